@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and starts Thornquistal.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/install-deps.sh
+scripts/build.sh -DBUILD_TESTING=OFF -DTQ_BENCH=OFF >/dev/null
+exec build/bin/Thornquistal "$@"

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test headless.
+# SANITIZE=1 builds into build-asan with -fsanitize=address,undefined instead.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/install-deps.sh
+if [ "${SANITIZE:-0}" = 1 ]; then
+  export BUILD_DIR=build-asan BUILD_TYPE=Debug
+  scripts/build.sh -DTQ_SANITIZE=ON -DTQ_WERROR=ON -DTQ_BENCH=OFF
+else
+  scripts/build.sh -DTQ_WERROR=ON
+fi
+cd "${BUILD_DIR:-build}"
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" --timeout 600
