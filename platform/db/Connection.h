@@ -1,1 +1,122 @@
 #pragma once
+// A small ADO-like layer over SQLite: one Connection, and Recordsets that run one
+// statement each with a static (fully read) cursor.
+#include "platform/db/Value.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+namespace db {
+
+class Connection {
+public:
+    Connection() = default;
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // Either a plain file path or "...;Dbq=<path>;..." (the part after Dbq= up to ';').
+    void setConnectionString(const std::string& text) { connectionString_ = text; }
+    const std::string& connectionString() const { return connectionString_; }
+    std::string databasePath() const;
+
+    // Opens the file named by the connection string; false (with lastError) when it cannot
+    // be opened. Opening an open connection does nothing and answers true. When
+    // `createIfMissing` is false a missing file is an error.
+    bool open(bool createIfMissing = true);
+    // Checkpoints the write-ahead log and closes; closing a closed connection does nothing.
+    void close();
+    bool isOpen() const { return db_ != nullptr; }
+
+    // Runs one statement that returns no rows. False on failure (see lastError).
+    bool execute(const std::string& sql);
+    // Runs a script of several statements (schema files).
+    bool executeScript(const std::string& sql);
+
+    // Identifier of the row added by the last successful insert; -1 after a failed one.
+    int64_t lastInsertId() const { return lastInsertId_; }
+    // Error text of the last failed statement; empty after a success.
+    const std::string& lastError() const { return lastError_; }
+    // Rows changed by the last successful insert, update or delete.
+    int changes() const { return changes_; }
+
+    // Nesting transactions (savepoints). Every begin is ended by exactly one commit or
+    // rollback; a rollback undoes the work since its own begin only.
+    bool beginTransaction();
+    bool commit();
+    bool rollback();
+    int transactionDepth() const { return depth_; }
+
+    bool tableExists(const std::string& table);
+    sqlite3* handle() const { return db_; }
+
+private:
+    friend class Recordset;
+    void noteError(const std::string& text);
+    void noteSuccess(bool wasInsert);
+
+    std::string connectionString_;
+    sqlite3* db_ = nullptr;
+    int64_t lastInsertId_ = -1;
+    std::string lastError_;
+    int changes_ = 0;
+    int depth_ = 0;
+};
+
+// Commits on commit(), rolls back when destroyed uncommitted.
+class Transaction {
+public:
+    explicit Transaction(Connection& c);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    bool commit();
+    bool active() const { return active_; }
+
+private:
+    Connection& conn_;
+    bool active_ = false;
+};
+
+class Recordset {
+public:
+    void close();
+    bool isOpen() const { return open_; }
+
+    void setActiveConnection(Connection* c) { conn_ = c; }
+    Connection* activeConnection() const { return conn_; }
+    void setSource(const std::string& sql) { source_ = sql; }
+    const std::string& source() const { return source_; }
+
+    // Runs the source statement on the active connection and reads every row. A statement
+    // that returns no rows (insert, update, delete) leaves an open, empty result. False on
+    // failure, with the connection's lastError set.
+    bool open();
+
+    bool eof() const { return !open_ || row_ >= rows_.size(); }
+    // A field of the current row by column name or alias, case-insensitive; the empty
+    // value at end of file or for an unknown name (hasField tells the two apart).
+    Value field(std::string_view name) const;
+    bool hasField(std::string_view name) const;
+    // The remaining rows from the current one, indexed [column][row].
+    std::vector<std::vector<Value>> getRows() const;
+    size_t recordCount() const { return rows_.size(); }
+    void moveFirst() { row_ = 0; }
+    void moveNext() { if (row_ < rows_.size()) ++row_; }
+    const std::vector<std::string>& columnNames() const { return columns_; }
+
+private:
+    int columnIndex(std::string_view name) const;
+
+    Connection* conn_ = nullptr;
+    std::string source_;
+    bool open_ = false;
+    std::vector<std::string> columns_;
+    std::vector<std::vector<Value>> rows_;  // [row][column]
+    size_t row_ = 0;
+};
+
+}  // namespace db

@@ -1,0 +1,249 @@
+#include "platform/db/Connection.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cctype>
+#include <sys/stat.h>
+
+namespace db {
+
+namespace {
+bool iequals(std::string_view a, std::string_view b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+bool fileExists(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+bool isBooleanDecl(const char* decl) {
+    return decl && (iequals(decl, "BOOLEAN") || iequals(decl, "BOOL"));
+}
+
+Value readColumn(sqlite3_stmt* st, int i) {
+    switch (sqlite3_column_type(st, i)) {
+        case SQLITE_NULL: return {};
+        case SQLITE_INTEGER: {
+            const int64_t v = sqlite3_column_int64(st, i);
+            if (isBooleanDecl(sqlite3_column_decltype(st, i))) return Value::boolean(v != 0);
+            return Value(v);
+        }
+        case SQLITE_FLOAT: return Value(sqlite3_column_double(st, i));
+        default: {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+            return Value(std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(st, i))));
+        }
+    }
+}
+}  // namespace
+
+Connection::~Connection() { close(); }
+
+std::string Connection::databasePath() const {
+    const std::string& s = connectionString_;
+    std::string lower(s);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    const size_t at = lower.find("dbq=");
+    if (at == std::string::npos) return s;
+    const size_t start = at + 4;
+    const size_t end = s.find(';', start);
+    return s.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+bool Connection::open(bool createIfMissing) {
+    if (db_) return true;
+    const std::string path = databasePath();
+    if (path.empty()) {
+        noteError("no database file is named");
+        return false;
+    }
+    if (!createIfMissing && !fileExists(path)) {
+        noteError("the file does not exist");
+        return false;
+    }
+    int flags = SQLITE_OPEN_READWRITE | (createIfMissing ? SQLITE_OPEN_CREATE : 0);
+    sqlite3* handle = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &handle, flags, nullptr) != SQLITE_OK) {
+        noteError(handle ? sqlite3_errmsg(handle) : "cannot open the file");
+        sqlite3_close(handle);
+        return false;
+    }
+    db_ = handle;
+    sqlite3_busy_timeout(db_, 2000);
+    // Every change is durable as it happens; a file that is not a database fails here.
+    if (!execute("PRAGMA journal_mode=WAL") || !execute("PRAGMA synchronous=FULL")) {
+        const std::string why = lastError_;
+        sqlite3_close(db_);
+        db_ = nullptr;
+        noteError(why);
+        return false;
+    }
+    lastError_.clear();
+    return true;
+}
+
+void Connection::close() {
+    if (!db_) return;
+    sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+    depth_ = 0;
+}
+
+void Connection::noteError(const std::string& text) {
+    lastError_ = text.empty() ? "unknown database error" : text;
+}
+
+void Connection::noteSuccess(bool wasInsert) {
+    lastError_.clear();
+    if (db_) {
+        changes_ = sqlite3_changes(db_);
+        if (wasInsert) lastInsertId_ = sqlite3_last_insert_rowid(db_);
+    }
+}
+
+static bool isInsert(const std::string& sql) {
+    size_t i = 0;
+    while (i < sql.size() && std::isspace(static_cast<unsigned char>(sql[i]))) ++i;
+    return sql.size() - i >= 6 && iequals(std::string_view(sql).substr(i, 6), "insert");
+}
+
+bool Connection::execute(const std::string& sql) {
+    Recordset rs;
+    rs.setActiveConnection(this);
+    rs.setSource(sql);
+    return rs.open();
+}
+
+bool Connection::executeScript(const std::string& sql) {
+    if (!db_) {
+        noteError("the database is not open");
+        return false;
+    }
+    char* err = nullptr;
+    if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
+        noteError(err ? err : sqlite3_errmsg(db_));
+        sqlite3_free(err);
+        return false;
+    }
+    noteSuccess(false);
+    return true;
+}
+
+bool Connection::beginTransaction() {
+    if (!executeScript("SAVEPOINT tq_" + std::to_string(depth_ + 1))) return false;
+    ++depth_;
+    return true;
+}
+
+bool Connection::commit() {
+    if (depth_ == 0) return false;
+    if (!executeScript("RELEASE tq_" + std::to_string(depth_))) return false;
+    --depth_;
+    return true;
+}
+
+bool Connection::rollback() {
+    if (depth_ == 0) return false;
+    const std::string name = "tq_" + std::to_string(depth_);
+    const bool ok = executeScript("ROLLBACK TO " + name) && executeScript("RELEASE " + name);
+    --depth_;
+    return ok;
+}
+
+bool Connection::tableExists(const std::string& table) {
+    Recordset rs;
+    rs.setActiveConnection(this);
+    rs.setSource("SELECT name FROM sqlite_master WHERE type = 'table' AND name = '" + table + "'");
+    return rs.open() && !rs.eof();
+}
+
+Transaction::Transaction(Connection& c) : conn_(c) { active_ = conn_.beginTransaction(); }
+Transaction::~Transaction() {
+    if (active_) conn_.rollback();
+}
+bool Transaction::commit() {
+    if (!active_) return false;
+    active_ = false;
+    return conn_.commit();
+}
+
+void Recordset::close() {
+    open_ = false;
+    columns_.clear();
+    rows_.clear();
+    row_ = 0;
+}
+
+bool Recordset::open() {
+    close();
+    if (!conn_ || !conn_->db_) {
+        if (conn_) conn_->noteError("the database is not open");
+        return false;
+    }
+    sqlite3* db = conn_->db_;
+    sqlite3_stmt* st = nullptr;
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v2(db, source_.c_str(), static_cast<int>(source_.size()), &st, &tail) != SQLITE_OK) {
+        conn_->noteError(sqlite3_errmsg(db));
+        if (isInsert(source_)) conn_->lastInsertId_ = -1;
+        return false;
+    }
+    if (!st) {  // an empty statement
+        open_ = true;
+        conn_->noteSuccess(false);
+        return true;
+    }
+    const int n = sqlite3_column_count(st);
+    for (int i = 0; i < n; ++i) columns_.emplace_back(sqlite3_column_name(st, i));
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        std::vector<Value> row;
+        row.reserve(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i) row.push_back(readColumn(st, i));
+        rows_.push_back(std::move(row));
+    }
+    if (rc != SQLITE_DONE) {
+        conn_->noteError(sqlite3_errmsg(db));
+        if (isInsert(source_)) conn_->lastInsertId_ = -1;
+        sqlite3_finalize(st);
+        close();
+        return false;
+    }
+    sqlite3_finalize(st);
+    open_ = true;
+    conn_->noteSuccess(isInsert(source_));
+    return true;
+}
+
+int Recordset::columnIndex(std::string_view name) const {
+    for (size_t i = 0; i < columns_.size(); ++i)
+        if (iequals(columns_[i], name)) return static_cast<int>(i);
+    return -1;
+}
+
+bool Recordset::hasField(std::string_view name) const { return columnIndex(name) >= 0; }
+
+Value Recordset::field(std::string_view name) const {
+    const int i = columnIndex(name);
+    if (i < 0 || eof()) return {};
+    return rows_[row_][static_cast<size_t>(i)];
+}
+
+std::vector<std::vector<Value>> Recordset::getRows() const {
+    std::vector<std::vector<Value>> out(columns_.size());
+    if (!open_) return out;
+    for (size_t c = 0; c < columns_.size(); ++c) {
+        out[c].reserve(rows_.size() - std::min(row_, rows_.size()));
+        for (size_t r = row_; r < rows_.size(); ++r) out[c].push_back(rows_[r][c]);
+    }
+    return out;
+}
+
+}  // namespace db

@@ -1,0 +1,54 @@
+#pragma once
+// One field value of a result row: empty, integer, real, text or Boolean, with the
+// conversions the callers need.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace db {
+
+class Value {
+public:
+    enum class Kind { Null, Integer, Real, Text, Boolean };
+
+    Value() = default;
+    Value(int v) : kind_(Kind::Integer), int_(v) {}
+    Value(int64_t v) : kind_(Kind::Integer), int_(v) {}
+    Value(double v) : kind_(Kind::Real), real_(v) {}
+    Value(std::string v) : kind_(Kind::Text), text_(std::move(v)) {}
+    Value(const char* v) : kind_(Kind::Text), text_(v) {}
+    static Value boolean(bool v);
+
+    Kind kind() const { return kind_; }
+    bool isNull() const { return kind_ == Kind::Null; }
+
+    // Null reads as 0; True as -1; a real is rounded to the nearest integer; a text is
+    // parsed as a number (0 when it is none).
+    int64_t toInt() const;
+    double toDouble() const;
+    // Null reads as ""; a Boolean as "True" or "False"; a real in formatReal's form.
+    std::string toString() const;
+    // Non-zero numbers, "True" (any case) and non-zero numeric texts are true.
+    bool toBool() const;
+
+    bool operator==(const Value& other) const;
+
+private:
+    Kind kind_ = Kind::Null;
+    int64_t int_ = 0;
+    double real_ = 0;
+    std::string text_;
+};
+
+// A real as statement text: point separator, no grouping, at most 15 significant digits,
+// whatever the locale.
+std::string formatReal(double v);
+// A text value quoted for a statement, single quotes doubled.
+std::string SqlText(std::string_view text);
+// A Boolean for a statement: any non-zero value (the cells' -1 included) is TRUE.
+std::string SqlBool(int64_t v);
+inline std::string SqlBool(bool v) { return v ? "TRUE" : "FALSE"; }
+// Parses a number the way formatReal writes it (locale-independent); false if it is none.
+bool parseNumber(std::string_view text, double& out);
+
+}  // namespace db

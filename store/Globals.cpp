@@ -1,0 +1,61 @@
+#include "store/Globals.h"
+
+db::Connection gConnection;
+db::Recordset gRecordset;
+std::string gConnectionString;
+
+std::string gSystemName;
+std::string gPreviousSystemName;
+bool gOPLShrunk = false;
+bool gTiled = false;
+std::vector<int> gOpenSDList;
+int gRunCount = 0;
+
+int gNextShapeType = 0;
+std::string gNextShapeName;
+std::string gOldShapeName;
+int gSuppressPageEvents = 0;
+int gConnectorArmed = 0;
+int gBatchDepth = 0;
+int gReglueCount = 0;
+std::vector<int> gSelectionIDs;
+
+std::string gOPLText;
+std::string gOPLSnapshot;
+std::string gOPLSnapshotFlat;
+std::string gLastVerb;
+
+std::vector<SDTableRow> gSDTable;
+std::vector<frmOPD*> gOPDWindows;
+int gLastSD = 0;
+int gCurrentSD = 0;
+
+std::string gPatternName;
+
+void ResetGlobals() {
+    gRecordset.close();
+    gConnectionString.clear();
+    gSystemName.clear();
+    gPreviousSystemName.clear();
+    gOPLShrunk = false;
+    gTiled = false;
+    gOpenSDList.clear();
+    gRunCount = 0;
+    gNextShapeType = 0;
+    gNextShapeName.clear();
+    gOldShapeName.clear();
+    gSuppressPageEvents = 0;
+    gConnectorArmed = 0;
+    gBatchDepth = 0;
+    gReglueCount = 0;
+    gSelectionIDs.clear();
+    gOPLText.clear();
+    gOPLSnapshot.clear();
+    gOPLSnapshotFlat.clear();
+    gLastVerb.clear();
+    gSDTable.clear();
+    gOPDWindows.clear();
+    gLastSD = 0;
+    gCurrentSD = 0;
+    gPatternName.clear();
+}

@@ -1,0 +1,57 @@
+#pragma once
+// The shared run-time state of Thornquistal, in one place, grouped by the subsystem that
+// owns each variable. The program has one UI thread, so these are plain variables.
+// ResetGlobals() puts every one of them back to its start value (tests call it first).
+#include "platform/db/Connection.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class frmOPD;
+
+// ---- Model store -------------------------------------------------------------------
+extern db::Connection gConnection;   // the one connection
+extern db::Recordset gRecordset;     // the one result set every statement runs through
+extern std::string gConnectionString;
+
+// ---- Main window and system commands -------------------------------------------------
+extern std::string gSystemName;           // the open system
+extern std::string gPreviousSystemName;   // answer of the system list
+extern bool gOPLShrunk;                   // the tiling shortened the OPL window
+extern bool gTiled;                       // a tiled strip of diagram windows exists
+extern std::vector<int> gOpenSDList;      // indexes of loaded diagrams whose windows are tiled
+extern int gRunCount;                     // runs of the start-up handler (first run differs)
+
+// ---- Diagram editing -----------------------------------------------------------------
+extern int gNextShapeType;            // OPMType of the next shape AddShape drops (0 none)
+extern std::string gNextShapeName;    // its text, when known
+extern std::string gOldShapeName;     // name before a text edit
+extern int gSuppressPageEvents;       // 1 while the program itself draws
+extern int gConnectorArmed;           // link storing armed
+extern int gBatchDepth;               // nesting of batched drops (OPL rebuilt at the end)
+extern int gReglueCount;              // re-glue attempts of a pulled-off link end
+extern std::vector<int> gSelectionIDs;
+
+// ---- OPL generation and the OPL window -----------------------------------------------
+extern std::string gOPLText;          // the OPL text as last generated (CR LF line ends)
+extern std::string gOPLSnapshot;
+extern std::string gOPLSnapshotFlat;
+extern std::string gLastVerb;         // link text of the last parsed sentence
+
+// ---- System diagrams and refinement --------------------------------------------------
+struct SDTableRow {
+    int index = 0;        // column 0: the diagram's iSD
+    std::string id;       // column 1: "0", "0.1", "0.1.2" ...
+    int loaded = 0;       // column 2: 1 once drawn from the database since the system opened
+};
+extern std::vector<SDTableRow> gSDTable;
+extern std::vector<frmOPD*> gOPDWindows;  // window of each diagram index (may be null)
+extern int gLastSD;                       // highest diagram index
+extern int gCurrentSD;                    // index of the current diagram
+
+// ---- Derived views, connected shapes and patterns ------------------------------------
+extern std::string gPatternName;      // answer of the pattern list
+
+// Puts every variable above back to its start value; closes nothing.
+void ResetGlobals();

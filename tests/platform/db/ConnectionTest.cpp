@@ -1,0 +1,137 @@
+#include "platform/db/Connection.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+class DbTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        path_ = std::filesystem::temp_directory_path() /
+                ("tq_db_" + std::to_string(::getpid()) + "_" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".db");
+        std::filesystem::remove(path_);
+        conn.setConnectionString("Driver={x};Dbq=" + path_.string() + ";Uid=sa;Pwd=");
+        ASSERT_TRUE(conn.open()) << conn.lastError();
+        ASSERT_TRUE(conn.executeScript(
+            "CREATE TABLE t (ID INTEGER PRIMARY KEY AUTOINCREMENT, Name TEXT, X REAL, Flag BOOLEAN);"));
+    }
+    void TearDown() override {
+        conn.close();
+        for (auto ext : {"", "-wal", "-shm"}) std::filesystem::remove(path_.string() + ext);
+    }
+    std::filesystem::path path_;
+    db::Connection conn;
+};
+
+TEST_F(DbTest, ConnectionStringNamesTheFile) {
+    EXPECT_EQ(conn.databasePath(), path_.string());
+    db::Connection plain;
+    plain.setConnectionString("/tmp/a.db");
+    EXPECT_EQ(plain.databasePath(), "/tmp/a.db");
+}
+
+TEST_F(DbTest, InsertIdComesFromTheInsertAndFailedInsertAnswersMinusOne) {
+    ASSERT_TRUE(conn.execute("INSERT INTO t (Name) VALUES (" + db::SqlText("O'Brien's Car") + ")"));
+    EXPECT_EQ(conn.lastInsertId(), 1);
+    ASSERT_TRUE(conn.execute("INSERT INTO t (Name) VALUES ('b')"));
+    EXPECT_EQ(conn.lastInsertId(), 2);
+    EXPECT_FALSE(conn.execute("INSERT INTO nosuch (Name) VALUES ('c')"));
+    EXPECT_EQ(conn.lastInsertId(), -1);
+    EXPECT_NE(conn.lastError().find("nosuch"), std::string::npos);
+    // Ids are never reused, even after the newest row is deleted.
+    ASSERT_TRUE(conn.execute("DELETE FROM t WHERE ID = 2"));
+    ASSERT_TRUE(conn.execute("INSERT INTO t (Name) VALUES ('d')"));
+    EXPECT_EQ(conn.lastInsertId(), 3);
+}
+
+TEST_F(DbTest, RecordsetReadsFieldsByNameAndRowsByColumn) {
+    conn.execute("INSERT INTO t (Name, X, Flag) VALUES ('a', 1.5, " + db::SqlBool(int64_t{-1}) + ")");
+    conn.execute("INSERT INTO t (Name, X, Flag) VALUES ('b', 2, FALSE)");
+    db::Recordset rs;
+    rs.setActiveConnection(&conn);
+    rs.setSource("SELECT Max(ID) AS MaxID, Count(ID) AS n FROM t");
+    ASSERT_TRUE(rs.open());
+    EXPECT_EQ(rs.field("maxid").toInt(), 2);
+    EXPECT_EQ(rs.field("N").toInt(), 2);
+    EXPECT_TRUE(rs.field("nothing").isNull());
+
+    rs.setSource("SELECT * FROM t ORDER BY ID");
+    ASSERT_TRUE(rs.open());
+    EXPECT_EQ(rs.recordCount(), 2u);
+    auto rows = rs.getRows();
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[1][0].toString(), "a");
+    EXPECT_EQ(rows[2][0].toString(), "1.5");
+    EXPECT_EQ(rows[3][0].kind(), db::Value::Kind::Boolean);
+    EXPECT_EQ(rows[3][0].toInt(), -1);
+    EXPECT_EQ(rows[3][0].toString(), "True");
+    EXPECT_EQ(rows[3][1].toString(), "False");
+    rs.moveNext();
+    EXPECT_EQ(rs.field("Name").toString(), "b");
+    rs.moveNext();
+    EXPECT_TRUE(rs.eof());
+    rs.moveFirst();
+    EXPECT_EQ(rs.field("name").toString(), "a");
+
+    rs.setSource("SELECT ID FROM t WHERE ID = 99");
+    ASSERT_TRUE(rs.open());
+    EXPECT_TRUE(rs.eof());
+    EXPECT_EQ(rs.getRows().at(0).size(), 0u);
+}
+
+TEST_F(DbTest, SavepointsNest) {
+    ASSERT_TRUE(conn.beginTransaction());
+    conn.execute("INSERT INTO t (Name) VALUES ('outer')");
+    {
+        db::Transaction inner(conn);
+        conn.execute("INSERT INTO t (Name) VALUES ('inner')");
+    }  // rolled back
+    ASSERT_TRUE(conn.commit());
+    db::Recordset rs;
+    rs.setActiveConnection(&conn);
+    rs.setSource("SELECT Name FROM t");
+    ASSERT_TRUE(rs.open());
+    ASSERT_EQ(rs.recordCount(), 1u);
+    EXPECT_EQ(rs.field("Name").toString(), "outer");
+    EXPECT_EQ(conn.transactionDepth(), 0);
+}
+
+TEST(DbOpen, NotADatabaseAndMissingFileFail) {
+    auto p = std::filesystem::temp_directory_path() / ("tq_bad_" + std::to_string(::getpid()) + ".db");
+    { std::ofstream(p) << "this is not a database file, just some text that is long enough......"; }
+    db::Connection c;
+    c.setConnectionString(p.string());
+    EXPECT_FALSE(c.open());
+    EXPECT_FALSE(c.lastError().empty());
+    std::filesystem::remove(p);
+    EXPECT_FALSE(c.open(false));
+    EXPECT_FALSE(c.isOpen());
+}
+
+TEST(DbValue, RealsAndQuotesAreWrittenSafely) {
+    std::setlocale(LC_ALL, "de_DE.UTF-8");  // a comma locale, where available
+    struct Case { double v; const char* text; };
+    for (const Case& c : {Case{1.5, "1.5"}, Case{-0.25, "-0.25"}, Case{0, "0"}, Case{13, "13"},
+                          Case{0.1 + 0.2, "0.3"}, Case{123456789012.5, "123456789012.5"},
+                          Case{1e20, "100000000000000000000"}}) {
+        EXPECT_EQ(db::formatReal(c.v), c.text) << c.v;
+        double back = 0;
+        ASSERT_TRUE(db::parseNumber(db::formatReal(c.v), back));
+        EXPECT_EQ(db::formatReal(back), c.text);
+    }
+    std::setlocale(LC_ALL, "C");
+    EXPECT_EQ(db::SqlText("O'Brien's"), "'O''Brien''s'");
+    EXPECT_EQ(db::SqlBool(int64_t{-1}), "TRUE");
+    EXPECT_EQ(db::SqlBool(int64_t{0}), "FALSE");
+    EXPECT_EQ(db::Value("True").toInt(), -1);
+    EXPECT_EQ(db::Value("2.6").toInt(), 3);
+    EXPECT_EQ(db::Value().toString(), "");
+}
+
+}  // namespace
