@@ -30,6 +30,11 @@ std::vector<frmOPD*> gOPDWindows;
 int gLastSD = 0;
 int gCurrentSD = 0;
 
+std::string CurrentSDId() {
+    if (gCurrentSD < 0 || static_cast<size_t>(gCurrentSD) >= gSDTable.size()) return "";
+    return gSDTable[static_cast<size_t>(gCurrentSD)].id;
+}
+
 std::string gPatternName;
 
 void ResetGlobals() {

@@ -49,6 +49,8 @@ extern std::vector<SDTableRow> gSDTable;
 extern std::vector<frmOPD*> gOPDWindows;  // window of each diagram index (may be null)
 extern int gLastSD;                       // highest diagram index
 extern int gCurrentSD;                    // index of the current diagram
+// The SD id of the current diagram (gSDTable row gCurrentSD, column 1); "" when no such row.
+std::string CurrentSDId();
 
 // ---- Derived views, connected shapes and patterns ------------------------------------
 extern std::string gPatternName;      // answer of the pattern list

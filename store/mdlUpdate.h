@@ -1,0 +1,30 @@
+#pragma once
+// Row updates: one column of one row, and the changes carried to every copy of a thing
+// in the open system. Each answers false when a statement failed (already reported).
+// (The updates that read drawing shapes live with the diagram.)
+#include "platform/db/Value.h"
+#include "store/RowId.h"
+
+#include <string>
+
+namespace mdlUpdate {
+
+// Value kinds of UpdateField.
+inline constexpr int kBareValue = 1;   // numbers and Booleans
+inline constexpr int kTextValue = 2;   // text, quoted
+
+// Sets `column` of the row `id` of `table` to `value`, written bare (kind 1) or as text
+// (kind 2); any other kind changes nothing.
+bool UpdateField(RowId id, const std::string& table, const std::string& column,
+                 const db::Value& value, int kind);
+// Renames every row of the open system named gOldShapeName with that type, in every diagram.
+bool RenameThing(const std::string& newName, int type);
+// Gives every row of the open system with that name and the old type the new type (1, 3,
+// 21 or 22) and its type name; other new types change nothing.
+bool ChangeThingEssence(const std::string& name, int newType, int oldType);
+// Moves the current diagram X and its sub-diagrams one level down (X.r becomes X.1.r) and
+// raises every diagram index from gCurrentSD upward by 1, in one savepoint: all five
+// statements or none. gSDTable is not touched.
+bool ShiftSDsForZoomOut();
+
+}  // namespace mdlUpdate

@@ -1,0 +1,105 @@
+-- The five tables of the model database. Column order is part of the format: rows are
+-- read by position and exported in this order.
+CREATE TABLE tblShape (
+    ID INTEGER PRIMARY KEY AUTOINCREMENT,
+    Name TEXT,
+    VisioName TEXT,
+    Type INTEGER,
+    ParentID INTEGER,
+    SD TEXT,
+    Project TEXT,
+    PinX REAL,
+    PinY REAL,
+    Width REAL,
+    Height REAL,
+    CharSize REAL,
+    iSD INTEGER,
+    iZoomedSD INTEGER,
+    ZoomStatus BOOLEAN,
+    DeleteStatus BOOLEAN,
+    Non_Comprehensive BOOLEAN,
+    Vertical INTEGER,
+    Horizontal INTEGER
+);
+
+CREATE TABLE tblConnector (
+    ID INTEGER PRIMARY KEY AUTOINCREMENT,
+    OriginID INTEGER,
+    EndID INTEGER,
+    Name TEXT,
+    VisioName TEXT,
+    ConnectorText TEXT,
+    Type INTEGER,
+    SD TEXT,
+    Project TEXT,
+    OriginCardinality TEXT,
+    EndCardinality TEXT,
+    OriginConnectionsXY INTEGER,
+    EndConnectionsXY INTEGER,
+    BeginX REAL,
+    BeginY REAL,
+    EndX REAL,
+    EndY REAL,
+    BeginArrowSize INTEGER,
+    EndArrowSize INTEGER,
+    CharSize REAL,
+    iSD INTEGER,
+    DeleteStatus BOOLEAN,
+    Non_Comprehensive BOOLEAN,
+    Probability TEXT
+);
+
+CREATE TABLE tblAlgorithmShape (
+    ID INTEGER PRIMARY KEY AUTOINCREMENT,
+    Name TEXT,
+    VisioName TEXT,
+    Type INTEGER,
+    ParentID INTEGER,
+    SD TEXT,
+    Project TEXT,
+    PinX REAL,
+    PinY REAL,
+    Width REAL,
+    Height REAL,
+    CharSize REAL,
+    iSD INTEGER,
+    iZoomedSD INTEGER,
+    ZoomStatus BOOLEAN,
+    DeleteStatus BOOLEAN,
+    Non_Comprehensive BOOLEAN,
+    Vertical INTEGER,
+    Horizontal INTEGER
+);
+
+CREATE TABLE tblAlgorithmConnector (
+    ID INTEGER PRIMARY KEY AUTOINCREMENT,
+    OriginID INTEGER,
+    EndID INTEGER,
+    Name TEXT,
+    VisioName TEXT,
+    ConnectorText TEXT,
+    Type INTEGER,
+    SD TEXT,
+    Project TEXT,
+    OriginCardinality TEXT,
+    EndCardinality TEXT,
+    OriginConnectionsXY INTEGER,
+    EndConnectionsXY INTEGER,
+    BeginX REAL,
+    BeginY REAL,
+    EndX REAL,
+    EndY REAL,
+    BeginArrowSize INTEGER,
+    EndArrowSize INTEGER,
+    CharSize REAL,
+    iSD INTEGER,
+    DeleteStatus BOOLEAN,
+    Non_Comprehensive BOOLEAN,
+    Probability TEXT
+);
+
+CREATE TABLE tblNoun (
+    ID INTEGER PRIMARY KEY AUTOINCREMENT,
+    SingleForm TEXT,
+    PluralForm TEXT
+);
