@@ -1,0 +1,68 @@
+#pragma once
+// Bounds-checked reading of the object archive: little-endian integers, length-prefixed
+// strings, counts and object references. Every read that would pass the end of the data,
+// and every length or count the remaining bytes cannot hold, raises ArchiveError, so a
+// damaged file can neither crash the reader nor make it allocate more than the file size.
+#include "editor/archive/ArchiveError.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace archive {
+
+class ArchiveReader {
+public:
+    ArchiveReader(const std::uint8_t* data, std::size_t size);
+    explicit ArchiveReader(const std::vector<std::uint8_t>& data)
+        : ArchiveReader(data.data(), data.size()) {}
+
+    std::int32_t readInt();
+    std::uint16_t readWord();
+    std::uint8_t readByte();
+    // 8-bit text; the 16-bit form is narrowed (characters above 0xFF become '?').
+    std::string readString();
+    // A count of elements that take at least `minElementSize` bytes each.
+    std::size_t readCount(std::size_t minElementSize);
+    // An int count of `elementSize`-byte elements that must follow in the data.
+    std::size_t readIntCount(std::size_t elementSize);
+
+    std::size_t remaining() const { return size_ - pos_; }
+    std::size_t position() const { return pos_; }
+    bool atEnd() const { return pos_ == size_; }
+
+    // One object reference. For a new object the caller checks the class, creates the
+    // object, calls bindNew with it, then reads its record.
+    struct Reference {
+        enum class Kind { Null, New, Existing } kind = Kind::Null;
+        std::string className;  // class of the new or existing object
+        void* object = nullptr; // the existing object
+        std::size_t index = 0;  // the object's index (new or existing)
+    };
+    Reference readReference();
+    // Gives a newly created object its reserved index, so later references find it.
+    void bindNew(const Reference& ref, void* object);
+
+    static constexpr std::uint16_t kSchema = 1;
+
+private:
+    void need(std::size_t bytes) const;
+    std::size_t readStringLength(bool& wide);
+    std::string className(std::size_t classIndex) const;
+    Reference newObjectOf(std::size_t classIndex);
+    Reference existingObject(std::size_t objectIndex);
+
+    struct Entry {
+        bool isClass = false;
+        std::string name;         // class name, for both kinds
+        void* object = nullptr;   // objects only
+    };
+
+    const std::uint8_t* data_;
+    std::size_t size_;
+    std::size_t pos_ = 0;
+    std::vector<Entry> table_;   // index 0 is the null object
+};
+
+}  // namespace archive
