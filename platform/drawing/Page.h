@@ -1,0 +1,100 @@
+#pragma once
+// A drawing page: shapes in page (drawing) order, the page sheet, an ordered selection and
+// the page events. Events run synchronously inside the call that causes them; handlers may
+// re-enter the page to any depth (drop, glue, move, delete, the raising shape included).
+#include "platform/drawing/Shape.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace drawing {
+
+class Document;
+class Master;
+namespace detail { struct PageImpl; }
+
+// A snapshot of a selection, in selection order (item 1 is the first selected).
+class Selection {
+public:
+    Selection() = default;
+    explicit Selection(std::vector<Shape> items) : items_(std::move(items)) {}
+    int Count() const { return static_cast<int>(items_.size()); }
+    Shape Item(int index) const;  // 1-based; past the count fails
+    const std::vector<Shape>& Items() const { return items_; }
+
+private:
+    std::vector<Shape> items_;
+};
+
+// Handler slots. A slot left empty is skipped. A slot may be replaced from inside a handler.
+struct PageEvents {
+    std::function<void(const Cell&)> CellChanged;
+    std::function<void(const Connects&)> ConnectionsAdded;
+    std::function<void(const Connects&)> ConnectionsDeleted;
+    std::function<void(const Shape&)> BeforeShapeDelete;
+    // Answer true to cancel the deletion of the whole selection.
+    std::function<bool(const Selection&)> QueryCancelSelectionDelete;
+};
+
+enum class DeleteBy { Program, Modeller };
+
+class Page {
+public:
+    explicit Page(Document& document);
+    ~Page();
+    Page(const Page&) = delete;
+    Page& operator=(const Page&) = delete;
+
+    PageEvents Events;
+
+    Document& ContainingDocument() const;
+    // The page sheet "ThePage" (cells PageWidth, PageHeight); not among Shapes().
+    Shape PageSheet() const;
+
+    // Drops a master with its centre at (x, y): appended at the end of the page order, named,
+    // made the only selected shape; then the document's ShapeAdded runs. No CellChanged.
+    Shape Drop(const Master& master, double x, double y);
+
+    int ShapeCount() const;
+    Shape Shapes(int index) const;          // 1-based; past the count fails
+    std::vector<Shape> ShapesInOrder() const;  // a snapshot, safe to iterate while handlers edit
+    Shape ShapeByName(std::string_view name) const;  // nothing when no shape has that name
+    // Topmost shape (last in page order) under the point: links within `lineTolerance` of
+    // their line, other shapes inside their box. `except` is skipped. Nothing when none.
+    Shape ShapeAt(double x, double y, double lineTolerance = 0.05,
+                  const Shape& except = Shape()) const;
+
+    // Ordered selection of this page.
+    drawing::Selection GetSelection() const;
+    drawing::Selection Selection() const { return GetSelection(); }
+    // Adds at the end; a shape already selected keeps its place. Sub-shapes and the page
+    // sheet cannot be selected.
+    void Select(const Shape& shape);
+    void Deselect(const Shape& shape);
+    void DeselectAll();
+    void SelectAll();  // in page order
+    // Deletes the selected shapes in selection order. As the modeller: the query runs first
+    // and can cancel (answer false); the program's deletion raises no query.
+    bool DeleteSelection(DeleteBy who = DeleteBy::Program);
+
+    // Raises the document's BeforeShapeTextEdit and nothing else (there is no in-place edit).
+    void RequestTextEdit(const Shape& shape);
+
+    // Coarse change notice for views: runs after anything on the page changed (shapes, cells,
+    // glue, order, selection, texts). Listeners must not edit the page; they schedule a repaint.
+    int AddChangeListener(std::function<void()> listener);
+    void RemoveChangeListener(int id);
+
+    // Drops every shape without any event (closing a window deletes nothing of the model).
+    void Close();
+
+    detail::PageImpl& Impl() const { return *impl_; }
+
+private:
+    std::unique_ptr<detail::PageImpl> impl_;
+};
+
+}  // namespace drawing
