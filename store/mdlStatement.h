@@ -31,6 +31,16 @@ bool QueryHasRow(const std::string& sql);
 // An insert, update or delete. False (reported once) on failure.
 bool Execute(const std::string& sql);
 
+// The one report of a failed write (also for a savepoint that cannot begin or commit).
+void ReportFailedWrite(const std::string& error);
+
+// A value as statement text: NULL, a decimal integer, formatReal, SqlText or SqlBool.
+std::string SqlValue(const db::Value& value);
+
+// "Project = <gSystemName>" and "SD = <current id> AND Project = <gSystemName>", quoted.
+std::string OpenSystemCondition();
+std::string CurrentDiagramCondition();
+
 // The rows of one column as identifiers (column 0 of `rows`).
 std::vector<int32_t> ColumnAsIds(const Rows& rows, size_t column = 0);
 

@@ -1,0 +1,16 @@
+#include "store/mdlDelete.h"
+
+#include "store/Globals.h"
+#include "store/mdlStatement.h"
+
+namespace mdlDelete {
+
+bool DeleteRecordByID(const std::string& table, RowId id) {
+    // A connection that had been closed is opened again rather than losing the delete.
+    if (!gConnection.isOpen() && !gConnection.connectionString().empty()) {
+        gConnection.open(false);
+    }
+    return mdlStatement::Execute("DELETE FROM " + table + " WHERE ID = " + std::to_string(id));
+}
+
+}  // namespace mdlDelete

@@ -1,0 +1,107 @@
+#include "store/mdlUpdate.h"
+
+#include "platform/db/Connection.h"
+#include "store/Globals.h"
+#include "store/mdlOPMHelpers.h"
+#include "store/mdlStatement.h"
+
+#include <cctype>
+
+namespace mdlUpdate {
+
+using mdlStatement::Execute;
+using mdlStatement::OpenSystemCondition;
+
+namespace {
+
+bool equalsIgnoringCase(const std::string& a, const char* b) {
+    const std::string other = b;
+    if (a.size() != other.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(other[i]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A value written bare: numbers and Booleans as themselves; a text that holds a number or
+// True/False as that; any other text still goes quoted, never raw.
+std::string bareValue(const db::Value& value) {
+    if (value.kind() != db::Value::Kind::Text) return mdlStatement::SqlValue(value);
+    const std::string text = value.toString();
+    if (equalsIgnoringCase(text, "True")) return db::SqlBool(true);
+    if (equalsIgnoringCase(text, "False")) return db::SqlBool(false);
+    double number = 0;
+    if (db::parseNumber(text, number)) return db::formatReal(number);
+    return db::SqlText(text);
+}
+
+}  // namespace
+
+bool UpdateField(RowId id, const std::string& table, const std::string& column,
+                 const db::Value& value, int kind) {
+    std::string written;
+    if (kind == kBareValue) {
+        written = bareValue(value);
+    } else if (kind == kTextValue) {
+        written = db::SqlText(value.toString());
+    } else {
+        return false;
+    }
+    return Execute("UPDATE " + table + " SET " + column + " = " + written +
+                   " WHERE ID = " + std::to_string(id));
+}
+
+bool RenameThing(const std::string& newName, int type) {
+    return Execute("UPDATE tblShape SET Name = " + db::SqlText(newName) +
+                   " WHERE Name = " + db::SqlText(gOldShapeName) + " AND " +
+                   OpenSystemCondition() + " AND Type = " + std::to_string(type));
+}
+
+bool ChangeThingEssence(const std::string& name, int newType, int oldType) {
+    if (newType != OPMType::Object && newType != OPMType::Process &&
+        newType != OPMType::PhysicalObject && newType != OPMType::PhysicalProcess) {
+        return false;
+    }
+    return Execute("UPDATE tblShape SET Type = " + std::to_string(newType) +
+                   ", VisioName = " + db::SqlText(mdlOPMHelpers::TypeNameFromCode(newType)) +
+                   " WHERE Name = " + db::SqlText(name) + " AND " + OpenSystemCondition() +
+                   " AND Type = " + std::to_string(oldType));
+}
+
+bool ShiftSDsForZoomOut() {
+    const std::string x = CurrentSDId();
+    const std::string c = std::to_string(gCurrentSD);
+    const std::string length = std::to_string(x.size());
+    // X itself and every id that begins with "X." (0.10 is not below 0.1).
+    const std::string subtree = "(SD = " + db::SqlText(x) + " OR substr(SD, 1, " +
+                                std::to_string(x.size() + 1) + ") = " + db::SqlText(x + ".") + ")";
+    const std::string system = " WHERE " + OpenSystemCondition();
+    const std::string moveDown = " SET SD = " + db::SqlText(x + ".1") + " || substr(SD, " +
+                                 length + " + 1), iSD = iSD + 1" + system + " AND " + subtree;
+    const std::string raiseOthers =
+        " SET iSD = iSD + 1" + system + " AND iSD > " + c + " AND NOT " + subtree;
+
+    // All five or none: a half-renumbered system would mix up its diagrams.
+    db::Transaction transaction(gConnection);
+    if (!transaction.active()) {
+        mdlStatement::ReportFailedWrite(gConnection.lastError());
+        return false;
+    }
+    const bool done = Execute("UPDATE tblShape" + moveDown) &&
+                      Execute("UPDATE tblShape" + raiseOthers) &&
+                      Execute("UPDATE tblShape SET iZoomedSD = iZoomedSD + 1" + system +
+                              " AND iZoomedSD >= " + c) &&
+                      Execute("UPDATE tblConnector" + moveDown) &&
+                      Execute("UPDATE tblConnector" + raiseOthers);
+    if (!done) return false;  // reported by the failing statement; the savepoint rolls back
+    if (!transaction.commit()) {
+        mdlStatement::ReportFailedWrite(gConnection.lastError());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace mdlUpdate
