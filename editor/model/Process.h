@@ -1,0 +1,30 @@
+#pragma once
+// CProcess: a process (type 20), an ellipse whose quarter connection points lie on it.
+#include "editor/model/Figure.h"
+
+#include <array>
+#include <string>
+
+namespace vyx {
+
+class CProcess : public CFigure {
+public:
+    CProcess() = default;  // loading
+    CProcess(std::int32_t x, std::int32_t y, const std::string& name, const FigureParams& params,
+             CVyxDoc& doc);
+    CProcess(const CProcess& source, CVyxDoc* doc);
+
+    std::string_view ClassName() const override { return "CProcess"; }
+    std::unique_ptr<CFigure> Clone(CVyxDoc* doc) const override;
+    HitRegion GetHitRegion() const override;  // the ellipse grown by 2
+    int HitTestHandle(std::int32_t x, std::int32_t y) const override;  // side middles 1..4
+    void MoveResize(std::int32_t dx, std::int32_t dy, int handle) override;
+    void CalcConnectionPoints() override;
+    bool SetSizeFactor(std::int32_t factor) override;
+    std::vector<Point> HandlePoints() const override;
+    void PrepareForDraw(const CVyxDoc& doc) override;  // pen width 2 once refined
+
+    std::array<std::string, 5> texts;  // stored, never shown
+};
+
+}  // namespace vyx

@@ -1,0 +1,50 @@
+#pragma once
+// The headless side of a scheme window: the document and scheme it shows and its selection
+// list. The Qt view derives from it and overrides the hooks to paint; the document's
+// commands and the tests use it as it is.
+#include <cstdint>
+#include <vector>
+
+namespace vyx {
+
+class CFigure;
+class CVyxDoc;
+
+class SchemeView {
+public:
+    explicit SchemeView(CVyxDoc* doc = nullptr) : document_(doc) {}
+    // Unbinds itself: its scheme counts as closed and the application forgets it.
+    virtual ~SchemeView();
+    SchemeView(const SchemeView&) = delete;
+    SchemeView& operator=(const SchemeView&) = delete;
+
+    CVyxDoc* GetDocument() const { return document_; }
+    std::int32_t SchemeId() const { return schemeId_; }
+    void SetSchemeId(std::int32_t id) { schemeId_ = id; }
+    // Binds to a scheme of the document (or adds the first scheme of an empty document)
+    // and becomes the application's current view. Answers the scheme id.
+    std::int32_t BindToScheme(std::int32_t schemeId);
+    // Makes this view the application's current view and its document the current one.
+    void Activate();
+
+    const std::vector<CFigure*>& Selection() const { return selection_; }
+    // Appends to the selection and sets the symbol's flag.
+    virtual void Select(CFigure* symbol);
+    // With a symbol: clears its flag and takes it out of the selection. With none: the same
+    // for the whole selection.
+    virtual void Deselect(CFigure* symbol);
+    // Appends to the selection list only (the flag stays 0), as Paste does.
+    void AppendToSelectionList(CFigure* symbol) { selection_.push_back(symbol); }
+
+    // Hooks for the window; nothing here.
+    virtual void Redraw() {}
+    // Delete All erases each symbol as it goes.
+    virtual void EraseSymbol(CFigure& /*symbol*/) {}
+
+private:
+    CVyxDoc* document_ = nullptr;
+    std::int32_t schemeId_ = 0;
+    std::vector<CFigure*> selection_;
+};
+
+}  // namespace vyx
