@@ -19,6 +19,8 @@ int gConnectorArmed = 0;
 int gBatchDepth = 0;
 int gReglueCount = 0;
 std::vector<int> gSelectionIDs;
+drawing::Shape gObjOrigin;
+drawing::Shape gObjEnd;
 
 std::string gOPLText;
 std::string gOPLSnapshot;
@@ -54,6 +56,8 @@ void ResetGlobals() {
     gBatchDepth = 0;
     gReglueCount = 0;
     gSelectionIDs.clear();
+    gObjOrigin = drawing::Shape();
+    gObjEnd = drawing::Shape();
     gOPLText.clear();
     gOPLSnapshot.clear();
     gOPLSnapshotFlat.clear();

@@ -3,6 +3,7 @@
 // owns each variable. The program has one UI thread, so these are plain variables.
 // ResetGlobals() puts every one of them back to its start value (tests call it first).
 #include "platform/db/Connection.h"
+#include "platform/drawing/Shape.h"
 
 #include <memory>
 #include <string>
@@ -32,6 +33,8 @@ extern int gConnectorArmed;           // link storing armed
 extern int gBatchDepth;               // nesting of batched drops (OPL rebuilt at the end)
 extern int gReglueCount;              // re-glue attempts of a pulled-off link end
 extern std::vector<int> gSelectionIDs;
+extern drawing::Shape gObjOrigin;     // the selected shape, or a new link's origin
+extern drawing::Shape gObjEnd;        // a new link's end
 
 // ---- OPL generation and the OPL window -----------------------------------------------
 extern std::string gOPLText;          // the OPL text as last generated (CR LF line ends)
