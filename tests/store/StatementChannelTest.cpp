@@ -1,0 +1,110 @@
+#include "store/mdlDelete.h"
+#include "store/mdlIDs.h"
+#include "store/mdlMisc.h"
+#include "store/mdlStatement.h"
+#include "store/mdlUpdate.h"
+#include "tests/store/StoreTest.h"
+
+namespace {
+
+std::vector<std::string> columnsOf(const std::string& table) {
+    db::Recordset rs;
+    rs.setActiveConnection(&gConnection);
+    rs.setSource("SELECT * FROM " + table);
+    EXPECT_TRUE(rs.open());
+    return rs.columnNames();
+}
+
+}  // namespace
+
+TEST_F(StoreTest, TablesKeepTheStoredColumnOrder) {
+    const std::vector<std::string> shape = {
+        "ID", "Name", "VisioName", "Type", "ParentID", "SD", "Project", "PinX", "PinY",
+        "Width", "Height", "CharSize", "iSD", "iZoomedSD", "ZoomStatus", "DeleteStatus",
+        "Non_Comprehensive", "Vertical", "Horizontal"};
+    const std::vector<std::string> link = {
+        "ID", "OriginID", "EndID", "Name", "VisioName", "ConnectorText", "Type", "SD",
+        "Project", "OriginCardinality", "EndCardinality", "OriginConnectionsXY",
+        "EndConnectionsXY", "BeginX", "BeginY", "EndX", "EndY", "BeginArrowSize",
+        "EndArrowSize", "CharSize", "iSD", "DeleteStatus", "Non_Comprehensive", "Probability"};
+    EXPECT_EQ(columnsOf("tblShape"), shape);
+    EXPECT_EQ(columnsOf("tblAlgorithmShape"), shape);
+    EXPECT_EQ(columnsOf("tblConnector"), link);
+    EXPECT_EQ(columnsOf("tblAlgorithmConnector"), link);
+    EXPECT_EQ(columnsOf("tblNoun"), (std::vector<std::string>{"ID", "SingleForm", "PluralForm"}));
+
+    // Read by position: column 4 of a shape is ParentID, column 13 of a link BeginX.
+    const RowId car = insertShape("Car");
+    const RowId door = insertShape("Door", OPMType::Object, "0", "", car);
+    LinkSpec spec;
+    spec.origin = car;
+    spec.end = door;
+    spec.beginX = 1.5;
+    insertLink(spec);
+    const auto shapes = mdlStatement::QueryRows("SELECT * FROM tblShape ORDER BY ID");
+    ASSERT_EQ(shapes.size(), 19u);
+    EXPECT_EQ(shapes[4][1].toInt(), car);
+    const auto links = mdlStatement::QueryRows("SELECT * FROM tblConnector");
+    ASSERT_EQ(links.size(), 24u);
+    EXPECT_DOUBLE_EQ(links[13][0].toDouble(), 1.5);
+}
+
+TEST_F(StoreTest, GetMaxIDIsEmptyForAnEmptyTableAndCountsEverySystem) {
+    EXPECT_TRUE(mdlIDs::GetMaxID("tblShape").isNull());
+    EXPECT_EQ(ToRowId(mdlIDs::GetMaxID("tblShape"), 0), 0);
+    const RowId first = insertShape("Car", OPMType::Object, "0", "System7");
+    EXPECT_EQ(first, 1);
+    const RowId second = insertShape("Car");
+    EXPECT_GT(second, first);
+    EXPECT_EQ(ToRowId(mdlIDs::GetMaxID("tblShape")), second);
+    // Pattern tables have their own numbering.
+    EXPECT_TRUE(mdlIDs::GetMaxID("tblAlgorithmShape").isNull());
+}
+
+TEST_F(StoreTest, IdentifiersGoPast32767AndAreNeverReused) {
+    ASSERT_TRUE(gConnection.execute(
+        "INSERT INTO tblShape (ID, Name, Type, ParentID, SD, Project) "
+        "VALUES (40000, 'Big', 1, -1, '0', 'System1')"));
+    const RowId next = insertShape("Bigger");
+    EXPECT_EQ(next, 40001);
+    EXPECT_EQ(mdlIDs::GetShapeIDByName("Bigger", ""), 40001);
+    EXPECT_EQ(mdlMisc::GetFieldByID("tblShape", 40001, "Name").toString(), "Bigger");
+
+    ASSERT_TRUE(mdlDelete::DeleteRecordByID("tblShape", next));
+    EXPECT_EQ(insertShape("Again"), 40002);
+}
+
+TEST_F(StoreTest, AQueryFindingNothingDoesNotDisturbTheNextStatement) {
+    const RowId car = insertShape("Car");
+    EXPECT_FALSE(mdlStatement::QueryValue("SELECT ID FROM tblShape WHERE ID = 999", "ID"));
+    EXPECT_TRUE(mdlUpdate::UpdateField(car, "tblShape", "PinX", db::Value(1.5),
+                                       mdlUpdate::kBareValue));
+    EXPECT_EQ(cellOf("tblShape", car, "PinX").toString(), "1.5");
+    EXPECT_FALSE(gRecordset.isOpen());
+}
+
+TEST_F(StoreTest, AFailedWriteIsReportedOnceWithTheDatabaseError) {
+    const RowId car = insertShape("Car");
+    PromptScript script;
+    script.expectMessage("no such column: NoSuchColumn");
+    EXPECT_FALSE(mdlUpdate::UpdateField(car, "tblShape", "NoSuchColumn", db::Value(1),
+                                        mdlUpdate::kBareValue));
+    ASSERT_EQ(script.messages.size(), 1u);
+    EXPECT_EQ(script.messages[0].icon, ui::Icon::Critical);
+    EXPECT_NE(script.messages[0].text.find("Please try again"), std::string::npos);
+}
+
+TEST_F(StoreTest, AFailedQueryAnswersNotFoundWithoutAMessage) {
+    PromptScript script;  // any question would fail the test
+    const RowId car = insertShape("Car");
+    EXPECT_EQ(mdlMisc::GetFieldByID("tblShape", car, "NoSuchColumn"), db::Value::boolean(false));
+    EXPECT_FALSE(mdlMisc::IsStateShape(car));
+}
+
+TEST_F(StoreTest, ValuesAreWrittenAsStatementText) {
+    EXPECT_EQ(mdlStatement::SqlValue(db::Value()), "NULL");
+    EXPECT_EQ(mdlStatement::SqlValue(db::Value(-1)), "-1");
+    EXPECT_EQ(mdlStatement::SqlValue(db::Value(1.5)), "1.5");
+    EXPECT_EQ(mdlStatement::SqlValue(db::Value::boolean(true)), "TRUE");
+    EXPECT_EQ(mdlStatement::SqlValue(db::Value("O'Brien")), "'O''Brien'");
+}

@@ -1,0 +1,169 @@
+#include "tests/support/TempDatabase.h"
+
+#include "platform/db/Connection.h"
+#include "store/Globals.h"
+#include "store/mdlDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace testsupport {
+
+namespace {
+
+std::string makeTempFolder() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "tq_store_test_XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        ADD_FAILURE() << "cannot create a temporary folder";
+        return "";
+    }
+    return pattern;
+}
+
+int indexOfDiagram(const std::string& sd) {
+    for (const SDTableRow& row : gSDTable) {
+        if (row.id == sd) return row.index;
+    }
+    return 0;
+}
+
+std::string projectOr(const std::string& project) {
+    return project.empty() ? gSystemName : project;
+}
+
+std::string visioNameOr(const std::string& visioName, int type) {
+    return visioName.empty() ? mdlOPMHelpers::TypeNameFromCode(type) : visioName;
+}
+
+RowId insertRow(const std::string& sql) {
+    if (!gConnection.execute(sql)) {
+        ADD_FAILURE() << "fixture insert failed: " << gConnection.lastError() << "\n" << sql;
+        return kNoRow;
+    }
+    return static_cast<RowId>(gConnection.lastInsertId());
+}
+
+}  // namespace
+
+TempDatabase::TempDatabase() {
+    ResetGlobals();
+    folder_ = makeTempFolder();
+    path_ = (std::filesystem::path(folder_) / mdlDatabase::kDatabaseFileName).string();
+    const std::string problem = mdlDatabase::OpenModelDatabase(folder_);
+    if (!problem.empty()) ADD_FAILURE() << problem;
+    gSystemName = "System1";
+    gSDTable = {{0, "0", 1}};
+    gLastSD = 0;
+    gCurrentSD = 0;
+}
+
+TempDatabase::~TempDatabase() {
+    mdlDatabase::CloseModelDatabase();
+    ResetGlobals();
+    std::error_code ec;
+    if (!folder_.empty()) std::filesystem::remove_all(folder_, ec);
+}
+
+void addDiagram(int index, const std::string& id) {
+    gSDTable.push_back({index, id, 1});
+    if (index > gLastSD) gLastSD = index;
+}
+
+void setCurrentDiagram(int index) {
+    gCurrentSD = index;
+}
+
+RowId insertShape(const std::string& name, int type, const std::string& sd,
+                  const std::string& project, RowId parent) {
+    ShapeSpec spec;
+    spec.name = name;
+    spec.type = type;
+    spec.sd = sd;
+    spec.project = project;
+    spec.parent = parent;
+    return insertShape(spec);
+}
+
+RowId insertShape(const ShapeSpec& s) {
+    const int iSD = s.iSD >= 0 ? s.iSD : indexOfDiagram(s.sd);
+    const int iZoomedSD = s.iZoomedSD >= 0 ? s.iZoomedSD : iSD;
+    return insertRow(
+        "INSERT INTO " + s.table +
+        " (Name, VisioName, Type, ParentID, SD, Project, PinX, PinY, Width, Height, CharSize,"
+        " iSD, iZoomedSD, ZoomStatus, DeleteStatus, Non_Comprehensive, Vertical, Horizontal)"
+        " VALUES (" +
+        db::SqlText(s.name) + ", " + db::SqlText(visioNameOr(s.visioName, s.type)) + ", " +
+        std::to_string(s.type) + ", " + std::to_string(s.parent) + ", " + db::SqlText(s.sd) +
+        ", " + db::SqlText(projectOr(s.project)) + ", " + db::formatReal(s.pinX) + ", " +
+        db::formatReal(s.pinY) + ", " + db::formatReal(s.width) + ", " +
+        db::formatReal(s.height) + ", " + db::formatReal(s.charSize) + ", " +
+        std::to_string(iSD) + ", " + std::to_string(iZoomedSD) + ", " +
+        db::SqlBool(s.zoomStatus) + ", " + db::SqlBool(s.deleteStatus) + ", " +
+        db::SqlBool(s.nonComprehensive) + ", " + std::to_string(s.vertical) + ", " +
+        std::to_string(s.horizontal) + ")");
+}
+
+RowId insertLink(RowId origin, RowId end, int type, const std::string& verb,
+                 const std::string& sd, const std::string& project) {
+    LinkSpec spec;
+    spec.origin = origin;
+    spec.end = end;
+    spec.type = type;
+    spec.verb = verb;
+    spec.sd = sd;
+    spec.project = project;
+    return insertLink(spec);
+}
+
+RowId insertLink(const LinkSpec& s) {
+    const int iSD = s.iSD >= 0 ? s.iSD : indexOfDiagram(s.sd);
+    return insertRow(
+        "INSERT INTO " + s.table +
+        " (OriginID, EndID, Name, VisioName, ConnectorText, Type, SD, Project,"
+        " OriginCardinality, EndCardinality, OriginConnectionsXY, EndConnectionsXY,"
+        " BeginX, BeginY, EndX, EndY, BeginArrowSize, EndArrowSize, CharSize, iSD,"
+        " DeleteStatus, Non_Comprehensive, Probability) VALUES (" +
+        std::to_string(s.origin) + ", " + std::to_string(s.end) + ", " + db::SqlText(s.verb) +
+        ", " + db::SqlText(visioNameOr(s.visioName, s.type)) + ", " +
+        db::SqlText(s.connectorText) + ", " + std::to_string(s.type) + ", " +
+        db::SqlText(s.sd) + ", " + db::SqlText(projectOr(s.project)) + ", " +
+        db::SqlText(s.originCardinality) + ", " + db::SqlText(s.endCardinality) + ", " +
+        std::to_string(s.originConnectionsXY) + ", " + std::to_string(s.endConnectionsXY) +
+        ", " + db::formatReal(s.beginX) + ", " + db::formatReal(s.beginY) + ", " +
+        db::formatReal(s.endX) + ", " + db::formatReal(s.endY) + ", " +
+        std::to_string(s.beginArrowSize) + ", " + std::to_string(s.endArrowSize) + ", " +
+        db::formatReal(s.charSize) + ", " + std::to_string(iSD) + ", " +
+        db::SqlBool(s.deleteStatus) + ", " + db::SqlBool(s.nonComprehensive) + ", " +
+        db::SqlText(s.probability) + ")");
+}
+
+std::vector<std::vector<db::Value>> queryRows(const std::string& sql) {
+    db::Recordset rs;
+    rs.setActiveConnection(&gConnection);
+    rs.setSource(sql);
+    if (!rs.open()) {
+        ADD_FAILURE() << "fixture query failed: " << gConnection.lastError() << "\n" << sql;
+        return {};
+    }
+    auto rows = rs.getRows();
+    rs.close();
+    return rows;
+}
+
+db::Value cellOf(const std::string& table, RowId id, const std::string& column) {
+    const auto rows =
+        queryRows("SELECT " + column + " FROM " + table + " WHERE ID = " + std::to_string(id));
+    return rows.empty() || rows[0].empty() ? db::Value() : rows[0][0];
+}
+
+int countRows(const std::string& table, const std::string& where) {
+    const auto rows = queryRows("SELECT Count(*) AS N FROM " + table +
+                                (where.empty() ? "" : " WHERE " + where));
+    return rows.empty() || rows[0].empty() ? 0 : static_cast<int>(rows[0][0].toInt());
+}
+
+}  // namespace testsupport

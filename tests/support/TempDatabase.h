@@ -1,0 +1,91 @@
+#pragma once
+// A temporary model database for one test: a fresh SQLite file with the schema, opened as
+// gConnection after ResetGlobals(), removed again afterwards. The open system is "System1"
+// with one diagram (index 0, id "0"), the current one.
+//
+// The row helpers write straight through gConnection (not through the store), so that a
+// test states its rows plainly:
+//     RowId car = insertShape("Car", OPMType::Object);
+//     RowId open = insertShape("open", OPMType::State, "0", "", car);
+//     insertLink(driving, car, OPMType::Effect, "affects");
+#include "platform/db/Value.h"
+#include "store/RowId.h"
+#include "store/mdlOPMHelpers.h"
+
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+class TempDatabase {
+public:
+    TempDatabase();
+    ~TempDatabase();
+    TempDatabase(const TempDatabase&) = delete;
+    TempDatabase& operator=(const TempDatabase&) = delete;
+
+    const std::string& folder() const { return folder_; }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string folder_;
+    std::string path_;
+};
+
+// ---- Diagrams of the open system (gSDTable) ----------------------------------------------
+// Adds a row (index, id, loaded 1) to gSDTable and raises gLastSD to it.
+void addDiagram(int index, const std::string& id);
+// Makes the diagram at that index the current one.
+void setCurrentDiagram(int index);
+
+// ---- Rows --------------------------------------------------------------------------------
+struct ShapeSpec {
+    std::string name;
+    int type = OPMType::Object;
+    std::string sd = "0";
+    std::string project;        // "" = gSystemName
+    RowId parent = kNoRow;
+    double pinX = 2, pinY = 2, width = 1, height = 0.5, charSize = 0.1667;
+    int iSD = -1;               // -1 = the index gSDTable gives `sd`, else 0
+    int iZoomedSD = -1;         // -1 = iSD
+    std::string visioName;      // "" = the type's name
+    bool zoomStatus = false, deleteStatus = false, nonComprehensive = false;
+    int vertical = 1, horizontal = 1;
+    std::string table = "tblShape";  // or tblAlgorithmShape
+};
+
+struct LinkSpec {
+    RowId origin = kNoRow;
+    RowId end = kNoRow;
+    int type = OPMType::Agent;
+    std::string verb;           // the Name column
+    std::string sd = "0";
+    std::string project;        // "" = gSystemName
+    std::string connectorText, originCardinality, endCardinality, probability;
+    int originConnectionsXY = 1, endConnectionsXY = 11;
+    double beginX = 1, beginY = 1, endX = 3, endY = 3, charSize = 0.1667;
+    int beginArrowSize = 2, endArrowSize = 2;
+    int iSD = -1;               // -1 = the index gSDTable gives `sd`, else 0
+    std::string visioName;      // "" = the type's name
+    bool deleteStatus = false, nonComprehensive = false;
+    std::string table = "tblConnector";  // or tblAlgorithmConnector
+};
+
+// Insert one row and answer its ID (-1, with a test failure, when the insert fails).
+RowId insertShape(const std::string& name, int type = OPMType::Object,
+                  const std::string& sd = "0", const std::string& project = "",
+                  RowId parent = kNoRow);
+RowId insertShape(const ShapeSpec& spec);
+RowId insertLink(RowId origin, RowId end, int type, const std::string& verb,
+                 const std::string& sd = "0", const std::string& project = "");
+RowId insertLink(const LinkSpec& spec);
+
+// ---- Reading back (through a result set of its own, leaving gRecordset alone) -----------
+// All rows of a query, [column][row]; a failed query is a test failure.
+std::vector<std::vector<db::Value>> queryRows(const std::string& sql);
+// One column of the row with that ID; the empty value when there is no such row.
+db::Value cellOf(const std::string& table, RowId id, const std::string& column);
+// Rows of a table, optionally with a WHERE condition.
+int countRows(const std::string& table, const std::string& where = "");
+
+}  // namespace testsupport
