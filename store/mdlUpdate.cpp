@@ -38,13 +38,20 @@ std::string bareValue(const db::Value& value) {
     return db::SqlText(text);
 }
 
+// The Boolean columns of the model tables: written through SqlBool only, so that a cell's
+// -1 is stored as TRUE and found by "= TRUE".
+bool isBooleanColumn(const std::string& column) {
+    return equalsIgnoringCase(column, "ZoomStatus") || equalsIgnoringCase(column, "DeleteStatus") ||
+           equalsIgnoringCase(column, "Non_Comprehensive");
+}
+
 }  // namespace
 
 bool UpdateField(RowId id, const std::string& table, const std::string& column,
                  const db::Value& value, int kind) {
     std::string written;
     if (kind == kBareValue) {
-        written = bareValue(value);
+        written = isBooleanColumn(column) ? db::SqlBool(value.toBool()) : bareValue(value);
     } else if (kind == kTextValue) {
         written = db::SqlText(value.toString());
     } else {
