@@ -1,0 +1,205 @@
+// Cell names and values of shapes: frame cells live in fields (links compute their frame
+// from their ends), connection points scale with the shape, everything else is a named value.
+#include "platform/drawing/DrawingError.h"
+#include "platform/drawing/PageImpl.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace drawing::detail {
+namespace {
+
+constexpr std::string_view kStyleCells[] = {"LineColor", "LinePattern", "FillPattern", "Char.Color",
+                                            "LineWeight"};
+
+bool IsStyleCell(std::string_view name) {
+    return std::find(std::begin(kStyleCells), std::end(kStyleCells), name) != std::end(kStyleCells);
+}
+
+bool IsFrameCell(std::string_view n) {
+    return n == "PinX" || n == "PinY" || n == "Width" || n == "Height";
+}
+bool IsEndCell(std::string_view n) {
+    return n == "BeginX" || n == "BeginY" || n == "EndX" || n == "EndY";
+}
+
+// Which axis a connection point cell names: 'X', 'Y' or 0.
+char PointAxis(std::string_view name) {
+    constexpr std::string_view prefix = "Connections.";
+    if (name.size() < prefix.size() + 2 || name.substr(0, prefix.size()) != prefix) return 0;
+    char axis = name[prefix.size()];
+    return axis == 'X' || axis == 'Y' ? axis : 0;
+}
+
+CellValue Number(double v) { return CellValue{v, {}, false}; }
+
+double Left(const ShapeImpl& s) { return s.is1D ? std::min(s.bx, s.ex) : s.pinX - s.width / 2; }
+double Bottom(const ShapeImpl& s) { return s.is1D ? std::min(s.by, s.ey) : s.pinY - s.height / 2; }
+
+[[noreturn]] void NoCell(const ShapeImpl& s, std::string_view name) {
+    throw Error("The shape \"" + s.name + "\" has no cell \"" + std::string(name) + "\".");
+}
+
+double Fraction(double value, double size) { return size > 0 ? value / size : 0.5; }
+
+}  // namespace
+
+int PointOfCellName(std::string_view name) {
+    if (!PointAxis(name)) return 0;
+    std::string_view digits = name.substr(std::string_view("Connections.X").size());
+    int k = 0;
+    auto [p, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), k);
+    if (ec != std::errc() || p != digits.data() + digits.size() || k < 1) return 0;
+    return k;
+}
+
+std::string FormatNumber(double v) {
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15);
+    return std::string(buf, r.ptr);
+}
+
+bool HasCell(const ShapeImpl& s, std::string_view name) {
+    if (s.isSub) return IsStyleCell(name);
+    if (s.isSheet) return s.cells.find(name) != s.cells.end();
+    if (IsFrameCell(name) || name == "TxtPinX" || name == "TxtPinY") return true;
+    if (IsEndCell(name)) return s.is1D;
+    if (int k = PointOfCellName(name)) return k <= s.PointCount();
+    return s.cells.find(name) != s.cells.end();
+}
+
+CellValue ReadCell(const ShapeImpl& s, std::string_view name) {
+    if (!HasCell(s, name)) NoCell(s, name);
+    if (s.isSub) {
+        auto own = s.cells.find(name);
+        if (own != s.cells.end()) return own->second;
+        if (!s.group) throw Error("The shape was deleted.");
+        return ReadCell(*s.group, name);
+    }
+    if (s.isSheet) return s.cells.find(name)->second;
+    if (s.is1D) {
+        if (name == "BeginX") return Number(s.bx);
+        if (name == "BeginY") return Number(s.by);
+        if (name == "EndX") return Number(s.ex);
+        if (name == "EndY") return Number(s.ey);
+        if (name == "PinX") return Number((s.bx + s.ex) / 2);
+        if (name == "PinY") return Number((s.by + s.ey) / 2);
+        if (name == "Width") return Number(std::abs(s.ex - s.bx));
+        if (name == "Height") return Number(std::abs(s.ey - s.by));
+        if (name == "TxtPinX") return Number(s.txtFx * std::abs(s.ex - s.bx));
+        if (name == "TxtPinY") return Number(s.txtFy * std::abs(s.ey - s.by));
+    } else {
+        if (name == "PinX") return Number(s.pinX);
+        if (name == "PinY") return Number(s.pinY);
+        if (name == "Width") return Number(s.width);
+        if (name == "Height") return Number(s.height);
+        if (name == "TxtPinX") return Number(s.txtFx * s.width);
+        if (name == "TxtPinY") return Number(s.txtFy * s.height);
+    }
+    if (int k = PointOfCellName(name)) {
+        Point p = PointPosition(s, k);
+        return Number(PointAxis(name) == 'X' ? p.x - Left(s) : p.y - Bottom(s));
+    }
+    return s.cells.find(name)->second;
+}
+
+namespace {
+
+// One write without events; answers whether the shape's frame or points moved.
+bool Put(ShapeImpl& s, const std::string& name, const CellValue& value) {
+    if (s.isSub || s.isSheet) {
+        s.cells[name] = value;
+        return false;
+    }
+    bool geometric = IsFrameCell(name) || IsEndCell(name) || PointOfCellName(name) != 0 ||
+                     name == "TxtPinX" || name == "TxtPinY";
+    if (!geometric) {
+        s.cells[name] = value;
+        return false;
+    }
+    double v = value.num;
+    if (s.is1D) {
+        double w = std::abs(s.ex - s.bx), h = std::abs(s.ey - s.by);
+        if (name == "BeginX") s.bx = v;
+        else if (name == "BeginY") s.by = v;
+        else if (name == "EndX") s.ex = v;
+        else if (name == "EndY") s.ey = v;
+        else if (name == "PinX") { double d = v - (s.bx + s.ex) / 2; s.bx += d; s.ex += d; }
+        else if (name == "PinY") { double d = v - (s.by + s.ey) / 2; s.by += d; s.ey += d; }
+        else if (name == "Width") {
+            double c = (s.bx + s.ex) / 2;
+            double sign = s.ex >= s.bx ? 1 : -1;
+            if (w > 0) { s.bx = c + (s.bx - c) * v / w; s.ex = c + (s.ex - c) * v / w; }
+            else { s.bx = c - sign * v / 2; s.ex = c + sign * v / 2; }
+        } else if (name == "Height") {
+            double c = (s.by + s.ey) / 2;
+            double sign = s.ey >= s.by ? 1 : -1;
+            if (h > 0) { s.by = c + (s.by - c) * v / h; s.ey = c + (s.ey - c) * v / h; }
+            else { s.by = c - sign * v / 2; s.ey = c + sign * v / 2; }
+        } else if (name == "TxtPinX") s.txtFx = Fraction(v, w);
+        else if (name == "TxtPinY") s.txtFy = Fraction(v, h);
+        else throw Error("The cell \"" + name + "\" of a link follows from its ends.");
+        return name != "TxtPinX" && name != "TxtPinY";
+    }
+    if (name == "PinX") s.pinX = v;
+    else if (name == "PinY") s.pinY = v;
+    else if (name == "Width") s.width = v;
+    else if (name == "Height") s.height = v;
+    else if (name == "TxtPinX") s.txtFx = Fraction(v, s.width);
+    else if (name == "TxtPinY") s.txtFy = Fraction(v, s.height);
+    else {
+        auto& p = s.points[static_cast<std::size_t>(PointOfCellName(name) - 1)];
+        if (PointAxis(name) == 'X') p.first = Fraction(v, s.width);
+        else p.second = Fraction(v, s.height);
+    }
+    return name != "TxtPinX" && name != "TxtPinY";
+}
+
+int EventRank(const std::string& n) {
+    if (n == "PinX") return 0;
+    if (n == "PinY") return 1;
+    if (n == "Width") return 2;
+    if (n == "Height") return 3;
+    return 4;
+}
+
+}  // namespace
+
+void WriteCells(ShapeImpl& s, const std::vector<std::pair<std::string, CellValue>>& values) {
+    for (const auto& [name, value] : values) {
+        if (!HasCell(s, name)) NoCell(s, name);
+        bool numericOnly = !s.isSub && !s.isSheet &&
+                           (IsFrameCell(name) || IsEndCell(name) || PointOfCellName(name) ||
+                            name == "TxtPinX" || name == "TxtPinY");
+        if (numericOnly && value.isText) throw Error("The cell \"" + name + "\" takes a number.");
+        if (s.is1D && PointOfCellName(name))
+            throw Error("The cell \"" + name + "\" of a link follows from its ends.");
+    }
+    bool moved = false;
+    for (const auto& [name, value] : values) moved = Put(s, name, value) || moved;
+    if (moved) {
+        PlaceGlues(s);
+        Reflow(s);
+    }
+    PageImpl* page = s.page;
+    if (page) page->Changed();
+    if (s.isSub) return;  // sub-shapes raise nothing
+    std::vector<std::string> names;
+    for (const auto& v : values) names.push_back(v.first);
+    std::stable_sort(names.begin(), names.end(),
+                     [](const std::string& a, const std::string& b) { return EventRank(a) < EventRank(b); });
+    auto keep = s.shared_from_this();
+    for (const auto& name : names) {
+        if (!s.Alive()) break;
+        RaiseCellChanged(s, name);
+    }
+}
+
+void RaiseCellChanged(ShapeImpl& s, const std::string& name) {
+    if (!s.page) return;
+    auto handler = s.page->owner->Events.CellChanged;
+    if (handler) handler(MakeCell(s.shared_from_this(), name));
+}
+
+}  // namespace drawing::detail

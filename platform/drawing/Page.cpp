@@ -1,0 +1,305 @@
+#include "platform/drawing/Page.h"
+
+#include "platform/drawing/DrawingError.h"
+#include "platform/drawing/PageImpl.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace drawing {
+
+using detail::PageImpl;
+using detail::ShapeImpl;
+
+namespace detail {
+
+void PageImpl::Compact() {
+    if (order.size() == live) return;
+    std::size_t w = 0;
+    for (std::size_t r = 0; r < order.size(); ++r) {
+        if (!order[r]) continue;
+        order[r]->slot = w;
+        if (w != r) order[w] = std::move(order[r]);
+        ++w;
+    }
+    order.resize(w);
+}
+
+void PageImpl::Changed() {
+    if (listeners.empty()) return;
+    auto copy = listeners;
+    for (auto& [id, fn] : copy)
+        if (fn) fn();
+}
+
+bool PageImpl::IsSelectionEntryLive(
+    const std::pair<std::shared_ptr<ShapeImpl>, std::uint64_t>& e) const {
+    return e.first->selected && e.first->selSeq == e.second && e.first->Alive();
+}
+
+void PageImpl::CompactSelection() {
+    std::erase_if(selection, [this](const auto& e) { return !IsSelectionEntryLive(e); });
+    selectionStale = 0;
+}
+
+void PageImpl::Unselect(ShapeImpl& s) {
+    if (!s.selected) return;
+    s.selected = false;
+    if (++selectionStale > selection.size() / 2 + 32) CompactSelection();
+}
+
+void PageImpl::RemoveShape(ShapeImpl& s) {
+    for (auto& g : s.glues) {
+        auto& in = g.to->incoming;
+        auto it = std::find(in.begin(), in.end(), &s);
+        if (it != in.end()) in.erase(it);
+    }
+    s.glues.clear();
+    // The shapes glued onto it lose those glues silently: no ConnectionsDeleted for the
+    // connections of a shape that is itself being deleted.
+    std::vector<ShapeImpl*> from = s.incoming;
+    std::sort(from.begin(), from.end());
+    from.erase(std::unique(from.begin(), from.end()), from.end());
+    for (ShapeImpl* f : from)
+        std::erase_if(f->glues, [&s](const Glue& g) { return g.to == &s; });
+    s.incoming.clear();
+    auto n = names.find(s.name);
+    if (n != names.end() && n->second == &s) names.erase(n);
+    Unselect(s);
+    if (s.slot < order.size() && order[s.slot].get() == &s) {
+        order[s.slot].reset();
+        --live;
+    }
+    s.deleted = true;
+    s.deleting = false;
+    s.page = nullptr;
+    for (auto& sub : s.subs) {
+        sub->deleted = true;
+        sub->page = nullptr;
+        sub->group = nullptr;
+    }
+    if (order.size() > 2 * live + 64) Compact();
+}
+
+void PageImpl::DetachAll() {
+    for (auto& s : order) {
+        if (!s) continue;
+        s->glues.clear();
+        s->incoming.clear();
+        s->selected = false;
+        s->deleted = true;
+        s->page = nullptr;
+        for (auto& sub : s->subs) {
+            sub->deleted = true;
+            sub->page = nullptr;
+            sub->group = nullptr;
+        }
+    }
+    order.clear();
+    live = 0;
+    names.clear();
+    selection.clear();
+    selectionStale = 0;
+}
+
+}  // namespace detail
+
+Shape Selection::Item(int index) const {
+    if (index < 1 || index > Count()) throw Error("The selection has no item " + std::to_string(index) + ".");
+    return items_[static_cast<std::size_t>(index - 1)];
+}
+
+Page::Page(Document& document) : impl_(std::make_unique<PageImpl>()) {
+    impl_->owner = this;
+    impl_->document = &document;
+    auto sheet = std::make_shared<ShapeImpl>();
+    sheet->isSheet = true;
+    sheet->name = "ThePage";
+    sheet->page = impl_.get();
+    sheet->cells["PageWidth"] = detail::CellValue{13, {}, false};
+    sheet->cells["PageHeight"] = detail::CellValue{10.5, {}, false};
+    impl_->sheet = std::move(sheet);
+}
+
+Page::~Page() { Close(); }
+
+void Page::Close() {
+    impl_->DetachAll();
+    impl_->Changed();
+}
+
+Document& Page::ContainingDocument() const { return *impl_->document; }
+
+Shape Page::PageSheet() const { return detail::MakeShape(impl_->sheet); }
+
+namespace {
+
+std::string UniqueName(PageImpl& page, const std::string& base, std::uint64_t id) {
+    if (!page.names.count(base)) return base;
+    for (std::uint64_t n = id;; ++n) {
+        std::string name = base + "." + std::to_string(n);
+        if (!page.names.count(name)) return name;
+    }
+}
+
+}  // namespace
+
+Shape Page::Drop(const Master& master, double x, double y) {
+    if (master.IsNothing()) throw Error("No master to drop.");
+    const detail::MasterData& m = master.Data();
+    PageImpl& p = *impl_;
+    auto s = std::make_shared<ShapeImpl>();
+    s->page = &p;
+    for (const auto& all : detail::AllMasters())
+        if (all.get() == &m) s->master = all;
+    if (!s->master) throw Error("No master to drop.");
+    s->id = p.nextId++;
+    s->is1D = m.is1D;
+    if (m.is1D) {
+        s->bx = x - m.width / 2;
+        s->ex = x + m.width / 2;
+        s->by = s->ey = y;
+    } else {
+        s->pinX = x;
+        s->pinY = y;
+        s->width = m.width;
+        s->height = m.height;
+        s->points = m.points;
+    }
+    for (const auto& c : m.cells) s->cells.emplace(c.name, c.value);
+    for (const auto& subCells : m.subShapes) {
+        auto sub = std::make_shared<ShapeImpl>();
+        sub->isSub = true;
+        sub->group = s.get();
+        sub->page = &p;
+        sub->master = s->master;
+        sub->id = p.nextId++;
+        for (const auto& c : subCells) sub->cells.emplace(c.name, c.value);
+        s->subs.push_back(std::move(sub));
+    }
+    s->name = UniqueName(p, m.name, s->id);
+    p.names.emplace(s->name, s.get());
+    s->slot = p.order.size();
+    p.order.push_back(s);
+    ++p.live;
+    DeselectAll();
+    Select(detail::MakeShape(s));
+    p.Changed();
+    auto handler = p.document->Events.ShapeAdded;
+    if (handler) handler(detail::MakeShape(s));
+    return detail::MakeShape(s);
+}
+
+int Page::ShapeCount() const { return static_cast<int>(impl_->live); }
+
+Shape Page::Shapes(int index) const {
+    impl_->Compact();
+    if (index < 1 || index > ShapeCount())
+        throw Error("The page has no shape " + std::to_string(index) + ".");
+    return detail::MakeShape(impl_->order[static_cast<std::size_t>(index - 1)]);
+}
+
+std::vector<Shape> Page::ShapesInOrder() const {
+    std::vector<Shape> out;
+    out.reserve(impl_->live);
+    for (const auto& s : impl_->order)
+        if (s) out.push_back(detail::MakeShape(s));
+    return out;
+}
+
+Shape Page::ShapeByName(std::string_view name) const {
+    auto it = impl_->names.find(std::string(name));
+    if (it == impl_->names.end()) return Shape();
+    return detail::MakeShape(it->second->shared_from_this());
+}
+
+Shape Page::ShapeAt(double x, double y, double lineTolerance, const Shape& except) const {
+    auto skip = detail::ImplOf(except);
+    for (auto it = impl_->order.rbegin(); it != impl_->order.rend(); ++it) {
+        const auto& s = *it;
+        if (!s || s == skip) continue;
+        bool hit;
+        if (s->is1D) {
+            double dx = s->ex - s->bx, dy = s->ey - s->by, l2 = dx * dx + dy * dy;
+            double u = l2 > 0 ? std::clamp(((x - s->bx) * dx + (y - s->by) * dy) / l2, 0.0, 1.0) : 0;
+            hit = std::hypot(s->bx + u * dx - x, s->by + u * dy - y) <= lineTolerance;
+        } else {
+            hit = std::abs(x - s->pinX) <= s->width / 2 && std::abs(y - s->pinY) <= s->height / 2;
+        }
+        if (hit) return detail::MakeShape(s);
+    }
+    return Shape();
+}
+
+drawing::Selection Page::GetSelection() const {
+    std::vector<Shape> items;
+    for (const auto& e : impl_->selection)
+        if (impl_->IsSelectionEntryLive(e)) items.push_back(detail::MakeShape(e.first));
+    return drawing::Selection(std::move(items));
+}
+
+void Page::Select(const Shape& shape) {
+    ShapeImpl& s = detail::LiveOf(shape);
+    if (s.isSub || s.isSheet || s.page != impl_.get())
+        throw Error("Only shapes of this page can be selected.");
+    if (s.selected) return;
+    s.selected = true;
+    s.selSeq = ++impl_->selectionSeq;
+    impl_->selection.emplace_back(s.shared_from_this(), s.selSeq);
+    impl_->Changed();
+}
+
+void Page::Deselect(const Shape& shape) {
+    ShapeImpl& s = detail::LiveOf(shape);
+    if (s.page != impl_.get()) return;
+    impl_->Unselect(s);
+    impl_->Changed();
+}
+
+void Page::DeselectAll() {
+    for (auto& e : impl_->selection) e.first->selected = false;
+    impl_->selection.clear();
+    impl_->selectionStale = 0;
+    impl_->Changed();
+}
+
+void Page::SelectAll() {
+    for (const auto& s : impl_->order) {
+        if (!s || s->selected) continue;
+        s->selected = true;
+        s->selSeq = ++impl_->selectionSeq;
+        impl_->selection.emplace_back(s, s->selSeq);
+    }
+    impl_->Changed();
+}
+
+bool Page::DeleteSelection(DeleteBy who) {
+    drawing::Selection doomed = GetSelection();
+    if (doomed.Count() == 0) return true;
+    if (who == DeleteBy::Modeller) {
+        auto query = impl_->owner->Events.QueryCancelSelectionDelete;
+        if (query && query(doomed)) return false;
+    }
+    for (const Shape& s : doomed.Items())
+        if (s.Exists()) s.Delete();
+    return true;
+}
+
+void Page::RequestTextEdit(const Shape& shape) {
+    ShapeImpl& s = detail::LiveOf(shape);
+    if (s.isSub || s.isSheet) throw Error("Only shapes of the page have a text to edit.");
+    auto handler = impl_->document->Events.BeforeShapeTextEdit;
+    if (handler) handler(shape);
+}
+
+int Page::AddChangeListener(std::function<void()> listener) {
+    int id = impl_->nextListener++;
+    impl_->listeners.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void Page::RemoveChangeListener(int id) {
+    std::erase_if(impl_->listeners, [id](const auto& l) { return l.first == id; });
+}
+
+}  // namespace drawing

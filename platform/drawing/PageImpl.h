@@ -1,0 +1,118 @@
+#pragma once
+// Internal records of the drawing model. Shapes are owned by shared pointers (the page's
+// order and every handle); raw pointers between records (glue, groups) are cleared before a
+// record leaves its page, so no record ever points at a shape that is gone.
+#include "platform/drawing/Document.h"
+#include "platform/drawing/MasterTable.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace drawing::detail {
+
+struct PageImpl;
+
+// Glue from a part of a shape: kBegin/kEnd of a link, or connection point n (> 0).
+constexpr int kBegin = -1;
+constexpr int kEnd = -2;
+
+struct ShapeImpl;
+
+struct Glue {
+    int fromPart = 0;
+    ShapeImpl* to = nullptr;
+    int toPoint = 0;  // 0: dynamic, to the shape as a whole
+};
+
+struct ShapeImpl : std::enable_shared_from_this<ShapeImpl> {
+    PageImpl* page = nullptr;  // null once deleted or closed
+    std::shared_ptr<const MasterData> master;  // null for the page sheet
+    std::uint64_t id = 0;
+    bool is1D = false;
+    bool isSheet = false;
+    bool isSub = false;
+    ShapeImpl* group = nullptr;  // a sub-shape's group; cleared when the group leaves its page
+    std::string name, text, data1, data2, data3;
+    double pinX = 0, pinY = 0, width = 0, height = 0;  // 2D frame
+    double bx = 0, by = 0, ex = 0, ey = 0;              // 1D ends
+    std::vector<std::pair<double, double>> points;     // 2D connection points, fractions
+    double txtFx = 0.5, txtFy = 0.5;
+    std::map<std::string, CellValue, std::less<>> cells;
+    std::vector<std::shared_ptr<ShapeImpl>> subs;
+    std::vector<Glue> glues;             // glues this shape made
+    std::vector<ShapeImpl*> incoming;    // one entry per glue made onto this shape
+    std::size_t slot = 0;
+    bool selected = false;
+    std::uint64_t selSeq = 0;
+    bool deleting = false;
+    bool deleted = false;
+    std::uint64_t reflowMark = 0;
+
+    bool Alive() const { return page != nullptr && !deleted; }
+    int PointCount() const { return is1D ? 3 : static_cast<int>(points.size()); }
+};
+
+struct PageImpl {
+    Page* owner = nullptr;
+    Document* document = nullptr;
+    std::shared_ptr<ShapeImpl> sheet;
+    std::vector<std::shared_ptr<ShapeImpl>> order;  // page order with holes (null)
+    std::size_t live = 0;
+    std::unordered_map<std::string, ShapeImpl*> names;
+    std::uint64_t nextId = 1;
+    std::vector<std::pair<std::shared_ptr<ShapeImpl>, std::uint64_t>> selection;
+    std::size_t selectionStale = 0;
+    std::uint64_t selectionSeq = 0;
+    std::vector<std::pair<int, std::function<void()>>> listeners;
+    int nextListener = 1;
+    std::uint64_t reflowEpoch = 0;
+
+    void Compact();
+    void Changed();
+    bool IsSelectionEntryLive(const std::pair<std::shared_ptr<ShapeImpl>, std::uint64_t>& e) const;
+    void CompactSelection();
+    void Unselect(ShapeImpl& s);
+    void RemoveShape(ShapeImpl& s);  // no events
+    void DetachAll();                // closing: no events
+};
+
+// Handles from records.
+Shape MakeShape(std::shared_ptr<ShapeImpl> impl);
+Cell MakeCell(std::shared_ptr<ShapeImpl> impl, std::string name);
+Connect MakeConnect(const ShapeImpl& from, const Glue& glue);
+Connects MakeConnects(std::vector<Connect> items);
+std::shared_ptr<ShapeImpl> ImplOf(const Shape& shape);
+std::shared_ptr<ShapeImpl> ImplOf(const Cell& cell);
+ShapeImpl& LiveOf(const Shape& shape);  // throws for nothing or deleted
+
+// Cells (CellStore.cpp).
+bool HasCell(const ShapeImpl& s, std::string_view name);
+CellValue ReadCell(const ShapeImpl& s, std::string_view name);  // throws
+// Writes several cells, then re-places what is glued, then raises CellChanged in the order
+// PinX, PinY, Width, Height, others. Fails before writing anything when a cell is missing.
+void WriteCells(ShapeImpl& s, const std::vector<std::pair<std::string, CellValue>>& values);
+// Connection point cell names: "Connections.X7" -> 7, else 0.
+int PointOfCellName(std::string_view name);
+std::string FormatNumber(double v);
+
+// Geometry and glue (Glue.cpp).
+struct Point { double x, y; };
+Point PointPosition(const ShapeImpl& s, int k);  // page position of connection point k
+Point Centre(const ShapeImpl& s);
+void PlaceGlues(ShapeImpl& s);    // puts the glued parts of s where their glue says
+void Reflow(ShapeImpl& moved);    // s changed its frame: everything glued onto it follows
+void GlueCell(ShapeImpl& from, std::string_view fromCell, ShapeImpl& to, std::string_view toCell);
+void ReleaseEnd(ShapeImpl& link, int part, double x, double y);
+void DeleteShape(ShapeImpl& s);
+
+// Events.
+void RaiseCellChanged(ShapeImpl& s, const std::string& name);
+void RaiseConnections(PageImpl& page, bool added, ShapeImpl& from, const Glue& glue);
+
+}  // namespace drawing::detail
