@@ -1,0 +1,184 @@
+#include "store/mdlLearning.h"
+#include "store/mdlOPMHelpers.h"
+#include "store/mdlTextEdit.h"
+#include "store/mdlValidateName.h"
+#include "tests/store/StoreTest.h"
+
+TEST(OPMHelpers, NamesAndCodesConvertBothWays) {
+    for (int code = 1; code <= 24; ++code) {
+        const std::string name = mdlOPMHelpers::TypeNameFromCode(code);
+        EXPECT_FALSE(name.empty()) << code;
+        EXPECT_EQ(mdlOPMHelpers::TypeCodeFromName(name), code) << name;
+    }
+    EXPECT_EQ(mdlOPMHelpers::TypeCodeFromName("Boolean State"), 20);
+    EXPECT_EQ(mdlOPMHelpers::TypeCodeFromName("Fork"), 24);
+    EXPECT_EQ(mdlOPMHelpers::TypeNameFromCode(20), "Boolean State");
+    EXPECT_EQ(mdlOPMHelpers::TypeNameFromCode(23), "Non-Comprehensive");
+    for (const char* notAName : {"", "object", "Object ", "Physical object", "FORK"}) {
+        EXPECT_EQ(mdlOPMHelpers::TypeCodeFromName(notAName), 0) << notAName;
+    }
+    for (int code : {0, 25, -1}) EXPECT_EQ(mdlOPMHelpers::TypeNameFromCode(code), "");
+}
+
+TEST(OPMHelpers, GroupsOfCodes) {
+    using namespace mdlOPMHelpers;
+    for (int code = 0; code <= 25; ++code) {
+        EXPECT_EQ(IsThing(code), code == 1 || code == 2 || code == 3 || code == 21 || code == 22);
+        EXPECT_EQ(IsState(code), code == 4 || code == 5 || code == 6 || code == 20);
+        EXPECT_EQ(IsLink(code), code >= 7 && code <= 15);
+        EXPECT_EQ(IsProceduralLink(code), (code >= 7 && code <= 11) || code == 13);
+        EXPECT_EQ(IsTaggedRelation(code), code == 12 || code == 14);
+        EXPECT_EQ(IsRelationSymbol(code), (code >= 16 && code <= 19) || code == 24);
+    }
+}
+
+TEST(DeriveNounForms, SuffixRules) {
+    struct Case {
+        const char* word;
+        const char* singular;
+        const char* plural;
+    };
+    const Case cases[] = {
+        {"Cities", "City", "Cities"},     {"Leaves", "Leaf", "Leaves"},
+        {"Shoes", "Shoe", "Shoes"},       {"Boxes", "Box", "Boxes"},
+        {"Churches", "Church", "Churches"}, {"Clothes", "Cloth", "Clothes"},
+        {"Cakes", "Cake", "Cakes"},       {"Cats", "Cat", "Cats"},
+        {"Fungi", "Fungus", "Fungi"},     {"Taxis", "Taxi", "Taxis"},
+        {"Day", "Day", "Days"},           {"Boy", "Boy", "Boys"},
+        {"City", "City", "Cities"},       {"Fly", "Fly", "Flies"},
+        {"Knife", "Knife", "Knifes"},     {"Fox", "Fox", "Foxes"},
+        {"Wolf", "Wolf", "Wolves"},       {"Photo", "Photo", "Photos"},
+        {"Match", "Match", "Matches"},    {"Dish", "Dish", "Dishes"},
+        {"Path", "Path", "Paths"},        {"Car", "Car", "Cars"},
+        {"Glass", "Glass", "Glasses"},    {"Bus", "Bus", "Buses"},
+        {"Status", "Status", "Statuses"}, {"Analysis", "Analysis", "Analyses"},
+        {"Glasses", "Glass", "Glasses"},  {"Buses", "Bus", "Buses"},
+        {"BOX", "BOX", "BOXs"},           {"", "", "s"},
+    };
+    for (const Case& c : cases) {
+        std::string singular = "x", plural = "y";
+        mdlLearning::DeriveNounForms(c.word, singular, plural);
+        EXPECT_EQ(singular, c.singular) << c.word;
+        EXPECT_EQ(plural, c.plural) << c.word;
+    }
+}
+
+namespace {
+
+std::vector<std::pair<std::string, std::string>> nouns() {
+    const auto rows = queryRows("SELECT SingleForm, PluralForm FROM tblNoun ORDER BY ID");
+    std::vector<std::pair<std::string, std::string>> out;
+    if (rows.empty()) return out;
+    for (size_t i = 0; i < rows[0].size(); ++i) {
+        out.emplace_back(rows[0][i].toString(), rows[1][i].toString());
+    }
+    return out;
+}
+
+using Nouns = std::vector<std::pair<std::string, std::string>>;
+
+}  // namespace
+
+TEST_F(StoreTest, LearnNounStoresBothFormsAndHandsBackTheSingular) {
+    std::string word = "Boxes";
+    mdlLearning::LearnNoun(word);
+    EXPECT_EQ(word, "Box");
+    EXPECT_EQ(nouns(), (Nouns{{"Box", "Boxes"}}));
+    word = "Box";
+    mdlLearning::LearnNoun(word);
+    EXPECT_EQ(word, "Box");
+    word = "Boxes";
+    mdlLearning::LearnNoun(word);
+    EXPECT_EQ(word, "Box");
+    EXPECT_EQ(nouns(), (Nouns{{"Box", "Boxes"}}));
+
+    word = "Glass";
+    mdlLearning::LearnNoun(word);
+    EXPECT_EQ(word, "Glass");
+    word = "O'Brien's Car";
+    mdlLearning::LearnNoun(word);
+    EXPECT_EQ(word, "O'Brien's Car");
+    EXPECT_EQ(nouns().back(), (std::pair<std::string, std::string>{"O'Brien's Car",
+                                                                    "O'Brien's Cars"}));
+}
+
+TEST_F(StoreTest, LearnNounCompletesAHalfRow) {
+    ASSERT_TRUE(gConnection.execute(
+        "INSERT INTO tblNoun (SingleForm, PluralForm) VALUES ('Mouse', '')"));
+    std::string word = "Mouse";
+    mdlLearning::LearnNoun(word);
+    EXPECT_EQ(word, "Mouse");
+    EXPECT_EQ(nouns(), (Nouns{{"Mouse", "Mouses"}}));
+}
+
+TEST_F(StoreTest, LearnNounOfOneElementOfAList) {
+    std::vector<std::string> words = {"Cats", "Dogs", "Birds"};
+    mdlLearning::LearnNoun(words, 1);
+    EXPECT_EQ(words, (std::vector<std::string>{"Cats", "Dog", "Birds"}));
+    EXPECT_EQ(nouns(), (Nouns{{"Dog", "Dogs"}}));
+    mdlLearning::LearnNoun(words, 5);  // out of range: nothing
+    EXPECT_EQ(nouns().size(), 1u);
+}
+
+TEST_F(StoreTest, GetPluralFormOfProcessesLearnedAndUnknownNouns) {
+    std::string word = "City";
+    mdlLearning::LearnNoun(word);
+    EXPECT_EQ(mdlLearning::GetPluralForm("City"), "Cities");
+    EXPECT_EQ(mdlLearning::GetPluralForm("Car"), "Cars");  // never learned
+    EXPECT_EQ(mdlLearning::GetPluralForm("Driving"), "Driving");
+    EXPECT_EQ(mdlLearning::GetPluralForm("Sort Process"), "Sort");
+    EXPECT_EQ(countRows("tblNoun"), 1);  // learns nothing
+    word = "O'Brien's Bus";
+    mdlLearning::LearnNoun(word);
+    EXPECT_EQ(mdlLearning::GetPluralForm("O'Brien's Bus"), "O'Brien's Buses");
+    ASSERT_TRUE(gConnection.execute(
+        "INSERT INTO tblNoun (SingleForm, PluralForm) VALUES ('Sheep', '')"));
+    EXPECT_EQ(mdlLearning::GetPluralForm("Sheep"), "Sheeps");
+}
+
+TEST(IsValidProcessName, TheProcessRule) {
+    struct Case {
+        const char* name;
+        bool valid;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"Sorting", true, "Sorting"},
+        {"Sort", false, "Sort"},
+        {"Sort Process", true, "Sort"},
+        {"Sort process", true, "Sort"},
+        {"Sorting Process", false, "Sorting Process"},
+        {"Car Washing", true, "Car Washing"},
+        {"Big Sort", false, "Big Sort"},
+        {"", false, ""},
+        {"SORTING", false, "SORTING"},
+        {"Sort PROCESS", false, "Sort PROCESS"},
+    };
+    for (const Case& c : cases) {
+        std::string name = c.name;
+        EXPECT_EQ(mdlValidateName::IsValidProcessName(name), c.valid) << c.name;
+        EXPECT_EQ(name, c.after) << c.name;
+    }
+}
+
+TEST(CapitalizeNameWords, WordsAndJoiningWords) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"rock and  roll", "Rock and Roll"},
+        {"water is hot", "Water is Hot"},
+        {"is it", "Is It"},
+        {"either way", "either Way"},
+        {"go to market", "Go to Market"},
+        {"cOLD water", "COLD Water"},
+        {"salt or pepper", "Salt or Pepper"},
+        {"bread as well as butter", "Bread as well as Butter"},
+        {"cats ARE nice", "Cats aRE Nice"},
+        {"car  ", "Car"},
+        {"  car", " Car"},
+        {"o'brien's car", "O'brien's Car"},
+        {"   ", ""},
+        {"", ""},
+    };
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(mdlTextEdit::CapitalizeNameWords(text), expected) << '"' << text << '"';
+    }
+}
