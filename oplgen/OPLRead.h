@@ -1,0 +1,67 @@
+#pragma once
+// Reading rows for the OPL sentence builders: queries through the statement channel, shape
+// columns by identifier, the current diagram, and the pieces of statements every builder
+// shares (the view's exclusion list, the links of forks).
+#include "store/RowId.h"
+#include "store/mdlStatement.h"
+
+#include <string>
+#include <string_view>
+
+namespace OPLRead {
+
+// Thrown when a sentence cannot be completed: a shape row it names is missing, or a verb
+// has no plural. The builder that catches it leaves that sentence (or list item) out, so
+// that no stand-in word ever reaches the text.
+struct SkipSentence {};
+
+using Rows = mdlStatement::Rows;
+
+// All rows of a query, [column][row]; empty when there is none or it failed.
+Rows Query(const std::string& sql);
+size_t RowCount(const Rows& rows);
+// A field as text ("" for an empty field) and as an identifier (-1 for an empty field).
+std::string Text(const Rows& rows, size_t column, size_t row);
+RowId Id(const Rows& rows, size_t column, size_t row);
+int Int(const Rows& rows, size_t column, size_t row);
+bool IsNull(const Rows& rows, size_t column, size_t row);
+
+// Shape columns by identifier. The names throw SkipSentence for a missing row; the type
+// and parent of a missing row read as 0 (no parent, no known type).
+std::string ShapeName(RowId id);   // relational operators in words, as OPL prints them
+std::string StoredName(RowId id);  // as stored
+int ShapeType(RowId id);
+RowId ShapeParent(RowId id);
+int ShapeInt(RowId id, const std::string& column);
+bool ShapeFlag(RowId id, const std::string& column);  // False when missing or empty
+
+bool IsStateType(int type);  // 4, 5, 6, 20
+// True when upper-casing the first character of the trimmed text leaves it unchanged (a
+// capital, a digit, a sign, "_"), and for an empty text: the name of a value, not a state.
+bool IsValueName(std::string_view name);
+
+// "SD = '<current id>' AND Project = '<open system>'" with both texts quoted.
+std::string InCurrentDiagram();
+// The id of the diagram with that index ("" for none), and as the OPL text writes it: the
+// top diagram "0" as nothing, any other id without its leading "0." ("0.1.10" is "1.10").
+std::string SDId(int index);
+std::string SDLabel(const std::string& id);
+
+// " AND ID NOT IN (...)" for a view's list of hidden links; only the numbers of the list
+// are used. "" for an empty list.
+std::string ExclusionClause(const std::string& excludeIDs);
+// " AND ..." keeping only links with a fork at neither end: no sentence tells a fork.
+std::string NoForkClause();
+// The text quoted for a statement.
+std::string Quoted(const std::string& text);
+
+// Appends a sentence, its period and two CR LF pairs to gOPLText.
+void AppendSentence(const std::string& sentence);
+inline constexpr const char* kSentenceEnd = ".\r\n\r\n";
+
+// Per-generation marks: the otherwise-sentence of a Boolean object is written once.
+void ResetGenerationMarks();
+// True the first time it is asked for that object within a generation.
+bool FirstOtherwiseFor(RowId booleanObject);
+
+}  // namespace OPLRead

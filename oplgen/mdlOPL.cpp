@@ -1,0 +1,144 @@
+#include "oplgen/mdlOPL.h"
+
+#include "oplgen/OPLRead.h"
+#include "oplgen/mdlOPLFormat.h"
+#include "oplgen/mdlOPLHelpers.h"
+#include "oplgen/mdlStructures.h"
+#include "store/Globals.h"
+
+namespace mdlOPL {
+
+using namespace OPLRead;
+using mdlOPLHelpers::ReplaceAll;
+
+namespace {
+
+OPLTextBox* gBox = nullptr;
+
+// Generation is not re-entrant: a request during a run waits for the run to end.
+bool gGenerating = false;
+bool gRequestPending = false;
+std::string gPendingExcludeIDs;
+
+void EndEditingAction() {
+    gNextShapeType = 0;
+    gNextShapeName.clear();
+    gObjOrigin = drawing::Shape();
+    gObjEnd = drawing::Shape();
+}
+
+// The sentences of one thing or state, in their fixed order.
+void WriteThingSentences(RowId id, int type, const std::string& excludeIDs) {
+    std::string name;
+    try {
+        name = ShapeName(id);
+    } catch (const SkipSentence&) {
+        return;
+    }
+    mdlStructures::StructureSentences(id, name, excludeIDs);
+    WriteLinkSentences(id, type, 1, excludeIDs);
+    WriteLinkSentences(id, type, 2, excludeIDs);
+    if (!excludeIDs.empty()) return;
+    if (type == 1 || type == 3 || type == 21 || type == 22) WriteZoomInSentence(id, name, excludeIDs);
+    if (type == 1 || type == 21) WriteStatesSentence(id, name);
+}
+
+void ShowText(OPLTextBox& box) {
+    box.SetText("");
+    box.SetText(gOPLText);
+    box.SetWholeBold(false);
+    mdlOPLFormat::FormatBox(box, gOPLText, gOPLSnapshot);
+}
+
+void GenerateOnce(const std::string& excludeIDs) {
+    std::string shown = gBox ? mdlOPLHelpers::TrimBlanks(gBox->Text()) : std::string();
+    gOPLText.clear();
+    ResetGenerationMarks();
+
+    Rows things = Query(
+        "SELECT ID, Type FROM tblShape WHERE " + InCurrentDiagram() +
+        " AND IFNULL(Name, '') <> 'Measurement Unit'"
+        " AND Type NOT IN (2, 16, 17, 18, 19, 20, 24)"
+        " ORDER BY PinY DESC, PinX ASC, ID ASC");
+    if (RowCount(things) == 0) {
+        gOPLText.clear();
+        gOPLSnapshot.clear();
+        if (gBox) {
+            gBox->SetText("");
+            gBox->SetWholeBold(false);
+        }
+        return;
+    }
+
+    std::string physicalObjects;
+    std::string physicalProcesses;
+    if (excludeIDs.empty()) {
+        WritePhysicalThingsSentence(physicalProcesses, 22);
+        WritePhysicalThingsSentence(physicalObjects, 21);
+    }
+    for (size_t i = 0; i < RowCount(things); ++i)
+        WriteThingSentences(Id(things, 0, i), Int(things, 1, i), excludeIDs);
+    gOPLText = physicalObjects + physicalProcesses + gOPLText;
+
+    if (gOPLText != shown) {
+        gOPLText = ReplaceAll(gOPLText, "requires optional", "uses optional");
+        gOPLText = ReplaceAll(gOPLText, "require optional", "use optional");
+        gOPLText = ReplaceAll(gOPLText, "requires an optional", "uses an optional");
+        gOPLText = ReplaceAll(gOPLText, "require an optional", "use an optional");
+        if (gBox) ShowText(*gBox);
+    }
+    gOPLSnapshot = gOPLText;
+    gOPLText.clear();
+}
+
+}  // namespace
+
+void AttachTextBox(OPLTextBox* box) { gBox = box; }
+
+OPLTextBox* AttachedTextBox() { return gBox; }
+
+void GenerateOPL(const std::string& excludeIDs) {
+    if (gGenerating) {
+        gRequestPending = true;
+        gPendingExcludeIDs = excludeIDs;
+        return;
+    }
+    gGenerating = true;
+    std::string request = excludeIDs;
+    for (;;) {
+        // No failure leaves generation: a statement that fails is skipped, and anything
+        // else ends this run with the box as it was.
+        try {
+            GenerateOnce(request);
+        } catch (...) {
+            gOPLText.clear();
+        }
+        EndEditingAction();
+        if (!gRequestPending) break;
+        gRequestPending = false;
+        request = gPendingExcludeIDs;
+    }
+    gGenerating = false;
+}
+
+void WriteLinkSentences(RowId thingID, int thingType, int direction,
+                        const std::string& excludeIDs) {
+    const char* column = direction == 1 ? "OriginID" : "EndID";
+    // Grouped by the two values themselves, so that a comma inside a verb or tag cannot
+    // split a group; groups in the order of their first link.
+    Rows groups = Query(
+        "SELECT IFNULL(Name, ''), IFNULL(ConnectorText, '') FROM tblConnector WHERE " +
+        std::string(column) + " = " + std::to_string(thingID) + " AND Type <> 15" +
+        ExclusionClause(excludeIDs) + NoForkClause() +
+        " GROUP BY IFNULL(Name, ''), IFNULL(ConnectorText, '') ORDER BY MIN(ID)");
+    for (size_t i = 0; i < RowCount(groups); ++i) {
+        std::string name = Text(groups, 0, i);
+        std::string tag = Text(groups, 1, i);
+        if (direction == 1)
+            WriteOutgoingLinkSentence(thingID, name, tag, thingType);
+        else
+            WriteIncomingLinkSentence(thingID, name, tag, thingType);
+    }
+}
+
+}  // namespace mdlOPL

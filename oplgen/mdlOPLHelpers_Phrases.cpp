@@ -1,0 +1,132 @@
+#include "oplgen/OPLRead.h"
+#include "oplgen/mdlCardinality.h"
+#include "oplgen/mdlOPLHelpers.h"
+#include "oplgen/mdlSpaces.h"
+#include "store/Globals.h"
+#include "store/mdlMisc.h"
+
+#include <vector>
+
+namespace mdlOPLHelpers {
+
+using namespace OPLRead;
+
+std::string PhraseBooleanState(const std::string& name) {
+    if (TrimBlanks(name).empty()) return "";
+    std::vector<std::string> words;
+    size_t pos = 0;
+    for (;;) {
+        size_t end = name.find(' ', pos);
+        if (end == std::string::npos) {
+            words.push_back(name.substr(pos));
+            break;
+        }
+        words.push_back(name.substr(pos, end - pos));
+        pos = end + 1;
+    }
+    if (!Contains(words.back(), "?")) return name;
+    std::string first = UpperAscii(TrimBlanks(words[0]));
+    bool negate;
+    if (first == "NO")
+        negate = true;
+    else if (first == "YES")
+        negate = false;
+    else
+        return ReplaceAll(name, "?", "");
+    words.back() = ReplaceAll(words.back(), "?", "");
+    // "no"/"yes" is dropped; every later "is" or "are" takes the negation.
+    std::string answer = TrimBlanks(words[1]);
+    for (size_t i = 2; i < words.size(); ++i) {
+        std::string word = TrimBlanks(words[i]);
+        answer += " " + word;
+        std::string upper = UpperAscii(word);
+        if (negate && (upper == "IS" || upper == "ARE")) answer += " not";
+    }
+    return answer;
+}
+
+std::string GetMeasurementUnitPhrase(RowId thingID, bool unitOnly) {
+    auto firstExhibited = [](RowId origin) {
+        Rows rows = Query("SELECT EndID FROM tblConnector WHERE OriginID = " +
+                          std::to_string(origin) + " AND Name = 'exhibition' ORDER BY ID");
+        return RowCount(rows) == 0 ? kNoRow : Id(rows, 0, 0);
+    };
+    RowId symbol = firstExhibited(thingID);
+    if (symbol == kNoRow) return "";
+    RowId feature = firstExhibited(symbol);
+    if (feature == kNoRow) return "";
+    db::Value featureName = mdlMisc::GetFieldByID("tblShape", feature, "Name");
+    if (featureName.kind() == db::Value::Kind::Boolean ||
+        featureName.toString() != "Measurement Unit")
+        return "";
+    Rows units = Query("SELECT Name FROM tblShape WHERE ParentID = " + std::to_string(feature) +
+                       " ORDER BY ID");
+    if (RowCount(units) == 0) return "";
+    std::string unit = Text(units, 0, 0);
+    if (unitOnly) return " " + unit;
+    return ShapeName(thingID) + " is measured in " + unit;
+}
+
+namespace {
+bool IsConditionVerb(const std::string& verb) {
+    return verb == "occurs if" || verb == "occur if";
+}
+}  // namespace
+
+void AppendLinkTarget(RowId originID, RowId endID, const std::string& originCardinality,
+                      const std::string& endCardinality, const std::string& verb,
+                      size_t index, std::string& sentence, size_t lastIndex, bool xorFan) {
+    using mdlCardinality::CardinalityObject;
+    std::string phrase;
+    RowId parent = ShapeParent(endID);
+    int parentType = parent > 0 ? ShapeType(parent) : 0;
+    if (parentType == 1 || parentType == 21) {
+        if (IsStateType(ShapeType(endID))) {
+            phrase = IsConditionVerb(verb)
+                         ? ShapeName(parent) + " is " + ShapeName(endID)
+                         : CardinalityObject(mdlSpaces::SentenceNameOrSkip(endID), endCardinality);
+        } else {
+            phrase = StoredName(endID);
+        }
+    } else {
+        phrase = CardinalityObject(mdlSpaces::SentenceNameOrSkip(endID), endCardinality);
+    }
+
+    if (index == 0) {
+        sentence = mdlCardinality::CardinalitySubject(mdlSpaces::SentenceNameOrSkip(originID),
+                                                      originCardinality, verb) +
+                   (xorFan ? " either " : " ") + phrase;
+        return;
+    }
+    std::string join;
+    if (index == lastIndex)
+        join = xorFan ? " or " : (index == 1 ? " and " : ", and ");
+    else
+        join = xorFan ? " or " : ", ";
+    sentence += join + phrase;
+}
+
+bool IsSingleLinkOfKind(RowId originID, const std::string& name,
+                        const std::string& connectorText) {
+    Rows rows = Query("SELECT Count(ID) AS Count FROM tblConnector WHERE OriginID = " +
+                      std::to_string(originID) + " AND IFNULL(Name, '') = " + Quoted(name) +
+                      " AND IFNULL(ConnectorText, '') = " + Quoted(connectorText) +
+                      NoForkClause());
+    if (RowCount(rows) == 0) return true;
+    return Int(rows, 0, 0) <= 1;
+}
+
+void GetZoomSDs(RowId id, int& zoomedSD, int& sd) {
+    Rows rows = Query("SELECT iSD, iZoomedSD FROM tblShape WHERE Project = " +
+                      Quoted(gSystemName) + " AND ZoomStatus = TRUE AND ID = " +
+                      std::to_string(id));
+    if (RowCount(rows) == 0) {
+        zoomedSD = -1;
+        sd = -1;
+        return;
+    }
+    sd = Int(rows, 0, 0);
+    zoomedSD = Int(rows, 1, 0);
+}
+
+}  // namespace mdlOPLHelpers

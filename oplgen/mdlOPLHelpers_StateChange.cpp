@@ -1,0 +1,85 @@
+#include "oplgen/OPLRead.h"
+#include "oplgen/mdlOPLHelpers.h"
+#include "oplgen/mdlSpaces.h"
+#include "oplgen/mdlStructures.h"
+
+namespace mdlOPLHelpers {
+
+using namespace OPLRead;
+
+std::string MakeChangesSentence(RowId processID, const std::string& sentence, RowId stateID,
+                                RowId objectID) {
+    // A result sentence looks for the consumption, a consumption sentence for the result.
+    std::string filter;
+    if (Contains(sentence, "yields"))
+        filter = " AND Type = 8";
+    else if (Contains(sentence, "consumes"))
+        filter = " AND Type = 7";
+    Rows rows = Query("SELECT EndID, Type FROM tblConnector WHERE OriginID = " +
+                      std::to_string(processID) + filter + " ORDER BY ID");
+    for (size_t i = 0; i < RowCount(rows); ++i) {
+        RowId end = Id(rows, 0, i);
+        if (end == stateID || ShapeParent(end) != objectID) continue;
+        std::string text =
+            ShapeName(processID) + " changes " + mdlStructures::QualifiedName(objectID);
+        int type = Int(rows, 1, i);
+        if (type == 8) text += " from " + ShapeName(end) + " to " + ShapeName(stateID);
+        if (type == 7) text += " from " + ShapeName(stateID) + " to " + ShapeName(end);
+        return text;
+    }
+    return sentence;
+}
+
+bool HasStateChangePair(RowId processID, int linkType, RowId objectID) {
+    Rows rows = Query("SELECT EndID FROM tblConnector WHERE OriginID = " +
+                      std::to_string(processID) + " AND Type = " + (linkType == 7 ? "8" : "7") +
+                      " ORDER BY ID");
+    if (RowCount(rows) <= 1) return false;
+    size_t count = 0;
+    for (size_t i = 0; i < RowCount(rows); ++i)
+        if (ShapeParent(Id(rows, 0, i)) == objectID) ++count;
+    return count == 2;
+}
+
+namespace {
+// The origin of the first condition link into a state; -1 when none.
+RowId FirstConditionOrigin(RowId stateID) {
+    if (stateID == kNoRow) return kNoRow;
+    Rows rows = Query("SELECT OriginID FROM tblConnector WHERE EndID = " +
+                      std::to_string(stateID) + " AND Type = 10" + NoForkClause() +
+                      " ORDER BY ID");
+    return RowCount(rows) == 0 ? kNoRow : Id(rows, 0, 0);
+}
+}  // namespace
+
+std::string MakeOtherwiseSentence(RowId booleanObjectID) {
+    Rows states = Query("SELECT ID, Name FROM tblShape WHERE ParentID = " +
+                        std::to_string(booleanObjectID) + " ORDER BY ID");
+    size_t count = RowCount(states);
+    if (count == 0) return "";
+    RowId second = count > 1 ? Id(states, 0, 1) : kNoRow;
+    bool yesFirst = UpperAscii(TrimBlanks(Text(states, 1, 0))) == "YES";
+    RowId yes = yesFirst ? Id(states, 0, 0) : second;
+    RowId no = yesFirst ? second : Id(states, 0, 0);
+
+    RowId yesOrigin = FirstConditionOrigin(yes);
+    RowId noOrigin = FirstConditionOrigin(no);
+    if (yesOrigin != kNoRow) {
+        std::string text =
+            ShapeName(yesOrigin) + " occurs if " + mdlSpaces::SentenceNameOrSkip(yes);
+        if (noOrigin != kNoRow) text += ", otherwise " + ShapeName(noOrigin) + " occurs";
+        return text;
+    }
+    if (noOrigin != kNoRow)
+        return ShapeName(noOrigin) + " occurs if " + mdlSpaces::SentenceNameOrSkip(no);
+    return "";
+}
+
+bool IsYesStateConditioned(RowId booleanObjectID) {
+    Rows yes = Query("SELECT ID FROM tblShape WHERE ParentID = " +
+                     std::to_string(booleanObjectID) + " AND Name = 'yes' ORDER BY ID");
+    if (RowCount(yes) == 0) return false;
+    return FirstConditionOrigin(Id(yes, 0, 0)) != kNoRow;
+}
+
+}  // namespace mdlOPLHelpers

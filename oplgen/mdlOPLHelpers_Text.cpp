@@ -1,0 +1,73 @@
+#include "oplgen/mdlOPLHelpers.h"
+
+#include <unordered_set>
+#include <vector>
+
+namespace mdlOPLHelpers {
+
+std::string TrimBlanks(std::string_view text) {
+    size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return "";
+    size_t last = text.find_last_not_of(' ');
+    return std::string(text.substr(first, last - first + 1));
+}
+
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
+    if (from.empty()) return text;
+    std::string out;
+    out.reserve(text.size());
+    size_t pos = 0;
+    for (;;) {
+        size_t at = text.find(from, pos);
+        if (at == std::string::npos) break;
+        out.append(text, pos, at - pos);
+        out.append(to);
+        pos = at + from.size();
+    }
+    out.append(text, pos, std::string::npos);
+    return out;
+}
+
+bool Contains(std::string_view text, std::string_view what) {
+    return text.find(what) != std::string_view::npos;
+}
+
+std::string UpperAscii(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
+namespace {
+std::vector<std::string_view> SplitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    size_t pos = 0;
+    for (;;) {
+        size_t end = text.find("\r\n", pos);
+        if (end == std::string_view::npos) {
+            lines.push_back(text.substr(pos));
+            return lines;
+        }
+        lines.push_back(text.substr(pos, end - pos));
+        pos = end + 2;
+    }
+}
+}  // namespace
+
+std::string FindNewSentence(const std::string& previous, const std::string& next) {
+    if (next.empty() && previous.empty()) return "";
+    // A whole line of the previous text certainly occurs in it; only other lines need the
+    // search through the whole previous text, which keeps this linear in practice.
+    std::unordered_set<std::string_view> previousLines;
+    if (!previous.empty())
+        for (std::string_view line : SplitLines(previous)) previousLines.insert(line);
+    for (std::string_view line : SplitLines(next)) {
+        if (!previous.empty() &&
+            (previousLines.count(line) != 0 || previous.find(line) != std::string::npos))
+            continue;
+        return TrimBlanks(line);
+    }
+    return "";
+}
+
+}  // namespace mdlOPLHelpers

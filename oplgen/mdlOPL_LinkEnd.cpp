@@ -1,0 +1,154 @@
+#include "oplgen/OPLRead.h"
+#include "oplgen/mdlCardinality.h"
+#include "oplgen/mdlOPL.h"
+#include "oplgen/mdlOPLHelpers.h"
+#include "oplgen/mdlSpaces.h"
+#include "oplgen/mdlStructures.h"
+#include "store/mdlMisc.h"
+
+namespace mdlOPL {
+
+using namespace OPLRead;
+using mdlOPLHelpers::TrimBlanks;
+
+namespace {
+
+enum Column { kOrigin, kEnd, kName, kTag, kOriginCard, kEndCard, kEndPoint, kProb };
+
+bool IsConditionVerb(const std::string& verb) {
+    return verb == "occurs if" || verb == "occur if";
+}
+
+std::string PluralVerbOrSkip(const std::string& verb) {
+    std::optional<std::string> plural = mdlMisc::PluralVerb(verb);
+    if (!plural) throw SkipSentence{};
+    return *plural;
+}
+
+bool IsXorFan(int endType, const Rows& rows) {
+    static const int kinds[] = {1, 3, 4, 5, 6, 20, 21, 22};
+    bool fanKind = false;
+    for (int k : kinds) fanKind = fanKind || k == endType;
+    if (!fanKind) return false;
+    if (IsNull(rows, kEndPoint, 0) || IsNull(rows, kEndPoint, 1)) return true;
+    return rows[kEndPoint][0] == rows[kEndPoint][1];
+}
+
+// ", with probability p" behind an origin of an XOR fan, when it has one.
+std::string ProbabilityOf(const Rows& rows, size_t row) {
+    std::string probability = Text(rows, kProb, row);
+    if (TrimBlanks(probability).empty()) return "";
+    return ", with probability " + probability;
+}
+
+// The 1:1 sentence of a single link, or "" when the origin side tells it.
+std::string SingleLinkSentence(const Rows& rows, const std::string& verb,
+                               const std::string& name) {
+    RowId origin = Id(rows, kOrigin, 0);
+    RowId end = Id(rows, kEnd, 0);
+    std::string rowName = Text(rows, kName, 0);
+    std::string rowTag = Text(rows, kTag, 0);
+    auto toldHere = [&] { return mdlOPLHelpers::IsSingleLinkOfKind(origin, rowName, rowTag); };
+
+    if (rowName == "are related") {
+        bool equivalent = IsStateType(ShapeType(origin)) && IsStateType(ShapeType(end));
+        std::string sentence = mdlSpaces::SentenceNameOrSkip(origin) + " and " +
+                               mdlSpaces::SentenceNameOrSkip(end) +
+                               (equivalent ? " are equivalent" : " " + verb);
+        return toldHere() ? sentence : "";
+    }
+    if ((name == "handle" || name == "handles") && IsStateType(ShapeType(origin))) {
+        std::string sentence = mdlStructures::QualifiedName(ShapeParent(origin)) + " must be " +
+                               ShapeName(origin) + " for " + ShapeName(end) + " to occur";
+        return toldHere() ? sentence : "";
+    }
+
+    RowId parent = ShapeParent(end);
+    int parentType = parent > 0 ? ShapeType(parent) : 0;
+    std::string endPhrase;
+    if (parentType == 1 && IsStateType(ShapeType(end)) && IsConditionVerb(verb))
+        endPhrase = mdlStructures::QualifiedName(parent) + " is " + ShapeName(end);
+    else
+        endPhrase = mdlCardinality::CardinalityObject(mdlSpaces::SentenceNameOrSkip(end),
+                                                      Text(rows, kEndCard, 0));
+    std::string sentence =
+        mdlCardinality::CardinalitySubject(mdlSpaces::SentenceNameOrSkip(origin),
+                                           Text(rows, kOriginCard, 0), verb) +
+        " " + endPhrase;
+
+    // A consumption and a result of one process into two states of one object are one
+    // change, told from the consumption link.
+    if ((verb == "consumes" || verb == "yields") && parent > 0) {
+        std::string changes = mdlOPLHelpers::MakeChangesSentence(origin, sentence, end, parent);
+        bool isChange = !TrimBlanks(changes).empty() && TrimBlanks(changes) != TrimBlanks(sentence);
+        if (isChange) return verb == "consumes" ? changes : "";
+    }
+    return toldHere() ? sentence : "";
+}
+
+// The end as a fan-in sentence names it.
+std::string FanInEndPhrase(RowId end, const std::string& verb, bool qualifyObject) {
+    RowId parent = ShapeParent(end);
+    int parentType = parent > 0 ? ShapeType(parent) : 0;
+    if (parentType != 1 && parentType != 21) return mdlSpaces::SentenceNameOrSkip(end);
+    if (!IsStateType(ShapeType(end))) return ShapeName(end);
+    if (!IsConditionVerb(verb)) return mdlSpaces::SentenceNameOrSkip(end);
+    std::string object = qualifyObject ? mdlStructures::QualifiedName(parent) : ShapeName(parent);
+    return object + " is " + ShapeName(end);
+}
+
+std::string FanInSentence(const Rows& rows, std::string verb, int endType) {
+    size_t count = RowCount(rows);
+    bool xorFan = IsXorFan(endType, rows);
+    std::string origins;
+    if (count == 2) {
+        std::string first = mdlSpaces::SentenceNameOrSkip(Id(rows, kOrigin, 0));
+        std::string second = mdlSpaces::SentenceNameOrSkip(Id(rows, kOrigin, 1));
+        if (xorFan) {
+            // "Either A or B" keeps the verb singular.
+            origins = "Either " + first + ProbabilityOf(rows, 0) + " or " + second +
+                      ProbabilityOf(rows, 1);
+        } else {
+            origins = first + " and " + second;
+            verb = PluralVerbOrSkip(verb);
+        }
+    } else {
+        for (size_t i = 0; i < count; ++i) {
+            std::string origin = mdlSpaces::SentenceNameOrSkip(Id(rows, kOrigin, i));
+            if (i == 0)
+                origins = xorFan ? "Either " + origin : origin;
+            else if (i + 1 < count)
+                origins += (xorFan ? " or " : ", ") + origin;
+            else
+                origins += (xorFan ? ", or " : ", and ") + origin;
+            if (xorFan) origins += ProbabilityOf(rows, i);
+        }
+        verb = PluralVerbOrSkip(verb);
+    }
+    return origins + " " + verb + " " + FanInEndPhrase(Id(rows, kEnd, 0), verb, count > 2);
+}
+
+}  // namespace
+
+void WriteIncomingLinkSentence(RowId endID, const std::string& name,
+                               const std::string& connectorText, int endType) {
+    Rows rows = Query(
+        "SELECT OriginID, EndID, Name, ConnectorText, OriginCardinality, EndCardinality,"
+        " EndConnectionsXY, Probability FROM tblConnector WHERE EndID = " +
+        std::to_string(endID) + " AND IFNULL(Name, '') = " + Quoted(name) +
+        " AND IFNULL(ConnectorText, '') = " + Quoted(connectorText) + " AND Type <> 15" +
+        NoForkClause() + " ORDER BY ID");
+    if (RowCount(rows) == 0) return;
+    std::string tag = Text(rows, kTag, 0);
+    std::string verb = tag.empty() ? Text(rows, kName, 0) : tag;
+    std::string sentence;
+    try {
+        sentence = RowCount(rows) == 1 ? SingleLinkSentence(rows, verb, name)
+                                       : FanInSentence(rows, verb, endType);
+    } catch (const SkipSentence&) {
+        return;
+    }
+    if (!sentence.empty()) AppendSentence(sentence);
+}
+
+}  // namespace mdlOPL

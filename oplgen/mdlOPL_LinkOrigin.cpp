@@ -1,0 +1,111 @@
+#include "oplgen/OPLRead.h"
+#include "oplgen/mdlCardinality.h"
+#include "oplgen/mdlOPL.h"
+#include "oplgen/mdlOPLHelpers.h"
+#include "oplgen/mdlSpaces.h"
+
+#include <vector>
+
+namespace mdlOPL {
+
+using namespace OPLRead;
+using mdlOPLHelpers::Contains;
+
+namespace {
+
+// Both links leave (or enter) the thing at one glue point; an unknown point counts as
+// the same one.
+bool IsXorFan(int thingType, const Rows& rows, size_t pointColumn) {
+    static const int kinds[] = {1, 3, 4, 5, 6, 20, 21, 22};
+    bool fanKind = false;
+    for (int k : kinds) fanKind = fanKind || k == thingType;
+    if (!fanKind) return false;
+    if (IsNull(rows, pointColumn, 0) || IsNull(rows, pointColumn, 1)) return true;
+    return rows[pointColumn][0] == rows[pointColumn][1];
+}
+
+bool HasProbability(const std::string& probability) {
+    return !mdlOPLHelpers::TrimBlanks(probability).empty();
+}
+
+enum Column { kOrigin, kEnd, kName, kTag, kType, kOriginCard, kEndCard, kOriginPoint, kProb };
+
+// The sentence of a single link from its origin: only the condition links into a Boolean
+// object's states and the determination links are told from this side.
+std::string SingleLinkSentence(const Rows& rows, const std::string& verb) {
+    RowId origin = Id(rows, kOrigin, 0);
+    RowId end = Id(rows, kEnd, 0);
+    std::string sentence =
+        mdlCardinality::CardinalitySubject(mdlSpaces::SentenceNameOrSkip(origin),
+                                           Text(rows, kOriginCard, 0), verb) +
+        " " +
+        mdlCardinality::CardinalityObject(mdlSpaces::SentenceNameOrSkip(end),
+                                          Text(rows, kEndCard, 0));
+    if (Contains(sentence, "occurs if") || Contains(sentence, "occur if")) {
+        RowId parent = ShapeParent(end);
+        if (parent <= 0 || ShapeType(parent) != 2) return "";  // the end side tells it
+        // The "no" state is known by its name rather than by a " not " in the sentence,
+        // which the object's own name may hold.
+        bool noState = mdlOPLHelpers::UpperAscii(mdlOPLHelpers::TrimBlanks(StoredName(end))) == "NO";
+        if (noState) return mdlOPLHelpers::IsYesStateConditioned(parent) ? "" : sentence;
+        // Every process conditioned on the "yes" state would write the same sentence.
+        if (!FirstOtherwiseFor(parent)) return "";
+        return mdlOPLHelpers::MakeOtherwiseSentence(parent);
+    }
+    if (Contains(sentence, "determines whether") || Contains(sentence, "determine whether"))
+        return sentence;
+    if (Contains(sentence, "determines that") || Contains(sentence, "determine that"))
+        return sentence;
+    return "";
+}
+
+std::string FanOutSentence(const Rows& rows, const std::string& verb, int originType) {
+    RowId origin = Id(rows, kOrigin, 0);
+    bool xorFan = IsXorFan(originType, rows, kOriginPoint);
+    std::vector<size_t> chosen;
+    for (size_t i = 0; i < RowCount(rows); ++i) {
+        if (verb == "yields" || verb == "consumes") {
+            // An end that is one side of a state change is told by the change sentence.
+            RowId parent = ShapeParent(Id(rows, kEnd, i));
+            if (parent > 0 &&
+                mdlOPLHelpers::HasStateChangePair(origin, Int(rows, kType, i), parent))
+                continue;
+        }
+        chosen.push_back(i);
+    }
+    std::string sentence;
+    for (size_t k = 0; k < chosen.size(); ++k) {
+        size_t i = chosen[k];
+        mdlOPLHelpers::AppendLinkTarget(origin, Id(rows, kEnd, i), Text(rows, kOriginCard, i),
+                                        Text(rows, kEndCard, i), verb, k, sentence,
+                                        chosen.size() - 1, xorFan);
+        std::string probability = Text(rows, kProb, i);
+        if (xorFan && HasProbability(probability)) sentence += ", with probability " + probability;
+    }
+    return sentence;
+}
+
+}  // namespace
+
+void WriteOutgoingLinkSentence(RowId originID, const std::string& name,
+                               const std::string& connectorText, int originType) {
+    Rows rows = Query(
+        "SELECT OriginID, EndID, Name, ConnectorText, Type, OriginCardinality, EndCardinality,"
+        " OriginConnectionsXY, Probability FROM tblConnector WHERE OriginID = " +
+        std::to_string(originID) + " AND IFNULL(Name, '') = " + Quoted(name) +
+        " AND IFNULL(ConnectorText, '') = " + Quoted(connectorText) + " AND Type <> 15" +
+        NoForkClause() + " ORDER BY ID");
+    if (RowCount(rows) == 0) return;
+    std::string tag = Text(rows, kTag, 0);
+    std::string verb = tag.empty() ? Text(rows, kName, 0) : tag;
+    std::string sentence;
+    try {
+        sentence = RowCount(rows) == 1 ? SingleLinkSentence(rows, verb)
+                                       : FanOutSentence(rows, verb, originType);
+    } catch (const SkipSentence&) {
+        return;
+    }
+    if (!sentence.empty()) AppendSentence(sentence);
+}
+
+}  // namespace mdlOPL

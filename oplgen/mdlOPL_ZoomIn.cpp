@@ -1,0 +1,59 @@
+#include "oplgen/OPLRead.h"
+#include "oplgen/mdlOPL.h"
+#include "oplgen/mdlOPLHelpers.h"
+
+namespace mdlOPL {
+
+using namespace OPLRead;
+
+void WriteZoomInSentence(RowId holderID, const std::string& name,
+                         const std::string& excludeIDs) {
+    static const char* kObjects = " AND Type IN (1, 2, 21)";
+    static const char* kProcesses = " AND Type IN (3, 22)";
+    int holderType = ShapeType(holderID);
+    const char* passes[2];
+    if (holderType == 1 || holderType == 21) {
+        passes[0] = kObjects;
+        passes[1] = kProcesses;
+    } else if (holderType == 3 || holderType == 22) {
+        passes[0] = kProcesses;
+        passes[1] = kObjects;
+    } else {
+        return;
+    }
+
+    std::string sentence;
+    for (const char* kind : passes) {
+        Rows rows = Query("SELECT Name, Type FROM tblShape WHERE " + InCurrentDiagram() +
+                          " AND ParentID = " + std::to_string(holderID) + kind + " ORDER BY ID");
+        size_t count = RowCount(rows);
+        if (count == 0 || !excludeIDs.empty()) continue;
+        for (size_t i = 0; i < count; ++i) {
+            std::string item = Text(rows, 0, i);
+            if (Int(rows, 1, i) == 2) item = "'" + item + "'";
+            if (i == 0 && sentence.empty()) {
+                int zoomedSD = -1;
+                int shownSD = -1;
+                mdlOPLHelpers::GetZoomSDs(holderID, zoomedSD, shownSD);
+                if (zoomedSD == -1 && shownSD == -1) {
+                    sentence = name + " zooms into " + item;
+                } else if (zoomedSD != -1 && shownSD != -1) {
+                    // Only the diagram ids are shortened; names are written as they are.
+                    sentence = name + " from SD" + SDLabel(SDId(zoomedSD)) + " zooms in SD" +
+                               SDLabel(SDId(shownSD)) + " into " + item;
+                } else {
+                    return;
+                }
+            } else if (i == 0) {
+                sentence += ", as well as " + item;
+            } else if (i + 1 == count) {
+                sentence += (i == 1 ? " and " : ", and ") + item;
+            } else {
+                sentence += ", " + item;
+            }
+        }
+    }
+    if (!sentence.empty()) AppendSentence(sentence);
+}
+
+}  // namespace mdlOPL
