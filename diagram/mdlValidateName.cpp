@@ -1,0 +1,262 @@
+#include "diagram/mdlValidateName.h"
+
+#include "diagram/mdlLinkRules.h"
+#include "platform/drawing/Drawing.h"
+#include "platform/db/Value.h"
+#include "platform/ui/Prompt.h"
+#include "store/Globals.h"
+#include "store/mdlIDs.h"
+#include "store/mdlLearning.h"
+#include "store/mdlOPMHelpers.h"
+#include "store/mdlStatement.h"
+#include "store/mdlTextEdit.h"
+
+#include <QString>
+
+#include <cmath>
+#include <vector>
+
+namespace mdlValidateName {
+
+namespace {
+
+// Words between single blanks; "" has none, and doubled, leading or trailing blanks make
+// empty words.
+std::vector<std::string> SplitWords(const std::string& name) {
+    std::vector<std::string> words;
+    if (name.empty()) return words;
+    size_t start = 0;
+    for (;;) {
+        const size_t blank = name.find(' ', start);
+        if (blank == std::string::npos) {
+            words.push_back(name.substr(start));
+            return words;
+        }
+        words.push_back(name.substr(start, blank - start));
+        start = blank + 1;
+    }
+}
+
+bool EndsInIng(const std::string& text) { return text.ends_with("ing"); }
+
+void RemoveAll(std::string& text, const std::string& piece) {
+    for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at))
+        text.erase(at, piece.size());
+}
+
+bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
+    return QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive) == 0;
+}
+
+// The stored spelling of the first row of the open system with this name (letter case
+// ignored) and type, inside the container when one is named, in the current diagram when
+// `inCurrentSD`. Names are compared here rather than in the statement so that letters
+// beyond ASCII fold too. A failed query finds nothing.
+std::optional<std::string> FindStoredName(const std::string& name, int typeCode,
+                                          const std::string& containerName, bool inCurrentSD) {
+    std::string sql = "SELECT Name FROM tblShape WHERE Project = " + db::SqlText(gSystemName) +
+                      " AND Type = " + std::to_string(typeCode);
+    if (inCurrentSD) sql += " AND iSD = " + std::to_string(gCurrentSD);
+    if (!containerName.empty())
+        sql += " AND ParentID = " + std::to_string(mdlIDs::GetShapeIDByName(containerName, ""));
+    sql += " ORDER BY ID";
+    const mdlStatement::Rows rows = mdlStatement::QueryRows(sql);
+    if (rows.empty()) return std::nullopt;
+    for (const db::Value& stored : rows[0]) {
+        const std::string text = stored.toString();
+        if (SameNameIgnoringCase(text, name)) return text;
+    }
+    return std::nullopt;
+}
+
+void ShowAlreadyExists(const std::string& label, const std::string& name) {
+    ui::MsgBox(label + " " + name + " already exists!", ui::Buttons::OK, ui::Icon::Critical);
+}
+
+}  // namespace
+
+// ---- Rules ---------------------------------------------------------------------------
+
+bool IsValidObjectName(std::string& name) {
+    const std::vector<std::string> words = SplitWords(name);
+    if (words.empty()) return false;
+    if (words.size() == 1) return !EndsInIng(words[0]);
+    if (EndsInIng(words[words.size() - 2])) {
+        if (EndsInIng(name)) return false;
+        RemoveAll(name, " Object");
+        RemoveAll(name, " object");
+        return true;
+    }
+    return !EndsInIng(name);
+}
+
+bool IsValidBooleanObjectName(const std::string& name) {
+    if (name.empty() || name.back() != '?') return false;
+    for (const char* op : {" is ", " are ", " <> ", " <= ", " >= ", " = ", " < ", " > "})
+        if (name.find(op) != std::string::npos) return true;
+    return false;
+}
+
+bool IsValidStateName(const std::string& name) { return !name.empty(); }
+
+bool PassesRuleOf(std::string& name, int typeCode) {
+    switch (typeCode) {
+    case 1: case 21: return IsValidObjectName(name);
+    case 2: return IsValidBooleanObjectName(name);
+    case 3: case 22: return IsValidProcessName(name);
+    case 4: case 5: case 6: case 20: return IsValidStateName(name);
+    default: return true;
+    }
+}
+
+void PromptForValidName(std::string& name, int typeCode) {
+    while (!PassesRuleOf(name, typeCode)) {
+        name = ui::InputBox("Please enter " + mdlOPMHelpers::TypeNameFromCode(typeCode) + " name.");
+        if (name.empty()) return;
+    }
+}
+
+// ---- Uniqueness ----------------------------------------------------------------------
+
+bool IsShapeNameFree(const std::string& name, int typeCode, const std::string& containerName) {
+    return !FindStoredName(name, typeCode, containerName, false);
+}
+
+bool IsShapeNameFreeInSD(const std::string& name, int typeCode, const std::string& containerName) {
+    return !FindStoredName(name, typeCode, containerName, true);
+}
+
+// ---- Naming a new shape --------------------------------------------------------------
+
+std::string FirstPromptText(int typeCode, const std::string& label) {
+    std::string hint;
+    switch (typeCode) {
+    case 1: case 21:
+        hint = "Type the reserved word 'Object' at the end of an object name that end with 'ing'";
+        break;
+    case 3: case 22:
+        hint = "Type the reserved word 'Process' at the end of a Process name that does not end "
+               "with 'ing'";
+        break;
+    case 2:
+        hint = "Boolean Object must be written in the form of a question\r\n"
+               "Examples: 'Switch is Open?'; 'Upper Bound is Equal to N?'";
+        break;
+    default:
+        hint = "Numerical values and capitalized words are treated as values";
+        break;
+    }
+    return "Please enter " + label + " name.\r\n\r\n" + hint;
+}
+
+std::string FirstPromptTitle(int typeCode) {
+    return mdlOPMHelpers::IsThing(typeCode) ? "Thornquistal" : "";
+}
+
+std::optional<std::string> SettleThingName(int typeCode, const std::string& label,
+                                           const std::string& containerName) {
+    if (!gNextShapeName.empty()) return gNextShapeName;
+
+    std::string name = ui::InputBox(FirstPromptText(typeCode, label), FirstPromptTitle(typeCode));
+    if (name.empty()) return std::nullopt;
+    if (typeCode == OPMType::Object || typeCode == OPMType::PhysicalObject)
+        mdlLearning::LearnNoun(name);
+
+    // Uniqueness is tested on the name as it stands now, before the rule may shorten it.
+    const std::optional<std::string> stored = FindStoredName(name, typeCode, "", false);
+    if (!stored) {
+        PromptForValidName(name, typeCode);
+    } else if (IsShapeNameFreeInSD(name, typeCode, containerName)) {
+        const std::string question =
+            containerName.empty()
+                ? name + " already exists in another system diagram\r\n"
+                         "Would you like to add a copy of this shape to the current systemm diagram?"
+                : name + " already exists inside another shape\r\nWould you like to add " + name +
+                      " to " + containerName + "?";
+        if (ui::MsgBox(question, ui::Buttons::YesNo, ui::Icon::None) != ui::Answer::Yes) {
+            ShowAlreadyExists(label, name);
+            return std::nullopt;
+        }
+        const std::string typed = name;
+        PromptForValidName(name, typeCode);
+        // A copy carries the thing's stored name, whatever letter case was typed.
+        if (name == typed) name = *stored;
+    } else {
+        ShowAlreadyExists(label, name);
+        return std::nullopt;
+    }
+    if (name.empty()) return std::nullopt;
+    return name;
+}
+
+std::optional<std::string> SettleStateName(int typeCode, const std::string& label) {
+    if (!gNextShapeName.empty()) return gNextShapeName;
+    std::string name = ui::InputBox(FirstPromptText(typeCode, label), FirstPromptTitle(typeCode));
+    if (name.empty()) return std::nullopt;
+    PromptForValidName(name, typeCode);
+    if (name.empty()) return std::nullopt;
+    return name;
+}
+
+namespace {
+
+// A user cell read as a whole number, as the handlers read OPMType codes.
+int CodeOf(const drawing::Shape& shape) {
+    return static_cast<int>(std::lround(shape.Cells("User.Type").ResultIU()));
+}
+
+std::string ContainerName() {
+    try {
+        if (gObjOrigin.Exists()) return gObjOrigin.Text();
+    } catch (const drawing::Error&) {
+    }
+    return "";
+}
+
+}  // namespace
+
+void ValidateNewShapeName(drawing::Shape& shape) {
+    // A failing step is skipped: the shape may be gone, or lack a cell.
+    int code = 0;
+    std::string label;
+    try {
+        code = CodeOf(shape);
+        label = shape.Cells("User.OPDType").ResultStr();
+    } catch (const drawing::Error&) {
+    }
+    try {
+        if (mdlOPMHelpers::IsThing(code)) {
+            const std::optional<std::string> name = SettleThingName(code, label, ContainerName());
+            if (!name) {
+                shape.Delete();
+                return;
+            }
+            shape.SetText(mdlTextEdit::CapitalizeNameWords(*name));
+            shape.SetData1(shape.Text());
+            shape.SetData2("");
+            shape.SetData3(label);
+        } else if (mdlOPMHelpers::IsState(code)) {
+            const std::optional<std::string> name = SettleStateName(code, label);
+            if (!name) {
+                shape.Delete();
+                return;
+            }
+            shape.SetText(*name);
+            shape.SetData1(shape.Text());
+            shape.SetData2("");
+            shape.SetData3(mdlOPMHelpers::TypeNameFromCode(code));
+        } else if (mdlOPMHelpers::IsRelationSymbol(code)) {
+            shape.SetData1(shape.Name());
+        }
+    } catch (const drawing::Error&) {
+    }
+}
+
+std::string GetConnectorVerb(drawing::Shape& link) {
+    const drawing::Connects ends = link.Connects();
+    if (ends.Count() != 2) return "";
+    return mdlLinkRules::ConnectorVerb(CodeOf(link), CodeOf(ends.Item(1).ToSheet()),
+                                       CodeOf(ends.Item(2).ToSheet()), link.Data3());
+}
+
+}  // namespace mdlValidateName
