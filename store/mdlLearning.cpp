@@ -77,7 +77,7 @@ void LearnNoun(std::string& word) {
     if (singular.empty() || plural.empty()) {
         DeriveNounForms(word, singular, plural);
         if (id == kNoRow) {
-            mdlStatement::Execute("INSERT INTO tblNoun (SingleForm, PluralForm) VALUES (" +
+            mdlStatement::ExecuteInsert("INSERT INTO tblNoun (SingleForm, PluralForm) VALUES (" +
                                   db::SqlText(singular) + ", " + db::SqlText(plural) + ")");
         } else {
             mdlStatement::Execute("UPDATE tblNoun SET SingleForm = " + db::SqlText(singular) +

@@ -59,6 +59,12 @@ bool Execute(const std::string& sql) {
     return RunStatement(sql, Purpose::Write);
 }
 
+int32_t ExecuteInsert(const std::string& sql) {
+    // Read only after a successful insert, never as Max(ID) afterwards.
+    if (!RunStatement(sql, Purpose::Write)) return kNoRow;
+    return static_cast<int32_t>(gConnection.lastInsertId());
+}
+
 std::string SqlValue(const db::Value& value) {
     switch (value.kind()) {
         case db::Value::Kind::Null: return "NULL";

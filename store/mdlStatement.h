@@ -5,6 +5,7 @@
 // modeller once, here, with the database's own error text, so no caller can forget it.
 #include "platform/db/Value.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,6 +31,9 @@ Rows QueryRows(const std::string& sql);
 bool QueryHasRow(const std::string& sql);
 // An insert, update or delete. False (reported once) on failure.
 bool Execute(const std::string& sql);
+
+// An insert; answers the new row's ID from the connection, or -1 when it failed (reported).
+int32_t ExecuteInsert(const std::string& sql);
 
 // The one report of a failed write (also for a savepoint that cannot begin or commit).
 void ReportFailedWrite(const std::string& error);

@@ -108,3 +108,14 @@ TEST_F(StoreTest, ValuesAreWrittenAsStatementText) {
     EXPECT_EQ(mdlStatement::SqlValue(db::Value::boolean(true)), "TRUE");
     EXPECT_EQ(mdlStatement::SqlValue(db::Value("O'Brien")), "'O''Brien'");
 }
+
+TEST_F(StoreTest, AnInsertAnswersItsOwnIdentifier) {
+    insertShape("Car", OPMType::Object, "0", "System9");
+    const RowId id = mdlStatement::ExecuteInsert(
+        "INSERT INTO tblShape (Name, Type, ParentID, SD, Project) VALUES ('Bus', 1, -1, '0', "
+        "'System1')");
+    EXPECT_EQ(id, 2);
+    PromptScript script;
+    script.expectMessage("no such table");
+    EXPECT_EQ(mdlStatement::ExecuteInsert("INSERT INTO tblNothing (Name) VALUES ('x')"), kNoRow);
+}
