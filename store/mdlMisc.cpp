@@ -253,7 +253,9 @@ std::string pluralWord(const std::string& word) {
     for (const auto& [singular, plural] : kIrregular) {
         if (lower == singular) {
             std::string result = plural;
-            if (capital) result[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(result[0])));
+            if (capital) {
+                result[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(result[0])));
+            }
             return result;
         }
     }

@@ -38,7 +38,9 @@ bool IsValidProcessName(std::string& name) {
     if (words.size() == 1) return endsInIng(words[0]);
 
     std::string last = words.back();
-    if (!last.empty()) last[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(last[0])));
+    if (!last.empty()) {
+        last[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(last[0])));
+    }
     if (!endsInIng(words[words.size() - 2]) && last == "Process") {
         removeAll(name, " Process");
         removeAll(name, " process");
