@@ -40,6 +40,8 @@ public:
     // 1 when it lies inside its object (placement stored) or has none; 0 otherwise, and 0
     // for an object of zero width or height.
     int FitsInParent();
+    // The same test against a given object (the owner-to-be while instances are laid out).
+    int FitsIn(const CVyxObj& object);
     void MarkUnplaced() { placement.left = -1; }
 
     std::array<std::string, 5> texts;  // stored, never shown

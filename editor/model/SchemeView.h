@@ -36,6 +36,14 @@ public:
     // Appends to the selection list only (the flag stays 0), as Paste does.
     void AppendToSelectionList(CFigure* symbol) { selection_.push_back(symbol); }
 
+    // Empties the selection list without touching the symbols (they are going away).
+    void ClearSelectionList() { selection_.clear(); }
+    // The document is going away before the window.
+    void ForgetDocument() { document_ = nullptr; selection_.clear(); }
+    // Sets the routing of the selected links other than invocation links and XOR arcs,
+    // then asks for a repaint.
+    virtual void SetLinkStyleOfSelection(std::int32_t routing);
+
     // Hooks for the window; nothing here.
     virtual void Redraw() {}
     // Delete All erases each symbol as it goes.

@@ -18,6 +18,7 @@ public:
             CVyxDoc& doc);
     // Copy: no instances; with a document a new thing, without one the same thing.
     CVyxObj(const CVyxObj& source, CVyxDoc* doc);
+    ~CVyxObj() override;  // its instances lose their object
 
     std::string_view ClassName() const override { return "CVyxObj"; }
     std::unique_ptr<CFigure> Clone(CVyxDoc* doc) const override;

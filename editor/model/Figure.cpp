@@ -1,0 +1,184 @@
+#include "editor/model/Figure.h"
+
+#include "editor/model/AppSettings.h"
+#include "editor/model/Link.h"
+#include "editor/model/VyxDoc.h"
+
+#include <algorithm>
+
+namespace vyx {
+
+CFigure::CFigure(const FigureParams& p, CVyxDoc* doc)
+    : color(p.color), penWidth(p.penWidth), type(p.type), sizeFactor(p.sizeFactor),
+      textPosition(Centre), font(p.font), textColor(p.textColor) {
+    if (doc) figureId = doc->TakeNextId();
+}
+
+CFigure::CFigure(const CFigure& s, CVyxDoc* doc)
+    : color(s.color), left(s.left + 5), top(s.top + 5), right(s.right + 5),
+      bottom(s.bottom + 5), penWidth(s.penWidth), type(s.type), baseWidth(s.baseWidth),
+      baseHeight(s.baseHeight), name(s.name), pointCount(s.pointCount), marker(s.marker),
+      points(s.points), sizeFactor(s.sizeFactor), textPosition(Centre),
+      font(doc ? doc->app().defaultFont : App().defaultFont), textColor(s.textColor) {
+    if (doc) {
+        figureId = doc->TakeNextId();
+    } else {
+        figureId = s.figureId;
+        thingId = s.thingId;
+    }
+}
+
+CFigure::~CFigure() {
+    // Whoever still refers to this symbol forgets it, so no list keeps a dangling entry.
+    const std::vector<CFigure*> others = attached_;
+    attached_.clear();
+    for (CFigure* other : others) {
+        if (other) other->RemoveAttached(this);
+    }
+    if (App().editedSymbol == this) App().editedSymbol = nullptr;
+}
+
+HitRegion CFigure::GetHitRegion() const {
+    const Rect r = Bounds().Normalized();
+    return HitRegion::MakeRect(Rect{r.left - 2, r.top - 2, r.right + 2, r.bottom + 2});
+}
+
+void CFigure::MoveEnd(std::int32_t, std::int32_t, int, std::int32_t) {}
+
+void CFigure::MoveResize(std::int32_t dx, std::int32_t dy, int) {
+    left += dx;
+    right += dx;
+    top += dy;
+    bottom += dy;
+    CalcConnectionPoints();
+}
+
+void CFigure::SetEnds(std::int32_t, std::int32_t, std::int32_t, std::int32_t) {}
+void CFigure::UpdateArrowGeometry() {}
+
+void CFigure::CalcConnectionPoints() {
+    if (type < 19) return;
+    const std::int32_t l = left, t = top, r = right, b = bottom;
+    points[0] = {(l + r) / 2, t};
+    points[1] = {r, (t + b) / 2};
+    points[2] = {(l + r) / 2, b};
+    points[3] = {l, (t + b) / 2};
+    points[4] = {(l + 3 * r) / 4, t};
+    points[5] = {(3 * l + r) / 4, t};
+    points[6] = {r, (t + 3 * b) / 4};
+    points[7] = {r, (3 * t + b) / 4};
+    points[8] = {(3 * l + r) / 4, b};
+    points[9] = {(l + 3 * r) / 4, b};
+    points[10] = {l, (3 * t + b) / 4};
+    points[11] = {l, (t + 3 * b) / 4};
+}
+
+int CFigure::RemoveAttached(const CFigure* symbol) {
+    auto it = std::find(attached_.begin(), attached_.end(), symbol);
+    if (it == attached_.end()) return 0;
+    attached_.erase(it);
+    attached_.shrink_to_fit();
+    return 1;
+}
+
+void CFigure::DetachAll() {
+    const std::vector<CFigure*> others = attached_;
+    for (CFigure* other : others) {
+        if (!other) continue;
+        other->selected = 1;
+        other->RemoveAttached(this);
+    }
+}
+
+void CFigure::MoveLinkEndsInRegion(const HitRegion& region) {
+    const std::vector<CFigure*> others = attached_;
+    for (CFigure* other : others) {
+        auto* link = dynamic_cast<CLink*>(other);
+        if (!link) continue;
+        if (region.Contains(link->StartPoint())) {
+            if (link->startIndex >= 0 && link->startIndex < 12) {
+                const Point p = ConnectionPoint(link->startIndex);
+                link->MoveEnd(p.x, p.y, 1, -1);
+            }
+        } else if (region.Contains(link->EndPoint())) {
+            if (link->endIndex >= 0 && link->endIndex < 12) {
+                const Point p = ConnectionPoint(link->endIndex);
+                link->MoveEnd(p.x, p.y, 2, -1);
+            }
+        }
+    }
+}
+
+int CFigure::HitTestHandle(std::int32_t, std::int32_t) const { return 0; }
+void CFigure::SetRouting(std::int32_t) {}
+std::int32_t CFigure::GetRouting() const { return 1; }
+
+bool CFigure::SetSizeFactor(std::int32_t factor) {
+    sizeFactor = factor;
+    if (factor == 5) return false;
+    CalcConnectionPoints();
+    return true;
+}
+
+std::vector<Point> CFigure::HandlePoints() const {
+    return {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
+}
+
+void CFigure::PrepareForDraw(const CVyxDoc&) {}
+
+namespace {
+std::int64_t Dist2(Point p, std::int32_t x, std::int32_t y) {
+    const std::int64_t dx = std::int64_t(p.x) - x, dy = std::int64_t(p.y) - y;
+    return dx * dx + dy * dy;
+}
+}  // namespace
+
+int CFigure::NearestSidePoint(std::int32_t x, std::int32_t y) const {
+    int best = 0;
+    for (int i = 1; i < 4; ++i) {
+        if (Dist2(points[i], x, y) < Dist2(points[best], x, y)) best = i;
+    }
+    return best;
+}
+
+int CFigure::NearestConnectionPoint(std::int32_t x, std::int32_t y) const {
+    int best = kNoPoint;
+    std::int64_t bestD = 100;  // strictly below 10.0
+    const int n = std::clamp(pointCount, 0, 12);
+    for (int i = 0; i < n; ++i) {
+        const std::int64_t d = Dist2(points[i], x, y);
+        if (d < bestD) {
+            bestD = d;
+            best = i;
+        }
+    }
+    return best;
+}
+
+void CFigure::AddAttached(CFigure* symbol) { attached_.push_back(symbol); }
+
+void CFigure::SetAttachedAt(CFigure* symbol, std::size_t index) {
+    if (attached_.size() <= index) attached_.resize(index + 1, nullptr);
+    attached_[index] = symbol;
+}
+
+Color CFigure::SetTextColor(Color c) {
+    const Color old = textColor;
+    textColor = c;
+    return old;
+}
+
+void CFigure::SetBounds(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b) {
+    left = l;
+    top = t;
+    right = r;
+    bottom = b;
+    CalcConnectionPoints();
+}
+
+Point CFigure::ConnectionPoint(std::int32_t index) const {
+    if (index < 0 || index >= 12) return Point{};
+    return points[index];
+}
+
+}  // namespace vyx

@@ -1,0 +1,83 @@
+#include "editor/model/Instance.h"
+
+#include "editor/model/ThingRules.h"
+#include "editor/model/VyxDoc.h"
+#include "editor/model/VyxObj.h"
+
+namespace vyx {
+
+CInstance::CInstance(std::int32_t x, std::int32_t y, const std::string& n, const FigureParams& p,
+                     CVyxDoc& doc)
+    : CFigure(p, &doc) {
+    left = x;
+    top = y;
+    right = x + 50 * p.sizeFactor;
+    bottom = y + 20 * p.sizeFactor;
+    baseWidth = 50;
+    baseHeight = 20;
+    name = n;
+    things::TakeThingIdentity(*this, &doc);
+    CalcConnectionPoints();
+}
+
+CInstance::CInstance(const CInstance& s, CVyxDoc* doc) : CFigure(s, doc), placement(s.placement) {
+    things::TakeThingIdentity(*this, doc);
+    if (!doc) texts = s.texts;
+    CalcConnectionPoints();
+}
+
+CInstance::~CInstance() {
+    if (owner_) owner_->RemoveInstance(this);
+}
+
+std::unique_ptr<CFigure> CInstance::Clone(CVyxDoc* doc) const {
+    return std::make_unique<CInstance>(*this, doc);
+}
+
+int CInstance::HitTestHandle(std::int32_t x, std::int32_t y) const {
+    return things::CornerHandle(*this, x, y);
+}
+
+void CInstance::MoveResize(std::int32_t dx, std::int32_t dy, int handle) {
+    const HitRegion old = GetHitRegion();
+    if (!things::MoveCorner(*this, dx, dy, handle)) return;
+    CalcConnectionPoints();
+    MoveLinkEndsInRegion(old);
+}
+
+bool CInstance::SetSizeFactor(std::int32_t factor) {
+    const std::int32_t oldFactor = sizeFactor;
+    const Rect old = Bounds();
+    sizeFactor = factor;
+    if (factor == 5) return false;
+    MoveResize(baseWidth * factor + left - right, baseHeight * factor + top - bottom, 3);
+    if (!FitsInParent()) {
+        sizeFactor = oldFactor;
+        SetBounds(old.left, old.top, old.right, old.bottom);
+        return false;
+    }
+    CalcConnectionPoints();
+    return true;
+}
+
+std::vector<Point> CInstance::HandlePoints() const { return CFigure::HandlePoints(); }
+
+void CInstance::PrepareForDraw(const CVyxDoc& doc) { things::ApplySubSchemePen(*this, doc); }
+
+int CInstance::FitsInParent() { return owner_ ? FitsIn(*owner_) : 1; }
+
+int CInstance::FitsIn(const CVyxObj& o) {
+    const std::int64_t pw = std::int64_t(o.right) - o.left, ph = std::int64_t(o.bottom) - o.top;
+    // An object without area holds nothing, and must not be divided by.
+    if (pw == 0 || ph == 0) return 0;
+    const std::int64_t l = (std::int64_t(left) - o.left) * 100 / pw;
+    const std::int64_t r = (std::int64_t(right) - o.left) * 100 / pw;
+    const std::int64_t t = (std::int64_t(top) - o.top) * 100 / ph;
+    const std::int64_t b = (std::int64_t(bottom) - o.top) * 100 / ph;
+    if (l < 0 || r > 100 || t < 0 || b > 100) return 0;
+    placement = Placement{static_cast<std::int32_t>(l), static_cast<std::int32_t>(t),
+                          static_cast<std::int32_t>(r), static_cast<std::int32_t>(b)};
+    return 1;
+}
+
+}  // namespace vyx

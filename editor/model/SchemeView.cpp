@@ -1,0 +1,70 @@
+#include "editor/model/SchemeView.h"
+
+#include "editor/model/AppSettings.h"
+#include "editor/model/Link.h"
+#include "editor/model/VyxDoc.h"
+
+#include <algorithm>
+
+namespace vyx {
+
+SchemeView::~SchemeView() {
+    if (document_) {
+        for (auto& scheme : document_->schemes) {
+            if (scheme->view == this) scheme->view = nullptr;
+        }
+        if (document_->app().currentView == this) document_->app().currentView = nullptr;
+    }
+    if (App().currentView == this) App().currentView = nullptr;
+}
+
+std::int32_t SchemeView::BindToScheme(std::int32_t schemeId) {
+    if (!document_) return 0;
+    VIEW_DATA* scheme = nullptr;
+    if (document_->schemes.empty()) {
+        scheme = document_->FindScheme(document_->AddScheme(this, document_->pending.parentSchemeId));
+    } else {
+        scheme = document_->FindScheme(schemeId == -1 ? document_->GetFirstSchemeId() : schemeId);
+    }
+    if (!scheme) return 0;
+    scheme->view = this;
+    schemeId_ = scheme->schemeId;
+    Activate();
+    return schemeId_;
+}
+
+void SchemeView::Activate() {
+    AppSettings& app = document_ ? document_->app() : App();
+    app.currentView = this;
+    app.currentDoc = document_;
+}
+
+void SchemeView::Select(CFigure* symbol) {
+    if (!symbol) return;
+    if (std::find(selection_.begin(), selection_.end(), symbol) == selection_.end())
+        selection_.push_back(symbol);
+    symbol->selected = 1;
+}
+
+void SchemeView::Deselect(CFigure* symbol) {
+    if (symbol) {
+        symbol->selected = 0;
+        std::erase(selection_, symbol);
+        return;
+    }
+    for (CFigure* f : selection_) f->selected = 0;
+    selection_.clear();
+}
+
+void SchemeView::SetLinkStyleOfSelection(std::int32_t routing) {
+    for (CFigure* f : selection_) {
+        if (!f->IsLink() || f->type == Code(FigureType::Invocation) ||
+            f->type == Code(FigureType::XorArc) || f->GetRouting() == routing)
+            continue;
+        f->SetRouting(routing);
+        f->UpdateArrowGeometry();
+    }
+    Redraw();
+}
+
+}  // namespace vyx

@@ -1,0 +1,41 @@
+#include "editor/model/ThingRules.h"
+
+#include "editor/model/VyxDoc.h"
+
+#include <cstdlib>
+
+namespace vyx::things {
+
+void ApplySubSchemePen(CFigure& thing, const CVyxDoc& doc) {
+    const CBaseFigure* record = doc.FindThing(thing.thingId);
+    if (record && record->HasSubScheme()) thing.penWidth = 2;
+}
+
+int CornerHandle(const CFigure& f, std::int32_t x, std::int32_t y) {
+    const Point corners[4] = {{f.left, f.top}, {f.right, f.top}, {f.right, f.bottom},
+                              {f.left, f.bottom}};
+    for (int i = 0; i < 4; ++i) {
+        if (std::abs(std::int64_t(corners[i].x) - x) + std::abs(std::int64_t(corners[i].y) - y) < 15)
+            return i + 1;
+    }
+    return 0;
+}
+
+bool MoveCorner(CFigure& f, std::int32_t dx, std::int32_t dy, int handle) {
+    switch (handle) {
+    case 0: f.left += dx; f.top += dy; f.right += dx; f.bottom += dy; return true;
+    case 1: f.left += dx; f.top += dy; return true;
+    case 2: f.right += dx; f.top += dy; return true;
+    case 3: f.right += dx; f.bottom += dy; return true;
+    case 4: f.left += dx; f.bottom += dy; return true;
+    default: return false;
+    }
+}
+
+void TakeThingIdentity(CFigure& f, CVyxDoc* doc) {
+    if (!doc) return;  // a copy without a document stays the same thing
+    f.thingId = doc->TakeNextId();
+    doc->NewThing(f.figureId, f.thingId, f.name);
+}
+
+}  // namespace vyx::things

@@ -1,0 +1,19 @@
+#pragma once
+// Rules the three thing classes share.
+#include "editor/model/Figure.h"
+
+namespace vyx::things {
+
+// Pen width 2 once the thing's record names a sub-scheme, and it stays 2.
+void ApplySubSchemePen(CFigure& thing, const CVyxDoc& doc);
+// The corner handle (1 top-left, 2 top-right, 3 bottom-right, 4 bottom-left) within a
+// Manhattan distance below 15, or 0.
+int CornerHandle(const CFigure& f, std::int32_t x, std::int32_t y);
+// Moves the sides a handle names: 0 all, 1 left/top, 2 right/top, 3 right/bottom,
+// 4 left/bottom. False for any other handle.
+bool MoveCorner(CFigure& f, std::int32_t dx, std::int32_t dy, int handle);
+// Gives a new thing its thing id and record, or a copy a new thing (with a document) or
+// the source's thing (without one).
+void TakeThingIdentity(CFigure& f, CVyxDoc* doc);
+
+}  // namespace vyx::things

@@ -1,0 +1,93 @@
+#include "editor/model/ViewData.h"
+
+#include "editor/model/AppSettings.h"
+#include "editor/model/Instance.h"
+#include "editor/model/VyxDoc.h"
+#include "editor/model/VyxObj.h"
+
+#include <algorithm>
+
+namespace vyx {
+
+CFigure* VIEW_DATA::Append(std::unique_ptr<CFigure> symbol) {
+    symbols.push_back(std::move(symbol));
+    return symbols.back().get();
+}
+
+CFigure* VIEW_DATA::InsertAt(std::size_t index, std::unique_ptr<CFigure> symbol) {
+    index = std::min(index, symbols.size());
+    return symbols.insert(symbols.begin() + static_cast<std::ptrdiff_t>(index), std::move(symbol))->get();
+}
+
+std::ptrdiff_t VIEW_DATA::IndexOf(const CFigure* symbol) const {
+    for (std::size_t i = 0; i < symbols.size(); ++i) {
+        if (symbols[i].get() == symbol) return static_cast<std::ptrdiff_t>(i);
+    }
+    return -1;
+}
+
+CFigure* VIEW_DATA::FindById(std::int32_t figureId) const {
+    for (const auto& s : symbols) {
+        if (s && s->figureId == figureId) return s.get();
+    }
+    return nullptr;
+}
+
+std::unique_ptr<CFigure> VIEW_DATA::Release(const CFigure* symbol) {
+    const std::ptrdiff_t i = IndexOf(symbol);
+    if (i < 0) return nullptr;
+    std::unique_ptr<CFigure> out = std::move(symbols[static_cast<std::size_t>(i)]);
+    symbols.erase(symbols.begin() + i);
+    return out;
+}
+
+namespace {
+// Both corners inside, a corner on the right or bottom edge counting as outside.
+bool Holds(const CFigure& o, const CFigure& i) {
+    auto in = [&](std::int32_t x, std::int32_t y) {
+        return x >= o.left && x < o.right && y >= o.top && y < o.bottom;
+    };
+    return in(i.left, i.top) && in(i.right, i.bottom);
+}
+}  // namespace
+
+void VIEW_DATA::Convert15Instances(CVyxDoc& doc) {
+    const std::size_t n = symbols.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        auto* inst = dynamic_cast<CInstance*>(symbols[k].get());
+        if (!inst) continue;
+        CVyxObj* object = nullptr;
+        for (std::size_t j = 0; j < k && !object; ++j) {
+            auto* o = dynamic_cast<CVyxObj*>(symbols[j].get());
+            if (o && Holds(*o, *inst)) object = o;
+        }
+        if (!object) {
+            const AppSettings& app = doc.app();
+            const std::int32_t s = app.sizeFactor;
+            const CBaseFigure* thing = doc.FindThing(inst->thingId);
+            const std::string name = (thing ? thing->name : std::string()) + " object";
+            auto made = std::make_unique<CVyxObj>(inst->left - 2 * s, inst->top - 2 * s, name,
+                                                  DefaultParams(app, 19), doc);
+            made->SetBounds(made->left, made->top, inst->right + 2 * s, inst->bottom + 2 * s);
+            // The new thing belongs to the scheme it was made in.
+            if (CBaseFigure* record = doc.FindThing(made->thingId)) record->owningSchemeId = schemeId;
+            object = made.get();
+            std::unique_ptr<CFigure> moved = std::move(symbols[k]);
+            symbols[k] = std::move(made);
+            symbols.push_back(std::move(moved));
+        }
+        object->AddInstance(inst);
+        object->textPosition = TopCentre;
+    }
+}
+
+void VIEW_DATA::RelinkObjects() {
+    for (const auto& s : symbols) {
+        if (auto* o = dynamic_cast<CVyxObj*>(s.get())) {
+            o->RelinkInstances();
+            o->DistributeInstances();
+        }
+    }
+}
+
+}  // namespace vyx
