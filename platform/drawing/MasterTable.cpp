@@ -1,5 +1,7 @@
 #include "platform/drawing/MasterTable.h"
 
+#include <cmath>
+
 namespace drawing::detail {
 namespace {
 
@@ -70,6 +72,23 @@ std::vector<std::pair<double, double>> TwentyPoints() {
     return p;
 }
 
+// The same points moved onto an ellipse inscribed in the frame, each along its side's normal.
+std::vector<std::pair<double, double>> TwentyPointsOnEllipse() {
+    auto p = TwentyPoints();
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        auto& [x, y] = p[i];
+        int side = static_cast<int>(i / 5);  // 0 top, 1 right, 2 bottom, 3 left
+        if (side % 2 == 0) {
+            double h = 0.5 * std::sqrt(1 - (2 * x - 1) * (2 * x - 1));
+            y = side == 0 ? 0.5 + h : 0.5 - h;
+        } else {
+            double w = 0.5 * std::sqrt(1 - (2 * y - 1) * (2 * y - 1));
+            x = side == 1 ? 0.5 + w : 0.5 - w;
+        }
+    }
+    return p;
+}
+
 std::shared_ptr<const MasterData> Build(const Row& r) {
     auto m = std::make_shared<MasterData>();
     m->name = r.name;
@@ -79,7 +98,9 @@ std::shared_ptr<const MasterData> Build(const Row& r) {
     m->height = r.height;
     switch (r.kind) {
     case Kind::Thing:
-    case Kind::State: m->points = TwentyPoints(); break;
+    case Kind::State:
+        m->points = r.outline == Outline::Ellipse ? TwentyPointsOnEllipse() : TwentyPoints();
+        break;
     case Kind::Symbol:  // 1 apex (pipe from the whole), 2 base centre (legs), 3 and 4 corners
         m->points = {{0.5, 1.0}, {0.5, 0.0}, {0.0, 0.0}, {1.0, 0.0}};
         break;
