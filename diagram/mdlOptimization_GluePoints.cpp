@@ -1,5 +1,6 @@
 #include "diagram/mdlOptimization_GluePoints.h"
 
+#include "diagram/PageLookup.h"
 #include "platform/db/Value.h"
 #include "platform/drawing/Drawing.h"
 #include "store/mdlStatement.h"
@@ -11,10 +12,6 @@
 namespace mdlOptimization {
 
 namespace {
-
-int UserInt(const drawing::Shape& shape, const char* cell) {
-    return static_cast<int>(std::lround(shape.Cells(cell).ResultIU()));
-}
 
 // The shape glued at the link's begin (end 1) or end (end 2).
 drawing::Shape GluedShapeAt(const drawing::Shape& link, int end) {
@@ -89,9 +86,9 @@ int FindGluedConnectionPoint(int end, const drawing::Shape& link) {
 void ChooseConnectionPoints(int& originPoint, int& endPoint, const drawing::Shape& link) {
     const drawing::Shape a = GluedShapeAt(link, 1);
     const drawing::Shape b = GluedShapeAt(link, 2);
-    if (IsSymbolOrFork(UserInt(a, "User.Type"))) {
+    if (IsSymbolOrFork(pagelookup::TypeOf(a))) {
         originPoint = 2;
-        const RowId id = UserInt(b, "User.ID");
+        const RowId id = pagelookup::RowIdOf(b);
         endPoint = 1;
         for (int k : {3, 4, 2, 5}) {
             if (IsConnectionPointFree(id, k, 2)) {
@@ -101,8 +98,8 @@ void ChooseConnectionPoints(int& originPoint, int& endPoint, const drawing::Shap
         }
         return;
     }
-    if (IsSymbolOrFork(UserInt(b, "User.Type"))) {
-        const RowId id = UserInt(a, "User.ID");
+    if (IsSymbolOrFork(pagelookup::TypeOf(b))) {
+        const RowId id = pagelookup::RowIdOf(a);
         originPoint = 11;
         for (int k : {13, 14, 12, 15}) {
             if (IsConnectionPointFree(id, k, 1)) {
@@ -148,8 +145,8 @@ bool IsConnectionPointFree(RowId id, int k, int side) {
 }
 
 int GetStoredGluePoint(int end, const drawing::Shape& link) {
-    const RowId origin = UserInt(GluedShapeAt(link, 1), "User.ID");
-    const RowId target = UserInt(GluedShapeAt(link, 2), "User.ID");
+    const RowId origin = pagelookup::RowIdOf(GluedShapeAt(link, 1));
+    const RowId target = pagelookup::RowIdOf(GluedShapeAt(link, 2));
     const std::string column = end == 1 ? "OriginConnectionsXY" : "EndConnectionsXY";
     const std::optional<db::Value> stored = mdlStatement::QueryValue(
         "SELECT " + column + " AS ConnectionsXY FROM tblConnector WHERE OriginID = " +

@@ -1,9 +1,9 @@
 #include "diagram/mdlOptimization_Placement.h"
 
+#include "diagram/PageLookup.h"
 #include "platform/db/Value.h"
 #include "platform/drawing/Drawing.h"
 #include "store/Globals.h"
-#include "store/mdlOPMHelpers.h"
 #include "store/mdlOptimization.h"
 #include "store/mdlStatement.h"
 #include "store/mdlUpdate.h"
@@ -15,37 +15,24 @@ namespace mdlOptimization {
 
 namespace {
 
-int UserInt(const drawing::Shape& shape, const char* cell) {
-    return static_cast<int>(std::lround(shape.Cells(cell).ResultIU()));
-}
-
-// Kinds stored as tblShape rows: things, states, relation symbols and forks.
+// Kinds that follow their container: those with shape rows (things, states, relation
+// symbols, forks), never links or marks.
 bool HasShapeRow(int type) {
-    return mdlOPMHelpers::IsThing(type) || mdlOPMHelpers::IsState(type) ||
-           mdlOPMHelpers::IsRelationSymbol(type);
+    RowKind kind;
+    return RowKindOfType(type, kind) && kind == RowKind::Shape;
 }
 
-// The first page shape carrying that tblShape identifier (links number their rows apart);
-// nothing when none does.
-drawing::Shape PageShapeByID(drawing::Page& page, RowId id) {
-    for (const drawing::Shape& s : page.ShapesInOrder()) {
-        try {
-            if (s.Exists() && s.CellExists("User.ID") && HasShapeRow(UserInt(s, "User.Type")) &&
-                UserInt(s, "User.ID") == id)
-                return s;
-        } catch (const drawing::Error&) {
-        }
-    }
-    return {};
+RowId ParentOf(const drawing::Shape& shape) {
+    return static_cast<RowId>(std::lround(shape.Cells("User.Parent").ResultIU()));
 }
-
 
 }  // namespace
 
 PagePoint FindFreePosition(double /*width*/, double limit) {
     const std::string rows = "FROM tblShape WHERE " + mdlStatement::CurrentDiagramCondition();
     PagePoint p;
-    const std::optional<db::Value> lowest = mdlStatement::QueryValue("SELECT Min(PinY) AS MinY " + rows, "MinY");
+    const std::optional<db::Value> lowest =
+        mdlStatement::QueryValue("SELECT Min(PinY) AS MinY " + rows, "MinY");
     if (!lowest || lowest->isNull()) {
         p = {1.25, limit - 3.25};
     } else {
@@ -73,7 +60,7 @@ PagePoint FindFreePosition(double /*width*/, double limit) {
 void ResetThingTextPlacement(RowId id, drawing::Page& page) {
     page.DeselectAll();
     gObjOrigin = drawing::Shape();
-    const drawing::Shape thing = PageShapeByID(page, id);
+    const drawing::Shape thing = pagelookup::ShapeByRow(page, id, RowKind::Shape);
     try {
         if (!thing.IsNothing() && CountInnerShapes(id) == 0) {
             thing.Cells("VerticalAlign").SetResultIU(1);
@@ -94,9 +81,7 @@ void MoveChildrenWithParent(RowId id, drawing::Page& page, const std::string& ce
     for (const drawing::Shape& s : page.ShapesInOrder()) {
         // A shape deleted or changed by the handlers of an earlier move is skipped.
         try {
-            if (!s.Exists() || !s.CellExists("User.Type") || !s.CellExists("User.Parent")) continue;
-            if (!HasShapeRow(UserInt(s, "User.Type")) || UserInt(s, "User.Parent") != id)
-                continue;
+            if (!s.Exists() || !HasShapeRow(pagelookup::TypeOf(s)) || ParentOf(s) != id) continue;
             const drawing::Cell cell = s.Cells(cellName);
             const double moved = cell.ResultIU() + delta;
             if (moved > 0) cell.SetResultIU(moved);

@@ -1,5 +1,6 @@
 #include "diagram/mdlValidateName.h"
 
+#include "diagram/PageLookup.h"
 #include "diagram/mdlLinkRules.h"
 #include "platform/drawing/Drawing.h"
 #include "platform/db/Value.h"
@@ -13,7 +14,6 @@
 
 #include <QString>
 
-#include <cmath>
 #include <vector>
 
 namespace mdlValidateName {
@@ -200,11 +200,6 @@ std::optional<std::string> SettleStateName(int typeCode, const std::string& labe
 
 namespace {
 
-// A user cell read as a whole number, as the handlers read OPMType codes.
-int CodeOf(const drawing::Shape& shape) {
-    return static_cast<int>(std::lround(shape.Cells("User.Type").ResultIU()));
-}
-
 std::string ContainerName() {
     try {
         if (gObjOrigin.Exists()) return gObjOrigin.Text();
@@ -217,10 +212,9 @@ std::string ContainerName() {
 
 void ValidateNewShapeName(drawing::Shape& shape) {
     // A failing step is skipped: the shape may be gone, or lack a cell.
-    int code = 0;
+    const int code = pagelookup::TypeOf(shape);
     std::string label;
     try {
-        code = CodeOf(shape);
         label = shape.Cells("User.OPDType").ResultStr();
     } catch (const drawing::Error&) {
     }
@@ -255,8 +249,9 @@ void ValidateNewShapeName(drawing::Shape& shape) {
 std::string GetConnectorVerb(drawing::Shape& link) {
     const drawing::Connects ends = link.Connects();
     if (ends.Count() != 2) return "";
-    return mdlLinkRules::ConnectorVerb(CodeOf(link), CodeOf(ends.Item(1).ToSheet()),
-                                       CodeOf(ends.Item(2).ToSheet()), link.Data3());
+    return mdlLinkRules::ConnectorVerb(pagelookup::TypeOf(link),
+                                       pagelookup::TypeOf(ends.Item(1).ToSheet()),
+                                       pagelookup::TypeOf(ends.Item(2).ToSheet()), link.Data3());
 }
 
 }  // namespace mdlValidateName
