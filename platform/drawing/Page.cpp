@@ -173,7 +173,7 @@ Shape Page::Drop(const Master& master, double x, double y) {
         sub->group = s.get();
         sub->page = &p;
         sub->master = s->master;
-        sub->id = p.nextId++;
+        sub->id = p.nextSubId++;  // apart from the shapes' numbers, which names use
         for (const auto& c : subCells) sub->cells.emplace(c.name, c.value);
         s->subs.push_back(std::move(sub));
     }

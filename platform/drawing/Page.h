@@ -23,7 +23,8 @@ public:
     explicit Selection(std::vector<Shape> items) : items_(std::move(items)) {}
     int Count() const { return static_cast<int>(items_.size()); }
     Shape Item(int index) const;  // 1-based; past the count fails
-    const std::vector<Shape>& Items() const { return items_; }
+    // By value: safe in a range-for over page.Selection().Items().
+    std::vector<Shape> Items() const { return items_; }
 
 private:
     std::vector<Shape> items_;

@@ -66,6 +66,7 @@ struct PageImpl {
     std::size_t live = 0;
     std::unordered_map<std::string, ShapeImpl*> names;
     std::uint64_t nextId = 1;
+    std::uint64_t nextSubId = std::uint64_t{1} << 40;
     std::vector<std::pair<std::shared_ptr<ShapeImpl>, std::uint64_t>> selection;
     std::size_t selectionStale = 0;
     std::uint64_t selectionSeq = 0;

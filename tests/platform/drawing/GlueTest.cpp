@@ -2,6 +2,7 @@
 #include "DrawingFixture.h"
 
 #include <cmath>
+#include <utility>
 
 namespace drawing::test {
 namespace {
@@ -155,12 +156,15 @@ TEST_F(GlueTest, NoConnectionsAddedWhenTheDeletedHandlerMovedTheEndAway) {
     Shape a = Drop("Object", 2, 5), b = Drop("Process", 8, 5), c = Drop("Process", 8, 1);
     Shape l = Link("Agent", a, b);
     LogEvents();
+    bool once = true;
     page.Events.ConnectionsDeleted = [&](const Connects& cs) {
         log.push_back("Deleted " + cs.ToSheet().Name());
-        cs.FromSheet().Cells("EndX").GlueTo(cs.ToSheet().Cells("PinX"));  // back to b
+        if (std::exchange(once, false)) cs.FromSheet().Cells("EndX").GlueTo(cs.ToSheet().Cells("PinX"));
     };
     l.Cells("EndX").GlueTo(c.Cells("PinX"));
-    EXPECT_THAT(log, ElementsAre("Deleted " + c.Name(), "Added Agent " + b.Name()));
+    // Nested: the glue back to b reports c's connection gone and b's added; the outer glue
+    // then finds its end no longer on c and reports nothing more.
+    EXPECT_THAT(log, ElementsAre("Deleted " + b.Name(), "Deleted " + c.Name(), "Added Agent " + b.Name()));
     EXPECT_EQ(l.Connects().Item(2).ToSheet(), b);
 }
 
