@@ -1,0 +1,166 @@
+// Masters, drawing names, cells, sub-shape styling, page order and the spatial test.
+#include "DrawingFixture.h"
+
+namespace drawing::test {
+namespace {
+
+using ::testing::ElementsAre;
+
+class ShapeTest : public DrawingFixture {};
+
+TEST_F(ShapeTest, MasterSetsAndPresets) {
+    EXPECT_EQ(masters.MasterCount(), 24);
+    EXPECT_EQ(masters.MasterNames().front(), "Object");
+    EXPECT_EQ(masters.MasterNames().back(), "Fork");
+    Document connected(MasterSet::ConnectedShapes);
+    EXPECT_EQ(connected.MasterCount(), 23);
+    EXPECT_THROW(connected.Masters("Fork"), Error);
+    EXPECT_THROW(masters.Masters("object"), Error);  // exact, with case
+    EXPECT_EQ(doc.MasterCount(), 0);
+
+    int type = 0;
+    for (const std::string& name : masters.MasterNames()) {
+        Shape s = Drop(name, 5, 5);
+        ++type;
+        EXPECT_EQ(s.Cells("User.Type").ResultIU(), type) << name;
+        EXPECT_EQ(s.Cells("User.ID").ResultIU(), -1) << name;
+        EXPECT_EQ(s.Cells("User.Parent").ResultIU(), -1) << name;
+        EXPECT_EQ(s.Cells("User.OPDType").ResultStr(), name);
+        EXPECT_TRUE(s.CellExists("User.LineColor")) << name;
+        EXPECT_EQ(s.CellExists("User.Default"), name == "Relation" || name == "Mutual Relation") << name;
+        EXPECT_EQ(s.CellExists("User.NonComp"), name == "Pipe") << name;
+        EXPECT_EQ(s.Text(), "");
+        EXPECT_EQ(s.Data1() + s.Data2() + s.Data3(), "");
+        s.Delete();
+    }
+    Shape obj = Drop("Object", 5, 5), bobj = Drop("Boolean Object", 5, 5);
+    EXPECT_EQ(Val(obj, "Width"), 1.5);
+    EXPECT_EQ(Val(obj, "Height"), 0.75);
+    EXPECT_EQ(Val(bobj, "Width"), 2.2);
+    EXPECT_EQ(Val(bobj, "Height"), 1.1);
+    EXPECT_EQ(Drop("Pipe", 1, 1).Cells("User.NonComp").ResultIU(), 0);
+    Shape sym = Drop("Specialization", 5, 5), fork = Drop("Fork", 5, 5), mark = Drop("Non-Comprehensive", 5, 5);
+    EXPECT_GE(sym.ConnectionPointCount(), 3);
+    EXPECT_GE(fork.ConnectionPointCount(), 2);
+    EXPECT_EQ(mark.ConnectionPointCount(), 1);
+    EXPECT_EQ(Drop("Agent", 5, 5).ConnectionPointCount(), 3);
+}
+
+TEST_F(ShapeTest, LinkPointThreeIsItsMiddle) {
+    Shape l = Drop("Pipe", 5, 5);
+    l.SetCells({{"BeginX", 1}, {"BeginY", 2}, {"EndX", 5}, {"EndY", 8}});
+    auto [x, y] = PointOf(l, 3);
+    EXPECT_DOUBLE_EQ(x, 3);
+    EXPECT_DOUBLE_EQ(y, 5);
+    EXPECT_DOUBLE_EQ(Val(l, "Width"), 4);
+    EXPECT_DOUBLE_EQ(Val(l, "Height"), 6);
+    EXPECT_THROW(l.Cells("Connections.X3").SetResultIU(1), Error);  // follows from the ends
+}
+
+TEST_F(ShapeTest, DrawingNamesAreUniqueAndSettable) {
+    Shape a = Drop("Aggregation", 1, 1), b = Drop("Aggregation", 2, 2), c = Drop("Object", 3, 3);
+    EXPECT_EQ(a.Name(), "Aggregation");
+    EXPECT_EQ(b.Name(), "Aggregation.2");
+    EXPECT_EQ(c.NameU(), "Object");
+    b.SetName("Aggregation.12");  // a loader gives a symbol its stored name back
+    EXPECT_EQ(page.ShapeByName("Aggregation.12"), b);
+    EXPECT_THROW(c.SetName("Aggregation"), Error);
+    EXPECT_EQ(c.Name(), "Object");
+    EXPECT_THROW(c.SetName(""), Error);
+    a.Delete();
+    c.SetName("Aggregation");  // free again
+    EXPECT_EQ(Drop("Aggregation", 4, 4).Name(), "Aggregation.4");
+    EXPECT_TRUE(page.ShapeByName("nothing").IsNothing());
+}
+
+TEST_F(ShapeTest, CellsByNameWithTextAndFormulaValues) {
+    Shape s = Drop("Relation", 1, 1);
+    EXPECT_EQ(s.Cells("User.Default").ResultStr(), "relates to");
+    EXPECT_THROW(s.Cells("User.Default").ResultIU(), Error);
+    EXPECT_THROW(s.Cells("No.Such"), Error);
+    EXPECT_FALSE(s.CellExists("Connections.X4"));
+    s.Cells("User.ID").SetFormulaU("-1");
+    s.Cells("Char.Size").SetFormulaU("0.2");
+    s.Cells("User.Default").SetFormulaU("\"say \"\"hi\"\"\"");
+    EXPECT_EQ(s.Cells("User.Default").ResultStr(), "say \"hi\"");
+    EXPECT_THROW(s.Cells("Char.Size").SetFormulaU("big"), Error);
+    EXPECT_EQ(s.Cells("Char.Size").ResultIU(), 0.2);
+    EXPECT_EQ(s.Cells("User.ID").ResultStr(), "-1");
+    EXPECT_EQ(s.Cells("PinX").Shape(), s);
+    Shape obj = Drop("Object", 2, 2);
+    EXPECT_THROW(obj.Cells("BeginX"), Error);  // a thing has no ends
+    for (const char* name : {"PinX", "PinY", "Width", "Height", "Char.Size", "Char.Color", "VerticalAlign",
+                             "Para.HorzAlign", "TopMargin", "BottomMargin", "LeftMargin", "RightMargin",
+                             "LineColor", "LinePattern", "FillPattern", "LineWeight", "TxtPinX", "TxtPinY"})
+        EXPECT_TRUE(obj.CellExists(name)) << name;
+    for (const char* name : {"BeginX", "BeginY", "EndX", "EndY", "BeginArrowSize", "EndArrowSize",
+                             "ShapeRouteStyle", "TxtPinX"})
+        EXPECT_TRUE(s.CellExists(name)) << name;
+}
+
+TEST_F(ShapeTest, SubShapesDrawWithTheGroupsStyleUnlessPresetOrWritten) {
+    Shape obj = Drop("Object", 2, 2), phys = Drop("Physical Object", 5, 5);
+    ASSERT_EQ(obj.SubShapeCount(), 2);
+    Shape outline = obj.Shapes(1), inner = obj.Shapes(2);
+    EXPECT_EQ(outline.Parent(), obj);
+    EXPECT_TRUE(outline.IsSubShape());
+    EXPECT_EQ(inner.Cells("LineColor").ResultIU(), 1);  // preset: the hidden inner line
+    EXPECT_EQ(phys.Shapes(2).Cells("LineColor").ResultIU(), 3);
+    obj.Cells("LineColor").SetResultIU(2);
+    obj.Cells("FillPattern").SetResultIU(0);
+    EXPECT_EQ(outline.Cells("LineColor").ResultIU(), 2);  // follows the group
+    EXPECT_EQ(outline.Cells("FillPattern").ResultIU(), 0);
+    EXPECT_EQ(inner.Cells("LineColor").ResultIU(), 1);
+    outline.Cells("LineColor").SetResultIU(0);  // written on it: its own from now on
+    obj.Cells("LineColor").SetResultIU(1);
+    EXPECT_EQ(outline.Cells("LineColor").ResultIU(), 0);
+    outline.Cells("LineWeight").SetResultIU(0.03);
+    EXPECT_EQ(obj.Cells("LineWeight").ResultIU(), 0.01);  // its weight is its own
+    EXPECT_FALSE(outline.CellExists("User.Type"));
+    EXPECT_THROW(obj.Shapes(3), Error);
+    EXPECT_EQ(Drop("Agent", 1, 1).SubShapeCount(), 0);
+}
+
+TEST_F(ShapeTest, BringToFrontAndCentreOn) {
+    Shape a = Drop("Object", 1, 1), b = Drop("Object", 2, 2), c = Drop("Object", 3, 3);
+    a.BringToFront();
+    EXPECT_EQ(a.Index(), 3);
+    EXPECT_EQ(b.Index(), 1);
+    EXPECT_EQ(page.Shapes(2), c);
+    a.BringToFront();
+    EXPECT_EQ(page.ShapeCount(), 3);
+    LogEvents();
+    b.CenterOn(6.5, 5.25);
+    EXPECT_THAT(log, ElementsAre("CellChanged Object.2 PinX", "CellChanged Object.2 PinY"));
+    EXPECT_EQ(Val(b, "PinX"), 6.5);
+}
+
+struct SpatialCase {
+    double x, y, w, h;  // the second box; the first is centred at (5, 5), 2 by 2
+    double tolerance;
+    int expected;
+};
+
+TEST_F(ShapeTest, SpatialRelationAnswersOverlapContainmentAndNearness) {
+    const SpatialCase cases[] = {
+        {5, 5, 1, 1, 0, kSpatialContains},
+        {5, 5, 4, 4, 0, kSpatialContainedIn},
+        {6, 6, 2, 2, 0, kSpatialOverlaps},
+        {7.2, 5, 2, 2, 0.25, kSpatialTouching},  // gap 0.2
+        {7.3, 5, 2, 2, 0.25, 0},                 // gap 0.3
+        {7.25, 5, 2, 2, 0.25, kSpatialTouching},  // gap exactly the tolerance
+        {7.1, 7.1, 2, 2, 0.25, kSpatialTouching},  // diagonal gap 0.14
+        {7.2, 7.2, 2, 2, 0.25, 0},                 // diagonal gap 0.28
+    };
+    Shape a = Drop("Object", 5, 5);
+    a.SetCells({{"Width", 2}, {"Height", 2}});
+    for (const auto& c : cases) {
+        Shape b = Drop("Object", c.x, c.y);
+        b.SetCells({{"Width", c.w}, {"Height", c.h}});
+        EXPECT_EQ(a.SpatialRelation(b, c.tolerance, 16), c.expected) << c.x << "," << c.y;
+        b.Delete();
+    }
+}
+
+}  // namespace
+}  // namespace drawing::test
