@@ -1,18 +1,21 @@
-// Thornquistal's entry point.
+// Thornquistal's entry point: the main window's start-up opens the database and a system;
+// when the database cannot be opened the modeller is told and the program ends.
+#include "mainwindow/MDIForm1.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/QtPrompts.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ui::QtPrompts prompts;
     ui::setDefaultPrompts(&prompts);
     ui::setDefaultTitle("Thornquistal 1.0");
-    QMainWindow window;
-    window.setWindowTitle("Thornquistal");
-    window.resize(1024, 768);
+    prompts.setParentProvider([]() -> QWidget* { return MDIForm1::Instance(); });
+
+    MDIForm1 window;
+    if (!window.MDIForm_Load()) return 1;
     window.show();
+    window.MDIForm_Resize();
     return app.exec();
 }

@@ -1,0 +1,139 @@
+#include "diagram/PageLookup.h"
+
+#include "store/Globals.h"
+#include "store/mdlMisc.h"
+#include "store/mdlOPMHelpers.h"
+
+#include <cmath>
+
+namespace pagelookup {
+
+int TypeOf(const drawing::Shape& shape) {
+    try {
+        return static_cast<int>(std::lround(shape.Cells("User.Type").ResultIU()));
+    } catch (const drawing::Error&) {
+        return 0;
+    }
+}
+
+RowId RowIdOf(const drawing::Shape& shape) {
+    try {
+        return static_cast<RowId>(std::lround(shape.Cells("User.ID").ResultIU()));
+    } catch (const drawing::Error&) {
+        return kNoRow;
+    }
+}
+
+drawing::Shape ShapeByRow(drawing::Page& page, RowId id, RowKind kind) {
+    for (const drawing::Shape& s : page.ShapesInOrder()) {
+        try {
+            if (!s.Exists()) continue;
+            RowKind shapeKind;
+            if (!RowKindOfType(TypeOf(s), shapeKind) || shapeKind != kind) continue;
+            if (s.Cells("User.ID").ResultIU() == static_cast<double>(id)) return s;
+        } catch (const drawing::Error&) {
+        }
+    }
+    return drawing::Shape();
+}
+
+drawing::Shape ShapeByName(drawing::Page& page, const std::string& name,
+                           const std::string& parentName) {
+    for (const drawing::Shape& s : page.ShapesInOrder()) {
+        try {
+            if (!s.Exists()) continue;
+            const int t = TypeOf(s);
+            if (mdlOPMHelpers::IsThing(t) || mdlOPMHelpers::IsState(t)) {
+                if (s.Text() != name) continue;
+                if (parentName.empty()) return s;
+                // The container is matched by its stored name, as callers pass it.
+                const RowId parent =
+                    static_cast<RowId>(std::lround(s.Cells("User.Parent").ResultIU()));
+                if (mdlMisc::GetStoredName("tblShape", parent) == parentName) return s;
+            } else if ((t >= 7 && t <= 19) || t == 24) {
+                if (s.Name() == name) return s;
+            }
+        } catch (const drawing::Error&) {
+        }
+    }
+    return drawing::Shape();
+}
+
+void SelectByRow(drawing::Page& page, RowId id, RowKind kind) {
+    const drawing::Shape s = ShapeByRow(page, id, kind);
+    if (!s.IsNothing()) page.Select(s);
+}
+
+void SelectByName(drawing::Page& page, const std::string& name, const std::string& parentName) {
+    const drawing::Shape s = ShapeByName(page, name, parentName);
+    if (!s.IsNothing()) page.Select(s);
+}
+
+bool OriginAndEndFromSelection(drawing::Page& page, std::vector<RowRef>& shapeArray) {
+    const drawing::Selection sel = page.GetSelection();
+    const int count = sel.Count();
+    if (count < 2) {
+        gObjOrigin = drawing::Shape();
+        gObjEnd = drawing::Shape();
+        return false;
+    }
+    const drawing::Shape item1 = sel.Item(1);
+    const drawing::Shape item2 = sel.Item(2);
+    const int type1 = TypeOf(item1);
+    const bool firstIsProcess = mdlOPMHelpers::IsProcess(type1);
+    const bool secondIsProcess = mdlOPMHelpers::IsProcess(TypeOf(item2));
+
+    // Consumption, effect, instrument and agent links put the process on the side their
+    // kind requires, whichever was picked first; a result link picked from the object
+    // becomes a consumption.
+    bool swap = false;
+    switch (gNextShapeType) {
+        case OPMType::Yielder:
+            if (!firstIsProcess) {
+                swap = true;
+                gNextShapeType = OPMType::Consumer;
+            }
+            break;
+        case OPMType::Consumer:
+        case OPMType::Effect:
+        case OPMType::Instrument:
+            swap = !firstIsProcess;
+            break;
+        case OPMType::Agent:
+            swap = !secondIsProcess;
+            break;
+        default:
+            break;
+    }
+    gObjOrigin = swap ? item2 : item1;
+    gObjEnd = swap ? item1 : item2;
+
+    auto refOf = [](const drawing::Shape& s) {
+        RowRef ref;
+        ref.id = RowIdOf(s);
+        RowKind kind = RowKind::Shape;
+        if (RowKindOfType(TypeOf(s), kind)) ref.kind = kind;
+        return ref;
+    };
+    auto isObject = [](int t) { return t == OPMType::Object || t == OPMType::PhysicalObject; };
+
+    // Specialization, aggregation and instantiation join things of one essence only.
+    const int code = gNextShapeType;
+    const bool sameEssenceOnly = code == OPMType::Specialization ||
+                                 code == OPMType::Aggregation || code == OPMType::Instantiation;
+    std::vector<RowRef> collected{refOf(item1)};
+    for (int k = 2; k <= count; ++k) {
+        const drawing::Shape item = sel.Item(k);
+        if (sameEssenceOnly) {
+            const int t = TypeOf(item);
+            const bool sameGroup = (isObject(type1) && isObject(t)) ||
+                                   (firstIsProcess && mdlOPMHelpers::IsProcess(t));
+            if (!sameGroup) continue;
+        }
+        collected.push_back(refOf(item));
+    }
+    shapeArray = std::move(collected);
+    return shapeArray.size() >= 2;
+}
+
+}  // namespace pagelookup

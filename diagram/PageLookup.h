@@ -1,0 +1,29 @@
+#pragma once
+// Finding shapes on a page by their rows or names, and taking a link's origin and end from
+// the selection. The diagram window's public look-ups run these on its own page; the
+// loaders and the layout code run them on the page they work on.
+#include "diagram/frmOPD.h"
+
+#include <string>
+#include <vector>
+
+namespace pagelookup {
+
+// The OPMType of a shape (User.Type); 0 when it cannot be read.
+int TypeOf(const drawing::Shape& shape);
+// The row identifier of a shape (User.ID); -1 when it cannot be read.
+RowId RowIdOf(const drawing::Shape& shape);
+
+// The first shape in page order whose row is `id` of that table; nothing when none.
+drawing::Shape ShapeByRow(drawing::Page& page, RowId id, RowKind kind);
+// The first shape named `name` (see frmOPD::FindShape); nothing when none.
+drawing::Shape ShapeByName(drawing::Page& page, const std::string& name,
+                           const std::string& parentName);
+// Adds the shape found by ShapeByRow / ShapeByName to the page's selection.
+void SelectByRow(drawing::Page& page, RowId id, RowKind kind);
+void SelectByName(drawing::Page& page, const std::string& name, const std::string& parentName);
+
+// frmOPD::SetObjOriginObjEnd on any page.
+bool OriginAndEndFromSelection(drawing::Page& page, std::vector<RowRef>& shapeArray);
+
+}  // namespace pagelookup

@@ -1,0 +1,394 @@
+// The diagram window: its lifecycle, drawings, event routing, placement, selection
+// operations and look-ups. The handlers that store the modeller's editing live in their
+// own files.
+#include "diagram/frmOPD.h"
+
+#include "diagram/DiagramWindowHost.h"
+#include "diagram/PageLookup.h"
+#include "diagram/mdlValidateName.h"
+#include "mainwindow/OPLWindowAccess.h"
+#include "store/Globals.h"
+#include "store/mdlOPMHelpers.h"
+#include "sysdiagrams/mdlOpenDocument.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// Windows the program created; a slot of gOPDWindows points at one of these.
+std::vector<std::unique_ptr<frmOPD>>& ownedWindows() {
+    static std::vector<std::unique_ptr<frmOPD>> windows;
+    return windows;
+}
+
+constexpr double kPageWidth = 13.0;
+constexpr double kPageHeight = 10.5;
+
+bool IsThingOrStateType(int t) { return mdlOPMHelpers::IsThing(t) || mdlOPMHelpers::IsState(t); }
+
+}  // namespace
+
+bool RowKindOfType(int type, RowKind& kind) {
+    if (mdlOPMHelpers::IsLink(type)) {
+        kind = RowKind::Link;
+        return true;
+    }
+    if (IsThingOrStateType(type) || mdlOPMHelpers::IsRelationSymbol(type)) {
+        kind = RowKind::Shape;
+        return true;
+    }
+    return false;
+}
+
+// ---- Windows of the program ----------------------------------------------------------------
+
+frmOPD::frmOPD() = default;
+
+frmOPD::~frmOPD() {
+    destroySubWindow();
+    if (page_) page_->Events = drawing::PageEvents{};
+}
+
+frmOPD* frmOPD::Create() {
+    ownedWindows().push_back(std::make_unique<frmOPD>());
+    return ownedWindows().back().get();
+}
+
+void frmOPD::DestroyUnused() {
+    auto& windows = ownedWindows();
+    std::vector<std::unique_ptr<frmOPD>> kept;
+    for (auto& w : windows) {
+        if (std::find(gOPDWindows.begin(), gOPDWindows.end(), w.get()) != gOPDWindows.end()) {
+            kept.push_back(std::move(w));
+        } else {
+            if (w->IsLoaded()) w->Form_Unload();
+        }
+    }
+    windows = std::move(kept);
+}
+
+void frmOPD::DestroyAll() {
+    for (auto& w : ownedWindows()) {
+        if (w->IsLoaded()) w->Form_Unload();
+    }
+    for (auto& slot : gOPDWindows) slot = nullptr;
+    ownedWindows().clear();
+}
+
+void frmOPD::SetHostArea(QMdiArea* area) { diagramhost::SetArea(area); }
+QMdiArea* frmOPD::HostArea() { return diagramhost::Area(); }
+
+// ---- Window properties ---------------------------------------------------------------------
+
+void frmOPD::SetCaption(const std::string& caption) {
+    caption_ = caption;
+    if (subWindow_) diagramhost::SetTitle(subWindow_, caption_);
+}
+
+void frmOPD::SetLeft(int twips) {
+    ensureLoaded();
+    left_ = twips;
+    applyGeometry();
+}
+
+void frmOPD::SetTop(int twips) {
+    ensureLoaded();
+    top_ = twips;
+    applyGeometry();
+}
+
+void frmOPD::SetWidth(int twips) {
+    ensureLoaded();
+    const bool changed = width_ != twips;
+    width_ = twips;
+    applyGeometry();
+    if (changed) Form_Resize();
+}
+
+void frmOPD::SetHeight(int twips) {
+    ensureLoaded();
+    const bool changed = height_ != twips;
+    height_ = twips;
+    applyGeometry();
+    if (changed) Form_Resize();
+}
+
+void frmOPD::SetVisible(bool visible) {
+    if (visible) {
+        ensureLoaded();
+        visible_ = true;
+        showSubWindow();
+    } else {
+        visible_ = false;
+        if (subWindow_) diagramhost::SetShown(subWindow_, false);
+    }
+}
+
+void frmOPD::SetEnabled(bool enabled) {
+    enabled_ = enabled;
+    if (subWindow_) diagramhost::SetEnabled(subWindow_, enabled);
+}
+
+void frmOPD::applyGeometry() {
+    if (subWindow_) diagramhost::SetGeometry(subWindow_, left_, top_, width_, height_);
+}
+
+void frmOPD::showSubWindow() {
+    if (!diagramhost::Area() || !page_) return;
+    if (!subWindow_) {
+        subWindow_ = diagramhost::CreateSubWindow(*page_, caption_);
+        if (!subWindow_) return;
+        applyGeometry();
+        diagramhost::SetEnabled(subWindow_, enabled_);
+    }
+    diagramhost::SetShown(subWindow_, true);
+}
+
+void frmOPD::destroySubWindow() {
+    if (subWindow_) diagramhost::DestroySubWindow(subWindow_);
+    subWindow_ = nullptr;
+}
+
+// ---- Form events ---------------------------------------------------------------------------
+
+void frmOPD::ensureLoaded() {
+    if (!loaded_ && !loading_) Form_Load();
+}
+
+void frmOPD::Form_Load() {
+    if (loaded_ || loading_) return;
+    loading_ = true;
+    thisDocument_ = std::make_unique<drawing::Document>(drawing::MasterSet::None);
+    masterDocument_ = std::make_unique<drawing::Document>(drawing::MasterSet::Diagram);
+    page_ = &thisDocument_->ActivePage();
+    routeEvents();
+    loaded_ = true;
+    loading_ = false;
+    Resize();
+    Form_Resize();
+}
+
+void frmOPD::routeEvents() {
+    // The handlers run inside the drawing calls that raise them; a failing step of a
+    // handler must not escape into the drawing layer.
+    auto guarded = [](auto&& body) {
+        try {
+            body();
+        } catch (const drawing::Error&) {
+        }
+    };
+    page_->Events.CellChanged = [this, guarded](const drawing::Cell& c) {
+        guarded([&] { myPage_CellChanged(c); });
+    };
+    page_->Events.ConnectionsAdded = [this, guarded](const drawing::Connects& c) {
+        guarded([&] { myPage_ConnectionsAdded(c); });
+    };
+    page_->Events.ConnectionsDeleted = [this, guarded](const drawing::Connects& c) {
+        guarded([&] { myPage_ConnectionsDeleted(c); });
+    };
+    page_->Events.BeforeShapeDelete = [this, guarded](const drawing::Shape& s) {
+        guarded([&] { myPage_BeforeShapeDelete(s); });
+    };
+    page_->Events.QueryCancelSelectionDelete = [this](const drawing::Selection& sel) {
+        try {
+            return myPage_QueryCancelSelectionDelete(sel);
+        } catch (const drawing::Error&) {
+            return false;
+        }
+    };
+    thisDocument_->Events.ShapeAdded = [this, guarded](const drawing::Shape& s) {
+        guarded([&] { ThisDocument_ShapeAdded(s); });
+    };
+    thisDocument_->Events.BeforeShapeTextEdit = [this, guarded](const drawing::Shape& s) {
+        guarded([&] { ThisDocument_BeforeShapeTextEdit(s); });
+    };
+}
+
+void frmOPD::Form_Resize() {
+    if (!page_) return;
+    try {
+        const drawing::Shape sheet = page_->PageSheet();
+        sheet.Cells("PageWidth").SetResultIU(kPageWidth);
+        sheet.Cells("PageHeight").SetResultIU(kPageHeight);
+    } catch (const drawing::Error&) {
+    }
+}
+
+void frmOPD::Form_Unload() {
+    if (!loaded_) return;
+    destroySubWindow();
+    if (page_) page_->Events = drawing::PageEvents{};
+    page_ = nullptr;
+    if (thisDocument_) {
+        thisDocument_->Events = drawing::DocumentEvents{};
+        thisDocument_->Close();
+    }
+    thisDocument_.reset();
+    if (masterDocument_) masterDocument_->Close();
+    masterDocument_.reset();
+    loaded_ = false;
+    visible_ = false;
+    enabled_ = true;
+    caption_ = "SD";
+}
+
+void frmOPD::UnloadForm(int /*Cancel*/) { Form_Unload(); }
+
+drawing::Document& frmOPD::ThisDocument() {
+    ensureLoaded();
+    return *thisDocument_;
+}
+
+drawing::Document& frmOPD::MasterDocument() {
+    ensureLoaded();
+    return *masterDocument_;
+}
+
+drawing::Page& frmOPD::myPage() {
+    ensureLoaded();
+    return *page_;
+}
+
+std::vector<drawing::Shape> frmOPD::shapesInOrder() { return myPage().ShapesInOrder(); }
+
+// ---- Placement beside the OPL window -------------------------------------------------------
+
+void frmOPD::Resize() {
+    ensureLoaded();
+    const int oplWidth = oplwindow::Width();
+    const int oplHeight = oplwindow::Height();
+    top_ = 0;
+    left_ = oplWidth;
+    width_ = 3 * oplWidth;
+    int height = oplHeight;
+    // With at most three diagrams loaded the strip lies only under the OPL window, so the
+    // current diagram may reach down beside it.
+    if (gTiled && mdlOpenDocument::CountOpenSDs() <= 3) height += 1000;
+    height_ = height;
+    applyGeometry();
+    Form_Resize();
+}
+
+// ---- The suppressed part of ShapeAdded -----------------------------------------------------
+
+void frmOPD::ShapeAddedWhileSuppressed(const drawing::Shape& Shape) {
+    drawing::Shape s = Shape;
+    const int t = pagelookup::TypeOf(s);
+    if (t < 1 || t > 24) {
+        try {
+            s.Delete();
+        } catch (const drawing::Error&) {
+        }
+        DisSelectAll();
+        return;
+    }
+    // Links, pipes and marks get their rows when they are glued, or not at all.
+    if (mdlOPMHelpers::IsLink(t) || t == 23) return;
+
+    bool unnamed = false;
+    try {
+        unnamed = s.Text().empty();
+    } catch (const drawing::Error&) {
+    }
+    if (unnamed) mdlValidateName::ValidateNewShapeName(s);
+    try {
+        if (s.Exists() && !s.Name().empty()) gNextShapeType = 0;
+    } catch (const drawing::Error&) {
+    }
+}
+
+// ---- Selection and page clearing -----------------------------------------------------------
+
+bool frmOPD::IsOriginSelected() { return myPage().GetSelection().Count() == 1; }
+
+bool frmOPD::IsEndSelected() { return myPage().GetSelection().Count() == 2; }
+
+void frmOPD::SelectAll() { myPage().SelectAll(); }
+
+void frmOPD::DisSelectAll() { myPage().DeselectAll(); }
+
+void frmOPD::DeleteAll() {
+    drawing::Page& page = myPage();
+    try {
+        page.SelectAll();
+    } catch (const drawing::Error&) {
+    }
+    try {
+        page.DeleteSelection(drawing::DeleteBy::Program);
+    } catch (const drawing::Error&) {
+    }
+}
+
+void frmOPD::ClearPage(bool /*DB_TOO*/) {
+    drawing::Page& page = myPage();
+    const int count = page.ShapeCount();
+    for (int i = count; i >= 1; --i) {
+        // A shape removed by an earlier deletion's events leaves its index empty.
+        try {
+            if (i <= page.ShapeCount()) page.Shapes(i).Delete();
+        } catch (const drawing::Error&) {
+        }
+    }
+    oplwindow::ClearText();
+}
+
+// ---- Look-up and selection -----------------------------------------------------------------
+
+void frmOPD::FindShape(const std::string& /*tblName*/, const std::string& strName,
+                       const std::string& strParent) {
+    pagelookup::SelectByName(myPage(), strName, strParent);
+}
+
+void frmOPD::FindShapeID(RowId iID, RowKind kind) { pagelookup::SelectByRow(myPage(), iID, kind); }
+
+bool frmOPD::SetObjOrigin() {
+    const drawing::Selection sel = myPage().GetSelection();
+    if (sel.Count() == 1) {
+        gObjOrigin = sel.Item(1);
+        return true;
+    }
+    gObjOrigin = drawing::Shape();
+    return false;
+}
+
+void frmOPD::DeleteSelected() {
+    drawing::Page& page = myPage();
+    if (page.GetSelection().Count() != 1) return;
+    try {
+        page.DeleteSelection(drawing::DeleteBy::Program);
+    } catch (const drawing::Error&) {
+    }
+}
+
+void frmOPD::OpenDocument(const std::string& SD) {
+    ensureLoaded();
+    mdlOpenDocument::LoadDiagram(SD, *masterDocument_, *page_);
+}
+
+bool frmOPD::SetObjOriginObjEnd(std::vector<RowRef>& ShapeArray) {
+    return pagelookup::OriginAndEndFromSelection(myPage(), ShapeArray);
+}
+
+// ---- Inner lines ---------------------------------------------------------------------------
+
+namespace {
+
+void SetInnerLines(frmOPD& window, bool show) {
+    for (const drawing::Shape& s : window.myPage().ShapesInOrder()) {
+        try {
+            const int t = pagelookup::TypeOf(s);
+            if (t != OPMType::Object && t != OPMType::Process) continue;
+            const double colour = show ? s.Cells("User.LineColor").ResultIU() : 1.0;
+            s.Shapes(2).Cells("LineColor").SetResultIU(colour);
+        } catch (const drawing::Error&) {
+        }
+    }
+}
+
+}  // namespace
+
+void frmOPD::ShowInnerLine() { SetInnerLines(*this, true); }
+
+void frmOPD::HideInnerLine() { SetInnerLines(*this, false); }

@@ -1,0 +1,33 @@
+// Placeholders for the diagram window's operations that belong to later subsystems:
+// renaming and essence changes across diagrams, consolidation, parsed-structure layout,
+// patterns, views, highlighting and printing. Each file that builds a group replaces its
+// lines here.
+#include "diagram/frmOPD.h"
+
+// Renaming, essence changes, refinement and Save As.
+void frmOPD::UpdateShapeName(const std::string&, int) {}
+void frmOPD::UpdateShapeType(const std::string&, int, int) {}
+void frmOPD::IncreaseShapeWeight(RowId, const std::string&) {}
+void frmOPD::SwapShapeID() {}
+
+// Consolidation.
+void frmOPD::ResizeShape() {}
+void frmOPD::InsertSelectionIntoArray() {}
+
+// Layout of parsed structures.
+void frmOPD::RePositionShapes(const std::string&, const std::vector<std::string>&,
+                              const std::string&) {}
+
+// Patterns.
+void frmOPD::OpenPreWrittenAlgorithms() {}
+void frmOPD::DeletePreWrittenAlgorithms() {}
+
+// Views, highlighting and printing.
+void frmOPD::PrintSD() {}
+void frmOPD::MakeUseCaseDiagram(const std::string&) {}
+void frmOPD::MakeStructureDiagram(const std::string&) {}
+void frmOPD::HighlightShape(RowId, bool) {}
+void frmOPD::HighlightStates(RowId) {}
+void frmOPD::ResetColors() {}
+void frmOPD::HideShapes() {}
+void frmOPD::UMLShapes(const drawing::Shape&, const std::string&) {}

@@ -1,0 +1,368 @@
+// Drawing a diagram from its stored rows: its things, states, relation symbols and forks,
+// then its links and the non-comprehensive marks of its pipes.
+#include "sysdiagrams/mdlOpenDocument.h"
+
+#include "diagram/PageLookup.h"
+#include "diagram/frmOPD.h"
+#include "diagram/mdlOptimization_Arrange.h"
+#include "oplgen/mdlOPL.h"
+#include "platform/drawing/Drawing.h"
+#include "store/Globals.h"
+#include "store/RowId.h"
+#include "store/mdlIDs.h"
+#include "store/mdlMisc.h"
+#include "store/mdlOPMHelpers.h"
+#include "store/mdlOptimization.h"
+#include "store/mdlUpdate.h"
+
+#include <cmath>
+#include <functional>
+
+namespace mdlOpenDocument {
+
+namespace {
+
+// Column positions of the shape tables (tblShape, tblAlgorithmShape).
+enum ShapeColumn {
+    kShapeID = 0, kShapeName = 1, kShapeVisioName = 2, kShapeType = 3, kShapeParentID = 4,
+    kShapePinX = 7, kShapePinY = 8, kShapeWidth = 9, kShapeHeight = 10, kShapeCharSize = 11,
+    kShapeISD = 12, kShapeIZoomedSD = 13, kShapeZoomStatus = 14, kShapeVertical = 17,
+    kShapeHorizontal = 18, kShapeColumns = 19
+};
+
+// Column positions of the link tables (tblConnector, tblAlgorithmConnector).
+enum LinkColumn {
+    kLinkID = 0, kLinkOriginID = 1, kLinkEndID = 2, kLinkConnectorText = 5, kLinkType = 6,
+    kLinkOriginCardinality = 9, kLinkEndCardinality = 10, kLinkOriginXY = 11, kLinkEndXY = 12,
+    kLinkBeginX = 13, kLinkBeginY = 14, kLinkEndX = 15, kLinkEndY = 16,
+    kLinkBeginArrowSize = 17, kLinkEndArrowSize = 18, kLinkNonComprehensive = 22,
+    kLinkProbability = 23, kLinkColumns = 24
+};
+
+std::string Trim(const std::string& text) {
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    const size_t last = text.find_last_not_of(' ');
+    return text.substr(first, last - first + 1);
+}
+
+// Runs one step of a row; a failing step is skipped and the row goes on.
+void Step(const std::function<void()>& body) {
+    try {
+        body();
+    } catch (const drawing::Error&) {
+    }
+}
+
+void SetCell(const drawing::Shape& s, const std::string& cell, double value) {
+    Step([&] { s.Cells(cell).SetResultIU(value); });
+}
+
+double Cell(const drawing::Shape& s, const std::string& cell) {
+    return s.Cells(cell).ResultIU();
+}
+
+// The master a shape row names (its VisioName, which is its type's label); a row whose
+// label is not a master falls back to the master of its type code.
+drawing::Master ShapeMaster(drawing::Document& master, const std::string& label, int type) {
+    try {
+        return master.Masters(label);
+    } catch (const drawing::Error&) {
+    }
+    return master.Masters(mdlOPMHelpers::TypeNameFromCode(type));
+}
+
+void DropShapeRow(const mdlStatement::Rows& rows, size_t r, drawing::Page& page,
+                  drawing::Document& master, bool pattern) {
+    auto col = [&](int c) -> const db::Value& { return rows[static_cast<size_t>(c)][r]; };
+    const std::string label = Trim(col(kShapeVisioName).toString());
+    const std::string name = Trim(col(kShapeName).toString());
+    const int rowType = static_cast<int>(col(kShapeType).toInt());
+    gNextShapeType = mdlOPMHelpers::TypeCodeFromName(label);
+    gNextShapeName = name;
+
+    drawing::Shape s;
+    try {
+        s = page.Drop(ShapeMaster(master, label, rowType), col(kShapePinX).toDouble(),
+                      col(kShapePinY).toDouble());
+    } catch (const drawing::Error&) {
+        return;  // no master, no shape: nothing of this row may reach another shape
+    }
+    // The naming step may have removed a shape it could not name.
+    if (!s.Exists()) return;
+
+    if (!pattern) SetCell(s, "User.ID", static_cast<double>(ToRowId(col(kShapeID))));
+    RowId parent = ToRowId(col(kShapeParentID));
+    if (pattern && parent != kNoRow) parent = mdlIDs::FindPatternShapeCopyID(parent);
+    SetCell(s, "User.Parent", static_cast<double>(parent));
+    if (parent != kNoRow) {
+        if (pattern) {
+            mdlUpdate::UpdateField(pagelookup::RowIdOf(s), "tblShape", "ParentID",
+                                   db::Value(static_cast<int64_t>(parent)),
+                                   mdlUpdate::kBareValue);
+        }
+        Step([&] { mdlOptimization::RaiseInnerShapes(parent, page.ContainingDocument()); });
+    }
+
+    // Text placement as the modeller chose it in the shape dialog.
+    if (!col(kShapeVertical).isNull()) {
+        SetCell(s, "VerticalAlign", col(kShapeVertical).toDouble());
+    }
+    if (!col(kShapeHorizontal).isNull()) {
+        SetCell(s, "Para.HorzAlign", col(kShapeHorizontal).toDouble());
+    }
+    if (mdlOPMHelpers::IsProcess(rowType) &&
+        mdlOptimization::CountInnerShapes(pagelookup::RowIdOf(s)) > 0) {
+        for (const char* margin : {"TopMargin", "BottomMargin", "RightMargin", "LeftMargin"}) {
+            SetCell(s, margin, 0.5);
+        }
+    }
+
+    // Relation symbols are found again by their drawing name.
+    if (mdlOPMHelpers::IsRelationSymbol(rowType)) {
+        Step([&] { s.SetName(name); });
+    } else if (mdlOPMHelpers::IsThing(rowType) || mdlOPMHelpers::IsState(rowType)) {
+        Step([&] { s.SetName(label); });
+    }
+
+    const double charSize = col(kShapeCharSize).toDouble();
+    SetCell(s, "Char.Size", charSize);
+    const double width = col(kShapeWidth).toDouble();
+    const double height = col(kShapeHeight).toDouble();
+    if (col(kShapeZoomStatus).toBool()) {
+        // The enclosing copy of a refined thing frames its diagram a quarter larger.
+        SetCell(s, "Width", width == 1.5 ? width * 1.25 : width);
+        SetCell(s, "Height", height == 0.75 ? height * 1.25 : height);
+        return;
+    }
+    SetCell(s, "Width", width);
+    SetCell(s, "Height", height);
+    if (Trim(col(kShapeISD).toString()) != Trim(col(kShapeIZoomedSD).toString())) {
+        // A thing refined in another diagram has a bold outline.
+        Step([&] { s.Shapes(1).Cells("LineWeight").SetResultIU(0.03); });
+    }
+    const int type = pagelookup::TypeOf(s);
+    if (mdlOPMHelpers::IsThing(type)) {
+        Step([&] {
+            if (Cell(s, "Char.Size") < 0.25) s.Cells("Char.Size").SetResultIU(0.25);
+        });
+    } else if (mdlOPMHelpers::IsState(type)) {
+        Step([&] {
+            if (Cell(s, "Char.Size") < 0.2) s.Cells("Char.Size").SetResultIU(0.2);
+        });
+        Step([&] {
+            const RowId container =
+                static_cast<RowId>(std::lround(Cell(s, "User.Parent")));
+            mdlOptimization::ArrangeStatesByID(container, page);
+        });
+    } else {
+        SetCell(s, "Char.Size", charSize);
+    }
+}
+
+// The stored name of a pattern shape row and the stored name of its container ("" for none).
+void PatternEndNames(RowId id, std::string& name, std::string& parentName) {
+    name = mdlMisc::GetStoredName("tblAlgorithmShape", id);
+    parentName.clear();
+    const db::Value parent = mdlMisc::GetFieldByID("tblAlgorithmShape", id, "ParentID");
+    const RowId parentId = ToRowId(parent);
+    if (parent.kind() != db::Value::Kind::Boolean && parentId != kNoRow) {
+        parentName = mdlMisc::GetStoredName("tblAlgorithmShape", parentId);
+    }
+}
+
+// Glues a link end (BeginX or EndX) to its shape: to the stored point, or to the shape as a
+// whole for point 0. The whole-shape glue comes first, so a point the shape lacks leaves
+// the end glued to the shape as a whole.
+void GlueEnd(const drawing::Shape& link, const char* endCell, const drawing::Shape& target,
+             int point) {
+    if (point == 0) {
+        Step([&] { link.Cells(endCell).GlueTo(target.Cells("Connections.X1")); });
+        gLastVerb.clear();
+        Step([&] { link.Cells(endCell).GlueTo(target.Cells("PinX")); });
+        return;
+    }
+    Step([&] { link.Cells(endCell).GlueTo(target.Cells("PinX")); });
+    gLastVerb.clear();
+    Step([&] {
+        link.Cells(endCell).GlueTo(target.Cells("Connections.X" + std::to_string(point)));
+    });
+}
+
+void CentreLinkText(const drawing::Shape& link) {
+    Step([&] {
+        link.Cells("TxtPinX").SetResultIU(Cell(link, "Width") * 0.5);
+        link.Cells("TxtPinY").SetResultIU(Cell(link, "Height") * 0.5);
+    });
+}
+
+void DropLinkRow(const mdlStatement::Rows& rows, size_t r, drawing::Page& page,
+                 drawing::Document& master, bool pattern) {
+    auto col = [&](int c) -> const db::Value& { return rows[static_cast<size_t>(c)][r]; };
+    gObjOrigin = drawing::Shape();
+    gObjEnd = drawing::Shape();
+    const int rowType = static_cast<int>(col(kLinkType).toInt());
+
+    drawing::Shape link;
+    try {
+        link = page.Drop(master.Masters(mdlOPMHelpers::TypeNameFromCode(rowType)),
+                         col(kLinkBeginX).toDouble(), col(kLinkBeginY).toDouble());
+    } catch (const drawing::Error&) {
+        return;
+    }
+    if (!link.Exists()) return;
+
+    SetCell(link, "User.ID", static_cast<double>(ToRowId(col(kLinkID))));
+    SetCell(link, "BeginX", col(kLinkBeginX).toDouble());
+    SetCell(link, "BeginY", col(kLinkBeginY).toDouble());
+    SetCell(link, "EndX", col(kLinkEndX).toDouble());
+    SetCell(link, "EndY", col(kLinkEndY).toDouble());
+    SetCell(link, "BeginArrowSize", col(kLinkBeginArrowSize).toDouble());
+    SetCell(link, "EndArrowSize", col(kLinkEndArrowSize).toDouble());
+
+    const int type = pagelookup::TypeOf(link);
+    const bool routed = type == OPMType::MutualRelation || type == OPMType::Relation ||
+                        type == OPMType::Pipe;
+    if (routed) SetCell(link, "ShapeRouteStyle", 2);
+    if (type == OPMType::Instrument || type == OPMType::Agent ||
+        type == OPMType::MutualRelation) {
+        SetCell(link, "BeginArrowSize", 5);
+        SetCell(link, "EndArrowSize", 5);
+    } else if (type == OPMType::Yielder || type == OPMType::Consumer ||
+               type == OPMType::Effect || type == OPMType::Invocation ||
+               type == OPMType::Relation) {
+        SetCell(link, "BeginArrowSize", 4);
+        SetCell(link, "EndArrowSize", 4);
+    }
+
+    page.DeselectAll();
+    const RowId originId = ToRowId(col(kLinkOriginID));
+    const RowId endId = ToRowId(col(kLinkEndID));
+    if (pattern) {
+        std::string name, parentName;
+        PatternEndNames(originId, name, parentName);
+        pagelookup::SelectByName(page, name, parentName);
+        PatternEndNames(endId, name, parentName);
+        pagelookup::SelectByName(page, name, parentName);
+    } else {
+        // Link ends are shape rows: a link row with the same number is never taken.
+        pagelookup::SelectByRow(page, originId, RowKind::Shape);
+        pagelookup::SelectByRow(page, endId, RowKind::Shape);
+    }
+    std::vector<RowRef> ends;
+    // An end that is missing, or a link from a shape to itself, leaves the link unglued.
+    if (!pagelookup::OriginAndEndFromSelection(page, ends)) return;
+    const drawing::Shape origin = gObjOrigin;
+    const drawing::Shape end = gObjEnd;
+
+    CentreLinkText(link);
+    GlueEnd(link, "BeginX", origin, static_cast<int>(col(kLinkOriginXY).toInt()));
+    GlueEnd(link, "EndX", end, static_cast<int>(col(kLinkEndXY).toInt()));
+
+    const std::string first = Trim(col(kLinkOriginCardinality).toString());
+    const std::string third = Trim(col(kLinkEndCardinality).toString());
+    Step([&] { link.SetData1(first); });
+    if (mdlOPMHelpers::IsTaggedRelation(type)) {
+        Step([&] { link.SetData2(Trim(col(kLinkConnectorText).toString())); });
+    } else if (mdlOPMHelpers::IsProceduralLink(type)) {
+        if (!col(kLinkProbability).isNull()) {
+            Step([&] { link.SetData2(Trim(col(kLinkProbability).toString())); });
+        }
+    } else if (type == OPMType::Pipe && pagelookup::TypeOf(end) == OPMType::Fork) {
+        Step([&] { link.SetData2(Trim(col(kLinkConnectorText).toString())); });
+    }
+    Step([&] { link.SetData3(third); });
+    const bool nonComp = col(kLinkNonComprehensive).toBool();
+    SetCell(link, "User.NonComp", nonComp ? -1 : 0);
+
+    // The visible text: the cardinalities of a procedural link, the tag of a mutual
+    // relation, all three of a relation, the end cardinality of a pipe.
+    Step([&] {
+        auto join = [](std::string text, const std::string& part) {
+            if (part.empty()) return text;
+            return text.empty() ? part : text + "\n" + part;
+        };
+        std::string text;
+        if (mdlOPMHelpers::IsProceduralLink(type) || type == OPMType::Relation) {
+            text = link.Data1();
+        }
+        if (mdlOPMHelpers::IsTaggedRelation(type)) text = join(text, link.Data2());
+        if (mdlOPMHelpers::IsProceduralLink(type) || type == OPMType::Relation ||
+            type == OPMType::Pipe) {
+            text = join(text, link.Data3());
+        }
+        link.SetText(text);
+    });
+    SetCell(link, "Char.Size", 0.2);
+
+    if (nonComp) {
+        Step([&] {
+            const drawing::Shape mark =
+                page.Drop(master.Masters(mdlOPMHelpers::TypeNameFromCode(OPMType::NonComprehensive)),
+                          Cell(link, "Connections.X3"), Cell(link, "Connections.Y3"));
+            mark.Cells("Connections.X1").GlueTo(link.Cells("Connections.X3"));
+            mark.Cells("User.Parent").SetResultIU(Cell(link, "User.ID"));
+        });
+    }
+    CentreLinkText(link);
+    if (routed) SetCell(link, "ShapeRouteStyle", 1);
+    page.DeselectAll();
+}
+
+bool HasColumns(const mdlStatement::Rows& rows, size_t columns) {
+    return rows.size() >= columns && !rows[0].empty();
+}
+
+}  // namespace
+
+void DropShapesFromRows(const mdlStatement::Rows& rows, drawing::Page& page,
+                        drawing::Document& master, bool pattern) {
+    if (!HasColumns(rows, kShapeColumns)) return;
+    for (size_t r = 0; r < rows[0].size(); ++r) {
+        try {
+            DropShapeRow(rows, r, page, master, pattern);
+        } catch (const drawing::Error&) {
+        }
+    }
+}
+
+void DropConnectorsFromRows(const mdlStatement::Rows& rows, drawing::Page& page,
+                            drawing::Document& master, bool pattern) {
+    if (!HasColumns(rows, kLinkColumns)) return;
+    for (size_t r = 0; r < rows[0].size(); ++r) {
+        try {
+            DropLinkRow(rows, r, page, master, pattern);
+        } catch (const drawing::Error&) {
+        }
+    }
+}
+
+void LoadDiagram(const std::string& sd, drawing::Document& master, drawing::Page& page) {
+    if (gCurrentSD >= 0 && static_cast<size_t>(gCurrentSD) < gSDTable.size()) {
+        gSDTable[static_cast<size_t>(gCurrentSD)].loaded = 1;
+    }
+    gSuppressPageEvents = 1;
+
+    using db::SqlText;
+    const std::string system = SqlText(gSystemName);
+    const mdlStatement::Rows shapes = mdlStatement::QueryRows(
+        "SELECT * FROM tblShape WHERE Project = " + system + " AND SD = " + SqlText(sd) +
+        " ORDER BY ParentID ASC, PinY DESC, PinX ASC, ID ASC");
+    if (!shapes.empty()) DropShapesFromRows(shapes, page, master, false);
+    gNextShapeType = 0;
+    gNextShapeName.clear();
+
+    const std::string current = SqlText(CurrentSDId());
+    const mdlStatement::Rows links = mdlStatement::QueryRows(
+        "SELECT * FROM tblConnector WHERE SD = " + current + " AND Project = " + system +
+        " AND OriginID IN (SELECT ID FROM tblShape WHERE SD = " + current +
+        " AND Project = " + system + ") ORDER BY ID ASC");
+    if (!links.empty()) DropConnectorsFromRows(links, page, master, false);
+
+    page.DeselectAll();
+    gNextShapeType = 0;
+    gNextShapeName.clear();
+    mdlOPL::GenerateOPL("");
+}
+
+}  // namespace mdlOpenDocument
