@@ -1,0 +1,22 @@
+#pragma once
+// Paints a whole page (paper and shapes in page order) and renders pages to images.
+#include "platform/drawing/Page.h"
+#include "platform/drawing/qt/PageFrame.h"
+
+#include <QImage>
+
+class QPainter;
+
+namespace drawing::qt::PageRenderer {
+
+// The page's size from its sheet (PageWidth, PageHeight), placed at `origin` with `scale`
+// device pixels per inch.
+PageFrame FrameOf(const drawing::Page& page, double scale, QPointF origin = {});
+
+// White paper, then every shape in page order.
+void PaintPage(QPainter& painter, const drawing::Page& page, const PageFrame& frame);
+
+// The page as an image of PageWidth x PageHeight inches at `pixelsPerInch`.
+QImage RenderToImage(const drawing::Page& page, double pixelsPerInch = 96);
+
+}  // namespace drawing::qt::PageRenderer
