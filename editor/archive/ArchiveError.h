@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace archive {
+namespace vyx::archive {
 
 class ArchiveError : public std::runtime_error {
 public:
@@ -23,4 +23,4 @@ private:
     Cause cause_;
 };
 
-}  // namespace archive
+}  // namespace vyx::archive

@@ -1,6 +1,6 @@
 #include "editor/archive/ArchiveReader.h"
 
-namespace archive {
+namespace vyx::archive {
 
 namespace {
 constexpr std::uint16_t kNullTag = 0x0000;
@@ -167,4 +167,4 @@ void ArchiveReader::bindNew(const Reference& ref, void* object) {
     table_[ref.index].object = object;
 }
 
-}  // namespace archive
+}  // namespace vyx::archive

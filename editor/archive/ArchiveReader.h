@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace archive {
+namespace vyx::archive {
 
 class ArchiveReader {
 public:
@@ -65,4 +65,4 @@ private:
     std::vector<Entry> table_;   // index 0 is the null object
 };
 
-}  // namespace archive
+}  // namespace vyx::archive

@@ -2,7 +2,7 @@
 
 #include "editor/archive/ArchiveReader.h"
 
-namespace archive {
+namespace vyx::archive {
 
 void ArchiveWriter::writeByte(std::uint8_t v) { bytes_.push_back(v); }
 
@@ -74,4 +74,4 @@ bool ArchiveWriter::writeReference(const void* object, const std::string& classN
     return true;
 }
 
-}  // namespace archive
+}  // namespace vyx::archive

@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace archive {
+namespace vyx::archive {
 
 class ArchiveWriter {
 public:
@@ -34,4 +34,4 @@ private:
     std::uint32_t nextIndex_ = 1;
 };
 
-}  // namespace archive
+}  // namespace vyx::archive

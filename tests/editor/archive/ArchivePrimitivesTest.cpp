@@ -6,9 +6,9 @@
 
 #include <vector>
 
-using archive::ArchiveError;
-using archive::ArchiveReader;
-using archive::ArchiveWriter;
+using vyx::archive::ArchiveError;
+using vyx::archive::ArchiveReader;
+using vyx::archive::ArchiveWriter;
 using Bytes = std::vector<std::uint8_t>;
 using Kind = ArchiveReader::Reference::Kind;
 

@@ -1,0 +1,94 @@
+#include "editor/archive/DocArchive.h"
+
+#include "editor/archive/LinkBinding.h"
+#include "editor/archive/Records.h"
+#include "editor/model/Instance.h"
+#include "editor/model/VyxDoc.h"
+#include "editor/model/VyxObj.h"
+
+namespace vyx::archive {
+
+using Cause = ArchiveError::Cause;
+using Kind = ArchiveReader::Reference::Kind;
+
+void SerializeContents(CVyxDoc& doc, ArchiveWriter& ar) {
+    doc.PrepareGeometry();
+    ar.writeCount(doc.schemes.size());
+    for (const auto& scheme : doc.schemes)
+        if (ar.writeReference(scheme.get(), "VIEW_DATA"))
+            WriteScheme(ar, *scheme);
+    ar.writeCount(doc.things.size());
+    for (const auto& thing : doc.things)
+        if (ar.writeReference(thing.get(), "CBaseFigure"))
+            WriteThing(ar, *thing);
+    ar.writeInt(doc.nextSchemeId);
+    ar.writeInt(doc.nextId);
+}
+
+std::vector<std::uint8_t> SaveToBytes(CVyxDoc& doc) {
+    ArchiveWriter ar;
+    SerializeContents(doc, ar);
+    return ar.take();
+}
+
+namespace {
+
+// A list entry that must be a new record of exactly this class: a scheme or a thing
+// appears once in its list and nowhere else.
+ArchiveReader::Reference ReadOwnedEntry(ArchiveReader& ar, const char* className) {
+    ArchiveReader::Reference ref = ar.readReference();
+    if (ref.kind == Kind::Null)
+        throw ArchiveError(Cause::Generic, "an empty reference in a list");
+    if (ref.className != className)
+        throw ArchiveError(Cause::BadClass, std::string("expected ") + className);
+    if (ref.kind == Kind::Existing)
+        throw ArchiveError(Cause::Generic, std::string("a ") + className + " owned twice");
+    return ref;
+}
+
+}  // namespace
+
+void SerializeContents(CVyxDoc& doc, ArchiveReader& ar, int formatFlag) {
+    doc.DeleteContents();
+    LoadState st(ar, formatFlag, doc.app());
+
+    std::vector<std::unique_ptr<VIEW_DATA>> schemes;
+    const std::size_t schemeCount = ar.readCount(2);
+    for (std::size_t i = 0; i < schemeCount; ++i) {
+        auto ref = ReadOwnedEntry(ar, "VIEW_DATA");
+        schemes.push_back(std::make_unique<VIEW_DATA>());
+        ar.bindNew(ref, schemes.back().get());
+        ReadScheme(st, *schemes.back());
+    }
+    std::vector<std::unique_ptr<CBaseFigure>> things;
+    const std::size_t thingCount = ar.readCount(2);
+    for (std::size_t i = 0; i < thingCount; ++i) {
+        auto ref = ReadOwnedEntry(ar, "CBaseFigure");
+        things.push_back(std::make_unique<CBaseFigure>());
+        ar.bindNew(ref, things.back().get());
+        ReadThing(ar, *things.back());
+    }
+    const std::int32_t nextSchemeId = ar.readInt();
+    const std::int32_t nextId = ar.readInt();
+
+    // The whole record is read: from here on nothing can fail.
+    for (auto& scheme : schemes)
+        doc.AppendScheme(std::move(scheme));
+    for (auto& thing : things)
+        doc.AddThing(std::move(thing));
+    doc.nextSchemeId = nextSchemeId;
+    doc.nextId = nextId;
+    for (auto& [object, instances] : st.instanceLists)
+        for (CInstance* instance : instances)
+            object->AddInstance(instance);
+    if (formatFlag <= 0)
+        for (auto& scheme : doc.schemes)
+            scheme->Convert15Instances(doc);
+    for (auto& scheme : doc.schemes)
+        scheme->RelinkObjects();
+    for (auto& scheme : doc.schemes)
+        BindLinks(*scheme, doc.nextId, st.shortEndIds);
+    doc.SetModifiedFlag(false);
+}
+
+}  // namespace vyx::archive

@@ -1,0 +1,109 @@
+#include "editor/archive/DocFile.h"
+
+#include "editor/archive/DocArchive.h"
+#include "editor/model/AppSettings.h"
+#include "editor/model/VyxDoc.h"
+#include "platform/ui/Prompt.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+namespace vyx::archive {
+
+namespace {
+
+const char* const kFailedToOpen = "Failed to open document.";
+const char* const kBadFormat = "Unexpected file format.";
+const char* const kFailedToSave = "Failed to save document.";
+
+// Restores the flag on every way out of the second reading.
+class FlagRestore {
+public:
+    FlagRestore(std::int32_t& flag, std::int32_t value) : flag_(flag), value_(value) {}
+    ~FlagRestore() { flag_ = value_; }
+    FlagRestore(const FlagRestore&) = delete;
+    FlagRestore& operator=(const FlagRestore&) = delete;
+
+private:
+    std::int32_t& flag_;
+    std::int32_t value_;
+};
+
+}  // namespace
+
+bool ReadFileBytes(const std::string& path, std::vector<std::uint8_t>& bytes) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+bool Serialize(CVyxDoc& doc, ArchiveReader& first, const std::string& path) {
+    std::int32_t& flag = doc.app().formatFlag;
+    try {
+        SerializeContents(doc, first, flag);
+        return true;
+    } catch (const ArchiveError&) {
+        if (flag <= 0)
+            throw;
+    }
+    FlagRestore restore(flag, flag);
+    flag -= 1;
+    doc.DeleteContents();
+    std::vector<std::uint8_t> bytes;
+    if (!ReadFileBytes(path, bytes)) {
+        ui::MsgBox(kFailedToOpen, ui::Buttons::OK, ui::Icon::Exclamation);
+        return false;
+    }
+    ArchiveReader second(bytes);
+    SerializeContents(doc, second, flag);
+    return true;
+}
+
+bool OpenDocumentFile(CVyxDoc& doc, const std::string& path) {
+    std::vector<std::uint8_t> bytes;
+    doc.DeleteContents();
+    if (!ReadFileBytes(path, bytes)) {
+        ui::MsgBox(kFailedToOpen, ui::Buttons::OK, ui::Icon::Exclamation);
+        return false;
+    }
+    try {
+        ArchiveReader ar(bytes);
+        return Serialize(doc, ar, path);
+    } catch (const ArchiveError&) {
+        doc.DeleteContents();
+        ui::MsgBox(kBadFormat, ui::Buttons::OK, ui::Icon::Exclamation);
+        return false;
+    }
+}
+
+bool SaveDocumentFile(CVyxDoc& doc, const std::string& path) {
+    const std::vector<std::uint8_t> bytes = SaveToBytes(doc);
+    const std::string temp = path + ".saving";
+    bool ok = false;
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (out) {
+            out.write(reinterpret_cast<const char*>(bytes.data()),
+                      static_cast<std::streamsize>(bytes.size()));
+            out.flush();
+            ok = static_cast<bool>(out);
+        }
+    }
+    std::error_code ec;
+    if (ok) {
+        std::filesystem::rename(temp, path, ec);
+        ok = !ec;
+    }
+    if (!ok) {
+        std::filesystem::remove(temp, ec);
+        ui::MsgBox(kFailedToSave, ui::Buttons::OK, ui::Icon::Exclamation);
+        return false;
+    }
+    doc.SetModifiedFlag(false);
+    return true;
+}
+
+}  // namespace vyx::archive

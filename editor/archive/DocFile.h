@@ -1,0 +1,33 @@
+#pragma once
+// Opening and saving document files: the one place that touches the file system, asks
+// for the second reading as generation 1.5, and reports what went wrong.
+#include "editor/archive/ArchiveReader.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vyx {
+class CVyxDoc;
+}
+
+namespace vyx::archive {
+
+// Loading as the open calls it, with the application's FormatFlag. When a 1.7 reading
+// fails, the contents are deleted and the file at `path` is read again as 1.5; the flag
+// is restored whatever happens. Answers false after "Failed to open document." when the
+// file cannot be read again; throws the ArchiveError when the last reading failed.
+bool Serialize(CVyxDoc& doc, ArchiveReader& first, const std::string& path);
+
+// The whole open: reads the file and loads it. Failures are reported through the prompt
+// layer ("Failed to open document.", "Unexpected file format.") and answer false.
+bool OpenDocumentFile(CVyxDoc& doc, const std::string& path);
+// Writes generation 1.7 into a temporary file beside `path` and puts it in place only
+// when complete, so a failed save never damages the old file. Reports and answers false
+// on failure; the document is marked unmodified on success.
+bool SaveDocumentFile(CVyxDoc& doc, const std::string& path);
+
+// The whole file, or false when it cannot be read.
+bool ReadFileBytes(const std::string& path, std::vector<std::uint8_t>& bytes);
+
+}  // namespace vyx::archive

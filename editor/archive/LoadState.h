@@ -1,0 +1,42 @@
+#pragma once
+// What one reading of a document keeps while it goes: the archive, the generation read,
+// the symbols read but not yet owned by a scheme, and the facts the repairs after the
+// reading need (instance lists, links that named fewer than two ends).
+#include "editor/archive/ArchiveReader.h"
+#include "editor/model/AppSettings.h"
+#include "editor/model/Figure.h"
+
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace vyx {
+class CInstance;
+class CLink;
+class CVyxObj;
+}  // namespace vyx
+
+namespace vyx::archive {
+
+struct LoadState {
+    LoadState(ArchiveReader& reader, int flag, const AppSettings& settings)
+        : ar(reader), formatFlag(flag), app(settings) {}
+
+    bool is17() const { return formatFlag > 0; }
+
+    ArchiveReader& ar;
+    int formatFlag;
+    const AppSettings& app;
+    // Read inside an object's instance list, waiting for their scheme's symbol list.
+    std::unordered_map<const CFigure*, std::unique_ptr<CFigure>> unowned;
+    // The instance lists as read, applied once the whole file has been read.
+    std::vector<std::pair<CVyxObj*, std::vector<CInstance*>>> instanceLists;
+    std::size_t checkedLists = 0;  // lists already known to lie in their object's scheme
+    std::unordered_set<const CInstance*> listedInstances;
+    std::unordered_set<const CLink*> shortEndIds;
+};
+
+[[noreturn]] void Fail(ArchiveError::Cause cause, const std::string& what);
+
+}  // namespace vyx::archive

@@ -1,0 +1,28 @@
+#pragma once
+// The record of each stored class, in the order its fields stand in the file. Writers
+// always write generation 1.7; readers read the generation of their LoadState.
+#include "editor/archive/ArchiveWriter.h"
+#include "editor/archive/LoadState.h"
+
+namespace vyx {
+class CBaseFigure;
+class VIEW_DATA;
+}  // namespace vyx
+
+namespace vyx::archive {
+
+void WriteThing(ArchiveWriter& ar, const CBaseFigure& thing);
+void ReadThing(ArchiveReader& ar, CBaseFigure& thing);
+
+// The common record and the class's tail (an object's tail writes its instances).
+void WriteSymbol(ArchiveWriter& ar, const CFigure& symbol);
+void ReadSymbol(LoadState& st, CFigure& symbol, std::string_view className);
+
+void WriteScheme(ArchiveWriter& ar, const VIEW_DATA& scheme);
+void ReadScheme(LoadState& st, VIEW_DATA& scheme);
+
+// Reads one reference to a symbol: a new one is created, registered and read; an existing
+// one is found. Empty references and non-symbol classes are errors.
+CFigure* ReadSymbolReference(LoadState& st, bool instanceOnly);
+
+}  // namespace vyx::archive

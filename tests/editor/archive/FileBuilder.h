@@ -1,0 +1,86 @@
+#pragma once
+// Hand-made document files for the reader tests: every field written by hand in the
+// stored order, so the tests do not lean on the writer they check.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace filebuilder {
+
+using Bytes = std::vector<std::uint8_t>;
+
+struct Builder {
+    Bytes b;
+    Builder& i32(std::int32_t v) {
+        for (int k = 0; k < 4; ++k)
+            b.push_back(static_cast<std::uint8_t>((static_cast<std::uint32_t>(v) >> (8 * k)) & 0xFF));
+        return *this;
+    }
+    Builder& u16(std::uint16_t v) {
+        b.push_back(static_cast<std::uint8_t>(v & 0xFF));
+        b.push_back(static_cast<std::uint8_t>(v >> 8));
+        return *this;
+    }
+    Builder& u8(std::uint8_t v) {
+        b.push_back(v);
+        return *this;
+    }
+    Builder& str(const std::string& s) {  // short form only: the tests keep texts short
+        b.push_back(static_cast<std::uint8_t>(s.size()));
+        b.insert(b.end(), s.begin(), s.end());
+        return *this;
+    }
+    Builder& newClass(const std::string& name) {
+        u16(0xFFFF).u16(1).u16(static_cast<std::uint16_t>(name.size()));
+        b.insert(b.end(), name.begin(), name.end());
+        return *this;
+    }
+    Builder& classRef(std::uint16_t index) { return u16(static_cast<std::uint16_t>(0x8000 | index)); }
+    Builder& objRef(std::uint16_t index) { return u16(index); }
+    Builder& point(std::int32_t x, std::int32_t y) { return i32(x).i32(y); }
+};
+
+struct Common {
+    std::int32_t l = 0, t = 0, r = 150, b = 60;
+    std::string name;
+    std::int32_t pen = 1, size = 3, baseW = 50, baseH = 20;
+    std::int32_t color = 0, textColor = 0;
+    std::int32_t type = 19;
+    std::int32_t marker = 0, figureId = 0, thingId = 0, deletable = 1;
+    std::int32_t textPos = 4;
+};
+
+// The common record; `gen17` false leaves out the deletable field.
+inline void common(Builder& f, const Common& c, bool gen17) {
+    f.i32(c.l).i32(c.t).i32(c.r).i32(c.b).str(c.name);
+    f.i32(c.pen).i32(c.size).i32(c.size).i32(c.baseW).i32(c.baseH);
+    f.i32(c.color).i32(c.textColor).i32(c.type).i32(c.marker).i32(c.figureId).i32(c.thingId);
+    if (gen17)
+        f.i32(c.deletable);
+    f.i32(-12).i32(0).i32(0).i32(0).i32(400);
+    for (int k = 0; k < 8; ++k)
+        f.u8(0);
+    f.str("Arial");
+    f.i32(c.textPos);
+}
+
+inline void texts(Builder& f) {
+    for (int k = 0; k < 5; ++k)
+        f.str("");
+}
+
+// A link tail with the given end ids (as many as given, preceded by their count).
+inline void linkTail(Builder& f, bool gen17, const std::vector<std::int32_t>& ids,
+                     std::int32_t routing = 0, std::int32_t startIndex = 1,
+                     std::int32_t endIndex = 3) {
+    for (int k = 0; k < 14; ++k)
+        f.point(0, 0);
+    f.i32(routing).i32(startIndex).i32(endIndex);
+    if (gen17)
+        f.i32(0).i32(0);
+    f.i32(static_cast<std::int32_t>(ids.size()));
+    for (std::int32_t id : ids)
+        f.i32(id);
+}
+
+}  // namespace filebuilder
