@@ -1,0 +1,173 @@
+// The generation as a whole: empty diagrams, the view's exclusion list, what each call
+// resets, no nesting, the unchanged text, missing rows, long texts and the formatting it
+// asks of the box.
+#include "platform/drawing/Document.h"
+#include "tests/oplgen/OplFixture.h"
+
+using namespace OPMType;
+
+TEST_F(OplTest, EmptyDiagramEmptiesTheBoxAndSnapshot) {
+    box.SetText("Old.\r\n\r\n");
+    gOPLSnapshot = "Old.\r\n\r\n";
+    RowId question = Thing("Is Open?", BooleanObject);
+    State("yes", question, BooleanState);
+    Thing("Measurement Unit");
+    testsupport::ShapeSpec symbol;
+    symbol.name = "Aggregation.1";
+    symbol.type = Aggregation;
+    Shape(symbol);
+    EXPECT_EQ(Generate(), "");
+    EXPECT_EQ(gOPLSnapshot, "");
+}
+
+TEST_F(OplTest, EveryCallEndsTheEditingAction) {
+    drawing::Document masters(drawing::MasterSet::Diagram);
+    drawing::Document page;
+    gObjOrigin = page.ActivePage().Drop(masters.Masters("Object"), 1, 1);
+    gObjEnd = page.ActivePage().Drop(masters.Masters("Process"), 3, 1);
+    ASSERT_FALSE(gObjOrigin.IsNothing());
+    gNextShapeType = Object;
+    gNextShapeName = "Car";
+    mdlOPL::GenerateOPL();  // an empty diagram ends the same way
+    EXPECT_EQ(gNextShapeType, 0);
+    EXPECT_EQ(gNextShapeName, "");
+    EXPECT_TRUE(gObjOrigin.IsNothing());
+    EXPECT_TRUE(gObjEnd.IsNothing());
+
+    Thing("Car");
+    gObjOrigin = page.ActivePage().Drop(masters.Masters("Object"), 5, 1);
+    gNextShapeName = "Bus";
+    mdlOPL::GenerateOPL();
+    EXPECT_EQ(gNextShapeName, "");
+    EXPECT_TRUE(gObjOrigin.IsNothing());
+}
+
+TEST_F(OplTest, UnchangedTextLeavesTheBoxAlone) {
+    RowId a = Thing("A");
+    RowId p = Process("Processing");
+    Link(a, p, Agent, "handles");
+    Generate();
+    EXPECT_EQ(box.setTextCalls, 2);  // emptied, then written
+    EXPECT_EQ(box.Pieces(box.red), std::vector<std::string>{"A handles Processing."});
+    Generate();
+    EXPECT_EQ(box.setTextCalls, 2);
+}
+
+TEST_F(OplTest, NewSentenceIsRedAndNamesAndPeriodsBold) {
+    RowId a = Thing("A");
+    RowId p = Process("Processing");
+    Link(a, p, Agent, "handles");
+    Generate();
+    RowId b = Thing("Bob");
+    Link(b, p, Agent, "handles");
+    Generate();
+    EXPECT_EQ(box.text, Opl({"A and Bob handle Processing."}));
+    EXPECT_EQ(box.Pieces(box.red), std::vector<std::string>{"A and Bob handle Processing."});
+    EXPECT_EQ(box.Pieces(box.bold), (std::vector<std::string>{"A", "Bob", "Processing."}));
+}
+
+TEST_F(OplTest, DeletionPaintsNothingRed) {
+    RowId a = Thing("A");
+    RowId b = Thing("B");
+    RowId p = Process("Processing");
+    Link(a, p, Agent, "handles");
+    RowId second = Link(b, p, Agent, "handles");
+    RowId q = Process("Queuing");
+    Link(a, q, Agent, "handles");
+    Generate();
+    ASSERT_TRUE(gConnection.execute("DELETE FROM tblConnector WHERE ID = " +
+                                    std::to_string(second)));
+    ASSERT_TRUE(gConnection.execute("DELETE FROM tblShape WHERE ID = " + std::to_string(b)));
+    Generate();
+    EXPECT_EQ(box.text, Opl({"A handles Processing and Queuing."}));
+    EXPECT_TRUE(box.red.empty());
+}
+
+TEST_F(OplTest, ExclusionListDropsPhysicalZoomAndStateSentences) {
+    RowId p = Thing("Pumping", PhysicalProcess);
+    Process("Inner", p);
+    RowId water = Thing("Water", PhysicalObject);
+    State("cold", water);
+    RowId a = Thing("A");
+    RowId b = Thing("B");
+    RowId first = Link(a, p, Agent, "handles");
+    RowId second = Link(a, water, Relation, "relates to");
+    Link(a, b, Relation, "relates to");
+    EXPECT_EQ(Generate(), Opl({"Water is a physical object.", "Pumping is a physical process.",
+                               "A handles Pumping.", "Pumping zooms into Inner.",
+                               "Water can be cold.", "A relates to Water and B."}));
+    // A group is still told when one of its links is outside the list.
+    EXPECT_EQ(Generate("-1," + std::to_string(first) + "," + std::to_string(second)),
+              Opl({"A relates to Water and B."}));
+    EXPECT_EQ(Generate("-1," + std::to_string(first)),
+              Opl({"A relates to Water and B."}));
+    EXPECT_EQ(Generate("-1"), Opl({"A handles Pumping.", "A relates to Water and B."}));
+}
+
+TEST_F(OplTest, ExclusionListUsesOnlyItsNumbers) {
+    RowId a = Thing("A");
+    RowId p = Process("Processing");
+    Link(a, p, Agent, "handles");
+    EXPECT_EQ(Generate("-1) OR (1=1"), Opl({"A handles Processing."}));
+    EXPECT_EQ(Generate("x"), Opl({"A handles Processing."}));
+}
+
+TEST_F(OplTest, MissingRowsWriteNoStandIn) {
+    RowId a = Thing("A");
+    RowId p = Process("Processing");
+    RowId q = Process("Queuing");
+    Link(a, p, Agent, "handles");
+    Link(a, q, Agent, "handles");
+    Link(p, 9999, Yielder, "yields");
+    Link(8888, q, Agent, "handles");
+    RowId orphan = Thing("Orphan");
+    State("lost", 7777);
+    Relate(orphan, Aggregation, {9998, a});
+    std::string text = Generate();
+    EXPECT_EQ(text.find("False"), std::string::npos) << text;
+    EXPECT_NE(text.find("A handles Processing and Queuing."), std::string::npos) << text;
+}
+
+TEST_F(OplTest, RequestDuringAGenerationRunsAfterIt) {
+    class ReenteringBox : public RecordingTextBox {
+    public:
+        int depth = 0;
+        int maxDepth = 0;
+        int generations = 0;
+        void SetText(const std::string& t) override {
+            RecordingTextBox::SetText(t);
+            ++depth;
+            maxDepth = std::max(maxDepth, depth);
+            // A focus change while the box is written asks for a new text.
+            if (!t.empty() && generations++ == 0) mdlOPL::GenerateOPL("-1");
+            --depth;
+        }
+    } reentering;
+    mdlOPL::AttachTextBox(&reentering);
+    RowId a = Thing("A");
+    State("on", a);
+    mdlOPL::GenerateOPL();
+    EXPECT_EQ(reentering.maxDepth, 1);
+    // The request ran after the first generation: the view's text, without states.
+    EXPECT_EQ(reentering.text, "");
+    EXPECT_EQ(gOPLSnapshot, "");
+    mdlOPL::GenerateOPL();
+    EXPECT_EQ(reentering.text, Opl({"A can be on."}));
+}
+
+TEST_F(OplTest, TextsLongerThan32767Characters) {
+    RowId p = Process("Processing");
+    for (int i = 0; i < 700; ++i) {
+        RowId thing = Thing("Thing with a rather long descriptive name " + std::to_string(i));
+        Link(thing, p, Agent, "handles");
+    }
+    std::string text = Generate();
+    ASSERT_GT(text.size(), 32767u);
+    EXPECT_EQ(text.rfind("Thing with a rather long descriptive name 0, Thing", 0), 0u);
+    EXPECT_NE(text.find(", and Thing with a rather long descriptive name 699 handle Processing.\r\n"),
+              std::string::npos);
+    ASSERT_FALSE(box.bold.empty());
+    const auto& last = box.bold.back();
+    EXPECT_EQ(box.text.substr(last.start, last.length), "Processing.");
+    EXPECT_GT(last.start, 32767u);
+}

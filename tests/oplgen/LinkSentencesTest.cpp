@@ -1,0 +1,352 @@
+// Sentences of link groups: 1:1, fan-outs and fan-ins, XOR fans and probabilities,
+// cardinalities, conditions, state changes, equivalences and determinations.
+#include "tests/oplgen/OplFixture.h"
+
+using namespace OPMType;
+
+TEST_F(OplTest, SingleLinkIsToldOnceFromItsEnd) {
+    RowId a = Thing("A");
+    RowId p = Process("Processing");
+    Link(a, p, Agent, "handles");
+    EXPECT_EQ(Generate(), Opl({"A handles Processing."}));
+}
+
+TEST_F(OplTest, FanOutPlainAndXor) {
+    RowId p = Process("Making");
+    RowId a = Thing("A");
+    RowId b = Thing("B");
+    Link(p, a, Yielder, "yields");
+    Link(p, b, Yielder, "yields");
+    EXPECT_EQ(Generate(), Opl({"Making yields A and B."}));
+}
+
+TEST_F(OplTest, FanOutFromOneGluePointIsXorWithProbabilities) {
+    RowId p = Process("Making");
+    RowId a = Thing("A");
+    RowId b = Thing("B");
+    RowId c = Thing("C");
+    Link(p, a, Consumer, "consumes", {.probability = "0.2", .originPoint = 3});
+    Link(p, b, Consumer, "consumes", {.probability = "0.3", .originPoint = 3});
+    Link(p, c, Consumer, "consumes", {.probability = "0.5", .originPoint = 3});
+    EXPECT_EQ(Generate(), Opl({"Making consumes either A, with probability 0.2 or B, with "
+                               "probability 0.3 or C, with probability 0.5."}));
+}
+
+TEST_F(OplTest, PlainFanOutOfThreeShowsNoProbabilities) {
+    RowId p = Process("Making");
+    RowId a = Thing("A");
+    RowId b = Thing("B");
+    RowId c = Thing("C");
+    Link(p, a, Yielder, "yields", {.probability = "0.2"});
+    Link(p, b, Yielder, "yields", {.probability = "0.3"});
+    Link(p, c, Yielder, "yields", {.probability = "0.5"});
+    EXPECT_EQ(Generate(), Opl({"Making yields A, B, and C."}));
+}
+
+TEST_F(OplTest, OnlyTheFirstTwoLinksDecideTheXorFan) {
+    RowId p = Process("Making");
+    RowId a = Thing("A");
+    RowId b = Thing("B");
+    RowId c = Thing("C");
+    Link(p, a, Yielder, "yields", {.originPoint = 6});
+    Link(p, b, Yielder, "yields", {.originPoint = 6});
+    Link(p, c, Yielder, "yields", {.originPoint = 11});
+    EXPECT_EQ(Generate(), Opl({"Making yields either A or B or C."}));
+}
+
+TEST_F(OplTest, FanInPlainAndXor) {
+    struct Case {
+        int origins;
+        bool samePoint;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {2, false, "A and B handle Processing."},
+        {2, true, "Either A, with probability 0.2 or B, with probability 0.3 handles Processing."},
+        {3, false, "A, B, and C handle Processing."},
+        {3, true, "Either A, with probability 0.2 or B, with probability 0.3, or C, with "
+                  "probability 0.5 handle Processing."},
+    };
+    for (const Case& c : cases) {
+        ClearRows();
+        RowId p = Process("Processing");
+        const char* names[] = {"A", "B", "C"};
+        const char* probabilities[] = {"0.2", "0.3", "0.5"};
+        std::vector<RowId> origins;
+        for (int i = 0; i < c.origins; ++i) origins.push_back(Thing(names[i]));
+        for (int i = 0; i < c.origins; ++i)
+            Link(origins[i], p, Agent, "handles",
+                 {.probability = probabilities[i], .endPoint = c.samePoint ? 16 : 0});
+        EXPECT_EQ(Generate(), Opl({c.expected})) << c.expected;
+    }
+}
+
+TEST_F(OplTest, LinkInFanInAndFanOutIsToldInBoth) {
+    RowId a = Thing("A");
+    RowId b = Thing("B");
+    RowId p = Process("Processing");
+    RowId q = Process("Queuing");
+    Link(a, p, Agent, "handles");
+    Link(a, q, Agent, "handles");
+    Link(b, p, Agent, "handles");
+    EXPECT_EQ(Generate(), Opl({"A handles Processing and Queuing.", "A and B handle Processing."}));
+}
+
+TEST_F(OplTest, CardinalitiesAndPlurals) {
+    struct Case {
+        std::string originCard, endCard, expected;
+    };
+    const Case cases[] = {
+        {"", "", "Driver handles Car."},
+        {"?", "", "An optional Driver handles Car."},
+        {"+", "", "At least one Driver handles Car."},
+        {"*", "", "Optional Drivers handle Car."},
+        {"m", "", "Many Drivers handle Car."},
+        {"2..5", "", "2 to 5 Drivers handle Car."},
+        {"M", "", "M Drivers handle Car."},
+        {"3", "", "3 Drivers handle Car."},
+        {"", "?", "Driver handles an optional Car."},
+        {"", "+", "Driver handles at least one Car."},
+        {"", "*", "Driver handles optional Cars."},
+        {"", "m", "Driver handles many Cars."},
+        {"", "1..3", "Driver handles 1 to 3 Cars."},
+    };
+    for (const Case& c : cases) {
+        ClearRows();
+        RowId driver = Thing("Driver");
+        RowId car = Thing("Car");
+        Link(driver, car, Agent, "handles", {.originCard = c.originCard, .endCard = c.endCard});
+        EXPECT_EQ(Generate(), Opl({c.expected})) << c.originCard << "/" << c.endCard;
+    }
+}
+
+TEST_F(OplTest, RequiresOptionalIsWrittenAsUses) {
+    struct Case {
+        std::string originCard, endCard, expected;
+    };
+    const Case cases[] = {
+        {"", "*", "Maker uses optional Tools."},
+        {"", "?", "Maker uses an optional Tool."},
+        {"*", "*", "Optional Makers use optional Tools."},
+        {"*", "?", "Optional Makers use an optional Tool."},
+    };
+    for (const Case& c : cases) {
+        ClearRows();
+        RowId making = Thing("Maker");
+        RowId tool = Thing("Tool");
+        Link(making, tool, Instrument, "requires",
+             {.originCard = c.originCard, .endCard = c.endCard});
+        EXPECT_EQ(Generate(), Opl({c.expected})) << c.expected;
+    }
+}
+
+TEST_F(OplTest, RequiresOptionalTextIsRewrittenOnEveryCall) {
+    RowId p = Process("Making");
+    RowId tool = Thing("Tool");
+    Link(p, tool, Instrument, "requires", {.endCard = "?"});
+    Generate();
+    int writes = box.setTextCalls;
+    Generate();
+    // The generated wording never equals the shown one, so the box is written again; no
+    // sentence is new, so nothing is red.
+    EXPECT_GT(box.setTextCalls, writes);
+    EXPECT_TRUE(box.red.empty());
+}
+
+TEST_F(OplTest, ConditionOnStateOfObject) {
+    RowId enter = Process("Entering");
+    RowId door = Thing("Door");
+    RowId open = State("open", door);
+    Link(enter, open, Instrument, "occurs if");
+    EXPECT_EQ(Generate(), Opl({"Door can be open.", "Entering occurs if Door is open."}));
+}
+
+TEST_F(OplTest, ConditionOnStateOfPhysicalObject) {
+    RowId enter = Process("Entering");
+    RowId door = Thing("Door", PhysicalObject);
+    RowId open = State("open", door);
+    Link(enter, open, Instrument, "occurs if");
+    EXPECT_EQ(Generate(), Opl({"Door is a physical object.", "Door can be open.",
+                               "Entering occurs if open Door."}));
+}
+
+TEST_F(OplTest, FanOutOfConditions) {
+    RowId p = Process("Moving");
+    RowId door = Thing("Door");
+    RowId open = State("open", door);
+    RowId light = Thing("Light");
+    RowId on = State("on", light);
+    Link(p, open, Instrument, "occurs if");
+    Link(p, on, Instrument, "occurs if");
+    EXPECT_EQ(Generate(), Opl({"Moving occurs if Door is open and Light is on.",
+                               "Door can be open.", "Light can be on."}));
+}
+
+class BooleanConditionTest : public OplTest {
+protected:
+    void SetUp() override {
+        OplTest::SetUp();
+        enter = Process("Entering");
+        wait = Process("Waiting");
+        door = Thing("Door Is Open?", BooleanObject);
+        yes = State("yes", door, BooleanState);
+        no = State("no", door, BooleanState);
+    }
+    RowId enter, wait, door, yes, no;
+};
+
+TEST_F(BooleanConditionTest, YesAndNoGiveTheOtherwiseSentence) {
+    Link(enter, yes, Instrument, "occurs if");
+    Link(wait, no, Instrument, "occurs if");
+    EXPECT_EQ(Generate(), Opl({"Entering occurs if Door Is Open, otherwise Waiting occurs."}));
+}
+
+TEST_F(BooleanConditionTest, OnlyYes) {
+    Link(enter, yes, Instrument, "occurs if");
+    EXPECT_EQ(Generate(), Opl({"Entering occurs if Door Is Open."}));
+}
+
+TEST_F(BooleanConditionTest, OnlyNo) {
+    Link(wait, no, Instrument, "occurs if");
+    EXPECT_EQ(Generate(), Opl({"Waiting occurs if Door Is not Open."}));
+}
+
+TEST_F(BooleanConditionTest, TwoProcessesOnYesWriteTheSentenceOnce) {
+    RowId run = Process("Running");
+    Link(enter, yes, Instrument, "occurs if");
+    Link(run, yes, Instrument, "occurs if");
+    Link(wait, no, Instrument, "occurs if");
+    EXPECT_EQ(Generate(), Opl({"Entering occurs if Door Is Open, otherwise Waiting occurs."}));
+}
+
+TEST_F(BooleanConditionTest, StatesStoredNoFirstGiveTheSameSentence) {
+    ClearRows();
+    RowId enter2 = Process("Entering");
+    RowId wait2 = Process("Waiting");
+    RowId door2 = Thing("Door Is Open?", BooleanObject);
+    RowId no2 = State("no", door2, BooleanState);
+    RowId yes2 = State("yes", door2, BooleanState);
+    Link(wait2, no2, Instrument, "occurs if");
+    Link(enter2, yes2, Instrument, "occurs if");
+    EXPECT_EQ(Generate(), Opl({"Entering occurs if Door Is Open, otherwise Waiting occurs."}));
+}
+
+TEST_F(BooleanConditionTest, ObjectNameHoldingNotIsNoNoState) {
+    ClearRows();
+    RowId enter2 = Process("Entering");
+    RowId door2 = Thing("Door Is not Locked?", BooleanObject);
+    RowId yes2 = State("yes", door2, BooleanState);
+    State("no", door2, BooleanState);
+    Link(enter2, yes2, Instrument, "occurs if");
+    EXPECT_EQ(Generate(), Opl({"Entering occurs if Door Is not Locked."}));
+}
+
+TEST_F(BooleanConditionTest, DeterminesWhether) {
+    RowId check = Process("Checking");
+    Link(check, door, Effect, "determines whether");
+    EXPECT_EQ(Generate(), Opl({"Checking determines whether Door Is Open."}));
+}
+
+TEST_F(OplTest, StateChangeIsOneSentence) {
+    RowId heat = Process("Heating");
+    RowId water = Thing("Water");
+    RowId cold = State("cold", water);
+    RowId hot = State("hot", water);
+    Link(heat, cold, Consumer, "consumes");
+    Link(heat, hot, Yielder, "yields");
+    EXPECT_EQ(Generate(), Opl({"Water can be cold or hot.",
+                               "Heating changes Water from cold to hot."}));
+}
+
+TEST_F(OplTest, StateChangeOfAPartNamesItsWhole) {
+    RowId heat = Process("Heating");
+    RowId kettle = Thing("Kettle");
+    RowId water = Thing("Water");
+    RowId cold = State("cold", water);
+    RowId hot = State("hot", water);
+    Relate(kettle, Aggregation, {water});
+    Link(heat, cold, Consumer, "consumes");
+    Link(heat, hot, Yielder, "yields");
+    EXPECT_EQ(Generate(), Opl({"Kettle consists of Water.", "Water can be cold or hot.",
+                               "Heating changes Water of Kettle from cold to hot."}));
+}
+
+TEST_F(OplTest, ConsumptionFanWithOneEndInAChange) {
+    RowId p = Process("Processing");
+    RowId a = Thing("A");
+    RowId water = Thing("Water");
+    RowId cold = State("cold", water);
+    RowId hot = State("hot", water);
+    RowId warm = State("warm", water);
+    RowId c = Thing("C");
+    Link(p, a, Consumer, "consumes");
+    Link(p, cold, Consumer, "consumes");
+    Link(p, c, Consumer, "consumes");
+    Link(p, hot, Yielder, "yields");
+    Link(p, warm, Yielder, "yields");
+    // Two results into states of Water make the consumption of cold part of a change.
+    EXPECT_EQ(Generate(),
+              Opl({"Processing consumes A and C.", "Processing yields hot Water and warm Water.",
+                   "Water can be cold, hot, or warm.",
+                   "Processing changes Water from cold to hot."}));
+}
+
+TEST_F(OplTest, AgentThatIsAState) {
+    RowId door = Thing("Door");
+    RowId open = State("open", door);
+    RowId enter = Process("Entering");
+    Link(open, enter, Agent, "handles");
+    EXPECT_EQ(Generate(), Opl({"Door can be open.", "Door must be open for Entering to occur."}));
+}
+
+TEST_F(OplTest, MutualRelations) {
+    RowId door = Thing("Door");
+    RowId open = State("open", door);
+    RowId closed = State("closed", door);
+    RowId ann = Thing("Ann");
+    RowId bob = Thing("Bob");
+    RowId cy = Thing("Cy");
+    Link(open, closed, MutualRelation, "are related");
+    Link(ann, bob, MutualRelation, "are related");
+    Link(bob, cy, MutualRelation, "are related", {.tag = "are partners"});
+    EXPECT_EQ(Generate(), Opl({"Door can be open or closed.",
+                               "open Door and closed Door are equivalent.",
+                               "Ann and Bob are related.", "Bob and Cy are partners."}));
+}
+
+TEST_F(OplTest, ValueStateInALink) {
+    RowId p = Process("Measuring");
+    RowId height = Thing("Height");
+    RowId twenty = State("20", height);
+    RowId unit = Thing("Measurement Unit");
+    State("cm", unit);
+    Relate(height, Exhibition, {unit});
+    Link(p, twenty, Yielder, "yields");
+    EXPECT_EQ(Generate(), Opl({"Value of Height is 20 cm.",
+                               "Measuring yields Height with value 20 cm."}));
+}
+
+TEST_F(OplTest, TagDifferingFromNoTagMakesTwoSentences) {
+    RowId a = Thing("A");
+    RowId b = Thing("B");
+    RowId c = Thing("C");
+    Link(a, b, Relation, "relates to");
+    Link(a, c, Relation, "relates to", {.tag = "owns"});
+    EXPECT_EQ(Generate(), Opl({"A relates to B.", "A owns C."}));
+}
+
+TEST_F(OplTest, CommaInsideATagKeepsTheGroup) {
+    RowId a = Thing("A");
+    RowId b = Thing("B");
+    RowId c = Thing("C");
+    Link(a, b, Relation, "relates to", {.tag = "likes, loves"});
+    Link(a, c, Relation, "relates to", {.tag = "likes, loves"});
+    EXPECT_EQ(Generate(), Opl({"A likes, loves B and C."}));
+}
+
+TEST_F(OplTest, QuoteInsideATagWorks) {
+    RowId a = Thing("A");
+    RowId b = Thing("B");
+    Link(a, b, Relation, "relates to", {.tag = "is Bob's"});
+    EXPECT_EQ(Generate(), Opl({"A is Bob's B."}));
+}

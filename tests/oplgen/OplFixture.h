@@ -1,0 +1,116 @@
+#pragma once
+// Diagrams as rows of a temporary database, and the whole OPL text they generate.
+#include "oplgen/mdlOPL.h"
+#include "store/Globals.h"
+#include "store/mdlOPMHelpers.h"
+#include "tests/oplgen/RecordingTextBox.h"
+#include "tests/support/TempDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+// Sentences as the text holds them: each followed by two CR LF pairs.
+inline std::string Opl(std::initializer_list<std::string> sentences) {
+    std::string text;
+    for (const std::string& s : sentences) text += s + "\r\n\r\n";
+    return text;
+}
+
+struct LinkOpts {
+    std::string tag{};
+    std::string originCard{};
+    std::string endCard{};
+    std::string probability{};
+    int originPoint = 0;  // 0: a glue point of its own (no XOR fan)
+    int endPoint = 0;
+    std::string sd = "0";
+};
+
+class OplTest : public ::testing::Test {
+protected:
+    void SetUp() override { mdlOPL::AttachTextBox(&box); }
+    void TearDown() override { mdlOPL::AttachTextBox(nullptr); }
+
+    RowId Thing(const std::string& name, int type = OPMType::Object, RowId parent = kNoRow,
+                std::string sd = "0") {
+        return testsupport::insertShape(name, type, sd, "", parent);
+    }
+    RowId Process(const std::string& name, RowId parent = kNoRow) {
+        return Thing(name, OPMType::Process, parent);
+    }
+    RowId State(const std::string& name, RowId object, int type = OPMType::State) {
+        return testsupport::insertShape(name, type, "0", "", object);
+    }
+    RowId Shape(testsupport::ShapeSpec spec) { return testsupport::insertShape(spec); }
+
+    RowId Link(RowId origin, RowId end, int type, const std::string& verb, LinkOpts o = {}) {
+        testsupport::LinkSpec spec;
+        spec.origin = origin;
+        spec.end = end;
+        spec.type = type;
+        spec.verb = verb;
+        spec.sd = o.sd;
+        spec.connectorText = o.tag;
+        spec.originCardinality = o.originCard;
+        spec.endCardinality = o.endCard;
+        spec.probability = o.probability;
+        spec.originConnectionsXY = o.originPoint ? o.originPoint : ++points_;
+        spec.endConnectionsXY = o.endPoint ? o.endPoint : ++points_;
+        return testsupport::insertLink(spec);
+    }
+
+    // A relation symbol of `symbolType` (16 to 19, or 24) headed by `head`, with one leg to
+    // each part; `cards` are the parts' cardinalities. Answers the symbol.
+    RowId Relate(RowId head, int symbolType, std::vector<RowId> parts,
+                 std::vector<std::string> cards = {}, bool nonComprehensive = false,
+                 const std::string& sd = "0") {
+        std::string kind = symbolType == 24 ? "fork" : mdlOPMHelpers::TypeNameFromCode(symbolType);
+        for (char& c : kind) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        testsupport::ShapeSpec s;
+        s.name = mdlOPMHelpers::TypeNameFromCode(symbolType) + "." + std::to_string(++symbols_);
+        s.type = symbolType;
+        s.sd = sd;
+        s.nonComprehensive = nonComprehensive;
+        RowId symbol = testsupport::insertShape(s);
+        Pipe(head, symbol, kind, "", sd);
+        for (size_t i = 0; i < parts.size(); ++i)
+            Pipe(symbol, parts[i], kind, i < cards.size() ? cards[i] : "", sd);
+        return symbol;
+    }
+    RowId Pipe(RowId origin, RowId end, const std::string& kind, const std::string& card = "",
+               const std::string& sd = "0") {
+        testsupport::LinkSpec spec;
+        spec.origin = origin;
+        spec.end = end;
+        spec.type = OPMType::Pipe;
+        spec.verb = kind;
+        spec.sd = sd;
+        spec.endCardinality = card;
+        return testsupport::insertLink(spec);
+    }
+
+    // Empties the diagram, for tables of cases in one test.
+    void ClearRows() {
+        EXPECT_TRUE(gConnection.execute("DELETE FROM tblShape"));
+        EXPECT_TRUE(gConnection.execute("DELETE FROM tblConnector"));
+        EXPECT_TRUE(gConnection.execute("DELETE FROM tblNoun"));
+    }
+
+    // The text generation leaves in the box and in the snapshot.
+    std::string Generate(const std::string& excludeIDs = "") {
+        mdlOPL::GenerateOPL(excludeIDs);
+        EXPECT_EQ(gOPLSnapshot, box.text);
+        EXPECT_TRUE(gOPLText.empty());
+        return box.text;
+    }
+
+    testsupport::TempDatabase db;
+    RecordingTextBox box;
+
+private:
+    int points_ = 100;
+    int symbols_ = 0;
+};

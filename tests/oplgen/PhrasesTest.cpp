@@ -1,0 +1,106 @@
+// Names, phrases and text helpers of the sentences, on their own.
+#include "oplgen/OPLRead.h"
+#include "oplgen/mdlCardinality.h"
+#include "oplgen/mdlOPLFormat.h"
+#include "oplgen/mdlOPLHelpers.h"
+#include "oplgen/mdlSpaces.h"
+#include "tests/oplgen/OplFixture.h"
+
+using namespace OPMType;
+using mdlOPLFormat::TextRange;
+
+TEST(OplPhrases, BooleanStates) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"no Door Is Open?", "Door Is not Open"},
+        {"yes Door Is Open?", "Door Is Open"},
+        {"NO Lights Are On?", "Lights Are not On"},
+        {"no Door Is Open And Light Is On?", "Door Is not Open And Light Is not On"},
+        {"maybe Door Is Open?", "maybe Door Is Open"},
+        {"no Door Is Open", "no Door Is Open"},
+        {"   ", ""},
+    };
+    for (const auto& [name, expected] : cases)
+        EXPECT_EQ(mdlOPLHelpers::PhraseBooleanState(name), expected) << name;
+}
+
+TEST(OplPhrases, SDLabels) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"0", ""}, {"0.1", "1"}, {"0.1.2", "1.2"}, {"0.1.10", "1.10"},
+        {"0.10.1", "10.1"}, {"0.10", "10"}, {"0.20.30", "20.30"},
+    };
+    for (const auto& [id, label] : cases) EXPECT_EQ(OPLRead::SDLabel(id), label) << id;
+}
+
+TEST(OplPhrases, FindNewSentence) {
+    using mdlOPLHelpers::FindNewSentence;
+    EXPECT_EQ(FindNewSentence("", "A b.\r\n\r\nC d.\r\n\r\n"), "A b.");
+    EXPECT_EQ(FindNewSentence("A b.\r\n\r\n", "A b.\r\n\r\nC d.\r\n\r\n"), "C d.");
+    EXPECT_EQ(FindNewSentence("A b.\r\n\r\nC d.\r\n\r\n", "C d.\r\n\r\n"), "");
+    // A line that occurs inside a longer line of the previous text is not new.
+    EXPECT_EQ(FindNewSentence("X and A b.\r\n\r\n", "A b\r\n\r\nQ.\r\n"), "Q.");
+    EXPECT_EQ(FindNewSentence("A.\r\n", "  B c.  \r\n"), "B c.");
+}
+
+TEST(OplPhrases, BoldNamesFollowTheWordByWordRule) {
+    const std::string text = "Water is hot.\r\n\r\nWaterfall without out.\r\n\r\nA, B, and C.\r\n\r\n";
+    std::vector<std::string> bold;
+    for (const TextRange& r : mdlOPLFormat::BoldNameRanges(text))
+        bold.push_back(text.substr(r.start, r.length));
+    // Reserved words stay plain; "Water" not inside "Waterfall"; "out" also inside
+    // "without"; list names keep their comma.
+    EXPECT_EQ(bold, (std::vector<std::string>{"Water", "hot", "Waterfall", "without", "out",
+                                              "out", "A,", "B,", "C"}));
+}
+
+TEST(OplPhrases, OverlappingOccurrencesOfOneWordAreSearchedLeftToRight) {
+    // "aa" found at 0 resumes at 2, so the occurrence at 1 (followed by a blank) is skipped,
+    // exactly as a search from the end of the previous find does.
+    const std::string text = "aaa aa.";
+    auto ranges = mdlOPLFormat::BoldNameRanges(text);
+    // "aaa" at 0 (before a blank) and "aa" at 4 (before a period); "aa" at 1 is skipped.
+    EXPECT_EQ(ranges, (std::vector<TextRange>{{0, 3}, {4, 2}}));
+}
+
+TEST(OplPhrases, PeriodsAndMerging) {
+    EXPECT_EQ(mdlOPLFormat::PeriodRanges("A. 2.5."),
+              (std::vector<TextRange>{{1, 1}, {4, 1}, {6, 1}}));
+    EXPECT_TRUE(mdlOPLFormat::PeriodRanges(".").empty());
+    EXPECT_EQ(mdlOPLFormat::MergeRanges({{4, 2}, {0, 3}, {2, 2}, {6, 1}, {9, 1}}),
+              (std::vector<TextRange>{{0, 7}, {9, 1}}));
+}
+
+TEST(OplPhrases, ReservedWordsAreTheLanguagesOwn) {
+    EXPECT_EQ(mdlOPLFormat::ReservedOPLWords().size(), 111u);
+    EXPECT_TRUE(mdlOPLFormat::IsReservedOPLWord("handles"));
+    EXPECT_TRUE(mdlOPLFormat::IsReservedOPLWord("(0..m)"));
+    EXPECT_FALSE(mdlOPLFormat::IsReservedOPLWord("Handles"));
+}
+
+TEST_F(OplTest, SentenceNames) {
+    RowId car = Thing("Car");
+    RowId engine = Thing("Engine");
+    Relate(car, Aggregation, {engine});
+    RowId hot = State("hot", engine);
+    RowId twenty = State("20", engine);
+    RowId stray = State("stray", kNoRow);
+    RowId question = Thing("Door Is Open?", BooleanObject);
+    RowId no = State("no", question, BooleanState);
+    EXPECT_EQ(mdlSpaces::GetSentenceName(car), "Car");
+    EXPECT_EQ(mdlSpaces::GetSentenceName(hot), "hot Engine of Car");
+    EXPECT_EQ(mdlSpaces::GetSentenceName(twenty), "Engine of Car with value 20");
+    EXPECT_EQ(mdlSpaces::GetSentenceName(stray), "stray");
+    EXPECT_EQ(mdlSpaces::GetSentenceName(no), "Door Is not Open");
+    EXPECT_EQ(mdlSpaces::GetSentenceName(9999), "");
+}
+
+TEST_F(OplTest, CardinalityWords) {
+    using mdlCardinality::CardinalityObject;
+    using mdlCardinality::CardinalitySubject;
+    EXPECT_EQ(CardinalitySubject("Car", "2..5", "relates to"), "2 to 5 Cars relate to");
+    EXPECT_EQ(CardinalitySubject("Car", "m", "occurs if"), "Many Cars occur if");
+    EXPECT_EQ(CardinalitySubject("Car", "*", "is part of"), "Optional Cars are part of");
+    EXPECT_EQ(CardinalityObject("Car", "2..5"), "2 to 5 Cars");
+    EXPECT_EQ(CardinalityObject("Car", "M"), "M Cars");
+    EXPECT_THROW(CardinalitySubject("Car", "m", ""), OPLRead::SkipSentence);
+    EXPECT_EQ(CardinalitySubject("Car", "?", ""), "An optional Car ");
+}
