@@ -119,7 +119,8 @@ QPointF PageView::viewToPage(const QPointF& viewPos) const { return Frame().ToPa
 
 bool PageView::HandleAt(const QPointF& pos, drawing::Shape& shape, int& handle) const {
     const PageFrame f = Frame();
-    for (const drawing::Shape& s : page_.GetSelection().Items()) {
+    const drawing::Selection selection = page_.GetSelection();
+    for (const drawing::Shape& s : selection.Items()) {
         if (!s.Exists() || s.Is1D()) continue;
         const PageBox b = BoxOf(s);
         for (int i = 0; i < 8; ++i) {
@@ -135,9 +136,11 @@ bool PageView::HandleAt(const QPointF& pos, drawing::Shape& shape, int& handle) 
     return false;
 }
 
-bool PageView::LinkEndAt(const QPointF& pos, drawing::Shape& link, drawing::LinkEnd& end) const {
+bool PageView::LinkEndAt(const QPointF& pos, bool selectedOnly, drawing::Shape& link,
+                         drawing::LinkEnd& end) const {
     const PageFrame f = Frame();
-    const std::vector<drawing::Shape> shapes = page_.ShapesInOrder();
+    const std::vector<drawing::Shape> shapes =
+        selectedOnly ? page_.GetSelection().Items() : page_.ShapesInOrder();
     for (auto it = shapes.rbegin(); it != shapes.rend(); ++it) {
         if (!it->Exists() || !it->Is1D()) continue;
         const QPointF b = f.ToDevice(Num(*it, "BeginX"), Num(*it, "BeginY"));
@@ -184,7 +187,8 @@ void PageView::paintEvent(QPaintEvent*) {
 
 void PageView::PaintSelection(QPainter& p, const PageFrame& f) const {
     const QColor accent(0, 120, 215);
-    for (const drawing::Shape& s : page_.GetSelection().Items()) {
+    const drawing::Selection selection = page_.GetSelection();
+    for (const drawing::Shape& s : selection.Items()) {
         try {
             if (s.Is1D()) {
                 for (const char* x : {"Begin", "End"}) {
@@ -293,11 +297,16 @@ void PageView::mousePressEvent(QMouseEvent* e) {
     pressCtrl_ = e->modifiers() & Qt::ControlModifier;
     const QPointF q = viewToPage(pressPos_);
     RunGesture([&] {
+        // A selected link's end wins over a handle it sits on; any other link end comes after.
+        if (LinkEndAt(pressPos_, true, grabbed_, grabbedEnd_)) {
+            drag_ = Drag::LinkEnd;
+            return;
+        }
         if (HandleAt(pressPos_, grabbed_, handle_)) {
             drag_ = Drag::Resize;
             return;
         }
-        if (LinkEndAt(pressPos_, grabbed_, grabbedEnd_)) {
+        if (LinkEndAt(pressPos_, false, grabbed_, grabbedEnd_)) {
             drag_ = Drag::LinkEnd;
             return;
         }
@@ -316,7 +325,8 @@ void PageView::mousePressEvent(QMouseEvent* e) {
         // A link's body does not drag; shapes drag with the rest of the selection.
         if (!hit.Exists() || hit.Is1D() || !isSelected(hit)) return;
         grabbed_ = hit;
-        for (const drawing::Shape& s : page_.GetSelection().Items())
+        const drawing::Selection selection = page_.GetSelection();
+        for (const drawing::Shape& s : selection.Items())
             if (s.Exists() && !s.Is1D()) moving_.push_back(s);
         drag_ = Drag::Pending;
     });

@@ -53,8 +53,9 @@ private:
     void ZoomBy(double factor);
     // The selected 2D shape and its handle (0-7) under a viewport point.
     bool HandleAt(const QPointF& pos, drawing::Shape& shape, int& handle) const;
-    // A link end under a viewport point, topmost first.
-    bool LinkEndAt(const QPointF& pos, drawing::Shape& link, drawing::LinkEnd& end) const;
+    // A link end under a viewport point, topmost first; of selected links only, or of any.
+    bool LinkEndAt(const QPointF& pos, bool selectedOnly, drawing::Shape& link,
+                   drawing::LinkEnd& end) const;
     // The box a resize handle dragged to `pos` gives, in page inches (x, y = left, bottom).
     QRectF ResizedBox(const drawing::Shape& shape, const QPointF& pos) const;
     void PaintSelection(QPainter& p, const PageFrame& f) const;

@@ -85,6 +85,17 @@ TEST_F(PageViewTest, ResizeHandleWritesTheFrameOnce) {
     EXPECT_NEAR(Cell(a, "PinX") - Cell(a, "Width") / 2, 2.25, 0.03) << "the left edge stays";
 }
 
+TEST_F(PageViewTest, ASelectedLinkEndWinsOverTheHandleItSitsOn) {
+    BuildAgent();
+    page->Select(a);
+    page->Select(link);
+    log.clear();
+    // The link begins on A's right side, where A's middle handle is.
+    DragTo(Cell(link, "BeginX"), Cell(link, "BeginY"), 5, 8);
+    EXPECT_THAT(log, ElementsAre("ConnectionsDeleted Agent Object"));
+    EXPECT_DOUBLE_EQ(Cell(a, "Width"), 1.5);
+}
+
 TEST_F(PageViewTest, ClicksAndBandSelectInTheirOrder) {
     BuildAgent();
     drawing::Shape c = Drop("Object", 3, 8);  // page order: A, B, Agent, C

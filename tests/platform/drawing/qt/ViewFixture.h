@@ -85,7 +85,8 @@ protected:
 
     std::vector<std::string> SelectionNames() const {
         std::vector<std::string> names;
-        for (const drawing::Shape& s : page->GetSelection().Items()) names.push_back(s.Name());
+        const drawing::Selection selection = page->GetSelection();
+        for (const drawing::Shape& s : selection.Items()) names.push_back(s.Name());
         return names;
     }
 
