@@ -115,7 +115,7 @@ void ReadCommon(LoadState& st, CFigure& s, std::string_view className) {
         s.textColor = st.app.textColor;
     }
     if (!TypeMatchesClass(s.type, className))
-        Fail(Cause::Generic, "type does not match its class");
+        Fail(Cause::Generic, "type " + std::to_string(s.type) + " does not match class " + std::string(className));
     // White text would be invisible on the page; white lines take the text colour.
     if (s.textColor == kWhite) {
         if (s.color == kWhite)

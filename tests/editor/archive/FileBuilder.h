@@ -2,6 +2,7 @@
 // Hand-made document files for the reader tests: every field written by hand in the
 // stored order, so the tests do not lean on the writer they check.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,76 @@ inline void linkTail(Builder& f, bool gen17, const std::vector<std::int32_t>& id
     f.i32(static_cast<std::int32_t>(ids.size()));
     for (std::int32_t id : ids)
         f.i32(id);
+}
+
+// Keeps the class and object indexes of a hand-made file, as a reader counts them.
+struct IndexedFile {
+    Builder f;
+    std::map<std::string, std::uint16_t> classes;
+    std::uint16_t next = 1;
+
+    // A class record or class index, then the new object's index is answered.
+    std::uint16_t newObject(const std::string& cls) {
+        auto found = classes.find(cls);
+        if (found == classes.end()) {
+            f.newClass(cls);
+            classes[cls] = next++;
+        } else {
+            f.classRef(found->second);
+        }
+        return next++;
+    }
+};
+
+// One symbol of a hand-made scheme: its class, common record and, for a link, end ids.
+struct Symbol {
+    std::string cls;
+    Common c;
+    std::vector<std::int32_t> ids;  // links only
+};
+
+// The record of a symbol (an object with an empty instance list in 1.7).
+inline void symbolRecord(IndexedFile& d, const Symbol& s, bool gen17) {
+    common(d.f, s.c, gen17);
+    if (s.cls == "CVyxObj" && gen17)
+        d.f.u16(0);
+    if (s.cls == "CVyxObj" || s.cls == "CProcess" || s.cls == "CInstance")
+        texts(d.f);
+    if (s.cls == "CLink")
+        linkTail(d.f, gen17, s.ids);
+}
+
+// A whole document of one scheme (id 1) holding these symbols, no things, and the counter.
+inline Bytes oneScheme(const std::vector<Symbol>& symbols, std::int32_t nextId, bool gen17) {
+    IndexedFile d;
+    d.f.u16(1);
+    d.newObject("VIEW_DATA");
+    d.f.u16(static_cast<std::uint16_t>(symbols.size()));
+    for (const Symbol& s : symbols) {
+        d.newObject(s.cls);
+        symbolRecord(d, s, gen17);
+    }
+    d.f.i32(0).i32(1).i32(1);
+    d.f.u16(0).i32(2).i32(nextId);
+    return d.f.b;
+}
+
+inline Symbol thing(const std::string& cls, std::int32_t type, std::int32_t figureId,
+                    std::int32_t x = 0) {
+    Symbol s{cls, {}, {}};
+    s.c.type = type;
+    s.c.figureId = figureId;
+    s.c.l = x;
+    s.c.r = x + 150;
+    return s;
+}
+
+inline Symbol link(std::int32_t type, std::vector<std::int32_t> ids) {
+    Symbol s{"CLink", {}, std::move(ids)};
+    s.c.type = type;
+    s.c.r = 100;
+    s.c.b = 0;
+    return s;
 }
 
 }  // namespace filebuilder
