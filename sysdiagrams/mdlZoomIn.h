@@ -1,9 +1,16 @@
 #pragma once
 // Titles and captions of system diagrams, and the tiling of their windows (which lives with
 // the main window).
+#include "store/RowId.h"
+
 #include <string>
 
 namespace mdlZoomIn {
+
+// The index of the diagram that refines the thing named `strName` (with iShapeID -1) or
+// the thing of row iShapeID: the diagram holding its enclosing copy; gCurrentSD when no
+// diagram refines it. Names are matched as stored.
+int GetZoomedSD(RowId iShapeID, const std::string& strName);
 
 // The title of the current diagram (gCurrentSD): "Zooming into " or "Unfolding " and the
 // name of the thing it refines, or "" for a diagram that refines nothing.

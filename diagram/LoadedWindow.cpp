@@ -1,0 +1,11 @@
+#include "diagram/LoadedWindow.h"
+
+#include "store/Globals.h"
+
+frmOPD* LoadedWindowOf(int iSD) {
+    if (iSD < 0) return nullptr;
+    const auto index = static_cast<size_t>(iSD);
+    if (index >= gSDTable.size() || gSDTable[index].loaded != 1) return nullptr;
+    if (index >= gOPDWindows.size()) return nullptr;
+    return gOPDWindows[index];
+}

@@ -1,0 +1,409 @@
+// AddShape: the one way the program puts a new model shape on the page. What to drop is
+// named by gNextShapeType (and gNextShapeName); the shapes to work on are the selection.
+// The page events raised by each drop and glue store the rows before the drop returns.
+#include "diagram/PageLookup.h"
+#include "diagram/frmOPD.h"
+#include "diagram/mdlOptimization_Arrange.h"
+#include "diagram/mdlOptimization_Placement.h"
+#include "diagram/mdlUpdate_Geometry.h"
+#include "oplgen/mdlOPL.h"
+#include "oplgen/mdlStructures.h"
+#include "platform/drawing/Drawing.h"
+#include "platform/ui/Prompt.h"
+#include "store/Globals.h"
+#include "store/mdlMisc.h"
+#include "store/mdlOPMHelpers.h"
+#include "store/mdlOptimization.h"
+#include "store/mdlUpdate.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kTrue = -1;
+
+void DropFailed(const drawing::Shape& shape) {
+    ui::MsgBox("Action failed - Shape deleted\r\nPlease try again", ui::Buttons::OK,
+               ui::Icon::Critical);
+    try {
+        shape.Delete();
+    } catch (const drawing::Error&) {
+    }
+}
+
+double CellOf(const drawing::Shape& s, const char* cell) { return s.Cells(cell).ResultIU(); }
+
+std::string Trim(const std::string& text) {
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// The visible text of a link from its three data fields.
+std::string LinkText(const drawing::Shape& link, int type) {
+    auto append = [](std::string text, const std::string& part) {
+        if (part.empty()) return text;
+        return text.empty() ? part : text + "\n" + part;
+    };
+    const bool tagged = type == OPMType::MutualRelation || type == OPMType::Relation;
+    std::string text;
+    if (type != OPMType::MutualRelation) text = link.Data1();
+    if (tagged) {
+        std::string fallback;
+        try {
+            fallback = link.Cells("User.Default").ResultStr();
+        } catch (const drawing::Error&) {
+        }
+        if (fallback.find(link.Data2()) == std::string::npos) text = append(text, link.Data2());
+    }
+    if (type != OPMType::MutualRelation) text = append(text, link.Data3());
+    return text;
+}
+
+// Origin cardinality, tag and end cardinality from a LinkCardinalityText; a missing part
+// leaves the master's field.
+void WriteLinkData(const drawing::Shape& link, const std::string& cardinalities) {
+    if (cardinalities.empty()) return;
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (parts.size() < 3) {
+        const size_t comma = cardinalities.find(',', start);
+        parts.push_back(Trim(cardinalities.substr(start, comma - start)));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    link.SetData1(parts[0]);
+    if (parts.size() > 1) link.SetData2(parts[1]);
+    if (parts.size() > 2) link.SetData3(parts[2]);
+}
+
+
+void AddThingOrState(frmOPD& w, int code) {
+    const bool inContainer = w.SetObjOrigin();
+    const drawing::Shape container = gObjOrigin;
+    const bool isState = mdlOPMHelpers::IsState(code);
+    if (isState && !mdlOPMHelpers::IsObject(pagelookup::TypeOf(container))) {
+        ui::MsgBox("Operation not allowed.", ui::Buttons::OK, ui::Icon::Exclamation);
+        return;
+    }
+
+    double x = 0, y = 0;
+    if (inContainer) {
+        x = CellOf(container, "PinX");
+        y = CellOf(container, "PinY") - CellOf(container, "Height") / 4;
+        if (CellOf(container, "VerticalAlign") == 1) {
+            container.Cells("VerticalAlign").SetResultIU(0);
+            mdlUpdate::UpdateField(pagelookup::RowIdOf(container), "tblShape", "Vertical",
+                                   db::Value(0), mdlUpdate::kBareValue);
+        }
+        if (!isState) {
+            container.Cells("Char.Size").SetResultIU(0.31);
+            for (const char* margin : {"TopMargin", "BottomMargin", "RightMargin", "LeftMargin"})
+                container.Cells(margin).SetResultIU(0.5);
+        }
+    } else {
+        const double limit = w.myPage().PageSheet().Cells("PageWidth").ResultIU();
+        const mdlOptimization::PagePoint p = mdlOptimization::FindFreePosition(limit, limit);
+        x = p.X;
+        y = p.Y;
+    }
+
+    drawing::Shape shape;
+    try {
+        shape = w.myPage().Drop(w.MasterDocument().Masters(mdlOPMHelpers::TypeNameFromCode(code)), x, y);
+    } catch (const drawing::Error&) {
+        return;
+    }
+    std::string name;
+    try {
+        name = shape.Name();
+    } catch (const drawing::Error&) {
+        return;  // the name was refused and the shape is gone
+    }
+    if (name.empty()) {
+        DropFailed(shape);
+        return;
+    }
+
+    try {
+        if (isState) {
+            const double w = CellOf(container, "Width");
+            const double h = CellOf(container, "Height");
+            const int n = mdlOptimization::CountStates(pagelookup::RowIdOf(container));
+            shape.Cells("Width").SetResultIU(0.9 * w / (n + 1));
+            shape.Cells("Height").SetResultIU(h / 3);
+            shape.Cells("Char.Size").SetResultIU(0.2);
+        } else {
+            const bool boolean = code == OPMType::BooleanObject;
+            shape.Cells("Width").SetResultIU(boolean ? 2.2 : 1.5);
+            shape.Cells("Height").SetResultIU(boolean ? 1.1 : 0.75);
+            shape.Cells("Char.Size").SetResultIU(0.25);
+            shape.Cells("VerticalAlign").SetResultIU(1);
+        }
+    } catch (const drawing::Error&) {
+    }
+
+    if (code == OPMType::PhysicalObject || code == OPMType::PhysicalProcess) {
+        mdlOPL::GenerateOPL("");
+    } else if (code == OPMType::BooleanObject) {
+        const RowId object = pagelookup::RowIdOf(shape);
+        for (const char* state : {"no", "yes"}) {
+            // Each state goes into the object, selected alone.
+            w.DisSelectAll();
+            w.FindShapeID(object, RowKind::Shape);
+            gNextShapeType = OPMType::BooleanState;
+            gNextShapeName = state;
+            w.AddShape();
+            gNextShapeType = 0;
+            gNextShapeName.clear();
+        }
+    } else if (isState) {
+        try {
+            mdlOptimization::ArrangeStates(container);
+        } catch (const drawing::Error&) {
+        }
+    }
+
+    if (pagelookup::RowIdOf(shape) < 1) {
+        DropFailed(shape);
+        return;
+    }
+    gNextShapeType = 0;
+    if (inContainer) mdlOPL::GenerateOPL("");
+}
+
+void AddLinks(frmOPD& w) {
+    std::vector<RowRef> shapes;
+    if (!w.SetObjOriginObjEnd(shapes)) {
+        ui::MsgBox("You must select two shapes first.", ui::Buttons::OK, ui::Icon::Critical);
+        return;
+    }
+    // The kind as the first ordering settled it; every pair of the fan is ordered by it,
+    // also after a rebuild of the OPL text has emptied gNextShapeType.
+    const int kind = gNextShapeType;
+    const std::string cardinalities = gNextShapeName;
+    for (size_t i = 1; i < shapes.size(); ++i) {
+        w.DisSelectAll();
+        w.FindShapeID(shapes[0].id, shapes[0].kind);
+        w.FindShapeID(shapes[i].id, shapes[i].kind);
+        gNextShapeType = kind;
+        std::vector<RowRef> pair;
+        const bool ordered = w.SetObjOriginObjEnd(pair);
+        gNextShapeType = kind;
+        if (ordered) {
+            try {
+                const drawing::Shape origin = gObjOrigin;
+                const drawing::Shape end = gObjEnd;
+                const drawing::Shape link = w.myPage().Drop(
+                    w.MasterDocument().Masters(mdlOPMHelpers::TypeNameFromCode(kind)),
+                    CellOf(origin, "PinX"), CellOf(origin, "PinY"));
+                if (w.ValidConnection(link)) {
+                    WriteLinkData(link, cardinalities);
+                    link.SetText("");
+                    link.SetText(LinkText(link, kind));
+                    const bool fromFork = kind == OPMType::Relation &&
+                                          pagelookup::TypeOf(origin) == OPMType::Fork;
+                    link.Cells("BeginX").GlueTo(origin.Cells(fromFork ? "Connections.X2" : "PinX"));
+                    link.Cells("EndX").GlueTo(end.Cells("PinX"));
+                    if (link.Exists()) {
+                        const bool large = kind == OPMType::Instrument ||
+                                           kind == OPMType::Agent ||
+                                           kind == OPMType::MutualRelation;
+                        link.Cells("BeginArrowSize").SetResultIU(large ? 5 : 4);
+                        link.Cells("EndArrowSize").SetResultIU(large ? 5 : 4);
+                        link.Cells("Char.Size").SetResultIU(0.2);
+                    }
+                }
+            } catch (const drawing::Error&) {
+            }
+        }
+        gConnectorArmed = kTrue;
+    }
+}
+
+void AddPipe(frmOPD& w) {
+    std::vector<RowRef> shapes;
+    if (!w.SetObjOriginObjEnd(shapes)) {
+        ui::MsgBox("You must select two shapes first.", ui::Buttons::OK, ui::Icon::Critical);
+        return;
+    }
+    const drawing::Shape origin = gObjOrigin;
+    const drawing::Shape end = gObjEnd;
+    try {
+        const drawing::Shape pipe = w.myPage().Drop(w.MasterDocument().Masters("Pipe"),
+                                                  CellOf(origin, "PinX"), CellOf(origin, "PinY"));
+        if (!w.ValidConnection(pipe)) return;
+        if (mdlOPMHelpers::IsRelationSymbol(pagelookup::TypeOf(origin))) {
+            pipe.SetText(pipe.Data3());
+            pipe.Cells("BeginX").GlueTo(origin.Cells("Connections.X2"));
+            gBatchDepth = 0;
+            pipe.Cells("EndX").GlueTo(end.Cells("PinX"));
+            if (pipe.Exists()) pipe.SetText(pipe.Data3());
+        } else {
+            pipe.Cells("BeginX").GlueTo(origin.Cells("PinX"));
+            gBatchDepth = 0;
+            pipe.Cells("EndX").GlueTo(end.Cells("Connections.X1"));
+        }
+        if (pipe.Exists()) pipe.Cells("Char.Size").SetResultIU(0.2);
+    } catch (const drawing::Error&) {
+    }
+    gObjOrigin = drawing::Shape();
+    gObjEnd = drawing::Shape();
+}
+
+void MarkIfRefinedElsewhere(frmOPD& w, RowId wholeID, const std::string& symbolName,
+                                    const std::string& kindName) {
+    const std::string wholeName = mdlMisc::GetStoredName("tblShape", wholeID);
+    const bool zoomed = mdlMisc::GetFieldByID("tblShape", wholeID, "ZoomStatus").toBool();
+    const int zoomedSD =
+        static_cast<int>(mdlMisc::GetFieldByID("tblShape", wholeID, "iZoomedSD").toInt());
+    if (zoomed || zoomedSD == gCurrentSD || !mdlMisc::HasLinkInOtherSD(wholeName, kindName))
+        return;
+
+    // The new pipe from the whole gets the mark here, and the structure in the diagram that
+    // refines the whole gets it there.
+    const drawing::Shape symbol = pagelookup::ShapeByName(w.myPage(), symbolName, "");
+    int direction = 0;
+    const RowId pipe =
+        mdlMisc::FindConnectorID(wholeID, pagelookup::RowIdOf(symbol), direction);
+    w.DisSelectAll();
+    w.FindShapeID(pipe, RowKind::Link);
+    gNextShapeType = OPMType::NonComprehensive;
+    gNextShapeName.clear();
+    w.AddShape();
+    gNextShapeType = OPMType::NonComprehensive;
+    w.AddNonComp(wholeName, kindName, zoomedSD, gCurrentSD);
+    gNextShapeType = 0;
+    gNextShapeName.clear();
+}
+
+void AddStructure(frmOPD& w) {
+    std::vector<RowRef> shapes;
+    if (!w.SetObjOriginObjEnd(shapes)) return;
+    const int kind = gNextShapeType;
+    const std::string kindName = mdlOPMHelpers::TypeNameFromCode(kind);
+    std::vector<RowId> ids;
+    for (const RowRef& ref : shapes) ids.push_back(ref.id);
+
+    for (size_t i = 1; i < shapes.size(); ++i) {
+        w.DisSelectAll();
+        w.FindShapeID(shapes[0].id, shapes[0].kind);
+        w.FindShapeID(shapes[i].id, shapes[i].kind);
+        gNextShapeType = kind;
+        std::vector<RowRef> pair;
+        const bool ordered = w.SetObjOriginObjEnd(pair);
+        gNextShapeType = kind;
+        if (!ordered) continue;
+
+        const drawing::Shape whole = gObjOrigin;
+        const drawing::Shape part = gObjEnd;
+        const RowId wholeID = pagelookup::RowIdOf(whole);
+        const RowId partID = pagelookup::RowIdOf(part);
+        // The symbol is found again by the name it was stored under.
+        std::string symbolName = kindName;
+        const bool isNew = !mdlStructures::FindRelationSymbolName(wholeID, symbolName);
+        if (isNew) {
+            double x = 0, y = 0;
+            try {
+                x = mdlMisc::GetAveragePinX(ids);
+                y = (CellOf(part, "PinY") + CellOf(whole, "PinY")) / 2;
+            } catch (const drawing::Error&) {
+            }
+            drawing::Shape symbol;
+            try {
+                symbol = w.myPage().Drop(w.MasterDocument().Masters(kindName), x, y);
+            } catch (const drawing::Error&) {
+            }
+            try {
+                if (pagelookup::RowIdOf(symbol) < 1) throw drawing::Error("no row");
+                symbol.Cells("Width").SetResultIU(CellOf(symbol, "Width") * 2);
+                symbol.Cells("Height").SetResultIU(CellOf(symbol, "Height") * 2);
+                mdlUpdate::UpdateShapeGeometry(symbol, "");
+                symbolName = symbol.Name();
+            } catch (const drawing::Error&) {
+                DropFailed(symbol);
+                return;
+            }
+        }
+        w.DisSelectAll();
+
+        for (int leg = 0; leg < 2; ++leg) {
+            gObjOrigin = drawing::Shape();
+            gObjEnd = drawing::Shape();
+            gConnectorArmed = kTrue;
+            bool draw = false;
+            if (leg == 0 && isNew) {
+                w.FindShapeID(wholeID, RowKind::Shape);
+                w.FindShape("tblShape", symbolName, "");
+                draw = true;
+            } else if (leg == 1 && !mdlMisc::HasRelationPath(wholeID, partID, kindName)) {
+                w.FindShape("tblShape", symbolName, "");
+                w.FindShapeID(partID, RowKind::Shape);
+                draw = true;
+            }
+            if (!draw) continue;
+            gNextShapeType =
+                leg == 1 && kind == OPMType::Fork ? OPMType::Relation : OPMType::Pipe;
+            gNextShapeName.clear();
+            w.AddShape();
+
+            if (leg == 0) MarkIfRefinedElsewhere(w, wholeID, symbolName, kindName);
+            w.DisSelectAll();
+        }
+        gObjOrigin = drawing::Shape();
+        gObjEnd = drawing::Shape();
+    }
+    gConnectorArmed = kTrue;
+}
+
+void AddMark(frmOPD& w) {
+    if (!w.SetObjOrigin()) {
+        ui::MsgBox("You must select a pipe link first.", ui::Buttons::OK, ui::Icon::Critical);
+        return;
+    }
+    const drawing::Shape pipe = gObjOrigin;
+    if (pagelookup::TypeOf(pipe) == OPMType::Pipe) {
+        try {
+            const drawing::Shape mark =
+                w.myPage().Drop(w.MasterDocument().Masters("Non-Comprehensive"),
+                              CellOf(pipe, "Connections.X3"), CellOf(pipe, "Connections.Y3"));
+            mark.Cells("Connections.X1").GlueTo(pipe.Cells("Connections.X3"));
+            const drawing::Shape symbol = pipe.Connects().Item(2).ToSheet();
+            mdlUpdate::UpdateField(pagelookup::RowIdOf(symbol), "tblShape", "Non_Comprehensive",
+                                   db::Value::boolean(true), mdlUpdate::kBareValue);
+            mdlUpdate::UpdateField(pagelookup::RowIdOf(pipe), "tblConnector",
+                                   "Non_Comprehensive", db::Value::boolean(true),
+                                   mdlUpdate::kBareValue);
+            pipe.Cells("User.NonComp").SetResultIU(kTrue);
+            mark.Cells("User.Parent").SetResultIU(pagelookup::RowIdOf(pipe));
+        } catch (const drawing::Error&) {
+        }
+        mdlOPL::GenerateOPL("");
+    } else {
+        ui::MsgBox("You must select a pipe link first.", ui::Buttons::OK, ui::Icon::Critical);
+    }
+    gNextShapeType = 0;
+    gObjOrigin = drawing::Shape();
+    gObjEnd = drawing::Shape();
+}
+
+}  // namespace
+
+void frmOPD::AddShape() {
+    gLastVerb.clear();
+    const int code = gNextShapeType;
+    if ((code >= 1 && code <= 6) || (code >= 20 && code <= 22)) {
+        AddThingOrState(*this, code);
+    } else if (code >= OPMType::Yielder && code <= OPMType::Relation) {
+        AddLinks(*this);
+    } else if (code == OPMType::Pipe) {
+        AddPipe(*this);
+    } else if ((code >= OPMType::Specialization && code <= OPMType::Instantiation) ||
+               code == OPMType::Fork) {
+        AddStructure(*this);
+    } else if (code == OPMType::NonComprehensive) {
+        AddMark(*this);
+    }
+}

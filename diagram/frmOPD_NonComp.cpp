@@ -1,0 +1,55 @@
+// Marks a structure in the diagram that refines its whole as not comprehensive, once a part
+// was added to the whole elsewhere.
+#include "diagram/LoadedWindow.h"
+#include "diagram/frmOPD.h"
+#include "platform/db/Value.h"
+#include "store/Globals.h"
+#include "store/mdlOPMHelpers.h"
+#include "store/mdlStatement.h"
+
+#include <cctype>
+
+void frmOPD::AddNonComp(const std::string& strName, const std::string& strStruct, int iSD,
+                        int iZoomedSD) {
+    using db::SqlText;
+    const std::string system = SqlText(gSystemName);
+    const auto copy = mdlStatement::QueryValue(
+        "SELECT ID FROM tblShape WHERE iSD = " + std::to_string(iSD) + " AND Project = " +
+            system + " AND Name = " + SqlText(strName) + " AND iZoomedSD = " +
+            std::to_string(iZoomedSD) + " AND ZoomStatus = TRUE ORDER BY ID",
+        "ID");
+    if (!copy) return;
+
+    std::string kind = strStruct;
+    for (char& c : kind) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    // A pipe is marked once: marked pipes are not found again.
+    const mdlStatement::Rows pipe = mdlStatement::QueryRows(
+        "SELECT ID, EndID FROM tblConnector WHERE OriginID = " +
+        std::to_string(ToRowId(*copy)) + " AND Project = " + system + " AND Name = " +
+        SqlText(kind) + " AND NOT IFNULL(Non_Comprehensive, FALSE) ORDER BY ID");
+    if (pipe.size() < 2 || pipe[0].empty()) return;
+    const RowId pipeID = ToRowId(pipe[0][0]);
+    const RowId symbolID = ToRowId(pipe[1][0]);
+
+    frmOPD* window = LoadedWindowOf(iSD);
+    if (!window) {
+        // Drawn from the rows, the diagram shows the mark when it is next opened.
+        db::Transaction transaction(gConnection);
+        if (mdlStatement::Execute("UPDATE tblConnector SET Non_Comprehensive = TRUE WHERE ID = " +
+                                  std::to_string(pipeID)) &&
+            mdlStatement::Execute("UPDATE tblShape SET Non_Comprehensive = TRUE WHERE ID = " +
+                                  std::to_string(symbolID))) {
+            transaction.commit();
+        }
+        return;
+    }
+
+    const int saved = gCurrentSD;
+    gCurrentSD = iSD;
+    window->DisSelectAll();
+    window->FindShapeID(pipeID, RowKind::Link);
+    gNextShapeType = OPMType::NonComprehensive;
+    window->AddShape();
+    window->DisSelectAll();
+    gCurrentSD = saved;
+}

@@ -1,0 +1,124 @@
+// The two document events: a dropped shape named and stored, and the start of a text edit
+// routed to its dialog.
+#include "diagram/PageLookup.h"
+#include "diagram/frmOPD.h"
+#include "diagram/frmOPD_TextEdit.h"
+#include "diagram/mdlInsert.h"
+#include "diagram/mdlOptimization_Arrange.h"
+#include "diagram/mdlValidateName.h"
+#include "platform/drawing/Drawing.h"
+#include "store/Globals.h"
+#include "store/mdlOPMHelpers.h"
+#include "store/mdlOptimization.h"
+
+namespace {
+
+TextEditDialogOpener& Opener() {
+    static TextEditDialogOpener opener;
+    return opener;
+}
+
+bool IsSymbol(int t) { return t >= OPMType::Specialization && t <= OPMType::Instantiation; }
+
+// A container that lost the shape dropped into it gets its own look back.
+void RestyleContainer(int droppedType) {
+    try {
+        if (!gObjOrigin.Exists()) return;
+        const int c = pagelookup::TypeOf(gObjOrigin);
+        const bool restyled = c == OPMType::Object || c == OPMType::Process ||
+                              c == OPMType::PhysicalObject || c == OPMType::PhysicalProcess;
+        if (!restyled) return;
+        if (mdlOPMHelpers::IsState(droppedType)) {
+            mdlOptimization::ArrangeStates(gObjOrigin);
+        } else if (mdlOptimization::CountStates(pagelookup::RowIdOf(gObjOrigin)) == 0) {
+            gObjOrigin.Cells("VerticalAlign").SetResultIU(1);
+            gObjOrigin.Cells("Char.Size").SetResultIU(0.25);
+        }
+    } catch (const drawing::Error&) {
+    }
+}
+
+}  // namespace
+
+void SetTextEditDialogOpener(TextEditDialogOpener opener) { Opener() = std::move(opener); }
+
+TextEditDialog TextEditDialogFor(const drawing::Shape& shape) {
+    try {
+        const int t = pagelookup::TypeOf(shape);
+        if (shape.Name().empty()) return TextEditDialog::None;
+        if (t >= OPMType::Yielder && t <= OPMType::Relation) return TextEditDialog::ConnectorText;
+        if (t == OPMType::Pipe) {
+            // Only pipes that leave an aggregation, exhibition or fork towards a thing, or
+            // enter a fork, carry texts of their own.
+            const drawing::Connects ends = shape.Connects();
+            const int begin = pagelookup::TypeOf(ends.Item(1).ToSheet());
+            if (begin == OPMType::Specialization || begin == OPMType::Instantiation)
+                return TextEditDialog::None;
+            const int end = pagelookup::TypeOf(ends.Item(2).ToSheet());
+            if (IsSymbol(end)) return TextEditDialog::None;
+            return TextEditDialog::ConnectorText;
+        }
+        if (mdlOPMHelpers::IsThing(t) || mdlOPMHelpers::IsState(t))
+            return TextEditDialog::TextPlacement;
+    } catch (const drawing::Error&) {
+    }
+    return TextEditDialog::None;
+}
+
+void frmOPD::ThisDocument_ShapeAdded(const drawing::Shape& Shape) {
+    if (gSuppressPageEvents != 0) {
+        ShapeAddedWhileSuppressed(Shape);
+        return;
+    }
+    drawing::Shape S = Shape;
+    const int t = pagelookup::TypeOf(S);
+    if (t < 1 || t > 24) {
+        try {
+            S.Delete();
+        } catch (const drawing::Error&) {
+        }
+        DisSelectAll();
+        return;
+    }
+    // Links and pipes are stored when both ends are glued; a mark by its own drop.
+    if (mdlOPMHelpers::IsLink(t) || t == OPMType::NonComprehensive) return;
+
+    bool unnamed = false;
+    try {
+        unnamed = S.Text().empty();
+    } catch (const drawing::Error&) {
+    }
+    if (unnamed) mdlValidateName::ValidateNewShapeName(S);
+
+    bool named = false;
+    try {
+        named = S.Exists() && !S.Name().empty();
+    } catch (const drawing::Error&) {
+    }
+    if (!named) {
+        RestyleContainer(t);
+        return;
+    }
+    gNextShapeType = 0;
+    try {
+        const RowId id = mdlInsert::InsertShape(S);
+        if (S.Exists()) S.Cells("User.ID").SetResultIU(static_cast<double>(id));
+    } catch (const drawing::Error&) {
+    }
+}
+
+void frmOPD::ThisDocument_BeforeShapeTextEdit(const drawing::Shape& Shape) {
+    const int t = pagelookup::TypeOf(Shape);
+    const bool link = t >= OPMType::Yielder && t <= OPMType::Pipe;
+    const bool thingOrState = mdlOPMHelpers::IsThing(t) || mdlOPMHelpers::IsState(t);
+    if (!link && !thingOrState) return;  // symbols, forks and marks keep gObjOrigin
+    if (thingOrState) {
+        try {
+            gOldShapeName = Shape.Text();
+        } catch (const drawing::Error&) {
+        }
+    }
+    gObjOrigin = Shape;
+    const TextEditDialog dialog = TextEditDialogFor(Shape);
+    if (dialog != TextEditDialog::None && Opener()) Opener()(dialog);
+}

@@ -1,0 +1,182 @@
+#include "diagram/mdlInsert.h"
+
+#include "diagram/PageLookup.h"
+#include "diagram/mdlUpdate_Connectors.h"
+#include "diagram/mdlValidateName.h"
+#include "platform/db/Value.h"
+#include "platform/drawing/Drawing.h"
+#include "store/Globals.h"
+#include "store/mdlOPMHelpers.h"
+#include "store/mdlStatement.h"
+#include "sysdiagrams/mdlZoomIn.h"
+
+#include <cmath>
+
+namespace mdlInsert {
+
+namespace {
+
+using db::SqlText;
+
+void DeleteFromPage(const drawing::Shape& S) {
+    try {
+        S.Delete();
+    } catch (const drawing::Error&) {
+    }
+}
+
+RowId ParentCellOf(const drawing::Shape& s) {
+    return static_cast<RowId>(std::lround(s.Cells("User.Parent").ResultIU()));
+}
+
+void SetParentCell(const drawing::Shape& s, RowId parent) {
+    try {
+        s.Cells("User.Parent").SetResultIU(static_cast<double>(parent));
+    } catch (const drawing::Error&) {
+    }
+}
+
+std::string Trim(const std::string& text) {
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// The parent of a new shape (-1 for none); 0 when it lies on a container without a row.
+RowId ParentOfNewShape(const drawing::Shape& S, int t) {
+    bool hasOrigin = false;
+    try {
+        hasOrigin = gObjOrigin.Exists() && !gObjOrigin.Text().empty();
+    } catch (const drawing::Error&) {
+    }
+    if (!hasOrigin) return kNoRow;
+
+    int relation = 0;
+    try {
+        relation = S.SpatialRelation(gObjOrigin, 0.25, 16);
+    } catch (const drawing::Error&) {
+    }
+    if (relation != 0) {
+        const RowId container = pagelookup::RowIdOf(gObjOrigin);
+        if (container < 1) return 0;
+        SetParentCell(S, container);
+        return container;
+    }
+    if (!mdlOPMHelpers::IsRelationSymbol(t)) return kNoRow;
+
+    // A symbol lives at the level of the thing it is drawn from.
+    try {
+        const int g = pagelookup::TypeOf(gObjOrigin);
+        const RowId up = ParentCellOf(gObjOrigin);
+        if (up == kNoRow) return kNoRow;
+        RowId parent = kNoRow;
+        if (mdlOPMHelpers::IsThing(g)) {
+            parent = up;
+        } else if (mdlOPMHelpers::IsState(g)) {
+            const auto stored = mdlStatement::QueryValue(
+                "SELECT ParentID FROM tblShape WHERE ID = " + std::to_string(up), "ParentID");
+            if (!stored) return kNoRow;
+            parent = ToRowId(*stored);
+        } else {
+            return kNoRow;
+        }
+        SetParentCell(S, parent);
+        return parent;
+    } catch (const drawing::Error&) {
+        return kNoRow;
+    }
+}
+
+}  // namespace
+
+RowId InsertShape(drawing::Shape& S) {
+    const int t = pagelookup::TypeOf(S);
+    const RowId P = ParentOfNewShape(S, t);
+    if (P == 0) {
+        DeleteFromPage(S);
+        return 0;
+    }
+
+    // Reading the name is not guarded: a shape that is gone passes the failure on.
+    const std::string N = mdlOPMHelpers::IsRelationSymbol(t) ? Trim(S.Name()) : S.Text();
+    const std::string sd = CurrentSDId();
+    const std::string system = SqlText(gSystemName);
+
+    if (mdlStatement::QueryHasRow("SELECT ID FROM tblShape WHERE Name = " + SqlText(N) +
+                                  " AND ParentID = " + std::to_string(P) +
+                                  " AND SD = " + SqlText(sd) + " AND Type = " +
+                                  std::to_string(t) + " AND Project = " + system)) {
+        DeleteFromPage(S);
+        return kNoRow;
+    }
+
+    std::string values;
+    try {
+        auto real = [&](const char* cell) { return db::formatReal(S.Cells(cell).ResultIU()); };
+        values = SqlText(N) + "," + SqlText(S.Cells("User.OPDType").ResultStr()) + "," +
+                 std::to_string(t) + "," + std::to_string(P) + "," + SqlText(sd) + "," +
+                 std::to_string(gCurrentSD) + "," +
+                 std::to_string(mdlZoomIn::GetZoomedSD(kNoRow, Trim(N))) + ",FALSE," + system +
+                 "," + real("PinX") + "," + real("PinY") + "," + real("Width") + "," +
+                 real("Height") + "," + real("Char.Size") + ",FALSE,FALSE,1,1";
+    } catch (const drawing::Error&) {
+        DeleteFromPage(S);
+        return kNoRow;
+    }
+    const RowId id = mdlStatement::ExecuteInsert(
+        "INSERT INTO tblShape (Name, VisioName, Type, ParentID, SD, iSD, iZoomedSD, "
+        "ZoomStatus, Project, PinX, PinY, Width, Height, CharSize, DeleteStatus, "
+        "Non_Comprehensive, Vertical, Horizontal) VALUES(" +
+        values + ")");
+    if (id < 1) {
+        DeleteFromPage(S);
+        return kNoRow;
+    }
+    return id;
+}
+
+RowId InsertConnectorRow(const std::string& verb, RowId origin, RowId end) {
+    return mdlStatement::ExecuteInsert(
+        "INSERT INTO tblConnector (OriginID, EndID, Name, SD, iSD, Project) VALUES(" +
+        std::to_string(origin) + ", " + std::to_string(end) + ", " + SqlText(verb) + ", " +
+        SqlText(CurrentSDId()) + ", " + std::to_string(gCurrentSD) + ", " +
+        SqlText(gSystemName) + ")");
+}
+
+RowId InsertConnector(RowId origin, RowId end, drawing::Shape& L, bool* duplicate) {
+    if (duplicate) *duplicate = false;
+    std::string verb;
+    try {
+        verb = mdlValidateName::GetConnectorVerb(L);
+    } catch (const drawing::Error&) {
+        return kNoRow;
+    }
+    // A repeated link is refused before anything is written, so no row is ever deleted
+    // in its place.
+    if (mdlStatement::QueryHasRow("SELECT ID FROM tblConnector WHERE Name = " + SqlText(verb) +
+                                  " AND OriginID = " + std::to_string(origin) +
+                                  " AND EndID = " + std::to_string(end) + " AND " +
+                                  mdlStatement::CurrentDiagramCondition())) {
+        if (duplicate) *duplicate = true;
+        return kNoRow;
+    }
+
+    // Both statements or neither: nothing ever reads a half-written link row.
+    db::Transaction transaction(gConnection);
+    const RowId id = InsertConnectorRow(verb, origin, end);
+    if (id < 1) return kNoRow;
+    std::string update;
+    try {
+        update = mdlUpdate::BuildConnectorUpdateSQL(L, id);
+    } catch (const drawing::Error&) {
+        return kNoRow;
+    }
+    if (!mdlStatement::Execute(update)) return kNoRow;
+    if (!transaction.commit()) {
+        mdlStatement::ReportFailedWrite(gConnection.lastError());
+        return kNoRow;
+    }
+    return id;
+}
+
+}  // namespace mdlInsert

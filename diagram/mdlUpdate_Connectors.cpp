@@ -1,0 +1,152 @@
+#include "diagram/mdlUpdate_Connectors.h"
+
+#include "diagram/LoadedWindow.h"
+#include "diagram/PageLookup.h"
+#include "diagram/frmOPD.h"
+#include "diagram/mdlOptimization_GluePoints.h"
+#include "platform/db/Value.h"
+#include "platform/drawing/Drawing.h"
+#include "store/Globals.h"
+#include "store/mdlMisc.h"
+#include "store/mdlOPMHelpers.h"
+#include "store/mdlStatement.h"
+
+#include <cmath>
+
+namespace mdlUpdate {
+
+using db::SqlText;
+
+namespace {
+
+// The glued point of one end, 0 when it cannot be told.
+int GluedPoint(int end, const drawing::Shape& L) {
+    try {
+        return mdlOptimization::FindGluedConnectionPoint(end, L);
+    } catch (const drawing::Error&) {
+        return 0;
+    }
+}
+
+}  // namespace
+
+std::string BuildConnectorUpdateSQL(const drawing::Shape& L, RowId K) {
+    const int c = pagelookup::TypeOf(L);
+    std::string tag;
+    std::string probability;
+    if (c == OPMType::Pipe) {
+        try {
+            const drawing::Connects ends = L.Connects();
+            if (ends.Count() >= 2 && pagelookup::TypeOf(ends.Item(2).ToSheet()) == OPMType::Fork)
+                tag = L.Data2();
+        } catch (const drawing::Error&) {
+        }
+    } else if (mdlOPMHelpers::IsTaggedRelation(c)) {
+        // A tag the master's default contains (the empty one included) is not stored.
+        std::string fallback;
+        try {
+            fallback = L.Cells("User.Default").ResultStr();
+        } catch (const drawing::Error&) {
+        }
+        if (fallback.find(L.Data2()) == std::string::npos) tag = L.Data2();
+    } else if (mdlOPMHelpers::IsProceduralLink(c)) {
+        probability = L.Data2();
+    }
+
+    int originPoint = GluedPoint(1, L);
+    int endPoint = GluedPoint(2, L);
+    if (originPoint == 0 || endPoint == 0) {
+        try {
+            mdlOptimization::ChooseConnectionPoints(originPoint, endPoint, L);
+        } catch (const drawing::Error&) {
+        }
+    }
+
+    auto real = [&](const char* cell) { return db::formatReal(L.Cells(cell).ResultIU()); };
+    auto whole = [&](const char* cell) {
+        return std::to_string(std::lround(L.Cells(cell).ResultIU()));
+    };
+    bool nonComp = false;
+    if (c == OPMType::Pipe) {
+        try {
+            nonComp = L.Cells("User.NonComp").ResultIU() != 0;
+        } catch (const drawing::Error&) {
+        }
+    }
+    return "UPDATE tblConnector SET VisioName = " + SqlText(L.Cells("User.OPDType").ResultStr()) +
+           ", ConnectorText = " + SqlText(tag) + ", Type = " + std::to_string(c) +
+           ", OriginCardinality = " + SqlText(L.Data1()) +
+           ", EndCardinality = " + SqlText(L.Data3()) +
+           ", OriginConnectionsXY = " + std::to_string(originPoint) +
+           ", EndConnectionsXY = " + std::to_string(endPoint) + ", BeginX = " + real("BeginX") +
+           ", BeginY = " + real("BeginY") + ", EndX = " + real("EndX") +
+           ", EndY = " + real("EndY") + ", BeginArrowSize = " + whole("BeginArrowSize") +
+           ", EndArrowSize = " + whole("EndArrowSize") + ", CharSize = " + real("Char.Size") +
+           ", DeleteStatus = FALSE, Non_Comprehensive = " + db::SqlBool(nonComp) +
+           ", Probability = " + SqlText(probability) + " WHERE ID = " + std::to_string(K);
+}
+
+void ApplyConnectorDataToCopies(const drawing::Shape& link) {
+    try {
+        const drawing::Connects ends = link.Connects();
+        gObjOrigin = ends.Item(1).ToSheet();
+        gObjEnd = ends.Item(2).ToSheet();
+    } catch (const drawing::Error&) {
+        gObjOrigin = drawing::Shape();
+        gObjEnd = drawing::Shape();
+        return;
+    }
+    const int type = pagelookup::TypeOf(link);
+    // Copies are found by the names as stored, never as OPL words them.
+    const std::string originName =
+        mdlMisc::GetStoredName("tblShape", pagelookup::RowIdOf(gObjOrigin));
+    const std::string endName = mdlMisc::GetStoredName("tblShape", pagelookup::RowIdOf(gObjEnd));
+    const std::string system = SqlText(gSystemName);
+    const mdlStatement::Rows rows = mdlStatement::QueryRows(
+        "SELECT ID, iSD FROM tblConnector WHERE OriginID IN (SELECT ID FROM tblShape WHERE "
+        "Name = " + SqlText(originName) + " AND Project = " + system +
+        ") AND EndID IN (SELECT ID FROM tblShape WHERE Name = " + SqlText(endName) +
+        " AND Project = " + system + ") AND Type = " + std::to_string(type) +
+        " AND Project = " + system + " ORDER BY ID");
+
+    if (rows.size() >= 2) {
+        std::string data1, data2, data3;
+        try {
+            data1 = link.Data1();
+            data2 = link.Data2();
+            data3 = link.Data3();
+        } catch (const drawing::Error&) {
+        }
+        std::string second;
+        if (type == OPMType::MutualRelation || type == OPMType::Relation || type == OPMType::Pipe)
+            second = "ConnectorText = " + SqlText(data2) + ", ";
+        else if (mdlOPMHelpers::IsProceduralLink(type))
+            second = "Probability = " + SqlText(data2) + ", ";
+        for (size_t r = 0; r < rows[0].size(); ++r) {
+            const RowId id = ToRowId(rows[0][r]);
+            const int iSD = static_cast<int>(rows[1][r].toInt());
+            mdlStatement::Execute("UPDATE tblConnector SET " + second +
+                                  "OriginCardinality = " + SqlText(data1) +
+                                  ", EndCardinality = " + SqlText(data3) +
+                                  " WHERE ID = " + std::to_string(id));
+            if (frmOPD* window = LoadedWindowOf(iSD)) window->UpdateConnectorData(link, id);
+        }
+    }
+    gObjOrigin = drawing::Shape();
+    gObjEnd = drawing::Shape();
+}
+
+}  // namespace mdlUpdate
+
+void frmOPD::UpdateConnectorData(const drawing::Shape& objConn, RowId iID) {
+    // Only a link carries a link row's number; a thing with the same number is left alone.
+    const drawing::Shape copy = pagelookup::ShapeByRow(myPage(), iID, RowKind::Link);
+    if (copy.IsNothing()) return;
+    try {
+        copy.SetData1(objConn.Data1());
+        copy.SetData2(objConn.Data2());
+        copy.SetData3(objConn.Data3());
+        copy.SetText(objConn.Text());
+    } catch (const drawing::Error&) {
+    }
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The row updates that read link shapes: completing a new link row from its shape, and
+// carrying a link's tag, probability and cardinalities to every copy of the link.
+#include "store/RowId.h"
+
+#include <string>
+
+namespace drawing { class Shape; }
+
+namespace mdlUpdate {
+
+// The update that completes link row K from the link shape L: type, texts, tag or
+// probability, cardinalities, glue points, end coordinates, arrow sizes, character size
+// and the Non-Comprehensive flag of a pipe.
+std::string BuildConnectorUpdateSQL(const drawing::Shape& L, RowId K);
+
+// Stores the data texts of the link shape in every link row of the open system of its type
+// between rows named like its two ends, in every diagram, and shows them on the pages of
+// the diagrams that have a window. gObjOrigin and gObjEnd are left empty.
+void ApplyConnectorDataToCopies(const drawing::Shape& link);
+
+}  // namespace mdlUpdate
