@@ -13,6 +13,47 @@ using detail::ShapeImpl;
 
 namespace detail {
 
+void PageImpl::RebuildCounts() {
+    capacity = 64;
+    while (capacity < 2 * order.size()) capacity *= 2;
+    fenwick.assign(capacity + 1, 0);
+    for (std::size_t i = 1; i <= capacity; ++i) {
+        if (i <= order.size() && order[i - 1]) ++fenwick[i];
+        std::size_t parent = i + (i & (~i + 1));
+        if (parent <= capacity) fenwick[parent] += fenwick[i];
+    }
+}
+
+void PageImpl::Appended(std::size_t slot) {
+    if (slot >= capacity) {
+        RebuildCounts();
+        return;
+    }
+    for (std::size_t i = slot + 1; i <= capacity; i += i & (~i + 1)) ++fenwick[i];
+}
+
+void PageImpl::Vacated(std::size_t slot) {
+    for (std::size_t i = slot + 1; i <= capacity; i += i & (~i + 1)) --fenwick[i];
+}
+
+std::size_t PageImpl::SlotOfIndex(int index) const {
+    std::size_t pos = 0;
+    int k = index;
+    for (std::size_t step = capacity; step; step >>= 1) {
+        if (pos + step <= capacity && fenwick[pos + step] < k) {
+            pos += step;
+            k -= fenwick[pos];
+        }
+    }
+    return pos;  // 0-based slot
+}
+
+int PageImpl::IndexOfSlot(std::size_t slot) const {
+    int sum = 0;
+    for (std::size_t i = slot + 1; i > 0; i -= i & (~i + 1)) sum += fenwick[i];
+    return sum;
+}
+
 void PageImpl::Compact() {
     if (order.size() == live) return;
     std::size_t w = 0;
@@ -23,6 +64,7 @@ void PageImpl::Compact() {
         ++w;
     }
     order.resize(w);
+    RebuildCounts();
 }
 
 void PageImpl::Changed() {
@@ -68,6 +110,7 @@ void PageImpl::RemoveShape(ShapeImpl& s) {
     Unselect(s);
     if (s.slot < order.size() && order[s.slot].get() == &s) {
         order[s.slot].reset();
+        Vacated(s.slot);
         --live;
     }
     s.deleted = true;
@@ -97,6 +140,7 @@ void PageImpl::DetachAll() {
     }
     order.clear();
     live = 0;
+    RebuildCounts();
     names.clear();
     selection.clear();
     selectionStale = 0;
@@ -119,6 +163,7 @@ Page::Page(Document& document) : impl_(std::make_unique<PageImpl>()) {
     sheet->cells["PageWidth"] = detail::CellValue{13, {}, false};
     sheet->cells["PageHeight"] = detail::CellValue{10.5, {}, false};
     impl_->sheet = std::move(sheet);
+    impl_->RebuildCounts();
 }
 
 Page::~Page() { Close(); }
@@ -181,6 +226,7 @@ Shape Page::Drop(const Master& master, double x, double y) {
     p.names.emplace(s->name, s.get());
     s->slot = p.order.size();
     p.order.push_back(s);
+    p.Appended(s->slot);
     ++p.live;
     DeselectAll();
     Select(detail::MakeShape(s));
@@ -193,10 +239,9 @@ Shape Page::Drop(const Master& master, double x, double y) {
 int Page::ShapeCount() const { return static_cast<int>(impl_->live); }
 
 Shape Page::Shapes(int index) const {
-    impl_->Compact();
     if (index < 1 || index > ShapeCount())
         throw Error("The page has no shape " + std::to_string(index) + ".");
-    return detail::MakeShape(impl_->order[static_cast<std::size_t>(index - 1)]);
+    return detail::MakeShape(impl_->order[impl_->SlotOfIndex(index)]);
 }
 
 std::vector<Shape> Page::ShapesInOrder() const {

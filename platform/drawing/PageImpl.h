@@ -74,6 +74,16 @@ struct PageImpl {
     int nextListener = 1;
     std::uint64_t reflowEpoch = 0;
 
+    // A Fenwick tree over the order's slots counts live shapes, so that an index and a slot
+    // convert in logarithmic time although deletions leave holes in the order.
+    std::vector<int> fenwick;  // 1-based; size capacity + 1
+    std::size_t capacity = 0;
+    void Appended(std::size_t slot);   // order[slot] was just filled at the end
+    void Vacated(std::size_t slot);    // order[slot] was just emptied
+    std::size_t SlotOfIndex(int index) const;  // 1-based index of a live shape
+    int IndexOfSlot(std::size_t slot) const;
+    void RebuildCounts();
+
     void Compact();
     void Changed();
     bool IsSelectionEntryLive(const std::pair<std::shared_ptr<ShapeImpl>, std::uint64_t>& e) const;

@@ -128,8 +128,7 @@ std::uint64_t Shape::ID() const { return Live().id; }
 int Shape::Index() const {
     ShapeImpl& s = Live();
     if (s.isSub || s.isSheet) throw Error("This shape is not in the page order.");
-    s.page->Compact();
-    return static_cast<int>(s.slot) + 1;
+    return s.page->IndexOfSlot(s.slot);
 }
 
 Page& Shape::ContainingPage() const { return *Live().page->owner; }
@@ -208,8 +207,10 @@ void Shape::BringToFront() const {
     detail::PageImpl& p = *s.page;
     if (s.slot + 1 == p.order.size()) return;
     auto keep = std::move(p.order[s.slot]);
+    p.Vacated(s.slot);
     s.slot = p.order.size();
     p.order.push_back(std::move(keep));
+    p.Appended(s.slot);
     if (p.order.size() > 2 * p.live + 64) p.Compact();
     p.Changed();
 }
