@@ -1,5 +1,5 @@
 #pragma once
-// A diagram-like page shown in a PageView, with every page and document event logged as a
+// A diagram-like page shown in a PageView (the QApplication comes from QtAppEnvironment.cpp), with every page and document event logged as a
 // line of text, and mouse events sent to the view as the window system would.
 #include "platform/drawing/Drawing.h"
 #include "platform/drawing/qt/PageView.h"
@@ -15,18 +15,9 @@
 
 namespace viewtest {
 
-inline QApplication& App() {
-    static int argc = 1;
-    static char name[] = "test_platform_drawing_qt";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
-
 class ViewFixture : public ::testing::Test {
 protected:
     ViewFixture() {
-        App();
         doc = std::make_unique<drawing::Document>();
         masters = std::make_unique<drawing::Document>(drawing::MasterSet::Diagram);
         page = &doc->ActivePage();
