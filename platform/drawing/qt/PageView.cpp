@@ -57,7 +57,6 @@ double Distance(const QPointF& a, const QPointF& b) { return std::hypot(a.x() - 
 PageView::PageView(drawing::Page& page, QWidget* parent) : QAbstractScrollArea(parent), page_(page) {
     PagePrinter::Install();
     setFocusPolicy(Qt::ClickFocus);
-    viewport()->setMouseTracking(false);
     viewport()->setAutoFillBackground(false);
     listener_ = page_.AddChangeListener([this] {
         UpdateScrollBars();
@@ -81,6 +80,14 @@ PageFrame PageView::Frame() const {
 }
 
 void PageView::UpdateScrollBars() {
+    try {
+        ApplyPageSize();
+    } catch (const drawing::Error&) {
+        // The page sheet is gone (its document closed): the view keeps its last layout.
+    }
+}
+
+void PageView::ApplyPageSize() {
     if (fit_) {
         const PageFrame f = PageRenderer::FrameOf(page_, 1);
         const QSize vp = viewport()->size();

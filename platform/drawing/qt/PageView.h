@@ -49,7 +49,8 @@ private:
     enum class Drag { None, Pending, Move, Resize, LinkEnd, Band };
 
     PageFrame Frame() const;
-    void UpdateScrollBars();
+    void UpdateScrollBars();  // also runs inside the page's change notice: never throws
+    void ApplyPageSize();
     void ZoomBy(double factor);
     // The selected 2D shape and its handle (0-7) under a viewport point.
     bool HandleAt(const QPointF& pos, drawing::Shape& shape, int& handle) const;

@@ -170,3 +170,16 @@ TEST_F(PageViewTest, AGestureWhoseShapeIsDeletedByItsHandlerEndsQuietly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PageViewTest, AViewWhoseDocumentClosedStillPaintsAndIgnoresClicks) {
+    BuildAgent();
+    doc->Close();
+    EXPECT_FALSE(View().grab().isNull());
+    Click(3, 5);
+    QTest::keyClick(&View(), Qt::Key_Delete);
+    EXPECT_TRUE(log.empty()) << "closing raises nothing, and neither does the view afterwards";
+}
+
+}  // namespace
