@@ -41,6 +41,7 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     setCentralWidget(mdiArea_);
     buildMenus();
     buildToolbar();
+    enableBuiltCommands();
     frmOPD::SetHostArea(mdiArea_);
     applySize();
 }

@@ -147,8 +147,6 @@ void MDIForm1::buildMenus() {
     addItem(patterns, "mnuOpenAlgorithm", "Open");
     addItem(patterns, "mnuSaveAlgorithm", "Save");
     addItem(patterns, "mnuDeletePattern", "Delete");
-
-    enableBuiltCommands();
 }
 
 void MDIForm1::enableBuiltCommands() {

@@ -1,0 +1,120 @@
+// The drawing commands of the main window: a drawing tool (with the question whether the
+// new shape goes inside the one selected), Remove Last Shape and Delete All. The two
+// deletions ask their own question and then delete as the program, with no second
+// confirmation; the page's deletion events remove the rows and their dependants.
+#include "mainwindow/MDIForm1.h"
+
+#include "diagram/PageLookup.h"
+#include "diagram/frmOPD.h"
+#include "platform/drawing/Drawing.h"
+#include "platform/ui/Prompt.h"
+#include "store/Globals.h"
+#include "store/mdlMisc.h"
+#include "store/mdlOPMHelpers.h"
+#include "store/mdlStatement.h"
+
+namespace {
+
+constexpr int kTrue = -1;
+
+frmOPD* CurrentWindow() {
+    if (gCurrentSD < 0 || static_cast<size_t>(gCurrentSD) >= gOPDWindows.size()) return nullptr;
+    return gOPDWindows[static_cast<size_t>(gCurrentSD)];
+}
+
+// The state of a fresh drawing action: the next glued link is stored, nothing is batched.
+void ResetDrawingState() {
+    gLastVerb.clear();
+    gReglueCount = 0;
+    gBatchDepth = 0;
+    gConnectorArmed = kTrue;
+    gObjOrigin = drawing::Shape();
+    gObjEnd = drawing::Shape();
+}
+
+bool IsStateKey(const std::string& key) {
+    return key == "State" || key == "Initial State" || key == "Ultimate State" ||
+           key == "Boolean State";
+}
+
+// Whether a new shape of that code may go inside a selected shape of that type.
+bool FitsInside(int selectedType, int code) {
+    auto in = [code](int from, int to) { return code >= from && code <= to; };
+    if (selectedType == OPMType::Object || selectedType == OPMType::PhysicalObject)
+        return in(1, 6) || in(16, 22) || code == OPMType::Fork;
+    if (selectedType == OPMType::Process || selectedType == OPMType::PhysicalProcess)
+        return in(1, 3) || in(16, 19) || code == OPMType::PhysicalObject ||
+               code == OPMType::PhysicalProcess || code == OPMType::Fork;
+    return false;
+}
+
+}  // namespace
+
+bool MDIForm1::DrawingCommandsBuilt() { return true; }
+
+void MDIForm1::Toolbar1_ButtonClick(const std::string& key) {
+    gNextShapeType = mdlOPMHelpers::TypeCodeFromName(key);
+    ResetDrawingState();
+    frmOPD* window = CurrentWindow();
+    if (!window) return;
+
+    if (window->SetObjOrigin()) {
+        ui::Answer answer = ui::Answer::Yes;
+        if (!IsStateKey(key)) {
+            std::string text;
+            try {
+                text = gObjOrigin.Text();
+            } catch (const drawing::Error&) {
+            }
+            answer = ui::MsgBox("Would you like Thornquistal to embed this shape inside " + text +
+                                    "?",
+                                ui::Buttons::YesNoCancel, ui::Icon::Information);
+        }
+        if (answer == ui::Answer::Cancel) {
+            window->DisSelectAll();
+            return;
+        }
+        if (answer != ui::Answer::Yes ||
+            !FitsInside(pagelookup::TypeOf(gObjOrigin), gNextShapeType)) {
+            window->DisSelectAll();
+        }
+    }
+
+    window->AddShape();
+    window->DisSelectAll();
+    ResetDrawingState();
+}
+
+void MDIForm1::mnuRemoveLastDraw_Click() {
+    frmOPD* window = CurrentWindow();
+    if (!window) return;
+    // The newest shape row of the diagram on show, and its own shape on the page: never a
+    // link that happens to carry the same number, nor a row of another system or diagram.
+    const auto newest = mdlStatement::QueryValue(
+        "SELECT Max(ID) AS MaxID FROM tblShape WHERE " + mdlStatement::CurrentDiagramCondition(),
+        "MaxID");
+    if (newest && !newest->isNull()) {
+        const RowId id = ToRowId(*newest);
+        drawing::Page& page = window->myPage();
+        const drawing::Shape shape = pagelookup::ShapeByRow(page, id, RowKind::Shape);
+        if (!shape.IsNothing()) {
+            const std::string name = mdlMisc::GetFieldByID("tblShape", id, "Name").toString();
+            if (ui::MsgBox("Delete " + name + "?", ui::Buttons::OKCancel,
+                           ui::Icon::Exclamation) == ui::Answer::OK) {
+                window->DisSelectAll();
+                page.Select(shape);
+                window->DeleteSelected();
+            }
+        }
+    }
+    window->DisSelectAll();
+}
+
+void MDIForm1::mnuDeleteAll_Click() {
+    frmOPD* window = CurrentWindow();
+    if (!window) return;
+    if (ui::MsgBox("Delete all shapes from " + window->Caption() + "?", ui::Buttons::OKCancel,
+                   ui::Icon::Exclamation) == ui::Answer::OK) {
+        window->DeleteAll();
+    }
+}

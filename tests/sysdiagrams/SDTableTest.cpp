@@ -1,0 +1,95 @@
+// The system-diagram table: filled by index from the stored rows, gaps kept in place, the
+// open list and the count of loaded diagrams.
+#include "store/Globals.h"
+#include "sysdiagrams/mdlOpenDocument.h"
+#include "tests/support/TempDatabase.h"
+
+#include <gtest/gtest.h>
+
+using namespace testsupport;
+
+namespace {
+
+void shapeIn(const std::string& sd, int iSD, const std::string& project = "") {
+    ShapeSpec spec;
+    spec.name = "Thing " + sd;
+    spec.sd = sd;
+    spec.iSD = iSD;
+    spec.project = project;
+    insertShape(spec);
+}
+
+}  // namespace
+
+TEST(LoadSDTable, ASystemWithoutRowsAnswersMinusOneAndKeepsTheTable) {
+    TempDatabase db;
+    shapeIn("0", 0, "Other");
+    EXPECT_EQ(mdlOpenDocument::LoadSDTable(), -1);
+    ASSERT_EQ(gSDTable.size(), 1u);
+    EXPECT_EQ(gSDTable[0].id, "0");
+}
+
+TEST(LoadSDTable, RowsAreFiledByIndexWhateverTheirOrder) {
+    TempDatabase db;
+    shapeIn("0.1.1", 3);
+    shapeIn("0.2", 2);
+    shapeIn("0", 0);
+    shapeIn("0.1", 1);
+    shapeIn("0.1", 1);
+    EXPECT_EQ(mdlOpenDocument::LoadSDTable(), 3);
+    ASSERT_EQ(gSDTable.size(), 4u);
+    const char* ids[] = {"0", "0.1", "0.2", "0.1.1"};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(gSDTable[k].index, k);
+        EXPECT_EQ(gSDTable[k].id, ids[k]);
+        EXPECT_EQ(gSDTable[k].loaded, k == 0 ? 1 : 0);
+    }
+    EXPECT_EQ(gOPDWindows.size(), 4u);
+}
+
+TEST(LoadSDTable, AnIndexWithoutRowsKeepsItsPlaceAndNamesNoDiagram) {
+    TempDatabase db;
+    shapeIn("0", 0);
+    shapeIn("0.2", 2);  // every shape of 0.1 (index 1) was deleted
+    EXPECT_EQ(mdlOpenDocument::LoadSDTable(), 2);
+    ASSERT_EQ(gSDTable.size(), 3u);
+    EXPECT_EQ(gSDTable[2].id, "0.2");
+    EXPECT_EQ(gSDTable[1].index, 1);
+    EXPECT_EQ(gSDTable[1].id, "");
+    EXPECT_EQ(gSDTable[1].loaded, 0);
+}
+
+TEST(LoadSDTable, TheTopDiagramIsKeptWhenAllItsShapesWereDeleted) {
+    TempDatabase db;
+    shapeIn("0.1", 1);
+    EXPECT_EQ(mdlOpenDocument::LoadSDTable(), 1);
+    EXPECT_EQ(gSDTable[0].id, "0");
+    EXPECT_EQ(gSDTable[0].loaded, 1);
+}
+
+TEST(BuildOpenSDList, ListsLoadedDiagramsPackedWithOrWithoutTheCurrentOne) {
+    TempDatabase db;
+    addDiagram(1, "0.1");
+    addDiagram(2, "0.2");
+    addDiagram(3, "0.3");
+    gSDTable[1].loaded = 0;
+    gSDTable[2].loaded = 0;
+    setCurrentDiagram(3);
+
+    mdlOpenDocument::BuildOpenSDList(0);
+    EXPECT_EQ(gOpenSDList, std::vector<int>({0}));
+    EXPECT_TRUE(gTiled);
+    mdlOpenDocument::BuildOpenSDList(-1);
+    EXPECT_EQ(gOpenSDList, std::vector<int>({0, 3}));
+    EXPECT_EQ(mdlOpenDocument::CountOpenSDs(), 2);
+
+    mdlOpenDocument::BuildOpenSDList(5);
+    EXPECT_TRUE(gOpenSDList.empty());
+}
+
+TEST(BuildOpenSDList, AnEmptyListLeavesTheTiledFlagAlone) {
+    TempDatabase db;
+    mdlOpenDocument::BuildOpenSDList(0);  // only the current diagram is loaded
+    EXPECT_TRUE(gOpenSDList.empty());
+    EXPECT_FALSE(gTiled);
+}
