@@ -1,0 +1,330 @@
+// The main window on a temporary database, offscreen: the start-up on an empty and on a
+// filled database, the scaling to the screen, Close and the fresh system it opens, the
+// Window menu of a tree of diagrams, switching and the tiled strip, new child numbers,
+// the items that are enabled, and Exit.
+#include "diagram/frmOPD.h"
+#include "mainwindow/MDIForm1.h"
+#include "mainwindow/OPLWindowAccess.h"
+#include "mainwindow/frmAboutThornquistal.h"
+#include "store/Globals.h"
+#include "sysdiagrams/mdlOpenDocument.h"
+#include "tests/support/PromptScript.h"
+#include "tests/support/QtTestApp.h"
+#include "tests/support/TempDatabase.h"
+
+#include <QAction>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+using namespace testsupport;
+
+namespace {
+
+class MainWindow : public ::testing::Test {
+protected:
+    TempDatabase db;
+    std::unique_ptr<MDIForm1> main;
+
+    void SetUp() override {
+        EnsureQtApplication();
+        gSystemName.clear();
+        gSDTable.clear();
+        oplwindow::Reset();
+        MDIForm1::SetProgramFolder(db.folder());
+        MDIForm1::SetScreenHeightTwips(7200);
+    }
+    void TearDown() override {
+        main.reset();
+        MDIForm1::SetProgramFolder("");
+        MDIForm1::SetScreenHeightTwips(0);
+    }
+    void start() {
+        main = std::make_unique<MDIForm1>();
+        ASSERT_TRUE(main->MDIForm_Load());
+    }
+    QAction* item(const char* name) { return main->Item(name); }
+    std::string sdCaption(int i) {
+        QAction* a = main->mnuSD(i);
+        return a ? a->text().toStdString() : "<none>";
+    }
+    static void shapeIn(const std::string& name, const std::string& sd, int iSD,
+                        const std::string& project = "", bool deleted = false) {
+        ShapeSpec spec;
+        spec.name = name;
+        spec.sd = sd;
+        spec.iSD = iSD;
+        spec.project = project;
+        spec.deleteStatus = deleted;
+        insertShape(spec);
+    }
+    // Diagrams 0, 0.1 (zooming into Car), 0.2, 0.1.1, 0.1.10 (zooming into Tank 10).
+    static void diagramTree() {
+        shapeIn("Car", "0", 0, "Fleet");
+        ShapeSpec framed;
+        framed.name = "Car";
+        framed.sd = "0.1";
+        framed.iSD = 1;
+        framed.project = "Fleet";
+        framed.zoomStatus = true;
+        const RowId car = insertShape(framed);
+        ShapeSpec engine = framed;
+        engine.name = "Engine";
+        engine.zoomStatus = false;
+        engine.parent = car;
+        insertShape(engine);
+        shapeIn("Road", "0.2", 2, "Fleet");
+        shapeIn("Wheel", "0.1.1", 3, "Fleet");
+        ShapeSpec tank = framed;
+        tank.name = "Tank 10";
+        tank.sd = "0.1.10";
+        tank.iSD = 4;
+        const RowId tankId = insertShape(tank);
+        ShapeSpec valve = tank;
+        valve.name = "Valve";
+        valve.zoomStatus = false;
+        valve.parent = tankId;
+        insertShape(valve);
+    }
+};
+
+TEST_F(MainWindow, FirstRunOnAnEmptyDatabaseOpensANewSystem1) {
+    start();
+    EXPECT_EQ(gSystemName, "System1");
+    EXPECT_EQ(main->Caption(), "  System1 - Thornquistal");
+    ASSERT_EQ(gOPDWindows.size(), 1u);
+    ASSERT_NE(gOPDWindows[0], nullptr);
+    EXPECT_EQ(gOPDWindows[0]->myPage().ShapeCount(), 0);
+    EXPECT_TRUE(gOPDWindows[0]->Visible());
+    ASSERT_NE(main->mnuSD(0), nullptr);
+    EXPECT_TRUE(main->mnuSD(0)->isEnabled());
+    EXPECT_TRUE(main->mnuSD(0)->isChecked());
+    EXPECT_TRUE(item("mnuOPM")->isChecked());
+    EXPECT_FALSE(item("mnuStructure")->isChecked());
+    EXPECT_TRUE(oplwindow::TextBoxEnabled());
+    EXPECT_EQ(gSuppressPageEvents, 0);
+    EXPECT_EQ(main->HelpFile(), db.folder() + "/ThornquistalHelp.html");
+}
+
+TEST_F(MainWindow, FirstRunOpensTheNewestSystemNotMarkedDeleted) {
+    shapeIn("Car", "0", 0, "Garage");
+    shapeIn("Bus", "0", 0, "Depot");
+    shapeIn("Old", "0", 0, "Scrap", true);
+    start();
+    EXPECT_EQ(gSystemName, "Depot");
+    EXPECT_EQ(gOPDWindows[0]->myPage().ShapeCount(), 1);
+    EXPECT_EQ(gOPDWindows[0]->myPage().Shapes(1).Text(), "Bus");
+}
+
+TEST_F(MainWindow, WindowMenuListsEveryDiagramWithShortIdsAndOnlyTheTopIsDrawn) {
+    diagramTree();
+    start();
+    EXPECT_EQ(gSystemName, "Fleet");
+    EXPECT_EQ(gLastSD, 4);
+    EXPECT_EQ(sdCaption(0), "SD");
+    EXPECT_EQ(sdCaption(1), "SD1 Zooming into Car");
+    EXPECT_EQ(sdCaption(2), "SD2 ");
+    EXPECT_EQ(sdCaption(3), "SD1.1 ");
+    EXPECT_EQ(sdCaption(4), "SD1.10 Zooming into Tank 10");
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_FALSE(main->mnuSD(i)->isChecked());
+        EXPECT_TRUE(main->mnuSD(i)->isEnabled());
+        EXPECT_EQ(gSDTable[i].loaded, 0);
+        EXPECT_EQ(gOPDWindows[i], nullptr) << "windows come when a diagram is first chosen";
+    }
+    EXPECT_TRUE(main->mnuSD(0)->isChecked());
+    EXPECT_EQ(gSDTable[0].loaded, 1);
+}
+
+TEST_F(MainWindow, AGapLeftByADeletedDiagramHasNoMenuItem) {
+    shapeIn("Car", "0", 0, "Garage");
+    shapeIn("Road", "0.2", 2, "Garage");
+    start();
+    EXPECT_EQ(main->SDItemIndexes(), std::vector<int>({0, 2}));
+    EXPECT_EQ(sdCaption(2), "SD2 ");
+}
+
+TEST_F(MainWindow, SwitchingDrawsOnceAndTilesTheOthersUnderTheOPLWindow) {
+    diagramTree();
+    start();
+    main->MDIForm_Resize();
+    const int oplWidth = oplwindow::Width();
+    const int oplHeight = oplwindow::Height();
+
+    main->mnuSD_Click(4);
+    EXPECT_EQ(gCurrentSD, 4);
+    ASSERT_NE(gOPDWindows[4], nullptr);
+    EXPECT_EQ(gSDTable[4].loaded, 1);
+    EXPECT_EQ(gOPDWindows[4]->Caption(), "SD1.10 Zooming into Tank 10");
+    EXPECT_EQ(gOPDWindows[4]->myPage().ShapeCount(), 2);
+    EXPECT_TRUE(main->mnuSD(4)->isChecked());
+    EXPECT_FALSE(main->mnuSD(0)->isChecked());
+    EXPECT_TRUE(gTiled);
+    EXPECT_EQ(gSuppressPageEvents, 0);
+    // Diagram 0 moved into the strip under the shortened OPL window.
+    EXPECT_EQ(oplwindow::Height(), oplHeight - 1000);
+    EXPECT_EQ(oplwindow::TextBoxHeight(), oplwindow::Height() - 400);
+    frmOPD* strip = gOPDWindows[0];
+    EXPECT_EQ(strip->Width(), oplWidth);
+    EXPECT_EQ(strip->Height(), 1000);
+    EXPECT_EQ(strip->Left(), 0);
+    EXPECT_EQ(strip->Top(), oplwindow::Height());
+
+    main->mnuSD_Click(1);
+    EXPECT_EQ(gOPDWindows[0]->Width(), oplWidth / 2);
+    EXPECT_EQ(gOPDWindows[4]->Left(), oplWidth / 2);
+    EXPECT_EQ(oplwindow::Height(), oplHeight - 1000) << "shortened once only";
+    EXPECT_EQ(gOPDWindows[1]->Height(), oplwindow::Height() + 1000) << "three loaded";
+
+    const int shapesBefore = gOPDWindows[4]->myPage().ShapeCount();
+    main->mnuSD_Click(4);
+    EXPECT_EQ(gOPDWindows[4]->myPage().ShapeCount(), shapesBefore) << "not drawn again";
+    main->mnuSD_Click(4);  // the current one: nothing happens
+    EXPECT_EQ(gCurrentSD, 4);
+}
+
+TEST_F(MainWindow, ANewChildTakesTheFirstFreeNumberAfterTen) {
+    shapeIn("Car", "0", 0, "Garage");
+    for (int k = 1; k <= 10; ++k) shapeIn("Part", "0." + std::to_string(k), k, "Garage");
+    start();
+    mdlOpenDocument::ActivateSD(gLastSD + 1);
+    EXPECT_EQ(gCurrentSD, 11);
+    EXPECT_EQ(gSDTable[11].id, "0.11");
+    EXPECT_EQ(sdCaption(11), "SD11 ");
+    EXPECT_TRUE(main->mnuSD(11)->isChecked());
+}
+
+TEST_F(MainWindow, CloseUnloadsTheDrawnWindowsResetsTheStateAndOpensAFreshSystem) {
+    shapeIn("Car", "0", 0, "System1");
+    shapeIn("Road", "0.1", 1, "System1");
+    shapeIn("Wheel", "0.2", 2, "System1");
+    start();
+    ASSERT_EQ(gSystemName, "System1");
+    main->mnuSD_Click(2);
+    frmOPD* drawn = gOPDWindows[2];
+    gPatternName = "Pattern A";
+    gPreviousSystemName = "Older";
+    gBatchDepth = 3;
+    gNextShapeName = "x";
+    gConnectorArmed = -1;
+
+    main->mnuClose_Click();
+
+    EXPECT_FALSE(drawn->IsLoaded());
+    EXPECT_EQ(gSystemName, "System2");
+    EXPECT_EQ(main->Caption(), "  System2 - Thornquistal");
+    EXPECT_EQ(main->SDItemIndexes(), std::vector<int>({0}));
+    EXPECT_TRUE(main->mnuSD(0)->isChecked());
+    EXPECT_EQ(gLastSD, 0);
+    EXPECT_EQ(gCurrentSD, 0);
+    EXPECT_FALSE(gTiled);
+    EXPECT_FALSE(gOPLShrunk);
+    EXPECT_EQ(gNextShapeName, "");
+    EXPECT_EQ(gConnectorArmed, 0);
+    EXPECT_EQ(gPatternName, "Pattern A");
+    EXPECT_EQ(gPreviousSystemName, "Older");
+    EXPECT_EQ(gBatchDepth, 3);
+    EXPECT_TRUE(gConnection.isOpen());
+    EXPECT_EQ(gOPDWindows.size(), 1u);
+
+    main->mnuClose_Click();
+    EXPECT_EQ(gSystemName, "System2") << "a system without rows frees its name again";
+}
+
+TEST_F(MainWindow, StartUpScalesTheDesignSizeOnceByTheScreenHeight) {
+    const struct {
+        int screen;
+        int width, height;
+    } cases[] = {
+        {7200, 9000, 7200}, {9000, 11520, 9000}, {11520, 14400, 11520}, {12960, 16200, 12960},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        MDIForm1::SetScreenHeightTwips(c.screen);
+        main.reset();
+        gRunCount = 0;
+        start();
+        EXPECT_EQ(main->Width(), c.width);
+        EXPECT_EQ(main->Height(), c.height);
+    }
+    MDIForm1::SetScreenHeightTwips(9000);
+    main->mnuClose_Click();
+    EXPECT_EQ(main->Width(), 16200) << "a scaled window is not scaled again";
+}
+
+TEST_F(MainWindow, OnlyTheBuiltCommandsAreEnabled) {
+    start();
+    for (const char* enabled : {"mnuClose", "mnuExit", "mnuSelectAll", "mnuHelpTopics",
+                                "mnuAboutThornquistal", "mnuDeleteShape", "mnuImportFromTable",
+                                "mnuExportToFile"}) {
+        EXPECT_TRUE(item(enabled)->isEnabled()) << enabled;
+    }
+    for (const char* disabled :
+         {"mnuOpen", "mnuNew", "mnuSaveAs", "mnuPurge", "mnuPrint", "mnuZoomIn", "mnuZoomOut",
+          "mnuConsolidate", "mnuResetColors", "mnuOpenAlgorithm", "mnuCut", "mnuUsingHelp"}) {
+        EXPECT_FALSE(item(disabled)->isEnabled()) << disabled;
+    }
+    EXPECT_EQ(item("mnuRemoveLastDraw")->isEnabled(), MDIForm1::DrawingCommandsBuilt());
+    EXPECT_EQ(main->ToolButton("Object")->isEnabled(), MDIForm1::DrawingCommandsBuilt());
+    EXPECT_FALSE(item("mnuSave")->isVisible());
+    EXPECT_EQ(item("mnuSave")->shortcut(), QKeySequence("Ctrl+S"));
+    EXPECT_EQ(item("mnuRemoveLastDraw")->shortcut(), QKeySequence("Ctrl+Z"));
+    EXPECT_TRUE(item("mnuDeleteShape")->shortcut().isEmpty()) << "Delete belongs to the page";
+    EXPECT_EQ(main->ToolButton("Agent")->toolTip(), "Agent Link - E.g.: 'A handles Bing'");
+    int buttons = 0, separators = 0;
+    for (QAction* a : main->Toolbar1()->actions()) (a->isSeparator() ? separators : buttons)++;
+    EXPECT_EQ(buttons, 20);
+    EXPECT_EQ(separators, 5);
+}
+
+TEST_F(MainWindow, SelectAllSelectsTheCurrentPage) {
+    shapeIn("Car", "0", 0, "Garage");
+    shapeIn("Bus", "0", 0, "Garage");
+    start();
+    main->mnuSelectAll_Click();
+    EXPECT_EQ(gOPDWindows[0]->myPage().GetSelection().Count(), 2);
+}
+
+TEST_F(MainWindow, HelpAndAboutOpenAsChildWindows) {
+    start();
+    main->mnuHelpTopics_Click();
+    ASSERT_NE(main->HelpWindow(), nullptr);
+    main->mnuAboutThornquistal_Click();
+    ASSERT_NE(main->AboutBox(), nullptr);
+    EXPECT_EQ(main->AboutBox()->windowTitle(), "About Thornquistal");
+}
+
+TEST_F(MainWindow, ExitClosesTheConnectionAndCheckpointsTheDatabase) {
+    shapeIn("Car", "0", 0, "Garage");
+    start();
+    main->mnuExit_Click();
+    EXPECT_FALSE(gConnection.isOpen());
+    std::error_code ec;
+    const auto wal = std::filesystem::path(db.path()).string() + "-wal";
+    EXPECT_TRUE(!std::filesystem::exists(wal, ec) || std::filesystem::file_size(wal, ec) == 0);
+    main->MDIForm_Unload(0);  // the second run finds everything released
+    EXPECT_FALSE(gConnection.isOpen());
+}
+
+TEST(MainWindowStartUp, ADatabaseThatCannotBeOpenedIsReportedAndEndsTheProgram) {
+    EnsureQtApplication();
+    ResetGlobals();
+    const auto folder = std::filesystem::temp_directory_path() / "tq_mainwindow_bad_db";
+    std::filesystem::create_directories(folder);
+    std::filesystem::create_directories(folder / "dbThornquistal.db");  // a folder, not a file
+    MDIForm1::SetProgramFolder(folder.string());
+    PromptScript script;
+    script.expectMessage("dbThornquistal.db");
+    {
+        MDIForm1 window;
+        EXPECT_FALSE(window.MDIForm_Load());
+    }
+    MDIForm1::SetProgramFolder("");
+    std::filesystem::remove_all(folder);
+    ResetGlobals();
+}
+
+}  // namespace
