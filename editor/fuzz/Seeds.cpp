@@ -66,12 +66,7 @@ int main(int argc, char** argv) {
     ResetApp();
     {
         CVyxDoc doc;
-        samples::FillRich(doc);
-        for (auto& thing : doc.things)
-            thing->comments = "c";
-        for (auto& symbol : doc.schemes[0]->symbols)
-            if (symbol->name.size() > 10)
-                symbol->name = "label";
+        samples::FillRich(doc, false);
         Write(dir + "/rich.vyx", archive::SaveToBytes(doc));
     }
     {

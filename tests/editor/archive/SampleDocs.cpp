@@ -37,7 +37,7 @@ CLink* link(CVyxDoc& doc, VIEW_DATA& scheme, CFigure* from, CFigure* to, FigureT
 
 }  // namespace
 
-void FillRich(CVyxDoc& doc) {
+void FillRich(CVyxDoc& doc, bool longTexts) {
     const AppSettings& app = doc.app();
     VIEW_DATA& top = *doc.FindScheme(doc.AddScheme(nullptr, 1));
 
@@ -54,7 +54,7 @@ void FillRich(CVyxDoc& doc) {
     object->AddInstance(cold);
     object->DistributeInstances();
 
-    add(top, std::make_unique<CLabel>(50, 500, std::string(300, 'L'), DefaultParams(app, 27)));
+    add(top, std::make_unique<CLabel>(50, 500, std::string(longTexts ? 300 : 5, 'L'), DefaultParams(app, 27)));
     CFigure* triangles[5];
     for (int k = 0; k < 5; ++k) {
         const std::int32_t x = 100 + 60 * k;
@@ -82,7 +82,7 @@ void FillRich(CVyxDoc& doc) {
     water->parts = "H2O";
     water->services = "wet";
     water->specializations = "ice";
-    water->comments = std::string(0xFFFE, 'c');
+    water->comments = std::string(longTexts ? 0xFFFE : 3, 'c');
     CBaseFigure* boiling = doc.FindThing(process->thingId);
 
     const std::int32_t sub = doc.AddScheme(nullptr, top.schemeId);

@@ -1,0 +1,140 @@
+// Generation 1.5 files: instances are joined to the first earlier object that holds them,
+// or to a new object made around them.
+#include "FileBuilder.h"
+
+#include "editor/archive/DocArchive.h"
+#include "editor/model/AppSettings.h"
+#include "editor/model/Instance.h"
+#include "editor/model/VyxDoc.h"
+#include "editor/model/VyxObj.h"
+
+#include <gtest/gtest.h>
+
+using namespace vyx;
+using namespace filebuilder;
+using vyx::archive::ArchiveReader;
+
+namespace {
+
+Symbol box(const char* cls, std::int32_t type15, std::int32_t id, Rect r) {
+    Symbol s{cls, {}, {}};
+    s.c.type = type15;
+    s.c.figureId = id;
+    s.c.thingId = id + 1;
+    s.c.l = r.left, s.c.t = r.top, s.c.r = r.right, s.c.b = r.bottom;
+    return s;
+}
+Symbol object15(std::int32_t id, Rect r) { return box("CVyxObj", 16, id, r); }
+Symbol instance15(std::int32_t id, Rect r) { return box("CInstance", 18, id, r); }
+
+// One 1.5 scheme (id 7) and a thing record named `name` for every symbol's thing id.
+Bytes File15(const std::vector<Symbol>& symbols, std::int32_t nextId) {
+    IndexedFile d;
+    d.f.u16(1);
+    d.newObject("VIEW_DATA");
+    d.f.u16(static_cast<std::uint16_t>(symbols.size()));
+    for (const Symbol& s : symbols) {
+        d.newObject(s.cls);
+        symbolRecord(d, s, false);
+    }
+    d.f.i32(0).i32(1).i32(7);
+    d.f.u16(static_cast<std::uint16_t>(symbols.size()));
+    for (const Symbol& s : symbols) {
+        d.newObject("CBaseFigure");
+        d.f.i32(s.c.thingId).i32(0).i32(0).i32(0).i32(s.c.figureId).i32(0).i32(0);
+        d.f.str("T" + std::to_string(s.c.thingId)).str("").str("").i32(7).str("").str("").str("");
+    }
+    d.f.i32(8).i32(nextId);
+    return d.f.b;
+}
+
+class Convert15 : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetApp();
+        App().sizeFactor = 2;
+        App().objectColor = 0x00AA00;
+    }
+    void TearDown() override { ResetApp(); }
+    void load(const Bytes& bytes) {
+        ArchiveReader ar(bytes);
+        archive::SerializeContents(doc, ar, 0);
+    }
+    VIEW_DATA& scheme() { return *doc.schemes.at(0); }
+    CVyxDoc doc;
+};
+
+}  // namespace
+
+TEST_F(Convert15, AnInstanceInsideAnEarlierObjectJoinsIt) {
+    load(File15({object15(1, {0, 0, 300, 200}), instance15(3, {30, 100, 150, 160})}, 5));
+    ASSERT_EQ(scheme().symbols.size(), 2u);
+    auto& object = dynamic_cast<CVyxObj&>(*scheme().symbols[0]);
+    auto& instance = dynamic_cast<CInstance&>(*scheme().symbols[1]);
+    EXPECT_EQ(object.Instances(), std::vector<CInstance*>{&instance});
+    EXPECT_EQ(instance.GetParentObject(), &object);
+    EXPECT_EQ(object.textPosition, 1);
+    // Placed where it stands: 10 % to 50 % across, 50 % to 80 % down.
+    EXPECT_EQ(instance.placement, (Placement{10, 50, 50, 80}));
+    EXPECT_EQ(doc.nextId, 5);
+}
+
+TEST_F(Convert15, AnInstanceNoEarlierObjectHoldsGetsANewObjectAroundIt) {
+    struct Case {
+        const char* what;
+        std::vector<Symbol> symbols;
+    };
+    const Rect inst{400, 100, 500, 140};
+    const Case cases[] = {
+        {"no object at all", {instance15(3, inst)}},
+        {"bottom-right corner on the object's right edge",
+         {object15(1, {300, 50, 500, 300}), instance15(3, inst)}},
+        {"bottom-right corner on the object's bottom edge",
+         {object15(1, {300, 50, 600, 140}), instance15(3, inst)}},
+        {"the object holding it comes after it",
+         {instance15(3, inst), object15(1, {300, 50, 700, 300})}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        load(File15(c.symbols, 5));
+        const std::size_t k = c.symbols[0].cls == "CInstance" ? 0 : 1;
+        ASSERT_EQ(scheme().symbols.size(), c.symbols.size() + 1);
+        auto& made = dynamic_cast<CVyxObj&>(*scheme().symbols[k]);
+        auto& instance = dynamic_cast<CInstance&>(*scheme().symbols.back());
+        EXPECT_EQ(instance.figureId, 3);
+        EXPECT_EQ(made.Bounds(), (Rect{396, 96, 504, 144}));  // 2 s larger on every side
+        EXPECT_EQ(made.Instances(), std::vector<CInstance*>{&instance});
+        EXPECT_EQ(made.textPosition, 1);
+        EXPECT_EQ(made.color, 0x00AA00u);
+        EXPECT_EQ(made.sizeFactor, 2);
+        EXPECT_EQ(made.figureId, 5);
+        EXPECT_EQ(doc.nextId, 7);
+        const CBaseFigure* record = doc.FindThing(made.thingId);
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ(record->name, "T4 object");
+        EXPECT_EQ(record->owningSchemeId, 7);
+    }
+}
+
+TEST_F(Convert15, SymbolsAppendedDuringThePassAreNotVisitedAgain) {
+    // Two loose instances: each gets one object; the moved instances at the end are not
+    // converted a second time.
+    load(File15({instance15(1, {0, 0, 50, 20}), instance15(3, {100, 0, 150, 20})}, 5));
+    ASSERT_EQ(scheme().symbols.size(), 4u);
+    EXPECT_NE(dynamic_cast<CVyxObj*>(scheme().symbols[0].get()), nullptr);
+    EXPECT_NE(dynamic_cast<CVyxObj*>(scheme().symbols[1].get()), nullptr);
+    EXPECT_EQ(scheme().symbols[2]->figureId, 1);
+    EXPECT_EQ(scheme().symbols[3]->figureId, 3);
+    EXPECT_EQ(doc.things.size(), 4u);
+}
+
+TEST_F(Convert15, AConvertedDocumentIsSavedAsGeneration17) {
+    load(File15({object15(1, {0, 0, 300, 200}), instance15(3, {30, 100, 150, 160})}, 5));
+    const Bytes saved = archive::SaveToBytes(doc);
+    CVyxDoc again;
+    ArchiveReader ar(saved);
+    archive::SerializeContents(again, ar, 1);
+    auto& object = dynamic_cast<CVyxObj&>(*again.schemes[0]->symbols[0]);
+    ASSERT_EQ(object.Instances().size(), 1u);
+    EXPECT_EQ(object.Instances()[0], again.schemes[0]->symbols[1].get());
+}
