@@ -1,0 +1,167 @@
+// Moves and resizes on the page: the geometry is stored in the shape's row, a thing or
+// relation symbol moved onto another thing is embedded in it after a question (and freed
+// without one when moved onto the open page), the inner shapes of a moved thing follow it,
+// and a resized object lays its states out again.
+#include "diagram/frmOPD.h"
+
+#include "diagram/PageLookup.h"
+#include "diagram/mdlCascadingActions.h"
+#include "diagram/mdlEnclosing.h"
+#include "diagram/mdlOptimization_Arrange.h"
+#include "diagram/mdlOptimization_Placement.h"
+#include "diagram/mdlUpdate_Geometry.h"
+#include "oplgen/mdlOPL.h"
+#include "platform/ui/Prompt.h"
+#include "store/Globals.h"
+#include "store/mdlMisc.h"
+#include "store/mdlOPMHelpers.h"
+#include "store/mdlOptimization.h"
+#include "store/mdlStatement.h"
+#include "store/mdlUpdate.h"
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+bool IsGeometryCell(const std::string& name) {
+    return name == "PinX" || name == "PinY" || name == "Width" || name == "Height" ||
+           name == "Char.Size";
+}
+
+double CellOf(const drawing::Shape& s, const char* name) { return s.Cells(name).ResultIU(); }
+
+// A thing that has received an inner shape: its name at the top, room for what it holds.
+void ApplyContainerStyling(drawing::Page& page, RowId container) {
+    page.DeselectAll();
+    const drawing::Shape thing = pagelookup::ShapeByRow(page, container, RowKind::Shape);
+    if (thing.IsNothing()) return;
+    try {
+        if (std::lround(CellOf(thing, "VerticalAlign")) == 1) {
+            thing.Cells("VerticalAlign").SetResultIU(0);
+            mdlUpdate::UpdateField(container, "tblShape", "Vertical", db::Value(0),
+                                   mdlUpdate::kBareValue);
+        }
+        thing.Cells("Char.Size").SetResultIU(0.31);
+        for (const char* margin : {"TopMargin", "BottomMargin", "RightMargin", "LeftMargin"})
+            thing.Cells(margin).SetResultIU(0.5);
+    } catch (const drawing::Error&) {
+    }
+    page.DeselectAll();
+    gObjOrigin = drawing::Shape();
+}
+
+// A column of a shape row; nothing when the row or the value is missing.
+std::optional<double> StoredValue(RowId id, const std::string& column) {
+    const auto v = mdlStatement::QueryValue(
+        "SELECT " + column + " FROM tblShape WHERE ID = " + std::to_string(id), column);
+    if (!v || v->isNull()) return std::nullopt;
+    return v->toDouble();
+}
+
+enum class Embedding { Unchanged, Changed, Undone };
+
+// A thing or relation symbol moved: embedded in the innermost stored shape that now encloses
+// it (after the question), or freed onto the open page (without one).
+Embedding CheckEmbedding(frmOPD& window, const drawing::Shape& S, RowId id) {
+    drawing::Page& page = window.myPage();
+    const RowId oldParent = static_cast<RowId>(std::lround(CellOf(S, "User.Parent")));
+    const RowId newParent = window.GetNewParentID(id, CellOf(S, "PinX"), CellOf(S, "PinY"),
+                                                  CellOf(S, "Width"), CellOf(S, "Height"));
+    if (newParent == oldParent) return Embedding::Unchanged;
+    if (newParent != kNoRow) {
+        const std::string question =
+            "Do you wish to embed " + S.Text() + " inside " +
+            mdlMisc::GetFieldByID("tblShape", newParent, "Name").toString() + "?";
+        if (ui::MsgBox(question, ui::Buttons::YesNo, ui::Icon::Question) != ui::Answer::Yes) {
+            // Back where its row says, all four cells at once, so that the events they raise
+            // see the whole restored box rather than a half-restored one.
+            const auto x = StoredValue(id, "PinX"), y = StoredValue(id, "PinY");
+            const auto w = StoredValue(id, "Width"), h = StoredValue(id, "Height");
+            if (x && y && w && h)
+                S.SetCells({{"PinX", *x}, {"PinY", *y}, {"Width", *w}, {"Height", *h}});
+            return Embedding::Undone;
+        }
+        S.Cells("User.Parent").SetResultIU(newParent);
+        S.BringToFront();
+    } else {
+        S.Cells("User.Parent").SetResultIU(kNoRow);
+    }
+    mdlUpdate::UpdateField(id, "tblShape", "ParentID", db::Value(newParent),
+                           mdlUpdate::kBareValue);
+    page.DeselectAll();
+    if (oldParent != kNoRow) mdlOptimization::ResetThingTextPlacement(oldParent, page);
+    if (newParent != kNoRow && mdlOptimization::CountInnerShapes(newParent) > 0)
+        ApplyContainerStyling(page, newParent);
+    return Embedding::Changed;
+}
+
+// A thing moved along PinX or PinY: its old stored coordinate is read, its row stored, and
+// only then are its inner shapes moved by the difference, so that their own embedding
+// checks already see the container's new box.
+void StoreMoveWithInnerShapes(frmOPD& window, const drawing::Shape& S, RowId id,
+                              const std::string& cell) {
+    if (mdlOptimization::CountInnerShapes(id) == 0) {
+        mdlUpdate::UpdateShapeGeometry(S, cell);
+        return;
+    }
+    const std::optional<double> old = StoredValue(id, cell);
+    mdlUpdate::UpdateShapeGeometry(S, cell);
+    const double delta = old ? S.Cells(cell).ResultIU() - *old : 0;
+    if (delta != 0) mdlOptimization::MoveChildrenWithParent(id, window.myPage(), cell, delta);
+    if (S.Exists()) mdlOptimization::RaiseInnerShapes(id, window.ThisDocument());
+}
+
+void StoreCell(frmOPD& window, const drawing::Shape& S, RowId id, int t,
+               const std::string& cell) {
+    const bool moved = cell == "PinX" || cell == "PinY";
+    if (mdlOPMHelpers::IsState(t)) {
+        mdlUpdate::UpdateShapeGeometry(S, cell);
+    } else if (mdlOPMHelpers::IsRelationSymbol(t)) {
+        if (moved) mdlUpdate::UpdateShapeGeometry(S, cell);
+    } else if (moved) {
+        StoreMoveWithInnerShapes(window, S, id, cell);
+    } else {
+        if (mdlOPMHelpers::IsObject(t) && cell != "Char.Size" &&
+            mdlOptimization::CountStates(id) > 0) {
+            // The layout takes gObjOrigin for its own use; whoever set it keeps it.
+            const drawing::Shape origin = gObjOrigin;
+            mdlOptimization::ArrangeStates(S);
+            gObjOrigin = origin;
+        }
+        mdlUpdate::UpdateShapeGeometry(S, cell);
+    }
+}
+
+}  // namespace
+
+RowId frmOPD::GetNewParentID(RowId iShapeID, double PinX, double PinY, double Width,
+                             double Height) {
+    return mdlEnclosing::GetNewParentID(iShapeID, PinX, PinY, Width, Height);
+}
+
+void frmOPD::myPage_CellChanged(const drawing::Cell& Cell) {
+    if (gSuppressPageEvents == 1) return;
+    const std::string cell = Cell.Name();
+    if (!IsGeometryCell(cell)) return;
+    const drawing::Shape S = Cell.Shape();
+    if (S.IsPageSheet() || S.IsSubShape()) return;
+    const int t = pagelookup::TypeOf(S);
+    const bool thing = mdlOPMHelpers::IsThing(t);
+    const bool symbol = mdlOPMHelpers::IsRelationSymbol(t);
+    if (!thing && !symbol && !mdlOPMHelpers::IsState(t)) return;
+    const RowId id = pagelookup::RowIdOf(S);
+    // A shape without a row (refused when it was dropped) has nothing to store or embed.
+    if (id == kNoRow) return;
+
+    // The change belongs to this window's diagram, whichever diagram is current.
+    mdlCascadingActions::WindowDiagramScope diagram(this);
+    Embedding embedding = Embedding::Unchanged;
+    if ((thing || symbol) && (cell == "PinX" || cell == "PinY")) {
+        embedding = CheckEmbedding(*this, S, id);
+        if (embedding == Embedding::Undone) return;
+    }
+    if (S.Exists()) StoreCell(*this, S, id, t, cell);
+    diagram.Restore();
+    if (embedding == Embedding::Changed) mdlOPL::GenerateOPL();
+}

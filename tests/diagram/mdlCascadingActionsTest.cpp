@@ -1,0 +1,124 @@
+// A deletion carried into the diagrams below the current one, through their windows where
+// they have one and in their rows otherwise; sibling and upper diagrams are left alone.
+#include "diagram/mdlCascadingActions.h"
+
+#include "tests/diagram/MoveDeleteFixture.h"
+
+#include <map>
+#include <vector>
+
+using movedelete::DiagramTest;
+
+namespace {
+
+// The same small model in every diagram of a tree:
+//   0 (window) -- 0.1 (window, current) -- 0.1.1 (no window)
+//                                       \- 0.1.2 (window)
+//              \- 0.2 (no window: a sibling)
+struct Rows {
+    RowId thing, state, process, agent, effect, instrument;
+};
+
+struct NameCase {
+    const char* thing;
+    int type;
+    const char* state;
+};
+
+class Cascade : public DiagramTest, public ::testing::WithParamInterface<NameCase> {
+protected:
+    const std::vector<std::string> ids = {"0", "0.1", "0.2", "0.1.1", "0.1.2"};
+    const std::vector<bool> windows = {true, true, false, false, true};
+    std::map<int, Rows> rows;
+    RowId symbolBelow = kNoRow, partBelow = kNoRow;
+    std::vector<RowId> pipesBelow;
+
+    void SetUp() override {
+        gSDTable.clear();
+        for (size_t i = 0; i < ids.size(); ++i)
+            testsupport::addDiagram(static_cast<int>(i), ids[i]);
+        const NameCase c = GetParam();
+        for (size_t i = 0; i < ids.size(); ++i) {
+            const std::string& sd = ids[i];
+            Rows r;
+            r.thing = shape(c.thing, c.type, 3, 7, 3, 1.5, kNoRow, sd);
+            r.state = shape(c.state, OPMType::State, 3, 6.7, 1, 0.4, r.thing, sd);
+            r.process = shape("Checking", OPMType::Process, 9, 7, 1.5, 0.75, kNoRow, sd);
+            r.agent = testsupport::insertLink(r.thing, r.process, OPMType::Agent, "", sd);
+            r.effect = testsupport::insertLink(r.process, r.thing, OPMType::Effect, "", sd);
+            r.instrument =
+                testsupport::insertLink(r.thing, r.process, OPMType::Instrument, "", sd);
+            rows[static_cast<int>(i)] = r;
+        }
+        // In 0.1.1, which has no window, the thing is also the whole of an aggregation.
+        partBelow = shape("Part", OPMType::Object, 3, 3, 1, 0.5, kNoRow, "0.1.1");
+        symbolBelow = shape("aggregation1", OPMType::Aggregation, 3, 5, 0.5, 0.5, kNoRow, "0.1.1");
+        pipesBelow = {pipe(rows[3].thing, symbolBelow, true, "0.1.1"),
+                      pipe(symbolBelow, partBelow, false, "0.1.1")};
+        for (size_t i = 0; i < ids.size(); ++i) {
+            if (windows[i]) open(static_cast<int>(i));
+            else gSDTable[i].loaded = 0;
+        }
+        gCurrentSD = 1;
+    }
+
+    static bool below(int sd) { return sd == 1 || sd == 3 || sd == 4; }
+};
+
+}  // namespace
+
+TEST_P(Cascade, AThingGoesInItsDiagramAndBelowOnly) {
+    onPage(rows[1].thing, RowKind::Shape, 1).Delete();
+
+    for (const auto& [sd, r] : rows) {
+        SCOPED_TRACE(ids[static_cast<size_t>(sd)]);
+        const bool gone = below(sd);
+        EXPECT_EQ(hasRow("tblShape", r.thing), !gone);
+        EXPECT_EQ(hasRow("tblShape", r.state), !gone);
+        EXPECT_TRUE(hasRow("tblShape", r.process));
+        for (RowId link : {r.agent, r.effect, r.instrument})
+            EXPECT_EQ(hasRow("tblConnector", link), !gone);
+        if (windows[static_cast<size_t>(sd)]) {
+            EXPECT_EQ(onPage(r.thing, RowKind::Shape, sd).IsNothing(), gone);
+            EXPECT_EQ(onPage(r.state, RowKind::Shape, sd).IsNothing(), gone);
+        }
+    }
+    // The windowless diagram lost the orphaned symbol with its pipe and leg, not its part.
+    EXPECT_FALSE(hasRow("tblShape", symbolBelow));
+    for (RowId p : pipesBelow) EXPECT_FALSE(hasRow("tblConnector", p));
+    EXPECT_TRUE(hasRow("tblShape", partBelow));
+    EXPECT_EQ(gCurrentSD, 1);
+    EXPECT_EQ(box.rebuilds, 1);
+    EXPECT_EQ(box.rebuildsInsideBatch, 0);
+}
+
+TEST_P(Cascade, ALinkGoesBetweenTheSameNamesWithTheSameTypeAndDirectionOnly) {
+    onPage(rows[1].agent, RowKind::Link, 1).Delete();
+
+    for (const auto& [sd, r] : rows) {
+        SCOPED_TRACE(ids[static_cast<size_t>(sd)]);
+        EXPECT_EQ(hasRow("tblConnector", r.agent), !below(sd));
+        EXPECT_TRUE(hasRow("tblConnector", r.effect));      // the other direction
+        EXPECT_TRUE(hasRow("tblConnector", r.instrument));  // another type
+        if (windows[static_cast<size_t>(sd)]) {
+            EXPECT_EQ(onPage(r.agent, RowKind::Link, sd).IsNothing(), below(sd));
+        }
+    }
+    EXPECT_EQ(box.rebuilds, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, Cascade,
+    ::testing::Values(NameCase{"Alarm", OPMType::Object, "on"},
+                      NameCase{"O'Hara's 100% _Tank_", OPMType::Object, "it's 50%"},
+                      NameCase{"Temperature > 100?", OPMType::BooleanObject, "x <= 5"}));
+
+TEST(DiagramsBelow, ByIdPrefixNotByIndex) {
+    testsupport::TempDatabase db;
+    gSDTable.clear();
+    const char* ids[] = {"0", "0.1", "0.10", "0.1.1", "0.2", "0.1.10.3"};
+    for (int i = 0; i < 6; ++i) testsupport::addDiagram(i, ids[i]);
+    EXPECT_EQ(mdlCascadingActions::DiagramsBelow(1), (std::vector<int>{3, 5}));
+    EXPECT_EQ(mdlCascadingActions::DiagramsBelow(0), (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_TRUE(mdlCascadingActions::DiagramsBelow(4).empty());
+}
