@@ -182,3 +182,20 @@ TEST_F(Deleting, AShapeWithoutARowDeletesNothing) {
     EXPECT_EQ(gBatchDepth, 0);
     EXPECT_EQ(box.rebuilds, 1);
 }
+
+TEST_F(Deleting, StatesLeftInTheObjectAreLaidOutAgain) {
+    const RowId obj = shape("Valve", OPMType::Object, 5, 5, 3, 1.5);
+    const RowId opened = shape("open", OPMType::State, 4, 4.6, 0.9, 0.5, obj);
+    const RowId shut = shape("shut", OPMType::State, 5, 4.6, 0.9, 0.5, obj);
+    const RowId stuck = shape("stuck", OPMType::State, 6, 4.6, 0.9, 0.5, obj);
+    open(0);
+
+    onPage(shut).Delete();
+    // Two states share the width now: each 0.9 of half of it, stored.
+    for (RowId left : {opened, stuck}) EXPECT_NEAR(stored(left, "Width"), 0.9 * 3 / 2, 1e-9);
+
+    onPage(opened).Delete();
+    onPage(stuck).Delete();
+    EXPECT_EQ(onPage(obj).Cells("VerticalAlign").ResultIU(), 1);  // text back in the middle
+    EXPECT_EQ(testsupport::cellOf("tblShape", obj, "Vertical").toInt(), 1);
+}
