@@ -101,8 +101,9 @@ std::string ExclusionClause(const std::string& excludeIDs) {
 }
 
 std::string NoForkClause() {
-    return " AND OriginID NOT IN (SELECT ID FROM tblShape WHERE Type = 24)"
-           " AND EndID NOT IN (SELECT ID FROM tblShape WHERE Type = 24)";
+    // Looked up by row identifier, so the test costs the same however large the table.
+    return " AND NOT EXISTS (SELECT 1 FROM tblShape AS f WHERE f.ID IN (OriginID, EndID)"
+           " AND f.Type = 24)";
 }
 
 std::string Quoted(const std::string& text) { return db::SqlText(text); }

@@ -54,6 +54,9 @@ void GenerateOnce(const std::string& excludeIDs) {
     std::string shown = gBox ? mdlOPLHelpers::TrimBlanks(gBox->Text()) : std::string();
     gOPLText.clear();
     ResetGenerationMarks();
+    // One read transaction for the many small queries: the database is locked and
+    // unlocked once instead of once per statement. Generation writes nothing.
+    db::Transaction reading(gConnection);
 
     Rows things = Query(
         "SELECT ID, Type FROM tblShape WHERE " + InCurrentDiagram() +
@@ -61,6 +64,7 @@ void GenerateOnce(const std::string& excludeIDs) {
         " AND Type NOT IN (2, 16, 17, 18, 19, 20, 24)"
         " ORDER BY PinY DESC, PinX ASC, ID ASC");
     if (RowCount(things) == 0) {
+        reading.commit();
         gOPLText.clear();
         gOPLSnapshot.clear();
         if (gBox) {
@@ -89,6 +93,7 @@ void GenerateOnce(const std::string& excludeIDs) {
     }
     gOPLSnapshot = gOPLText;
     gOPLText.clear();
+    reading.commit();
 }
 
 }  // namespace

@@ -132,8 +132,8 @@ void StructureSentences(RowId headID, const std::string& /*headName*/,
         if (ShapeType(symbol) == 24) continue;  // forks are never told
         Rows legs = Query("SELECT EndID, Name, EndCardinality FROM tblConnector WHERE OriginID = " +
                           std::to_string(symbol) +
-                          " AND EndID NOT IN (SELECT ID FROM tblShape WHERE Name = "
-                          "'Measurement Unit') ORDER BY ID");
+                          " AND NOT EXISTS (SELECT 1 FROM tblShape AS u WHERE u.ID = EndID"
+                          " AND u.Name = 'Measurement Unit') ORDER BY ID");
         size_t count = RowCount(legs);
         if (count == 0) continue;
         Kind kind = KindOf(Text(legs, 1, 0));
