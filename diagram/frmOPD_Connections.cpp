@@ -249,11 +249,21 @@ void frmOPD::myPage_ConnectionsDeleted(const drawing::Connects& Connects) {
                 pagelookup::RowIdOf(S), pagelookup::RowIdOf(T), "OriginID");
             const bool endPulled = rowOrigin.kind() != db::Value::Kind::Boolean &&
                                    ToRowId(rowOrigin) == pagelookup::RowIdOf(S);
-            GlueBack(L, !endPulled, T);
-            gReglueCount = L.Connects().Count() == 2 ? 0 : gReglueCount + 1;
-            if (gReglueCount == 3) {
+            // The attempt is counted before the glue: a glue that pulls the other end off
+            // raises this event again inside it, and the count must stop that too.
+            if (gReglueCount < 3) {
+                ++gReglueCount;
+                GlueBack(L, !endPulled, T);
+                if (!L.Exists()) return;
+                if (L.Connects().Count() == 2) {
+                    gReglueCount = 0;
+                    return;
+                }
+            }
+            if (gReglueCount >= 3) {
                 gBatchDepth = 0;
                 L.Delete();
+                gReglueCount = 0;
             }
             return;
         }

@@ -1,0 +1,207 @@
+// Dropping things and states: free and into a container, with their sizes, places, rows and
+// User.ID; the Boolean object's states; names asked, refused and found taken; a shape of no
+// master removed; the text-edit event's globals and dialog.
+#include "diagram/frmOPD_TextEdit.h"
+#include "store/mdlIDs.h"
+#include "tests/diagram/EditingFixture.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace testsupport;
+using ui::Answer;
+
+namespace {
+
+struct ThingCase {
+    int type;
+    const char* name;
+    double width, height;
+};
+
+const ThingCase kThings[] = {
+    {OPMType::Object, "Car", 1.5, 0.75},
+    {OPMType::PhysicalObject, "Engine", 1.5, 0.75},
+    {OPMType::Process, "Driving", 1.5, 0.75},
+    {OPMType::PhysicalProcess, "Burning", 1.5, 0.75},
+};
+
+}  // namespace
+
+TEST_F(Editing, ThingDroppedFreeIsSizedPlacedAndStored) {
+    for (const ThingCase& c : kThings) {
+        SCOPED_TRACE(c.name);
+        const drawing::Shape s = drop(c.type, c.name);
+        const RowId row = rowOf(c.name);
+        ASSERT_GT(row, 0);
+        EXPECT_EQ(id(s), row);
+        EXPECT_EQ(cell(s, "Width"), c.width);
+        EXPECT_EQ(cell(s, "Height"), c.height);
+        EXPECT_EQ(cell(s, "Char.Size"), 0.25);
+        EXPECT_EQ(cellOf("tblShape", row, "Type").toInt(), c.type);
+        EXPECT_EQ(cellOf("tblShape", row, "ParentID").toInt(), -1);
+        EXPECT_EQ(cellOf("tblShape", row, "VisioName").toString(),
+                  mdlOPMHelpers::TypeNameFromCode(c.type));
+        EXPECT_EQ(cellOf("tblShape", row, "iZoomedSD").toInt(), 0);
+        EXPECT_EQ(cellOf("tblShape", row, "Vertical").toInt(), 1);
+    }
+    // The first free place is the top of the left margin; later things go below it.
+    const drawing::Shape first = shapeNamed("Car");
+    EXPECT_EQ(cell(first, "PinX"), 1.25);
+    EXPECT_EQ(cell(first, "PinY"), 9.75);
+    EXPECT_LT(cell(shapeNamed("Engine"), "PinY"), 9.75);
+}
+
+TEST_F(Editing, ThingDroppedIntoContainerBecomesItsChild) {
+    for (const ThingCase& c : kThings) {
+        SCOPED_TRACE(c.name);
+        const std::string outer = std::string("Outer ") + c.name;
+        const drawing::Shape container = drop(OPMType::Process, "Holding" + std::string(c.name));
+        const drawing::Shape inner = drop(c.type, outer, {container});
+        EXPECT_EQ(cell(inner, "PinX"), cell(container, "PinX"));
+        EXPECT_DOUBLE_EQ(cell(inner, "PinY"),
+                         cell(container, "PinY") - cell(container, "Height") / 4);
+        EXPECT_EQ(cellOf("tblShape", id(inner), "ParentID").toInt(), id(container));
+        EXPECT_EQ(cell(inner, "User.Parent"), id(container));
+        EXPECT_EQ(cell(container, "VerticalAlign"), 0);
+        EXPECT_EQ(cell(container, "Char.Size"), 0.31);
+        EXPECT_EQ(cell(container, "TopMargin"), 0.5);
+        EXPECT_EQ(cellOf("tblShape", id(container), "Vertical").toInt(), 0);
+    }
+}
+
+TEST_F(Editing, StatesGoIntoTheirObjectSideBySide) {
+    const drawing::Shape car = drop(OPMType::Object, "Car");
+    const int kinds[] = {OPMType::State, OPMType::InitialState, OPMType::UltimateState};
+    const char* names[] = {"parked", "new", "scrapped"};
+    for (int i = 0; i < 3; ++i) {
+        const drawing::Shape state = drop(kinds[i], names[i], {car});
+        EXPECT_EQ(cellOf("tblShape", id(state), "ParentID").toInt(), id(car));
+        EXPECT_EQ(cellOf("tblShape", id(state), "Type").toInt(), kinds[i]);
+        EXPECT_EQ(cell(state, "Char.Size"), 0.2);
+    }
+    // Laid out side by side inside the object.
+    std::vector<double> xs;
+    for (const char* name : names) {
+        const drawing::Shape s = shapeNamed(name);
+        EXPECT_NEAR(cell(s, "Height"), cell(car, "Height") / 3, 1e-9);
+        EXPECT_EQ(s.SpatialRelation(car, 0, 0) & drawing::kSpatialContainedIn,
+                  drawing::kSpatialContainedIn)
+            << name;
+        xs.push_back(cell(s, "PinX"));
+    }
+    std::sort(xs.begin(), xs.end());
+    EXPECT_GT(xs[1] - xs[0], cell(shapeNamed("new"), "Width") - 1e-9);
+    EXPECT_GT(xs[2] - xs[1], cell(shapeNamed("new"), "Width") - 1e-9);
+}
+
+TEST_F(Editing, BooleanObjectGetsNoAndYes) {
+    drop(OPMType::BooleanObject, "Door is Open?");
+    const drawing::Shape door = shapeNamed("Door is Open?");
+    EXPECT_EQ(cell(door, "Width"), 2.2);
+    EXPECT_EQ(cell(door, "Height"), 1.1);
+    const auto rows = queryRows("SELECT Name, Type, ParentID FROM tblShape WHERE ParentID = " +
+                                std::to_string(id(door)) + " ORDER BY PinX");
+    ASSERT_EQ(rows[0].size(), 2u);
+    EXPECT_EQ(rows[0][0].toString(), "no");
+    EXPECT_EQ(rows[0][1].toString(), "yes");
+    EXPECT_EQ(rows[1][0].toInt(), OPMType::BooleanState);
+    EXPECT_EQ(rows[1][1].toInt(), OPMType::BooleanState);
+}
+
+TEST_F(Editing, StateNeedsAnObjectSelected) {
+    const drawing::Shape driving = drop(OPMType::Process, "Driving");
+    for (const std::vector<drawing::Shape>& selected :
+         {std::vector<drawing::Shape>{}, std::vector<drawing::Shape>{driving}}) {
+        prompts.expectMessage("Operation not allowed.");
+        drop(OPMType::State, "on", selected);
+    }
+    EXPECT_EQ(page().ShapeCount(), 1);
+    EXPECT_EQ(countRows("tblShape"), 1);
+}
+
+TEST_F(Editing, NamesAreAskedCheckedAndUniqueIgnoringCase) {
+    prompts.expectInput("Please enter Object name.", "car");
+    drop(OPMType::Object);
+    EXPECT_GT(rowOf("Car"), 0);
+
+    // Taken in this diagram, whatever the letter case: refused with the message.
+    prompts.expectInput("Please enter Object name.", "CAR");
+    prompts.expectMessage("Object CAR already exists!");
+    drop(OPMType::Object);
+
+    // A process name that breaks the rule is asked again; giving up drops nothing.
+    prompts.expectInput("Please enter Process name.", "Sort");
+    prompts.expectInput("Please enter Process name.", "");
+    drop(OPMType::Process);
+
+    // A name with quotes and SQL characters is stored and found like any other.
+    prompts.expectInput("Please enter Object name.", "O'Brien's 100% Car");
+    const drawing::Shape quoted = drop(OPMType::Object);
+    EXPECT_EQ(rowOf(quoted.Text()), id(quoted));
+    EXPECT_NE(quoted.Text().find("'"), std::string::npos);
+
+    EXPECT_EQ(countRows("tblShape"), 2);
+    EXPECT_EQ(page().ShapeCount(), 2);
+}
+
+TEST_F(Editing, ShapeOfNoMasterIsRemovedWhenItLands) {
+    auto added = window->ThisDocument().Events.ShapeAdded;
+    window->ThisDocument().Events.ShapeAdded = nullptr;
+    const drawing::Shape stray =
+        page().Drop(window->MasterDocument().Masters("Object"), 3, 3);
+    stray.Cells("User.Type").SetResultIU(25);
+    window->ThisDocument().Events.ShapeAdded = added;
+    window->ThisDocument_ShapeAdded(stray);
+    EXPECT_FALSE(stray.Exists());
+    EXPECT_EQ(page().GetSelection().Count(), 0);
+    EXPECT_EQ(countRows("tblShape"), 0);
+}
+
+TEST_F(Editing, TextEditSetsTheGlobalsAndChoosesTheDialog) {
+    std::vector<TextEditDialog> opened;
+    SetTextEditDialogOpener([&](TextEditDialog d) { opened.push_back(d); });
+    const drawing::Shape car = drop(OPMType::Object, "Car");
+    const drawing::Shape wheel = drop(OPMType::Object, "Wheel");
+    const drawing::Shape parked = drop(OPMType::State, "parked", {car});
+    const drawing::Shape driver = drop(OPMType::Object, "Driver");
+    const drawing::Shape driving = drop(OPMType::Process, "Driving");
+    const drawing::Shape agent = drop(OPMType::Agent, "", {driver, driving});
+    drop(OPMType::Aggregation, "", {car, wheel});
+    const drawing::Shape symbol = shapeNamed("Aggregation");
+    const drawing::Shape pipeIn = pagelookup::ShapeByRow(
+        page(), mdlIDs::GetConnectorID(id(car), id(symbol)), RowKind::Link);
+    const drawing::Shape pipeOut = pagelookup::ShapeByRow(
+        page(), mdlIDs::GetConnectorID(id(symbol), id(wheel)), RowKind::Link);
+
+    struct Case {
+        drawing::Shape shape;
+        TextEditDialog dialog;
+        bool setsOrigin;
+    };
+    const Case cases[] = {
+        {agent, TextEditDialog::ConnectorText, true},
+        {parked, TextEditDialog::TextPlacement, true},
+        {car, TextEditDialog::TextPlacement, true},
+        {pipeIn, TextEditDialog::None, true},
+        {pipeOut, TextEditDialog::ConnectorText, true},
+        {symbol, TextEditDialog::None, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shape.Name());
+        opened.clear();
+        gObjOrigin = drawing::Shape();
+        gOldShapeName = "unchanged";
+        page().RequestTextEdit(c.shape);
+        EXPECT_EQ(gObjOrigin == c.shape, c.setsOrigin);
+        if (c.dialog == TextEditDialog::None) {
+            EXPECT_TRUE(opened.empty());
+        } else {
+            EXPECT_EQ(opened, std::vector<TextEditDialog>{c.dialog});
+        }
+        const int t = pagelookup::TypeOf(c.shape);
+        const bool thingOrState = mdlOPMHelpers::IsThing(t) || mdlOPMHelpers::IsState(t);
+        EXPECT_EQ(gOldShapeName, thingOrState ? c.shape.Text() : "unchanged");
+    }
+    SetTextEditDialogOpener(nullptr);
+}
