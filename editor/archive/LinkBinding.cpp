@@ -3,6 +3,9 @@
 #include "editor/model/Link.h"
 #include "editor/model/ViewData.h"
 
+#include <array>
+#include <unordered_map>
+
 namespace vyx::archive {
 
 namespace {
@@ -14,36 +17,53 @@ bool CanEnd(const CFigure& symbol, bool forXorArc) {
     return symbol.IsThing() || symbol.IsTriangle();
 }
 
-CFigure* FirstWithId(const VIEW_DATA& scheme, std::int32_t id, bool forXorArc,
-                     const CFigure* self, const CFigure* other) {
-    for (const auto& symbol : scheme.symbols)
-        if (symbol.get() != self && symbol.get() != other && symbol->figureId == id &&
-            CanEnd(*symbol, forXorArc))
-            return symbol.get();
-    return nullptr;
+// The first two symbols of each figure id that can end the links of one pass, in list
+// order: two, so that a link naming one id twice finds a second symbol when there is one.
+using Candidates = std::unordered_map<std::int32_t, std::array<CFigure*, 2>>;
+
+Candidates CollectCandidates(const VIEW_DATA& scheme, bool forXorArc) {
+    Candidates found;
+    for (const auto& symbol : scheme.symbols) {
+        if (!CanEnd(*symbol, forXorArc))
+            continue;
+        auto& pair = found[symbol->figureId];
+        if (!pair[0])
+            pair[0] = symbol.get();
+        else if (!pair[1])
+            pair[1] = symbol.get();
+    }
+    return found;
+}
+
+CFigure* FirstWithId(const Candidates& candidates, std::int32_t id, const CFigure* other) {
+    auto it = candidates.find(id);
+    if (it == candidates.end())
+        return nullptr;
+    return it->second[0] != other ? it->second[0] : it->second[1];
 }
 
 // One pass over the links of one kind; XOR arcs come second so that they bind only to
 // links that stayed.
 int BindPass(VIEW_DATA& scheme, std::int32_t nextId,
              const std::unordered_set<const CLink*>& shortEndIds, bool xorArcs) {
+    const Candidates candidates = CollectCandidates(scheme, xorArcs);
     int removed = 0;
-    for (std::size_t i = 0; i < scheme.symbols.size();) {
-        auto* link = dynamic_cast<CLink*>(scheme.symbols[i].get());
-        if (!link || (link->type == Code(FigureType::XorArc)) != xorArcs) {
-            ++i;
+    for (auto& slot : scheme.symbols) {
+        auto* link = dynamic_cast<CLink*>(slot.get());
+        if (!link || (link->type == Code(FigureType::XorArc)) != xorArcs)
             continue;
-        }
         const auto ids = link->endIds;
         CFigure* start = nullptr;
         CFigure* end = nullptr;
         if (!shortEndIds.count(link) && ids[0] <= nextId && ids[1] <= nextId) {
-            start = FirstWithId(scheme, ids[0], xorArcs, link, nullptr);
+            start = FirstWithId(candidates, ids[0], nullptr);
             if (start)
-                end = FirstWithId(scheme, ids[1], xorArcs, link, start);
+                end = FirstWithId(candidates, ids[1], start);
         }
         if (!start || !end) {
-            scheme.Release(link);  // destroyed here; nothing refers to it yet
+            // Nothing refers to it yet (no candidate is a link of this pass); the gap
+            // closes after the pass, so the list keeps its order.
+            slot.reset();
             ++removed;
             continue;
         }
@@ -51,8 +71,8 @@ int BindPass(VIEW_DATA& scheme, std::int32_t nextId,
         start->AddAttached(link);
         link->SetAttachedAt(end, 1);
         end->AddAttached(link);
-        ++i;
     }
+    std::erase_if(scheme.symbols, [](const auto& symbol) { return !symbol; });
     return removed;
 }
 

@@ -10,7 +10,15 @@ namespace vyx::archive {
 namespace {
 
 constexpr Color kWhite = 0xFFFFFF;
+// Far beyond any page, yet small enough that the geometry's integer arithmetic (sums,
+// quarters, percentages) cannot overflow. Values outside come only from damaged files.
+constexpr std::int32_t kCoordinateLimit = 1000000;
 using Cause = ArchiveError::Cause;
+
+void CheckRange(std::int32_t v, std::int32_t low, std::int32_t high, const char* what) {
+    if (v < low || v > high)
+        Fail(Cause::Generic, std::string(what) + " out of range");
+}
 
 void WritePoint(ArchiveWriter& ar, Point p) {
     ar.writeInt(p.x);
@@ -114,6 +122,10 @@ void ReadCommon(LoadState& st, CFigure& s, std::string_view className) {
         s.color = ColorForType(st.app, s.type);
         s.textColor = st.app.textColor;
     }
+    for (std::int32_t v : {s.left, s.top, s.right, s.bottom})
+        CheckRange(v, -kCoordinateLimit, kCoordinateLimit, "coordinate");
+    CheckRange(s.baseWidth, 0, kCoordinateLimit, "base width");
+    CheckRange(s.baseHeight, 0, kCoordinateLimit, "base height");
     if (!TypeMatchesClass(s.type, className))
         Fail(Cause::Generic, "type " + std::to_string(s.type) + " does not match class " + std::string(className));
     // White text would be invisible on the page; white lines take the text colour.

@@ -121,6 +121,14 @@ TEST_F(ReadRules, MalformedContentsAreArchiveErrors) {
         {"1.5 type of another class once translated", oneScheme({withType("CVyxObj", 4)}, 1, false), 0},
     };
     {
+        Symbol far = withType("CLabel", 27);
+        far.c.r = 1000001;
+        cases.push_back({"coordinate far off the page", oneScheme({far}, 1, true), 1});
+        Symbol base = withType("CLabel", 27);
+        base.c.baseW = -1;
+        cases.push_back({"negative base width", oneScheme({base}, 1, true), 1});
+    }
+    {
         IndexedFile d;  // a symbol class that does not exist
         d.f.u16(1);
         d.newObject("VIEW_DATA");
@@ -349,4 +357,10 @@ TEST_F(ReadRules, XorArcsBindToEffectLinksThatStayed) {
     EXPECT_EQ(first.GetAttachedArray()[2], &arc);
     EXPECT_EQ(third.GetAttachedArray().size(), 3u);
     EXPECT_EQ(at(0).GetAttachedArray().size(), 2u);
+
+    // Saved, a link with an arc attached still names its two ends only.
+    const Bytes saved = archive::SaveToBytes(doc);
+    const Bytes firstTail{0, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0};  // floating, 2 ids
+    EXPECT_NE(std::search(saved.begin(), saved.end(), firstTail.begin(), firstTail.end()),
+              saved.end());
 }
