@@ -1,0 +1,37 @@
+#pragma once
+// The OPL text box as generation sees it: a Qt text box that counts a line break as one
+// character and hands back "\n", behind the CR LF text and positions generation works in.
+// The adapter keeps the text it was given and maps every position of that text (bytes of
+// UTF-8, CR LF counted as two) to the box's own (UTF-16 units, a line break as one).
+#include "oplgen/OPLTextBox.h"
+
+#include <QString>
+
+#include <vector>
+
+class QTextEdit;
+
+class OPLTextBoxAdapter : public OPLTextBox {
+public:
+    explicit OPLTextBoxAdapter(QTextEdit* box);
+
+    std::string Text() const override;
+    void SetText(const std::string& text) override;
+    void SetWholeBold(bool bold) override;
+    void SetBold(size_t start, size_t length) override;
+    void SetColor(size_t start, size_t length, OPLColor color) override;
+    void SetCaretColor(OPLColor color) override;
+    size_t Find(const std::string& what, size_t from) const override;
+
+    // The box position of a position of the CR LF text.
+    qsizetype BoxPosition(size_t position) const;
+
+private:
+    // Brings the kept text and the map up to date after the modeller edited the box.
+    void Resync() const;
+
+    QTextEdit* box_;
+    mutable std::string text_;                // the CR LF text, as last set or read back
+    mutable QString shownRaw_;                // the box's raw text when text_ was taken
+    mutable std::vector<qsizetype> boxAt_;    // box position of every byte of text_, and its end
+};
