@@ -53,6 +53,12 @@ std::string OpenModelDatabase(const std::string& folder) {
             return failure(path, std::string("the table ") + table + " is missing");
         }
     }
+    // A file made before the indexes existed gets them now; a read-only file works without.
+    const std::string& schema = SchemaSql();
+    for (size_t at = schema.find("CREATE INDEX"); at != std::string::npos;
+         at = schema.find("CREATE INDEX", at + 1)) {
+        gConnection.execute(schema.substr(at, schema.find(';', at) - at));
+    }
     return "";
 }
 

@@ -103,3 +103,9 @@ CREATE TABLE tblNoun (
     SingleForm TEXT,
     PluralForm TEXT
 );
+
+-- Look-ups by parent and by link end run for every thing of a diagram; without these the
+-- OPL text of a large diagram takes time growing faster than the diagram.
+CREATE INDEX IF NOT EXISTS idxShapeParent ON tblShape (ParentID);
+CREATE INDEX IF NOT EXISTS idxConnectorOrigin ON tblConnector (OriginID);
+CREATE INDEX IF NOT EXISTS idxConnectorEnd ON tblConnector (EndID);
