@@ -6,13 +6,7 @@ namespace vyx {
 
 CLabel::CLabel(std::int32_t x, std::int32_t y, const std::string& text, const FigureParams& p)
     : CFigure(p, nullptr) {
-    left = x;
-    top = y;
-    right = x + 50 * p.sizeFactor;
-    bottom = y + 20 * p.sizeFactor;
-    baseWidth = 50;
-    baseHeight = 20;
-    name = text;
+    things::PlaceNewBox(*this, x, y, text, p.sizeFactor);
 }
 
 CLabel::CLabel(const CLabel& s) : CFigure(s, nullptr) {

@@ -38,4 +38,15 @@ void TakeThingIdentity(CFigure& f, CVyxDoc* doc) {
     doc->NewThing(f.figureId, f.thingId, f.name);
 }
 
+void PlaceNewBox(CFigure& f, std::int32_t x, std::int32_t y, const std::string& name,
+                 std::int32_t sizeFactor) {
+    f.left = x;
+    f.top = y;
+    f.right = x + 50 * sizeFactor;
+    f.bottom = y + 20 * sizeFactor;
+    f.baseWidth = 50;
+    f.baseHeight = 20;
+    f.name = name;
+}
+
 }  // namespace vyx::things

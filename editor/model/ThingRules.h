@@ -15,5 +15,9 @@ bool MoveCorner(CFigure& f, std::int32_t dx, std::int32_t dy, int handle);
 // Gives a new thing its thing id and record, or a copy a new thing (with a document) or
 // the source's thing (without one).
 void TakeThingIdentity(CFigure& f, CVyxDoc* doc);
+// The box every new thing and label starts with: 50 by 20 base units at (x, y), scaled by
+// the size factor.
+void PlaceNewBox(CFigure& f, std::int32_t x, std::int32_t y, const std::string& name,
+                 std::int32_t sizeFactor);
 
 }  // namespace vyx::things

@@ -12,13 +12,7 @@ namespace vyx {
 CVyxObj::CVyxObj(std::int32_t x, std::int32_t y, const std::string& n, const FigureParams& p,
                  CVyxDoc& doc)
     : CFigure(p, &doc) {
-    left = x;
-    top = y;
-    right = x + 50 * p.sizeFactor;
-    bottom = y + 20 * p.sizeFactor;
-    baseWidth = 50;
-    baseHeight = 20;
-    name = n;
+    things::PlaceNewBox(*this, x, y, n, p.sizeFactor);
     things::TakeThingIdentity(*this, &doc);
     CalcConnectionPoints();
 }
