@@ -71,7 +71,7 @@ void SerializeContents(CVyxDoc& doc, ArchiveReader& ar, int formatFlag) {
     const std::int32_t nextSchemeId = ar.readInt();
     const std::int32_t nextId = ar.readInt();
 
-    // The whole record is read: from here on nothing can fail.
+    // The whole record is read; only the range of converted 1.5 geometry is left to check.
     for (auto& scheme : schemes)
         doc.AppendScheme(std::move(scheme));
     for (auto& thing : things)
@@ -81,9 +81,20 @@ void SerializeContents(CVyxDoc& doc, ArchiveReader& ar, int formatFlag) {
     for (auto& [object, instances] : st.instanceLists)
         for (CInstance* instance : instances)
             object->AddInstance(instance);
-    if (formatFlag <= 0)
+    if (formatFlag <= 0) {
         for (auto& scheme : doc.schemes)
             scheme->Convert15Instances(doc);
+        // The objects made around loose instances reach beyond them: they too must stay
+        // in range, or the document would save a file that no reading accepts.
+        try {
+            for (auto& scheme : doc.schemes)
+                for (auto& symbol : scheme->symbols)
+                    CheckGeometryRange(*symbol);
+        } catch (const ArchiveError&) {
+            doc.DeleteContents();
+            throw;
+        }
+    }
     for (auto& scheme : doc.schemes)
         scheme->RelinkObjects();
     for (auto& scheme : doc.schemes)

@@ -21,6 +21,10 @@ void ReadSymbol(LoadState& st, CFigure& symbol, std::string_view className);
 void WriteScheme(ArchiveWriter& ar, const VIEW_DATA& scheme);
 void ReadScheme(LoadState& st, VIEW_DATA& scheme);
 
+// Coordinates and base sizes within the range the geometry computes with (far beyond any
+// page); an ArchiveError otherwise.
+void CheckGeometryRange(const CFigure& symbol);
+
 // Reads one reference to a symbol: a new one is created, registered and read; an existing
 // one is found. Empty references and non-symbol classes are errors.
 CFigure* ReadSymbolReference(LoadState& st, bool instanceOnly);

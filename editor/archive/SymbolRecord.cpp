@@ -20,6 +20,17 @@ void CheckRange(std::int32_t v, std::int32_t low, std::int32_t high, const char*
         Fail(Cause::Generic, std::string(what) + " out of range");
 }
 
+}  // namespace
+
+void CheckGeometryRange(const CFigure& s) {
+    for (std::int32_t v : {s.left, s.top, s.right, s.bottom})
+        CheckRange(v, -kCoordinateLimit, kCoordinateLimit, "coordinate");
+    CheckRange(s.baseWidth, 0, kCoordinateLimit, "base width");
+    CheckRange(s.baseHeight, 0, kCoordinateLimit, "base height");
+}
+
+namespace {
+
 void WritePoint(ArchiveWriter& ar, Point p) {
     ar.writeInt(p.x);
     ar.writeInt(p.y);
@@ -122,10 +133,7 @@ void ReadCommon(LoadState& st, CFigure& s, std::string_view className) {
         s.color = ColorForType(st.app, s.type);
         s.textColor = st.app.textColor;
     }
-    for (std::int32_t v : {s.left, s.top, s.right, s.bottom})
-        CheckRange(v, -kCoordinateLimit, kCoordinateLimit, "coordinate");
-    CheckRange(s.baseWidth, 0, kCoordinateLimit, "base width");
-    CheckRange(s.baseHeight, 0, kCoordinateLimit, "base height");
+    CheckGeometryRange(s);
     if (!TypeMatchesClass(s.type, className))
         Fail(Cause::Generic, "type " + std::to_string(s.type) + " does not match class " + std::string(className));
     // White text would be invisible on the page; white lines take the text colour.

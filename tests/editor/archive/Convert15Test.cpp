@@ -138,3 +138,12 @@ TEST_F(Convert15, AConvertedDocumentIsSavedAsGeneration17) {
     ASSERT_EQ(object.Instances().size(), 1u);
     EXPECT_EQ(object.Instances()[0], again.schemes[0]->symbols[1].get());
 }
+
+TEST_F(Convert15, AnObjectThatWouldReachOutOfRangeRejectsTheFile) {
+    // Made 2 s larger than its instance, the object would lie beyond the coordinates any
+    // reading accepts, so the saved document could never be opened again.
+    EXPECT_THROW(load(File15({instance15(1, {-999999, 0, -999949, 20})}, 3)),
+                 archive::ArchiveError);
+    EXPECT_TRUE(doc.schemes.empty());
+    EXPECT_TRUE(doc.things.empty());
+}
