@@ -70,6 +70,11 @@ void SerializeContents(CVyxDoc& doc, ArchiveReader& ar, int formatFlag) {
     }
     const std::int32_t nextSchemeId = ar.readInt();
     const std::int32_t nextId = ar.readInt();
+    // Counters keep growing while the document is edited (and while 1.5 instances get
+    // their objects); a value near the top of the range comes only from damage.
+    constexpr std::int32_t kCounterLimit = 0x3FFFFFFF;
+    if (nextSchemeId > kCounterLimit || nextId > kCounterLimit)
+        throw ArchiveError(Cause::Generic, "counter out of range");
 
     // The whole record is read; only the range of converted 1.5 geometry is left to check.
     for (auto& scheme : schemes)

@@ -270,6 +270,10 @@ TEST_F(ReadRules, MalformedContentsAreArchiveErrors) {
         d.f.objRef(t).i32(1).i32(3);
         cases.push_back({"one thing twice", d.f.b, 1});
     }
+    {
+        Bytes b = oneScheme({}, 0x40000000, true);  // a counter that could not grow
+        cases.push_back({"next id near the top of the range", b, 1});
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_THROW(load(c.bytes, c.flag), ArchiveError);
