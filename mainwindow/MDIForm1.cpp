@@ -145,6 +145,8 @@ bool MDIForm1::MDIForm_Load() {
     }
 
     scaleToScreen();
+    // The OPL window is there before the first diagram is drawn, so that its text shows.
+    loadOPLWindow();
 
     // One window, one diagram (index 0, id "0", loaded).
     gOPDWindows.assign(static_cast<size_t>(gLastSD) + 1, nullptr);

@@ -15,6 +15,7 @@ class QMenu;
 class QToolBar;
 class frmAboutThornquistal;
 class frmHelp;
+class frmOPL;
 
 class MDIForm1 : public QMainWindow {
     Q_OBJECT
@@ -99,6 +100,8 @@ public:
     // Open windows of the main window (null while closed).
     frmAboutThornquistal* AboutBox() const;
     frmHelp* HelpWindow() const;
+    // The OPL window, loaded by the first start-up; null before it.
+    frmOPL* OPLWindow() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -112,6 +115,9 @@ private:
     void scaleToScreen();
     void applySize();
     void enableBuiltCommands();
+    // Loads the OPL window once as a child window and hands its boxes to the layout and to
+    // OPL generation.
+    void loadOPLWindow();
 
     QMdiArea* mdiArea_ = nullptr;
     QToolBar* toolbar_ = nullptr;

@@ -39,11 +39,9 @@ void apply() {
                               std::max(1, twips::ToPixelsX(s.width)),
                               std::max(1, twips::ToPixelsY(s.height)));
     }
-    if (s.txtOPL) {
-        s.txtOPL->resize(std::max(1, twips::ToPixelsX(s.textWidth)),
-                         std::max(1, twips::ToPixelsY(s.textHeight)));
-        s.txtOPL->setEnabled(s.textEnabled);
-    }
+    // The box fills the form's client area through the form's own layout: the margins of
+    // 100 and 400 twips kept above are the window's frame and caption.
+    if (s.txtOPL) s.txtOPL->setEnabled(s.textEnabled);
 }
 
 }  // namespace

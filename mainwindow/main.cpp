@@ -1,6 +1,7 @@
 // Thornquistal's entry point: the main window's start-up opens the database and a system;
 // when the database cannot be opened the modeller is told and the program ends.
 #include "mainwindow/MDIForm1.h"
+#include "platform/drawing/qt/PagePrinter.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/QtPrompts.h"
 
@@ -8,6 +9,8 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // Printing a diagram goes through the drawing model, which knows no printer itself.
+    drawing::qt::PagePrinter::Install();
     ui::QtPrompts prompts;
     ui::setDefaultPrompts(&prompts);
     ui::setDefaultTitle("Thornquistal 1.0");

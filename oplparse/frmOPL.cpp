@@ -12,11 +12,15 @@ frmOPL::frmOPL(QWidget* parent) : QWidget(parent) {
     txtOPL = new QTextEdit(this);
     txtOPL->setObjectName("txtOPL");
     txtOPL->setAcceptRichText(false);
+    // Text1 only takes the focus away from txtOPL: it lies behind the text box, out of
+    // sight, where it can still take the focus.
     Text1 = new QLineEdit(this);
     Text1->setObjectName("Text1");
+    Text1->setGeometry(0, 0, 1, 1);
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(txtOPL);
-    layout->addWidget(Text1);
+    Text1->lower();
     adapter_ = std::make_unique<OPLTextBoxAdapter>(txtOPL);
     Form_Load();
     mdlOPL::AttachTextBox(adapter_.get());

@@ -6,6 +6,9 @@
 #include "mainwindow/MDIForm1.h"
 #include "mainwindow/OPLWindowAccess.h"
 #include "mainwindow/frmAboutThornquistal.h"
+#include "mainwindow/Twips.h"
+#include "oplgen/mdlOPL.h"
+#include "oplparse/frmOPL.h"
 #include "store/Globals.h"
 #include "sysdiagrams/mdlOpenDocument.h"
 #include "tests/support/PromptScript.h"
@@ -13,11 +16,17 @@
 #include "tests/support/TempDatabase.h"
 
 #include <QAction>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTextBlock>
+#include <QTextEdit>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 
 using namespace testsupport;
@@ -204,7 +213,19 @@ TEST_F(MainWindow, CloseUnloadsTheDrawnWindowsResetsTheStateAndOpensAFreshSystem
     start();
     ASSERT_EQ(gSystemName, "System1");
     main->mnuSD_Click(2);
-    frmOPD* drawn = gOPDWindows[2];
+    // The windows go with Close, so they are watched from outside: a shape handle on each
+    // drawn page, and the moment each Qt child window went.
+    std::map<int, drawing::Shape> drawnShapes;
+    std::map<int, std::string> unloadedDuring;
+    QObject watcher;  // goes before the maps, taking its connections with it
+    for (int i : {0, 2}) {
+        ASSERT_EQ(gSDTable[static_cast<size_t>(i)].loaded, 1);
+        drawnShapes[i] = gOPDWindows[static_cast<size_t>(i)]->myPage().Shapes(1);
+        QMdiSubWindow* sub = gOPDWindows[static_cast<size_t>(i)]->SubWindow();
+        ASSERT_NE(sub, nullptr);
+        QObject::connect(sub, &QObject::destroyed, &watcher,
+                         [&, i] { unloadedDuring[i] = main->Caption(); });
+    }
     gPatternName = "Pattern A";
     gPreviousSystemName = "Older";
     gBatchDepth = 3;
@@ -213,7 +234,11 @@ TEST_F(MainWindow, CloseUnloadsTheDrawnWindowsResetsTheStateAndOpensAFreshSystem
 
     main->mnuClose_Click();
 
-    EXPECT_FALSE(drawn->IsLoaded());
+    // Both drawn windows were unloaded by Close itself, while the old system was still open.
+    EXPECT_EQ(unloadedDuring, (std::map<int, std::string>{{0, "  System1 - Thornquistal"},
+                                                           {2, "  System1 - Thornquistal"}}));
+    EXPECT_FALSE(drawnShapes[0].Exists());
+    EXPECT_FALSE(drawnShapes[2].Exists());
     EXPECT_EQ(gSystemName, "System2");
     EXPECT_EQ(main->Caption(), "  System2 - Thornquistal");
     EXPECT_EQ(main->SDItemIndexes(), std::vector<int>({0}));
@@ -232,6 +257,72 @@ TEST_F(MainWindow, CloseUnloadsTheDrawnWindowsResetsTheStateAndOpensAFreshSystem
 
     main->mnuClose_Click();
     EXPECT_EQ(gSystemName, "System2") << "a system without rows frees its name again";
+}
+
+// The words of the OPL box that are bold, in order.
+std::vector<std::string> BoldWords(QTextEdit* box) {
+    std::vector<std::string> words;
+    for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.charFormat().fontWeight() != QFont::Bold) continue;
+            for (const QString& word : fragment.text().split(' ', Qt::SkipEmptyParts))
+                words.push_back(word.toStdString());
+        }
+    }
+    return words;
+}
+
+TEST_F(MainWindow, OPLWindowShowsTheTopDiagramsTextBesideItAndFollowsChanges) {
+    const RowId driver = insertShape("Driver", OPMType::Object, "0", "Garage");
+    ShapeSpec driving;
+    driving.name = "Driving";
+    driving.type = OPMType::Process;
+    driving.project = "Garage";
+    driving.pinX = 6;
+    const RowId process = insertShape(driving);
+    insertLink(driver, process, OPMType::Agent, "handles", "0", "Garage");
+    start();
+    main->show();
+    main->MDIForm_Resize();
+
+    frmOPL* opl = main->OPLWindow();
+    ASSERT_NE(opl, nullptr);
+    auto* sub = qobject_cast<QMdiSubWindow*>(opl->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    EXPECT_TRUE(main->MdiArea()->subWindowList().contains(sub));
+    EXPECT_EQ(sub->windowTitle(), "OPL");
+    EXPECT_EQ(mdlOPL::AttachedTextBox(), &opl->TextBox());
+    EXPECT_EQ(opl->txtOPL->toPlainText().toStdString(), "Driver handles Driving.\n\n");
+    EXPECT_EQ(BoldWords(opl->txtOPL), (std::vector<std::string>{"Driver", "Driving."}));
+
+    // Docked at the left edge, a quarter of the main window wide; the diagram to its right.
+    EXPECT_EQ(sub->geometry().topLeft(), QPoint(0, 0));
+    EXPECT_EQ(sub->width(), twips::ToPixelsX(main->Width() / 4 - 45));
+    EXPECT_EQ(sub->height(), twips::ToPixelsY(oplwindow::Height()));
+    ASSERT_NE(gOPDWindows[0]->SubWindow(), nullptr);
+    EXPECT_EQ(gOPDWindows[0]->SubWindow()->x(), twips::ToPixelsX(oplwindow::Width()));
+    // The box fills the window; Text1 can take the focus away from it.
+    EXPECT_TRUE(opl->txtOPL->isVisible());
+    EXPECT_GT(opl->txtOPL->height(), sub->height() / 2);
+    EXPECT_TRUE(opl->Text1->isVisible());
+    EXPECT_EQ(opl->Text1->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+
+    // A state put into Driver rebuilds the text.
+    PromptScript script;
+    script.expectInput("", "tired");
+    gOPDWindows[0]->DisSelectAll();
+    gOPDWindows[0]->FindShapeID(driver, RowKind::Shape);
+    main->Toolbar1_ButtonClick("State");
+    EXPECT_NE(opl->txtOPL->toPlainText().toStdString().find("Driver can be tired."),
+              std::string::npos)
+        << opl->txtOPL->toPlainText().toStdString();
+
+    // Close empties the box and the fresh system has no text; the window stays.
+    main->mnuClose_Click();
+    EXPECT_EQ(main->OPLWindow(), opl);
+    EXPECT_EQ(opl->txtOPL->toPlainText().toStdString(), "");
+    EXPECT_TRUE(opl->txtOPL->isEnabled());
 }
 
 TEST_F(MainWindow, StartUpScalesTheDesignSizeOnceByTheScreenHeight) {
