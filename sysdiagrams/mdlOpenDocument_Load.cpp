@@ -72,6 +72,33 @@ drawing::Master ShapeMaster(drawing::Document& master, const std::string& label,
     return master.Masters(mdlOPMHelpers::TypeNameFromCode(type));
 }
 
+// While a row's master is dropped, gives the dropped shape its drawing name before the
+// document's own shape-added handler sees it. Only the first shape added is renamed: shapes
+// the handler itself drops keep their names. An empty name, or one another shape already
+// has, leaves the drop's own name.
+class NameOnArrival {
+public:
+    NameOnArrival(drawing::Document& document, const std::string& name)
+        : document_(document), handler_(document.Events.ShapeAdded) {
+        if (name.empty()) return;
+        document.Events.ShapeAdded = [this, name](const drawing::Shape& shape) {
+            if (!named_) {
+                named_ = true;
+                Step([&] { shape.SetName(name); });
+            }
+            if (handler_) handler_(shape);
+        };
+    }
+    ~NameOnArrival() { document_.Events.ShapeAdded = handler_; }
+    NameOnArrival(const NameOnArrival&) = delete;
+    NameOnArrival& operator=(const NameOnArrival&) = delete;
+
+private:
+    drawing::Document& document_;
+    std::function<void(const drawing::Shape&)> handler_;
+    bool named_ = false;
+};
+
 void DropShapeRow(const mdlStatement::Rows& rows, size_t r, drawing::Page& page,
                   drawing::Document& master, bool pattern) {
     auto col = [&](int c) -> const db::Value& { return rows[static_cast<size_t>(c)][r]; };
@@ -81,8 +108,19 @@ void DropShapeRow(const mdlStatement::Rows& rows, size_t r, drawing::Page& page,
     gNextShapeType = mdlOPMHelpers::TypeCodeFromName(label);
     gNextShapeName = name;
 
+    // Relation symbols are found again by their drawing name, things and states carry
+    // their label. The name is given on arrival, before the shape-added handler stores the
+    // row (pattern variant), so the row holds the name the page knows the symbol by.
+    std::string drawingName;
+    if (mdlOPMHelpers::IsRelationSymbol(rowType)) {
+        drawingName = name;
+    } else if (mdlOPMHelpers::IsThing(rowType) || mdlOPMHelpers::IsState(rowType)) {
+        drawingName = label;
+    }
+
     drawing::Shape s;
     try {
+        const NameOnArrival naming(page.ContainingDocument(), drawingName);
         s = page.Drop(ShapeMaster(master, label, rowType), col(kShapePinX).toDouble(),
                       col(kShapePinY).toDouble());
     } catch (const drawing::Error&) {
@@ -116,13 +154,6 @@ void DropShapeRow(const mdlStatement::Rows& rows, size_t r, drawing::Page& page,
         for (const char* margin : {"TopMargin", "BottomMargin", "RightMargin", "LeftMargin"}) {
             SetCell(s, margin, 0.5);
         }
-    }
-
-    // Relation symbols are found again by their drawing name.
-    if (mdlOPMHelpers::IsRelationSymbol(rowType)) {
-        Step([&] { s.SetName(name); });
-    } else if (mdlOPMHelpers::IsThing(rowType) || mdlOPMHelpers::IsState(rowType)) {
-        Step([&] { s.SetName(label); });
     }
 
     const double charSize = col(kShapeCharSize).toDouble();
@@ -256,9 +287,9 @@ void DropLinkRow(const mdlStatement::Rows& rows, size_t r, drawing::Page& page,
     const drawing::Shape end = gObjEnd;
 
     CentreLinkText(link);
-    GlueEnd(link, "BeginX", origin, static_cast<int>(col(kLinkOriginXY).toInt()));
-    GlueEnd(link, "EndX", end, static_cast<int>(col(kLinkEndXY).toInt()));
 
+    // Cardinalities, tag and mark flag go into the shape before the glue: in the pattern
+    // variant the second glue stores the link row from them.
     const std::string first = Trim(col(kLinkOriginCardinality).toString());
     const std::string third = Trim(col(kLinkEndCardinality).toString());
     Step([&] { link.SetData1(first); });
@@ -294,6 +325,9 @@ void DropLinkRow(const mdlStatement::Rows& rows, size_t r, drawing::Page& page,
         link.SetText(text);
     });
     SetCell(link, "Char.Size", 0.2);
+
+    GlueEnd(link, "BeginX", origin, static_cast<int>(col(kLinkOriginXY).toInt()));
+    GlueEnd(link, "EndX", end, static_cast<int>(col(kLinkEndXY).toInt()));
 
     if (nonComp) {
         Step([&] {
