@@ -6,6 +6,7 @@ cd "$(dirname "$0")"
 scripts/install-deps.sh
 if [ "${SANITIZE:-0}" = 1 ]; then
   export BUILD_DIR=build-asan BUILD_TYPE=Debug
+  export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
   scripts/build.sh -DTQ_SANITIZE=ON -DTQ_WERROR=ON -DTQ_BENCH=OFF
 else
   scripts/build.sh -DTQ_WERROR=ON
