@@ -3,5 +3,5 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
-scripts/build.sh -DBUILD_TESTING=OFF -DTQ_BENCH=OFF >/dev/null
+scripts/build.sh -DBUILD_TESTING=OFF -DTQ_BENCH=OFF
 exec build/bin/Thornquistal "$@"

@@ -7,9 +7,9 @@ scripts/install-deps.sh
 if [ "${SANITIZE:-0}" = 1 ]; then
   export BUILD_DIR=build-asan BUILD_TYPE=Debug
   export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
-  scripts/build.sh -DTQ_SANITIZE=ON -DTQ_WERROR=ON -DTQ_BENCH=OFF
+  scripts/build.sh -DTQ_SANITIZE=ON -DTQ_WERROR=ON -DBUILD_TESTING=ON -DTQ_BENCH=OFF
 else
-  scripts/build.sh -DTQ_WERROR=ON
+  scripts/build.sh -DTQ_WERROR=ON -DBUILD_TESTING=ON -DTQ_BENCH=ON
 fi
 cd "${BUILD_DIR:-build}"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" --timeout 600
