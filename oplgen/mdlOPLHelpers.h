@@ -3,6 +3,7 @@
 // states and measurement units in words, one end of a listed link, the single-link test,
 // the state-change and condition sentences, and the diagrams of a zoomed copy.
 #include "store/RowId.h"
+#include "store/mdlTextEdit.h"
 
 #include <string>
 #include <string_view>
@@ -12,8 +13,7 @@ namespace mdlOPLHelpers {
 // ---- Text ------------------------------------------------------------------------------
 // Blanks (only the blank character) removed at both ends.
 std::string TrimBlanks(std::string_view text);
-// Every occurrence, left to right without overlap, case-sensitive.
-std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
+using mdlTextEdit::ReplaceAll;
 bool Contains(std::string_view text, std::string_view what);
 // Upper-case of the letters a to z (the comparisons with "YES", "NO", "IS", "ARE").
 std::string UpperAscii(std::string text);

@@ -12,22 +12,6 @@ std::string TrimBlanks(std::string_view text) {
     return std::string(text.substr(first, last - first + 1));
 }
 
-std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
-    if (from.empty()) return text;
-    std::string out;
-    out.reserve(text.size());
-    size_t pos = 0;
-    for (;;) {
-        size_t at = text.find(from, pos);
-        if (at == std::string::npos) break;
-        out.append(text, pos, at - pos);
-        out.append(to);
-        pos = at + from.size();
-    }
-    out.append(text, pos, std::string::npos);
-    return out;
-}
-
 bool Contains(std::string_view text, std::string_view what) {
     return text.find(what) != std::string_view::npos;
 }

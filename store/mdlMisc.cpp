@@ -3,6 +3,7 @@
 #include "store/Globals.h"
 #include "store/mdlOPMHelpers.h"
 #include "store/mdlStatement.h"
+#include "store/mdlTextEdit.h"
 
 #include <cctype>
 #include <cstdint>
@@ -59,20 +60,11 @@ constexpr Wording kComparisonWording[] = {
     {"=", "is equal to", ""},
 };
 
-std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
-    size_t at = 0;
-    while ((at = text.find(from, at)) != std::string::npos) {
-        text.replace(at, from.size(), to);
-        at += to.size();
-    }
-    return text;
-}
-
 template <size_t N>
 std::string applyWording(const std::string& name, const Wording (&table)[N]) {
     for (const Wording& w : table) {
         if (name.find(w.pattern) != std::string::npos) {
-            return w.prefix + replaceAll(name, w.pattern, w.words);
+            return w.prefix + mdlTextEdit::ReplaceAll(name, w.pattern, w.words);
         }
     }
     return name;

@@ -6,15 +6,6 @@ namespace mdlTextEdit {
 
 namespace {
 
-std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
-    size_t at = 0;
-    while ((at = text.find(from, at)) != std::string::npos) {
-        text.replace(at, from.size(), to);
-        at += to.size();
-    }
-    return text;
-}
-
 std::string withInitial(std::string word, bool upper) {
     if (!word.empty()) {
         const auto c = static_cast<unsigned char>(word[0]);
@@ -29,6 +20,19 @@ std::string upperCase(std::string text) {
 }
 
 }  // namespace
+
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
+    if (from.empty()) return text;
+    std::string out;
+    out.reserve(text.size());
+    size_t pos = 0;
+    for (size_t at; (at = text.find(from, pos)) != std::string::npos; pos = at + from.size()) {
+        out.append(text, pos, at - pos);
+        out.append(to);
+    }
+    out.append(text, pos, std::string::npos);
+    return out;
+}
 
 std::string CapitalizeNameWords(const std::string& text) {
     if (text.find_first_not_of(' ') == std::string::npos) return "";
@@ -51,12 +55,12 @@ std::string CapitalizeNameWords(const std::string& text) {
         start = end + 1;
     }
 
-    result = replaceAll(result, " As Well As ", " as well as ");
-    result = replaceAll(result, " And ", " and ");
-    result = replaceAll(result, " Or ", " or ");
-    result = replaceAll(result, " To ", " to ");
-    result = replaceAll(result, " Either ", " either ");
-    result = replaceAll(result, "Either ", "either ");
+    result = ReplaceAll(result, " As Well As ", " as well as ");
+    result = ReplaceAll(result, " And ", " and ");
+    result = ReplaceAll(result, " Or ", " or ");
+    result = ReplaceAll(result, " To ", " to ");
+    result = ReplaceAll(result, " Either ", " either ");
+    result = ReplaceAll(result, "Either ", "either ");
     return result;
 }
 
