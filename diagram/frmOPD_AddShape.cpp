@@ -80,6 +80,19 @@ void WriteLinkData(const drawing::Shape& link, const std::string& cardinalities)
 }
 
 
+// Selects the first shape and one more, and orders them into gObjOrigin and gObjEnd by
+// `kind`, which stays the kind of the next shape whatever the ordering makes of it.
+bool SelectAndOrderPair(frmOPD& w, const RowRef& first, const RowRef& other, int kind) {
+    w.DisSelectAll();
+    w.FindShapeID(first.id, first.kind);
+    w.FindShapeID(other.id, other.kind);
+    gNextShapeType = kind;
+    std::vector<RowRef> pair;
+    const bool ordered = w.SetObjOriginObjEnd(pair);
+    gNextShapeType = kind;
+    return ordered;
+}
+
 void AddThingOrState(frmOPD& w, int code) {
     const bool inContainer = w.SetObjOrigin();
     const drawing::Shape container = gObjOrigin;
@@ -185,13 +198,7 @@ void AddLinks(frmOPD& w) {
     const int kind = gNextShapeType;
     const std::string cardinalities = gNextShapeName;
     for (size_t i = 1; i < shapes.size(); ++i) {
-        w.DisSelectAll();
-        w.FindShapeID(shapes[0].id, shapes[0].kind);
-        w.FindShapeID(shapes[i].id, shapes[i].kind);
-        gNextShapeType = kind;
-        std::vector<RowRef> pair;
-        const bool ordered = w.SetObjOriginObjEnd(pair);
-        gNextShapeType = kind;
+        const bool ordered = SelectAndOrderPair(w, shapes[0], shapes[i], kind);
         if (ordered) {
             try {
                 const drawing::Shape origin = gObjOrigin;
@@ -288,13 +295,7 @@ void AddStructure(frmOPD& w) {
     for (const RowRef& ref : shapes) ids.push_back(ref.id);
 
     for (size_t i = 1; i < shapes.size(); ++i) {
-        w.DisSelectAll();
-        w.FindShapeID(shapes[0].id, shapes[0].kind);
-        w.FindShapeID(shapes[i].id, shapes[i].kind);
-        gNextShapeType = kind;
-        std::vector<RowRef> pair;
-        const bool ordered = w.SetObjOriginObjEnd(pair);
-        gNextShapeType = kind;
+        const bool ordered = SelectAndOrderPair(w, shapes[0], shapes[i], kind);
         if (!ordered) continue;
 
         const drawing::Shape whole = gObjOrigin;
