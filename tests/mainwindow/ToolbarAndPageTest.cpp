@@ -1,0 +1,64 @@
+// The modeller's hands on the running main window, offscreen: a thing dropped by clicking
+// a toolbar button, then selected with a click on the page view and deleted with the
+// Delete key, each through the real widgets.
+#include "diagram/frmOPD.h"
+#include "mainwindow/MDIForm1.h"
+#include "mainwindow/OPLWindowAccess.h"
+#include "platform/drawing/qt/PageView.h"
+#include "store/Globals.h"
+#include "tests/support/PromptScript.h"
+#include "tests/support/QtTestApp.h"
+#include "tests/support/TempDatabase.h"
+
+#include <QAction>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace testsupport;
+
+TEST(ToolbarAndPage, DropByToolbarClickThenClickAndDeleteOnThePage) {
+    TempDatabase db;
+    EnsureQtApplication();
+    gSystemName.clear();
+    gSDTable.clear();
+    oplwindow::Reset();
+    MDIForm1::SetProgramFolder(db.folder());
+    MDIForm1::SetScreenHeightTwips(7200);
+    {
+        auto main = std::make_unique<MDIForm1>();
+        ASSERT_TRUE(main->MDIForm_Load());
+        main->show();
+        PromptScript script;
+
+        // The Object tool drops an object at a free place and asks for its name.
+        script.expectInput("Please enter", "Car");
+        QWidget* button = main->Toolbar1()->widgetForAction(main->ToolButton("Object"));
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button, Qt::LeftButton);
+        ASSERT_EQ(countRows("tblShape", "Name = 'Car'"), 1);
+        frmOPD* window = gOPDWindows[0];
+        ASSERT_EQ(window->myPage().ShapeCount(), 1);
+        const drawing::Shape car = window->myPage().Shapes(1);
+
+        auto* view = window->SubWindow()->findChild<drawing::qt::PageView*>();
+        ASSERT_NE(view, nullptr);
+        view->resize(900, 700);
+        window->DisSelectAll();
+        const QPoint at = view->pageToView(car.Cells("PinX").ResultIU(),
+                                           car.Cells("PinY").ResultIU()).toPoint();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        ASSERT_EQ(window->myPage().Selection().Count(), 1);
+
+        script.expectMessage("You are about to delete a shape.", ui::Answer::Yes);
+        QTest::keyClick(view, Qt::Key_Delete);
+        EXPECT_EQ(window->myPage().ShapeCount(), 0);
+        EXPECT_EQ(countRows("tblShape", "Name = 'Car'"), 0);
+    }
+    MDIForm1::SetProgramFolder("");
+    MDIForm1::SetScreenHeightTwips(0);
+}
