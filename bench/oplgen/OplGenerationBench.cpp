@@ -98,13 +98,6 @@ void GenerateDiagram(benchmark::State& state) {
     gSDTable = {{0, "0", 1}};
     gCurrentSD = 0;
     BuildDiagram(30 * scale, 10 * scale, 60 * scale);
-    if (state.range(1)) {
-        // The look-up columns indexed, as a store with indexes would have them.
-        for (const char* sql : {"CREATE INDEX ixConnOrigin ON tblConnector (OriginID)",
-                                "CREATE INDEX ixConnEnd ON tblConnector (EndID)",
-                                "CREATE INDEX ixShapeParent ON tblShape (ParentID)"})
-            if (!gConnection.execute(sql)) std::abort();
-    }
 
     RecordingTextBox box;
     mdlOPL::AttachTextBox(&box);
@@ -125,10 +118,10 @@ void GenerateDiagram(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(GenerateDiagram)
-    ->ArgNames({"scale", "indexed"})
-    ->Args({1, 0})
-    ->Args({10, 0})
-    ->Args({1, 1})
-    ->Args({10, 1})->Unit(benchmark::kMillisecond)->Repetitions(5)
+    ->ArgName("scale")
+    ->Arg(1)
+    ->Arg(10)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 BENCHMARK_MAIN();
