@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QLineF>
 #include <QPainter>
+#include <QTextOption>
 #include <QPolygonF>
 
 #include <algorithm>
@@ -164,20 +165,24 @@ void Paint2DText(QPainter& p, const Shape& s, const QRectF& box, const PageFrame
     QRectF r = box.adjusted(f.Length(Num(s, "LeftMargin", 0)), f.Length(Num(s, "TopMargin", 0)),
                             -f.Length(Num(s, "RightMargin", 0)), -f.Length(Num(s, "BottomMargin", 0)));
     if (r.width() <= 0 || r.height() <= 0) r = box;
-    int flags = Qt::TextWordWrap;
+    Qt::Alignment align;
     switch (Index(s, "VerticalAlign", 1)) {
-    case 0: flags |= Qt::AlignTop; break;
-    case 2: flags |= Qt::AlignBottom; break;
-    default: flags |= Qt::AlignVCenter; break;
+    case 0: align |= Qt::AlignTop; break;
+    case 2: align |= Qt::AlignBottom; break;
+    default: align |= Qt::AlignVCenter; break;
     }
     switch (Index(s, "Para.HorzAlign", 1)) {
-    case 0: flags |= Qt::AlignLeft; break;
-    case 2: flags |= Qt::AlignRight; break;
-    default: flags |= Qt::AlignHCenter; break;
+    case 0: align |= Qt::AlignLeft; break;
+    case 2: align |= Qt::AlignRight; break;
+    default: align |= Qt::AlignHCenter; break;
     }
+    // Lines break between words only: a word wider than its shape runs over the outline
+    // rather than being cut into pieces.
+    QTextOption option(align);
+    option.setWrapMode(QTextOption::WordWrap);
     p.setFont(FontOf(s, f));
     p.setPen(DrawingColors::FromIndex(Index(s, "Char.Color", 0)));
-    p.drawText(r, flags, text);
+    p.drawText(r, text, option);
 }
 
 // A link's text is centred on its text pin, on a paper-coloured ground while it has a fill.
