@@ -78,6 +78,23 @@ public:
     // Indexes of the items that exist, ascending.
     std::vector<int> SDItemIndexes() const;
 
+    // ---- Zoom commands (MDIForm1_Zoom.cpp) ----------------------------------------------------
+    // Refines the single selected thing in a new child diagram, or shows the diagram that
+    // refines it already. Unfold runs Zoom In unchanged.
+    void mnuZoomIn_Click();
+    void mnuUnfold_Click();
+    // Puts a new outer diagram around the current one with the selected thing as its
+    // summary (the system is closed and opened again), or shows the existing outer diagram.
+    // Fold runs Zoom Out unchanged.
+    void mnuZoomOut_Click();
+    void mnuFold_Click();
+    // Wraps the selected shapes into a new object or process, named by the modeller, and
+    // zooms out of it.
+    void mnuConsolidate_Click();
+    // Zoom In and Zoom Out for the sentence parser, which selects the named thing first.
+    void ZoomingIn();
+    void ZoomingOut();
+
     // ---- Menus and toolbar -------------------------------------------------------------------
     // A menu item by its control name ("mnuClose", "mnuSelectAll" ...); null when unknown.
     QAction* Item(const std::string& controlName) const;
@@ -115,6 +132,8 @@ private:
     void scaleToScreen();
     void applySize();
     void enableBuiltCommands();
+    // Connects and enables the zoom and consolidate items of the View menu.
+    void wireZoomCommands();
     // Loads the OPL window once as a child window and hands its boxes to the layout and to
     // OPL generation.
     void loadOPLWindow();
