@@ -1,14 +1,7 @@
 // Placeholders for the diagram window's operations that belong to later subsystems:
-// renaming and essence changes across diagrams, consolidation, parsed-structure layout,
-// patterns, views, highlighting and printing. Each file that builds a group replaces its
-// lines here.
+// consolidation, parsed-structure layout, patterns, views, highlighting and printing. Each
+// file that builds a group replaces its lines here.
 #include "diagram/frmOPD.h"
-
-// Renaming, essence changes, refinement and Save As.
-void frmOPD::UpdateShapeName(const std::string&, int) {}
-void frmOPD::UpdateShapeType(const std::string&, int, int) {}
-void frmOPD::IncreaseShapeWeight(RowId, const std::string&) {}
-void frmOPD::SwapShapeID() {}
 
 // Consolidation.
 void frmOPD::ResizeShape() {}

@@ -2,6 +2,8 @@
 #include "mainwindow/MDIForm1.h"
 
 #include "diagram/frmOPD.h"
+#include "mainwindow/MDIForm1_PropertyDialogs.h"
+#include "mainwindow/MDIForm1_System.h"
 #include "mainwindow/OPLWindowAccess.h"
 #include "mainwindow/Twips.h"
 #include "oplgen/mdlOPL.h"
@@ -42,6 +44,8 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     buildMenus();
     buildToolbar();
     enableBuiltCommands();
+    systemcommands::Wire(*this);
+    InstallPropertyDialogs();
     frmOPD::SetHostArea(mdiArea_);
     applySize();
 }

@@ -354,8 +354,8 @@ TEST_F(MainWindow, OnlyTheBuiltCommandsAreEnabled) {
         EXPECT_TRUE(item(enabled)->isEnabled()) << enabled;
     }
     for (const char* disabled :
-         {"mnuOpen", "mnuNew", "mnuSaveAs", "mnuPurge", "mnuPrint", "mnuZoomIn", "mnuZoomOut",
-          "mnuConsolidate", "mnuResetColors", "mnuOpenAlgorithm", "mnuCut", "mnuUsingHelp"}) {
+         {"mnuSaveAs", "mnuPrint", "mnuZoomIn", "mnuZoomOut", "mnuConsolidate",
+          "mnuResetColors", "mnuOpenAlgorithm", "mnuCut", "mnuUsingHelp"}) {
         EXPECT_FALSE(item(disabled)->isEnabled()) << disabled;
     }
     EXPECT_EQ(item("mnuRemoveLastDraw")->isEnabled(), MDIForm1::DrawingCommandsBuilt());

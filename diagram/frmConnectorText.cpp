@@ -1,0 +1,245 @@
+#include "diagram/frmConnectorText.h"
+
+#include "diagram/PageLookup.h"
+#include "diagram/frmOPD.h"
+#include "diagram/mdlUpdate_Connectors.h"
+#include "mainwindow/ChildForm.h"
+#include "oplgen/mdlOPL.h"
+#include "store/Globals.h"
+#include "store/mdlMisc.h"
+#include "store/mdlOPMHelpers.h"
+#include "store/mdlStatement.h"
+#include "store/mdlTextEdit.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+QPointer<frmConnectorText> gDialog;
+
+const char* const kEntries[] = {"An optional (?)", "Optional (*)", "At least one (+)",
+                                "Many (m)"};
+const char* const kCodes[] = {"?", "*", "+", "m"};
+
+std::string Trimmed(const std::string& text) {
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+bool Procedural(int t) { return mdlOPMHelpers::IsProceduralLink(t); }
+
+// The kinds whose cardinalities the dialog edits: procedural links and tagged relations.
+bool HasCardinalities(int t) { return Procedural(t) || t == OPMType::Relation; }
+
+int EndTypeOf(const drawing::Shape& link) {
+    try {
+        return pagelookup::TypeOf(link.Connects().Item(2).ToSheet());
+    } catch (const drawing::Error&) {
+        return 0;
+    }
+}
+
+void Disable(QWidget* w) {
+    w->setEnabled(false);
+    w->setStyleSheet("");  // the button face
+}
+
+void FillCombo(QComboBox* combo, const std::string& code) {
+    for (const char* entry : kEntries) combo->addItem(entry);
+    combo->setCurrentIndex(-1);
+    combo->setEditText(QString::fromStdString(code));
+}
+
+}  // namespace
+
+frmConnectorText::frmConnectorText() {
+    setObjectName("frmConnectorText");
+    setWindowTitle("Edit Tag and Cardinality");
+    auto* grid = new QGridLayout(this);
+    auto label = [this](const char* name, const char* text) {
+        auto* l = new QLabel(text, this);
+        l->setObjectName(name);
+        return l;
+    };
+    auto combo = [this](const char* name) {
+        auto* c = new QComboBox(this);
+        c->setObjectName(name);
+        c->setEditable(true);
+        c->setInsertPolicy(QComboBox::NoInsert);
+        return c;
+    };
+    cmbOrigin_ = combo("cmbOrigin");
+    lblVerb_ = label("lblVerb", "Structural Relation tag");
+    txtVerb_ = new QLineEdit(this);
+    txtVerb_->setObjectName("txtVerb");
+    cmbEnd_ = combo("cmbEnd");
+    grid->addWidget(label("lblOrigin", "Origin Cardinality"), 0, 0);
+    grid->addWidget(cmbOrigin_, 1, 0);
+    grid->addWidget(lblVerb_, 0, 1);
+    grid->addWidget(txtVerb_, 1, 1);
+    grid->addWidget(label("lblEnd", "Destination Cardinality"), 0, 2);
+    grid->addWidget(cmbEnd_, 1, 2);
+    cmdCancel_ = new QPushButton("Cancel", this);
+    cmdCancel_->setObjectName("cmdCancel");
+    cmdAccept_ = new QPushButton("Accept", this);
+    cmdAccept_->setObjectName("cmdAccept");
+    grid->addWidget(cmdCancel_, 2, 1);
+    grid->addWidget(cmdAccept_, 2, 2);
+    connect(cmdAccept_, &QPushButton::clicked, this, [this] { cmdAccept_Click(); });
+    connect(cmdCancel_, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+}
+
+frmConnectorText* frmConnectorText::Load() {
+    if (gDialog) gDialog->Form_Unload(0);
+    gDialog = new frmConnectorText;
+    gDialog->Form_Load();
+    childform::Show(gDialog);
+    return gDialog;
+}
+
+frmConnectorText* frmConnectorText::Instance() { return gDialog; }
+
+void frmConnectorText::Form_Load() {
+    link_ = gObjOrigin;
+    const int t = pagelookup::TypeOf(link_);
+    std::string data1, data2, data3;
+    try {
+        data1 = Trimmed(link_.Data1());
+        data2 = Trimmed(link_.Data2());
+        data3 = Trimmed(link_.Data3());
+    } catch (const drawing::Error&) {
+    }
+    if (HasCardinalities(t)) {
+        FillCombo(cmbOrigin_, data1);
+        FillCombo(cmbEnd_, data3);
+    } else {
+        Disable(cmbOrigin_);
+        if (t == OPMType::Pipe && EndTypeOf(link_) != OPMType::Fork) {
+            FillCombo(cmbEnd_, data3);
+        } else {
+            Disable(cmbEnd_);
+        }
+    }
+    if (Procedural(t)) {
+        lblVerb_->setText("Probability");
+        if (XorOrigin() || XorEnd()) {
+            txtVerb_->setText(QString::fromStdString(data2));
+        } else {
+            Disable(txtVerb_);
+        }
+    } else if (t == OPMType::Pipe && EndTypeOf(link_) != OPMType::Fork) {
+        Disable(txtVerb_);
+    } else {
+        txtVerb_->setText(QString::fromStdString(data2));
+    }
+}
+
+bool frmConnectorText::xor_(bool origin) const {
+    try {
+        const drawing::Shape end = link_.Connects().Item(origin ? 1 : 2).ToSheet();
+        const RowId linkId = pagelookup::RowIdOf(link_);
+        const char* point = origin ? "OriginConnectionsXY" : "EndConnectionsXY";
+        const db::Value stored = mdlMisc::GetConnectorField(linkId, point);
+        const mdlStatement::Rows rows = mdlStatement::QueryRows(
+            std::string("SELECT ID FROM tblConnector WHERE ") + (origin ? "OriginID" : "EndID") +
+            " = " + std::to_string(pagelookup::RowIdOf(end)) +
+            " AND Type = " + std::to_string(pagelookup::TypeOf(link_)) + " AND " + point +
+            " = " + mdlStatement::SqlValue(stored));
+        return !rows.empty() && rows[0].size() > 1;
+    } catch (const drawing::Error&) {
+        return false;
+    }
+}
+
+bool frmConnectorText::XorOrigin() const { return xor_(true); }
+bool frmConnectorText::XorEnd() const { return xor_(false); }
+
+std::string frmConnectorText::TypedCardinality(const std::string& text) {
+    const std::string typed = Trimmed(Lower(text));
+    if (typed == "many" || typed == "m..m" || typed == "(m..m)") return "m";
+    if (typed == "an optional" || typed == "0..1" || typed == "(0..1)") return "?";
+    if (typed == "optional" || typed == "0..m" || typed == "(0..m)") return "*";
+    if (typed == "at least one" || typed == "1..m" || typed == "(1..m)") return "+";
+    return Trimmed(mdlTextEdit::ReplaceAll(typed, "between", ""));
+}
+
+std::string frmConnectorText::cardinality(QComboBox* combo) const {
+    const int index = combo->currentIndex();
+    if (index >= 0 && index < 4) return kCodes[index];
+    return TypedCardinality(combo->currentText().toStdString());
+}
+
+void frmConnectorText::cmdAccept_Click() {
+    if (unloaded_) return;
+    hide();
+    const int t = pagelookup::TypeOf(link_);
+    const bool intoFork = t == OPMType::Pipe && EndTypeOf(link_) == OPMType::Fork;
+    try {
+        // A link that is gone or no longer glued at both ends has no copies to find.
+        if (link_.Connects().Count() < 2) throw drawing::Error("link not glued");
+        if (HasCardinalities(t)) link_.SetData1(cardinality(cmbOrigin_));
+        if ((t >= OPMType::Yielder && t <= OPMType::Relation) || intoFork)
+            link_.SetData2(Trimmed(Lower(txtVerb_->text().toStdString())));
+        if (HasCardinalities(t) || (t == OPMType::Pipe && !intoFork))
+            link_.SetData3(cardinality(cmbEnd_));
+
+        std::string text = HasCardinalities(t) ? link_.Data1() : "";
+        auto append = [&text](const std::string& part) {
+            if (part.empty()) return;
+            text += text.empty() ? part : "\n" + part;
+        };
+        append(link_.Data2());
+        if (HasCardinalities(t) || (t == OPMType::Pipe && !intoFork)) append(link_.Data3());
+        for (auto [from, to] : {std::pair{"an optional", "?"}, {"(0..1)", "?"}, {"0..1", "?"},
+                                {"(1..m)", "+"}, {"1..m", "+"}, {"at least one", "+"},
+                                {"optional", "*"}, {"(0..m)", "*"}, {"0..m", "*"},
+                                {"many", "m"}, {"(m..m)", "m"}, {"m..m", "m"}}) {
+            text = mdlTextEdit::ReplaceAll(text, from, to);
+        }
+        link_.SetText(text);
+
+        // Every copy's row changes, or none.
+        db::Transaction transaction(gConnection);
+        mdlUpdate::ApplyConnectorDataToCopies(link_);
+        if (transaction.active() && !transaction.commit())
+            mdlStatement::ReportFailedWrite(gConnection.lastError());
+    } catch (const drawing::Error&) {
+    }
+    mdlOPL::GenerateOPL("");
+    Form_Unload(0);
+}
+
+void frmConnectorText::cmdCancel_Click() { Form_Unload(0); }
+
+void frmConnectorText::Form_Unload(int /*Cancel*/) {
+    if (unloaded_) return;
+    unloaded_ = true;
+    if (gDialog == this) gDialog = nullptr;
+    if (gCurrentSD >= 0 && static_cast<size_t>(gCurrentSD) < gOPDWindows.size()) {
+        if (frmOPD* current = gOPDWindows[static_cast<size_t>(gCurrentSD)]) current->DisSelectAll();
+    }
+    cmbOrigin_->clear();
+    cmbEnd_->clear();
+    childform::Close(this);
+}
+
+void frmConnectorText::closeEvent(QCloseEvent* event) {
+    Form_Unload(0);
+    QWidget::closeEvent(event);
+}

@@ -1,0 +1,103 @@
+// Diagram-wide shape updates on one page: a rename or an essence change brought in from
+// another diagram, a zoomed thing's thicker outline, and re-binding every shape to its
+// copy after the system's rows were copied under a new name.
+#include "diagram/PageLookup.h"
+#include "diagram/frmOPD.h"
+#include "mainwindow/MDIForm1.h"
+#include "platform/drawing/Drawing.h"
+#include "store/Globals.h"
+#include "store/mdlIDs.h"
+#include "store/mdlMisc.h"
+#include "store/mdlOPMHelpers.h"
+#include "sysdiagrams/mdlZoomIn.h"
+
+#include <QAction>
+
+namespace {
+
+bool IsThingOrState(int t) { return mdlOPMHelpers::IsThing(t) || mdlOPMHelpers::IsState(t); }
+
+// The inner line's colour that shows a thing's essence; -1 for types it does not mark.
+int InnerLineColour(int type) {
+    switch (type) {
+        case OPMType::Object:
+        case OPMType::Process: return 1;
+        case OPMType::PhysicalObject: return 3;
+        case OPMType::PhysicalProcess: return 4;
+        default: return -1;
+    }
+}
+
+}  // namespace
+
+void frmOPD::UpdateShapeName(const std::string& strNew, int iCounter) {
+    // Every shape named gOldShapeName whose row now bears the new name is a renamed copy:
+    // a thing or state of the same name but another type (whose rows kept the old name)
+    // is left alone, and states of two objects renamed together both follow.
+    bool zoomed = false;
+    for (const drawing::Shape& s : myPage().ShapesInOrder()) {
+        try {
+            if (!IsThingOrState(pagelookup::TypeOf(s)) || s.Text() != gOldShapeName) continue;
+            const RowId id = pagelookup::RowIdOf(s);
+            if (mdlMisc::GetStoredName("tblShape", id) != strNew) continue;
+            s.SetText(strNew);
+            s.SetData1(s.Text());
+            if (mdlMisc::GetFieldByID("tblShape", id, "ZoomStatus").toBool()) zoomed = true;
+        } catch (const drawing::Error&) {
+        }
+    }
+    if (!zoomed) return;
+    // The diagram is drawn around the renamed thing: its title names it.
+    const std::string caption = mdlZoomIn::SDCaption(iCounter);
+    SetCaption(caption);
+    if (MDIForm1* main = MDIForm1::Instance()) {
+        if (QAction* item = main->mnuSD(iCounter)) item->setText(QString::fromStdString(caption));
+    }
+}
+
+void frmOPD::UpdateShapeType(const std::string& strName, int iNewType, int iOldType) {
+    for (const drawing::Shape& s : myPage().ShapesInOrder()) {
+        try {
+            if (pagelookup::TypeOf(s) != iOldType || s.Text() != strName) continue;
+            s.Cells("User.Type").SetResultIU(iNewType);
+            const int colour = InnerLineColour(iNewType);
+            if (colour >= 0 && s.SubShapeCount() >= 2)
+                s.Shapes(2).Cells("LineColor").SetResultIU(colour);
+            return;
+        } catch (const drawing::Error&) {
+        }
+    }
+}
+
+void frmOPD::IncreaseShapeWeight(RowId /*iShapeID*/, const std::string& strName) {
+    FindShape("tblShape", strName, "");
+    if (IsOriginSelected() && SetObjOrigin()) {
+        try {
+            gObjOrigin.Shapes(1).Cells("LineWeight").SetResultIU(0.03);
+        } catch (const drawing::Error&) {
+        }
+        gObjOrigin = drawing::Shape();
+    }
+    DisSelectAll();
+}
+
+void frmOPD::SwapShapeID() {
+    for (const drawing::Shape& s : myPage().ShapesInOrder()) {
+        try {
+            const int t = pagelookup::TypeOf(s);
+            RowKind kind;
+            if (!RowKindOfType(t, kind)) continue;  // marks and unknown shapes keep theirs
+            const RowId id = pagelookup::RowIdOf(s);
+            if (kind == RowKind::Link) {
+                s.Cells("User.ID").SetResultIU(mdlIDs::FindConnectorCopyID(id));
+                continue;
+            }
+            const RowId parent = static_cast<RowId>(s.Cells("User.Parent").ResultIU());
+            const RowId newId = mdlIDs::FindCopyID("tblShape", id);
+            const RowId newParent = mdlIDs::FindCopyID("tblShape", parent);
+            s.Cells("User.ID").SetResultIU(newId);
+            s.Cells("User.Parent").SetResultIU(newParent);
+        } catch (const drawing::Error&) {
+        }
+    }
+}

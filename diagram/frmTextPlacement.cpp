@@ -1,0 +1,469 @@
+#include "diagram/frmTextPlacement.h"
+
+#include "diagram/LoadedWindow.h"
+#include "diagram/PageLookup.h"
+#include "diagram/frmOPD.h"
+#include "diagram/mdlOptimization_Arrange.h"
+#include "diagram/mdlValidateName.h"
+#include "mainwindow/ChildForm.h"
+#include "mainwindow/MDIForm1.h"
+#include "oplgen/mdlOPL.h"
+#include "store/Globals.h"
+#include "store/mdlMisc.h"
+#include "store/mdlOPMHelpers.h"
+#include "store/mdlOptimization.h"
+#include "store/mdlTextEdit.h"
+#include "store/mdlUpdate.h"
+#include "sysdiagrams/mdlZoomIn.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+QPointer<frmTextPlacement> gDialog;
+
+const char* const kVertical[] = {"Top", "Middle", "Bottom"};
+const char* const kHorizontal[] = {"Left", "Centered", "Right", "Justify", "Force Justify"};
+
+std::string Trimmed(const std::string& text) {
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+double CellOf(const drawing::Shape& shape, const char* cell) {
+    try {
+        return shape.Cells(cell).ResultIU();
+    } catch (const drawing::Error&) {
+        return -1;
+    }
+}
+
+std::string TextOf(const drawing::Shape& shape) {
+    try {
+        return shape.Text();
+    } catch (const drawing::Error&) {
+        return "";
+    }
+}
+
+void SetTextOf(const drawing::Shape& shape, const std::string& text) {
+    try {
+        shape.SetText(text);
+    } catch (const drawing::Error&) {
+    }
+}
+
+// A placement combo: the stored value shown as text, no entry picked.
+void FillPlacement(QComboBox* combo, const db::Value& stored, const char* const* texts, int n) {
+    if (!stored.isNull()) {
+        const int v = static_cast<int>(stored.toInt());
+        if (v >= 0 && v < n) combo->setEditText(texts[v]);
+    }
+    const QString shown = combo->currentText();
+    for (int i = 0; i < n; ++i) combo->addItem(texts[i]);
+    combo->setCurrentIndex(-1);
+    combo->setEditText(shown);
+}
+
+QComboBox* Combo(QWidget* parent, const char* name, bool editable) {
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(name);
+    combo->setEditable(editable);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    return combo;
+}
+
+QLineEdit* Line(QWidget* parent, const char* name) {
+    auto* line = new QLineEdit(parent);
+    line->setObjectName(name);
+    return line;
+}
+
+// A disabled box shown on the button-face colour, or white once it holds something.
+void SetWhite(QWidget* w, bool white) {
+    w->setStyleSheet(white ? "background-color: white;" : "");
+}
+
+}  // namespace
+
+// ---- Construction and loading ---------------------------------------------------------------
+
+frmTextPlacement::frmTextPlacement() {
+    setObjectName("frmTextPlacement");
+    setWindowTitle("Shape Values & Properties");
+    auto* grid = new QGridLayout(this);
+    auto label = [this](const char* name, const char* text) {
+        auto* l = new QLabel(text, this);
+        l->setObjectName(name);
+        return l;
+    };
+    cmbVertical_ = Combo(this, "cmbVertical", true);
+    cmbHorizontal_ = Combo(this, "cmbHorizontal", true);
+    txtName_ = Line(this, "txtName");
+    grid->addWidget(label("lblVertical", "Vertical Placement"), 0, 0);
+    grid->addWidget(cmbVertical_, 1, 0);
+    grid->addWidget(label("lblHorizontal", "Horizontal Placement"), 0, 1);
+    grid->addWidget(cmbHorizontal_, 1, 1);
+    grid->addWidget(label("lblName", "Shape Name"), 0, 2, 1, 2);
+    grid->addWidget(txtName_, 1, 2, 1, 2);
+
+    auto* essence = new QWidget(this);
+    auto* essenceLayout = new QVBoxLayout(essence);
+    essenceLayout->setContentsMargins(0, 0, 0, 0);
+    optInformatical_ = new QRadioButton("Informatical", essence);
+    optInformatical_->setObjectName("optInformatical");
+    optPhysical_ = new QRadioButton("Physical", essence);
+    optPhysical_->setObjectName("optPhysical");
+    essenceLayout->addWidget(optInformatical_);
+    essenceLayout->addWidget(optPhysical_);
+    optInformatical_->setChecked(true);
+    txtParent_ = Line(this, "txtParent");
+    txtParent_->setEnabled(false);
+    cmbChildren_ = Combo(this, "cmbChildren", false);
+    cmbChildren_->setEnabled(false);
+    cmbSDs_ = Combo(this, "cmbSDs", true);
+    grid->addWidget(label("lblEssence", "Essence"), 2, 0);
+    grid->addWidget(essence, 3, 0, 2, 1);
+    grid->addWidget(label("lblParent", "Parent"), 2, 1);
+    grid->addWidget(txtParent_, 3, 1);
+    grid->addWidget(label("lblChildren", "Children"), 2, 2);
+    grid->addWidget(cmbChildren_, 3, 2);
+    grid->addWidget(label("lblSds", "System Diagrams"), 2, 3);
+    grid->addWidget(cmbSDs_, 3, 3);
+    QLabel* hint = label("lblSelectSD",
+                         "(Select a diagram to jump to view this shape in the selected diagram."
+                         "            * - Zoomed Version)");
+    hint->setWordWrap(true);
+    grid->addWidget(hint, 4, 2, 1, 2);
+
+    chkReverse_ = new QCheckBox("Reverse State Order", this);
+    chkReverse_->setObjectName("chkReverse");
+    chkReverse_->setEnabled(false);
+    txtType_ = Line(this, "txtType");
+    txtType_->setEnabled(false);
+    SetWhite(txtType_, true);
+    cmdSD_ = new QPushButton("Watch SD", this);
+    cmdSD_->setObjectName("cmdSD");
+    cmdCancel_ = new QPushButton("Cancel", this);
+    cmdCancel_->setObjectName("cmdCancel");
+    cmdOkay_ = new QPushButton("Accept", this);
+    cmdOkay_->setObjectName("cmdOkay");
+    grid->addWidget(cmdSD_, 5, 3);
+    grid->addWidget(chkReverse_, 7, 0);
+    grid->addWidget(label("lblType", "OPM Type"), 6, 1);
+    grid->addWidget(txtType_, 7, 1);
+    grid->addWidget(cmdCancel_, 7, 2);
+    grid->addWidget(cmdOkay_, 7, 3);
+
+    connect(cmdOkay_, &QPushButton::clicked, this, [this] { cmdOkay_Click(); });
+    connect(cmdCancel_, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    connect(cmdSD_, &QPushButton::clicked, this, [this] { cmdSD_Click(); });
+}
+
+frmTextPlacement* frmTextPlacement::Load() {
+    if (gDialog) gDialog->Form_Unload(0);
+    gDialog = new frmTextPlacement;
+    gDialog->Form_Load();
+    childform::Show(gDialog);
+    return gDialog;
+}
+
+frmTextPlacement* frmTextPlacement::Instance() { return gDialog; }
+
+void frmTextPlacement::Form_Load() {
+    shape_ = gObjOrigin;
+    const RowId id = pagelookup::RowIdOf(shape_);
+    const int type = pagelookup::TypeOf(shape_);
+
+    FillPlacement(cmbVertical_, mdlMisc::GetFieldByID("tblShape", id, "Vertical"), kVertical, 3);
+    FillPlacement(cmbHorizontal_, mdlMisc::GetFieldByID("tblShape", id, "Horizontal"),
+                  kHorizontal, 5);
+    const std::string text = TextOf(shape_);
+    txtName_->setText(QString::fromStdString(Trimmed(text)));
+    txtType_->setText(QString::fromStdString(mdlOPMHelpers::TypeNameFromCode(type)));
+
+    const RowId parent = static_cast<RowId>(CellOf(shape_, "User.Parent"));
+    if (parent != kNoRow) {
+        txtParent_->setText(
+            QString::fromStdString(mdlMisc::GetFieldByID("tblShape", parent, "Name").toString()));
+        SetWhite(txtParent_, true);
+    }
+
+    std::vector<RowId> inner;
+    if (mdlOptimization::CountInnerShapes(id) > 0) mdlOptimization::GetInnerShapeIDs(id, inner);
+    for (RowId child : inner) {
+        cmbChildren_->addItem(
+            QString::fromStdString(mdlMisc::GetFieldByID("tblShape", child, "Name").toString()));
+    }
+    if (!inner.empty()) {
+        cmbChildren_->setEnabled(true);
+        SetWhite(cmbChildren_, true);
+        if (mdlOptimization::CountStates(id) > 0) chkReverse_->setEnabled(true);
+    }
+
+    if (type == OPMType::PhysicalObject || type == OPMType::PhysicalProcess) {
+        optPhysical_->setChecked(true);
+    } else {
+        optInformatical_->setChecked(true);
+        if (type != OPMType::Object && type != OPMType::Process) {
+            optInformatical_->setEnabled(false);
+            optPhysical_->setEnabled(false);
+        }
+    }
+
+    mdlStatement::Rows sds;
+    if (SDCount(text) > 0) InitSDArray(text, sds);
+    if (sds.size() == 3) {
+        for (size_t j = 0; j < sds[0].size(); ++j) {
+            const std::string entry = std::string(sds[2][j].toBool() ? "* SD" : "SD") +
+                                      mdlZoomIn::ShortSDId(sds[0][j].toString()) + " (" +
+                                      std::to_string(sds[1][j].toInt()) + ")";
+            cmbSDs_->addItem(QString::fromStdString(entry));
+        }
+    }
+    cmbSDs_->setCurrentIndex(-1);
+}
+
+// ---- Accept, Cancel, Watch SD ----------------------------------------------------------------
+
+void frmTextPlacement::applyPlacement(QComboBox* combo, const char* cell, const char* column,
+                                      bool arrange) {
+    const int index = combo->currentIndex();
+    if (index == -1 || index == static_cast<int>(std::lround(CellOf(shape_, cell)))) return;
+    try {
+        shape_.Cells(cell).SetResultIU(index);
+    } catch (const drawing::Error&) {
+        return;
+    }
+    mdlUpdate::UpdateField(pagelookup::RowIdOf(shape_), "tblShape", column, index,
+                           mdlUpdate::kBareValue);
+    const int type = pagelookup::TypeOf(shape_);
+    if (arrange && index != 1 && (type == OPMType::Object || type == OPMType::PhysicalObject)) {
+        mdlOptimization::ArrangeStates(shape_);
+    }
+}
+
+void frmTextPlacement::applyEssence() {
+    const int oldType = pagelookup::TypeOf(shape_);
+    int newType = 0;
+    if (oldType == OPMType::Object && optPhysical_->isChecked()) newType = OPMType::PhysicalObject;
+    if (oldType == OPMType::Process && optPhysical_->isChecked()) newType = OPMType::PhysicalProcess;
+    if (oldType == OPMType::PhysicalObject && optInformatical_->isChecked()) newType = OPMType::Object;
+    if (oldType == OPMType::PhysicalProcess && optInformatical_->isChecked()) newType = OPMType::Process;
+    if (newType == 0) return;
+
+    const RowId id = pagelookup::RowIdOf(shape_);
+    const std::string text = TextOf(shape_);
+    // The rows are matched by the name as stored; all of them change or none.
+    const std::string stored = mdlMisc::GetStoredName("tblShape", id);
+    {
+        db::Transaction transaction(gConnection);
+        if (!transaction.active()) {
+            mdlStatement::ReportFailedWrite(gConnection.lastError());
+            return;
+        }
+        const bool done =
+            mdlUpdate::UpdateField(id, "tblShape", "Type", newType, mdlUpdate::kBareValue) &&
+            mdlUpdate::UpdateField(id, "tblShape", "VisioName",
+                                   mdlOPMHelpers::TypeNameFromCode(newType),
+                                   mdlUpdate::kTextValue) &&
+            mdlUpdate::ChangeThingEssence(stored.empty() ? text : stored, newType, oldType);
+        if (!done) return;  // reported; rolled back
+        if (!transaction.commit()) {
+            mdlStatement::ReportFailedWrite(gConnection.lastError());
+            return;
+        }
+    }
+    // The other loaded windows show the new essence; this one through the edited shape.
+    for (int i = 0; i <= gLastSD; ++i) {
+        if (i == gCurrentSD) continue;
+        if (frmOPD* window = LoadedWindowOf(i)) window->UpdateShapeType(text, newType, oldType);
+    }
+    try {
+        shape_.Cells("User.Type").SetResultIU(newType);
+        shape_.Shapes(2).Cells("LineColor").SetResultIU(
+            newType == OPMType::PhysicalObject ? 3 : newType == OPMType::PhysicalProcess ? 4 : 1);
+    } catch (const drawing::Error&) {
+    }
+}
+
+void frmTextPlacement::applyRename() {
+    const int type = pagelookup::TypeOf(shape_);
+    std::string name = Trimmed(txtName_->text().toStdString());
+    if (mdlOPMHelpers::IsThing(type)) name = mdlTextEdit::CapitalizeNameWords(name);
+    name = Trimmed(name);
+    DeleteExtraSpaces(name);
+    if (name == gOldShapeName) {
+        SetTextOf(shape_, name);
+        return;
+    }
+    mdlValidateName::PromptForValidName(name, type);
+    // A thing needs a name: given up, it keeps its old one everywhere.
+    if (name.empty() || !mdlUpdate::RenameThing(name, type)) {
+        SetTextOf(shape_, gOldShapeName);
+        return;
+    }
+    SetTextOf(shape_, name);
+    for (int i = 0; i <= gLastSD; ++i) {
+        if (frmOPD* window = LoadedWindowOf(i)) {
+            window->UpdateShapeName(name, i);
+            continue;
+        }
+        // No window: the Window-menu item that names the thing is titled afresh from the
+        // rows, which now carry the new name.
+        MDIForm1* main = MDIForm1::Instance();
+        QAction* item = main ? main->mnuSD(i) : nullptr;
+        if (!item) continue;
+        const std::string caption = item->text().toStdString();
+        if (caption.find("Unfolding " + gOldShapeName) != std::string::npos ||
+            caption.find("Zooming into " + gOldShapeName) != std::string::npos) {
+            item->setText(QString::fromStdString(mdlZoomIn::SDCaption(i)));
+        }
+    }
+}
+
+void frmTextPlacement::refreshZoomedCaption() {
+    const RowId id = pagelookup::RowIdOf(shape_);
+    if (!mdlMisc::GetFieldByID("tblShape", id, "ZoomStatus").toBool()) return;
+    const std::string caption = mdlZoomIn::SDCaption(gCurrentSD);
+    if (gCurrentSD >= 0 && static_cast<size_t>(gCurrentSD) < gOPDWindows.size()) {
+        if (frmOPD* current = gOPDWindows[static_cast<size_t>(gCurrentSD)])
+            current->SetCaption(caption);
+    }
+    if (MDIForm1* main = MDIForm1::Instance()) {
+        if (QAction* item = main->mnuSD(gCurrentSD)) item->setText(QString::fromStdString(caption));
+    }
+}
+
+void frmTextPlacement::cmdOkay_Click() {
+    if (unloaded_) return;
+    if (shape_.Exists()) {
+        applyPlacement(cmbVertical_, "VerticalAlign", "Vertical", true);
+        applyPlacement(cmbHorizontal_, "Para.HorzAlign", "Horizontal", false);
+        applyEssence();
+        if (!Trimmed(txtName_->text().toStdString()).empty()) {
+            applyRename();
+            refreshZoomedCaption();
+        }
+        if (chkReverse_->isChecked()) {
+            ReverseStateOrder(pagelookup::RowIdOf(shape_));
+            mdlOptimization::ArrangeStates(shape_);
+        }
+    }
+    gOldShapeName.clear();
+    gObjOrigin = drawing::Shape();
+    hide();
+    mdlOPL::GenerateOPL("");
+    Form_Unload(0);
+}
+
+void frmTextPlacement::cmdCancel_Click() { Form_Unload(0); }
+
+void frmTextPlacement::cmdSD_Click() {
+    if (unloaded_) return;
+    const int index = cmbSDs_->currentIndex();
+    if (index == -1) return;
+    const std::string entry = cmbSDs_->itemText(index).toStdString();
+    const size_t open = entry.find('('), close = entry.find(')');
+    if (open == std::string::npos || close == std::string::npos || close <= open) return;
+    const int n = std::atoi(entry.substr(open + 1, close - open - 1).c_str());
+    hide();
+    if (MDIForm1* main = MDIForm1::Instance()) main->mnuSD_Click(n);
+    Form_Unload(0);
+}
+
+void frmTextPlacement::Form_Unload(int /*Cancel*/) {
+    if (unloaded_) return;
+    unloaded_ = true;
+    if (gDialog == this) gDialog = nullptr;
+    if (gCurrentSD >= 0 && static_cast<size_t>(gCurrentSD) < gOPDWindows.size()) {
+        if (frmOPD* current = gOPDWindows[static_cast<size_t>(gCurrentSD)]) current->DisSelectAll();
+    }
+    cmbVertical_->clear();
+    cmbHorizontal_->clear();
+    cmbChildren_->clear();
+    cmbSDs_->clear();
+    childform::Close(this);
+}
+
+void frmTextPlacement::closeEvent(QCloseEvent* event) {
+    Form_Unload(0);  // any other closing acts as Cancel
+    QWidget::closeEvent(event);
+}
+
+// ---- Public operations ---------------------------------------------------------------------
+
+void frmTextPlacement::ReverseStateOrder(RowId iParentID) {
+    const mdlStatement::Rows rows = mdlStatement::QueryRows(
+        "SELECT ID, PinX FROM tblShape WHERE ParentID = " + std::to_string(iParentID) +
+        " ORDER BY PinX DESC");
+    if (rows.size() != 2 || rows[0].empty()) return;
+    db::Transaction transaction(gConnection);
+    if (!transaction.active()) {
+        mdlStatement::ReportFailedWrite(gConnection.lastError());
+        return;
+    }
+    const size_t last = rows[0].size() - 1;
+    for (size_t i = 0; i <= last; ++i) {
+        if (!mdlUpdate::UpdateField(ToRowId(rows[0][i]), "tblShape", "PinX", rows[1][last - i],
+                                    mdlUpdate::kBareValue)) {
+            return;  // reported; rolled back
+        }
+    }
+    if (!transaction.commit()) mdlStatement::ReportFailedWrite(gConnection.lastError());
+}
+
+int frmTextPlacement::SDCount(const std::string& strName) {
+    const mdlStatement::Rows rows = mdlStatement::QueryRows(
+        "SELECT SD FROM tblShape WHERE Name = " + db::SqlText(strName) + " AND " +
+        mdlStatement::OpenSystemCondition());
+    return rows.empty() ? 0 : static_cast<int>(rows[0].size());
+}
+
+void frmTextPlacement::InitSDArray(const std::string& strName, mdlStatement::Rows& SDArray) {
+    mdlStatement::Rows rows = mdlStatement::QueryRows(
+        "SELECT SD, iSD, ZoomStatus FROM tblShape WHERE Name = " + db::SqlText(strName) +
+        " AND " + mdlStatement::OpenSystemCondition());
+    if (!rows.empty() && !rows[0].empty()) SDArray = std::move(rows);
+}
+
+void frmTextPlacement::DeleteExtraSpaces(std::string& strText) {
+    if (Trimmed(strText).empty()) return;
+    std::string commas;
+    size_t start = 0;
+    for (bool first = true;; first = false) {
+        const size_t comma = strText.find(',', start);
+        const std::string piece =
+            Trimmed(strText.substr(start, comma == std::string::npos ? std::string::npos
+                                                                     : comma - start));
+        commas += first ? piece : ", " + piece;
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    std::string result;
+    start = 0;
+    while (start <= commas.size()) {
+        size_t blank = commas.find(' ', start);
+        if (blank == std::string::npos) blank = commas.size();
+        if (blank > start) {
+            if (!result.empty()) result += ' ';
+            result += commas.substr(start, blank - start);
+        }
+        start = blank + 1;
+    }
+    strText = result;
+}

@@ -1,0 +1,40 @@
+// System > Export > To Table: the open system's shape and link rows, one text file each,
+// after one question.
+#include "mainwindow/MDIForm1_System.h"
+#include "mainwindow/mdlMisc_Export.h"
+#include "mainwindow/mdlSystemExport.h"
+#include "platform/ui/Prompt.h"
+
+namespace systemcommands {
+
+namespace {
+
+const char* const kExportTitle = "Thronquistal 0.1";
+
+void ExportFailed() {
+    ui::MsgBox("System Export - failed\r\nPlease try again", ui::Buttons::OK, ui::Icon::Critical);
+}
+
+}  // namespace
+
+void mnuExportToTable_Click() {
+    std::string shapes, links;
+    if (!mdlSystemExport::ExportTableText("tblShape", shapes) ||
+        !mdlSystemExport::ExportTableText("tblConnector", links)) {
+        ExportFailed();
+        return;
+    }
+    if (ui::MsgBox("System Writing - successful\r\nExport System?", ui::Buttons::OKCancel,
+                   ui::Icon::Information, kExportTitle) != ui::Answer::OK) {
+        return;
+    }
+    if (!mdlMisc::WriteExportFile("tblShape", shapes) ||
+        !mdlMisc::WriteExportFile("tblConnector", links)) {
+        ExportFailed();
+        return;
+    }
+    ui::MsgBox("System Export - successful", ui::Buttons::OK, ui::Icon::Information,
+               kExportTitle);
+}
+
+}  // namespace systemcommands

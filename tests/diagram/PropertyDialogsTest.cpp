@@ -1,0 +1,384 @@
+// The two property dialogs on diagrams drawn from rows: what they show when loaded, and
+// what Accept and Cancel change in the rows, on the pages and in the captions: renaming and
+// essence changes across diagrams, state order, placement, and a link's tag, probability
+// and cardinalities in all its copies. Also the blank normalisation of typed names.
+#include "diagram/frmConnectorText.h"
+#include "diagram/frmOPD_TextEdit.h"
+#include "diagram/frmTextPlacement.h"
+#include "mainwindow/MDIForm1_PropertyDialogs.h"
+#include "tests/diagram/EditingFixture.h"
+#include "tests/support/QtTestApp.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+using namespace testsupport;
+
+namespace {
+
+class Dialogs : public Editing {
+protected:
+    void SetUp() override {
+        EnsureQtApplication();
+        Editing::SetUp();
+    }
+    void TearDown() override {
+        if (auto* d = frmTextPlacement::Instance()) d->Form_Unload(0);
+        if (auto* d = frmConnectorText::Instance()) d->Form_Unload(0);
+        SetTextEditDialogOpener(nullptr);
+        Editing::TearDown();
+    }
+    // Draws diagram `index` from its rows in `w`, as diagram activation does.
+    static void draw(frmOPD* w, int index) {
+        const int kept = gCurrentSD;
+        setCurrentDiagram(index);
+        w->OpenDocument(gSDTable[static_cast<size_t>(index)].id);
+        gSuppressPageEvents = 0;
+        setCurrentDiagram(kept);
+    }
+    static drawing::Shape on(frmOPD* w, RowId row, RowKind kind = RowKind::Shape) {
+        return pagelookup::ShapeByRow(w->myPage(), row, kind);
+    }
+    static RowId thing(const std::string& name, int type, const std::string& sd, RowId parent = kNoRow,
+                       double pinX = 4, bool zoomed = false) {
+        ShapeSpec s;
+        s.name = name;
+        s.type = type;
+        s.sd = sd;
+        s.parent = parent;
+        s.pinX = pinX;
+        s.zoomStatus = zoomed;
+        if (parent != kNoRow) {
+            s.width = 0.5;
+            s.height = 0.2;
+        } else {
+            s.width = 2;
+            s.height = 1;
+        }
+        return insertShape(s);
+    }
+    static frmTextPlacement& openShape(const drawing::Shape& s) {
+        gOldShapeName = s.Text();
+        gObjOrigin = s;
+        return *frmTextPlacement::Load();
+    }
+    static frmConnectorText& openLink(const drawing::Shape& s) {
+        gObjOrigin = s;
+        return *frmConnectorText::Load();
+    }
+    static std::string text(QComboBox* c) { return c->currentText().toStdString(); }
+};
+
+TEST(DeleteExtraSpaces, TidiesBlanksAndCommas) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Red,Green", "Red, Green"},       {"   ", "   "},
+        {"Red  ,  Green   Blue", "Red, Green Blue"}, {"Red, Green,", "Red, Green,"},
+        {" a\tb ", "a\tb"},                {"", ""},
+    };
+    for (const auto& [in, out] : cases) {
+        std::string t = in;
+        frmTextPlacement::DeleteExtraSpaces(t);
+        EXPECT_EQ(t, out) << "'" << in << "'";
+    }
+}
+
+TEST_F(Dialogs, ShapeDialogShowsTheThingItsParentChildrenAndDiagrams) {
+    addDiagram(1, "0.1.2");
+    const RowId plant = thing("Plant", OPMType::Object, "0", kNoRow, 6);
+    ShapeSpec tank;
+    tank.name = "Tank";
+    tank.parent = plant;
+    tank.vertical = 2;
+    tank.horizontal = 4;
+    tank.pinX = 6;
+    tank.width = 2;
+    tank.height = 1;
+    const RowId t = insertShape(tank);
+    thing("full", OPMType::State, "0", t, 5.6);
+    thing("Tank", OPMType::Object, "0.1.2", kNoRow, 4, true);
+    draw(window, 0);
+
+    frmTextPlacement& d = openShape(on(window, t));
+    EXPECT_EQ(d.windowTitle().toStdString(), "Shape Values & Properties");
+    EXPECT_EQ(text(d.cmbVertical()), "Bottom");
+    EXPECT_EQ(d.cmbVertical()->currentIndex(), -1);
+    EXPECT_EQ(d.cmbVertical()->count(), 3);
+    EXPECT_EQ(text(d.cmbHorizontal()), "Force Justify");
+    EXPECT_EQ(d.txtName()->text().toStdString(), "Tank");
+    EXPECT_EQ(d.txtType()->text().toStdString(), "Object");
+    EXPECT_EQ(d.txtParent()->text().toStdString(), "Plant");
+    EXPECT_TRUE(d.cmbChildren()->isEnabled());
+    EXPECT_EQ(d.cmbChildren()->itemText(0).toStdString(), "full");
+    EXPECT_TRUE(d.chkReverse()->isEnabled());
+    EXPECT_TRUE(d.optInformatical()->isChecked());
+    EXPECT_TRUE(d.optPhysical()->isEnabled());
+    ASSERT_EQ(d.cmbSDs()->count(), 2);
+    EXPECT_EQ(d.cmbSDs()->itemText(0).toStdString(), "SD (0)");
+    EXPECT_EQ(d.cmbSDs()->itemText(1).toStdString(), "* SD1.2 (1)");
+    d.cmdCancel_Click();
+    EXPECT_EQ(frmTextPlacement::Instance(), nullptr);
+
+    // A state: no essence to choose, nothing inside.
+    frmTextPlacement& s = openShape(pagelookup::ShapeByName(page(), "full", ""));
+    EXPECT_FALSE(s.optInformatical()->isEnabled());
+    EXPECT_FALSE(s.optPhysical()->isEnabled());
+    EXPECT_FALSE(s.cmbChildren()->isEnabled());
+    EXPECT_FALSE(s.chkReverse()->isEnabled());
+}
+
+TEST_F(Dialogs, TheTextEditOfAThingOrALinkOpensItsDialog) {
+    const RowId a = thing("Car", OPMType::Object, "0", kNoRow, 2);
+    const RowId b = thing("Driving", OPMType::Process, "0", kNoRow, 8);
+    const RowId l = insertLink(a, b, OPMType::Agent, "handles");
+    draw(window, 0);
+    InstallPropertyDialogs();
+    window->ThisDocument_BeforeShapeTextEdit(on(window, a));
+    ASSERT_NE(frmTextPlacement::Instance(), nullptr);
+    EXPECT_EQ(gOldShapeName, "Car");
+    window->ThisDocument_BeforeShapeTextEdit(on(window, l, RowKind::Link));
+    ASSERT_NE(frmConnectorText::Instance(), nullptr);
+    EXPECT_EQ(frmConnectorText::Instance()->windowTitle().toStdString(),
+              "Edit Tag and Cardinality");
+}
+
+TEST_F(Dialogs, RenameReachesEveryCopyWindowAndZoomCaptionButNotOtherTypes) {
+    addDiagram(1, "0.1");
+    addDiagram(2, "0.2");
+    const RowId w0 = thing("Water", OPMType::Object, "0");
+    const RowId w1 = thing("Water", OPMType::Object, "0.1", kNoRow, 4, true);
+    const RowId w2 = thing("Water", OPMType::Object, "0.2");
+    const RowId tank = thing("Tank", OPMType::Object, "0.1", kNoRow, 8);
+    const RowId state = thing("Water", OPMType::State, "0.1", tank, 8);
+    insertShape("Water", OPMType::Object, "0", "Elsewhere");
+    gSDTable[2].loaded = 0;
+    frmOPD* one = frmOPD::Create();
+    gOPDWindows = {window, one, nullptr};
+    draw(window, 0);
+    draw(one, 1);
+
+    frmTextPlacement& d = openShape(on(window, w0));
+    d.txtName()->setText("  hot   steam ");
+    d.cmdOkay_Click();
+    EXPECT_EQ(frmTextPlacement::Instance(), nullptr);
+    for (RowId r : {w0, w1, w2})
+        EXPECT_EQ(cellOf("tblShape", r, "Name").toString(), "Hot Steam") << r;
+    EXPECT_EQ(cellOf("tblShape", state, "Name").toString(), "Water");
+    EXPECT_EQ(countRows("tblShape", "Project = 'Elsewhere' AND Name = 'Water'"), 1);
+    EXPECT_EQ(on(window, w0).Text(), "Hot Steam");
+    EXPECT_EQ(on(one, w1).Text(), "Hot Steam");
+    EXPECT_EQ(on(one, w1).Data1(), "Hot Steam");
+    EXPECT_EQ(on(one, state).Text(), "Water");
+    EXPECT_EQ(one->Caption(), "SD1 Zooming into Hot Steam");
+    EXPECT_EQ(gCurrentSD, 0);
+    EXPECT_TRUE(gOldShapeName.empty());
+    EXPECT_TRUE(gObjOrigin.IsNothing());
+}
+
+TEST_F(Dialogs, ARefusedNameKeepsTheOldNameEverywhere) {
+    const RowId w0 = thing("Water", OPMType::Object, "0");
+    draw(window, 0);
+    frmTextPlacement& d = openShape(on(window, w0));
+    d.txtName()->setText("Boiling");
+    prompts.expectInput("Please enter Object name.", "");
+    d.cmdOkay_Click();
+    EXPECT_EQ(cellOf("tblShape", w0, "Name").toString(), "Water");
+    EXPECT_EQ(on(window, w0).Text(), "Water");
+}
+
+TEST_F(Dialogs, EssenceChangeReachesEveryRowAndLoadedWindow) {
+    addDiagram(1, "0.1");
+    const RowId m0 = thing("Mixing", OPMType::Process, "0");
+    const RowId m1 = thing("Mixing", OPMType::Process, "0.1");
+    const RowId obj = thing("Mixing", OPMType::Object, "0.1", kNoRow, 8);
+    frmOPD* one = frmOPD::Create();
+    gOPDWindows = {window, one};
+    draw(window, 0);
+    draw(one, 1);
+
+    frmTextPlacement& d = openShape(on(window, m0));
+    d.optPhysical()->setChecked(true);
+    d.cmdOkay_Click();
+    for (RowId r : {m0, m1}) {
+        EXPECT_EQ(cellOf("tblShape", r, "Type").toInt(), OPMType::PhysicalProcess) << r;
+        EXPECT_EQ(cellOf("tblShape", r, "VisioName").toString(), "Physical Process") << r;
+    }
+    EXPECT_EQ(cellOf("tblShape", obj, "Type").toInt(), OPMType::Object);
+    for (const drawing::Shape& s : {on(window, m0), on(one, m1)}) {
+        EXPECT_EQ(cell(s, "User.Type"), OPMType::PhysicalProcess);
+        EXPECT_EQ(s.Shapes(2).Cells("LineColor").ResultIU(), 4);
+    }
+    EXPECT_EQ(cell(on(one, obj), "User.Type"), OPMType::Object);
+}
+
+TEST_F(Dialogs, PlacementStateOrderAndCancel) {
+    const RowId tank = thing("Tank", OPMType::Object, "0", kNoRow, 6);
+    const RowId a = thing("a", OPMType::State, "0", tank, 5.4);
+    const RowId b = thing("b", OPMType::State, "0", tank, 6);
+    const RowId c = thing("c", OPMType::State, "0", tank, 6.6);
+    draw(window, 0);
+
+    frmTextPlacement& cancelled = openShape(on(window, tank));
+    cancelled.cmbVertical()->setCurrentIndex(2);
+    cancelled.txtName()->setText("Vat");
+    cancelled.cmdCancel_Click();
+    EXPECT_EQ(cellOf("tblShape", tank, "Vertical").toInt(), 1);
+    EXPECT_EQ(cellOf("tblShape", tank, "Name").toString(), "Tank");
+
+    frmTextPlacement& d = openShape(on(window, tank));
+    d.cmbVertical()->setCurrentIndex(2);
+    d.cmbHorizontal()->setCurrentIndex(0);
+    d.chkReverse()->setChecked(true);
+    d.cmdOkay_Click();
+    EXPECT_EQ(cellOf("tblShape", tank, "Vertical").toInt(), 2);
+    EXPECT_EQ(cellOf("tblShape", tank, "Horizontal").toInt(), 0);
+    EXPECT_EQ(cell(on(window, tank), "VerticalAlign"), 2);
+    EXPECT_EQ(cell(on(window, tank), "Para.HorzAlign"), 0);
+    const double pa = cellOf("tblShape", a, "PinX").toDouble();
+    const double pb = cellOf("tblShape", b, "PinX").toDouble();
+    const double pc = cellOf("tblShape", c, "PinX").toDouble();
+    EXPECT_LT(pc, pb);
+    EXPECT_LT(pb, pa);
+    EXPECT_LT(cell(on(window, c), "PinX"), cell(on(window, a), "PinX"));
+}
+
+// ---- Links --------------------------------------------------------------------------------
+
+TEST_F(Dialogs, TypedCardinalityWords) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Many", "m"}, {"(m..m)", "m"}, {"An Optional", "?"}, {"0..1", "?"},
+        {"optional", "*"}, {"(0..m)", "*"}, {"At Least One", "+"}, {"1..m", "+"},
+        {"Between 2..5", "2..5"}, {" + ", "+"}, {"", ""},
+    };
+    for (const auto& [typed, code] : cases)
+        EXPECT_EQ(frmConnectorText::TypedCardinality(typed), code) << typed;
+}
+
+TEST_F(Dialogs, AProbabilityOutsideAFanIsClearedInEveryCopyWithTheNewCardinality) {
+    addDiagram(1, "0.1");
+    const RowId a = thing("Car", OPMType::Object, "0", kNoRow, 2);
+    const RowId b = thing("Driving", OPMType::Process, "0", kNoRow, 8);
+    LinkSpec spec;
+    spec.origin = a;
+    spec.end = b;
+    spec.type = OPMType::Agent;
+    spec.verb = "handles";
+    spec.probability = "0.5";
+    const RowId l0 = insertLink(spec);
+    spec.origin = thing("Car", OPMType::Object, "0.1", kNoRow, 2);
+    spec.end = thing("Driving", OPMType::Process, "0.1", kNoRow, 8);
+    spec.sd = "0.1";
+    const RowId l1 = insertLink(spec);
+    frmOPD* one = frmOPD::Create();
+    gOPDWindows = {window, one};
+    draw(window, 0);
+    draw(one, 1);
+    const drawing::Shape link = on(window, l0, RowKind::Link);
+    ASSERT_FALSE(link.IsNothing());
+
+    frmConnectorText& d = openLink(link);
+    EXPECT_EQ(d.lblVerb()->text().toStdString(), "Probability");
+    EXPECT_FALSE(d.txtVerb()->isEnabled());
+    EXPECT_TRUE(d.cmbOrigin()->isEnabled());
+    d.cmbEnd()->setEditText("At Least One");
+    d.cmbOrigin()->setCurrentIndex(3);
+    d.cmdAccept_Click();
+    EXPECT_EQ(frmConnectorText::Instance(), nullptr);
+    for (RowId r : {l0, l1}) {
+        EXPECT_EQ(cellOf("tblConnector", r, "Probability").toString(), "") << r;
+        EXPECT_EQ(cellOf("tblConnector", r, "OriginCardinality").toString(), "m") << r;
+        EXPECT_EQ(cellOf("tblConnector", r, "EndCardinality").toString(), "+") << r;
+    }
+    EXPECT_EQ(link.Text(), "m\n+");
+    EXPECT_EQ(on(one, l1, RowKind::Link).Text(), "m\n+");
+    EXPECT_EQ(on(one, l1, RowKind::Link).Data3(), "+");
+}
+
+TEST_F(Dialogs, LinksOfAFanAtOneGluePointShowTheirProbability) {
+    const RowId p = thing("Heating", OPMType::Process, "0", kNoRow, 8);
+    LinkSpec spec;
+    spec.end = p;
+    spec.type = OPMType::Instrument;
+    spec.verb = "requires";
+    spec.endConnectionsXY = 16;
+    spec.origin = thing("Stove", OPMType::Object, "0", kNoRow, 2);
+    spec.probability = "0.3";
+    const RowId l1 = insertLink(spec);
+    spec.origin = thing("Oven", OPMType::Object, "0", kNoRow, 4);
+    insertLink(spec);
+    draw(window, 0);
+    frmConnectorText& d = openLink(on(window, l1, RowKind::Link));
+    EXPECT_TRUE(d.XorEnd());
+    EXPECT_FALSE(d.XorOrigin());
+    EXPECT_TRUE(d.txtVerb()->isEnabled());
+    EXPECT_EQ(d.txtVerb()->text().toStdString(), "0.3");
+    d.txtVerb()->setText(" 0.7 ");
+    d.cmdAccept_Click();
+    EXPECT_EQ(cellOf("tblConnector", l1, "Probability").toString(), "0.7");
+}
+
+TEST_F(Dialogs, TagsOfRelationsAndMutualRelations) {
+    const RowId a = thing("Car", OPMType::Object, "0", kNoRow, 2);
+    const RowId b = thing("Garage", OPMType::Object, "0", kNoRow, 8);
+    LinkSpec spec;
+    spec.origin = a;
+    spec.end = b;
+    spec.type = OPMType::Relation;
+    spec.verb = "relates to";
+    const RowId rel = insertLink(spec);
+    spec.type = OPMType::MutualRelation;
+    spec.origin = b;
+    spec.end = a;
+    const RowId mutual = insertLink(spec);
+    draw(window, 0);
+
+    frmConnectorText& r = openLink(on(window, rel, RowKind::Link));
+    EXPECT_EQ(r.lblVerb()->text().toStdString(), "Structural Relation tag");
+    r.txtVerb()->setText("Many");
+    r.cmdAccept_Click();
+    EXPECT_EQ(cellOf("tblConnector", rel, "ConnectorText").toString(), "many");
+    EXPECT_EQ(on(window, rel, RowKind::Link).Text(), "m");
+
+    frmConnectorText& m = openLink(on(window, mutual, RowKind::Link));
+    EXPECT_FALSE(m.cmbOrigin()->isEnabled());
+    EXPECT_FALSE(m.cmbEnd()->isEnabled());
+    m.txtVerb()->setText("is parked in");
+    m.cmdAccept_Click();
+    EXPECT_EQ(cellOf("tblConnector", mutual, "ConnectorText").toString(), "is parked in");
+    EXPECT_EQ(on(window, mutual, RowKind::Link).Text(), "is parked in");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Dialogs, SwapShapeIDBindsEveryShapeToItsCopyInTheOpenSystem) {
+    const RowId a = thing("Tank", OPMType::Object, "0", kNoRow, 2);
+    const RowId s = thing("full", OPMType::State, "0", a, 2);
+    const RowId b = thing("Filling", OPMType::Process, "0", kNoRow, 8);
+    const RowId l = insertLink(a, b, OPMType::Agent, "handles");
+    draw(window, 0);
+    // The rows copied under another name, as Save As writes them.
+    ShapeSpec copy;
+    copy.name = "Tank";
+    copy.project = "Copy";
+    copy.pinX = 2;
+    copy.width = 2;
+    copy.height = 1;
+    const RowId a2 = insertShape(copy);
+    const RowId s2 = insertShape("full", OPMType::State, "0", "Copy", a2);
+    const RowId b2 = insertShape("Filling", OPMType::Process, "0", "Copy");
+    const RowId l2 = insertLink(a2, b2, OPMType::Agent, "handles", "0", "Copy");
+    gSystemName = "Copy";
+    window->SwapShapeID();
+    EXPECT_FALSE(on(window, a2).IsNothing());
+    EXPECT_EQ(cell(on(window, s2), "User.Parent"), a2);
+    EXPECT_FALSE(on(window, b2).IsNothing());
+    EXPECT_FALSE(on(window, l2, RowKind::Link).IsNothing());
+    EXPECT_TRUE(on(window, s).IsNothing());
+    (void)l;
+}
+
+}  // namespace
