@@ -1,15 +1,11 @@
 // Placeholders for the diagram window's operations that belong to later subsystems:
-// consolidation, parsed-structure layout, patterns, views, highlighting and printing. Each
+// consolidation, patterns, views, highlighting and printing. Each
 // file that builds a group replaces its lines here.
 #include "diagram/frmOPD.h"
 
 // Consolidation.
 void frmOPD::ResizeShape() {}
 void frmOPD::InsertSelectionIntoArray() {}
-
-// Layout of parsed structures.
-void frmOPD::RePositionShapes(const std::string&, const std::vector<std::string>&,
-                              const std::string&) {}
 
 // Patterns.
 void frmOPD::OpenPreWrittenAlgorithms() {}

@@ -1,0 +1,86 @@
+// Layout of a structure drawn from a typed sentence: the ends in one row, 2 inches apart
+// from the first end, and the origin with its relation symbol over the middle of the row
+// when the origin stands clearly above it.
+#include "diagram/PageLookup.h"
+#include "diagram/frmOPD.h"
+#include "oplgen/mdlStructures.h"
+#include "platform/drawing/Drawing.h"
+#include "store/Globals.h"
+
+#include <optional>
+
+namespace {
+
+// Selects the shape of that name alone; the shape when exactly one is then selected.
+std::optional<drawing::Shape> Take(frmOPD& w, const std::string& name) {
+    w.FindShape("tblShape", name, "");
+    gObjOrigin = drawing::Shape();
+    if (!w.SetObjOrigin()) return std::nullopt;
+    return gObjOrigin;
+}
+
+void Release(frmOPD& w) {
+    gObjOrigin = drawing::Shape();
+    w.DisSelectAll();
+}
+
+}  // namespace
+
+void frmOPD::RePositionShapes(const std::string& strOrigin,
+                              const std::vector<std::string>& EndConnectorArray,
+                              const std::string& strConn) {
+    const size_t m = EndConnectorArray.size();
+    if (m == 0) return;
+    DisSelectAll();
+    const std::optional<drawing::Shape> first = Take(*this, EndConnectorArray[0]);
+    if (!first) return;
+    std::vector<double> x(m, 0.0);
+    double y0 = 0;
+    try {
+        x[0] = first->Cells("PinX").ResultIU();
+        y0 = first->Cells("PinY").ResultIU();
+    } catch (const drawing::Error&) {
+    }
+    Release(*this);
+
+    // An end that cannot be taken keeps its place; its slot still counts 2 inches, so the
+    // row keeps its even spacing.
+    for (size_t i = 1; i < m; ++i) {
+        x[i] = x[i - 1] + 2;
+        if (const auto end = Take(*this, EndConnectorArray[i])) {
+            try {
+                end->Cells("PinX").SetResultIU(x[i]);
+                end->Cells("PinY").SetResultIU(y0);
+            } catch (const drawing::Error&) {
+            }
+        }
+        Release(*this);
+    }
+
+    const double middle = m % 2 == 1 ? x[(m - 1) / 2] : (x[m / 2 - 1] + x[m / 2]) / 2;
+    const std::optional<drawing::Shape> origin = Take(*this, strOrigin);
+    bool above = false;
+    RowId originID = kNoRow;
+    if (origin) {
+        try {
+            above = y0 + 1.5 <= origin->Cells("PinY").ResultIU();
+            originID = pagelookup::RowIdOf(*origin);
+            if (above) origin->Cells("PinX").SetResultIU(middle);
+        } catch (const drawing::Error&) {
+            above = false;
+        }
+    }
+    Release(*this);
+    if (!above) return;
+
+    std::string symbol = strConn;
+    if (mdlStructures::FindRelationSymbolName(originID, symbol)) {
+        if (const auto shape = Take(*this, symbol)) {
+            try {
+                shape->Cells("PinX").SetResultIU(middle);
+            } catch (const drawing::Error&) {
+            }
+        }
+    }
+    Release(*this);
+}

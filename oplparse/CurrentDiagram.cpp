@@ -1,0 +1,12 @@
+#include "oplparse/CurrentDiagram.h"
+
+#include "store/Globals.h"
+
+namespace oplparse {
+
+frmOPD* CurrentWindow() {
+    if (gCurrentSD < 0 || static_cast<size_t>(gCurrentSD) >= gOPDWindows.size()) return nullptr;
+    return gOPDWindows[static_cast<size_t>(gCurrentSD)];
+}
+
+}  // namespace oplparse

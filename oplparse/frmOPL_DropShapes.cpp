@@ -1,0 +1,163 @@
+// One origin and end pair of a parsed sentence made visible: the missing shapes are added
+// through the diagram window's AddShape, then the two are joined by a link or a relation
+// symbol, or the end is dropped inside the origin.
+#include "oplparse/frmOPL.h"
+
+#include "diagram/frmOPD.h"
+#include "diagram/mdlValidateName.h"
+#include "oplgen/mdlOPL.h"
+#include "oplparse/CurrentDiagram.h"
+#include "platform/ui/Prompt.h"
+#include "store/Globals.h"
+#include "store/mdlOPMHelpers.h"
+
+#include <initializer_list>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+bool OneOf(const std::string& text, std::initializer_list<std::string_view> values) {
+    for (std::string_view v : values)
+        if (text == v) return true;
+    return false;
+}
+
+bool IsStateType(const std::string& type) {
+    return OneOf(type, {"State", "Initial State", "Ultimate State", "Boolean State"});
+}
+
+void SetNextShape(const std::string& type, const std::string& name) {
+    gNextShapeType = mdlOPMHelpers::TypeCodeFromName(type);
+    gNextShapeName = name;
+}
+
+// The refused inside-drops: the message, the text rebuilt, the action ended.
+void Refuse(const std::string& message) {
+    gNextShapeType = 0;
+    gNextShapeName.clear();
+    ui::MsgBox(message, ui::Buttons::OK, ui::Icon::Critical);
+    mdlOPL::GenerateOPL("");
+    gObjOrigin = drawing::Shape();
+    gObjEnd = drawing::Shape();
+}
+
+}  // namespace
+
+void frmOPL::DropShapes(std::string strOriginName, std::string strOriginType,
+                        std::string strEndName, std::string strEndType, std::string strParent,
+                        std::string strVerb, std::string strConn) {
+    frmOPD* w = oplparse::CurrentWindow();
+    if (!w) return;
+
+    const bool inside =
+        OneOf(strConn, {"State", "Initial State", "Ultimate State", "Boolean State", "zooms into"});
+    const bool structural =
+        OneOf(strConn, {"Aggregation", "Exhibition", "Instantiation", "Specialization"});
+
+    // Which of the two are stored in the open system already.
+    SetNextShape(strOriginType, strOriginName);
+    const bool originNew = mdlValidateName::IsShapeNameFree(
+        strOriginName, mdlOPMHelpers::TypeCodeFromName(strOriginType), "");
+    SetNextShape(strEndType, strEndName);
+    std::string container = strParent;
+    if (container.empty()) container = IsStateType(strEndType) ? strOriginName : "";
+    if (originNew && strConn == "zooms into") container = strOriginName;
+    const bool endNew = mdlValidateName::IsShapeNameFree(
+        strEndName, mdlOPMHelpers::TypeCodeFromName(strEndType), container);
+
+    // A Boolean state comes with its Boolean object, which the container names.
+    auto setNextEnd = [&] {
+        if (strEndType == "Boolean State") {
+            gNextShapeType = OPMType::BooleanObject;
+            gNextShapeName = container;
+        } else {
+            SetNextShape(strEndType, strEndName);
+        }
+    };
+    auto pair = [&] {
+        std::vector<RowRef> shapes;
+        return w->SetObjOriginObjEnd(shapes);
+    };
+    auto closing = [&] {
+        SetNextShape(strConn, strVerb);
+        if (OneOf(strConn, {"Yielder", "Invocation", "Relation", "Mutual Relation", "Agent",
+                            "Effect", "Consumer", "Instrument"}))
+            w->AddShape();
+        w->DisSelectAll();
+        gNextShapeType = 0;
+        gNextShapeName.clear();
+        gObjOrigin = drawing::Shape();
+        gObjEnd = drawing::Shape();
+    };
+    auto dropInside = [&] {
+        w->FindShape("tblShape", strOriginName, "");
+        if (!w->SetObjOrigin()) {
+            w->DisSelectAll();
+            return;
+        }
+        SetNextShape(strEndType, strEndName);
+        w->AddShape();
+        w->DisSelectAll();
+        closing();
+    };
+    auto dropStructure = [&] {
+        w->FindShape("tblShape", strOriginName, "");
+        w->FindShape("tblShape", strEndName, "");
+        SetNextShape(strConn, strConn);
+        w->AddShape();
+        closing();
+    };
+
+    SetNextShape(strOriginType, strOriginName);
+    if (inside) {
+        if (originNew && endNew) {
+            w->AddShape();
+            dropInside();
+        } else if (originNew) {
+            Refuse("Not a valid OPM sentence");
+        } else if (endNew) {
+            dropInside();
+        } else {
+            Refuse("Shape already exists");
+        }
+        return;
+    }
+    if (structural) {
+        if (originNew) {
+            w->AddShape();
+            w->DisSelectAll();
+        }
+        if (endNew) {
+            SetNextShape(strEndType, strEndName);
+            w->AddShape();
+            w->DisSelectAll();
+        }
+        dropStructure();
+        return;
+    }
+
+    // A link between the two.
+    std::string endContainer = container;
+    if (originNew && endNew) {
+        w->AddShape();
+        w->DisSelectAll();
+        setNextEnd();
+        w->AddShape();
+        w->DisSelectAll();
+    } else if (originNew) {
+        w->AddShape();
+        const bool single = w->SetObjOrigin();
+        w->DisSelectAll();
+        if (!single) return;
+    } else if (endNew) {
+        setNextEnd();
+        w->AddShape();
+        endContainer.clear();  // the end is then taken by its name alone
+    }
+    w->FindShape("tblShape", strOriginName, "");
+    SetNextShape(strEndType, strEndName);
+    w->FindShape("tblShape", strEndName, endContainer);
+    if (!pair()) return;
+    closing();
+}

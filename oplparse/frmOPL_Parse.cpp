@@ -1,0 +1,250 @@
+// Cutting a classified sentence into origin and end names with their types, a state word
+// and the link text "<origin cardinality>,<keyword>,<end cardinality>".
+#include "oplparse/frmOPL.h"
+
+#include "diagram/mdlValidateName.h"
+#include "oplparse/ParseText.h"
+#include "oplparse/mdlFreeForm.h"
+#include "oplparse/mdlOPMHelpers_Cardinality.h"
+#include "store/mdlTextEdit.h"
+
+#include <initializer_list>
+#include <string_view>
+
+using parsetext::Contains;
+using parsetext::Replace;
+using parsetext::Split;
+using parsetext::Trim;
+
+namespace {
+
+bool OneOf(const std::string& text, std::initializer_list<std::string_view> values) {
+    for (std::string_view v : values)
+        if (text == v) return true;
+    return false;
+}
+
+bool IsStateFamily(const std::string& kind) {
+    return OneOf(kind, {"State", "Initial State", "Ultimate State", "Boolean State"});
+}
+
+bool IsZoomInOutForm(const std::string& k) {
+    return OneOf(k, {"zoom into", "Zoom into", "zooming into", "Zooming into", "zoom out of",
+                     "Zoom out of", "zooming out of", "Zooming out of"});
+}
+
+bool IsUnfoldForm(const std::string& k) {
+    return OneOf(k, {"unfold", "Unfold", "unfolding", "Unfolding", "fold", "Fold", "folding",
+                     "Folding"});
+}
+
+// The keywords of the state sentences that name the object first. The plural forms are cut
+// like the singular ones, so that "Doors are initially closed." is understood too.
+bool IsStateListKeyword(const std::string& k) {
+    return OneOf(k, {"can be", "is initially", "is ultimately", "are initially",
+                     "are ultimately"});
+}
+
+std::string Capitalised(const std::string& text) { return mdlTextEdit::CapitalizeNameWords(text); }
+
+size_t WordCount(const std::string& text) { return Split(Trim(text), " ").size(); }
+
+// Where an end text stops: the first "." that is not part of a ".." pair (skipping the pairs
+// when asked), else just after the first "?", else the end of the sentence.
+size_t EndPoint(const std::string& s, bool skipPairs) {
+    size_t from = 0;
+    for (size_t dot; (dot = s.find('.', from)) != std::string::npos;) {
+        if (skipPairs && dot + 1 < s.size() && s[dot + 1] == '.') {
+            from = dot + 2;
+            continue;
+        }
+        return dot;
+    }
+    const size_t question = s.find('?');
+    if (question != std::string::npos) return question + 1;
+    return s.size();
+}
+
+// Tries the naming rules in order; true with the type of the first that holds.
+bool TypeByCodes(std::string& name, std::string& type, std::initializer_list<int> codes) {
+    for (int code : codes)
+        if (frmOPL::AnalyzeResult(name, code, type)) return true;
+    return false;
+}
+
+}  // namespace
+
+bool frmOPL::AnalyzeResult(std::string& strText, int iTestType, std::string& strType) {
+    bool holds = false;
+    std::string name;
+    switch (iTestType) {
+        case 1:
+        case 21:
+            holds = mdlValidateName::IsValidObjectName(strText);
+            strText = Capitalised(strText);
+            name = iTestType == 1 ? "Object" : "Physical Object";
+            break;
+        case 2:
+            holds = mdlValidateName::IsValidBooleanObjectName(strText);
+            strText = Capitalised(strText);
+            name = "Boolean Object";
+            break;
+        case 3:
+        case 22:
+            holds = mdlValidateName::IsValidProcessName(strText);
+            strText = Capitalised(strText);
+            name = iTestType == 3 ? "Process" : "Physical Process";
+            break;
+        case 4: name = "State"; break;
+        case 5: name = "Initial State"; break;
+        case 6: name = "Ultimate State"; break;
+        case 20: name = "Boolean State"; break;
+        default: return false;
+    }
+    if (name.find("State") != std::string::npos) holds = mdlValidateName::IsValidStateName(strText);
+    if (holds) strType = name;
+    return holds;
+}
+
+bool frmOPL::ParseSentence(std::string& strOriginName, std::string& strOriginType,
+                           std::string& strEndName, std::string& strEndType,
+                           std::string& strVerb, const std::string& strConn,
+                           const std::string& strSentence, std::string& strState) {
+    const std::string keyword = strVerb;
+    const std::string& s = strSentence;
+    const size_t at = s.find(keyword);
+    const bool found = !keyword.empty() && at != std::string::npos;
+    const std::string before = found ? s.substr(0, at) : std::string();
+    const size_t after = found ? at + keyword.size() : 0;
+    std::string c1, c2;
+    const bool stateFamily = IsStateFamily(strConn);
+
+    // Step 1: the origin (and for a mutual relation the end as well).
+    if (strConn == "Mutual Relation") {
+        if (found) {
+            // The list words have become commas by now; " and " is still cut where it stands.
+            std::vector<std::string> parts = Split(Trim(before), " and ");
+            if (parts.size() < 2) parts = Split(Trim(before), ",");
+            strOriginName = mdlFreeForm::RemoveArticles(Trim(parts[0]));
+            mdlOPMHelpers::ExtractCardinality(c1, strOriginName);
+            if (parts.size() > 1) strEndName = mdlFreeForm::RemoveArticles(Trim(parts[1]));
+        }
+    } else if (stateFamily && IsStateListKeyword(keyword)) {
+        if (found) strOriginName = mdlFreeForm::RemoveArticles(Trim(before));
+    } else if (stateFamily && (keyword == "values of" || keyword == "value of")) {
+        const bool plural = keyword == "values of";
+        std::string rest = Replace(s, plural ? "values of" : "value of", "");
+        rest = Replace(rest, plural ? "Values of" : "Value of", "");
+        const std::vector<std::string> parts = Split(rest, plural ? " are " : " is ");
+        strOriginName = mdlFreeForm::RemoveArticles(Trim(parts[0]));
+        if (parts.size() > 1) strEndName = mdlFreeForm::RemoveArticles(Trim(parts[1]));
+    } else if (stateFamily) {
+        // no cutting rule
+    } else if (IsZoomInOutForm(keyword) || IsUnfoldForm(keyword)) {
+        strOriginName = mdlFreeForm::RemoveArticles(
+            Trim(Replace(Trim(Replace(s, keyword, "")), ".", "")));
+    } else if (found) {
+        strOriginName = mdlFreeForm::RemoveArticles(Trim(before));
+        mdlOPMHelpers::ExtractCardinality(c1, strOriginName);
+    }
+
+    // Step 2: lower-case words in front of the origin are its state.
+    if (OneOf(keyword, {"can be", "handles", "requires"}) && WordCount(strOriginName) >= 2)
+        mdlFreeForm::ExtractStateWords(strOriginName, strState);
+
+    // Step 3: the origin's type.
+    if (OneOf(strConn, {"Relation", "Mutual Relation", "Agent"}) || stateFamily) {
+        TypeByCodes(strOriginName, strOriginType, {2, 1});
+    } else if (OneOf(strConn, {"Yielder", "Instrument", "Invocation", "Consumer", "Effect"})) {
+        TypeByCodes(strOriginName, strOriginType, {3});
+    } else if (OneOf(strConn, {"Exhibition", "Instantiation", "Aggregation", "Specialization"})) {
+        TypeByCodes(strOriginName, strOriginType, {1, 3});
+    } else if (keyword == "zooms into" || IsZoomInOutForm(keyword)) {
+        TypeByCodes(strOriginName, strOriginType, {3, 1});
+    } else if (IsUnfoldForm(keyword)) {
+        TypeByCodes(strOriginName, strOriginType, {1, 3});
+    } else {
+        return false;
+    }
+
+    // Step 4: the end.
+    auto cut = [&](size_t endPoint, std::string& out) {
+        if (!found) return true;  // nothing to cut at: the end stays as passed
+        if (endPoint < after) return false;
+        out = s.substr(after, endPoint - after);
+        return true;
+    };
+    if (strConn == "Mutual Relation") {
+        strEndName = mdlFreeForm::RemoveArticles(Capitalised(strEndName));
+    } else if (stateFamily && IsStateListKeyword(keyword)) {
+        std::string end = strEndName;
+        if (!cut(EndPoint(s, false), end)) return false;
+        strEndName = mdlFreeForm::RemoveArticles(Trim(end));
+    } else if (stateFamily && (keyword == "values of" || keyword == "value of")) {
+        strEndName = mdlFreeForm::RemoveArticles(Replace(Capitalised(strEndName), ".", ""));
+    } else if (stateFamily) {
+        // no cutting rule
+    } else if (strConn == "Effect" && keyword == "changes") {
+        std::string end = strEndName;
+        const size_t from = s.find("from");
+        if (!cut(from == std::string::npos ? 0 : from, end)) return false;
+        strEndName = mdlFreeForm::RemoveArticles(Trim(end));
+    } else if (strConn == "Effect" && (keyword == "affects" || keyword == "affect")) {
+        std::string end = strEndName;
+        if (!cut(EndPoint(s, false), end)) return false;
+        strEndName = mdlFreeForm::RemoveArticles(Capitalised(Trim(end)));
+        mdlOPMHelpers::ExtractCardinality(c2, strEndName);
+    } else if (strConn == "Effect") {
+        // no cutting rule
+    } else {
+        std::string end = strEndName;
+        if (!cut(EndPoint(s, true), end)) return false;
+        strEndName = mdlFreeForm::RemoveArticles(Trim(end));
+        mdlOPMHelpers::ExtractCardinality(c2, strEndName);
+        if (OneOf(keyword, {"can be", "values of", "value of", "handles", "requires"})) {
+            if (WordCount(strEndName) >= 2) mdlFreeForm::ExtractStateWords(strEndName, strState);
+        } else if (keyword == "zooms into") {
+            // a list of parts
+        } else if (OneOf(keyword, {"determines that", "determine that", "determines whether",
+                                   "determine whether", "occurs if", "occur if"})) {
+            mdlFreeForm::ResolveBooleanObject(strEndName, strState, keyword);
+        } else if (!mdlFreeForm::ResolveBooleanObject(strEndName, strState, keyword)) {
+            strEndName = Replace(strEndName, " is ", " ");
+            strEndName = Replace(strEndName, " either ", " ");
+            strEndName = Replace(strEndName, "either ", "");
+            strEndName = Replace(strEndName, "?", "");
+            if (WordCount(strEndName) >= 2) mdlFreeForm::ExtractStateWords(strEndName, strState);
+        }
+    }
+
+    // Step 5: the end's type, which decides the result; step 6: the link text.
+    bool parsed = false;
+    if (OneOf(strConn, {"Relation", "Mutual Relation", "Effect", "Yielder", "Consumer",
+                        "Instrument"})) {
+        parsed = TypeByCodes(strEndName, strEndType, {2, 1});
+    } else if (OneOf(strConn, {"Agent", "Invocation"})) {
+        parsed = TypeByCodes(strEndName, strEndType, {3});
+    } else if (strConn == "State") {
+        parsed = TypeByCodes(strEndName, strEndType, {4});
+    } else if (strConn == "Initial State") {
+        parsed = TypeByCodes(strEndName, strEndType, {5});
+    } else if (strConn == "Ultimate State") {
+        parsed = TypeByCodes(strEndName, strEndType, {6});
+    } else if (strConn == "Boolean State") {
+        parsed = TypeByCodes(strEndName, strEndType, {20});
+    } else if (OneOf(strConn, {"Aggregation", "Exhibition"})) {
+        parsed = TypeByCodes(strEndName, strEndType, {2, 1, 3});
+    } else if (OneOf(strConn, {"Specialization", "Instantiation"})) {
+        parsed = TypeByCodes(strEndName, strEndType, {2, 1, 3});
+        // The general thing or class is named last and is the origin of the structure.
+        std::swap(strOriginName, strEndName);
+        std::swap(strOriginType, strEndType);
+    } else if (keyword == "zooms into" || keyword == "zoom into") {
+        parsed = TypeByCodes(strEndName, strEndType, {2, 1, 3});
+    } else if (IsZoomInOutForm(keyword) || IsUnfoldForm(keyword)) {
+        strEndName.clear();
+        parsed = true;
+    }
+    strVerb = c1 + "," + keyword + "," + c2;
+    return parsed;
+}

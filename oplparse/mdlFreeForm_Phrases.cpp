@@ -1,0 +1,130 @@
+// The small text operations that take a classified sentence's phrases apart.
+#include "oplparse/ParseText.h"
+#include "oplparse/mdlFreeForm.h"
+
+#include "diagram/mdlValidateName.h"
+#include "platform/db/Value.h"
+#include "store/Globals.h"
+#include "store/mdlStatement.h"
+
+#include <array>
+#include <string_view>
+
+namespace mdlFreeForm {
+
+using parsetext::Replace;
+using parsetext::Split;
+using parsetext::Trim;
+
+void NormaliseListSeparators(std::string& sentence) {
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 13> kReplacements{{
+        {" either ", " "},
+        {"Either ", ""},
+        {", and ", ", "},
+        {",and ", ", "},
+        {" and ", ", "},
+        {", or ", ", "},
+        {",or ", ", "},
+        {" or ", ", "},
+        {", as well as ", ", "},
+        {",as well as ", ", "},
+        {" as well as ", ", "},
+        {",,", ","},
+        {"'", ""},
+    }};
+    for (const auto& [find, by] : kReplacements) sentence = Replace(sentence, find, by);
+}
+
+namespace {
+
+// One name without its leading article.
+std::string StripArticle(const std::string& entry) {
+    const std::string trimmed = Trim(entry);
+    const std::vector<std::string> words = Split(trimmed, " ");
+    if (words.size() < 2) return trimmed;
+    const std::string article = Trim(words[0]);
+    const bool isArticle = article == "An" || article == "an" || article == "A" || article == "a";
+    if (!isArticle || parsetext::Lower(Trim(words[1])) == "optional") return trimmed;
+    return Trim(trimmed.substr(trimmed.find(article) + article.size()));
+}
+
+// An item that may still hold " and ": its first two pieces stripped, joined by " and ".
+std::string StripPair(const std::string& item, bool onlyItem) {
+    const std::vector<std::string> pieces = Split(item, " and ");
+    if (pieces.size() == 1) return StripArticle(pieces[0]);
+    if (onlyItem && pieces.size() > 2) return "";
+    return StripArticle(pieces[0]) + " and " + StripArticle(pieces[1]);
+}
+
+}  // namespace
+
+std::string RemoveArticles(const std::string& list) {
+    if (Trim(list).empty()) return "";
+    const std::vector<std::string> items = Split(list, ",");
+    if (items.size() == 1) return StripPair(items[0], true);
+    std::string result = StripArticle(items[0]);
+    for (size_t i = 1; i + 1 < items.size(); ++i) result += ", " + StripArticle(items[i]);
+    const std::vector<std::string> last = Split(items.back(), " and ");
+    if (Trim(items.back()).empty()) return result;  // a trailing comma adds nothing
+    result += ", " + StripArticle(last[0]);
+    if (last.size() > 1) result += " and " + StripArticle(last[1]);
+    return result;
+}
+
+void ExtractStateWords(std::string& phrase, std::string& state) {
+    if (Trim(phrase).empty()) return;
+    static constexpr std::array<std::string_view, 7> kStopWords{"and", "is",   "are", "or",
+                                                                 "either", "as", "well"};
+    for (const std::string& word : Split(phrase, " ")) {
+        const std::string trimmed = Trim(word);
+        if (!parsetext::IsLowerForm(trimmed)) continue;
+        bool stop = false;
+        for (std::string_view s : kStopWords) stop = stop || trimmed == s;
+        if (stop) continue;
+        state = state.empty() ? word : state + " " + word;
+    }
+    if (state.empty()) return;
+    phrase = Trim(Replace(phrase, state, ""));
+}
+
+bool ResolveBooleanObject(std::string& name, std::string& state, const std::string& keyword) {
+    if (parsetext::Contains(name, " not ")) {
+        name = Replace(name, " not ", " ");
+        state = "no";
+    } else {
+        state = "yes";
+    }
+    const std::string question = name + "?";
+    const bool whether = keyword == "determines whether" || keyword == "determine whether";
+    // The name is matched in its stored form; a failed look-up reads as no row.
+    const bool drawn = mdlStatement::QueryHasRow(
+        "SELECT ID FROM tblShape WHERE Name = " + db::SqlText(question) +
+        " AND iSD = " + std::to_string(gCurrentSD) + " AND " +
+        mdlStatement::OpenSystemCondition());
+    if (drawn) {
+        name = question;
+        if (whether) state.clear();
+        return true;
+    }
+    if (!mdlValidateName::IsValidBooleanObjectName(question)) state.clear();
+    if (whether) state.clear();
+    name = question;
+    return false;
+}
+
+bool SplitStateChange(const std::string& sentence, const std::string& processName,
+                      const std::string& objectName, std::string& state1,
+                      std::string& state2) {
+    std::string rest = sentence;
+    rest = Replace(rest, processName + " ", " ");
+    rest = Replace(rest, " " + objectName + " ", " ");
+    rest = Replace(rest, ".", "");
+    rest = Replace(rest, " changes ", " ");
+    rest = Replace(rest, " from ", " ");
+    const std::vector<std::string> pieces = Split(rest, " to ");
+    state1 = Trim(pieces[0]);
+    state2 = pieces.size() > 1 ? Trim(pieces[1]) : "";
+    return !state1.empty() && !state2.empty();
+}
+
+}  // namespace mdlFreeForm

@@ -1,0 +1,93 @@
+#include "oplparse/mdlOPLHelpers_Lists.h"
+
+#include "oplparse/ParseText.h"
+#include "oplparse/frmOPL.h"
+
+#include "platform/db/Value.h"
+#include "store/RowId.h"
+#include "store/mdlMisc.h"
+#include "store/mdlStatement.h"
+
+namespace mdlOPLHelpers {
+
+void SplitStateList(std::vector<std::string>& states, const std::string& list,
+                    const std::string& keyword) {
+    const std::vector<std::string> items =
+        parsetext::Split(parsetext::Replace(list, ",,", ","), ",");
+    states.assign(items.size(), "");
+    for (size_t i = 0; i < items.size(); ++i) {
+        const std::string item = parsetext::Trim(items[i]);
+        if (keyword == "can be") {
+            states[i] = parsetext::Lower(item);
+        } else if ((keyword == "value of" || keyword == "values of") && !item.empty()) {
+            states[i] = parsetext::Upper(item.substr(0, 1)) + parsetext::Lower(item.substr(1));
+        }
+    }
+}
+
+void ClassifyNameList(std::vector<std::string>& names, std::vector<std::string>& types,
+                      const std::string& list) {
+    const std::vector<std::string> items = parsetext::Split(list, ",");
+    names.assign(items.size(), "");
+    types.assign(items.size(), "");
+    for (size_t i = 0; i < items.size(); ++i) {
+        names[i] = parsetext::Trim(items[i]);
+        std::string copy = names[i];
+        for (int code : {2, 1, 3}) {
+            std::string type;
+            if (frmOPL::AnalyzeResult(copy, code, type)) {
+                types[i] = type;
+                break;
+            }
+        }
+    }
+}
+
+void ClassifyNameListSafe(std::vector<std::string>& names, std::vector<std::string>& types,
+                          const std::string& list) {
+    ClassifyNameList(names, types, list);
+}
+
+namespace {
+
+// The first shape row of the current diagram with that name and type label; -1 for none.
+RowId ShapeOfType(const std::string& name, const std::string& type) {
+    const auto id = mdlStatement::QueryValue(
+        "SELECT ID FROM tblShape WHERE Name = " + db::SqlText(name) + " AND " +
+            mdlStatement::CurrentDiagramCondition() + " AND VisioName = " + db::SqlText(type) +
+            " ORDER BY ID",
+        "ID");
+    return id ? ToRowId(*id) : kNoRow;
+}
+
+}  // namespace
+
+bool IsConnectorMissing(const std::string& originName, const std::string& originType,
+                        const std::string& endName, const std::string& endType,
+                        const std::string& linkType) {
+    const RowId origin = ShapeOfType(originName, originType);
+    if (origin == kNoRow) return true;
+    const RowId end = ShapeOfType(endName, endType);
+    if (end == kNoRow) return true;
+    return !mdlStatement::QueryHasRow(
+        "SELECT ID FROM tblConnector WHERE VisioName = " + db::SqlText(linkType) + " AND " +
+        mdlStatement::CurrentDiagramCondition() + " AND OriginID = " + std::to_string(origin) +
+        " AND EndID = " + std::to_string(end));
+}
+
+bool IsStateNotUnderParent(const std::string& parentName, const std::string& /*parentType*/,
+                           const std::string& childName, const std::string& childType) {
+    // Every row of that name and type counts, not only the first: two objects may each hold
+    // a state of the same name, and the second must not be taken for missing.
+    const auto rows = mdlStatement::QueryRows(
+        "SELECT ParentID FROM tblShape WHERE Name = " + db::SqlText(childName) + " AND " +
+        mdlStatement::CurrentDiagramCondition() + " AND VisioName = " +
+        db::SqlText(childType) + " ORDER BY ID");
+    for (RowId parentID : mdlStatement::ColumnAsIds(rows)) {
+        if (parentID != kNoRow && mdlMisc::GetStoredName("tblShape", parentID) == parentName)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace mdlOPLHelpers

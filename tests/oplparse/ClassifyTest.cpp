@@ -1,0 +1,248 @@
+// Classification, phrase extraction, name lists and the parser as text operations, from the
+// examples of their rules.
+#include "oplparse/frmOPL.h"
+#include "oplparse/mdlFreeForm.h"
+#include "oplparse/mdlOPLHelpers_Lists.h"
+#include "oplparse/mdlOPMHelpers_Cardinality.h"
+#include "store/Globals.h"
+#include "tests/support/TempDatabase.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Case {
+    const char* in;
+    const char* out;
+};
+
+TEST(ClassifySentence, KeyPhrasesAndTags) {
+    const Case cases[] = {
+        {"A handles Bing.", "Agent,handles"},
+        {"Operators handle Welding.", "Agent,handle"},
+        {"Zoom out of Car.", "Shape,Zoom out of"},
+        {"zoom out of Car.", "Shape,zoom out of"},
+        {"Car Handles Driver.", "False,False"},
+        {"Operator handles Machine and requires Tool.", "Agent,handles"},
+        {"A and B are related.", "Mutual Relation,are related"},
+        {"Engine consists of Manifold Cover.", "Shape,fold"},
+        {"Rex is an instance of Dog.", "Instantiation,is an instance of"},
+        {"Dog is an Animal.", "Specialization,is"},
+        {"Car is driven by Driver.", "Relation,is driven by"},
+        {"Car is driven by (1..m) Driver.", "Relation,is driven by "},
+        {"Car is driven by at least one Driver.", "Relation,is driven by "},
+        {"Car is driven by Driver on Road.", "Relation,is driven by on"},
+        {"Driver and Car are friends.", "Mutual Relation,are friends"},
+        {"Cars and Trucks are Vehicles.", "Specialization,are"},
+        {"A and B and C are friends.", "Specialization,are"},
+        {"Values of Speed are slow, fast.", "State,values of"},
+        {"Water can be hot, cold.", "State,can be"},
+        {"Heating changes Water from cold to hot.", "Effect,changes"},
+        {"Engine is initially cold.", "Initial State,is initially"},
+        {"Heating zooms into Mixing, Stirring.", "Shape,zooms into"},
+        {"Boiling occurs if Water is hot.", "Instrument,occurs if"},
+        {"", "False,False"},
+        {"just some words", "False,False"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(mdlFreeForm::ClassifySentence(c.in), c.out) << c.in;
+}
+
+TEST(PhraseExtraction, ListSeparatorsAndArticles) {
+    const Case separators[] = {
+        {"Processing requires Tool either A or B", "Processing requires Tool A, B"},
+        {"Either A or B", "A, B"},
+        {"A consists of B and C", "A consists of B, C"},
+        {"Door can be either open or closed", "Door can be open, closed"},
+        {"Carl's Car", "Carls Car"},
+        {"A, and B as well as C", "A, B, C"},
+    };
+    for (const Case& c : separators) {
+        std::string s = c.in;
+        mdlFreeForm::NormaliseListSeparators(s);
+        EXPECT_EQ(s, c.out) << c.in;
+    }
+    const Case articles[] = {
+        {"a Car, an Engine, A Wheel", "Car, Engine, Wheel"},
+        {"an optional Engine", "an optional Engine"},
+        {"a", "a"},
+        {"Landing Gear", "Landing Gear"},
+        {"The Car", "The Car"},
+        {"  ", ""},
+        {"a Car and an Engine", "Car and Engine"},
+        {"A and B and C", ""},
+        {"a Car, an Engine,", "Car, Engine"},
+    };
+    for (const Case& c : articles) EXPECT_EQ(mdlFreeForm::RemoveArticles(c.in), c.out) << c.in;
+}
+
+TEST(PhraseExtraction, Cardinality) {
+    struct CardinalityCase {
+        const char* phrase;
+        const char* code;
+        const char* rest;
+    };
+    const CardinalityCase cases[] = {
+        {"at least one Wheel", "+", "   Wheel"},
+        {"an optional Radio, an optional Sunroof", "?", "  Radio,   Sunroof"},
+        {"an optional Engine", "?", "  Engine"},
+        {"optional Wheels", "*", " Wheels"},
+        {"Wheels optional", "", "Wheels optional"},
+        {"many Wheels", "m", " Wheels"},
+        {"M Wheels", "m", " Wheels"},
+        {"(1..m) Wheels", "+", " Wheels"},
+        {"2..5 Seats", "2..5", " Seats"},
+        {"4 Wheels", "4", " Wheels"},
+        {"Wheels", "", "Wheels"},
+        {"many (0..1) Wheels", "m", " (0..1) Wheels"},
+        {"Wheel at least", "", "Wheel at least"},
+        // A cardinality word inside a name is part of the name.
+        {"m Mmachine", "m", " Mmachine"},
+        {"many Germany", "m", " Germany"},
+    };
+    for (const CardinalityCase& c : cases) {
+        std::string code, phrase = c.phrase;
+        mdlOPMHelpers::ExtractCardinality(code, phrase);
+        EXPECT_EQ(code, c.code) << c.phrase;
+        EXPECT_EQ(phrase, c.rest) << c.phrase;
+    }
+}
+
+TEST(PhraseExtraction, StateWordsAndStateChange) {
+    const Case words[] = {
+        {"hot Water", "hot|Water"},
+        {"very hot Water", "very hot|Water"},
+        {"Water", "|Water"},
+        {"hot and cold Water", "hot cold|hot and cold Water"},
+    };
+    for (const Case& c : words) {
+        std::string phrase = c.in, state;
+        mdlFreeForm::ExtractStateWords(phrase, state);
+        EXPECT_EQ(state + "|" + phrase, c.out) << c.in;
+    }
+    std::string s1, s2;
+    EXPECT_TRUE(mdlFreeForm::SplitStateChange("Heating changes Water from cold to hot.", "Heating",
+                                              "Water", s1, s2));
+    EXPECT_EQ(s1 + "|" + s2, "cold|hot");
+    EXPECT_TRUE(mdlFreeForm::SplitStateChange("Heating changes Water from cold to warm to hot",
+                                              "Heating", "Water", s1, s2));
+    EXPECT_EQ(s1 + "|" + s2, "cold|warm");
+    EXPECT_FALSE(mdlFreeForm::SplitStateChange("Heating changes Water from cold", "Heating",
+                                               "Water", s1, s2));
+}
+
+TEST(PhraseExtraction, BooleanObjects) {
+    testsupport::TempDatabase db;
+    struct BooleanCase {
+        const char* name;
+        const char* keyword;
+        const char* outName;
+        const char* state;
+    };
+    const BooleanCase cases[] = {
+        {"Door is not open", "occurs if", "Door is open?", "no"},
+        {"Door is open", "occurs if", "Door is open?", "yes"},
+        {"Door is not open", "determine whether", "Door is open?", ""},
+        {"Door", "requires", "Door?", ""},
+    };
+    for (const BooleanCase& c : cases) {
+        std::string name = c.name, state = "x";
+        EXPECT_FALSE(mdlFreeForm::ResolveBooleanObject(name, state, c.keyword));
+        EXPECT_EQ(name, c.outName);
+        EXPECT_EQ(state, c.state) << c.name << " " << c.keyword;
+    }
+    testsupport::insertShape("Door is open?", OPMType::BooleanObject);
+    std::string name = "Door is not open", state;
+    EXPECT_TRUE(mdlFreeForm::ResolveBooleanObject(name, state, "occurs if"));
+    EXPECT_EQ(name + "|" + state, "Door is open?|no");
+    name = "Door is not open";
+    EXPECT_TRUE(mdlFreeForm::ResolveBooleanObject(name, state, "determines whether"));
+    EXPECT_EQ(state, "");
+    // A quote in the condition is text, not statement syntax.
+    name = "Bob's Door is open";
+    EXPECT_FALSE(mdlFreeForm::ResolveBooleanObject(name, state, "occurs if"));
+}
+
+TEST(NameLists, StatesAndTypes) {
+    std::vector<std::string> states;
+    mdlOPLHelpers::SplitStateList(states, "open,, Closed", "can be");
+    EXPECT_EQ(states, (std::vector<std::string>{"open", "closed"}));
+    mdlOPLHelpers::SplitStateList(states, "low, MEDIUM, high", "values of");
+    EXPECT_EQ(states, (std::vector<std::string>{"Low", "Medium", "High"}));
+    mdlOPLHelpers::SplitStateList(states, "low, high", "consists of");
+    EXPECT_EQ(states, (std::vector<std::string>{"", ""}));
+
+    std::vector<std::string> names, types;
+    mdlOPLHelpers::ClassifyNameList(names, types, "Door is open?, Car, Driving");
+    EXPECT_EQ(names, (std::vector<std::string>{"Door is open?", "Car", "Driving"}));
+    EXPECT_EQ(types, (std::vector<std::string>{"Boolean Object", "Object", "Process"}));
+}
+
+// The parse of one sentence as "origin:type|end:type|state|link text", or "False".
+std::string Parse(const std::string& sentence, const std::string& kind,
+                  const std::string& keyword) {
+    std::string o, ot, e, et, st, verb = keyword;
+    if (!frmOPL::ParseSentence(o, ot, e, et, verb, kind, sentence, st)) return "False|" + verb;
+    return o + ":" + ot + "|" + e + ":" + et + "|" + st + "|" + verb;
+}
+
+TEST(ParseSentence, Examples) {
+    testsupport::TempDatabase db;
+    struct ParseCase {
+        const char* sentence;
+        const char* kind;
+        const char* keyword;
+        const char* result;
+    };
+    const ParseCase cases[] = {
+        {"Water can be hot, cold.", "State", "can be", "Water:Object|hot, cold:State||,can be,"},
+        {"Values of Temperature are high, low.", "State", "values of",
+         "Temperature:Object|High, Low:State||,values of,"},
+        {"Heating changes Water from cold to hot.", "Effect", "changes",
+         "Heating:Process|Water:Object||,changes,"},
+        {"Car relates to 1..m Wheel.", "Relation", "relates to",
+         "Car:Object| Wheel:Object||,relates to,+"},
+        {"Dog is an Animal.", "Specialization", "is", "Animal:Object|Dog:Object||,is,"},
+        {"Zoom into Heating.", "Shape", "Zoom into", "Heating:Process|:||,Zoom into,"},
+        {"Heating zooms into Mixing, Stirring.", "Shape", "zooms into",
+         "Heating:Process|Mixing, Stirring:Process||,zooms into,"},
+        {"skilled Operator handles Welding.", "Agent", "handles",
+         "Operator:Object|Welding:Process|skilled|,handles,"},
+        {"Welding requires hot Steel.", "Instrument", "requires",
+         "Welding:Process|Steel:Object|hot|,requires,"},
+        {"Engine is initially cold.", "Initial State", "is initially",
+         "Engine:Object|cold:Initial State||,is initially,"},
+        {"Doors are initially closed.", "Initial State", "are initially",
+         "Doors:Object|closed:Initial State||,are initially,"},
+        {"an optional Driver handles many Cars.", "Agent", "handles", "False|?,handles,m"},
+        {"Boiling occurs if Water is hot", "Instrument", "occurs if",
+         "Boiling:Process|Water is Hot?:Boolean Object|yes|,occurs if,"},
+        // A process that breaks its rule: the end still decides.
+        {"Car yields Steel.", "Yielder", "yields", "Car:|Steel:Object||,yields,"},
+        {"Driver and Car are friends", "Mutual Relation", "are friends",
+         "Driver:Object|Car:Object||,are friends,"},
+        {"Driver, Car are friends", "Mutual Relation", "are friends",
+         "Driver:Object|Car:Object||,are friends,"},
+        {"Heating changes Water to hot", "Effect", "changes", "False|changes"},
+        {"Car Handles Driver.", "False", "False", "False|False"},
+    };
+    for (const ParseCase& c : cases)
+        EXPECT_EQ(Parse(c.sentence, c.kind, c.keyword), c.result) << c.sentence;
+}
+
+TEST(AnalyzeResult, RulesAndTypes) {
+    std::string name = "water tank", type = "kept";
+    EXPECT_TRUE(frmOPL::AnalyzeResult(name, 1, type));
+    EXPECT_EQ(name + "|" + type, "Water Tank|Object");
+    name = "boiling";
+    type = "kept";
+    EXPECT_FALSE(frmOPL::AnalyzeResult(name, 1, type));
+    EXPECT_EQ(name + "|" + type, "Boiling|kept");
+    EXPECT_TRUE(frmOPL::AnalyzeResult(name, 22, type));
+    EXPECT_EQ(type, "Physical Process");
+    name = "hot";
+    EXPECT_TRUE(frmOPL::AnalyzeResult(name, 20, type));
+    EXPECT_EQ(name + "|" + type, "hot|Boolean State");
+    EXPECT_FALSE(frmOPL::AnalyzeResult(name, 7, type));
+}
+
+}  // namespace

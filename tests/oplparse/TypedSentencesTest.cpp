@@ -1,0 +1,244 @@
+// Sentences typed into the OPL window and executed on a headless diagram window: the shapes
+// and rows each kind creates, the text rebuilt in the system's wording, and malformed
+// sentences refused with the system's message, losing nothing.
+#include "diagram/frmOPD.h"
+#include "oplgen/mdlOPL.h"
+#include "oplparse/frmOPL.h"
+#include "platform/drawing/Drawing.h"
+#include "store/Globals.h"
+#include "tests/diagram/EditingFixture.h"
+#include "tests/support/QtTestApp.h"
+
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using testsupport::queryRows;
+
+class TypedSentences : public testsupport::Editing {
+protected:
+    std::unique_ptr<frmOPL> form;
+
+    void SetUp() override {
+        testsupport::EnsureQtApplication();
+        Editing::SetUp();
+        form = std::make_unique<frmOPL>();
+        mdlOPL::GenerateOPL("");
+        prompts.onFailure = [](const std::string& what) { ADD_FAILURE() << what; };
+    }
+    void TearDown() override {
+        form.reset();
+        Editing::TearDown();
+    }
+
+    std::string text() { return form->TextBox().Text(); }
+
+    // The modeller clicks into the box, types at its end and presses Enter.
+    void type(const std::string& sentence) {
+        form->txtOPL_GotFocus();
+        form->TextBox().SetText(text() + "\r\n" + sentence);
+        int enter = 13;
+        form->txtOPL_KeyPress(enter);
+    }
+
+    // Shapes of the current diagram as "name:type" (inside "parent/"), in row order.
+    std::vector<std::string> shapes() {
+        std::vector<std::string> out;
+        const auto rows = queryRows(
+            "SELECT s.Name, s.VisioName, IFNULL(p.Name, '') FROM tblShape s LEFT JOIN tblShape "
+            "p ON p.ID = s.ParentID ORDER BY s.ID");
+        if (rows.empty()) return out;
+        for (size_t r = 0; r < rows[0].size(); ++r) {
+            const std::string parent = rows[2][r].toString();
+            out.push_back((parent.empty() ? "" : parent + "/") + rows[0][r].toString() + ":" +
+                          rows[1][r].toString());
+        }
+        return out;
+    }
+};
+
+using Names = std::vector<std::string>;
+
+TEST_F(TypedSentences, AgentSentenceDrawsBothThingsAndTheLink) {
+    type("A handles Bing.");
+    EXPECT_EQ(shapes(), (Names{"A:Object", "Bing:Process"}));
+    EXPECT_EQ(links(OPMType::Agent), (Names{"A>Bing:handles"}));
+    EXPECT_EQ(page().ShapesInOrder().size(), 3u);
+    EXPECT_NE(text().find("A handles Bing."), std::string::npos) << text();
+    // Typed again: the link is stored already, nothing is added and nothing is asked.
+    type("A handles Bing.");
+    EXPECT_EQ(links(OPMType::Agent).size(), 1u);
+    EXPECT_EQ(page().ShapesInOrder().size(), 3u);
+}
+
+TEST_F(TypedSentences, StateListAddsOnlyMissingStates) {
+    type("Water can be hot or cold.");
+    EXPECT_EQ(shapes(), (Names{"Water:Object", "Water/hot:State", "Water/cold:State"}));
+    type("Water can be cold, warm.");
+    EXPECT_EQ(shapes(),
+              (Names{"Water:Object", "Water/hot:State", "Water/cold:State", "Water/warm:State"}));
+    EXPECT_NE(text().find("Water can be"), std::string::npos) << text();
+    EXPECT_EQ(gBatchDepth, 0);
+}
+
+TEST_F(TypedSentences, ChangeSentenceDrawsStatesAndBothLinks) {
+    type("Heating changes Water from cold to hot.");
+    EXPECT_EQ(shapes(),
+              (Names{"Water:Object", "Water/cold:State", "Water/hot:State", "Heating:Process"}));
+    EXPECT_EQ(links(OPMType::Consumer), (Names{"Heating>cold:consumes"}));
+    EXPECT_EQ(links(OPMType::Yielder), (Names{"Heating>hot:yields"}));
+    EXPECT_NE(text().find("Heating changes Water from cold to hot."), std::string::npos)
+        << text();
+}
+
+TEST_F(TypedSentences, PluralNamesAreLearnedAndDrawnSingular) {
+    type("Operators handle Welding.");
+    EXPECT_EQ(shapes(), (Names{"Operator:Object", "Welding:Process"}));
+    EXPECT_EQ(links(OPMType::Agent).size(), 1u);
+}
+
+TEST_F(TypedSentences, StateWordsGoIntoTheirObject) {
+    type("skilled Operator handles Welding.");
+    EXPECT_EQ(shapes(),
+              (Names{"Operator:Object", "Operator/skilled:State", "Welding:Process"}));
+    EXPECT_EQ(links(OPMType::Agent), (Names{"skilled>Welding:handles"}));
+
+    type("Welding requires hot Steel.");
+    // The link's verb is the diagram's own for an instrument on a state.
+    const Names instruments = links(OPMType::Instrument);
+    ASSERT_EQ(instruments.size(), 1u);
+    EXPECT_EQ(instruments[0].substr(0, 12), "Welding>hot:");
+}
+
+TEST_F(TypedSentences, StructuresForEveryOriginAndEnd) {
+    type("Car and Truck consist of Wheel and Engine.");
+    EXPECT_EQ(shapes().size(), 4u + 2u);  // four things, one aggregation symbol per whole
+    const auto pipes = queryRows("SELECT COUNT(*) FROM tblConnector WHERE Type = 15");
+    EXPECT_EQ(pipes[0][0].toInt(), 2 + 2 * 2);
+    EXPECT_EQ(gBatchDepth, 0);
+    EXPECT_NE(text().find("consists of"), std::string::npos) << text();
+
+    // The ends stand in one row, 2 inches apart, from the first end.
+    const drawing::Shape wheel = shapeNamed("Wheel");
+    const drawing::Shape engine = shapeNamed("Engine");
+    EXPECT_DOUBLE_EQ(cell(engine, "PinX"), cell(wheel, "PinX") + 2);
+    EXPECT_DOUBLE_EQ(cell(engine, "PinY"), cell(wheel, "PinY"));
+}
+
+TEST_F(TypedSentences, SpecializationMakesTheGeneralThingTheHead) {
+    type("Dog is an Animal.");
+    const auto rows = queryRows(
+        "SELECT o.Name FROM tblConnector c JOIN tblShape o ON o.ID = c.OriginID "
+        "WHERE c.Type = 15 ORDER BY c.ID");
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows[0][0].toString(), "Animal");
+}
+
+TEST_F(TypedSentences, InitialStateAndRefinement) {
+    type("Engine is initially cold.");
+    EXPECT_EQ(shapes(), (Names{"Engine:Object", "Engine/cold:Initial State"}));
+
+    type("Heating zooms into Mixing, Stirring.");
+    EXPECT_EQ(shapes(), (Names{"Engine:Object", "Engine/cold:Initial State", "Heating:Process",
+                               "Heating/Mixing:Process", "Heating/Stirring:Process"}));
+    // A part Heating already holds is not added again and not reported.
+    type("Heating zooms into Mixing.");
+    EXPECT_EQ(shapes().size(), 5u);
+}
+
+TEST_F(TypedSentences, ConditionWithAlternativeGivesTwoSentences) {
+    type("Boiling occurs if Water is hot, else Waiting occurs.");
+    const Names links10 = links(OPMType::Instrument);
+    ASSERT_EQ(links10.size(), 2u);
+    EXPECT_EQ(links10[0], "Boiling>yes:occurs if");
+    EXPECT_EQ(links10[1], "Waiting>no:occurs if");
+    const auto booleans = queryRows("SELECT COUNT(*) FROM tblShape WHERE Type = 2");
+    EXPECT_EQ(booleans[0][0].toInt(), 1);
+}
+
+TEST_F(TypedSentences, MalformedSentenceIsRefusedAndNothingIsLost) {
+    type("A handles Bing.");
+    const std::string before = text();
+    const auto rowsBefore = shapes();
+
+    prompts.expectMessage("Not a valid OPM sentence.");
+    type("Car Handles Driver.");
+    EXPECT_EQ(text(), before);
+    EXPECT_EQ(shapes(), rowsBefore);
+    EXPECT_EQ(prompts.messages.back().icon, ui::Icon::Critical);
+
+    // Classified but not parsable: refused by the parser, the text rebuilt.
+    prompts.expectMessage("Not a valid OPM sentence.");
+    type("Heating changes Water to hot.");
+    EXPECT_EQ(text(), before);
+    EXPECT_EQ(shapes(), rowsBefore);
+
+    // Quotes and SQL in a sentence are just text (the list words drop the apostrophes).
+    type("Bob's Car can be new' OR '1'='1.");
+    EXPECT_EQ(shapes().size(), rowsBefore.size() + 2u);
+    EXPECT_EQ(shapes().back(), "Bobs Car/new or 1=1:State");
+    EXPECT_TRUE(prompts.finished());
+}
+
+TEST_F(TypedSentences, BlanksOnlyDoNothing) {
+    type("   ");
+    EXPECT_TRUE(shapes().empty());
+    type("A handles Bing.");
+    // Enter again on an unchanged box: nothing new is typed.
+    int enter = 13;
+    form->txtOPL_KeyPress(enter);
+    EXPECT_EQ(shapes().size(), 2u);
+}
+
+TEST_F(TypedSentences, InsideDropsThatExistAreReported) {
+    type("Engine is initially cold.");
+    prompts.expectMessage("Shape already exists");
+    type("Engine is initially cold.");
+    EXPECT_EQ(shapes().size(), 2u);
+}
+
+TEST_F(TypedSentences, EditedOldTextExecutesOnlyChangedPieces) {
+    type("A handles Bing.");
+    form->txtOPL_GotFocus();
+    // The modeller changes the one sentence in place (letter case alone changes nothing).
+    std::string edited = text();
+    const size_t at = edited.find("A handles Bing.");
+    ASSERT_NE(at, std::string::npos);
+    edited.replace(at, 15, "a HANDLES bing. Cooking yields Soup.");
+    form->TextBox().SetText(edited);
+    int enter = 13;
+    form->txtOPL_KeyPress(enter);
+    EXPECT_EQ(links(OPMType::Agent).size(), 1u);
+    EXPECT_EQ(links(OPMType::Yielder), (Names{"Cooking>Soup:yields"}));
+}
+
+TEST_F(TypedSentences, LeavingTheBoxThrowsAwayWhatWasTyped) {
+    form->txtOPL_GotFocus();
+    form->TextBox().SetText(text() + "\r\nA handles");
+    form->txtOPL_LostFocus();
+    EXPECT_EQ(text().find("A handles"), std::string::npos);
+}
+
+TEST_F(TypedSentences, ZoomSentencesSelectTheThingForTheZoomCommand) {
+    type("A handles Bing.");
+    int zoomedIn = 0, zoomedOut = 0;
+    std::string selected;
+    frmOPL::SetZoomCommands(
+        [&] {
+            ++zoomedIn;
+            if (window->SetObjOrigin()) selected = gObjOrigin.Text();
+        },
+        [&] { ++zoomedOut; });
+    type("Zoom into Bing.");
+    type("Fold Bing.");
+    frmOPL::SetZoomCommands(nullptr, nullptr);
+    EXPECT_EQ(zoomedIn, 1);
+    EXPECT_EQ(zoomedOut, 1);
+    EXPECT_EQ(selected, "Bing");
+}
+
+}  // namespace
