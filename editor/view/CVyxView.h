@@ -33,6 +33,7 @@ class QPainter;
 
 namespace vyx {
 
+struct AppSettings;
 class CBaseFigure;
 class CFigure;
 class CLink;
@@ -60,6 +61,9 @@ public:
         std::function<void(CVyxView& view)> closeWindow;
         // Symbol > Text > Font: false on Cancel.
         std::function<bool(LogFont& font, Color& textColor)> chooseFont;
+        // A new refining scheme was made for this view (first update with a pending
+        // reopen id 0): the shell copies the refined thing and its neighbours into it.
+        std::function<void(CVyxView& view)> fillNewSubScheme;
     };
     static ViewHooks& Hooks();
 
@@ -165,6 +169,8 @@ private:
     void SetAutoScrollTimer(int which, int ms);
     void KillAutoScrollTimer(int which);
     void ScrollLine(int direction);
+    AppSettings& Settings() const;
+    bool InScheme(const CFigure* symbol) const;
 
     // gesture state
     int dragMode_ = DragNone;

@@ -1,0 +1,147 @@
+// Links: the line in its style, the decoration of its kind and the name along the line.
+#include "editor/model/Link.h"
+#include "editor/view/LinkDecor.h"
+#include "editor/view/SymbolPainter.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPolygon>
+
+#include <algorithm>
+
+namespace vyx::paint {
+
+namespace {
+
+QPoint Q(Point p) { return QPoint(p.x, p.y); }
+
+QPen LinePen(Color c, int width, Qt::PenStyle style = Qt::SolidLine) {
+    QPen pen(ToQColor(c));
+    pen.setWidth(std::max(1, width));
+    pen.setStyle(style);
+    return pen;
+}
+
+void DrawLine(QPainter& p, const CLink& l) {
+    if (l.routing == Auto) {
+        QPolygon poly;
+        for (const Point& q : l.Route()) poly << Q(q);
+        p.drawPolyline(poly);
+        return;
+    }
+    if (l.type == Code(FigureType::Invocation) || l.type == Code(FigureType::InvocationAtSource)) {
+        QPolygon poly;
+        for (const Point& q : decor::ZigZag(l.StartPoint(), l.EndPoint())) poly << Q(q);
+        p.drawPolyline(poly);
+        return;
+    }
+    p.drawLine(Q(l.StartPoint()), Q(l.EndPoint()));
+}
+
+QRect DiscRect(const std::array<Point, 2>& box) {
+    return QRect(QPoint(box[0].x, box[0].y), QPoint(box[1].x, box[1].y)).normalized();
+}
+
+void Disc(QPainter& p, const std::array<Point, 2>& box, bool black) {
+    p.setBrush(black ? Qt::black : Qt::white);
+    const QRect r = DiscRect(box);
+    p.drawEllipse(QRect(r.left(), r.top(), r.width() - 1, r.height() - 1));
+}
+
+void Letter(QPainter& p, const std::array<Point, 2>& box, const char* letter) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(11);
+    p.setFont(font);
+    p.drawText(DiscRect(box), Qt::AlignHCenter | Qt::AlignTop, QString::fromLatin1(letter));
+}
+
+void FilledHead(QPainter& p, const std::array<Point, 3>& head) {
+    p.setBrush(Qt::white);
+    p.drawPolygon(QPolygon({Q(head[0]), Q(head[1]), Q(head[2])}));
+}
+
+void Barb(QPainter& p, const std::array<Point, 3>& head, int corner) {
+    p.drawLine(Q(head[2]), Q(head[static_cast<std::size_t>(corner)]));
+}
+
+void DrawDecoration(QPainter& p, const CLink& l) {
+    p.setPen(LinePen(l.color, l.penWidth));
+    switch (l.type) {
+    case 0: Disc(p, l.startDiscBox, true); break;
+    case 1: Disc(p, l.endDiscBox, true); break;
+    case 2: Disc(p, l.startDiscBox, false); break;
+    case 3: Disc(p, l.endDiscBox, false); break;
+    case 4: {
+        const auto [a, b] = decor::CrossBar(l);
+        p.drawLine(Q(a), Q(b));
+        break;
+    }
+    case 5:
+    case 6:
+        Disc(p, l.endDiscBox, false);
+        p.setPen(ToQColor(l.textColor));
+        Letter(p, l.endDiscBox, l.type == 5 ? "c" : "e");
+        break;
+    case 8: case 13: FilledHead(p, l.startArrow); break;
+    case 9: case 14: FilledHead(p, l.endArrow); break;
+    case 10: Barb(p, l.startArrow, 1); Barb(p, l.startArrow, 0); break;
+    case 11: Barb(p, l.endArrow, 1); Barb(p, l.endArrow, 0); break;
+    case 12: Barb(p, l.endArrow, 1); Barb(p, l.startArrow, 0); break;
+    default: break;
+    }
+}
+
+// The name in a font w wide and 2 w high, turned to follow the segment, its cell standing
+// on the line.
+void DrawName(QPainter& p, const CLink& l) {
+    if (l.name.empty()) return;
+    const auto segment = decor::NameSegment(l);
+    if (!segment) return;
+    const QString text = QString::fromStdString(l.name);
+    const bool raised = l.type == 13 || l.type == 14;
+    const auto place = decor::PlaceName(segment->first, segment->second,
+                                        static_cast<std::int32_t>(text.size()), raised);
+    if (!place) return;
+    const int w = place->charWidth;
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(2 * w);
+    {
+        const QFontMetrics m(font);
+        if (m.height() > 0) font.setPixelSize(std::max(1, 4 * w * w / m.height()));
+        const QFontMetrics scaled(font);
+        const int avg = scaled.averageCharWidth();
+        if (avg > 0) font.setStretch(std::clamp(100 * w / avg, 50, 200));
+    }
+    p.save();
+    p.setFont(font);
+    p.setPen(ToQColor(l.textColor));
+    p.translate(place->origin.x, place->origin.y);
+    p.rotate(-place->escapement / 10.0);  // Qt turns clockwise on screen
+    // Spread the characters over w units each, as a font w wide writes them.
+    const QFontMetrics m(font);
+    const int fromTop = (2 * w - m.height()) / 2 + m.ascent();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        p.drawText(QPoint(int(i) * w + (w - m.horizontalAdvance(text[i])) / 2, fromTop), QString(text[i]));
+    }
+    p.restore();
+}
+
+}  // namespace
+
+void DrawLink(QPainter& p, const CLink& l) {
+    p.setBrush(Qt::NoBrush);
+    if (l.type <= 14) {
+        p.setPen(LinePen(l.color, l.penWidth));
+        DrawLine(p, l);
+        DrawDecoration(p, l);
+        DrawName(p, l);
+        return;
+    }
+    p.setPen(LinePen(l.color, 1, Qt::DashLine));
+    DrawLine(p, l);
+    p.setPen(LinePen(l.color, l.penWidth));
+    if (l.type == 16 || l.type == 17) FilledHead(p, l.startArrow);
+    if (l.type == 16 || l.type == 18) FilledHead(p, l.endArrow);
+}
+
+}  // namespace vyx::paint

@@ -1,0 +1,41 @@
+#pragma once
+// Painting of symbols with QPainter, in page units (the caller maps the painter). Each
+// symbol is painted from its model fields; what painting changes in the model
+// (PrepareForDraw) the caller runs before.
+#include "editor/model/Geometry.h"
+
+#include <QColor>
+#include <QFont>
+
+class QPainter;
+
+namespace vyx {
+
+class CFigure;
+class CLink;
+class CVyxDoc;
+struct LogFont;
+
+namespace paint {
+
+QColor ToQColor(Color c);
+// The font a LOGFONT describes, its height in page units.
+QFont ToQFont(const LogFont& font);
+
+// The symbol itself (links with their decorations and name).
+void DrawSymbol(QPainter& p, const CFigure& f, const CVyxDoc& doc);
+void DrawLink(QPainter& p, const CLink& link);
+// The black handle marks of a selected symbol.
+void DrawHandles(QPainter& p, const CFigure& f);
+void DrawHandleMark(QPainter& p, Point at);
+// The outline a move or resize by (dx, dy) with that handle would give; nothing for a
+// link or a handle the symbol does not have.
+void DrawDragOutline(QPainter& p, const CFigure& f, std::int32_t dx, std::int32_t dy, int handle);
+// The connection points as small circles: the highlighted one (or all with 12) blue with a
+// dashed black outline, the rest white.
+void DrawConnectionPoints(QPainter& p, const CFigure& f, int highlighted);
+// The page border: the right and bottom edges of the page.
+void DrawPageBorder(QPainter& p, std::int32_t width, std::int32_t height);
+
+}  // namespace paint
+}  // namespace vyx

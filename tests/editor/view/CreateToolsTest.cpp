@@ -1,0 +1,127 @@
+// Creating clicks: each tool makes its symbol at the pointer, selected alone, and the tool
+// returns to Arrow whatever the outcome.
+#include "ViewFixture.h"
+
+#include "editor/model/Instance.h"
+
+using namespace vyx;
+
+namespace {
+
+struct NamedTool {
+    std::int32_t tool;
+    const char* prompt;
+    std::int32_t type;
+};
+
+class NamedToolTest : public ViewFixture, public ::testing::WithParamInterface<NamedTool> {};
+
+TEST_P(NamedToolTest, OkMakesTheSymbolAtThePointerSelectedAlone) {
+    const NamedTool c = GetParam();
+    make(ID_TOOL_OBJECT, 500, 500, "Other");
+    testsupport::PromptScript script;
+    script.expectInput(c.prompt, "Car");
+    tool() = c.tool;
+    click(100, 120);
+    ASSERT_EQ(count(), 2);
+    CFigure* f = at(1);
+    EXPECT_EQ(f->type, c.type);
+    EXPECT_EQ(f->name, "Car");
+    EXPECT_EQ(f->left, 100);
+    EXPECT_EQ(f->top, 120);
+    ASSERT_EQ(view->Selection().size(), 1u);
+    EXPECT_EQ(view->Selection().front(), f);
+    EXPECT_EQ(at(0)->selected, 0);
+    EXPECT_EQ(tool(), ID_TOOL_ARROW);
+}
+
+TEST_P(NamedToolTest, CancelMakesNothingAndReturnsToArrow) {
+    const NamedTool c = GetParam();
+    testsupport::PromptScript script;
+    script.expectInput(c.prompt, "");
+    tool() = c.tool;
+    click(100, 120);
+    EXPECT_EQ(count(), 0);
+    EXPECT_EQ(tool(), ID_TOOL_ARROW);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tools, NamedToolTest,
+                         ::testing::Values(NamedTool{ID_TOOL_OBJECT, "Object Name:", 19},
+                                           NamedTool{ID_TOOL_PROCESS, "Process Name:", 20},
+                                           NamedTool{ID_TOOL_LABEL, "Text :", 27}));
+
+TEST_F(ViewFixture, RelationToolsMakeTheirTriangleAtOnce) {
+    const std::pair<std::int32_t, std::int32_t> tools[] = {
+        {ID_TOOL_GENERALIZATION, 22}, {ID_TOOL_AGGREGATION, 23}, {ID_TOOL_FRACTALIZATION, 24},
+        {ID_TOOL_SELECTIVE_INHERITANCE, 25}, {ID_TOOL_CHARACTERIZATION, 26}};
+    int x = 50;
+    for (auto [t, type] : tools) {
+        CFigure* f = make(t, x, 60);  // no dialog: the script fails on any question
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->type, type);
+        EXPECT_EQ(f->Bounds(), (Rect{x, 60, x + 48, 108}));
+        EXPECT_EQ(view->Selection(), std::vector<CFigure*>{f});
+        EXPECT_EQ(tool(), ID_TOOL_ARROW);
+        x += 100;
+    }
+}
+
+TEST_F(ViewFixture, InstanceOnlyInsideAnObject) {
+    {
+        testsupport::PromptScript script;
+        script.expectMessage("Instance can only be inside an Object!");
+        tool() = ID_TOOL_INSTANCE;
+        click(300, 300);
+        EXPECT_EQ(script.messages.at(0).icon, ui::Icon::Critical);
+    }
+    EXPECT_EQ(count(), 0);
+    EXPECT_EQ(tool(), ID_TOOL_ARROW);
+
+    auto* obj = static_cast<CVyxObj*>(make(ID_TOOL_OBJECT, 100, 100, "Car"));
+    auto* inst = static_cast<CInstance*>(make(ID_TOOL_INSTANCE, 110, 130, "myCar"));
+    ASSERT_EQ(count(), 2);
+    EXPECT_EQ(inst->type, 21);
+    EXPECT_EQ(inst->GetParentObject(), obj);
+    EXPECT_EQ(obj->Instances(), std::vector<CInstance*>{inst});
+    EXPECT_EQ(obj->textPosition, TopCentre);
+    // Laid out in the lower part of the object, inside it.
+    EXPECT_GE(inst->left, obj->left);
+    EXPECT_LE(inst->right, obj->right);
+    EXPECT_GE(inst->top, obj->top + 25);
+    EXPECT_LE(inst->bottom, obj->bottom);
+    EXPECT_EQ(view->Selection(), std::vector<CFigure*>{inst});
+}
+
+TEST_F(ViewFixture, PressesOffThePageAndTheLinkCursorToolChangeNothing) {
+    tool() = ID_TOOL_OBJECT;
+    view->SetZoom(50, 50);  // the page ends at device 800 x 1300
+    press(850, 100);
+    EXPECT_EQ(count(), 0);
+    EXPECT_EQ(tool(), ID_TOOL_OBJECT);
+    view->SetZoom(100, 100);
+    tool() = ID_TOOL_NONE;
+    click(100, 100);
+    EXPECT_EQ(count(), 0);
+    EXPECT_EQ(tool(), ID_TOOL_ARROW);
+}
+
+TEST_F(ViewFixture, DoubleClickMarksModifiedWithAnyToolAndEditsOnlyWithArrow) {
+    CFigure* obj = make(ID_TOOL_OBJECT, 100, 100, "Car");
+    int edits = 0;
+    CVyxView::Hooks().editProperties = [&](CFigure& f, CVyxDoc& d, CVyxView&) {
+        ++edits;
+        EXPECT_EQ(&f, obj);
+        EXPECT_EQ(&d, &doc);
+    };
+    doc.SetModifiedFlag(false);
+    tool() = ID_TOOL_PROCESS;
+    view->OnLButtonDblClk(Qt::NoModifier, QPoint(120, 110));
+    EXPECT_EQ(edits, 0);
+    EXPECT_TRUE(doc.IsModified());
+    tool() = ID_TOOL_ARROW;
+    view->OnLButtonDblClk(Qt::NoModifier, QPoint(120, 110));
+    EXPECT_EQ(edits, 1);
+    EXPECT_EQ(App().editedSymbol, obj);
+}
+
+}  // namespace
