@@ -174,9 +174,12 @@ public:
 
     // ---- Views, highlighting and printing ----------------------------------------------------
     void PrintSD();
-    void MakeUseCaseDiagram(const std::string& strID);
-    void MakeStructureDiagram(const std::string& strID);
-    void HighlightShape(RowId iShapeID, bool blnHighlightParent);
+    // The views append "," and the identifier of every link they leave out to strID.
+    void MakeUseCaseDiagram(std::string& strID);
+    void MakeStructureDiagram(std::string& strID);
+    // The shape of that row and table: for a state with blnHighlightParent its object and
+    // the object's states instead.
+    void HighlightShape(RowId iShapeID, RowKind kind, bool blnHighlightParent);
     void HighlightStates(RowId iParentID);
     void ResetColors();
     void HideShapes();

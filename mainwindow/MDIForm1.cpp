@@ -3,7 +3,9 @@
 
 #include "diagram/frmOPD.h"
 #include "mainwindow/MDIForm1_PropertyDialogs.h"
+#include "mainwindow/MDIForm1_Patterns.h"
 #include "mainwindow/MDIForm1_System.h"
+#include "mainwindow/MDIForm1_Views.h"
 #include "mainwindow/OPLWindowAccess.h"
 #include "mainwindow/Twips.h"
 #include "oplgen/mdlOPL.h"
@@ -45,6 +47,8 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     buildToolbar();
     enableBuiltCommands();
     systemcommands::Wire(*this);
+    viewcommands::Wire(*this);
+    patterncommands::Wire(*this);
     InstallPropertyDialogs();
     frmOPD::SetHostArea(mdiArea_);
     applySize();

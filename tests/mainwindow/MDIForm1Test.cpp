@@ -350,12 +350,12 @@ TEST_F(MainWindow, OnlyTheBuiltCommandsAreEnabled) {
     start();
     for (const char* enabled : {"mnuClose", "mnuExit", "mnuSelectAll", "mnuHelpTopics",
                                 "mnuAboutThornquistal", "mnuDeleteShape", "mnuImportFromTable",
-                                "mnuExportToFile"}) {
+                                "mnuExportToFile", "mnuSaveAs", "mnuPrint", "mnuResetColors",
+                                "mnuOpenAlgorithm"}) {
         EXPECT_TRUE(item(enabled)->isEnabled()) << enabled;
     }
     for (const char* disabled :
-         {"mnuSaveAs", "mnuPrint", "mnuZoomIn", "mnuZoomOut", "mnuConsolidate",
-          "mnuResetColors", "mnuOpenAlgorithm", "mnuCut", "mnuUsingHelp"}) {
+         {"mnuZoomIn", "mnuZoomOut", "mnuConsolidate", "mnuCut", "mnuUsingHelp"}) {
         EXPECT_FALSE(item(disabled)->isEnabled()) << disabled;
     }
     EXPECT_EQ(item("mnuRemoveLastDraw")->isEnabled(), MDIForm1::DrawingCommandsBuilt());

@@ -1,0 +1,249 @@
+// The diagram window's looks: hiding every shape, the structure and use-case views, the
+// normal look, highlighting, and printing. They write style cells of the page only, never a
+// row; which view shows is recorded by the main window's menu marks alone.
+#include "diagram/frmOPD.h"
+
+#include "diagram/PageLookup.h"
+#include "platform/drawing/MasterTable.h"
+#include "store/Globals.h"
+#include "store/mdlOPMHelpers.h"
+#include "store/mdlOptimization.h"
+#include "views/mdlConnectedShapes.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The four style cells of a look, in the order a look writes them.
+struct Look {
+    const char* cells[4];
+    double values[4];
+};
+
+const Look kHidden{{"LineColor", "LinePattern", "FillPattern", "Char.Color"}, {1, 0, 0, 1}};
+const Look kShown{{"LinePattern", "FillPattern", "Char.Color", "LineColor"}, {1, 1, 0, 0}};
+constexpr double kHighlightColour = 2;
+
+// Each cell on its own: a cell the shape lacks fails that one step only.
+void Apply(const drawing::Shape& s, const Look& look) {
+    for (int i = 0; i < 4; ++i) {
+        try {
+            s.Cells(look.cells[i]).SetResultIU(look.values[i]);
+        } catch (const drawing::Error&) {
+        }
+    }
+}
+
+void ApplyHighlight(const drawing::Shape& s) {
+    for (const char* cell : {"LineColor", "Char.Color"}) {
+        try {
+            s.Cells(cell).SetResultIU(kHighlightColour);
+        } catch (const drawing::Error&) {
+        }
+    }
+}
+
+// How many sub-shapes of a group master are restyled with it.
+int RestyledSubShapes(int type) {
+    switch (type) {
+    case OPMType::UltimateState:
+    case OPMType::Exhibition:
+    case OPMType::Instantiation:
+    case OPMType::PhysicalObject:
+    case OPMType::PhysicalProcess:
+        return 2;
+    case OPMType::Object:
+    case OPMType::Process:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+template <typename F>
+void ForSubShapes(const drawing::Shape& s, int type, F&& f) {
+    for (int i = 1; i <= RestyledSubShapes(type); ++i) {
+        try {
+            f(s.Shapes(i), i);
+        } catch (const drawing::Error&) {
+        }
+    }
+}
+
+void ApplyWithSubShapes(const drawing::Shape& s, const Look& look) {
+    Apply(s, look);
+    ForSubShapes(s, pagelookup::TypeOf(s), [&](const drawing::Shape& sub, int) { Apply(sub, look); });
+}
+
+double ReadCell(const drawing::Shape& s, const char* cell, double fallback) {
+    try {
+        return s.Cells(cell).ResultIU();
+    } catch (const drawing::Error&) {
+        return fallback;
+    }
+}
+
+// The inner line of a physical thing is what marks it physical; its normal colour is the
+// one its master gives it, not the outline's.
+bool MasterSubShapeColour(const drawing::Document& masters, const drawing::Shape& s, int sub,
+                          double& colour) {
+    try {
+        const auto& subShapes = masters.Masters(s.MasterName()).Data().subShapes;
+        if (static_cast<size_t>(sub) > subShapes.size()) return false;
+        for (const auto& preset : subShapes[static_cast<size_t>(sub) - 1]) {
+            if (preset.name == "LineColor" && !preset.value.isText) {
+                colour = preset.value.num;
+                return true;
+            }
+        }
+    } catch (const drawing::Error&) {
+    }
+    return false;
+}
+
+void ApplyNormal(const drawing::Document& masters, const drawing::Shape& s) {
+    const double lineColour = ReadCell(s, "User.LineColor", 0);
+    const Look normal{{"LineColor", "LinePattern", "FillPattern", "Char.Color"},
+                      {lineColour, 1, 1, 0}};
+    Apply(s, normal);
+    const int type = pagelookup::TypeOf(s);
+    ForSubShapes(s, type, [&](const drawing::Shape& sub, int i) {
+        Look subLook = normal;
+        double preset = 0;
+        if (i == 2 && (type == OPMType::PhysicalObject || type == OPMType::PhysicalProcess) &&
+            MasterSubShapeColour(masters, s, 2, preset)) {
+            subLook.values[0] = preset;
+        }
+        Apply(sub, subLook);
+    });
+}
+
+void AppendID(std::string& strID, const drawing::Shape& s) {
+    strID += "," + std::to_string(pagelookup::RowIdOf(s));
+}
+
+}  // namespace
+
+void frmOPD::HideShapes() {
+    for (const drawing::Shape& s : shapesInOrder()) {
+        if (s.Exists()) ApplyWithSubShapes(s, kHidden);
+    }
+}
+
+void frmOPD::ResetColors() {
+    for (const drawing::Shape& s : shapesInOrder()) {
+        if (s.Exists()) ApplyNormal(MasterDocument(), s);
+    }
+}
+
+void frmOPD::UMLShapes(const drawing::Shape& objConn, const std::string& /*strID*/) {
+    if (!objConn.Exists()) return;
+    Apply(objConn, kShown);
+    drawing::Connects ends;
+    try {
+        ends = objConn.Connects();
+    } catch (const drawing::Error&) {
+        return;
+    }
+    for (int i = 1; i <= std::min(2, ends.Count()); ++i) {
+        drawing::Shape end;
+        try {
+            end = ends.Item(i).ToSheet();
+        } catch (const drawing::Error&) {
+            continue;
+        }
+        if (!end.Exists()) continue;
+        ApplyWithSubShapes(end, kShown);
+        if (!mdlOPMHelpers::IsState(pagelookup::TypeOf(end))) continue;
+        // A state is shown inside its object: the object's outline shows too, its own
+        // sub-shapes not.
+        const RowId object =
+            static_cast<RowId>(std::lround(ReadCell(end, "User.Parent", kNoRow)));
+        const drawing::Shape objectShape =
+            pagelookup::ShapeByRow(myPage(), object, RowKind::Shape);
+        if (objectShape.Exists()) Apply(objectShape, kShown);
+        gObjOrigin = drawing::Shape();
+        DisSelectAll();
+    }
+}
+
+namespace {
+
+enum class ViewRole { Shown, LeftOut, Untouched };
+
+ViewRole StructureRole(int type) {
+    switch (type) {
+    case OPMType::MutualRelation:
+    case OPMType::Relation:
+    case OPMType::Pipe:
+    case OPMType::NonComprehensive:
+    case OPMType::Fork:
+        return ViewRole::Shown;
+    default:
+        return mdlOPMHelpers::IsProceduralLink(type) ? ViewRole::LeftOut : ViewRole::Untouched;
+    }
+}
+
+ViewRole UseCaseRole(int type) {
+    if (type == OPMType::Instrument || type == OPMType::Agent) return ViewRole::Shown;
+    if (mdlOPMHelpers::IsLink(type) || type == OPMType::NonComprehensive ||
+        type == OPMType::Fork)
+        return ViewRole::LeftOut;
+    return ViewRole::Untouched;
+}
+
+}  // namespace
+
+void frmOPD::MakeStructureDiagram(std::string& strID) {
+    for (const drawing::Shape& s : shapesInOrder()) {
+        if (!s.Exists()) continue;
+        switch (StructureRole(pagelookup::TypeOf(s))) {
+        case ViewRole::Shown: UMLShapes(s, strID); break;
+        case ViewRole::LeftOut: AppendID(strID, s); break;
+        case ViewRole::Untouched: break;
+        }
+    }
+}
+
+void frmOPD::MakeUseCaseDiagram(std::string& strID) {
+    for (const drawing::Shape& s : shapesInOrder()) {
+        if (!s.Exists()) continue;
+        switch (UseCaseRole(pagelookup::TypeOf(s))) {
+        case ViewRole::Shown: UMLShapes(s, strID); break;
+        case ViewRole::LeftOut: AppendID(strID, s); break;
+        case ViewRole::Untouched: break;
+        }
+    }
+}
+
+void frmOPD::HighlightShape(RowId iShapeID, RowKind kind, bool blnHighlightParent) {
+    const drawing::Shape s = pagelookup::ShapeByRow(myPage(), iShapeID, kind);
+    if (!s.Exists()) return;
+    if (mdlOPMHelpers::IsState(pagelookup::TypeOf(s)) && blnHighlightParent) {
+        mdlConnectedShapes::HighlightShapeAndStates(
+            *this, static_cast<RowId>(std::lround(ReadCell(s, "User.Parent", kNoRow))));
+    } else {
+        ApplyHighlight(s);
+    }
+    if (!s.Exists()) return;
+    ForSubShapes(s, pagelookup::TypeOf(s), [](const drawing::Shape& sub, int) { ApplyHighlight(sub); });
+}
+
+void frmOPD::HighlightStates(RowId iParentID) {
+    std::vector<RowId> states;
+    mdlOptimization::GetStateIDs(iParentID, states);
+    for (RowId state : states) {
+        const drawing::Shape s = pagelookup::ShapeByRow(myPage(), state, RowKind::Shape);
+        if (!s.Exists()) continue;
+        ApplyHighlight(s);
+        if (pagelookup::TypeOf(s) == OPMType::UltimateState) {
+            ForSubShapes(s, OPMType::UltimateState,
+                         [](const drawing::Shape& sub, int) { ApplyHighlight(sub); });
+        }
+        gObjOrigin = drawing::Shape();
+        DisSelectAll();
+    }
+}
+
+void frmOPD::PrintSD() { ThisDocument().Print(); }

@@ -1,0 +1,26 @@
+#pragma once
+// The Patterns menu (Open, Save, Delete) and System > Save As, which copy a system's rows
+// under a new name: into the pattern tables, or into the system tables to go on working on
+// the copy.
+#include <string>
+
+class MDIForm1;
+
+namespace patterncommands {
+
+// Connects the items to their handlers and enables them.
+void Wire(MDIForm1& main);
+
+void mnuOpenAlgorithm_Click();
+void mnuDeletePattern_Click();
+void mnuSaveAlgorithm_Click(MDIForm1& main);
+void mnuSaveAs_Click(MDIForm1& main);
+
+// Copies every row of system oldProjectName under newProjectName: into the pattern tables
+// (blnIsAlgorithm), the open system staying as it was; or into the system tables, after
+// which the open diagram windows show the copy and the open system is the copy. Save As
+// refuses a name that a stored system already uses.
+void SaveProject(MDIForm1& main, const std::string& oldProjectName,
+                 const std::string& newProjectName, bool blnIsAlgorithm);
+
+}  // namespace patterncommands

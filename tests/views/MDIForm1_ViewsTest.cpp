@@ -1,0 +1,142 @@
+// The view commands of the main window on a system opened at start-up: the radio group of
+// "UML Diagrams", the caption suffix, the OPL text without the left-out links, Reset Colors
+// keeping the view, and OPM Diagram bringing everything back.
+#include "diagram/PageLookup.h"
+#include "diagram/frmOPD.h"
+#include "mainwindow/MDIForm1.h"
+#include "mainwindow/OPLWindowAccess.h"
+#include "store/Globals.h"
+#include "sysdiagrams/mdlZoomIn.h"
+#include "tests/support/PromptScript.h"
+#include "tests/support/QtTestApp.h"
+#include "tests/support/TempDatabase.h"
+
+#include <QAction>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace testsupport;
+
+namespace {
+
+class ViewCommands : public ::testing::Test {
+protected:
+    TempDatabase db;
+    PromptScript prompts;
+    std::unique_ptr<MDIForm1> main;
+    RowId person{}, driving{}, car{}, agent{}, owns{};
+
+    void SetUp() override {
+        EnsureQtApplication();
+        oplwindow::Reset();
+        MDIForm1::SetProgramFolder(db.folder());
+        MDIForm1::SetScreenHeightTwips(7200);
+        person = thing("Person", OPMType::Object, 2, 8);
+        driving = thing("Driving", OPMType::Process, 4, 5);
+        car = thing("Car", OPMType::Object, 8, 8);
+        agent = link(person, driving, OPMType::Agent, "handles");
+        owns = link(person, car, OPMType::Relation, "owns");
+        gSystemName.clear();
+        gSDTable.clear();
+        main = std::make_unique<MDIForm1>();
+        ASSERT_TRUE(main->MDIForm_Load());
+        ASSERT_EQ(gSystemName, "System1");
+    }
+    void TearDown() override {
+        main.reset();
+        MDIForm1::SetProgramFolder("");
+        MDIForm1::SetScreenHeightTwips(0);
+    }
+
+    static RowId thing(const std::string& name, int type, double x, double y) {
+        ShapeSpec spec;
+        spec.name = name;
+        spec.type = type;
+        spec.pinX = x;
+        spec.pinY = y;
+        spec.width = 1.5;
+        spec.height = 0.75;
+        spec.project = "System1";
+        return insertShape(spec);
+    }
+    static RowId link(RowId origin, RowId end, int type, const std::string& verb) {
+        LinkSpec spec;
+        spec.origin = origin;
+        spec.end = end;
+        spec.type = type;
+        spec.verb = verb;
+        spec.project = "System1";
+        spec.originConnectionsXY = 0;
+        spec.endConnectionsXY = 0;
+        return insertLink(spec);
+    }
+
+    frmOPD& window() { return *gOPDWindows[0]; }
+    double lineColour(RowId id, RowKind kind) {
+        return pagelookup::ShapeByRow(window().myPage(), id, kind).Cells("LineColor").ResultIU();
+    }
+    std::string marks() {
+        std::string out;
+        for (const char* i : {"mnuStructure", "mnuUseCase", "mnuOPM"})
+            out += main->Item(i)->isChecked() ? "1" : "0";
+        return out;
+    }
+    void choose(const char* item) { main->Item(item)->trigger(); }
+};
+
+TEST_F(ViewCommands, ViewsFormARadioGroupWithCaptionAndReducedOplText) {
+    const std::string plain = mdlZoomIn::SDCaption(0);
+    EXPECT_EQ(marks(), "001");
+    EXPECT_NE(gOPLSnapshot.find("handles"), std::string::npos);
+
+    choose("mnuStructure");
+    EXPECT_EQ(marks(), "100");
+    EXPECT_EQ(window().Caption(), plain + " (Structure Diagram)");
+    EXPECT_EQ(gOPLSnapshot.find("handles"), std::string::npos);
+    EXPECT_NE(gOPLSnapshot.find("Person"), std::string::npos);
+    EXPECT_EQ(lineColour(agent, RowKind::Link), 1);
+    EXPECT_EQ(lineColour(driving, RowKind::Shape), 1);
+    EXPECT_EQ(lineColour(owns, RowKind::Link), 0);
+
+    // The view that carries the mark: nothing happens, the page is not hidden again.
+    pagelookup::ShapeByRow(window().myPage(), owns, RowKind::Link)
+        .Cells("LineColor")
+        .SetResultIU(5);
+    choose("mnuStructure");
+    EXPECT_EQ(marks(), "100");
+    EXPECT_EQ(lineColour(owns, RowKind::Link), 5);
+
+    // Use case after structure: everything hidden again, only the agent link and its ends.
+    choose("mnuUseCase");
+    EXPECT_EQ(marks(), "010");
+    EXPECT_EQ(window().Caption(), plain + " (Use Case Diagram)");
+    EXPECT_EQ(lineColour(owns, RowKind::Link), 1);
+    EXPECT_EQ(lineColour(car, RowKind::Shape), 1);
+    EXPECT_EQ(lineColour(agent, RowKind::Link), 0);
+    EXPECT_EQ(lineColour(driving, RowKind::Shape), 0);
+
+    // Reset Colors shows everything but keeps the view's mark and caption.
+    choose("mnuResetColors");
+    EXPECT_EQ(marks(), "010");
+    EXPECT_EQ(window().Caption(), plain + " (Use Case Diagram)");
+    EXPECT_EQ(lineColour(car, RowKind::Shape), 0);
+
+    choose("mnuOPM");
+    EXPECT_EQ(marks(), "001");
+    EXPECT_EQ(window().Caption(), plain);
+    EXPECT_NE(gOPLSnapshot.find("handles"), std::string::npos);
+    for (const drawing::Shape& s : window().myPage().ShapesInOrder())
+        EXPECT_EQ(s.Cells("LinePattern").ResultIU(), 1) << s.Name();
+}
+
+TEST_F(ViewCommands, PatternAndViewItemsAreEnabled) {
+    for (const char* item :
+         {"mnuStructure", "mnuUseCase", "mnuOPM", "mnuResetColors", "mnuConnectedShapes",
+          "mnuShowConnectedShapes", "mnuPrint", "mnuOpenAlgorithm", "mnuSaveAlgorithm",
+          "mnuDeletePattern", "mnuSaveAs"})
+        EXPECT_TRUE(main->Item(item)->isEnabled()) << item;
+}
+
+}  // namespace

@@ -1,0 +1,298 @@
+// Saving a system as a pattern (every diagram, containers and link ends moved over to the
+// copies), drawing a pattern into another system's diagram (its rows stored through the
+// page events), deleting a pattern, the Pattern List's wait, and Save As.
+#include "mainwindow/MDIForm1.h"
+#include "mainwindow/MDIForm1_Patterns.h"
+#include "oplgen/mdlOPL.h"
+#include "tests/diagram/EditingFixture.h"
+#include "tests/support/QtTestApp.h"
+#include "views/frmAlgorithmList.h"
+#include "views/mdlBuiltIn.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTimer>
+
+#include <memory>
+
+using namespace testsupport;
+
+namespace {
+
+class Patterns : public Editing {
+protected:
+    std::unique_ptr<MDIForm1> main;
+    RowId person{}, car{}, newState{}, driving{}, agent{}, yielder{};
+
+    void SetUp() override {
+        EnsureQtApplication();
+        Editing::SetUp();
+        // The state is stored before its object: its container has the higher identifier.
+        newState = thing("new", OPMType::State, 7.4, 7.9);
+        car = thing("Car", OPMType::Object, 8, 8, 2.5, 1.2);
+        queryRows("UPDATE tblShape SET ParentID = " + std::to_string(car) +
+                  " WHERE ID = " + std::to_string(newState));
+        person = thing("Person", OPMType::Object, 2, 8);
+        driving = thing("Driving", OPMType::Process, 4, 5);
+        agent = linkRow(person, driving, OPMType::Agent, "handles");
+        yielder = linkRow(driving, newState, OPMType::Yielder, "yields");
+    }
+    void TearDown() override {
+        if (frmAlgorithmList* list = frmAlgorithmList::Loaded()) delete list;
+        main.reset();
+        Editing::TearDown();
+    }
+
+    MDIForm1& mainWindow() {
+        if (!main) {
+            main = std::make_unique<MDIForm1>();
+            gOPDWindows = {window};
+        }
+        return *main;
+    }
+
+    static RowId thing(const std::string& name, int type, double x, double y, double w = 1.5,
+                       double h = 0.75, const std::string& sd = "0") {
+        ShapeSpec spec;
+        spec.name = name;
+        spec.type = type;
+        spec.pinX = x;
+        spec.pinY = y;
+        spec.width = w;
+        spec.height = h;
+        spec.sd = sd;
+        return insertShape(spec);
+    }
+    static RowId linkRow(RowId origin, RowId end, int type, const std::string& verb,
+                         const std::string& sd = "0") {
+        LinkSpec spec;
+        spec.origin = origin;
+        spec.end = end;
+        spec.type = type;
+        spec.verb = verb;
+        spec.sd = sd;
+        spec.originConnectionsXY = 0;
+        spec.endConnectionsXY = 0;
+        return insertLink(spec);
+    }
+
+    void savePattern(const std::string& name) {
+        prompts.expectMessage("Save As - started\r\nPlease wait for 'Save As - ended' message");
+        prompts.expectMessage("Save As ended");
+        patterncommands::SaveProject(mainWindow(), gSystemName, name, true);
+    }
+
+    // "name<parent name" of the shape rows of a project in a table, in identifier order.
+    static std::vector<std::string> shapesOf(const std::string& table, const std::string& project) {
+        const auto rows = queryRows("SELECT s.Name, IFNULL(p.Name, '-'), s.SD FROM " + table +
+                                    " s LEFT JOIN " + table + " p ON p.ID = s.ParentID WHERE "
+                                    "s.Project = " + db::SqlText(project) + " ORDER BY s.ID");
+        std::vector<std::string> out;
+        if (rows.empty()) return out;
+        for (size_t r = 0; r < rows[0].size(); ++r)
+            out.push_back(rows[2][r].toString() + ":" + rows[0][r].toString() + "<" +
+                          rows[1][r].toString());
+        return out;
+    }
+    // "origin>end:verb" of the link rows of a project, ends read from the matching table.
+    static std::vector<std::string> linksOf(const std::string& links, const std::string& shapes,
+                                            const std::string& project) {
+        const auto rows = queryRows(
+            "SELECT o.Name, e.Name, c.Name, o.Project, e.Project FROM " + links + " c JOIN " +
+            shapes + " o ON o.ID = c.OriginID JOIN " + shapes +
+            " e ON e.ID = c.EndID WHERE c.Project = " + db::SqlText(project) + " ORDER BY c.ID");
+        std::vector<std::string> out;
+        if (rows.empty()) return out;
+        for (size_t r = 0; r < rows[0].size(); ++r) {
+            EXPECT_EQ(rows[3][r].toString(), project);
+            EXPECT_EQ(rows[4][r].toString(), project);
+            out.push_back(rows[0][r].toString() + ">" + rows[1][r].toString() + ":" +
+                          rows[2][r].toString());
+        }
+        return out;
+    }
+
+    // Answers the Pattern List as soon as the wait has begun.
+    static void answerList(std::function<void(frmAlgorithmList&)> answer) {
+        QTimer::singleShot(0, [answer] {
+            frmAlgorithmList* list = frmAlgorithmList::Loaded();
+            ASSERT_NE(list, nullptr);
+            answer(*list);
+        });
+    }
+    static void choose(int index) {
+        answerList([index](frmAlgorithmList& list) {
+            list.lstboxAlgorithms->setCurrentIndex(index);
+            list.cmdOpen->click();
+        });
+    }
+    static std::vector<std::string> listed(frmAlgorithmList& list) {
+        std::vector<std::string> out;
+        for (int i = 0; i < list.lstboxAlgorithms->count(); ++i)
+            out.push_back(list.lstboxAlgorithms->itemText(i).toStdString());
+        return out;
+    }
+};
+
+TEST_F(Patterns, SaveCopiesEveryDiagramWithContainersAndLinkEndsMovedToTheCopies) {
+    addDiagram(1, "0.1");
+    const RowId person1 = thing("Person", OPMType::Object, 2, 8, 1.5, 0.75, "0.1");
+    const RowId driving1 = thing("Driving", OPMType::Process, 4, 5, 1.5, 0.75, "0.1");
+    linkRow(person1, driving1, OPMType::Agent, "handles", "0.1");
+    setCurrentDiagram(0);
+
+    savePattern("Driver's pattern");
+    EXPECT_EQ(shapesOf("tblAlgorithmShape", "Driver's pattern"),
+              (std::vector<std::string>{"0:new<Car", "0:Car<-", "0:Person<-", "0:Driving<-",
+                                        "0.1:Person<-", "0.1:Driving<-"}));
+    EXPECT_EQ(linksOf("tblAlgorithmConnector", "tblAlgorithmShape", "Driver's pattern"),
+              (std::vector<std::string>{"Person>Driving:handles", "Driving>new:yields",
+                                        "Person>Driving:handles"}));
+    // The copies keep diagram, place and size; the link ends stay in their own diagram.
+    EXPECT_EQ(countRows("tblAlgorithmShape", "Project = 'Driver''s pattern' AND PinX = 8 AND "
+                                             "Width = 2.5 AND iSD = 0 AND Name = 'Car'"),
+              1);
+    EXPECT_EQ(countRows("tblAlgorithmConnector c JOIN tblAlgorithmShape o ON o.ID = c.OriginID",
+                        "c.SD <> o.SD"),
+              0);
+    // The open system is as it was.
+    EXPECT_EQ(gSystemName, "System1");
+    EXPECT_EQ(gCurrentSD, 0);
+    EXPECT_EQ(countRows("tblShape"), 6);
+
+    // A second save under the same name adds a second copy.
+    savePattern("Driver's pattern");
+    EXPECT_EQ(countRows("tblAlgorithmShape", "Project = 'Driver''s pattern'"), 12);
+}
+
+TEST_F(Patterns, SaveAskedWithAnEmptyAnswerCopiesNothing) {
+    prompts.expectInput("Save as", "");
+    patterncommands::mnuSaveAlgorithm_Click(mainWindow());
+    EXPECT_EQ(countRows("tblAlgorithmShape"), 0);
+}
+
+TEST_F(Patterns, ADrawnPatternIsStoredInTheOtherSystemsDiagram) {
+    savePattern("Drive");
+    gSystemName = "System2";
+    mdlBuiltIn::DrawPattern("Drive", page(), window->MasterDocument());
+
+    EXPECT_EQ(shapesOf("tblShape", "System2"),
+              (std::vector<std::string>{"0:Person<-", "0:Car<-", "0:Driving<-", "0:new<Car"}));
+    EXPECT_EQ(linksOf("tblConnector", "tblShape", "System2"),
+              (std::vector<std::string>{"Person>Driving:handles", "Driving>new:yields"}));
+    // The page shows the rows: the state inside its object, every shape bound to its row.
+    const drawing::Shape state = shapeNamed("new");
+    ASSERT_TRUE(state.Exists());
+    EXPECT_EQ(cell(state, "User.Parent"), id(shapeNamed("Car")));
+    EXPECT_EQ(cellOf("tblShape", id(state), "Project").toString(), "System2");
+    EXPECT_EQ(page().GetSelection().Count(), 0);
+    EXPECT_EQ(gSuppressPageEvents, 0);
+    EXPECT_EQ(gConnectorArmed, 0);
+    EXPECT_NE(gOPLSnapshot.find("Driving"), std::string::npos);
+    // The first system is untouched.
+    EXPECT_EQ(countRows("tblShape", "Project = 'System1'"), 4);
+}
+
+TEST_F(Patterns, APatternWithoutShapeRowsIsReportedAndNothingDrawn) {
+    prompts.expectMessage("Pre-written algorithm Gone does not exist");
+    mdlBuiltIn::DrawPattern("Gone", page(), window->MasterDocument());
+    EXPECT_EQ(prompts.messages.at(0).icon, ui::Icon::Information);
+    EXPECT_TRUE(page().ShapesInOrder().empty());
+    EXPECT_EQ(countRows("tblShape", "Project = 'System1'"), 4);
+}
+
+TEST_F(Patterns, TheListWaitsForOpenCancelOrAKey) {
+    savePattern("First");
+    savePattern("Second");
+
+    // Open with the second entry.
+    choose(1);
+    EXPECT_EQ(frmAlgorithmList::AwaitChoice(), "Second");
+    QApplication::processEvents();
+    EXPECT_EQ(frmAlgorithmList::Loaded(), nullptr);
+
+    // Cancel, and Open without a selection, count as Cancel.
+    answerList([](frmAlgorithmList& list) {
+        EXPECT_EQ(listed(list), (std::vector<std::string>{"First", "Second"}));
+        EXPECT_EQ(list.lstboxAlgorithms->currentIndex(), -1);
+        list.cmdCancel->click();
+    });
+    EXPECT_EQ(frmAlgorithmList::AwaitChoice(), "CANCEL");
+    choose(-1);
+    EXPECT_EQ(frmAlgorithmList::AwaitChoice(), "CANCEL");
+
+    // Another key ends the wait but leaves the list open; Enter in it then chooses.
+    answerList([](frmAlgorithmList& list) {
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QApplication::sendEvent(list.lstboxAlgorithms, &down);
+    });
+    EXPECT_EQ(frmAlgorithmList::AwaitChoice(), "CANCEL");
+    ASSERT_NE(frmAlgorithmList::Loaded(), nullptr);
+    answerList([](frmAlgorithmList& list) {
+        list.lstboxAlgorithms->setCurrentIndex(0);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(list.lstboxAlgorithms, &enter);
+    });
+    EXPECT_EQ(frmAlgorithmList::AwaitChoice(), "First");
+}
+
+TEST_F(Patterns, OpenAndDeleteCommandsActOnTheChosenPattern) {
+    savePattern("Keep");
+    savePattern("Drop");
+    gSystemName = "System2";
+
+    choose(0);
+    window->OpenPreWrittenAlgorithms();
+    EXPECT_EQ(countRows("tblShape", "Project = 'System2'"), 4);
+    EXPECT_EQ(countRows("tblConnector", "Project = 'System2'"), 2);
+
+    // Cancel draws nothing.
+    answerList([](frmAlgorithmList& list) { list.close(); });
+    window->OpenPreWrittenAlgorithms();
+    EXPECT_EQ(countRows("tblShape", "Project = 'System2'"), 4);
+
+    choose(1);
+    window->DeletePreWrittenAlgorithms();
+    EXPECT_EQ(countRows("tblAlgorithmShape", "Project = 'Drop'"), 0);
+    EXPECT_EQ(countRows("tblAlgorithmConnector", "Project = 'Drop'"), 0);
+    EXPECT_EQ(countRows("tblAlgorithmShape", "Project = 'Keep'"), 4);
+    EXPECT_EQ(countRows("tblAlgorithmConnector", "Project = 'Keep'"), 2);
+    // The next list no longer shows it.
+    answerList([](frmAlgorithmList& list) {
+        EXPECT_EQ(listed(list), std::vector<std::string>{"Keep"});
+        list.cmdCancel->click();
+    });
+    window->DeletePreWrittenAlgorithms();
+    EXPECT_EQ(countRows("tblAlgorithmShape", "Project = 'Keep'"), 4);
+}
+
+TEST_F(Patterns, SaveAsGoesOnWorkingOnTheCopyAndRefusesAUsedName) {
+    window->OpenDocument("0");
+    gSuppressPageEvents = 0;
+    MDIForm1& m = mainWindow();
+
+    prompts.expectMessage("A system named System1 already exists.");
+    patterncommands::SaveProject(m, "System1", "System1", false);
+    EXPECT_EQ(countRows("tblShape"), 4);
+
+    prompts.expectMessage("Save As - started");
+    prompts.expectMessage("Save As ended");
+    patterncommands::SaveProject(m, "System1", "Copy", false);
+    EXPECT_EQ(gSystemName, "Copy");
+    EXPECT_EQ(m.Caption(), "  Copy - Thornquistal");
+    EXPECT_EQ(shapesOf("tblShape", "Copy"),
+              (std::vector<std::string>{"0:new<Car", "0:Car<-", "0:Person<-", "0:Driving<-"}));
+    // Every page shape names its copy.
+    for (const drawing::Shape& s : page().ShapesInOrder()) {
+        RowKind kind;
+        if (!RowKindOfType(pagelookup::TypeOf(s), kind)) continue;
+        const std::string table = kind == RowKind::Link ? "tblConnector" : "tblShape";
+        EXPECT_EQ(cellOf(table, id(s), "Project").toString(), "Copy") << s.Name();
+    }
+    EXPECT_EQ(cell(shapeNamed("new"), "User.Parent"), id(shapeNamed("Car")));
+    EXPECT_EQ(countRows("tblShape", "Project = 'System1'"), 4);
+}
+
+}  // namespace
