@@ -1,6 +1,7 @@
 // Highlighting the shapes connected to a chosen one on the small diagram: its states, its
 // links both ways with their far ends, its parts and the links of its wholes; the command
-// that runs it from the selection; and the normal look restored by Reset Colors.
+// that runs it from the selection; the normal look restored by Reset Colors; forks seen
+// through, and whole links that end at states.
 #include "mainwindow/MDIForm1_Views.h"
 #include "tests/views/ViewsFixture.h"
 #include "views/mdlConnectedShapes.h"
@@ -98,6 +99,94 @@ TEST_F(ConnectedShapes, CommandTakesTheSingleSelectedShapeAndResetColorsUndoesIt
     viewcommands::mnuResetColors_Click();
     EXPECT_EQ(colours(), only({}));
     EXPECT_TRUE(window->Enabled());
+}
+
+// A fork is seen through to the thing whose link enters it first; a whole's links that end
+// at states colour those states' objects, on every row.
+class ForksAndWholes : public ::testing::Test {
+protected:
+    TempDatabase db;
+    PromptScript prompts;
+    frmOPD* window = nullptr;
+
+    void SetUp() override {
+        EnsureQtApplication();
+        window = frmOPD::Create();
+        gOPDWindows = {window};
+    }
+    void TearDown() override { frmOPD::DestroyAll(); }
+
+    static RowId thing(const std::string& name, int type, double x, double y,
+                       RowId parent = kNoRow) {
+        ShapeSpec spec;
+        spec.name = name;
+        spec.type = type;
+        spec.pinX = x;
+        spec.pinY = y;
+        spec.width = mdlOPMHelpers::IsState(type) ? 0.6 : 1.5;
+        spec.height = mdlOPMHelpers::IsState(type) ? 0.25 : 0.75;
+        spec.parent = parent;
+        return insertShape(spec);
+    }
+    static RowId link(RowId origin, RowId end, int type) {
+        LinkSpec spec;
+        spec.origin = origin;
+        spec.end = end;
+        spec.type = type;
+        spec.originConnectionsXY = 0;
+        spec.endConnectionsXY = 0;
+        return insertLink(spec);
+    }
+    bool red(RowId id, RowKind kind = RowKind::Shape) {
+        const drawing::Shape s = pagelookup::ShapeByRow(window->myPage(), id, kind);
+        EXPECT_TRUE(s.Exists()) << id;
+        return s.Exists() && s.Cells("LineColor").ResultIU() == 2 &&
+               s.Cells("Char.Color").ResultIU() == 2;
+    }
+};
+
+TEST_F(ForksAndWholes, AForkIsSeenThroughToItsFirstSource) {
+    const RowId first = thing("Pilot", OPMType::Object, 2, 8);
+    const RowId second = thing("Copilot", OPMType::Object, 5, 8);
+    const RowId fork = thing("Fork", OPMType::Fork, 3.5, 6.5);
+    const RowId flying = thing("Flying", OPMType::Process, 3.5, 4);
+    link(first, fork, OPMType::Pipe);
+    link(second, fork, OPMType::Pipe);
+    const RowId agent = link(fork, flying, OPMType::Agent);
+    window->OpenDocument("0");
+    gSuppressPageEvents = 0;
+
+    mdlConnectedShapes::ShowConnectedShapes({flying, RowKind::Shape});
+    EXPECT_TRUE(red(flying));
+    EXPECT_TRUE(red(agent, RowKind::Link));
+    EXPECT_TRUE(red(first));
+    EXPECT_FALSE(red(second));
+    EXPECT_FALSE(red(fork));
+}
+
+TEST_F(ForksAndWholes, EveryWholeLinkToAStateColoursTheStatesObject) {
+    const RowId car = thing("Car", OPMType::Object, 6, 8);
+    const RowId symbol = thing("Aggregation.1", OPMType::Aggregation, 6, 6.5);
+    const RowId wheel = thing("Wheel", OPMType::Object, 6, 5);
+    const RowId door = thing("Door", OPMType::Object, 2, 3);
+    const RowId open = thing("open", OPMType::State, 2, 3, door);
+    const RowId gate = thing("Gate", OPMType::Object, 10, 3);
+    const RowId shut = thing("shut", OPMType::State, 10, 3, gate);
+    link(car, symbol, OPMType::Pipe);
+    link(symbol, wheel, OPMType::Pipe);
+    const RowId toOpen = link(car, open, OPMType::Relation);
+    const RowId toShut = link(car, shut, OPMType::Relation);
+    window->OpenDocument("0");
+    gSuppressPageEvents = 0;
+
+    mdlConnectedShapes::ShowConnectedShapes({wheel, RowKind::Shape});
+    EXPECT_TRUE(red(wheel));
+    EXPECT_FALSE(red(car));
+    for (RowId l : {toOpen, toShut}) EXPECT_TRUE(red(l, RowKind::Link)) << l;
+    EXPECT_TRUE(red(door));
+    EXPECT_TRUE(red(gate));
+    EXPECT_FALSE(red(open));
+    EXPECT_FALSE(red(shut));
 }
 
 }  // namespace
