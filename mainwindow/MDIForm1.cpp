@@ -46,6 +46,7 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     buildMenus();
     buildToolbar();
     enableBuiltCommands();
+    wireZoomCommands();
     systemcommands::Wire(*this);
     viewcommands::Wire(*this);
     patterncommands::Wire(*this);

@@ -1,6 +1,7 @@
 #pragma once
-// Titles and captions of system diagrams, and the tiling of their windows (which lives with
-// the main window).
+// Refinement of a thing into a new diagram: the row copiers, the zoom-in itself, the
+// diagram refining a thing, titles and captions of system diagrams, and the tiling of their
+// windows (which lives with the main window).
 #include "store/RowId.h"
 
 #include <string>
@@ -11,6 +12,55 @@ namespace mdlZoomIn {
 // the thing of row iShapeID: the diagram holding its enclosing copy; gCurrentSD when no
 // diagram refines it. Names are matched as stored.
 int GetZoomedSD(RowId iShapeID, const std::string& strName);
+
+// ---- Row copiers ---------------------------------------------------------------------
+// Each copy lands in the current diagram (gCurrentSD, its id in gSDTable) of the open system
+// and keeps the copy identity FindCopyID relies on: the same Name, VisioName and Type, a
+// greater ID, and as ParentID the copy of the source's container there (-1 when it has none).
+// Each answers the new row's ID, or -1 when nothing was written (no source row, a failed
+// write, or a link end without a copy).
+
+// Copies tblShape row iShapeID into strTable (tblShape or tblAlgorithmShape), at the
+// source's place. dblScale exactly 1 keeps the stored size; any other scale gives the
+// standard thing size, 1.5 by 0.75. blnKeepZoom keeps iZoomedSD and ZoomStatus; otherwise
+// iZoomedSD is the diagram refining the thing (GetZoomedSD) and ZoomStatus False.
+RowId CopyShapeRow(const std::string& strTable, RowId iShapeID, double dblScale,
+                   bool blnKeepZoom);
+// Copies the states of iOldParentID (and the states nested in them, depth first) under
+// iNewParentID, as states refined nowhere. iFromSD is handed on to the nested calls.
+void CopyStates(RowId iNewParentID, RowId iOldParentID, int iFromSD);
+// Copies tblConnector row iConnectorID into strTable (tblConnector or
+// tblAlgorithmConnector). blnKeepEnds: iOriginID and iEndID are the new ends. Otherwise
+// they are ends on the source diagram, each mapped to its copy; an iOriginID other than the
+// link's own origin (a fork's origin seen through the fork) gives the copy the tag and
+// origin glue point of the link between it and the link's origin, when there is one.
+RowId CopyConnectorRow(const std::string& strTable, RowId iConnectorID, RowId iOriginID,
+                       RowId iEndID, bool blnKeepEnds);
+
+// ---- Zooming into a thing -------------------------------------------------------------
+// Fills the current (new, empty) diagram with the refinement of the thing of row iThingID
+// of diagram iParentSD: its enclosing copy (ZoomStatus True) with its states, the things
+// its links reach with their states and those links, what hangs below the relation symbols
+// it heads, and the procedural links of its wholes and its container. Every other row of
+// the thing then points at the new diagram. One transaction: false (nothing written) when
+// a write failed.
+bool ZoomIntoThing(RowId iThingID, int iParentSD);
+// Copies the links of shape iThingID of diagram iParentSD that leave it (iDirection 1, pipes
+// included) or arrive at it (2, pipes excluded) into the current diagram, with their far
+// ends unless a shape of that name and container is there already.
+void CopyThingLinks(RowId iThingID, int iParentSD, int iDirection);
+// Row iShapeID gets iZoomedSD = iZoomSD and ZoomStatus = blnStatus; every other copy of
+// its thing in the open system points at the row's own diagram with ZoomStatus False (for a
+// state: the states of that name of objects of its object's name). Other drawn diagrams
+// show the thing with a heavier outline.
+void SetZoomStatus(RowId iShapeID, int iZoomSD, bool blnStatus);
+// True when the current diagram holds a shape named like row iShapeID whose container is
+// named like row iParentID (or which, like it, has none).
+bool IsOnCurrentSD(RowId iShapeID, RowId iParentID);
+// IsOnCurrentSD, or the current diagram holds the copy FindCopyID finds for the row.
+bool IsCopiedHere(RowId iShapeID, RowId iParentID);
+// The origin of the first link that ends at iShapeID; 0 when none.
+void GetLinkOrigin(RowId iShapeID, RowId& iOriginID);
 
 // The title of the current diagram (gCurrentSD): "Zooming into " or "Unfolding " and the
 // name of the thing it refines, or "" for a diagram that refines nothing.

@@ -351,11 +351,12 @@ TEST_F(MainWindow, OnlyTheBuiltCommandsAreEnabled) {
     for (const char* enabled : {"mnuClose", "mnuExit", "mnuSelectAll", "mnuHelpTopics",
                                 "mnuAboutThornquistal", "mnuDeleteShape", "mnuImportFromTable",
                                 "mnuExportToFile", "mnuSaveAs", "mnuPrint", "mnuResetColors",
-                                "mnuOpenAlgorithm"}) {
+                                "mnuOpenAlgorithm", "mnuZoomIn", "mnuZoomOut", "mnuConsolidate",
+                                "mnuUnfold", "mnuFold"}) {
         EXPECT_TRUE(item(enabled)->isEnabled()) << enabled;
     }
     for (const char* disabled :
-         {"mnuZoomIn", "mnuZoomOut", "mnuConsolidate", "mnuCut", "mnuUsingHelp"}) {
+         {"mnuCut", "mnuUsingHelp"}) {
         EXPECT_FALSE(item(disabled)->isEnabled()) << disabled;
     }
     EXPECT_EQ(item("mnuRemoveLastDraw")->isEnabled(), MDIForm1::DrawingCommandsBuilt());

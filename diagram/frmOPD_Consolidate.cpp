@@ -1,0 +1,64 @@
+// The diagram window's part in consolidation: collecting the selected shapes that the new
+// thing will contain, pulling them towards the page centre, and centring the new thing.
+#include "diagram/PageLookup.h"
+#include "diagram/frmOPD.h"
+#include "store/Globals.h"
+
+namespace {
+
+// Things, relation symbols and forks: what a consolidating thing takes inside.
+bool IsConsolidated(int type) {
+    return type == 1 || type == 2 || type == 3 || (type >= 16 && type <= 19) || type == 21 ||
+           type == 22 || type == 24;
+}
+
+double PageCell(drawing::Page& page, const char* cell) {
+    return page.PageSheet().Cells(cell).ResultIU();
+}
+
+}  // namespace
+
+void frmOPD::ResizeShape() {
+    if (!gObjOrigin.Exists()) return;
+    try {
+        const double width = PageCell(myPage(), "PageWidth");
+        const double height = PageCell(myPage(), "PageHeight");
+        gObjOrigin.Cells("PinX").SetResultIU(width / 2);
+        gObjOrigin.Cells("PinY").SetResultIU(height / 2);
+        gObjOrigin.Cells("Height").SetResultIU(height / 2);
+        gObjOrigin.Cells("Width").SetResultIU(width / 2);
+    } catch (const drawing::Error&) {
+    }
+}
+
+void frmOPD::InsertSelectionIntoArray() {
+    double halfW = 0;
+    double halfH = 0;
+    try {
+        halfW = PageCell(myPage(), "PageWidth") / 2;
+        halfH = PageCell(myPage(), "PageHeight") / 2;
+    } catch (const drawing::Error&) {
+    }
+    const auto selected = myPage().Selection().Items();
+    size_t n = 0;
+    for (const drawing::Shape& s : selected) {
+        if (IsConsolidated(pagelookup::TypeOf(s))) ++n;
+    }
+    // One slot more than the shapes counted; slots of shapes without a row keep 0.
+    gSelectionIDs.assign(n + 1, 0);
+    size_t j = 0;
+    for (const drawing::Shape& s : selected) {
+        if (!IsConsolidated(pagelookup::TypeOf(s))) continue;
+        const RowId id = pagelookup::RowIdOf(s);
+        if (id < 1) continue;
+        gSelectionIDs[j++] = id;
+        try {
+            // A quarter page towards the centre, in each direction.
+            const double x = s.Cells("PinX").ResultIU();
+            s.Cells("PinX").SetResultIU(x < halfW ? x + halfW / 2 : x - halfW / 2);
+            const double y = s.Cells("PinY").ResultIU();
+            s.Cells("PinY").SetResultIU(y < halfH ? y + halfH / 2 : y - halfH / 2);
+        } catch (const drawing::Error&) {
+        }
+    }
+}

@@ -1,0 +1,269 @@
+// The View menu's refinement commands: Zoom In and Unfold (a thing refined in a new child
+// diagram), Zoom Out and Fold (a new outer diagram around the current one), Consolidate
+// (selected shapes wrapped into a new thing that is zoomed out of), and the two entries the
+// sentence parser uses.
+#include "mainwindow/MDIForm1.h"
+
+#include "diagram/PageLookup.h"
+#include "diagram/frmOPD.h"
+#include "oplgen/mdlOPL.h"
+#include "platform/db/Value.h"
+#include "platform/drawing/Drawing.h"
+#include "platform/ui/Prompt.h"
+#include "store/Globals.h"
+#include "store/mdlOPMHelpers.h"
+#include "store/mdlStatement.h"
+#include "store/mdlTextEdit.h"
+#include "store/mdlUpdate.h"
+#include "diagram/mdlValidateName.h"
+#include "sysdiagrams/ZoomRows.h"
+#include "sysdiagrams/ZoomTransaction.h"
+#include "sysdiagrams/mdlOpenDocument.h"
+#include "sysdiagrams/mdlZoomIn.h"
+#include "sysdiagrams/mdlZoomOut.h"
+
+#include <QAction>
+
+namespace {
+
+frmOPD* CurrentWindow() {
+    if (gCurrentSD < 0 || static_cast<size_t>(gCurrentSD) >= gOPDWindows.size()) return nullptr;
+    return gOPDWindows[static_cast<size_t>(gCurrentSD)];
+}
+
+// The shape row of the single selected shape (gObjOrigin): -1 for a shape without one (a
+// link, a pipe, a mark, or a shape not stored), whose User.ID names no shape row.
+RowId SelectedShapeRow() {
+    RowKind kind;
+    if (!RowKindOfType(pagelookup::TypeOf(gObjOrigin), kind) || kind != RowKind::Shape) {
+        return kNoRow;
+    }
+    const RowId id = pagelookup::RowIdOf(gObjOrigin);
+    return id >= 1 ? id : kNoRow;
+}
+
+void ClearOriginAndEnd() {
+    gObjOrigin = drawing::Shape();
+    gObjEnd = drawing::Shape();
+}
+
+std::string Trim(const std::string& text) {
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) return "";
+    const size_t last = text.find_last_not_of(" \t");
+    return text.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+void MDIForm1::wireZoomCommands() {
+    const auto wire = [this](const char* control, void (MDIForm1::*handler)()) {
+        QAction* action = Item(control);
+        if (!action) return;
+        connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+        action->setEnabled(true);
+    };
+    wire("mnuZoomIn", &MDIForm1::mnuZoomIn_Click);
+    wire("mnuZoomOut", &MDIForm1::mnuZoomOut_Click);
+    wire("mnuConsolidate", &MDIForm1::mnuConsolidate_Click);
+    wire("mnuUnfold", &MDIForm1::mnuUnfold_Click);
+    wire("mnuFold", &MDIForm1::mnuFold_Click);
+}
+
+void MDIForm1::mnuUnfold_Click() { mnuZoomIn_Click(); }
+void MDIForm1::mnuFold_Click() { mnuZoomOut_Click(); }
+void MDIForm1::ZoomingIn() { mnuZoomIn_Click(); }
+void MDIForm1::ZoomingOut() { mnuZoomOut_Click(); }
+
+// ---- Zoom In -------------------------------------------------------------------------------
+
+void MDIForm1::mnuZoomIn_Click() {
+    const int parentSD = gCurrentSD;
+    ClearOriginAndEnd();
+    gSuppressPageEvents = 1;
+    frmOPD* window = CurrentWindow();
+    const RowId thing = window && window->SetObjOrigin() ? SelectedShapeRow() : kNoRow;
+    if (thing == kNoRow) {
+        ui::MsgBox("You must select the shape you want to zoom into.", ui::Buttons::OK,
+                   ui::Icon::Exclamation);
+        gSuppressPageEvents = 0;
+        return;
+    }
+    window->DisSelectAll();
+    ClearOriginAndEnd();
+
+    ZoomShapeRow row;
+    ReadZoomShapeRow(thing, row);
+    if (row.zoomStatus) {
+        ui::MsgBox("This shape is already zoomed in", ui::Buttons::OK, ui::Icon::Information);
+    } else if (row.iSD == row.iZoomedSD) {
+        const int lastSD = gLastSD;
+        mdlOpenDocument::ActivateSD(gLastSD + 1);
+        if (!mdlZoomIn::ZoomIntoThing(thing, parentSD)) {
+            // Nothing was written: the new diagram goes again and the parent is current.
+            const int newSD = gCurrentSD;
+            if (frmOPD* created = gOPDWindows[static_cast<size_t>(newSD)]) created->UnloadForm(0);
+            gOPDWindows[static_cast<size_t>(newSD)] = nullptr;
+            frmOPD::DestroyUnused();
+            RemoveSDItem(newSD);
+            gSDTable.resize(static_cast<size_t>(newSD));
+            gLastSD = lastSD;
+            mdlOpenDocument::ActivateSD(parentSD);
+            mdlOPL::GenerateOPL("");
+            gSuppressPageEvents = 0;
+            return;
+        }
+        // The activation captioned the diagram before it had rows; now its title is known.
+        frmOPD* current = CurrentWindow();
+        const std::string caption = mdlZoomIn::SDCaption(gCurrentSD);
+        if (current) current->SetCaption(caption);
+        if (QAction* item = mnuSD(gCurrentSD)) item->setText(QString::fromStdString(caption));
+        if (current) current->OpenDocument(CurrentSDId());
+        gSuppressPageEvents = 1;
+        if (gOpenSDList.size() == 3 && current) current->Resize();
+        if (current) current->SetEnabled(true);
+        mdlOPL::GenerateOPL("");
+    } else {
+        mnuSD_Click(row.iZoomedSD);
+    }
+    gSuppressPageEvents = 0;
+}
+
+// ---- Zoom Out ------------------------------------------------------------------------------
+
+void MDIForm1::mnuZoomOut_Click() {
+    frmOPD* window = CurrentWindow();
+    if (!window || !window->SetObjOrigin()) {
+        ui::MsgBox("You must select the shape you want Zoomed Out.", ui::Buttons::OK,
+                   ui::Icon::Exclamation);
+        gSuppressPageEvents = 0;
+        return;
+    }
+    const RowId thing = SelectedShapeRow();
+    ZoomShapeRow row;
+    if (thing == kNoRow || !ReadZoomShapeRow(thing, row)) {
+        ui::MsgBox("Failed to zoom out", ui::Buttons::OK, ui::Icon::Critical);
+        gSuppressPageEvents = 0;
+        return;
+    }
+    window->DisSelectAll();
+    ClearOriginAndEnd();
+
+    if (row.zoomStatus) {
+        const ui::Answer answer = ui::MsgBox(
+            "Zoomed Out version of this shape already exists\r\nClick 'OK' to view it",
+            ui::Buttons::OKCancel, ui::Icon::Information);
+        if (answer == ui::Answer::OK) mnuSD_Click(row.iZoomedSD);
+    } else if (row.iSD == row.iZoomedSD) {
+        const int innerSD = gCurrentSD + 1;
+        bool done = false;
+        {
+            // Renumbering, shapes and links: all of it or, on a failed write, none.
+            ZoomTransaction zoom;
+            if (mdlUpdate::ShiftSDsForZoomOut()) {
+                std::string innerIDs;
+                std::string copiedIDs;
+                mdlZoomOut::ZoomOutOfThing(innerIDs, copiedIDs, innerSD, thing);
+                if (copiedIDs != "-1" && !copiedIDs.empty()) {
+                    mdlZoomOut::LiftLinksToOuterSD(innerIDs, copiedIDs, innerSD, thing);
+                }
+                done = zoom.Commit();
+            }
+        }
+        if (done) {
+            const std::string systemName = gSystemName;
+            CloseSystem();
+            gSystemName = systemName;
+            OpenSystem();
+            mdlOPL::GenerateOPL("");
+        }
+    } else {
+        ui::MsgBox("This shape is already zoomed out", ui::Buttons::OK, ui::Icon::Information);
+    }
+    gSuppressPageEvents = 0;
+}
+
+// ---- Consolidate ---------------------------------------------------------------------------
+
+void MDIForm1::mnuConsolidate_Click() {
+    frmOPD* window = CurrentWindow();
+    if (!window || window->myPage().Selection().Count() == 0) {
+        ui::MsgBox("Please select at least one shape before clicking on 'Consolidate'",
+                   ui::Buttons::OK, ui::Icon::Exclamation);
+        return;
+    }
+    std::string name = Trim(ui::InputBox(
+        "Please type the name of the object/process that will contain the selected shapes",
+        "Consolidation & Zooming Out"));
+    if (name.empty()) {
+        gNextShapeName.clear();
+        return;
+    }
+
+    // The naming rules choose the kind; the name is capitalised as a thing's name is.
+    int kind = 0;
+    std::string asProcess = name;
+    std::string asObject = name;
+    if (mdlValidateName::IsValidProcessName(asProcess)) {
+        name = mdlTextEdit::CapitalizeNameWords(asProcess);
+        kind = ui::MsgBox("Is " + name + " a physical process?", ui::Buttons::YesNo,
+                          ui::Icon::Information, "", 2) == ui::Answer::Yes
+                   ? OPMType::PhysicalProcess
+                   : OPMType::Process;
+    } else if (mdlValidateName::IsValidObjectName(asObject)) {
+        name = mdlTextEdit::CapitalizeNameWords(asObject);
+        kind = ui::MsgBox("Is " + name + " a physical object?", ui::Buttons::YesNo,
+                          ui::Icon::Information, "", 2) == ui::Answer::Yes
+                   ? OPMType::PhysicalObject
+                   : OPMType::Object;
+    } else {
+        gNextShapeName.clear();
+        return;
+    }
+
+    // The pull towards the centre is only shown, not stored.
+    gSuppressPageEvents = 1;
+    window->InsertSelectionIntoArray();
+    window->DisSelectAll();
+    gNextShapeName = name;
+    gNextShapeType = kind;
+    // The new thing itself is stored: the re-parenting and the zoom out need its row.
+    gSuppressPageEvents = 0;
+    window->AddShape();
+    gSuppressPageEvents = 1;
+
+    if (!window->SetObjOrigin()) {
+        gNextShapeName.clear();
+        gNextShapeType = 0;
+        gSuppressPageEvents = 0;
+        return;
+    }
+    window->ResizeShape();
+    const RowId container = window->SetObjOrigin() ? pagelookup::RowIdOf(gObjOrigin) : kNoRow;
+    bool parented = false;
+    if (container > 0) {
+        ZoomTransaction reparent;
+        for (const int id : gSelectionIDs) {
+            if (id < 1) continue;  // the slot left for a shape without a row
+            ZoomTransaction::Execute("UPDATE tblShape SET ParentID = " +
+                                     std::to_string(container) +
+                                     " WHERE ID = " + std::to_string(id));
+        }
+        parented = reparent.Commit();
+    }
+    // The page shows the rows again, without the unstored moves.
+    window->UnloadForm(0);
+    mdlOpenDocument::ActivateSD(gCurrentSD);
+    window = CurrentWindow();
+    if (window) window->OpenDocument(CurrentSDId());
+    gSuppressPageEvents = 0;
+    if (!parented || !window) {
+        ui::MsgBox("Consolidation failed\r\nPlease try again", ui::Buttons::OK, ui::Icon::Critical);
+        gSuppressPageEvents = 0;
+        return;
+    }
+    window->DisSelectAll();
+    window->FindShape("tblShape", name, "");
+    mnuZoomOut_Click();
+    gSuppressPageEvents = 0;
+}

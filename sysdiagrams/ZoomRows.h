@@ -1,0 +1,20 @@
+#pragma once
+// What the zoom routines read of a shape row, in one statement.
+#include "store/RowId.h"
+
+#include <string>
+
+struct ZoomShapeRow {
+    RowId id = kNoRow;
+    std::string name;  // as stored
+    int type = 0;
+    RowId parent = kNoRow;
+    int iSD = 0;
+    int iZoomedSD = 0;
+    bool zoomStatus = false;
+};
+
+// False when tblShape has no row `id`.
+bool ReadZoomShapeRow(RowId id, ZoomShapeRow& row);
+
+bool IsStateType(int type);

@@ -1,0 +1,48 @@
+#include "sysdiagrams/ZoomTransaction.h"
+
+#include "store/Globals.h"
+#include "store/RowId.h"
+#include "store/mdlStatement.h"
+
+namespace {
+bool gWriteFailed = false;
+}  // namespace
+
+ZoomTransaction::ZoomTransaction() : transaction_(gConnection), outerFailed_(gWriteFailed) {
+    gWriteFailed = false;
+    if (!transaction_.active()) {
+        mdlStatement::ReportFailedWrite(gConnection.lastError());
+        gWriteFailed = true;
+    }
+}
+
+ZoomTransaction::~ZoomTransaction() { gWriteFailed = gWriteFailed || outerFailed_; }
+
+bool ZoomTransaction::Commit() {
+    if (gWriteFailed || !transaction_.active()) return false;  // the destructor rolls back
+    if (!transaction_.commit()) {
+        mdlStatement::ReportFailedWrite(gConnection.lastError());
+        gWriteFailed = true;
+        return false;
+    }
+    return true;
+}
+
+void ZoomTransaction::Note(bool ok) {
+    if (!ok) gWriteFailed = true;
+}
+
+// After a failed write the zoom is lost anyway: nothing more is tried (and reported).
+int32_t ZoomTransaction::Insert(const std::string& sql) {
+    if (gWriteFailed) return kNoRow;
+    const int32_t id = mdlStatement::ExecuteInsert(sql);
+    Note(id != kNoRow);
+    return id;
+}
+
+bool ZoomTransaction::Execute(const std::string& sql) {
+    if (gWriteFailed) return false;
+    const bool ok = mdlStatement::Execute(sql);
+    Note(ok);
+    return ok;
+}

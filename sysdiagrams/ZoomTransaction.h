@@ -1,0 +1,29 @@
+#pragma once
+// The writes of one zoom, all or none: a half-copied diagram would mix a refinement with
+// stray rows. The zoom's writes note their failure here (the statement channel has already
+// reported it); Commit then rolls everything back instead.
+#include "platform/db/Connection.h"
+
+#include <cstdint>
+#include <string>
+
+class ZoomTransaction {
+public:
+    ZoomTransaction();
+    ~ZoomTransaction();
+    ZoomTransaction(const ZoomTransaction&) = delete;
+    ZoomTransaction& operator=(const ZoomTransaction&) = delete;
+
+    // True when every write since the start succeeded and the transaction committed.
+    bool Commit();
+
+    // Remembers a failed write of the zoom under way (ok false).
+    static void Note(bool ok);
+    // An insert or another write of a zoom, noted; after a failure nothing more is written.
+    static int32_t Insert(const std::string& sql);
+    static bool Execute(const std::string& sql);
+
+private:
+    db::Transaction transaction_;
+    bool outerFailed_ = false;  // the flag of an enclosing zoom transaction
+};

@@ -1,0 +1,263 @@
+// Zooming out of a thing: the outer diagram's shapes, copied from the inner diagram, and
+// its links, lifted onto the thing's copy.
+#include "sysdiagrams/mdlZoomOut.h"
+
+#include "platform/db/Value.h"
+#include "store/Globals.h"
+#include "store/mdlIDs.h"
+#include "store/mdlStatement.h"
+#include "sysdiagrams/ZoomRows.h"
+#include "sysdiagrams/ZoomTransaction.h"
+#include "sysdiagrams/mdlZoomIn.h"
+
+#include <algorithm>
+#include <map>
+#include <sstream>
+#include <vector>
+
+namespace mdlZoomOut {
+
+namespace {
+
+using db::SqlText;
+using mdlStatement::QueryRows;
+
+// Parent chains are as deep as the nesting of things; a deeper one is a cycle in a damaged
+// file.
+constexpr int kMaxDepth = 256;
+
+std::string Id(RowId id) { return std::to_string(id); }
+
+std::string Join(const std::vector<RowId>& ids) {
+    std::string text;
+    for (const RowId id : ids) text += (text.empty() ? "" : ",") + Id(id);
+    return text;
+}
+
+std::vector<RowId> Split(const std::string& text) {
+    std::vector<RowId> ids;
+    std::istringstream in(text);
+    for (std::string part; std::getline(in, part, ',');) {
+        if (!part.empty()) ids.push_back(static_cast<RowId>(std::stol(part)));
+    }
+    return ids;
+}
+
+bool Contains(const std::vector<RowId>& ids, RowId id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+bool IsProcess(int t) { return t == 3 || t == 22; }
+bool IsObject(int t) { return t == 1 || t == 2 || t == 21; }
+bool IsObjectOrState(int t) { return IsObject(t) || IsStateType(t); }
+bool IsFork(int t) { return t == 24; }
+
+enum class Lift { Copy, RemoveFarShape, Drop };
+
+// Which links a pair of shape kinds admits after lifting.
+Lift LiftRule(int originType, int endType, int linkType) {
+    const bool procedural = linkType >= 7 && linkType <= 11;
+    if (IsProcess(originType) && IsProcess(endType))
+        return linkType == 13 ? Lift::Copy : Lift::RemoveFarShape;
+    if (IsProcess(originType) && IsObjectOrState(endType))
+        return procedural ? Lift::Copy : Lift::RemoveFarShape;
+    if (IsObjectOrState(originType) && IsProcess(endType))
+        return procedural ? Lift::Copy : Lift::RemoveFarShape;
+    if (IsObjectOrState(originType) && IsObjectOrState(endType))
+        return linkType == 12 || linkType == 14 ? Lift::Copy : Lift::RemoveFarShape;
+    if (IsObjectOrState(originType) && IsFork(endType))
+        return linkType == 15 ? Lift::Copy : Lift::Drop;
+    if (IsFork(originType) && IsObject(endType))
+        return linkType == 14 ? Lift::Copy : Lift::Drop;
+    return Lift::Drop;
+}
+
+int TypeOf(RowId id) {
+    ZoomShapeRow row;
+    return ReadZoomShapeRow(id, row) ? row.type : 0;
+}
+
+// Removes a shape of the outer diagram with the shapes inside it and every link of the
+// outer diagram that touches one of them, so that no link is left pointing at nothing.
+void RemoveOuterShape(RowId shape) {
+    std::vector<RowId> removed{shape};
+    std::vector<RowId> level{shape};
+    for (int depth = 0; !level.empty() && depth < kMaxDepth; ++depth) {
+        level = mdlStatement::ColumnAsIds(
+            QueryRows("SELECT ID FROM tblShape WHERE " + mdlStatement::CurrentDiagramCondition() +
+                      " AND ParentID IN (" + Join(level) + ")"));
+        std::erase_if(level, [&](RowId id) { return Contains(removed, id); });
+        removed.insert(removed.end(), level.begin(), level.end());
+    }
+    const std::string ids = Join(removed);
+    ZoomTransaction::Execute("DELETE FROM tblConnector WHERE " +
+                             mdlStatement::CurrentDiagramCondition() + " AND (OriginID IN (" +
+                             ids + ") OR EndID IN (" + ids + "))");
+    ZoomTransaction::Execute("DELETE FROM tblShape WHERE ID IN (" + ids + ")");
+}
+
+}  // namespace
+
+void ZoomOutOfThing(std::string& strInnerIDs, std::string& strCopiedIDs, int iInnerSD,
+                    RowId iThingID) {
+    std::vector<RowId> inner;
+    std::vector<RowId> copied{iThingID};
+    ZoomShapeRow thing;
+    ReadZoomShapeRow(iThingID, thing);
+
+    const RowId thingCopy = mdlZoomIn::CopyShapeRow("tblShape", iThingID, 1.25, false);
+    mdlZoomIn::SetZoomStatus(iThingID, iInnerSD, true);
+    ZoomTransaction::Execute("UPDATE tblShape SET iZoomedSD = " + std::to_string(gCurrentSD) +
+                             " WHERE ID = " + Id(iThingID));
+
+    const auto rows = QueryRows(
+        "SELECT ID, Type, ParentID, ZoomStatus, iZoomedSD FROM tblShape WHERE " +
+        mdlStatement::OpenSystemCondition() + " AND iSD = " + std::to_string(iInnerSD) +
+        " AND ID <> " + Id(iThingID) + " ORDER BY ID");
+    if (rows.size() < 5 || rows[0].empty()) {
+        strInnerIDs = "-1";
+        strCopiedIDs = "-1";
+        return;
+    }
+
+    std::map<RowId, RowId> parentOf;
+    for (size_t r = 0; r < rows[0].size(); ++r) parentOf[ToRowId(rows[0][r])] = ToRowId(rows[2][r]);
+    // Inside the thing, at any depth: a state of an object drawn inside the thing stays with
+    // its object instead of standing alone outside.
+    const auto insideThing = [&](RowId id) {
+        RowId parent = parentOf[id];
+        for (int depth = 0; parent != kNoRow && depth < kMaxDepth; ++depth) {
+            if (parent == iThingID) return true;
+            auto it = parentOf.find(parent);
+            if (it == parentOf.end()) return false;
+            parent = it->second;
+        }
+        return false;
+    };
+
+    for (size_t r = 0; r < rows[0].size(); ++r) {
+        const RowId id = ToRowId(rows[0][r]);
+        const int type = static_cast<int>(rows[1][r].toInt());
+        if (insideThing(id)) {
+            inner.push_back(id);
+        } else if (type >= 16 && type <= 19) {
+            // A symbol the thing heads goes with it; one of which it is a part is left out.
+            if (IsDirectlyLinked(id, iThingID)) inner.push_back(id);
+        } else if (IsStructuralPart(id, iThingID)) {
+            inner.push_back(id);
+        } else {
+            mdlZoomIn::CopyShapeRow("tblShape", id, 1.0, false);
+            copied.push_back(id);
+            if (rows[3][r].toBool()) {
+                // The inner diagram's enclosing thing: its copy takes the role over.
+                const RowId copy = mdlIDs::FindCopyID("tblShape", id);
+                if (copy != kNoRow)
+                    mdlZoomIn::SetZoomStatus(copy, static_cast<int>(rows[4][r].toInt()), true);
+            }
+        }
+    }
+
+    // The thing was copied before its container: it goes inside the container's copy now,
+    // where FindCopyID looks for it.
+    if (thingCopy != kNoRow && thing.parent != kNoRow) {
+        const RowId containerCopy = mdlIDs::FindCopyID("tblShape", thing.parent);
+        if (containerCopy != kNoRow) {
+            ZoomTransaction::Execute("UPDATE tblShape SET ParentID = " + Id(containerCopy) +
+                                     " WHERE ID = " + Id(thingCopy));
+        }
+    }
+    strInnerIDs = Join(inner);
+    strCopiedIDs = Join(copied);
+}
+
+void LiftLinksToOuterSD(const std::string& strInnerIDs, const std::string& strCopiedIDs,
+                        int iInnerSD, RowId iThingID) {
+    const RowId thingCopy = mdlIDs::FindCopyID("tblShape", iThingID);
+    const std::vector<RowId> inner = Split(strInnerIDs);
+    const std::vector<RowId> copied = Split(strCopiedIDs);
+
+    // An inner shape stands for the nearest shape up its container chain that has a copy
+    // here; a part hanging off the thing stands for the thing.
+    const auto resolveInner = [&](RowId id) {
+        RowId current = id;
+        for (int depth = 0; current != kNoRow && depth < kMaxDepth; ++depth) {
+            if (current != id && Contains(copied, current))
+                return mdlIDs::FindCopyID("tblShape", current);
+            if (IsStructuralPart(current, iThingID)) return thingCopy;
+            ZoomShapeRow row;
+            if (!ReadZoomShapeRow(current, row)) break;
+            current = row.parent;
+        }
+        return kNoRow;
+    };
+    const auto resolve = [&](RowId id) {
+        if (Contains(copied, id)) return mdlIDs::FindCopyID("tblShape", id);
+        if (Contains(inner, id)) return resolveInner(id);
+        return kNoRow;
+    };
+
+    const auto links = QueryRows("SELECT ID, OriginID, EndID, Type FROM tblConnector WHERE " +
+                                 mdlStatement::OpenSystemCondition() +
+                                 " AND iSD = " + std::to_string(iInnerSD) + " ORDER BY ID");
+    if (links.size() < 4) return;
+    for (size_t r = 0; r < links[0].size(); ++r) {
+        const RowId link = ToRowId(links[0][r]);
+        const int type = static_cast<int>(links[3][r].toInt());
+        const RowId origin = resolve(ToRowId(links[1][r]));
+        if (origin == kNoRow) continue;
+        const RowId end = resolve(ToRowId(links[2][r]));
+        if (end == kNoRow || end == origin) continue;  // a link within the thing vanishes
+
+        RowId existing = kNoRow;
+        const int existingType = GetConnectorBetween(existing, origin, end);
+        if ((type == 7 && existingType == 8) || (type == 8 && existingType == 7)) {
+            // What the thing yields and consumes at once, it affects.
+            ZoomTransaction::Execute("UPDATE tblConnector SET Type = 9, VisioName = " +
+                                     SqlText("Effect") + ", Name = " + SqlText("affects") +
+                                     " WHERE ID = " + Id(existing));
+            continue;
+        }
+        if (type >= existingType) continue;  // the lower type wins, the link there a tie
+
+        const Lift rule = LiftRule(TypeOf(origin), TypeOf(end), type);
+        if (rule == Lift::Drop) continue;
+        if (rule == Lift::RemoveFarShape) {
+            RemoveOuterShape(origin == thingCopy ? end : origin);
+            continue;
+        }
+        // The weaker link goes only once the lifted one is certain to take its place.
+        if (existing != kNoRow) {
+            ZoomTransaction::Execute("DELETE FROM tblConnector WHERE ID = " + Id(existing));
+        }
+        mdlZoomIn::CopyConnectorRow("tblConnector", link, origin, end, true);
+    }
+}
+
+int GetConnectorBetween(RowId& iLinkID, RowId iOriginID, RowId iEndID) {
+    for (const auto& [a, b] : {std::pair{iOriginID, iEndID}, std::pair{iEndID, iOriginID}}) {
+        const auto rows = QueryRows("SELECT ID, Type FROM tblConnector WHERE OriginID = " +
+                                    Id(a) + " AND EndID = " + Id(b) + " ORDER BY ID");
+        if (rows.size() == 2 && !rows[0].empty()) {
+            iLinkID = ToRowId(rows[0][0]);
+            return static_cast<int>(rows[1][0].toInt());
+        }
+    }
+    iLinkID = kNoRow;
+    return kNoLinkType;
+}
+
+bool IsDirectlyLinked(RowId iEndID, RowId iOriginID) {
+    return mdlStatement::QueryHasRow("SELECT ID FROM tblConnector WHERE OriginID = " +
+                                     Id(iOriginID) + " AND EndID = " + Id(iEndID));
+}
+
+bool IsStructuralPart(RowId iShapeID, RowId iThingID) {
+    // The shape's symbols are the shapes with a pipe into it; their wholes link into those.
+    // Any whole counts, not only the first found: a part may have several.
+    return mdlStatement::QueryHasRow(
+        "SELECT ID FROM tblShape WHERE ID = " + Id(iThingID) +
+        " AND ID IN (SELECT OriginID FROM tblConnector WHERE EndID IN (SELECT OriginID FROM "
+        "tblConnector WHERE EndID = " + Id(iShapeID) + " AND Type = 15))");
+}
+
+}  // namespace mdlZoomOut

@@ -1,0 +1,143 @@
+// The row copiers on their own: size by scale, copy identity in both shape tables, names
+// with quotes, links onto the copies of their ends and through a fork; and the diagram
+// window's collection of the shapes to consolidate.
+#include "diagram/PageLookup.h"
+#include "diagram/frmOPD.h"
+#include "store/Globals.h"
+#include "store/mdlIDs.h"
+#include "sysdiagrams/mdlZoomIn.h"
+#include "tests/support/TempDatabase.h"
+
+#include <gtest/gtest.h>
+
+using namespace testsupport;
+
+namespace {
+
+class CopyRows : public ::testing::Test {
+protected:
+    TempDatabase db;
+    void SetUp() override { addDiagram(1, "0.1"); }
+    static RowId shape(const std::string& name, int type, RowId parent = kNoRow) {
+        ShapeSpec spec;
+        spec.name = name;
+        spec.type = type;
+        spec.parent = parent;
+        spec.width = 2;
+        spec.height = 1;
+        return insertShape(spec);
+    }
+};
+
+TEST_F(CopyRows, ShapeCopiesKeepIdentityAndTakeTheStandardSizeAtAnyOtherScale) {
+    const RowId tank = shape("Bob's 100% tank", OPMType::Object);
+    const RowId full = shape("full", OPMType::State, tank);
+    setCurrentDiagram(1);
+    for (const auto& [scale, width, height] : {std::tuple{1.0, 2.0, 1.0}, {1.25, 1.5, 0.75}}) {
+        const RowId copy = mdlZoomIn::CopyShapeRow("tblShape", tank, scale, false);
+        ASSERT_GT(copy, tank);
+        EXPECT_EQ(cellOf("tblShape", copy, "Name").toString(), "Bob's 100% tank");
+        EXPECT_EQ(cellOf("tblShape", copy, "VisioName").toString(), "Object");
+        EXPECT_EQ(cellOf("tblShape", copy, "SD").toString(), "0.1");
+        EXPECT_EQ(cellOf("tblShape", copy, "iZoomedSD").toInt(), 1);
+        EXPECT_DOUBLE_EQ(cellOf("tblShape", copy, "Width").toDouble(), width);
+        EXPECT_DOUBLE_EQ(cellOf("tblShape", copy, "Height").toDouble(), height);
+        EXPECT_EQ(mdlIDs::FindCopyID("tblShape", tank), copy);
+    }
+    // A state lands under the copy of its object, in either table.
+    const RowId stateCopy = mdlZoomIn::CopyShapeRow("tblShape", full, 1.0, false);
+    EXPECT_EQ(cellOf("tblShape", stateCopy, "ParentID").toInt(), mdlIDs::FindCopyID("tblShape", tank));
+    const RowId patternTank = mdlZoomIn::CopyShapeRow("tblAlgorithmShape", tank, 1.0, true);
+    const RowId patternFull = mdlZoomIn::CopyShapeRow("tblAlgorithmShape", full, 1.0, true);
+    EXPECT_EQ(cellOf("tblAlgorithmShape", patternFull, "ParentID").toInt(), patternTank);
+    EXPECT_EQ(mdlZoomIn::CopyShapeRow("tblShape; DROP TABLE tblShape", tank, 1.0, true), kNoRow);
+    EXPECT_EQ(mdlZoomIn::CopyShapeRow("tblShape", 9999, 1.0, true), kNoRow);
+}
+
+TEST_F(CopyRows, NestedStatesAreCopiedDepthFirstUnderTheirCopies) {
+    const RowId car = shape("Car", OPMType::Object);
+    const RowId moving = shape("moving", OPMType::State, car);
+    shape("fast", OPMType::State, moving);
+    shape("parked", OPMType::State, car);
+    setCurrentDiagram(1);
+    const RowId carCopy = mdlZoomIn::CopyShapeRow("tblShape", car, 1.0, false);
+    mdlZoomIn::CopyStates(carCopy, car, 0);
+    const auto rows = queryRows(
+        "SELECT s.Name, p.Name, s.iZoomedSD FROM tblShape s JOIN tblShape p ON p.ID = s.ParentID "
+        "WHERE s.SD = '0.1' ORDER BY s.ID");
+    ASSERT_EQ(rows[0].size(), 3u);
+    EXPECT_EQ(rows[0][0].toString() + "<" + rows[1][0].toString(), "moving<Car");
+    EXPECT_EQ(rows[0][1].toString() + "<" + rows[1][1].toString(), "fast<moving");
+    EXPECT_EQ(rows[0][2].toString() + "<" + rows[1][2].toString(), "parked<Car");
+    EXPECT_EQ(rows[2][1].toInt(), 1);
+}
+
+TEST_F(CopyRows, LinksGoOntoTheCopiesOfTheirEndsAndThroughAForkFromItsOrigin) {
+    const RowId a = shape("A", OPMType::Object);
+    const RowId fork = shape("Fork", OPMType::Fork);
+    const RowId p = shape("P", OPMType::Process);
+    LinkSpec pipe;
+    pipe.origin = a;
+    pipe.end = fork;
+    pipe.type = OPMType::Pipe;
+    pipe.connectorText = "tag of the pipe";
+    pipe.originConnectionsXY = 7;
+    insertLink(pipe);
+    LinkSpec leg = pipe;
+    leg.origin = fork;
+    leg.end = p;
+    leg.type = OPMType::Instrument;
+    leg.connectorText = "own tag";
+    leg.originConnectionsXY = 2;
+    const RowId legId = insertLink(leg);
+    setCurrentDiagram(1);
+
+    // No copy of an end: no link to nowhere.
+    EXPECT_EQ(mdlZoomIn::CopyConnectorRow("tblConnector", legId, a, p, false), kNoRow);
+    const RowId aCopy = mdlZoomIn::CopyShapeRow("tblShape", a, 1.0, false);
+    const RowId pCopy = mdlZoomIn::CopyShapeRow("tblShape", p, 1.0, false);
+    const RowId copy = mdlZoomIn::CopyConnectorRow("tblConnector", legId, a, p, false);
+    ASSERT_NE(copy, kNoRow);
+    EXPECT_EQ(cellOf("tblConnector", copy, "OriginID").toInt(), aCopy);
+    EXPECT_EQ(cellOf("tblConnector", copy, "EndID").toInt(), pCopy);
+    EXPECT_EQ(cellOf("tblConnector", copy, "ConnectorText").toString(), "tag of the pipe");
+    EXPECT_EQ(cellOf("tblConnector", copy, "OriginConnectionsXY").toInt(), 7);
+    EXPECT_EQ(cellOf("tblConnector", copy, "SD").toString(), "0.1");
+    EXPECT_EQ(cellOf("tblConnector", copy, "iSD").toInt(), 1);
+    EXPECT_EQ(cellOf("tblConnector", copy, "Type").toInt(), OPMType::Instrument);
+}
+
+TEST(ConsolidateSelection, ThingsAreCollectedAndPulledAQuarterPageTowardsTheCentre) {
+    TempDatabase db;
+    frmOPD* window = frmOPD::Create();
+    gOPDWindows = {window};
+    const RowId a = insertShape("A", OPMType::Object);
+    const RowId b = insertShape("B", OPMType::Object);
+    const RowId p = insertShape("P", OPMType::Process);
+    insertLink(a, p, OPMType::Instrument, "requires");
+    insertLink(b, p, OPMType::Instrument, "requires");
+    window->OpenDocument("0");
+    gSuppressPageEvents = 1;
+    drawing::Page& page = window->myPage();
+    const double pageWidth = page.PageSheet().Cells("PageWidth").ResultIU();
+    const drawing::Shape sa = pagelookup::ShapeByRow(page, a, RowKind::Shape);
+    const drawing::Shape sp = pagelookup::ShapeByRow(page, p, RowKind::Shape);
+    sa.Cells("PinX").SetResultIU(2);
+    sp.Cells("PinX").SetResultIU(pageWidth / 2);
+    page.DeselectAll();
+    page.SelectAll();
+    window->InsertSelectionIntoArray();
+    EXPECT_EQ(gSelectionIDs, (std::vector<int>{a, b, p, 0}));
+    EXPECT_DOUBLE_EQ(sa.Cells("PinX").ResultIU(), 2 + pageWidth / 4);
+    EXPECT_DOUBLE_EQ(sp.Cells("PinX").ResultIU(), pageWidth / 4);
+
+    gObjOrigin = sa;
+    window->ResizeShape();
+    EXPECT_DOUBLE_EQ(sa.Cells("Width").ResultIU(), pageWidth / 2);
+    EXPECT_DOUBLE_EQ(sa.Cells("PinX").ResultIU(), pageWidth / 2);
+    gObjOrigin = drawing::Shape();
+    window->ResizeShape();  // nothing to resize
+    frmOPD::DestroyAll();
+}
+
+}  // namespace

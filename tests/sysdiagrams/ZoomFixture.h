@@ -1,0 +1,130 @@
+#pragma once
+// The main window on a temporary database with a small system, for the zoom commands:
+// rows are written first, the window then opens the newest system.
+#include "diagram/frmOPD.h"
+#include "mainwindow/MDIForm1.h"
+#include "mainwindow/OPLWindowAccess.h"
+#include "oplparse/frmOPL.h"
+#include "store/Globals.h"
+#include "tests/support/PromptScript.h"
+#include "tests/support/QtTestApp.h"
+#include "tests/support/TempDatabase.h"
+
+#include <QAction>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace zoomtest {
+
+using namespace testsupport;
+
+inline const std::string kSystem = "Plant";
+
+class ZoomCommands : public ::testing::Test {
+protected:
+    TempDatabase db;
+    std::unique_ptr<MDIForm1> main;
+
+    void SetUp() override {
+        EnsureQtApplication();
+        gSystemName.clear();
+        gSDTable.clear();
+        oplwindow::Reset();
+        MDIForm1::SetProgramFolder(db.folder());
+        MDIForm1::SetScreenHeightTwips(7200);
+    }
+    void TearDown() override {
+        main.reset();
+        MDIForm1::SetProgramFolder("");
+        MDIForm1::SetScreenHeightTwips(0);
+    }
+    void start() {
+        main = std::make_unique<MDIForm1>();
+        ASSERT_TRUE(main->MDIForm_Load());
+        ASSERT_EQ(gSystemName, kSystem);
+    }
+
+    static RowId thing(const std::string& name, int type, const std::string& sd = "0",
+                       int iSD = 0, RowId parent = kNoRow, double x = 3, double y = 3) {
+        ShapeSpec spec;
+        spec.name = name;
+        spec.type = type;
+        spec.sd = sd;
+        spec.iSD = iSD;
+        spec.project = kSystem;
+        spec.parent = parent;
+        spec.pinX = x;
+        spec.pinY = y;
+        spec.width = 1.5;
+        spec.height = 0.75;
+        return insertShape(spec);
+    }
+    static RowId link(RowId origin, RowId end, int type, const std::string& verb,
+                      const std::string& sd = "0", int iSD = 0) {
+        LinkSpec spec;
+        spec.origin = origin;
+        spec.end = end;
+        spec.type = type;
+        spec.verb = verb;
+        spec.sd = sd;
+        spec.iSD = iSD;
+        spec.project = kSystem;
+        return insertLink(spec);
+    }
+
+    frmOPD* current() { return gOPDWindows[static_cast<size_t>(gCurrentSD)]; }
+    // Selects the one shape with that text on the current page.
+    void select(const std::string& name) {
+        current()->DisSelectAll();
+        current()->FindShape("tblShape", name, "");
+        ASSERT_TRUE(current()->IsOriginSelected()) << name;
+    }
+    // The OPL window's text as shown.
+    std::string oplText() { return main->OPLWindow()->txtOPL->toPlainText().toStdString(); }
+    std::string menuCaption(int i) {
+        QAction* a = main->mnuSD(i);
+        return a ? a->text().toStdString() : "<none>";
+    }
+    // Names of the shape rows of a diagram, ordered by ID, as "Name" or "Name<Parent>".
+    static std::string shapesOf(const std::string& sd) {
+        const auto rows = queryRows(
+            "SELECT s.Name, p.Name FROM tblShape s LEFT JOIN tblShape p ON p.ID = s.ParentID "
+            "WHERE s.Project = '" + kSystem + "' AND s.SD = '" + sd + "' ORDER BY s.ID");
+        std::string text;
+        for (size_t r = 0; r < rows[0].size(); ++r) {
+            if (!text.empty()) text += ", ";
+            text += rows[0][r].toString();
+            if (!rows[1][r].isNull()) text += "<" + rows[1][r].toString() + ">";
+        }
+        return text;
+    }
+    // Links of a diagram as "Origin-Type->End", ordered by ID.
+    static std::string linksOf(const std::string& sd) {
+        const auto rows = queryRows(
+            "SELECT o.Name, c.Type, e.Name FROM tblConnector c LEFT JOIN tblShape o ON "
+            "o.ID = c.OriginID LEFT JOIN tblShape e ON e.ID = c.EndID WHERE c.Project = '" +
+            kSystem + "' AND c.SD = '" + sd + "' ORDER BY c.ID");
+        std::string text;
+        for (size_t r = 0; r < rows[0].size(); ++r) {
+            if (!text.empty()) text += ", ";
+            text += rows[0][r].toString() + "-" + std::to_string(rows[1][r].toInt()) + "->" +
+                    rows[2][r].toString();
+        }
+        return text;
+    }
+    // iSD, iZoomedSD and ZoomStatus of the row named so in diagram sd, as "iSD/iZoomedSD/Z".
+    static std::string zoomOf(const std::string& name, const std::string& sd) {
+        const auto rows = queryRows("SELECT iSD, iZoomedSD, ZoomStatus FROM tblShape WHERE "
+                                    "Project = '" + kSystem + "' AND SD = '" + sd +
+                                    "' AND Name = '" + name + "'");
+        if (rows[0].empty()) return "<none>";
+        return std::to_string(rows[0][0].toInt()) + "/" + std::to_string(rows[1][0].toInt()) +
+               "/" + (rows[2][0].toBool() ? "T" : "F");
+    }
+};
+
+}  // namespace zoomtest

@@ -1,0 +1,190 @@
+// Zoom In and Unfold through the main window: the rows of the new diagram (the enclosing
+// copy, states, neighbours and links, structures, inherited links), its window, caption
+// and OPL text, switching to a diagram that refines a thing already, and the refusals.
+#include "diagram/PageLookup.h"
+#include "sysdiagrams/mdlZoomIn.h"
+#include "tests/sysdiagrams/ZoomFixture.h"
+
+using namespace zoomtest;
+
+namespace {
+
+TEST_F(ZoomCommands, ZoomingIntoAProcessCopiesItsNeighboursStatesAndLinks) {
+    const RowId driving = thing("Driving", OPMType::Process);
+    const RowId driver = thing("Driver", OPMType::Object);
+    const RowId car = thing("Car", OPMType::Object);
+    const RowId fast = thing("fast", OPMType::State, "0", 0, car);
+    const RowId slow = thing("slow", OPMType::State, "0", 0, car);
+    thing("Road", OPMType::Object);
+    link(driver, driving, OPMType::Agent, "handles");
+    link(fast, driving, OPMType::Instrument, "requires");
+    link(slow, driving, OPMType::Instrument, "requires");
+    start();
+
+    select("Driving");
+    main->mnuZoomIn_Click();
+
+    EXPECT_EQ(gCurrentSD, 1);
+    EXPECT_EQ(gLastSD, 1);
+    ASSERT_EQ(gSDTable.size(), 2u);
+    EXPECT_EQ(gSDTable[1].id, "0.1");
+    EXPECT_EQ(gSDTable[1].loaded, 1);
+    EXPECT_EQ(current()->Caption(), "SD1 Zooming into Driving");
+    EXPECT_EQ(menuCaption(1), "SD1 Zooming into Driving");
+    EXPECT_TRUE(main->mnuSD(1)->isChecked());
+    // The object of a state far end comes once, with all its states; Road is no neighbour.
+    EXPECT_EQ(shapesOf("0.1"), "Driving, Driver, Car, fast<Car>, slow<Car>");
+    EXPECT_EQ(linksOf("0.1"), "Driver-11->Driving, fast-10->Driving, slow-10->Driving");
+    EXPECT_EQ(zoomOf("Driving", "0.1"), "1/0/T");
+    EXPECT_EQ(zoomOf("Driving", "0"), "0/1/F");
+    EXPECT_EQ(zoomOf("Driver", "0.1"), "1/1/F");
+    EXPECT_EQ(zoomOf("fast", "0.1"), "1/1/F");
+    EXPECT_EQ(current()->myPage().ShapeCount(), 8);
+    EXPECT_NE(oplText().find("Driver handles Driving."), std::string::npos) << oplText();
+    EXPECT_EQ(gSuppressPageEvents, 0);
+    // The parent diagram's window shows the refined thing with a heavier outline.
+    const drawing::Shape inParent =
+        pagelookup::ShapeByRow(gOPDWindows[0]->myPage(), driving, RowKind::Shape);
+    EXPECT_DOUBLE_EQ(inParent.Shapes(1).Cells("LineWeight").ResultIU(), 0.03);
+
+    // Zooming into the refined thing again switches to its diagram.
+    main->mnuSD_Click(0);
+    select("Driving");
+    main->mnuZoomIn_Click();
+    EXPECT_EQ(gCurrentSD, 1);
+    EXPECT_EQ(gLastSD, 1);
+    EXPECT_EQ(countRows("tblShape", "SD = '0.1'"), 5);
+
+    PromptScript script;
+    script.expectMessage("This shape is already zoomed in")
+        .expectMessage("You must select the shape you want to zoom into.")
+        .expectMessage("This shape is already zoomed out");
+    select("Driving");  // the enclosing copy
+    main->mnuZoomIn_Click();
+    current()->DisSelectAll();
+    main->mnuZoomIn_Click();
+    main->mnuSD_Click(0);
+    select("Driving");
+    main->mnuZoomOut_Click();
+    EXPECT_EQ(gCurrentSD, 0);
+    EXPECT_EQ(gLastSD, 1);
+    EXPECT_EQ(gSuppressPageEvents, 0);
+}
+
+TEST_F(ZoomCommands, UnfoldingAWholeCopiesTheStructureBelowItAndFoldShowsTheOuterDiagram) {
+    const RowId tank = thing("Tank", OPMType::Object);
+    thing("full", OPMType::State, "0", 0, tank);
+    thing("empty", OPMType::State, "0", 0, tank);
+    const RowId symbol = thing("Aggregation", OPMType::Aggregation);
+    const RowId valve = thing("Valve", OPMType::Object, "0", 0, kNoRow, 6, 2);
+    thing("open", OPMType::State, "0", 0, valve);
+    link(tank, symbol, OPMType::Pipe, "aggregation");
+    link(symbol, valve, OPMType::Pipe, "aggregation");
+    start();
+
+    select("Tank");
+    main->mnuUnfold_Click();
+
+    EXPECT_EQ(current()->Caption(), "SD1 Unfolding Tank");
+    EXPECT_EQ(shapesOf("0.1"), "Tank, full<Tank>, empty<Tank>, Aggregation, Valve, open<Valve>");
+    EXPECT_EQ(linksOf("0.1"), "Tank-15->Aggregation, Aggregation-15->Valve");
+
+    // Fold on the enclosing copy offers its outer diagram: Cancel stays, OK goes there.
+    PromptScript script;
+    script.expectMessage("Zoomed Out version of this shape already exists\r\nClick 'OK' to view it",
+                         ui::Answer::Cancel)
+        .expectMessage("Zoomed Out version of this shape already exists", ui::Answer::OK);
+    select("Tank");
+    main->mnuFold_Click();
+    EXPECT_EQ(gCurrentSD, 1);
+    select("Tank");
+    main->mnuFold_Click();
+    EXPECT_EQ(gCurrentSD, 0);
+    EXPECT_EQ(gSuppressPageEvents, 0);
+}
+
+TEST_F(ZoomCommands, ZoomingIntoAStateRefinesThatStateAlone) {
+    const RowId car = thing("Car", OPMType::Object);
+    thing("fast", OPMType::State, "0", 0, car);
+    const RowId bike = thing("Bike", OPMType::Object, "0", 0, kNoRow, 8, 3);
+    const RowId bikeFast = thing("fast", OPMType::State, "0", 0, bike, 8, 3);
+    start();
+
+    current()->DisSelectAll();
+    current()->FindShape("tblShape", "fast", "Car");
+    main->mnuZoomIn_Click();
+
+    EXPECT_EQ(shapesOf("0.1"), "Car, fast<Car>");
+    EXPECT_EQ(zoomOf("fast", "0.1"), "1/0/T");
+    // The bike's state of the same name is another thing, not a copy.
+    EXPECT_EQ(cellOf("tblShape", bikeFast, "iZoomedSD").toInt(), 0);
+}
+
+TEST_F(ZoomCommands, APartInheritsTheLinksOfItsWholeOfTheSameType) {
+    struct Case {
+        int wholeType;
+        std::string expectedShapes, expectedLinks;
+    };
+    const Case cases[] = {
+        {OPMType::Process, "Filling, Operator", "Operator-11->Filling"},
+        {OPMType::PhysicalProcess, "Filling", ""},
+    };
+    for (const Case& c : cases) {
+        TempDatabase fresh;
+        SetUp();
+        MDIForm1::SetProgramFolder(fresh.folder());
+        const RowId whole = thing("Bottling", c.wholeType);
+        const RowId symbol = thing("Aggregation", OPMType::Aggregation, "0", 0, kNoRow, 3, 5);
+        const RowId part = thing("Filling", OPMType::Process, "0", 0, kNoRow, 3, 7);
+        const RowId operatorRow = thing("Operator", OPMType::Object, "0", 0, kNoRow, 8, 3);
+        link(whole, symbol, OPMType::Pipe, "aggregation");
+        link(symbol, part, OPMType::Pipe, "aggregation");
+        link(operatorRow, whole, OPMType::Agent, "handles");
+        start();
+        select("Filling");
+        main->mnuZoomIn_Click();
+        EXPECT_EQ(shapesOf("0.1"), c.expectedShapes) << c.wholeType;
+        EXPECT_EQ(linksOf("0.1"), c.expectedLinks) << c.wholeType;
+        TearDown();
+    }
+}
+
+TEST_F(ZoomCommands, TheTenthAndEleventhChildKeepTheirZeros) {
+    struct Case {
+        int existing;
+        std::string id, caption;
+    };
+    const Case cases[] = {{9, "0.10", "SD10 Zooming into Pump 10"},
+                          {10, "0.11", "SD11 Zooming into Pump 10"}};
+    for (const Case& c : cases) {
+        TempDatabase fresh;
+        SetUp();
+        MDIForm1::SetProgramFolder(fresh.folder());
+        thing("Pump 10", OPMType::Object);
+        for (int k = 1; k <= c.existing; ++k) thing("Part", OPMType::Object, "0." + std::to_string(k), k);
+        start();
+        select("Pump 10");
+        main->mnuZoomIn_Click();
+        EXPECT_EQ(gCurrentSD, c.existing + 1);
+        EXPECT_EQ(gSDTable[static_cast<size_t>(gCurrentSD)].id, c.id);
+        EXPECT_EQ(current()->Caption(), c.caption);
+        EXPECT_EQ(menuCaption(gCurrentSD), c.caption);
+        TearDown();
+    }
+}
+
+TEST_F(ZoomCommands, ALinkIsNoThingToZoomInto) {
+    const RowId driving = thing("Driving", OPMType::Process);
+    const RowId driver = thing("Driver", OPMType::Object, "0", 0, kNoRow, 7, 3);
+    const RowId agent = link(driver, driving, OPMType::Agent, "handles");
+    start();
+    PromptScript script;
+    script.expectMessage("You must select the shape you want to zoom into.");
+    current()->DisSelectAll();
+    current()->FindShapeID(agent, RowKind::Link);
+    main->mnuZoomIn_Click();
+    EXPECT_EQ(gLastSD, 0);
+    EXPECT_EQ(countRows("tblShape"), 2);
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+// Zoom Out, Fold and Consolidate through the main window: the renumbered diagrams, the
+// outer diagram's shapes and lifted links, the zoom columns, the reopened system, all of
+// it or nothing, and the consolidated thing.
+#include "platform/db/Connection.h"
+#include "tests/sysdiagrams/ZoomFixture.h"
+
+using namespace zoomtest;
+
+namespace {
+
+class ZoomOut : public ZoomCommands {
+protected:
+    // Heating holds Pumping; Water is consumed and yielded by it, Operator handles Pumping.
+    // Diagram 0.1 refines Boiler.
+    void heatingSystem() {
+        ShapeSpec heating;
+        heating.name = "Heating";
+        heating.type = OPMType::Process;
+        heating.project = kSystem;
+        heating.pinX = 5;
+        heating.pinY = 5;
+        heating.width = 4;
+        heating.height = 3;
+        const RowId h = insertShape(heating);
+        const RowId water = thing("Water", OPMType::Object, "0", 0, kNoRow, 10, 2);
+        const RowId op = thing("Operator", OPMType::Object, "0", 0, kNoRow, 10, 8);
+        const RowId pumping = thing("Pumping", OPMType::Process, "0", 0, h, 5, 5);
+        link(water, h, OPMType::Consumer, "consumes");
+        link(h, water, OPMType::Yielder, "yields");
+        link(op, pumping, OPMType::Agent, "handles");
+        thing("Boiler", OPMType::Object, "0.1", 1);
+    }
+};
+
+TEST_F(ZoomOut, TheCurrentDiagramMovesDownAndTheOuterDiagramShowsTheThingWithItsEnvironment) {
+    heatingSystem();
+    start();
+    select("Heating");
+    main->mnuZoomOut_Click();
+
+    // Reopened at the top diagram, with the new numbering.
+    EXPECT_EQ(gSystemName, kSystem);
+    EXPECT_EQ(gCurrentSD, 0);
+    EXPECT_EQ(gLastSD, 2);
+    EXPECT_EQ(gSDTable[1].id, "0.1");
+    EXPECT_EQ(gSDTable[2].id, "0.1.1");
+    EXPECT_EQ(menuCaption(1), "SD1 Zooming into Heating");
+    EXPECT_EQ(menuCaption(2), "SD1.1 ");
+    EXPECT_EQ(shapesOf("0"), "Heating, Water, Operator");
+    // The yielder met the consumer already lifted: one effect. Pumping's agent goes to Heating.
+    EXPECT_EQ(linksOf("0"), "Water-9->Heating, Operator-11->Heating");
+    EXPECT_EQ(countRows("tblConnector", "SD = '0' AND Name = 'affects' AND VisioName = 'Effect'"), 1);
+    EXPECT_EQ(shapesOf("0.1"), "Heating, Water, Operator, Pumping<Heating>");
+    EXPECT_EQ(shapesOf("0.1.1"), "Boiler");
+    EXPECT_EQ(zoomOf("Heating", "0.1"), "1/0/T");
+    EXPECT_EQ(zoomOf("Heating", "0"), "0/1/F");
+    EXPECT_EQ(zoomOf("Boiler", "0.1.1"), "2/2/F");
+    const auto size = queryRows("SELECT Width, Height, PinX FROM tblShape WHERE SD = '0' AND Name = 'Heating'");
+    EXPECT_DOUBLE_EQ(size[0][0].toDouble(), 1.5);
+    EXPECT_DOUBLE_EQ(size[1][0].toDouble(), 0.75);
+    EXPECT_DOUBLE_EQ(size[2][0].toDouble(), 5);
+    EXPECT_EQ(current()->myPage().ShapeCount(), 5);
+    EXPECT_NE(oplText().find("Operator handles Heating."), std::string::npos) << oplText();
+    EXPECT_EQ(gSuppressPageEvents, 0);
+
+    // Zooming in on the thing now shows the diagram it was zoomed out of.
+    select("Heating");
+    main->mnuZoomIn_Click();
+    EXPECT_EQ(gCurrentSD, 1);
+    EXPECT_EQ(current()->Caption(), "SD1 Zooming into Heating");
+}
+
+TEST_F(ZoomOut, AFailedWriteLeavesTheDiagramsAsTheyWere) {
+    heatingSystem();
+    start();
+    const int shapes = countRows("tblShape");
+    ASSERT_TRUE(gConnection.execute(
+        "CREATE TEMP TRIGGER refuse BEFORE INSERT ON tblConnector BEGIN "
+        "SELECT RAISE(ABORT, 'refused by the test'); END"));
+    PromptScript script;
+    script.expectMessage("refused by the test");
+    select("Heating");
+    main->mnuZoomOut_Click();
+
+    EXPECT_EQ(countRows("tblShape"), shapes);
+    EXPECT_EQ(countRows("tblShape", "SD = '0.1.1'"), 0);
+    EXPECT_EQ(countRows("tblShape", "SD = '0.1' AND Name = 'Boiler' AND iSD = 1"), 1);
+    EXPECT_EQ(zoomOf("Heating", "0"), "0/0/F");
+    EXPECT_EQ(gCurrentSD, 0);
+    EXPECT_EQ(gSuppressPageEvents, 0);
+}
+
+TEST_F(ZoomOut, ConsolidatingWrapsTheSelectionIntoANewThingAndZoomsOutOfIt) {
+    const RowId tank = thing("Tank", OPMType::Object, "0", 0, kNoRow, 2, 2);
+    const RowId valve = thing("Valve", OPMType::Object, "0", 0, kNoRow, 2, 8);
+    const RowId filling = thing("Filling", OPMType::Process, "0", 0, kNoRow, 10, 5);
+    link(valve, filling, OPMType::Instrument, "requires");
+    (void)tank;
+    start();
+
+    PromptScript script;
+    script.expectMessage("Please select at least one shape before clicking on 'Consolidate'")
+        .expectInput("contain the selected shapes", "")
+        .expectInput("Please type the name of the object/process that will contain the selected shapes",
+                     "  storage unit ")
+        .expectMessage("Is Storage Unit a physical object?", ui::Answer::No);
+    current()->DisSelectAll();
+    main->mnuConsolidate_Click();
+    current()->FindShape("tblShape", "Tank", "");
+    current()->FindShape("tblShape", "Valve", "");
+    main->mnuConsolidate_Click();  // no name: nothing happens
+    EXPECT_EQ(countRows("tblShape"), 3);
+    main->mnuConsolidate_Click();
+
+    EXPECT_TRUE(script.finished());
+    EXPECT_EQ(gCurrentSD, 0);
+    EXPECT_EQ(shapesOf("0"), "Storage Unit, Filling");
+    EXPECT_EQ(linksOf("0"), "Storage Unit-10->Filling");
+    EXPECT_EQ(shapesOf("0.1"), "Tank<Storage Unit>, Valve<Storage Unit>, Filling, Storage Unit");
+    EXPECT_EQ(menuCaption(1), "SD1 Zooming into Storage Unit");
+    EXPECT_EQ(zoomOf("Storage Unit", "0.1"), "1/0/T");
+    EXPECT_EQ(gSuppressPageEvents, 0);
+    EXPECT_TRUE(gNextShapeName.empty());
+}
+
+}  // namespace
