@@ -1,21 +1,29 @@
-// Vyx: the stand-alone OPD editor. This entry point opens its main window; the windows of
-// the schemes come with the view.
+// Vyx: the stand-alone OPD editor.
+#include "editor/app/CMainFrame.h"
 #include "editor/app/CVyxApp.h"
+#include "editor/app/Profile.h"
+#include "editor/app/Startup.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/QtPrompts.h"
 
 #include <QApplication>
-#include <QMainWindow>
+#include <QSettings>
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    QApplication::setApplicationName("Vyx");
+    QApplication::setOrganizationName("Vyx");
     ui::QtPrompts prompts;
     ui::setDefaultPrompts(&prompts);
     ui::setDefaultTitle("Vyx Windows Application");
-    vyx::CVyxApp app;
 
-    QMainWindow window;
-    window.setWindowTitle("Vyx");
-    window.show();
-    return application.exec();
+    vyx::CVyxApp app;
+    vyx::Profile profile;
+    QSettings settings("Vyx", "Vyx");
+    std::unique_ptr<vyx::CMainFrame> frame =
+        vyx::InitInstance(app, profile, settings, application.arguments().mid(1));
+    if (!frame) return 1;
+    const int code = application.exec();
+    profile.Save(settings);
+    return code;
 }

@@ -1,0 +1,62 @@
+#include "editor/app/EditTextDlg.h"
+
+#include "editor/app/DialogRunner.h"
+#include "editor/app/ThingDialogs.h"
+#include "editor/model/AppSettings.h"
+#include "editor/model/Figure.h"
+#include "editor/model/VyxDoc.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace vyx {
+
+CEditTextDlg::CEditTextDlg(const std::string& text, QWidget* parent) : QDialog(parent) {
+    setWindowTitle("Edit ");
+    setFont(QFont("Times New Roman", 8));
+    ApplyDialogLook(*this);
+    auto* layout = new QFormLayout(this);
+    textEdit = new QLineEdit(QString::fromStdString(text), this);
+    layout->addRow("TEXT:", textEdit);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    fontButton = buttons->addButton("&Font", QDialogButtonBox::ActionRole);
+    layout->addRow(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(fontButton, &QPushButton::clicked, this, [] { ChooseEditedSymbolFont(); });
+}
+
+std::string CEditTextDlg::Text() const { return textEdit->text().toStdString(); }
+
+void EditLabelText(CFigure& label, CVyxDoc& doc) {
+    CEditTextDlg dialog(label.name);
+    if (RunModal(dialog) != QDialog::Accepted) return;
+    label.name = dialog.Text();
+    doc.SetModifiedFlag();
+    doc.UpdateAllViews();
+}
+
+void EditLinkName(CFigure& link, CVyxDoc& doc) {
+    if (link.type > Code(FigureType::Invocation)) return;
+    CEditTextDlg dialog(link.name);
+    if (RunModal(dialog) != QDialog::Accepted) return;
+    const std::string text = dialog.Text();
+    if (!text.empty()) link.name = text;
+    doc.SetModifiedFlag();
+    doc.UpdateAllViews();
+}
+
+void EditProperties(CFigure& symbol, CVyxDoc& doc) {
+    App().editedSymbol = &symbol;
+    App().editedDoc = &doc;
+    if (symbol.IsThing())
+        EditThingTexts(symbol, doc);
+    else if (symbol.type == Code(FigureType::Label))
+        EditLabelText(symbol, doc);
+    else if (symbol.IsLink())
+        EditLinkName(symbol, doc);
+}
+
+}  // namespace vyx

@@ -1,0 +1,35 @@
+#pragma once
+// The Edit dialog (163) of a label's text or a link's name, and the double-click dispatch
+// of the property dialogs by symbol kind.
+#include <QDialog>
+
+#include <string>
+
+class QLineEdit;
+class QPushButton;
+
+namespace vyx {
+
+class CFigure;
+class CVyxDoc;
+
+class CEditTextDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit CEditTextDlg(const std::string& text, QWidget* parent = nullptr);
+    std::string Text() const;
+
+    QLineEdit* textEdit;
+    QPushButton* fontButton;
+};
+
+// A label takes the dialog's text even when empty; a link of type 14 or lower takes it
+// only when it is not empty; dashed links have no name.
+void EditLabelText(CFigure& label, CVyxDoc& doc);
+void EditLinkName(CFigure& link, CVyxDoc& doc);
+
+// A double click with the Arrow tool: things open the Sprout dialog, labels and named
+// links the Edit dialog, triangles nothing. The symbol becomes the edited one first.
+void EditProperties(CFigure& symbol, CVyxDoc& doc);
+
+}  // namespace vyx

@@ -1,0 +1,109 @@
+#include "editor/app/InfoDialogs.h"
+
+#include "editor/app/DialogRunner.h"
+#include "platform/ui/Prompt.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace vyx {
+
+namespace {
+QPixmap AppIcon() {
+    QPixmap pm(32, 32);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0, 160, 0), 2));
+    p.drawRect(2, 4, 16, 12);
+    p.setPen(QPen(QColor(0, 0, 255), 2));
+    p.drawEllipse(12, 16, 18, 12);
+    return pm;
+}
+
+QDialogButtonBox* OkCancel(QDialog& d, QDialogButtonBox::StandardButtons which) {
+    auto* buttons = new QDialogButtonBox(which, &d);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    return buttons;
+}
+}  // namespace
+
+CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
+    setWindowTitle("About Tavik");
+    setFont(QFont("Century Gothic", 8));
+    ApplyDialogLook(*this);
+    auto* layout = new QHBoxLayout(this);
+    auto* icon = new QLabel(this);
+    icon->setPixmap(AppIcon());
+    layout->addWidget(icon);
+    layout->addWidget(new QLabel("Vyx CASE Tool Application Version 1.7", this));
+    layout->addWidget(OkCancel(*this, QDialogButtonBox::Ok));
+}
+
+CDatatypesDlg::CDatatypesDlg(QWidget* parent) : QDialog(parent) {
+    setWindowTitle("Datatypes");
+    ApplyDialogLook(*this);
+    auto* layout = new QHBoxLayout(this);
+    auto* left = new QFormLayout;
+    left->addRow("Datatypes :", new QPlainTextEdit(this));
+    layout->addLayout(left);
+    auto* column = new QVBoxLayout;
+    for (const char* text : {"Edit", "Cut", "copy", "paste", "Delete"}) column->addWidget(new QPushButton(text, this));
+    auto* newType = new QPushButton("New Type", this);
+    column->addWidget(newType);
+    auto* ok = new QPushButton("OK", this);
+    column->addWidget(ok);
+    column->addWidget(new QPushButton("Cancel", this));  // has no action
+    layout->addLayout(column);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(newType, &QPushButton::clicked, this, [this] {
+        CNewDataTypeDlg dialog(this);
+        RunModal(dialog);
+    });
+}
+
+CNewDataTypeDlg::CNewDataTypeDlg(QWidget* parent) : QDialog(parent) {
+    setWindowTitle("New data type");
+    ApplyDialogLook(*this);
+    auto* layout = new QFormLayout(this);
+    layout->addRow("Name :", new QLineEdit(this));
+    auto* group = new QGroupBox("Type", this);
+    auto* row = new QHBoxLayout(group);
+    auto* enumeration = new QRadioButton("Enumeration", group);
+    row->addWidget(enumeration);
+    row->addWidget(new QRadioButton("Typedef", group));
+    layout->addRow(group);
+    auto* elements = new QComboBox(this);
+    elements->setEditable(true);
+    layout->addRow("Elements :", elements);
+    layout->addRow("Comment :", new QLineEdit(this));
+    layout->addRow(OkCancel(*this, QDialogButtonBox::Ok | QDialogButtonBox::Cancel));
+}
+
+void ShowXorInAutoError() {
+    ui::MsgBox("The XOR ARC is not available in \nAUTO mode.", ui::Buttons::OK, ui::Icon::Critical,
+               "Vyx Error!!");
+}
+
+bool AskNewVersion() {
+    return ui::MsgBox("Create a NEW version of this scheme?", ui::Buttons::YesNo, ui::Icon::Question, "Vyx",
+                      2) == ui::Answer::Yes;
+}
+
+bool ConfirmDestroyVersion() {
+    return ui::MsgBox("Pressing OK will destroy the old version of this scheme", ui::Buttons::OKCancel,
+                      ui::Icon::Exclamation, "Vyx Warning! ", 2) == ui::Answer::OK;
+}
+
+}  // namespace vyx

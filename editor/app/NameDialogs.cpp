@@ -1,0 +1,46 @@
+#include "editor/app/NameDialogs.h"
+
+#include "editor/app/DialogRunner.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLineEdit>
+
+namespace vyx {
+
+namespace {
+struct NameForm {
+    const char* caption;
+    const char* label;
+};
+NameForm FormOf(int id) {
+    switch (id) {
+        case CNameDlg::NewProcess: return {"New Process", "Process Name:"};
+        case CNameDlg::NewObject: return {"New object", "Object Name:"};
+        case CNameDlg::NewInstance: return {"New instance", "Instance Name:"};
+        default: return {"New Label", "Text :"};
+    }
+}
+}  // namespace
+
+CNameDlg::CNameDlg(int dialogId, QWidget* parent) : QDialog(parent), id_(dialogId) {
+    const NameForm form = FormOf(dialogId);
+    setWindowTitle(form.caption);
+    setFont(QFont("Times New Roman", 8));
+    ApplyDialogLook(*this);
+    auto* layout = new QFormLayout(this);
+    edit_ = new QLineEdit(this);
+    layout->addRow(form.label, edit_);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    layout->addRow(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+std::optional<std::string> CNameDlg::Ask(int dialogId) {
+    CNameDlg dialog(dialogId);
+    if (RunModal(dialog) != QDialog::Accepted) return std::nullopt;
+    return dialog.edit_->text().toStdString();
+}
+
+}  // namespace vyx

@@ -1,0 +1,24 @@
+#pragma once
+// Start-up of Vyx: command line, splash permission, profile, the view's hooks into the
+// shell, the main frame shown, the command line processed (a new document or the named
+// file), and the splash window.
+#include <QStringList>
+
+#include <memory>
+
+class QSettings;
+
+namespace vyx {
+
+class CMainFrame;
+class CVyxApp;
+struct Profile;
+
+// Answers the main frame, or none when the command line's file could not be opened.
+std::unique_ptr<CMainFrame> InitInstance(CVyxApp& app, Profile& profile, QSettings& settings,
+                                         const QStringList& arguments);
+// Connects the scheme windows' needs (naming dialogs, property dialogs, the band of the
+// bitmap export, closing, the font dialog, new refining schemes) to the shell.
+void InstallViewHooks(CMainFrame& frame);
+
+}  // namespace vyx

@@ -1,0 +1,166 @@
+#include "editor/app/SubSchemes.h"
+
+#include "editor/app/InfoDialogs.h"
+#include "editor/model/BaseFigure.h"
+#include "editor/model/Figure.h"
+#include "editor/model/Link.h"
+#include "editor/model/SchemeView.h"
+#include "editor/model/VyxDoc.h"
+
+#include <algorithm>
+
+namespace vyx {
+
+namespace {
+
+void CreateWindowWithCaption(CVyxDoc& doc, SchemeWindows& windows) {
+    SchemeView* view = windows.CreateSchemeWindow(doc);
+    if (view && doc.pending.thing) {
+        const char* kind = CVyxDoc::GetScalingKindName(doc.pending.kind);
+        windows.SetCaption(*view, windows.DocumentTitle(doc) +
+                                      QString(" : %1 of %2")
+                                          .arg(kind ? kind : "")
+                                          .arg(QString::fromStdString(doc.pending.thing->name)));
+    }
+    windows.Cascade();
+}
+
+// A copy sharing the thing record, with the document's next figure id.
+std::unique_ptr<CFigure> ThingCopy(CVyxDoc& doc, const CFigure& source, std::int32_t marker) {
+    std::unique_ptr<CFigure> copy = source.Clone(nullptr);
+    if (!copy) return nullptr;
+    copy->figureId = doc.TakeNextId();
+    copy->marker = marker;
+    copy->selected = 0;
+    return copy;
+}
+
+}  // namespace
+
+void OpenSubScheme(CVyxDoc& doc, CFigure* symbol, std::int32_t kind, SchemeWindows& windows) {
+    if (!symbol || !symbol->IsThing()) return;
+    CBaseFigure* thing = doc.FindThing(symbol->thingId);
+    if (!thing) return;
+    const std::int32_t existing = doc.GetThingSubScheme(*thing, kind);
+    SchemeView* existingWindow = doc.FindSchemeView(existing);
+    doc.pending.thing = thing;
+
+    if (existing != 0) {
+        if (!AskNewVersion()) {
+            if (existingWindow) {
+                windows.ActivateWindow(*existingWindow);
+                windows.Cascade();
+                return;
+            }
+            doc.pending.parentSchemeId = thing->owningSchemeId;
+            doc.pending.kind = kind;
+            doc.pending.ownerThingId = thing->thingId;
+            doc.pending.reopenSchemeId = existing;
+            CreateWindowWithCaption(doc, windows);
+            return;
+        }
+        if (!ConfirmDestroyVersion()) return;
+        if (existingWindow) windows.DestroyWindow(*existingWindow);
+    }
+    doc.pending.parentSchemeId = thing->owningSchemeId;
+    doc.pending.kind = kind;
+    doc.pending.reopenSchemeId = 0;
+    doc.pending.ownerThingId = thing->thingId;
+    CreateWindowWithCaption(doc, windows);
+}
+
+void OnScalingCommand(SchemeView& view, std::int32_t kind, SchemeWindows& windows) {
+    CVyxDoc* doc = view.GetDocument();
+    if (!doc || view.Selection().size() != 1) return;
+    OpenSubScheme(*doc, view.Selection().front(), kind, windows);
+}
+
+void OnScalingDown(SchemeView& view, SchemeWindows& windows) {
+    CVyxDoc* doc = view.GetDocument();
+    if (!doc) return;
+    const std::int32_t parent = doc->GetParentScheme(view.SchemeId());
+    if (parent == 0 || !doc->FindScheme(parent)) return;
+    if (SchemeView* open = doc->FindSchemeView(parent)) {
+        windows.ActivateWindow(*open);
+        windows.Cascade();
+        return;
+    }
+    doc->pending.reopenSchemeId = parent;
+    windows.CreateSchemeWindow(*doc);
+    windows.Cascade();
+}
+
+void FillNewSubScheme(CVyxDoc& doc, SchemeView& view) {
+    CBaseFigure* thing = doc.pending.thing;
+    if (!thing) return;
+    // The creating symbol is looked for in the parent scheme itself, so that a closed
+    // parent window still gives the copies; a deleted one gives none.
+    const VIEW_DATA* parent = doc.FindScheme(doc.pending.parentSchemeId);
+    const CFigure* creator = parent ? parent->FindById(thing->creatingFigureId) : nullptr;
+    if (!creator || !creator->IsThing()) return;
+
+    const std::int32_t kind = doc.pending.kind;
+    if (kind == BlowUp) {
+        if (auto copy = ThingCopy(doc, *creator, 1)) {
+            copy->SetBounds(150, 50, 600, 400);
+            copy->CalcConnectionPoints();
+            copy->sizeFactor = 5;  // the field only: the rectangle stays 450 by 350
+            copy->textPosition = creator->type == Code(FigureType::Process) ? 7 : 6;
+            doc.AddFigure(&view, std::move(copy));
+        }
+    } else if (kind == Unfold) {
+        if (auto copy = ThingCopy(doc, *creator, 3)) {
+            copy->SetBounds(300, 50, copy->right, copy->bottom);
+            CFigure* added = doc.AddFigure(&view, std::move(copy));
+            if (added) added->SetSizeFactor(4);
+        }
+    } else if (kind != Explosion) {
+        return;
+    }
+    std::int32_t x = 10;
+    std::vector<std::int32_t> visited{thing->thingId};
+    CopyRelatedThings(doc, view, *creator, x, visited);
+}
+
+void CopyRelatedThings(CVyxDoc& doc, SchemeView& view, const CFigure& origin, std::int32_t& x,
+                       std::vector<std::int32_t>& visited) {
+    // The list is copied: copying appends to the scheme, never to these lists, but a
+    // triangle reached twice must not be walked again either.
+    const std::vector<CFigure*> attached = origin.GetAttachedArray();
+    for (CFigure* item : attached) {
+        auto* link = dynamic_cast<CLink*>(item);
+        if (!link) continue;
+        const auto& ends = link->GetAttachedArray();
+        CFigure* other = nullptr;
+        for (CFigure* end : ends) {
+            if (end && end != &origin) other = end;
+        }
+        if (!other) continue;
+        if (other->type >= Code(FigureType::Generalization)) {
+            if (other->IsTriangle() &&
+                std::find(visited.begin(), visited.end(), -other->figureId) == visited.end()) {
+                visited.push_back(-other->figureId);  // each triangle once, so no endless walk
+                CopyRelatedThings(doc, view, *other, x, visited);
+            }
+            continue;
+        }
+        if (std::find(visited.begin(), visited.end(), other->thingId) != visited.end()) continue;
+        visited.push_back(other->thingId);
+        CopyThingToScheme(doc, view, *other, x);
+    }
+}
+
+void CopyThingToScheme(CVyxDoc& doc, SchemeView& view, const CFigure& symbol, std::int32_t& x) {
+    if (!symbol.IsThing()) return;
+    auto copy = ThingCopy(doc, symbol, 0);
+    if (!copy) return;
+    if (symbol.type == Code(FigureType::Process))
+        copy->SetBounds(x, 450, x + 10, 460);
+    else
+        copy->SetBounds(x, 450, copy->right, copy->bottom);
+    x += 120;
+    CFigure* added = doc.AddFigure(&view, std::move(copy));
+    if (added) added->SetSizeFactor(2);
+}
+
+}  // namespace vyx

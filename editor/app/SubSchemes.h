@@ -1,0 +1,47 @@
+#pragma once
+// Refining schemes in windows of their own: Blow-Up, Explosion and Unfolding of the one
+// selected thing, Down Scaling back to the parent scheme, and the filling of a new
+// refining scheme with copies of the thing and of the things related to it.
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+namespace vyx {
+
+class CFigure;
+class CVyxDoc;
+class SchemeView;
+
+// What the refinement needs of the window system; the main frame provides it.
+class SchemeWindows {
+public:
+    virtual ~SchemeWindows() = default;
+    // A new frame and view for the document, bound at its first update by the
+    // document's pending request; answers the view.
+    virtual SchemeView* CreateSchemeWindow(CVyxDoc& doc) = 0;
+    // Brings the window forward, restored when minimised.
+    virtual void ActivateWindow(SchemeView& view) = 0;
+    virtual void DestroyWindow(SchemeView& view) = 0;
+    virtual void Cascade() = 0;
+    virtual void SetCaption(SchemeView& view, const QString& caption) = 0;
+    virtual QString DocumentTitle(const CVyxDoc& doc) const = 0;
+};
+
+// The document's side: shows the thing's existing scheme of the kind or makes a new
+// version (asking first when one exists). Nothing for a symbol that is no thing.
+void OpenSubScheme(CVyxDoc& doc, CFigure* symbol, std::int32_t kind, SchemeWindows& windows);
+// Scaling > Blow-Up / Explosion / Unfolding: only with exactly one selected symbol.
+void OnScalingCommand(SchemeView& view, std::int32_t kind, SchemeWindows& windows);
+// Scaling > Down Scaling: the parent scheme's window, activated or opened again.
+void OnScalingDown(SchemeView& view, SchemeWindows& windows);
+
+// A view's first update made a new refining scheme: the thing's copy (blow-up, unfold)
+// and a row of copies of its related things, without links.
+void FillNewSubScheme(CVyxDoc& doc, SchemeView& view);
+// Copies the things linked to origin, through relation triangles, once each.
+void CopyRelatedThings(CVyxDoc& doc, SchemeView& view, const CFigure& origin, std::int32_t& x,
+                       std::vector<std::int32_t>& visited);
+void CopyThingToScheme(CVyxDoc& doc, SchemeView& view, const CFigure& symbol, std::int32_t& x);
+
+}  // namespace vyx

@@ -1,0 +1,178 @@
+#include "editor/app/ThingDialogs.h"
+
+#include "editor/app/DialogRunner.h"
+#include "editor/model/AppSettings.h"
+#include "editor/model/BaseFigure.h"
+#include "editor/model/Figure.h"
+#include "editor/model/SchemeView.h"
+#include "editor/model/VyxDoc.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace vyx {
+
+namespace {
+constexpr std::array<int, 9> kPositionOfRadio{0, 3, 6, 1, 4, 7, 2, 5, 8};
+constexpr std::array<const char*, 9> kRadioTexts{"Top left",     "Center left",   "Bottom left",
+                                                 "Top middle",   "Center middle", "Bottom middle",
+                                                 "Top right",    "Center right",  "Bottom right"};
+
+void CopyIfNotEmpty(std::string& field, const std::string& text) {
+    if (!text.empty()) field = text;
+}
+
+QPlainTextEdit* TextBox(QWidget* parent, const std::string& text) {
+    auto* e = new QPlainTextEdit(QString::fromStdString(text), parent);
+    e->setFixedHeight(48);
+    return e;
+}
+
+void Repaint() {
+    if (SchemeView* v = App().currentView) v->Redraw();
+}
+}  // namespace
+
+void ApplyThingTexts(CBaseFigure& thing, const ThingTexts& t) {
+    CopyIfNotEmpty(thing.name, t.name);
+    CopyIfNotEmpty(thing.attributes, t.attributes);
+    CopyIfNotEmpty(thing.parts, t.parts);
+    CopyIfNotEmpty(thing.services, t.services);
+    CopyIfNotEmpty(thing.specializations, t.specializations);
+}
+
+int RadioOfTextPosition(int p) {
+    for (int r = 0; r < 9; ++r) {
+        if (kPositionOfRadio[static_cast<std::size_t>(r)] == p) return r;
+    }
+    return 4;
+}
+
+int TextPositionOfRadio(int r) { return r >= 0 && r < 9 ? kPositionOfRadio[static_cast<std::size_t>(r)] : 4; }
+
+CSproutDlg::CSproutDlg(const CBaseFigure& thing, QWidget* parent) : QDialog(parent) {
+    setWindowTitle("Sprout presentation");
+    ApplyDialogLook(*this);
+    auto* layout = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    nameEdit = new QLineEdit(QString::fromStdString(thing.name), this);
+    attributesEdit = TextBox(this, thing.attributes);
+    partsEdit = TextBox(this, thing.parts);
+    servicesEdit = TextBox(this, thing.services);
+    specializationsEdit = TextBox(this, thing.specializations);
+    form->addRow("Thing name :", nameEdit);
+    form->addRow("Attributes :", attributesEdit);
+    form->addRow("Parts :", partsEdit);
+    form->addRow("Services :", servicesEdit);
+    form->addRow("Specializations :", specializationsEdit);
+    layout->addLayout(form);
+
+    auto* scaling = new QGroupBox("Scaling", this);
+    auto* row = new QHBoxLayout(scaling);
+    auto makeMark = [&](const char* text, bool pressed) {
+        auto* b = new QPushButton(text, scaling);
+        b->setCheckable(true);
+        b->setChecked(pressed);
+        b->setEnabled(false);
+        row->addWidget(b);
+        return b;
+    };
+    blowUpButton = makeMark("Blow up", thing.blowUpSchemeId != 0);
+    unfoldingButton = makeMark("Unfolding", thing.unfoldSchemeId != 0);
+    explosionButton = makeMark("Explosion", thing.explosionSchemeId != 0);
+    layout->addWidget(scaling);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    moreButton = buttons->addButton(" More...", QDialogButtonBox::ActionRole);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(moreButton, &QPushButton::clicked, this, [] { EditMoreInfo(); });
+}
+
+ThingTexts CSproutDlg::Texts() const {
+    return {nameEdit->text().toStdString(), attributesEdit->toPlainText().toStdString(),
+            partsEdit->toPlainText().toStdString(), servicesEdit->toPlainText().toStdString(),
+            specializationsEdit->toPlainText().toStdString()};
+}
+
+CMoreInfoDlg::CMoreInfoDlg(int textPosition, const std::string& comments, QWidget* parent)
+    : QDialog(parent) {
+    setWindowTitle("More Information");
+    ApplyDialogLook(*this);
+    auto* layout = new QVBoxLayout(this);
+    auto* group = new QGroupBox("Text position", this);
+    auto* grid = new QGridLayout(group);
+    for (int r = 0; r < 9; ++r) {
+        radios[static_cast<std::size_t>(r)] = new QRadioButton(kRadioTexts[static_cast<std::size_t>(r)], group);
+        // Laid out as they sit in a box: rows top to bottom, columns left to right.
+        grid->addWidget(radios[static_cast<std::size_t>(r)], r % 3, r / 3);
+    }
+    radios[static_cast<std::size_t>(RadioOfTextPosition(textPosition))]->setChecked(true);
+    layout->addWidget(group);
+    auto* form = new QFormLayout;
+    commentsEdit = TextBox(this, comments);
+    form->addRow("Comments:", commentsEdit);
+    layout->addLayout(form);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    fontButton = buttons->addButton("Font", QDialogButtonBox::ActionRole);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(fontButton, &QPushButton::clicked, this, [] { ChooseEditedSymbolFont(); });
+}
+
+int CMoreInfoDlg::SelectedRadio() const {
+    for (int r = 0; r < 9; ++r) {
+        if (radios[static_cast<std::size_t>(r)]->isChecked()) return r;
+    }
+    return 4;
+}
+
+std::string CMoreInfoDlg::Comments() const { return commentsEdit->toPlainText().toStdString(); }
+
+void EditThingTexts(CFigure& symbol, CVyxDoc& doc) {
+    CBaseFigure* thing = doc.FindThing(symbol.thingId);
+    if (!thing) return;
+    CSproutDlg dialog(*thing);
+    if (RunModal(dialog) != QDialog::Accepted) return;
+    // The record may have gone while the dialog ran (it cannot here, but look again).
+    if (CBaseFigure* t = doc.FindThing(symbol.thingId)) ApplyThingTexts(*t, dialog.Texts());
+    doc.SetModifiedFlag();
+    doc.UpdateAllViews();
+}
+
+void EditMoreInfo() {
+    CFigure* symbol = App().editedSymbol;
+    CVyxDoc* doc = App().editedDoc;
+    if (!symbol || !doc) return;
+    CBaseFigure* thing = doc->FindThing(symbol->thingId);
+    CMoreInfoDlg dialog(symbol->textPosition, thing ? thing->comments : std::string());
+    if (RunModal(dialog) == QDialog::Accepted && App().editedSymbol == symbol) {
+        symbol->textPosition = TextPositionOfRadio(dialog.SelectedRadio());
+        if (CBaseFigure* t = doc->FindThing(symbol->thingId)) CopyIfNotEmpty(t->comments, dialog.Comments());
+        doc->SetModifiedFlag();
+    }
+    Repaint();
+}
+
+void ChooseEditedSymbolFont() {
+    LogFont font;
+    Color color = 0;
+    if (!ChooseFont(font, color)) return;
+    if (CFigure* symbol = App().editedSymbol) {
+        symbol->textColor = color;
+        symbol->font = font;
+        if (App().editedDoc) App().editedDoc->SetModifiedFlag();
+    }
+}
+
+}  // namespace vyx

@@ -1,0 +1,63 @@
+#pragma once
+// The texts of a thing: the Sprout presentation dialog (160) with its " More..." button,
+// the More Information dialog (169) for the text position and the comments. Texts are
+// copied back only when not empty, so a field cannot be cleared through them.
+#include <QDialog>
+
+#include <array>
+#include <string>
+
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace vyx {
+
+class CBaseFigure;
+class CFigure;
+class CVyxDoc;
+
+struct ThingTexts {
+    std::string name, attributes, parts, services, specializations;
+};
+// Each non-empty text replaces the record's; an empty one leaves it.
+void ApplyThingTexts(CBaseFigure& thing, const ThingTexts& texts);
+
+// Radio button (group order Top left, Center left, ...) of a text position, and back.
+int RadioOfTextPosition(int textPosition);
+int TextPositionOfRadio(int radio);
+
+class CSproutDlg : public QDialog {
+    Q_OBJECT
+public:
+    // Filled from the record; the three scaling buttons show the sub-schemes it has.
+    CSproutDlg(const CBaseFigure& thing, QWidget* parent = nullptr);
+    ThingTexts Texts() const;
+
+    QLineEdit* nameEdit;
+    QPlainTextEdit *attributesEdit, *partsEdit, *servicesEdit, *specializationsEdit;
+    QPushButton *blowUpButton, *unfoldingButton, *explosionButton, *moreButton;
+};
+
+class CMoreInfoDlg : public QDialog {
+    Q_OBJECT
+public:
+    CMoreInfoDlg(int textPosition, const std::string& comments, QWidget* parent = nullptr);
+    int SelectedRadio() const;
+    std::string Comments() const;
+
+    std::array<QRadioButton*, 9> radios{};
+    QPlainTextEdit* commentsEdit;
+    QPushButton* fontButton;
+};
+
+// Double click on a thing: the Sprout dialog of its record.
+void EditThingTexts(CFigure& symbol, CVyxDoc& doc);
+// " More...": the More Information dialog for the application's edited symbol. Its
+// changes stay whatever the Sprout dialog's outcome.
+void EditMoreInfo();
+// The Font buttons: the edited symbol takes the chosen font and colour at once.
+void ChooseEditedSymbolFont();
+
+}  // namespace vyx

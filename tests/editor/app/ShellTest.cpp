@@ -1,0 +1,290 @@
+// The main frame offscreen: start-up, documents through the scripted file dialogs, Open
+// 1.5, Exit, and the refinement windows.
+#include "editor/app/AppCommands.h"
+#include "editor/app/CMainFrame.h"
+#include "editor/app/CVyxFrame.h"
+#include "editor/app/Profile.h"
+#include "editor/app/SplashScreen.h"
+#include "editor/app/Startup.h"
+#include "editor/archive/DocFile.h"
+#include "editor/model/AppSettings.h"
+#include "editor/model/Link.h"
+#include "editor/model/Process.h"
+#include "editor/model/Relation.h"
+#include "editor/model/VyxDoc.h"
+#include "editor/model/VyxObj.h"
+#include "editor/view/CVyxView.h"
+#include "tests/support/PromptScript.h"
+#include "tests/support/QtTestApp.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QToolBar>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace vyx;
+
+class Shell : public ::testing::Test {
+protected:
+    Shell() {
+        testsupport::EnsureQtApplication();
+        ResetApp();
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+    }
+    ~Shell() override { frame.reset(); }
+
+    void Start(const QStringList& args = {}) {
+        QSettings settings(dir.filePath("Vyx.ini"), QSettings::IniFormat);
+        frame = InitInstance(app, profile, settings, args);
+        ASSERT_TRUE(frame);
+        frame->exitProcess = [this](int code) { exitCode = code; };
+    }
+    static void Settle() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    CVyxView* view() const { return frame->ActiveView(); }
+    CVyxDoc* doc() const { return view()->GetDocument(); }
+    FigureParams params(FigureType t) { return DefaultParams(App(), Code(t)); }
+    template <class T>
+    T* add(std::unique_ptr<T> f) {
+        return static_cast<T*>(doc()->AddFigure(view(), std::move(f)));
+    }
+    CLink* link(CFigure* s, CFigure* e, FigureType t) {
+        auto l = std::make_unique<CLink>(s->ConnectionPoint(0), e->ConnectionPoint(0), 0, 0, 12, 12, Direct,
+                                         params(t), doc());
+        l->AttachEnds(s, e);
+        return add(std::move(l));
+    }
+    int windowCount() const { return static_cast<int>(frame->Frames().size()); }
+
+    QTemporaryDir dir;
+    CVyxApp app;
+    Profile profile;
+    std::unique_ptr<CMainFrame> frame;
+    int exitCode = -1;
+    testsupport::PromptScript script;
+};
+
+TEST_F(Shell, StartUpShowsSplashFrameAndFirstDocument) {
+    Start();
+    EXPECT_EQ(frame->windowTitle(), CMainFrame::kTitle);
+    ASSERT_EQ(frame->DocumentCount(), 1);
+    ASSERT_EQ(windowCount(), 1);
+    EXPECT_EQ(view()->SchemeId(), 1);
+    EXPECT_EQ(doc()->GetParentScheme(1), 1);  // the top scheme is its own parent
+    EXPECT_EQ(frame->Frames()[0]->windowTitle(), "vyx1");
+    ASSERT_NE(CSplashScreenWnd::Current(), nullptr);
+    EXPECT_EQ(App().currentView, view());
+    // Both toolbars, separators included.
+    EXPECT_EQ(frame->SymbolToolBar()->actions().size(), 23);
+    EXPECT_EQ(frame->MainToolBar()->actions().size(), 21);
+    // A key press anywhere takes the splash away, and it never returns.
+    frame->OnCommand(ID_FILE_NEW);
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
+    QCoreApplication::sendEvent(view(), &key);
+    EXPECT_EQ(CSplashScreenWnd::Current(), nullptr);
+    EXPECT_EQ(frame->windowTitle(), CMainFrame::kTitle);  // whatever document is active
+    EXPECT_EQ(frame->Frames().back()->windowTitle(), "vyx2");
+}
+
+TEST_F(Shell, NewSaveAsOpenRoundTripAndRecentFiles) {
+    Start({"-Embedding"});
+    EXPECT_EQ(frame->DocumentCount(), 0);
+    CVyxDoc* first = frame->OnFileNew();
+    add(std::make_unique<CVyxObj>(40, 40, "Car", params(FigureType::Object), *first));
+    const QString path = dir.filePath("car.vyx");
+    script.expectSaveFile(dir.filePath("car").toStdString());  // the extension is added
+    frame->OnCommand(ID_FILE_SAVE);
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_FALSE(first->IsModified());
+    EXPECT_EQ(frame->Frames()[0]->windowTitle(), "car.vyx");
+    EXPECT_EQ(script.files.back().defaultName, "vyx1.vyx");
+
+    QFile::copy(path, dir.filePath("copy.vyx"));
+    script.expectOpenFile(dir.filePath("copy.vyx").toStdString());
+    frame->OnCommand(ID_FILE_OPEN);
+    ASSERT_EQ(frame->DocumentCount(), 2);
+    CVyxDoc* opened = doc();
+    ASSERT_NE(opened, first);
+    EXPECT_EQ(view()->SchemeId(), opened->GetFirstSchemeId());
+    ASSERT_EQ(opened->GetFigureCount(view()), 1);
+    EXPECT_EQ(opened->FindThing(opened->GetFigure(view(), 0)->thingId)->name, "Car");
+    ASSERT_EQ(profile.recentFiles.Files().size(), 2);
+    EXPECT_TRUE(profile.recentFiles.Files()[0].endsWith("copy.vyx"));
+
+    // Opening an open file again only brings its window forward.
+    EXPECT_EQ(frame->OpenDocumentFile(path), first);
+    EXPECT_EQ(frame->DocumentCount(), 2);
+}
+
+TEST_F(Shell, FailedOpenLeavesNoWindowAndOpen15RestoresTheFlag) {
+    Start({"-Embedding"});
+    QFile bad(dir.filePath("bad.vyx"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("not a document");
+    bad.close();
+    script.expectOpenFile(bad.fileName().toStdString());
+    script.expectMessage("Unexpected file format.");
+    script.expectMessage("bad.vyx cannot be opened, or is not an Vyx file.");
+    frame->OnCommand(ID_FILE_OPEN15);
+    EXPECT_EQ(App().formatFlag, 1);
+    EXPECT_EQ(frame->DocumentCount(), 0);
+    EXPECT_EQ(windowCount(), 0);
+    EXPECT_TRUE(script.finished());
+}
+
+TEST_F(Shell, ExitOffersSavingAndEndsEvenOnCancel) {
+    Start({"-Embedding"});
+    CVyxDoc* d = frame->OnFileNew();
+    d->SetModifiedFlag();
+    script.expectMessage("Save changes to vyx1?", ui::Answer::Cancel);
+    frame->OnCommand(ID_APP_EXIT);
+    EXPECT_EQ(exitCode, 1);
+    EXPECT_EQ(frame->DocumentCount(), 0);
+    Settle();
+}
+
+TEST_F(Shell, CloseBoxOnLastWindowAsksAndCancelKeepsIt) {
+    Start({"-Embedding"});
+    frame->OnFileNew()->SetModifiedFlag();
+    script.expectMessage("Save changes to vyx1?", ui::Answer::Cancel);
+    frame->Frames()[0]->close();
+    EXPECT_EQ(windowCount(), 1);
+    script.expectMessage("Save changes to vyx1?", ui::Answer::No);
+    frame->OnCommand(ID_FILE_CLOSE);
+    Settle();
+    EXPECT_EQ(windowCount(), 0);
+    EXPECT_EQ(frame->DocumentCount(), 0);
+}
+
+class SubSchemeWindows : public Shell {
+protected:
+    void SetUp() override {
+        Start({"-Embedding"});
+        frame->OnFileNew();
+        top = view();
+        car = add(std::make_unique<CVyxObj>(100, 100, "Car", params(FigureType::Object), *doc()));
+        drive = add(std::make_unique<CProcess>(400, 100, "Drive", params(FigureType::Process), *doc()));
+        wheel = add(std::make_unique<CVyxObj>(100, 400, "Wheel", params(FigureType::Object), *doc()));
+        auto* tri = add(std::make_unique<CRelaAgre>(130, 250, params(FigureType::Aggregation), *doc()));
+        link(car, drive, FigureType::Agent);
+        link(car, tri, FigureType::RelationLink);
+        link(tri, wheel, FigureType::RelationLink);
+        link(drive, car, FigureType::Effect);  // Drive a second time
+    }
+    void Refine(CFigure* thing, std::int32_t command) {
+        frame->ActivateWindow(*top);
+        top->Deselect(nullptr);
+        top->Select(thing);
+        frame->OnCommand(command);
+    }
+    CVyxView* top = nullptr;
+    CVyxObj* car = nullptr;
+    CProcess* drive = nullptr;
+    CVyxObj* wheel = nullptr;
+};
+
+TEST_F(SubSchemeWindows, BlowUpCopiesTheThingAndItsNeighboursOnce) {
+    Refine(car, ID_SCALING_BLOWUP);
+    ASSERT_EQ(windowCount(), 2);
+    CVyxView* sub = view();
+    ASSERT_NE(sub, top);
+    CBaseFigure* thing = doc()->FindThing(car->thingId);
+    EXPECT_EQ(thing->blowUpSchemeId, sub->SchemeId());
+    EXPECT_EQ(doc()->GetParentScheme(sub->SchemeId()), 1);
+    EXPECT_EQ(doc()->FindScheme(sub->SchemeId())->ownerThingId, car->thingId);
+    EXPECT_EQ(frame->FrameOf(*sub)->windowTitle(), "vyx1 : BlowUp of Car");
+    ASSERT_EQ(doc()->GetFigureCount(sub), 3);
+    CFigure* copy = doc()->GetFigure(sub, 0);
+    EXPECT_EQ(copy->Bounds(), (Rect{150, 50, 600, 400}));
+    EXPECT_EQ(copy->marker, 1);
+    EXPECT_EQ(copy->sizeFactor, 5);
+    EXPECT_EQ(copy->textPosition, 6);
+    EXPECT_EQ(copy->thingId, car->thingId);
+    EXPECT_NE(copy->figureId, car->figureId);
+    CFigure* d = doc()->GetFigure(sub, 1);
+    CFigure* w = doc()->GetFigure(sub, 2);
+    EXPECT_EQ(d->thingId, drive->thingId);
+    EXPECT_EQ(w->thingId, wheel->thingId);
+    EXPECT_EQ(d->left, 10);
+    EXPECT_EQ(w->left, 130);
+    EXPECT_EQ(w->top, 450);
+    EXPECT_EQ(w->right - w->left, 2 * wheel->baseWidth);
+    EXPECT_TRUE(d->GetAttachedArray().empty());
+}
+
+TEST_F(SubSchemeWindows, AskingAgainOffersTheOldOrANewVersion) {
+    Refine(car, ID_SCALING_BLOWUP);
+    CVyxView* first = view();
+    const std::int32_t firstId = first->SchemeId();
+
+    script.expectMessage("Create a NEW version of this scheme?", ui::Answer::No);
+    Refine(car, ID_SCALING_BLOWUP);
+    EXPECT_EQ(windowCount(), 2);
+    EXPECT_EQ(view(), first);
+
+    script.expectMessage("Create a NEW version", ui::Answer::Yes);
+    script.expectMessage("Pressing OK will destroy the old version of this scheme", ui::Answer::Cancel);
+    Refine(car, ID_SCALING_BLOWUP);
+    Settle();
+    EXPECT_EQ(windowCount(), 2);
+    EXPECT_EQ(doc()->FindThing(car->thingId)->blowUpSchemeId, firstId);
+
+    script.expectMessage("Create a NEW version", ui::Answer::Yes);
+    script.expectMessage("Pressing OK", ui::Answer::OK);
+    Refine(car, ID_SCALING_BLOWUP);
+    Settle();
+    EXPECT_EQ(windowCount(), 2);
+    const std::int32_t newId = doc()->FindThing(car->thingId)->blowUpSchemeId;
+    EXPECT_NE(newId, firstId);
+    ASSERT_NE(doc()->FindScheme(firstId), nullptr);  // the old version stays, orphaned
+    EXPECT_EQ(doc()->FindScheme(firstId)->view, nullptr);
+    EXPECT_EQ(frame->FrameOf(*view())->windowTitle(), "vyx1 : BlowUp of Car");
+}
+
+TEST_F(SubSchemeWindows, ClosedWindowReopensTheSameScheme) {
+    Refine(car, ID_SCALING_BLOWUP);
+    const std::int32_t id = view()->SchemeId();
+    const int symbols = doc()->GetFigureCount(view());
+    frame->OnCommand(ID_FILE_CLOSE);
+    Settle();
+    ASSERT_EQ(windowCount(), 1);
+    script.expectMessage("Create a NEW version", ui::Answer::No);
+    Refine(car, ID_SCALING_BLOWUP);
+    ASSERT_EQ(windowCount(), 2);
+    EXPECT_EQ(view()->SchemeId(), id);
+    EXPECT_EQ(doc()->GetFigureCount(view()), symbols);
+}
+
+TEST_F(SubSchemeWindows, ExplosionUnfoldDownScalingAndTwoSelected) {
+    Refine(drive, ID_SCALING_EXPLOSION);
+    EXPECT_EQ(frame->FrameOf(*view())->windowTitle(), "vyx1 : Explotion of Drive");
+    EXPECT_EQ(doc()->GetFigureCount(view()), 1);  // Car only, no copy of Drive
+
+    Refine(drive, ID_SCALING_UNFOLDING);
+    CFigure* copy = doc()->GetFigure(view(), 0);
+    EXPECT_EQ(copy->marker, 3);
+    EXPECT_EQ(copy->left, 300);
+    EXPECT_EQ(copy->top, 50);
+    EXPECT_EQ(copy->right - copy->left, 4 * drive->baseWidth);
+
+    // Down Scaling goes to the parent's window; in the top scheme to itself.
+    frame->OnCommand(ID_SCALING_DOWN);
+    EXPECT_EQ(view(), top);
+    frame->OnCommand(ID_SCALING_DOWN);
+    EXPECT_EQ(view(), top);
+
+    const int windows = windowCount();
+    top->Select(car);
+    top->Select(drive);
+    frame->OnCommand(ID_SCALING_BLOWUP);
+    EXPECT_EQ(windowCount(), windows);
+}
