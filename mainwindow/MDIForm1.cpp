@@ -6,6 +6,7 @@
 #include "mainwindow/MDIForm1_Patterns.h"
 #include "mainwindow/MDIForm1_System.h"
 #include "mainwindow/MDIForm1_Views.h"
+#include "mainwindow/MDIForm1_OPLCommands.h"
 #include "mainwindow/OPLWindowAccess.h"
 #include "mainwindow/Twips.h"
 #include "oplgen/mdlOPL.h"
@@ -46,7 +47,7 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     buildMenus();
     buildToolbar();
     enableBuiltCommands();
-    wireZoomCommands();
+    oplcommands::Wire(*this);
     systemcommands::Wire(*this);
     viewcommands::Wire(*this);
     patterncommands::Wire(*this);

@@ -1,0 +1,341 @@
+#include "mainwindow/MDIForm1_OPLCommands.h"
+
+#include "diagram/PageLookup.h"
+#include "diagram/frmOPD.h"
+#include "mainwindow/MDIForm1.h"
+#include "oplgen/OPLRead.h"
+#include "oplgen/mdlCardinality.h"
+#include "oplparse/CurrentDiagram.h"
+#include "oplparse/ParseText.h"
+#include "oplparse/frmOPL.h"
+#include "oplparse/mdlFreeForm.h"
+#include "oplparse/mdlOPLHelpers_Lists.h"
+#include "platform/drawing/Drawing.h"
+#include "platform/ui/Prompt.h"
+#include "store/Globals.h"
+#include "store/mdlIDs.h"
+#include "store/mdlLearning.h"
+#include "store/mdlMisc.h"
+#include "store/mdlOPMHelpers.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QTextCursor>
+#include <QTextEdit>
+
+#include <vector>
+
+using parsetext::Contains;
+using parsetext::Replace;
+using parsetext::Split;
+using parsetext::Trim;
+
+namespace oplcommands {
+
+void Wire(MDIForm1& main) {
+    auto connect = [&main](const char* control, void (*handler)()) {
+        if (QAction* item = main.Item(control)) {
+            QObject::connect(item, &QAction::triggered, &main, [handler] { handler(); });
+            item->setEnabled(true);
+        }
+    };
+    connect("mnuImportFromFile", &mnuImportFromFile_Click);
+    connect("mnuHighlightSentence", &mnuHighlightSentence_Click);
+    connect("mnuHighlightOPD", &mnuHighlightOPD_Click);
+    frmOPL::SetHighlightOPD(&mnuHighlightOPD_Click);
+}
+
+// ---- Import ----------------------------------------------------------------------------------
+
+void EnsureSampleSystemsFile() {
+    const QDir current = QDir::current();
+    if (QFile::exists(current.filePath("Systems100.txt"))) return;
+    const bool folderExists = current.exists("Systems");
+    if (!folderExists && !current.mkdir("Systems")) return;
+    QFile file(current.filePath("Systems/Systems100.txt"));
+    if (!file.open(QIODevice::Append)) {
+        if (!folderExists) ui::MsgBox(file.errorString().toStdString());
+        return;
+    }
+    if (folderExists) return;  // an existing folder only gets the file, empty
+    const char* const kSample[] = {"A handles Bing.", "A can be in or out.", "Bing requires C.",
+                                   "A relates to C."};
+    for (const char* sentence : kSample) {
+        const QByteArray line = QByteArray("\"") + sentence + "\"\r\n";
+        if (file.write(line) != line.size()) {
+            ui::MsgBox(file.errorString().toStdString());
+            break;
+        }
+    }
+    file.close();
+}
+
+void ImportSentences(const std::string& text) {
+    frmOPL* form = frmOPL::Instance();
+    if (!form) return;
+    OPLTextBoxAdapter& box = form->TextBox();
+    for (const std::string& raw : Split(Replace(text, "\"", ""), ".")) {
+        gOPLSnapshotFlat = Trim(parsetext::WithoutLineBreaks(box.Text()));
+        const std::string piece = Trim(parsetext::WithoutLineBreaks(raw));
+        if (piece.empty()) continue;
+        box.SetText(box.Text() + "\r\n" + piece + ".");
+        form->ExecuteSentence();
+    }
+}
+
+void mnuImportFromFile_Click() {
+    EnsureSampleSystemsFile();
+    const std::string path = ui::OpenFileDialog("Text Files (*.txt)|*.txt", "Systems");
+    if (path.empty()) return;
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly)) return;
+    const QByteArray bytes = file.readAll();
+    file.close();
+    ImportSentences(QString::fromLocal8Bit(bytes).toStdString());
+}
+
+// ---- Highlighting ----------------------------------------------------------------------------
+
+namespace {
+
+void Paint(frmOPD& w, RowId id, RowKind kind = RowKind::Shape) {
+    if (id != kNoRow) w.HighlightShape(id, kind, true);
+}
+
+void PaintLink(frmOPD& w, RowId origin, RowId end) {
+    Paint(w, mdlIDs::GetConnectorID(origin, end), RowKind::Link);
+}
+
+RowId Id(const std::string& name) { return mdlIDs::GetShapeIDByName(name, ""); }
+RowId IdIn(const std::string& name, const std::string& parent) {
+    return mdlIDs::GetShapeIDByName(name, parent);
+}
+
+bool IsObjectKind(const std::string& type) {
+    return type == "Object" || type == "Physical Object";
+}
+void LearnIfObject(std::string& name, const std::string& type) {
+    if (IsObjectKind(type)) mdlLearning::LearnNoun(name);
+}
+
+struct End {
+    RowId id = kNoRow;
+    std::string text;
+};
+
+End EndOf(const drawing::Shape& shape) {
+    End end;
+    try {
+        end.id = pagelookup::RowIdOf(shape);
+        end.text = shape.Text();
+    } catch (const drawing::Error&) {
+    }
+    return end;
+}
+
+// The first place the text holds the phrase, letter case ignored; npos for none.
+size_t FindIgnoringCase(const std::string& text, const std::string& phrase) {
+    if (phrase.empty()) return std::string::npos;
+    return parsetext::Lower(text).find(parsetext::Lower(phrase));
+}
+
+// A conditional sentence with an alternative as its two conditions; false when it has none.
+bool SplitAlternative(const std::string& s, std::string& first, std::string& second) {
+    const size_t condition = s.find("occurs if");
+    if (condition == std::string::npos) return false;
+    const std::string process = Trim(s.substr(0, condition));
+    std::string separator = ", else";
+    size_t q = s.find(separator);
+    if (q == std::string::npos) {
+        separator = ", otherwise";
+        q = s.find(separator);
+    }
+    if (q == std::string::npos) return false;
+    const size_t alternativeStart = q + separator.size();
+    const size_t occurs = s.find("occurs", q);
+    const std::string alternative =
+        occurs == std::string::npos ? Trim(s.substr(alternativeStart))
+                                    : Trim(s.substr(alternativeStart, occurs - alternativeStart));
+    const size_t conditionStart = process.size() + std::string(" occurs if").size();
+    const std::string cond =
+        q > conditionStart ? Trim(s.substr(conditionStart, q - conditionStart)) : "";
+    first = process + " occurs if " + cond;
+    std::string negated = Replace(cond, " is ", " is not ");
+    negated = Replace(negated, " are ", " are not ");
+    second = alternative + " occurs if " + negated;
+    return true;
+}
+
+}  // namespace
+
+void mnuHighlightSentence_Click() {
+    frmOPD* w = oplparse::CurrentWindow();
+    frmOPL* form = frmOPL::Instance();
+    if (!w) return;
+    End origin, end;
+    std::vector<RowRef> shapes;
+    if (w->SetObjOriginObjEnd(shapes)) {
+        origin = EndOf(gObjOrigin);
+        end = EndOf(gObjEnd);
+        w->DisSelectAll();
+        if (mdlIDs::GetConnectorID(origin.id, end.id) == kNoRow) {
+            std::swap(origin, end);
+            if (mdlIDs::GetConnectorID(origin.id, end.id) == kNoRow) {
+                ui::MsgBox("Invalid selection\r\nPlease try again", ui::Buttons::OK,
+                           ui::Icon::Exclamation);
+                return;
+            }
+        }
+    } else if (w->SetObjOrigin() && mdlOPMHelpers::IsLink(pagelookup::TypeOf(gObjOrigin))) {
+        try {
+            const drawing::Connects glued = gObjOrigin.Connects();
+            origin = EndOf(glued.Item(1).ToSheet());
+            end = EndOf(glued.Item(2).ToSheet());
+        } catch (const drawing::Error&) {
+        }
+        w->DisSelectAll();
+    } else {
+        gObjOrigin = drawing::Shape();
+        gObjEnd = drawing::Shape();
+        w->DisSelectAll();
+        ui::MsgBox("You must select one shape before selecting 'Highlight' from the 'Shape' menu",
+                   ui::Buttons::OK, ui::Icon::Information);
+        return;
+    }
+
+    // The verb as the sentence shows it: a tagged relation reads its tag where a verb stands.
+    std::string verb = mdlMisc::GetConnectorFieldBetween(origin.id, end.id, "Name").toString();
+    const std::string tag =
+        mdlMisc::GetConnectorFieldBetween(origin.id, end.id, "ConnectorText").toString();
+    const int type =
+        static_cast<int>(mdlMisc::GetConnectorFieldBetween(origin.id, end.id, "Type").toInt());
+    if (mdlOPMHelpers::IsTaggedRelation(type) && !Trim(tag).empty()) verb = tag;
+    const std::string c1 =
+        mdlMisc::GetConnectorFieldBetween(origin.id, end.id, "OriginCardinality").toString();
+    const std::string c2 =
+        mdlMisc::GetConnectorFieldBetween(origin.id, end.id, "EndCardinality").toString();
+    std::string phrase;
+    try {
+        phrase = Trim(mdlCardinality::CardinalitySubject(origin.text, c1, verb) + " " +
+                      mdlCardinality::CardinalityObject(end.text, c2));
+    } catch (const OPLRead::SkipSentence&) {
+        phrase.clear();
+    }
+    if (form && !phrase.empty()) {
+        OPLTextBoxAdapter& box = form->TextBox();
+        const size_t at = FindIgnoringCase(box.Text(), phrase);
+        if (at != std::string::npos) {
+            box.SetColor(at, phrase.size(), kOPLRed);
+            box.SetCaretColor(kOPLBlack);
+        }
+    }
+    gObjOrigin = drawing::Shape();
+    gObjEnd = drawing::Shape();
+}
+
+void mnuHighlightOPD_Click() {
+    frmOPD* w = oplparse::CurrentWindow();
+    frmOPL* form = frmOPL::Instance();
+    if (!w || !form) return;
+    w->DisSelectAll();
+    std::string s = form->txtOPL->textCursor().selectedText().toStdString();
+    // A selection across lines holds paragraph separators (U+2029), which are no text here.
+    s = Trim(Replace(s, "\xE2\x80\xA9", " "));
+    if (s.empty()) return;
+    const std::vector<std::string> parts = Split(mdlFreeForm::ClassifySentence(s), ",");
+    const std::string kind = parts[0];
+    const std::string keyword = parts.size() > 1 ? parts[1] : "";
+    if (kind == "False" || keyword == "False") return;
+    mdlFreeForm::NormaliseListSeparators(s);
+    std::string first, second;
+    if (SplitAlternative(s, first, second)) {
+        HighlightSentence(first, "Instrument", "occurs if");
+        HighlightSentence(second, "Instrument", "occurs if");
+        return;
+    }
+    HighlightSentence(s, kind, keyword);
+}
+
+void HighlightSentence(std::string strSentence, std::string strConn, std::string strVerb) {
+    frmOPD* w = oplparse::CurrentWindow();
+    if (!w) return;
+    gObjOrigin = drawing::Shape();
+    gObjEnd = drawing::Shape();
+    std::string origin, originType, end, endType, state;
+    if (!frmOPL::ParseSentence(origin, originType, end, endType, strVerb, strConn, strSentence,
+                               state))
+        return;
+    const std::string kind = Contains(strVerb, "zooms into") ? "zooms into" : strConn;
+
+    if (kind == "zooms into" || kind == "State") {
+        std::vector<std::string> names, types;
+        mdlOPLHelpers::ClassifyNameList(names, types, end);
+        mdlLearning::LearnNoun(origin);
+        const RowId o = Id(origin);
+        Paint(*w, o);
+        const std::string parent = mdlMisc::GetStoredName("tblShape", o);
+        for (size_t i = 0; i < names.size(); ++i) {
+            LearnIfObject(names[i], types[i]);
+            Paint(*w, IdIn(names[i], parent));
+        }
+        return;
+    }
+    const bool procedural = kind == "Yielder" || kind == "Consumer" || kind == "Agent" ||
+                            kind == "Instrument" || kind == "Invocation" || kind == "Relation" ||
+                            kind == "Mutual Relation" || kind == "Effect";
+    const bool structural = kind == "Specialization" || kind == "Aggregation" ||
+                            kind == "Exhibition" || kind == "Instantiation";
+    if (procedural && Contains(strVerb, "changes")) {
+        std::string s1, s2;
+        if (!mdlFreeForm::SplitStateChange(strSentence, origin, end, s1, s2)) return;
+        const RowId p = Id(origin), o = Id(end);
+        const RowId x1 = IdIn(s1, end), x2 = IdIn(s2, end);
+        for (RowId id : {p, o, x1, x2}) Paint(*w, id);
+        PaintLink(*w, p, x1);
+        PaintLink(*w, p, x2);
+        return;
+    }
+    if (procedural && !state.empty()) {
+        if (IsObjectKind(endType) || endType == "Boolean Object") {
+            LearnIfObject(end, endType);
+            LearnIfObject(origin, originType);
+            const RowId o = Id(origin), e = Id(end), st = IdIn(state, end);
+            Paint(*w, o);
+            Paint(*w, e);
+            Paint(*w, st);
+            PaintLink(*w, o, st);
+        } else if (endType == "Process" || endType == "Physical Process") {
+            LearnIfObject(origin, originType);
+            const RowId o = Id(origin), e = Id(end), st = IdIn(state, origin);
+            Paint(*w, o);
+            Paint(*w, e);
+            Paint(*w, st);
+            PaintLink(*w, st, e);
+        }
+        return;
+    }
+    if (!procedural && !structural) return;
+    std::vector<std::string> origins, originTypes, ends, endTypes;
+    mdlOPLHelpers::ClassifyNameListSafe(origins, originTypes, origin);
+    mdlOPLHelpers::ClassifyNameListSafe(ends, endTypes, end);
+    for (size_t i = 0; i < origins.size(); ++i) {
+        LearnIfObject(origins[i], originTypes[i]);
+        const RowId o = Id(origins[i]);
+        Paint(*w, o);
+        RowId symbol = kNoRow;
+        if (structural) {
+            symbol = mdlIDs::GetEndIDByLinkName(o, parsetext::Lower(kind));
+            Paint(*w, symbol);
+            PaintLink(*w, o, symbol);
+        }
+        for (size_t j = 0; j < ends.size(); ++j) {
+            LearnIfObject(ends[j], endTypes[j]);
+            const RowId e = Id(ends[j]);
+            Paint(*w, e);
+            PaintLink(*w, structural ? symbol : o, e);
+        }
+    }
+}
+
+}  // namespace oplcommands

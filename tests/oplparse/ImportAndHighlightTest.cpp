@@ -1,0 +1,185 @@
+// Importing a text file of sentences through the open-file dialog, and highlighting between
+// the OPL text and the diagram.
+#include "mainwindow/MDIForm1_OPLCommands.h"
+#include "oplgen/mdlOPL.h"
+#include "oplparse/frmOPL.h"
+#include "platform/drawing/Drawing.h"
+#include "store/Globals.h"
+#include "tests/diagram/EditingFixture.h"
+#include "tests/support/QtTestApp.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using testsupport::queryRows;
+using Names = std::vector<std::string>;
+
+class ImportAndHighlight : public testsupport::Editing {
+protected:
+    std::unique_ptr<frmOPL> form;
+    QString previousFolder;
+
+    void SetUp() override {
+        testsupport::EnsureQtApplication();
+        Editing::SetUp();
+        form = std::make_unique<frmOPL>();
+        mdlOPL::GenerateOPL("");
+        prompts.onFailure = [](const std::string& what) { ADD_FAILURE() << what; };
+        previousFolder = QDir::currentPath();
+        QDir::setCurrent(QString::fromStdString(db.folder()));
+    }
+    void TearDown() override {
+        QDir::setCurrent(previousFolder);
+        form.reset();
+        Editing::TearDown();
+    }
+
+    std::string text() { return form->TextBox().Text(); }
+
+    std::string writeFile(const std::string& name, const std::string& content) {
+        const std::string path = db.folder() + "/" + name;
+        QFile file(QString::fromStdString(path));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content.data(), static_cast<qint64>(content.size()));
+        return path;
+    }
+
+    // The red runs of the box's text.
+    std::vector<std::string> redRuns() {
+        std::vector<std::string> runs;
+        for (QTextBlock b = form->txtOPL->document()->begin(); b.isValid(); b = b.next()) {
+            QString run;
+            for (auto it = b.begin(); !it.atEnd(); ++it) {
+                if (it.fragment().charFormat().foreground().color() == QColor(255, 0, 0)) {
+                    run += it.fragment().text();
+                } else if (!run.isEmpty()) {
+                    runs.push_back(run.toStdString());
+                    run.clear();
+                }
+            }
+            if (!run.isEmpty()) runs.push_back(run.toStdString());
+        }
+        return runs;
+    }
+};
+
+TEST_F(ImportAndHighlight, FirstImportWritesTheSampleAndExecutesItsSentences) {
+    prompts.expectOpenFile(db.folder() + "/Systems/Systems100.txt");
+    oplcommands::mnuImportFromFile_Click();
+    ASSERT_EQ(prompts.files.size(), 1u);
+    EXPECT_EQ(prompts.files[0].startFolder, "Systems");
+    EXPECT_EQ(prompts.files[0].filter, "Text Files (*.txt)|*.txt");
+
+    QFile sample(QString::fromStdString(db.folder() + "/Systems/Systems100.txt"));
+    ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
+    EXPECT_EQ(sample.readAll().toStdString(),
+              "\"A handles Bing.\"\r\n\"A can be in or out.\"\r\n\"Bing requires C.\"\r\n"
+              "\"A relates to C.\"\r\n");
+
+    EXPECT_EQ(links(OPMType::Agent), (Names{"A>Bing:handles"}));
+    EXPECT_EQ(links(OPMType::Instrument).size(), 1u);
+    EXPECT_EQ(links(OPMType::Relation).size(), 1u);
+    const auto states = queryRows("SELECT Name FROM tblShape WHERE Type = 4 ORDER BY ID");
+    ASSERT_FALSE(states.empty());
+    EXPECT_EQ(states[0].size(), 2u);
+    EXPECT_NE(text().find("A handles Bing."), std::string::npos) << text();
+}
+
+TEST_F(ImportAndHighlight, ImportGoesOnAfterAnInvalidSentenceAndJoinsBrokenLines) {
+    QDir(QString::fromStdString(db.folder())).mkdir("Systems");
+    const std::string path = writeFile("model.txt",
+                                       "Car Handles Driver.\r\nCooking yields\r\n Soup.  \r\n"
+                                       "Water can be hot..Heat\r\ning yields Steam");
+    prompts.expectOpenFile(path);
+    prompts.expectMessage("Not a valid OPM sentence.");
+    oplcommands::mnuImportFromFile_Click();
+    EXPECT_EQ(links(OPMType::Yielder),
+              (Names{"Cooking>Soup:yields", "Heating>Steam:yields"}));
+    EXPECT_EQ(queryRows("SELECT COUNT(*) FROM tblShape WHERE Name = 'hot'")[0][0].toInt(), 1);
+    // An existing Systems folder gets an empty sample file.
+    EXPECT_EQ(QFile(QString::fromStdString(db.folder() + "/Systems/Systems100.txt")).size(), 0);
+}
+
+TEST_F(ImportAndHighlight, CancelAndUnreadableFilesExecuteNothing) {
+    prompts.expectOpenFile("");
+    oplcommands::mnuImportFromFile_Click();
+    prompts.expectOpenFile(db.folder() + "/missing.txt");
+    oplcommands::mnuImportFromFile_Click();
+    EXPECT_TRUE(queryRows("SELECT ID FROM tblShape").empty() ||
+                queryRows("SELECT ID FROM tblShape")[0].empty());
+}
+
+TEST_F(ImportAndHighlight, SelectedLinkPaintsItsSentenceRed) {
+    oplcommands::ImportSentences("Operator handles Processing.");
+    const std::string shown = text();
+    // The link alone, and its two things in either order, find the same phrase.
+    for (int variant = 0; variant < 3; ++variant) {
+        form->TextBox().SetText("");
+        form->TextBox().SetText(shown);
+        page().DeselectAll();
+        const drawing::Shape op = shapeNamed("Operator");
+        const drawing::Shape pr = shapeNamed("Processing");
+        if (variant == 0) {
+            for (const drawing::Shape& s : page().ShapesInOrder())
+                if (s.Is1D()) page().Select(s);
+        } else {
+            page().Select(variant == 1 ? op : pr);
+            page().Select(variant == 1 ? pr : op);
+        }
+        oplcommands::mnuHighlightSentence_Click();
+        EXPECT_EQ(redRuns(), (Names{"Operator handles Processing"})) << variant;
+        EXPECT_EQ(form->txtOPL->textCursor().position(), 0);
+    }
+}
+
+TEST_F(ImportAndHighlight, HighlightSentenceRefusesOtherSelections) {
+    oplcommands::ImportSentences("A handles Bing. Cooking yields Soup.");
+    const Names redBefore = redRuns();  // the sentence generation marked new
+    page().Select(shapeNamed("A"));
+    page().Select(shapeNamed("Soup"));
+    prompts.expectMessage("Invalid selection\r\nPlease try again");
+    oplcommands::mnuHighlightSentence_Click();
+    page().DeselectAll();
+    page().Select(shapeNamed("A"));
+    prompts.expectMessage("You must select one shape before selecting 'Highlight'");
+    oplcommands::mnuHighlightSentence_Click();
+    prompts.expectMessage("You must select one shape before selecting 'Highlight'");
+    oplcommands::mnuHighlightSentence_Click();
+    EXPECT_EQ(redRuns(), redBefore);
+}
+
+TEST_F(ImportAndHighlight, SelectedSentencePaintsItsShapes) {
+    oplcommands::ImportSentences("Car consists of Wheel and Engine. Cooking yields Soup.");
+    const std::string shown = text();
+    const size_t at = shown.find("Car consists of");
+    ASSERT_NE(at, std::string::npos) << shown;
+    QTextCursor cursor = form->txtOPL->textCursor();
+    cursor.setPosition(static_cast<int>(form->TextBox().BoxPosition(at)));
+    cursor.setPosition(static_cast<int>(form->TextBox().BoxPosition(shown.find('.', at))),
+                       QTextCursor::KeepAnchor);
+    form->txtOPL->setTextCursor(cursor);
+    oplcommands::mnuHighlightOPD_Click();
+    for (const char* name : {"Car", "Wheel", "Engine"})
+        EXPECT_EQ(cell(shapeNamed(name), "LineColor"), 2) << name;
+    EXPECT_NE(cell(shapeNamed("Soup"), "LineColor"), 2);
+    EXPECT_EQ(page().Selection().Count(), 0);
+
+    // Text that is no sentence changes nothing.
+    cursor.setPosition(0);
+    cursor.setPosition(3, QTextCursor::KeepAnchor);
+    form->txtOPL->setTextCursor(cursor);
+    oplcommands::mnuHighlightOPD_Click();
+    EXPECT_NE(cell(shapeNamed("Soup"), "LineColor"), 2);
+}
+
+}  // namespace
