@@ -47,6 +47,7 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     buildMenus();
     buildToolbar();
     enableBuiltCommands();
+    wireZoomCommands();
     oplcommands::Wire(*this);
     systemcommands::Wire(*this);
     viewcommands::Wire(*this);
