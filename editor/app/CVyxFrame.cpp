@@ -1,6 +1,8 @@
 #include "editor/app/CVyxFrame.h"
 
 #include "editor/app/CMainFrame.h"
+#include "editor/app/Icons.h"
+#include "editor/model/Commands.h"
 #include "editor/view/CVyxView.h"
 
 #include <QCloseEvent>
@@ -9,6 +11,7 @@ namespace vyx {
 
 CVyxFrame::CVyxFrame(CMainFrame& main, CVyxDoc& doc) : main_(main), doc_(&doc) {
     setAttribute(Qt::WA_DeleteOnClose);
+    setWindowIcon(CommandIcon(ID_TOOL_OBJECT));
     view_ = new CVyxView(&doc, this);
     setWidget(view_);
     connect(view_, &CVyxView::captionChanged, this, &QWidget::setWindowTitle);
