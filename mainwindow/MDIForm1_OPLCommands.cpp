@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QTextCursor>
 #include <QTextEdit>
 
@@ -44,6 +45,10 @@ void Wire(MDIForm1& main) {
     connect("mnuHighlightSentence", &mnuHighlightSentence_Click);
     connect("mnuHighlightOPD", &mnuHighlightOPD_Click);
     frmOPL::SetHighlightOPD(&mnuHighlightOPD_Click);
+    // Zoom and fold sentences run the View menu's zoom commands on the thing they select.
+    QPointer<MDIForm1> window(&main);
+    frmOPL::SetZoomCommands([window] { if (window) window->ZoomingIn(); },
+                            [window] { if (window) window->ZoomingOut(); });
 }
 
 // ---- Import ----------------------------------------------------------------------------------

@@ -9,8 +9,8 @@ class MDIForm1;
 
 namespace oplcommands {
 
-// Connects the three items to their handlers, enables them, and lets the OPL window's
-// right button run Highlight OPD Sentence.
+// Connects the three items to their handlers, enables them, lets the OPL window's right
+// button run Highlight OPD Sentence and its zoom and fold sentences the zoom commands.
 void Wire(MDIForm1& main);
 
 // ---- Import ------------------------------------------------------------------------------
