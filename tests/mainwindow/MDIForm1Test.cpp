@@ -11,6 +11,7 @@
 #include "oplparse/frmOPL.h"
 #include "store/Globals.h"
 #include "sysdiagrams/mdlOpenDocument.h"
+#include "tests/support/MainWindowFixture.h"
 #include "tests/support/PromptScript.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/support/TempDatabase.h"
@@ -33,28 +34,8 @@ using namespace testsupport;
 
 namespace {
 
-class MainWindow : public ::testing::Test {
+class MainWindow : public MainWindowTest {
 protected:
-    TempDatabase db;
-    std::unique_ptr<MDIForm1> main;
-
-    void SetUp() override {
-        EnsureQtApplication();
-        gSystemName.clear();
-        gSDTable.clear();
-        oplwindow::Reset();
-        MDIForm1::SetProgramFolder(db.folder());
-        MDIForm1::SetScreenHeightTwips(7200);
-    }
-    void TearDown() override {
-        main.reset();
-        MDIForm1::SetProgramFolder("");
-        MDIForm1::SetScreenHeightTwips(0);
-    }
-    void start() {
-        main = std::make_unique<MDIForm1>();
-        ASSERT_TRUE(main->MDIForm_Load());
-    }
     QAction* item(const char* name) { return main->Item(name); }
     std::string sdCaption(int i) {
         QAction* a = main->mnuSD(i);

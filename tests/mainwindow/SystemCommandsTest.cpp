@@ -8,6 +8,7 @@
 #include "mainwindow/frmProjectList.h"
 #include "mainwindow/mdlSystemExport.h"
 #include "store/Globals.h"
+#include "tests/support/MainWindowFixture.h"
 #include "tests/support/PromptScript.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/support/TempDatabase.h"
@@ -29,28 +30,8 @@ using namespace testsupport;
 
 namespace {
 
-class SystemCommands : public ::testing::Test {
+class SystemCommands : public MainWindowTest {
 protected:
-    TempDatabase db;
-    std::unique_ptr<MDIForm1> main;
-
-    void SetUp() override {
-        EnsureQtApplication();
-        gSystemName.clear();
-        gSDTable.clear();
-        oplwindow::Reset();
-        MDIForm1::SetProgramFolder(db.folder());
-        MDIForm1::SetScreenHeightTwips(7200);
-    }
-    void TearDown() override {
-        main.reset();
-        MDIForm1::SetProgramFolder("");
-        MDIForm1::SetScreenHeightTwips(0);
-    }
-    void start() {
-        main = std::make_unique<MDIForm1>();
-        ASSERT_TRUE(main->MDIForm_Load());
-    }
     static RowId shapeOf(const std::string& name, const std::string& project,
                          bool deleted = false) {
         ShapeSpec spec;

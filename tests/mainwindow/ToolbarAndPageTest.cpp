@@ -2,13 +2,10 @@
 // a toolbar button, then selected with a click on the page view and deleted with the
 // Delete key, each through the real widgets.
 #include "diagram/frmOPD.h"
-#include "mainwindow/MDIForm1.h"
-#include "mainwindow/OPLWindowAccess.h"
 #include "platform/drawing/qt/PageView.h"
 #include "store/Globals.h"
+#include "tests/support/MainWindowFixture.h"
 #include "tests/support/PromptScript.h"
-#include "tests/support/QtTestApp.h"
-#include "tests/support/TempDatabase.h"
 
 #include <QAction>
 #include <QMdiSubWindow>
@@ -17,22 +14,14 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 using namespace testsupport;
 
-TEST(ToolbarAndPage, DropByToolbarClickThenClickAndDeleteOnThePage) {
-    TempDatabase db;
-    EnsureQtApplication();
-    gSystemName.clear();
-    gSDTable.clear();
-    oplwindow::Reset();
-    MDIForm1::SetProgramFolder(db.folder());
-    MDIForm1::SetScreenHeightTwips(7200);
+using ToolbarAndPage = MainWindowTest;
+
+TEST_F(ToolbarAndPage, DropByToolbarClickThenClickAndDeleteOnThePage) {
+    start();
+    main->show();
     {
-        auto main = std::make_unique<MDIForm1>();
-        ASSERT_TRUE(main->MDIForm_Load());
-        main->show();
         PromptScript script;
 
         // The Object tool drops an object at a free place and asks for its name.
@@ -59,6 +48,4 @@ TEST(ToolbarAndPage, DropByToolbarClickThenClickAndDeleteOnThePage) {
         EXPECT_EQ(window->myPage().ShapeCount(), 0);
         EXPECT_EQ(countRows("tblShape", "Name = 'Car'"), 0);
     }
-    MDIForm1::SetProgramFolder("");
-    MDIForm1::SetScreenHeightTwips(0);
 }

@@ -6,6 +6,7 @@
 #include "mainwindow/OPLWindowAccess.h"
 #include "oplparse/frmOPL.h"
 #include "store/Globals.h"
+#include "tests/support/MainWindowFixture.h"
 #include "tests/support/PromptScript.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/support/TempDatabase.h"
@@ -24,27 +25,10 @@ using namespace testsupport;
 
 inline const std::string kSystem = "Plant";
 
-class ZoomCommands : public ::testing::Test {
+class ZoomCommands : public MainWindowTest {
 protected:
-    TempDatabase db;
-    std::unique_ptr<MDIForm1> main;
-
-    void SetUp() override {
-        EnsureQtApplication();
-        gSystemName.clear();
-        gSDTable.clear();
-        oplwindow::Reset();
-        MDIForm1::SetProgramFolder(db.folder());
-        MDIForm1::SetScreenHeightTwips(7200);
-    }
-    void TearDown() override {
-        main.reset();
-        MDIForm1::SetProgramFolder("");
-        MDIForm1::SetScreenHeightTwips(0);
-    }
     void start() {
-        main = std::make_unique<MDIForm1>();
-        ASSERT_TRUE(main->MDIForm_Load());
+        MainWindowTest::start();
         ASSERT_EQ(gSystemName, kSystem);
     }
 
