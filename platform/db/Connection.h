@@ -1,5 +1,5 @@
 #pragma once
-// A small ADO-like layer over SQLite: one Connection, and Recordsets that run one
+// A small connection and result-set layer over SQLite: one Connection, and Recordsets that run one
 // statement each with a static (fully read) cursor.
 #include "platform/db/Value.h"
 
