@@ -1,6 +1,6 @@
 #pragma once
-// A small connection and result-set layer over SQLite: one Connection, and Recordsets that run one
-// statement each with a static (fully read) cursor.
+// A small connection and result-set layer over SQLite: one Connection, and Recordsets
+// that run one statement each with a static (fully read) cursor.
 #include "platform/db/Value.h"
 
 #include <cstdint>
