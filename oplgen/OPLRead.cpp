@@ -108,6 +108,19 @@ std::string NoForkClause() {
 
 std::string Quoted(const std::string& text) { return db::SqlText(text); }
 
+Rows LinkGroup(const std::string& columns, const std::string& sideColumn, RowId id,
+               const std::string& name, const std::string& connectorText) {
+    return Query("SELECT " + columns + " FROM tblConnector WHERE " + sideColumn + " = " +
+                 std::to_string(id) + " AND IFNULL(Name, '') = " + Quoted(name) +
+                 " AND IFNULL(ConnectorText, '') = " + Quoted(connectorText) +
+                 " AND Type <> 15" + NoForkClause() + " ORDER BY ID");
+}
+
+std::string GroupVerb(const Rows& group) {
+    const std::string tag = Text(group, 3, 0);
+    return tag.empty() ? Text(group, 2, 0) : tag;
+}
+
 void AppendSentence(const std::string& sentence) {
     gOPLText += sentence;
     gOPLText += kSentenceEnd;

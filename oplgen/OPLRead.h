@@ -55,8 +55,27 @@ std::string NoForkClause();
 // The text quoted for a statement.
 std::string Quoted(const std::string& text);
 
+// The links of one sentence group: those whose `sideColumn` (OriginID or EndID) is `id`,
+// with that verb and tag, no pipes and no forks, by ID. `columns` is the select list and
+// must put Name third and ConnectorText fourth.
+Rows LinkGroup(const std::string& columns, const std::string& sideColumn, RowId id,
+               const std::string& name, const std::string& connectorText);
+// The verb a link group is told with: its tag, or its name when it has none.
+std::string GroupVerb(const Rows& group);
+
 // Appends a sentence, its period and two CR LF pairs to gOPLText.
 void AppendSentence(const std::string& sentence);
+// Appends what `build` makes, unless it is empty or the builder skipped the sentence.
+template <typename Build>
+void AppendBuiltSentence(Build&& build) {
+    std::string sentence;
+    try {
+        sentence = build();
+    } catch (const SkipSentence&) {
+        return;
+    }
+    if (!sentence.empty()) AppendSentence(sentence);
+}
 inline constexpr const char* kSentenceEnd = ".\r\n\r\n";
 
 // Per-generation marks: the otherwise-sentence of a Boolean object is written once.

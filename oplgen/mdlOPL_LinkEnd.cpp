@@ -132,23 +132,16 @@ std::string FanInSentence(const Rows& rows, std::string verb, int endType) {
 
 void WriteIncomingLinkSentence(RowId endID, const std::string& name,
                                const std::string& connectorText, int endType) {
-    Rows rows = Query(
-        "SELECT OriginID, EndID, Name, ConnectorText, OriginCardinality, EndCardinality,"
-        " EndConnectionsXY, Probability FROM tblConnector WHERE EndID = " +
-        std::to_string(endID) + " AND IFNULL(Name, '') = " + Quoted(name) +
-        " AND IFNULL(ConnectorText, '') = " + Quoted(connectorText) + " AND Type <> 15" +
-        NoForkClause() + " ORDER BY ID");
+    const Rows rows = LinkGroup(
+        "OriginID, EndID, Name, ConnectorText, OriginCardinality, EndCardinality,"
+        " EndConnectionsXY, Probability",
+        "EndID", endID, name, connectorText);
     if (RowCount(rows) == 0) return;
-    std::string tag = Text(rows, kTag, 0);
-    std::string verb = tag.empty() ? Text(rows, kName, 0) : tag;
-    std::string sentence;
-    try {
-        sentence = RowCount(rows) == 1 ? SingleLinkSentence(rows, verb, name)
-                                       : FanInSentence(rows, verb, endType);
-    } catch (const SkipSentence&) {
-        return;
-    }
-    if (!sentence.empty()) AppendSentence(sentence);
+    const std::string verb = GroupVerb(rows);
+    AppendBuiltSentence([&] {
+        return RowCount(rows) == 1 ? SingleLinkSentence(rows, verb, name)
+                                   : FanInSentence(rows, verb, endType);
+    });
 }
 
 }  // namespace mdlOPL

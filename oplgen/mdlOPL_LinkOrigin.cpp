@@ -89,23 +89,16 @@ std::string FanOutSentence(const Rows& rows, const std::string& verb, int origin
 
 void WriteOutgoingLinkSentence(RowId originID, const std::string& name,
                                const std::string& connectorText, int originType) {
-    Rows rows = Query(
-        "SELECT OriginID, EndID, Name, ConnectorText, Type, OriginCardinality, EndCardinality,"
-        " OriginConnectionsXY, Probability FROM tblConnector WHERE OriginID = " +
-        std::to_string(originID) + " AND IFNULL(Name, '') = " + Quoted(name) +
-        " AND IFNULL(ConnectorText, '') = " + Quoted(connectorText) + " AND Type <> 15" +
-        NoForkClause() + " ORDER BY ID");
+    const Rows rows = LinkGroup(
+        "OriginID, EndID, Name, ConnectorText, Type, OriginCardinality, EndCardinality,"
+        " OriginConnectionsXY, Probability",
+        "OriginID", originID, name, connectorText);
     if (RowCount(rows) == 0) return;
-    std::string tag = Text(rows, kTag, 0);
-    std::string verb = tag.empty() ? Text(rows, kName, 0) : tag;
-    std::string sentence;
-    try {
-        sentence = RowCount(rows) == 1 ? SingleLinkSentence(rows, verb)
-                                       : FanOutSentence(rows, verb, originType);
-    } catch (const SkipSentence&) {
-        return;
-    }
-    if (!sentence.empty()) AppendSentence(sentence);
+    const std::string verb = GroupVerb(rows);
+    AppendBuiltSentence([&] {
+        return RowCount(rows) == 1 ? SingleLinkSentence(rows, verb)
+                                   : FanOutSentence(rows, verb, originType);
+    });
 }
 
 }  // namespace mdlOPL
