@@ -136,6 +136,30 @@ void ApplyConnectorDataToCopies(const drawing::Shape& link) {
     gObjEnd = drawing::Shape();
 }
 
+void GlueLinkAtPoints(drawing::Page& page, RowId link, int originPoint, int endPoint) {
+    const drawing::Shape L = pagelookup::ShapeByRow(page, link, RowKind::Link);
+    if (L.IsNothing()) return;
+    auto stored = [&](const char* column) {
+        return static_cast<int>(mdlMisc::GetConnectorField(link, column).toInt());
+    };
+    if (originPoint == 0) originPoint = stored("OriginConnectionsXY");
+    if (endPoint == 0) endPoint = stored("EndConnectionsXY");
+    if (originPoint < 1 || endPoint < 1) return;
+    // Glued again to the same shapes: the connection events have nothing to store.
+    const int armed = gConnectorArmed;
+    gConnectorArmed = 0;
+    try {
+        const drawing::Connects ends = L.Connects();
+        const drawing::Shape origin = ends.Item(1).ToSheet();
+        const drawing::Shape end = ends.Item(2).ToSheet();
+        L.Cells("BeginX").GlueTo(origin.Cells("Connections.X" + std::to_string(originPoint)));
+        L.Cells("EndX").GlueTo(end.Cells("Connections.X" + std::to_string(endPoint)));
+        mdlStatement::Execute(BuildConnectorUpdateSQL(L, link));
+    } catch (const drawing::Error&) {
+    }
+    gConnectorArmed = armed;
+}
+
 }  // namespace mdlUpdate
 
 void frmOPD::UpdateConnectorData(const drawing::Shape& objConn, RowId iID) {

@@ -9,6 +9,7 @@
 #include "oplparse/ParseText.h"
 #include "oplparse/mdlFreeForm.h"
 #include "oplparse/mdlOPLHelpers_Lists.h"
+#include "oplparse/mdlParsedLinks.h"
 #include "platform/ui/Prompt.h"
 #include "store/Globals.h"
 #include "store/mdlLearning.h"
@@ -16,6 +17,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -58,6 +60,8 @@ void frmOPL::SetZoomCommands(std::function<void()> zoomIn, std::function<void()>
 }
 
 void frmOPL::ParseAndDrop(std::string& strSentence, std::string& strConn, std::string& strVerb) {
+    // The list words go next; whether they named alternatives decides the fan's glue point.
+    const bool alternatives = mdlParsedLinks::IsAlternativeList(strSentence);
     mdlFreeForm::NormaliseListSeparators(strSentence);
     std::string origin, originType, end, endType, state;
     if (!ParseSentence(origin, originType, end, endType, strVerb, strConn, strSentence, state)) {
@@ -108,12 +112,15 @@ void frmOPL::ParseAndDrop(std::string& strSentence, std::string& strConn, std::s
                 return;
             }
             LearnIfObject(end, endType);
-            DropShapes(end, endType, from, "State", "", "can be", "State");
-            DropShapes(end, endType, to, "State", "", "can be", "State");
-            gConnectorArmed = kTrue;
-            DropShapes(origin, originType, from, "State", end, "consumes", "Consumer");
-            gConnectorArmed = kTrue;
-            DropShapes(origin, originType, to, "State", end, "yields", "Yielder");
+            // What is drawn already is neither drawn again nor asked about.
+            for (const std::string& state : {from, to})
+                if (mdlOPLHelpers::IsStateNotUnderParent(end, endType, state, "State"))
+                    DropShapes(end, endType, state, "State", "", "can be", "State");
+            for (const auto& [state, kind] : {std::pair{from, "Consumer"}, std::pair{to, "Yielder"}}) {
+                if (!mdlOPLHelpers::IsLinkToStateMissing(origin, state, end, kind)) continue;
+                gConnectorArmed = kTrue;
+                DropShapes(origin, originType, state, "State", end, ",,", kind);
+            }
             return;
         }
         if (!state.empty()) {
@@ -141,15 +148,21 @@ void frmOPL::ParseAndDrop(std::string& strSentence, std::string& strConn, std::s
         mdlOPLHelpers::ClassifyNameListSafe(ends, endTypes, end);
         for (size_t o = 0; o < origins.size(); ++o) {
             LearnIfObject(origins[o], originTypes[o]);
+            originTypes[o] = mdlParsedLinks::StoredThingType(origins[o], originTypes[o]);
             for (size_t e = 0; e < ends.size(); ++e) {
                 gConnectorArmed = kTrue;
                 LearnIfObject(ends[e], endTypes[e]);
+                endTypes[e] = mdlParsedLinks::StoredThingType(ends[e], endTypes[e]);
                 if (mdlOPLHelpers::IsConnectorMissing(origins[o], originTypes[o], ends[e],
                                                       endTypes[e], strConn))
                     DropShapes(origins[o], originTypes[o], ends[e], endTypes[e], "", strVerb,
                                strConn);
             }
         }
+        if (origins.size() == 1 && ends.size() > 1)
+            mdlParsedLinks::GlueFan(origins[0], originTypes[0], ends, strConn, true, alternatives);
+        else if (ends.size() == 1 && origins.size() > 1)
+            mdlParsedLinks::GlueFan(ends[0], endTypes[0], origins, strConn, false, alternatives);
         return;
     }
 

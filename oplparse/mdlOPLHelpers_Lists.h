@@ -19,7 +19,8 @@ void ClassifyNameList(std::vector<std::string>& names, std::vector<std::string>&
 void ClassifyNameListSafe(std::vector<std::string>& names, std::vector<std::string>& types,
                           const std::string& list);
 // True when the origin, the end or the link of that type from origin to end is not stored
-// in the current diagram. Types are OPMType names.
+// in the current diagram (a mutual relation in either direction). Types are OPMType names,
+// compared by their codes; names by their stored spelling.
 bool IsConnectorMissing(const std::string& originName, const std::string& originType,
                         const std::string& endName, const std::string& endType,
                         const std::string& linkType);
@@ -27,5 +28,10 @@ bool IsConnectorMissing(const std::string& originName, const std::string& origin
 // parent of another name. The parent type is not read.
 bool IsStateNotUnderParent(const std::string& parentName, const std::string& parentType,
                            const std::string& childName, const std::string& childType);
+
+// True when no link of that type runs from a thing named `originName` to the state
+// `stateName` of the thing named `parentName` in the current diagram.
+bool IsLinkToStateMissing(const std::string& originName, const std::string& stateName,
+                          const std::string& parentName, const std::string& linkType);
 
 }  // namespace mdlOPLHelpers

@@ -1,0 +1,108 @@
+#include "oplparse/mdlParsedLinks.h"
+
+#include "diagram/frmOPD.h"
+#include "diagram/mdlUpdate_Connectors.h"
+#include "oplparse/CurrentDiagram.h"
+#include "oplparse/ParseText.h"
+#include "platform/db/Value.h"
+#include "store/RowId.h"
+#include "store/mdlOPMHelpers.h"
+#include "store/mdlStatement.h"
+
+#include <set>
+
+namespace mdlParsedLinks {
+
+namespace {
+
+// Connection points come in four sides of five.
+constexpr int kPointsPerSide = 5;
+constexpr int kPointCount = 20;
+
+// The stored thing of that name and type code in the current diagram; -1 for none.
+RowId ThingInDiagram(const std::string& name, int code) {
+    const auto id = mdlStatement::QueryValue(
+        "SELECT ID FROM tblShape WHERE Name = " + db::SqlText(name) + " AND Type = " +
+            std::to_string(code) + " AND " + mdlStatement::CurrentDiagramCondition() +
+            " ORDER BY ID",
+        "ID");
+    return id ? ToRowId(*id) : kNoRow;
+}
+
+int SideStart(int point) { return (point - 1) / kPointsPerSide * kPointsPerSide + 1; }
+
+// A point of the same side as `point` that no other link of the fan uses; `point` itself
+// when the side is full.
+int FreePointBeside(int point, const std::set<int>& used) {
+    const int start = SideStart(point);
+    for (int k = start; k < start + kPointsPerSide; ++k)
+        if (!used.count(k)) return k;
+    for (int k = 1; k <= kPointCount; ++k)
+        if (!used.count(k)) return k;
+    return point;
+}
+
+}  // namespace
+
+std::string LinkDataText(const std::string& linkKind, const std::string& linkText) {
+    const std::vector<std::string> fields = parsetext::Split(linkText, ",");
+    if (fields.size() < 3) return ",,";
+    const bool tagged = linkKind == "Relation" || linkKind == "Mutual Relation";
+    return parsetext::Trim(fields[0]) + "," + (tagged ? parsetext::Trim(fields[1]) : "") + "," +
+           parsetext::Trim(fields.back());
+}
+
+std::string StoredThingType(const std::string& name, const std::string& type) {
+    int physical = OPMType::None;
+    if (type == "Object") physical = OPMType::PhysicalObject;
+    if (type == "Process") physical = OPMType::PhysicalProcess;
+    if (physical == OPMType::None) return type;
+    const bool stored = mdlStatement::QueryHasRow(
+        "SELECT ID FROM tblShape WHERE Name = " + db::SqlText(name) + " AND Type = " +
+        std::to_string(physical) + " AND " + mdlStatement::OpenSystemCondition());
+    return stored ? mdlOPMHelpers::TypeNameFromCode(physical) : type;
+}
+
+bool IsAlternativeList(const std::string& sentence) {
+    return parsetext::Contains(sentence, "either ") || parsetext::Contains(sentence, "Either ");
+}
+
+void GlueFan(const std::string& sharedName, const std::string& sharedType,
+             const std::vector<std::string>& otherNames, const std::string& linkKind,
+             bool sharedIsOrigin, bool alternatives) {
+    frmOPD* w = oplparse::CurrentWindow();
+    if (!w || otherNames.size() < 2) return;
+    const RowId shared = ThingInDiagram(sharedName, mdlOPMHelpers::TypeCodeFromName(sharedType));
+    if (shared == kNoRow) return;
+    const std::string sharedColumn = sharedIsOrigin ? "OriginID" : "EndID";
+    const std::string otherColumn = sharedIsOrigin ? "EndID" : "OriginID";
+    const std::string pointColumn = sharedIsOrigin ? "OriginConnectionsXY" : "EndConnectionsXY";
+    std::vector<std::pair<RowId, int>> links;  // link row, point at the shared thing
+    for (const std::string& other : otherNames) {
+        const auto rows = mdlStatement::QueryRows(
+            "SELECT c.ID, IFNULL(c." + pointColumn + ", 0) FROM tblConnector c JOIN tblShape s "
+            "ON s.ID = c." + otherColumn + " WHERE c." + sharedColumn + " = " +
+            std::to_string(shared) + " AND s.Name = " + db::SqlText(other) + " AND c.Type = " +
+            std::to_string(mdlOPMHelpers::TypeCodeFromName(linkKind)) + " ORDER BY c.ID");
+        if (rows.empty() || rows[0].empty()) continue;
+        links.emplace_back(ToRowId(rows[0][0]), static_cast<int>(rows[1][0].toInt()));
+    }
+    if (links.size() < 2 || links[0].second < 1) return;
+    std::set<int> used;
+    for (const auto& [link, point] : links) {
+        int wanted = point;
+        if (alternatives) {
+            wanted = links[0].second;
+        } else if (used.count(point) || point < 1) {
+            wanted = FreePointBeside(point < 1 ? links[0].second : point, used);
+        }
+        used.insert(wanted);
+        if (wanted == point) continue;
+        if (sharedIsOrigin)
+            mdlUpdate::GlueLinkAtPoints(w->myPage(), link, wanted, 0);
+        else
+            mdlUpdate::GlueLinkAtPoints(w->myPage(), link, 0, wanted);
+    }
+}
+
+}  // namespace mdlParsedLinks
