@@ -145,33 +145,6 @@ size_t FindIgnoringCase(const std::string& text, const std::string& phrase) {
     return parsetext::Lower(text).find(parsetext::Lower(phrase));
 }
 
-// A conditional sentence with an alternative as its two conditions; false when it has none.
-bool SplitAlternative(const std::string& s, std::string& first, std::string& second) {
-    const size_t condition = s.find("occurs if");
-    if (condition == std::string::npos) return false;
-    const std::string process = Trim(s.substr(0, condition));
-    std::string separator = ", else";
-    size_t q = s.find(separator);
-    if (q == std::string::npos) {
-        separator = ", otherwise";
-        q = s.find(separator);
-    }
-    if (q == std::string::npos) return false;
-    const size_t alternativeStart = q + separator.size();
-    const size_t occurs = s.find("occurs", q);
-    const std::string alternative =
-        occurs == std::string::npos ? Trim(s.substr(alternativeStart))
-                                    : Trim(s.substr(alternativeStart, occurs - alternativeStart));
-    const size_t conditionStart = process.size() + std::string(" occurs if").size();
-    const std::string cond =
-        q > conditionStart ? Trim(s.substr(conditionStart, q - conditionStart)) : "";
-    first = process + " occurs if " + cond;
-    std::string negated = Replace(cond, " is ", " is not ");
-    negated = Replace(negated, " are ", " are not ");
-    second = alternative + " occurs if " + negated;
-    return true;
-}
-
 }  // namespace
 
 void mnuHighlightSentence_Click() {
@@ -254,9 +227,9 @@ void mnuHighlightOPD_Click() {
     if (kind == "False" || keyword == "False") return;
     mdlFreeForm::NormaliseListSeparators(s);
     std::string first, second;
-    if (SplitAlternative(s, first, second)) {
-        HighlightSentence(first, "Instrument", "occurs if");
-        HighlightSentence(second, "Instrument", "occurs if");
+    if (mdlFreeForm::SplitConditionAlternative(s, first, second)) {
+        HighlightSentence(first, kind, keyword);
+        HighlightSentence(second, kind, keyword);
         return;
     }
     HighlightSentence(s, kind, keyword);

@@ -117,7 +117,8 @@ void frmOPL::ParseAndDrop(std::string& strSentence, std::string& strConn, std::s
                 if (mdlOPLHelpers::IsStateNotUnderParent(end, endType, state, "State"))
                     DropShapes(end, endType, state, "State", "", "can be", "State");
             for (const auto& [state, kind] : {std::pair{from, "Consumer"}, std::pair{to, "Yielder"}}) {
-                if (!mdlOPLHelpers::IsLinkToStateMissing(origin, state, end, kind)) continue;
+                if (!mdlOPLHelpers::IsLinkToStateMissing(origin, state, end, kind, "State"))
+                    continue;
                 gConnectorArmed = kTrue;
                 DropShapes(origin, originType, state, "State", end, ",,", kind);
             }
@@ -131,15 +132,27 @@ void frmOPL::ParseAndDrop(std::string& strSentence, std::string& strConn, std::s
                 gConnectorArmed = kTrue;
                 DropShapes(end, endType, state, "State", origin, strVerb, strConn);
             } else if (IsObjectType(endType) || endType == "Boolean Object") {
+                const std::string stateType =
+                    endType == "Boolean Object" ? "Boolean State" : "State";
                 if (IsObjectType(endType)) {
                     LearnIfObject(end, endType);
-                    DropShapes(end, endType, state, "State", "", "can be", "State");
+                    if (mdlOPLHelpers::IsStateNotUnderParent(end, endType, state, stateType))
+                        DropShapes(end, endType, state, stateType, "", "can be", "State");
                 }
-                LearnIfObject(origin, originType);
-                gConnectorArmed = kTrue;
-                DropShapes(origin, originType, state,
-                           endType == "Boolean Object" ? "Boolean State" : "State", end,
-                           strVerb, strConn);
+                // Every origin of the list ("Mixing and Stirring occur if ..."); what is
+                // drawn already is neither drawn again nor asked about.
+                std::vector<std::string> origins, originTypes;
+                mdlOPLHelpers::ClassifyNameListSafe(origins, originTypes, origin);
+                if (origins.size() == 1) originTypes[0] = originType;
+                for (size_t o = 0; o < origins.size(); ++o) {
+                    LearnIfObject(origins[o], originTypes[o]);
+                    if (!mdlOPLHelpers::IsLinkToStateMissing(origins[o], state, end, strConn,
+                                                              stateType))
+                        continue;
+                    gConnectorArmed = kTrue;
+                    DropShapes(origins[o], originTypes[o], state, stateType, end, strVerb,
+                               strConn);
+                }
             }
             return;
         }

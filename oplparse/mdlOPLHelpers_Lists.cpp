@@ -108,12 +108,13 @@ bool IsStateNotUnderParent(const std::string& parentName, const std::string& /*p
 }
 
 bool IsLinkToStateMissing(const std::string& originName, const std::string& stateName,
-                          const std::string& parentName, const std::string& linkType) {
+                          const std::string& parentName, const std::string& linkType,
+                          const std::string& stateType) {
     const auto rows = mdlStatement::QueryRows(
         "SELECT ID FROM tblShape WHERE Name = " + db::SqlText(originName) + " AND " +
         mdlStatement::CurrentDiagramCondition() + " ORDER BY ID");
     for (RowId origin : mdlStatement::ColumnAsIds(rows))
-        for (RowId state : StatesUnder(parentName, stateName, "State"))
+        for (RowId state : StatesUnder(parentName, stateName, stateType))
             if (HasLink(origin, state, linkType)) return false;
     return true;
 }

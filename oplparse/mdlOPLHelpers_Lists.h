@@ -30,8 +30,9 @@ bool IsStateNotUnderParent(const std::string& parentName, const std::string& par
                            const std::string& childName, const std::string& childType);
 
 // True when no link of that type runs from a thing named `originName` to the state
-// `stateName` of the thing named `parentName` in the current diagram.
+// `stateName` (of type `stateType`) of the thing named `parentName` in the current diagram.
 bool IsLinkToStateMissing(const std::string& originName, const std::string& stateName,
-                          const std::string& parentName, const std::string& linkType);
+                          const std::string& parentName, const std::string& linkType,
+                          const std::string& stateType);
 
 }  // namespace mdlOPLHelpers
