@@ -9,6 +9,7 @@
 #include "oplparse/ParseText.h"
 #include "oplparse/mdlFreeForm.h"
 #include "oplparse/mdlOPLHelpers_Lists.h"
+#include "oplparse/mdlOPMHelpers_Cardinality.h"
 #include "oplparse/mdlParsedLinks.h"
 #include "platform/ui/Prompt.h"
 #include "store/Globals.h"
@@ -74,6 +75,12 @@ void frmOPL::ParseAndDrop(std::string& strSentence, std::string& strConn, std::s
     }
 
     if (OneOf(strConn, {"State", "Boolean State"})) {
+        // The states belong to one object; a list in front of them ("A exhibits B, which
+        // can be x") names none.
+        if (parsetext::Contains(origin, ",")) {
+            Reject();
+            return;
+        }
         strVerb = parsetext::Trim(parsetext::Replace(strVerb, ",", ""));
         ++gBatchDepth;
         std::vector<std::string> states;
@@ -189,9 +196,14 @@ void frmOPL::ParseAndDrop(std::string& strSentence, std::string& strConn, std::s
             for (size_t e = 0; e < ends.size(); ++e) {
                 gConnectorArmed = kTrue;
                 if (e + 1 == ends.size()) gBatchDepth = 0;
+                std::string cardinality;
+                mdlOPMHelpers::ExtractCardinality(cardinality, ends[e]);
+                ends[e] = parsetext::Trim(ends[e]);
                 LearnIfObject(ends[e], endTypes[e]);
                 DropShapes(origins[o], originTypes[o], ends[e], endTypes[e], "", strVerb,
                            strConn);
+                if (!cardinality.empty())
+                    mdlParsedLinks::SetPartCardinality(origins[o], ends[e], strConn, cardinality);
             }
             if (ends.size() >= 2) {
                 if (frmOPD* w = oplparse::CurrentWindow())
@@ -218,5 +230,9 @@ void frmOPL::ParseAndDrop(std::string& strSentence, std::string& strConn, std::s
     }
     LearnIfObject(origin, originType);
     LearnIfObject(end, endType);
+    // An initial or final state the object has already is marked, not added again.
+    if (OneOf(strConn, {"Initial State", "Ultimate State"}) &&
+        mdlParsedLinks::MarkStoredState(origin, end, strConn))
+        return;
     DropShapes(origin, originType, end, endType, "", strVerb, strConn);
 }

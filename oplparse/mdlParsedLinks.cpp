@@ -1,13 +1,18 @@
 #include "oplparse/mdlParsedLinks.h"
 
 #include "diagram/frmOPD.h"
+#include "diagram/PageLookup.h"
 #include "diagram/mdlUpdate_Connectors.h"
+#include "oplgen/mdlOPL.h"
 #include "oplparse/CurrentDiagram.h"
 #include "oplparse/ParseText.h"
 #include "platform/db/Value.h"
+#include "platform/drawing/Drawing.h"
+#include "platform/drawing/MasterTable.h"
 #include "store/RowId.h"
 #include "store/mdlOPMHelpers.h"
 #include "store/mdlStatement.h"
+#include "store/mdlUpdate.h"
 
 #include <set>
 
@@ -103,6 +108,67 @@ void GlueFan(const std::string& sharedName, const std::string& sharedType,
         else
             mdlUpdate::GlueLinkAtPoints(w->myPage(), link, 0, wanted);
     }
+}
+
+bool MarkStoredState(const std::string& objectName, const std::string& stateName,
+                     const std::string& stateKind) {
+    frmOPD* w = oplparse::CurrentWindow();
+    const int kind = mdlOPMHelpers::TypeCodeFromName(stateKind);
+    if (!w || kind == OPMType::None) return false;
+    const std::string diagram = mdlStatement::CurrentDiagramCondition();
+    const auto rows = mdlStatement::QueryRows(
+        "SELECT ID, Type FROM tblShape WHERE Name = " + db::SqlText(stateName) + " AND Type IN (" +
+        std::to_string(OPMType::State) + ", " + std::to_string(OPMType::InitialState) + ", " +
+        std::to_string(OPMType::UltimateState) + ") AND " + diagram +
+        " AND ParentID IN (SELECT ID FROM tblShape WHERE Name = " + db::SqlText(objectName) +
+        " AND " + diagram + ") ORDER BY ID");
+    if (rows.empty() || rows[0].empty() || rows[1][0].toInt() == kind) return false;
+    const RowId state = ToRowId(rows[0][0]);
+    if (!mdlUpdate::UpdateField(state, "tblShape", "Type", db::Value(kind),
+                                mdlUpdate::kBareValue) ||
+        !mdlUpdate::UpdateField(state, "tblShape", "VisioName", db::Value(stateKind),
+                                mdlUpdate::kTextValue))
+        return true;  // reported
+    // The shape takes the kind's outline from its master.
+    const drawing::Shape shape = pagelookup::ShapeByRow(w->myPage(), state, RowKind::Shape);
+    try {
+        const drawing::detail::MasterData& master = w->MasterDocument().Masters(stateKind).Data();
+        shape.Cells("User.Type").SetResultIU(kind);
+        shape.Cells("User.OPDType").SetResultStr(stateKind);
+        for (size_t i = 0; i < master.subShapes.size(); ++i)
+            for (const drawing::detail::CellPreset& cell : master.subShapes[i])
+                if (!cell.value.isText)
+                    shape.Shapes(static_cast<int>(i) + 1).Cells(cell.name).SetResultIU(cell.value.num);
+    } catch (const drawing::Error&) {
+    }
+    mdlOPL::GenerateOPL("");
+    return true;
+}
+
+void SetPartCardinality(const std::string& wholeName, const std::string& partName,
+                        const std::string& structureKind, const std::string& cardinality) {
+    frmOPD* w = oplparse::CurrentWindow();
+    if (!w) return;
+    const std::string diagram = mdlStatement::CurrentDiagramCondition();
+    const auto leg = mdlStatement::QueryValue(
+        "SELECT ID FROM tblConnector WHERE " + diagram + " AND Type = " +
+            std::to_string(OPMType::Pipe) + " AND EndID IN (SELECT ID FROM tblShape WHERE Name = " +
+            db::SqlText(partName) + " AND " + diagram +
+            ") AND OriginID IN (SELECT EndID FROM tblConnector WHERE Name = " +
+            db::SqlText(parsetext::Lower(structureKind)) + " AND " + diagram +
+            " AND OriginID IN (SELECT ID FROM tblShape WHERE Name = " + db::SqlText(wholeName) +
+            " AND " + diagram + ")) ORDER BY ID",
+        "ID");
+    if (!leg) return;
+    const RowId id = ToRowId(*leg);
+    mdlUpdate::UpdateField(id, "tblConnector", "EndCardinality", db::Value(cardinality),
+                           mdlUpdate::kTextValue);
+    const drawing::Shape shape = pagelookup::ShapeByRow(w->myPage(), id, RowKind::Link);
+    try {
+        shape.SetData3(cardinality);
+    } catch (const drawing::Error&) {
+    }
+    mdlOPL::GenerateOPL("");
 }
 
 }  // namespace mdlParsedLinks

@@ -1,7 +1,7 @@
 #pragma once
-// What a link drawn from a sentence stores, which stored thing a sentence's name means, and
-// the glue points of a fan: one shared point for "either ... or", separate points for a
-// plain list.
+// What a link drawn from a sentence stores, which stored thing or state a sentence's name
+// means, and the glue points of a fan: one shared point for "either ... or", separate
+// points for a plain list.
 #include <string>
 #include <vector>
 
@@ -25,5 +25,16 @@ bool IsAlternativeList(const std::string& sentence);
 void GlueFan(const std::string& sharedName, const std::string& sharedType,
              const std::vector<std::string>& otherNames, const std::string& linkKind,
              bool sharedIsOrigin, bool alternatives);
+
+// Gives the stored state `stateName` of the object `objectName` in the current diagram the
+// kind `stateKind` ("Initial State" or "Ultimate State"), its row and its shape; false when
+// there is no such state or it is of that kind already.
+bool MarkStoredState(const std::string& objectName, const std::string& stateName,
+                     const std::string& stateKind);
+
+// Stores `cardinality` on the leg from the structure `structureKind` of the whole to the
+// part, in its row and on its shape.
+void SetPartCardinality(const std::string& wholeName, const std::string& partName,
+                        const std::string& structureKind, const std::string& cardinality);
 
 }  // namespace mdlParsedLinks
