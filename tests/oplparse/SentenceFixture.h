@@ -69,25 +69,6 @@ protected:
         }
         return out;
     }
-
-    // Every link row as "origin>end kind [origin card|tag or probability|end card] @o/e",
-    // the glue points at both ends; relation symbols' legs included.
-    std::vector<std::string> linkRows() {
-        std::vector<std::string> out;
-        const auto rows = queryRows(
-            "SELECT o.Name, e.Name, c.VisioName, IFNULL(c.OriginCardinality, ''), "
-            "IFNULL(c.ConnectorText, '') || IFNULL(c.Probability, ''), "
-            "IFNULL(c.EndCardinality, ''), IFNULL(c.OriginConnectionsXY, 0), "
-            "IFNULL(c.EndConnectionsXY, 0) FROM tblConnector c JOIN tblShape o ON o.ID = "
-            "c.OriginID JOIN tblShape e ON e.ID = c.EndID ORDER BY c.ID");
-        if (rows.empty()) return out;
-        for (size_t r = 0; r < rows[0].size(); ++r)
-            out.push_back(rows[0][r].toString() + ">" + rows[1][r].toString() + " " +
-                          rows[2][r].toString() + " [" + rows[3][r].toString() + "|" +
-                          rows[4][r].toString() + "|" + rows[5][r].toString() + "] @" +
-                          rows[6][r].toString() + "/" + rows[7][r].toString());
-        return out;
-    }
 };
 
 }  // namespace testsupport
