@@ -108,8 +108,11 @@ void Paint(frmOPD& w, RowId id, RowKind kind = RowKind::Shape) {
     if (id != kNoRow) w.HighlightShape(id, kind, true);
 }
 
-void PaintLink(frmOPD& w, RowId origin, RowId end) {
-    Paint(w, mdlIDs::GetConnectorID(origin, end), RowKind::Link);
+// A mutual relation is found whichever of its things the sentence names first.
+void PaintLink(frmOPD& w, RowId origin, RowId end, bool eitherWay = false) {
+    RowId link = mdlIDs::GetConnectorID(origin, end);
+    if (link == kNoRow && eitherWay) link = mdlIDs::GetConnectorID(end, origin);
+    Paint(w, link, RowKind::Link);
 }
 
 RowId Id(const std::string& name) { return mdlIDs::GetShapeIDByName(name, ""); }
@@ -277,12 +280,19 @@ void HighlightSentence(std::string strSentence, std::string strConn, std::string
     if (procedural && !state.empty()) {
         if (IsObjectKind(endType) || endType == "Boolean Object") {
             LearnIfObject(end, endType);
-            LearnIfObject(origin, originType);
-            const RowId o = Id(origin), e = Id(end), st = IdIn(state, end);
-            Paint(*w, o);
+            const RowId e = Id(end), st = IdIn(state, end);
             Paint(*w, e);
             Paint(*w, st);
-            PaintLink(*w, o, st);
+            // Every origin of the list, as the sentence drew them.
+            std::vector<std::string> origins, originTypes;
+            mdlOPLHelpers::ClassifyNameListSafe(origins, originTypes, origin);
+            if (origins.size() == 1) originTypes[0] = originType;
+            for (size_t i = 0; i < origins.size(); ++i) {
+                LearnIfObject(origins[i], originTypes[i]);
+                const RowId o = Id(origins[i]);
+                Paint(*w, o);
+                PaintLink(*w, o, st);
+            }
         } else if (endType == "Process" || endType == "Physical Process") {
             LearnIfObject(origin, originType);
             const RowId o = Id(origin), e = Id(end), st = IdIn(state, origin);
@@ -311,7 +321,7 @@ void HighlightSentence(std::string strSentence, std::string strConn, std::string
             LearnIfObject(ends[j], endTypes[j]);
             const RowId e = Id(ends[j]);
             Paint(*w, e);
-            PaintLink(*w, structural ? symbol : o, e);
+            PaintLink(*w, structural ? symbol : o, e, kind == "Mutual Relation");
         }
     }
 }

@@ -6,6 +6,9 @@
 #include "store/mdlStatement.h"
 #include "tests/oplparse/SentenceFixture.h"
 
+#include <QTextCursor>
+#include <QTextEdit>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -182,6 +185,32 @@ TEST_F(ParsedSentences, StructureSentencesOneAfterAnotherAskNothing) {
     for (const std::string& sentence : typed)
         EXPECT_NE(std::find(shown.begin(), shown.end(), sentence), shown.end()) << sentence;
     EXPECT_TRUE(prompts.messages.empty());
+}
+
+// A sentence selected in the box paints the shapes and links it names, found by the rules
+// that drew them.
+TEST_F(ParsedSentences, HighlightingFindsWhatTheSentenceDrew) {
+    oplcommands::ImportSentences(
+        "Eve and Fay are related. Boiling occurs if Water is not hot, else Waiting occurs. "
+        "Mixing and Stirring occur if Bowl is ready.");
+    auto highlight = [&](const std::string& sentence) {
+        window->ResetColors();
+        form->TextBox().SetText(sentence);
+        QTextCursor cursor = form->txtOPL->textCursor();
+        cursor.select(QTextCursor::Document);
+        form->txtOPL->setTextCursor(cursor);
+        oplcommands::mnuHighlightOPD_Click();
+        Names red;
+        for (const drawing::Shape& s : page().ShapesInOrder())
+            if (!s.IsSubShape() && cell(s, "LineColor") == 2)
+                red.push_back(s.Is1D() ? "link" : s.Text());
+        return red;
+    };
+    EXPECT_EQ(highlight("Fay and Eve are related."), (Names{"Eve", "Fay", "link"}));
+    EXPECT_EQ(highlight("Waiting occurs if Water is hot, otherwise Boiling occurs."),
+              (Names{"Boiling", "Water is Hot?", "no", "yes", "link", "Waiting", "link"}));
+    EXPECT_EQ(highlight("Mixing and Stirring occur if Bowl is ready."),
+              (Names{"Mixing", "Bowl is Ready?", "no", "yes", "link", "Stirring", "link"}));
 }
 
 // Small models as their generated text: imported into an empty system and generated
