@@ -212,7 +212,11 @@ bool frmOPL::ParseSentence(std::string& strOriginName, std::string& strOriginTyp
             // a list of parts, with their cardinality words
         } else if (OneOf(keyword, {"determines that", "determine that", "determines whether",
                                    "determine whether", "occurs if", "occur if"})) {
-            mdlFreeForm::ResolveBooleanObject(strEndName, strState, keyword);
+            // A condition on a stored object's state means that state ("P occurs if Steel
+            // is hot", as the text tells an instrument on a state); otherwise a Boolean object.
+            const bool condition = OneOf(keyword, {"occurs if", "occur if"});
+            if (!condition || !mdlFreeForm::ResolveStoredObjectState(strEndName, strState))
+                mdlFreeForm::ResolveBooleanObject(strEndName, strState, keyword);
         } else if (!mdlFreeForm::ResolveBooleanObject(strEndName, strState, keyword)) {
             strEndName = Replace(strEndName, " is ", " ");
             strEndName = Replace(strEndName, " either ", " ");

@@ -53,6 +53,16 @@ std::string KeywordOf(const std::string& linkText) {
     return fields.size() > 1 ? fields[1] : linkText;
 }
 
+// An initial or final state the object has already is marked, not added again.
+void DropInitialOrUltimate(const std::string& origin, const std::string& originType,
+                           const std::string& state, const std::string& verb,
+                           const std::string& kind) {
+    if (OneOf(kind, {"Initial State", "Ultimate State"}) &&
+        mdlParsedLinks::MarkStoredState(origin, state, kind))
+        return;
+    frmOPL::DropShapes(origin, originType, state, kind, "", verb, kind);
+}
+
 }  // namespace
 
 void frmOPL::SetZoomCommands(std::function<void()> zoomIn, std::function<void()> zoomOut) {
@@ -230,9 +240,16 @@ void frmOPL::ParseAndDrop(std::string& strSentence, std::string& strConn, std::s
     }
     LearnIfObject(origin, originType);
     LearnIfObject(end, endType);
-    // An initial or final state the object has already is marked, not added again.
-    if (OneOf(strConn, {"Initial State", "Ultimate State"}) &&
-        mdlParsedLinks::MarkStoredState(origin, end, strConn))
+    // "O is initially s1 and ultimately s2" names two states of O.
+    static constexpr std::string_view kUltimately = ", ultimately ";
+    const size_t ultimately = end.find(kUltimately);
+    if (strConn == "Initial State" && ultimately != std::string::npos) {
+        std::string ultimate = parsetext::Trim(end.substr(ultimately + kUltimately.size()));
+        end = parsetext::Trim(end.substr(0, ultimately));
+        DropInitialOrUltimate(origin, originType, end, strVerb, strConn);
+        std::string verb = ",is ultimately,";
+        DropInitialOrUltimate(origin, originType, ultimate, verb, "Ultimate State");
         return;
-    DropShapes(origin, originType, end, endType, "", strVerb, strConn);
+    }
+    DropInitialOrUltimate(origin, originType, end, strVerb, strConn);
 }

@@ -28,6 +28,9 @@ void ExtractStateWords(std::string& phrase, std::string& state);
 // open?") with the state "yes" or "no" ("" where the object itself is meant); true when the
 // object is drawn in the current diagram.
 bool ResolveBooleanObject(std::string& name, std::string& state, const std::string& keyword);
+// A condition "<Object> is <state>" on a state the current diagram stores for that object:
+// name := the object, state := the state; false (nothing changed) for any other condition.
+bool ResolveStoredObjectState(std::string& name, std::string& state);
 // A condition negated: "is"/"are" take a "not", or lose the one they have.
 std::string NegateCondition(const std::string& condition);
 // A condition with an alternative, "P occurs if C, else Q [occurs]." (", otherwise" alike,

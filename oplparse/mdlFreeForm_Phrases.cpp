@@ -5,7 +5,9 @@
 #include "diagram/mdlValidateName.h"
 #include "platform/db/Value.h"
 #include "store/Globals.h"
+#include "store/mdlOPMHelpers.h"
 #include "store/mdlStatement.h"
+#include "store/mdlTextEdit.h"
 
 #include <array>
 #include <string_view>
@@ -110,6 +112,25 @@ bool ResolveBooleanObject(std::string& name, std::string& state, const std::stri
     if (whether) state.clear();
     name = question;
     return false;
+}
+
+bool ResolveStoredObjectState(std::string& name, std::string& state) {
+    const size_t is = name.rfind(" is ");
+    if (is == std::string::npos) return false;
+    const std::string object = mdlTextEdit::CapitalizeNameWords(Trim(name.substr(0, is)));
+    const std::string stateName = Trim(Replace(name.substr(is + 4), "?", ""));
+    const std::string diagram = mdlStatement::CurrentDiagramCondition();
+    const bool stored = mdlStatement::QueryHasRow(
+        "SELECT ID FROM tblShape WHERE Name = " + db::SqlText(stateName) + " AND Type IN (" +
+        std::to_string(OPMType::State) + ", " + std::to_string(OPMType::InitialState) + ", " +
+        std::to_string(OPMType::UltimateState) + ") AND " + diagram +
+        " AND ParentID IN (SELECT ID FROM tblShape WHERE Name = " + db::SqlText(object) +
+        " AND Type IN (" + std::to_string(OPMType::Object) + ", " +
+        std::to_string(OPMType::PhysicalObject) + ") AND " + diagram + ")");
+    if (!stored) return false;
+    name = object;
+    state = stateName;
+    return true;
 }
 
 std::string NegateCondition(const std::string& condition) {

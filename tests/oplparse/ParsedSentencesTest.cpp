@@ -238,6 +238,21 @@ TEST_F(ParsedSentences, GeneratedTextSurvivesImportIntoAnEmptySystem) {
         {"Fleet consists of many Ships and at least one Harbour."},
         {"Car exhibits Colour."},
         {"Rex is an instance of Dog."},
+        {"Engine can be cold or hot.", "Engine is initially cold and ultimately hot."},
+        {"Engine can be cold or hot.", "Engine is initially cold."},
+        {"Waiting occurs if Water is Hot, otherwise Boiling occurs."},
+        {"Steel can be hot.", "Welding occurs if Steel is hot."},
+        {"A relates to C."},
+        {"Heating zooms into Mixing and Stirring."},
+        {"Heating affects Engine and Oil."},
+        {"Heating affects either Engine or Oil."},
+        {"Testing determines whether Part is Good."},
+        {"Testing determines that Part is Good."},
+        {"Optional Drivers handle Driving."},
+        {"Car relates to many Wheels."},
+        {"Car is driven by Driver."},
+        {"Car and Driver are friends."},
+        {"Making consumes A, B, and C."},
     };
     for (const Names& model : models) {
         std::string text;
