@@ -11,6 +11,7 @@
 #include "store/mdlOPMHelpers.h"
 #include "store/mdlStatement.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace mdlUpdate {
@@ -142,9 +143,9 @@ void GlueLinkAtPoints(drawing::Page& page, RowId link, int originPoint, int endP
     auto stored = [&](const char* column) {
         return static_cast<int>(mdlMisc::GetConnectorField(link, column).toInt());
     };
-    if (originPoint == 0) originPoint = stored("OriginConnectionsXY");
-    if (endPoint == 0) endPoint = stored("EndConnectionsXY");
-    if (originPoint < 1 || endPoint < 1) return;
+    // An end without a stored point (its shapes lie over each other) takes the first one.
+    if (originPoint == 0) originPoint = std::max(1, stored("OriginConnectionsXY"));
+    if (endPoint == 0) endPoint = std::max(1, stored("EndConnectionsXY"));
     // Glued again to the same shapes: the connection events have nothing to store.
     const int armed = gConnectorArmed;
     gConnectorArmed = 0;

@@ -20,8 +20,8 @@ std::string BuildConnectorUpdateSQL(const drawing::Shape& L, RowId K);
 void ApplyConnectorDataToCopies(const drawing::Shape& link);
 
 // Glues both ends of the link of row `link` to fixed connection points, the origin's end
-// at `originPoint` and the end's at `endPoint` (0 keeps that end's stored point), and
-// stores the row again. Nothing is asked: the link keeps its two shapes.
+// at `originPoint` and the end's at `endPoint` (0 keeps that end's stored point, or takes
+// point 1 where none is stored), and stores the row again. Nothing is asked: the link keeps its two shapes.
 void GlueLinkAtPoints(drawing::Page& page, RowId link, int originPoint, int endPoint);
 
 }  // namespace mdlUpdate

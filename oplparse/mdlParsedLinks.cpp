@@ -92,14 +92,17 @@ void GlueFan(const std::string& sharedName, const std::string& sharedType,
         if (rows.empty() || rows[0].empty()) continue;
         links.emplace_back(ToRowId(rows[0][0]), static_cast<int>(rows[1][0].toInt()));
     }
-    if (links.size() < 2 || links[0].second < 1) return;
+    if (links.size() < 2) return;
+    // Shapes lying over each other give a link no point of its own: the fan then starts
+    // from the first point.
+    const int first = links[0].second < 1 ? 1 : links[0].second;
     std::set<int> used;
     for (const auto& [link, point] : links) {
         int wanted = point;
         if (alternatives) {
-            wanted = links[0].second;
+            wanted = first;
         } else if (used.count(point) || point < 1) {
-            wanted = FreePointBeside(point < 1 ? links[0].second : point, used);
+            wanted = FreePointBeside(point < 1 ? first : point, used);
         }
         used.insert(wanted);
         if (wanted == point) continue;

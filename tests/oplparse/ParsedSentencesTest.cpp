@@ -91,6 +91,17 @@ TEST_F(ParsedSentences, FansArePlainOrAlternativeAsTheSentenceSays) {
                                   "Anna and Bob handle Driving."}));
 }
 
+TEST_F(ParsedSentences, FansOnACrowdedPageStayWhatTheSentenceSays) {
+    // Enough things that new ones are dropped over each other at the page's edge.
+    for (char c = 'A'; c <= 'Z'; ++c) drop(OPMType::Object, std::string("Filler ") + c);
+    type("Anna and Bob handle Driving.");
+    type("Choosing consumes either C or D.");
+    const Names shown = generated();
+    for (const char* sentence : {"Anna and Bob handle Driving.",
+                                 "Choosing consumes either C or D."})
+        EXPECT_NE(std::find(shown.begin(), shown.end(), sentence), shown.end()) << sentence;
+}
+
 TEST_F(ParsedSentences, TheSentencesOriginIsTheLinksOriginWhateverIsStored) {
     drop(OPMType::Object, "Sensor");
     drop(OPMType::Process, "Starting");
