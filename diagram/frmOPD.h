@@ -14,6 +14,7 @@
 
 #include <QPointer>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,6 +76,11 @@ public:
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool IsLoaded() const { return loaded_; }
+    // Every load of every window gets a number of its own (0 while unloaded), so that code
+    // which waited can tell whether the page it began on is still there.
+    uint64_t LoadSerial() const { return loadSerial_; }
+    // The window whose current load has that number; null once it was unloaded or deleted.
+    static frmOPD* WithLoadSerial(uint64_t serial);
     // The Qt child window while the window is shown in the host area; null otherwise.
     QMdiSubWindow* SubWindow() const { return subWindow_; }
 
@@ -139,6 +145,9 @@ public:
     void UnloadForm(int Cancel = 0);
     // Draws diagram SD from the database onto the page.
     void OpenDocument(const std::string& SD);
+    // Lets the modeller choose a pattern, then draws it on this page. The modeller may go
+    // on working while the Pattern List waits: when this page is gone by then, or no longer
+    // the current diagram's, the choice draws nothing.
     void OpenPreWrittenAlgorithms();
     void DeletePreWrittenAlgorithms();
     void ResizeShape();
@@ -199,6 +208,7 @@ private:
     drawing::Page* page_ = nullptr;
     bool loaded_ = false;
     bool loading_ = false;
+    uint64_t loadSerial_ = 0;
 
     std::string caption_ = "SD";
     int left_ = 0;

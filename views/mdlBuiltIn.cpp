@@ -55,16 +55,9 @@ mdlStatement::Rows OneRow(const mdlStatement::Rows& rows, size_t r) {
 
 }  // namespace
 
-void OpenPattern(drawing::Page& page, drawing::Document& master) {
+std::string ChoosePattern() {
     const std::string name = frmAlgorithmList::AwaitChoice();
-    if (name == kCancel || name.empty()) return;
-    DrawPattern(name, page, master);
-}
-
-void DeletePattern() {
-    const std::string name = frmAlgorithmList::AwaitChoice();
-    if (name == kCancel || name.empty()) return;
-    DeletePatternRows(name);
+    return name == kCancel ? std::string() : name;
 }
 
 void DrawPattern(const std::string& name, drawing::Page& page, drawing::Document& master) {
