@@ -163,7 +163,8 @@ public:
     void UpdateShapeName(const std::string& strNew, int iCounter);
     void UpdateShapeType(const std::string& strName, int iNewType, int iOldType);
     void UpdateConnectorData(const drawing::Shape& objConn, RowId iID);
-    void IncreaseShapeWeight(RowId iShapeID, const std::string& strName);
+    // The shape of row iShapeID on this page gets the heavier outline of a refined thing.
+    void IncreaseShapeWeight(RowId iShapeID);
     // Inner line of every object and process (not the physical kinds) in its normal colour.
     void ShowInnerLine();
     // Inner line of every object and process in colour 1 (hidden).

@@ -2,22 +2,22 @@
 
 #include "platform/db/Value.h"
 #include "store/Globals.h"
-#include "store/mdlMisc.h"
 #include "store/mdlStatement.h"
 
 namespace mdlZoomIn {
 
-int GetZoomedSD(RowId iShapeID, const std::string& strName) {
-    // The stored name, never the worded one: a state such as "t > 100" is refined under
-    // the name it was stored with.
-    const std::string name =
-        iShapeID == kNoRow ? strName : mdlMisc::GetStoredName("tblShape", iShapeID);
+int GetZoomedSD(const samething::Identity& thing) {
     const auto iSD = mdlStatement::QueryValue(
         "SELECT iSD FROM tblShape WHERE Project = " + db::SqlText(gSystemName) +
-            " AND ZoomStatus = TRUE AND Name = " + db::SqlText(name) + " ORDER BY ID",
+            " AND ZoomStatus = TRUE AND " + samething::Condition(thing) + " ORDER BY ID",
         "iSD");
     if (!iSD || iSD->isNull()) return gCurrentSD;
     return static_cast<int>(iSD->toInt());
+}
+
+int GetZoomedSD(RowId iShapeID) {
+    samething::Identity thing;
+    return samething::OfRow(iShapeID, thing) ? GetZoomedSD(thing) : gCurrentSD;
 }
 
 }  // namespace mdlZoomIn

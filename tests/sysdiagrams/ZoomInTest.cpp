@@ -188,3 +188,57 @@ TEST_F(ZoomCommands, ALinkIsNoThingToZoomInto) {
 }
 
 }  // namespace
+
+namespace {
+
+// The same thing is the same Name and Type; a state is the same only under an object of
+// the same Name and Type too.
+TEST_F(ZoomCommands, OnlyTheSameThingCountsAsRefined) {
+    const RowId heating = thing("Heating", OPMType::Process);
+    const RowId boiler = thing("Boiler", OPMType::Object, "0", 0, kNoRow, 8, 3);
+    const RowId boilerHeating = thing("Heating", OPMType::State, "0", 0, boiler, 8, 3);
+    const RowId heatingObject = thing("Heating", OPMType::Object, "0", 0, kNoRow, 3, 8);
+    const RowId alarm = thing("Alarm", OPMType::Object, "0", 0, kNoRow, 8, 8);
+    thing("yes", OPMType::State, "0", 0, alarm, 8, 8);
+    const RowId gate = thing("Gate", OPMType::Object, "0", 0, kNoRow, 11, 8);
+    start();
+
+    current()->DisSelectAll();
+    current()->FindShapeID(heating, RowKind::Shape);
+    main->mnuZoomIn_Click();
+    EXPECT_EQ(zoomOf("Heating", "0.1"), "1/0/T");
+    EXPECT_EQ(cellOf("tblShape", heating, "iZoomedSD").toInt(), 1);
+    // The state and the object of that name are other things: not refined.
+    EXPECT_EQ(cellOf("tblShape", boilerHeating, "iZoomedSD").toInt(), 0);
+    EXPECT_EQ(cellOf("tblShape", heatingObject, "iZoomedSD").toInt(), 0);
+    // The heavier outline goes on the refined process only.
+    drawing::Page& parentPage = gOPDWindows[0]->myPage();
+    const auto weight = [&](RowId row) {
+        return pagelookup::ShapeByRow(parentPage, row, RowKind::Shape)
+            .Shapes(1).Cells("LineWeight").ResultIU();
+    };
+    EXPECT_DOUBLE_EQ(weight(heating), 0.03);
+    EXPECT_NE(weight(heatingObject), 0.03);
+
+    // Alarm's "yes" is refined; a new "yes" of Gate is born unrefined.
+    main->mnuSD_Click(0);
+    current()->DisSelectAll();
+    current()->FindShape("tblShape", "yes", "Alarm");
+    main->mnuZoomIn_Click();
+    EXPECT_EQ(gCurrentSD, 2);
+    main->mnuSD_Click(0);
+    drawing::Page& page = current()->myPage();
+    page.DeselectAll();
+    page.Select(pagelookup::ShapeByRow(page, gate, RowKind::Shape));
+    gNextShapeType = OPMType::State;
+    gNextShapeName = "yes";
+    gConnectorArmed = -1;
+    current()->AddShape();
+    const auto rows = queryRows("SELECT iSD, iZoomedSD, ZoomStatus FROM tblShape WHERE Name = 'yes' "
+                                "AND ParentID = " + std::to_string(gate));
+    ASSERT_EQ(rows[0].size(), 1u);
+    EXPECT_EQ(rows[1][0].toInt(), 0);
+    EXPECT_FALSE(rows[2][0].toBool());
+}
+
+}  // namespace
