@@ -13,6 +13,9 @@ namespace mdlZoomIn {
 // ZoomStatus True), or the thing of row iShapeID; gCurrentSD when no diagram refines it.
 int GetZoomedSD(const samething::Identity& thing);
 int GetZoomedSD(RowId iShapeID);
+// True when diagram iSD exists in the open system and holds the enlarged copy (ZoomStatus
+// True) of the thing of row iShapeID: the test that a refinement is still there.
+bool HoldsEnlargedCopy(int iSD, RowId iShapeID);
 
 // ---- Row copiers ---------------------------------------------------------------------
 // Each copy lands in the current diagram (gCurrentSD, its id in gSDTable) of the open system

@@ -20,4 +20,16 @@ int GetZoomedSD(RowId iShapeID) {
     return samething::OfRow(iShapeID, thing) ? GetZoomedSD(thing) : gCurrentSD;
 }
 
+bool HoldsEnlargedCopy(int iSD, RowId iShapeID) {
+    if (iSD < 0 || iSD > gLastSD || static_cast<size_t>(iSD) >= gSDTable.size() ||
+        gSDTable[static_cast<size_t>(iSD)].id.empty())
+        return false;
+    samething::Identity thing;
+    if (!samething::OfRow(iShapeID, thing)) return false;
+    return mdlStatement::QueryHasRow(
+        "SELECT ID FROM tblShape WHERE " + mdlStatement::OpenSystemCondition() +
+        " AND iSD = " + std::to_string(iSD) + " AND ZoomStatus = TRUE AND " +
+        samething::Condition(thing));
+}
+
 }  // namespace mdlZoomIn

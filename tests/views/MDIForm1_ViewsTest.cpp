@@ -140,3 +140,27 @@ TEST_F(ViewCommands, PatternAndViewItemsAreEnabled) {
 }
 
 }  // namespace
+
+namespace {
+
+// The exclusion list holds link identifiers only: a fork, hidden in the use-case view, never
+// takes out the sentence of the link that happens to share its identifier.
+TEST_F(ViewCommands, AForkIsNeverInTheExclusionList) {
+    const RowId key = thing("Key", OPMType::Object, 10, 3);
+    const RowId fork = thing("Fork", OPMType::Fork, 6, 3);
+    link(person, fork, OPMType::Pipe, "");
+    link(fork, key, OPMType::Relation, "");
+    const RowId op = thing("Operator", OPMType::Object, 2, 2);
+    const RowId filling = thing("Filling", OPMType::Process, 5, 2);
+    const RowId handles = link(op, filling, OPMType::Agent, "handles");
+    ASSERT_EQ(handles, fork);
+    main->CloseSystem();
+    gSystemName = "System1";
+    main->OpenSystem();
+
+    choose("mnuUseCase");
+    EXPECT_NE(gOPLSnapshot.find("Operator handles Filling."), std::string::npos) << gOPLSnapshot;
+    EXPECT_EQ(lineColour(fork, RowKind::Shape), 1);  // hidden all the same
+}
+
+}  // namespace
