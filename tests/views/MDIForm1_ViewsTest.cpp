@@ -12,6 +12,11 @@
 #include "tests/support/TempDatabase.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QPrinterInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -161,6 +166,28 @@ TEST_F(ViewCommands, AForkIsNeverInTheExclusionList) {
     choose("mnuUseCase");
     EXPECT_NE(gOPLSnapshot.find("Operator handles Filling."), std::string::npos) << gOPLSnapshot;
     EXPECT_EQ(lineColour(fork, RowKind::Shape), 1);  // hidden all the same
+}
+
+}  // namespace
+
+namespace {
+
+// Without a printer, Print writes one PDF: the diagram page, then the OPL text.
+TEST_F(ViewCommands, PrintWithoutAPrinterWritesOnePdf) {
+    if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a printer is installed";
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QByteArray savedHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
+    choose("mnuPrint");
+    qputenv("HOME", savedHome);
+
+    const QStringList written = QDir(home.path()).entryList(QDir::Files);
+    ASSERT_EQ(written.join(", ").toStdString(), "Thornquistal-print.pdf");
+    QFile pdf(QDir(home.path()).filePath("Thornquistal-print.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QString text = QString::fromLatin1(pdf.readAll());
+    EXPECT_EQ(text.count(QRegularExpression("/Type\\s*/Page[^s]")), 2);
 }
 
 }  // namespace
