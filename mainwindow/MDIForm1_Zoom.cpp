@@ -238,8 +238,10 @@ void MDIForm1::mnuConsolidate_Click() {
 
     // The new thing, the re-parenting and the zoom out are one transaction: a failure in any
     // step leaves none of them.
-    bool selected = false;
+    bool stored = false;    // the new thing was dropped and is selected
+    bool selected = false;  // ... and selected again, re-parented, on the redrawn page
     bool done = false;
+    bool writeFailed = false;  // reported already, by the statement channel
     {
         ZoomTransaction consolidation;
         // The pull towards the centre is only shown, not stored.
@@ -253,46 +255,45 @@ void MDIForm1::mnuConsolidate_Click() {
         window->AddShape();
         gSuppressPageEvents = 1;
 
-        if (!window->SetObjOrigin()) {
-            gNextShapeName.clear();
-            gNextShapeType = 0;
+        stored = window->SetObjOrigin();
+        if (stored) {
+            window->ResizeShape();
+            const RowId container =
+                window->SetObjOrigin() ? pagelookup::RowIdOf(gObjOrigin) : kNoRow;
+            if (container > 0) {
+                for (const int id : gSelectionIDs) {
+                    if (id < 1) continue;  // the slot left for a shape without a row
+                    ZoomTransaction::Execute("UPDATE tblShape SET ParentID = " +
+                                             std::to_string(container) +
+                                             " WHERE ID = " + std::to_string(id));
+                }
+            }
+            // The page shows the rows again, without the unstored moves.
             RedrawCurrentDiagram();
+            window = CurrentWindow();
             gSuppressPageEvents = 0;
-            return;
-        }
-        window->ResizeShape();
-        const RowId container = window->SetObjOrigin() ? pagelookup::RowIdOf(gObjOrigin) : kNoRow;
-        if (container > 0) {
-            for (const int id : gSelectionIDs) {
-                if (id < 1) continue;  // the slot left for a shape without a row
-                ZoomTransaction::Execute("UPDATE tblShape SET ParentID = " +
-                                         std::to_string(container) +
-                                         " WHERE ID = " + std::to_string(id));
+            selected = container > 0 && window && !ZoomTransaction::Failed();
+            if (selected) {
+                window->DisSelectAll();
+                window->FindShape("tblShape", name, "");
+                mnuZoomOut_Click();
+                // A zoom out that refused without a failed write wrote nothing either.
+                ZoomShapeRow row;
+                if (!ZoomTransaction::Failed() &&
+                    !(ReadZoomShapeRow(container, row) && row.zoomStatus))
+                    ZoomTransaction::Note(false);
+                done = consolidation.Commit();
             }
         }
-        // The page shows the rows again, without the unstored moves.
-        RedrawCurrentDiagram();
-        window = CurrentWindow();
-        gSuppressPageEvents = 0;
-        selected = container > 0 && window && !ZoomTransaction::Failed();
-        if (selected) {
-            window->DisSelectAll();
-            window->FindShape("tblShape", name, "");
-            mnuZoomOut_Click();
-            // A zoom out that refused without a failed write wrote nothing either.
-            ZoomShapeRow row;
-            if (!ZoomTransaction::Failed() && !(ReadZoomShapeRow(container, row) && row.zoomStatus))
-                ZoomTransaction::Note(false);
-            done = consolidation.Commit();
-        }
+        writeFailed = ZoomTransaction::Failed();
     }
     if (!done) {
         // Rolled back: the page shows what the database holds.
         RedrawCurrentDiagram();
         gNextShapeName.clear();
         gNextShapeType = 0;
-        // A failed write has been reported already.
-        if (!selected && !ZoomTransaction::Failed())
+        // A failed write has been reported already; a new thing never dropped is no failure.
+        if (stored && !selected && !writeFailed)
             ui::MsgBox("Consolidation failed\r\nPlease try again", ui::Buttons::OK,
                        ui::Icon::Critical);
     }
