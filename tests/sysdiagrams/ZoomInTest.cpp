@@ -253,8 +253,7 @@ TEST_F(ZoomCommands, OnlyAThingOrAStateIsZoomed) {
     const RowId person = thing("Person", OPMType::Object, "0", 0, kNoRow, 8, 3);
     const RowId fork = thing("Fork", OPMType::Fork, "0", 0, kNoRow, 8, 5);
     const RowId car = thing("Car", OPMType::Object, "0", 0, kNoRow, 8, 7);
-    link(tank, symbol, OPMType::Pipe, "aggregation");
-    link(symbol, valve, OPMType::Pipe, "aggregation");
+    pipes(tank, symbol, valve);
     link(person, fork, OPMType::Pipe, "");
     link(fork, car, OPMType::Relation, "owns");
     start();
@@ -329,11 +328,9 @@ TEST_F(ZoomCommands, AFailedZoomInLeavesThePageAsItWas) {
     link(driver, driving, OPMType::Agent, "handles");
     start();
     const int shapes = countRows("tblShape");
-    ASSERT_TRUE(gConnection.execute(
-        "CREATE TEMP TRIGGER refuse BEFORE INSERT ON tblConnector BEGIN "
-        "SELECT RAISE(ABORT, 'refused by the test'); END"));
+    refuseLinkInserts();
     PromptScript script;
-    script.expectMessage("refused by the test");
+    script.expectMessage(kRefused);
     select("Driving");
     main->mnuZoomIn_Click();
 
@@ -360,8 +357,7 @@ TEST_F(ZoomCommands, APartInheritsTheLinksOfStatesOfTwoObjects) {
     const RowId alphaNo = thing("no", OPMType::State, "0", 0, alpha, 8, 3);
     const RowId beta = thing("Beta", OPMType::Object, "0", 0, kNoRow, 8, 7);
     const RowId betaYes = thing("yes", OPMType::State, "0", 0, beta, 8, 7);
-    link(whole, symbol, OPMType::Pipe, "aggregation");
-    link(symbol, part, OPMType::Pipe, "aggregation");
+    pipes(whole, symbol, part);
     link(alphaYes, whole, OPMType::Instrument, "requires");
     link(alphaNo, whole, OPMType::Consumer, "consumes");
     link(betaYes, whole, OPMType::Instrument, "requires");

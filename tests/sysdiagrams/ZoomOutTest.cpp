@@ -13,7 +13,8 @@ class ZoomOut : public ZoomCommands {
 protected:
     // Heating holds Pumping; Water is consumed and yielded by it, Operator handles Pumping.
     // Diagram 0.1 refines Boiler.
-    void heatingSystem() {
+    // Heating, drawn large enough to hold things, in the top diagram.
+    static RowId heatingProcess() {
         ShapeSpec heating;
         heating.name = "Heating";
         heating.type = OPMType::Process;
@@ -22,7 +23,10 @@ protected:
         heating.pinY = 5;
         heating.width = 4;
         heating.height = 3;
-        const RowId h = insertShape(heating);
+        return insertShape(heating);
+    }
+    void heatingSystem() {
+        const RowId h = heatingProcess();
         const RowId water = thing("Water", OPMType::Object, "0", 0, kNoRow, 10, 2);
         const RowId op = thing("Operator", OPMType::Object, "0", 0, kNoRow, 10, 8);
         const RowId pumping = thing("Pumping", OPMType::Process, "0", 0, h, 5, 5);
@@ -75,11 +79,9 @@ TEST_F(ZoomOut, AFailedWriteLeavesTheDiagramsAsTheyWere) {
     heatingSystem();
     start();
     const int shapes = countRows("tblShape");
-    ASSERT_TRUE(gConnection.execute(
-        "CREATE TEMP TRIGGER refuse BEFORE INSERT ON tblConnector BEGIN "
-        "SELECT RAISE(ABORT, 'refused by the test'); END"));
+    refuseLinkInserts();
     PromptScript script;
-    script.expectMessage("refused by the test");
+    script.expectMessage(kRefused);
     select("Heating");
     main->mnuZoomOut_Click();
 
@@ -129,15 +131,7 @@ TEST_F(ZoomOut, ConsolidatingWrapsTheSelectionIntoANewThingAndZoomsOutOfIt) {
 namespace {
 
 TEST_F(ZoomOut, AFarShapeOtherLinksStillReachStaysWithThoseLinks) {
-    ShapeSpec heating;
-    heating.name = "Heating";
-    heating.type = OPMType::Process;
-    heating.project = kSystem;
-    heating.pinX = 5;
-    heating.pinY = 5;
-    heating.width = 4;
-    heating.height = 3;
-    const RowId h = insertShape(heating);
+    const RowId h = heatingProcess();
     const RowId gauge = thing("Gauge", OPMType::Object, "0", 0, h, 5, 5);
     const RowId water = thing("Water", OPMType::Object, "0", 0, kNoRow, 10, 2);
     const RowId filling = thing("Filling", OPMType::Process, "0", 0, kNoRow, 10, 8);
@@ -202,14 +196,12 @@ TEST_F(ZoomOut, AFailedConsolidationLeavesNothingBehind) {
     link(valve, filling, OPMType::Instrument, "requires");
     start();
     const int shapes = countRows("tblShape");
-    ASSERT_TRUE(gConnection.execute(
-        "CREATE TEMP TRIGGER refuse BEFORE INSERT ON tblConnector BEGIN "
-        "SELECT RAISE(ABORT, 'refused by the test'); END"));
+    refuseLinkInserts();
 
     PromptScript script;
     script.expectInput("contain the selected shapes", "storage unit")
         .expectMessage("Is Storage Unit a physical object?", ui::Answer::No)
-        .expectMessage("refused by the test");
+        .expectMessage(kRefused);
     current()->DisSelectAll();
     current()->FindShape("tblShape", "Tank", "");
     current()->FindShape("tblShape", "Valve", "");
