@@ -1,11 +1,11 @@
 // The small text operations that take a classified sentence's phrases apart.
 #include "oplparse/ParseText.h"
 #include "oplparse/mdlFreeForm.h"
+#include "oplparse/mdlOPLHelpers_Lists.h"
 
 #include "diagram/mdlValidateName.h"
 #include "platform/db/Value.h"
 #include "store/Globals.h"
-#include "store/mdlOPMHelpers.h"
 #include "store/mdlStatement.h"
 #include "store/mdlTextEdit.h"
 
@@ -119,14 +119,8 @@ bool ResolveStoredObjectState(std::string& name, std::string& state) {
     if (is == std::string::npos) return false;
     const std::string object = mdlTextEdit::CapitalizeNameWords(Trim(name.substr(0, is)));
     const std::string stateName = Trim(Replace(name.substr(is + 4), "?", ""));
-    const std::string diagram = mdlStatement::CurrentDiagramCondition();
-    const bool stored = mdlStatement::QueryHasRow(
-        "SELECT ID FROM tblShape WHERE Name = " + db::SqlText(stateName) + " AND Type IN (" +
-        std::to_string(OPMType::State) + ", " + std::to_string(OPMType::InitialState) + ", " +
-        std::to_string(OPMType::UltimateState) + ") AND " + diagram +
-        " AND ParentID IN (SELECT ID FROM tblShape WHERE Name = " + db::SqlText(object) +
-        " AND Type IN (" + std::to_string(OPMType::Object) + ", " +
-        std::to_string(OPMType::PhysicalObject) + ") AND " + diagram + ")");
+    int type = 0;
+    const bool stored = mdlOPLHelpers::FindObjectState(object, stateName, type) != kNoRow;
     if (!stored) return false;
     name = object;
     state = stateName;

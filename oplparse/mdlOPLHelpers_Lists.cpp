@@ -119,4 +119,19 @@ bool IsLinkToStateMissing(const std::string& originName, const std::string& stat
     return true;
 }
 
+RowId FindObjectState(const std::string& objectName, const std::string& stateName,
+                      int& stateType) {
+    const std::string diagram = mdlStatement::CurrentDiagramCondition();
+    const auto rows = mdlStatement::QueryRows(
+        "SELECT ID, Type FROM tblShape WHERE Name = " + db::SqlText(stateName) + " AND Type IN (" +
+        std::to_string(OPMType::State) + ", " + std::to_string(OPMType::InitialState) + ", " +
+        std::to_string(OPMType::UltimateState) + ") AND " + diagram +
+        " AND ParentID IN (SELECT ID FROM tblShape WHERE Name = " + db::SqlText(objectName) +
+        " AND Type IN (" + std::to_string(OPMType::Object) + ", " +
+        std::to_string(OPMType::PhysicalObject) + ") AND " + diagram + ") ORDER BY ID");
+    if (rows.empty() || rows[0].empty()) return kNoRow;
+    stateType = static_cast<int>(rows[1][0].toInt());
+    return ToRowId(rows[0][0]);
+}
+
 }  // namespace mdlOPLHelpers

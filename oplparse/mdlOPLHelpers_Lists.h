@@ -1,6 +1,8 @@
 #pragma once
 // Name lists of parsed sentences, typed item by item, and the tests that tell which of
 // their things, states and links the current diagram still lacks.
+#include "store/RowId.h"
+
 #include <string>
 #include <vector>
 
@@ -34,5 +36,10 @@ bool IsStateNotUnderParent(const std::string& parentName, const std::string& par
 bool IsLinkToStateMissing(const std::string& originName, const std::string& stateName,
                           const std::string& parentName, const std::string& linkType,
                           const std::string& stateType);
+
+// The first stored state (plain, initial or final) named `stateName` of the object named
+// `objectName` in the current diagram, with its type code; -1 for none.
+RowId FindObjectState(const std::string& objectName, const std::string& stateName,
+                      int& stateType);
 
 }  // namespace mdlOPLHelpers

@@ -6,6 +6,7 @@
 #include "oplgen/mdlOPL.h"
 #include "oplparse/CurrentDiagram.h"
 #include "oplparse/ParseText.h"
+#include "oplparse/mdlOPLHelpers_Lists.h"
 #include "platform/db/Value.h"
 #include "platform/drawing/Drawing.h"
 #include "platform/drawing/MasterTable.h"
@@ -118,15 +119,9 @@ bool MarkStoredState(const std::string& objectName, const std::string& stateName
     frmOPD* w = oplparse::CurrentWindow();
     const int kind = mdlOPMHelpers::TypeCodeFromName(stateKind);
     if (!w || kind == OPMType::None) return false;
-    const std::string diagram = mdlStatement::CurrentDiagramCondition();
-    const auto rows = mdlStatement::QueryRows(
-        "SELECT ID, Type FROM tblShape WHERE Name = " + db::SqlText(stateName) + " AND Type IN (" +
-        std::to_string(OPMType::State) + ", " + std::to_string(OPMType::InitialState) + ", " +
-        std::to_string(OPMType::UltimateState) + ") AND " + diagram +
-        " AND ParentID IN (SELECT ID FROM tblShape WHERE Name = " + db::SqlText(objectName) +
-        " AND " + diagram + ") ORDER BY ID");
-    if (rows.empty() || rows[0].empty() || rows[1][0].toInt() == kind) return false;
-    const RowId state = ToRowId(rows[0][0]);
+    int type = 0;
+    const RowId state = mdlOPLHelpers::FindObjectState(objectName, stateName, type);
+    if (state == kNoRow || type == kind) return false;
     if (!mdlUpdate::UpdateField(state, "tblShape", "Type", db::Value(kind),
                                 mdlUpdate::kBareValue) ||
         !mdlUpdate::UpdateField(state, "tblShape", "VisioName", db::Value(stateKind),
