@@ -56,6 +56,13 @@ void SchemeView::Deselect(CFigure* symbol) {
     selection_.clear();
 }
 
+void SchemeView::SymbolGoing(const CFigure* symbol) {
+    if (symbol)
+        std::erase(selection_, symbol);
+    else
+        selection_.clear();
+}
+
 void SchemeView::SetLinkStyleOfSelection(std::int32_t routing) {
     for (CFigure* f : selection_) {
         if (!f->IsLink() || f->type == Code(FigureType::Invocation) ||

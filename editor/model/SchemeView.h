@@ -36,8 +36,9 @@ public:
     // Appends to the selection list only (the flag stays 0), as Paste does.
     void AppendToSelectionList(CFigure* symbol) { selection_.push_back(symbol); }
 
-    // Empties the selection list without touching the symbols (they are going away).
-    void ClearSelectionList() { selection_.clear(); }
+    // The document is about to destroy a symbol of this view's scheme (none: all of them):
+    // nothing of the view may refer to it afterwards.
+    virtual void SymbolGoing(const CFigure* symbol);
     // The document is going away before the window.
     void ForgetDocument() { document_ = nullptr; selection_.clear(); }
     // Sets the routing of the selected links other than invocation links and XOR arcs,

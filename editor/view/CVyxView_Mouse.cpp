@@ -61,10 +61,17 @@ void CVyxView::ReleaseLinkButtons() {
     if (Hooks().releaseLinkButtons) Hooks().releaseLinkButtons();
 }
 
-void CVyxView::ForgetIfGone() {
-    if (marked_ && !InScheme(marked_)) marked_ = nullptr;
-    if (source_ && !InScheme(source_)) source_ = nullptr;
-    if (target_ && !InScheme(target_)) target_ = nullptr;
+void CVyxView::SymbolGoing(const CFigure* symbol) {
+    SchemeView::SymbolGoing(symbol);
+    auto going = [symbol](CFigure*& held) {
+        if (held && (!symbol || held == symbol)) held = nullptr;
+    };
+    going(marked_);
+    going(target_);
+    if (source_ && (!symbol || source_ == symbol)) {
+        source_ = nullptr;
+        preview_->line = false;  // the link being drawn has lost its start
+    }
 }
 
 // --- button down ---
@@ -77,7 +84,6 @@ void CVyxView::OnLButtonDown(Qt::KeyboardModifiers keys, QPoint device) {
     const Point p = DeviceToLogical(device);
     if (!OnPage(p)) return;
     Activate();  // new things record the scheme of the current view as their owner
-    ForgetIfGone();
     moved_ = false;
     pressPoint_ = lastPoint_ = p;
     handle_ = 0;
@@ -211,7 +217,6 @@ void CVyxView::OnMouseMove(Qt::KeyboardModifiers keys, QPoint device) {
     lastDevice_ = device;
     lastKeys_ = keys;
     if (!GetDocument() || !Scheme()) return;
-    ForgetIfGone();
     const Point p = DeviceToLogical(device);
     const std::int32_t tool = Settings().currentTool;
     moved_ = true;
