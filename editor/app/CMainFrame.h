@@ -55,8 +55,9 @@ public:
     bool OnFileSaveAs(CVyxDoc& doc);
     // "Save changes to <title>?": false only for Cancel, or when the save failed.
     bool SaveModified(CVyxDoc& doc);
-    // Exit: every modified document is offered for saving (Cancel does not stop), the
-    // window hides, the documents close, and the exit hook ends the program with 1.
+    // Exit: every modified document is offered for saving; Cancel or a failed save stops
+    // the exit. Then the window hides, the documents close, and the exit hook ends the
+    // program with 1.
     void OnAppExit();
     std::function<void(int)> exitProcess;
 

@@ -155,7 +155,10 @@ void CMainFrame::CloseDocument(CVyxDoc& doc) {
 }
 
 void CMainFrame::OnAppExit() {
-    for (auto& e : docs_) SaveModified(*e.doc);  // Cancel does not stop the exit
+    // Cancel, or a save that did not happen, keeps every document and window open.
+    for (auto& e : docs_) {
+        if (!SaveModified(*e.doc)) return;
+    }
     hide();
     while (!docs_.empty()) CloseDocument(*docs_.back().doc);
     if (exitProcess) exitProcess(1);

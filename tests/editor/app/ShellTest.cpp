@@ -141,11 +141,34 @@ TEST_F(Shell, FailedOpenLeavesNoWindowAndOpen15RestoresTheFlag) {
     EXPECT_TRUE(script.finished());
 }
 
-TEST_F(Shell, ExitOffersSavingAndEndsEvenOnCancel) {
+TEST_F(Shell, ExitStopsOnCancelOrAFailedSaveAndKeepsEveryDocument) {
     Start({"-Embedding"});
-    CVyxDoc* d = frame->OnFileNew();
-    d->SetModifiedFlag();
+    CVyxDoc* a = frame->OnFileNew();
+    CVyxDoc* b = frame->OnFileNew();
+    a->SetModifiedFlag();
+    b->SetModifiedFlag();
+    // Cancel; Yes with Save As cancelled; Yes with a save that fails.
     script.expectMessage("Save changes to vyx1?", ui::Answer::Cancel);
+    frame->OnCommand(ID_APP_EXIT);
+    script.expectMessage("Save changes to vyx1?", ui::Answer::Yes);
+    script.expectSaveFile("");
+    frame->OnCommand(ID_APP_EXIT);
+    script.expectMessage("Save changes to vyx1?", ui::Answer::No);
+    script.expectMessage("Save changes to vyx2?", ui::Answer::Yes);
+    script.expectSaveFile(dir.filePath("missing/folder/b.vyx").toStdString());
+    script.expectMessage("Failed to save document.");
+    frame->OnCommand(ID_APP_EXIT);
+    EXPECT_TRUE(script.finished());
+    EXPECT_EQ(exitCode, -1);
+    EXPECT_EQ(frame->DocumentCount(), 2);
+    EXPECT_EQ(windowCount(), 2);
+    EXPECT_FALSE(frame->isHidden());
+    EXPECT_TRUE(a->IsModified());
+    EXPECT_TRUE(b->IsModified());
+
+    // Answered for every document, the exit goes on with code 1.
+    script.expectMessage("Save changes to vyx1?", ui::Answer::No);
+    script.expectMessage("Save changes to vyx2?", ui::Answer::No);
     frame->OnCommand(ID_APP_EXIT);
     EXPECT_EQ(exitCode, 1);
     EXPECT_EQ(frame->DocumentCount(), 0);
