@@ -1,0 +1,119 @@
+// Exact colours: the window, a print and an exported bitmap use no colour the model does
+// not name, so no pixel is blended by antialiasing.
+#include "editor/app/BitmapExport.h"
+#include "editor/model/Process.h"
+#include "editor/view/SymbolPainter.h"
+#include "tests/editor/view/ViewFixture.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <set>
+
+using namespace vyx;
+
+namespace {
+
+class ExactColours : public ViewFixture {
+protected:
+    ExactColours() {
+        obj = make(ID_TOOL_OBJECT, 40, 40, "Vehicle");
+        make(ID_TOOL_INSTANCE, 50, 70, "Car");
+        proc = make(ID_TOOL_PROCESS, 340, 40, "Driving");
+        proc->SetTextColor(0x0000FF);  // red text
+        int x = 620;
+        for (std::int32_t t : {ID_TOOL_GENERALIZATION, ID_TOOL_AGGREGATION, ID_TOOL_FRACTALIZATION,
+                               ID_TOOL_SELECTIVE_INHERITANCE, ID_TOOL_CHARACTERIZATION}) {
+            make(t, x, 40);
+            x += 70;
+        }
+        make(ID_TOOL_LABEL, 620, 140, "a free label");
+        int y = 300;
+        for (std::int32_t t : {ID_TOOL_AGENT, ID_TOOL_EXCEPTION, ID_TOOL_INVOCATION}) {
+            CFigure* a = make(ID_TOOL_PROCESS, 40, y, "a");
+            CFigure* b = make(ID_TOOL_PROCESS, 500, y, "b");
+            auto l = std::make_unique<CLink>(a->ConnectionPoint(1), b->ConnectionPoint(3), 1, 3, 1, 3, Direct,
+                                             DefaultParams(App(), LinkTypeOfTool(t)), &doc);
+            l->AttachEnds(a, b);
+            l->name = "requires";
+            auto* added = static_cast<CLink*>(doc.AddFigure(view.get(), std::move(l)));
+            if (t == ID_TOOL_AGENT) agent = added;
+            y += 120;
+        }
+        view->Deselect(nullptr);
+        view->Select(obj);  // black handles
+    }
+    // The colours the model names: background and page border, handles, and every
+    // symbol's line and text colour.
+    std::set<QRgb> ModelColours() {
+        std::set<QRgb> colours{qRgb(255, 255, 255), qRgb(0, 0, 0)};
+        for (const auto& f : scheme().symbols) {
+            colours.insert(paint::ToQColor(f->color).rgb());
+            colours.insert(paint::ToQColor(f->textColor).rgb());
+        }
+        return colours;
+    }
+    void ExpectOnlyModelColours(const QImage& image, const char* what) {
+        const std::set<QRgb> allowed = ModelColours();
+        int foreign = 0;
+        QRgb example = 0;
+        QPoint where;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb c = image.pixel(x, y) | 0xFF000000u;
+                if (!allowed.count(c)) {
+                    if (!foreign) where = QPoint(x, y);
+                    ++foreign;
+                    example = c;
+                }
+            }
+        EXPECT_EQ(foreign, 0) << what << ": e.g. #" << std::hex << (example & 0xFFFFFF) << std::dec << " first at "
+                              << where.x() << "," << where.y();
+    }
+
+    CFigure* obj = nullptr;
+    CFigure* proc = nullptr;
+    CLink* agent = nullptr;
+};
+
+TEST_F(ExactColours, TheWindowAndAPrintUseOnlyModelColours) {
+    view->resize(1100, 700);
+    const QImage shot = view->viewport()->grab().toImage();
+    ExpectOnlyModelColours(shot, "window");
+    // A black one-unit line is one row of black.
+    const Point s = agent->StartPoint(), e = agent->EndPoint();
+    ASSERT_EQ(s.y, e.y);
+    const int x = (s.x + 3 * e.x) / 4 - 30;
+    int black = 0;
+    for (int y = s.y - 6; y <= s.y + 6; ++y) black += shot.pixel(x, y) == qRgb(0, 0, 0);
+    EXPECT_EQ(black, 1);
+
+    QImage print(1100, 700, QImage::Format_RGB32);
+    print.fill(Qt::white);
+    {
+        QPainter p(&print);
+        p.scale(3.125, 3.125);  // 300 dpi from 96
+        view->RenderScheme(p, Rect{0, 0, 1600, 2600}, false);
+    }
+    ExpectOnlyModelColours(print, "print");
+}
+
+TEST_F(ExactColours, TheBitmapPaletteHoldsOnlyModelColours) {
+    QTemporaryDir dir;
+    testsupport::PromptScript script;
+    script.expectSaveFile(dir.filePath("band.bmp").toStdString());
+    ASSERT_TRUE(SaveRectAsBitmap(*view, Rect{0, 0, 1000, 600}));
+    QFile file(dir.filePath("band.bmp"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray b = file.readAll();
+    ASSERT_GT(b.size(), 118);
+    const std::set<QRgb> allowed = ModelColours();
+    for (int i = 0; i < 16; ++i) {
+        const auto at = [&](int k) { return static_cast<int>(static_cast<unsigned char>(b[54 + 4 * i + k])); };
+        EXPECT_TRUE(allowed.count(qRgb(at(2), at(1), at(0)))) << "palette entry " << i;
+    }
+    ExpectOnlyModelColours(QImage(dir.filePath("band.bmp")), "bitmap");
+}
+
+}  // namespace
