@@ -146,7 +146,10 @@ bool CMainFrame::OnFrameCommand(std::int32_t id) {
             if (view) OnFilePrint(*view, printer_);
             return true;
         case ID_FILE_PRINT_PREVIEW:
-            if (view) OnFilePrintPreview(*view, printer_);
+            if (view) {
+                OnFilePrintPreview(*view, printer_, profile_);
+                SaveProfile();
+            }
             return true;
         default: break;
     }

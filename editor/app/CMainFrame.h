@@ -113,6 +113,7 @@ private:
     CVyxDoc* NewDocument(const QString& title);
     void CloseDocument(CVyxDoc& doc);
     void AddToRecent(const QString& path);
+    void SaveProfile();
     QString NextUntitled();
     void RetitleWindows(CVyxDoc& doc);
     bool OnFrameCommand(std::int32_t id);

@@ -140,6 +140,10 @@ void CMainFrame::RetitleWindows(CVyxDoc& doc) {
 
 void CMainFrame::AddToRecent(const QString& path) {
     profile_.recentFiles.Add(path);
+    SaveProfile();
+}
+
+void CMainFrame::SaveProfile() {
     QSettings settings("Vyx", "Vyx");
     profile_.Save(settings);
 }

@@ -233,6 +233,7 @@ TEST(Profile, RecentFilesKeepFourNewestFirst) {
 
 TEST(Printing, PagesRunRowByRow) {
     EXPECT_EQ(ComputePrintLayout(4800, 6600).PageCount(), 1);
+    EXPECT_EQ(ComputePrintLayout(4800, 6600, 3.125, 3.125).PageCount(), 2 * 2);  // 300 dpi from 96
     const PrintLayout l = ComputePrintLayout(1000, 1000);
     EXPECT_EQ(l.rows, 3);
     EXPECT_EQ(l.columns, 2);
