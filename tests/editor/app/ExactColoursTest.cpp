@@ -5,6 +5,7 @@
 #include "editor/view/SymbolPainter.h"
 #include "tests/editor/view/ViewFixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -114,6 +115,53 @@ TEST_F(ExactColours, TheBitmapPaletteHoldsOnlyModelColours) {
         EXPECT_TRUE(allowed.count(qRgb(at(2), at(1), at(0)))) << "palette entry " << i;
     }
     ExpectOnlyModelColours(QImage(dir.filePath("band.bmp")), "bitmap");
+}
+
+}  // namespace
+
+namespace {
+
+std::uint32_t U32At(const QByteArray& b, int at) {
+    std::uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(b[at + i]);
+    return v;
+}
+
+TEST_F(ExactColours, ABandBeyondThePageIsClippedToIt) {
+    QTemporaryDir dir;
+    testsupport::PromptScript script;
+    script.expectSaveFile(dir.filePath("huge.bmp").toStdString());
+    ASSERT_TRUE(SaveRectAsBitmap(*view, Rect{-5000, -7000, 2000000000, 2000000000}));
+    QFile file(dir.filePath("huge.bmp"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray b = file.readAll();
+    ASSERT_GT(b.size(), 26);
+    EXPECT_EQ(U32At(b, 18), 1600u);  // 0..1601 wide, the largest multiple of 8 below
+    EXPECT_EQ(U32At(b, 22), 2600u);
+    EXPECT_LE(b.size(), 118 + 800 * 2600);
+}
+
+TEST_F(ExactColours, AFailedWriteLeavesNoFileAndTheOldOneUnchanged) {
+    QTemporaryDir dir;
+    const QString locked = dir.filePath("locked.bmp");
+    {
+        QFile old(locked);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old picture");
+    }
+    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    const QString missing = dir.filePath("no/folder/band.bmp");
+    testsupport::PromptScript script;
+    for (const QString& target : {locked, missing}) {
+        script.expectSaveFile(target.toStdString());
+        script.expectMessage("An error occurred while writing " + target.toStdString() + ".");
+        EXPECT_FALSE(SaveRectAsBitmap(*view, Rect{0, 0, 400, 300}));
+    }
+    QFile old(locked);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("old picture"));
+    EXPECT_FALSE(QFile::exists(missing));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"locked.bmp"});
 }
 
 }  // namespace
