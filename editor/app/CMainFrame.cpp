@@ -16,7 +16,10 @@
 #include <QPageSetupDialog>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QStyle>
 #include <QWhatsThis>
+
+#include <algorithm>
 
 namespace vyx {
 
@@ -201,7 +204,7 @@ SchemeView* CMainFrame::CreateSchemeWindow(CVyxDoc& doc) {
     auto* frame = new CVyxFrame(*this, doc);
     mdi_->addSubWindow(frame);
     frame->View()->SetDocumentTitle(DocumentTitle(doc));
-    frame->resize(760, 560);
+    frame->resize(kNewWindowSize);
     frame->show();
     frame->View()->OnInitialUpdate();
     frame->setWindowTitle(frame->View()->Caption());
@@ -224,7 +227,20 @@ void CMainFrame::DestroyWindow(SchemeView& view) {
     }
 }
 
-void CMainFrame::Cascade() { mdi_->cascadeSubWindows(); }
+void CMainFrame::Cascade() {
+    // Each window one title bar lower and further right than the one before, never smaller
+    // than a new scheme window, so that every one of them stays usable.
+    const int step = std::max(1, style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    int offset = 0;
+    for (QMdiSubWindow* w : mdi_->subWindowList(QMdiArea::StackingOrder)) {
+        auto* f = qobject_cast<CVyxFrame*>(w);
+        if (!f || f->IsClosing()) continue;
+        if (f->isMinimized() || f->isMaximized()) f->showNormal();
+        f->move(offset, offset);
+        f->resize(std::max(f->width(), kNewWindowSize.width()), std::max(f->height(), kNewWindowSize.height()));
+        offset += step;
+    }
+}
 
 void CMainFrame::SetCaption(SchemeView& view, const QString& caption) {
     if (CVyxFrame* f = FrameOf(view)) f->setWindowTitle(caption);

@@ -34,6 +34,7 @@ class CMainFrame : public QMainWindow, public SchemeWindows {
     Q_OBJECT
 public:
     static constexpr const char* kTitle = "  V Y X  1.7  ";
+    static constexpr QSize kNewWindowSize{760, 560};
 
     CMainFrame(CVyxApp& app, Profile& profile);
     ~CMainFrame() override;

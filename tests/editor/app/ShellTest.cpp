@@ -311,3 +311,32 @@ TEST_F(SubSchemeWindows, ExplosionUnfoldDownScalingAndTwoSelected) {
     frame->OnCommand(ID_SCALING_BLOWUP);
     EXPECT_EQ(windowCount(), windows);
 }
+
+TEST_F(SubSchemeWindows, CopiesStayOnThePageAndWindowsStayUsable) {
+    // Twenty neighbours of Car: the row of copies wraps before x = 1600.
+    for (int i = 0; i < 20; ++i) {
+        auto* p = add(std::make_unique<CProcess>(100 + 60 * i, 900, "P" + std::to_string(i), params(FigureType::Process),
+                                                 *doc()));
+        link(car, p, FigureType::Agent);
+    }
+    frame->resize(1400, 1000);
+    Refine(car, ID_SCALING_BLOWUP);
+    CVyxView* sub = view();
+    ASSERT_NE(sub, top);
+    const int copies = doc()->GetFigureCount(sub);
+    ASSERT_GE(copies, 22);
+    int rows = 0, lastTop = -1;
+    for (int i = 1; i < copies; ++i) {
+        CFigure* f = doc()->GetFigure(sub, i);
+        EXPECT_LE(f->right, CVyxView::kPageWidth) << i;
+        if (f->top != lastTop) ++rows, lastTop = f->top;
+    }
+    EXPECT_GE(rows, 2);
+    Refine(drive, ID_SCALING_EXPLOSION);
+    Refine(wheel, ID_SCALING_UNFOLDING);
+    frame->OnCommand(ID_SCALING_DOWN);
+    for (CVyxFrame* f : frame->Frames()) {
+        EXPECT_GE(f->width(), 760) << f->windowTitle().toStdString();
+        EXPECT_GE(f->height(), 560) << f->windowTitle().toStdString();
+    }
+}
