@@ -123,7 +123,7 @@ void CVyxView::RenderScheme(QPainter& p, const Rect& clip, bool screen) {
     if (!scheme || !GetDocument()) return;
     GetDocument()->PrepareGeometry(*scheme);
     for (const auto& f : scheme->symbols) {
-        if (!f || !f->GetHitRegion().Intersects(clip)) continue;
+        if (!f || f.get() == editing_ || !f->GetHitRegion().Intersects(clip)) continue;
         paint::DrawSymbol(p, *f, *GetDocument());
         if (screen && f->selected) paint::DrawHandles(p, *f);
     }

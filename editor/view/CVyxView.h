@@ -184,6 +184,7 @@ private:
     bool moved_ = false;
     CFigure* marked_ = nullptr;
     int markedIndex_ = 12;
+    const CFigure* editing_ = nullptr;  // its property dialog is open: not drawn
     int cursorId_ = 0;
 
     // last mouse event, replayed by the auto-scroll

@@ -68,6 +68,7 @@ void CVyxView::SymbolGoing(const CFigure* symbol) {
     };
     going(marked_);
     going(target_);
+    if (editing_ && (!symbol || editing_ == symbol)) editing_ = nullptr;
     if (source_ && (!symbol || source_ == symbol)) {
         source_ = nullptr;
         preview_->line = false;  // the link being drawn has lost its start
@@ -204,7 +205,11 @@ void CVyxView::OnLButtonDblClk(Qt::KeyboardModifiers keys, QPoint device) {
         if (CFigure* hit = HitTest(p.x, p.y, true)) {
             Settings().editedSymbol = hit;
             Settings().editedDoc = doc;
+            // The symbol gives way to its dialog and comes back whatever the answer.
+            editing_ = hit;
+            viewport()->update();
             if (Hooks().editProperties) Hooks().editProperties(*hit, *doc, *this);
+            editing_ = nullptr;
             Changed();
         }
     }

@@ -161,3 +161,22 @@ TEST_F(ViewFixture, TheWidgetPaintsWithPreviewsOffscreen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ViewFixture, TheSymbolBeingEditedIsHiddenWhileItsDialogIsOpen) {
+    CFigure* o = make(ID_TOOL_OBJECT, 100, 100, "Car");
+    view->Deselect(nullptr);
+    const QRect frame(o->left, o->top, o->right - o->left, o->bottom - o->top);
+    EXPECT_GT(InkIn(view->viewport()->grab().toImage(), frame), 50);
+    int inkWhileOpen = -1;
+    CVyxView::Hooks().editProperties = [&](CFigure& symbol, CVyxDoc&, CVyxView& v) {
+        EXPECT_EQ(&symbol, o);
+        inkWhileOpen = InkIn(v.viewport()->grab().toImage(), frame);
+    };
+    view->OnLButtonDblClk(Qt::NoModifier, QPoint(o->left + 5, o->top + 5));
+    EXPECT_EQ(inkWhileOpen, 0);
+    EXPECT_GT(InkIn(view->viewport()->grab().toImage(), frame), 50);
+}
+
+}  // namespace
