@@ -70,11 +70,9 @@ void DrawDecoration(QPainter& p, const CLink& l) {
     case 1: Disc(p, l.endDiscBox, true); break;
     case 2: Disc(p, l.startDiscBox, false); break;
     case 3: Disc(p, l.endDiscBox, false); break;
-    case 4: {
-        const auto [a, b] = decor::CrossBar(l);
-        p.drawLine(Q(a), Q(b));
+    case 4:
+        if (const auto bar = decor::CrossBar(l)) p.drawLine(Q(bar->first), Q(bar->second));
         break;
-    }
     case 5:
     case 6:
         Disc(p, l.endDiscBox, false);

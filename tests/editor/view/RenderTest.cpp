@@ -7,6 +7,7 @@
 #include "editor/model/Process.h"
 #include "editor/model/Relation.h"
 #include "editor/view/LinkDecor.h"
+#include "editor/view/SymbolPainter.h"
 
 #include <QImage>
 #include <QPainter>
@@ -14,6 +15,14 @@
 using namespace vyx;
 
 namespace {
+
+int InkIn(const QImage& img, const QRect& r) {
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (img.pixel(x, y) != qRgb(255, 255, 255)) ++n;
+    return n;
+}
 
 TEST(LinkDecor, ZigZagOfADirectInvocation) {
     const auto z = decor::ZigZag({100, 100}, {200, 150});
@@ -61,19 +70,21 @@ TEST_F(ViewFixture, NameSegmentOfAnAutoRouteIsItsFirstLongestHorizontal) {
 
 TEST_F(ViewFixture, CrossBarOfADirectExceptionLiesThreeQuartersAlong) {
     CLink l({100, 100}, {200, 100}, 0, 0, 12, 12, Direct, DefaultParams(App(), 4), nullptr);
-    const auto [a, b] = decor::CrossBar(l);
+    const auto bar = decor::CrossBar(l);
+    ASSERT_TRUE(bar.has_value());
+    const auto [a, b] = *bar;
     EXPECT_EQ(a, (Point{175, 90}));
     EXPECT_EQ(b, (Point{175, 110}));
+    // A Direct link of zero length has no direction and so no cross-bar.
     CLink zero({100, 100}, {100, 100}, 0, 0, 12, 12, Direct, DefaultParams(App(), 4), nullptr);
-    decor::CrossBar(zero);  // no direction: drawn upright, no failure
-}
-
-int InkIn(const QImage& img, const QRect& r) {
-    int n = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            if (img.pixel(x, y) != qRgb(255, 255, 255)) ++n;
-    return n;
+    EXPECT_FALSE(decor::CrossBar(zero).has_value());
+    QImage img(200, 200, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    {
+        QPainter p(&img);
+        paint::DrawLink(p, zero);
+    }
+    EXPECT_EQ(InkIn(img, QRect(80, 80, 40, 40)), InkIn(img, QRect(99, 99, 2, 2)));
 }
 
 TEST_F(ViewFixture, EverySymbolKindIsPainted) {
