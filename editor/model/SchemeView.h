@@ -13,7 +13,8 @@ class CVyxDoc;
 class SchemeView {
 public:
     explicit SchemeView(CVyxDoc* doc = nullptr) : document_(doc) {}
-    // Unbinds itself: its scheme counts as closed and the application forgets it.
+    // Unbinds itself: its scheme counts as closed, and when it is the current view the
+    // application forgets it and its document as current.
     virtual ~SchemeView();
     SchemeView(const SchemeView&) = delete;
     SchemeView& operator=(const SchemeView&) = delete;
