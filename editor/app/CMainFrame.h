@@ -22,7 +22,6 @@ class QLabel;
 class QMdiArea;
 class QMenu;
 class QToolBar;
-class QSettings;
 
 namespace vyx {
 

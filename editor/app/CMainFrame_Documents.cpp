@@ -8,7 +8,6 @@
 #include "platform/ui/Prompt.h"
 
 #include <QFileInfo>
-#include <QSettings>
 
 namespace vyx {
 
@@ -143,10 +142,7 @@ void CMainFrame::AddToRecent(const QString& path) {
     SaveProfile();
 }
 
-void CMainFrame::SaveProfile() {
-    QSettings settings("Vyx", "Vyx");
-    profile_.Save(settings);
-}
+void CMainFrame::SaveProfile() { profile_.Save(); }
 
 void CMainFrame::CloseDocument(CVyxDoc& doc) {
     for (CVyxFrame* f : Frames()) {

@@ -11,7 +11,6 @@
 #include "editor/app/SubSchemes.h"
 #include "editor/view/CVyxView.h"
 
-#include <QSettings>
 
 namespace vyx {
 
@@ -29,11 +28,11 @@ void InstallViewHooks(CMainFrame& frame) {
     };
 }
 
-std::unique_ptr<CMainFrame> InitInstance(CVyxApp& app, Profile& profile, QSettings& settings,
+std::unique_ptr<CMainFrame> InitInstance(CVyxApp& app, Profile& profile, const QString& profileFile,
                                          const QStringList& arguments) {
     const CCommandLineInfo info = CCommandLineInfo::Parse(arguments);
     CSplashScreenWnd::EnableSplashScreen(info.showSplash);
-    profile.Load(settings);
+    profile.Load(profileFile);
 
     auto frame = std::make_unique<CMainFrame>(app, profile);
     InstallViewHooks(*frame);

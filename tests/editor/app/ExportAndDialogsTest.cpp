@@ -20,7 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSettings>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -221,14 +221,26 @@ TEST(Profile, RecentFilesKeepFourNewestFirst) {
     EXPECT_TRUE(list.Files()[1].endsWith("e.vyx"));
     EXPECT_TRUE(list.Files()[3].endsWith("b.vyx"));
 
-    QSettings settings(dir.filePath("Vyx.ini"), QSettings::IniFormat);
     Profile profile;
+    profile.fileName = dir.filePath("Vyx.ini");
     profile.recentFiles = list;
-    profile.Save(settings);
-    EXPECT_EQ(settings.value("Recent File List/File1").toString(), list.Files()[0]);
+    profile.previewPages = 2;
+    ASSERT_TRUE(profile.Save());
+    QFile file(profile.fileName);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    // The sections read exactly as their names.
+    const QString expected = QString("[Recent File List]\nFile1=%1\nFile2=%2\nFile3=%3\nFile4=%4\n\n"
+                                     "[Settings]\nPreviewPages=2\n")
+                                 .arg(list.Files()[0], list.Files()[1], list.Files()[2], list.Files()[3]);
+    EXPECT_EQ(QString::fromUtf8(file.readAll()), expected);
     Profile again;
-    again.Load(settings);
+    again.Load(profile.fileName);
     EXPECT_EQ(again.recentFiles.Files(), list.Files());
+    EXPECT_EQ(again.previewPages, 2);
+    // No file yet: nothing remembered.
+    Profile fresh;
+    fresh.Load(dir.filePath("none.ini"));
+    EXPECT_TRUE(fresh.recentFiles.Files().isEmpty());
 }
 
 TEST(Printing, PagesRunRowByRow) {

@@ -40,8 +40,7 @@ protected:
     ~Shell() override { frame.reset(); }
 
     void Start(const QStringList& args = {}) {
-        QSettings settings(dir.filePath("Vyx.ini"), QSettings::IniFormat);
-        frame = InitInstance(app, profile, settings, args);
+        frame = InitInstance(app, profile, dir.filePath("Vyx.ini"), args);
         ASSERT_TRUE(frame);
         frame->exitProcess = [this](int code) { exitCode = code; };
     }
