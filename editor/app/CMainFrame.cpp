@@ -138,6 +138,8 @@ bool CMainFrame::OnFrameCommand(std::int32_t id) {
         case ID_VIEW_TOOLBAR: mainBar_->setVisible(!mainBar_->isVisible()); return true;
         case ID_VIEW_STATUS_BAR: statusBar()->setVisible(!statusBar()->isVisible()); return true;
         case ID_WINDOW_CASCADE: Cascade(); return true;
+        case ID_NEXT_PANE: mdi_->activateNextSubWindow(); return true;  // one pane per window
+        case ID_PREV_PANE: mdi_->activatePreviousSubWindow(); return true;
         case ID_WINDOW_TILE: mdi_->tileSubWindows(); return true;
         case ID_WINDOW_ARRANGE: return true;  // no minimised icons to line up in an MDI area
         case ID_FILE_PRINT_SETUP: {

@@ -11,6 +11,8 @@
 #include "editor/app/SubSchemes.h"
 #include "editor/view/CVyxView.h"
 
+#include <QFileInfo>
+
 
 namespace vyx {
 
@@ -42,6 +44,8 @@ std::unique_ptr<CMainFrame> InitInstance(CVyxApp& app, Profile& profile, const Q
         frame->OnFileNew();
     } else if (info.shellCommand == CCommandLineInfo::FileOpen) {
         if (!frame->OpenDocumentFile(info.fileName)) return nullptr;
+        // The document the program was started with is named in its title.
+        frame->setWindowTitle(QString(CMainFrame::kTitle) + "- " + QFileInfo(info.fileName).fileName());
     }
     CSplashScreenWnd::ShowSplashScreen(SplashPicture());
     return frame;

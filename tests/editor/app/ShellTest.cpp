@@ -21,6 +21,9 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -338,4 +341,108 @@ TEST_F(SubSchemeWindows, CopiesStayOnThePageAndWindowsStayUsable) {
         EXPECT_GE(f->width(), 760) << f->windowTitle().toStdString();
         EXPECT_GE(f->height(), 560) << f->windowTitle().toStdString();
     }
+}
+
+namespace {
+
+QStringList MenuTitles(QMainWindow& w) {
+    QStringList titles;
+    for (QAction* a : w.menuBar()->actions()) titles << a->text();
+    return titles;
+}
+
+QAction* LastItem(QMainWindow& w, const QString& menu) {
+    for (QAction* a : w.menuBar()->actions()) {
+        if (a->text() == menu && a->menu()) return a->menu()->actions().last();
+    }
+    return nullptr;
+}
+
+QAction* ByShortcut(QWidget& w, const QKeySequence& key) {
+    for (QAction* a : w.actions()) {
+        if (a->shortcuts().contains(key)) return a;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+TEST_F(Shell, MenusAndToolbarsInBothDocumentStates) {
+    Start({"-Embedding"});
+    frame->UpdateCommandUI();
+    EXPECT_EQ(MenuTitles(*frame), (QStringList{"&File", "&View", "&Help"}));
+    ASSERT_NE(LastItem(*frame, "&Help"), nullptr);
+    EXPECT_EQ(LastItem(*frame, "&Help")->text(), "&About Vyx...");
+    for (QAction* a : frame->SymbolToolBar()->actions()) {
+        EXPECT_TRUE(a->isSeparator() || a->isEnabled() == false) << a->text().toStdString();
+    }
+    EXPECT_TRUE(frame->Action(ID_FILE_NEW)->isEnabled());
+    EXPECT_TRUE(frame->Action(ID_VIEW_TOOLBAR)->isChecked());
+    EXPECT_TRUE(frame->Action(ID_VIEW_STATUS_BAR)->isChecked());
+
+    CVyxDoc* d = frame->OnFileNew();
+    frame->UpdateCommandUI();
+    EXPECT_EQ(MenuTitles(*frame), (QStringList{"&File", "&Edit", "&View", "&Symbol", "&Code", "&Scaling", "&Window",
+                                               "&Help"}));
+    EXPECT_EQ(LastItem(*frame, "&Help")->text(), "&About Vyx..");
+    for (QAction* a : frame->SymbolToolBar()->actions()) {
+        EXPECT_TRUE(a->isSeparator() || a->isEnabled() == true) << a->text().toStdString();
+    }
+    EXPECT_FALSE(frame->Action(ID_EDIT_CUT)->isEnabled());
+    EXPECT_FALSE(frame->Action(ID_EDIT_PASTE)->isEnabled());
+    EXPECT_FALSE(frame->Action(ID_VIEW_GRID)->isEnabled());
+    EXPECT_TRUE(frame->Action(ID_LINKSTYLE_DIRECT)->isChecked());
+    EXPECT_FALSE(frame->Action(ID_LINKSTYLE_AUTO)->isChecked());
+    EXPECT_TRUE(frame->Action(ID_VIEW_TOOLS)->isChecked());
+    view()->Select(add(std::make_unique<CVyxObj>(40, 40, "Car", params(FigureType::Object), *d)));
+    frame->UpdateCommandUI();
+    EXPECT_TRUE(frame->Action(ID_EDIT_CUT)->isEnabled());
+    frame->OnCommand(ID_EDIT_COPY);
+    EXPECT_TRUE(frame->Action(ID_EDIT_PASTE)->isEnabled());
+    frame->OnCommand(ID_LINKSTYLE_AUTO);
+    EXPECT_TRUE(frame->Action(ID_LINKSTYLE_AUTO)->isChecked());
+    EXPECT_FALSE(frame->Action(ID_LINKSTYLE_DIRECT)->isChecked());
+
+    // F6 and Shift+F6: the next and the previous scheme window.
+    CVyxView* first = view();
+    frame->OnFileNew();
+    CVyxView* second = view();
+    ASSERT_NE(first, second);
+    QAction* next = ByShortcut(*frame, QKeySequence(Qt::Key_F6));
+    QAction* previous = ByShortcut(*frame, QKeySequence(Qt::SHIFT | Qt::Key_F6));
+    ASSERT_NE(next, nullptr);
+    ASSERT_NE(previous, nullptr);
+    next->trigger();
+    EXPECT_EQ(view(), first);
+    previous->trigger();
+    EXPECT_EQ(view(), second);
+}
+
+TEST_F(Shell, EveryPromptOfTheCommandsShowsInTheStatusBar) {
+    Start({"-Embedding"});
+    frame->OnFileNew();
+    const std::vector<std::pair<std::int32_t, const char*>> prompts{
+        {32770, "Add process"}, {32772, "Add Object"}, {32790, "Add Incomplete Aggregation"},
+        {32791, "Add Characterization Link"}, {32794, "Add Agent link"}, {32795, "Add Instrument Link"},
+        {32796, "Add Effect Link"}, {32799, "Add Instance"}, {32804, "Add Agregation Link"},
+        {32818, "Add Structural Link"}, {32820, "Refresh the current window"}, {32822, "Draw a small size figure"},
+        {32833, "Add label"}, {32842, "Add Invocation Link"}, {32887, "Add Exception Link"},
+        {32889, "Add Condition Link"}, {32892, "Add Event Link"}, {32894, "open an existing document in 1.5 version"},
+        {32899, "Display Help topics"}, {32901, "Save the focused view as a bitmap"}};
+    for (const auto& [id, text] : prompts) {
+        QAction* a = frame->Action(id);
+        ASSERT_NE(a, nullptr) << id;
+        a->showStatusText(frame.get());
+        EXPECT_EQ(frame->statusBar()->currentMessage().toStdString(), text) << id;
+    }
+}
+
+TEST_F(Shell, TheTitleNamesADocumentOpenedFromTheCommandLine) {
+    CVyxDoc doc;
+    const QString path = dir.filePath("car.vyx");
+    ASSERT_TRUE(archive::SaveDocumentFile(doc, path.toStdString()));
+    Start({path});
+    ASSERT_EQ(frame->DocumentCount(), 1);
+    EXPECT_TRUE(frame->windowTitle().startsWith(CMainFrame::kTitle));
+    EXPECT_TRUE(frame->windowTitle().contains("car.vyx")) << frame->windowTitle().toStdString();
 }
