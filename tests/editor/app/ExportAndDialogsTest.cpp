@@ -16,6 +16,7 @@
 #include "tests/support/PromptScript.h"
 #include "tests/support/QtTestApp.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -262,4 +263,33 @@ TEST(CommandLine, FileAndSplash) {
     EXPECT_EQ(file.fileName, "/home/me/car.vyx");
     EXPECT_FALSE(CCommandLineInfo::Parse({"/Embedding"}).showSplash);
     EXPECT_FALSE(CCommandLineInfo::Parse({"-Automation"}).showSplash);
+}
+
+TEST(FontDialog, OffersTheTextColourAndAnswersTheChosenOne) {
+    testsupport::EnsureQtApplication();
+    ResetApp();
+    CVyxDoc doc;
+    SchemeView view(&doc);
+    view.BindToScheme(-1);
+    LogFont font;
+    Color colour = 0x008080;  // olive, offered as the current choice
+    int offeredAt = -1;
+    SetDialogRunner([&](QDialog& d) {
+        auto* box = d.findChild<QComboBox*>();
+        EXPECT_NE(box, nullptr);
+        if (!box) return int(QDialog::Rejected);
+        offeredAt = box->currentIndex();
+        EXPECT_EQ(box->currentText(), "Olive");
+        box->setCurrentIndex(box->findText("Red"));
+        return int(QDialog::Accepted);
+    });
+    EXPECT_TRUE(ChooseFont(font, colour));
+    EXPECT_GE(offeredAt, 0);
+    EXPECT_EQ(colour, 0x0000FFu);
+    EXPECT_FALSE(font.faceName.empty());
+    // Cancel changes nothing.
+    SetDialogRunner([](QDialog&) { return int(QDialog::Rejected); });
+    EXPECT_FALSE(ChooseFont(font, colour));
+    EXPECT_EQ(colour, 0x0000FFu);
+    SetDialogRunner(nullptr);
 }
