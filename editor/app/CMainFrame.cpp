@@ -17,7 +17,6 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QStyle>
-#include <QWhatsThis>
 
 #include <algorithm>
 
@@ -118,8 +117,10 @@ bool CMainFrame::OnFrameCommand(std::int32_t id) {
         }
         case ID_HELP_TOPICS:
         case ID_HELP:
-        case ID_HELP_USING: ShowHelpTopics(this); return true;
-        case ID_CONTEXT_HELP: QWhatsThis::enterWhatsThisMode(); return true;
+        case ID_HELP_USING:
+        case ID_CONTEXT_HELP:
+            ShowHelp(this, HelpSectionFor(id, view != nullptr, app_.settings().currentTool));
+            return true;
         case ID_CODE_NEW_TYPE: {
             CNewDataTypeDlg dialog(this);
             RunModal(dialog);

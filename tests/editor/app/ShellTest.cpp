@@ -18,6 +18,7 @@
 #include "tests/support/QtTestApp.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMdiArea>
@@ -445,4 +446,36 @@ TEST_F(Shell, TheTitleNamesADocumentOpenedFromTheCommandLine) {
     ASSERT_EQ(frame->DocumentCount(), 1);
     EXPECT_TRUE(frame->windowTitle().startsWith(CMainFrame::kTitle));
     EXPECT_TRUE(frame->windowTitle().contains("car.vyx")) << frame->windowTitle().toStdString();
+}
+
+TEST_F(Shell, HelpOpensAtTheSectionThatFitsTheCommand) {
+    Start({"-Embedding"});
+    auto opened = [this](std::int32_t id) {
+        const auto before = frame->findChildren<QDialog*>();
+        frame->OnCommand(id);
+        QString section;
+        for (QDialog* d : frame->findChildren<QDialog*>()) {
+            if (!before.contains(d) && d->property("helpSection").isValid()) {
+                section = d->property("helpSection").toString();
+                d->close();
+            }
+        }
+        return section.toStdString();
+    };
+    EXPECT_EQ(opened(ID_HELP_TOPICS), "topics");
+    EXPECT_EQ(opened(ID_HELP_USING), "using");
+    EXPECT_EQ(opened(ID_HELP), "windows");
+    frame->OnFileNew();
+    EXPECT_EQ(opened(ID_HELP), "drawing");
+    frame->OnCommand(ID_TOOL_AGENT);
+    EXPECT_EQ(opened(ID_CONTEXT_HELP), "links");
+    frame->OnCommand(ID_TOOL_ARROW);
+    EXPECT_EQ(opened(ID_CONTEXT_HELP), "editing");
+    // F1 and Shift+F1 are those commands.
+    QAction* f1 = ByShortcut(*frame, QKeySequence(Qt::Key_F1));
+    ASSERT_NE(f1, nullptr);
+    EXPECT_EQ(f1->data().toInt(), ID_HELP);
+    QAction* shiftF1 = ByShortcut(*frame, QKeySequence(Qt::SHIFT | Qt::Key_F1));
+    ASSERT_NE(shiftF1, nullptr);
+    EXPECT_EQ(shiftF1->data().toInt(), ID_CONTEXT_HELP);
 }
