@@ -87,7 +87,9 @@ void PrintScheme(CVyxView& view, QPrinter& printer) {
 
 void OnFilePrint(CVyxView& view, QPrinter& printer) {
     CMyPrintDlg dialog(&printer, &view);
-    dialog.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintCollateCopies);
+    // Printing to a PDF file is offered beside the printers.
+    dialog.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintCollateCopies |
+                      QAbstractPrintDialog::PrintToFile);
     dialog.setMinMax(1, PrinterLayout(view, printer).PageCount());
     if (RunModal(dialog) != QDialog::Accepted) return;
     PrintScheme(view, printer);
