@@ -23,13 +23,7 @@ protected:
         make(ID_TOOL_INSTANCE, 50, 70, "Car");
         proc = make(ID_TOOL_PROCESS, 340, 40, "Driving");
         proc->SetTextColor(0x0000FF);  // red text
-        int x = 620;
-        for (std::int32_t t : {ID_TOOL_GENERALIZATION, ID_TOOL_AGGREGATION, ID_TOOL_FRACTALIZATION,
-                               ID_TOOL_SELECTIVE_INHERITANCE, ID_TOOL_CHARACTERIZATION}) {
-            make(t, x, 40);
-            x += 70;
-        }
-        make(ID_TOOL_LABEL, 620, 140, "a free label");
+        makeTrianglesAndLabel();
         int y = 300;
         for (std::int32_t t : {ID_TOOL_AGENT, ID_TOOL_EXCEPTION, ID_TOOL_INVOCATION}) {
             CFigure* a = make(ID_TOOL_PROCESS, 40, y, "a");

@@ -370,13 +370,16 @@ QAction* ByShortcut(QWidget& w, const QKeySequence& key) {
 
 TEST_F(Shell, MenusAndToolbarsInBothDocumentStates) {
     Start({"-Embedding"});
+    auto expectToolsEnabled = [this](bool enabled) {
+        for (QAction* a : frame->SymbolToolBar()->actions()) {
+            EXPECT_TRUE(a->isSeparator() || a->isEnabled() == enabled) << a->text().toStdString();
+        }
+    };
     frame->UpdateCommandUI();
     EXPECT_EQ(MenuTitles(*frame), (QStringList{"&File", "&View", "&Help"}));
     ASSERT_NE(LastItem(*frame, "&Help"), nullptr);
     EXPECT_EQ(LastItem(*frame, "&Help")->text(), "&About Vyx...");
-    for (QAction* a : frame->SymbolToolBar()->actions()) {
-        EXPECT_TRUE(a->isSeparator() || a->isEnabled() == false) << a->text().toStdString();
-    }
+    expectToolsEnabled(false);
     EXPECT_TRUE(frame->Action(ID_FILE_NEW)->isEnabled());
     EXPECT_TRUE(frame->Action(ID_VIEW_TOOLBAR)->isChecked());
     EXPECT_TRUE(frame->Action(ID_VIEW_STATUS_BAR)->isChecked());
@@ -386,9 +389,7 @@ TEST_F(Shell, MenusAndToolbarsInBothDocumentStates) {
     EXPECT_EQ(MenuTitles(*frame), (QStringList{"&File", "&Edit", "&View", "&Symbol", "&Code", "&Scaling", "&Window",
                                                "&Help"}));
     EXPECT_EQ(LastItem(*frame, "&Help")->text(), "&About Vyx..");
-    for (QAction* a : frame->SymbolToolBar()->actions()) {
-        EXPECT_TRUE(a->isSeparator() || a->isEnabled() == true) << a->text().toStdString();
-    }
+    expectToolsEnabled(true);
     EXPECT_FALSE(frame->Action(ID_EDIT_CUT)->isEnabled());
     EXPECT_FALSE(frame->Action(ID_EDIT_PASTE)->isEnabled());
     EXPECT_FALSE(frame->Action(ID_VIEW_GRID)->isEnabled());

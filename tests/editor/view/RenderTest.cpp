@@ -93,13 +93,7 @@ TEST_F(ViewFixture, EverySymbolKindIsPainted) {
     CFigure* proc = make(ID_TOOL_PROCESS, 340, 40, "Driving");
     CFigure* proc2 = make(ID_TOOL_PROCESS, 340, 240, "Steering");
     CFigure* obj2 = make(ID_TOOL_OBJECT, 40, 240, "Driver");
-    int x = 620;
-    for (std::int32_t t : {ID_TOOL_GENERALIZATION, ID_TOOL_AGGREGATION, ID_TOOL_FRACTALIZATION,
-                           ID_TOOL_SELECTIVE_INHERITANCE, ID_TOOL_CHARACTERIZATION}) {
-        make(t, x, 40);
-        x += 70;
-    }
-    make(ID_TOOL_LABEL, 620, 140, "a free label");
+    makeTrianglesAndLabel();
     auto linkAt = [&](std::int32_t t, CFigure* from, CFigure* to, int routing, const char* name,
                       int dy = 0) {
         const int si = 1, ei = 3;
