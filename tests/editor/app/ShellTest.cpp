@@ -480,3 +480,30 @@ TEST_F(Shell, HelpOpensAtTheSectionThatFitsTheCommand) {
     ASSERT_NE(shiftF1, nullptr);
     EXPECT_EQ(shiftF1->data().toInt(), ID_CONTEXT_HELP);
 }
+
+TEST_F(Shell, DeleteAndCtrlZPressedWhileALinkIsDrawnLeaveNoLink) {
+    Start({"-Embedding"});
+    CVyxDoc* d = frame->OnFileNew();
+    auto* o = add(std::make_unique<CVyxObj>(100, 100, "O", params(FigureType::Object), *d));
+    auto* p = add(std::make_unique<CProcess>(400, 100, "P", params(FigureType::Process), *d));
+    auto* q = add(std::make_unique<CProcess>(400, 300, "Q", params(FigureType::Process), *d));
+    CVyxView* v = view();
+    v->resize(760, 560);
+    const auto centre = [](const CFigure* f) { return QPoint((f->left + f->right) / 2, (f->top + f->bottom) / 2); };
+    const std::pair<QKeySequence, CFigure*> keys[] = {{QKeySequence(Qt::Key_Delete), o},
+                                                      {QKeySequence(Qt::CTRL | Qt::Key_Z), q}};
+    for (const auto& [key, source] : keys) {
+        v->Deselect(nullptr);
+        if (source == o) v->Select(o);  // Delete takes the selection
+        frame->OnCommand(ID_TOOL_AGENT);
+        v->OnLButtonDown(Qt::NoModifier, centre(source));
+        v->OnMouseMove(Qt::NoModifier, centre(p));
+        QAction* command = ByShortcut(*frame, key);
+        ASSERT_NE(command, nullptr);
+        command->trigger();
+        v->OnLButtonUp(Qt::NoModifier, centre(p));
+        EXPECT_TRUE(script.finished());
+    }
+    ASSERT_EQ(d->GetFigureCount(v), 1);
+    EXPECT_EQ(d->GetFigure(v, 0), p);
+}
