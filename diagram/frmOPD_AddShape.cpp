@@ -24,6 +24,12 @@ namespace {
 
 constexpr int kTrue = -1;
 
+// The size a new thing gets (a Boolean object is larger: it holds its two states).
+constexpr double kThingWidth = 1.5;
+constexpr double kThingHeight = 0.75;
+constexpr double kBooleanWidth = 2.2;
+constexpr double kBooleanHeight = 1.1;
+
 void DropFailed(const drawing::Shape& shape) {
     ui::MsgBox("Action failed - Shape deleted\r\nPlease try again", ui::Buttons::OK,
                ui::Icon::Critical);
@@ -118,7 +124,9 @@ void AddThingOrState(frmOPD& w, int code) {
         }
     } else {
         const double limit = w.myPage().PageSheet().Cells("PageWidth").ResultIU();
-        const mdlOptimization::PagePoint p = mdlOptimization::FindFreePosition(limit, limit);
+        const bool boolean = code == OPMType::BooleanObject;
+        const mdlOptimization::PagePoint p = mdlOptimization::FindFreePosition(
+            limit, limit, boolean ? kBooleanWidth : kThingWidth, boolean ? kBooleanHeight : kThingHeight);
         x = p.X;
         y = p.Y;
     }
@@ -150,8 +158,8 @@ void AddThingOrState(frmOPD& w, int code) {
             shape.Cells("Char.Size").SetResultIU(0.2);
         } else {
             const bool boolean = code == OPMType::BooleanObject;
-            shape.Cells("Width").SetResultIU(boolean ? 2.2 : 1.5);
-            shape.Cells("Height").SetResultIU(boolean ? 1.1 : 0.75);
+            shape.Cells("Width").SetResultIU(boolean ? kBooleanWidth : kThingWidth);
+            shape.Cells("Height").SetResultIU(boolean ? kBooleanHeight : kThingHeight);
             shape.Cells("Char.Size").SetResultIU(0.25);
             shape.Cells("VerticalAlign").SetResultIU(1);
         }

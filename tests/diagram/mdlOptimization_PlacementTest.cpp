@@ -41,12 +41,50 @@ TEST_F(Placement, FreePositionWalksDownTheMarginThenAlongTheBottom) {
     const std::vector<PagePoint> walk = {
         {1.25, 9.75}, {1.25, 8.25}, {1.25, 6.75}, {1.25, 5.25}, {1.25, 3.75}, {1.25, 2.25},
         {1.25, 0.75}, {3.25, 0.75}, {5.25, 0.75}, {7.25, 0.75}, {9.25, 0.75}, {11, 0.75},
-        {11, 0.75},
+        // The bottom row is full: the rows go on below it, left to right.
+        {1.25, -0.75}, {3.25, -0.75},
     };
     for (size_t i = 0; i < walk.size(); ++i) {
         const PagePoint p = FindFreePosition(13, 13);
         ExpectPoint(p, walk[i].X, walk[i].Y, static_cast<int>(i));
         shapeAt(p.X, p.Y);
+    }
+}
+
+TEST_F(Placement, ThingsDroppedIntoAFullPageNeverCoverEachOther) {
+    std::vector<mdlOptimization::PageBox> placed;
+    for (int i = 0; i < 40; ++i) {
+        const PagePoint p = FindFreePosition(13, 13);
+        const auto box = mdlOptimization::PageBox::Around(p.X, p.Y, 1.5, 0.75);
+        for (const auto& other : placed) ASSERT_FALSE(box.Overlaps(other)) << "drop " << i;
+        placed.push_back(box);
+        testsupport::ShapeSpec s;
+        s.name = "T" + std::to_string(i);
+        s.pinX = p.X;
+        s.pinY = p.Y;
+        s.width = 1.5;
+        s.height = 0.75;
+        insertShape(s);
+    }
+    // A large container in the way of the walk is gone round, not covered.
+    testsupport::ShapeSpec big;
+    big.name = "Big";
+    big.pinX = 4;
+    big.pinY = -20;
+    big.width = 8;
+    big.height = 3;
+    insertShape(big);
+    for (int i = 0; i < 12; ++i) {
+        const PagePoint p = FindFreePosition(13, 13);
+        const auto box = mdlOptimization::PageBox::Around(p.X, p.Y, 1.5, 0.75);
+        EXPECT_FALSE(box.Overlaps(mdlOptimization::PageBox::Around(4, -20, 8, 3))) << i;
+        testsupport::ShapeSpec s;
+        s.name = "U" + std::to_string(i);
+        s.pinX = p.X;
+        s.pinY = p.Y;
+        s.width = 1.5;
+        s.height = 0.75;
+        insertShape(s);
     }
 }
 
@@ -64,7 +102,9 @@ TEST_F(Placement, BottomBandAndClamps) {
     shapeAt(3.0, 0.25);
     shapeAt(12.0, 1.8);  // above the band (0.25 + 1.5)
     // Rightmost of the band is 9.5: X 11.5 is clamped to 11; Y 0.25 is raised to 1.25.
-    ExpectPoint(FindFreePosition(13, 13), 11, 1.25, 0);
+    ExpectPoint(mdlOptimization::WalkedPosition(13, 13), 11, 1.25, 0);
+    // A new thing there would cover the shape at (12, 1.8): it goes into the lowest row.
+    ExpectPoint(FindFreePosition(13, 13), 1.25, 0.25, 1);
 }
 
 TEST_F(Placement, LowestShapeExactlyAtTwoBelongsToTheBand) {
@@ -137,6 +177,13 @@ TEST_F(InnerShapes, MoveChildrenSurvivesAHandlerDeletingAShape) {
     mdlOptimization::MoveChildrenWithParent(10, page, "PinY", 1.0);
     EXPECT_DOUBLE_EQ(first.Cells("PinY").ResultIU(), 5.5);
     EXPECT_FALSE(second.Exists());
+}
+
+TEST_F(InnerShapes, AContainerInTheRowsBelowTheSheetCarriesItsInnerShapesDownwards) {
+    drop("Object", "Box", 5, -1, 10, -1);
+    drawing::Shape state = drop("State", "open", 5, -1.2, 11, 10);
+    mdlOptimization::MoveChildrenWithParent(10, page, "PinY", -1.5);
+    EXPECT_DOUBLE_EQ(state.Cells("PinY").ResultIU(), -2.7);
 }
 
 TEST_F(InnerShapes, ResetThingTextPlacementWhenNothingIsInside) {

@@ -6,6 +6,7 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <set>
@@ -233,4 +234,14 @@ TEST_F(PageRenderTest, EachLinkMasterCarriesItsMarkAtTheEndOPMPutsIt) {
         EXPECT_EQ(MarkPixelsNear(img, 2, 5) > 0, c.markAtBegin) << c.master << " at the origin";
         EXPECT_EQ(MarkPixelsNear(img, 8, 5) > 0, c.markAtEnd) << c.master << " at the end";
     }
+}
+
+// Shapes placed in rows below a full sheet are shown: the page grows downwards to hold them.
+TEST_F(PageRenderTest, ThePageGrowsDownwardsToHoldShapesBelowTheSheet) {
+    drawing::Shape low = Drop("Object", 2, -1.5);
+    low.SetCells({{"Width", 1.5}, {"Height", 0.75}});
+    const QImage img = drawing::qt::PageRenderer::RenderToImage(*page, kPpi);
+    EXPECT_EQ(img.width(), 1300);
+    EXPECT_EQ(img.height(), std::lround((10.5 + 1.5 + 0.375 + 0.25) * kPpi));
+    EXPECT_TRUE(AnyNear(img, 1.25, -1.5, 1, IsDark)) << "the left edge of the low object";
 }
