@@ -5,6 +5,7 @@
 #include "diagram/frmOPD.h"
 #include "diagram/mdlOptimization_Arrange.h"
 #include "diagram/mdlOptimization_Placement.h"
+#include "diagram/mdlOptimization_Room.h"
 #include "diagram/mdlUpdate_Geometry.h"
 #include "oplgen/mdlOPL.h"
 #include "oplgen/mdlStructures.h"
@@ -162,6 +163,10 @@ void AddThingOrState(frmOPD& w, int code) {
             shape.Cells("Height").SetResultIU(boolean ? kBooleanHeight : kThingHeight);
             shape.Cells("Char.Size").SetResultIU(0.25);
             shape.Cells("VerticalAlign").SetResultIU(1);
+            // Each inner thing gets a place of its own, the container growing to hold it.
+            if (inContainer)
+                mdlOptimization::PlaceInsideContainer(w.myPage(), container, shape,
+                                                      pagelookup::RowIdOf(shape));
         }
     } catch (const drawing::Error&) {
     }
@@ -329,6 +334,8 @@ void AddStructure(frmOPD& w) {
                 if (pagelookup::RowIdOf(symbol) < 1) throw drawing::Error("no row");
                 symbol.Cells("Width").SetResultIU(CellOf(symbol, "Width") * 2);
                 symbol.Cells("Height").SetResultIU(CellOf(symbol, "Height") * 2);
+                // Between the whole and its parts, but over none of them.
+                mdlOptimization::MoveClearOfOthers(symbol, pagelookup::RowIdOf(symbol));
                 mdlUpdate::UpdateShapeGeometry(symbol, "");
                 symbolName = symbol.Name();
             } catch (const drawing::Error&) {

@@ -24,6 +24,10 @@ constexpr double kRowStep = 1.5;
 constexpr double kColumnStep = 2;
 constexpr double kRightmostColumn = 11;
 
+// The grid and reach of the search for the nearest free point, inches and steps.
+constexpr double kSearchGrid = 0.25;
+constexpr int kSearchSteps = 24;
+
 // Kinds that follow their container: those with shape rows (things, states, relation
 // symbols, forks), never links or marks.
 bool HasShapeRow(int type) {
@@ -37,11 +41,11 @@ RowId ParentOf(const drawing::Shape& shape) {
 
 }  // namespace
 
-std::vector<PageBox> StoredBoxes() {
+std::vector<PageBox> StoredBoxes(RowId except) {
     std::vector<PageBox> boxes;
     const mdlStatement::Rows rows = mdlStatement::QueryRows(
         "SELECT PinX, PinY, Width, Height FROM tblShape WHERE " +
-        mdlStatement::CurrentDiagramCondition());
+        mdlStatement::CurrentDiagramCondition() + " AND ID <> " + std::to_string(except));
     if (rows.size() < 4) return boxes;
     for (size_t r = 0; r < rows[0].size(); ++r)
         boxes.push_back(PageBox::Around(rows[0][r].toDouble(), rows[1][r].toDouble(),
@@ -53,6 +57,26 @@ bool IsFree(const PageBox& box, const std::vector<PageBox>& taken) {
     for (const PageBox& other : taken)
         if (box.Overlaps(other)) return false;
     return true;
+}
+
+std::optional<PagePoint> NearestFreePoint(PagePoint aim, double boxWidth, double boxHeight,
+                                          const std::vector<PageBox>& taken,
+                                          const PageBox* within) {
+    // Candidates on a grid around the aim, nearest first.
+    std::vector<std::pair<int, int>> steps;
+    for (int i = -kSearchSteps; i <= kSearchSteps; ++i)
+        for (int j = -kSearchSteps; j <= kSearchSteps; ++j) steps.emplace_back(i, j);
+    std::stable_sort(steps.begin(), steps.end(), [](const auto& a, const auto& b) {
+        return a.first * a.first + a.second * a.second < b.first * b.first + b.second * b.second;
+    });
+    for (const auto& [i, j] : steps) {
+        const PagePoint p{aim.X + i * kSearchGrid, aim.Y + j * kSearchGrid};
+        const PageBox box = PageBox::Around(p.X, p.Y, boxWidth, boxHeight);
+        if (box.left < 0) continue;  // nothing goes off the page's left edge
+        if (within && !within->Holds(box)) continue;
+        if (IsFree(box, taken)) return p;
+    }
+    return std::nullopt;
 }
 
 PagePoint FindFreePosition(double width, double limit, double boxWidth, double boxHeight) {

@@ -5,6 +5,7 @@
 // live with the diagram loader.)
 #include "store/RowId.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ struct PageBox {
     static PageBox Around(double pinX, double pinY, double width, double height) {
         return {pinX - width / 2, pinX + width / 2, pinY - height / 2, pinY + height / 2};
     }
+    bool Holds(const PageBox& o) const {
+        return left <= o.left && o.right <= right && bottom <= o.bottom && o.top <= top;
+    }
     // Boxes that only touch do not overlap.
     bool Overlaps(const PageBox& o) const {
         return left < o.right && o.left < right && bottom < o.top && o.bottom < top;
@@ -30,10 +34,17 @@ struct PageBox {
 };
 
 // The stored boxes of every shape row (things, states, symbols, forks) of the current
-// diagram of the open system.
-std::vector<PageBox> StoredBoxes();
+// diagram of the open system, but the row `except`.
+std::vector<PageBox> StoredBoxes(RowId except = kNoRow);
 // True when `box` overlaps none of `taken`.
 bool IsFree(const PageBox& box, const std::vector<PageBox>& taken);
+
+// The free point nearest to `aim` (on a quarter-inch grid, up to six inches away) where a
+// box of the given size covers none of `taken`, stays right of the page's left edge and,
+// when `within` is given, lies wholly inside it; nothing when there is none.
+std::optional<PagePoint> NearestFreePoint(PagePoint aim, double boxWidth, double boxHeight,
+                                          const std::vector<PageBox>& taken,
+                                          const PageBox* within = nullptr);
 
 // The walk alone: down the left margin 1.5 inches below the lowest shape, then to the right
 // along the bottom band (2 inches right of its rightmost shape), clamped to the page.

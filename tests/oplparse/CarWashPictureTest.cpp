@@ -142,9 +142,18 @@ void ExpectNoShapeCoversAnother(drawing::Page& page) {
 
 }  // namespace
 
-TEST_F(CarWashPicture, DISABLED_NoShapeCoversAnother) {
+TEST_F(CarWashPicture, NoShapeCoversAnother) {
     typeCarWash();
     ExpectNoShapeCoversAnother(page());
+    // The parts of the zoomed process each have a place inside it, which grew to hold them.
+    const Box washing = BoxOf(shapeNamed("Washing"));
+    for (const char* part : {"Rinsing", "Drying", "Waxing"}) {
+        const drawing::Shape s = shapeNamed(part);
+        EXPECT_EQ(ParentOf(s), id(shapeNamed("Washing"))) << part;
+        const Box b = BoxOf(s);
+        EXPECT_TRUE(washing.left <= b.left && b.right <= washing.right &&
+                    washing.bottom <= b.bottom && b.top <= washing.top) << part;
+    }
 }
 
 TEST_F(CarWashPicture, ReopeningShowsEveryLinkBetweenTheSameShapesWithItsEndsWhereTheyWere) {
