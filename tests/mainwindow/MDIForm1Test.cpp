@@ -13,6 +13,9 @@
 #include "sysdiagrams/mdlOpenDocument.h"
 #include "tests/support/MainWindowFixture.h"
 #include "views/frmQuery.h"
+#include "mainwindow/ChildForm.h"
+#include "mainwindow/frmHelp.h"
+#include "mainwindow/frmProjectList.h"
 #include "mainwindow/MDIForm1_Views.h"
 #include "mainwindow/MDIForm1_System.h"
 #include "tests/support/PromptScript.h"
@@ -20,6 +23,7 @@
 #include "tests/support/TempDatabase.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -387,6 +391,35 @@ TEST_F(MainWindow, ExitClosesTheConnectionAndCheckpointsTheDatabase) {
     EXPECT_TRUE(!std::filesystem::exists(wal, ec) || std::filesystem::file_size(wal, ec) == 0);
     main->MDIForm_Unload(0);  // the second run finds everything released
     EXPECT_FALSE(gConnection.isOpen());
+}
+
+// Child windows open wholly inside the visible area, however small the main window is, and
+// the System List shows its whole label.
+TEST_F(MainWindow, WindowsOpenInsideTheVisibleAreaAndTheSystemListLabelIsWhole) {
+    start();
+    main->show();
+    main->resize(520, 420);
+    QMdiArea* area = main->findChild<QMdiArea*>();
+    ASSERT_NE(area, nullptr);
+    const QRect visible = area->viewport()->rect();
+    auto inside = [&](QWidget* form) {
+        auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget());
+        return sub && visible.contains(sub->geometry());
+    };
+    main->mnuHelpTopics_Click();
+    EXPECT_TRUE(inside(main->HelpWindow())) << "help window";
+
+    auto* dialog = new QWidget;
+    dialog->setMinimumSize(300, 200);
+    childform::Show(dialog, 9000, 9000);  // asked for a place beyond the area's corner
+    EXPECT_TRUE(inside(dialog)) << "property dialog";
+
+    frmProjectList::Load(*main);
+    ASSERT_NE(frmProjectList::Instance(), nullptr);
+    QLabel* label = frmProjectList::Instance()->lblProject();
+    EXPECT_GE(label->width(), label->sizeHint().width());
+    EXPECT_GE(label->height(), label->sizeHint().height());
+    EXPECT_LE(label->geometry().right(), frmProjectList::Instance()->width());
 }
 
 // Exit ends the program's event loop even while a window that is no child of the main
