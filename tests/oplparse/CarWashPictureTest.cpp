@@ -175,3 +175,18 @@ TEST_F(CarWashPicture, ReopeningShowsEveryLinkBetweenTheSameShapesWithItsEndsWhe
         EXPECT_NEAR(now.ey, was.ey, 1e-6) << was << " now " << now;
     }
 }
+
+// A state change is drawn from the process: the consumption of the input state begins at
+// the process (where its head is drawn) and the result ends at the output state.
+TEST_F(CarWashPicture, AStateChangeRunsFromTheInputStateIntoTheProcessAndOnIntoTheOutput) {
+    type("Washing changes Car from dirty to clean.");
+    std::map<std::string, std::pair<std::string, std::string>> ends;
+    for (const drawing::Shape& s : page().ShapesInOrder()) {
+        if (!s.Is1D() || s.Connects().Count() != 2) continue;
+        ends[s.MasterName()] = {s.Connects().Item(1).ToSheet().Text(),
+                                s.Connects().Item(2).ToSheet().Text()};
+    }
+    using Ends = std::pair<std::string, std::string>;
+    EXPECT_EQ(ends["Consumer"], (Ends{"Washing", "dirty"}));
+    EXPECT_EQ(ends["Yielder"], (Ends{"Washing", "clean"}));
+}
