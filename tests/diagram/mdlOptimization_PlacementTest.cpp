@@ -19,15 +19,20 @@ class Placement : public ::testing::Test {
 protected:
     testsupport::TempDatabase db;
 
-    RowId shapeAt(double x, double y, const std::string& sd = "0", const std::string& project = "") {
+    RowId shapeAt(double x, double y, const std::string& sd = "0", const std::string& project = "",
+                  double w = 1, double h = 0.5) {
         testsupport::ShapeSpec s;
         s.name = "T";
         s.pinX = x;
         s.pinY = y;
+        s.width = w;
+        s.height = h;
         s.sd = sd;
         s.project = project;
         return insertShape(s);
     }
+    // A shape of the given size in the current diagram.
+    void boxAt(double x, double y, double w, double h) { shapeAt(x, y, "0", "", w, h); }
 };
 
 void ExpectPoint(const PagePoint& p, double x, double y, int step) {
@@ -52,40 +57,23 @@ TEST_F(Placement, FreePositionWalksDownTheMarginThenAlongTheBottom) {
 }
 
 TEST_F(Placement, ThingsDroppedIntoAFullPageNeverCoverEachOther) {
-    std::vector<mdlOptimization::PageBox> placed;
-    for (int i = 0; i < 40; ++i) {
+    using mdlOptimization::PageBox;
+    std::vector<PageBox> placed;
+    // Each new thing of the usual size, stored where it was put; answers its box.
+    auto dropThing = [&] {
         const PagePoint p = FindFreePosition(13, 13);
-        const auto box = mdlOptimization::PageBox::Around(p.X, p.Y, 1.5, 0.75);
-        for (const auto& other : placed) ASSERT_FALSE(box.Overlaps(other)) << "drop " << i;
+        boxAt(p.X, p.Y, 1.5, 0.75);
+        return PageBox::Around(p.X, p.Y, 1.5, 0.75);
+    };
+    for (int i = 0; i < 40; ++i) {
+        const PageBox box = dropThing();
+        for (const PageBox& other : placed) ASSERT_FALSE(box.Overlaps(other)) << "drop " << i;
         placed.push_back(box);
-        testsupport::ShapeSpec s;
-        s.name = "T" + std::to_string(i);
-        s.pinX = p.X;
-        s.pinY = p.Y;
-        s.width = 1.5;
-        s.height = 0.75;
-        insertShape(s);
     }
     // A large container in the way of the walk is gone round, not covered.
-    testsupport::ShapeSpec big;
-    big.name = "Big";
-    big.pinX = 4;
-    big.pinY = -20;
-    big.width = 8;
-    big.height = 3;
-    insertShape(big);
-    for (int i = 0; i < 12; ++i) {
-        const PagePoint p = FindFreePosition(13, 13);
-        const auto box = mdlOptimization::PageBox::Around(p.X, p.Y, 1.5, 0.75);
-        EXPECT_FALSE(box.Overlaps(mdlOptimization::PageBox::Around(4, -20, 8, 3))) << i;
-        testsupport::ShapeSpec s;
-        s.name = "U" + std::to_string(i);
-        s.pinX = p.X;
-        s.pinY = p.Y;
-        s.width = 1.5;
-        s.height = 0.75;
-        insertShape(s);
-    }
+    boxAt(4, -20, 8, 3);
+    for (int i = 0; i < 12; ++i)
+        EXPECT_FALSE(dropThing().Overlaps(PageBox::Around(4, -20, 8, 3))) << i;
 }
 
 TEST_F(Placement, OnlyTheCurrentDiagramOfTheOpenSystemCounts) {

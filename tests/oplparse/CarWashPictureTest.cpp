@@ -7,7 +7,7 @@
 #include "oplparse/frmOPL.h"
 #include "platform/drawing/Drawing.h"
 #include "store/Globals.h"
-#include "tests/diagram/EditingFixture.h"
+#include "tests/oplparse/TypingFixture.h"
 #include "tests/support/QtTestApp.h"
 
 #include <gtest/gtest.h>
@@ -31,29 +31,8 @@ std::ostream& operator<<(std::ostream& os, const LinkPicture& l) {
               << "," << l.ey << ")";
 }
 
-class CarWashPicture : public testsupport::Editing {
+class CarWashPicture : public testsupport::Typing {
 protected:
-    std::unique_ptr<frmOPL> form;
-
-    void SetUp() override {
-        testsupport::EnsureQtApplication();
-        Editing::SetUp();
-        form = std::make_unique<frmOPL>();
-        mdlOPL::GenerateOPL("");
-        prompts.onFailure = [](const std::string& what) { ADD_FAILURE() << what; };
-    }
-    void TearDown() override {
-        form.reset();
-        Editing::TearDown();
-    }
-
-    void type(const std::string& sentence) {
-        form->txtOPL_GotFocus();
-        form->TextBox().SetText(form->TextBox().Text() + "\r\n" + sentence);
-        int enter = 13;
-        form->txtOPL_KeyPress(enter);
-    }
-
     void typeCarWash() {
         for (const char* sentence :
              {"Washing changes Car from dirty to clean.",

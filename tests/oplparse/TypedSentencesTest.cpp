@@ -6,7 +6,7 @@
 #include "oplparse/frmOPL.h"
 #include "platform/drawing/Drawing.h"
 #include "store/Globals.h"
-#include "tests/diagram/EditingFixture.h"
+#include "tests/oplparse/TypingFixture.h"
 #include "tests/support/QtTestApp.h"
 
 #include <QTextEdit>
@@ -19,32 +19,8 @@ namespace {
 
 using testsupport::queryRows;
 
-class TypedSentences : public testsupport::Editing {
+class TypedSentences : public testsupport::Typing {
 protected:
-    std::unique_ptr<frmOPL> form;
-
-    void SetUp() override {
-        testsupport::EnsureQtApplication();
-        Editing::SetUp();
-        form = std::make_unique<frmOPL>();
-        mdlOPL::GenerateOPL("");
-        prompts.onFailure = [](const std::string& what) { ADD_FAILURE() << what; };
-    }
-    void TearDown() override {
-        form.reset();
-        Editing::TearDown();
-    }
-
-    std::string text() { return form->TextBox().Text(); }
-
-    // The modeller clicks into the box, types at its end and presses Enter.
-    void type(const std::string& sentence) {
-        form->txtOPL_GotFocus();
-        form->TextBox().SetText(text() + "\r\n" + sentence);
-        int enter = 13;
-        form->txtOPL_KeyPress(enter);
-    }
-
     // Shapes of the current diagram as "name:type" (inside "parent/"), in row order.
     std::vector<std::string> shapes() {
         std::vector<std::string> out;
