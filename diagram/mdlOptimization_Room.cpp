@@ -13,9 +13,10 @@ namespace mdlOptimization {
 
 namespace {
 
-// Room kept between inner things and their container's edges, and below its name.
+// Room kept between inner things, and from their container's edges; the band at the top
+// of a container holds its name (drawn 0.5 inch in, 0.31 inch high).
 constexpr double kInnerGap = 0.25;
-constexpr double kNameBand = 0.5;
+constexpr double kNameBand = 0.9;
 // A container grows to the right until it holds this many columns, then downwards.
 constexpr int kColumnsBeforeGrowingDown = 3;
 // Enough growth for any container to hold one more inner thing.
@@ -55,6 +56,11 @@ std::vector<PageBox> TakenInside(const PageBox& container, RowId id) {
     for (const PageBox& b : StoredBoxes(id))
         if (!b.Holds(container)) taken.push_back(b);
     return taken;
+}
+
+std::vector<PageBox> Inflated(std::vector<PageBox> boxes, double by) {
+    for (PageBox& b : boxes) b = {b.left - by, b.right + by, b.bottom - by, b.top + by};
+    return boxes;
 }
 
 // The shapes on the open page that the container covers go to free places, each carrying
@@ -98,11 +104,15 @@ void PlaceInsideContainer(drawing::Page& page, const drawing::Shape& container,
     bool grown = false;
     for (int growth = 0; growth <= kMostGrowths; ++growth) {
         const PageBox box = BoxOf(container);
-        const PageBox room{box.left + kInnerGap, box.right - kInnerGap, box.bottom + kInnerGap,
-                           box.top - kNameBand};
+        // The search is for the thing with half a gap around it, so that inner things keep
+        // a whole gap between them and from the container's edges.
+        const double half = kInnerGap / 2;
+        const PageBox room{box.left + half, box.right - half, box.bottom + half,
+                           box.top - kNameBand + half};
         // The first free place from the top left, where the name leaves room.
-        const PagePoint aim{room.left + w / 2, room.top - h / 2};
-        if (const auto p = NearestFreePoint(aim, w, h, TakenInside(box, id), &room)) {
+        const PagePoint aim{room.left + (w + kInnerGap) / 2, room.top - (h + kInnerGap) / 2};
+        if (const auto p = NearestFreePoint(aim, w + kInnerGap, h + kInnerGap,
+                                            Inflated(TakenInside(box, id), half), &room)) {
             inner.SetCells({{"PinX", p->X}, {"PinY", p->Y}});
             break;
         }
