@@ -153,6 +153,8 @@ void frmOPL::DropShapes(std::string strOriginName, std::string strOriginType,
     } else if (endNew) {
         setNextEnd();
         w->AddShape();
+        // The drop leaves the new end selected: it must not come before the origin.
+        w->DisSelectAll();
         endContainer.clear();  // the end is then taken by its name alone
     }
     w->FindShape("tblShape", strOriginName, "");

@@ -169,3 +169,12 @@ TEST_F(CarWashPicture, AStateChangeRunsFromTheInputStateIntoTheProcessAndOnIntoT
     EXPECT_EQ(ends["Consumer"], (Ends{"Washing", "dirty"}));
     EXPECT_EQ(ends["Yielder"], (Ends{"Washing", "clean"}));
 }
+
+// A sentence about a process already drawn keeps its kind: the new end is not taken for the
+// first selected shape (which would turn a result into a consumption).
+TEST_F(CarWashPicture, AResultTypedForAProcessAlreadyDrawnStaysAResult) {
+    type("Washing consumes Water.");
+    type("Washing yields Waste Water.");
+    EXPECT_EQ(links(OPMType::Yielder), (std::vector<std::string>{"Washing>Waste Water:yields"}));
+    EXPECT_EQ(links(OPMType::Consumer), (std::vector<std::string>{"Washing>Water:consumes"}));
+}
