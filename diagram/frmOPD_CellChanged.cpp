@@ -61,6 +61,18 @@ std::optional<double> StoredValue(RowId id, const std::string& column) {
 
 enum class Embedding { Unchanged, Changed, Undone };
 
+// Above 0 while a container carries its inner shapes along: those moves are the
+// container's, not the modeller's, so no inner shape is asked into another on the way
+// (a sibling's row may still hold its place from before the move).
+int gCarryingInnerShapes = 0;
+
+struct CarryingInnerShapes {
+    CarryingInnerShapes() { ++gCarryingInnerShapes; }
+    ~CarryingInnerShapes() { --gCarryingInnerShapes; }
+    CarryingInnerShapes(const CarryingInnerShapes&) = delete;
+    CarryingInnerShapes& operator=(const CarryingInnerShapes&) = delete;
+};
+
 // A thing or relation symbol moved: embedded in the innermost stored shape that now encloses
 // it (after the question), or freed onto the open page (without one).
 // The program's own placing (mayAsk false) only frees: it never asks to embed.
@@ -112,7 +124,10 @@ void StoreMoveWithInnerShapes(frmOPD& window, const drawing::Shape& S, RowId id,
     const std::optional<double> old = StoredValue(id, cell);
     mdlUpdate::UpdateShapeGeometry(S, cell);
     const double delta = old ? S.Cells(cell).ResultIU() - *old : 0;
-    if (delta != 0) mdlOptimization::MoveChildrenWithParent(id, window.myPage(), cell, delta);
+    if (delta != 0) {
+        const CarryingInnerShapes carrying;
+        mdlOptimization::MoveChildrenWithParent(id, window.myPage(), cell, delta);
+    }
     if (S.Exists()) mdlOptimization::RaiseInnerShapes(id, window.ThisDocument());
 }
 
@@ -161,7 +176,7 @@ void frmOPD::myPage_CellChanged(const drawing::Cell& Cell) {
     // The change belongs to this window's diagram, whichever diagram is current.
     mdlCascadingActions::WindowDiagramScope diagram(this);
     Embedding embedding = Embedding::Unchanged;
-    if ((thing || symbol) && (cell == "PinX" || cell == "PinY")) {
+    if ((thing || symbol) && (cell == "PinX" || cell == "PinY") && gCarryingInnerShapes == 0) {
         embedding = CheckEmbedding(*this, S, id, !placingShapes_);
         if (embedding == Embedding::Undone) return;
     }
