@@ -22,6 +22,7 @@ TEST(ResetGlobals, ResetsTheStateModulesKeepPrivately) {
 
     EXPECT_EQ(mdlOPL::AttachedTextBox(), nullptr);
     EXPECT_NE(oplwindow::Height(), 1234);
+    EXPECT_FALSE(ZoomTransaction::Failed());
     EXPECT_NE(ZoomTransaction::Insert("INSERT INTO tblShape (Name, Type, ParentID, SD, Project)"
                                       " VALUES ('Car', 1, -1, '0', 'System1')"),
               kNoRow);
