@@ -33,6 +33,10 @@ namespace {
 MDIForm1* gInstance = nullptr;
 std::string gProgramFolderOverride;
 int gScreenHeightOverride = 0;
+const StateReset kReset{[] {
+    gProgramFolderOverride.clear();
+    gScreenHeightOverride = 0;
+}};
 
 }  // namespace
 
