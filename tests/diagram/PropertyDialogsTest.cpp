@@ -382,3 +382,138 @@ TEST_F(Dialogs, SwapShapeIDBindsEveryShapeToItsCopyInTheOpenSystem) {
 }
 
 }  // namespace
+
+// ---- Renames that would merge, stray edits ----------------------------------------------
+
+namespace {
+
+TEST_F(Dialogs, ARenameToANameInUseIsRefusedAndTheOtherStepsStillRun) {
+    const RowId water = thing("Water", OPMType::Object, "0", kNoRow, 2);
+    const RowId steam = thing("Steam", OPMType::Object, "0", kNoRow, 8);
+    const RowId lamp = thing("Lamp", OPMType::Object, "0", kNoRow, 5);
+    const RowId lampOn = thing("on", OPMType::State, "0", lamp, 4.6);
+    const RowId off = thing("off", OPMType::State, "0", lamp, 5.4);
+    draw(window, 0);
+    struct Case {
+        RowId row;
+        const char* typed;
+        const char* refused;  // the message's text, or "" when the rename goes through
+        const char* stored;
+    };
+    const Case cases[] = {
+        {water, "steam", "Object Steam already exists!", "Water"},
+        {lampOn, "OFF", "State OFF already exists!", "on"},
+        {water, "WATER", "", "WATER"},  // its own name in other capitals
+        {lampOn, "On", "", "On"},
+    };
+    for (const Case& c : cases) {
+        frmTextPlacement& d = openShape(on(window, c.row));
+        d.txtName()->setText(c.typed);
+        d.cmbHorizontal()->setCurrentIndex(4);
+        if (*c.refused) prompts.expectMessage(c.refused);
+        d.cmdOkay_Click();
+        if (*c.refused) {
+            EXPECT_EQ(prompts.messages.back().icon, ui::Icon::Critical) << c.typed;
+        }
+        EXPECT_EQ(cellOf("tblShape", c.row, "Name").toString(), c.stored) << c.typed;
+        EXPECT_EQ(on(window, c.row).Text(), c.stored) << c.typed;
+        EXPECT_EQ(cellOf("tblShape", c.row, "Horizontal").toInt(), 4) << c.typed;
+    }
+    EXPECT_EQ(cellOf("tblShape", steam, "Name").toString(), "Steam");
+    EXPECT_EQ(cellOf("tblShape", off, "Name").toString(), "off");
+    EXPECT_EQ(countRows("tblShape", "Name = 'Steam'"), 1);
+}
+
+TEST_F(Dialogs, AStateRenameAndAStateLinkEditTouchOnlyThatObjectsState) {
+    addDiagram(1, "0.1");
+    // Lamp and Fan both have a state "on"; Lamp is shown in both diagrams.
+    const RowId lamp0 = thing("Lamp", OPMType::Object, "0", kNoRow, 2);
+    const RowId lampOn0 = thing("on", OPMType::State, "0", lamp0, 2);
+    const RowId fan0 = thing("Fan", OPMType::Object, "0", kNoRow, 8);
+    const RowId fanOn0 = thing("on", OPMType::State, "0", fan0, 8);
+    const RowId lamp1 = thing("Lamp", OPMType::Object, "0.1", kNoRow, 2);
+    const RowId lampOn1 = thing("on", OPMType::State, "0.1", lamp1, 2);
+    const RowId fan1 = thing("Fan", OPMType::Object, "0.1", kNoRow, 8);
+    const RowId fanOn1 = thing("on", OPMType::State, "0.1", fan1, 8);
+    const RowId switching0 = thing("Switching", OPMType::Process, "0", kNoRow, 5);
+    const RowId switching1 = thing("Switching", OPMType::Process, "0.1", kNoRow, 5);
+    LinkSpec spec;
+    spec.type = OPMType::Yielder;
+    spec.verb = "yields";
+    spec.origin = switching0;
+    spec.end = lampOn0;
+    const RowId toLamp0 = insertLink(spec);
+    spec.end = fanOn0;
+    const RowId toFan0 = insertLink(spec);
+    spec.sd = "0.1";
+    spec.origin = switching1;
+    spec.end = lampOn1;
+    const RowId toLamp1 = insertLink(spec);
+    spec.end = fanOn1;
+    const RowId toFan1 = insertLink(spec);
+    frmOPD* one = frmOPD::Create();
+    gOPDWindows = {window, one};
+    draw(window, 0);
+    draw(one, 1);
+
+    // The diagram list names the diagrams of Lamp's "on" only.
+    frmTextPlacement& listed = openShape(on(window, lampOn0));
+    EXPECT_EQ(listed.cmbSDs()->count(), 2);
+    listed.cmdCancel_Click();
+
+    frmConnectorText& link = openLink(on(window, toLamp0, RowKind::Link));
+    link.cmbEnd()->setCurrentIndex(3);
+    link.cmdAccept_Click();
+    for (RowId r : {toLamp0, toLamp1})
+        EXPECT_EQ(cellOf("tblConnector", r, "EndCardinality").toString(), "m") << r;
+    for (RowId r : {toFan0, toFan1})
+        EXPECT_EQ(cellOf("tblConnector", r, "EndCardinality").toString(), "") << r;
+    EXPECT_EQ(on(one, toLamp1, RowKind::Link).Data3(), "m");
+    EXPECT_EQ(on(one, toFan1, RowKind::Link).Data3(), "");
+
+    frmTextPlacement& d = openShape(on(window, lampOn0));
+    d.txtName()->setText("lit");
+    d.cmdOkay_Click();
+    for (RowId r : {lampOn0, lampOn1}) EXPECT_EQ(cellOf("tblShape", r, "Name").toString(), "lit");
+    for (RowId r : {fanOn0, fanOn1}) EXPECT_EQ(cellOf("tblShape", r, "Name").toString(), "on");
+    EXPECT_EQ(on(one, lampOn1).Text(), "lit");
+    EXPECT_EQ(on(window, fanOn0).Text(), "on");
+    EXPECT_EQ(on(one, fanOn1).Text(), "on");
+}
+
+TEST_F(Dialogs, ReverseStateOrderMovesOnlyTheStates) {
+    const RowId tank = thing("Tank", OPMType::Object, "0", kNoRow, 6);
+    const RowId a = thing("a", OPMType::State, "0", tank, 5.4);
+    const RowId b = thing("b", OPMType::State, "0", tank, 6.6);
+    const RowId valve = thing("Valve", OPMType::Object, "0", tank, 6.9);
+    draw(window, 0);
+    const double valveAt = cell(on(window, valve), "PinX");
+
+    frmTextPlacement& d = openShape(on(window, tank));
+    d.chkReverse()->setChecked(true);
+    d.cmdOkay_Click();
+    EXPECT_LT(cellOf("tblShape", b, "PinX").toDouble(), cellOf("tblShape", a, "PinX").toDouble());
+    EXPECT_DOUBLE_EQ(cellOf("tblShape", valve, "PinX").toDouble(), 6.9);
+    EXPECT_DOUBLE_EQ(cell(on(window, valve), "PinX"), valveAt);
+}
+
+TEST_F(Dialogs, EssenceSetsTheLabelEverywhereAndARenamedObjectIsLearnt) {
+    addDiagram(1, "0.1");
+    const RowId car0 = thing("Car", OPMType::Object, "0");
+    const RowId car1 = thing("Car", OPMType::Object, "0.1");
+    frmOPD* one = frmOPD::Create();
+    gOPDWindows = {window, one};
+    draw(window, 0);
+    draw(one, 1);
+    frmTextPlacement& d = openShape(on(window, car0));
+    d.optPhysical()->setChecked(true);
+    d.txtName()->setText("Trucks");
+    d.cmdOkay_Click();
+    for (const drawing::Shape& s : {on(window, car0), on(one, car1)}) {
+        EXPECT_EQ(s.Cells("User.OPDType").ResultStr(), "Physical Object");
+        EXPECT_EQ(cell(s, "User.Type"), OPMType::PhysicalObject);
+    }
+    EXPECT_EQ(countRows("tblNoun", "SingleForm = 'Truck' AND PluralForm = 'Trucks'"), 1);
+}
+
+}  // namespace

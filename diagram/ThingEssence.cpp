@@ -1,0 +1,30 @@
+#include "diagram/ThingEssence.h"
+
+#include "platform/drawing/Drawing.h"
+#include "store/mdlOPMHelpers.h"
+
+namespace thingessence {
+
+int InnerLineColour(int type) {
+    switch (type) {
+        case OPMType::Object:
+        case OPMType::Process: return 1;
+        case OPMType::PhysicalObject: return 3;
+        case OPMType::PhysicalProcess: return 4;
+        default: return -1;
+    }
+}
+
+void Show(const drawing::Shape& shape, int type) {
+    try {
+        shape.Cells("User.Type").SetResultIU(type);
+        // The label names the kind in messages and in the row written for the shape.
+        shape.Cells("User.OPDType").SetResultStr(mdlOPMHelpers::TypeNameFromCode(type));
+        const int colour = InnerLineColour(type);
+        if (colour >= 0 && shape.SubShapeCount() >= 2)
+            shape.Shapes(2).Cells("LineColor").SetResultIU(colour);
+    } catch (const drawing::Error&) {
+    }
+}
+
+}  // namespace thingessence
