@@ -8,6 +8,7 @@
 #include "mainwindow/frmProjectList.h"
 #include "mainwindow/mdlSystemExport.h"
 #include "store/Globals.h"
+#include "tests/support/FailingCommit.h"
 #include "tests/support/MainWindowFixture.h"
 #include "tests/support/PromptScript.h"
 #include "tests/support/QtTestApp.h"
@@ -269,18 +270,102 @@ TEST_F(SystemCommands, PurgeRemovesOnlyTheMarkedSystems) {
     EXPECT_EQ(countRows("tblShape"), 1);
 }
 
-TEST_F(SystemCommands, PurgeAllEmptiesBothTablesWithoutAQuestionAndOpensSystem1) {
+TEST_F(SystemCommands, PurgeAllAsksFirstThenEmptiesBothTablesAndOpensSystem1) {
     const RowId car = shapeOf("Car", "Garage");
     insertLink(car, car, OPMType::Agent, "handles", "0", "Garage");
     shapeOf("Old", "Scrap", true);
     start();
     ASSERT_GT(pageShapes(), 0);
-    PromptScript script;  // no question, no message
+    PromptScript script;
+    script.expectMessage("Delete all systems?", ui::Answer::Cancel);
+    script.expectMessage("Delete all systems?", ui::Answer::OK);
+    main->Item("mnuPurgeAll")->trigger();
+    EXPECT_EQ(script.messages.at(0).icon, ui::Icon::Exclamation);
+    EXPECT_EQ(script.messages.at(0).buttons, ui::Buttons::OKCancel);
+    EXPECT_EQ(countRows("tblShape"), 2);
+    EXPECT_EQ(countRows("tblConnector"), 1);
+    EXPECT_EQ(gSystemName, "Garage");
     main->Item("mnuPurgeAll")->trigger();
     EXPECT_EQ(countRows("tblShape"), 0);
     EXPECT_EQ(countRows("tblConnector"), 0);
     EXPECT_EQ(gSystemName, "System1");
     EXPECT_EQ(pageShapes(), 0);
+}
+
+TEST_F(SystemCommands, ADeletedSystemStaysDeleted) {
+    shapeOf("Car", "Garage", true);
+    shapeOf("Bus", "Depot");
+    // One diagram of Depot holds only a row marked deleted.
+    ShapeSpec gone;
+    gone.name = "Ghost";
+    gone.project = "Depot";
+    gone.sd = "0.1";
+    gone.iSD = 1;
+    gone.deleteStatus = true;
+    insertShape(gone);
+    start();
+    ASSERT_EQ(gSystemName, "Depot");
+    // Nothing marked deleted is drawn or listed among the diagrams.
+    EXPECT_EQ(pageShapes(), 1);
+    EXPECT_EQ(gSDTable.size(), 1u);
+
+    PromptScript script;
+    script.expectInput("", " Garage ");
+    script.expectMessage("A system named Garage already exists.\r\nPlease try again");
+    systemcommands::mnuNew_Click(*main);  // Depot has shapes: closed, System1 opened
+    EXPECT_EQ(script.messages.at(0).icon, ui::Icon::Critical);
+    EXPECT_EQ(gSystemName, "System1");
+    EXPECT_EQ(main->Caption(), "  System1 - Thornquistal");
+    EXPECT_EQ(pageShapes(), 0);
+    EXPECT_EQ(countRows("tblShape", "Project = 'Garage' AND DeleteStatus = TRUE"), 1);
+}
+
+TEST_F(SystemCommands, RenameTrimsAndRefusesANameInUseInAnyCase) {
+    const RowId car = shapeOf("Car", "Garage");
+    shapeOf("Old", "Ärger", true);
+    const RowId bus = shapeOf("Bus", "Depot");
+    start();
+    ASSERT_EQ(gSystemName, "Depot");
+    struct Case {
+        const char* typed;
+        const char* refused;  // the name in the message, "" when the rename goes through
+        const char* name;     // the open system's name afterwards
+    };
+    const Case cases[] = {
+        {"  garage ", "garage", "Depot"},
+        {"ärger", "ärger", "Depot"},  // a deleted system's name, in other letters' case
+        {"   ", "", "Depot"},
+        {" DEPOT ", "", "DEPOT"},  // its own name in other capitals
+        {"  Bus Depot  ", "", "Bus Depot"},
+    };
+    for (const Case& c : cases) {
+        PromptScript script;
+        script.expectInput("Type a new system name", c.typed);
+        if (*c.refused) {
+            script.expectMessage(std::string("A system named ") + c.refused +
+                                 " already exists.\r\nPlease try again");
+        }
+        systemcommands::mnuRename_Click(*main);
+        EXPECT_EQ(gSystemName, c.name) << c.typed;
+        EXPECT_EQ(main->Caption(), "  " + std::string(c.name) + " - Thornquistal") << c.typed;
+        EXPECT_EQ(cellOf("tblShape", bus, "Project").toString(), c.name) << c.typed;
+    }
+    EXPECT_EQ(cellOf("tblShape", car, "Project").toString(), "Garage");
+    EXPECT_EQ(countRows("tblShape", "Project = 'Ärger'"), 1);
+}
+
+TEST_F(SystemCommands, AFailedCommitIsReportedAndTheCommandGoesNoFurther) {
+    const RowId bus = shapeOf("Bus", "Depot");
+    start();
+    MakeShapeCommitsFail();
+    PromptScript script;
+    script.expectInput("Type a new system name", "Garage");
+    script.expectMessage("The model database did not accept the change");
+    systemcommands::mnuRename_Click(*main);
+    EXPECT_EQ(script.messages.at(0).icon, ui::Icon::Critical);
+    EXPECT_EQ(gSystemName, "Depot");
+    EXPECT_EQ(main->Caption(), "  Depot - Thornquistal");
+    (void)bus;
 }
 
 // ---- Export ------------------------------------------------------------------------------
