@@ -390,30 +390,122 @@ protected:
     }
 };
 
-TEST_F(SystemExport, WritesOneFilePerTableWithHeaderRowsAndCrLf) {
+// A CSV reader as spreadsheets read the files: fields separated by ",", records by CR LF;
+// a quoted field may hold commas, doubled quotes and line breaks. Each cell keeps whether it
+// was quoted, so that empty text ("") and a missing value (nothing) stay apart.
+struct CsvCell {
+    std::string text;
+    bool quoted = false;
+};
+using CsvTable = std::vector<std::vector<CsvCell>>;
+
+CsvTable ReadCsv(const std::string& in) {
+    CsvTable table;
+    std::vector<CsvCell> record;
+    CsvCell cell;
+    size_t i = 0;
+    auto endField = [&] {
+        record.push_back(cell);
+        cell = CsvCell{};
+    };
+    while (i < in.size()) {
+        const char c = in[i];
+        if (cell.text.empty() && !cell.quoted && c == '"') {
+            cell.quoted = true;
+            for (++i; i < in.size(); ++i) {
+                if (in[i] != '"') {
+                    cell.text += in[i];
+                } else if (i + 1 < in.size() && in[i + 1] == '"') {
+                    cell.text += '"';
+                    ++i;
+                } else {
+                    break;
+                }
+            }
+            ++i;  // the closing quote
+        } else if (c == ',') {
+            endField();
+            ++i;
+        } else if (c == '\r' && i + 1 < in.size() && in[i + 1] == '\n') {
+            endField();
+            table.push_back(record);
+            record.clear();
+            i += 2;
+        } else {
+            cell.text += c;
+            ++i;
+        }
+    }
+    EXPECT_TRUE(record.empty() && cell.text.empty()) << "the last record ends in CR LF";
+    return table;
+}
+
+// The table's rows of the system as the export must show them: names, then values.
+CsvTable Expected(const std::string& table, const std::string& system) {
+    CsvTable expected;
+    std::vector<CsvCell> header;
+    const auto names =
+        queryRows("SELECT name FROM pragma_table_info('" + table + "') ORDER BY cid");
+    for (const db::Value& name : names.at(0)) header.push_back({name.toString(), false});
+    expected.push_back(header);
+    const auto rows = queryRows("SELECT * FROM " + table + " WHERE Project = " + db::SqlText(system));
+    for (size_t r = 0; !rows.empty() && r < rows[0].size(); ++r) {
+        std::vector<CsvCell> line;
+        for (const auto& column : rows) {
+            const db::Value& v = column[r];
+            line.push_back({v.toString(), v.kind() == db::Value::Kind::Text});
+        }
+        expected.push_back(line);
+    }
+    return expected;
+}
+
+void ExpectSameTable(const CsvTable& read, const CsvTable& expected, const std::string& what) {
+    ASSERT_EQ(read.size(), expected.size()) << what;
+    for (size_t r = 0; r < read.size(); ++r) {
+        ASSERT_EQ(read[r].size(), expected[r].size()) << what << " line " << r;
+        for (size_t c = 0; c < read[r].size(); ++c) {
+            EXPECT_EQ(read[r][c].text, expected[r][c].text) << what << " " << r << "," << c;
+            // Text that needs quotes, and empty text, are quoted; a missing value is not.
+            const std::string& t = expected[r][c].text;
+            const bool needsQuotes =
+                expected[r][c].quoted &&
+                (t.empty() || t.find_first_of(",\"\r\n") != std::string::npos);
+            if (needsQuotes) {
+                EXPECT_TRUE(read[r][c].quoted) << what << " " << r << "," << c;
+            }
+            if (!expected[r][c].quoted) {
+                EXPECT_FALSE(read[r][c].quoted) << what << " " << r << "," << c;
+            }
+        }
+    }
+}
+
+TEST_F(SystemExport, EachTableIsWrittenAsCsvThatReadsBackCellByCell) {
     ShapeSpec spec;
-    spec.name = "Car, blue";
+    spec.name = "Car, \"blue\"";
     spec.project = "Garage";
     spec.iSD = 0;
     spec.pinX = 2.5;
     spec.zoomStatus = true;
     const RowId car = insertShape(spec);
-    const RowId road = shapeOf("Road", "Garage");
+    const RowId road = shapeOf("Road\r\nSide", "Garage");
+    const RowId mill = shapeOf("Mühle, Straße", "Garage");
     shapeOf("Bus", "Depot");
-    const RowId link = insertLink(car, road, OPMType::Agent, "handles", "0", "Garage");
+    LinkSpec link;
+    link.origin = car;
+    link.end = road;
+    link.verb = "handles";
+    link.project = "Garage";
+    link.connectorText = "";
+    link.probability = "0.5";
+    insertLink(link);
+    link.end = mill;
+    link.verb = "says \"hi\"\nthen";
+    insertLink(link);
+    // A missing value, not empty text.
+    queryRows("UPDATE tblConnector SET EndCardinality = NULL WHERE Project = 'Garage'");
     gSystemName = "Garage";
-
-    std::string text;
-    ASSERT_TRUE(mdlSystemExport::ExportTableText("tblShape", text));
-    const std::string header =
-        "ID,Name,VisioName,Type,ParentID,SD,Project,PinX,PinY,Width,Height,CharSize,iSD,"
-        "iZoomedSD,ZoomStatus,DeleteStatus,Non_Comprehensive,Vertical,Horizontal\r\n";
-    const std::string carLine = std::to_string(car) +
-                                ",Car, blue,Object,1,-1,0,Garage,2.5,2,1,0.5,0.1667,0,0,True,"
-                                "False,False,1,1\r\n";
-    EXPECT_EQ(text.substr(0, header.size()), header);
-    EXPECT_EQ(text.substr(header.size(), carLine.size()), carLine);
-    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3);  // header and two rows
 
     PromptScript script;
     script.expectMessage("System Writing - successful\r\nExport System?", ui::Answer::OK);
@@ -422,28 +514,19 @@ TEST_F(SystemExport, WritesOneFilePerTableWithHeaderRowsAndCrLf) {
     EXPECT_EQ(script.messages.at(0).title, "Thronquistal 0.1");
     EXPECT_EQ(script.messages.at(1).title, "Thronquistal 0.1");
     const std::string shapes = file("Thornquistal_Garage_tblShape.txt");
-    EXPECT_EQ(shapes, "\"" + text + "\"\r\n");
+    EXPECT_EQ(shapes.substr(0, 8), "ID,Name,");  // no quote around the whole file
+    ExpectSameTable(ReadCsv(shapes), Expected("tblShape", "Garage"), "tblShape");
     const std::string links = file("Thornquistal_Garage_tblConnector.txt");
-    EXPECT_EQ(links.substr(0, 13), "\"ID,OriginID,");
-    EXPECT_NE(links.find("\r\n" + std::to_string(link) + "," + std::to_string(car) + "," +
-                         std::to_string(road) + ",handles,Agent,,11,0,Garage,,,1,11,"),
-              std::string::npos)
-        << links;
-    EXPECT_EQ(links.substr(links.size() - 3), "\"\r\n");
+    ExpectSameTable(ReadCsv(links), Expected("tblConnector", "Garage"), "tblConnector");
+    EXPECT_NE(shapes.find(",2.5,"), std::string::npos);  // a real, point as separator
+    EXPECT_NE(shapes.find(",True,False,"), std::string::npos);
+    EXPECT_NE(links.find(",\"\","), std::string::npos);  // empty text
+    EXPECT_NE(links.find(",,"), std::string::npos);      // the missing value
 }
 
-TEST_F(SystemExport, ASystemWithoutLinksOrACancelledQuestionWritesNothing) {
+TEST_F(SystemExport, ASystemWithoutLinksWritesAHeaderOnlyLinkFileACancelledQuestionNothing) {
     shapeOf("Car", "Tom's");
     gSystemName = "Tom's";
-    {
-        PromptScript script;
-        script.expectMessage("System Export - failed\r\nPlease try again");
-        systemcommands::mnuExportToTable_Click();
-        EXPECT_EQ(script.messages.at(0).icon, ui::Icon::Critical);
-    }
-    insertLink(insertShape("A", OPMType::Object, "0", "Tom's"),
-               insertShape("B", OPMType::Object, "0", "Tom's"), OPMType::Agent, "handles", "0",
-               "Tom's");
     {
         PromptScript script;
         script.expectMessage("Export System?", ui::Answer::Cancel);
@@ -456,7 +539,17 @@ TEST_F(SystemExport, ASystemWithoutLinksOrACancelledQuestionWritesNothing) {
         script.expectMessage("System Export - successful");
         systemcommands::mnuExportToTable_Click();
     }
-    EXPECT_TRUE(std::filesystem::exists("Thornquistal_Tom's_tblShape.txt"));
+    ExpectSameTable(ReadCsv(file("Thornquistal_Tom's_tblShape.txt")), Expected("tblShape", "Tom's"),
+                    "tblShape");
+    const CsvTable links = ReadCsv(file("Thornquistal_Tom's_tblConnector.txt"));
+    ASSERT_EQ(links.size(), 1u);
+    EXPECT_EQ(links[0].at(0).text, "ID");
+    // A system without shapes has nothing to export.
+    gSystemName = "Empty";
+    PromptScript script;
+    script.expectMessage("System Export - failed\r\nPlease try again");
+    systemcommands::mnuExportToTable_Click();
+    EXPECT_EQ(script.messages.at(0).icon, ui::Icon::Critical);
 }
 
 TEST_F(SystemExport, ANameThatIsNoFileNameIsReportedAndWritesNothing) {
