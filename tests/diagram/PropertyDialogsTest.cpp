@@ -339,7 +339,7 @@ TEST_F(Dialogs, TagsOfRelationsAndMutualRelations) {
     r.txtVerb()->setText("Many");
     r.cmdAccept_Click();
     EXPECT_EQ(cellOf("tblConnector", rel, "ConnectorText").toString(), "many");
-    EXPECT_EQ(on(window, rel, RowKind::Link).Text(), "m");
+    EXPECT_EQ(on(window, rel, RowKind::Link).Text(), "many");  // a tag is shown as stored
 
     frmConnectorText& m = openLink(on(window, mutual, RowKind::Link));
     EXPECT_FALSE(m.cmbOrigin()->isEnabled());
@@ -348,6 +348,15 @@ TEST_F(Dialogs, TagsOfRelationsAndMutualRelations) {
     m.cmdAccept_Click();
     EXPECT_EQ(cellOf("tblConnector", mutual, "ConnectorText").toString(), "is parked in");
     EXPECT_EQ(on(window, mutual, RowKind::Link).Text(), "is parked in");
+
+    // Only a whole cardinality field is shown by its sign.
+    frmConnectorText& c = openLink(on(window, rel, RowKind::Link));
+    c.cmbOrigin()->setEditText("Between 10..12");
+    c.txtVerb()->setText("has many optional parts");
+    c.cmbEnd()->setCurrentIndex(3);
+    c.cmdAccept_Click();
+    EXPECT_EQ(cellOf("tblConnector", rel, "OriginCardinality").toString(), "10..12");
+    EXPECT_EQ(on(window, rel, RowKind::Link).Text(), "10..12\nhas many optional parts\nm");
 }
 
 }  // namespace
