@@ -130,6 +130,11 @@ frmConnectorText* frmConnectorText::Instance() { return gDialog; }
 
 void frmConnectorText::Form_Load() {
     link_ = gObjOrigin;
+    try {
+        page_ = &link_.ContainingPage();
+    } catch (const drawing::Error&) {
+        page_ = nullptr;
+    }
     const int t = pagelookup::TypeOf(link_);
     std::string data1, data2, data3;
     try {

@@ -189,6 +189,11 @@ frmTextPlacement* frmTextPlacement::Instance() { return gDialog; }
 
 void frmTextPlacement::Form_Load() {
     shape_ = gObjOrigin;
+    try {
+        page_ = &shape_.ContainingPage();
+    } catch (const drawing::Error&) {
+        page_ = nullptr;
+    }
     const RowId id = pagelookup::RowIdOf(shape_);
     const int type = pagelookup::TypeOf(shape_);
 

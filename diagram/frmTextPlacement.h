@@ -42,6 +42,9 @@ public:
     QPushButton* cmdOkay() const { return cmdOkay_; }
 
     void Form_Load();
+    // What the dialog edits, kept from its loading: the shape and the page it lies on.
+    const drawing::Shape& EditedShape() const { return shape_; }
+    const drawing::Page* EditedPage() const { return page_; }
     void cmdOkay_Click();
     void cmdCancel_Click();
     void cmdSD_Click();
@@ -84,5 +87,6 @@ private:
     QPushButton* cmdSD_;
     QPushButton* cmdCancel_;
     QPushButton* cmdOkay_;
+    const drawing::Page* page_ = nullptr;
     bool unloaded_ = false;
 };

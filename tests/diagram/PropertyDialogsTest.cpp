@@ -526,3 +526,34 @@ TEST_F(Dialogs, EssenceSetsTheLabelEverywhereAndARenamedObjectIsLearnt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Dialogs, ADialogClosesWhenItsShapeIsDeletedOrItsWindowUnloaded) {
+    addDiagram(1, "0.1");
+    const RowId car = thing("Car", OPMType::Object, "0", kNoRow, 2);
+    const RowId driving = thing("Driving", OPMType::Process, "0", kNoRow, 8);
+    const RowId link = insertLink(car, driving, OPMType::Agent, "handles");
+    const RowId tank = thing("Tank", OPMType::Object, "0.1");
+    frmOPD* one = frmOPD::Create();
+    gOPDWindows = {window, one};
+    draw(window, 0);
+    draw(one, 1);
+
+    // The link goes with its end: its dialog closes.
+    openLink(on(window, link, RowKind::Link));
+    on(window, driving).Delete();
+    EXPECT_EQ(frmConnectorText::Instance(), nullptr);
+    EXPECT_EQ(countRows("tblConnector"), 0);
+    openShape(on(window, car));
+    on(window, car).Delete();
+    EXPECT_EQ(frmTextPlacement::Instance(), nullptr);
+
+    // A dialog on another page stays while this one changes; it closes with its window.
+    openShape(on(one, tank));
+    one->UnloadForm(0);
+    EXPECT_EQ(frmTextPlacement::Instance(), nullptr);
+    EXPECT_EQ(cellOf("tblShape", tank, "Name").toString(), "Tank");
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 // Open through the System List, Rename, Delete, Purge and Purge All; and Export > To Table
 // with the files it writes.
 #include "diagram/frmOPD.h"
+#include "diagram/frmTextPlacement.h"
 #include "mainwindow/MDIForm1.h"
 #include "mainwindow/MDIForm1_System.h"
 #include "mainwindow/OPLWindowAccess.h"
@@ -352,6 +353,16 @@ TEST_F(SystemCommands, RenameTrimsAndRefusesANameInUseInAnyCase) {
     }
     EXPECT_EQ(cellOf("tblShape", car, "Project").toString(), "Garage");
     EXPECT_EQ(countRows("tblShape", "Project = 'Ärger'"), 1);
+}
+
+TEST_F(SystemCommands, ClosingTheSystemClosesAPropertyDialog) {
+    shapeOf("Car", "Garage");
+    start();
+    gObjOrigin = gOPDWindows[0]->myPage().Shapes(1);
+    gOldShapeName = "Car";
+    ASSERT_NE(frmTextPlacement::Load(), nullptr);
+    main->CloseSystem();
+    EXPECT_EQ(frmTextPlacement::Instance(), nullptr);
 }
 
 TEST_F(SystemCommands, AFailedCommitIsReportedAndTheCommandGoesNoFurther) {
