@@ -435,31 +435,29 @@ TEST_F(Dialogs, ARenameToANameInUseIsRefusedAndTheOtherStepsStillRun) {
 
 TEST_F(Dialogs, AStateRenameAndAStateLinkEditTouchOnlyThatObjectsState) {
     addDiagram(1, "0.1");
-    // Lamp and Fan both have a state "on"; Lamp is shown in both diagrams.
-    const RowId lamp0 = thing("Lamp", OPMType::Object, "0", kNoRow, 2);
-    const RowId lampOn0 = thing("on", OPMType::State, "0", lamp0, 2);
-    const RowId fan0 = thing("Fan", OPMType::Object, "0", kNoRow, 8);
-    const RowId fanOn0 = thing("on", OPMType::State, "0", fan0, 8);
-    const RowId lamp1 = thing("Lamp", OPMType::Object, "0.1", kNoRow, 2);
-    const RowId lampOn1 = thing("on", OPMType::State, "0.1", lamp1, 2);
-    const RowId fan1 = thing("Fan", OPMType::Object, "0.1", kNoRow, 8);
-    const RowId fanOn1 = thing("on", OPMType::State, "0.1", fan1, 8);
-    const RowId switching0 = thing("Switching", OPMType::Process, "0", kNoRow, 5);
-    const RowId switching1 = thing("Switching", OPMType::Process, "0.1", kNoRow, 5);
-    LinkSpec spec;
-    spec.type = OPMType::Yielder;
-    spec.verb = "yields";
-    spec.origin = switching0;
-    spec.end = lampOn0;
-    const RowId toLamp0 = insertLink(spec);
-    spec.end = fanOn0;
-    const RowId toFan0 = insertLink(spec);
-    spec.sd = "0.1";
-    spec.origin = switching1;
-    spec.end = lampOn1;
-    const RowId toLamp1 = insertLink(spec);
-    spec.end = fanOn1;
-    const RowId toFan1 = insertLink(spec);
+    // Lamp and Fan both have a state "on" that Switching yields; both diagrams show all.
+    struct Rows {
+        RowId lampOn, fanOn, toLamp, toFan;
+    };
+    auto diagram = [this](const std::string& sd) {
+        Rows r{};
+        r.lampOn = thing("on", OPMType::State, sd, thing("Lamp", OPMType::Object, sd, kNoRow, 2), 2);
+        r.fanOn = thing("on", OPMType::State, sd, thing("Fan", OPMType::Object, sd, kNoRow, 8), 8);
+        LinkSpec spec;
+        spec.type = OPMType::Yielder;
+        spec.verb = "yields";
+        spec.sd = sd;
+        spec.origin = thing("Switching", OPMType::Process, sd, kNoRow, 5);
+        spec.end = r.lampOn;
+        r.toLamp = insertLink(spec);
+        spec.end = r.fanOn;
+        r.toFan = insertLink(spec);
+        return r;
+    };
+    const Rows d0 = diagram("0");
+    const Rows d1 = diagram("0.1");
+    const RowId lampOn0 = d0.lampOn, fanOn0 = d0.fanOn, toLamp0 = d0.toLamp, toFan0 = d0.toFan;
+    const RowId lampOn1 = d1.lampOn, fanOn1 = d1.fanOn, toLamp1 = d1.toLamp, toFan1 = d1.toFan;
     frmOPD* one = frmOPD::Create();
     gOPDWindows = {window, one};
     draw(window, 0);
