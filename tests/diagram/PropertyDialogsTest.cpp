@@ -543,9 +543,13 @@ TEST_F(Dialogs, ADialogClosesWhenItsShapeIsDeletedOrItsWindowUnloaded) {
     on(window, driving).Delete();
     EXPECT_EQ(frmConnectorText::Instance(), nullptr);
     EXPECT_EQ(countRows("tblConnector"), 0);
+    // Deleted by the modeller with the selection: the dialog's closing clears the selection.
     openShape(on(window, car));
-    on(window, car).Delete();
+    window->myPage().Select(on(window, car));
+    prompts.expectMessage("You are about to delete a shape.", ui::Answer::Yes);
+    window->myPage().DeleteSelection(drawing::DeleteBy::Modeller);
     EXPECT_EQ(frmTextPlacement::Instance(), nullptr);
+    EXPECT_TRUE(on(window, car).IsNothing());
 
     // A dialog on another page stays while this one changes; it closes with its window.
     openShape(on(one, tank));
