@@ -8,6 +8,7 @@
 #include "platform/drawing/Drawing.h"
 #include "store/Globals.h"
 #include "store/mdlCopies.h"
+#include "store/mdlMisc.h"
 #include "store/mdlOPMHelpers.h"
 #include "store/mdlStatement.h"
 
