@@ -376,7 +376,9 @@ TEST_F(SystemCommands, AFailedCommitIsReportedAndTheCommandGoesNoFurther) {
     EXPECT_EQ(script.messages.at(0).icon, ui::Icon::Critical);
     EXPECT_EQ(gSystemName, "Depot");
     EXPECT_EQ(main->Caption(), "  Depot - Thornquistal");
-    (void)bus;
+    // The refused commit undid the renaming of the rows too.
+    EXPECT_EQ(cellOf("tblShape", bus, "Project").toString(), "Depot");
+    EXPECT_EQ(countRows("tblShape", "Project = 'Garage'"), 0);
 }
 
 // ---- Export ------------------------------------------------------------------------------

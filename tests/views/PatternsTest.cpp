@@ -231,6 +231,9 @@ TEST_F(Patterns, AFailedCommitOfSaveAsIsReportedAndNotTakenForSuccess) {
     EXPECT_EQ(gSystemName, "System1");
     EXPECT_NE(mainWindow().Caption(), "  Copy - Thornquistal");
     EXPECT_EQ(cellOf("tblShape", id(shapeNamed("Car")), "Project").toString(), "System1");
+    // The refused commit took every copied row with it.
+    EXPECT_EQ(countRows("tblShape", "Project = 'Copy'"), 0);
+    EXPECT_EQ(countRows("tblConnector", "Project = 'Copy'"), 0);
 }
 
 TEST_F(Patterns, ADrawnPatternIsStoredInTheOtherSystemsDiagram) {
