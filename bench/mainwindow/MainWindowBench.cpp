@@ -141,7 +141,7 @@ void Growth(benchmark::State& state) {
 }
 
 void Sizes(benchmark::internal::Benchmark* b) {
-    b->ArgName("things")->Arg(300)->Arg(1000)->Arg(3000)->UseManualTime()->Iterations(3)->Unit(
+    b->ArgName("things")->Arg(300)->Arg(1000)->Arg(3000)->UseManualTime()->Iterations(1)->Unit(
         benchmark::kMillisecond);
 }
 

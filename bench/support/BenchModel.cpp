@@ -8,6 +8,8 @@
 #include "store/mdlOPMHelpers.h"
 #include "store/mdlStatement.h"
 
+#include <sqlite3.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -196,11 +198,35 @@ void CloseModel() {
     ResetGlobals();
 }
 
+namespace {
+// Every column of every row of a statement, read straight from SQLite; answers the rows.
+int ReadEveryColumn(const std::string& sql) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(gConnection.handle(), sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
+        Fail(sql);
+    int rows = 0;
+    size_t bytes = 0;
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        ++rows;
+        for (int c = 0; c < sqlite3_column_count(statement); ++c) {
+            switch (sqlite3_column_type(statement, c)) {
+                case SQLITE_INTEGER: bytes += static_cast<size_t>(sqlite3_column_int64(statement, c) & 1); break;
+                case SQLITE_FLOAT: bytes += sqlite3_column_double(statement, c) > 0 ? 1 : 0; break;
+                case SQLITE_TEXT: bytes += std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, c))).size(); break;
+                default: break;
+            }
+        }
+    }
+    sqlite3_finalize(statement);
+    return rows + static_cast<int>(bytes % 2);
+}
+}  // namespace
+
 void ScanDiagramRows() {
     const std::string where = " WHERE " + mdlStatement::CurrentDiagramCondition();
-    const auto shapes = mdlStatement::QueryRows("SELECT * FROM tblShape" + where);
-    const auto links = mdlStatement::QueryRows("SELECT * FROM tblConnector" + where);
-    if (shapes.empty() || links.empty()) Fail("scan");
+    if (ReadEveryColumn("SELECT * FROM tblShape" + where) +
+            ReadEveryColumn("SELECT * FROM tblConnector" + where) == 0)
+        Fail("scan");
 }
 
 void CopyDiagramRows() {

@@ -16,8 +16,8 @@ std::string OpenFreshModel(int things);
 // Closes gConnection and resets the shared state.
 void CloseModel();
 
-// The floors: one read of the current diagram's rows (both tables, every column) through
-// the statement channel, and one copy of them (inserted and rolled back).
+// The floors: one read of the current diagram's rows (both tables, every column, each value
+// taken as a number or a text), and one copy of them (inserted and rolled back).
 void ScanDiagramRows();
 void CopyDiagramRows();
 

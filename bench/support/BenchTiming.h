@@ -1,17 +1,24 @@
 #pragma once
-// Wall-clock timing of one action, for benchmarks that measure their floor in the same run
-// and report the ratio between the two.
+// Timing of one action, for benchmarks that measure their floor in the same run and report
+// the ratio between the two. The processor time of the process is measured, not the wall
+// clock: on a shared machine the wall clock counts the time spent waiting for a processor.
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <vector>
 
 namespace benchtiming {
 
+inline double ProcessSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 template <typename Action>
 double Seconds(Action&& action) {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ProcessSeconds();
     action();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return ProcessSeconds() - start;
 }
 
 // The median of `runs` timings: a shared machine makes single timings noisy.
