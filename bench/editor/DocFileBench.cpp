@@ -1,13 +1,14 @@
 // Saving, reading and painting a document of 1,000, 10,000 and 50,000 symbols (objects,
 // processes and the effect links between them), each against its floor in the same run:
 //   vyx_save_over_write   saving the file / writing the same bytes the same safe way
-//                         (a temporary file beside it, flushed, renamed into place)
+//                         (a temporary file beside it, flushed to disk, renamed into place)
 //   vyx_read_over_bytes   opening the file / reading its bytes
 //   vyx_save_50k_over_10k, vyx_read_50k_over_10k, vyx_paint_50k_over_10k
 //                         the same at 50,000 symbols over 10,000
 #include "SampleDocs.h"
 
 #include "bench/support/BenchTiming.h"
+#include "editor/archive/AtomicFile.h"
 #include "editor/archive/DocArchive.h"
 #include "editor/archive/DocFile.h"
 #include "editor/model/AppSettings.h"
@@ -23,7 +24,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,14 +62,7 @@ std::unique_ptr<CVyxDoc> LargeDoc(int symbols) {
 
 // The floor of a save: the same bytes, written as the save writes them.
 void WriteSafely(const std::vector<std::uint8_t>& bytes, const std::string& path) {
-    const std::string temp = path + ".saving";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-    }
-    std::filesystem::rename(temp, path);
+    if (archive::ReplaceFileContents(path, bytes) != archive::WriteResult::Written) std::abort();
 }
 
 double SaveSeconds(CVyxDoc& doc, const std::string& path) {
