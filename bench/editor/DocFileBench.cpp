@@ -7,6 +7,7 @@
 //                         the same at 50,000 symbols over 10,000
 #include "SampleDocs.h"
 
+#include "bench/support/BenchApplication.h"
 #include "bench/support/BenchTiming.h"
 #include "editor/archive/AtomicFile.h"
 #include "editor/archive/DocArchive.h"
@@ -15,7 +16,6 @@
 #include "editor/model/VyxDoc.h"
 #include "editor/view/CVyxView.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -44,14 +44,6 @@ std::string FilePath() {
         .string();
 }
 
-void EnsureApplication() {
-    static int argc = 1;
-    static char name[] = "bench_editor";
-    static char* argv[] = {name, nullptr};
-    if (QCoreApplication::instance()) return;
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static QApplication app(argc, argv);
-}
 
 std::unique_ptr<CVyxDoc> LargeDoc(int symbols) {
     ResetApp();
@@ -80,7 +72,7 @@ double ReadSeconds(const std::string& path) {
 
 // Painting the whole scheme of a view, as the window paints it.
 double PaintSeconds(CVyxDoc& doc) {
-    EnsureApplication();
+    benchapp::EnsureApplication();
     doc.pending.reopenSchemeId = doc.GetFirstSchemeId();
     CVyxView view(&doc);
     view.OnInitialUpdate();

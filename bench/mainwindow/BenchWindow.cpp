@@ -1,12 +1,12 @@
 #include "bench/mainwindow/BenchWindow.h"
 
+#include "bench/support/BenchApplication.h"
 #include "bench/support/BenchModel.h"
 #include "bench/support/BenchTiming.h"
 #include "diagram/frmOPD.h"
 #include "mainwindow/OPLWindowAccess.h"
 #include "store/Globals.h"
 
-#include <QApplication>
 
 #include <algorithm>
 #include <cstdlib>
@@ -18,14 +18,6 @@ namespace {
 
 constexpr int kScreenHeightTwips = 7200;
 
-void EnsureApplication() {
-    static int argc = 1;
-    static char name[] = "bench_mainwindow";
-    static char* argv[] = {name, nullptr};
-    if (QCoreApplication::instance()) return;
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static QApplication app(argc, argv);
-}
 
 }  // namespace
 
@@ -53,7 +45,7 @@ std::string AnswerAtOnce::saveFile(const ui::FileRequest&) {
 }
 
 OpenModel::OpenModel(int things, bool open) {
-    EnsureApplication();
+    benchapp::EnsureApplication();
     ui::setPrompts(&prompts_);
     folder_ = benchmodel::OpenFreshModel(things);
     oplwindow::Reset();
