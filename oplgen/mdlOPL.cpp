@@ -20,6 +20,14 @@ bool gGenerating = false;
 bool gRequestPending = false;
 std::string gPendingExcludeIDs;
 
+const StateReset kReset{[] {
+    gBox = nullptr;
+    gGenerating = false;
+    gRequestPending = false;
+    gPendingExcludeIDs.clear();
+    ResetGenerationMarks();
+}};
+
 void EndEditingAction() {
     gNextShapeType = 0;
     gNextShapeName.clear();

@@ -5,7 +5,7 @@
 #include "oplparse/frmOPL.h"
 #include "platform/drawing/Drawing.h"
 #include "store/Globals.h"
-#include "tests/diagram/EditingFixture.h"
+#include "tests/oplparse/SentenceFixture.h"
 #include "tests/support/QtTestApp.h"
 
 #include <QDir>
@@ -24,27 +24,19 @@ namespace {
 using testsupport::queryRows;
 using Names = std::vector<std::string>;
 
-class ImportAndHighlight : public testsupport::Editing {
+class ImportAndHighlight : public testsupport::SentenceWindow {
 protected:
-    std::unique_ptr<frmOPL> form;
     QString previousFolder;
 
     void SetUp() override {
-        testsupport::EnsureQtApplication();
-        Editing::SetUp();
-        form = std::make_unique<frmOPL>();
-        mdlOPL::GenerateOPL("");
-        prompts.onFailure = [](const std::string& what) { ADD_FAILURE() << what; };
+        SentenceWindow::SetUp();
         previousFolder = QDir::currentPath();
         QDir::setCurrent(QString::fromStdString(db.folder()));
     }
     void TearDown() override {
         QDir::setCurrent(previousFolder);
-        form.reset();
-        Editing::TearDown();
+        SentenceWindow::TearDown();
     }
-
-    std::string text() { return form->TextBox().Text(); }
 
     std::string writeFile(const std::string& name, const std::string& content) {
         const std::string path = db.folder() + "/" + name;

@@ -6,8 +6,7 @@
 #include "oplparse/frmOPL.h"
 #include "platform/drawing/Drawing.h"
 #include "store/Globals.h"
-#include "tests/diagram/EditingFixture.h"
-#include "tests/support/QtTestApp.h"
+#include "tests/oplparse/SentenceFixture.h"
 
 #include <QTextEdit>
 
@@ -19,47 +18,7 @@ namespace {
 
 using testsupport::queryRows;
 
-class TypedSentences : public testsupport::Editing {
-protected:
-    std::unique_ptr<frmOPL> form;
-
-    void SetUp() override {
-        testsupport::EnsureQtApplication();
-        Editing::SetUp();
-        form = std::make_unique<frmOPL>();
-        mdlOPL::GenerateOPL("");
-        prompts.onFailure = [](const std::string& what) { ADD_FAILURE() << what; };
-    }
-    void TearDown() override {
-        form.reset();
-        Editing::TearDown();
-    }
-
-    std::string text() { return form->TextBox().Text(); }
-
-    // The modeller clicks into the box, types at its end and presses Enter.
-    void type(const std::string& sentence) {
-        form->txtOPL_GotFocus();
-        form->TextBox().SetText(text() + "\r\n" + sentence);
-        int enter = 13;
-        form->txtOPL_KeyPress(enter);
-    }
-
-    // Shapes of the current diagram as "name:type" (inside "parent/"), in row order.
-    std::vector<std::string> shapes() {
-        std::vector<std::string> out;
-        const auto rows = queryRows(
-            "SELECT s.Name, s.VisioName, IFNULL(p.Name, '') FROM tblShape s LEFT JOIN tblShape "
-            "p ON p.ID = s.ParentID ORDER BY s.ID");
-        if (rows.empty()) return out;
-        for (size_t r = 0; r < rows[0].size(); ++r) {
-            const std::string parent = rows[2][r].toString();
-            out.push_back((parent.empty() ? "" : parent + "/") + rows[0][r].toString() + ":" +
-                          rows[1][r].toString());
-        }
-        return out;
-    }
-};
+class TypedSentences : public testsupport::SentenceWindow {};
 
 using Names = std::vector<std::string>;
 
