@@ -24,17 +24,46 @@ RowId RowIdOf(const drawing::Shape& shape) {
     }
 }
 
+namespace {
+// True when the shape stands for a row of that kind; its User.ID in `id`.
+bool ShowsRowOf(const drawing::Shape& s, RowKind kind, double& id) {
+    try {
+        if (!s.Exists()) return false;
+        RowKind shapeKind;
+        if (!RowKindOfType(TypeOf(s), shapeKind) || shapeKind != kind) return false;
+        id = s.Cells("User.ID").ResultIU();
+        return true;
+    } catch (const drawing::Error&) {
+        return false;
+    }
+}
+}  // namespace
+
 drawing::Shape ShapeByRow(drawing::Page& page, RowId id, RowKind kind) {
     for (const drawing::Shape& s : page.ShapesInOrder()) {
-        try {
-            if (!s.Exists()) continue;
-            RowKind shapeKind;
-            if (!RowKindOfType(TypeOf(s), shapeKind) || shapeKind != kind) continue;
-            if (s.Cells("User.ID").ResultIU() == static_cast<double>(id)) return s;
-        } catch (const drawing::Error&) {
-        }
+        double shown = 0;
+        if (ShowsRowOf(s, kind, shown) && shown == static_cast<double>(id)) return s;
     }
     return drawing::Shape();
+}
+
+ShapeIndex::ShapeIndex(drawing::Page& page, RowKind kind) : page_(page), kind_(kind) {
+    for (const drawing::Shape& s : page.ShapesInOrder()) {
+        double shown = 0;
+        if (!ShowsRowOf(s, kind, shown)) continue;
+        const RowId id = static_cast<RowId>(shown);
+        if (static_cast<double>(id) == shown) shapes_.emplace(id, s);
+    }
+}
+
+drawing::Shape ShapeIndex::Find(RowId id) const {
+    const auto found = shapes_.find(id);
+    double shown = 0;
+    if (found != shapes_.end() && ShowsRowOf(found->second, kind_, shown) &&
+        shown == static_cast<double>(id)) {
+        return found->second;
+    }
+    return ShapeByRow(page_, id, kind_);
 }
 
 drawing::Shape ShapeByName(drawing::Page& page, const std::string& name,

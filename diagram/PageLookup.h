@@ -5,6 +5,7 @@
 #include "diagram/frmOPD.h"
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace pagelookup {
@@ -22,6 +23,21 @@ drawing::Shape ShapeByName(drawing::Page& page, const std::string& name,
 // Adds the shape found by ShapeByRow / ShapeByName to the page's selection.
 void SelectByRow(drawing::Page& page, RowId id, RowKind kind);
 void SelectByName(drawing::Page& page, const std::string& name, const std::string& parentName);
+
+// The shapes of one table's rows on a page, read in one walk, for callers that look up
+// many rows while the page only grows (the loaders). Find answers what ShapeByRow answers:
+// a shape that has gone or now carries another row, and a row not seen in the walk, are
+// looked up on the page again.
+class ShapeIndex {
+public:
+    ShapeIndex(drawing::Page& page, RowKind kind);
+    drawing::Shape Find(RowId id) const;
+
+private:
+    drawing::Page& page_;
+    RowKind kind_;
+    std::unordered_map<RowId, drawing::Shape> shapes_;  // the first shape of each row
+};
 
 // frmOPD::SetObjOriginObjEnd on any page.
 bool OriginAndEndFromSelection(drawing::Page& page, std::vector<RowRef>& shapeArray);

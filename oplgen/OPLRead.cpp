@@ -8,7 +8,9 @@
 #include <QChar>
 #include <QString>
 
+#include <optional>
 #include <set>
+#include <unordered_map>
 
 namespace OPLRead {
 
@@ -28,14 +30,77 @@ int Int(const Rows& rows, size_t column, size_t row) {
 
 bool IsNull(const Rows& rows, size_t column, size_t row) { return rows[column][row].isNull(); }
 
+namespace {
+
+// The columns of a shape row the builders ask for by identifier.
+const std::vector<std::string>& CachedColumns() {
+    static const std::vector<std::string> columns = {"Name", "Type", "ParentID", "iZoomedSD",
+                                                     "ZoomStatus", "Non_Comprehensive"};
+    return columns;
+}
+constexpr size_t kCachedType = 1;
+
+struct ShapeRowCache {
+    bool active = false;
+    Rows rows;  // ID, then CachedColumns()
+    std::unordered_map<RowId, size_t> at;
+};
+
+ShapeRowCache& Cache() {
+    static ShapeRowCache cache;
+    return cache;
+}
+
+// What GetFieldByID answers for a cached row and column; nullopt when not cached.
+std::optional<db::Value> CachedField(RowId id, const std::string& column) {
+    const ShapeRowCache& cache = Cache();
+    if (!cache.active) return std::nullopt;
+    const auto row = cache.at.find(id);
+    if (row == cache.at.end()) return std::nullopt;
+    const auto& columns = CachedColumns();
+    for (size_t c = 0; c < columns.size(); ++c) {
+        if (columns[c] != column) continue;
+        const db::Value& value = cache.rows[c + 1][row->second];
+        if (column != "Name" || value.isNull()) return value;
+        return db::Value(mdlMisc::WordOperators(
+            value.toString(), static_cast<int>(cache.rows[kCachedType + 1][row->second].toInt())));
+    }
+    return std::nullopt;
+}
+
+db::Value ShapeField(RowId id, const std::string& column) {
+    if (auto cached = CachedField(id, column)) return *cached;
+    return mdlMisc::GetFieldByID("tblShape", id, column);
+}
+
+}  // namespace
+
+DiagramShapeRows::DiagramShapeRows() {
+    ShapeRowCache& cache = Cache();
+    std::string select = "SELECT ID";
+    for (const std::string& column : CachedColumns()) select += ", " + column;
+    cache.rows = Query(select + " FROM tblShape WHERE " + InCurrentDiagram());
+    cache.at.clear();
+    for (size_t r = 0; r < RowCount(cache.rows); ++r) cache.at.emplace(Id(cache.rows, 0, r), r);
+    cache.active = RowCount(cache.rows) > 0;
+}
+
+DiagramShapeRows::~DiagramShapeRows() {
+    ShapeRowCache& cache = Cache();
+    cache.active = false;
+    cache.rows.clear();
+    cache.at.clear();
+}
+
 std::string ShapeName(RowId id) {
-    db::Value v = mdlMisc::GetFieldByID("tblShape", id, "Name");
+    db::Value v = ShapeField(id, "Name");
     // The store answers the Boolean False for a missing row; a stored name is text.
     if (v.kind() == db::Value::Kind::Boolean) throw SkipSentence{};
     return v.toString();
 }
 
 std::string StoredName(RowId id) {
+    if (Cache().active && Cache().at.count(id)) return Text(Cache().rows, 1, Cache().at[id]);
     auto rows = Query("SELECT Name FROM tblShape WHERE ID = " + std::to_string(id));
     if (RowCount(rows) == 0) throw SkipSentence{};
     return Text(rows, 0, 0);
@@ -46,11 +111,11 @@ int ShapeType(RowId id) { return ShapeInt(id, "Type"); }
 RowId ShapeParent(RowId id) { return static_cast<RowId>(ShapeInt(id, "ParentID")); }
 
 int ShapeInt(RowId id, const std::string& column) {
-    return static_cast<int>(mdlMisc::GetFieldByID("tblShape", id, column).toInt());
+    return static_cast<int>(ShapeField(id, column).toInt());
 }
 
 bool ShapeFlag(RowId id, const std::string& column) {
-    return mdlMisc::GetFieldByID("tblShape", id, column).toBool();
+    return ShapeField(id, column).toBool();
 }
 
 bool IsStateType(int type) { return type == 4 || type == 5 || type == 6 || type == 20; }

@@ -81,6 +81,17 @@ void AppendBuiltSentence(Build&& build) {
 }
 inline constexpr const char* kSentenceEnd = ".\r\n\r\n";
 
+// The shape rows of the current diagram read once for one generation: while it lives, the
+// shape columns above are answered from them (other rows and columns are still queried).
+// Generation writes nothing, so the rows stay as read.
+class DiagramShapeRows {
+public:
+    DiagramShapeRows();
+    ~DiagramShapeRows();
+    DiagramShapeRows(const DiagramShapeRows&) = delete;
+    DiagramShapeRows& operator=(const DiagramShapeRows&) = delete;
+};
+
 // Per-generation marks: the otherwise-sentence of a Boolean object is written once.
 void ResetGenerationMarks();
 // True the first time it is asked for that object within a generation.

@@ -8,6 +8,8 @@
 // modeller edits it.
 #include <cstddef>
 #include <string>
+#include <utility>
+#include <vector>
 
 struct OPLColor {
     int red = 0;
@@ -32,6 +34,10 @@ public:
     virtual void SetWholeBold(bool bold) = 0;
     // Bold for one range of the text.
     virtual void SetBold(size_t start, size_t length) = 0;
+    // Bold for many ranges (start, length) at once, as SetBold for each in turn.
+    virtual void SetBoldRanges(const std::vector<std::pair<size_t, size_t>>& ranges) {
+        for (const auto& [start, length] : ranges) SetBold(start, length);
+    }
     // Text colour for one range of the text.
     virtual void SetColor(size_t start, size_t length, OPLColor color) = 0;
     // Puts the caret at the start with nothing selected and makes `color` the colour of

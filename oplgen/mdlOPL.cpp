@@ -65,6 +65,7 @@ void GenerateOnce(const std::string& excludeIDs) {
     // One read transaction for the many small queries: the database is locked and
     // unlocked once instead of once per statement. Generation writes nothing.
     db::Transaction reading(gConnection);
+    const DiagramShapeRows shapeRows;
 
     Rows things = Query(
         "SELECT ID, Type FROM tblShape WHERE " + InCurrentDiagram() +

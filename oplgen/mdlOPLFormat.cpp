@@ -182,7 +182,9 @@ void FormatBox(OPLTextBox& box, const std::string& text, const std::string& prev
     std::vector<TextRange> bold = BoldNameRanges(text);
     std::vector<TextRange> periods = PeriodRanges(text);
     bold.insert(bold.end(), periods.begin(), periods.end());
-    for (const TextRange& r : MergeRanges(std::move(bold))) box.SetBold(r.start, r.length);
+    std::vector<std::pair<size_t, size_t>> ranges;
+    for (const TextRange& r : MergeRanges(std::move(bold))) ranges.emplace_back(r.start, r.length);
+    box.SetBoldRanges(ranges);
 
     std::string sentence =
         mdlOPLHelpers::TrimBlanks(mdlOPLHelpers::FindNewSentence(previous, text));

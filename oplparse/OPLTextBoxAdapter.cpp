@@ -46,9 +46,27 @@ QString ToBoxText(const std::string& text, std::vector<qsizetype>& boxAt) {
 
 }  // namespace
 
-OPLTextBoxAdapter::OPLTextBoxAdapter(QTextEdit* box) : box_(box) { SetText(""); }
+OPLTextBoxAdapter::OPLTextBoxAdapter(QTextEdit* box) : box_(box) {
+    watch_ = QObject::connect(box_->document(), &QTextDocument::contentsChange, box_,
+                              [this](int, int, int) {
+                                  if (!formatting_) mayDiffer_ = true;
+                              });
+    SetText("");
+}
+
+OPLTextBoxAdapter::~OPLTextBoxAdapter() { QObject::disconnect(watch_); }
+
+template <typename Change>
+void OPLTextBoxAdapter::Formatting(Change&& change) {
+    const bool outer = !formatting_;
+    formatting_ = true;
+    change();
+    if (outer) formatting_ = false;
+}
 
 void OPLTextBoxAdapter::Resync() const {
+    if (!mayDiffer_) return;
+    mayDiffer_ = false;
     QString raw = box_->document()->toRawText();
     if (raw == shownRaw_) return;
     // The modeller changed the text: read it back with CR LF line ends.
@@ -73,6 +91,7 @@ void OPLTextBoxAdapter::SetText(const std::string& text) {
     box_->setCurrentCharFormat(plain);
     box_->setPlainText(boxText);
     shownRaw_ = box_->document()->toRawText();
+    mayDiffer_ = false;
 }
 
 qsizetype OPLTextBoxAdapter::BoxPosition(size_t position) const {
@@ -92,28 +111,55 @@ void MergeFormat(QTextEdit* box, qsizetype from, qsizetype to, const QTextCharFo
 void OPLTextBoxAdapter::SetWholeBold(bool bold) {
     QTextCharFormat format;
     format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
-    QTextCursor cursor(box_->document());
-    cursor.select(QTextCursor::Document);
-    cursor.mergeCharFormat(format);
+    Formatting([&] {
+        QTextCursor cursor(box_->document());
+        cursor.select(QTextCursor::Document);
+        cursor.mergeCharFormat(format);
+    });
 }
 
 void OPLTextBoxAdapter::SetBold(size_t start, size_t length) {
     QTextCharFormat format;
     format.setFontWeight(QFont::Bold);
-    MergeFormat(box_, BoxPosition(start), BoxPosition(start + length), format);
+    const qsizetype from = BoxPosition(start);
+    const qsizetype to = BoxPosition(start + length);
+    Formatting([&] { MergeFormat(box_, from, to, format); });
+}
+
+void OPLTextBoxAdapter::SetBoldRanges(const std::vector<std::pair<size_t, size_t>>& ranges) {
+    if (ranges.empty()) return;
+    Resync();
+    QTextCharFormat format;
+    format.setFontWeight(QFont::Bold);
+    Formatting([&] {
+        // One edit block: the box lays its text out once for all the ranges.
+        QTextCursor cursor(box_->document());
+        cursor.beginEditBlock();
+        for (const auto& [start, length] : ranges) {
+            cursor.setPosition(static_cast<int>(BoxPosition(start)));
+            cursor.setPosition(static_cast<int>(BoxPosition(start + length)),
+                               QTextCursor::KeepAnchor);
+            cursor.mergeCharFormat(format);
+        }
+        cursor.endEditBlock();
+    });
 }
 
 void OPLTextBoxAdapter::SetColor(size_t start, size_t length, OPLColor color) {
     QTextCharFormat format;
     format.setForeground(QColor(color.red, color.green, color.blue));
-    MergeFormat(box_, BoxPosition(start), BoxPosition(start + length), format);
+    const qsizetype from = BoxPosition(start);
+    const qsizetype to = BoxPosition(start + length);
+    Formatting([&] { MergeFormat(box_, from, to, format); });
 }
 
 void OPLTextBoxAdapter::SetCaretColor(OPLColor color) {
-    QTextCursor cursor(box_->document());
-    cursor.setPosition(0);
-    box_->setTextCursor(cursor);
-    box_->setTextColor(QColor(color.red, color.green, color.blue));
+    Formatting([&] {
+        QTextCursor cursor(box_->document());
+        cursor.setPosition(0);
+        box_->setTextCursor(cursor);
+        box_->setTextColor(QColor(color.red, color.green, color.blue));
+    });
 }
 
 size_t OPLTextBoxAdapter::Find(const std::string& what, size_t from) const {

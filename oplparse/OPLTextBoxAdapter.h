@@ -5,6 +5,7 @@
 // UTF-8, CR LF counted as two) to the box's own (UTF-16 units, a line break as one).
 #include "oplgen/OPLTextBox.h"
 
+#include <QMetaObject>
 #include <QString>
 
 #include <vector>
@@ -14,11 +15,15 @@ class QTextEdit;
 class OPLTextBoxAdapter : public OPLTextBox {
 public:
     explicit OPLTextBoxAdapter(QTextEdit* box);
+    ~OPLTextBoxAdapter() override;
+    OPLTextBoxAdapter(const OPLTextBoxAdapter&) = delete;
+    OPLTextBoxAdapter& operator=(const OPLTextBoxAdapter&) = delete;
 
     std::string Text() const override;
     void SetText(const std::string& text) override;
     void SetWholeBold(bool bold) override;
     void SetBold(size_t start, size_t length) override;
+    void SetBoldRanges(const std::vector<std::pair<size_t, size_t>>& ranges) override;
     void SetColor(size_t start, size_t length, OPLColor color) override;
     void SetCaretColor(OPLColor color) override;
     size_t Find(const std::string& what, size_t from) const override;
@@ -29,8 +34,17 @@ public:
 private:
     // Brings the kept text and the map up to date after the modeller edited the box.
     void Resync() const;
+    // Runs a change of formats only: it leaves the kept text and the map valid.
+    template <typename Change>
+    void Formatting(Change&& change);
 
     QTextEdit* box_;
+    QMetaObject::Connection watch_;
+    // Set by any change of the box's contents other than this adapter's own formatting:
+    // only then can the box's text differ from the kept one, so formatting a range never
+    // has to read the whole text back.
+    mutable bool mayDiffer_ = false;
+    bool formatting_ = false;
     mutable std::string text_;                // the CR LF text, as last set or read back
     mutable QString shownRaw_;                // the box's raw text when text_ was taken
     mutable std::vector<qsizetype> boxAt_;    // box position of every byte of text_, and its end

@@ -17,6 +17,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 
 namespace mdlOpenDocument {
 
@@ -227,8 +228,11 @@ void CentreLinkText(const drawing::Shape& link) {
     });
 }
 
+// `ends` finds the shapes of link ends by their rows; none for the pattern variant, which
+// finds them by name.
 void DropLinkRow(const mdlStatement::Rows& rows, size_t r, drawing::Page& page,
-                 drawing::Document& master, bool pattern) {
+                 drawing::Document& master, const pagelookup::ShapeIndex* ends) {
+    const bool pattern = ends == nullptr;
     auto col = [&](int c) -> const db::Value& { return rows[static_cast<size_t>(c)][r]; };
     gObjOrigin = drawing::Shape();
     gObjEnd = drawing::Shape();
@@ -277,12 +281,14 @@ void DropLinkRow(const mdlStatement::Rows& rows, size_t r, drawing::Page& page,
         pagelookup::SelectByName(page, name, parentName);
     } else {
         // Link ends are shape rows: a link row with the same number is never taken.
-        pagelookup::SelectByRow(page, originId, RowKind::Shape);
-        pagelookup::SelectByRow(page, endId, RowKind::Shape);
+        for (const RowId id : {originId, endId}) {
+            const drawing::Shape s = ends->Find(id);
+            if (!s.IsNothing()) page.Select(s);
+        }
     }
-    std::vector<RowRef> ends;
+    std::vector<RowRef> endRows;
     // An end that is missing, or a link from a shape to itself, leaves the link unglued.
-    if (!pagelookup::OriginAndEndFromSelection(page, ends)) return;
+    if (!pagelookup::OriginAndEndFromSelection(page, endRows)) return;
     const drawing::Shape origin = gObjOrigin;
     const drawing::Shape end = gObjEnd;
 
@@ -363,9 +369,12 @@ void DropShapesFromRows(const mdlStatement::Rows& rows, drawing::Page& page,
 void DropConnectorsFromRows(const mdlStatement::Rows& rows, drawing::Page& page,
                             drawing::Document& master, bool pattern) {
     if (!HasColumns(rows, kLinkColumns)) return;
+    // Links add no shape rows to the page: the shapes of their ends are read once.
+    std::optional<pagelookup::ShapeIndex> ends;
+    if (!pattern) ends.emplace(page, RowKind::Shape);
     for (size_t r = 0; r < rows[0].size(); ++r) {
         try {
-            DropLinkRow(rows, r, page, master, pattern);
+            DropLinkRow(rows, r, page, master, ends ? &*ends : nullptr);
         } catch (const drawing::Error&) {
         }
     }

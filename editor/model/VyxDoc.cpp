@@ -134,11 +134,29 @@ CBaseFigure* CVyxDoc::NewThing(std::int32_t creatingFigureId, std::int32_t thing
     return AddThing(std::move(record));
 }
 
-CBaseFigure* CVyxDoc::FindThing(std::int32_t thingId) const {
-    for (const auto& t : things) {
-        if (t->thingId == thingId) return t.get();
+void CVyxDoc::IndexThings() const {
+    if (things.size() < thingsIndexed_) {
+        thingAt_.clear();
+        thingsIndexed_ = 0;
     }
-    return nullptr;
+    for (; thingsIndexed_ < things.size(); ++thingsIndexed_) {
+        if (const auto& t = things[thingsIndexed_]) thingAt_.emplace(t->thingId, thingsIndexed_);
+    }
+}
+
+CBaseFigure* CVyxDoc::FindThing(std::int32_t thingId) const {
+    IndexThings();
+    auto found = thingAt_.find(thingId);
+    if (found != thingAt_.end()) {
+        const auto& t = things[found->second];
+        if (t && t->thingId == thingId) return t.get();
+        // The records were replaced in place: index them all again.
+        thingAt_.clear();
+        thingsIndexed_ = 0;
+        IndexThings();
+        found = thingAt_.find(thingId);
+    }
+    return found == thingAt_.end() ? nullptr : things[found->second].get();
 }
 
 std::int32_t CVyxDoc::GetThingSubScheme(const CBaseFigure& thing, std::int32_t kind) const {

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace vyx {
@@ -98,6 +99,12 @@ public:
     PendingRequest pending;
 
 private:
+    // Where each thing id's first record stands in `things`, brought up to date as records
+    // are added, so that finding a thing does not walk every record for every symbol.
+    void IndexThings() const;
+    mutable std::unordered_map<std::int32_t, std::size_t> thingAt_;
+    mutable std::size_t thingsIndexed_ = 0;
+
     VIEW_DATA* CurrentScheme() const;
     SchemeView* CurrentView() const;
     AppSettings* app_;

@@ -1,0 +1,260 @@
+#include "bench/support/BenchModel.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Value.h"
+#include "store/Globals.h"
+#include "store/RowId.h"
+#include "store/mdlDatabase.h"
+#include "store/mdlOPMHelpers.h"
+#include "store/mdlStatement.h"
+
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace benchmodel {
+
+namespace {
+
+constexpr int kColumnsOfThings = 20;
+constexpr double kThingWidth = 1.5;
+constexpr double kThingHeight = 0.75;
+
+struct Place {
+    double x = 0;
+    double y = 0;
+};
+
+void Fail(const std::string& what) {
+    std::cerr << "benchmark model: " << what << ": " << gConnection.lastError() << "\n";
+    std::abort();
+}
+
+RowId Insert(const std::string& sql) {
+    if (!gConnection.execute(sql)) Fail(sql);
+    return static_cast<RowId>(gConnection.lastInsertId());
+}
+
+std::string Number(double value) { return mdlStatement::SqlValue(db::Value(value)); }
+
+class ModelWriter {
+public:
+    RowId Shape(const std::string& name, int type, RowId parent, Place at) {
+        const RowId id = Insert(
+            "INSERT INTO tblShape (Name, VisioName, Type, ParentID, SD, Project, PinX, PinY, "
+            "Width, Height, CharSize, iSD, iZoomedSD, ZoomStatus, DeleteStatus, "
+            "Non_Comprehensive, Vertical, Horizontal) VALUES (" +
+            db::SqlText(name) + ", " + db::SqlText(mdlOPMHelpers::TypeNameFromCode(type)) +
+            ", " + std::to_string(type) + ", " + std::to_string(parent) + ", '0', " +
+            db::SqlText(kSystem) + ", " + Number(at.x) + ", " + Number(at.y) + ", " +
+            Number(kThingWidth) + ", " + Number(kThingHeight) +
+            ", 0.1667, 0, 0, FALSE, FALSE, FALSE, 1, 1)");
+        places_[id] = at;
+        return id;
+    }
+
+    void Link(RowId origin, RowId end, int type, const std::string& verb, int originPoint,
+              int endPoint, const std::string& endCard = "") {
+        const Place from = places_[origin];
+        const Place to = places_[end];
+        Insert("INSERT INTO tblConnector (OriginID, EndID, Name, VisioName, ConnectorText, "
+               "Type, SD, Project, OriginCardinality, EndCardinality, OriginConnectionsXY, "
+               "EndConnectionsXY, BeginX, BeginY, EndX, EndY, BeginArrowSize, EndArrowSize, "
+               "CharSize, iSD, DeleteStatus, Non_Comprehensive, Probability) VALUES (" +
+               std::to_string(origin) + ", " + std::to_string(end) + ", " + db::SqlText(verb) +
+               ", " + db::SqlText(mdlOPMHelpers::TypeNameFromCode(type)) + ", '', " +
+               std::to_string(type) + ", '0', " + db::SqlText(kSystem) + ", '', " +
+               db::SqlText(endCard) + ", " + std::to_string(originPoint) + ", " +
+               std::to_string(endPoint) + ", " + Number(from.x) + ", " + Number(from.y) +
+               ", " + Number(to.x) + ", " + Number(to.y) +
+               ", 2, 2, 0.1667, 0, FALSE, FALSE, '')");
+    }
+
+private:
+    std::map<RowId, Place> places_;
+};
+
+void BuildModel(int things) {
+    using namespace OPMType;
+    const int states = things / 3;
+    const int links = 2 * things;
+    ModelWriter model;
+    std::mt19937 random(42);
+    auto pick = [&](const std::vector<RowId>& from) { return from[random() % from.size()]; };
+    std::vector<RowId> objects, processes, stateIds;
+    for (int i = 0; i < things; ++i) {
+        const bool process = i % 5 < 2;
+        const int type =
+            process ? (i % 17 == 0 ? PhysicalProcess : Process) : (i % 13 == 0 ? PhysicalObject : Object);
+        const std::string name =
+            process ? "Processing " + std::to_string(i) : "Object " + std::to_string(i);
+        const Place at{1 + (i % kColumnsOfThings) * 2.0, 2 + (i / kColumnsOfThings) * 1.5};
+        (process ? processes : objects).push_back(model.Shape(name, type, -1, at));
+    }
+    for (int i = 0; i < states; ++i) {
+        const RowId owner = objects[static_cast<size_t>(i / 3) % objects.size()];
+        stateIds.push_back(model.Shape("state" + std::to_string(i),
+                                       i % 7 == 0 ? InitialState : State, owner, {1, 1}));
+    }
+    int made = 0;
+    int point = 1;
+    while (made < links) {
+        const int p1 = point++ % 20 + 1;
+        const int p2 = point++ % 20 + 1;
+        switch (made % 10) {
+            case 0: model.Link(pick(objects), pick(processes), Agent, "handles", p1, p2); break;
+            case 1: model.Link(pick(processes), pick(objects), Instrument, "requires", p1, p2, "?"); break;
+            case 2: model.Link(pick(processes), pick(objects), Consumer, "consumes", p1, p2); break;
+            case 3: model.Link(pick(processes), pick(objects), Yielder, "yields", 1, p2); break;
+            case 4: model.Link(pick(processes), pick(objects), Effect, "affects", p1, p2, "m"); break;
+            case 5: model.Link(pick(objects), pick(objects), Relation, "relates to", p1, p2); break;
+            case 6: model.Link(pick(processes), pick(processes), Invocation, "invokes", p1, p2); break;
+            case 7: model.Link(pick(processes), pick(stateIds), Instrument, "occurs if", p1, p2); break;
+            case 8: model.Link(pick(processes), pick(stateIds), Yielder, "yields", p1, p2); break;
+            case 9: {
+                // An aggregation: the whole, its symbol and two parts (three pipes).
+                const RowId symbol =
+                    model.Shape("Aggregation." + std::to_string(made), Aggregation, -1, {1, 1});
+                model.Link(pick(objects), symbol, Pipe, "aggregation", 1, 1);
+                model.Link(symbol, pick(objects), Pipe, "aggregation", 1, 1);
+                model.Link(symbol, pick(objects), Pipe, "aggregation", 1, 1, "+");
+                made += 2;
+                break;
+            }
+        }
+        ++made;
+    }
+}
+
+fs::path Folder(const std::string& name) {
+    return fs::temp_directory_path() / ("tq_bench_" + std::to_string(getpid()) + "_" + name);
+}
+
+void SetOpenSystem() {
+    gSystemName = kSystem;
+    gSDTable = {{0, "0", 1}};
+    gCurrentSD = 0;
+    gLastSD = 0;
+}
+
+// The pristine model files, built on first use and removed when the benchmark ends.
+struct PristineModels {
+    std::map<int, fs::path> built;
+    ~PristineModels() {
+        for (const auto& [things, folder] : built) fs::remove_all(folder);
+        fs::remove_all(Folder("work"));
+    }
+};
+
+fs::path PristineModel(int things) {
+    static PristineModels models;
+    auto& built = models.built;
+    auto found = built.find(things);
+    if (found != built.end()) return found->second;
+    const fs::path folder = Folder("pristine_" + std::to_string(things));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    ResetGlobals();
+    if (!mdlDatabase::OpenModelDatabase(folder.string()).empty()) Fail("open " + folder.string());
+    SetOpenSystem();
+    {
+        db::Transaction writing(gConnection);
+        BuildModel(things);
+        writing.commit();
+    }
+    mdlDatabase::CloseModelDatabase();
+    ResetGlobals();
+    built[things] = folder;
+    return folder;
+}
+
+}  // namespace
+
+std::string OpenFreshModel(int things) {
+    const fs::path pristine = PristineModel(things);
+    const fs::path folder = Folder("work");
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    for (const auto& entry : fs::directory_iterator(pristine))
+        fs::copy_file(entry.path(), folder / entry.path().filename());
+    ResetGlobals();
+    if (!mdlDatabase::OpenModelDatabase(folder.string()).empty()) Fail("open " + folder.string());
+    SetOpenSystem();
+    return folder.string();
+}
+
+void CloseModel() {
+    mdlDatabase::CloseModelDatabase();
+    ResetGlobals();
+}
+
+namespace {
+// Every column of every row of a statement, read straight from SQLite; answers the rows.
+int ReadEveryColumn(const std::string& sql) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(gConnection.handle(), sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
+        Fail(sql);
+    int rows = 0;
+    size_t bytes = 0;
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        ++rows;
+        for (int c = 0; c < sqlite3_column_count(statement); ++c) {
+            switch (sqlite3_column_type(statement, c)) {
+                case SQLITE_INTEGER: bytes += static_cast<size_t>(sqlite3_column_int64(statement, c) & 1); break;
+                case SQLITE_FLOAT: bytes += sqlite3_column_double(statement, c) > 0 ? 1 : 0; break;
+                case SQLITE_TEXT: bytes += std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, c))).size(); break;
+                default: break;
+            }
+        }
+    }
+    sqlite3_finalize(statement);
+    return rows + static_cast<int>(bytes % 2);
+}
+}  // namespace
+
+void ScanDiagramRows() {
+    const std::string where = " WHERE " + mdlStatement::CurrentDiagramCondition();
+    if (ReadEveryColumn("SELECT * FROM tblShape" + where) +
+            ReadEveryColumn("SELECT * FROM tblConnector" + where) == 0)
+        Fail("scan");
+}
+
+void CopyDiagramRows() {
+    const std::string where = " WHERE " + mdlStatement::CurrentDiagramCondition();
+    const std::string shapeColumns =
+        "Name, VisioName, Type, ParentID, SD, Project, PinX, PinY, Width, Height, CharSize, "
+        "iSD, iZoomedSD, ZoomStatus, DeleteStatus, Non_Comprehensive, Vertical, Horizontal";
+    const std::string linkColumns =
+        "OriginID, EndID, Name, VisioName, ConnectorText, Type, SD, Project, "
+        "OriginCardinality, EndCardinality, OriginConnectionsXY, EndConnectionsXY, BeginX, "
+        "BeginY, EndX, EndY, BeginArrowSize, EndArrowSize, CharSize, iSD, DeleteStatus, "
+        "Non_Comprehensive, Probability";
+    db::Transaction copying(gConnection);
+    if (!gConnection.execute("INSERT INTO tblShape (" + shapeColumns + ") SELECT " +
+                             shapeColumns + " FROM tblShape" + where) ||
+        !gConnection.execute("INSERT INTO tblConnector (" + linkColumns + ") SELECT " +
+                             linkColumns + " FROM tblConnector" + where)) {
+        Fail("copy");
+    }
+    // Rolled back when `copying` ends: the floor leaves the model as it was.
+}
+
+int DiagramRowCount() {
+    const std::string where = " WHERE " + mdlStatement::CurrentDiagramCondition();
+    const auto shapes = mdlStatement::QueryValue("SELECT COUNT(*) AS n FROM tblShape" + where, "n");
+    const auto links =
+        mdlStatement::QueryValue("SELECT COUNT(*) AS n FROM tblConnector" + where, "n");
+    return static_cast<int>((shapes ? shapes->toInt() : 0) + (links ? links->toInt() : 0));
+}
+
+}  // namespace benchmodel

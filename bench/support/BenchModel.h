@@ -1,0 +1,27 @@
+#pragma once
+// A new user's model as it grows, for the benchmarks: one system ("Bench") whose top diagram
+// holds N things, N/3 states and about 2N links of mixed kinds (procedural links, tagged
+// relations, conditions, state changes, aggregations with their symbol and pipes), with
+// every column a drawn diagram has. Models are built once per size into a pristine file
+// and copied for each measure that changes the database.
+#include <string>
+
+namespace benchmodel {
+
+inline const std::string kSystem = "Bench";
+
+// Opens a fresh copy of the model of `things` things as gConnection in its own folder
+// (answered), with the open system and diagram set as the program sets them.
+std::string OpenFreshModel(int things);
+// Closes gConnection and resets the shared state.
+void CloseModel();
+
+// The floors: one read of the current diagram's rows (both tables, every column, each value
+// taken as a number or a text), and one copy of them (inserted and rolled back).
+void ScanDiagramRows();
+void CopyDiagramRows();
+
+// Rows of the current diagram in both tables.
+int DiagramRowCount();
+
+}  // namespace benchmodel
