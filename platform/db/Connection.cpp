@@ -41,6 +41,21 @@ Value readColumn(sqlite3_stmt* st, int i) {
         }
     }
 }
+
+int bindValue(sqlite3_stmt* st, int at, const Value& v) {
+    switch (v.kind()) {
+        case Value::Kind::Null: return sqlite3_bind_null(st, at);
+        case Value::Kind::Integer: return sqlite3_bind_int64(st, at, v.toInt());
+        // Stored as TRUE and FALSE are: 1 and 0.
+        case Value::Kind::Boolean: return sqlite3_bind_int64(st, at, v.toBool() ? 1 : 0);
+        case Value::Kind::Real: return sqlite3_bind_double(st, at, v.toDouble());
+        case Value::Kind::Text: {
+            const std::string text = v.toString();
+            return sqlite3_bind_text(st, at, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        }
+    }
+    return SQLITE_MISUSE;
+}
 }  // namespace
 
 Connection::~Connection() { close(); }
@@ -90,10 +105,33 @@ bool Connection::open(bool createIfMissing) {
 
 void Connection::close() {
     if (!db_) return;
+    finalizeKeptStatements();
     sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     sqlite3_close_v2(db_);
     db_ = nullptr;
     depth_ = 0;
+}
+
+sqlite3_stmt* Connection::keptStatement(const std::string& sql) {
+    const auto found = kept_.find(sql);
+    if (found != kept_.end()) return found->second;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v3(db_, sql.c_str(), static_cast<int>(sql.size()),
+                           SQLITE_PREPARE_PERSISTENT, &st, nullptr) != SQLITE_OK) {
+        noteError(sqlite3_errmsg(db_));
+        return nullptr;
+    }
+    if (!st) {
+        noteError("the statement is empty");
+        return nullptr;
+    }
+    kept_.emplace(sql, st);
+    return st;
+}
+
+void Connection::finalizeKeptStatements() {
+    for (auto& [sql, st] : kept_) sqlite3_finalize(st);
+    kept_.clear();
 }
 
 bool Connection::isReadOnly() const { return db_ && sqlite3_db_readonly(db_, "main") == 1; }
@@ -216,6 +254,19 @@ bool Recordset::open() {
         return false;
     }
     sqlite3* db = conn_->db_;
+    if (!parameters_.empty()) {
+        sqlite3_stmt* st = conn_->keptStatement(source_);
+        if (!st) return false;
+        bool ok = true;
+        for (size_t i = 0; ok && i < parameters_.size(); ++i)
+            ok = bindValue(st, static_cast<int>(i + 1), parameters_[i]) == SQLITE_OK;
+        if (!ok) conn_->noteError(sqlite3_errmsg(db));
+        ok = ok && readRows(st);
+        // Reset at once: a kept statement left mid-way would hold the database's read lock.
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+        return ok;
+    }
     sqlite3_stmt* st = nullptr;
     const char* tail = nullptr;
     if (sqlite3_prepare_v2(db, source_.c_str(), static_cast<int>(source_.size()), &st, &tail) != SQLITE_OK) {
@@ -228,6 +279,13 @@ bool Recordset::open() {
         conn_->noteSuccess(false);
         return true;
     }
+    const bool ok = readRows(st);
+    sqlite3_finalize(st);
+    return ok;
+}
+
+bool Recordset::readRows(sqlite3_stmt* st) {
+    sqlite3* db = conn_->db_;
     const int n = sqlite3_column_count(st);
     for (int i = 0; i < n; ++i) columns_.emplace_back(sqlite3_column_name(st, i));
     int rc;
@@ -240,11 +298,9 @@ bool Recordset::open() {
     if (rc != SQLITE_DONE) {
         conn_->noteError(sqlite3_errmsg(db));
         if (isInsert(source_)) conn_->lastInsertId_ = -1;
-        sqlite3_finalize(st);
         close();
         return false;
     }
-    sqlite3_finalize(st);
     open_ = true;
     conn_->noteSuccess(isInsert(source_));
     return true;

@@ -5,9 +5,11 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace db {
 
@@ -62,8 +64,13 @@ private:
     void noteError(const std::string& text);
     void noteSuccess(bool wasInsert);
     void forgetEndedTransaction();
+    // A statement prepared once and kept for reuse, by its text (null when it cannot be
+    // prepared, with the error noted): parsing costs more than running a small look-up.
+    sqlite3_stmt* keptStatement(const std::string& sql);
+    void finalizeKeptStatements();
 
     std::string connectionString_;
+    std::unordered_map<std::string, sqlite3_stmt*> kept_;
     sqlite3* db_ = nullptr;
     int64_t lastInsertId_ = -1;
     std::string lastError_;
@@ -95,6 +102,9 @@ public:
     Connection* activeConnection() const { return conn_; }
     void setSource(const std::string& sql) { source_ = sql; }
     const std::string& source() const { return source_; }
+    // Values bound to the source's "?" placeholders in order. A statement with values is
+    // prepared once per connection and reused, so the text should repeat, not the values.
+    void setParameters(std::vector<Value> values) { parameters_ = std::move(values); }
 
     // Runs the source statement on the active connection and reads every row. A statement
     // that returns no rows (insert, update, delete) leaves an open, empty result. False on
@@ -115,9 +125,11 @@ public:
 
 private:
     int columnIndex(std::string_view name) const;
+    bool readRows(sqlite3_stmt* st);
 
     Connection* conn_ = nullptr;
     std::string source_;
+    std::vector<Value> parameters_;
     bool open_ = false;
     std::vector<std::string> columns_;
     std::vector<std::vector<Value>> rows_;  // [row][column]

@@ -135,3 +135,44 @@ TEST(DbValue, RealsAndQuotesAreWrittenSafely) {
 }
 
 }  // namespace
+
+namespace {
+std::vector<std::vector<db::Value>> BoundQuery(db::Connection& conn, const std::string& sql,
+                                               std::vector<db::Value> values) {
+    db::Recordset rs;
+    rs.setActiveConnection(&conn);
+    rs.setSource(sql);
+    rs.setParameters(std::move(values));
+    EXPECT_TRUE(rs.open()) << conn.lastError();
+    return rs.getRows();
+}
+}  // namespace
+
+TEST_F(DbTest, BoundStatementsAreReusedWithNewValuesAndSeeLaterChanges) {
+    conn.execute("INSERT INTO t (Name, X) VALUES ('a', 1)");
+    conn.execute("INSERT INTO t (Name, X) VALUES ('it''s', 2)");
+    const std::string byName = "SELECT ID, X FROM t WHERE Name = ? AND ID > ? ORDER BY ID";
+    auto rows = BoundQuery(conn, byName, {db::Value("it's"), db::Value(0)});
+    ASSERT_EQ(rows[0].size(), 1u);
+    EXPECT_EQ(rows[0][0].toInt(), 2);
+    // The same text again, other values: nothing of the first run is left over.
+    EXPECT_TRUE(BoundQuery(conn, byName, {db::Value("a"), db::Value(1)})[0].empty());
+    rows = BoundQuery(conn, byName, {db::Value("a"), db::Value(0)});
+    ASSERT_EQ(rows[0].size(), 1u);
+    EXPECT_EQ(rows[1][0].toDouble(), 1.0);
+    // A kept statement neither blocks writes nor misses them, nor a changed table.
+    ASSERT_TRUE(conn.execute("INSERT INTO t (Name, X) VALUES ('a', 3)"));
+    ASSERT_TRUE(conn.executeScript("ALTER TABLE t ADD COLUMN Extra TEXT"));
+    EXPECT_EQ(BoundQuery(conn, byName, {db::Value("a"), db::Value(0)})[0].size(), 2u);
+    // A failing bound statement reports its error; closing with kept statements works.
+    db::Recordset bad;
+    bad.setActiveConnection(&conn);
+    bad.setSource("SELECT Nope FROM t WHERE ID = ?");
+    bad.setParameters({db::Value(1)});
+    EXPECT_FALSE(bad.open());
+    EXPECT_NE(conn.lastError().find("Nope"), std::string::npos);
+    conn.close();
+    EXPECT_FALSE(conn.isOpen());
+    ASSERT_TRUE(conn.open());
+    EXPECT_EQ(BoundQuery(conn, byName, {db::Value("a"), db::Value(0)})[0].size(), 2u);
+}
