@@ -16,6 +16,17 @@ namespace OPLRead {
 
 Rows Query(const std::string& sql) { return mdlStatement::QueryRows(sql); }
 
+Rows Query(const std::string& sql, std::vector<db::Value> values) {
+    // Read and closed here like every query of the statement channel; a query that fails
+    // reads as no rows, as there.
+    db::Recordset rs;
+    rs.setActiveConnection(&gConnection);
+    rs.setSource(sql);
+    rs.setParameters(std::move(values));
+    if (!rs.open() || rs.eof()) return {};
+    return rs.getRows();
+}
+
 size_t RowCount(const Rows& rows) { return rows.empty() ? 0 : rows[0].size(); }
 
 std::string Text(const Rows& rows, size_t column, size_t row) {
@@ -38,7 +49,9 @@ const std::vector<std::string>& CachedColumns() {
                                                      "ZoomStatus", "Non_Comprehensive"};
     return columns;
 }
+constexpr size_t kCachedName = 0;
 constexpr size_t kCachedType = 1;
+constexpr size_t kCachedParent = 2;
 
 struct ShapeRowCache {
     bool active = false;
@@ -70,7 +83,12 @@ std::optional<db::Value> CachedField(RowId id, const std::string& column) {
 
 db::Value ShapeField(RowId id, const std::string& column) {
     if (auto cached = CachedField(id, column)) return *cached;
-    return mdlMisc::GetFieldByID("tblShape", id, column);
+    // As GetFieldByID asks it, with the ID bound.
+    const Rows rows = Query("SELECT " + column + ", Type FROM tblShape WHERE ID = ?", {id});
+    if (RowCount(rows) == 0) return db::Value::boolean(false);
+    const db::Value& value = rows[0][0];
+    if (column != "Name" || value.isNull()) return value;
+    return db::Value(mdlMisc::WordOperators(value.toString(), Int(rows, 1, 0)));
 }
 
 }  // namespace
@@ -100,10 +118,29 @@ std::string ShapeName(RowId id) {
 }
 
 std::string StoredName(RowId id) {
-    if (Cache().active && Cache().at.count(id)) return Text(Cache().rows, 1, Cache().at[id]);
-    auto rows = Query("SELECT Name FROM tblShape WHERE ID = " + std::to_string(id));
-    if (RowCount(rows) == 0) throw SkipSentence{};
-    return Text(rows, 0, 0);
+    std::string name;
+    RowId parent = kNoRow;
+    int type = 0;
+    if (!StoredShape(id, name, parent, type)) throw SkipSentence{};
+    return name;
+}
+
+bool StoredShape(RowId id, std::string& name, RowId& parent, int& type) {
+    const ShapeRowCache& cache = Cache();
+    const auto cached = cache.active ? cache.at.find(id) : cache.at.end();
+    if (cached != cache.at.end()) {
+        const size_t row = cached->second;
+        name = Text(cache.rows, kCachedName + 1, row);
+        parent = Id(cache.rows, kCachedParent + 1, row);
+        type = Int(cache.rows, kCachedType + 1, row);
+        return true;
+    }
+    const Rows rows = Query("SELECT Name, ParentID, Type FROM tblShape WHERE ID = ?", {id});
+    if (RowCount(rows) == 0) return false;
+    name = Text(rows, 0, 0);
+    parent = Id(rows, 1, 0);
+    type = Int(rows, 2, 0);
+    return true;
 }
 
 int ShapeType(RowId id) { return ShapeInt(id, "Type"); }
@@ -179,11 +216,11 @@ std::string Quoted(const std::string& text) { return db::SqlText(text); }
 
 Rows LinkGroup(const std::string& columns, const std::string& sideColumn, RowId id,
                const std::string& name, const std::string& connectorText) {
-    return Query("SELECT " + columns + " FROM tblConnector WHERE " + sideColumn + " = " +
-                 std::to_string(id) + " AND IFNULL(Name, '') = " + Quoted(name) +
-                 " AND IFNULL(ConnectorText, '') = " + Quoted(connectorText) +
-                 " AND Type <> 15" + NoForkClause() + ExistingRowClause("OriginID") +
-                 ExistingRowClause("EndID") + " ORDER BY ID");
+    return Query("SELECT " + columns + " FROM tblConnector WHERE " + sideColumn +
+                     " = ? AND IFNULL(Name, '') = ? AND IFNULL(ConnectorText, '') = ?"
+                     " AND Type <> 15" + NoForkClause() + ExistingRowClause("OriginID") +
+                     ExistingRowClause("EndID") + " ORDER BY ID",
+                 {id, name, connectorText});
 }
 
 std::string GroupVerb(const Rows& group) {

@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace OPLRead {
 
@@ -18,6 +19,9 @@ using Rows = mdlStatement::Rows;
 
 // All rows of a query, [column][row]; empty when there is none or it failed.
 Rows Query(const std::string& sql);
+// The same with `values` bound to the "?" placeholders of `sql`: the statement is parsed
+// once and reused, so generation's many look-ups of one kind cost one parse.
+Rows Query(const std::string& sql, std::vector<db::Value> values);
 size_t RowCount(const Rows& rows);
 // A field as text ("" for an empty field) and as an identifier (-1 for an empty field).
 std::string Text(const Rows& rows, size_t column, size_t row);
@@ -29,6 +33,8 @@ bool IsNull(const Rows& rows, size_t column, size_t row);
 // and parent of a missing row read as 0 (no parent, no known type).
 std::string ShapeName(RowId id);   // relational operators in words, as OPL prints them
 std::string StoredName(RowId id);  // as stored
+// Name, ParentID and Type of a shape row as stored; false when the row is missing.
+bool StoredShape(RowId id, std::string& name, RowId& parent, int& type);
 int ShapeType(RowId id);
 RowId ShapeParent(RowId id);
 int ShapeInt(RowId id, const std::string& column);

@@ -142,9 +142,9 @@ void WriteLinkSentences(RowId thingID, int thingType, int direction,
     // split a group; groups in the order of their first link.
     Rows groups = Query(
         "SELECT IFNULL(Name, ''), IFNULL(ConnectorText, '') FROM tblConnector WHERE " +
-        std::string(column) + " = " + std::to_string(thingID) + " AND Type <> 15" +
-        ExclusionClause(excludeIDs) + NoForkClause() +
-        " GROUP BY IFNULL(Name, ''), IFNULL(ConnectorText, '') ORDER BY MIN(ID)");
+        std::string(column) + " = ? AND Type <> 15" + ExclusionClause(excludeIDs) +
+            NoForkClause() + " GROUP BY IFNULL(Name, ''), IFNULL(ConnectorText, '') ORDER BY MIN(ID)",
+        {thingID});
     for (size_t i = 0; i < RowCount(groups); ++i) {
         std::string name = Text(groups, 0, i);
         std::string tag = Text(groups, 1, i);

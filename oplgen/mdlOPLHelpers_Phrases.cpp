@@ -47,8 +47,9 @@ std::string PhraseBooleanState(const std::string& name) {
 
 std::string GetMeasurementUnitPhrase(RowId thingID, bool unitOnly) {
     auto firstExhibited = [](RowId origin) {
-        Rows rows = Query("SELECT EndID FROM tblConnector WHERE OriginID = " +
-                          std::to_string(origin) + " AND Name = 'exhibition' ORDER BY ID");
+        Rows rows = Query("SELECT EndID FROM tblConnector WHERE OriginID = ?"
+                          " AND Name = 'exhibition' ORDER BY ID",
+                          {origin});
         return RowCount(rows) == 0 ? kNoRow : Id(rows, 0, 0);
     };
     RowId symbol = firstExhibited(thingID);
@@ -108,18 +109,18 @@ void AppendLinkTarget(RowId originID, RowId endID, const std::string& originCard
 
 bool IsSingleLinkOfKind(RowId originID, const std::string& name,
                         const std::string& connectorText) {
-    Rows rows = Query("SELECT Count(ID) AS Count FROM tblConnector WHERE OriginID = " +
-                      std::to_string(originID) + " AND IFNULL(Name, '') = " + Quoted(name) +
-                      " AND IFNULL(ConnectorText, '') = " + Quoted(connectorText) +
-                      NoForkClause());
+    Rows rows = Query("SELECT Count(ID) AS Count FROM tblConnector WHERE OriginID = ?"
+                      " AND IFNULL(Name, '') = ? AND IFNULL(ConnectorText, '') = ?" +
+                          NoForkClause(),
+                      {originID, name, connectorText});
     if (RowCount(rows) == 0) return true;
     return Int(rows, 0, 0) <= 1;
 }
 
 void GetZoomSDs(RowId id, int& zoomedSD, int& sd) {
-    Rows rows = Query("SELECT iSD, iZoomedSD FROM tblShape WHERE Project = " +
-                      Quoted(gSystemName) + " AND ZoomStatus = TRUE AND ID = " +
-                      std::to_string(id));
+    Rows rows = Query("SELECT iSD, iZoomedSD FROM tblShape WHERE Project = ?"
+                      " AND ZoomStatus = TRUE AND ID = ?",
+                      {gSystemName, id});
     if (RowCount(rows) == 0) {
         zoomedSD = -1;
         sd = -1;

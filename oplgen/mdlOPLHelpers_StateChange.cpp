@@ -15,8 +15,9 @@ std::string MakeChangesSentence(RowId processID, const std::string& sentence, Ro
         filter = " AND Type = 8";
     else if (Contains(sentence, "consumes"))
         filter = " AND Type = 7";
-    Rows rows = Query("SELECT EndID, Type FROM tblConnector WHERE OriginID = " +
-                      std::to_string(processID) + filter + " ORDER BY ID");
+    Rows rows = Query("SELECT EndID, Type FROM tblConnector WHERE OriginID = ?" + filter +
+                          " ORDER BY ID",
+                      {processID});
     for (size_t i = 0; i < RowCount(rows); ++i) {
         RowId end = Id(rows, 0, i);
         if (end == stateID || ShapeParent(end) != objectID) continue;
@@ -31,9 +32,8 @@ std::string MakeChangesSentence(RowId processID, const std::string& sentence, Ro
 }
 
 bool HasStateChangePair(RowId processID, int linkType, RowId objectID) {
-    Rows rows = Query("SELECT EndID FROM tblConnector WHERE OriginID = " +
-                      std::to_string(processID) + " AND Type = " + (linkType == 7 ? "8" : "7") +
-                      " ORDER BY ID");
+    Rows rows = Query("SELECT EndID FROM tblConnector WHERE OriginID = ? AND Type = ? ORDER BY ID",
+                      {processID, linkType == 7 ? 8 : 7});
     if (RowCount(rows) <= 1) return false;
     size_t count = 0;
     for (size_t i = 0; i < RowCount(rows); ++i)

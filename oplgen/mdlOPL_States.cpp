@@ -8,8 +8,8 @@ using namespace OPLRead;
 
 void WriteStatesSentence(RowId thingID, const std::string& name) {
     Rows rows = Query("SELECT ID, Name, Type FROM tblShape WHERE " + InCurrentDiagram() +
-                      " AND Type IN (4, 5, 6) AND ParentID = " + std::to_string(thingID) +
-                      " ORDER BY ID");
+                          " AND Type IN (4, 5, 6) AND ParentID = ? ORDER BY ID",
+                      {thingID});
     std::string list;       // what the object can be, or its values
     std::string initial;    // its initial and ultimate states
     size_t count = RowCount(rows);

@@ -25,7 +25,8 @@ void WriteZoomInSentence(RowId holderID, const std::string& name,
     std::string sentence;
     for (const char* kind : passes) {
         Rows rows = Query("SELECT Name, Type FROM tblShape WHERE " + InCurrentDiagram() +
-                          " AND ParentID = " + std::to_string(holderID) + kind + " ORDER BY ID");
+                              " AND ParentID = ?" + kind + " ORDER BY ID",
+                          {holderID});
         size_t count = RowCount(rows);
         if (count == 0 || !excludeIDs.empty()) continue;
         for (size_t i = 0; i < count; ++i) {

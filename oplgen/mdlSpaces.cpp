@@ -8,12 +8,10 @@ namespace mdlSpaces {
 
 std::string SentenceNameOrSkip(RowId shapeID) {
     using namespace OPLRead;
-    Rows rows = Query("SELECT Name, ParentID, Type FROM tblShape WHERE ID = " +
-                      std::to_string(shapeID));
-    if (RowCount(rows) == 0) throw SkipSentence{};
-    std::string name = Text(rows, 0, 0);
-    RowId parent = Id(rows, 1, 0);
-    int type = Int(rows, 2, 0);
+    std::string name;
+    RowId parent = kNoRow;
+    int type = 0;
+    if (!StoredShape(shapeID, name, parent, type)) throw SkipSentence{};
 
     std::string text;
     if (!IsStateType(type) || parent <= 0) {

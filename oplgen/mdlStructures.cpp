@@ -124,17 +124,17 @@ std::string Ending(Kind kind, bool comprehensive, size_t legs, std::string& sent
 
 void StructureSentences(RowId headID, const std::string& /*headName*/,
                         const std::string& excludeIDs) {
-    Rows pipes = Query("SELECT EndID FROM tblConnector WHERE OriginID = " +
-                       std::to_string(headID) + " AND Type = 15" +
-                       ExclusionClause(excludeIDs) + " ORDER BY ID");
+    Rows pipes = Query("SELECT EndID FROM tblConnector WHERE OriginID = ? AND Type = 15" +
+                           ExclusionClause(excludeIDs) + " ORDER BY ID",
+                       {headID});
     for (size_t p = 0; p < RowCount(pipes); ++p) {
         RowId symbol = Id(pipes, 0, p);
         if (ShapeType(symbol) == 24) continue;  // forks are never told
-        Rows legs = Query("SELECT EndID, Name, EndCardinality FROM tblConnector WHERE OriginID = " +
-                          std::to_string(symbol) +
+        Rows legs = Query("SELECT EndID, Name, EndCardinality FROM tblConnector WHERE OriginID = ?"
                           " AND NOT EXISTS (SELECT 1 FROM tblShape AS u WHERE u.ID = EndID"
                           " AND u.Name = 'Measurement Unit')" + ExistingRowClause("EndID") +
-                          " ORDER BY ID");
+                              " ORDER BY ID",
+                          {symbol});
         size_t count = RowCount(legs);
         if (count == 0) continue;
         Kind kind = KindOf(Text(legs, 1, 0));
@@ -232,18 +232,17 @@ std::string PartWithStates(const std::string& /*verb*/, RowId partID,
 }
 
 bool StateListPhrase(RowId thingID, std::string& text) {
-    std::string where = " FROM tblShape WHERE Project = " + Quoted(gSystemName) +
-                        " AND SD = " + Quoted(CurrentSDId()) +
-                        " AND ParentID = " + std::to_string(thingID);
-    std::string states = "SELECT Name" + where + " AND Type IN (4, 5, 6, 20) ORDER BY ID";
-    Rows total = Query("SELECT Count(ID) AS Total" + where);
+    const std::string where = " FROM tblShape WHERE Project = ? AND SD = ? AND ParentID = ?";
+    const std::vector<db::Value> values{gSystemName, CurrentSDId(), thingID};
+    const std::string states = "SELECT Name" + where + " AND Type IN (4, 5, 6, 20) ORDER BY ID";
+    Rows total = Query("SELECT Count(ID) AS Total" + where, values);
     if (RowCount(total) != 0 && Int(total, 0, 0) == 1) {
-        Rows one = Query(states);
+        Rows one = Query(states, values);
         if (RowCount(one) == 0) return false;
         text = Text(one, 0, 0);
         return true;
     }
-    Rows rows = Query(states);
+    Rows rows = Query(states, values);
     size_t count = RowCount(rows);
     if (count == 0) return false;
     std::string unit = mdlOPLHelpers::GetMeasurementUnitPhrase(thingID, true);

@@ -18,18 +18,20 @@ namespace {
 
 // The first whole that holds the shape by aggregation or exhibition; -1 when none.
 RowId FirstWhole(RowId shapeID) {
+    // Joined rather than nested "IN (SELECT ...)": a nested list is built as a temporary
+    // table whose memory is taken from and given back to the system on every run.
     Rows rows = Query(
-        "SELECT ID FROM tblShape WHERE ID IN (SELECT OriginID FROM tblConnector "
-        "WHERE EndID IN (SELECT OriginID FROM tblConnector WHERE EndID = " +
-        std::to_string(shapeID) +
-        " AND Type = 15) AND Name IN ('aggregation', 'exhibition')) ORDER BY ID");
+        "SELECT s.ID FROM tblConnector AS p JOIN tblConnector AS w ON w.EndID = p.OriginID"
+        " JOIN tblShape AS s ON s.ID = w.OriginID WHERE p.EndID = ? AND p.Type = 15"
+        " AND w.Name IN ('aggregation', 'exhibition') ORDER BY s.ID LIMIT 1",
+        {shapeID});
     return RowCount(rows) == 0 ? kNoRow : Id(rows, 0, 0);
 }
 
 RowId PipeOriginInCurrentDiagram(RowId endID) {
-    Rows rows = Query("SELECT OriginID FROM tblConnector WHERE Project = " +
-                      Quoted(gSystemName) + " AND SD = " + Quoted(CurrentSDId()) +
-                      " AND EndID = " + std::to_string(endID) + " AND Type = 15 ORDER BY ID");
+    Rows rows = Query("SELECT OriginID FROM tblConnector WHERE Project = ? AND SD = ?"
+                      " AND EndID = ? AND Type = 15 ORDER BY ID",
+                      {gSystemName, CurrentSDId(), endID});
     return RowCount(rows) == 0 ? kNoRow : Id(rows, 0, 0);
 }
 
@@ -79,9 +81,8 @@ std::string RoleSentence(RowId stateID, RowId thingID) {
 }
 
 bool FindRelationSymbolName(RowId headID, std::string& kind) {
-    Rows rows = Query("SELECT EndID FROM tblConnector WHERE OriginID = " +
-                      std::to_string(headID) + " AND Name = " + Quoted(LowerCase(kind)) +
-                      " ORDER BY ID");
+    Rows rows = Query("SELECT EndID FROM tblConnector WHERE OriginID = ? AND Name = ? ORDER BY ID",
+                      {headID, LowerCase(kind)});
     if (RowCount(rows) == 0) return false;
     std::string name = mdlMisc::GetStoredName("tblShape", Id(rows, 0, 0));
     if (name.empty()) return false;
