@@ -24,7 +24,7 @@ Rows Query(const std::string& sql, std::vector<db::Value> values) {
     rs.setSource(sql);
     rs.setParameters(std::move(values));
     if (!rs.open() || rs.eof()) return {};
-    return rs.getRows();
+    return rs.takeRows();
 }
 
 size_t RowCount(const Rows& rows) { return rows.empty() ? 0 : rows[0].size(); }

@@ -26,12 +26,12 @@ bool isBooleanDecl(const char* decl) {
     return decl && (iequals(decl, "BOOLEAN") || iequals(decl, "BOOL"));
 }
 
-Value readColumn(sqlite3_stmt* st, int i) {
+Value readColumn(sqlite3_stmt* st, int i, bool booleanColumn) {
     switch (sqlite3_column_type(st, i)) {
         case SQLITE_NULL: return {};
         case SQLITE_INTEGER: {
             const int64_t v = sqlite3_column_int64(st, i);
-            if (isBooleanDecl(sqlite3_column_decltype(st, i))) return Value::boolean(v != 0);
+            if (booleanColumn) return Value::boolean(v != 0);
             return Value(v);
         }
         case SQLITE_FLOAT: return Value(sqlite3_column_double(st, i));
@@ -287,12 +287,16 @@ bool Recordset::open() {
 bool Recordset::readRows(sqlite3_stmt* st) {
     sqlite3* db = conn_->db_;
     const int n = sqlite3_column_count(st);
-    for (int i = 0; i < n; ++i) columns_.emplace_back(sqlite3_column_name(st, i));
+    std::vector<bool> booleanColumn;
+    for (int i = 0; i < n; ++i) {
+        columns_.emplace_back(sqlite3_column_name(st, i));
+        booleanColumn.push_back(isBooleanDecl(sqlite3_column_decltype(st, i)));
+    }
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         std::vector<Value> row;
         row.reserve(static_cast<size_t>(n));
-        for (int i = 0; i < n; ++i) row.push_back(readColumn(st, i));
+        for (int i = 0; i < n; ++i) row.push_back(readColumn(st, i, booleanColumn[static_cast<size_t>(i)]));
         rows_.push_back(std::move(row));
     }
     if (rc != SQLITE_DONE) {
@@ -327,6 +331,19 @@ std::vector<std::vector<Value>> Recordset::getRows() const {
         out[c].reserve(rows_.size() - std::min(row_, rows_.size()));
         for (size_t r = row_; r < rows_.size(); ++r) out[c].push_back(rows_[r][c]);
     }
+    return out;
+}
+
+std::vector<std::vector<Value>> Recordset::takeRows() {
+    std::vector<std::vector<Value>> out(columns_.size());
+    if (open_) {
+        const size_t from = std::min(row_, rows_.size());
+        for (size_t c = 0; c < columns_.size(); ++c) {
+            out[c].reserve(rows_.size() - from);
+            for (size_t r = from; r < rows_.size(); ++r) out[c].push_back(std::move(rows_[r][c]));
+        }
+    }
+    close();
     return out;
 }
 

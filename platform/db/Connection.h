@@ -118,6 +118,8 @@ public:
     bool hasField(std::string_view name) const;
     // The remaining rows from the current one, indexed [column][row].
     std::vector<std::vector<Value>> getRows() const;
+    // The same, moved out: the result is left closed.
+    std::vector<std::vector<Value>> takeRows();
     size_t recordCount() const { return rows_.size(); }
     void moveFirst() { row_ = 0; }
     void moveNext() { if (row_ < rows_.size()) ++row_; }

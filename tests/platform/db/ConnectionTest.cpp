@@ -144,7 +144,9 @@ std::vector<std::vector<db::Value>> BoundQuery(db::Connection& conn, const std::
     rs.setSource(sql);
     rs.setParameters(std::move(values));
     EXPECT_TRUE(rs.open()) << conn.lastError();
-    return rs.getRows();
+    auto rows = rs.takeRows();
+    EXPECT_FALSE(rs.isOpen());
+    return rows;
 }
 }  // namespace
 
