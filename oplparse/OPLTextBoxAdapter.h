@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class QTextEdit;
@@ -26,9 +27,20 @@ public:
     // The box position of a position of the CR LF text.
     qsizetype BoxPosition(size_t position) const;
 
+    // ---- Typing kept over a rebuild --------------------------------------------------------
+    // Every text set becomes the flat snapshot, and typing that is still pending stays after
+    // it: what the modeller typed since the last set is asked of `typingOf` (given the box's
+    // text; none when null) before the box is rewritten.
+    void SetTypingOf(std::function<std::string(const std::string&)> typingOf);
+    // The typing to keep from now on, in place of what the box holds ("" keeps nothing).
+    void KeepTyping(const std::string& typing);
+
 private:
     // Brings the kept text and the map up to date after the modeller edited the box.
     void Resync() const;
+
+    std::function<std::string(const std::string&)> typingOf_;
+    std::string kept_;                        // typing shown after the text set
 
     QTextEdit* box_;
     mutable std::string text_;                // the CR LF text, as last set or read back

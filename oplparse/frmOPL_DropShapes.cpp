@@ -7,6 +7,8 @@
 #include "diagram/mdlValidateName.h"
 #include "oplgen/mdlOPL.h"
 #include "oplparse/CurrentDiagram.h"
+#include "oplparse/SentenceExecution.h"
+#include "diagram/mdlLinkRules.h"
 #include "platform/ui/Prompt.h"
 #include "store/Globals.h"
 #include "store/mdlOPMHelpers.h"
@@ -37,6 +39,7 @@ void Refuse(const std::string& message) {
     gNextShapeType = 0;
     gNextShapeName.clear();
     ui::MsgBox(message, ui::Buttons::OK, ui::Icon::Critical);
+    sentenceexecution::Refuse();
     mdlOPL::GenerateOPL("");
     gObjOrigin = drawing::Shape();
     gObjEnd = drawing::Shape();
@@ -137,7 +140,17 @@ void frmOPL::DropShapes(std::string strOriginName, std::string strOriginType,
         return;
     }
 
-    // A link between the two.
+    // A link between the two: one the link rules refuse adds nothing at all (a state's link may be drawn from either end of the pair, so either direction counts).
+    const int linkType = mdlOPMHelpers::TypeCodeFromName(strConn);
+    const int originCode = mdlOPMHelpers::TypeCodeFromName(strOriginType);
+    const int endCode = mdlOPMHelpers::TypeCodeFromName(strEndType);
+    if (!mdlLinkRules::IsLegalConnection(linkType, originCode, endCode) &&
+        !mdlLinkRules::IsLegalConnection(linkType, endCode, originCode)) {
+        ui::MsgBox(mdlLinkRules::kIllegalConnectionMessage, ui::Buttons::OK,
+                   ui::Icon::Exclamation);
+        sentenceexecution::Refuse();
+        return;
+    }
     std::string endContainer = container;
     if (originNew && endNew) {
         w->AddShape();

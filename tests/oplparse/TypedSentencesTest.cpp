@@ -3,12 +3,14 @@
 // sentences refused with the system's message, losing nothing.
 #include "diagram/frmOPD.h"
 #include "oplgen/mdlOPL.h"
+#include "oplparse/ParseText.h"
 #include "oplparse/frmOPL.h"
 #include "platform/drawing/Drawing.h"
 #include "store/Globals.h"
 #include "tests/diagram/EditingFixture.h"
 #include "tests/support/QtTestApp.h"
 
+#include <QTextCursor>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
@@ -37,12 +39,21 @@ protected:
 
     std::string text() { return form->TextBox().Text(); }
 
+    // The modeller types at the end of the box, on a new line, without pressing Enter.
+    void typeOnly(const std::string& sentence) {
+        QTextCursor cursor = form->txtOPL->textCursor();
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(QString::fromStdString((text().empty() ? "" : "\n") + sentence));
+    }
+    void enter() {
+        int code = 13;
+        form->txtOPL_KeyPress(code);
+    }
     // The modeller clicks into the box, types at its end and presses Enter.
     void type(const std::string& sentence) {
         form->txtOPL_GotFocus();
-        form->TextBox().SetText(text() + "\r\n" + sentence);
-        int enter = 13;
-        form->txtOPL_KeyPress(enter);
+        typeOnly(sentence);
+        enter();
     }
 
     // Shapes of the current diagram as "name:type" (inside "parent/"), in row order.
@@ -203,17 +214,25 @@ TEST_F(TypedSentences, InsideDropsThatExistAreReported) {
 
 TEST_F(TypedSentences, EditedOldTextExecutesOnlyChangedPieces) {
     type("A handles Bing.");
-    form->txtOPL_GotFocus();
-    // The modeller changes the one sentence in place (letter case alone changes nothing).
-    std::string edited = text();
-    const size_t at = edited.find("A handles Bing.");
-    ASSERT_NE(at, std::string::npos);
-    edited.replace(at, 15, "a HANDLES bing. Cooking yields Soup.");
-    form->TextBox().SetText(edited);
-    int enter = 13;
-    form->txtOPL_KeyPress(enter);
+    type("Cooking yields Soup.");
+    const std::string before = text();
+    // The modeller changes the first sentence in place (letter case alone changes nothing)
+    // and puts a new one after it; the sentences behind it moved but are not new.
+    const size_t at = before.find("A handles Bing.");
+    ASSERT_NE(at, std::string::npos) << before;
+    QTextCursor cursor = form->txtOPL->textCursor();
+    cursor.setPosition(static_cast<int>(form->TextBox().BoxPosition(at)));
+    cursor.setPosition(static_cast<int>(form->TextBox().BoxPosition(at + 15)),
+                       QTextCursor::KeepAnchor);
+    cursor.insertText("a HANDLES bing. Baking yields Bread.");
+    enter();
     EXPECT_EQ(links(OPMType::Agent).size(), 1u);
-    EXPECT_EQ(links(OPMType::Yielder), (Names{"Cooking>Soup:yields"}));
+    EXPECT_EQ(links(OPMType::Yielder), (Names{"Cooking>Soup:yields", "Baking>Bread:yields"}));
+    EXPECT_EQ(shapes(), (Names{"A:Object", "Bing:Process", "Cooking:Process", "Soup:Object",
+                               "Baking:Process", "Bread:Object"}));
+    EXPECT_EQ(text(), "A handles Bing.\r\n\r\nCooking yields Soup.\r\n\r\nBaking yields Bread.\r\n\r\n");
+    EXPECT_EQ(gOPLSnapshotFlat, parsetext::Trim(parsetext::FlatText(text())));
+    EXPECT_TRUE(prompts.finished());
 }
 
 TEST_F(TypedSentences, LeavingTheBoxThrowsAwayWhatWasTyped) {
