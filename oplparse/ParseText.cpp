@@ -66,6 +66,18 @@ std::string WithoutLineBreaks(std::string text) {
     return out;
 }
 
+size_t FindWholeWords(std::string_view text, std::string_view word) {
+    if (word.empty()) return std::string_view::npos;
+    for (size_t at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
+        const size_t after = at + word.size();
+        const bool startsWord = at == 0 || text[at - 1] == ' ';
+        const bool endsWord = after == text.size() || text[after] == ' ' || text[after] == '.' ||
+                              text[after] == ',' || text[after] == '?';
+        if (startsWord && endsWord) return at;
+    }
+    return std::string_view::npos;
+}
+
 std::string FlatText(std::string_view text) {
     std::string out;
     out.reserve(text.size());

@@ -25,6 +25,10 @@ std::string Replace(std::string text, std::string_view from, std::string_view to
 // The text with every CR and LF removed.
 std::string WithoutLineBreaks(std::string text);
 
+// The first occurrence of `word` as whole words: with a blank or the start before it and a
+// blank, a punctuation mark or the end after it; npos when there is none.
+size_t FindWholeWords(std::string_view text, std::string_view word);
+
 // ---- Sentences -----------------------------------------------------------------------------
 // The text with each line break (CR LF, CR or LF) as one blank: the form in which the box,
 // its snapshots and imported files are cut into sentences.

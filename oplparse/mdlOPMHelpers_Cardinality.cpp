@@ -51,8 +51,12 @@ void ExtractCardinality(std::string& code, std::string& phrase) {
 
     std::string found;
     std::vector<std::string> matched;
-    for (size_t i = 0; i < words.size() && found.empty(); ++i) {
+    // Only the whole words in front of the name are read: a number or range inside a name
+    // ("Tank 2", "Tank 2.0.1") belongs to it.
+    bool nameBegun = false;
+    for (size_t i = 0; i < words.size() && found.empty() && !nameBegun; ++i) {
         const std::string& word = words[i];
+        if (word.empty()) continue;
         if (IsNumber(word)) {
             found = word;
             matched = {word};
@@ -89,6 +93,8 @@ void ExtractCardinality(std::string& code, std::string& phrase) {
         } else if (parsetext::Contains(word, "..")) {
             found = word;
             matched = {word};
+        } else {
+            nameBegun = true;
         }
     }
     if (found.empty()) return;

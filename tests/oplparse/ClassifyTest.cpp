@@ -53,7 +53,7 @@ TEST(PhraseExtraction, ListSeparatorsAndArticles) {
         {"Either A or B", "A, B"},
         {"A consists of B and C", "A consists of B, C"},
         {"Door can be either open or closed", "Door can be open, closed"},
-        {"Carl's Car", "Carls Car"},
+        {"Carl's Car", "Carl's Car"},
         {"A, and B as well as C", "A, B, C"},
     };
     for (const Case& c : separators) {
@@ -98,6 +98,10 @@ TEST(PhraseExtraction, Cardinality) {
         // A cardinality word inside a name is part of the name.
         {"m Mmachine", "m", " Mmachine"},
         {"many Germany", "m", " Germany"},
+        // Only the words in front of the name: a number or range inside it is its own.
+        {"Tank 2", "", "Tank 2"},
+        {"Tank 2.0.1", "", "Tank 2.0.1"},
+        {"3 Tank 2", "3", " Tank 2"},
     };
     for (const CardinalityCase& c : cases) {
         std::string code, phrase = c.phrase;
@@ -112,7 +116,10 @@ TEST(PhraseExtraction, StateWordsAndStateChange) {
         {"hot Water", "hot|Water"},
         {"very hot Water", "very hot|Water"},
         {"Water", "|Water"},
-        {"hot and cold Water", "hot cold|hot and cold Water"},
+        {"hot and cold Water", "hot cold|Water"},
+        // Only the words in front of the name: its own letters stay ("hot" in "Photo").
+        {"hot Photo", "hot|Photo"},
+        {"Photo Plate", "|Photo Plate"},
     };
     for (const Case& c : words) {
         std::string phrase = c.in, state;

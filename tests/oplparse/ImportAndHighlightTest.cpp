@@ -35,8 +35,9 @@ protected:
         form = std::make_unique<frmOPL>();
         mdlOPL::GenerateOPL("");
         prompts.onFailure = [](const std::string& what) { ADD_FAILURE() << what; };
+        // The program may be started from any folder: the import works beside the database.
         previousFolder = QDir::currentPath();
-        QDir::setCurrent(QString::fromStdString(db.folder()));
+        QDir::setCurrent(QDir::tempPath());
     }
     void TearDown() override {
         QDir::setCurrent(previousFolder);
@@ -77,7 +78,8 @@ TEST_F(ImportAndHighlight, FirstImportWritesTheSampleAndExecutesItsSentences) {
     prompts.expectOpenFile(db.folder() + "/Systems/Systems100.txt");
     oplcommands::mnuImportFromFile_Click();
     ASSERT_EQ(prompts.files.size(), 1u);
-    EXPECT_EQ(prompts.files[0].startFolder, "Systems");
+    EXPECT_EQ(prompts.files[0].startFolder, db.folder() + "/Systems");
+    EXPECT_FALSE(QDir(QDir::tempPath() + "/Systems").exists("Systems100.txt"));
     EXPECT_EQ(prompts.files[0].filter, "Text Files (*.txt)|*.txt");
 
     QFile sample(QString::fromStdString(db.folder() + "/Systems/Systems100.txt"));
@@ -95,19 +97,37 @@ TEST_F(ImportAndHighlight, FirstImportWritesTheSampleAndExecutesItsSentences) {
     EXPECT_NE(text().find("A handles Bing."), std::string::npos) << text();
 }
 
-TEST_F(ImportAndHighlight, ImportGoesOnAfterAnInvalidSentenceAndJoinsBrokenLines) {
+TEST_F(ImportAndHighlight, ImportGoesOnAfterAnInvalidSentenceAndReadsLineBreaksAsBlanks) {
     QDir(QString::fromStdString(db.folder())).mkdir("Systems");
     const std::string path = writeFile("model.txt",
-                                       "Car Handles Driver.\r\nCooking yields\r\n Soup.  \r\n"
-                                       "Water can be hot..Heat\r\ning yields Steam");
+                                       "Car Handles Driver.\r\nCooking yields\r\nSoup.  \r\n"
+                                       "Tank 2.0.1 can be full.\rHeating yields\nSteam");
     prompts.expectOpenFile(path);
     prompts.expectMessage("Not a valid OPM sentence.");
     oplcommands::mnuImportFromFile_Click();
     EXPECT_EQ(links(OPMType::Yielder),
               (Names{"Cooking>Soup:yields", "Heating>Steam:yields"}));
-    EXPECT_EQ(queryRows("SELECT COUNT(*) FROM tblShape WHERE Name = 'hot'")[0][0].toInt(), 1);
+    // The dotted name stays whole; the lone CR ends the sentence like a blank.
+    const auto tank = queryRows(
+        "SELECT s.Name FROM tblShape s JOIN tblShape t ON t.ID = s.ParentID WHERE t.Name = "
+        "'Tank 2.0.1'");
+    ASSERT_FALSE(tank.empty());
+    EXPECT_EQ(tank[0].size(), 1u);
     // An existing Systems folder gets an empty sample file.
     EXPECT_EQ(QFile(QString::fromStdString(db.folder() + "/Systems/Systems100.txt")).size(), 0);
+    EXPECT_EQ(text(),
+              "Cooking yields Soup.\r\n\r\nTank 2.0.1 can be full.\r\n\r\n"
+              "Heating yields Steam.\r\n\r\n");
+}
+
+TEST_F(ImportAndHighlight, Latin1FilesAreReadAsLatin1AndUtf8AsUtf8) {
+    QDir(QString::fromStdString(db.folder())).mkdir("Systems");
+    prompts.expectOpenFile(writeFile("latin1.txt", "Caf\xE9 handles Cooking."));
+    oplcommands::mnuImportFromFile_Click();
+    prompts.expectOpenFile(writeFile("utf8.txt", "Na\xC3\xAFve Cook handles Baking."));
+    oplcommands::mnuImportFromFile_Click();
+    EXPECT_EQ(links(OPMType::Agent),
+              (Names{"Caf\xC3\xA9>Cooking:handles", "Na\xC3\xAFve Cook>Baking:handles"}));
 }
 
 TEST_F(ImportAndHighlight, CancelAndUnreadableFilesExecuteNothing) {

@@ -5,6 +5,7 @@
 #include "oplgen/mdlOPL.h"
 #include "oplparse/ParseText.h"
 #include "oplparse/frmOPL.h"
+#include "platform/db/Connection.h"
 #include "platform/drawing/Drawing.h"
 #include "store/Globals.h"
 #include "tests/diagram/EditingFixture.h"
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -188,10 +190,10 @@ TEST_F(TypedSentences, MalformedSentenceIsRefusedAndNothingIsLost) {
     EXPECT_EQ(text(), before);
     EXPECT_EQ(shapes(), rowsBefore);
 
-    // Quotes and SQL in a sentence are just text (the list words drop the apostrophes).
+    // Quotes and SQL in a sentence are just text, stored as typed.
     type("Bob's Car can be new' OR '1'='1.");
     EXPECT_EQ(shapes().size(), rowsBefore.size() + 2u);
-    EXPECT_EQ(shapes().back(), "Bobs Car/new or 1=1:State");
+    EXPECT_EQ(shapes().back(), "Bob's Car/new' or '1'='1:State");
     EXPECT_TRUE(prompts.finished());
 }
 
@@ -258,6 +260,49 @@ TEST_F(TypedSentences, ZoomSentencesSelectTheThingForTheZoomCommand) {
     EXPECT_EQ(zoomedIn, 1);
     EXPECT_EQ(zoomedOut, 1);
     EXPECT_EQ(selected, "Bing");
+}
+
+}  // namespace
+
+namespace {
+
+// Each sentence typed alone into an empty diagram: the shapes it stores, names whole.
+TEST_F(TypedSentences, NamesKeepTheirLetters) {
+    struct NameCase {
+        const char* sentence;
+        Names shapes;
+    };
+    const NameCase cases[] = {
+        {"Fish is an Animal.",
+         {"Animal:Object", "Animal/Specialization:Specialization", "Fish:Object"}},
+        {"Welding requires hot Photo.", {"Photo:Object", "Photo/hot:State", "Welding:Process"}},
+        {"O'Brien's Car handles Driving.", {"O'Brien's Car:Object", "Driving:Process"}},
+        {"Filling consumes Tank 2.", {"Tank 2:Object", "Filling:Process"}},
+        {"Boiling consumes Water.", {"Water:Object", "Boiling:Process"}},
+        {"Manager handles Hiring.", {"Manager:Object", "Hiring:Process"}},
+        {"Car4 handles Driving.", {"Car4:Object", "Driving:Process"}},
+        {"Printing consumes Photo Plate.", {"Photo Plate:Object", "Printing:Process"}},
+        {"Dispatching is a Handling.",
+         {"Handling:Process", "Handling/Specialization:Specialization", "Dispatching:Process"}},
+        {"Food initiates Eating.", {}},
+        {"Testing consumes Tank 2.0.1.", {"Tank 2.0.1:Object", "Testing:Process"}},
+    };
+    for (const NameCase& c : cases) {
+        SCOPED_TRACE(c.sentence);
+        form.reset();
+        frmOPD::DestroyAll();
+        for (const char* table : {"tblShape", "tblConnector"})
+            ASSERT_TRUE(gConnection.execute(std::string("DELETE FROM ") + table));
+        Editing::SetUp();
+        form = std::make_unique<frmOPL>();
+        if (c.shapes.empty()) prompts.expectMessage("Not a valid OPM sentence.");
+        type(c.sentence);
+        std::vector<std::string> stored = shapes();
+        std::vector<std::string> expected = c.shapes;
+        std::sort(stored.begin(), stored.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(stored, expected);
+    }
 }
 
 }  // namespace
