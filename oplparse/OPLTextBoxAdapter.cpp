@@ -72,14 +72,13 @@ void OPLTextBoxAdapter::SetTypingOf(std::function<std::string(const std::string&
 }
 
 void OPLTextBoxAdapter::KeepTyping(const std::string& typing) {
-    Resync();  // what the box holds now is accounted for
+    keptFrom_ = box_->document()->toRawText();  // what the box holds now is accounted for
     kept_ = typing;
 }
 
 void OPLTextBoxAdapter::SetText(const std::string& text) {
     if (typingOf_) {
-        const QString raw = box_->document()->toRawText();
-        if (raw != shownRaw_) kept_ = typingOf_(Text());
+        if (box_->document()->toRawText() != keptFrom_) kept_ = typingOf_(Text());
     }
     gOPLSnapshotFlat = parsetext::Trim(parsetext::FlatText(text));
     text_ = text;
@@ -91,6 +90,7 @@ void OPLTextBoxAdapter::SetText(const std::string& text) {
     box_->setCurrentCharFormat(plain);
     box_->setPlainText(boxText);
     shownRaw_ = box_->document()->toRawText();
+    keptFrom_ = shownRaw_;
 }
 
 qsizetype OPLTextBoxAdapter::BoxPosition(size_t position) const {

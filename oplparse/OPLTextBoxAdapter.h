@@ -41,6 +41,7 @@ private:
 
     std::function<std::string(const std::string&)> typingOf_;
     std::string kept_;                        // typing shown after the text set
+    QString keptFrom_;                        // the box's raw text when kept_ was taken
 
     QTextEdit* box_;
     mutable std::string text_;                // the CR LF text, as last set or read back

@@ -306,3 +306,77 @@ TEST_F(TypedSentences, NamesKeepTheirLetters) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TypedSentences, EveryEnterInOneFocusExecutesWhatIsNew) {
+    form->txtOPL_GotFocus();
+    typeOnly("A handles Bing.");
+    enter();
+    EXPECT_EQ(gOPLSnapshotFlat, parsetext::Trim(parsetext::FlatText(text())));
+    // A second sentence in the same focus, then two sentences with one Enter.
+    typeOnly("Cooking yields Soup.");
+    enter();
+    typeOnly("Baking yields Bread. Water can be hot or cold.");
+    enter();
+    EXPECT_EQ(shapes(), (Names{"A:Object", "Bing:Process", "Cooking:Process", "Soup:Object",
+                               "Baking:Process", "Bread:Object", "Water:Object",
+                               "Water/hot:State", "Water/cold:State"}));
+    EXPECT_EQ(text(),
+              "A handles Bing.\r\n\r\nCooking yields Soup.\r\n\r\nBaking yields Bread.\r\n\r\n"
+              "Water can be hot or cold.\r\n\r\n");
+    EXPECT_EQ(gOPLSnapshotFlat, parsetext::Trim(parsetext::FlatText(text())));
+    // Enter on an unchanged box executes nothing again.
+    enter();
+    EXPECT_EQ(shapes().size(), 9u);
+    EXPECT_TRUE(prompts.finished());
+}
+
+TEST_F(TypedSentences, ARefusedSentenceAddsNothing) {
+    type("A handles Bing.");
+    const Names before = shapes();
+    const std::string shown = text();
+    // Refused by the link rules: neither thing is added, the rules' message shows once.
+    prompts.expectMessage("You are trying to perform an illigal connection.\r\nPlease try again.");
+    type("Car yields Steel.");
+    EXPECT_EQ(shapes(), before);
+    EXPECT_EQ(page().ShapesInOrder().size(), 3u);
+    EXPECT_EQ(text(), shown);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].icon, ui::Icon::Exclamation);
+    // Words the parser cannot place: refused, no thing with an invented name.
+    prompts.expectMessage("Not a valid OPM sentence.");
+    type("Food initiates Eating.");
+    EXPECT_EQ(shapes(), before);
+    // A refused sentence among others: the others are executed.
+    prompts.expectMessage("You are trying to perform an illigal connection.");
+    form->txtOPL_GotFocus();
+    typeOnly("Car yields Steel. Cooking yields Soup.");
+    enter();
+    EXPECT_EQ(links(OPMType::Yielder), (Names{"Cooking>Soup:yields"}));
+    EXPECT_TRUE(prompts.finished());
+}
+
+TEST_F(TypedSentences, TypingSurvivesARebuildAndAWhileElsewhere) {
+    type("A handles Bing.");
+    form->txtOPL_GotFocus();
+    typeOnly("Cooking yields Soup.");
+    // A rebuild of the text (a change made elsewhere) keeps the typing after the new text.
+    const RowId op = testsupport::insertShape("Operator", OPMType::Object);
+    testsupport::insertLink(op, testsupport::insertShape("Welding", OPMType::Process),
+                            OPMType::Agent, "handles");
+    mdlOPL::GenerateOPL("");
+    EXPECT_NE(text().find("Operator handles Welding."), std::string::npos) << text();
+    EXPECT_EQ(text().substr(text().size() - 20), "Cooking yields Soup.") << text();
+    // Coming back from a message box or another window takes no new snapshot.
+    form->txtOPL_GotFocus();
+    enter();
+    EXPECT_EQ(links(OPMType::Yielder), (Names{"Cooking>Soup:yields"}));
+    EXPECT_EQ(gOPLSnapshotFlat, parsetext::Trim(parsetext::FlatText(text())));
+    // Leaving the box throws the typing away, a rebuild or not.
+    typeOnly("Baking yields Bread.");
+    form->txtOPL_LostFocus();
+    EXPECT_EQ(text().find("Baking"), std::string::npos) << text();
+}
+
+}  // namespace
