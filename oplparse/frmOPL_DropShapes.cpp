@@ -58,6 +58,20 @@ void frmOPL::DropShapes(std::string strOriginName, std::string strOriginType,
     const bool structural =
         OneOf(strConn, {"Aggregation", "Exhibition", "Instantiation", "Specialization"});
 
+    // A sentence names two things (or a thing and its state) by names of their kinds, each
+    // stored in this diagram if anywhere: anything else adds nothing.
+    if (strOriginName.empty() || strEndName.empty() ||
+        ((inside || structural) && (strOriginType.empty() || strEndType.empty())))
+        return Refuse("Not a valid OPM sentence.");
+    for (const auto& [name, type] : {std::pair{strOriginName, strOriginType},
+                                     std::pair{strEndName, strEndType}}) {
+        if (IsStateType(type) || type.empty() || strConn == "zooms into") continue;
+        const int code = mdlOPMHelpers::TypeCodeFromName(type);
+        if (!mdlValidateName::IsShapeNameFree(name, code, "") &&
+            mdlValidateName::IsShapeNameFreeInSD(name, code, ""))
+            return Refuse(name + " is not in this diagram.");
+    }
+
     // Which of the two are stored in the open system already.
     SetNextShape(strOriginType, strOriginName);
     const bool originNew = mdlValidateName::IsShapeNameFree(
@@ -151,6 +165,7 @@ void frmOPL::DropShapes(std::string strOriginName, std::string strOriginType,
         sentenceexecution::Refuse();
         return;
     }
+    if (strOriginType.empty() || strEndType.empty()) return Refuse("Not a valid OPM sentence.");
     std::string endContainer = container;
     if (originNew && endNew) {
         w->AddShape();

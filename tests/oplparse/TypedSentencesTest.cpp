@@ -380,3 +380,19 @@ TEST_F(TypedSentences, TypingSurvivesARebuildAndAWhileElsewhere) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TypedSentences, AThingStoredOnlyInAnotherDiagramIsNotDrawnHere) {
+    testsupport::addDiagram(1, "1");
+    testsupport::insertShape("Car", OPMType::Object, "1");
+    prompts.expectMessage("Car is not in this diagram.");
+    type("Car handles Driving.");
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].icon, ui::Icon::Critical);
+    EXPECT_EQ(shapes(), (Names{"Car:Object"}));
+    EXPECT_TRUE(page().ShapesInOrder().empty());
+    EXPECT_TRUE(prompts.finished());
+}
+
+}  // namespace
