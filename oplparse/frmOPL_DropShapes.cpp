@@ -135,9 +135,8 @@ void frmOPL::DropShapes(std::string strOriginName, std::string strOriginType,
             Refuse("Not a valid OPM sentence");
         } else if (endNew) {
             dropInside();
-        } else {
-            Refuse("Shape already exists");
         }
+        // Both stored already: the sentence is in the model, and says nothing new.
         return;
     }
     if (structural) {

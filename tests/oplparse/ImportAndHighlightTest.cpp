@@ -21,6 +21,7 @@
 
 namespace {
 
+using testsupport::countRows;
 using testsupport::queryRows;
 using Names = std::vector<std::string>;
 
@@ -200,6 +201,23 @@ TEST_F(ImportAndHighlight, SelectedSentencePaintsItsShapes) {
     form->txtOPL->setTextCursor(cursor);
     oplcommands::mnuHighlightOPD_Click();
     EXPECT_NE(cell(shapeNamed("Soup"), "LineColor"), 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ImportAndHighlight, ImportAsksNoEmbedQuestion) {
+    // A large thing covers the page where new things are placed: they are not nested in it,
+    // and nothing asks.
+    const drawing::Shape room = drop(OPMType::Object, "Room");
+    room.SetCells({{"PinX", 5.5}, {"PinY", 4.25}, {"Width", 11}, {"Height", 8.5}});
+    const int before = countRows("tblShape");
+    oplcommands::ImportSentences(
+        "A handles Bing. Cooking yields Soup. Car consists of Wheel, Engine and Door.");
+    EXPECT_EQ(countRows("tblShape"), before + 9);
+    EXPECT_EQ(countRows("tblShape", "ParentID <> -1"), 0);
+    EXPECT_TRUE(prompts.finished());
 }
 
 }  // namespace

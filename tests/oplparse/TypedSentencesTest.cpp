@@ -207,11 +207,16 @@ TEST_F(TypedSentences, BlanksOnlyDoNothing) {
     EXPECT_EQ(shapes().size(), 2u);
 }
 
-TEST_F(TypedSentences, InsideDropsThatExistAreReported) {
+TEST_F(TypedSentences, ASentenceAlreadyInTheModelSaysNothing) {
     type("Engine is initially cold.");
-    prompts.expectMessage("Shape already exists");
-    type("Engine is initially cold.");
-    EXPECT_EQ(shapes().size(), 2u);
+    type("Heating zooms into Mixing.");
+    const std::string shown = text();
+    form->txtOPL_GotFocus();
+    typeOnly("Engine is initially cold. Heating zooms into Mixing. A handles Bing.");
+    enter();
+    EXPECT_EQ(shapes().size(), 6u);
+    EXPECT_EQ(text(), shown + "A handles Bing.\r\n\r\n") << text();
+    EXPECT_TRUE(prompts.finished());
 }
 
 TEST_F(TypedSentences, EditedOldTextExecutesOnlyChangedPieces) {
