@@ -1,5 +1,6 @@
 // Classification, phrase extraction, name lists and the parser as text operations, from the
 // examples of their rules.
+#include "oplparse/ParseText.h"
 #include "oplparse/frmOPL.h"
 #include "oplparse/mdlFreeForm.h"
 #include "oplparse/mdlOPLHelpers_Lists.h"
@@ -230,10 +231,47 @@ TEST(ParseSentence, Examples) {
         {"Driver, Car are friends", "Mutual Relation", "are friends",
          "Driver:Object|Car:Object||,are friends,"},
         {"Heating changes Water to hot", "Effect", "changes", "False|changes"},
+        // Cut at the key phrase as whole words, never at letters inside a name.
+        {"Fish is an Animal.", "Specialization", "is", "Animal:Object|Fish:Object||,is,"},
+        {"Dispatching is a Handling.", "Specialization", "is",
+         "Handling:Process|Dispatching:Process||,is,"},
+        {"Welding requires hot Photo.", "Instrument", "requires",
+         "Welding:Process|Photo:Object|hot|,requires,"},
+        {"Filling consumes Tank 2.0.1.", "Consumer", "consumes",
+         "Filling:Process|Tank 2.0.1:Object||,consumes,"},
+        {"Filling consumes 2 Tank 2.", "Consumer", "consumes",
+         "Filling:Process| Tank 2:Object||,consumes,2"},
+        {"O'Brien's Car handles Driving.", "Agent", "handles",
+         "O'Brien's Car:Object|Driving:Process||,handles,"},
         {"Car Handles Driver.", "False", "False", "False|False"},
     };
     for (const ParseCase& c : cases)
         EXPECT_EQ(Parse(c.sentence, c.kind, c.keyword), c.result) << c.sentence;
+}
+
+TEST(SentenceEnd, APeriodFollowedByWhiteSpaceOrTheEnd) {
+    struct EndCase {
+        const char* text;
+        std::vector<std::string> sentences;
+    };
+    const EndCase cases[] = {
+        {"A handles Bing. Cooking yields Soup.", {"A handles Bing.", "Cooking yields Soup."}},
+        {"Car relates to 2..5 Wheels.", {"Car relates to 2..5 Wheels."}},
+        {"Tank 2.0.1 holds 7.545 Liters.", {"Tank 2.0.1 holds 7.545 Liters."}},
+        {"A handles Bing.\r\nCooking yields\r\nSoup.", {"A handles Bing.", "Cooking yields Soup."}},
+        {"One.\tTwo.\nThree", {"One.", "Two.", "Three"}},
+        {"Water can be hot..", {"Water can be hot.."}},
+        {" . ..  ", {".."}},
+        {"", {}},
+    };
+    for (const EndCase& c : cases)
+        EXPECT_EQ(parsetext::SplitSentences(c.text), c.sentences) << c.text;
+    EXPECT_EQ(parsetext::FlatText("a\r\nb\rc\nd"), "a b c d");
+    // Old sentences answer for equal new ones wherever they stand, letter case aside.
+    EXPECT_EQ(parsetext::NewSentences("B is a C. a handles BING. D is an E.", "A handles Bing. B is a C."),
+              (std::vector<std::string>{"D is an E."}));
+    EXPECT_EQ(parsetext::NewSentences("A is a B. A is a B.", "A is a B."),
+              (std::vector<std::string>{"A is a B."}));
 }
 
 TEST(AnalyzeResult, RulesAndTypes) {
