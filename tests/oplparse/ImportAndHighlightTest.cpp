@@ -3,6 +3,7 @@
 #include "mainwindow/MDIForm1_OPLCommands.h"
 #include "oplgen/mdlOPL.h"
 #include "oplparse/frmOPL.h"
+#include "platform/db/Connection.h"
 #include "platform/drawing/Drawing.h"
 #include "store/Globals.h"
 #include "tests/diagram/EditingFixture.h"
@@ -217,6 +218,66 @@ TEST_F(ImportAndHighlight, ImportAsksNoEmbedQuestion) {
         "A handles Bing. Cooking yields Soup. Car consists of Wheel, Engine and Door.");
     EXPECT_EQ(countRows("tblShape"), before + 9);
     EXPECT_EQ(countRows("tblShape", "ParentID <> -1"), 0);
+    EXPECT_TRUE(prompts.finished());
+}
+
+}  // namespace
+
+namespace {
+
+// Every stored shape and link of the system in a form that leaves out row numbers.
+std::vector<std::string> StoredModel() {
+    std::vector<std::string> out;
+    for (const char* sql :
+         {"SELECT s.Name || ':' || s.Type || ':' || IFNULL(p.Name, '') FROM tblShape s LEFT "
+          "JOIN tblShape p ON p.ID = s.ParentID ORDER BY s.ID",
+          "SELECT o.Name || '>' || e.Name || ':' || c.Type || ':' || IFNULL(c.Name, '') FROM "
+          "tblConnector c JOIN tblShape o ON o.ID = c.OriginID JOIN tblShape e ON e.ID = "
+          "c.EndID ORDER BY c.ID"}) {
+        const auto rows = queryRows(sql);
+        if (!rows.empty())
+            for (const db::Value& v : rows[0]) out.push_back(v.toString());
+    }
+    return out;
+}
+
+TEST_F(ImportAndHighlight, ImportingGivesTheRowsThatTypingGives) {
+    const char* const kNames[] = {"Pump", "Valve", "Tank", "Pipe", "Filter", "Motor", "Gauge",
+                                  "Hose", "Seal", "Nozzle"};
+    std::vector<std::string> sentences;
+    for (int i = 0; sentences.size() < 200; ++i) {
+        const std::string a = std::string(kNames[i % 10]) + " " + std::to_string(i / 10);
+        const std::string b = std::string(kNames[(i + 3) % 10]) + " " + std::to_string(i / 10);
+        const std::string making = std::string(kNames[i % 10]) + " Making";
+        switch (i % 4) {
+            case 0: sentences.push_back(a + " handles " + making + "."); break;
+            case 1: sentences.push_back(making + " yields " + b + "."); break;
+            case 2: sentences.push_back(a + " can be new or old."); break;
+            case 3: sentences.push_back(a + " relates to " + b + "."); break;
+        }
+    }
+    std::string file;
+    for (const std::string& s : sentences) file += s + "\r\n";
+    oplcommands::ImportSentences(file);
+    const std::vector<std::string> imported = StoredModel();
+    const std::string importedText = text();
+    ASSERT_GT(imported.size(), 300u);
+
+    form.reset();
+    frmOPD::DestroyAll();
+    for (const char* table : {"tblShape", "tblConnector"})
+        ASSERT_TRUE(gConnection.execute(std::string("DELETE FROM ") + table));
+    Editing::SetUp();
+    form = std::make_unique<frmOPL>();
+    for (const std::string& s : sentences) {
+        QTextCursor cursor = form->txtOPL->textCursor();
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(QString::fromStdString("\n" + s));
+        int enter = 13;
+        form->txtOPL_KeyPress(enter);
+    }
+    EXPECT_EQ(StoredModel(), imported);
+    EXPECT_EQ(text(), importedText);
     EXPECT_TRUE(prompts.finished());
 }
 
