@@ -69,6 +69,14 @@ void frmOPD::DestroyUnused() {
     windows = std::move(kept);
 }
 
+frmOPD* frmOPD::WithLoadSerial(uint64_t serial) {
+    if (serial == 0) return nullptr;
+    for (const auto& w : ownedWindows()) {
+        if (w->loadSerial_ == serial) return w.get();
+    }
+    return nullptr;
+}
+
 void frmOPD::DestroyAll() {
     for (auto& w : ownedWindows()) {
         if (w->IsLoaded()) w->Form_Unload();
@@ -164,6 +172,8 @@ void frmOPD::Form_Load() {
     masterDocument_ = std::make_unique<drawing::Document>(drawing::MasterSet::Diagram);
     page_ = &thisDocument_->ActivePage();
     routeEvents();
+    static uint64_t lastSerial = 0;
+    loadSerial_ = ++lastSerial;
     loaded_ = true;
     loading_ = false;
     Resize();
@@ -229,6 +239,7 @@ void frmOPD::Form_Unload() {
     if (masterDocument_) masterDocument_->Close();
     masterDocument_.reset();
     loaded_ = false;
+    loadSerial_ = 0;
     visible_ = false;
     enabled_ = true;
     caption_ = "SD";

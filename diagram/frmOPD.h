@@ -14,6 +14,7 @@
 
 #include <QPointer>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,6 +76,11 @@ public:
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool IsLoaded() const { return loaded_; }
+    // Every load of every window gets a number of its own (0 while unloaded), so that code
+    // which waited can tell whether the page it began on is still there.
+    uint64_t LoadSerial() const { return loadSerial_; }
+    // The window whose current load has that number; null once it was unloaded or deleted.
+    static frmOPD* WithLoadSerial(uint64_t serial);
     // The Qt child window while the window is shown in the host area; null otherwise.
     QMdiSubWindow* SubWindow() const { return subWindow_; }
 
@@ -139,6 +145,9 @@ public:
     void UnloadForm(int Cancel = 0);
     // Draws diagram SD from the database onto the page.
     void OpenDocument(const std::string& SD);
+    // Lets the modeller choose a pattern, then draws it on this page. The modeller may go
+    // on working while the Pattern List waits: when this page is gone by then, or no longer
+    // the current diagram's, the choice draws nothing.
     void OpenPreWrittenAlgorithms();
     void DeletePreWrittenAlgorithms();
     void ResizeShape();
@@ -154,7 +163,8 @@ public:
     void UpdateShapeName(const std::string& strNew, int iCounter);
     void UpdateShapeType(const std::string& strName, int iNewType, int iOldType);
     void UpdateConnectorData(const drawing::Shape& objConn, RowId iID);
-    void IncreaseShapeWeight(RowId iShapeID, const std::string& strName);
+    // The shape of row iShapeID on this page gets the heavier outline of a refined thing.
+    void IncreaseShapeWeight(RowId iShapeID);
     // Inner line of every object and process (not the physical kinds) in its normal colour.
     void ShowInnerLine();
     // Inner line of every object and process in colour 1 (hidden).
@@ -199,6 +209,7 @@ private:
     drawing::Page* page_ = nullptr;
     bool loaded_ = false;
     bool loading_ = false;
+    uint64_t loadSerial_ = 0;
 
     std::string caption_ = "SD";
     int left_ = 0;

@@ -59,15 +59,17 @@ void ClearNonComprehensive(frmOPD& window, RowId pipe) {
 }
 
 void DeleteLinkRows(RowId id) {
-    // The ends are read before the row goes: the cascade matches links by their names.
+    // The ends are read before the row goes: the cascade matches links by the things at
+    // their ends.
     const RowId origin = ToRowId(mdlMisc::GetConnectorField(id, "OriginID"));
     const RowId end = ToRowId(mdlMisc::GetConnectorField(id, "EndID"));
     const int type = static_cast<int>(mdlMisc::GetConnectorField(id, "Type").toInt());
-    const std::string originName = mdlMisc::GetStoredName("tblShape", origin);
-    const std::string endName = mdlMisc::GetStoredName("tblShape", end);
-    const bool hadRow = type != 0;
+    samething::Identity originThing;
+    samething::Identity endThing;
+    const bool hadRow = type != 0 && samething::OfRow(origin, originThing) &&
+                        samething::OfRow(end, endThing);
     mdlDelete::DeleteRecordByID("tblConnector", id);
-    if (hadRow) mdlCascadingActions::CascadeLinkDeletion(originName, endName, type);
+    if (hadRow) mdlCascadingActions::CascadeLinkDeletion(originThing, endThing, type);
 }
 
 }  // namespace

@@ -69,16 +69,13 @@ void frmOPD::UpdateShapeType(const std::string& strName, int iNewType, int iOldT
     }
 }
 
-void frmOPD::IncreaseShapeWeight(RowId /*iShapeID*/, const std::string& strName) {
-    FindShape("tblShape", strName, "");
-    if (IsOriginSelected() && SetObjOrigin()) {
-        try {
-            gObjOrigin.Shapes(1).Cells("LineWeight").SetResultIU(0.03);
-        } catch (const drawing::Error&) {
-        }
-        gObjOrigin = drawing::Shape();
+void frmOPD::IncreaseShapeWeight(RowId iShapeID) {
+    const drawing::Shape s = pagelookup::ShapeByRow(myPage(), iShapeID, RowKind::Shape);
+    if (!s.Exists()) return;
+    try {
+        s.Shapes(1).Cells("LineWeight").SetResultIU(0.03);
+    } catch (const drawing::Error&) {
     }
-    DisSelectAll();
 }
 
 void frmOPD::SwapShapeID() {

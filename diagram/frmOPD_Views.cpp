@@ -119,7 +119,9 @@ void ApplyNormal(const drawing::Document& masters, const drawing::Shape& s) {
     });
 }
 
+// Only link rows go into the exclusion list: other identifiers would name links by chance.
 void AppendID(std::string& strID, const drawing::Shape& s) {
+    if (!mdlOPMHelpers::IsLink(pagelookup::TypeOf(s))) return;
     strID += "," + std::to_string(pagelookup::RowIdOf(s));
 }
 
@@ -170,6 +172,8 @@ void frmOPD::UMLShapes(const drawing::Shape& objConn, const std::string& /*strID
 
 namespace {
 
+// LeftOut: hidden, its sentence too (the exclusion list holds link rows only). Untouched:
+// stays hidden unless it ends a shown link.
 enum class ViewRole { Shown, LeftOut, Untouched };
 
 ViewRole StructureRole(int type) {
@@ -187,10 +191,8 @@ ViewRole StructureRole(int type) {
 
 ViewRole UseCaseRole(int type) {
     if (type == OPMType::Instrument || type == OPMType::Agent) return ViewRole::Shown;
-    if (mdlOPMHelpers::IsLink(type) || type == OPMType::NonComprehensive ||
-        type == OPMType::Fork)
-        return ViewRole::LeftOut;
-    return ViewRole::Untouched;
+    // Forks and marks stay hidden; their shape identifiers are no link rows.
+    return mdlOPMHelpers::IsLink(type) ? ViewRole::LeftOut : ViewRole::Untouched;
 }
 
 }  // namespace

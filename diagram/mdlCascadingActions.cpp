@@ -126,23 +126,28 @@ void CascadeLinkDeletion(const drawing::Shape& link) {
         return;
     }
     if (origin.IsNothing() || end.IsNothing()) return;
-    CascadeLinkDeletion(mdlMisc::GetStoredName("tblShape", pagelookup::RowIdOf(origin)),
-                        mdlMisc::GetStoredName("tblShape", pagelookup::RowIdOf(end)), type);
+    samething::Identity originThing;
+    samething::Identity endThing;
+    if (!samething::OfRow(pagelookup::RowIdOf(origin), originThing) ||
+        !samething::OfRow(pagelookup::RowIdOf(end), endThing))
+        return;
+    CascadeLinkDeletion(originThing, endThing, type);
 }
 
-void CascadeLinkDeletion(const std::string& originName, const std::string& endName, int type) {
+void CascadeLinkDeletion(const samething::Identity& origin, const samething::Identity& end,
+                         int type) {
     const std::string current = CurrentSDId();
     if (current.empty()) return;
     const std::string prefix = current + ".";
     const std::string system = db::SqlText(gSystemName);
-    auto named = [&](const std::string& name) {
-        return "(SELECT ID FROM tblShape WHERE Name = " + db::SqlText(name) +
+    auto rowsOf = [&](const samething::Identity& thing) {
+        return "(SELECT ID FROM tblShape WHERE " + samething::Condition(thing) +
                " AND Project = " + system + ")";
     };
     // Copied before the first deletion: the nested events use the result set freely.
     const mdlStatement::Rows rows = mdlStatement::QueryRows(
-        "SELECT ID, iSD FROM tblConnector WHERE OriginID IN " + named(originName) +
-        " AND EndID IN " + named(endName) + " AND Type = " + std::to_string(type) +
+        "SELECT ID, iSD FROM tblConnector WHERE OriginID IN " + rowsOf(origin) +
+        " AND EndID IN " + rowsOf(end) + " AND Type = " + std::to_string(type) +
         " AND Project = " + system + " AND substr(SD, 1, " + std::to_string(prefix.size()) +
         ") = " + db::SqlText(prefix) + " ORDER BY iSD, ID");
     if (rows.size() < 2) return;

@@ -5,6 +5,7 @@
 // window's page, whose own deletion event then cascades on from there; any other diagram is
 // changed in its rows alone, by the same rules. No question is asked.
 #include "store/RowId.h"
+#include "sysdiagrams/SameThing.h"
 
 #include <string>
 #include <vector>
@@ -19,11 +20,13 @@ int IndexOfWindow(const frmOPD* window);
 // The indexes of the diagrams below the one with index `sdIndex`, ascending.
 std::vector<int> DiagramsBelow(int sdIndex);
 
-// Links of the link's type between shapes carrying the stored names of its two glued ends,
-// in the diagrams below the current one. A link with an end not glued cascades nothing.
+// The copies of a link in the diagrams below the current one: links of its type between
+// the same things as its two glued ends (samething). A link with an end not glued cascades
+// nothing.
 void CascadeLinkDeletion(const drawing::Shape& link);
-// The same, by the stored names of the ends and the link type.
-void CascadeLinkDeletion(const std::string& originName, const std::string& endName, int type);
+// The same, by the things at the two ends and the link type.
+void CascadeLinkDeletion(const samething::Identity& origin, const samething::Identity& end,
+                         int type);
 
 // The thing, state, relation symbol or fork of that stored name (inside a thing of the
 // stored name parentName, when given) in the diagrams below the current one.

@@ -116,7 +116,7 @@ RowId InsertShape(drawing::Shape& S) {
         values = SqlText(N) + "," + SqlText(S.Cells("User.OPDType").ResultStr()) + "," +
                  std::to_string(t) + "," + std::to_string(P) + "," + SqlText(sd) + "," +
                  std::to_string(gCurrentSD) + "," +
-                 std::to_string(mdlZoomIn::GetZoomedSD(kNoRow, Trim(N))) + ",FALSE," + system +
+                 std::to_string(mdlZoomIn::GetZoomedSD(samething::Of(Trim(N), t, P))) + ",FALSE," + system +
                  "," + real("PinX") + "," + real("PinY") + "," + real("Width") + "," +
                  real("Height") + "," + real("Char.Size") + ",FALSE,FALSE,1,1";
     } catch (const drawing::Error&) {

@@ -3,6 +3,7 @@
 #include "diagram/PageLookup.h"
 #include "diagram/frmOPD.h"
 #include "mainwindow/MDIForm1.h"
+#include "mainwindow/PrintToPdf.h"
 #include "oplgen/mdlOPL.h"
 #include "oplparse/frmOPL.h"
 #include "platform/ui/Prompt.h"
@@ -12,6 +13,8 @@
 #include "views/mdlConnectedShapes.h"
 
 #include <QAction>
+#include <QPrinterInfo>
+#include <QTextEdit>
 
 #include <functional>
 
@@ -139,8 +142,16 @@ void mnuShowConnectedShapes_Click() {
 }
 
 void mnuPrint_Click(MDIForm1& main) {
-    if (frmOPD* window = CurrentWindow()) window->PrintSD();
-    if (frmOPL* opl = main.OPLWindow()) opl->PrintOPL();
+    frmOPD* window = CurrentWindow();
+    frmOPL* opl = main.OPLWindow();
+    if (QPrinterInfo::defaultPrinter().isNull()) {
+        // No printer: both parts go into one file rather than two.
+        printing::PrintToPdf(window ? &window->myPage() : nullptr,
+                             opl ? opl->txtOPL->document() : nullptr);
+        return;
+    }
+    if (window) window->PrintSD();
+    if (opl) opl->PrintOPL();
 }
 
 }  // namespace viewcommands

@@ -31,15 +31,25 @@ frmOPD* CurrentWindow() {
     return gOPDWindows[static_cast<size_t>(gCurrentSD)];
 }
 
-// The shape row of the single selected shape (gObjOrigin): -1 for a shape without one (a
-// link, a pipe, a mark, or a shape not stored), whose User.ID names no shape row.
+// True when the single selected shape (gObjOrigin) is a thing or a state: relation
+// symbols, forks, marks and links are nothing to zoom into or out of.
+bool IsZoomable() {
+    const int type = pagelookup::TypeOf(gObjOrigin);
+    return mdlOPMHelpers::IsThing(type) || mdlOPMHelpers::IsState(type);
+}
+
+// The shape row of the single selected thing or state; -1 for a shape not stored.
 RowId SelectedShapeRow() {
-    RowKind kind;
-    if (!RowKindOfType(pagelookup::TypeOf(gObjOrigin), kind) || kind != RowKind::Shape) {
-        return kNoRow;
-    }
     const RowId id = pagelookup::RowIdOf(gObjOrigin);
     return id >= 1 ? id : kNoRow;
+}
+
+// The current diagram's page drawn again from its rows: whatever a rolled-back change left
+// on it goes.
+void RedrawCurrentDiagram() {
+    if (frmOPD* window = CurrentWindow()) window->UnloadForm(0);
+    mdlOpenDocument::ActivateSD(gCurrentSD);
+    if (frmOPD* window = CurrentWindow()) window->OpenDocument(CurrentSDId());
 }
 
 void ClearOriginAndEnd() {
@@ -82,7 +92,8 @@ void MDIForm1::mnuZoomIn_Click() {
     ClearOriginAndEnd();
     gSuppressPageEvents = 1;
     frmOPD* window = CurrentWindow();
-    const RowId thing = window && window->SetObjOrigin() ? SelectedShapeRow() : kNoRow;
+    const RowId thing =
+        window && window->SetObjOrigin() && IsZoomable() ? SelectedShapeRow() : kNoRow;
     if (thing == kNoRow) {
         ui::MsgBox("You must select the shape you want to zoom into.", ui::Buttons::OK,
                    ui::Icon::Exclamation);
@@ -94,9 +105,12 @@ void MDIForm1::mnuZoomIn_Click() {
 
     ZoomShapeRow row;
     ReadZoomShapeRow(thing, row);
+    // A refinement whose diagram is gone, or lacks the thing, counts as none.
+    const bool refined =
+        row.iSD != row.iZoomedSD && mdlZoomIn::HoldsEnlargedCopy(row.iZoomedSD, thing);
     if (row.zoomStatus) {
         ui::MsgBox("This shape is already zoomed in", ui::Buttons::OK, ui::Icon::Information);
-    } else if (row.iSD == row.iZoomedSD) {
+    } else if (!refined) {
         const int lastSD = gLastSD;
         mdlOpenDocument::ActivateSD(gLastSD + 1);
         if (!mdlZoomIn::ZoomIntoThing(thing, parentSD)) {
@@ -109,6 +123,7 @@ void MDIForm1::mnuZoomIn_Click() {
             gSDTable.resize(static_cast<size_t>(newSD));
             gLastSD = lastSD;
             mdlOpenDocument::ActivateSD(parentSD);
+            RedrawCurrentDiagram();
             mdlOPL::GenerateOPL("");
             gSuppressPageEvents = 0;
             return;
@@ -133,7 +148,7 @@ void MDIForm1::mnuZoomIn_Click() {
 
 void MDIForm1::mnuZoomOut_Click() {
     frmOPD* window = CurrentWindow();
-    if (!window || !window->SetObjOrigin()) {
+    if (!window || !window->SetObjOrigin() || !IsZoomable()) {
         ui::MsgBox("You must select the shape you want Zoomed Out.", ui::Buttons::OK,
                    ui::Icon::Exclamation);
         gSuppressPageEvents = 0;
@@ -221,49 +236,66 @@ void MDIForm1::mnuConsolidate_Click() {
         return;
     }
 
-    // The pull towards the centre is only shown, not stored.
-    gSuppressPageEvents = 1;
-    window->InsertSelectionIntoArray();
-    window->DisSelectAll();
-    gNextShapeName = name;
-    gNextShapeType = kind;
-    // The new thing itself is stored: the re-parenting and the zoom out need its row.
-    gSuppressPageEvents = 0;
-    window->AddShape();
-    gSuppressPageEvents = 1;
+    // The new thing, the re-parenting and the zoom out are one transaction: a failure in any
+    // step leaves none of them.
+    bool stored = false;    // the new thing was dropped and is selected
+    bool selected = false;  // ... and selected again, re-parented, on the redrawn page
+    bool done = false;
+    bool writeFailed = false;  // reported already, by the statement channel
+    {
+        ZoomTransaction consolidation;
+        // The pull towards the centre is only shown, not stored.
+        gSuppressPageEvents = 1;
+        window->InsertSelectionIntoArray();
+        window->DisSelectAll();
+        gNextShapeName = name;
+        gNextShapeType = kind;
+        // The new thing itself is stored: the re-parenting and the zoom out need its row.
+        gSuppressPageEvents = 0;
+        window->AddShape();
+        gSuppressPageEvents = 1;
 
-    if (!window->SetObjOrigin()) {
+        stored = window->SetObjOrigin();
+        if (stored) {
+            window->ResizeShape();
+            const RowId container =
+                window->SetObjOrigin() ? pagelookup::RowIdOf(gObjOrigin) : kNoRow;
+            if (container > 0) {
+                for (const int id : gSelectionIDs) {
+                    if (id < 1) continue;  // the slot left for a shape without a row
+                    ZoomTransaction::Execute("UPDATE tblShape SET ParentID = " +
+                                             std::to_string(container) +
+                                             " WHERE ID = " + std::to_string(id));
+                }
+            }
+            // The page shows the rows again, without the unstored moves.
+            RedrawCurrentDiagram();
+            window = CurrentWindow();
+            gSuppressPageEvents = 0;
+            selected = container > 0 && window && !ZoomTransaction::Failed();
+            if (selected) {
+                window->DisSelectAll();
+                window->FindShape("tblShape", name, "");
+                mnuZoomOut_Click();
+                // A zoom out that refused without a failed write wrote nothing either.
+                ZoomShapeRow row;
+                if (!ZoomTransaction::Failed() &&
+                    !(ReadZoomShapeRow(container, row) && row.zoomStatus))
+                    ZoomTransaction::Note(false);
+                done = consolidation.Commit();
+            }
+        }
+        writeFailed = ZoomTransaction::Failed();
+    }
+    if (!done) {
+        // Rolled back: the page shows what the database holds.
+        RedrawCurrentDiagram();
         gNextShapeName.clear();
         gNextShapeType = 0;
-        gSuppressPageEvents = 0;
-        return;
+        // A failed write has been reported already; a new thing never dropped is no failure.
+        if (stored && !selected && !writeFailed)
+            ui::MsgBox("Consolidation failed\r\nPlease try again", ui::Buttons::OK,
+                       ui::Icon::Critical);
     }
-    window->ResizeShape();
-    const RowId container = window->SetObjOrigin() ? pagelookup::RowIdOf(gObjOrigin) : kNoRow;
-    bool parented = false;
-    if (container > 0) {
-        ZoomTransaction reparent;
-        for (const int id : gSelectionIDs) {
-            if (id < 1) continue;  // the slot left for a shape without a row
-            ZoomTransaction::Execute("UPDATE tblShape SET ParentID = " +
-                                     std::to_string(container) +
-                                     " WHERE ID = " + std::to_string(id));
-        }
-        parented = reparent.Commit();
-    }
-    // The page shows the rows again, without the unstored moves.
-    window->UnloadForm(0);
-    mdlOpenDocument::ActivateSD(gCurrentSD);
-    window = CurrentWindow();
-    if (window) window->OpenDocument(CurrentSDId());
-    gSuppressPageEvents = 0;
-    if (!parented || !window) {
-        ui::MsgBox("Consolidation failed\r\nPlease try again", ui::Buttons::OK, ui::Icon::Critical);
-        gSuppressPageEvents = 0;
-        return;
-    }
-    window->DisSelectAll();
-    window->FindShape("tblShape", name, "");
-    mnuZoomOut_Click();
     gSuppressPageEvents = 0;
 }

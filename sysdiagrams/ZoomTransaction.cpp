@@ -28,6 +28,8 @@ bool ZoomTransaction::Commit() {
     return true;
 }
 
+bool ZoomTransaction::Failed() { return gWriteFailed; }
+
 void ZoomTransaction::Note(bool ok) {
     if (!ok) gWriteFailed = true;
 }

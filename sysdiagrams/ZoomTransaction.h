@@ -19,6 +19,8 @@ public:
 
     // Remembers a failed write of the zoom under way (ok false).
     static void Note(bool ok);
+    // True when a write of the zoom under way failed (after it ended: of the last zoom).
+    static bool Failed();
     // An insert or another write of a zoom, noted; after a failure nothing more is written.
     static int32_t Insert(const std::string& sql);
     static bool Execute(const std::string& sql);

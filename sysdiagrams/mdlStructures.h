@@ -13,9 +13,9 @@ void UnfoldRelationSymbols(RowId iThingID, int iParentSD);
 // and of its container in diagram iParentSD.
 void CopyLinksOfWholesAndParent(RowId iNewID, RowId iThingID, int iParentSD);
 // Copies the links (pipes excluded) of shape iShapeID in diagram iFromSD that leave it
-// (iDirection 1) or arrive at it (2) onto iNewID, with their far ends: a state's object
-// with its states for the first link only, another far end only when iNewID and iShapeID
-// are of one type.
+// (iDirection 1) or arrive at it (2) onto iNewID, with their far ends: every link to a
+// state, its object copied once with its states; a link to another far end only when
+// iNewID and iShapeID are of one type.
 void CopyProceduralLinks(RowId iNewID, RowId iShapeID, int iFromSD, int iDirection);
 
 }  // namespace mdlStructures

@@ -80,9 +80,8 @@ void CopyProceduralLinks(RowId iNewID, RowId iShapeID, int iFromSD, int iDirecti
         const RowId link = ToRowId(links[0][i]);
         ZoomShapeRow far;
         if (!ReadZoomShapeRow(ToRowId(iDirection == 1 ? links[2][i] : links[1][i]), far)) continue;
-        if (IsStateType(far.type)) {
-            if (i != 0) continue;  // a state far end is inherited from the first link only
-        } else if (heir.type != from.type) {
+        // A state far end is inherited whatever the heir's type; its object comes once.
+        if (!IsStateType(far.type) && heir.type != from.type) {
             continue;  // an object does not inherit a process's links, nor the reverse
         }
         EnsureCopied(far);

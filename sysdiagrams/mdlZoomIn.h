@@ -3,15 +3,19 @@
 // diagram refining a thing, titles and captions of system diagrams, and the tiling of their
 // windows (which lives with the main window).
 #include "store/RowId.h"
+#include "sysdiagrams/SameThing.h"
 
 #include <string>
 
 namespace mdlZoomIn {
 
-// The index of the diagram that refines the thing named `strName` (with iShapeID -1) or
-// the thing of row iShapeID: the diagram holding its enclosing copy; gCurrentSD when no
-// diagram refines it. Names are matched as stored.
-int GetZoomedSD(RowId iShapeID, const std::string& strName);
+// The index of the diagram that refines the thing (the diagram holding its enlarged copy,
+// ZoomStatus True), or the thing of row iShapeID; gCurrentSD when no diagram refines it.
+int GetZoomedSD(const samething::Identity& thing);
+int GetZoomedSD(RowId iShapeID);
+// True when diagram iSD exists in the open system and holds the enlarged copy (ZoomStatus
+// True) of the thing of row iShapeID: the test that a refinement is still there.
+bool HoldsEnlargedCopy(int iSD, RowId iShapeID);
 
 // ---- Row copiers ---------------------------------------------------------------------
 // Each copy lands in the current diagram (gCurrentSD, its id in gSDTable) of the open system
@@ -50,9 +54,8 @@ bool ZoomIntoThing(RowId iThingID, int iParentSD);
 // ends unless a shape of that name and container is there already.
 void CopyThingLinks(RowId iThingID, int iParentSD, int iDirection);
 // Row iShapeID gets iZoomedSD = iZoomSD and ZoomStatus = blnStatus; every other copy of
-// its thing in the open system points at the row's own diagram with ZoomStatus False (for a
-// state: the states of that name of objects of its object's name). Other drawn diagrams
-// show the thing with a heavier outline.
+// its thing (samething) in the open system points at the row's own diagram with ZoomStatus
+// False. Other drawn diagrams show that thing, and only it, with a heavier outline.
 void SetZoomStatus(RowId iShapeID, int iZoomSD, bool blnStatus);
 // True when the current diagram holds a shape named like row iShapeID whose container is
 // named like row iParentID (or which, like it, has none).

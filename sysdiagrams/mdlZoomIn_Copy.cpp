@@ -7,6 +7,7 @@
 #include "store/mdlIDs.h"
 #include "store/mdlMisc.h"
 #include "store/mdlStatement.h"
+#include "sysdiagrams/CopiedText.h"
 #include "sysdiagrams/ZoomTransaction.h"
 
 namespace mdlZoomIn {
@@ -31,6 +32,9 @@ bool IsLinkTable(const std::string& table) {
 
 std::string Id(RowId id) { return std::to_string(id); }
 
+// Name and VisioName of a copy, either table.
+const std::string kNameColumns = TextOrEmpty("Name") + ", " + TextOrEmpty("VisioName");
+
 // "<current id>, <gCurrentSD>": the SD and iSD of every copy.
 std::string CurrentDiagramValues() {
     return SqlText(CurrentSDId()) + ", " + std::to_string(gCurrentSD);
@@ -48,14 +52,14 @@ RowId CopyShapeRow(const std::string& strTable, RowId iShapeID, double dblScale,
     const RowId parentCopy = parent == kNoRow ? kNoRow : mdlIDs::FindCopyID(strTable, parent);
 
     const std::string zoom = blnKeepZoom ? std::string("iZoomedSD, ZoomStatus")
-                                         : std::to_string(GetZoomedSD(iShapeID, "")) + ", " +
+                                         : std::to_string(GetZoomedSD(iShapeID)) + ", " +
                                                db::SqlBool(false);
     // Any scale but exactly 1 gives the standard size of a thing.
     const std::string size = dblScale == 1.0 ? std::string("Width, Height")
                                              : db::formatReal(1.5) + ", " + db::formatReal(0.75);
-    // Copied inside the database: every value, NULLs and texts included, arrives unchanged.
+    // Copied inside the database: every value arrives unchanged, but a NULL text as "".
     return ZoomTransaction::Insert(
-        "INSERT INTO " + strTable + " (" + kShapeColumns + ") SELECT Name, VisioName, Type, " +
+        "INSERT INTO " + strTable + " (" + kShapeColumns + ") SELECT " + kNameColumns + ", Type, " +
         Id(parentCopy) + ", " + CurrentDiagramValues() + ", " + zoom + ", " +
         SqlText(gSystemName) + ", PinX, PinY, " + size +
         ", CharSize, DeleteStatus, Non_Comprehensive, Vertical, Horizontal FROM tblShape "
@@ -70,7 +74,7 @@ void CopyStates(RowId iNewParentID, RowId iOldParentID, int iFromSD) {
         // A state stands under its object's copy and is refined nowhere.
         const RowId copy = ZoomTransaction::Insert(
             "INSERT INTO tblShape (" + std::string(kShapeColumns) +
-            ") SELECT Name, VisioName, Type, " + Id(iNewParentID) + ", " +
+            ") SELECT " + kNameColumns + ", Type, " + Id(iNewParentID) + ", " +
             CurrentDiagramValues() + ", " + std::to_string(gCurrentSD) + ", " +
             db::SqlBool(false) + ", " + SqlText(gSystemName) +
             ", PinX, PinY, Width, Height, CharSize, DeleteStatus, Non_Comprehensive, "
@@ -119,12 +123,13 @@ RowId CopyConnectorRow(const std::string& strTable, RowId iConnectorID, RowId iO
         "OriginCardinality, EndCardinality, OriginConnectionsXY, EndConnectionsXY, BeginX, "
         "BeginY, EndX, EndY, BeginArrowSize, EndArrowSize, CharSize, iSD, DeleteStatus, "
         "Non_Comprehensive, Probability) SELECT " +
-        Id(origin) + ", " + Id(end) + ", Name, VisioName, " + tag + ", Type, " +
-        SqlText(CurrentSDId()) + ", " + SqlText(gSystemName) +
-        ", OriginCardinality, EndCardinality, " + originPoint +
+        Id(origin) + ", " + Id(end) + ", " + kNameColumns + ", " + TextOrEmpty(tag) + ", Type, " +
+        SqlText(CurrentSDId()) + ", " + SqlText(gSystemName) + ", " +
+        TextOrEmpty("OriginCardinality") + ", " + TextOrEmpty("EndCardinality") + ", " + originPoint +
         ", EndConnectionsXY, BeginX, BeginY, EndX, EndY, BeginArrowSize, EndArrowSize, "
         "CharSize, " + std::to_string(gCurrentSD) +
-        ", DeleteStatus, Non_Comprehensive, Probability FROM tblConnector WHERE ID = " +
+        ", DeleteStatus, Non_Comprehensive, " + TextOrEmpty("Probability") +
+        " FROM tblConnector WHERE ID = " +
         Id(iConnectorID));
 }
 

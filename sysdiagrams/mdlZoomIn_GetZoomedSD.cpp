@@ -2,22 +2,34 @@
 
 #include "platform/db/Value.h"
 #include "store/Globals.h"
-#include "store/mdlMisc.h"
 #include "store/mdlStatement.h"
 
 namespace mdlZoomIn {
 
-int GetZoomedSD(RowId iShapeID, const std::string& strName) {
-    // The stored name, never the worded one: a state such as "t > 100" is refined under
-    // the name it was stored with.
-    const std::string name =
-        iShapeID == kNoRow ? strName : mdlMisc::GetStoredName("tblShape", iShapeID);
+int GetZoomedSD(const samething::Identity& thing) {
     const auto iSD = mdlStatement::QueryValue(
         "SELECT iSD FROM tblShape WHERE Project = " + db::SqlText(gSystemName) +
-            " AND ZoomStatus = TRUE AND Name = " + db::SqlText(name) + " ORDER BY ID",
+            " AND ZoomStatus = TRUE AND " + samething::Condition(thing) + " ORDER BY ID",
         "iSD");
     if (!iSD || iSD->isNull()) return gCurrentSD;
     return static_cast<int>(iSD->toInt());
+}
+
+int GetZoomedSD(RowId iShapeID) {
+    samething::Identity thing;
+    return samething::OfRow(iShapeID, thing) ? GetZoomedSD(thing) : gCurrentSD;
+}
+
+bool HoldsEnlargedCopy(int iSD, RowId iShapeID) {
+    if (iSD < 0 || iSD > gLastSD || static_cast<size_t>(iSD) >= gSDTable.size() ||
+        gSDTable[static_cast<size_t>(iSD)].id.empty())
+        return false;
+    samething::Identity thing;
+    if (!samething::OfRow(iShapeID, thing)) return false;
+    return mdlStatement::QueryHasRow(
+        "SELECT ID FROM tblShape WHERE " + mdlStatement::OpenSystemCondition() +
+        " AND iSD = " + std::to_string(iSD) + " AND ZoomStatus = TRUE AND " +
+        samething::Condition(thing));
 }
 
 }  // namespace mdlZoomIn

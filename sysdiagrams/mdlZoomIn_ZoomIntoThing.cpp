@@ -126,24 +126,23 @@ void SetZoomStatus(RowId iShapeID, int iZoomSD, bool blnStatus) {
                              ", ZoomStatus = " + db::SqlBool(blnStatus) +
                              " WHERE ID = " + Id(iShapeID));
     ZoomShapeRow row;
-    if (!ReadZoomShapeRow(iShapeID, row)) return;
+    samething::Identity thing;
+    if (!ReadZoomShapeRow(iShapeID, row) || !samething::OfRow(iShapeID, thing)) return;
 
-    std::string others = "UPDATE tblShape SET iZoomedSD = " + std::to_string(row.iSD) +
-                         ", ZoomStatus = " + db::SqlBool(false) + " WHERE Name = " +
-                         SqlText(row.name) + " AND ID <> " + Id(iShapeID) + " AND " +
-                         mdlStatement::OpenSystemCondition();
-    if (IsStateType(row.type)) {
-        // State names repeat from object to object ("yes", "no"): only the states of this
-        // state's object, in every diagram, are its copies.
-        others += " AND ParentID IN (SELECT ID FROM tblShape WHERE " +
-                  mdlStatement::OpenSystemCondition() + " AND Name = " +
-                  SqlText(mdlMisc::GetStoredName("tblShape", row.parent)) + ")";
-    }
-    ZoomTransaction::Execute(others);
+    ZoomTransaction::Execute("UPDATE tblShape SET iZoomedSD = " + std::to_string(row.iSD) +
+                             ", ZoomStatus = " + db::SqlBool(false) + " WHERE " +
+                             samething::Condition(thing) + " AND ID <> " + Id(iShapeID) +
+                             " AND " + mdlStatement::OpenSystemCondition());
 
     for (int i = 0; i <= gLastSD; ++i) {
         if (i == gCurrentSD) continue;
-        if (frmOPD* window = LoadedWindowOf(i)) window->IncreaseShapeWeight(iShapeID, row.name);
+        frmOPD* window = LoadedWindowOf(i);
+        if (!window) continue;
+        const auto copies = mdlStatement::ColumnAsIds(
+            QueryRows("SELECT ID FROM tblShape WHERE " + samething::Condition(thing) +
+                      " AND iSD = " + std::to_string(i) + " AND " +
+                      mdlStatement::OpenSystemCondition() + " ORDER BY ID"));
+        for (const RowId copy : copies) window->IncreaseShapeWeight(copy);
     }
 }
 

@@ -21,7 +21,8 @@ void ZoomOutOfThing(std::string& strInnerIDs, std::string& strCopiedIDs, int iIn
 // Copies the links of inner diagram iInnerSD into the current diagram, their ends resolved
 // through the two lists: a Yielder and a Consumer between one pair become an Effect, the
 // lower type wins between one pair, links within the thing vanish, and pairs of kinds that
-// admit no such link drop it (or lose the far shape).
+// admit no such link drop it; the far shape of such a link goes too, unless another link of
+// the outer diagram still reaches it.
 void LiftLinksToOuterSD(const std::string& strInnerIDs, const std::string& strCopiedIDs,
                         int iInnerSD, RowId iThingID);
 // The Type of a link joining the two shapes in either direction, its ID in iLinkID;

@@ -6,6 +6,7 @@
 #include "store/Globals.h"
 #include "store/mdlIDs.h"
 #include "store/mdlStatement.h"
+#include "sysdiagrams/ContainersFirst.h"
 #include "sysdiagrams/ZoomRows.h"
 #include "sysdiagrams/ZoomTransaction.h"
 #include "sysdiagrams/mdlZoomIn.h"
@@ -77,22 +78,28 @@ int TypeOf(RowId id) {
     return ReadZoomShapeRow(id, row) ? row.type : 0;
 }
 
-// Removes a shape of the outer diagram with the shapes inside it and every link of the
-// outer diagram that touches one of them, so that no link is left pointing at nothing.
-void RemoveOuterShape(RowId shape) {
-    std::vector<RowId> removed{shape};
+// A shape of the outer diagram with the shapes inside it, at any depth.
+std::vector<RowId> ShapeWithContents(RowId shape) {
+    std::vector<RowId> shapes{shape};
     std::vector<RowId> level{shape};
     for (int depth = 0; !level.empty() && depth < kMaxDepth; ++depth) {
         level = mdlStatement::ColumnAsIds(
             QueryRows("SELECT ID FROM tblShape WHERE " + mdlStatement::CurrentDiagramCondition() +
                       " AND ParentID IN (" + Join(level) + ")"));
-        std::erase_if(level, [&](RowId id) { return Contains(removed, id); });
-        removed.insert(removed.end(), level.begin(), level.end());
+        std::erase_if(level, [&](RowId id) { return Contains(shapes, id); });
+        shapes.insert(shapes.end(), level.begin(), level.end());
     }
-    const std::string ids = Join(removed);
-    ZoomTransaction::Execute("DELETE FROM tblConnector WHERE " +
-                             mdlStatement::CurrentDiagramCondition() + " AND (OriginID IN (" +
-                             ids + ") OR EndID IN (" + ids + "))");
+    return shapes;
+}
+
+// Removes a far shape whose lifted link was refused, with the shapes inside it, unless a
+// link of the outer diagram still reaches one of them: then the shape stays for that link.
+void RemoveUnreachedShape(RowId shape) {
+    const std::string ids = Join(ShapeWithContents(shape));
+    if (mdlStatement::QueryHasRow("SELECT ID FROM tblConnector WHERE " +
+                                  mdlStatement::CurrentDiagramCondition() +
+                                  " AND (OriginID IN (" + ids + ") OR EndID IN (" + ids + "))"))
+        return;
     ZoomTransaction::Execute("DELETE FROM tblShape WHERE ID IN (" + ids + ")");
 }
 
@@ -110,10 +117,15 @@ void ZoomOutOfThing(std::string& strInnerIDs, std::string& strCopiedIDs, int iIn
     ZoomTransaction::Execute("UPDATE tblShape SET iZoomedSD = " + std::to_string(gCurrentSD) +
                              " WHERE ID = " + Id(iThingID));
 
-    const auto rows = QueryRows(
-        "SELECT ID, Type, ParentID, ZoomStatus, iZoomedSD FROM tblShape WHERE " +
-        mdlStatement::OpenSystemCondition() + " AND iSD = " + std::to_string(iInnerSD) +
-        " AND ID <> " + Id(iThingID) + " ORDER BY ID");
+    // Containers are copied before their contents, so that each content finds its
+    // container's copy.
+    constexpr size_t kIdColumn = 0;
+    constexpr size_t kParentColumn = 2;
+    const auto rows = ContainersFirst(
+        QueryRows("SELECT ID, Type, ParentID, ZoomStatus, iZoomedSD FROM tblShape WHERE " +
+                  mdlStatement::OpenSystemCondition() + " AND iSD = " +
+                  std::to_string(iInnerSD) + " AND ID <> " + Id(iThingID) + " ORDER BY ID"),
+        kIdColumn, kParentColumn);
     if (rows.size() < 5 || rows[0].empty()) {
         strInnerIDs = "-1";
         strCopiedIDs = "-1";
@@ -200,6 +212,9 @@ void LiftLinksToOuterSD(const std::string& strInnerIDs, const std::string& strCo
                                  mdlStatement::OpenSystemCondition() +
                                  " AND iSD = " + std::to_string(iInnerSD) + " ORDER BY ID");
     if (links.size() < 4) return;
+    // Far shapes whose lifted link was refused; each goes once every link has been lifted,
+    // when no other link reaches it.
+    std::vector<RowId> refused;
     for (size_t r = 0; r < links[0].size(); ++r) {
         const RowId link = ToRowId(links[0][r]);
         const int type = static_cast<int>(links[3][r].toInt());
@@ -222,7 +237,8 @@ void LiftLinksToOuterSD(const std::string& strInnerIDs, const std::string& strCo
         const Lift rule = LiftRule(TypeOf(origin), TypeOf(end), type);
         if (rule == Lift::Drop) continue;
         if (rule == Lift::RemoveFarShape) {
-            RemoveOuterShape(origin == thingCopy ? end : origin);
+            const RowId far = origin == thingCopy ? end : origin;
+            if (!Contains(refused, far)) refused.push_back(far);
             continue;
         }
         // The weaker link goes only once the lifted one is certain to take its place.
@@ -231,6 +247,7 @@ void LiftLinksToOuterSD(const std::string& strInnerIDs, const std::string& strCo
         }
         mdlZoomIn::CopyConnectorRow("tblConnector", link, origin, end, true);
     }
+    for (const RowId far : refused) RemoveUnreachedShape(far);
 }
 
 int GetConnectorBetween(RowId& iLinkID, RowId iOriginID, RowId iEndID) {

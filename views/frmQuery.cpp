@@ -161,7 +161,7 @@ void frmQuery::LoadQuery(const std::string& strName, const std::string& strType)
 void frmQuery::OpenSD(const std::string& strName, const std::string& strType) {
     // A. The thing's rows, in every diagram of the open system.
     const std::vector<RowId> thingIds = mdlStatement::ColumnAsIds(mdlStatement::QueryRows(
-        "SELECT ID FROM tblShape WHERE Project = " + db::SqlText(Trim(gSystemName)) +
+        "SELECT ID FROM tblShape WHERE Project = " + db::SqlText(gSystemName) +
         " AND Name = " + db::SqlText(Trim(strName)) + " ORDER BY ID"));
     if (thingIds.empty()) return;
 

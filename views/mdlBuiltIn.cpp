@@ -5,11 +5,9 @@
 #include "platform/ui/Prompt.h"
 #include "store/Globals.h"
 #include "store/mdlStatement.h"
+#include "sysdiagrams/ContainersFirst.h"
 #include "sysdiagrams/mdlOpenDocument.h"
 #include "views/frmAlgorithmList.h"
-
-#include <map>
-#include <set>
 
 namespace mdlBuiltIn {
 namespace {
@@ -17,35 +15,6 @@ namespace {
 constexpr size_t kShapeID = 0;
 constexpr size_t kShapeParentID = 4;
 constexpr const char* kCancel = "CANCEL";
-
-// The rows' order with every container before the shapes it holds, otherwise as read.
-// Without it a shape whose container has a higher identifier would be drawn first and lose
-// its container.
-mdlStatement::Rows ContainersFirst(const mdlStatement::Rows& rows) {
-    if (rows.size() <= kShapeParentID) return rows;
-    const size_t n = rows[0].size();
-    std::map<RowId, size_t> rowOf;
-    for (size_t r = 0; r < n; ++r) rowOf[ToRowId(rows[kShapeID][r])] = r;
-    std::vector<size_t> order;
-    std::set<size_t> placed;
-    std::set<size_t> visiting;
-    auto place = [&](auto&& self, size_t r) -> void {
-        if (placed.count(r) || visiting.count(r)) return;  // a cycle keeps its read order
-        visiting.insert(r);
-        const auto parent = rowOf.find(ToRowId(rows[kShapeParentID][r]));
-        if (parent != rowOf.end()) self(self, parent->second);
-        visiting.erase(r);
-        placed.insert(r);
-        order.push_back(r);
-    };
-    for (size_t r = 0; r < n; ++r) place(place, r);
-    mdlStatement::Rows out(rows.size());
-    for (size_t c = 0; c < rows.size(); ++c) {
-        out[c].reserve(n);
-        for (size_t r : order) out[c].push_back(rows[c][r]);
-    }
-    return out;
-}
 
 mdlStatement::Rows OneRow(const mdlStatement::Rows& rows, size_t r) {
     mdlStatement::Rows out(rows.size());
@@ -55,16 +24,9 @@ mdlStatement::Rows OneRow(const mdlStatement::Rows& rows, size_t r) {
 
 }  // namespace
 
-void OpenPattern(drawing::Page& page, drawing::Document& master) {
+std::string ChoosePattern() {
     const std::string name = frmAlgorithmList::AwaitChoice();
-    if (name == kCancel || name.empty()) return;
-    DrawPattern(name, page, master);
-}
-
-void DeletePattern() {
-    const std::string name = frmAlgorithmList::AwaitChoice();
-    if (name == kCancel || name.empty()) return;
-    DeletePatternRows(name);
+    return name == kCancel ? std::string() : name;
 }
 
 void DrawPattern(const std::string& name, drawing::Page& page, drawing::Document& master) {
@@ -81,7 +43,7 @@ void DrawPattern(const std::string& name, drawing::Page& page, drawing::Document
     // The drops are stored through the page events; the OPL text is rebuilt once at the end.
     gSuppressPageEvents = 0;
     gBatchDepth = 1;
-    mdlOpenDocument::DropShapesFromRows(ContainersFirst(shapes), page, master, true);
+    mdlOpenDocument::DropShapesFromRows(ContainersFirst(shapes, kShapeID, kShapeParentID), page, master, true);
     page.DeselectAll();
 
     const mdlStatement::Rows links = mdlStatement::QueryRows(

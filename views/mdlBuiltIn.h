@@ -11,10 +11,9 @@ class Page;
 
 namespace mdlBuiltIn {
 
-// Awaits the modeller's choice, then DrawPattern; "CANCEL" ends it.
-void OpenPattern(drawing::Page& page, drawing::Document& master);
-// Awaits the modeller's choice, then DeletePatternRows; "CANCEL" ends it.
-void DeletePattern();
+// Awaits the modeller's choice in the Pattern List: the chosen name, or "" when the
+// modeller declined.
+std::string ChoosePattern();
 
 // Draws pattern `name` on `page`: its shapes (containers before what they hold), then its
 // links, each stored through the page events as a new row of the current diagram. A name

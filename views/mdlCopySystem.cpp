@@ -2,6 +2,10 @@
 
 #include "store/Globals.h"
 #include "store/mdlStatement.h"
+#include "sysdiagrams/CopiedText.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace mdlCopySystem {
 namespace {
@@ -16,8 +20,16 @@ const char* const kLinkColumns[] = {
     "BeginX", "BeginY", "EndX", "EndY", "BeginArrowSize", "EndArrowSize", "CharSize", "iSD",
     "DeleteStatus", "Non_Comprehensive", "Probability"};
 
+const char* const kTextColumns[] = {"Name", "VisioName", "ConnectorText", "SD",
+                                    "OriginCardinality", "EndCardinality", "Probability"};
+
+bool IsTextColumn(const std::string& column) {
+    return std::find(std::begin(kTextColumns), std::end(kTextColumns), column) !=
+           std::end(kTextColumns);
+}
+
 // "INSERT INTO target (cols) SELECT cols FROM source WHERE ID = id", with some columns
-// given new values.
+// given new values, and NULL texts as "".
 template <size_t N>
 std::string CopyStatement(const char* const (&columns)[N], const std::string& target,
                           const std::string& source, RowId id,
@@ -26,7 +38,10 @@ std::string CopyStatement(const char* const (&columns)[N], const std::string& ta
     for (const char* c : columns) {
         names += (names.empty() ? "" : ", ") + std::string(c);
         const auto r = replaced.find(c);
-        values += (values.empty() ? "" : ", ") + (r == replaced.end() ? std::string(c) : r->second);
+        const std::string value = r != replaced.end() ? r->second
+                                  : IsTextColumn(c)      ? TextOrEmpty(c)
+                                                         : std::string(c);
+        values += (values.empty() ? "" : ", ") + value;
     }
     return "INSERT INTO " + target + " (" + names + ") SELECT " + values + " FROM " + source +
            " WHERE ID = " + std::to_string(id);

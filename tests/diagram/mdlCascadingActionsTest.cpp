@@ -122,3 +122,56 @@ TEST(DiagramsBelow, ByIdPrefixNotByIndex) {
     EXPECT_EQ(mdlCascadingActions::DiagramsBelow(0), (std::vector<int>{1, 2, 3, 4, 5}));
     EXPECT_TRUE(mdlCascadingActions::DiagramsBelow(4).empty());
 }
+
+namespace {
+
+// Two objects with a state "yes" each, both instruments of Ringing, in 0, in 0.1 (window)
+// and in 0.2 (no window).
+class StateLinkCascade : public DiagramTest {
+protected:
+    struct Ends {
+        RowId alphaYes, betaYes, alphaLink, betaLink;
+    };
+    std::map<int, Ends> ends;
+
+    void SetUp() override {
+        gSDTable.clear();
+        const std::vector<std::string> ids = {"0", "0.1", "0.2"};
+        for (size_t i = 0; i < ids.size(); ++i) {
+            testsupport::addDiagram(static_cast<int>(i), ids[i]);
+            const std::string& sd = ids[i];
+            const RowId alpha = shape("Alpha", OPMType::Object, 3, 8, 2, 1, kNoRow, sd);
+            const RowId beta = shape("Beta", OPMType::Object, 3, 3, 2, 1, kNoRow, sd);
+            const RowId ringing = shape("Ringing", OPMType::Process, 9, 5, 1.5, 0.75, kNoRow, sd);
+            Ends e;
+            e.alphaYes = shape("yes", OPMType::State, 3, 7.8, 0.6, 0.3, alpha, sd);
+            e.betaYes = shape("yes", OPMType::State, 3, 2.8, 0.6, 0.3, beta, sd);
+            e.alphaLink = testsupport::insertLink(e.alphaYes, ringing, OPMType::Instrument, "", sd);
+            e.betaLink = testsupport::insertLink(e.betaYes, ringing, OPMType::Instrument, "", sd);
+            ends[static_cast<int>(i)] = e;
+        }
+        open(0);
+        open(1);
+        gSDTable[2].loaded = 0;
+        gCurrentSD = 0;
+    }
+};
+
+TEST_F(StateLinkCascade, OnlyTheCopiesOfTheDeletedLinkGo) {
+    onPage(ends[0].alphaLink, RowKind::Link, 0).Delete();
+
+    for (const auto& [sd, e] : ends) {
+        SCOPED_TRACE(sd);
+        EXPECT_FALSE(hasRow("tblConnector", e.alphaLink));
+        EXPECT_TRUE(hasRow("tblConnector", e.betaLink));
+        EXPECT_TRUE(hasRow("tblShape", e.alphaYes));
+        EXPECT_TRUE(hasRow("tblShape", e.betaYes));
+        if (sd < 2) {
+            EXPECT_TRUE(onPage(e.alphaLink, RowKind::Link, sd).IsNothing());
+            EXPECT_FALSE(onPage(e.betaLink, RowKind::Link, sd).IsNothing());
+        }
+    }
+    EXPECT_EQ(testsupport::countRows("tblConnector"), 3);
+}
+
+}  // namespace

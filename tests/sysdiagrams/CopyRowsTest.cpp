@@ -7,6 +7,7 @@
 #include "store/mdlIDs.h"
 #include "sysdiagrams/mdlZoomIn.h"
 #include "tests/support/TempDatabase.h"
+#include "views/mdlCopySystem.h"
 
 #include <gtest/gtest.h>
 
@@ -105,6 +106,32 @@ TEST_F(CopyRows, LinksGoOntoTheCopiesOfTheirEndsAndThroughAForkFromItsOrigin) {
     EXPECT_EQ(cellOf("tblConnector", copy, "SD").toString(), "0.1");
     EXPECT_EQ(cellOf("tblConnector", copy, "iSD").toInt(), 1);
     EXPECT_EQ(cellOf("tblConnector", copy, "Type").toInt(), OPMType::Instrument);
+}
+
+// Texts the source left empty (NULL) arrive as empty texts, in a zoom's copies and in a
+// copied system's.
+TEST_F(CopyRows, ACopiedRowHoldsNoNullText) {
+    const RowId a = shape("A", OPMType::Object);
+    const RowId p = shape("P", OPMType::Process);
+    const RowId agent = insertLink(a, p, OPMType::Agent, "handles");
+    queryRows("UPDATE tblShape SET VisioName = NULL");
+    queryRows("UPDATE tblConnector SET Name = NULL, VisioName = NULL, ConnectorText = NULL, "
+              "OriginCardinality = NULL, EndCardinality = NULL, Probability = NULL");
+    const std::string shapeNulls = "Name IS NULL OR VisioName IS NULL OR SD IS NULL";
+    const std::string linkNulls =
+        "Name IS NULL OR VisioName IS NULL OR ConnectorText IS NULL OR SD IS NULL OR "
+        "OriginCardinality IS NULL OR EndCardinality IS NULL OR Probability IS NULL";
+    setCurrentDiagram(1);
+    ASSERT_NE(mdlZoomIn::CopyShapeRow("tblShape", a, 1.0, false), kNoRow);
+    ASSERT_NE(mdlZoomIn::CopyShapeRow("tblShape", p, 1.0, false), kNoRow);
+    ASSERT_NE(mdlZoomIn::CopyConnectorRow("tblConnector", agent, a, p, false), kNoRow);
+    EXPECT_EQ(countRows("tblShape", "SD = '0.1' AND (" + shapeNulls + ")"), 0);
+    EXPECT_EQ(countRows("tblConnector", "SD = '0.1' AND (" + linkNulls + ")"), 0);
+
+    ASSERT_TRUE(mdlCopySystem::CopySystem(gSystemName, "Copy", false).ok);
+    EXPECT_EQ(countRows("tblShape", "Project = 'Copy' AND (" + shapeNulls + ")"), 0);
+    EXPECT_EQ(countRows("tblConnector", "Project = 'Copy' AND (" + linkNulls + ")"), 0);
+    EXPECT_EQ(countRows("tblShape", "Project = 'Copy'"), 4);
 }
 
 TEST(ConsolidateSelection, ThingsAreCollectedAndPulledAQuarterPageTowardsTheCentre) {

@@ -5,6 +5,7 @@
 #include "mainwindow/MDIForm1.h"
 #include "mainwindow/OPLWindowAccess.h"
 #include "oplparse/frmOPL.h"
+#include "platform/db/Connection.h"
 #include "store/Globals.h"
 #include "tests/support/MainWindowFixture.h"
 #include "tests/support/PromptScript.h"
@@ -58,6 +59,21 @@ protected:
         spec.iSD = iSD;
         spec.project = kSystem;
         return insertLink(spec);
+    }
+
+    // From now on every insert of a link row fails with kRefused: a failure injected into
+    // the middle of a zoom.
+    static constexpr const char* kRefused = "refused by the test";
+    static void refuseLinkInserts() {
+        ASSERT_TRUE(gConnection.execute(
+            std::string("CREATE TEMP TRIGGER refuse BEFORE INSERT ON tblConnector BEGIN "
+                        "SELECT RAISE(ABORT, '") + kRefused + "'); END"));
+    }
+
+    // The pipes of a relation symbol: from its whole, to one part.
+    static void pipes(RowId whole, RowId symbol, RowId part) {
+        link(whole, symbol, OPMType::Pipe, "aggregation");
+        link(symbol, part, OPMType::Pipe, "aggregation");
     }
 
     frmOPD* current() { return gOPDWindows[static_cast<size_t>(gCurrentSD)]; }

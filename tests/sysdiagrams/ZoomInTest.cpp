@@ -188,3 +188,219 @@ TEST_F(ZoomCommands, ALinkIsNoThingToZoomInto) {
 }
 
 }  // namespace
+
+namespace {
+
+// The same thing is the same Name and Type; a state is the same only under an object of
+// the same Name and Type too.
+TEST_F(ZoomCommands, OnlyTheSameThingCountsAsRefined) {
+    const RowId heating = thing("Heating", OPMType::Process);
+    const RowId boiler = thing("Boiler", OPMType::Object, "0", 0, kNoRow, 8, 3);
+    const RowId boilerHeating = thing("Heating", OPMType::State, "0", 0, boiler, 8, 3);
+    const RowId heatingObject = thing("Heating", OPMType::Object, "0", 0, kNoRow, 3, 8);
+    const RowId alarm = thing("Alarm", OPMType::Object, "0", 0, kNoRow, 8, 8);
+    thing("yes", OPMType::State, "0", 0, alarm, 8, 8);
+    const RowId gate = thing("Gate", OPMType::Object, "0", 0, kNoRow, 11, 8);
+    start();
+
+    current()->DisSelectAll();
+    current()->FindShapeID(heating, RowKind::Shape);
+    main->mnuZoomIn_Click();
+    EXPECT_EQ(zoomOf("Heating", "0.1"), "1/0/T");
+    EXPECT_EQ(cellOf("tblShape", heating, "iZoomedSD").toInt(), 1);
+    // The state and the object of that name are other things: not refined.
+    EXPECT_EQ(cellOf("tblShape", boilerHeating, "iZoomedSD").toInt(), 0);
+    EXPECT_EQ(cellOf("tblShape", heatingObject, "iZoomedSD").toInt(), 0);
+    // The heavier outline goes on the refined process only.
+    drawing::Page& parentPage = gOPDWindows[0]->myPage();
+    const auto weight = [&](RowId row) {
+        return pagelookup::ShapeByRow(parentPage, row, RowKind::Shape)
+            .Shapes(1).Cells("LineWeight").ResultIU();
+    };
+    EXPECT_DOUBLE_EQ(weight(heating), 0.03);
+    EXPECT_NE(weight(heatingObject), 0.03);
+
+    // Alarm's "yes" is refined; a new "yes" of Gate is born unrefined.
+    main->mnuSD_Click(0);
+    current()->DisSelectAll();
+    current()->FindShape("tblShape", "yes", "Alarm");
+    main->mnuZoomIn_Click();
+    EXPECT_EQ(gCurrentSD, 2);
+    main->mnuSD_Click(0);
+    drawing::Page& page = current()->myPage();
+    page.DeselectAll();
+    page.Select(pagelookup::ShapeByRow(page, gate, RowKind::Shape));
+    gNextShapeType = OPMType::State;
+    gNextShapeName = "yes";
+    gConnectorArmed = -1;
+    current()->AddShape();
+    const auto rows = queryRows("SELECT iSD, iZoomedSD, ZoomStatus FROM tblShape WHERE Name = 'yes' "
+                                "AND ParentID = " + std::to_string(gate));
+    ASSERT_EQ(rows[0].size(), 1u);
+    EXPECT_EQ(rows[1][0].toInt(), 0);
+    EXPECT_FALSE(rows[2][0].toBool());
+}
+
+}  // namespace
+
+namespace {
+
+// Relation symbols, forks, marks and links are nothing to zoom into or out of.
+TEST_F(ZoomCommands, OnlyAThingOrAStateIsZoomed) {
+    const RowId tank = thing("Tank", OPMType::Object);
+    const RowId symbol = thing("Aggregation", OPMType::Aggregation, "0", 0, kNoRow, 3, 5);
+    const RowId valve = thing("Valve", OPMType::Object, "0", 0, kNoRow, 3, 7);
+    const RowId person = thing("Person", OPMType::Object, "0", 0, kNoRow, 8, 3);
+    const RowId fork = thing("Fork", OPMType::Fork, "0", 0, kNoRow, 8, 5);
+    const RowId car = thing("Car", OPMType::Object, "0", 0, kNoRow, 8, 7);
+    pipes(tank, symbol, valve);
+    link(person, fork, OPMType::Pipe, "");
+    link(fork, car, OPMType::Relation, "owns");
+    start();
+    const int shapes = countRows("tblShape");
+    const int links = countRows("tblConnector");
+
+    struct Case {
+        void (MDIForm1::*command)();
+        RowId selected;
+        const char* message;
+    };
+    const char* zoomIn = "You must select the shape you want to zoom into.";
+    const char* zoomOut = "You must select the shape you want Zoomed Out.";
+    const Case cases[] = {
+        {&MDIForm1::mnuZoomIn_Click, symbol, zoomIn}, {&MDIForm1::mnuUnfold_Click, symbol, zoomIn},
+        {&MDIForm1::mnuZoomIn_Click, fork, zoomIn},   {&MDIForm1::mnuZoomOut_Click, symbol, zoomOut},
+        {&MDIForm1::mnuFold_Click, fork, zoomOut},
+    };
+    for (const Case& c : cases) {
+        PromptScript script;
+        script.expectMessage(c.message);
+        current()->DisSelectAll();
+        current()->FindShapeID(c.selected, RowKind::Shape);
+        ASSERT_TRUE(current()->IsOriginSelected());
+        (main.get()->*c.command)();
+        EXPECT_TRUE(script.finished());
+        ASSERT_FALSE(script.messages.empty());
+        EXPECT_EQ(script.messages.back().icon, ui::Icon::Exclamation);
+        EXPECT_EQ(gLastSD, 0);
+        EXPECT_EQ(countRows("tblShape"), shapes);
+        EXPECT_EQ(countRows("tblConnector"), links);
+        EXPECT_EQ(gSuppressPageEvents, 0);
+    }
+}
+
+// A refinement that names a diagram that is gone, or one without the thing's enlarged copy,
+// is no refinement: Zoom In refines the thing anew.
+TEST_F(ZoomCommands, AStaleRefinementIsRefinedAnew) {
+    struct Case {
+        int staleSD;
+        std::string newId;
+    };
+    const Case cases[] = {{5, "0.1"}, {1, "0.2"}};
+    for (const Case& c : cases) {
+        TempDatabase fresh;
+        SetUp();
+        MDIForm1::SetProgramFolder(fresh.folder());
+        ShapeSpec pump;
+        pump.name = "Pump";
+        pump.type = OPMType::Object;
+        pump.project = kSystem;
+        pump.iSD = 0;
+        pump.iZoomedSD = c.staleSD;
+        insertShape(pump);
+        if (c.staleSD == 1) thing("Boiler", OPMType::Object, "0.1", 1);
+        start();
+        select("Pump");
+        main->mnuZoomIn_Click();
+        EXPECT_EQ(gSDTable[static_cast<size_t>(gCurrentSD)].id, c.newId) << c.staleSD;
+        EXPECT_EQ(shapesOf(c.newId), "Pump") << c.staleSD;
+        EXPECT_EQ(zoomOf("Pump", c.newId), std::to_string(gCurrentSD) + "/0/T");
+        EXPECT_EQ(zoomOf("Pump", "0"), "0/" + std::to_string(gCurrentSD) + "/F");
+        TearDown();
+    }
+}
+
+// A failure in the middle of Zoom In: no row written, no new diagram, and the page shows
+// the thing as the rows have it, without the refined outline.
+TEST_F(ZoomCommands, AFailedZoomInLeavesThePageAsItWas) {
+    const RowId driving = thing("Driving", OPMType::Process);
+    const RowId driver = thing("Driver", OPMType::Object, "0", 0, kNoRow, 8, 3);
+    link(driver, driving, OPMType::Agent, "handles");
+    start();
+    const int shapes = countRows("tblShape");
+    refuseLinkInserts();
+    PromptScript script;
+    script.expectMessage(kRefused);
+    select("Driving");
+    main->mnuZoomIn_Click();
+
+    EXPECT_TRUE(script.finished());
+    EXPECT_EQ(countRows("tblShape"), shapes);
+    EXPECT_EQ(zoomOf("Driving", "0"), "0/0/F");
+    EXPECT_EQ(gCurrentSD, 0);
+    EXPECT_EQ(gLastSD, 0);
+    EXPECT_EQ(gSDTable.size(), 1u);
+    const drawing::Shape shown = pagelookup::ShapeByRow(current()->myPage(), driving, RowKind::Shape);
+    ASSERT_TRUE(shown.Exists());
+    EXPECT_NE(shown.Shapes(1).Cells("LineWeight").ResultIU(), 0.03);
+    EXPECT_EQ(current()->myPage().ShapeCount(), 3);
+    EXPECT_EQ(gSuppressPageEvents, 0);
+}
+
+// A part inherits every link from states of its whole's neighbours, each object once.
+TEST_F(ZoomCommands, APartInheritsTheLinksOfStatesOfTwoObjects) {
+    const RowId whole = thing("Bottling", OPMType::Process);
+    const RowId symbol = thing("Aggregation", OPMType::Aggregation, "0", 0, kNoRow, 3, 5);
+    const RowId part = thing("Filling", OPMType::Process, "0", 0, kNoRow, 3, 7);
+    const RowId alpha = thing("Alpha", OPMType::Object, "0", 0, kNoRow, 8, 3);
+    const RowId alphaYes = thing("yes", OPMType::State, "0", 0, alpha, 8, 3);
+    const RowId alphaNo = thing("no", OPMType::State, "0", 0, alpha, 8, 3);
+    const RowId beta = thing("Beta", OPMType::Object, "0", 0, kNoRow, 8, 7);
+    const RowId betaYes = thing("yes", OPMType::State, "0", 0, beta, 8, 7);
+    pipes(whole, symbol, part);
+    link(alphaYes, whole, OPMType::Instrument, "requires");
+    link(alphaNo, whole, OPMType::Consumer, "consumes");
+    link(betaYes, whole, OPMType::Instrument, "requires");
+    start();
+    select("Filling");
+    main->mnuZoomIn_Click();
+
+    EXPECT_EQ(shapesOf("0.1"), "Filling, Alpha, yes<Alpha>, no<Alpha>, Beta, yes<Beta>");
+    const auto rows = queryRows(
+        "SELECT o.Name, p.Name, c.Type, e.Name FROM tblConnector c JOIN tblShape o ON "
+        "o.ID = c.OriginID JOIN tblShape p ON p.ID = o.ParentID JOIN tblShape e ON "
+        "e.ID = c.EndID WHERE c.SD = '0.1' ORDER BY c.ID");
+    std::string links;
+    for (size_t r = 0; r < rows[0].size(); ++r)
+        links += rows[0][r].toString() + "<" + rows[1][r].toString() + ">-" +
+                 std::to_string(rows[2][r].toInt()) + "->" + rows[3][r].toString() + " ";
+    EXPECT_EQ(links, "yes<Alpha>-10->Filling no<Alpha>-8->Filling yes<Beta>-10->Filling ");
+}
+
+// A link arriving at the thing from a fork is seen through the fork: it runs from the
+// fork's origin, with the tag of the link into the fork.
+TEST_F(ZoomCommands, ZoomingInSeesThroughAFork) {
+    const RowId person = thing("Person", OPMType::Object, "0", 0, kNoRow, 3, 3);
+    const RowId fork = thing("Fork", OPMType::Fork, "0", 0, kNoRow, 5, 5);
+    const RowId car = thing("Car", OPMType::Object, "0", 0, kNoRow, 8, 7);
+    const RowId house = thing("House", OPMType::Object, "0", 0, kNoRow, 3, 7);
+    LinkSpec into;
+    into.origin = person;
+    into.end = fork;
+    into.type = OPMType::Pipe;
+    into.project = kSystem;
+    into.iSD = 0;
+    into.connectorText = "owns";
+    insertLink(into);
+    link(fork, car, OPMType::Relation, "");
+    link(fork, house, OPMType::Relation, "");
+    start();
+    select("Car");
+    main->mnuZoomIn_Click();
+
+    EXPECT_EQ(shapesOf("0.1"), "Car, Person");
+    EXPECT_EQ(linksOf("0.1"), "Person-14->Car");
+    EXPECT_EQ(countRows("tblConnector", "SD = '0.1' AND ConnectorText = 'owns'"), 1);
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 // Zoom Out, Fold and Consolidate through the main window: the renumbered diagrams, the
 // outer diagram's shapes and lifted links, the zoom columns, the reopened system, all of
 // it or nothing, and the consolidated thing.
+#include "diagram/PageLookup.h"
 #include "platform/db/Connection.h"
 #include "tests/sysdiagrams/ZoomFixture.h"
 
@@ -12,7 +13,8 @@ class ZoomOut : public ZoomCommands {
 protected:
     // Heating holds Pumping; Water is consumed and yielded by it, Operator handles Pumping.
     // Diagram 0.1 refines Boiler.
-    void heatingSystem() {
+    // Heating, drawn large enough to hold things, in the top diagram.
+    static RowId heatingProcess() {
         ShapeSpec heating;
         heating.name = "Heating";
         heating.type = OPMType::Process;
@@ -21,7 +23,10 @@ protected:
         heating.pinY = 5;
         heating.width = 4;
         heating.height = 3;
-        const RowId h = insertShape(heating);
+        return insertShape(heating);
+    }
+    void heatingSystem() {
+        const RowId h = heatingProcess();
         const RowId water = thing("Water", OPMType::Object, "0", 0, kNoRow, 10, 2);
         const RowId op = thing("Operator", OPMType::Object, "0", 0, kNoRow, 10, 8);
         const RowId pumping = thing("Pumping", OPMType::Process, "0", 0, h, 5, 5);
@@ -74,11 +79,9 @@ TEST_F(ZoomOut, AFailedWriteLeavesTheDiagramsAsTheyWere) {
     heatingSystem();
     start();
     const int shapes = countRows("tblShape");
-    ASSERT_TRUE(gConnection.execute(
-        "CREATE TEMP TRIGGER refuse BEFORE INSERT ON tblConnector BEGIN "
-        "SELECT RAISE(ABORT, 'refused by the test'); END"));
+    refuseLinkInserts();
     PromptScript script;
-    script.expectMessage("refused by the test");
+    script.expectMessage(kRefused);
     select("Heating");
     main->mnuZoomOut_Click();
 
@@ -119,6 +122,104 @@ TEST_F(ZoomOut, ConsolidatingWrapsTheSelectionIntoANewThingAndZoomsOutOfIt) {
     EXPECT_EQ(shapesOf("0.1"), "Tank<Storage Unit>, Valve<Storage Unit>, Filling, Storage Unit");
     EXPECT_EQ(menuCaption(1), "SD1 Zooming into Storage Unit");
     EXPECT_EQ(zoomOf("Storage Unit", "0.1"), "1/0/T");
+    EXPECT_EQ(gSuppressPageEvents, 0);
+    EXPECT_TRUE(gNextShapeName.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ZoomOut, AFarShapeOtherLinksStillReachStaysWithThoseLinks) {
+    const RowId h = heatingProcess();
+    const RowId gauge = thing("Gauge", OPMType::Object, "0", 0, h, 5, 5);
+    const RowId water = thing("Water", OPMType::Object, "0", 0, kNoRow, 10, 2);
+    const RowId filling = thing("Filling", OPMType::Process, "0", 0, kNoRow, 10, 8);
+    const RowId alone = thing("Label", OPMType::Object, "0", 0, kNoRow, 1, 8);
+    link(gauge, water, OPMType::Relation, "relates to");
+    link(gauge, alone, OPMType::Relation, "relates to");
+    link(water, filling, OPMType::Instrument, "requires");
+    start();
+    select("Heating");
+    main->mnuZoomOut_Click();
+
+    // The relation cannot be lifted onto a process: it is dropped. Water stays, for Filling
+    // still requires it; Label had no other link and goes.
+    EXPECT_EQ(shapesOf("0"), "Heating, Water, Filling");
+    EXPECT_EQ(linksOf("0"), "Water-10->Filling");
+    EXPECT_EQ(shapesOf("0.1"), "Heating, Gauge<Heating>, Water, Filling, Label");
+    EXPECT_EQ(current()->myPage().ShapeCount(), 4);
+}
+
+TEST_F(ZoomOut, AContainerStoredAfterWhatItHoldsStillHoldsItOutside) {
+    const RowId heating = thing("Heating", OPMType::Process);
+    const RowId valve = thing("Valve", OPMType::Object, "0", 0, kNoRow, 9, 3);
+    const RowId tank = thing("Tank", OPMType::Object, "0", 0, kNoRow, 9, 3);
+    queryRows("UPDATE tblShape SET ParentID = " + std::to_string(tank) +
+              " WHERE ID = " + std::to_string(valve));
+    link(tank, heating, OPMType::Instrument, "requires");
+    start();
+    select("Heating");
+    main->mnuZoomOut_Click();
+
+    EXPECT_EQ(shapesOf("0"), "Heating, Tank, Valve<Tank>");
+    EXPECT_EQ(linksOf("0"), "Tank-10->Heating");
+}
+
+TEST_F(ZoomOut, RenumberingKeepsTheTenthDiagramApartFromTheFirst) {
+    thing("Plant", OPMType::Object);
+    for (int k = 1; k <= 10; ++k)
+        thing("Part " + std::to_string(k), OPMType::Object, "0." + std::to_string(k), k);
+    start();
+    main->mnuSD_Click(1);
+    select("Part 1");
+    main->mnuZoomOut_Click();
+
+    EXPECT_EQ(shapesOf("0.1"), "Part 1");
+    EXPECT_EQ(shapesOf("0.1.1"), "Part 1");
+    EXPECT_EQ(shapesOf("0.10"), "Part 10");
+    EXPECT_EQ(countRows("tblShape", "SD = '0.10.1'"), 0);
+    EXPECT_EQ(zoomOf("Part 1", "0.1.1"), "2/1/T");
+    EXPECT_EQ(zoomOf("Part 1", "0.1"), "1/2/F");
+    EXPECT_EQ(zoomOf("Part 10", "0.10"), "11/11/F");
+    ASSERT_EQ(gSDTable.size(), 12u);
+    EXPECT_EQ(gSDTable[2].id, "0.1.1");
+    EXPECT_EQ(gSDTable[11].id, "0.10");
+}
+
+// A failure in the middle of Consolidate: the new thing, its contents' new container and
+// the outer diagram are all absent, the page shows the rows, one failure is reported.
+TEST_F(ZoomOut, AFailedConsolidationLeavesNothingBehind) {
+    const RowId tank = thing("Tank", OPMType::Object, "0", 0, kNoRow, 2, 2);
+    const RowId valve = thing("Valve", OPMType::Object, "0", 0, kNoRow, 2, 8);
+    const RowId filling = thing("Filling", OPMType::Process, "0", 0, kNoRow, 10, 5);
+    link(valve, filling, OPMType::Instrument, "requires");
+    start();
+    const int shapes = countRows("tblShape");
+    refuseLinkInserts();
+
+    PromptScript script;
+    script.expectInput("contain the selected shapes", "storage unit")
+        .expectMessage("Is Storage Unit a physical object?", ui::Answer::No)
+        .expectMessage(kRefused);
+    current()->DisSelectAll();
+    current()->FindShape("tblShape", "Tank", "");
+    current()->FindShape("tblShape", "Valve", "");
+    main->mnuConsolidate_Click();
+
+    EXPECT_TRUE(script.finished());
+    EXPECT_EQ(countRows("tblShape"), shapes);
+    EXPECT_EQ(countRows("tblShape", "Name = 'Storage Unit'"), 0);
+    EXPECT_EQ(cellOf("tblShape", tank, "ParentID").toInt(), -1);
+    EXPECT_EQ(cellOf("tblShape", valve, "ParentID").toInt(), -1);
+    EXPECT_EQ(countRows("tblShape", "SD = '0.1'"), 0);
+    EXPECT_EQ(gCurrentSD, 0);
+    EXPECT_EQ(gLastSD, 0);
+    // The page shows the three rows, where they are stored.
+    EXPECT_EQ(current()->myPage().ShapeCount(), 4);
+    const drawing::Shape tankShape = pagelookup::ShapeByRow(current()->myPage(), tank, RowKind::Shape);
+    ASSERT_TRUE(tankShape.Exists());
+    EXPECT_DOUBLE_EQ(tankShape.Cells("PinX").ResultIU(), 2);
     EXPECT_EQ(gSuppressPageEvents, 0);
     EXPECT_TRUE(gNextShapeName.empty());
 }

@@ -12,6 +12,11 @@
 #include "tests/support/TempDatabase.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QPrinterInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -137,6 +142,52 @@ TEST_F(ViewCommands, PatternAndViewItemsAreEnabled) {
           "mnuShowConnectedShapes", "mnuPrint", "mnuOpenAlgorithm", "mnuSaveAlgorithm",
           "mnuDeletePattern", "mnuSaveAs"})
         EXPECT_TRUE(main->Item(item)->isEnabled()) << item;
+}
+
+}  // namespace
+
+namespace {
+
+// The exclusion list holds link identifiers only: a fork, hidden in the use-case view, never
+// takes out the sentence of the link that happens to share its identifier.
+TEST_F(ViewCommands, AForkIsNeverInTheExclusionList) {
+    const RowId key = thing("Key", OPMType::Object, 10, 3);
+    const RowId fork = thing("Fork", OPMType::Fork, 6, 3);
+    link(person, fork, OPMType::Pipe, "");
+    link(fork, key, OPMType::Relation, "");
+    const RowId op = thing("Operator", OPMType::Object, 2, 2);
+    const RowId filling = thing("Filling", OPMType::Process, 5, 2);
+    const RowId handles = link(op, filling, OPMType::Agent, "handles");
+    ASSERT_EQ(handles, fork);
+    main->CloseSystem();
+    gSystemName = "System1";
+    main->OpenSystem();
+
+    choose("mnuUseCase");
+    EXPECT_NE(gOPLSnapshot.find("Operator handles Filling."), std::string::npos) << gOPLSnapshot;
+    EXPECT_EQ(lineColour(fork, RowKind::Shape), 1);  // hidden all the same
+}
+
+}  // namespace
+
+namespace {
+
+// Without a printer, Print writes one PDF: the diagram page, then the OPL text.
+TEST_F(ViewCommands, PrintWithoutAPrinterWritesOnePdf) {
+    if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a printer is installed";
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QByteArray savedHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
+    choose("mnuPrint");
+    qputenv("HOME", savedHome);
+
+    const QStringList written = QDir(home.path()).entryList(QDir::Files);
+    ASSERT_EQ(written.join(", ").toStdString(), "Thornquistal-print.pdf");
+    QFile pdf(QDir(home.path()).filePath("Thornquistal-print.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QString text = QString::fromLatin1(pdf.readAll());
+    EXPECT_EQ(text.count(QRegularExpression("/Type\\s*/Page[^s]")), 2);
 }
 
 }  // namespace

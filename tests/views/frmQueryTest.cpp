@@ -72,6 +72,20 @@ protected:
     }
 };
 
+// The system name is matched as stored: a trailing blank is part of it.
+TEST_F(ConnectedShapesWindow, FindsTheRowsOfASystemNameWithATrailingBlank) {
+    gSystemName = "Plant ";
+    const RowId car = shapeIn("Car", OPMType::Object, "0");
+    relation(car, OPMType::Aggregation, {{"Wheel", OPMType::Object}}, "0");
+    queryRows("UPDATE tblShape SET Project = 'Plant '");
+    queryRows("UPDATE tblConnector SET Project = 'Plant '");
+
+    frmQuery::Instance().LoadQuery("Car", "Object");
+    EXPECT_EQ(picture(), (std::vector<std::string>{"Object Car (6.5, 9.5) 1.5x0.75",
+                                                   "Aggregation  (6.5, 8.5) 1x0.9",
+                                                   "Object Wheel (6.5, 7.5) 1.5x0.75"}));
+}
+
 TEST_F(ConnectedShapesWindow, RowsPerKindMergedOverAllDiagramsWithoutRepeats) {
     addDiagram(1, "0.1");
     const RowId car0 = shapeIn("Car", OPMType::Object, "0");

@@ -19,18 +19,27 @@ void Install() {
 
 QString PdfFallbackPath() { return QDir::home().filePath(QStringLiteral("Thornquistal-print.pdf")); }
 
-bool PrintPage(const drawing::Page& page, QPrinter& printer) {
+void OrientFor(const drawing::Page& page, QPrinter& printer) {
     const PageFrame size = PageRenderer::FrameOf(page, 1);
     printer.setPageOrientation(size.pageWidth > size.pageHeight ? QPageLayout::Landscape
                                                                 : QPageLayout::Portrait);
-    QPainter painter;
-    if (!painter.begin(&printer)) return false;
+}
+
+void PaintPage(const drawing::Page& page, QPrinter& printer, QPainter& painter) {
+    const PageFrame size = PageRenderer::FrameOf(page, 1);
     const QRectF area = printer.pageLayout().paintRectPixels(printer.resolution()).translated(
         -printer.pageLayout().paintRectPixels(printer.resolution()).topLeft());
     const double scale = std::min(area.width() / size.pageWidth, area.height() / size.pageHeight);
     const QPointF origin(area.left() + (area.width() - size.pageWidth * scale) / 2,
                          area.top() + (area.height() - size.pageHeight * scale) / 2);
     PageRenderer::PaintPage(painter, page, PageRenderer::FrameOf(page, scale, origin));
+}
+
+bool PrintPage(const drawing::Page& page, QPrinter& printer) {
+    OrientFor(page, printer);
+    QPainter painter;
+    if (!painter.begin(&printer)) return false;
+    PaintPage(page, printer, painter);
     return painter.end();
 }
 

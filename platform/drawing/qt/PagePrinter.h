@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class QPainter;
 class QPrinter;
 
 namespace drawing::qt::PagePrinter {
@@ -22,5 +23,10 @@ void PrintDocument(drawing::Document& document);
 // Fits the page to one sheet of `printer`, centred, turning the sheet to match the page.
 // Answers false when the printer could not be opened.
 bool PrintPage(const drawing::Page& page, QPrinter& printer);
+// Turns the sheets of `printer` to match the page; call before the painter begins.
+void OrientFor(const drawing::Page& page, QPrinter& printer);
+// Paints the page fitted and centred on the current sheet of `painter`, which paints on
+// `printer`.
+void PaintPage(const drawing::Page& page, QPrinter& printer, QPainter& painter);
 
 }  // namespace drawing::qt::PagePrinter

@@ -1,0 +1,59 @@
+#include "sysdiagrams/SameThing.h"
+
+#include "platform/db/Value.h"
+#include "store/mdlOPMHelpers.h"
+#include "store/mdlStatement.h"
+
+namespace samething {
+
+namespace {
+
+// Name and Type of row `id`; false when there is no such row.
+bool NameAndType(RowId id, std::string& name, int& type) {
+    const auto rows = mdlStatement::QueryRows("SELECT Name, Type FROM tblShape WHERE ID = " +
+                                              std::to_string(id));
+    if (rows.size() < 2 || rows[0].empty()) return false;
+    name = rows[0][0].toString();
+    type = static_cast<int>(rows[1][0].toInt());
+    return true;
+}
+
+RowId ParentOf(RowId id) {
+    const auto parent = mdlStatement::QueryValue(
+        "SELECT ParentID FROM tblShape WHERE ID = " + std::to_string(id), "ParentID");
+    return parent ? ToRowId(*parent) : kNoRow;
+}
+
+}  // namespace
+
+bool OfRow(RowId id, Identity& identity) {
+    std::string name;
+    int type = 0;
+    if (!NameAndType(id, name, type)) return false;
+    identity = Of(name, type, mdlOPMHelpers::IsState(type) ? ParentOf(id) : kNoRow);
+    return true;
+}
+
+Identity Of(const std::string& name, int type, RowId parent) {
+    Identity identity;
+    identity.name = name;
+    identity.type = type;
+    identity.isState = mdlOPMHelpers::IsState(type);
+    if (identity.isState) NameAndType(parent, identity.objectName, identity.objectType);
+    return identity;
+}
+
+std::string Condition(const Identity& identity, const std::string& alias) {
+    const std::string column = alias.empty() ? "" : alias + ".";
+    std::string condition = column + "Name = " + db::SqlText(identity.name) + " AND " + column +
+                            "Type = " + std::to_string(identity.type);
+    if (identity.isState) {
+        condition += " AND " + column +
+                     "ParentID IN (SELECT ID FROM tblShape WHERE Name = " +
+                     db::SqlText(identity.objectName) +
+                     " AND Type = " + std::to_string(identity.objectType) + ")";
+    }
+    return condition;
+}
+
+}  // namespace samething
