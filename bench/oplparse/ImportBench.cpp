@@ -7,6 +7,7 @@
 #include "platform/ui/Prompt.h"
 #include "store/Globals.h"
 #include "store/mdlDatabase.h"
+#include "tests/support/AnswerAll.h"
 
 #include <QApplication>
 
@@ -19,19 +20,6 @@
 #include <vector>
 
 namespace {
-
-// No question may stop a benchmark: every one is answered OK (No where it asks).
-class AnswerAll : public ui::PromptProvider {
-public:
-    ui::Answer message(const ui::MessageRequest& request) override {
-        return request.buttons == ui::Buttons::YesNo || request.buttons == ui::Buttons::YesNoCancel
-                   ? ui::Answer::No
-                   : ui::Answer::OK;
-    }
-    std::string input(const ui::InputRequest&) override { return ""; }
-    std::string openFile(const ui::FileRequest&) override { return ""; }
-    std::string saveFile(const ui::FileRequest&) override { return ""; }
-};
 
 // A name of letters only for a number: 0 -> "Ba", 1 -> "Be", ...
 std::string Word(int n) {
@@ -149,7 +137,7 @@ BENCHMARK(BM_ImportSentences)->Arg(100)->Arg(1000)->Arg(3000)->Iterations(1)
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
-    AnswerAll answers;
+    testsupport::AnswerAll answers;
     ui::setPrompts(&answers);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -8,6 +8,7 @@
 #include "platform/ui/Prompt.h"
 #include "store/Globals.h"
 #include "store/mdlDatabase.h"
+#include "tests/support/AnswerAll.h"
 
 #include <QApplication>
 
@@ -19,19 +20,6 @@
 
 namespace {
 
-// Every question answered as a hurried modeller would: OK, or No where it asks.
-class AnswerAll : public ui::PromptProvider {
-public:
-    ui::Answer message(const ui::MessageRequest& request) override {
-        return request.buttons == ui::Buttons::YesNo || request.buttons == ui::Buttons::YesNoCancel
-                   ? ui::Answer::No
-                   : ui::Answer::OK;
-    }
-    std::string input(const ui::InputRequest&) override { return ""; }
-    std::string openFile(const ui::FileRequest&) override { return ""; }
-    std::string saveFile(const ui::FileRequest&) override { return ""; }
-};
-
 int gArgc = 1;
 char gName[] = "tq_sentence_fuzz";
 char* gArgv[] = {gName, nullptr};
@@ -42,7 +30,7 @@ void SetUpOnce() {
     done = true;
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     static QApplication app(gArgc, gArgv);
-    static AnswerAll answers;
+    static testsupport::AnswerAll answers;
     ui::setPrompts(&answers);
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("tq_sentence_fuzz_" + std::to_string(getpid()));

@@ -264,10 +264,7 @@ TEST_F(ImportAndHighlight, ImportingGivesTheRowsThatTypingGives) {
     ASSERT_GT(imported.size(), 300u);
 
     form.reset();
-    frmOPD::DestroyAll();
-    for (const char* table : {"tblShape", "tblConnector"})
-        ASSERT_TRUE(gConnection.execute(std::string("DELETE FROM ") + table));
-    Editing::SetUp();
+    restartOnEmptySystem();
     form = std::make_unique<frmOPL>();
     for (const std::string& s : sentences) {
         QTextCursor cursor = form->txtOPL->textCursor();

@@ -295,10 +295,7 @@ TEST_F(TypedSentences, NamesKeepTheirLetters) {
     for (const NameCase& c : cases) {
         SCOPED_TRACE(c.sentence);
         form.reset();
-        frmOPD::DestroyAll();
-        for (const char* table : {"tblShape", "tblConnector"})
-            ASSERT_TRUE(gConnection.execute(std::string("DELETE FROM ") + table));
-        Editing::SetUp();
+        restartOnEmptySystem();
         form = std::make_unique<frmOPL>();
         if (c.shapes.empty()) prompts.expectMessage("Not a valid OPM sentence.");
         type(c.sentence);
