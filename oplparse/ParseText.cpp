@@ -58,14 +58,6 @@ std::string Replace(std::string text, std::string_view from, std::string_view to
     return mdlTextEdit::ReplaceAll(std::move(text), from, to);
 }
 
-std::string WithoutLineBreaks(std::string text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text)
-        if (c != '\r' && c != '\n') out += c;
-    return out;
-}
-
 size_t FindWholeWords(std::string_view text, std::string_view word) {
     if (word.empty()) return std::string_view::npos;
     for (size_t at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {

@@ -22,8 +22,6 @@ bool IsLowerForm(std::string_view text);
 bool Contains(std::string_view text, std::string_view what);
 // Every occurrence replaced, left to right.
 std::string Replace(std::string text, std::string_view from, std::string_view to);
-// The text with every CR and LF removed.
-std::string WithoutLineBreaks(std::string text);
 
 // The first occurrence of `word` as whole words: with a blank or the start before it and a
 // blank, a punctuation mark or the end after it; npos when there is none.

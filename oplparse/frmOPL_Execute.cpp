@@ -1,5 +1,5 @@
-// Typed sentences: the focus snapshots, Enter, the mouse, and the execution of what was
-// typed since the box got the focus.
+// Typed sentences: the focus snapshots, Enter, the mouse, and the execution of every
+// sentence the box holds and the flat snapshot lacks.
 #include "oplparse/frmOPL.h"
 
 #include "diagram/frmOPD.h"
