@@ -176,9 +176,27 @@ public:
     bool ValidConnection(const drawing::Shape& objShape);
     void AddNonComp(const std::string& strName, const std::string& strStruct, int iSD,
                     int iZoomedSD);
+    // Lays the ends of a parsed structure out in rows within the page's width, below each
+    // other when a row is full; the moves are stored but never taken for embedding.
     void RePositionShapes(const std::string& strOrigin,
                           const std::vector<std::string>& EndConnectorArray,
                           const std::string& strConn);
+    // While one lives, the program itself places shapes (a layout, an undone move): the cell
+    // events the moves raise store the geometry but never ask about embedding, so that they
+    // cannot re-enter the placing through a question's answer.
+    class PlacingScope {
+    public:
+        explicit PlacingScope(frmOPD& w) : window_(w), was_(w.placingShapes_) {
+            w.placingShapes_ = true;
+        }
+        ~PlacingScope() { window_.placingShapes_ = was_; }
+        PlacingScope(const PlacingScope&) = delete;
+        PlacingScope& operator=(const PlacingScope&) = delete;
+
+    private:
+        frmOPD& window_;
+        bool was_;
+    };
     // The row of the thing that encloses the given box, -1 for none.
     RowId GetNewParentID(RowId iShapeID, double PinX, double PinY, double Width, double Height);
 
@@ -209,6 +227,7 @@ private:
     drawing::Page* page_ = nullptr;
     bool loaded_ = false;
     bool loading_ = false;
+    bool placingShapes_ = false;
     uint64_t loadSerial_ = 0;
 
     std::string caption_ = "SD";

@@ -5,6 +5,7 @@
 #include "diagram/frmOPD.h"
 #include "diagram/mdlOptimization_Arrange.h"
 #include "diagram/mdlOptimization_Placement.h"
+#include "diagram/mdlOptimization_Room.h"
 #include "diagram/mdlUpdate_Geometry.h"
 #include "oplgen/mdlOPL.h"
 #include "oplgen/mdlStructures.h"
@@ -23,6 +24,12 @@
 namespace {
 
 constexpr int kTrue = -1;
+
+// The size a new thing gets (a Boolean object is larger: it holds its two states).
+constexpr double kThingWidth = 1.5;
+constexpr double kThingHeight = 0.75;
+constexpr double kBooleanWidth = 2.2;
+constexpr double kBooleanHeight = 1.1;
 
 void DropFailed(const drawing::Shape& shape) {
     ui::MsgBox("Action failed - Shape deleted\r\nPlease try again", ui::Buttons::OK,
@@ -118,7 +125,9 @@ void AddThingOrState(frmOPD& w, int code) {
         }
     } else {
         const double limit = w.myPage().PageSheet().Cells("PageWidth").ResultIU();
-        const mdlOptimization::PagePoint p = mdlOptimization::FindFreePosition(limit, limit);
+        const bool boolean = code == OPMType::BooleanObject;
+        const mdlOptimization::PagePoint p = mdlOptimization::FindFreePosition(
+            limit, limit, boolean ? kBooleanWidth : kThingWidth, boolean ? kBooleanHeight : kThingHeight);
         x = p.X;
         y = p.Y;
     }
@@ -150,10 +159,14 @@ void AddThingOrState(frmOPD& w, int code) {
             shape.Cells("Char.Size").SetResultIU(0.2);
         } else {
             const bool boolean = code == OPMType::BooleanObject;
-            shape.Cells("Width").SetResultIU(boolean ? 2.2 : 1.5);
-            shape.Cells("Height").SetResultIU(boolean ? 1.1 : 0.75);
+            shape.Cells("Width").SetResultIU(boolean ? kBooleanWidth : kThingWidth);
+            shape.Cells("Height").SetResultIU(boolean ? kBooleanHeight : kThingHeight);
             shape.Cells("Char.Size").SetResultIU(0.25);
             shape.Cells("VerticalAlign").SetResultIU(1);
+            // Each inner thing gets a place of its own, the container growing to hold it.
+            if (inContainer)
+                mdlOptimization::PlaceInsideContainer(w.myPage(), container, shape,
+                                                      pagelookup::RowIdOf(shape));
         }
     } catch (const drawing::Error&) {
     }
@@ -321,6 +334,8 @@ void AddStructure(frmOPD& w) {
                 if (pagelookup::RowIdOf(symbol) < 1) throw drawing::Error("no row");
                 symbol.Cells("Width").SetResultIU(CellOf(symbol, "Width") * 2);
                 symbol.Cells("Height").SetResultIU(CellOf(symbol, "Height") * 2);
+                // Between the whole and its parts, but over none of them.
+                mdlOptimization::MoveClearOfOthers(symbol, pagelookup::RowIdOf(symbol));
                 mdlUpdate::UpdateShapeGeometry(symbol, "");
                 symbolName = symbol.Name();
             } catch (const drawing::Error&) {

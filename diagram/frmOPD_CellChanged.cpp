@@ -61,23 +61,39 @@ std::optional<double> StoredValue(RowId id, const std::string& column) {
 
 enum class Embedding { Unchanged, Changed, Undone };
 
+// Above 0 while a container carries its inner shapes along: those moves are the
+// container's, not the modeller's, so no inner shape is asked into another on the way
+// (a sibling's row may still hold its place from before the move).
+int gCarryingInnerShapes = 0;
+
+struct CarryingInnerShapes {
+    CarryingInnerShapes() { ++gCarryingInnerShapes; }
+    ~CarryingInnerShapes() { --gCarryingInnerShapes; }
+    CarryingInnerShapes(const CarryingInnerShapes&) = delete;
+    CarryingInnerShapes& operator=(const CarryingInnerShapes&) = delete;
+};
+
 // A thing or relation symbol moved: embedded in the innermost stored shape that now encloses
 // it (after the question), or freed onto the open page (without one).
-Embedding CheckEmbedding(frmOPD& window, const drawing::Shape& S, RowId id) {
+// The program's own placing (mayAsk false) only frees: it never asks to embed.
+Embedding CheckEmbedding(frmOPD& window, const drawing::Shape& S, RowId id, bool mayAsk) {
     drawing::Page& page = window.myPage();
     const RowId oldParent = static_cast<RowId>(std::lround(CellOf(S, "User.Parent")));
     const RowId newParent = window.GetNewParentID(id, CellOf(S, "PinX"), CellOf(S, "PinY"),
                                                   CellOf(S, "Width"), CellOf(S, "Height"));
     if (newParent == oldParent) return Embedding::Unchanged;
+    if (newParent != kNoRow && !mayAsk) return Embedding::Unchanged;
     if (newParent != kNoRow) {
         const std::string question =
             "Do you wish to embed " + S.Text() + " inside " +
             mdlMisc::GetFieldByID("tblShape", newParent, "Name").toString() + "?";
         if (ui::MsgBox(question, ui::Buttons::YesNo, ui::Icon::Question) != ui::Answer::Yes) {
             // Back where its row says, all four cells at once, so that the events they raise
-            // see the whole restored box rather than a half-restored one.
+            // see the whole restored box rather than a half-restored one. The stored place
+            // may lie over another thing as well: it is not asked about again.
             const auto x = StoredValue(id, "PinX"), y = StoredValue(id, "PinY");
             const auto w = StoredValue(id, "Width"), h = StoredValue(id, "Height");
+            frmOPD::PlacingScope placing(window);
             if (x && y && w && h)
                 S.SetCells({{"PinX", *x}, {"PinY", *y}, {"Width", *w}, {"Height", *h}});
             return Embedding::Undone;
@@ -108,7 +124,10 @@ void StoreMoveWithInnerShapes(frmOPD& window, const drawing::Shape& S, RowId id,
     const std::optional<double> old = StoredValue(id, cell);
     mdlUpdate::UpdateShapeGeometry(S, cell);
     const double delta = old ? S.Cells(cell).ResultIU() - *old : 0;
-    if (delta != 0) mdlOptimization::MoveChildrenWithParent(id, window.myPage(), cell, delta);
+    if (delta != 0) {
+        const CarryingInnerShapes carrying;
+        mdlOptimization::MoveChildrenWithParent(id, window.myPage(), cell, delta);
+    }
     if (S.Exists()) mdlOptimization::RaiseInnerShapes(id, window.ThisDocument());
 }
 
@@ -157,8 +176,8 @@ void frmOPD::myPage_CellChanged(const drawing::Cell& Cell) {
     // The change belongs to this window's diagram, whichever diagram is current.
     mdlCascadingActions::WindowDiagramScope diagram(this);
     Embedding embedding = Embedding::Unchanged;
-    if ((thing || symbol) && (cell == "PinX" || cell == "PinY")) {
-        embedding = CheckEmbedding(*this, S, id);
+    if ((thing || symbol) && (cell == "PinX" || cell == "PinY") && gCarryingInnerShapes == 0) {
+        embedding = CheckEmbedding(*this, S, id, !placingShapes_);
         if (embedding == Embedding::Undone) return;
     }
     if (S.Exists()) StoreCell(*this, S, id, t, cell);

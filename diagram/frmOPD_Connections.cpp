@@ -73,16 +73,22 @@ bool AlreadyStored(const drawing::Shape& link, RowId originID, RowId endID) {
            mdlMisc::GetConnectorField(id, "EndID") == db::Value(int64_t{endID});
 }
 
-// Glues one end of a link back to the shape it was pulled off, without storing anything.
+// Glues one end of a link back to the shape it was pulled off, without storing anything:
+// at the point its row names, where the diagram drawn again from its rows puts it.
 void GlueBack(const drawing::Shape& link, bool begin, const drawing::Shape& target) {
     const int saved = gConnectorArmed;
     gConnectorArmed = 0;
     try {
         const bool symbol = IsSymbolOrFork(pagelookup::TypeOf(target));
+        const int stored = mdlOptimization::StoredGluePointOfRow(pagelookup::RowIdOf(link), begin ? 1 : 2);
+        const std::string storedCell = "Connections.X" + std::to_string(stored);
+        const bool atStored = !symbol && stored > 0 && target.CellExists(storedCell);
         if (begin) {
-            link.Cells("BeginX").GlueTo(target.Cells(symbol ? "Connections.X2" : "PinX"));
+            link.Cells("BeginX").GlueTo(
+                target.Cells(symbol ? "Connections.X2" : atStored ? storedCell : "PinX"));
         } else {
-            link.Cells("EndX").GlueTo(target.Cells(symbol ? "Connections.X1" : "PinX"));
+            link.Cells("EndX").GlueTo(
+                target.Cells(symbol ? "Connections.X1" : atStored ? storedCell : "PinX"));
         }
     } catch (const drawing::Error&) {
     }
@@ -221,8 +227,9 @@ void frmOPD::myPage_ConnectionsAdded(const drawing::Connects& Connects) {
     if (duplicate) {
         ui::MsgBox("This link already exists.", ui::Buttons::OK, ui::Icon::Exclamation);
         refuse();
-    } else if (gBatchDepth == 0) {
-        mdlOPL::GenerateOPL("");
+    } else {
+        if (id > 0) mdlOptimization::GlueAtStoredPoints(L);
+        if (gBatchDepth == 0) mdlOPL::GenerateOPL("");
     }
     ClearEnds();
     gConnectorArmed = 0;

@@ -1,6 +1,7 @@
-// Layout of a structure drawn from a typed sentence: the ends in one row, 2 inches apart
-// from the first end, and the origin with its relation symbol over the middle of the row
-// when the origin stands clearly above it.
+// Layout of a structure drawn from a typed sentence: the ends in a row, 2 inches apart from
+// the first end; a row that would pass the page's right edge goes on below, from the left
+// margin. The origin with its relation symbol goes over the middle of the first row when the
+// origin stands clearly above it.
 #include "diagram/PageLookup.h"
 #include "diagram/frmOPD.h"
 #include "oplgen/mdlStructures.h"
@@ -19,6 +20,12 @@ std::optional<drawing::Shape> Take(frmOPD& w, const std::string& name) {
     return gObjOrigin;
 }
 
+// The row: ends 2 inches apart, a full row going on 1.5 inches below from the left margin
+// new things are dropped at.
+constexpr double kEndSpacing = 2;
+constexpr double kRowSpacing = 1.5;
+constexpr double kLeftMargin = 1.25;
+
 void Release(frmOPD& w) {
     gObjOrigin = drawing::Shape();
     w.DisSelectAll();
@@ -31,33 +38,45 @@ void frmOPD::RePositionShapes(const std::string& strOrigin,
                               const std::string& strConn) {
     const size_t m = EndConnectorArray.size();
     if (m == 0) return;
+    PlacingScope placing(*this);
     DisSelectAll();
     const std::optional<drawing::Shape> first = Take(*this, EndConnectorArray[0]);
     if (!first) return;
     std::vector<double> x(m, 0.0);
     double y0 = 0;
+    double pageWidth = 0;
     try {
         x[0] = first->Cells("PinX").ResultIU();
         y0 = first->Cells("PinY").ResultIU();
+        pageWidth = myPage().PageSheet().Cells("PageWidth").ResultIU();
     } catch (const drawing::Error&) {
     }
     Release(*this);
 
     // An end that cannot be taken keeps its place; its slot still counts 2 inches, so the
     // row keeps its even spacing.
+    size_t firstRowEnd = m;
+    double y = y0;
     for (size_t i = 1; i < m; ++i) {
-        x[i] = x[i - 1] + 2;
+        x[i] = x[i - 1] + kEndSpacing;
         if (const auto end = Take(*this, EndConnectorArray[i])) {
             try {
+                const double halfWidth = end->Cells("Width").ResultIU() / 2;
+                if (pageWidth > 0 && x[i] + halfWidth > pageWidth) {
+                    if (firstRowEnd == m) firstRowEnd = i;
+                    x[i] = kLeftMargin;
+                    y -= kRowSpacing;
+                }
                 end->Cells("PinX").SetResultIU(x[i]);
-                end->Cells("PinY").SetResultIU(y0);
+                end->Cells("PinY").SetResultIU(y);
             } catch (const drawing::Error&) {
             }
         }
         Release(*this);
     }
 
-    const double middle = m % 2 == 1 ? x[(m - 1) / 2] : (x[m / 2 - 1] + x[m / 2]) / 2;
+    const size_t n = firstRowEnd;
+    const double middle = n % 2 == 1 ? x[(n - 1) / 2] : (x[n / 2 - 1] + x[n / 2]) / 2;
     const std::optional<drawing::Shape> origin = Take(*this, strOrigin);
     bool above = false;
     RowId originID = kNoRow;

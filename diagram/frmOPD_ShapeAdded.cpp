@@ -17,6 +17,7 @@ TextEditDialogOpener& Opener() {
     static TextEditDialogOpener opener;
     return opener;
 }
+const StateReset kReset{[] { Opener() = nullptr; }};
 
 bool IsSymbol(int t) { return t >= OPMType::Specialization && t <= OPMType::Instantiation; }
 

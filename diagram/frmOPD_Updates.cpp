@@ -17,17 +17,6 @@ namespace {
 
 bool IsThingOrState(int t) { return mdlOPMHelpers::IsThing(t) || mdlOPMHelpers::IsState(t); }
 
-// The inner line's colour that shows a thing's essence; -1 for types it does not mark.
-int InnerLineColour(int type) {
-    switch (type) {
-        case OPMType::Object:
-        case OPMType::Process: return 1;
-        case OPMType::PhysicalObject: return 3;
-        case OPMType::PhysicalProcess: return 4;
-        default: return -1;
-    }
-}
-
 }  // namespace
 
 void frmOPD::UpdateShapeName(const std::string& strNew, int iCounter) {
@@ -60,7 +49,7 @@ void frmOPD::UpdateShapeType(const std::string& strName, int iNewType, int iOldT
         try {
             if (pagelookup::TypeOf(s) != iOldType || s.Text() != strName) continue;
             s.Cells("User.Type").SetResultIU(iNewType);
-            const int colour = InnerLineColour(iNewType);
+            const int colour = mdlOPMHelpers::EssenceLineColour(iNewType);
             if (colour >= 0 && s.SubShapeCount() >= 2)
                 s.Shapes(2).Cells("LineColor").SetResultIU(colour);
             return;

@@ -4,7 +4,6 @@
 #include "diagram/frmOPD.h"
 
 #include "diagram/PageLookup.h"
-#include "platform/drawing/MasterTable.h"
 #include "store/Globals.h"
 #include "store/mdlOPMHelpers.h"
 #include "store/mdlOptimization.h"
@@ -84,25 +83,7 @@ double ReadCell(const drawing::Shape& s, const char* cell, double fallback) {
     }
 }
 
-// The inner line of a physical thing is what marks it physical; its normal colour is the
-// one its master gives it, not the outline's.
-bool MasterSubShapeColour(const drawing::Document& masters, const drawing::Shape& s, int sub,
-                          double& colour) {
-    try {
-        const auto& subShapes = masters.Masters(s.MasterName()).Data().subShapes;
-        if (static_cast<size_t>(sub) > subShapes.size()) return false;
-        for (const auto& preset : subShapes[static_cast<size_t>(sub) - 1]) {
-            if (preset.name == "LineColor" && !preset.value.isText) {
-                colour = preset.value.num;
-                return true;
-            }
-        }
-    } catch (const drawing::Error&) {
-    }
-    return false;
-}
-
-void ApplyNormal(const drawing::Document& masters, const drawing::Shape& s) {
+void ApplyNormal(const drawing::Shape& s) {
     const double lineColour = ReadCell(s, "User.LineColor", 0);
     const Look normal{{"LineColor", "LinePattern", "FillPattern", "Char.Color"},
                       {lineColour, 1, 1, 0}};
@@ -110,11 +91,10 @@ void ApplyNormal(const drawing::Document& masters, const drawing::Shape& s) {
     const int type = pagelookup::TypeOf(s);
     ForSubShapes(s, type, [&](const drawing::Shape& sub, int i) {
         Look subLook = normal;
-        double preset = 0;
-        if (i == 2 && (type == OPMType::PhysicalObject || type == OPMType::PhysicalProcess) &&
-            MasterSubShapeColour(masters, s, 2, preset)) {
-            subLook.values[0] = preset;
-        }
+        // The inner line of a physical thing marks it physical: its colour follows the
+        // stored essence, whichever master the shape was dropped from.
+        if (i == 2 && (type == OPMType::PhysicalObject || type == OPMType::PhysicalProcess))
+            subLook.values[0] = mdlOPMHelpers::EssenceLineColour(type);
         Apply(sub, subLook);
     });
 }
@@ -135,7 +115,7 @@ void frmOPD::HideShapes() {
 
 void frmOPD::ResetColors() {
     for (const drawing::Shape& s : shapesInOrder()) {
-        if (s.Exists()) ApplyNormal(MasterDocument(), s);
+        if (s.Exists()) ApplyNormal(s);
     }
 }
 

@@ -295,8 +295,7 @@ void frmTextPlacement::applyEssence() {
     }
     try {
         shape_.Cells("User.Type").SetResultIU(newType);
-        shape_.Shapes(2).Cells("LineColor").SetResultIU(
-            newType == OPMType::PhysicalObject ? 3 : newType == OPMType::PhysicalProcess ? 4 : 1);
+        shape_.Shapes(2).Cells("LineColor").SetResultIU(mdlOPMHelpers::EssenceLineColour(newType));
     } catch (const drawing::Error&) {
     }
 }

@@ -89,6 +89,7 @@ std::set<RowId>& RowsInProgress() {
     static std::set<RowId> rows;
     return rows;
 }
+const StateReset kReset{[] { RowsInProgress().clear(); }};
 
 }  // namespace
 

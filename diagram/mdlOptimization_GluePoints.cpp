@@ -3,6 +3,7 @@
 #include "diagram/PageLookup.h"
 #include "platform/db/Value.h"
 #include "platform/drawing/Drawing.h"
+#include "store/Globals.h"
 #include "store/mdlStatement.h"
 
 #include <cmath>
@@ -155,6 +156,36 @@ int GetStoredGluePoint(int end, const drawing::Shape& link) {
     double point = 0;
     if (!stored || !db::parseNumber(stored->toString(), point)) return 1;
     return static_cast<int>(std::lround(point));
+}
+
+int StoredGluePointOfRow(RowId linkId, int end) {
+    const char* column = end == 1 ? "OriginConnectionsXY" : "EndConnectionsXY";
+    const std::optional<db::Value> v = mdlStatement::QueryValue(
+        std::string("SELECT ") + column + " FROM tblConnector WHERE ID = " + std::to_string(linkId),
+        column);
+    double point = 0;
+    if (!v || v->isNull() || !db::parseNumber(v->toString(), point)) return 0;
+    return static_cast<int>(std::lround(point));
+}
+
+void GlueAtStoredPoints(const drawing::Shape& link) {
+    const RowId id = pagelookup::RowIdOf(link);
+    if (id < 1) return;
+    const int saved = gSuppressPageEvents;
+    gSuppressPageEvents = 1;
+    for (int end : {1, 2}) {
+        try {
+            const int point = StoredGluePointOfRow(id, end);
+            if (point < 1) continue;
+            const drawing::Shape target = GluedShapeAt(link, end);
+            const std::string pointCell = "Connections.X" + std::to_string(point);
+            if (target.CellExists(pointCell))
+                link.Cells(end == 1 ? "BeginX" : "EndX").GlueTo(target.Cells(pointCell));
+        } catch (const drawing::Error&) {
+            // An end that is no longer glued keeps where it is.
+        }
+    }
+    gSuppressPageEvents = saved;
 }
 
 }  // namespace mdlOptimization

@@ -35,4 +35,13 @@ bool IsConnectionPointFree(RowId id, int k, int side);
 // stored value is not a number.
 int GetStoredGluePoint(int end, const drawing::Shape& link);
 
+// The points stored in the link row `linkId` for its origin (end 1) or end (end 2); 0 when
+// the row has none.
+int StoredGluePointOfRow(RowId linkId, int end);
+
+// Glues each end of a stored link to the point its own row names (where it names one),
+// with page events held back: the page then shows the link as the diagram drawn again from
+// its rows does, instead of at the shape's edge where the drop happened to glue it.
+void GlueAtStoredPoints(const drawing::Shape& link);
+
 }  // namespace mdlOptimization

@@ -8,12 +8,25 @@
 #include "store/mdlStatement.h"
 #include "store/mdlUpdate.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace mdlOptimization {
 
 namespace {
+
+// The rhythm of the walk: the left margin's column, the step down it, and the step along a
+// row up to the rightmost column a thing is put in.
+constexpr double kLeftColumn = 1.25;
+constexpr double kRowStep = 1.5;
+constexpr double kColumnStep = 2;
+constexpr double kRightmostColumn = 11;
+
+// The grid and reach of the search for the nearest free point, inches and steps.
+constexpr double kSearchGrid = 0.25;
+constexpr int kSearchSteps = 24;
 
 // Kinds that follow their container: those with shape rows (things, states, relation
 // symbols, forks), never links or marks.
@@ -28,7 +41,62 @@ RowId ParentOf(const drawing::Shape& shape) {
 
 }  // namespace
 
-PagePoint FindFreePosition(double /*width*/, double limit) {
+std::vector<PageBox> StoredBoxes(RowId except) {
+    std::vector<PageBox> boxes;
+    const mdlStatement::Rows rows = mdlStatement::QueryRows(
+        "SELECT PinX, PinY, Width, Height FROM tblShape WHERE " +
+        mdlStatement::CurrentDiagramCondition() + " AND ID <> " + std::to_string(except));
+    if (rows.size() < 4) return boxes;
+    for (size_t r = 0; r < rows[0].size(); ++r)
+        boxes.push_back(PageBox::Around(rows[0][r].toDouble(), rows[1][r].toDouble(),
+                                        rows[2][r].toDouble(), rows[3][r].toDouble()));
+    return boxes;
+}
+
+bool IsFree(const PageBox& box, const std::vector<PageBox>& taken) {
+    for (const PageBox& other : taken)
+        if (box.Overlaps(other)) return false;
+    return true;
+}
+
+std::optional<PagePoint> NearestFreePoint(PagePoint aim, double boxWidth, double boxHeight,
+                                          const std::vector<PageBox>& taken,
+                                          const PageBox* within) {
+    // Candidates on a grid around the aim, nearest first.
+    std::vector<std::pair<int, int>> steps;
+    for (int i = -kSearchSteps; i <= kSearchSteps; ++i)
+        for (int j = -kSearchSteps; j <= kSearchSteps; ++j) steps.emplace_back(i, j);
+    std::stable_sort(steps.begin(), steps.end(), [](const auto& a, const auto& b) {
+        return a.first * a.first + a.second * a.second < b.first * b.first + b.second * b.second;
+    });
+    for (const auto& [i, j] : steps) {
+        const PagePoint p{aim.X + i * kSearchGrid, aim.Y + j * kSearchGrid};
+        const PageBox box = PageBox::Around(p.X, p.Y, boxWidth, boxHeight);
+        if (box.left < 0) continue;  // nothing goes off the page's left edge
+        if (within && !within->Holds(box)) continue;
+        if (IsFree(box, taken)) return p;
+    }
+    return std::nullopt;
+}
+
+PagePoint FindFreePosition(double width, double limit, double boxWidth, double boxHeight) {
+    const PagePoint walked = WalkedPosition(width, limit);
+    const std::vector<PageBox> taken = StoredBoxes();
+    auto free = [&](const PagePoint& p) {
+        return IsFree(PageBox::Around(p.X, p.Y, boxWidth, boxHeight), taken);
+    };
+    if (free(walked)) return walked;
+    // The walk found no free place: the rows go on below the lowest shape, left to right,
+    // as far down as they must (the page grows to show them).
+    double lowest = walked.Y;
+    for (const PageBox& b : taken) lowest = std::min(lowest, (b.bottom + b.top) / 2);
+    for (double y = lowest;; y -= kRowStep) {
+        for (double x = kLeftColumn; x <= kRightmostColumn; x += kColumnStep)
+            if (free({x, y})) return {x, y};
+    }
+}
+
+PagePoint WalkedPosition(double /*width*/, double limit) {
     const std::string rows = "FROM tblShape WHERE " + mdlStatement::CurrentDiagramCondition();
     PagePoint p;
     const std::optional<db::Value> lowest =
@@ -84,7 +152,8 @@ void MoveChildrenWithParent(RowId id, drawing::Page& page, const std::string& ce
             if (!s.Exists() || !HasShapeRow(pagelookup::TypeOf(s)) || ParentOf(s) != id) continue;
             const drawing::Cell cell = s.Cells(cellName);
             const double moved = cell.ResultIU() + delta;
-            if (moved > 0) cell.SetResultIU(moved);
+            // Nothing is pushed off the page's left edge; downwards the page grows.
+            if (moved > 0 || cellName == "PinY") cell.SetResultIU(moved);
         } catch (const drawing::Error&) {
         }
     }

@@ -11,6 +11,7 @@
 #include "store/mdlOPMHelpers.h"
 #include "store/mdlStatement.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace mdlUpdate {
@@ -134,6 +135,30 @@ void ApplyConnectorDataToCopies(const drawing::Shape& link) {
     }
     gObjOrigin = drawing::Shape();
     gObjEnd = drawing::Shape();
+}
+
+void GlueLinkAtPoints(drawing::Page& page, RowId link, int originPoint, int endPoint) {
+    const drawing::Shape L = pagelookup::ShapeByRow(page, link, RowKind::Link);
+    if (L.IsNothing()) return;
+    auto stored = [&](const char* column) {
+        return static_cast<int>(mdlMisc::GetConnectorField(link, column).toInt());
+    };
+    // An end without a stored point (its shapes lie over each other) takes the first one.
+    if (originPoint == 0) originPoint = std::max(1, stored("OriginConnectionsXY"));
+    if (endPoint == 0) endPoint = std::max(1, stored("EndConnectionsXY"));
+    // Glued again to the same shapes: the connection events have nothing to store.
+    const int armed = gConnectorArmed;
+    gConnectorArmed = 0;
+    try {
+        const drawing::Connects ends = L.Connects();
+        const drawing::Shape origin = ends.Item(1).ToSheet();
+        const drawing::Shape end = ends.Item(2).ToSheet();
+        L.Cells("BeginX").GlueTo(origin.Cells("Connections.X" + std::to_string(originPoint)));
+        L.Cells("EndX").GlueTo(end.Cells("Connections.X" + std::to_string(endPoint)));
+        mdlStatement::Execute(BuildConnectorUpdateSQL(L, link));
+    } catch (const drawing::Error&) {
+    }
+    gConnectorArmed = armed;
 }
 
 }  // namespace mdlUpdate

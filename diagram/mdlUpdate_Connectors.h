@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace drawing { class Shape; }
+namespace drawing { class Page; class Shape; }
 
 namespace mdlUpdate {
 
@@ -18,5 +18,10 @@ std::string BuildConnectorUpdateSQL(const drawing::Shape& L, RowId K);
 // between rows named like its two ends, in every diagram, and shows them on the pages of
 // the diagrams that have a window. gObjOrigin and gObjEnd are left empty.
 void ApplyConnectorDataToCopies(const drawing::Shape& link);
+
+// Glues both ends of the link of row `link` to fixed connection points, the origin's end
+// at `originPoint` and the end's at `endPoint` (0 keeps that end's stored point, or takes
+// point 1 where none is stored), and stores the row again. Nothing is asked: the link keeps its two shapes.
+void GlueLinkAtPoints(drawing::Page& page, RowId link, int originPoint, int endPoint);
 
 }  // namespace mdlUpdate

@@ -7,6 +7,8 @@
 #include <QMdiSubWindow>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace childform {
 
 void Show(QWidget* form, int leftTwips, int topTwips) {
@@ -19,7 +21,19 @@ void Show(QWidget* form, int leftTwips, int topTwips) {
     if (leftTwips >= 0 && topTwips >= 0)
         sub->move(twips::ToPixelsX(leftTwips), twips::ToPixelsY(topTwips));
     sub->show();
+    KeepInside(sub);
     sub->raise();
+}
+
+void KeepInside(QMdiSubWindow* sub) {
+    QMdiArea* area = sub ? sub->mdiArea() : nullptr;
+    if (!area) return;
+    const QRect visible = area->viewport()->rect();
+    const QSize size = sub->size().boundedTo(visible.size());
+    if (size != sub->size()) sub->resize(size);
+    const int x = std::clamp(sub->x(), visible.left(), visible.right() + 1 - sub->width());
+    const int y = std::clamp(sub->y(), visible.top(), visible.bottom() + 1 - sub->height());
+    sub->move(x, y);
 }
 
 void Close(QWidget* form) {

@@ -2,6 +2,7 @@
 // Forms that are child windows of the main window (the System List, the property dialogs):
 // shown in the MDI area that hosts the diagram windows, not modal, closed with their child
 // window. With no MDI area (headless use) a form stays an unshown widget of its own.
+class QMdiSubWindow;
 class QWidget;
 
 namespace childform {
@@ -9,6 +10,9 @@ namespace childform {
 // Shows the form in a child window of the main window, its top-left corner at the given
 // place (twips) when one is given (negative: the area's own choice). Takes ownership.
 void Show(QWidget* form, int leftTwips = -1, int topTwips = -1);
+// Moves and, where it must, shrinks a child window so that it lies wholly inside the
+// visible part of its MDI area.
+void KeepInside(QMdiSubWindow* sub);
 // Closes the child window holding the form (which deletes both later), or the form itself.
 void Close(QWidget* form);
 

@@ -33,6 +33,10 @@ namespace {
 MDIForm1* gInstance = nullptr;
 std::string gProgramFolderOverride;
 int gScreenHeightOverride = 0;
+const StateReset kReset{[] {
+    gProgramFolderOverride.clear();
+    gScreenHeightOverride = 0;
+}};
 
 }  // namespace
 
@@ -280,20 +284,23 @@ void MDIForm1::mnuExit_Click() { MDIForm_Unload(0); }
 
 void MDIForm1::MDIForm_Unload(int /*Cancel*/) {
     if (unloaded_) return;
-    unloaded_ = true;
-    // The connection goes first: nothing is saved at exit, every change is already stored.
-    mdlDatabase::CloseModelDatabase();
-    frmOPD::DestroyAll();
+    Release();
     close();
 }
 
 void MDIForm1::closeEvent(QCloseEvent* event) {
-    if (!unloaded_) {
-        unloaded_ = true;
-        mdlDatabase::CloseModelDatabase();
-        frmOPD::DestroyAll();
-    }
+    if (!unloaded_) Release();
     QMainWindow::closeEvent(event);
+}
+
+void MDIForm1::Release() {
+    unloaded_ = true;
+    // The connection goes first: nothing is saved at exit, every change is already stored.
+    mdlDatabase::CloseModelDatabase();
+    frmOPD::DestroyAll();
+    // The program ends here, also while windows that are no children of this one (the
+    // connected-shapes picture, a dialog) are still open: they would keep it running.
+    QCoreApplication::exit(0);
 }
 
 // ---- Window menu ---------------------------------------------------------------------------

@@ -122,6 +122,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Closes the database and the diagram windows and ends the event loop; runs once.
+    void Release();
     void buildMenus();
     void buildToolbar();
     QAction* addItem(QMenu* menu, const std::string& control, const QString& caption);

@@ -1,6 +1,7 @@
 // Help Topics and the About box.
 #include "mainwindow/MDIForm1.h"
 
+#include "mainwindow/ChildForm.h"
 #include "mainwindow/frmAboutThornquistal.h"
 #include "mainwindow/frmHelp.h"
 
@@ -42,6 +43,7 @@ void MDIForm1::mnuAboutThornquistal_Click() {
     QMdiSubWindow* sub = AddChild(mdiArea_, about);
     sub->adjustSize();
     sub->show();
+    childform::KeepInside(sub);
 }
 
 void MDIForm1::mnuHelpTopics_Click() {
@@ -53,5 +55,6 @@ void MDIForm1::mnuHelpTopics_Click() {
     }
     help->ShowDocument(helpFile_);
     help->parentWidget()->show();
+    childform::KeepInside(qobject_cast<QMdiSubWindow*>(help->parentWidget()));
     help->parentWidget()->raise();
 }

@@ -127,8 +127,11 @@ void Paint(frmOPD& w, RowId id, RowKind kind = RowKind::Shape) {
     if (id != kNoRow) w.HighlightShape(id, kind, true);
 }
 
-void PaintLink(frmOPD& w, RowId origin, RowId end) {
-    Paint(w, mdlIDs::GetConnectorID(origin, end), RowKind::Link);
+// A mutual relation is found whichever of its things the sentence names first.
+void PaintLink(frmOPD& w, RowId origin, RowId end, bool eitherWay = false) {
+    RowId link = mdlIDs::GetConnectorID(origin, end);
+    if (link == kNoRow && eitherWay) link = mdlIDs::GetConnectorID(end, origin);
+    Paint(w, link, RowKind::Link);
 }
 
 RowId Id(const std::string& name) { return mdlIDs::GetShapeIDByName(name, ""); }
@@ -162,33 +165,6 @@ End EndOf(const drawing::Shape& shape) {
 size_t FindIgnoringCase(const std::string& text, const std::string& phrase) {
     if (phrase.empty()) return std::string::npos;
     return parsetext::Lower(text).find(parsetext::Lower(phrase));
-}
-
-// A conditional sentence with an alternative as its two conditions; false when it has none.
-bool SplitAlternative(const std::string& s, std::string& first, std::string& second) {
-    const size_t condition = s.find("occurs if");
-    if (condition == std::string::npos) return false;
-    const std::string process = Trim(s.substr(0, condition));
-    std::string separator = ", else";
-    size_t q = s.find(separator);
-    if (q == std::string::npos) {
-        separator = ", otherwise";
-        q = s.find(separator);
-    }
-    if (q == std::string::npos) return false;
-    const size_t alternativeStart = q + separator.size();
-    const size_t occurs = s.find("occurs", q);
-    const std::string alternative =
-        occurs == std::string::npos ? Trim(s.substr(alternativeStart))
-                                    : Trim(s.substr(alternativeStart, occurs - alternativeStart));
-    const size_t conditionStart = process.size() + std::string(" occurs if").size();
-    const std::string cond =
-        q > conditionStart ? Trim(s.substr(conditionStart, q - conditionStart)) : "";
-    first = process + " occurs if " + cond;
-    std::string negated = Replace(cond, " is ", " is not ");
-    negated = Replace(negated, " are ", " are not ");
-    second = alternative + " occurs if " + negated;
-    return true;
 }
 
 }  // namespace
@@ -273,9 +249,9 @@ void mnuHighlightOPD_Click() {
     if (kind == "False" || keyword == "False") return;
     mdlFreeForm::NormaliseListSeparators(s);
     std::string first, second;
-    if (SplitAlternative(s, first, second)) {
-        HighlightSentence(first, "Instrument", "occurs if");
-        HighlightSentence(second, "Instrument", "occurs if");
+    if (mdlFreeForm::SplitConditionAlternative(s, first, second)) {
+        HighlightSentence(first, kind, keyword);
+        HighlightSentence(second, kind, keyword);
         return;
     }
     HighlightSentence(s, kind, keyword);
@@ -323,12 +299,19 @@ void HighlightSentence(std::string strSentence, std::string strConn, std::string
     if (procedural && !state.empty()) {
         if (IsObjectKind(endType) || endType == "Boolean Object") {
             LearnIfObject(end, endType);
-            LearnIfObject(origin, originType);
-            const RowId o = Id(origin), e = Id(end), st = IdIn(state, end);
-            Paint(*w, o);
+            const RowId e = Id(end), st = IdIn(state, end);
             Paint(*w, e);
             Paint(*w, st);
-            PaintLink(*w, o, st);
+            // Every origin of the list, as the sentence drew them.
+            std::vector<std::string> origins, originTypes;
+            mdlOPLHelpers::ClassifyNameListSafe(origins, originTypes, origin);
+            if (origins.size() == 1) originTypes[0] = originType;
+            for (size_t i = 0; i < origins.size(); ++i) {
+                LearnIfObject(origins[i], originTypes[i]);
+                const RowId o = Id(origins[i]);
+                Paint(*w, o);
+                PaintLink(*w, o, st);
+            }
         } else if (endType == "Process" || endType == "Physical Process") {
             LearnIfObject(origin, originType);
             const RowId o = Id(origin), e = Id(end), st = IdIn(state, origin);
@@ -357,7 +340,7 @@ void HighlightSentence(std::string strSentence, std::string strConn, std::string
             LearnIfObject(ends[j], endTypes[j]);
             const RowId e = Id(ends[j]);
             Paint(*w, e);
-            PaintLink(*w, structural ? symbol : o, e);
+            PaintLink(*w, structural ? symbol : o, e, kind == "Mutual Relation");
         }
     }
 }

@@ -32,6 +32,8 @@ State& state() {
     return s;
 }
 
+const StateReset kReset{[] { Reset(); }};
+
 void apply() {
     State& s = state();
     if (s.window) {

@@ -14,6 +14,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 QPointer<frmProjectList> gList;
@@ -32,6 +34,12 @@ frmProjectList::frmProjectList(MDIForm1& main) : main_(main) {
     lblProject_ = new QLabel("Please select the system you wish to open.", this);
     lblProject_->setObjectName("lblProject");
     lblProject_->setGeometry(TwipsRect(960, 120, 3615, 255));
+    // The label is as large as its text needs in the font in use, the form widened for it.
+    const QSize need = lblProject_->sizeHint();
+    lblProject_->resize(std::max(lblProject_->width(), need.width()),
+                        std::max(lblProject_->height(), need.height()));
+    if (lblProject_->geometry().right() + lblProject_->x() / 2 > width())
+        setFixedWidth(lblProject_->geometry().right() + lblProject_->x() / 2);
     lstboxProjects_ = new QComboBox(this);
     lstboxProjects_->setObjectName("lstboxProjects");
     lstboxProjects_->setGeometry(TwipsRect(240, 480, 4335, 315));

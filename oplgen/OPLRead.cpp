@@ -106,6 +106,10 @@ std::string NoForkClause() {
            " AND f.Type = 24)";
 }
 
+std::string ExistingRowClause(const std::string& column) {
+    return " AND EXISTS (SELECT 1 FROM tblShape AS e WHERE e.ID = " + column + ")";
+}
+
 std::string Quoted(const std::string& text) { return db::SqlText(text); }
 
 Rows LinkGroup(const std::string& columns, const std::string& sideColumn, RowId id,
@@ -113,7 +117,8 @@ Rows LinkGroup(const std::string& columns, const std::string& sideColumn, RowId 
     return Query("SELECT " + columns + " FROM tblConnector WHERE " + sideColumn + " = " +
                  std::to_string(id) + " AND IFNULL(Name, '') = " + Quoted(name) +
                  " AND IFNULL(ConnectorText, '') = " + Quoted(connectorText) +
-                 " AND Type <> 15" + NoForkClause() + " ORDER BY ID");
+                 " AND Type <> 15" + NoForkClause() + ExistingRowClause("OriginID") +
+                 ExistingRowClause("EndID") + " ORDER BY ID");
 }
 
 std::string GroupVerb(const Rows& group) {

@@ -10,8 +10,7 @@
 
 namespace OPLRead {
 
-// Thrown when a sentence cannot be completed: a shape row it names is missing, or a verb
-// has no plural. The builder that catches it leaves that sentence (or list item) out, so
+// Thrown when a sentence cannot be completed: a shape row it names is missing. The builder that catches it leaves that sentence (or list item) out, so
 // that no stand-in word ever reaches the text.
 struct SkipSentence {};
 
@@ -52,11 +51,15 @@ std::string SDLabel(const std::string& id);
 std::string ExclusionClause(const std::string& excludeIDs);
 // " AND ..." keeping only links with a fork at neither end: no sentence tells a fork.
 std::string NoForkClause();
+// " AND ..." keeping only links whose `column` (OriginID or EndID) names an existing row.
+std::string ExistingRowClause(const std::string& column);
 // The text quoted for a statement.
 std::string Quoted(const std::string& text);
 
 // The links of one sentence group: those whose `sideColumn` (OriginID or EndID) is `id`,
-// with that verb and tag, no pipes and no forks, by ID. `columns` is the select list and
+// with that verb and tag, no pipes and no forks, by ID. A link whose origin or end row is
+// missing (a damaged file) is not in the group, so that the group's count and positions are
+// those of the ends that remain. `columns` is the select list and
 // must put Name third and ConnectorText fourth.
 Rows LinkGroup(const std::string& columns, const std::string& sideColumn, RowId id,
                const std::string& name, const std::string& connectorText);

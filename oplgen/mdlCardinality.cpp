@@ -3,17 +3,10 @@
 #include "oplgen/OPLRead.h"
 #include "oplgen/mdlOPLHelpers.h"
 #include "store/mdlLearning.h"
-#include "store/mdlMisc.h"
 
 namespace mdlCardinality {
 
 namespace {
-
-std::string PluralVerbOrSkip(const std::string& verb) {
-    std::optional<std::string> plural = mdlMisc::PluralVerb(verb);
-    if (!plural) throw OPLRead::SkipSentence{};
-    return *plural;
-}
 
 // A range or number in words: "2..5" is "2 to 5".
 std::string RangeWords(const std::string& code) {
@@ -28,11 +21,11 @@ std::string CardinalitySubject(const std::string& name, const std::string& code,
     if (code == "?") return "An optional " + name + " " + rest;
     if (code == "+") return "At least one " + name + " " + rest;
     std::string plural = mdlLearning::GetPluralForm(name);
-    if (code == "*") return "Optional " + plural + " " + PluralVerbOrSkip(rest);
-    if (code == "m") return "Many " + plural + " " + PluralVerbOrSkip(rest);
+    if (code == "*") return "Optional " + plural + " " + mdlOPLHelpers::PluralVerbOrAsIs(rest);
+    if (code == "m") return "Many " + plural + " " + mdlOPLHelpers::PluralVerbOrAsIs(rest);
     std::string range = RangeWords(code);
     if (range[0] >= 'a' && range[0] <= 'z') range[0] = static_cast<char>(range[0] - 'a' + 'A');
-    return range + " " + plural + " " + PluralVerbOrSkip(rest);
+    return range + " " + plural + " " + mdlOPLHelpers::PluralVerbOrAsIs(rest);
 }
 
 std::string CardinalityObject(const std::string& name, const std::string& code) {

@@ -25,6 +25,17 @@ int gDeferred = 0;
 bool gDeferredRequest = false;
 std::string gDeferredExcludeIDs;
 
+const StateReset kReset{[] {
+    gBox = nullptr;
+    gGenerating = false;
+    gRequestPending = false;
+    gPendingExcludeIDs.clear();
+    gDeferred = 0;
+    gDeferredRequest = false;
+    gDeferredExcludeIDs.clear();
+    ResetGenerationMarks();
+}};
+
 void EndEditingAction() {
     gNextShapeType = 0;
     gNextShapeName.clear();

@@ -17,6 +17,9 @@ using mdlTextEdit::ReplaceAll;
 bool Contains(std::string_view text, std::string_view what);
 // Upper-case of the letters a to z (the comparisons with "YES", "NO", "IS", "ARE").
 std::string UpperAscii(std::string text);
+// The verb for a plural subject; an empty verb, which has none, stays as it is, so that
+// its sentence is still written.
+std::string PluralVerbOrAsIs(const std::string& verb);
 
 // The first line of `next` (lines end with CR LF) that does not occur anywhere in
 // `previous`, trimmed; "" when every line occurs. Nothing occurs in an empty `previous`.

@@ -1,5 +1,7 @@
 #include "oplgen/mdlOPLHelpers.h"
 
+#include "store/mdlMisc.h"
+
 #include <unordered_set>
 #include <vector>
 
@@ -14,6 +16,10 @@ std::string TrimBlanks(std::string_view text) {
 
 bool Contains(std::string_view text, std::string_view what) {
     return text.find(what) != std::string_view::npos;
+}
+
+std::string PluralVerbOrAsIs(const std::string& verb) {
+    return mdlMisc::PluralVerb(verb).value_or(verb);
 }
 
 std::string UpperAscii(std::string text) {

@@ -4,7 +4,6 @@
 #include "oplgen/mdlOPLHelpers.h"
 #include "oplgen/mdlSpaces.h"
 #include "oplgen/mdlStructures.h"
-#include "store/mdlMisc.h"
 
 namespace mdlOPL {
 
@@ -17,12 +16,6 @@ enum Column { kOrigin, kEnd, kName, kTag, kOriginCard, kEndCard, kEndPoint, kPro
 
 bool IsConditionVerb(const std::string& verb) {
     return verb == "occurs if" || verb == "occur if";
-}
-
-std::string PluralVerbOrSkip(const std::string& verb) {
-    std::optional<std::string> plural = mdlMisc::PluralVerb(verb);
-    if (!plural) throw SkipSentence{};
-    return *plural;
 }
 
 bool IsXorFan(int endType, const Rows& rows) {
@@ -110,7 +103,7 @@ std::string FanInSentence(const Rows& rows, std::string verb, int endType) {
                       ProbabilityOf(rows, 1);
         } else {
             origins = first + " and " + second;
-            verb = PluralVerbOrSkip(verb);
+            verb = mdlOPLHelpers::PluralVerbOrAsIs(verb);
         }
     } else {
         for (size_t i = 0; i < count; ++i) {
@@ -123,7 +116,7 @@ std::string FanInSentence(const Rows& rows, std::string verb, int endType) {
                 origins += (xorFan ? ", or " : ", and ") + origin;
             if (xorFan) origins += ProbabilityOf(rows, i);
         }
-        verb = PluralVerbOrSkip(verb);
+        verb = mdlOPLHelpers::PluralVerbOrAsIs(verb);
     }
     return origins + " " + verb + " " + FanInEndPhrase(Id(rows, kEnd, 0), verb, count > 2);
 }

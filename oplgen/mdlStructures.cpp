@@ -133,7 +133,8 @@ void StructureSentences(RowId headID, const std::string& /*headName*/,
         Rows legs = Query("SELECT EndID, Name, EndCardinality FROM tblConnector WHERE OriginID = " +
                           std::to_string(symbol) +
                           " AND NOT EXISTS (SELECT 1 FROM tblShape AS u WHERE u.ID = EndID"
-                          " AND u.Name = 'Measurement Unit') ORDER BY ID");
+                          " AND u.Name = 'Measurement Unit')" + ExistingRowClause("EndID") +
+                          " ORDER BY ID");
         size_t count = RowCount(legs);
         if (count == 0) continue;
         Kind kind = KindOf(Text(legs, 1, 0));
@@ -145,7 +146,8 @@ void StructureSentences(RowId headID, const std::string& /*headName*/,
         for (size_t i = 0; i < count; ++i) {
             RowId part = Id(legs, 0, i);
             std::string card = Text(legs, 2, i);
-            // A leg that names a missing row adds nothing.
+            // Legs to missing rows are not counted; a leg that still cannot be told adds
+            // nothing.
             try {
                 if (count == 1) {
                     sentence = headFirst ? StructurePairSentence(verb, headID, part, card)

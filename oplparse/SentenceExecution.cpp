@@ -19,7 +19,6 @@ namespace sentenceexecution {
 
 namespace {
 
-using parsetext::Replace;
 using parsetext::Split;
 using parsetext::Trim;
 
@@ -43,31 +42,11 @@ void Drop(std::string sentence, std::string kind, std::string keyword) {
 // A conditional sentence with an alternative is two sentences; any other is one.
 void DropClassified(const std::string& sentence, const std::string& kind,
                     const std::string& keyword) {
-    const size_t condition = sentence.find("occurs if");
-    if (condition == std::string::npos) return Drop(sentence, kind, keyword);
-    const std::string process = Trim(sentence.substr(0, condition));
-    std::string separator = ", else";
-    size_t s = sentence.find(separator);
-    if (s == std::string::npos) {
-        separator = ", otherwise";
-        s = sentence.find(separator);
-    }
-    if (s == std::string::npos) return Drop(sentence, kind, keyword);
-    const size_t alternativeStart = s + separator.size();
-    const size_t occurs = sentence.find("occurs", s);
-    const std::string alternative =
-        occurs == std::string::npos || occurs < alternativeStart
-            ? Trim(sentence.substr(alternativeStart))
-            : Trim(sentence.substr(alternativeStart, occurs - alternativeStart));
-    const size_t conditionStart = process.size() + std::string(" occurs if").size();
-    const std::string cond =
-        s > conditionStart ? Trim(sentence.substr(conditionStart, s - conditionStart)) : "";
-    Drop(process + " occurs if " + cond, "Instrument", "occurs if");
-    // An alternative without its "occurs" names no process: there is nothing to draw.
-    if (occurs == std::string::npos || Trim(alternative).empty()) return;
-    std::string negated = Replace(cond, " is ", " is not ");
-    negated = Replace(negated, " are ", " are not ");
-    Drop(alternative + " occurs if " + negated, "Instrument", "occurs if");
+    std::string first, second;
+    if (!mdlFreeForm::SplitConditionAlternative(sentence, first, second))
+        return Drop(sentence, kind, keyword);
+    Drop(first, kind, keyword);
+    Drop(second, kind, keyword);
 }
 
 std::vector<drawing::Shape> PageShapes() {

@@ -9,6 +9,7 @@
 #include "oplparse/CurrentDiagram.h"
 #include "oplparse/SentenceExecution.h"
 #include "diagram/mdlLinkRules.h"
+#include "oplparse/mdlParsedLinks.h"
 #include "platform/ui/Prompt.h"
 #include "store/Globals.h"
 #include "store/mdlOPMHelpers.h"
@@ -52,6 +53,8 @@ void frmOPL::DropShapes(std::string strOriginName, std::string strOriginType,
                         std::string strVerb, std::string strConn) {
     frmOPD* w = oplparse::CurrentWindow();
     if (!w) return;
+    strOriginType = mdlParsedLinks::StoredThingType(strOriginName, strOriginType);
+    strEndType = mdlParsedLinks::StoredThingType(strEndName, strEndType);
 
     const bool inside =
         OneOf(strConn, {"State", "Initial State", "Ultimate State", "Boolean State", "zooms into"});
@@ -97,7 +100,7 @@ void frmOPL::DropShapes(std::string strOriginName, std::string strOriginType,
         return w->SetObjOriginObjEnd(shapes);
     };
     auto closing = [&] {
-        SetNextShape(strConn, strVerb);
+        SetNextShape(strConn, mdlParsedLinks::LinkDataText(strConn, strVerb));
         if (OneOf(strConn, {"Yielder", "Invocation", "Relation", "Mutual Relation", "Agent",
                             "Effect", "Consumer", "Instrument"}))
             w->AddShape();
@@ -153,7 +156,8 @@ void frmOPL::DropShapes(std::string strOriginName, std::string strOriginType,
         return;
     }
 
-    // A link between the two: one the link rules refuse adds nothing at all (a state's link may be drawn from either end of the pair, so either direction counts).
+    // A link between the two: one the link rules refuse adds nothing at all (a state's link
+    // may be drawn from either end of the pair, so either direction counts).
     const int linkType = mdlOPMHelpers::TypeCodeFromName(strConn);
     const int originCode = mdlOPMHelpers::TypeCodeFromName(strOriginType);
     const int endCode = mdlOPMHelpers::TypeCodeFromName(strEndType);
@@ -180,7 +184,11 @@ void frmOPL::DropShapes(std::string strOriginName, std::string strOriginType,
     } else if (endNew) {
         setNextEnd();
         w->AddShape();
-        endContainer.clear();  // the end is then taken by its name alone
+        // The drop leaves the new end selected: it must not be taken for the origin.
+        w->DisSelectAll();
+        // A new thing is then taken by its name alone; a Boolean state only inside its own
+        // Boolean object.
+        if (strEndType != "Boolean State") endContainer.clear();
     }
     w->FindShape("tblShape", strOriginName, "");
     SetNextShape(strEndType, strEndName);

@@ -28,6 +28,10 @@ bool IsStateFamily(const std::string& kind) {
     return OneOf(kind, {"State", "Initial State", "Ultimate State", "Boolean State"});
 }
 
+bool IsStructureKind(const std::string& kind) {
+    return OneOf(kind, {"Aggregation", "Exhibition", "Instantiation", "Specialization"});
+}
+
 bool IsZoomInOutForm(const std::string& k) {
     return OneOf(k, {"zoom into", "Zoom into", "zooming into", "Zooming into", "zoom out of",
                      "Zoom out of", "zooming out of", "Zooming out of"});
@@ -196,14 +200,19 @@ bool frmOPL::ParseSentence(std::string& strOriginName, std::string& strOriginTyp
         std::string end = strEndName;
         if (!cut(EndPoint(s), end)) return false;
         strEndName = mdlFreeForm::RemoveArticles(Trim(end));
-        mdlOPMHelpers::ExtractCardinality(c2, strEndName);
+        // The parts of a structure each keep their own cardinality, taken with the part.
+        if (!IsStructureKind(strConn)) mdlOPMHelpers::ExtractCardinality(c2, strEndName);
         if (OneOf(keyword, {"can be", "values of", "value of", "handles", "requires"})) {
             if (WordCount(strEndName) >= 2) mdlFreeForm::ExtractStateWords(strEndName, strState);
-        } else if (keyword == "zooms into") {
-            // a list of parts
+        } else if (keyword == "zooms into" || IsStructureKind(strConn)) {
+            // a list of parts, with their cardinality words
         } else if (OneOf(keyword, {"determines that", "determine that", "determines whether",
                                    "determine whether", "occurs if", "occur if"})) {
-            mdlFreeForm::ResolveBooleanObject(strEndName, strState, keyword);
+            // A condition on a stored object's state means that state ("P occurs if Steel
+            // is hot", as the text tells an instrument on a state); otherwise a Boolean object.
+            const bool condition = OneOf(keyword, {"occurs if", "occur if"});
+            if (!condition || !mdlFreeForm::ResolveStoredObjectState(strEndName, strState))
+                mdlFreeForm::ResolveBooleanObject(strEndName, strState, keyword);
         } else if (!mdlFreeForm::ResolveBooleanObject(strEndName, strState, keyword)) {
             strEndName = Replace(strEndName, " is ", " ");
             strEndName = Replace(strEndName, " either ", " ");

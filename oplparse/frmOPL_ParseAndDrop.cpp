@@ -10,6 +10,8 @@
 #include "oplparse/SentenceExecution.h"
 #include "oplparse/mdlFreeForm.h"
 #include "oplparse/mdlOPLHelpers_Lists.h"
+#include "oplparse/mdlOPMHelpers_Cardinality.h"
+#include "oplparse/mdlParsedLinks.h"
 #include "platform/ui/Prompt.h"
 #include "store/Globals.h"
 #include "store/mdlLearning.h"
@@ -17,6 +19,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -52,6 +55,16 @@ std::string KeywordOf(const std::string& linkText) {
     return fields.size() > 1 ? fields[1] : linkText;
 }
 
+// An initial or final state the object has already is marked, not added again.
+void DropInitialOrUltimate(const std::string& origin, const std::string& originType,
+                           const std::string& state, const std::string& verb,
+                           const std::string& kind) {
+    if (OneOf(kind, {"Initial State", "Ultimate State"}) &&
+        mdlParsedLinks::MarkStoredState(origin, state, kind))
+        return;
+    frmOPL::DropShapes(origin, originType, state, kind, "", verb, kind);
+}
+
 }  // namespace
 
 void frmOPL::SetZoomCommands(std::function<void()> zoomIn, std::function<void()> zoomOut) {
@@ -60,6 +73,8 @@ void frmOPL::SetZoomCommands(std::function<void()> zoomIn, std::function<void()>
 }
 
 void frmOPL::ParseAndDrop(std::string& strSentence, std::string& strConn, std::string& strVerb) {
+    // The list words go next; whether they named alternatives decides the fan's glue point.
+    const bool alternatives = mdlParsedLinks::IsAlternativeList(strSentence);
     mdlFreeForm::NormaliseListSeparators(strSentence);
     std::string origin, originType, end, endType, state;
     if (!ParseSentence(origin, originType, end, endType, strVerb, strConn, strSentence, state)) {
@@ -72,6 +87,12 @@ void frmOPL::ParseAndDrop(std::string& strSentence, std::string& strConn, std::s
     }
 
     if (OneOf(strConn, {"State", "Boolean State"})) {
+        // The states belong to one object; a list in front of them ("A exhibits B, which
+        // can be x") names none.
+        if (parsetext::Contains(origin, ",")) {
+            Reject();
+            return;
+        }
         strVerb = parsetext::Trim(parsetext::Replace(strVerb, ",", ""));
         ++gBatchDepth;
         std::vector<std::string> states;
@@ -110,12 +131,16 @@ void frmOPL::ParseAndDrop(std::string& strSentence, std::string& strConn, std::s
                 return;
             }
             LearnIfObject(end, endType);
-            DropShapes(end, endType, from, "State", "", "can be", "State");
-            DropShapes(end, endType, to, "State", "", "can be", "State");
-            gConnectorArmed = kTrue;
-            DropShapes(origin, originType, from, "State", end, "consumes", "Consumer");
-            gConnectorArmed = kTrue;
-            DropShapes(origin, originType, to, "State", end, "yields", "Yielder");
+            // What is drawn already is neither drawn again nor asked about.
+            for (const std::string& state : {from, to})
+                if (mdlOPLHelpers::IsStateNotUnderParent(end, endType, state, "State"))
+                    DropShapes(end, endType, state, "State", "", "can be", "State");
+            for (const auto& [state, kind] : {std::pair{from, "Consumer"}, std::pair{to, "Yielder"}}) {
+                if (!mdlOPLHelpers::IsLinkToStateMissing(origin, state, end, kind, "State"))
+                    continue;
+                gConnectorArmed = kTrue;
+                DropShapes(origin, originType, state, "State", end, ",,", kind);
+            }
             return;
         }
         if (!state.empty()) {
@@ -126,15 +151,27 @@ void frmOPL::ParseAndDrop(std::string& strSentence, std::string& strConn, std::s
                 gConnectorArmed = kTrue;
                 DropShapes(end, endType, state, "State", origin, strVerb, strConn);
             } else if (IsObjectType(endType) || endType == "Boolean Object") {
+                const std::string stateType =
+                    endType == "Boolean Object" ? "Boolean State" : "State";
                 if (IsObjectType(endType)) {
                     LearnIfObject(end, endType);
-                    DropShapes(end, endType, state, "State", "", "can be", "State");
+                    if (mdlOPLHelpers::IsStateNotUnderParent(end, endType, state, stateType))
+                        DropShapes(end, endType, state, stateType, "", "can be", "State");
                 }
-                LearnIfObject(origin, originType);
-                gConnectorArmed = kTrue;
-                DropShapes(origin, originType, state,
-                           endType == "Boolean Object" ? "Boolean State" : "State", end,
-                           strVerb, strConn);
+                // Every origin of the list ("Mixing and Stirring occur if ..."); what is
+                // drawn already is neither drawn again nor asked about.
+                std::vector<std::string> origins, originTypes;
+                mdlOPLHelpers::ClassifyNameListSafe(origins, originTypes, origin);
+                if (origins.size() == 1) originTypes[0] = originType;
+                for (size_t o = 0; o < origins.size(); ++o) {
+                    LearnIfObject(origins[o], originTypes[o]);
+                    if (!mdlOPLHelpers::IsLinkToStateMissing(origins[o], state, end, strConn,
+                                                              stateType))
+                        continue;
+                    gConnectorArmed = kTrue;
+                    DropShapes(origins[o], originTypes[o], state, stateType, end, strVerb,
+                               strConn);
+                }
             }
             return;
         }
@@ -143,15 +180,21 @@ void frmOPL::ParseAndDrop(std::string& strSentence, std::string& strConn, std::s
         mdlOPLHelpers::ClassifyNameListSafe(ends, endTypes, end);
         for (size_t o = 0; o < origins.size(); ++o) {
             LearnIfObject(origins[o], originTypes[o]);
+            originTypes[o] = mdlParsedLinks::StoredThingType(origins[o], originTypes[o]);
             for (size_t e = 0; e < ends.size(); ++e) {
                 gConnectorArmed = kTrue;
                 LearnIfObject(ends[e], endTypes[e]);
+                endTypes[e] = mdlParsedLinks::StoredThingType(ends[e], endTypes[e]);
                 if (mdlOPLHelpers::IsConnectorMissing(origins[o], originTypes[o], ends[e],
                                                       endTypes[e], strConn))
                     DropShapes(origins[o], originTypes[o], ends[e], endTypes[e], "", strVerb,
                                strConn);
             }
         }
+        if (origins.size() == 1 && ends.size() > 1)
+            mdlParsedLinks::GlueFan(origins[0], originTypes[0], ends, strConn, true, alternatives);
+        else if (ends.size() == 1 && origins.size() > 1)
+            mdlParsedLinks::GlueFan(ends[0], endTypes[0], origins, strConn, false, alternatives);
         return;
     }
 
@@ -165,9 +208,14 @@ void frmOPL::ParseAndDrop(std::string& strSentence, std::string& strConn, std::s
             for (size_t e = 0; e < ends.size(); ++e) {
                 gConnectorArmed = kTrue;
                 if (e + 1 == ends.size()) gBatchDepth = 0;
+                std::string cardinality;
+                mdlOPMHelpers::ExtractCardinality(cardinality, ends[e]);
+                ends[e] = parsetext::Trim(ends[e]);
                 LearnIfObject(ends[e], endTypes[e]);
                 DropShapes(origins[o], originTypes[o], ends[e], endTypes[e], "", strVerb,
                            strConn);
+                if (!cardinality.empty())
+                    mdlParsedLinks::SetPartCardinality(origins[o], ends[e], strConn, cardinality);
             }
             if (ends.size() >= 2) {
                 if (frmOPD* w = oplparse::CurrentWindow())
@@ -194,5 +242,16 @@ void frmOPL::ParseAndDrop(std::string& strSentence, std::string& strConn, std::s
     }
     LearnIfObject(origin, originType);
     LearnIfObject(end, endType);
-    DropShapes(origin, originType, end, endType, "", strVerb, strConn);
+    // "O is initially s1 and ultimately s2" names two states of O.
+    static constexpr std::string_view kUltimately = ", ultimately ";
+    const size_t ultimately = end.find(kUltimately);
+    if (strConn == "Initial State" && ultimately != std::string::npos) {
+        std::string ultimate = parsetext::Trim(end.substr(ultimately + kUltimately.size()));
+        end = parsetext::Trim(end.substr(0, ultimately));
+        DropInitialOrUltimate(origin, originType, end, strVerb, strConn);
+        std::string verb = ",is ultimately,";
+        DropInitialOrUltimate(origin, originType, ultimate, verb, "Ultimate State");
+        return;
+    }
+    DropInitialOrUltimate(origin, originType, end, strVerb, strConn);
 }

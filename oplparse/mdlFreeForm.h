@@ -28,6 +28,16 @@ void ExtractStateWords(std::string& phrase, std::string& state);
 // open?") with the state "yes" or "no" ("" where the object itself is meant); true when the
 // object is drawn in the current diagram.
 bool ResolveBooleanObject(std::string& name, std::string& state, const std::string& keyword);
+// A condition "<Object> is <state>" on a state the current diagram stores for that object:
+// name := the object, state := the state; false (nothing changed) for any other condition.
+bool ResolveStoredObjectState(std::string& name, std::string& state);
+// A condition negated: "is"/"are" take a "not", or lose the one they have.
+std::string NegateCondition(const std::string& condition);
+// A condition with an alternative, "P occurs if C, else Q [occurs]." (", otherwise" alike,
+// "occur if" alike), as its two conditions "P occurs if C" and "Q occurs if <C negated>";
+// false when the sentence has no alternative.
+bool SplitConditionAlternative(const std::string& sentence, std::string& first,
+                               std::string& second);
 // The states of "<process> changes <object> from <s1> to <s2>"; true when both are found.
 bool SplitStateChange(const std::string& sentence, const std::string& processName,
                       const std::string& objectName, std::string& state1,

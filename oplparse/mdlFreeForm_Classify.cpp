@@ -85,12 +85,32 @@ void AppendWord(std::string& text, const std::string& word) {
     text = text.empty() ? word : text + " " + word;
 }
 
+// The zoom, unfold and fold commands: the rows of kind "Shape" other than the in-zooming
+// relation.
+bool IsCommandRow(const KeyPhrase& row) {
+    return row.kind == "Shape" && row.keyword != "zooms into";
+}
+
+bool HasRelationPhrase(const std::string& sentence) {
+    for (const KeyPhrase& row : kSentenceKeyPhrases)
+        if (!IsCommandRow(row) && parsetext::Contains(sentence, row.phrase)) return true;
+    return false;
+}
+
 }  // namespace
 
 std::string ClassifySentence(std::string sentence) {
+    // A command is the sentence's first words, and never a sentence that states a relation
+    // ("Room consists of Folding Chair.").
+    const std::string trimmed = parsetext::Trim(sentence);
+    const bool mayBeCommand = !HasRelationPhrase(sentence);
     for (const KeyPhrase& row : kSentenceKeyPhrases) {
-        if (parsetext::Contains(sentence, row.phrase))
-            return std::string(row.kind) + "," + std::string(row.keyword);
+        if (IsCommandRow(row)) {
+            if (!mayBeCommand || trimmed.rfind(row.phrase, 0) != 0) continue;
+        } else if (!parsetext::Contains(sentence, row.phrase)) {
+            continue;
+        }
+        return std::string(row.kind) + "," + std::string(row.keyword);
     }
     if (parsetext::Contains(sentence, " are ")) {
         const std::string tag = ExtractMutualTag(sentence);

@@ -1,11 +1,13 @@
 // The small text operations that take a classified sentence's phrases apart.
 #include "oplparse/ParseText.h"
 #include "oplparse/mdlFreeForm.h"
+#include "oplparse/mdlOPLHelpers_Lists.h"
 
 #include "diagram/mdlValidateName.h"
 #include "platform/db/Value.h"
 #include "store/Globals.h"
 #include "store/mdlStatement.h"
+#include "store/mdlTextEdit.h"
 
 #include <array>
 #include <string_view>
@@ -117,6 +119,63 @@ bool ResolveBooleanObject(std::string& name, std::string& state, const std::stri
     if (whether) state.clear();
     name = question;
     return false;
+}
+
+bool ResolveStoredObjectState(std::string& name, std::string& state) {
+    const size_t is = name.rfind(" is ");
+    if (is == std::string::npos) return false;
+    const std::string object = mdlTextEdit::CapitalizeNameWords(Trim(name.substr(0, is)));
+    const std::string stateName = Trim(Replace(name.substr(is + 4), "?", ""));
+    int type = 0;
+    const bool stored = mdlOPLHelpers::FindObjectState(object, stateName, type) != kNoRow;
+    if (!stored) return false;
+    name = object;
+    state = stateName;
+    return true;
+}
+
+std::string NegateCondition(const std::string& condition) {
+    if (parsetext::Contains(condition, " is not ") || parsetext::Contains(condition, " are not "))
+        return Replace(Replace(condition, " is not ", " is "), " are not ", " are ");
+    return Replace(Replace(condition, " is ", " is not "), " are ", " are not ");
+}
+
+bool SplitConditionAlternative(const std::string& sentence, std::string& first,
+                               std::string& second) {
+    std::string keyword = " occurs if ";
+    size_t condition = sentence.find(keyword);
+    if (condition == std::string::npos) {
+        keyword = " occur if ";
+        condition = sentence.find(keyword);
+    }
+    if (condition == std::string::npos) return false;
+    size_t separator = std::string::npos;
+    size_t separatorSize = 0;
+    for (std::string_view word : {", else", ", otherwise"}) {
+        separator = sentence.find(word, condition);
+        separatorSize = word.size();
+        if (separator != std::string::npos) break;
+    }
+    if (separator == std::string::npos) return false;
+    const size_t conditionStart = condition + keyword.size();
+    const std::string cond =
+        separator > conditionStart ? Trim(sentence.substr(conditionStart, separator - conditionStart))
+                                   : "";
+    // The alternative is the process named before its own "occurs", or the rest of the
+    // sentence when it has none.
+    std::string alternative = sentence.substr(separator + separatorSize);
+    for (std::string_view occurs : {" occurs", " occur"}) {
+        const size_t at = alternative.find(occurs);
+        if (at != std::string::npos) {
+            alternative = alternative.substr(0, at);
+            break;
+        }
+    }
+    alternative = Trim(Replace(alternative, ".", ""));
+    if (alternative.empty()) return false;
+    first = Trim(sentence.substr(0, condition)) + keyword + cond;
+    second = alternative + keyword + NegateCondition(cond);
+    return true;
 }
 
 bool SplitStateChange(const std::string& sentence, const std::string& processName,

@@ -6,6 +6,7 @@
 #include "platform/db/Value.h"
 #include "store/RowId.h"
 #include "store/mdlMisc.h"
+#include "store/mdlOPMHelpers.h"
 #include "store/mdlStatement.h"
 
 namespace mdlOPLHelpers {
@@ -50,14 +51,39 @@ void ClassifyNameListSafe(std::vector<std::string>& names, std::vector<std::stri
 
 namespace {
 
-// The first shape row of the current diagram with that name and type label; -1 for none.
+// The first shape row of the current diagram with that name and type (an OPMType name,
+// compared by its code); -1 for none.
 RowId ShapeOfType(const std::string& name, const std::string& type) {
     const auto id = mdlStatement::QueryValue(
         "SELECT ID FROM tblShape WHERE Name = " + db::SqlText(name) + " AND " +
-            mdlStatement::CurrentDiagramCondition() + " AND VisioName = " + db::SqlText(type) +
-            " ORDER BY ID",
+            mdlStatement::CurrentDiagramCondition() + " AND Type = " +
+            std::to_string(mdlOPMHelpers::TypeCodeFromName(type)) + " ORDER BY ID",
         "ID");
     return id ? ToRowId(*id) : kNoRow;
+}
+
+bool HasLink(RowId origin, RowId end, const std::string& linkType) {
+    return mdlStatement::QueryHasRow(
+        "SELECT ID FROM tblConnector WHERE Type = " +
+        std::to_string(mdlOPMHelpers::TypeCodeFromName(linkType)) + " AND " +
+        mdlStatement::CurrentDiagramCondition() + " AND OriginID = " + std::to_string(origin) +
+        " AND EndID = " + std::to_string(end));
+}
+
+// The state rows of that name whose parent is named `parentName`, in row order.
+std::vector<RowId> StatesUnder(const std::string& parentName, const std::string& childName,
+                               const std::string& childType) {
+    const auto rows = mdlStatement::QueryRows(
+        "SELECT ParentID, ID FROM tblShape WHERE Name = " + db::SqlText(childName) + " AND " +
+        mdlStatement::CurrentDiagramCondition() + " AND Type = " +
+        std::to_string(mdlOPMHelpers::TypeCodeFromName(childType)) + " ORDER BY ID");
+    std::vector<RowId> found;
+    const std::vector<RowId> parents = mdlStatement::ColumnAsIds(rows);
+    const std::vector<RowId> ids = mdlStatement::ColumnAsIds(rows, 1);
+    for (size_t i = 0; i < parents.size(); ++i)
+        if (parents[i] != kNoRow && mdlMisc::GetStoredName("tblShape", parents[i]) == parentName)
+            found.push_back(ids[i]);
+    return found;
 }
 
 }  // namespace
@@ -69,25 +95,43 @@ bool IsConnectorMissing(const std::string& originName, const std::string& origin
     if (origin == kNoRow) return true;
     const RowId end = ShapeOfType(endName, endType);
     if (end == kNoRow) return true;
-    return !mdlStatement::QueryHasRow(
-        "SELECT ID FROM tblConnector WHERE VisioName = " + db::SqlText(linkType) + " AND " +
-        mdlStatement::CurrentDiagramCondition() + " AND OriginID = " + std::to_string(origin) +
-        " AND EndID = " + std::to_string(end));
+    if (HasLink(origin, end, linkType)) return false;
+    // A mutual relation is the same whichever of its two things it names first.
+    return linkType != "Mutual Relation" || !HasLink(end, origin, linkType);
 }
 
 bool IsStateNotUnderParent(const std::string& parentName, const std::string& /*parentType*/,
                            const std::string& childName, const std::string& childType) {
     // Every row of that name and type counts, not only the first: two objects may each hold
     // a state of the same name, and the second must not be taken for missing.
+    return StatesUnder(parentName, childName, childType).empty();
+}
+
+bool IsLinkToStateMissing(const std::string& originName, const std::string& stateName,
+                          const std::string& parentName, const std::string& linkType,
+                          const std::string& stateType) {
     const auto rows = mdlStatement::QueryRows(
-        "SELECT ParentID FROM tblShape WHERE Name = " + db::SqlText(childName) + " AND " +
-        mdlStatement::CurrentDiagramCondition() + " AND VisioName = " +
-        db::SqlText(childType) + " ORDER BY ID");
-    for (RowId parentID : mdlStatement::ColumnAsIds(rows)) {
-        if (parentID != kNoRow && mdlMisc::GetStoredName("tblShape", parentID) == parentName)
-            return false;
-    }
+        "SELECT ID FROM tblShape WHERE Name = " + db::SqlText(originName) + " AND " +
+        mdlStatement::CurrentDiagramCondition() + " ORDER BY ID");
+    for (RowId origin : mdlStatement::ColumnAsIds(rows))
+        for (RowId state : StatesUnder(parentName, stateName, stateType))
+            if (HasLink(origin, state, linkType)) return false;
     return true;
+}
+
+RowId FindObjectState(const std::string& objectName, const std::string& stateName,
+                      int& stateType) {
+    const std::string diagram = mdlStatement::CurrentDiagramCondition();
+    const auto rows = mdlStatement::QueryRows(
+        "SELECT ID, Type FROM tblShape WHERE Name = " + db::SqlText(stateName) + " AND Type IN (" +
+        std::to_string(OPMType::State) + ", " + std::to_string(OPMType::InitialState) + ", " +
+        std::to_string(OPMType::UltimateState) + ") AND " + diagram +
+        " AND ParentID IN (SELECT ID FROM tblShape WHERE Name = " + db::SqlText(objectName) +
+        " AND Type IN (" + std::to_string(OPMType::Object) + ", " +
+        std::to_string(OPMType::PhysicalObject) + ") AND " + diagram + ") ORDER BY ID");
+    if (rows.empty() || rows[0].empty()) return kNoRow;
+    stateType = static_cast<int>(rows[1][0].toInt());
+    return ToRowId(rows[0][0]);
 }
 
 }  // namespace mdlOPLHelpers

@@ -1,6 +1,8 @@
 #pragma once
 // Name lists of parsed sentences, typed item by item, and the tests that tell which of
 // their things, states and links the current diagram still lacks.
+#include "store/RowId.h"
+
 #include <string>
 #include <vector>
 
@@ -19,7 +21,8 @@ void ClassifyNameList(std::vector<std::string>& names, std::vector<std::string>&
 void ClassifyNameListSafe(std::vector<std::string>& names, std::vector<std::string>& types,
                           const std::string& list);
 // True when the origin, the end or the link of that type from origin to end is not stored
-// in the current diagram. Types are OPMType names.
+// in the current diagram (a mutual relation in either direction). Types are OPMType names,
+// compared by their codes; names by their stored spelling.
 bool IsConnectorMissing(const std::string& originName, const std::string& originType,
                         const std::string& endName, const std::string& endType,
                         const std::string& linkType);
@@ -27,5 +30,16 @@ bool IsConnectorMissing(const std::string& originName, const std::string& origin
 // parent of another name. The parent type is not read.
 bool IsStateNotUnderParent(const std::string& parentName, const std::string& parentType,
                            const std::string& childName, const std::string& childType);
+
+// True when no link of that type runs from a thing named `originName` to the state
+// `stateName` (of type `stateType`) of the thing named `parentName` in the current diagram.
+bool IsLinkToStateMissing(const std::string& originName, const std::string& stateName,
+                          const std::string& parentName, const std::string& linkType,
+                          const std::string& stateType);
+
+// The first stored state (plain, initial or final) named `stateName` of the object named
+// `objectName` in the current diagram, with its type code; -1 for none.
+RowId FindObjectState(const std::string& objectName, const std::string& stateName,
+                      int& stateType);
 
 }  // namespace mdlOPLHelpers

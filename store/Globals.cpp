@@ -39,6 +39,16 @@ std::string CurrentSDId() {
 
 std::string gPatternName;
 
+namespace {
+// Filled while the program starts, before any reset runs.
+std::vector<void (*)()>& RegisteredResets() {
+    static std::vector<void (*)()> resets;
+    return resets;
+}
+}  // namespace
+
+StateReset::StateReset(void (*reset)()) { RegisteredResets().push_back(reset); }
+
 void ResetGlobals() {
     gRecordset.close();
     gConnectionString.clear();
@@ -67,4 +77,5 @@ void ResetGlobals() {
     gLastSD = 0;
     gCurrentSD = 0;
     gPatternName.clear();
+    for (void (*reset)() : RegisteredResets()) reset();
 }

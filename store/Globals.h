@@ -58,5 +58,13 @@ std::string CurrentSDId();
 // ---- Derived views, connected shapes and patterns ------------------------------------
 extern std::string gPatternName;      // answer of the pattern list
 
-// Puts every variable above back to its start value; closes nothing.
+// Puts every variable above back to its start value, and runs every registered StateReset;
+// closes nothing.
 void ResetGlobals();
+
+// Run-time state a module keeps to itself (request flags, a failure flag, a window's
+// remembered layout) is put back by a reset the module registers with one object of its own:
+//     const StateReset kReset{[] { gPending = false; }};
+struct StateReset {
+    explicit StateReset(void (*reset)());
+};

@@ -4,6 +4,8 @@
 #include "store/mdlStatement.h"
 #include "store/mdlValidateName.h"
 
+#include <cctype>
+
 namespace mdlLearning {
 
 namespace {
@@ -19,6 +21,36 @@ std::string dropLast(const std::string& word, size_t n) {
 
 bool isVowel(char c) {
     return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u';
+}
+
+// Plural endings of nouns in "-sis" (Analysis, Crisis, Thesis, Diagnosis), matched in any
+// letter case since they are whole words or the ends of them.
+constexpr const char* kSisPluralEndings[] = {"yses", "crises", "theses", "geneses", "gnoses",
+                                             "choses", "uroses", "emphases", "oases"};
+
+bool endsWithIgnoringCase(const std::string& text, const std::string& tail) {
+    if (text.size() < tail.size()) return false;
+    for (size_t i = 0; i < tail.size(); ++i) {
+        const char c = text[text.size() - tail.size() + i];
+        if (std::tolower(static_cast<unsigned char>(c)) != tail[i]) return false;
+    }
+    return true;
+}
+
+// The singular of a word ending in "ses": Glasses and Buses drop "es", Analyses becomes
+// Analysis, and the nouns ending in "se" (Houses, Cases, Responses) drop the "s".
+std::string SingularOfSes(const std::string& word) {
+    for (const char* ending : kSisPluralEndings) {
+        if (endsWithIgnoringCase(word, ending)) {
+            const bool capitals = std::isupper(static_cast<unsigned char>(word.back())) != 0;
+            return dropLast(word, 2) + (capitals ? "IS" : "is");
+        }
+    }
+    const char before = word.size() >= 5 ? word[word.size() - 5] : '\0';
+    if (endsWith(word, "sses")) return dropLast(word, 2);
+    // Bus, Status, Virus: a "u" after a consonant; House and Cause have a vowel before it.
+    if (endsWith(word, "uses") && before != '\0' && !isVowel(before)) return dropLast(word, 2);
+    return dropLast(word, 1);
 }
 
 }  // namespace
@@ -42,7 +74,8 @@ void DeriveNounForms(const std::string& word, std::string& singular, std::string
         if (c3 == 'i') return asPlural(dropLast(word, 3) + "y");
         if (c3 == 'v') return asPlural(dropLast(word, 3) + "f");
         if (c3 == 'o') return asPlural(dropLast(word, 1));
-        if (c3 == 'z' || c3 == 'x' || c3 == 's') return asPlural(dropLast(word, 2));
+        if (c3 == 's') return asPlural(SingularOfSes(word));
+        if (c3 == 'z' || c3 == 'x') return asPlural(dropLast(word, 2));
         if (c3 == 'h' && (c4 == 'c' || c4 == 't' || c4 == 's')) return asPlural(dropLast(word, 2));
         return asPlural(dropLast(word, 1));
     }

@@ -233,51 +233,66 @@ bool endsWith(const std::string& text, const std::string& tail) {
            text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-// The plural of one word of a verb phrase, keeping a capital initial.
-std::string pluralWord(const std::string& word) {
-    if (word.empty()) return word;
-    const bool capital = std::isupper(static_cast<unsigned char>(word[0])) != 0;
-    std::string lower = word;
-    lower[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(lower[0])));
+bool isBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 
+// `word` written in the case pattern of `model`: all capitals, a capital initial, or lower.
+std::string inCaseOf(const std::string& model, std::string word) {
+    bool allCapitals = model.size() > 1;
+    for (char c : model) allCapitals = allCapitals && !std::islower(static_cast<unsigned char>(c));
+    if (allCapitals) {
+        for (char& c : word) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    } else if (!model.empty() && std::isupper(static_cast<unsigned char>(model[0])) &&
+               !word.empty()) {
+        word[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(word[0])));
+    }
+    return word;
+}
+
+// The plural of one word of a verb phrase, whatever its letter case, keeping that case.
+std::string pluralWord(const std::string& word) {
+    const std::string lower = lowerCase(word);
     static const std::pair<const char*, const char*> kIrregular[] = {
         {"is", "are"}, {"was", "were"}, {"has", "have"}, {"does", "do"}};
     for (const auto& [singular, plural] : kIrregular) {
-        if (lower == singular) {
-            std::string result = plural;
-            if (capital) {
-                result[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(result[0])));
-            }
-            return result;
-        }
+        if (lower == singular) return inCaseOf(word, plural);
     }
     for (const char* tail : {"sses", "shes", "ches", "xes", "zzes"}) {
-        if (endsWith(word, tail)) return word.substr(0, word.size() - 2);
+        if (endsWith(lower, tail)) return word.substr(0, word.size() - 2);
     }
     for (const char* tail : {"ss", "us", "is"}) {
-        if (endsWith(word, tail)) return word;
+        if (endsWith(lower, tail)) return word;
     }
-    if (endsWith(word, "s")) return word.substr(0, word.size() - 1);
+    if (endsWith(lower, "s")) return word.substr(0, word.size() - 1);
     return word;
+}
+
+// The bounds [begin, end) of the first word at or after `from`; begin is npos for none.
+std::pair<size_t, size_t> wordAt(const std::string& text, size_t from) {
+    size_t begin = from;
+    while (begin < text.size() && isBlank(text[begin])) ++begin;
+    if (begin >= text.size()) return {std::string::npos, std::string::npos};
+    size_t end = begin;
+    while (end < text.size() && !isBlank(text[end])) ++end;
+    return {begin, end};
+}
+
+std::string replaceWord(const std::string& text, size_t begin, size_t end) {
+    return text.substr(0, begin) + pluralWord(text.substr(begin, end - begin)) + text.substr(end);
 }
 
 }  // namespace
 
 std::optional<std::string> PluralVerb(const std::string& verb) {
-    const size_t firstBegin = verb.find_first_not_of(' ');
+    const auto [firstBegin, firstEnd] = wordAt(verb, 0);
     if (firstBegin == std::string::npos) return std::nullopt;
-    size_t firstEnd = verb.find(' ', firstBegin);
-    if (firstEnd == std::string::npos) firstEnd = verb.size();
     const std::string first = verb.substr(firstBegin, firstEnd - firstBegin);
-    const std::string firstPlural = pluralWord(first);
-    if (firstPlural != first) {
-        return verb.substr(0, firstBegin) + firstPlural + verb.substr(firstEnd);
-    }
-    const size_t lastEnd = verb.find_last_not_of(' ') + 1;
-    const size_t lastSpace = verb.rfind(' ', lastEnd - 1);
-    const size_t lastBegin = lastSpace == std::string::npos ? 0 : lastSpace + 1;
-    const std::string last = verb.substr(lastBegin, lastEnd - lastBegin);
-    return verb.substr(0, lastBegin) + pluralWord(last) + verb.substr(lastEnd);
+    if (pluralWord(first) != first) return replaceWord(verb, firstBegin, firstEnd);
+    // "often uses": the first word that changes is further on; the last word is tried.
+    std::pair<size_t, size_t> last{firstBegin, firstEnd};
+    for (auto next = wordAt(verb, firstEnd); next.first != std::string::npos;
+         next = wordAt(verb, next.second))
+        last = next;
+    return replaceWord(verb, last.first, last.second);
 }
 
 }  // namespace mdlMisc

@@ -57,7 +57,8 @@ double GetAveragePinX(const std::vector<RowId>& ids);
 
 // ---- Verbs ---------------------------------------------------------------------------
 // The verb phrase for a plural subject ("relates to": "relate to", "is driven by": "are
-// driven by"); nullopt for an empty verb, which has no plural.
+// driven by"), in any letter case, each word keeping its own ("IS": "ARE"), words parted by
+// any white space; nullopt for an empty verb, which has no plural.
 std::optional<std::string> PluralVerb(const std::string& verb);
 
 }  // namespace mdlMisc

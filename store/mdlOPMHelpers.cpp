@@ -48,6 +48,16 @@ bool IsState(int code) {
            code == OPMType::UltimateState || code == OPMType::BooleanState;
 }
 
+int EssenceLineColour(int code) {
+    switch (code) {
+    case OPMType::Object:
+    case OPMType::Process: return 1;
+    case OPMType::PhysicalObject: return 3;
+    case OPMType::PhysicalProcess: return 4;
+    default: return -1;
+    }
+}
+
 bool IsLink(int code) {
     return code >= OPMType::Yielder && code <= OPMType::Pipe;
 }

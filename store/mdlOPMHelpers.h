@@ -49,4 +49,8 @@ bool IsProceduralLink(int code);    // 7, 8, 9, 10, 11, 13
 bool IsTaggedRelation(int code);    // 12, 14
 bool IsRelationSymbol(int code);    // 16, 17, 18, 19 and the fork 24
 
+// The colour index of a thing's inner line, which shows its essence (physical objects
+// green, physical processes blue, informatical things paper white); -1 for other codes.
+int EssenceLineColour(int code);
+
 }  // namespace mdlOPMHelpers

@@ -4,6 +4,8 @@
 #include "store/Globals.h"
 #include "store/RowId.h"
 
+#include <limits>
+
 namespace mdlStatement {
 
 void ReportFailedWrite(const std::string& error) {
@@ -60,9 +62,27 @@ bool Execute(const std::string& sql) {
 }
 
 int32_t ExecuteInsert(const std::string& sql) {
-    // Read only after a successful insert, never as Max(ID) afterwards.
+    // The row is taken back when its identifier does not fit a RowId: a wrapped number would
+    // name another row or none.
+    db::Transaction insert(gConnection);
+    if (!insert.active()) {
+        ReportFailedWrite(gConnection.lastError());
+        return kNoRow;
+    }
     if (!RunStatement(sql, Purpose::Write)) return kNoRow;
-    return static_cast<int32_t>(gConnection.lastInsertId());
+    // Read only after a successful insert, never as Max(ID) afterwards.
+    const int64_t id = gConnection.lastInsertId();
+    if (id < std::numeric_limits<RowId>::min() || id > std::numeric_limits<RowId>::max()) {
+        ReportFailedWrite("the new row's identifier " + std::to_string(id) +
+                          " is past the largest identifier " +
+                          std::to_string(std::numeric_limits<RowId>::max()));
+        return kNoRow;
+    }
+    if (!insert.commit()) {
+        ReportFailedWrite(gConnection.lastError());
+        return kNoRow;
+    }
+    return static_cast<RowId>(id);
 }
 
 std::string SqlValue(const db::Value& value) {

@@ -32,7 +32,8 @@ bool QueryHasRow(const std::string& sql);
 // An insert, update or delete. False (reported once) on failure.
 bool Execute(const std::string& sql);
 
-// An insert; answers the new row's ID from the connection, or -1 when it failed (reported).
+// An insert; answers the new row's ID from the connection, or -1 when it failed (reported):
+// an identifier that does not fit a RowId is a failed insert, and the row is not kept.
 int32_t ExecuteInsert(const std::string& sql);
 
 // The one report of a failed write (also for a savepoint that cannot begin or commit).

@@ -6,6 +6,7 @@
 
 namespace {
 bool gWriteFailed = false;
+const StateReset kReset{[] { gWriteFailed = false; }};
 }  // namespace
 
 ZoomTransaction::ZoomTransaction() : transaction_(gConnection), outerFailed_(gWriteFailed) {

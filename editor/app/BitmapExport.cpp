@@ -1,5 +1,6 @@
 #include "editor/app/BitmapExport.h"
 
+#include "editor/archive/AtomicFile.h"
 #include "editor/model/AppSettings.h"
 #include "editor/view/CVyxView.h"
 #include "platform/ui/Prompt.h"
@@ -8,7 +9,7 @@
 #include <QMdiSubWindow>
 #include <QPainter>
 
-#include <fstream>
+#include <algorithm>
 #include <unordered_map>
 
 namespace vyx {
@@ -107,11 +108,8 @@ std::vector<std::uint8_t> CBitmapExport::Encode() const {
 
 bool CBitmapExport::Write() const {
     WaitCursor wait;
-    const std::vector<std::uint8_t> bytes = Encode();
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (file) file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (file) file.close();
-    if (!file) {
+    // All at once: a failure leaves no file, and an old one as it was.
+    if (archive::ReplaceFileContents(path, Encode()) != archive::WriteResult::Written) {
         ui::MsgBox("An error occurred while writing " + path + ".", ui::Buttons::OK, ui::Icon::Critical);
         return false;
     }
@@ -132,8 +130,11 @@ std::string ProposedBitmapName(const std::string& caption) {
 
 bool SaveRectAsBitmap(CVyxView& view, const Rect& band) {
     App().currentTool = ID_TOOL_ARROW;
-    const Rect r = band.Normalized();
-    if (r.right <= r.left || r.bottom <= r.top || r.right <= 0 || r.bottom <= 0) return false;
+    // Nothing beyond the page and its border line is drawn, so no image grows past it.
+    const Rect n = band.Normalized();
+    const Rect r{std::clamp(n.left, 0, CVyxView::kPageWidth + 1), std::clamp(n.top, 0, CVyxView::kPageHeight + 1),
+                 std::clamp(n.right, 0, CVyxView::kPageWidth + 1), std::clamp(n.bottom, 0, CVyxView::kPageHeight + 1)};
+    if (r.right <= r.left || r.bottom <= r.top) return false;
 
     CBitmapExport request;
     request.rect = r;

@@ -25,7 +25,7 @@ struct CBitmapExport {
     // (1 when that is 0); the palette holds the background, black (white on a black
     // background) and up to fourteen further colours in the order the scan meets them.
     std::vector<std::uint8_t> Encode() const;
-    // Creates or truncates the file and writes it; false when it cannot be written.
+    // Replaces the file all at once; false, reported, when it cannot be written.
     bool Write() const;
 };
 
@@ -33,8 +33,8 @@ struct CBitmapExport {
 // digits and '_' dropped, inner ones turned into '_', "default" when nothing is left.
 std::string ProposedBitmapName(const std::string& caption);
 
-// The band tool's end: asks for a file and writes the band of the view's scheme, drawn
-// at zoom 100 with the page border and selection handles. The tool returns to Arrow.
+// The band tool's end: asks for a file and writes the band of the view's scheme, clipped
+// to the page and its border line, drawn at zoom 100 with the border and selection handles. The tool returns to Arrow.
 // False when nothing was written (empty band, Cancel, a write failure, reported).
 bool SaveRectAsBitmap(CVyxView& view, const Rect& band);
 

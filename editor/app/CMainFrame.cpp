@@ -16,7 +16,9 @@
 #include <QPageSetupDialog>
 #include <QStatusBar>
 #include <QToolBar>
-#include <QWhatsThis>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace vyx {
 
@@ -115,8 +117,10 @@ bool CMainFrame::OnFrameCommand(std::int32_t id) {
         }
         case ID_HELP_TOPICS:
         case ID_HELP:
-        case ID_HELP_USING: ShowHelpTopics(this); return true;
-        case ID_CONTEXT_HELP: QWhatsThis::enterWhatsThisMode(); return true;
+        case ID_HELP_USING:
+        case ID_CONTEXT_HELP:
+            ShowHelp(this, HelpSectionFor(id, view != nullptr, app_.settings().currentTool));
+            return true;
         case ID_CODE_NEW_TYPE: {
             CNewDataTypeDlg dialog(this);
             RunModal(dialog);
@@ -135,6 +139,8 @@ bool CMainFrame::OnFrameCommand(std::int32_t id) {
         case ID_VIEW_TOOLBAR: mainBar_->setVisible(!mainBar_->isVisible()); return true;
         case ID_VIEW_STATUS_BAR: statusBar()->setVisible(!statusBar()->isVisible()); return true;
         case ID_WINDOW_CASCADE: Cascade(); return true;
+        case ID_NEXT_PANE: mdi_->activateNextSubWindow(); return true;  // one pane per window
+        case ID_PREV_PANE: mdi_->activatePreviousSubWindow(); return true;
         case ID_WINDOW_TILE: mdi_->tileSubWindows(); return true;
         case ID_WINDOW_ARRANGE: return true;  // no minimised icons to line up in an MDI area
         case ID_FILE_PRINT_SETUP: {
@@ -146,7 +152,10 @@ bool CMainFrame::OnFrameCommand(std::int32_t id) {
             if (view) OnFilePrint(*view, printer_);
             return true;
         case ID_FILE_PRINT_PREVIEW:
-            if (view) OnFilePrintPreview(*view, printer_);
+            if (view) {
+                OnFilePrintPreview(*view, printer_, profile_);
+                SaveProfile();
+            }
             return true;
         default: break;
     }
@@ -198,7 +207,7 @@ SchemeView* CMainFrame::CreateSchemeWindow(CVyxDoc& doc) {
     auto* frame = new CVyxFrame(*this, doc);
     mdi_->addSubWindow(frame);
     frame->View()->SetDocumentTitle(DocumentTitle(doc));
-    frame->resize(760, 560);
+    frame->resize(kNewWindowSize);
     frame->show();
     frame->View()->OnInitialUpdate();
     frame->setWindowTitle(frame->View()->Caption());
@@ -221,7 +230,20 @@ void CMainFrame::DestroyWindow(SchemeView& view) {
     }
 }
 
-void CMainFrame::Cascade() { mdi_->cascadeSubWindows(); }
+void CMainFrame::Cascade() {
+    // Each window one title bar lower and further right than the one before, never smaller
+    // than a new scheme window, so that every one of them stays usable.
+    const int step = std::max(1, style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    int offset = 0;
+    for (QMdiSubWindow* w : mdi_->subWindowList(QMdiArea::StackingOrder)) {
+        auto* f = qobject_cast<CVyxFrame*>(w);
+        if (!f || f->IsClosing()) continue;
+        if (f->isMinimized() || f->isMaximized()) f->showNormal();
+        f->move(offset, offset);
+        f->resize(std::max(f->width(), kNewWindowSize.width()), std::max(f->height(), kNewWindowSize.height()));
+        offset += step;
+    }
+}
 
 void CMainFrame::SetCaption(SchemeView& view, const QString& caption) {
     if (CVyxFrame* f = FrameOf(view)) f->setWindowTitle(caption);

@@ -22,7 +22,6 @@ class QLabel;
 class QMdiArea;
 class QMenu;
 class QToolBar;
-class QSettings;
 
 namespace vyx {
 
@@ -34,6 +33,7 @@ class CMainFrame : public QMainWindow, public SchemeWindows {
     Q_OBJECT
 public:
     static constexpr const char* kTitle = "  V Y X  1.7  ";
+    static constexpr QSize kNewWindowSize{760, 560};
 
     CMainFrame(CVyxApp& app, Profile& profile);
     ~CMainFrame() override;
@@ -55,8 +55,9 @@ public:
     bool OnFileSaveAs(CVyxDoc& doc);
     // "Save changes to <title>?": false only for Cancel, or when the save failed.
     bool SaveModified(CVyxDoc& doc);
-    // Exit: every modified document is offered for saving (Cancel does not stop), the
-    // window hides, the documents close, and the exit hook ends the program with 1.
+    // Exit: every modified document is offered for saving; Cancel or a failed save stops
+    // the exit. Then the window hides, the documents close, and the exit hook ends the
+    // program with 1.
     void OnAppExit();
     std::function<void(int)> exitProcess;
 
@@ -112,6 +113,7 @@ private:
     CVyxDoc* NewDocument(const QString& title);
     void CloseDocument(CVyxDoc& doc);
     void AddToRecent(const QString& path);
+    void SaveProfile();
     QString NextUntitled();
     void RetitleWindows(CVyxDoc& doc);
     bool OnFrameCommand(std::int32_t id);

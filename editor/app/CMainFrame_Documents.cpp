@@ -8,7 +8,6 @@
 #include "platform/ui/Prompt.h"
 
 #include <QFileInfo>
-#include <QSettings>
 
 namespace vyx {
 
@@ -140,9 +139,10 @@ void CMainFrame::RetitleWindows(CVyxDoc& doc) {
 
 void CMainFrame::AddToRecent(const QString& path) {
     profile_.recentFiles.Add(path);
-    QSettings settings("Vyx", "Vyx");
-    profile_.Save(settings);
+    SaveProfile();
 }
+
+void CMainFrame::SaveProfile() { profile_.Save(); }
 
 void CMainFrame::CloseDocument(CVyxDoc& doc) {
     for (CVyxFrame* f : Frames()) {
@@ -155,7 +155,10 @@ void CMainFrame::CloseDocument(CVyxDoc& doc) {
 }
 
 void CMainFrame::OnAppExit() {
-    for (auto& e : docs_) SaveModified(*e.doc);  // Cancel does not stop the exit
+    // Cancel, or a save that did not happen, keeps every document and window open.
+    for (auto& e : docs_) {
+        if (!SaveModified(*e.doc)) return;
+    }
     hide();
     while (!docs_.empty()) CloseDocument(*docs_.back().doc);
     if (exitProcess) exitProcess(1);

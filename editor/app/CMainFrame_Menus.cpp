@@ -100,6 +100,8 @@ const std::vector<ActionSpec>& ActionSpecs() {
         {ID_APP_ABOUT, "&About Vyx...", {}},
         {ID_HELP, "Help", {QKeySequence(Qt::Key_F1)}},
         {ID_CONTEXT_HELP, "Help", {QKeySequence("Shift+F1")}},
+        {ID_NEXT_PANE, "Next Pane", {QKeySequence(Qt::Key_F6)}},
+        {ID_PREV_PANE, "Previous Pane", {QKeySequence("Shift+F6")}},
     };
     return specs;
 }
@@ -206,16 +208,25 @@ void CMainFrame::BuildMenus() {
         connect(m, &QMenu::aboutToShow, this, [this, m] { FillRecentFiles(m); });
         return m;
     };
-    auto helpMenu = [&] {
+    auto helpMenu = [&](bool doc) {
         auto* m = new QMenu("&Help", this);
-        add(m, {ID_HELP_TOPICS, ID_HELP_USING, 0, ID_APP_ABOUT});
+        add(m, {ID_HELP_TOPICS, ID_HELP_USING, 0});
+        if (!doc) {
+            add(m, {ID_APP_ABOUT});
+            return m;
+        }
+        // The scheme windows' menu spells its About item with two dots.
+        QAction* about = actions_.value(ID_APP_ABOUT);
+        auto* twoDots = m->addAction("&About Vyx..");
+        twoDots->setStatusTip(about->statusTip());
+        connect(twoDots, &QAction::triggered, this, [this] { OnCommand(ID_APP_ABOUT); });
         return m;
     };
 
     // No document open.
     auto* view0 = new QMenu("&View", this);
     add(view0, {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR});
-    noDocMenus_ = {fileMenu(false), view0, helpMenu()};
+    noDocMenus_ = {fileMenu(false), view0, helpMenu(false)};
 
     // A scheme window open.
     auto* edit = new QMenu("&Edit", this);
@@ -249,7 +260,7 @@ void CMainFrame::BuildMenus() {
     auto* window = new QMenu("&Window", this);
     add(window, {ID_WINDOW_CASCADE, ID_WINDOW_TILE, ID_WINDOW_ARRANGE});
     connect(window, &QMenu::aboutToShow, this, [this, window] { FillWindowList(window); });
-    docMenus_ = {fileMenu(true), edit, view, symbol, code, scaling, window, helpMenu()};
+    docMenus_ = {fileMenu(true), edit, view, symbol, code, scaling, window, helpMenu(true)};
 }
 
 void CMainFrame::SwitchMenus() {
@@ -338,7 +349,10 @@ void CMainFrame::UpdateCommandUI() {
         } else if (id == ID_FILE_CLOSE || id == ID_FILE_SAVE || id == ID_FILE_SAVE_AS || id == ID_FILE_PRINT ||
                    id == ID_FILE_PRINT_PREVIEW || id == ID_EDIT_DELETE || id == ID_EDIT_REMOVE_LAST ||
                    id == ID_EDIT_DELETE_ALL || id == ID_SCALING_BLOWUP || id == ID_SCALING_EXPLOSION ||
-                   id == ID_SCALING_UNFOLDING || id == ID_SCALING_DOWN || CVyxView::IsViewCommand(id)) {
+                   id == ID_SCALING_UNFOLDING || id == ID_SCALING_DOWN || id == ID_NEXT_PANE ||
+                   id == ID_PREV_PANE || CVyxView::IsViewCommand(id) || LinkTypeOfTool(id) >= 0 ||
+                   SymbolTypeOfTool(id) >= 0) {
+            // The symbol and link tools draw into a scheme window: none, nothing to draw in.
             enabled = view != nullptr;
         }
         it.value()->setEnabled(enabled);

@@ -1,7 +1,8 @@
 #include "editor/app/DialogRunner.h"
 
+#include "editor/app/FontDialog.h"
+
 #include <QDialog>
-#include <QFontDialog>
 #include <QPalette>
 
 namespace vyx {
@@ -28,11 +29,10 @@ void SetFontChooser(FontChooser chooser) { Chooser() = std::move(chooser); }
 
 bool ChooseFont(LogFont& font, Color& textColor) {
     if (Chooser()) return Chooser()(font, textColor);
-    bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, QFont(), nullptr, "Font");
-    if (!ok) return false;
-    font = LogFontFromQFont(chosen);
-    textColor = 0;
+    CFontDlg dialog(font, textColor);
+    if (RunModal(dialog) != QDialog::Accepted) return false;
+    font = dialog.ChosenFont();
+    textColor = dialog.ChosenColor();
     return true;
 }
 

@@ -17,8 +17,8 @@ using DialogRunner = std::function<int(QDialog& dialog)>;
 void SetDialogRunner(DialogRunner runner);  // an empty runner restores the default
 int RunModal(QDialog& dialog);
 
-// A standard font dialog opened without an initial font; false on Cancel. The chosen
-// text colour is black, the colour a font dialog proposes when it starts with none.
+// The font dialog (FontDialog.h) opened on the given font and text colour, which it
+// replaces with the chosen ones; false on Cancel.
 using FontChooser = std::function<bool(LogFont& font, Color& textColor)>;
 void SetFontChooser(FontChooser chooser);  // an empty chooser restores the default
 bool ChooseFont(LogFont& font, Color& textColor);

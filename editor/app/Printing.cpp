@@ -1,12 +1,17 @@
 #include "editor/app/Printing.h"
 
+#include "editor/app/DialogRunner.h"
+#include "editor/app/Profile.h"
 #include "editor/view/CVyxView.h"
 
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QScreen>
+
+#include <cmath>
 
 namespace vyx {
 
@@ -17,6 +22,15 @@ int ScreenDpi() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? static_cast<int>(screen->logicalDotsPerInchX() + 0.5) : 96;
 }
+
+// Printer pixels per page unit: the zoom grows in steps of a hundredth of the printer's
+// resolution, as the screen's own mapping does.
+double PrintScale(int zoom, int printerDpi, int screenDpi) {
+    return ((zoom - 100) * (printerDpi / 100) + printerDpi) / double(screenDpi);
+}
+
+// The scaled extent of the page in whole printer pixels, its edge line included.
+int ScaledExtent(int units, double scale) { return static_cast<int>(std::ceil((units + 1) * scale)); }
 }  // namespace
 
 QPoint PrintLayout::Origin(int page) const {
@@ -25,59 +39,72 @@ QPoint PrintLayout::Origin(int page) const {
     return QPoint(-(column - 1) * pageWidth, -(row - 1) * pageHeight);
 }
 
-PrintLayout ComputePrintLayout(int pageWidth, int pageHeight) {
+PrintLayout ComputePrintLayout(int pageWidth, int pageHeight, double scaleX, double scaleY) {
     PrintLayout l;
     l.pageWidth = pageWidth > 0 ? pageWidth : 1;
     l.pageHeight = pageHeight > 0 ? pageHeight : 1;
-    l.rows = Ceil(CVyxView::kPageHeight, l.pageHeight);
-    l.columns = Ceil(CVyxView::kPageWidth, l.pageWidth);
+    l.scaleX = scaleX > 0 ? scaleX : 1.0;
+    l.scaleY = scaleY > 0 ? scaleY : 1.0;
+    l.rows = Ceil(ScaledExtent(CVyxView::kPageHeight, l.scaleY), l.pageHeight);
+    l.columns = Ceil(ScaledExtent(CVyxView::kPageWidth, l.scaleX), l.pageWidth);
     return l;
 }
 
-void PrintScheme(CVyxView& view, QPrinter& printer) {
+PrintLayout PrinterLayout(const CVyxView& view, QPrinter& printer) {
     const QRect paper = printer.pageLayout().paintRectPixels(printer.resolution());
-    const PrintLayout layout = ComputePrintLayout(paper.width(), paper.height());
+    const int p = printer.logicalDpiX();
+    const int s = ScreenDpi();
+    return ComputePrintLayout(paper.width(), paper.height(), PrintScale(view.ZoomX(), p, s),
+                              PrintScale(view.ZoomY(), p, s));
+}
+
+void PrintPage(CVyxView& view, QPainter& painter, const PrintLayout& layout, int page) {
+    painter.save();
+    painter.translate(layout.Origin(page));
+    painter.scale(layout.scaleX, layout.scaleY);
+    const QRectF clip = painter.transform().inverted().mapRect(QRectF(0, 0, layout.pageWidth, layout.pageHeight));
+    view.RenderScheme(painter,
+                      Rect{static_cast<std::int32_t>(clip.left()) - 1, static_cast<std::int32_t>(clip.top()) - 1,
+                           static_cast<std::int32_t>(clip.right()) + 1, static_cast<std::int32_t>(clip.bottom()) + 1},
+                      false);
+    painter.restore();
+}
+
+void PrintScheme(CVyxView& view, QPrinter& printer) {
+    const PrintLayout layout = PrinterLayout(view, printer);
     int from = printer.fromPage(), to = printer.toPage();
     if (from <= 0) from = 1;
     if (to <= 0 || to > layout.PageCount()) to = layout.PageCount();
-
-    const int p = printer.logicalDpiX();
-    const int s = ScreenDpi();
-    const double sx = ((view.ZoomX() - 100) * (p / 100) + p) / double(s);
-    const double sy = ((view.ZoomY() - 100) * (p / 100) + p) / double(s);
 
     QPainter painter;
     if (!painter.begin(&printer)) return;
     for (int page = from; page <= to; ++page) {
         if (page > from) printer.newPage();
-        painter.save();
-        const QPoint origin = layout.Origin(page);
-        painter.translate(origin);
-        painter.scale(sx, sy);
-        const QRectF clip = painter.transform().inverted().mapRect(QRectF(0, 0, layout.pageWidth, layout.pageHeight));
-        view.RenderScheme(painter,
-                          Rect{static_cast<std::int32_t>(clip.left()) - 1, static_cast<std::int32_t>(clip.top()) - 1,
-                               static_cast<std::int32_t>(clip.right()) + 1, static_cast<std::int32_t>(clip.bottom()) + 1},
-                          false);
-        painter.restore();
+        PrintPage(view, painter, layout, page);
     }
     painter.end();
 }
 
 void OnFilePrint(CVyxView& view, QPrinter& printer) {
     CMyPrintDlg dialog(&printer, &view);
-    dialog.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintCollateCopies);
-    const QRect paper = printer.pageLayout().paintRectPixels(printer.resolution());
-    dialog.setMinMax(1, ComputePrintLayout(paper.width(), paper.height()).PageCount());
-    if (dialog.exec() != QDialog::Accepted) return;
+    // Printing to a PDF file is offered beside the printers.
+    dialog.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintCollateCopies |
+                      QAbstractPrintDialog::PrintToFile);
+    dialog.setMinMax(1, PrinterLayout(view, printer).PageCount());
+    if (RunModal(dialog) != QDialog::Accepted) return;
     PrintScheme(view, printer);
 }
 
-void OnFilePrintPreview(CVyxView& view, QPrinter& printer) {
+void OnFilePrintPreview(CVyxView& view, QPrinter& printer, Profile& profile) {
     QPrintPreviewDialog preview(&printer, &view);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &view,
                      [&view](QPrinter* target) { PrintScheme(view, *target); });
-    preview.exec();
+    QPrintPreviewWidget* pages = preview.findChild<QPrintPreviewWidget*>();
+    if (pages)
+        pages->setViewMode(profile.previewPages == 2 ? QPrintPreviewWidget::FacingPagesView
+                                                     : QPrintPreviewWidget::SinglePageView);
+    RunModal(preview);
+    if (pages) profile.previewPages = pages->viewMode() == QPrintPreviewWidget::FacingPagesView ? 2 : 1;
 }
 
 }  // namespace vyx

@@ -1,22 +1,27 @@
 #pragma once
-// Printing a scheme: the page (1600 by 2600) cut into printer pages row by row, each
-// drawn at the view's zoom scaled from screen to printer resolution, without the page
-// border and the selection handles.
+// Printing a scheme: the page (1600 by 2600) drawn at the view's zoom scaled from screen
+// to printer resolution, and cut into printer pages row by row in those same scaled
+// units, without the page border and the selection handles.
 #include <QPoint>
 #include <QPrintDialog>
 
 namespace vyx {
 
 class CVyxView;
+struct Profile;
 
 struct PrintLayout {
     int columns = 1, rows = 1;
     int pageWidth = 1, pageHeight = 1;  // printer pixels
+    double scaleX = 1.0, scaleY = 1.0;  // printer pixels per page unit
     int PageCount() const { return rows * columns; }
     // Device offset of page p (1-based): pages run left to right, top to bottom.
     QPoint Origin(int page) const;
 };
-PrintLayout ComputePrintLayout(int pageWidth, int pageHeight);
+// The pages that hold the whole scheme page drawn at that scale.
+PrintLayout ComputePrintLayout(int pageWidth, int pageHeight, double scaleX = 1.0, double scaleY = 1.0);
+// The layout for the printer's paper, resolution and the view's zoom.
+PrintLayout PrinterLayout(const CVyxView& view, QPrinter& printer);
 
 // The print dialog the view uses; nothing of its own.
 class CMyPrintDlg : public QPrintDialog {
@@ -25,10 +30,14 @@ public:
     using QPrintDialog::QPrintDialog;
 };
 
+// Draws page p of the layout with a painter on the printer's page.
+void PrintPage(CVyxView& view, QPainter& painter, const PrintLayout& layout, int page);
 // Draws the pages of the printer's range (all pages when none is set).
 void PrintScheme(CVyxView& view, QPrinter& printer);
-// File > Print: the print dialog, then the pages. File > Print Preview: a preview window.
+// File > Print: the print dialog, then the pages.
 void OnFilePrint(CVyxView& view, QPrinter& printer);
-void OnFilePrintPreview(CVyxView& view, QPrinter& printer);
+// File > Print Preview: a preview window showing one or two pages as the profile's
+// PreviewPages says; the choice made in it is stored back.
+void OnFilePrintPreview(CVyxView& view, QPrinter& printer, Profile& profile);
 
 }  // namespace vyx

@@ -1,13 +1,40 @@
 #include "editor/app/Profile.h"
 
+#include "editor/archive/AtomicFile.h"
+
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QSettings>
+#include <QStandardPaths>
 
 namespace vyx {
 
 namespace {
+constexpr const char* kRecentSection = "Recent File List";
+constexpr const char* kSettingsSection = "Settings";
+constexpr const char* kPreviewPagesKey = "PreviewPages";
+
 bool SamePath(const QString& a, const QString& b) {
     return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
+}
+
+QString FileKey(int i) { return QString("File%1").arg(i); }
+
+// Section name -> key -> value, as the lines "[Section]" and "key=value" give them.
+using Sections = std::map<QString, std::map<QString, QString>>;
+
+Sections ParseSections(const QString& text) {
+    Sections sections;
+    QString current;
+    for (const QString& raw : text.split('\n')) {
+        const QString line = raw.trimmed();
+        if (line.startsWith('[') && line.endsWith(']')) {
+            current = line.mid(1, line.size() - 2);
+        } else if (const int eq = line.indexOf('='); eq > 0) {
+            sections[current][line.left(eq).trimmed()] = line.mid(eq + 1);
+        }
+    }
+    return sections;
 }
 }  // namespace
 
@@ -22,37 +49,36 @@ void CRecentFileList::Remove(const QString& path) {
     files_.removeIf([&](const QString& f) { return SamePath(f, path); });
 }
 
-void CRecentFileList::Load(QSettings& settings) {
-    files_.clear();
-    settings.beginGroup("Recent File List");
-    for (int i = 1; i <= kSize; ++i) {
-        const QString f = settings.value(QString("File%1").arg(i)).toString();
-        if (!f.isEmpty()) files_.append(f);
+void CRecentFileList::SetFiles(const QStringList& files) { files_ = files.mid(0, kSize); }
+
+QString Profile::DefaultFileName() {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)).filePath("Vyx/Vyx.ini");
+}
+
+void Profile::Load(const QString& file) {
+    fileName = file;
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly)) return;
+    Sections sections = ParseSections(QString::fromUtf8(in.readAll()));
+    QStringList files;
+    for (int i = 1; i <= CRecentFileList::kSize; ++i) {
+        const QString f = sections[kRecentSection][FileKey(i)];
+        if (!f.isEmpty()) files.append(f);
     }
-    settings.endGroup();
+    recentFiles.SetFiles(files);
+    previewPages = sections[kSettingsSection][kPreviewPagesKey].toInt();
 }
 
-void CRecentFileList::Save(QSettings& settings) const {
-    settings.beginGroup("Recent File List");
-    for (int i = 1; i <= kSize; ++i) {
-        const QString key = QString("File%1").arg(i);
-        if (i <= files_.size())
-            settings.setValue(key, files_[i - 1]);
-        else
-            settings.remove(key);
-    }
-    settings.endGroup();
-}
-
-void Profile::Load(QSettings& settings) {
-    recentFiles.Load(settings);
-    previewPages = settings.value("Settings/PreviewPages", 0).toInt();
-}
-
-void Profile::Save(QSettings& settings) const {
-    recentFiles.Save(settings);
-    settings.setValue("Settings/PreviewPages", previewPages);
-    settings.sync();
+bool Profile::Save() const {
+    if (fileName.isEmpty()) return false;
+    QString text = QString("[%1]\n").arg(kRecentSection);
+    for (int i = 1; i <= recentFiles.Files().size(); ++i)
+        text += QString("%1=%2\n").arg(FileKey(i), recentFiles.Files()[i - 1]);
+    text += QString("\n[%1]\n%2=%3\n").arg(kSettingsSection, kPreviewPagesKey).arg(previewPages);
+    QDir().mkpath(QFileInfo(fileName).absolutePath());
+    const QByteArray bytes = text.toUtf8();
+    return archive::ReplaceFileContents(fileName.toStdString(), std::vector<std::uint8_t>(bytes.begin(), bytes.end())) ==
+           archive::WriteResult::Written;
 }
 
 }  // namespace vyx

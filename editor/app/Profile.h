@@ -1,11 +1,12 @@
 #pragma once
 // The program's profile: the recent-file list of four entries and the print-preview
-// setting, kept in QSettings under the program's name (sections "Recent File List" and
-// "Settings"). Nothing else is written anywhere.
+// setting, kept in one small settings file with the sections "[Recent File List]" and
+// "[Settings]" (Vyx.ini in the user's configuration folder). Nothing else is written
+// anywhere.
 #include <QString>
 #include <QStringList>
 
-class QSettings;
+#include <map>
 
 namespace vyx {
 
@@ -17,10 +18,7 @@ public:
     void Add(const QString& path);
     void Remove(const QString& path);
     const QStringList& Files() const { return files_; }
-
-    // Keys "File1" to "File4" of the section "Recent File List".
-    void Load(QSettings& settings);
-    void Save(QSettings& settings) const;
+    void SetFiles(const QStringList& files);
 
 private:
     QStringList files_;
@@ -29,9 +27,14 @@ private:
 struct Profile {
     CRecentFileList recentFiles;
     int previewPages = 0;  // "Settings" / "PreviewPages"
+    QString fileName;      // where it is kept
 
-    void Load(QSettings& settings);
-    void Save(QSettings& settings) const;
+    // ~/.config/Vyx/Vyx.ini (the user's configuration folder).
+    static QString DefaultFileName();
+    // Reads the file (a missing one leaves the defaults) and remembers its name.
+    void Load(const QString& file);
+    // Writes the file all at once; false when it cannot be written.
+    bool Save() const;
 };
 
 }  // namespace vyx

@@ -11,7 +11,8 @@
 #include "editor/app/SubSchemes.h"
 #include "editor/view/CVyxView.h"
 
-#include <QSettings>
+#include <QFileInfo>
+
 
 namespace vyx {
 
@@ -29,11 +30,11 @@ void InstallViewHooks(CMainFrame& frame) {
     };
 }
 
-std::unique_ptr<CMainFrame> InitInstance(CVyxApp& app, Profile& profile, QSettings& settings,
+std::unique_ptr<CMainFrame> InitInstance(CVyxApp& app, Profile& profile, const QString& profileFile,
                                          const QStringList& arguments) {
     const CCommandLineInfo info = CCommandLineInfo::Parse(arguments);
     CSplashScreenWnd::EnableSplashScreen(info.showSplash);
-    profile.Load(settings);
+    profile.Load(profileFile);
 
     auto frame = std::make_unique<CMainFrame>(app, profile);
     InstallViewHooks(*frame);
@@ -43,6 +44,8 @@ std::unique_ptr<CMainFrame> InitInstance(CVyxApp& app, Profile& profile, QSettin
         frame->OnFileNew();
     } else if (info.shellCommand == CCommandLineInfo::FileOpen) {
         if (!frame->OpenDocumentFile(info.fileName)) return nullptr;
+        // The document the program was started with is named in its title.
+        frame->setWindowTitle(QString(CMainFrame::kTitle) + "- " + QFileInfo(info.fileName).fileName());
     }
     CSplashScreenWnd::ShowSplashScreen(SplashPicture());
     return frame;

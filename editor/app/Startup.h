@@ -6,7 +6,6 @@
 
 #include <memory>
 
-class QSettings;
 
 namespace vyx {
 
@@ -15,7 +14,7 @@ class CVyxApp;
 struct Profile;
 
 // Answers the main frame, or none when the command line's file could not be opened.
-std::unique_ptr<CMainFrame> InitInstance(CVyxApp& app, Profile& profile, QSettings& settings,
+std::unique_ptr<CMainFrame> InitInstance(CVyxApp& app, Profile& profile, const QString& profileFile,
                                          const QStringList& arguments);
 // Connects the scheme windows' needs (naming dialogs, property dialogs, the band of the
 // bitmap export, closing, the font dialog, new refining schemes) to the shell.

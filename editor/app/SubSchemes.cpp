@@ -6,6 +6,7 @@
 #include "editor/model/Link.h"
 #include "editor/model/SchemeView.h"
 #include "editor/model/VyxDoc.h"
+#include "editor/view/CVyxView.h"
 
 #include <algorithm>
 
@@ -117,12 +118,12 @@ void FillNewSubScheme(CVyxDoc& doc, SchemeView& view) {
     } else if (kind != Explosion) {
         return;
     }
-    std::int32_t x = 10;
+    CopyPlace at;
     std::vector<std::int32_t> visited{thing->thingId};
-    CopyRelatedThings(doc, view, *creator, x, visited);
+    CopyRelatedThings(doc, view, *creator, at, visited);
 }
 
-void CopyRelatedThings(CVyxDoc& doc, SchemeView& view, const CFigure& origin, std::int32_t& x,
+void CopyRelatedThings(CVyxDoc& doc, SchemeView& view, const CFigure& origin, CopyPlace& at,
                        std::vector<std::int32_t>& visited) {
     // The list is copied: copying appends to the scheme, never to these lists, but a
     // triangle reached twice must not be walked again either.
@@ -140,27 +141,33 @@ void CopyRelatedThings(CVyxDoc& doc, SchemeView& view, const CFigure& origin, st
             if (other->IsTriangle() &&
                 std::find(visited.begin(), visited.end(), -other->figureId) == visited.end()) {
                 visited.push_back(-other->figureId);  // each triangle once, so no endless walk
-                CopyRelatedThings(doc, view, *other, x, visited);
+                CopyRelatedThings(doc, view, *other, at, visited);
             }
             continue;
         }
         if (std::find(visited.begin(), visited.end(), other->thingId) != visited.end()) continue;
         visited.push_back(other->thingId);
-        CopyThingToScheme(doc, view, *other, x);
+        CopyThingToScheme(doc, view, *other, at);
     }
 }
 
-void CopyThingToScheme(CVyxDoc& doc, SchemeView& view, const CFigure& symbol, std::int32_t& x) {
+void CopyThingToScheme(CVyxDoc& doc, SchemeView& view, const CFigure& symbol, CopyPlace& at) {
     if (!symbol.IsThing()) return;
     auto copy = ThingCopy(doc, symbol, 0);
     if (!copy) return;
     if (symbol.type == Code(FigureType::Process))
-        copy->SetBounds(x, 450, x + 10, 460);
+        copy->SetBounds(at.x, at.y, at.x + 10, at.y + 10);
     else
-        copy->SetBounds(x, 450, copy->right, copy->bottom);
-    x += 120;
+        copy->SetBounds(at.x, at.y, copy->right - copy->left + at.x, copy->bottom - copy->top + at.y);
     CFigure* added = doc.AddFigure(&view, std::move(copy));
-    if (added) added->SetSizeFactor(2);
+    if (!added) return;
+    added->SetSizeFactor(2);
+    if (added->right > CVyxView::kPageWidth && at.x > CopyPlace::kFirstColumn) {
+        added->MoveResize(CopyPlace::kFirstColumn - at.x, CopyPlace::kStep, 0);
+        at.x = CopyPlace::kFirstColumn;
+        at.y += CopyPlace::kStep;
+    }
+    at.x += CopyPlace::kStep;
 }
 
 }  // namespace vyx

@@ -39,9 +39,15 @@ void OnScalingDown(SchemeView& view, SchemeWindows& windows);
 // A view's first update made a new refining scheme: the thing's copy (blow-up, unfold)
 // and a row of copies of its related things, without links.
 void FillNewSubScheme(CVyxDoc& doc, SchemeView& view);
+// Where the next copy of a related thing goes: a row from (10, 450) to the right that
+// continues below before a copy would pass the page's right edge.
+struct CopyPlace {
+    static constexpr std::int32_t kFirstColumn = 10, kFirstRow = 450, kStep = 120;
+    std::int32_t x = kFirstColumn, y = kFirstRow;
+};
 // Copies the things linked to origin, through relation triangles, once each.
-void CopyRelatedThings(CVyxDoc& doc, SchemeView& view, const CFigure& origin, std::int32_t& x,
+void CopyRelatedThings(CVyxDoc& doc, SchemeView& view, const CFigure& origin, CopyPlace& at,
                        std::vector<std::int32_t>& visited);
-void CopyThingToScheme(CVyxDoc& doc, SchemeView& view, const CFigure& symbol, std::int32_t& x);
+void CopyThingToScheme(CVyxDoc& doc, SchemeView& view, const CFigure& symbol, CopyPlace& at);
 
 }  // namespace vyx

@@ -166,7 +166,7 @@ void EditMoreInfo() {
 
 void ChooseEditedSymbolFont() {
     LogFont font;
-    Color color = 0;
+    Color color = App().editedSymbol ? App().editedSymbol->textColor : 0;  // offered as it is
     if (!ChooseFont(font, color)) return;
     if (CFigure* symbol = App().editedSymbol) {
         symbol->textColor = color;

@@ -7,7 +7,6 @@
 #include "platform/ui/QtPrompts.h"
 
 #include <QApplication>
-#include <QSettings>
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -19,11 +18,10 @@ int main(int argc, char** argv) {
 
     vyx::CVyxApp app;
     vyx::Profile profile;
-    QSettings settings("Vyx", "Vyx");
     std::unique_ptr<vyx::CMainFrame> frame =
-        vyx::InitInstance(app, profile, settings, application.arguments().mid(1));
+        vyx::InitInstance(app, profile, vyx::Profile::DefaultFileName(), application.arguments().mid(1));
     if (!frame) return 1;
     const int code = application.exec();
-    profile.Save(settings);
+    profile.Save();
     return code;
 }

@@ -1,12 +1,11 @@
 #include "editor/archive/DocFile.h"
 
+#include "editor/archive/AtomicFile.h"
 #include "editor/archive/DocArchive.h"
 #include "editor/model/AppSettings.h"
 #include "editor/model/VyxDoc.h"
 #include "platform/ui/Prompt.h"
 
-#include <cstdio>
-#include <filesystem>
 #include <fstream>
 
 namespace vyx::archive {
@@ -80,30 +79,18 @@ bool OpenDocumentFile(CVyxDoc& doc, const std::string& path) {
 }
 
 bool SaveDocumentFile(CVyxDoc& doc, const std::string& path) {
-    const std::vector<std::uint8_t> bytes = SaveToBytes(doc);
-    const std::string temp = path + ".saving";
-    bool ok = false;
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (out) {
-            out.write(reinterpret_cast<const char*>(bytes.data()),
-                      static_cast<std::streamsize>(bytes.size()));
-            out.flush();
-            ok = static_cast<bool>(out);
-        }
-    }
-    std::error_code ec;
-    if (ok) {
-        std::filesystem::rename(temp, path, ec);
-        ok = !ec;
-    }
-    if (!ok) {
-        std::filesystem::remove(temp, ec);
-        ui::MsgBox(kFailedToSave, ui::Buttons::OK, ui::Icon::Exclamation);
+    switch (ReplaceFileContents(path, SaveToBytes(doc))) {
+    case WriteResult::Written:
+        doc.SetModifiedFlag(false);
+        return true;
+    case WriteResult::ReadOnly:
+        ui::MsgBox("Access to " + path + " was denied.", ui::Buttons::OK, ui::Icon::Exclamation);
         return false;
+    case WriteResult::Failed:
+        break;
     }
-    doc.SetModifiedFlag(false);
-    return true;
+    ui::MsgBox(kFailedToSave, ui::Buttons::OK, ui::Icon::Exclamation);
+    return false;
 }
 
 }  // namespace vyx::archive

@@ -22,9 +22,9 @@ bool Serialize(CVyxDoc& doc, ArchiveReader& first, const std::string& path);
 // The whole open: reads the file and loads it. Failures are reported through the prompt
 // layer ("Failed to open document.", "Unexpected file format.") and answer false.
 bool OpenDocumentFile(CVyxDoc& doc, const std::string& path);
-// Writes generation 1.7 into a temporary file beside `path` and puts it in place only
-// when complete, so a failed save never damages the old file. Reports and answers false
-// on failure; the document is marked unmodified on success.
+// Writes generation 1.7 in place of the file at `path` all at once (AtomicFile.h), so a
+// failed save never damages the old file; a read-only file is refused. Reports and
+// answers false on failure; the document is marked unmodified on success.
 bool SaveDocumentFile(CVyxDoc& doc, const std::string& path);
 
 // The whole file, or false when it cannot be read.

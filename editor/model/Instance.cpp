@@ -4,6 +4,8 @@
 #include "editor/model/VyxDoc.h"
 #include "editor/model/VyxObj.h"
 
+#include <algorithm>
+
 namespace vyx {
 
 CInstance::CInstance(std::int32_t x, std::int32_t y, const std::string& n, const FigureParams& p,
@@ -60,17 +62,25 @@ void CInstance::PrepareForDraw(const CVyxDoc& doc) { things::ApplySubSchemePen(*
 
 int CInstance::FitsInParent() { return owner_ ? FitsIn(*owner_) : 1; }
 
+namespace {
+// The smallest percentage whose truncating placement does not fall short of the offset:
+// placing by it and measuring again gives it back, so the placement settles instead of
+// creeping one unit towards the object's corner on every open and save.
+std::int32_t SettlingPercent(std::int64_t offset, std::int64_t extent) {
+    const std::int64_t up = offset >= 0 ? (offset * 100 + extent - 1) / extent : offset * 100 / extent;
+    return static_cast<std::int32_t>(std::min<std::int64_t>(up, 100));
+}
+}  // namespace
+
 int CInstance::FitsIn(const CVyxObj& o) {
     const std::int64_t pw = std::int64_t(o.right) - o.left, ph = std::int64_t(o.bottom) - o.top;
     // An object without area holds nothing, and must not be divided by.
     if (pw == 0 || ph == 0) return 0;
-    const std::int64_t l = (std::int64_t(left) - o.left) * 100 / pw;
-    const std::int64_t r = (std::int64_t(right) - o.left) * 100 / pw;
-    const std::int64_t t = (std::int64_t(top) - o.top) * 100 / ph;
-    const std::int64_t b = (std::int64_t(bottom) - o.top) * 100 / ph;
-    if (l < 0 || r > 100 || t < 0 || b > 100) return 0;
-    placement = Placement{static_cast<std::int32_t>(l), static_cast<std::int32_t>(t),
-                          static_cast<std::int32_t>(r), static_cast<std::int32_t>(b)};
+    const std::int64_t l = std::int64_t(left) - o.left, r = std::int64_t(right) - o.left;
+    const std::int64_t t = std::int64_t(top) - o.top, b = std::int64_t(bottom) - o.top;
+    if (l * 100 / pw < 0 || r * 100 / pw > 100 || t * 100 / ph < 0 || b * 100 / ph > 100) return 0;
+    placement = Placement{SettlingPercent(l, pw), SettlingPercent(t, ph), SettlingPercent(r, pw),
+                          SettlingPercent(b, ph)};
     return 1;
 }
 

@@ -13,9 +13,14 @@ SchemeView::~SchemeView() {
         for (auto& scheme : document_->schemes) {
             if (scheme->view == this) scheme->view = nullptr;
         }
-        if (document_->app().currentView == this) document_->app().currentView = nullptr;
     }
-    if (App().currentView == this) App().currentView = nullptr;
+    // The current document was the current view's: neither outlives the window.
+    for (AppSettings* app : {document_ ? &document_->app() : nullptr, &App()}) {
+        if (app && app->currentView == this) {
+            app->currentView = nullptr;
+            app->currentDoc = nullptr;
+        }
+    }
 }
 
 std::int32_t SchemeView::BindToScheme(std::int32_t schemeId) {
@@ -54,6 +59,13 @@ void SchemeView::Deselect(CFigure* symbol) {
     }
     for (CFigure* f : selection_) f->selected = 0;
     selection_.clear();
+}
+
+void SchemeView::SymbolGoing(const CFigure* symbol) {
+    if (symbol)
+        std::erase(selection_, symbol);
+    else
+        selection_.clear();
 }
 
 void SchemeView::SetLinkStyleOfSelection(std::int32_t routing) {

@@ -13,7 +13,8 @@ class CVyxDoc;
 class SchemeView {
 public:
     explicit SchemeView(CVyxDoc* doc = nullptr) : document_(doc) {}
-    // Unbinds itself: its scheme counts as closed and the application forgets it.
+    // Unbinds itself: its scheme counts as closed, and when it is the current view the
+    // application forgets it and its document as current.
     virtual ~SchemeView();
     SchemeView(const SchemeView&) = delete;
     SchemeView& operator=(const SchemeView&) = delete;
@@ -36,8 +37,9 @@ public:
     // Appends to the selection list only (the flag stays 0), as Paste does.
     void AppendToSelectionList(CFigure* symbol) { selection_.push_back(symbol); }
 
-    // Empties the selection list without touching the symbols (they are going away).
-    void ClearSelectionList() { selection_.clear(); }
+    // The document is about to destroy a symbol of this view's scheme (none: all of them):
+    // nothing of the view may refer to it afterwards.
+    virtual void SymbolGoing(const CFigure* symbol);
     // The document is going away before the window.
     void ForgetDocument() { document_ = nullptr; selection_.clear(); }
     // Sets the routing of the selected links other than invocation links and XOR arcs,

@@ -170,6 +170,7 @@ void RemoveSymbol(CVyxDoc& doc, VIEW_DATA& scheme, CFigure* symbol) {
         i->SetParentObject(nullptr);
     }
     if (doc.app().editedSymbol == symbol) doc.app().editedSymbol = nullptr;
+    if (scheme.view) scheme.view->SymbolGoing(symbol);
     scheme.Release(symbol);  // destroyed here
 }
 
@@ -265,7 +266,10 @@ void CVyxDoc::OnEditDeleteAll() {
         if (f->selected) view->Deselect(f.get());
         view->EraseSymbol(*f);
         if (app_->editedSymbol == f.get()) app_->editedSymbol = nullptr;
+        view->SymbolGoing(f.get());
     }
+    // Pasted copies sit in the selection list unflagged.
+    view->SymbolGoing(nullptr);
 }
 
 void CVyxDoc::CopySelection() {
@@ -313,7 +317,7 @@ bool CVyxDoc::CanPaste() const { return !clipboard.empty(); }
 
 void CVyxDoc::DeleteContents() {
     for (auto& s : schemes) {
-        if (s->view) s->view->ClearSelectionList();
+        if (s->view) s->view->SymbolGoing(nullptr);
     }
     if (app_->editedDoc == this) app_->editedSymbol = nullptr;
     while (!schemes.empty()) {

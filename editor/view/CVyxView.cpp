@@ -116,11 +116,14 @@ Rect CVyxView::VisibleLogicalRect() const {
 
 void CVyxView::RenderScheme(QPainter& p, const Rect& clip, bool screen) {
     VIEW_DATA* scheme = Scheme();
+    // Exact colours on screen, in prints and in bitmaps: no pixel blended from two.
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
     if (screen) paint::DrawPageBorder(p, kPageWidth, kPageHeight);
     if (!scheme || !GetDocument()) return;
     GetDocument()->PrepareGeometry(*scheme);
     for (const auto& f : scheme->symbols) {
-        if (!f || !f->GetHitRegion().Intersects(clip)) continue;
+        if (!f || f.get() == editing_ || !f->GetHitRegion().Intersects(clip)) continue;
         paint::DrawSymbol(p, *f, *GetDocument());
         if (screen && f->selected) paint::DrawHandles(p, *f);
     }
@@ -128,8 +131,6 @@ void CVyxView::RenderScheme(QPainter& p, const Rect& clip, bool screen) {
 
 void CVyxView::paintEvent(QPaintEvent* event) {
     QPainter p(viewport());
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setRenderHint(QPainter::TextAntialiasing, true);
     p.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
     p.scale(zoomX_ / 100.0, zoomY_ / 100.0);
     const QRect r = event->rect();

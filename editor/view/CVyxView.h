@@ -108,6 +108,8 @@ public:
     void SetLinkStyleOfSelection(std::int32_t routing) override;
     void Redraw() override;
     void EraseSymbol(CFigure& symbol) override;
+    // A gesture in progress lets go of a symbol the document destroys under it.
+    void SymbolGoing(const CFigure* symbol) override;
 
     // Sets the size factor of the application and of every selected symbol.
     void OnSymbolSize(std::int32_t factor);
@@ -165,7 +167,6 @@ private:
     void FinishBand(std::int32_t tool, Point p);
     void UpdateCursor(std::int32_t tool, Point p, bool onHandle);
     void ReleaseLinkButtons();
-    void ForgetIfGone();  // drops references to symbols a Delete destroyed
     void SetAutoScrollTimer(int which, int ms);
     void KillAutoScrollTimer(int which);
     void ScrollLine(int direction);
@@ -183,6 +184,7 @@ private:
     bool moved_ = false;
     CFigure* marked_ = nullptr;
     int markedIndex_ = 12;
+    const CFigure* editing_ = nullptr;  // its property dialog is open: not drawn
     int cursorId_ = 0;
 
     // last mouse event, replayed by the auto-scroll

@@ -24,7 +24,7 @@ QPen DottedPen(const QColor& color) {
 void CVyxView::Preview::Paint(QPainter& p, CVyxView& view) const {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
-    if (CFigure* m = view.marked_; m && view.InScheme(m) && view.GetDocument()) {
+    if (CFigure* m = view.marked_; m && m != view.editing_ && view.InScheme(m) && view.GetDocument()) {
         paint::DrawConnectionPoints(p, *m, view.markedIndex_);
         paint::DrawSymbol(p, *m, *view.GetDocument());
         if (m->selected) paint::DrawHandles(p, *m);

@@ -61,10 +61,18 @@ void CVyxView::ReleaseLinkButtons() {
     if (Hooks().releaseLinkButtons) Hooks().releaseLinkButtons();
 }
 
-void CVyxView::ForgetIfGone() {
-    if (marked_ && !InScheme(marked_)) marked_ = nullptr;
-    if (source_ && !InScheme(source_)) source_ = nullptr;
-    if (target_ && !InScheme(target_)) target_ = nullptr;
+void CVyxView::SymbolGoing(const CFigure* symbol) {
+    SchemeView::SymbolGoing(symbol);
+    auto going = [symbol](CFigure*& held) {
+        if (held && (!symbol || held == symbol)) held = nullptr;
+    };
+    going(marked_);
+    going(target_);
+    if (editing_ && (!symbol || editing_ == symbol)) editing_ = nullptr;
+    if (source_ && (!symbol || source_ == symbol)) {
+        source_ = nullptr;
+        preview_->line = false;  // the link being drawn has lost its start
+    }
 }
 
 // --- button down ---
@@ -77,7 +85,6 @@ void CVyxView::OnLButtonDown(Qt::KeyboardModifiers keys, QPoint device) {
     const Point p = DeviceToLogical(device);
     if (!OnPage(p)) return;
     Activate();  // new things record the scheme of the current view as their owner
-    ForgetIfGone();
     moved_ = false;
     pressPoint_ = lastPoint_ = p;
     handle_ = 0;
@@ -198,7 +205,11 @@ void CVyxView::OnLButtonDblClk(Qt::KeyboardModifiers keys, QPoint device) {
         if (CFigure* hit = HitTest(p.x, p.y, true)) {
             Settings().editedSymbol = hit;
             Settings().editedDoc = doc;
+            // The symbol gives way to its dialog and comes back whatever the answer.
+            editing_ = hit;
+            viewport()->update();
             if (Hooks().editProperties) Hooks().editProperties(*hit, *doc, *this);
+            editing_ = nullptr;
             Changed();
         }
     }
@@ -211,7 +222,6 @@ void CVyxView::OnMouseMove(Qt::KeyboardModifiers keys, QPoint device) {
     lastDevice_ = device;
     lastKeys_ = keys;
     if (!GetDocument() || !Scheme()) return;
-    ForgetIfGone();
     const Point p = DeviceToLogical(device);
     const std::int32_t tool = Settings().currentTool;
     moved_ = true;

@@ -53,20 +53,20 @@ std::optional<NamePlacement> PlaceName(Point p, Point q, std::int32_t n, bool ra
     return placement;
 }
 
-std::pair<Point, Point> CrossBar(const CLink& link) {
+std::optional<std::pair<Point, Point>> CrossBar(const CLink& link) {
     if (link.routing != Auto) {
         const double x1 = link.left, y1 = link.top, x2 = link.right, y2 = link.bottom;
-        // A link of zero length has no direction: the bar stands upright.
+        if (x2 == x1 && y2 == y1) return std::nullopt;
         double a = 0.0;
         if (x2 != x1) a = std::atan((y2 - y1) / (x2 - x1));
-        else if (y2 != y1) a = y2 > y1 ? 1.5707963267948966 : -1.5707963267948966;
+        else a = y2 > y1 ? 1.5707963267948966 : -1.5707963267948966;
         const double cx = (x1 + 3 * x2) * 0.25, cy = (y1 + 3 * y2) * 0.25;
         const double b = a - 1.570796327;
-        return {Point{RoundHalf(cx + 10 * std::cos(b)), RoundHalf(cy + 10 * std::sin(b))},
-                Point{RoundHalf(cx - 10 * std::cos(b)), RoundHalf(cy - 10 * std::sin(b))}};
+        return std::pair{Point{RoundHalf(cx + 10 * std::cos(b)), RoundHalf(cy + 10 * std::sin(b))},
+                         Point{RoundHalf(cx - 10 * std::cos(b)), RoundHalf(cy - 10 * std::sin(b))}};
     }
     const std::vector<Point> r = link.Route();
-    if (r.size() < 2) return {link.EndPoint(), link.EndPoint()};
+    if (r.size() < 2) return std::pair{link.EndPoint(), link.EndPoint()};
     std::size_t seg = r.size() - 2;  // the last segment unless a longer one comes before
     for (std::size_t i = r.size() - 1; i-- > 0;) {
         if (std::abs(r[i + 1].x - r[i].x) >= 5 || std::abs(r[i + 1].y - r[i].y) >= 5) {
@@ -77,10 +77,10 @@ std::pair<Point, Point> CrossBar(const CLink& link) {
     const Point p = r[seg], q = r[seg + 1];
     if (p.x == q.x) {
         const std::int32_t m = (p.y + 3 * q.y) / 4;
-        return {Point{q.x - 8, m - 1}, Point{q.x + 8, m + 1}};
+        return std::pair{Point{q.x - 8, m - 1}, Point{q.x + 8, m + 1}};
     }
     const std::int32_t m = (p.x + 3 * q.x) / 4;
-    return {Point{m - 1, q.y - 8}, Point{m + 1, q.y + 8}};
+    return std::pair{Point{m - 1, q.y - 8}, Point{m + 1, q.y + 8}};
 }
 
 }  // namespace vyx::decor

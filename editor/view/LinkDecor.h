@@ -30,8 +30,9 @@ struct NamePlacement {
 // narrower than 5 units. raised: 5 units more room (invocation links).
 std::optional<NamePlacement> PlaceName(Point p, Point q, std::int32_t n, bool raised);
 
-// The cross-bar of an exception link.
-std::pair<Point, Point> CrossBar(const CLink& link);
+// The cross-bar of an exception link; none for a Direct link of zero length, which has
+// no direction to cross.
+std::optional<std::pair<Point, Point>> CrossBar(const CLink& link);
 
 }  // namespace decor
 }  // namespace vyx

@@ -49,8 +49,7 @@ void Disc(QPainter& p, const std::array<Point, 2>& box, bool black) {
 }
 
 void Letter(QPainter& p, const std::array<Point, 2>& box, const char* letter) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(11);
+    const QFont font = ExactFont(QStringLiteral("Arial"), 11);
     p.setFont(font);
     p.drawText(DiscRect(box), Qt::AlignHCenter | Qt::AlignTop, QString::fromLatin1(letter));
 }
@@ -71,11 +70,9 @@ void DrawDecoration(QPainter& p, const CLink& l) {
     case 1: Disc(p, l.endDiscBox, true); break;
     case 2: Disc(p, l.startDiscBox, false); break;
     case 3: Disc(p, l.endDiscBox, false); break;
-    case 4: {
-        const auto [a, b] = decor::CrossBar(l);
-        p.drawLine(Q(a), Q(b));
+    case 4:
+        if (const auto bar = decor::CrossBar(l)) p.drawLine(Q(bar->first), Q(bar->second));
         break;
-    }
     case 5:
     case 6:
         Disc(p, l.endDiscBox, false);
@@ -103,8 +100,7 @@ void DrawName(QPainter& p, const CLink& l) {
                                         static_cast<std::int32_t>(text.size()), raised);
     if (!place) return;
     const int w = place->charWidth;
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(2 * w);
+    QFont font = ExactFont(QStringLiteral("Arial"), 2 * w);
     {
         const QFontMetrics m(font);
         if (m.height() > 0) font.setPixelSize(std::max(1, 4 * w * w / m.height()));

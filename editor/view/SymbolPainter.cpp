@@ -131,13 +131,19 @@ void DrawTriangle(QPainter& p, const CRelation& t) {
 
 QColor ToQColor(Color c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
 
+QFont ExactFont(const QString& family, int pixelSize) {
+    QFont font(family);
+    font.setPixelSize(std::max(1, pixelSize));
+    font.setStyleStrategy(QFont::NoAntialias);  // text only in the colour it is given
+    return font;
+}
+
 QFont ToQFont(const LogFont& lf) {
-    QFont font(lf.faceName.empty() ? QStringLiteral("Arial") : QString::fromStdString(lf.faceName));
     // A positive height is the cell height, a negative one the character height; 0 asks
     // for the default size.
     const int h = std::abs(lf.height);
-    int pixels = h == 0 ? 14 : lf.height > 0 ? std::max(1, h * 7 / 8) : h;
-    font.setPixelSize(std::max(1, pixels));
+    const int pixels = h == 0 ? 14 : lf.height > 0 ? std::max(1, h * 7 / 8) : h;
+    QFont font = ExactFont(lf.faceName.empty() ? QStringLiteral("Arial") : QString::fromStdString(lf.faceName), pixels);
     font.setWeight(lf.weight >= 600 ? QFont::Bold : QFont::Normal);
     font.setItalic(lf.italic != 0);
     font.setUnderline(lf.underline != 0);

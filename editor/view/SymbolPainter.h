@@ -21,6 +21,8 @@ namespace paint {
 QColor ToQColor(Color c);
 // The font a LOGFONT describes, its height in page units.
 QFont ToQFont(const LogFont& font);
+// A font of that family and pixel size that writes only in the pen's colour.
+QFont ExactFont(const QString& family, int pixelSize);
 
 // The symbol itself (links with their decorations and name).
 void DrawSymbol(QPainter& p, const CFigure& f, const CVyxDoc& doc);

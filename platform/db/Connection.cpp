@@ -96,6 +96,8 @@ void Connection::close() {
     depth_ = 0;
 }
 
+bool Connection::isReadOnly() const { return db_ && sqlite3_db_readonly(db_, "main") == 1; }
+
 void Connection::noteError(const std::string& text) {
     lastError_ = text.empty() ? "unknown database error" : text;
 }
@@ -137,24 +139,50 @@ bool Connection::executeScript(const std::string& sql) {
 }
 
 bool Connection::beginTransaction() {
+    forgetEndedTransaction();
     if (!executeScript("SAVEPOINT tq_" + std::to_string(depth_ + 1))) return false;
     ++depth_;
     return true;
 }
 
 bool Connection::commit() {
-    if (depth_ == 0) return false;
-    if (!executeScript("RELEASE tq_" + std::to_string(depth_))) return false;
-    --depth_;
-    return true;
+    forgetEndedTransaction();
+    if (depth_ == 0) {
+        noteError("the transaction has already ended");
+        return false;
+    }
+    if (executeScript("RELEASE tq_" + std::to_string(depth_))) {
+        --depth_;
+        return true;
+    }
+    // A commit that cannot finish (disk full, a lock held past the busy timeout) may leave
+    // the transaction open; every later change would then run inside it and be lost when
+    // the connection closes. Its work is undone instead, and the failure kept.
+    const std::string why = lastError_;
+    if (depth_ == 1) {
+        if (!sqlite3_get_autocommit(db_)) executeScript("ROLLBACK");
+        depth_ = 0;
+    } else {
+        rollback();
+    }
+    forgetEndedTransaction();
+    noteError(why);
+    return false;
 }
 
 bool Connection::rollback() {
+    forgetEndedTransaction();
     if (depth_ == 0) return false;
     const std::string name = "tq_" + std::to_string(depth_);
     const bool ok = executeScript("ROLLBACK TO " + name) && executeScript("RELEASE " + name);
     --depth_;
     return ok;
+}
+
+void Connection::forgetEndedTransaction() {
+    // SQLite ends a transaction by itself on some failures (a refused commit, an I/O
+    // error); no savepoint of ours is left then.
+    if (db_ && depth_ > 0 && sqlite3_get_autocommit(db_)) depth_ = 0;
 }
 
 bool Connection::tableExists(const std::string& table) {

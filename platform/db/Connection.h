@@ -30,6 +30,8 @@ public:
     // Checkpoints the write-ahead log and closes; closing a closed connection does nothing.
     void close();
     bool isOpen() const { return db_ != nullptr; }
+    // True when the open file can only be read (SQLite opens such a file read-only).
+    bool isReadOnly() const;
 
     // Runs one statement that returns no rows. False on failure (see lastError).
     bool execute(const std::string& sql);
@@ -44,7 +46,9 @@ public:
     int changes() const { return changes_; }
 
     // Nesting transactions (savepoints). Every begin is ended by exactly one commit or
-    // rollback; a rollback undoes the work since its own begin only.
+    // rollback; a rollback undoes the work since its own begin only. A commit that fails
+    // undoes its level's work; when the outermost one fails, the whole transaction is undone
+    // and the connection is back outside every transaction.
     bool beginTransaction();
     bool commit();
     bool rollback();
@@ -57,6 +61,7 @@ private:
     friend class Recordset;
     void noteError(const std::string& text);
     void noteSuccess(bool wasInsert);
+    void forgetEndedTransaction();
 
     std::string connectionString_;
     sqlite3* db_ = nullptr;

@@ -173,6 +173,12 @@ void WriteCells(ShapeImpl& s, const std::vector<std::pair<std::string, CellValue
                            (IsFrameCell(name) || IsEndCell(name) || PointOfCellName(name) ||
                             name == "TxtPinX" || name == "TxtPinY");
         if (numericOnly && value.isText) throw Error("The cell \"" + name + "\" takes a number.");
+        // A size or position that is no number, or a negative size, could not be drawn or
+        // stored; the shape keeps what it had.
+        if (!value.isText && !std::isfinite(value.num))
+            throw Error("The cell \"" + name + "\" takes a finite number.");
+        if (!value.isText && (name == "Width" || name == "Height") && value.num < 0)
+            throw Error("The cell \"" + name + "\" takes no negative size.");
         if (s.is1D && PointOfCellName(name))
             throw Error("The cell \"" + name + "\" of a link follows from its ends.");
     }

@@ -2,6 +2,7 @@
 // User.ID; the Boolean object's states; names asked, refused and found taken; a shape of no
 // master removed; the text-edit event's globals and dialog.
 #include "diagram/frmOPD_TextEdit.h"
+#include "diagram/mdlOptimization_Placement.h"
 #include "store/mdlIDs.h"
 #include "tests/diagram/EditingFixture.h"
 
@@ -58,9 +59,14 @@ TEST_F(Editing, ThingDroppedIntoContainerBecomesItsChild) {
         const std::string outer = std::string("Outer ") + c.name;
         const drawing::Shape container = drop(OPMType::Process, "Holding" + std::string(c.name));
         const drawing::Shape inner = drop(c.type, outer, {container});
-        EXPECT_EQ(cell(inner, "PinX"), cell(container, "PinX"));
-        EXPECT_DOUBLE_EQ(cell(inner, "PinY"),
-                         cell(container, "PinY") - cell(container, "Height") / 4);
+        // A place of its own wholly inside the container, which grew to hold it.
+        auto box = [&](const drawing::Shape& s) {
+            return mdlOptimization::PageBox::Around(cell(s, "PinX"), cell(s, "PinY"),
+                                                    cell(s, "Width"), cell(s, "Height"));
+        };
+        EXPECT_TRUE(box(container).Holds(box(inner)));
+        EXPECT_DOUBLE_EQ(cellOf("tblShape", id(container), "Width").toDouble(), cell(container, "Width"));
+        EXPECT_DOUBLE_EQ(cellOf("tblShape", id(inner), "PinX").toDouble(), cell(inner, "PinX"));
         EXPECT_EQ(cellOf("tblShape", id(inner), "ParentID").toInt(), id(container));
         EXPECT_EQ(cell(inner, "User.Parent"), id(container));
         EXPECT_EQ(cell(container, "VerticalAlign"), 0);

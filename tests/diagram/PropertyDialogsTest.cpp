@@ -211,6 +211,19 @@ TEST_F(Dialogs, EssenceChangeReachesEveryRowAndLoadedWindow) {
         EXPECT_EQ(s.Shapes(2).Cells("LineColor").ResultIU(), 4);
     }
     EXPECT_EQ(cell(on(one, obj), "User.Type"), OPMType::Object);
+
+    // Every redraw of the normal look shows the stored essence, not the dropped master's.
+    for (frmOPD* w : {window, one}) {
+        w->HideShapes();
+        w->ResetColors();
+    }
+    for (const drawing::Shape& s : {on(window, m0), on(one, m1)})
+        EXPECT_EQ(s.Shapes(2).Cells("LineColor").ResultIU(), 4) << "physical after Reset Colors";
+    frmTextPlacement& back = openShape(on(window, m0));
+    back.optInformatical()->setChecked(true);
+    back.cmdOkay_Click();
+    window->ResetColors();
+    EXPECT_EQ(on(window, m0).Shapes(2).Cells("LineColor").ResultIU(), 1) << "informatical again";
 }
 
 TEST_F(Dialogs, PlacementStateOrderAndCancel) {

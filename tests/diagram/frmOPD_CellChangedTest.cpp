@@ -44,6 +44,27 @@ TEST_F(Moving, AContainerCarriesItsStatesAndInnerThingsWithoutAskingAgain) {
     EXPECT_EQ(box.rebuilds, 0);  // no change of containment
 }
 
+// Enlarging a container shifts its inner things together; one may pass over where another
+// stood before that one's own row was stored, which is no move of the modeller's.
+TEST_F(Moving, ResizingAContainerAsksNothingAboutItsOwnContents) {
+    const RowId washing = shape("Washing", OPMType::Process, 5, 5, 8, 3);
+    const RowId drying = shape("Drying", OPMType::Process, 3, 5, 1.5, 0.75, washing);
+    const RowId rinsing = shape("Rinsing", OPMType::Process, 5, 5, 2, 1.2, washing);
+    open(0);
+
+    drawing::Gestures::Resize(onPage(washing), 7, 5, 12, 3);
+    drawing::Gestures::Resize(onPage(washing), 7, 6, 12, 5);
+
+    for (RowId inner : {drying, rinsing}) {
+        EXPECT_EQ(ToRowId(testsupport::cellOf("tblShape", inner, "ParentID")), washing) << inner;
+        EXPECT_EQ(Cell(onPage(inner), "User.Parent"), washing) << inner;
+        EXPECT_DOUBLE_EQ(stored(inner, "PinY"), 6) << inner;
+    }
+    EXPECT_DOUBLE_EQ(stored(drying, "PinX"), 5);
+    EXPECT_DOUBLE_EQ(stored(rinsing, "PinX"), 7);
+    EXPECT_DOUBLE_EQ(stored(washing, "Width"), 12);
+}
+
 namespace {
 
 struct EmbedCase {

@@ -19,15 +19,20 @@ class Placement : public ::testing::Test {
 protected:
     testsupport::TempDatabase db;
 
-    RowId shapeAt(double x, double y, const std::string& sd = "0", const std::string& project = "") {
+    RowId shapeAt(double x, double y, const std::string& sd = "0", const std::string& project = "",
+                  double w = 1, double h = 0.5) {
         testsupport::ShapeSpec s;
         s.name = "T";
         s.pinX = x;
         s.pinY = y;
+        s.width = w;
+        s.height = h;
         s.sd = sd;
         s.project = project;
         return insertShape(s);
     }
+    // A shape of the given size in the current diagram.
+    void boxAt(double x, double y, double w, double h) { shapeAt(x, y, "0", "", w, h); }
 };
 
 void ExpectPoint(const PagePoint& p, double x, double y, int step) {
@@ -41,13 +46,34 @@ TEST_F(Placement, FreePositionWalksDownTheMarginThenAlongTheBottom) {
     const std::vector<PagePoint> walk = {
         {1.25, 9.75}, {1.25, 8.25}, {1.25, 6.75}, {1.25, 5.25}, {1.25, 3.75}, {1.25, 2.25},
         {1.25, 0.75}, {3.25, 0.75}, {5.25, 0.75}, {7.25, 0.75}, {9.25, 0.75}, {11, 0.75},
-        {11, 0.75},
+        // The bottom row is full: the rows go on below it, left to right.
+        {1.25, -0.75}, {3.25, -0.75},
     };
     for (size_t i = 0; i < walk.size(); ++i) {
         const PagePoint p = FindFreePosition(13, 13);
         ExpectPoint(p, walk[i].X, walk[i].Y, static_cast<int>(i));
         shapeAt(p.X, p.Y);
     }
+}
+
+TEST_F(Placement, ThingsDroppedIntoAFullPageNeverCoverEachOther) {
+    using mdlOptimization::PageBox;
+    std::vector<PageBox> placed;
+    // Each new thing of the usual size, stored where it was put; answers its box.
+    auto dropThing = [&] {
+        const PagePoint p = FindFreePosition(13, 13);
+        boxAt(p.X, p.Y, 1.5, 0.75);
+        return PageBox::Around(p.X, p.Y, 1.5, 0.75);
+    };
+    for (int i = 0; i < 40; ++i) {
+        const PageBox box = dropThing();
+        for (const PageBox& other : placed) ASSERT_FALSE(box.Overlaps(other)) << "drop " << i;
+        placed.push_back(box);
+    }
+    // A large container in the way of the walk is gone round, not covered.
+    boxAt(4, -20, 8, 3);
+    for (int i = 0; i < 12; ++i)
+        EXPECT_FALSE(dropThing().Overlaps(PageBox::Around(4, -20, 8, 3))) << i;
 }
 
 TEST_F(Placement, OnlyTheCurrentDiagramOfTheOpenSystemCounts) {
@@ -64,7 +90,9 @@ TEST_F(Placement, BottomBandAndClamps) {
     shapeAt(3.0, 0.25);
     shapeAt(12.0, 1.8);  // above the band (0.25 + 1.5)
     // Rightmost of the band is 9.5: X 11.5 is clamped to 11; Y 0.25 is raised to 1.25.
-    ExpectPoint(FindFreePosition(13, 13), 11, 1.25, 0);
+    ExpectPoint(mdlOptimization::WalkedPosition(13, 13), 11, 1.25, 0);
+    // A new thing there would cover the shape at (12, 1.8): it goes into the lowest row.
+    ExpectPoint(FindFreePosition(13, 13), 1.25, 0.25, 1);
 }
 
 TEST_F(Placement, LowestShapeExactlyAtTwoBelongsToTheBand) {
@@ -137,6 +165,13 @@ TEST_F(InnerShapes, MoveChildrenSurvivesAHandlerDeletingAShape) {
     mdlOptimization::MoveChildrenWithParent(10, page, "PinY", 1.0);
     EXPECT_DOUBLE_EQ(first.Cells("PinY").ResultIU(), 5.5);
     EXPECT_FALSE(second.Exists());
+}
+
+TEST_F(InnerShapes, AContainerInTheRowsBelowTheSheetCarriesItsInnerShapesDownwards) {
+    drop("Object", "Box", 5, -1, 10, -1);
+    drawing::Shape state = drop("State", "open", 5, -1.2, 11, 10);
+    mdlOptimization::MoveChildrenWithParent(10, page, "PinY", -1.5);
+    EXPECT_DOUBLE_EQ(state.Cells("PinY").ResultIU(), -2.7);
 }
 
 TEST_F(InnerShapes, ResetThingTextPlacementWhenNothingIsInside) {

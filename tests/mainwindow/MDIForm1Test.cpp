@@ -12,16 +12,25 @@
 #include "store/Globals.h"
 #include "sysdiagrams/mdlOpenDocument.h"
 #include "tests/support/MainWindowFixture.h"
+#include "views/frmQuery.h"
+#include "mainwindow/ChildForm.h"
+#include "mainwindow/frmHelp.h"
+#include "mainwindow/frmProjectList.h"
+#include "mainwindow/MDIForm1_Views.h"
+#include "mainwindow/MDIForm1_System.h"
 #include "tests/support/PromptScript.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/support/TempDatabase.h"
 
 #include <QAction>
+#include <QLabel>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
@@ -33,6 +42,8 @@
 using namespace testsupport;
 
 namespace {
+
+constexpr int kStillRunning = 7;
 
 class MainWindow : public MainWindowTest {
 protected:
@@ -380,6 +391,56 @@ TEST_F(MainWindow, ExitClosesTheConnectionAndCheckpointsTheDatabase) {
     EXPECT_TRUE(!std::filesystem::exists(wal, ec) || std::filesystem::file_size(wal, ec) == 0);
     main->MDIForm_Unload(0);  // the second run finds everything released
     EXPECT_FALSE(gConnection.isOpen());
+}
+
+// Child windows open wholly inside the visible area, however small the main window is, and
+// the System List shows its whole label.
+TEST_F(MainWindow, WindowsOpenInsideTheVisibleAreaAndTheSystemListLabelIsWhole) {
+    start();
+    main->show();
+    main->resize(520, 420);
+    QMdiArea* area = main->findChild<QMdiArea*>();
+    ASSERT_NE(area, nullptr);
+    const QRect visible = area->viewport()->rect();
+    auto inside = [&](QWidget* form) {
+        auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget());
+        return sub && visible.contains(sub->geometry());
+    };
+    main->mnuHelpTopics_Click();
+    EXPECT_TRUE(inside(main->HelpWindow())) << "help window";
+
+    auto* dialog = new QWidget;
+    dialog->setMinimumSize(300, 200);
+    childform::Show(dialog, 9000, 9000);  // asked for a place beyond the area's corner
+    EXPECT_TRUE(inside(dialog)) << "property dialog";
+
+    frmProjectList::Load(*main);
+    ASSERT_NE(frmProjectList::Instance(), nullptr);
+    QLabel* label = frmProjectList::Instance()->lblProject();
+    EXPECT_GE(label->width(), label->sizeHint().width());
+    EXPECT_GE(label->height(), label->sizeHint().height());
+    EXPECT_LE(label->geometry().right(), frmProjectList::Instance()->width());
+}
+
+// Exit ends the program's event loop even while a window that is no child of the main
+// window (the connected-shapes picture) is still open, and after a New that was cancelled.
+TEST_F(MainWindow, ExitEndsTheProgramWhateverWindowsAreOpen) {
+    shapeIn("Car", "0", 0, "Garage");
+    start();
+    main->show();
+    gOPDWindows[0]->FindShape("tblShape", "Car", "");
+    viewcommands::mnuShowConnectedShapes_Click();
+    ASSERT_NE(frmQuery::Existing(), nullptr);
+    ASSERT_TRUE(frmQuery::Existing()->Window() && frmQuery::Existing()->Window()->isVisible());
+    PromptScript script;
+    script.expectInput("name of the system", "");
+    systemcommands::mnuNew_Click(*main);
+    EXPECT_FALSE(gSystemName.empty()) << "a cancelled New leaves a system open";
+    EXPECT_TRUE(main->isVisible());
+
+    QTimer::singleShot(0, main.get(), [this] { main->mnuExit_Click(); });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(kStillRunning); });
+    EXPECT_EQ(QCoreApplication::exec(), 0) << "the event loop ended with Exit";
 }
 
 TEST(MainWindowStartUp, ADatabaseThatCannotBeOpenedIsReportedAndEndsTheProgram) {

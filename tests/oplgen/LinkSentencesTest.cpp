@@ -1,5 +1,6 @@
 // Sentences of link groups: 1:1, fan-outs and fan-ins, XOR fans and probabilities,
 // cardinalities, conditions, state changes, equivalences and determinations.
+#include "oplgen/mdlOPLHelpers.h"
 #include "tests/oplgen/OplFixture.h"
 
 using namespace OPMType;
@@ -349,4 +350,47 @@ TEST_F(OplTest, QuoteInsideATagWorks) {
     RowId b = Thing("B");
     Link(a, b, Relation, "relates to", {.tag = "is Bob's"});
     EXPECT_EQ(Generate(), Opl({"A is Bob's B."}));
+}
+
+TEST_F(OplTest, AFanInWithAnEmptyVerbIsStillWritten) {
+    RowId p = Process("Processing");
+    RowId a = Thing("A");
+    Link(a, p, Agent, "");
+    const std::string single = Generate();
+    ASSERT_NE(single, "");
+    RowId b = Thing("B");
+    Link(b, p, Agent, "");
+    // The sentence of one origin, told of two.
+    EXPECT_EQ(Generate(), mdlOPLHelpers::ReplaceAll(single, "A ", "A and B "));
+}
+
+// Rows a link points to that no longer exist (a damaged file) are not there: the sentence
+// is told of the ends that remain.
+TEST_F(OplTest, LinksToMissingRowsAreLeftOutOfTheirFan) {
+    struct Case {
+        bool fanIn;
+        int missing;  // index of the origin (fan-in) or end (fan-out) whose row is gone
+        std::string expected;
+    };
+    const Case cases[] = {
+        {true, 0, "B and C handle Processing."},
+        {true, 1, "A and C handle Processing."},
+        {true, 2, "A and B handle Processing."},
+        {false, 0, "Processing yields B and C."},
+        {false, 1, "Processing yields A and C."},
+    };
+    for (const Case& c : cases) {
+        ClearRows();
+        RowId p = Process("Processing");
+        std::vector<RowId> others = {Thing("A"), Thing("B"), Thing("C")};
+        for (RowId other : others) {
+            if (c.fanIn)
+                Link(other, p, Agent, "handles");
+            else
+                Link(p, other, Yielder, "yields");
+        }
+        ASSERT_TRUE(gConnection.execute("DELETE FROM tblShape WHERE ID = " +
+                                        std::to_string(others[static_cast<size_t>(c.missing)])));
+        EXPECT_EQ(Generate(), Opl({c.expected})) << c.expected;
+    }
 }

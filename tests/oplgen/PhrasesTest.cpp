@@ -101,6 +101,6 @@ TEST_F(OplTest, CardinalityWords) {
     EXPECT_EQ(CardinalitySubject("Car", "*", "is part of"), "Optional Cars are part of");
     EXPECT_EQ(CardinalityObject("Car", "2..5"), "2 to 5 Cars");
     EXPECT_EQ(CardinalityObject("Car", "M"), "M Cars");
-    EXPECT_THROW(CardinalitySubject("Car", "m", ""), OPLRead::SkipSentence);
+    EXPECT_EQ(CardinalitySubject("Car", "m", ""), "Many Cars ");  // only the plural verb is skipped
     EXPECT_EQ(CardinalitySubject("Car", "?", ""), "An optional Car ");
 }

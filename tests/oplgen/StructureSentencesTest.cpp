@@ -270,3 +270,30 @@ TEST_F(OplTest, SpecializingAStateOfAPartOfAWhole) {
     EXPECT_NE(text.find("Smith is Person, the Status of which is married.\r\n"), std::string::npos)
         << text;
 }
+
+// A leg to a row that no longer exists (a damaged file) is not there: the list is told of
+// the parts that remain, with its joins and count recomputed.
+TEST_F(OplTest, LegsToMissingRowsAreLeftOutOfTheList) {
+    struct Case {
+        int symbol;
+        int missing;  // index of the part whose row is gone
+        std::string expected;
+    };
+    const Case cases[] = {
+        {Aggregation, 0, "Car consists of Door and Wheel."},
+        {Aggregation, 1, "Car consists of Body and Wheel."},
+        {Aggregation, 2, "Car consists of Body and Door."},
+        {Exhibition, 0, "Car exhibits Door and Wheel."},
+        {Specialization, 0, "Door and Wheel are Cars."},
+        {Specialization, 2, "Body and Door are Cars."},
+    };
+    for (const Case& c : cases) {
+        ClearRows();
+        RowId car = Thing("Car");
+        std::vector<RowId> parts = {Thing("Body"), Thing("Door"), Thing("Wheel")};
+        Relate(car, c.symbol, parts);
+        ASSERT_TRUE(gConnection.execute("DELETE FROM tblShape WHERE ID = " +
+                                        std::to_string(parts[static_cast<size_t>(c.missing)])));
+        EXPECT_EQ(Generate(), Opl({c.expected})) << c.expected;
+    }
+}

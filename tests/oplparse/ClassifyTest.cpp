@@ -26,7 +26,12 @@ TEST(ClassifySentence, KeyPhrasesAndTags) {
         {"Car Handles Driver.", "False,False"},
         {"Operator handles Machine and requires Tool.", "Agent,handles"},
         {"A and B are related.", "Mutual Relation,are related"},
-        {"Engine consists of Manifold Cover.", "Shape,fold"},
+        // A command counts only as the first words, and never beside a relation's phrase.
+        {"Engine consists of Manifold Cover.", "Aggregation,consists of"},
+        {"Room consists of Folding Chair.", "Aggregation,consists of"},
+        {"Folding consists of Creasing, Pressing.", "Aggregation,consists of"},
+        {"Folding Chair.", "Shape,Folding"},
+        {"Unfold Engine.", "Shape,Unfold"},
         {"Rex is an instance of Dog.", "Instantiation,is an instance of"},
         {"Dog is an Animal.", "Specialization,is"},
         {"Car is driven by Driver.", "Relation,is driven by"},

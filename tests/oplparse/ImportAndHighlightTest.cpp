@@ -6,7 +6,7 @@
 #include "platform/db/Connection.h"
 #include "platform/drawing/Drawing.h"
 #include "store/Globals.h"
-#include "tests/diagram/EditingFixture.h"
+#include "tests/oplparse/SentenceFixture.h"
 #include "tests/support/QtTestApp.h"
 
 #include <QDir>
@@ -26,28 +26,20 @@ using testsupport::countRows;
 using testsupport::queryRows;
 using Names = std::vector<std::string>;
 
-class ImportAndHighlight : public testsupport::Editing {
+class ImportAndHighlight : public testsupport::SentenceWindow {
 protected:
-    std::unique_ptr<frmOPL> form;
     QString previousFolder;
 
     void SetUp() override {
-        testsupport::EnsureQtApplication();
-        Editing::SetUp();
-        form = std::make_unique<frmOPL>();
-        mdlOPL::GenerateOPL("");
-        prompts.onFailure = [](const std::string& what) { ADD_FAILURE() << what; };
+        SentenceWindow::SetUp();
         // The program may be started from any folder: the import works beside the database.
         previousFolder = QDir::currentPath();
         QDir::setCurrent(QDir::tempPath());
     }
     void TearDown() override {
         QDir::setCurrent(previousFolder);
-        form.reset();
-        Editing::TearDown();
+        SentenceWindow::TearDown();
     }
-
-    std::string text() { return form->TextBox().Text(); }
 
     std::string writeFile(const std::string& name, const std::string& content) {
         const std::string path = db.folder() + "/" + name;

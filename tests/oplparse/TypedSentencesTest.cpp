@@ -8,8 +8,7 @@
 #include "platform/db/Connection.h"
 #include "platform/drawing/Drawing.h"
 #include "store/Globals.h"
-#include "tests/diagram/EditingFixture.h"
-#include "tests/support/QtTestApp.h"
+#include "tests/oplparse/SentenceFixture.h"
 
 #include <QTextCursor>
 #include <QTextEdit>
@@ -23,56 +22,7 @@ namespace {
 
 using testsupport::queryRows;
 
-class TypedSentences : public testsupport::Editing {
-protected:
-    std::unique_ptr<frmOPL> form;
-
-    void SetUp() override {
-        testsupport::EnsureQtApplication();
-        Editing::SetUp();
-        form = std::make_unique<frmOPL>();
-        mdlOPL::GenerateOPL("");
-        prompts.onFailure = [](const std::string& what) { ADD_FAILURE() << what; };
-    }
-    void TearDown() override {
-        form.reset();
-        Editing::TearDown();
-    }
-
-    std::string text() { return form->TextBox().Text(); }
-
-    // The modeller types at the end of the box, on a new line, without pressing Enter.
-    void typeOnly(const std::string& sentence) {
-        QTextCursor cursor = form->txtOPL->textCursor();
-        cursor.movePosition(QTextCursor::End);
-        cursor.insertText(QString::fromStdString((text().empty() ? "" : "\n") + sentence));
-    }
-    void enter() {
-        int code = 13;
-        form->txtOPL_KeyPress(code);
-    }
-    // The modeller clicks into the box, types at its end and presses Enter.
-    void type(const std::string& sentence) {
-        form->txtOPL_GotFocus();
-        typeOnly(sentence);
-        enter();
-    }
-
-    // Shapes of the current diagram as "name:type" (inside "parent/"), in row order.
-    std::vector<std::string> shapes() {
-        std::vector<std::string> out;
-        const auto rows = queryRows(
-            "SELECT s.Name, s.VisioName, IFNULL(p.Name, '') FROM tblShape s LEFT JOIN tblShape "
-            "p ON p.ID = s.ParentID ORDER BY s.ID");
-        if (rows.empty()) return out;
-        for (size_t r = 0; r < rows[0].size(); ++r) {
-            const std::string parent = rows[2][r].toString();
-            out.push_back((parent.empty() ? "" : parent + "/") + rows[0][r].toString() + ":" +
-                          rows[1][r].toString());
-        }
-        return out;
-    }
-};
+class TypedSentences : public testsupport::SentenceWindow {};
 
 using Names = std::vector<std::string>;
 

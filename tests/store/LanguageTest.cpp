@@ -54,6 +54,13 @@ TEST(DeriveNounForms, SuffixRules) {
         {"Status", "Status", "Statuses"}, {"Analysis", "Analysis", "Analyses"},
         {"Glasses", "Glass", "Glasses"},  {"Buses", "Bus", "Buses"},
         {"BOX", "BOX", "BOXs"},           {"", "", "s"},
+        // Plurals of "-sis" nouns, and of nouns ending in "se".
+        {"Analyses", "Analysis", "Analyses"}, {"Crises", "Crisis", "Crises"},
+        {"Theses", "Thesis", "Theses"},   {"Diagnoses", "Diagnosis", "Diagnoses"},
+        {"Hypotheses", "Hypothesis", "Hypotheses"}, {"Crisis", "Crisis", "Crises"},
+        {"Houses", "House", "Houses"},    {"Cases", "Case", "Cases"},
+        {"Responses", "Response", "Responses"}, {"Processes", "Process", "Processes"},
+        {"Viruses", "Virus", "Viruses"},
     };
     for (const Case& c : cases) {
         std::string singular = "x", plural = "y";
@@ -100,6 +107,21 @@ TEST_F(StoreTest, LearnNounStoresBothFormsAndHandsBackTheSingular) {
     EXPECT_EQ(word, "O'Brien's Car");
     EXPECT_EQ(nouns().back(), (std::pair<std::string, std::string>{"O'Brien's Car",
                                                                     "O'Brien's Cars"}));
+}
+
+TEST_F(StoreTest, LearnNounNamesAPluralByItsSingular) {
+    for (const char* typed : {"Analyses", "Crises", "Theses", "Diagnoses"}) {
+        std::string word = typed;
+        mdlLearning::LearnNoun(word);
+        std::string singular, plural;
+        mdlLearning::DeriveNounForms(typed, singular, plural);
+        EXPECT_EQ(word, singular) << typed;
+        EXPECT_EQ(word.substr(word.size() - 3), "sis") << typed;
+    }
+    EXPECT_EQ(nouns(), (Nouns{{"Analysis", "Analyses"},
+                              {"Crisis", "Crises"},
+                              {"Thesis", "Theses"},
+                              {"Diagnosis", "Diagnoses"}}));
 }
 
 TEST_F(StoreTest, LearnNounCompletesAHalfRow) {

@@ -266,6 +266,16 @@ TEST(PluralVerb, MakesAVerbPhrasePluralWordWise) {
         {"exhibits", "exhibit"},
         {"owns", "own"},
         {"carry", "carry"},
+        // Any letter case, each word keeping its own pattern; any white space between words.
+        {"IS", "ARE"},
+        {"IS DRIVEN BY", "ARE DRIVEN BY"},
+        {"HANDLES", "HANDLE"},
+        {"Has No", "Have No"},
+        {"RELATES TO", "RELATE TO"},
+        {"is\tdriven by", "are\tdriven by"},
+        {"relates\tto", "relate\tto"},
+        {"  often\tuses", "  often\tuse"},
+        {"relates to\n", "relate to\n"},
     };
     for (const auto& [verb, plural] : cases) {
         const auto answer = mdlMisc::PluralVerb(verb);
@@ -277,4 +287,5 @@ TEST(PluralVerb, MakesAVerbPhrasePluralWordWise) {
 TEST(PluralVerb, AnEmptyVerbHasNoPlural) {
     EXPECT_FALSE(mdlMisc::PluralVerb("").has_value());
     EXPECT_FALSE(mdlMisc::PluralVerb("   ").has_value());
+    EXPECT_FALSE(mdlMisc::PluralVerb(" \t\r\n").has_value());
 }

@@ -10,6 +10,7 @@ struct PageFrame {
     double scale = 96;        // device pixels per inch
     double pageWidth = 13;    // inches
     double pageHeight = 10.5;
+    double pageBottom = 0;    // lowest page y shown: below 0 when shapes lie below the sheet
     QPointF origin;           // device position of the page's top left corner
 
     QPointF ToDevice(double x, double y) const {
@@ -24,7 +25,9 @@ struct PageFrame {
         QPointF topLeft = ToDevice(pinX - width / 2, pinY + height / 2);
         return {topLeft, QPointF(topLeft.x() + width * scale, topLeft.y() + height * scale)};
     }
-    QRectF PageRect() const { return {origin, QPointF(origin.x() + pageWidth * scale, origin.y() + pageHeight * scale)}; }
+    // The height shown: the sheet, grown downwards to hold shapes placed below it.
+    double ShownHeight() const { return pageHeight - pageBottom; }
+    QRectF PageRect() const { return {origin, QPointF(origin.x() + pageWidth * scale, origin.y() + ShownHeight() * scale)}; }
 };
 
 }  // namespace drawing::qt

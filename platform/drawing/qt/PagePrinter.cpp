@@ -21,7 +21,7 @@ QString PdfFallbackPath() { return QDir::home().filePath(QStringLiteral("Thornqu
 
 void OrientFor(const drawing::Page& page, QPrinter& printer) {
     const PageFrame size = PageRenderer::FrameOf(page, 1);
-    printer.setPageOrientation(size.pageWidth > size.pageHeight ? QPageLayout::Landscape
+    printer.setPageOrientation(size.pageWidth > size.ShownHeight() ? QPageLayout::Landscape
                                                                 : QPageLayout::Portrait);
 }
 
@@ -29,9 +29,9 @@ void PaintPage(const drawing::Page& page, QPrinter& printer, QPainter& painter) 
     const PageFrame size = PageRenderer::FrameOf(page, 1);
     const QRectF area = printer.pageLayout().paintRectPixels(printer.resolution()).translated(
         -printer.pageLayout().paintRectPixels(printer.resolution()).topLeft());
-    const double scale = std::min(area.width() / size.pageWidth, area.height() / size.pageHeight);
+    const double scale = std::min(area.width() / size.pageWidth, area.height() / size.ShownHeight());
     const QPointF origin(area.left() + (area.width() - size.pageWidth * scale) / 2,
-                         area.top() + (area.height() - size.pageHeight * scale) / 2);
+                         area.top() + (area.height() - size.ShownHeight() * scale) / 2);
     PageRenderer::PaintPage(painter, page, PageRenderer::FrameOf(page, scale, origin));
 }
 

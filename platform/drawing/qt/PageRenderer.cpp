@@ -10,11 +10,34 @@
 
 namespace drawing::qt::PageRenderer {
 
+namespace {
+
+// Room left under the lowest shape when the page grows to hold it, inches.
+constexpr double kGrowMargin = 0.25;
+
+// 0, or lower where a 2D shape reaches below the sheet's bottom edge: the page grows
+// downwards to show rows of shapes placed below a full sheet.
+double LowestShapeEdge(const drawing::Page& page) {
+    double lowest = 0;
+    for (const Shape& s : page.ShapesInOrder()) {
+        try {
+            if (s.Is1D()) continue;
+            const double bottom = s.Cells("PinY").ResultIU() - s.Cells("Height").ResultIU() / 2;
+            if (bottom < kGrowMargin) lowest = std::min(lowest, bottom - kGrowMargin);
+        } catch (const drawing::Error&) {
+        }
+    }
+    return lowest;
+}
+
+}  // namespace
+
 PageFrame FrameOf(const drawing::Page& page, double scale, QPointF origin) {
     PageFrame f;
     const Shape sheet = page.PageSheet();
     f.pageWidth = sheet.Cells("PageWidth").ResultIU();
     f.pageHeight = sheet.Cells("PageHeight").ResultIU();
+    f.pageBottom = LowestShapeEdge(page);
     f.scale = scale;
     f.origin = origin;
     return f;
@@ -38,7 +61,7 @@ void PaintPage(QPainter& painter, const drawing::Page& page, const PageFrame& fr
 QImage RenderToImage(const drawing::Page& page, double pixelsPerInch) {
     const PageFrame frame = FrameOf(page, pixelsPerInch);
     const int w = std::max(1, static_cast<int>(std::lround(frame.pageWidth * pixelsPerInch)));
-    const int h = std::max(1, static_cast<int>(std::lround(frame.pageHeight * pixelsPerInch)));
+    const int h = std::max(1, static_cast<int>(std::lround(frame.ShownHeight() * pixelsPerInch)));
     QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     const int dotsPerMetre = static_cast<int>(std::lround(pixelsPerInch / 0.0254));

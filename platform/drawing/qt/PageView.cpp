@@ -71,7 +71,7 @@ PageView::~PageView() { page_.RemoveChangeListener(listener_); }
 
 PageFrame PageView::Frame() const {
     PageFrame f = PageRenderer::FrameOf(page_, scale_);
-    const double w = f.pageWidth * scale_, h = f.pageHeight * scale_;
+    const double w = f.pageWidth * scale_, h = f.ShownHeight() * scale_;
     const QSize vp = viewport()->size();
     const double x = w + 2 * kMargin <= vp.width() ? (vp.width() - w) / 2 : kMargin - horizontalScrollBar()->value();
     const double y = h + 2 * kMargin <= vp.height() ? (vp.height() - h) / 2 : kMargin - verticalScrollBar()->value();
@@ -91,15 +91,15 @@ void PageView::ApplyPageSize() {
     if (fit_) {
         const PageFrame f = PageRenderer::FrameOf(page_, 1);
         const QSize vp = viewport()->size();
-        if (f.pageWidth > 0 && f.pageHeight > 0 && vp.width() > 2 * kMargin && vp.height() > 2 * kMargin)
+        if (f.pageWidth > 0 && f.ShownHeight() > 0 && vp.width() > 2 * kMargin && vp.height() > 2 * kMargin)
             scale_ = std::clamp(std::min((vp.width() - 2 * kMargin) / f.pageWidth,
-                                         (vp.height() - 2 * kMargin) / f.pageHeight),
+                                         (vp.height() - 2 * kMargin) / f.ShownHeight()),
                                 kMinZoom, kMaxZoom);
     }
     const PageFrame f = PageRenderer::FrameOf(page_, scale_);
     const QSize vp = viewport()->size();
     const int w = static_cast<int>(std::ceil(f.pageWidth * scale_ + 2 * kMargin));
-    const int h = static_cast<int>(std::ceil(f.pageHeight * scale_ + 2 * kMargin));
+    const int h = static_cast<int>(std::ceil(f.ShownHeight() * scale_ + 2 * kMargin));
     horizontalScrollBar()->setRange(0, std::max(0, w - vp.width()));
     verticalScrollBar()->setRange(0, std::max(0, h - vp.height()));
     horizontalScrollBar()->setPageStep(vp.width());

@@ -63,10 +63,15 @@ struct LinkLook {
     bool lightning = false;  // invocation
 };
 
+// A link runs from its origin (begin) to its end. The process is the origin of result,
+// consumption, effect and instrument links and the end of agent links, so a consumption
+// head and an instrument circle sit at the begin, and a result head and an agent circle at
+// the end.
 LinkLook LinkLookOf(const std::string& master) {
-    if (master == "Yielder" || master == "Consumer") return {End::None, End::Arrow, false};
+    if (master == "Yielder") return {End::None, End::Arrow, false};
+    if (master == "Consumer") return {End::Arrow, End::None, false};
     if (master == "Effect") return {End::Arrow, End::Arrow, false};
-    if (master == "Instrument") return {End::None, End::HollowCircle, false};
+    if (master == "Instrument") return {End::HollowCircle, End::None, false};
     if (master == "Agent") return {End::None, End::FilledCircle, false};
     if (master == "Mutual Relation") return {End::Harpoon, End::Harpoon, false};
     if (master == "Invocation") return {End::None, End::Arrow, true};

@@ -16,11 +16,12 @@
 #include "tests/support/PromptScript.h"
 #include "tests/support/QtTestApp.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSettings>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -221,18 +222,31 @@ TEST(Profile, RecentFilesKeepFourNewestFirst) {
     EXPECT_TRUE(list.Files()[1].endsWith("e.vyx"));
     EXPECT_TRUE(list.Files()[3].endsWith("b.vyx"));
 
-    QSettings settings(dir.filePath("Vyx.ini"), QSettings::IniFormat);
     Profile profile;
+    profile.fileName = dir.filePath("Vyx.ini");
     profile.recentFiles = list;
-    profile.Save(settings);
-    EXPECT_EQ(settings.value("Recent File List/File1").toString(), list.Files()[0]);
+    profile.previewPages = 2;
+    ASSERT_TRUE(profile.Save());
+    QFile file(profile.fileName);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    // The sections read exactly as their names.
+    const QString expected = QString("[Recent File List]\nFile1=%1\nFile2=%2\nFile3=%3\nFile4=%4\n\n"
+                                     "[Settings]\nPreviewPages=2\n")
+                                 .arg(list.Files()[0], list.Files()[1], list.Files()[2], list.Files()[3]);
+    EXPECT_EQ(QString::fromUtf8(file.readAll()), expected);
     Profile again;
-    again.Load(settings);
+    again.Load(profile.fileName);
     EXPECT_EQ(again.recentFiles.Files(), list.Files());
+    EXPECT_EQ(again.previewPages, 2);
+    // No file yet: nothing remembered.
+    Profile fresh;
+    fresh.Load(dir.filePath("none.ini"));
+    EXPECT_TRUE(fresh.recentFiles.Files().isEmpty());
 }
 
 TEST(Printing, PagesRunRowByRow) {
     EXPECT_EQ(ComputePrintLayout(4800, 6600).PageCount(), 1);
+    EXPECT_EQ(ComputePrintLayout(4800, 6600, 3.125, 3.125).PageCount(), 2 * 2);  // 300 dpi from 96
     const PrintLayout l = ComputePrintLayout(1000, 1000);
     EXPECT_EQ(l.rows, 3);
     EXPECT_EQ(l.columns, 2);
@@ -249,4 +263,33 @@ TEST(CommandLine, FileAndSplash) {
     EXPECT_EQ(file.fileName, "/home/me/car.vyx");
     EXPECT_FALSE(CCommandLineInfo::Parse({"/Embedding"}).showSplash);
     EXPECT_FALSE(CCommandLineInfo::Parse({"-Automation"}).showSplash);
+}
+
+TEST(FontDialog, OffersTheTextColourAndAnswersTheChosenOne) {
+    testsupport::EnsureQtApplication();
+    ResetApp();
+    CVyxDoc doc;
+    SchemeView view(&doc);
+    view.BindToScheme(-1);
+    LogFont font;
+    Color colour = 0x008080;  // olive, offered as the current choice
+    int offeredAt = -1;
+    SetDialogRunner([&](QDialog& d) {
+        auto* box = d.findChild<QComboBox*>();
+        EXPECT_NE(box, nullptr);
+        if (!box) return int(QDialog::Rejected);
+        offeredAt = box->currentIndex();
+        EXPECT_EQ(box->currentText(), "Olive");
+        box->setCurrentIndex(box->findText("Red"));
+        return int(QDialog::Accepted);
+    });
+    EXPECT_TRUE(ChooseFont(font, colour));
+    EXPECT_GE(offeredAt, 0);
+    EXPECT_EQ(colour, 0x0000FFu);
+    EXPECT_FALSE(font.faceName.empty());
+    // Cancel changes nothing.
+    SetDialogRunner([](QDialog&) { return int(QDialog::Rejected); });
+    EXPECT_FALSE(ChooseFont(font, colour));
+    EXPECT_EQ(colour, 0x0000FFu);
+    SetDialogRunner(nullptr);
 }

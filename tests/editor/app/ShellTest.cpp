@@ -18,9 +18,13 @@
 #include "tests/support/QtTestApp.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -40,8 +44,7 @@ protected:
     ~Shell() override { frame.reset(); }
 
     void Start(const QStringList& args = {}) {
-        QSettings settings(dir.filePath("Vyx.ini"), QSettings::IniFormat);
-        frame = InitInstance(app, profile, settings, args);
+        frame = InitInstance(app, profile, dir.filePath("Vyx.ini"), args);
         ASSERT_TRUE(frame);
         frame->exitProcess = [this](int code) { exitCode = code; };
     }
@@ -141,11 +144,34 @@ TEST_F(Shell, FailedOpenLeavesNoWindowAndOpen15RestoresTheFlag) {
     EXPECT_TRUE(script.finished());
 }
 
-TEST_F(Shell, ExitOffersSavingAndEndsEvenOnCancel) {
+TEST_F(Shell, ExitStopsOnCancelOrAFailedSaveAndKeepsEveryDocument) {
     Start({"-Embedding"});
-    CVyxDoc* d = frame->OnFileNew();
-    d->SetModifiedFlag();
+    CVyxDoc* a = frame->OnFileNew();
+    CVyxDoc* b = frame->OnFileNew();
+    a->SetModifiedFlag();
+    b->SetModifiedFlag();
+    // Cancel; Yes with Save As cancelled; Yes with a save that fails.
     script.expectMessage("Save changes to vyx1?", ui::Answer::Cancel);
+    frame->OnCommand(ID_APP_EXIT);
+    script.expectMessage("Save changes to vyx1?", ui::Answer::Yes);
+    script.expectSaveFile("");
+    frame->OnCommand(ID_APP_EXIT);
+    script.expectMessage("Save changes to vyx1?", ui::Answer::No);
+    script.expectMessage("Save changes to vyx2?", ui::Answer::Yes);
+    script.expectSaveFile(dir.filePath("missing/folder/b.vyx").toStdString());
+    script.expectMessage("Failed to save document.");
+    frame->OnCommand(ID_APP_EXIT);
+    EXPECT_TRUE(script.finished());
+    EXPECT_EQ(exitCode, -1);
+    EXPECT_EQ(frame->DocumentCount(), 2);
+    EXPECT_EQ(windowCount(), 2);
+    EXPECT_FALSE(frame->isHidden());
+    EXPECT_TRUE(a->IsModified());
+    EXPECT_TRUE(b->IsModified());
+
+    // Answered for every document, the exit goes on with code 1.
+    script.expectMessage("Save changes to vyx1?", ui::Answer::No);
+    script.expectMessage("Save changes to vyx2?", ui::Answer::No);
     frame->OnCommand(ID_APP_EXIT);
     EXPECT_EQ(exitCode, 1);
     EXPECT_EQ(frame->DocumentCount(), 0);
@@ -287,4 +313,197 @@ TEST_F(SubSchemeWindows, ExplosionUnfoldDownScalingAndTwoSelected) {
     top->Select(drive);
     frame->OnCommand(ID_SCALING_BLOWUP);
     EXPECT_EQ(windowCount(), windows);
+}
+
+TEST_F(SubSchemeWindows, CopiesStayOnThePageAndWindowsStayUsable) {
+    // Twenty neighbours of Car: the row of copies wraps before x = 1600.
+    for (int i = 0; i < 20; ++i) {
+        auto* p = add(std::make_unique<CProcess>(100 + 60 * i, 900, "P" + std::to_string(i), params(FigureType::Process),
+                                                 *doc()));
+        link(car, p, FigureType::Agent);
+    }
+    frame->resize(1400, 1000);
+    Refine(car, ID_SCALING_BLOWUP);
+    CVyxView* sub = view();
+    ASSERT_NE(sub, top);
+    const int copies = doc()->GetFigureCount(sub);
+    ASSERT_GE(copies, 22);
+    int rows = 0, lastTop = -1;
+    for (int i = 1; i < copies; ++i) {
+        CFigure* f = doc()->GetFigure(sub, i);
+        EXPECT_LE(f->right, CVyxView::kPageWidth) << i;
+        if (f->top != lastTop) ++rows, lastTop = f->top;
+    }
+    EXPECT_GE(rows, 2);
+    Refine(drive, ID_SCALING_EXPLOSION);
+    Refine(wheel, ID_SCALING_UNFOLDING);
+    frame->OnCommand(ID_SCALING_DOWN);
+    for (CVyxFrame* f : frame->Frames()) {
+        EXPECT_GE(f->width(), 760) << f->windowTitle().toStdString();
+        EXPECT_GE(f->height(), 560) << f->windowTitle().toStdString();
+    }
+}
+
+namespace {
+
+QStringList MenuTitles(QMainWindow& w) {
+    QStringList titles;
+    for (QAction* a : w.menuBar()->actions()) titles << a->text();
+    return titles;
+}
+
+QAction* LastItem(QMainWindow& w, const QString& menu) {
+    for (QAction* a : w.menuBar()->actions()) {
+        if (a->text() == menu && a->menu()) return a->menu()->actions().last();
+    }
+    return nullptr;
+}
+
+QAction* ByShortcut(QWidget& w, const QKeySequence& key) {
+    for (QAction* a : w.actions()) {
+        if (a->shortcuts().contains(key)) return a;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+TEST_F(Shell, MenusAndToolbarsInBothDocumentStates) {
+    Start({"-Embedding"});
+    auto expectToolsEnabled = [this](bool enabled) {
+        for (QAction* a : frame->SymbolToolBar()->actions()) {
+            EXPECT_TRUE(a->isSeparator() || a->isEnabled() == enabled) << a->text().toStdString();
+        }
+    };
+    frame->UpdateCommandUI();
+    EXPECT_EQ(MenuTitles(*frame), (QStringList{"&File", "&View", "&Help"}));
+    ASSERT_NE(LastItem(*frame, "&Help"), nullptr);
+    EXPECT_EQ(LastItem(*frame, "&Help")->text(), "&About Vyx...");
+    expectToolsEnabled(false);
+    EXPECT_TRUE(frame->Action(ID_FILE_NEW)->isEnabled());
+    EXPECT_TRUE(frame->Action(ID_VIEW_TOOLBAR)->isChecked());
+    EXPECT_TRUE(frame->Action(ID_VIEW_STATUS_BAR)->isChecked());
+
+    CVyxDoc* d = frame->OnFileNew();
+    frame->UpdateCommandUI();
+    EXPECT_EQ(MenuTitles(*frame), (QStringList{"&File", "&Edit", "&View", "&Symbol", "&Code", "&Scaling", "&Window",
+                                               "&Help"}));
+    EXPECT_EQ(LastItem(*frame, "&Help")->text(), "&About Vyx..");
+    expectToolsEnabled(true);
+    EXPECT_FALSE(frame->Action(ID_EDIT_CUT)->isEnabled());
+    EXPECT_FALSE(frame->Action(ID_EDIT_PASTE)->isEnabled());
+    EXPECT_FALSE(frame->Action(ID_VIEW_GRID)->isEnabled());
+    EXPECT_TRUE(frame->Action(ID_LINKSTYLE_DIRECT)->isChecked());
+    EXPECT_FALSE(frame->Action(ID_LINKSTYLE_AUTO)->isChecked());
+    EXPECT_TRUE(frame->Action(ID_VIEW_TOOLS)->isChecked());
+    view()->Select(add(std::make_unique<CVyxObj>(40, 40, "Car", params(FigureType::Object), *d)));
+    frame->UpdateCommandUI();
+    EXPECT_TRUE(frame->Action(ID_EDIT_CUT)->isEnabled());
+    frame->OnCommand(ID_EDIT_COPY);
+    EXPECT_TRUE(frame->Action(ID_EDIT_PASTE)->isEnabled());
+    frame->OnCommand(ID_LINKSTYLE_AUTO);
+    EXPECT_TRUE(frame->Action(ID_LINKSTYLE_AUTO)->isChecked());
+    EXPECT_FALSE(frame->Action(ID_LINKSTYLE_DIRECT)->isChecked());
+
+    // F6 and Shift+F6: the next and the previous scheme window.
+    CVyxView* first = view();
+    frame->OnFileNew();
+    CVyxView* second = view();
+    ASSERT_NE(first, second);
+    QAction* next = ByShortcut(*frame, QKeySequence(Qt::Key_F6));
+    QAction* previous = ByShortcut(*frame, QKeySequence(Qt::SHIFT | Qt::Key_F6));
+    ASSERT_NE(next, nullptr);
+    ASSERT_NE(previous, nullptr);
+    next->trigger();
+    EXPECT_EQ(view(), first);
+    previous->trigger();
+    EXPECT_EQ(view(), second);
+}
+
+TEST_F(Shell, EveryPromptOfTheCommandsShowsInTheStatusBar) {
+    Start({"-Embedding"});
+    frame->OnFileNew();
+    const std::vector<std::pair<std::int32_t, const char*>> prompts{
+        {32770, "Add process"}, {32772, "Add Object"}, {32790, "Add Incomplete Aggregation"},
+        {32791, "Add Characterization Link"}, {32794, "Add Agent link"}, {32795, "Add Instrument Link"},
+        {32796, "Add Effect Link"}, {32799, "Add Instance"}, {32804, "Add Agregation Link"},
+        {32818, "Add Structural Link"}, {32820, "Refresh the current window"}, {32822, "Draw a small size figure"},
+        {32833, "Add label"}, {32842, "Add Invocation Link"}, {32887, "Add Exception Link"},
+        {32889, "Add Condition Link"}, {32892, "Add Event Link"}, {32894, "open an existing document in 1.5 version"},
+        {32899, "Display Help topics"}, {32901, "Save the focused view as a bitmap"}};
+    for (const auto& [id, text] : prompts) {
+        QAction* a = frame->Action(id);
+        ASSERT_NE(a, nullptr) << id;
+        a->showStatusText(frame.get());
+        EXPECT_EQ(frame->statusBar()->currentMessage().toStdString(), text) << id;
+    }
+}
+
+TEST_F(Shell, TheTitleNamesADocumentOpenedFromTheCommandLine) {
+    CVyxDoc doc;
+    const QString path = dir.filePath("car.vyx");
+    ASSERT_TRUE(archive::SaveDocumentFile(doc, path.toStdString()));
+    Start({path});
+    ASSERT_EQ(frame->DocumentCount(), 1);
+    EXPECT_TRUE(frame->windowTitle().startsWith(CMainFrame::kTitle));
+    EXPECT_TRUE(frame->windowTitle().contains("car.vyx")) << frame->windowTitle().toStdString();
+}
+
+TEST_F(Shell, HelpOpensAtTheSectionThatFitsTheCommand) {
+    Start({"-Embedding"});
+    auto opened = [this](std::int32_t id) {
+        const auto before = frame->findChildren<QDialog*>();
+        frame->OnCommand(id);
+        QString section;
+        for (QDialog* d : frame->findChildren<QDialog*>()) {
+            if (!before.contains(d) && d->property("helpSection").isValid()) {
+                section = d->property("helpSection").toString();
+                d->close();
+            }
+        }
+        return section.toStdString();
+    };
+    EXPECT_EQ(opened(ID_HELP_TOPICS), "topics");
+    EXPECT_EQ(opened(ID_HELP_USING), "using");
+    EXPECT_EQ(opened(ID_HELP), "windows");
+    frame->OnFileNew();
+    EXPECT_EQ(opened(ID_HELP), "drawing");
+    frame->OnCommand(ID_TOOL_AGENT);
+    EXPECT_EQ(opened(ID_CONTEXT_HELP), "links");
+    frame->OnCommand(ID_TOOL_ARROW);
+    EXPECT_EQ(opened(ID_CONTEXT_HELP), "editing");
+    // F1 and Shift+F1 are those commands.
+    QAction* f1 = ByShortcut(*frame, QKeySequence(Qt::Key_F1));
+    ASSERT_NE(f1, nullptr);
+    EXPECT_EQ(f1->data().toInt(), ID_HELP);
+    QAction* shiftF1 = ByShortcut(*frame, QKeySequence(Qt::SHIFT | Qt::Key_F1));
+    ASSERT_NE(shiftF1, nullptr);
+    EXPECT_EQ(shiftF1->data().toInt(), ID_CONTEXT_HELP);
+}
+
+TEST_F(Shell, DeleteAndCtrlZPressedWhileALinkIsDrawnLeaveNoLink) {
+    Start({"-Embedding"});
+    CVyxDoc* d = frame->OnFileNew();
+    auto* o = add(std::make_unique<CVyxObj>(100, 100, "O", params(FigureType::Object), *d));
+    auto* p = add(std::make_unique<CProcess>(400, 100, "P", params(FigureType::Process), *d));
+    auto* q = add(std::make_unique<CProcess>(400, 300, "Q", params(FigureType::Process), *d));
+    CVyxView* v = view();
+    v->resize(760, 560);
+    const auto centre = [](const CFigure* f) { return QPoint((f->left + f->right) / 2, (f->top + f->bottom) / 2); };
+    const std::pair<QKeySequence, CFigure*> keys[] = {{QKeySequence(Qt::Key_Delete), o},
+                                                      {QKeySequence(Qt::CTRL | Qt::Key_Z), q}};
+    for (const auto& [key, source] : keys) {
+        v->Deselect(nullptr);
+        if (source == o) v->Select(o);  // Delete takes the selection
+        frame->OnCommand(ID_TOOL_AGENT);
+        v->OnLButtonDown(Qt::NoModifier, centre(source));
+        v->OnMouseMove(Qt::NoModifier, centre(p));
+        QAction* command = ByShortcut(*frame, key);
+        ASSERT_NE(command, nullptr);
+        command->trigger();
+        v->OnLButtonUp(Qt::NoModifier, centre(p));
+        EXPECT_TRUE(script.finished());
+    }
+    ASSERT_EQ(d->GetFigureCount(v), 1);
+    EXPECT_EQ(d->GetFigure(v, 0), p);
 }

@@ -200,3 +200,23 @@ TEST_F(Document, ContentsAndWindowsGoInEitherOrder) {
     EXPECT_EQ(late.GetDocument(), nullptr);
     EXPECT_EQ(App().currentDoc, nullptr);
 }
+
+TEST(CurrentView, DestroyingTheCurrentViewClearsTheCurrentDocumentToo) {
+    ResetApp();
+    CVyxDoc doc;
+    auto view = std::make_unique<SchemeView>(&doc);
+    view->BindToScheme(-1);
+    ASSERT_EQ(App().currentView, view.get());
+    ASSERT_EQ(App().currentDoc, &doc);
+    view.reset();
+    EXPECT_EQ(App().currentView, nullptr);
+    EXPECT_EQ(App().currentDoc, nullptr);
+    // A view that is not the current one leaves the current document alone.
+    auto current = std::make_unique<SchemeView>(&doc);
+    current->BindToScheme(-1);
+    auto other = std::make_unique<SchemeView>(&doc);
+    current->Activate();
+    other.reset();
+    EXPECT_EQ(App().currentDoc, &doc);
+    current.reset();
+}

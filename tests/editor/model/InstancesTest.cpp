@@ -17,7 +17,7 @@ TEST_F(Instances, PlacementFollowsTheObject) {
 TEST_F(Instances, UnplacedGoIntoSlots) {
     CVyxObj* o = object(0, 0);
     o->SetBounds(0, 0, 300, 100);
-    CInstance* placed = instanceIn(o, 30, 10);  // (30,10)-(80,30): 10..26 %
+    CInstance* placed = instanceIn(o, 30, 10);  // (30,10)-(80,30): 10..27 % (rounded up to settle)
     auto* a = add(std::make_unique<CInstance>(280, 50, "a", params(FigureType::Instance, 1), doc));
     auto* b = add(std::make_unique<CInstance>(-50, 0, "b", params(FigureType::Instance, 1), doc));
     o->AddInstance(a);
@@ -25,7 +25,7 @@ TEST_F(Instances, UnplacedGoIntoSlots) {
     o->DistributeInstances();  // n = 3, p = 1: s = 33, g = 4
     EXPECT_EQ(a->placement, (Placement{37, 50, 62, 87}));
     EXPECT_EQ(b->placement, (Placement{70, 50, 96, 87}));
-    EXPECT_EQ(placed->placement, (Placement{10 / 3, 10, 26 / 3, 30}));
+    EXPECT_EQ(placed->placement, (Placement{10 / 3, 10, 27 / 3, 30}));
     // The object draws them there, and their link ends follow.
     CProcess* p = process(400, 400);
     CLink* l = link(a, p, FigureType::Agent, 2, 0);
@@ -40,7 +40,7 @@ TEST_F(Instances, FitsInParent) {
     CInstance* i = instanceIn(o, 10, 10);
     i->MoveResize(200, 0, 0);
     EXPECT_EQ(i->FitsInParent(), 0);
-    EXPECT_EQ(i->placement.left, 6);  // the old placement stays
+    EXPECT_EQ(i->placement.left, 7);  // the old placement (10 of 150, rounded up) stays
     o->SetBounds(0, 0, 0, 60);  // no width: nothing fits, nothing divides by zero
     EXPECT_EQ(i->FitsInParent(), 0);
     CInstance loose;

@@ -175,3 +175,71 @@ TEST_F(LinkGestures, MovingAThingCarriesItsLinksAndDeleteTakesThemAlong) {
 }
 
 }  // namespace
+
+// A symbol of the gesture destroyed while the button is still down: the release makes
+// nothing, says nothing and reads nothing of it.
+struct MidGestureCase {
+    const char* name;
+    std::int32_t tool;
+    int from, to;        // 0 O, 1 P, 4 triangle (the last drawn)
+    int selectFirst;     // -1 none, else the symbol selected before the gesture
+    std::int32_t command;
+};
+
+class MidGesture : public LinkGestures, public ::testing::WithParamInterface<MidGestureCase> {
+protected:
+    CFigure* sym(int i) { return std::array<CFigure*, 5>{o, p, o2, p2, t}[static_cast<std::size_t>(i)]; }
+    void Run(std::int32_t command) {
+        switch (command) {
+        case ID_EDIT_DELETE: doc.OnEditDelete(); break;
+        case ID_EDIT_REMOVE_LAST: doc.OnEditRemoveLastDraw(); break;
+        case ID_EDIT_CUT: doc.OnEditCut(); break;
+        case ID_EDIT_DELETE_ALL: doc.OnEditDeleteAll(); break;
+        default: break;
+        }
+        doc.UpdateAllViews();
+    }
+};
+
+TEST_P(MidGesture, ReleaseAfterTheSymbolWentMakesNoLinkAndNoMessage) {
+    const MidGestureCase c = GetParam();
+    testsupport::PromptScript script;
+    if (c.command == ID_EDIT_DELETE_ALL) script.expectMessage("All Elemnts will be deleted !", ui::Answer::OK);
+    if (c.selectFirst >= 0) view->Select(sym(c.selectFirst));
+    const Point from = centre(sym(c.from)), to = centre(sym(c.to));
+    tool() = c.tool;
+    press(from.x, from.y);
+    move((from.x + to.x) / 2, (from.y + to.y) / 2);
+    move(to.x, to.y);  // the target is marked
+    Run(c.command);
+    if (CFigure* m = view->MarkedSymbol()) {
+        EXPECT_GE(scheme().IndexOf(m), 0);
+    }
+    const int before = count();
+    release(to.x, to.y);  // no move in between: the release alone must cope
+    EXPECT_EQ(count(), before);
+    EXPECT_EQ(lastLink(), nullptr);
+    EXPECT_EQ(tool(), ID_TOOL_ARROW);
+    EXPECT_TRUE(script.finished());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, MidGesture,
+    ::testing::Values(MidGestureCase{"DeleteSource", ID_TOOL_AGENT, 0, 1, 0, ID_EDIT_DELETE},
+                      MidGestureCase{"DeleteTarget", ID_TOOL_AGENT, 0, 1, 1, ID_EDIT_DELETE},
+                      MidGestureCase{"RemoveLastSource", ID_TOOL_LINK, 4, 1, -1, ID_EDIT_REMOVE_LAST},
+                      MidGestureCase{"CutSource", ID_TOOL_AGENT, 0, 1, 0, ID_EDIT_CUT},
+                      MidGestureCase{"DeleteAll", ID_TOOL_AGENT, 0, 1, -1, ID_EDIT_DELETE_ALL},
+                      MidGestureCase{"MoveThenDelete", ID_TOOL_ARROW, 0, 1, -1, ID_EDIT_DELETE}),
+    [](const ::testing::TestParamInfo<MidGestureCase>& info) { return std::string(info.param.name); });
+
+TEST_F(LinkGestures, PasteThenDeleteAllLeavesNoSelectionBehind) {
+    testsupport::PromptScript script;
+    view->Select(o);
+    doc.OnEditCopy();
+    doc.OnEditPaste();  // the copies are in the selection list, unflagged
+    script.expectMessage("All Elemnts will be deleted !", ui::Answer::OK);
+    doc.OnEditDeleteAll();
+    EXPECT_TRUE(view->Selection().empty());
+    EXPECT_EQ(count(), 0);
+}

@@ -7,6 +7,7 @@
 #include "editor/model/Process.h"
 #include "editor/model/Relation.h"
 #include "editor/view/LinkDecor.h"
+#include "editor/view/SymbolPainter.h"
 
 #include <QImage>
 #include <QPainter>
@@ -14,6 +15,14 @@
 using namespace vyx;
 
 namespace {
+
+int InkIn(const QImage& img, const QRect& r) {
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (img.pixel(x, y) != qRgb(255, 255, 255)) ++n;
+    return n;
+}
 
 TEST(LinkDecor, ZigZagOfADirectInvocation) {
     const auto z = decor::ZigZag({100, 100}, {200, 150});
@@ -61,19 +70,21 @@ TEST_F(ViewFixture, NameSegmentOfAnAutoRouteIsItsFirstLongestHorizontal) {
 
 TEST_F(ViewFixture, CrossBarOfADirectExceptionLiesThreeQuartersAlong) {
     CLink l({100, 100}, {200, 100}, 0, 0, 12, 12, Direct, DefaultParams(App(), 4), nullptr);
-    const auto [a, b] = decor::CrossBar(l);
+    const auto bar = decor::CrossBar(l);
+    ASSERT_TRUE(bar.has_value());
+    const auto [a, b] = *bar;
     EXPECT_EQ(a, (Point{175, 90}));
     EXPECT_EQ(b, (Point{175, 110}));
+    // A Direct link of zero length has no direction and so no cross-bar.
     CLink zero({100, 100}, {100, 100}, 0, 0, 12, 12, Direct, DefaultParams(App(), 4), nullptr);
-    decor::CrossBar(zero);  // no direction: drawn upright, no failure
-}
-
-int InkIn(const QImage& img, const QRect& r) {
-    int n = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            if (img.pixel(x, y) != qRgb(255, 255, 255)) ++n;
-    return n;
+    EXPECT_FALSE(decor::CrossBar(zero).has_value());
+    QImage img(200, 200, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    {
+        QPainter p(&img);
+        paint::DrawLink(p, zero);
+    }
+    EXPECT_EQ(InkIn(img, QRect(80, 80, 40, 40)), InkIn(img, QRect(99, 99, 2, 2)));
 }
 
 TEST_F(ViewFixture, EverySymbolKindIsPainted) {
@@ -82,13 +93,7 @@ TEST_F(ViewFixture, EverySymbolKindIsPainted) {
     CFigure* proc = make(ID_TOOL_PROCESS, 340, 40, "Driving");
     CFigure* proc2 = make(ID_TOOL_PROCESS, 340, 240, "Steering");
     CFigure* obj2 = make(ID_TOOL_OBJECT, 40, 240, "Driver");
-    int x = 620;
-    for (std::int32_t t : {ID_TOOL_GENERALIZATION, ID_TOOL_AGGREGATION, ID_TOOL_FRACTALIZATION,
-                           ID_TOOL_SELECTIVE_INHERITANCE, ID_TOOL_CHARACTERIZATION}) {
-        make(t, x, 40);
-        x += 70;
-    }
-    make(ID_TOOL_LABEL, 620, 140, "a free label");
+    makeTrianglesAndLabel();
     auto linkAt = [&](std::int32_t t, CFigure* from, CFigure* to, int routing, const char* name,
                       int dy = 0) {
         const int si = 1, ei = 3;
@@ -158,6 +163,25 @@ TEST_F(ViewFixture, TheWidgetPaintsWithPreviewsOffscreen) {
     move(700, 700);  // a band
     EXPECT_FALSE(view->grab().toImage().isNull());
     release(700, 700);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ViewFixture, TheSymbolBeingEditedIsHiddenWhileItsDialogIsOpen) {
+    CFigure* o = make(ID_TOOL_OBJECT, 100, 100, "Car");
+    view->Deselect(nullptr);
+    const QRect frame(o->left, o->top, o->right - o->left, o->bottom - o->top);
+    EXPECT_GT(InkIn(view->viewport()->grab().toImage(), frame), 50);
+    int inkWhileOpen = -1;
+    CVyxView::Hooks().editProperties = [&](CFigure& symbol, CVyxDoc&, CVyxView& v) {
+        EXPECT_EQ(&symbol, o);
+        inkWhileOpen = InkIn(v.viewport()->grab().toImage(), frame);
+    };
+    view->OnLButtonDblClk(Qt::NoModifier, QPoint(o->left + 5, o->top + 5));
+    EXPECT_EQ(inkWhileOpen, 0);
+    EXPECT_GT(InkIn(view->viewport()->grab().toImage(), frame), 50);
 }
 
 }  // namespace

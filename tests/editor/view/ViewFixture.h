@@ -50,6 +50,16 @@ protected:
         click(x, y);
         return count() ? at(count() - 1) : nullptr;
     }
+    // The five relation triangles in a row from (620, 40), and a label below them.
+    void makeTrianglesAndLabel() {
+        int x = 620;
+        for (std::int32_t t : {vyx::ID_TOOL_GENERALIZATION, vyx::ID_TOOL_AGGREGATION, vyx::ID_TOOL_FRACTALIZATION,
+                               vyx::ID_TOOL_SELECTIVE_INHERITANCE, vyx::ID_TOOL_CHARACTERIZATION}) {
+            make(t, x, 40);
+            x += 70;
+        }
+        make(vyx::ID_TOOL_LABEL, 620, 140, "a free label");
+    }
     vyx::CLink* lastLink() {
         for (int i = count(); i-- > 0;)
             if (at(i)->IsLink()) return static_cast<vyx::CLink*>(at(i));

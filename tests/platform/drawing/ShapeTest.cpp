@@ -1,6 +1,8 @@
 // Masters, drawing names, cells, sub-shape styling, page order and the spatial test.
 #include "DrawingFixture.h"
 
+#include <limits>
+
 namespace drawing::test {
 namespace {
 
@@ -96,6 +98,38 @@ TEST_F(ShapeTest, CellsByNameWithTextAndFormulaValues) {
     for (const char* name : {"BeginX", "BeginY", "EndX", "EndY", "BeginArrowSize", "EndArrowSize",
                              "ShapeRouteStyle", "TxtPinX"})
         EXPECT_TRUE(s.CellExists(name)) << name;
+}
+
+TEST_F(ShapeTest, NonFiniteNumbersAndNegativeSizesAreRefused) {
+    Shape obj = Drop("Object", 2, 2);
+    Shape link = Link("Agent", obj, Drop("Process", 5, 2));
+    LogEvents();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        Shape shape;
+        const char* cell;
+        double value;
+    };
+    const Case cases[] = {
+        {obj, "PinX", nan},     {obj, "PinY", inf},   {obj, "Width", -inf}, {obj, "Char.Size", nan},
+        {obj, "User.ID", inf},  {obj, "Width", -0.5}, {obj, "Height", -1},  {link, "EndX", nan},
+        {link, "Width", -1},    {link, "Height", -2},
+    };
+    for (const Case& c : cases) {
+        Cell cell = c.shape.Cells(c.cell);
+        const std::string before = cell.ResultStr();
+        EXPECT_THROW(cell.SetResultIU(c.value), Error) << c.cell << " " << c.value;
+        EXPECT_EQ(cell.ResultStr(), before) << c.cell;
+    }
+    for (const char* formula : {"nan", "inf", "-inf", "1e999", "-0.5"}) {
+        const double before = Val(obj, "Height");
+        EXPECT_THROW(obj.Cells("Height").SetFormulaU(formula), Error) << formula;
+        EXPECT_EQ(Val(obj, "Height"), before) << formula;
+    }
+    EXPECT_THAT(log, ::testing::IsEmpty());  // a refused write raises nothing
+    obj.Cells("Width").SetResultIU(0);       // an empty size is a size
+    EXPECT_EQ(Val(obj, "Width"), 0);
 }
 
 TEST_F(ShapeTest, SubShapesDrawWithTheGroupsStyleUnlessPresetOrWritten) {

@@ -6,6 +6,7 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <set>
@@ -189,3 +190,58 @@ TEST_F(PageRenderTest, PrintingFitsThePageOntoOneSheetOfAPdf) {
 }
 
 }  // namespace
+
+namespace {
+
+// Dark pixels off the line's own row near a point: an arrowhead or circle spreads across the
+// line, a bare line end does not.
+int MarkPixelsNear(const QImage& img, double x, double y) {
+    const QPoint c = At(x, y);
+    int n = 0;
+    for (int dy = -8; dy <= 8; ++dy) {
+        if (std::abs(dy) < 3) continue;
+        for (int dx = -12; dx <= 12; ++dx)
+            if (img.valid(c.x() + dx, c.y() + dy) && IsDark(img.pixelColor(c.x() + dx, c.y() + dy))) ++n;
+    }
+    return n;
+}
+
+}  // namespace
+
+// Links are drawn from their origin (begin) to their end; the process is the origin of
+// result, consumption, effect and instrument links and the end of agent links.
+TEST_F(PageRenderTest, EachLinkMasterCarriesItsMarkAtTheEndOPMPutsIt) {
+    struct Case {
+        const char* master;
+        bool markAtBegin;
+        bool markAtEnd;
+    };
+    const Case cases[] = {
+        {"Yielder", false, true},     // process -> object: head at the object
+        {"Consumer", true, false},    // process <- object: head at the process
+        {"Effect", true, true},       // both ways
+        {"Instrument", true, false},  // white circle at the process
+        {"Agent", false, true},       // object -> process: black circle at the process
+        {"Invocation", false, true},
+        {"Relation", false, true},
+    };
+    for (const Case& c : cases) {
+        page->SelectAll();
+        page->DeleteSelection();
+        drawing::Shape l = Drop(c.master, 5, 5);
+        l.SetCells({{"BeginX", 2}, {"BeginY", 5}, {"EndX", 8}, {"EndY", 5}, {"BeginArrowSize", 2}, {"EndArrowSize", 2}});
+        const QImage img = drawing::qt::PageRenderer::RenderToImage(*page, kPpi);
+        EXPECT_EQ(MarkPixelsNear(img, 2, 5) > 0, c.markAtBegin) << c.master << " at the origin";
+        EXPECT_EQ(MarkPixelsNear(img, 8, 5) > 0, c.markAtEnd) << c.master << " at the end";
+    }
+}
+
+// Shapes placed in rows below a full sheet are shown: the page grows downwards to hold them.
+TEST_F(PageRenderTest, ThePageGrowsDownwardsToHoldShapesBelowTheSheet) {
+    drawing::Shape low = Drop("Object", 2, -1.5);
+    low.SetCells({{"Width", 1.5}, {"Height", 0.75}});
+    const QImage img = drawing::qt::PageRenderer::RenderToImage(*page, kPpi);
+    EXPECT_EQ(img.width(), 1300);
+    EXPECT_EQ(img.height(), std::lround((10.5 + 1.5 + 0.375 + 0.25) * kPpi));
+    EXPECT_TRUE(AnyNear(img, 1.25, -1.5, 1, IsDark)) << "the left edge of the low object";
+}

@@ -1,0 +1,17 @@
+#pragma once
+// Replacing a file all at once: the new contents go into a temporary file beside the
+// real target (a symbolic link is followed), take the old file's permissions, reach the
+// disk, and only then take the old file's place. A failure leaves the old file as it was
+// and no temporary file behind.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vyx::archive {
+
+enum class WriteResult { Written, ReadOnly, Failed };
+
+// A file that exists without write permission is refused as ReadOnly and not touched.
+WriteResult ReplaceFileContents(const std::string& path, const std::vector<std::uint8_t>& bytes);
+
+}  // namespace vyx::archive

@@ -1,0 +1,284 @@
+// Parsed sentences draw what they say: link data, fans, directions, the things and states
+// already stored, conditions and structures; and the generated text survives being imported
+// into an empty system and generated again.
+#include "mainwindow/MDIForm1_OPLCommands.h"
+#include "store/mdlOPMHelpers.h"
+#include "store/mdlStatement.h"
+#include "tests/oplparse/SentenceFixture.h"
+
+#include <QTextCursor>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testsupport::queryRows;
+using Names = std::vector<std::string>;
+
+class ParsedSentences : public testsupport::SentenceWindow {
+protected:
+    // Every link row as "origin>end kind [origin cardinality|tag or probability|end cardinality]".
+    Names linkData() {
+        Names out;
+        const auto rows = queryRows(
+            "SELECT o.Name, e.Name, c.VisioName, IFNULL(c.OriginCardinality, ''), "
+            "IFNULL(c.ConnectorText, '') || IFNULL(c.Probability, ''), "
+            "IFNULL(c.EndCardinality, '') FROM tblConnector c JOIN tblShape o ON o.ID = "
+            "c.OriginID JOIN tblShape e ON e.ID = c.EndID ORDER BY c.ID");
+        if (rows.empty()) return out;
+        for (size_t r = 0; r < rows[0].size(); ++r)
+            out.push_back(rows[0][r].toString() + ">" + rows[1][r].toString() + " " +
+                          rows[2][r].toString() + " [" + rows[3][r].toString() + "|" +
+                          rows[4][r].toString() + "|" + rows[5][r].toString() + "]");
+        return out;
+    }
+    // The glue points of the links of one kind at one side ("OriginConnectionsXY" or
+    // "EndConnectionsXY"), in row order.
+    std::vector<int> points(int kind, const std::string& column) {
+        std::vector<int> out;
+        const auto rows = queryRows("SELECT " + column + " FROM tblConnector WHERE Type = " +
+                                    std::to_string(kind) + " ORDER BY ID");
+        if (!rows.empty())
+            for (const auto& v : rows[0]) out.push_back(static_cast<int>(v.toInt()));
+        return out;
+    }
+    // The windows closed, every row gone, and new windows opened on the empty system.
+    void emptySystem() {
+        TearDown();
+        mdlStatement::Execute("DELETE FROM tblConnector");
+        mdlStatement::Execute("DELETE FROM tblShape");
+        SetUp();
+    }
+    Names generated() {
+        mdlOPL::GenerateOPL("");
+        return sentences();
+    }
+};
+
+TEST_F(ParsedSentences, LinksStoreOnlyCardinalitiesAndTheirTags) {
+    type("Making consumes A.");
+    type("Heating changes Water from cold to hot.");
+    type("At least one Pilot handles Flying.");
+    type("Cooking yields many Meals.");
+    type("Sensor owns Lamp.");
+    EXPECT_EQ(linkData(), (Names{"Making>A Consumer [||]", "Heating>cold Consumer [||]",
+                                 "Heating>hot Yielder [||]", "Pilot>Flying Agent [+||]",
+                                 "Cooking>Meal Yielder [||m]", "Sensor>Lamp Relation [|owns|]"}));
+    EXPECT_EQ(generated(), (Names{"Making consumes A.", "Water can be cold or hot.",
+                                  "Heating changes Water from cold to hot.",
+                                  "At least one Pilot handles Flying.",
+                                  "Cooking yields many Meals.", "Sensor owns Lamp."}));
+}
+
+TEST_F(ParsedSentences, FansArePlainOrAlternativeAsTheSentenceSays) {
+    type("Making consumes A and B.");
+    type("Converting yields Html and Pdf.");
+    type("Choosing consumes either C or D.");
+    type("Anna and Bob handle Driving.");
+    const std::vector<int> consumed = points(OPMType::Consumer, "OriginConnectionsXY");
+    ASSERT_EQ(consumed.size(), 4u);
+    EXPECT_NE(consumed[0], consumed[1]);  // plain: a point for each link
+    EXPECT_EQ(consumed[2], consumed[3]);  // either ... or: one point
+    const std::vector<int> results = points(OPMType::Yielder, "OriginConnectionsXY");
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_NE(results[0], results[1]);
+    const std::vector<int> agents = points(OPMType::Agent, "EndConnectionsXY");
+    ASSERT_EQ(agents.size(), 2u);
+    EXPECT_NE(agents[0], agents[1]);
+    EXPECT_EQ(generated(), (Names{"Making consumes A and B.", "Converting yields Html and Pdf.",
+                                  "Choosing consumes either C or D.",
+                                  "Anna and Bob handle Driving."}));
+}
+
+TEST_F(ParsedSentences, FansOnACrowdedPageStayWhatTheSentenceSays) {
+    // Enough things that new ones are dropped over each other at the page's edge.
+    for (char c = 'A'; c <= 'Z'; ++c) drop(OPMType::Object, std::string("Filler ") + c);
+    type("Anna and Bob handle Driving.");
+    type("Choosing consumes either C or D.");
+    const Names shown = generated();
+    for (const char* sentence : {"Anna and Bob handle Driving.",
+                                 "Choosing consumes either C or D."})
+        EXPECT_NE(std::find(shown.begin(), shown.end(), sentence), shown.end()) << sentence;
+}
+
+TEST_F(ParsedSentences, TheSentencesOriginIsTheLinksOriginWhateverIsStored) {
+    drop(OPMType::Object, "Sensor");
+    drop(OPMType::Process, "Starting");
+    type("Sensor owns Lamp.");
+    type("Starting invokes Running.");
+    type("Converting yields Html.");
+    type("Converting yields Pdf.");
+    EXPECT_EQ(linkData(), (Names{"Sensor>Lamp Relation [|owns|]",
+                                 "Starting>Running Invocation [||]",
+                                 "Converting>Html Yielder [||]", "Converting>Pdf Yielder [||]"}));
+}
+
+TEST_F(ParsedSentences, StoredThingsAndStatesAreTheOnesMeant) {
+    drop(OPMType::PhysicalProcess, "Driving");
+    drop(OPMType::PhysicalObject, "Engine");
+    type("Driver handles Driving.");
+    type("Heating affects Engine.");
+    type("Engine can be cold or hot.");
+    type("Engine is initially cold.");
+    type("Engine is ultimately hot.");
+    type("Eve and Fay are related.");
+    type("Fay and Eve are related.");
+    type("Heating changes Water from cold to hot.");
+    type("Heating changes Water from cold to hot.");  // drawn already: nothing is asked
+    EXPECT_EQ(shapes(), (Names{"Driving:Physical Process", "Engine:Physical Object",
+                               "Driver:Object", "Heating:Process",
+                               "Engine/cold:Initial State", "Engine/hot:Ultimate State",
+                               "Eve:Object", "Fay:Object", "Water:Object", "Water/cold:State",
+                               "Water/hot:State"}));
+    EXPECT_EQ(linkData(),
+              (Names{"Driver>Driving Agent [||]", "Heating>Engine Effect [||]",
+                     "Eve>Fay Mutual Relation [||]", "Heating>cold Consumer [||]",
+                     "Heating>hot Yielder [||]"}));
+    EXPECT_TRUE(prompts.finished());
+}
+
+TEST_F(ParsedSentences, ConditionsUseTheirOwnBooleanObjectAndNegateBack) {
+    type("Opening occurs if Door is open.");
+    type("Leaving occurs if Light is on.");
+    type("Boiling occurs if Water is not hot, else Waiting occurs.");
+    type("Cooking occurs if Pot is full, else Filling.");
+    type("Mixing and Stirring occur if Bowl is ready.");
+    const auto rows = queryRows(
+        "SELECT o.Name, p.Name || '/' || e.Name FROM tblConnector c JOIN tblShape o ON o.ID = "
+        "c.OriginID JOIN tblShape e ON e.ID = c.EndID JOIN tblShape p ON p.ID = e.ParentID "
+        "ORDER BY c.ID");
+    ASSERT_FALSE(rows.empty());
+    Names links;
+    for (size_t r = 0; r < rows[0].size(); ++r)
+        links.push_back(rows[0][r].toString() + ">" + rows[1][r].toString());
+    EXPECT_EQ(links, (Names{"Opening>Door is Open?/yes", "Leaving>Light is On?/yes",
+                            "Boiling>Water is Hot?/no", "Waiting>Water is Hot?/yes",
+                            "Cooking>Pot is Full?/yes", "Filling>Pot is Full?/no",
+                            "Mixing>Bowl is Ready?/yes", "Stirring>Bowl is Ready?/yes"}));
+    EXPECT_EQ(queryRows("SELECT COUNT(*) FROM tblShape WHERE Name LIKE '%Not%'")[0][0].toInt(), 0);
+}
+
+TEST_F(ParsedSentences, StructuresKeepPartCardinalitiesAndStayOnThePage) {
+    type("Fleet consists of many Ships and at least one Harbour.");
+    type("Bank consists of many Branches.");
+    EXPECT_EQ(linkData(), (Names{"Fleet>Aggregation Pipe [||]", "Aggregation>Ship Pipe [||m]",
+                                 "Aggregation>Harbour Pipe [||+]",
+                                 "Bank>Aggregation.10 Pipe [||]",
+                                 "Aggregation.10>Branch Pipe [||m]"}));
+    EXPECT_EQ(generated(), (Names{"Fleet consists of many Ships and at least one Harbour.",
+                                  "Bank consists of many Branches."}));
+
+    // The generator's feature sentence names no single object for its states.
+    prompts.expectMessage("Not a valid OPM sentence.");
+    type("Seat exhibits Order, which can be x or y.");
+    EXPECT_EQ(queryRows("SELECT COUNT(*) FROM tblShape WHERE Name LIKE '%Which%'")[0][0].toInt(), 0);
+
+    // Eight parts: the row goes on below instead of past the right edge.
+    type("Train consists of Alpha, Bravo, Charlie, Delta, Echo, Foxtrot, Golf, and Hotel.");
+    const double pageWidth = cell(page().PageSheet(), "PageWidth");
+    for (const char* part : {"Alpha", "Bravo", "Charlie", "Delta", "Echo", "Foxtrot", "Golf",
+                             "Hotel"}) {
+        const drawing::Shape s = shapeNamed(part);
+        EXPECT_LE(cell(s, "PinX") + cell(s, "Width") / 2, pageWidth) << part;
+    }
+    EXPECT_LT(cell(shapeNamed("Hotel"), "PinY"), cell(shapeNamed("Alpha"), "PinY"));
+    EXPECT_TRUE(prompts.finished());
+}
+
+TEST_F(ParsedSentences, StructureSentencesOneAfterAnotherAskNothing) {
+    const Names typed{"Car consists of Wheel and Engine.", "House consists of Roof and Wall.",
+                      "Tree consists of Branch and Leaf.", "Book consists of Page and Cover.",
+                      "Desk consists of Drawer and Top.", "Bike consists of Pedal and Chain.",
+                      "Lamp consists of Bulb and Shade.", "Shoe consists of Sole and Lace."};
+    for (const std::string& sentence : typed) type(sentence);
+    const Names shown = generated();
+    for (const std::string& sentence : typed)
+        EXPECT_NE(std::find(shown.begin(), shown.end(), sentence), shown.end()) << sentence;
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
+// A sentence selected in the box paints the shapes and links it names, found by the rules
+// that drew them.
+TEST_F(ParsedSentences, HighlightingFindsWhatTheSentenceDrew) {
+    oplcommands::ImportSentences(
+        "Eve and Fay are related. Boiling occurs if Water is not hot, else Waiting occurs. "
+        "Mixing and Stirring occur if Bowl is ready.");
+    auto highlight = [&](const std::string& sentence) {
+        window->ResetColors();
+        form->TextBox().SetText(sentence);
+        QTextCursor cursor = form->txtOPL->textCursor();
+        cursor.select(QTextCursor::Document);
+        form->txtOPL->setTextCursor(cursor);
+        oplcommands::mnuHighlightOPD_Click();
+        Names red;
+        for (const drawing::Shape& s : page().ShapesInOrder())
+            if (!s.IsSubShape() && cell(s, "LineColor") == 2)
+                red.push_back(s.Is1D() ? "link" : s.Text());
+        return red;
+    };
+    EXPECT_EQ(highlight("Fay and Eve are related."), (Names{"Eve", "Fay", "link"}));
+    EXPECT_EQ(highlight("Waiting occurs if Water is hot, otherwise Boiling occurs."),
+              (Names{"Boiling", "Water is Hot?", "no", "yes", "link", "Waiting", "link"}));
+    EXPECT_EQ(highlight("Mixing and Stirring occur if Bowl is ready."),
+              (Names{"Mixing", "Bowl is Ready?", "no", "yes", "link", "Stirring", "link"}));
+}
+
+// Small models as their generated text: imported into an empty system and generated
+// again, each gives the same sentences back.
+TEST_F(ParsedSentences, GeneratedTextSurvivesImportIntoAnEmptySystem) {
+    const Names models[] = {
+        {"Making consumes A."},
+        {"Making consumes A and B."},
+        {"Choosing consumes either C or D."},
+        {"Converting yields Html and Pdf."},
+        {"Heating affects Engine."},
+        {"Sensor handles Sensing."},
+        {"Anna and Bob handle Driving."},
+        {"Either Carl or Dora handles Riding."},
+        {"Welding requires Tool."},
+        {"Starting invokes Running."},
+        {"Sensor owns Lamp."},
+        {"Eve and Fay are related."},
+        {"At least one Pilot handles Flying."},
+        {"Cooking yields many Meals."},
+        {"Water can be cold or hot.", "Heating changes Water from cold to hot."},
+        {"Engine can be cold or hot."},
+        {"Opening occurs if Door is Open."},
+        {"Car consists of Wheel and Engine."},
+        {"Fleet consists of many Ships and at least one Harbour."},
+        {"Car exhibits Colour."},
+        {"Rex is an instance of Dog."},
+        {"Engine can be cold or hot.", "Engine is initially cold and ultimately hot."},
+        {"Engine can be cold or hot.", "Engine is initially cold."},
+        {"Waiting occurs if Water is Hot, otherwise Boiling occurs."},
+        {"Steel can be hot.", "Welding occurs if Steel is hot."},
+        {"A relates to C."},
+        {"Heating zooms into Mixing and Stirring."},
+        {"Heating affects Engine and Oil."},
+        {"Heating affects either Engine or Oil."},
+        {"Testing determines whether Part is Good."},
+        {"Testing determines that Part is Good."},
+        {"Optional Drivers handle Driving."},
+        {"Car relates to many Wheels."},
+        {"Car is driven by Driver."},
+        {"Car and Driver are friends."},
+        {"Making consumes A, B, and C."},
+    };
+    for (const Names& model : models) {
+        std::string text;
+        for (const std::string& sentence : model) text += sentence + "\r\n";
+        oplcommands::ImportSentences(text);
+        const Names first = generated();
+        EXPECT_EQ(first, model) << model[0];
+        // Into an empty system, as a new modeller would import a saved text.
+        emptySystem();
+        std::string again;
+        for (const std::string& sentence : first) again += sentence + "\r\n";
+        oplcommands::ImportSentences(again);
+        EXPECT_EQ(generated(), first) << model[0];
+        emptySystem();
+    }
+}
+
+}  // namespace
