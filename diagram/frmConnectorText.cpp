@@ -60,6 +60,19 @@ void Disable(QWidget* w) {
     w->setStyleSheet("");  // the button face
 }
 
+// A cardinality field that is wholly one of the cardinality words is shown by its sign; any
+// other field ("10..12", a code) is shown as stored.
+std::string ShownCardinality(const std::string& field) {
+    static const std::pair<const char*, const char*> kWords[] = {
+        {"an optional", "?"}, {"(0..1)", "?"}, {"0..1", "?"},   {"(1..m)", "+"},
+        {"1..m", "+"},        {"at least one", "+"}, {"optional", "*"}, {"(0..m)", "*"},
+        {"0..m", "*"},        {"many", "m"},    {"(m..m)", "m"}, {"m..m", "m"}};
+    for (const auto& [word, sign] : kWords) {
+        if (field == word) return sign;
+    }
+    return field;
+}
+
 void FillCombo(QComboBox* combo, const std::string& code) {
     for (const char* entry : kEntries) combo->addItem(entry);
     combo->setCurrentIndex(-1);
@@ -117,6 +130,11 @@ frmConnectorText* frmConnectorText::Instance() { return gDialog; }
 
 void frmConnectorText::Form_Load() {
     link_ = gObjOrigin;
+    try {
+        page_ = &link_.ContainingPage();
+    } catch (const drawing::Error&) {
+        page_ = nullptr;
+    }
     const int t = pagelookup::TypeOf(link_);
     std::string data1, data2, data3;
     try {
@@ -199,19 +217,14 @@ void frmConnectorText::cmdAccept_Click() {
         if (HasCardinalities(t) || (t == OPMType::Pipe && !intoFork))
             link_.SetData3(cardinality(cmbEnd_));
 
-        std::string text = HasCardinalities(t) ? link_.Data1() : "";
+        std::string text = HasCardinalities(t) ? ShownCardinality(link_.Data1()) : "";
         auto append = [&text](const std::string& part) {
             if (part.empty()) return;
             text += text.empty() ? part : "\n" + part;
         };
-        append(link_.Data2());
-        if (HasCardinalities(t) || (t == OPMType::Pipe && !intoFork)) append(link_.Data3());
-        for (auto [from, to] : {std::pair{"an optional", "?"}, {"(0..1)", "?"}, {"0..1", "?"},
-                                {"(1..m)", "+"}, {"1..m", "+"}, {"at least one", "+"},
-                                {"optional", "*"}, {"(0..m)", "*"}, {"0..m", "*"},
-                                {"many", "m"}, {"(m..m)", "m"}, {"m..m", "m"}}) {
-            text = mdlTextEdit::ReplaceAll(text, from, to);
-        }
+        append(link_.Data2());  // a tag or probability is shown as stored
+        if (HasCardinalities(t) || (t == OPMType::Pipe && !intoFork))
+            append(ShownCardinality(link_.Data3()));
         link_.SetText(text);
 
         // Every copy's row changes, or none.

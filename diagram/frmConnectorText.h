@@ -29,6 +29,9 @@ public:
     QPushButton* cmdCancel() const { return cmdCancel_; }
 
     void Form_Load();
+    // What the dialog edits, kept from its loading: the shape and the page it lies on.
+    const drawing::Shape& EditedShape() const { return link_; }
+    const drawing::Page* EditedPage() const { return page_; }
     void cmdAccept_Click();
     void cmdCancel_Click();
     void Form_Unload(int Cancel = 0);
@@ -55,5 +58,6 @@ private:
     QComboBox* cmbEnd_;
     QPushButton* cmdCancel_;
     QPushButton* cmdAccept_;
+    const drawing::Page* page_ = nullptr;
     bool unloaded_ = false;
 };

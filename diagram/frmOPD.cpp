@@ -5,6 +5,7 @@
 
 #include "diagram/DiagramWindowHost.h"
 #include "diagram/PageLookup.h"
+#include "diagram/PropertyDialogs.h"
 #include "diagram/mdlValidateName.h"
 #include "mainwindow/OPLWindowAccess.h"
 #include "store/Globals.h"
@@ -228,6 +229,7 @@ void frmOPD::Form_Resize() {
 
 void frmOPD::Form_Unload() {
     if (!loaded_) return;
+    if (page_) propertydialogs::CloseForPage(*page_);
     destroySubWindow();
     if (page_) page_->Events = drawing::PageEvents{};
     page_ = nullptr;

@@ -3,6 +3,7 @@
 #include "diagram/frmOPD.h"
 
 #include "diagram/PageLookup.h"
+#include "diagram/PropertyDialogs.h"
 #include "diagram/mdlCascadingActions.h"
 #include "diagram/mdlDelete_Page.h"
 #include "diagram/mdlOptimization_Arrange.h"
@@ -89,6 +90,7 @@ bool frmOPD::myPage_QueryCancelSelectionDelete(const drawing::Selection& Selecti
 }
 
 void frmOPD::myPage_BeforeShapeDelete(const drawing::Shape& Shape) {
+    propertydialogs::CloseForShape(Shape);
     // The deletion works on this window's diagram, wherever the modeller pressed Delete.
     mdlCascadingActions::WindowDiagramScope diagram(this);
     ++gBatchDepth;

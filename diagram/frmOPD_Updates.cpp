@@ -2,6 +2,7 @@
 // another diagram, a zoomed thing's thicker outline, and re-binding every shape to its
 // copy after the system's rows were copied under a new name.
 #include "diagram/PageLookup.h"
+#include "diagram/ThingEssence.h"
 #include "diagram/frmOPD.h"
 #include "mainwindow/MDIForm1.h"
 #include "platform/drawing/Drawing.h"
@@ -21,8 +22,8 @@ bool IsThingOrState(int t) { return mdlOPMHelpers::IsThing(t) || mdlOPMHelpers::
 
 void frmOPD::UpdateShapeName(const std::string& strNew, int iCounter) {
     // Every shape named gOldShapeName whose row now bears the new name is a renamed copy:
-    // a thing or state of the same name but another type (whose rows kept the old name)
-    // is left alone, and states of two objects renamed together both follow.
+    // a thing of the same name but another type, or a like-named state of another object,
+    // kept the old name in its row and is left alone.
     bool zoomed = false;
     for (const drawing::Shape& s : myPage().ShapesInOrder()) {
         try {
@@ -48,13 +49,11 @@ void frmOPD::UpdateShapeType(const std::string& strName, int iNewType, int iOldT
     for (const drawing::Shape& s : myPage().ShapesInOrder()) {
         try {
             if (pagelookup::TypeOf(s) != iOldType || s.Text() != strName) continue;
-            s.Cells("User.Type").SetResultIU(iNewType);
-            const int colour = mdlOPMHelpers::EssenceLineColour(iNewType);
-            if (colour >= 0 && s.SubShapeCount() >= 2)
-                s.Shapes(2).Cells("LineColor").SetResultIU(colour);
-            return;
         } catch (const drawing::Error&) {
+            continue;
         }
+        thingessence::Show(s, iNewType);
+        return;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "diagram/LoadedWindow.h"
 #include "diagram/PageLookup.h"
+#include "diagram/ThingEssence.h"
 #include "diagram/frmOPD.h"
 #include "diagram/mdlOptimization_Arrange.h"
 #include "diagram/mdlValidateName.h"
@@ -9,6 +10,8 @@
 #include "mainwindow/MDIForm1.h"
 #include "oplgen/mdlOPL.h"
 #include "store/Globals.h"
+#include "store/mdlCopies.h"
+#include "store/mdlLearning.h"
 #include "store/mdlMisc.h"
 #include "store/mdlOPMHelpers.h"
 #include "store/mdlOptimization.h"
@@ -186,6 +189,11 @@ frmTextPlacement* frmTextPlacement::Instance() { return gDialog; }
 
 void frmTextPlacement::Form_Load() {
     shape_ = gObjOrigin;
+    try {
+        page_ = &shape_.ContainingPage();
+    } catch (const drawing::Error&) {
+        page_ = nullptr;
+    }
     const RowId id = pagelookup::RowIdOf(shape_);
     const int type = pagelookup::TypeOf(shape_);
 
@@ -226,7 +234,7 @@ void frmTextPlacement::Form_Load() {
     }
 
     mdlStatement::Rows sds;
-    if (SDCount(text) > 0) InitSDArray(text, sds);
+    if (SDCount(text, id) > 0) InitSDArray(text, sds, id);
     if (sds.size() == 3) {
         for (size_t j = 0; j < sds[0].size(); ++j) {
             const std::string entry = std::string(sds[2][j].toBool() ? "* SD" : "SD") +
@@ -293,11 +301,7 @@ void frmTextPlacement::applyEssence() {
         if (i == gCurrentSD) continue;
         if (frmOPD* window = LoadedWindowOf(i)) window->UpdateShapeType(text, newType, oldType);
     }
-    try {
-        shape_.Cells("User.Type").SetResultIU(newType);
-        shape_.Shapes(2).Cells("LineColor").SetResultIU(mdlOPMHelpers::EssenceLineColour(newType));
-    } catch (const drawing::Error&) {
-    }
+    thingessence::Show(shape_, newType);
 }
 
 void frmTextPlacement::applyRename() {
@@ -310,9 +314,27 @@ void frmTextPlacement::applyRename() {
         SetTextOf(shape_, name);
         return;
     }
+    // A renamed object is learnt like a newly named one (its singular may replace it).
+    if (type == OPMType::Object || type == OPMType::PhysicalObject) mdlLearning::LearnNoun(name);
     mdlValidateName::PromptForValidName(name, type);
     // A thing needs a name: given up, it keeps its old one everywhere.
-    if (name.empty() || !mdlUpdate::RenameThing(name, type)) {
+    if (name.empty()) {
+        SetTextOf(shape_, gOldShapeName);
+        return;
+    }
+    // A name another thing (or a sibling state) has would merge the two for good.
+    const RowId parent = static_cast<RowId>(std::lround(CellOf(shape_, "User.Parent")));
+    if (!mdlValidateName::IsRenameFree(name, type, parent)) {
+        std::string label;
+        try {
+            label = shape_.Cells("User.OPDType").ResultStr();
+        } catch (const drawing::Error&) {
+        }
+        mdlValidateName::ShowAlreadyExists(label, name);
+        SetTextOf(shape_, gOldShapeName);
+        return;
+    }
+    if (!mdlUpdate::RenameThing(name, type, parent)) {
         SetTextOf(shape_, gOldShapeName);
         return;
     }
@@ -409,7 +431,7 @@ void frmTextPlacement::closeEvent(QCloseEvent* event) {
 void frmTextPlacement::ReverseStateOrder(RowId iParentID) {
     const mdlStatement::Rows rows = mdlStatement::QueryRows(
         "SELECT ID, PinX FROM tblShape WHERE ParentID = " + std::to_string(iParentID) +
-        " ORDER BY PinX DESC");
+        " AND Type IN " + mdlCopies::StateTypesSql() + " ORDER BY PinX DESC");
     if (rows.size() != 2 || rows[0].empty()) return;
     db::Transaction transaction(gConnection);
     if (!transaction.active()) {
@@ -426,17 +448,29 @@ void frmTextPlacement::ReverseStateOrder(RowId iParentID) {
     if (!transaction.commit()) mdlStatement::ReportFailedWrite(gConnection.lastError());
 }
 
-int frmTextPlacement::SDCount(const std::string& strName) {
+namespace {
+
+// The rows the diagram list shows: every row of the name, but a state's own copies only
+// (a like-named state of another object is another state).
+std::string DiagramListCondition(const std::string& name, RowId row) {
+    if (row != kNoRow && mdlOPMHelpers::IsState(
+                             static_cast<int>(mdlMisc::GetFieldByID("tblShape", row, "Type").toInt())))
+        return mdlCopies::CopiesOfRow(row);
+    return "Name = " + db::SqlText(name) + " AND " + mdlStatement::OpenSystemCondition();
+}
+
+}  // namespace
+
+int frmTextPlacement::SDCount(const std::string& strName, RowId row) {
     const mdlStatement::Rows rows = mdlStatement::QueryRows(
-        "SELECT SD FROM tblShape WHERE Name = " + db::SqlText(strName) + " AND " +
-        mdlStatement::OpenSystemCondition());
+        "SELECT SD FROM tblShape WHERE " + DiagramListCondition(strName, row));
     return rows.empty() ? 0 : static_cast<int>(rows[0].size());
 }
 
-void frmTextPlacement::InitSDArray(const std::string& strName, mdlStatement::Rows& SDArray) {
+void frmTextPlacement::InitSDArray(const std::string& strName, mdlStatement::Rows& SDArray,
+                                   RowId row) {
     mdlStatement::Rows rows = mdlStatement::QueryRows(
-        "SELECT SD, iSD, ZoomStatus FROM tblShape WHERE Name = " + db::SqlText(strName) +
-        " AND " + mdlStatement::OpenSystemCondition());
+        "SELECT SD, iSD, ZoomStatus FROM tblShape WHERE " + DiagramListCondition(strName, row));
     if (!rows.empty() && !rows[0].empty()) SDArray = std::move(rows);
 }
 

@@ -42,17 +42,23 @@ public:
     QPushButton* cmdOkay() const { return cmdOkay_; }
 
     void Form_Load();
+    // What the dialog edits, kept from its loading: the shape and the page it lies on.
+    const drawing::Shape& EditedShape() const { return shape_; }
+    const drawing::Page* EditedPage() const { return page_; }
     void cmdOkay_Click();
     void cmdCancel_Click();
     void cmdSD_Click();
     void Form_Unload(int Cancel = 0);
 
-    // Mirrors the left-to-right order of the thing's inner rows (PinX) in the database.
+    // Mirrors the left-to-right order of the thing's states (PinX) in the database; things
+    // drawn inside it keep their places.
     static void ReverseStateOrder(RowId iParentID);
-    // Shape rows of the open system with that name (as stored).
-    static int SDCount(const std::string& strName);
+    // Shape rows of the open system with that name (as stored); with the row of a state,
+    // only that state's copies.
+    static int SDCount(const std::string& strName, RowId row = kNoRow);
     // Their SD, iSD and ZoomStatus, [column][row]; left alone when there are none.
-    static void InitSDArray(const std::string& strName, mdlStatement::Rows& SDArray);
+    static void InitSDArray(const std::string& strName, mdlStatement::Rows& SDArray,
+                            RowId row = kNoRow);
     // One blank after each comma and none before it, runs of blanks made one, none at
     // either end; a text of blanks only is left as it is. Only blanks count.
     static void DeleteExtraSpaces(std::string& strText);
@@ -81,5 +87,6 @@ private:
     QPushButton* cmdSD_;
     QPushButton* cmdCancel_;
     QPushButton* cmdOkay_;
+    const drawing::Page* page_ = nullptr;
     bool unloaded_ = false;
 };

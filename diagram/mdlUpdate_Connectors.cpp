@@ -7,6 +7,7 @@
 #include "platform/db/Value.h"
 #include "platform/drawing/Drawing.h"
 #include "store/Globals.h"
+#include "store/mdlCopies.h"
 #include "store/mdlMisc.h"
 #include "store/mdlOPMHelpers.h"
 #include "store/mdlStatement.h"
@@ -98,17 +99,15 @@ void ApplyConnectorDataToCopies(const drawing::Shape& link) {
         return;
     }
     const int type = pagelookup::TypeOf(link);
-    // Copies are found by the names as stored, never as OPL words them.
-    const std::string originName =
-        mdlMisc::GetStoredName("tblShape", pagelookup::RowIdOf(gObjOrigin));
-    const std::string endName = mdlMisc::GetStoredName("tblShape", pagelookup::RowIdOf(gObjEnd));
+    // The copies join copies of the same two ends: a state end only within copies of its
+    // own object, never a like-named state of another.
     const std::string system = SqlText(gSystemName);
     const mdlStatement::Rows rows = mdlStatement::QueryRows(
-        "SELECT ID, iSD FROM tblConnector WHERE OriginID IN (SELECT ID FROM tblShape WHERE "
-        "Name = " + SqlText(originName) + " AND Project = " + system +
-        ") AND EndID IN (SELECT ID FROM tblShape WHERE Name = " + SqlText(endName) +
-        " AND Project = " + system + ") AND Type = " + std::to_string(type) +
-        " AND Project = " + system + " ORDER BY ID");
+        "SELECT ID, iSD FROM tblConnector WHERE OriginID IN (SELECT ID FROM tblShape WHERE " +
+        mdlCopies::CopiesOfRow(pagelookup::RowIdOf(gObjOrigin)) +
+        ") AND EndID IN (SELECT ID FROM tblShape WHERE " +
+        mdlCopies::CopiesOfRow(pagelookup::RowIdOf(gObjEnd)) + ") AND Type = " +
+        std::to_string(type) + " AND Project = " + system + " ORDER BY ID");
 
     if (rows.size() >= 2) {
         std::string data1, data2, data3;

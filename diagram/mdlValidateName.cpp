@@ -6,6 +6,7 @@
 #include "platform/db/Value.h"
 #include "platform/ui/Prompt.h"
 #include "store/Globals.h"
+#include "store/mdlCopies.h"
 #include "store/mdlIDs.h"
 #include "store/mdlLearning.h"
 #include "store/mdlOPMHelpers.h"
@@ -44,10 +45,6 @@ void RemoveAll(std::string& text, const std::string& piece) {
         text.erase(at, piece.size());
 }
 
-bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
-    return QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive) == 0;
-}
-
 // The stored spelling of the first row of the open system with this name (letter case
 // ignored) and type, inside the container when one is named, in the current diagram when
 // `inCurrentSD`. Names are compared here rather than in the statement so that letters
@@ -69,11 +66,15 @@ std::optional<std::string> FindStoredName(const std::string& name, int typeCode,
     return std::nullopt;
 }
 
+}  // namespace
+
+bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
+    return QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive) == 0;
+}
+
 void ShowAlreadyExists(const std::string& label, const std::string& name) {
     ui::MsgBox(label + " " + name + " already exists!", ui::Buttons::OK, ui::Icon::Critical);
 }
-
-}  // namespace
 
 // ---- Rules ---------------------------------------------------------------------------
 
@@ -124,6 +125,17 @@ bool IsShapeNameFree(const std::string& name, int typeCode, const std::string& c
 
 bool IsShapeNameFreeInSD(const std::string& name, int typeCode, const std::string& containerName) {
     return !FindStoredName(name, typeCode, containerName, true);
+}
+
+bool IsRenameFree(const std::string& name, int typeCode, RowId parent) {
+    const mdlStatement::Rows rows = mdlStatement::QueryRows(
+        "SELECT DISTINCT Name FROM tblShape WHERE " + mdlCopies::SameKindAs(typeCode, parent));
+    if (rows.empty()) return true;
+    for (const db::Value& stored : rows[0]) {
+        const std::string text = stored.toString();
+        if (text != gOldShapeName && SameNameIgnoringCase(text, name)) return false;
+    }
+    return true;
 }
 
 // ---- Naming a new shape --------------------------------------------------------------

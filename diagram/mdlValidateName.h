@@ -2,6 +2,7 @@
 // Naming of new things and states: the naming rule of each type, the prompts that ask
 // for a name until it passes, and the uniqueness of a thing's name per type. The process
 // rule lives with the store (store/mdlValidateName.h), which needs it for plurals.
+#include "store/RowId.h"
 #include "store/mdlValidateName.h"
 
 #include <optional>
@@ -35,6 +36,15 @@ void PromptForValidName(std::string& name, int typeCode);
 bool IsShapeNameFree(const std::string& name, int typeCode, const std::string& containerName);
 // The same, restricted to the current system diagram.
 bool IsShapeNameFreeInSD(const std::string& name, int typeCode, const std::string& containerName);
+// Whether a thing or state named gOldShapeName may take `name`: no other thing of its type
+// in the open system, and no other state of the same object (row `parent`), has that name,
+// letter case ignored. The rows named gOldShapeName are its own and do not count, so a name
+// given other capitals is free.
+bool IsRenameFree(const std::string& name, int typeCode, RowId parent);
+// Names compared as the modeller reads them: letter case ignored, letters beyond ASCII too.
+bool SameNameIgnoringCase(const std::string& a, const std::string& b);
+// "<label> <name> already exists!" with the critical icon.
+void ShowAlreadyExists(const std::string& label, const std::string& name);
 
 // ---- Naming a new shape --------------------------------------------------------------
 // The first prompt of a new thing or state of that type and label: prompt text and title

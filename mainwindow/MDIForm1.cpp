@@ -1,6 +1,7 @@
 // The main window: construction, geometry, the start-up, opening, closing and exit.
 #include "mainwindow/MDIForm1.h"
 
+#include "diagram/PropertyDialogs.h"
 #include "diagram/frmOPD.h"
 #include "mainwindow/MDIForm1_PropertyDialogs.h"
 #include "mainwindow/MDIForm1_Patterns.h"
@@ -232,6 +233,7 @@ void MDIForm1::MDIForm_Resize() {
 // ---- Close and exit ------------------------------------------------------------------------
 
 void MDIForm1::mnuClose_Click() {
+    propertydialogs::CloseAll();  // nothing they edit survives the close
     for (int i = gLastSD; i >= 0; --i) {
         oplwindow::ClearText();
         gCurrentSD = i;

@@ -1,4 +1,4 @@
-// System > Export > To Table: the open system's shape and link rows, one text file each,
+// System > Export > To Table: the open system's shape and link rows, one CSV file each,
 // after one question.
 #include "mainwindow/MDIForm1_System.h"
 #include "mainwindow/mdlMisc_Export.h"
@@ -19,8 +19,9 @@ void ExportFailed() {
 
 void mnuExportToTable_Click() {
     std::string shapes, links;
-    if (!mdlSystemExport::ExportTableText("tblShape", shapes) ||
-        !mdlSystemExport::ExportTableText("tblConnector", links)) {
+    // A system needs shapes to export; without links its link file holds the header alone.
+    if (mdlSystemExport::ExportTableText("tblShape", shapes) <= 0 ||
+        mdlSystemExport::ExportTableText("tblConnector", links) < 0) {
         ExportFailed();
         return;
     }

@@ -4,6 +4,7 @@
 #include "diagram/PageLookup.h"
 #include "diagram/frmOPD.h"
 #include "mainwindow/MDIForm1.h"
+#include "mainwindow/SystemNames.h"
 #include "platform/ui/Prompt.h"
 #include "store/Globals.h"
 #include "views/mdlCopySystem.h"
@@ -34,27 +35,29 @@ RowId Mapped(const std::map<RowId, RowId>& map, RowId id) {
 }
 
 // The shapes of a drawn diagram's page take the identifiers of their copies, so that every
-// later change goes to the copy's rows.
-void Rebind(frmOPD& window, const mdlCopySystem::Copied& copied) {
+// later change goes to the copy's rows. A shape whose row was not copied gets no row (-1);
+// answers how many did.
+int Rebind(frmOPD& window, const mdlCopySystem::Copied& copied) {
+    int unbound = 0;
     for (const drawing::Shape& s : window.myPage().ShapesInOrder()) {
         try {
             RowKind kind;
             if (!RowKindOfType(pagelookup::TypeOf(s), kind)) continue;
             const RowId id = pagelookup::RowIdOf(s);
-            if (kind == RowKind::Link) {
-                s.Cells("User.ID").SetResultIU(Mapped(copied.links, id));
-                continue;
-            }
+            const RowId copy = Mapped(kind == RowKind::Link ? copied.links : copied.shapes, id);
+            if (copy == kNoRow) ++unbound;
+            s.Cells("User.ID").SetResultIU(copy);
+            if (kind == RowKind::Link) continue;
             const RowId parent =
                 static_cast<RowId>(std::lround(s.Cells("User.Parent").ResultIU()));
-            s.Cells("User.ID").SetResultIU(Mapped(copied.shapes, id));
             s.Cells("User.Parent").SetResultIU(Mapped(copied.shapes, parent));
         } catch (const drawing::Error&) {
         }
     }
+    return unbound;
 }
 
-std::string AskName() { return ui::InputBox("Save as"); }
+std::string AskName() { return systemnames::Trimmed(ui::InputBox("Save as")); }
 
 }  // namespace
 
@@ -86,24 +89,27 @@ void mnuSaveAs_Click(MDIForm1& main) {
 
 void SaveProject(MDIForm1& main, const std::string& oldProjectName,
                  const std::string& newProjectName, bool blnIsAlgorithm) {
-    // Rows joined to another system's could never be told apart from them again.
-    if (!blnIsAlgorithm && mdlCopySystem::NameInUse(newProjectName, false)) {
-        ui::MsgBox("A system named " + newProjectName + " already exists." + "\r\n" +
-                       "Please try again",
-                   ui::Buttons::OK, ui::Icon::Critical);
-        return;
-    }
+    // Rows joined to another system's or pattern's could never be told apart from them again.
+    const systemnames::Target target =
+        blnIsAlgorithm ? systemnames::Target::Patterns : systemnames::Target::Systems;
+    if (systemnames::RefuseInUse(newProjectName, target)) return;
     ui::MsgBox("Save As - started\r\nPlease wait for 'Save As - ended' message");
     const mdlCopySystem::Copied copied =
         mdlCopySystem::CopySystem(oldProjectName, newProjectName, blnIsAlgorithm);
-    if (!copied.ok) return;  // the failed write has been reported; nothing was copied
+    if (!copied.ok) return;  // the failure has been reported; nothing was copied
 
     if (!blnIsAlgorithm) {
         gSystemName = newProjectName;
+        int unbound = 0;
         for (int i = 0; i <= gLastSD; ++i) {
-            if (frmOPD* window = LoadedWindowOf(i)) Rebind(*window, copied);
+            if (frmOPD* window = LoadedWindowOf(i)) unbound += Rebind(*window, copied);
         }
         main.SetCaption("  " + gSystemName + " - Thornquistal");
+        if (unbound > 0) {
+            ui::MsgBox(std::to_string(unbound) +
+                           " shape(s) on the diagrams had no stored row and were not copied.",
+                       ui::Buttons::OK, ui::Icon::Exclamation);
+        }
     }
     ui::MsgBox("Save As ended");
 }

@@ -18,8 +18,8 @@ void mnuSaveAs_Click(MDIForm1& main);
 
 // Copies every row of system oldProjectName under newProjectName: into the pattern tables
 // (blnIsAlgorithm), the open system staying as it was; or into the system tables, after
-// which the open diagram windows show the copy and the open system is the copy. Save As
-// refuses a name that a stored system already uses.
+// which the open diagram windows show the copy and the open system is the copy. A name
+// that stored systems (or patterns) already use, in any letter case, is refused.
 void SaveProject(MDIForm1& main, const std::string& oldProjectName,
                  const std::string& newProjectName, bool blnIsAlgorithm);
 

@@ -1,10 +1,11 @@
 // The System menu's system commands: New, Open (the System List), Delete, Purge, Purge All
 // and Rename. System names go into statements only as quoted text, so any name, quotes
-// included, is stored and found like another; a command whose writes failed (already
-// reported by the statement channel) does not go on as if they had succeeded.
+// included, is stored and found like another; a command whose writes or commit failed
+// (reported) does not go on as if they had succeeded.
 #include "mainwindow/MDIForm1_System.h"
 
 #include "mainwindow/MDIForm1.h"
+#include "mainwindow/SystemNames.h"
 #include "mainwindow/frmProjectList.h"
 #include "oplgen/mdlOPL.h"
 #include "platform/db/Connection.h"
@@ -24,13 +25,6 @@ namespace systemcommands {
 
 namespace {
 
-std::string Trimmed(const std::string& text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    const size_t last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
-}
-
 // Runs the statements in one transaction: all of them or none.
 bool RunAll(std::initializer_list<std::string> statements) {
     db::Transaction transaction(gConnection);
@@ -41,18 +35,7 @@ bool RunAll(std::initializer_list<std::string> statements) {
     for (const std::string& sql : statements) {
         if (!mdlStatement::Execute(sql)) return false;  // reported; rolled back
     }
-    if (!transaction.commit()) {
-        mdlStatement::ReportFailedWrite(gConnection.lastError());
-        return false;
-    }
-    return true;
-}
-
-// True when some shape or link row, marked deleted or not, belongs to the system.
-bool SystemNameInUse(const std::string& name) {
-    const std::string where = " WHERE Project = " + db::SqlText(name);
-    return mdlStatement::QueryHasRow("SELECT ID FROM tblShape" + where) ||
-           mdlStatement::QueryHasRow("SELECT ID FROM tblConnector" + where);
+    return systemnames::CommitOrReport(transaction);
 }
 
 void Connect(MDIForm1& main, const char* control, std::function<void()> handler) {
@@ -80,10 +63,16 @@ void Wire(MDIForm1& main) {
 void mnuNew_Click(MDIForm1& main) {
     if (mdlMisc::SystemHasShapes()) main.CloseSystem();
     gPreviousSystemName = gSystemName;
-    const std::string name =
-        Trimmed(ui::InputBox("Please type the name of the system you wish to create",
-                             "Thornqistal 1.0"));
+    const std::string name = systemnames::Trimmed(
+        ui::InputBox("Please type the name of the system you wish to create", "Thornqistal 1.0"));
     if (name.empty()) {
+        gSystemName = gPreviousSystemName;
+        return;
+    }
+    // A deleted system stays deleted: opened, its rows would be shown until a Purge took
+    // them from under the windows.
+    if (systemnames::AllMarkedDeleted(name)) {
+        systemnames::ReportInUse(name, systemnames::Target::Systems);
         gSystemName = gPreviousSystemName;
         return;
     }
@@ -124,6 +113,10 @@ void mnuPurge_Click(MDIForm1& /*main*/) {
 }
 
 void mnuPurgeAll_Click(MDIForm1& main) {
+    if (ui::MsgBox("Delete all systems?", ui::Buttons::OKCancel, ui::Icon::Exclamation) !=
+        ui::Answer::OK) {
+        return;
+    }
     if (!RunAll({"DELETE FROM tblShape", "DELETE FROM tblConnector"})) return;
     // The open system's rows are gone too: its windows would show shapes that no row backs,
     // so a fresh system is opened in their place.
@@ -131,14 +124,10 @@ void mnuPurgeAll_Click(MDIForm1& main) {
 }
 
 void mnuRename_Click(MDIForm1& main) {
-    const std::string name = ui::InputBox("Type a new system name");
+    const std::string name = systemnames::Trimmed(ui::InputBox("Type a new system name"));
     if (name.empty() || name == gSystemName) return;
     // Rows renamed under a name in use would join that system's rows for good.
-    if (SystemNameInUse(name)) {
-        ui::MsgBox("A system named " + name + " already exists.\r\nPlease try again",
-                   ui::Buttons::OK, ui::Icon::Critical);
-        return;
-    }
+    if (systemnames::RefuseInUse(name, systemnames::Target::Systems, gSystemName)) return;
     const std::string set = " SET Project = " + db::SqlText(name) +
                             " WHERE Project = " + db::SqlText(gSystemName);
     if (!RunAll({"UPDATE tblShape" + set, "UPDATE tblConnector" + set})) return;

@@ -25,7 +25,7 @@ bool WriteExportFile(const std::string& table, const std::string& text) {
         return fail("Bad file name or number");
     std::ofstream file(name, std::ios::binary | std::ios::trunc);
     if (!file) return fail(std::strerror(errno));
-    file << '"' << text << '"' << "\r\n";
+    file << text;
     file.flush();
     if (!file) return fail(std::strerror(errno));
     file.close();

@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "store/Globals.h"
+#include "store/mdlCopies.h"
 #include "store/mdlOPMHelpers.h"
 #include "store/mdlStatement.h"
 
@@ -61,10 +62,9 @@ bool UpdateField(RowId id, const std::string& table, const std::string& column,
                    " WHERE ID = " + std::to_string(id));
 }
 
-bool RenameThing(const std::string& newName, int type) {
-    return Execute("UPDATE tblShape SET Name = " + db::SqlText(newName) +
-                   " WHERE Name = " + db::SqlText(gOldShapeName) + " AND " +
-                   OpenSystemCondition() + " AND Type = " + std::to_string(type));
+bool RenameThing(const std::string& newName, int type, RowId parent) {
+    return Execute("UPDATE tblShape SET Name = " + db::SqlText(newName) + " WHERE " +
+                   mdlCopies::CopiesOf(gOldShapeName, type, parent));
 }
 
 bool ChangeThingEssence(const std::string& name, int newType, int oldType) {

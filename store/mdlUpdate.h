@@ -17,8 +17,10 @@ inline constexpr int kTextValue = 2;   // text, quoted
 // (kind 2); any other kind changes nothing.
 bool UpdateField(RowId id, const std::string& table, const std::string& column,
                  const db::Value& value, int kind);
-// Renames every row of the open system named gOldShapeName with that type, in every diagram.
-bool RenameThing(const std::string& newName, int type);
+// Renames every row of the open system that stands for the thing or state named
+// gOldShapeName of that type, in every diagram; a state's copies are found through its
+// object's row `parent` (mdlCopies).
+bool RenameThing(const std::string& newName, int type, RowId parent = kNoRow);
 // Gives every row of the open system with that name and the old type the new type (1, 3,
 // 21 or 22) and its type name; other new types change nothing.
 bool ChangeThingEssence(const std::string& name, int newType, int oldType);

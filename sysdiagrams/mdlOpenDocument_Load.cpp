@@ -379,8 +379,10 @@ void LoadDiagram(const std::string& sd, drawing::Document& master, drawing::Page
 
     using db::SqlText;
     const std::string system = SqlText(gSystemName);
+    // Rows marked deleted wait for Purge: they are never drawn.
+    const std::string live = " AND NOT IFNULL(DeleteStatus, FALSE)";
     const mdlStatement::Rows shapes = mdlStatement::QueryRows(
-        "SELECT * FROM tblShape WHERE Project = " + system + " AND SD = " + SqlText(sd) +
+        "SELECT * FROM tblShape WHERE Project = " + system + " AND SD = " + SqlText(sd) + live +
         " ORDER BY ParentID ASC, PinY DESC, PinX ASC, ID ASC");
     if (!shapes.empty()) DropShapesFromRows(shapes, page, master, false);
     gNextShapeType = 0;
@@ -388,7 +390,7 @@ void LoadDiagram(const std::string& sd, drawing::Document& master, drawing::Page
 
     const std::string current = SqlText(CurrentSDId());
     const mdlStatement::Rows links = mdlStatement::QueryRows(
-        "SELECT * FROM tblConnector WHERE SD = " + current + " AND Project = " + system +
+        "SELECT * FROM tblConnector WHERE SD = " + current + " AND Project = " + system + live +
         " AND OriginID IN (SELECT ID FROM tblShape WHERE SD = " + current +
         " AND Project = " + system + ") ORDER BY ID ASC");
     if (!links.empty()) DropConnectorsFromRows(links, page, master, false);

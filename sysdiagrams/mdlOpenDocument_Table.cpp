@@ -10,7 +10,8 @@ namespace mdlOpenDocument {
 
 int LoadSDTable() {
     const mdlStatement::Rows rows = mdlStatement::QueryRows(
-        "SELECT DISTINCT SD, iSD FROM tblShape WHERE Project = " + db::SqlText(gSystemName));
+        "SELECT DISTINCT SD, iSD FROM tblShape WHERE Project = " + db::SqlText(gSystemName) +
+        " AND NOT IFNULL(DeleteStatus, FALSE)");  // rows marked deleted wait for Purge
     if (rows.size() < 2 || rows[0].empty()) return -1;
 
     // Sized by the highest index: an index whose shapes were all deleted keeps its place,

@@ -69,6 +69,10 @@ Copied CopySystem(const std::string& oldName, const std::string& newName, bool t
         " ORDER BY ID");
 
     db::Transaction transaction(gConnection);
+    if (!transaction.active()) {
+        mdlStatement::ReportFailedWrite(gConnection.lastError());
+        return result;
+    }
     // Containers are set once every shape has its copy, whatever order the rows came in.
     if (!shapes.empty()) {
         for (size_t r = 0; r < shapes[0].size(); ++r) {
@@ -100,15 +104,8 @@ Copied CopySystem(const std::string& oldName, const std::string& newName, bool t
         }
     }
     result.ok = transaction.commit();
+    if (!result.ok) mdlStatement::ReportFailedWrite(gConnection.lastError());
     return result;
-}
-
-bool NameInUse(const std::string& name, bool pattern) {
-    const std::string condition = "WHERE Project = " + db::SqlText(name);
-    if (pattern)
-        return mdlStatement::QueryHasRow("SELECT ID FROM tblAlgorithmShape " + condition);
-    return mdlStatement::QueryHasRow("SELECT ID FROM tblShape " + condition) ||
-           mdlStatement::QueryHasRow("SELECT ID FROM tblConnector " + condition);
 }
 
 }  // namespace mdlCopySystem

@@ -16,10 +16,8 @@ struct Copied {
     std::map<RowId, RowId> links;   // source link row -> its copy
 };
 
-// Copies system `oldName` as `newName`, all rows or none (a failed write has been reported).
+// Copies system `oldName` as `newName`, all rows or none (a failed write or commit has been
+// reported).
 Copied CopySystem(const std::string& oldName, const std::string& newName, bool toPattern);
-
-// Whether a system (or, with `pattern`, a pattern) of that name has rows.
-bool NameInUse(const std::string& name, bool pattern);
 
 }  // namespace mdlCopySystem

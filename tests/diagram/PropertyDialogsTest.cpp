@@ -352,7 +352,7 @@ TEST_F(Dialogs, TagsOfRelationsAndMutualRelations) {
     r.txtVerb()->setText("Many");
     r.cmdAccept_Click();
     EXPECT_EQ(cellOf("tblConnector", rel, "ConnectorText").toString(), "many");
-    EXPECT_EQ(on(window, rel, RowKind::Link).Text(), "m");
+    EXPECT_EQ(on(window, rel, RowKind::Link).Text(), "many");  // a tag is shown as stored
 
     frmConnectorText& m = openLink(on(window, mutual, RowKind::Link));
     EXPECT_FALSE(m.cmbOrigin()->isEnabled());
@@ -361,6 +361,15 @@ TEST_F(Dialogs, TagsOfRelationsAndMutualRelations) {
     m.cmdAccept_Click();
     EXPECT_EQ(cellOf("tblConnector", mutual, "ConnectorText").toString(), "is parked in");
     EXPECT_EQ(on(window, mutual, RowKind::Link).Text(), "is parked in");
+
+    // Only a whole cardinality field is shown by its sign.
+    frmConnectorText& c = openLink(on(window, rel, RowKind::Link));
+    c.cmbOrigin()->setEditText("Between 10..12");
+    c.txtVerb()->setText("has many optional parts");
+    c.cmbEnd()->setCurrentIndex(3);
+    c.cmdAccept_Click();
+    EXPECT_EQ(cellOf("tblConnector", rel, "OriginCardinality").toString(), "10..12");
+    EXPECT_EQ(on(window, rel, RowKind::Link).Text(), "10..12\nhas many optional parts\nm");
 }
 
 }  // namespace
@@ -392,6 +401,174 @@ TEST_F(Dialogs, SwapShapeIDBindsEveryShapeToItsCopyInTheOpenSystem) {
     EXPECT_FALSE(on(window, l2, RowKind::Link).IsNothing());
     EXPECT_TRUE(on(window, s).IsNothing());
     (void)l;
+}
+
+}  // namespace
+
+// ---- Renames that would merge, stray edits ----------------------------------------------
+
+namespace {
+
+TEST_F(Dialogs, ARenameToANameInUseIsRefusedAndTheOtherStepsStillRun) {
+    const RowId water = thing("Water", OPMType::Object, "0", kNoRow, 2);
+    const RowId steam = thing("Steam", OPMType::Object, "0", kNoRow, 8);
+    const RowId lamp = thing("Lamp", OPMType::Object, "0", kNoRow, 5);
+    const RowId lampOn = thing("on", OPMType::State, "0", lamp, 4.6);
+    const RowId off = thing("off", OPMType::State, "0", lamp, 5.4);
+    draw(window, 0);
+    struct Case {
+        RowId row;
+        const char* typed;
+        const char* refused;  // the message's text, or "" when the rename goes through
+        const char* stored;
+    };
+    const Case cases[] = {
+        {water, "steam", "Object Steam already exists!", "Water"},
+        {lampOn, "OFF", "State OFF already exists!", "on"},
+        {water, "WATER", "", "WATER"},  // its own name in other capitals
+        {lampOn, "On", "", "On"},
+    };
+    for (const Case& c : cases) {
+        frmTextPlacement& d = openShape(on(window, c.row));
+        d.txtName()->setText(c.typed);
+        d.cmbHorizontal()->setCurrentIndex(4);
+        if (*c.refused) prompts.expectMessage(c.refused);
+        d.cmdOkay_Click();
+        if (*c.refused) {
+            EXPECT_EQ(prompts.messages.back().icon, ui::Icon::Critical) << c.typed;
+        }
+        EXPECT_EQ(cellOf("tblShape", c.row, "Name").toString(), c.stored) << c.typed;
+        EXPECT_EQ(on(window, c.row).Text(), c.stored) << c.typed;
+        EXPECT_EQ(cellOf("tblShape", c.row, "Horizontal").toInt(), 4) << c.typed;
+    }
+    EXPECT_EQ(cellOf("tblShape", steam, "Name").toString(), "Steam");
+    EXPECT_EQ(cellOf("tblShape", off, "Name").toString(), "off");
+    EXPECT_EQ(countRows("tblShape", "Name = 'Steam'"), 1);
+}
+
+TEST_F(Dialogs, AStateRenameAndAStateLinkEditTouchOnlyThatObjectsState) {
+    addDiagram(1, "0.1");
+    // Lamp and Fan both have a state "on" that Switching yields; both diagrams show all.
+    struct Rows {
+        RowId lampOn, fanOn, toLamp, toFan;
+    };
+    auto diagram = [this](const std::string& sd) {
+        Rows r{};
+        r.lampOn = thing("on", OPMType::State, sd, thing("Lamp", OPMType::Object, sd, kNoRow, 2), 2);
+        r.fanOn = thing("on", OPMType::State, sd, thing("Fan", OPMType::Object, sd, kNoRow, 8), 8);
+        LinkSpec spec;
+        spec.type = OPMType::Yielder;
+        spec.verb = "yields";
+        spec.sd = sd;
+        spec.origin = thing("Switching", OPMType::Process, sd, kNoRow, 5);
+        spec.end = r.lampOn;
+        r.toLamp = insertLink(spec);
+        spec.end = r.fanOn;
+        r.toFan = insertLink(spec);
+        return r;
+    };
+    const Rows d0 = diagram("0");
+    const Rows d1 = diagram("0.1");
+    const RowId lampOn0 = d0.lampOn, fanOn0 = d0.fanOn, toLamp0 = d0.toLamp, toFan0 = d0.toFan;
+    const RowId lampOn1 = d1.lampOn, fanOn1 = d1.fanOn, toLamp1 = d1.toLamp, toFan1 = d1.toFan;
+    frmOPD* one = frmOPD::Create();
+    gOPDWindows = {window, one};
+    draw(window, 0);
+    draw(one, 1);
+
+    // The diagram list names the diagrams of Lamp's "on" only.
+    frmTextPlacement& listed = openShape(on(window, lampOn0));
+    EXPECT_EQ(listed.cmbSDs()->count(), 2);
+    listed.cmdCancel_Click();
+
+    frmConnectorText& link = openLink(on(window, toLamp0, RowKind::Link));
+    link.cmbEnd()->setCurrentIndex(3);
+    link.cmdAccept_Click();
+    for (RowId r : {toLamp0, toLamp1})
+        EXPECT_EQ(cellOf("tblConnector", r, "EndCardinality").toString(), "m") << r;
+    for (RowId r : {toFan0, toFan1})
+        EXPECT_EQ(cellOf("tblConnector", r, "EndCardinality").toString(), "") << r;
+    EXPECT_EQ(on(one, toLamp1, RowKind::Link).Data3(), "m");
+    EXPECT_EQ(on(one, toFan1, RowKind::Link).Data3(), "");
+
+    frmTextPlacement& d = openShape(on(window, lampOn0));
+    d.txtName()->setText("lit");
+    d.cmdOkay_Click();
+    for (RowId r : {lampOn0, lampOn1}) EXPECT_EQ(cellOf("tblShape", r, "Name").toString(), "lit");
+    for (RowId r : {fanOn0, fanOn1}) EXPECT_EQ(cellOf("tblShape", r, "Name").toString(), "on");
+    EXPECT_EQ(on(one, lampOn1).Text(), "lit");
+    EXPECT_EQ(on(window, fanOn0).Text(), "on");
+    EXPECT_EQ(on(one, fanOn1).Text(), "on");
+}
+
+TEST_F(Dialogs, ReverseStateOrderMovesOnlyTheStates) {
+    const RowId tank = thing("Tank", OPMType::Object, "0", kNoRow, 6);
+    const RowId a = thing("a", OPMType::State, "0", tank, 5.4);
+    const RowId b = thing("b", OPMType::State, "0", tank, 6.6);
+    const RowId valve = thing("Valve", OPMType::Object, "0", tank, 6.9);
+    draw(window, 0);
+    const double valveAt = cell(on(window, valve), "PinX");
+
+    frmTextPlacement& d = openShape(on(window, tank));
+    d.chkReverse()->setChecked(true);
+    d.cmdOkay_Click();
+    EXPECT_LT(cellOf("tblShape", b, "PinX").toDouble(), cellOf("tblShape", a, "PinX").toDouble());
+    EXPECT_DOUBLE_EQ(cellOf("tblShape", valve, "PinX").toDouble(), 6.9);
+    EXPECT_DOUBLE_EQ(cell(on(window, valve), "PinX"), valveAt);
+}
+
+TEST_F(Dialogs, EssenceSetsTheLabelEverywhereAndARenamedObjectIsLearnt) {
+    addDiagram(1, "0.1");
+    const RowId car0 = thing("Car", OPMType::Object, "0");
+    const RowId car1 = thing("Car", OPMType::Object, "0.1");
+    frmOPD* one = frmOPD::Create();
+    gOPDWindows = {window, one};
+    draw(window, 0);
+    draw(one, 1);
+    frmTextPlacement& d = openShape(on(window, car0));
+    d.optPhysical()->setChecked(true);
+    d.txtName()->setText("Trucks");
+    d.cmdOkay_Click();
+    for (const drawing::Shape& s : {on(window, car0), on(one, car1)}) {
+        EXPECT_EQ(s.Cells("User.OPDType").ResultStr(), "Physical Object");
+        EXPECT_EQ(cell(s, "User.Type"), OPMType::PhysicalObject);
+    }
+    EXPECT_EQ(countRows("tblNoun", "SingleForm = 'Truck' AND PluralForm = 'Trucks'"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Dialogs, ADialogClosesWhenItsShapeIsDeletedOrItsWindowUnloaded) {
+    addDiagram(1, "0.1");
+    const RowId car = thing("Car", OPMType::Object, "0", kNoRow, 2);
+    const RowId driving = thing("Driving", OPMType::Process, "0", kNoRow, 8);
+    const RowId link = insertLink(car, driving, OPMType::Agent, "handles");
+    const RowId tank = thing("Tank", OPMType::Object, "0.1");
+    frmOPD* one = frmOPD::Create();
+    gOPDWindows = {window, one};
+    draw(window, 0);
+    draw(one, 1);
+
+    // The link goes with its end: its dialog closes.
+    openLink(on(window, link, RowKind::Link));
+    on(window, driving).Delete();
+    EXPECT_EQ(frmConnectorText::Instance(), nullptr);
+    EXPECT_EQ(countRows("tblConnector"), 0);
+    // Deleted by the modeller with the selection: the dialog's closing clears the selection.
+    openShape(on(window, car));
+    window->myPage().Select(on(window, car));
+    prompts.expectMessage("You are about to delete a shape.", ui::Answer::Yes);
+    window->myPage().DeleteSelection(drawing::DeleteBy::Modeller);
+    EXPECT_EQ(frmTextPlacement::Instance(), nullptr);
+    EXPECT_TRUE(on(window, car).IsNothing());
+
+    // A dialog on another page stays while this one changes; it closes with its window.
+    openShape(on(one, tank));
+    one->UnloadForm(0);
+    EXPECT_EQ(frmTextPlacement::Instance(), nullptr);
+    EXPECT_EQ(cellOf("tblShape", tank, "Name").toString(), "Tank");
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 // Open through the System List, Rename, Delete, Purge and Purge All; and Export > To Table
 // with the files it writes.
 #include "diagram/frmOPD.h"
+#include "diagram/frmTextPlacement.h"
 #include "mainwindow/MDIForm1.h"
 #include "mainwindow/MDIForm1_System.h"
 #include "mainwindow/OPLWindowAccess.h"
 #include "mainwindow/frmProjectList.h"
 #include "mainwindow/mdlSystemExport.h"
 #include "store/Globals.h"
+#include "tests/support/FailingCommit.h"
 #include "tests/support/MainWindowFixture.h"
 #include "tests/support/PromptScript.h"
 #include "tests/support/QtTestApp.h"
@@ -269,18 +271,114 @@ TEST_F(SystemCommands, PurgeRemovesOnlyTheMarkedSystems) {
     EXPECT_EQ(countRows("tblShape"), 1);
 }
 
-TEST_F(SystemCommands, PurgeAllEmptiesBothTablesWithoutAQuestionAndOpensSystem1) {
+TEST_F(SystemCommands, PurgeAllAsksFirstThenEmptiesBothTablesAndOpensSystem1) {
     const RowId car = shapeOf("Car", "Garage");
     insertLink(car, car, OPMType::Agent, "handles", "0", "Garage");
     shapeOf("Old", "Scrap", true);
     start();
     ASSERT_GT(pageShapes(), 0);
-    PromptScript script;  // no question, no message
+    PromptScript script;
+    script.expectMessage("Delete all systems?", ui::Answer::Cancel);
+    script.expectMessage("Delete all systems?", ui::Answer::OK);
+    main->Item("mnuPurgeAll")->trigger();
+    EXPECT_EQ(script.messages.at(0).icon, ui::Icon::Exclamation);
+    EXPECT_EQ(script.messages.at(0).buttons, ui::Buttons::OKCancel);
+    EXPECT_EQ(countRows("tblShape"), 2);
+    EXPECT_EQ(countRows("tblConnector"), 1);
+    EXPECT_EQ(gSystemName, "Garage");
     main->Item("mnuPurgeAll")->trigger();
     EXPECT_EQ(countRows("tblShape"), 0);
     EXPECT_EQ(countRows("tblConnector"), 0);
     EXPECT_EQ(gSystemName, "System1");
     EXPECT_EQ(pageShapes(), 0);
+}
+
+TEST_F(SystemCommands, ADeletedSystemStaysDeleted) {
+    shapeOf("Car", "Garage", true);
+    shapeOf("Bus", "Depot");
+    // One diagram of Depot holds only a row marked deleted.
+    ShapeSpec gone;
+    gone.name = "Ghost";
+    gone.project = "Depot";
+    gone.sd = "0.1";
+    gone.iSD = 1;
+    gone.deleteStatus = true;
+    insertShape(gone);
+    start();
+    ASSERT_EQ(gSystemName, "Depot");
+    // Nothing marked deleted is drawn or listed among the diagrams.
+    EXPECT_EQ(pageShapes(), 1);
+    EXPECT_EQ(gSDTable.size(), 1u);
+
+    PromptScript script;
+    script.expectInput("", " Garage ");
+    script.expectMessage("A system named Garage already exists.\r\nPlease try again");
+    systemcommands::mnuNew_Click(*main);  // Depot has shapes: closed, System1 opened
+    EXPECT_EQ(script.messages.at(0).icon, ui::Icon::Critical);
+    EXPECT_EQ(gSystemName, "System1");
+    EXPECT_EQ(main->Caption(), "  System1 - Thornquistal");
+    EXPECT_EQ(pageShapes(), 0);
+    EXPECT_EQ(countRows("tblShape", "Project = 'Garage' AND DeleteStatus = TRUE"), 1);
+}
+
+TEST_F(SystemCommands, RenameTrimsAndRefusesANameInUseInAnyCase) {
+    const RowId car = shapeOf("Car", "Garage");
+    shapeOf("Old", "Ärger", true);
+    const RowId bus = shapeOf("Bus", "Depot");
+    start();
+    ASSERT_EQ(gSystemName, "Depot");
+    struct Case {
+        const char* typed;
+        const char* refused;  // the name in the message, "" when the rename goes through
+        const char* name;     // the open system's name afterwards
+    };
+    const Case cases[] = {
+        {"  garage ", "garage", "Depot"},
+        {"ärger", "ärger", "Depot"},  // a deleted system's name, in other letters' case
+        {"   ", "", "Depot"},
+        {" DEPOT ", "", "DEPOT"},  // its own name in other capitals
+        {"  Bus Depot  ", "", "Bus Depot"},
+    };
+    for (const Case& c : cases) {
+        PromptScript script;
+        script.expectInput("Type a new system name", c.typed);
+        if (*c.refused) {
+            script.expectMessage(std::string("A system named ") + c.refused +
+                                 " already exists.\r\nPlease try again");
+        }
+        systemcommands::mnuRename_Click(*main);
+        EXPECT_EQ(gSystemName, c.name) << c.typed;
+        EXPECT_EQ(main->Caption(), "  " + std::string(c.name) + " - Thornquistal") << c.typed;
+        EXPECT_EQ(cellOf("tblShape", bus, "Project").toString(), c.name) << c.typed;
+    }
+    EXPECT_EQ(cellOf("tblShape", car, "Project").toString(), "Garage");
+    EXPECT_EQ(countRows("tblShape", "Project = 'Ärger'"), 1);
+}
+
+TEST_F(SystemCommands, ClosingTheSystemClosesAPropertyDialog) {
+    shapeOf("Car", "Garage");
+    start();
+    gObjOrigin = gOPDWindows[0]->myPage().Shapes(1);
+    gOldShapeName = "Car";
+    ASSERT_NE(frmTextPlacement::Load(), nullptr);
+    main->CloseSystem();
+    EXPECT_EQ(frmTextPlacement::Instance(), nullptr);
+}
+
+TEST_F(SystemCommands, AFailedCommitIsReportedAndTheCommandGoesNoFurther) {
+    const RowId bus = shapeOf("Bus", "Depot");
+    start();
+    MakeShapeCommitsFail();
+    PromptScript script;
+    script.expectInput("Type a new system name", "Garage");
+    script.expectMessage("The model database did not accept the change");
+    systemcommands::mnuRename_Click(*main);
+    EXPECT_EQ(script.messages.at(0).icon, ui::Icon::Critical);
+    EXPECT_EQ(gSystemName, "Depot");
+    EXPECT_EQ(main->Caption(), "  Depot - Thornquistal");
+    // The refused commit undid the renaming of the rows too.
+    EXPECT_EQ(cellOf("tblShape", bus, "Project").toString(), "Depot");
+    EXPECT_EQ(countRows("tblShape", "Project = 'Garage'"), 0);
 }
 
 // ---- Export ------------------------------------------------------------------------------
@@ -305,30 +403,122 @@ protected:
     }
 };
 
-TEST_F(SystemExport, WritesOneFilePerTableWithHeaderRowsAndCrLf) {
+// A CSV reader as spreadsheets read the files: fields separated by ",", records by CR LF;
+// a quoted field may hold commas, doubled quotes and line breaks. Each cell keeps whether it
+// was quoted, so that empty text ("") and a missing value (nothing) stay apart.
+struct CsvCell {
+    std::string text;
+    bool quoted = false;
+};
+using CsvTable = std::vector<std::vector<CsvCell>>;
+
+CsvTable ReadCsv(const std::string& in) {
+    CsvTable table;
+    std::vector<CsvCell> record;
+    CsvCell cell;
+    size_t i = 0;
+    auto endField = [&] {
+        record.push_back(cell);
+        cell = CsvCell{};
+    };
+    while (i < in.size()) {
+        const char c = in[i];
+        if (cell.text.empty() && !cell.quoted && c == '"') {
+            cell.quoted = true;
+            for (++i; i < in.size(); ++i) {
+                if (in[i] != '"') {
+                    cell.text += in[i];
+                } else if (i + 1 < in.size() && in[i + 1] == '"') {
+                    cell.text += '"';
+                    ++i;
+                } else {
+                    break;
+                }
+            }
+            ++i;  // the closing quote
+        } else if (c == ',') {
+            endField();
+            ++i;
+        } else if (c == '\r' && i + 1 < in.size() && in[i + 1] == '\n') {
+            endField();
+            table.push_back(record);
+            record.clear();
+            i += 2;
+        } else {
+            cell.text += c;
+            ++i;
+        }
+    }
+    EXPECT_TRUE(record.empty() && cell.text.empty()) << "the last record ends in CR LF";
+    return table;
+}
+
+// The table's rows of the system as the export must show them: names, then values.
+CsvTable Expected(const std::string& table, const std::string& system) {
+    CsvTable expected;
+    std::vector<CsvCell> header;
+    const auto names =
+        queryRows("SELECT name FROM pragma_table_info('" + table + "') ORDER BY cid");
+    for (const db::Value& name : names.at(0)) header.push_back({name.toString(), false});
+    expected.push_back(header);
+    const auto rows = queryRows("SELECT * FROM " + table + " WHERE Project = " + db::SqlText(system));
+    for (size_t r = 0; !rows.empty() && r < rows[0].size(); ++r) {
+        std::vector<CsvCell> line;
+        for (const auto& column : rows) {
+            const db::Value& v = column[r];
+            line.push_back({v.toString(), v.kind() == db::Value::Kind::Text});
+        }
+        expected.push_back(line);
+    }
+    return expected;
+}
+
+void ExpectSameTable(const CsvTable& read, const CsvTable& expected, const std::string& what) {
+    ASSERT_EQ(read.size(), expected.size()) << what;
+    for (size_t r = 0; r < read.size(); ++r) {
+        ASSERT_EQ(read[r].size(), expected[r].size()) << what << " line " << r;
+        for (size_t c = 0; c < read[r].size(); ++c) {
+            EXPECT_EQ(read[r][c].text, expected[r][c].text) << what << " " << r << "," << c;
+            // Text that needs quotes, and empty text, are quoted; a missing value is not.
+            const std::string& t = expected[r][c].text;
+            const bool needsQuotes =
+                expected[r][c].quoted &&
+                (t.empty() || t.find_first_of(",\"\r\n") != std::string::npos);
+            if (needsQuotes) {
+                EXPECT_TRUE(read[r][c].quoted) << what << " " << r << "," << c;
+            }
+            if (!expected[r][c].quoted) {
+                EXPECT_FALSE(read[r][c].quoted) << what << " " << r << "," << c;
+            }
+        }
+    }
+}
+
+TEST_F(SystemExport, EachTableIsWrittenAsCsvThatReadsBackCellByCell) {
     ShapeSpec spec;
-    spec.name = "Car, blue";
+    spec.name = "Car, \"blue\"";
     spec.project = "Garage";
     spec.iSD = 0;
     spec.pinX = 2.5;
     spec.zoomStatus = true;
     const RowId car = insertShape(spec);
-    const RowId road = shapeOf("Road", "Garage");
+    const RowId road = shapeOf("Road\r\nSide", "Garage");
+    const RowId mill = shapeOf("Mühle, Straße", "Garage");
     shapeOf("Bus", "Depot");
-    const RowId link = insertLink(car, road, OPMType::Agent, "handles", "0", "Garage");
+    LinkSpec link;
+    link.origin = car;
+    link.end = road;
+    link.verb = "handles";
+    link.project = "Garage";
+    link.connectorText = "";
+    link.probability = "0.5";
+    insertLink(link);
+    link.end = mill;
+    link.verb = "says \"hi\"\nthen";
+    insertLink(link);
+    // A missing value, not empty text.
+    queryRows("UPDATE tblConnector SET EndCardinality = NULL WHERE Project = 'Garage'");
     gSystemName = "Garage";
-
-    std::string text;
-    ASSERT_TRUE(mdlSystemExport::ExportTableText("tblShape", text));
-    const std::string header =
-        "ID,Name,VisioName,Type,ParentID,SD,Project,PinX,PinY,Width,Height,CharSize,iSD,"
-        "iZoomedSD,ZoomStatus,DeleteStatus,Non_Comprehensive,Vertical,Horizontal\r\n";
-    const std::string carLine = std::to_string(car) +
-                                ",Car, blue,Object,1,-1,0,Garage,2.5,2,1,0.5,0.1667,0,0,True,"
-                                "False,False,1,1\r\n";
-    EXPECT_EQ(text.substr(0, header.size()), header);
-    EXPECT_EQ(text.substr(header.size(), carLine.size()), carLine);
-    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3);  // header and two rows
 
     PromptScript script;
     script.expectMessage("System Writing - successful\r\nExport System?", ui::Answer::OK);
@@ -337,28 +527,19 @@ TEST_F(SystemExport, WritesOneFilePerTableWithHeaderRowsAndCrLf) {
     EXPECT_EQ(script.messages.at(0).title, "Thronquistal 0.1");
     EXPECT_EQ(script.messages.at(1).title, "Thronquistal 0.1");
     const std::string shapes = file("Thornquistal_Garage_tblShape.txt");
-    EXPECT_EQ(shapes, "\"" + text + "\"\r\n");
+    EXPECT_EQ(shapes.substr(0, 8), "ID,Name,");  // no quote around the whole file
+    ExpectSameTable(ReadCsv(shapes), Expected("tblShape", "Garage"), "tblShape");
     const std::string links = file("Thornquistal_Garage_tblConnector.txt");
-    EXPECT_EQ(links.substr(0, 13), "\"ID,OriginID,");
-    EXPECT_NE(links.find("\r\n" + std::to_string(link) + "," + std::to_string(car) + "," +
-                         std::to_string(road) + ",handles,Agent,,11,0,Garage,,,1,11,"),
-              std::string::npos)
-        << links;
-    EXPECT_EQ(links.substr(links.size() - 3), "\"\r\n");
+    ExpectSameTable(ReadCsv(links), Expected("tblConnector", "Garage"), "tblConnector");
+    EXPECT_NE(shapes.find(",2.5,"), std::string::npos);  // a real, point as separator
+    EXPECT_NE(shapes.find(",True,False,"), std::string::npos);
+    EXPECT_NE(links.find(",\"\","), std::string::npos);  // empty text
+    EXPECT_NE(links.find(",,"), std::string::npos);      // the missing value
 }
 
-TEST_F(SystemExport, ASystemWithoutLinksOrACancelledQuestionWritesNothing) {
+TEST_F(SystemExport, ASystemWithoutLinksWritesAHeaderOnlyLinkFileACancelledQuestionNothing) {
     shapeOf("Car", "Tom's");
     gSystemName = "Tom's";
-    {
-        PromptScript script;
-        script.expectMessage("System Export - failed\r\nPlease try again");
-        systemcommands::mnuExportToTable_Click();
-        EXPECT_EQ(script.messages.at(0).icon, ui::Icon::Critical);
-    }
-    insertLink(insertShape("A", OPMType::Object, "0", "Tom's"),
-               insertShape("B", OPMType::Object, "0", "Tom's"), OPMType::Agent, "handles", "0",
-               "Tom's");
     {
         PromptScript script;
         script.expectMessage("Export System?", ui::Answer::Cancel);
@@ -371,7 +552,17 @@ TEST_F(SystemExport, ASystemWithoutLinksOrACancelledQuestionWritesNothing) {
         script.expectMessage("System Export - successful");
         systemcommands::mnuExportToTable_Click();
     }
-    EXPECT_TRUE(std::filesystem::exists("Thornquistal_Tom's_tblShape.txt"));
+    ExpectSameTable(ReadCsv(file("Thornquistal_Tom's_tblShape.txt")), Expected("tblShape", "Tom's"),
+                    "tblShape");
+    const CsvTable links = ReadCsv(file("Thornquistal_Tom's_tblConnector.txt"));
+    ASSERT_EQ(links.size(), 1u);
+    EXPECT_EQ(links[0].at(0).text, "ID");
+    // A system without shapes has nothing to export.
+    gSystemName = "Empty";
+    PromptScript script;
+    script.expectMessage("System Export - failed\r\nPlease try again");
+    systemcommands::mnuExportToTable_Click();
+    EXPECT_EQ(script.messages.at(0).icon, ui::Icon::Critical);
 }
 
 TEST_F(SystemExport, ANameThatIsNoFileNameIsReportedAndWritesNothing) {

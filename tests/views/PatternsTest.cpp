@@ -5,6 +5,7 @@
 #include "mainwindow/MDIForm1_Patterns.h"
 #include "oplgen/mdlOPL.h"
 #include "tests/diagram/EditingFixture.h"
+#include "tests/support/FailingCommit.h"
 #include "tests/support/QtTestApp.h"
 #include "views/frmAlgorithmList.h"
 #include "views/mdlBuiltIn.h"
@@ -162,15 +163,77 @@ TEST_F(Patterns, SaveCopiesEveryDiagramWithContainersAndLinkEndsMovedToTheCopies
     EXPECT_EQ(gCurrentSD, 0);
     EXPECT_EQ(countRows("tblShape"), 6);
 
-    // A second save under the same name adds a second copy.
-    savePattern("Driver's pattern");
-    EXPECT_EQ(countRows("tblAlgorithmShape", "Project = 'Driver''s pattern'"), 12);
+    // Never two patterns of one name, in any letter case.
+    prompts.expectInput("Save as", "  DRIVER'S PATTERN ");
+    prompts.expectMessage("A pattern named DRIVER'S PATTERN already exists.\r\nPlease try again");
+    patterncommands::mnuSaveAlgorithm_Click(mainWindow());
+    EXPECT_EQ(prompts.messages.back().icon, ui::Icon::Critical);
+    EXPECT_EQ(countRows("tblAlgorithmShape", "Project = 'Driver''s pattern'"), 6);
+    EXPECT_EQ(countRows("tblAlgorithmShape"), 6);
 }
 
 TEST_F(Patterns, SaveAskedWithAnEmptyAnswerCopiesNothing) {
     prompts.expectInput("Save as", "");
+    prompts.expectInput("Save as", "   ");
+    prompts.expectInput("Save as", "   ");
     patterncommands::mnuSaveAlgorithm_Click(mainWindow());
+    patterncommands::mnuSaveAlgorithm_Click(mainWindow());
+    patterncommands::mnuSaveAs_Click(mainWindow());
     EXPECT_EQ(countRows("tblAlgorithmShape"), 0);
+    EXPECT_EQ(countRows("tblShape"), 4);
+}
+
+TEST_F(Patterns, SaveAsTrimsTheNameAndRefusesOneInUseMarkedDeletedOrNot) {
+    ShapeSpec old;
+    old.name = "Bus";
+    old.project = "Depot";
+    old.deleteStatus = true;
+    insertShape(old);
+    for (const char* taken : {" depot ", "SYSTEM1"}) {
+        prompts.expectInput("Save as", taken);
+        prompts.expectMessage("already exists.\r\nPlease try again");
+        patterncommands::mnuSaveAs_Click(mainWindow());
+    }
+    EXPECT_EQ(countRows("tblShape"), 5);
+    EXPECT_EQ(gSystemName, "System1");
+
+    prompts.expectInput("Save as", "  Copy  ");
+    prompts.expectMessage("Save As - started");
+    prompts.expectMessage("Save As ended");
+    patterncommands::mnuSaveAs_Click(mainWindow());
+    EXPECT_EQ(gSystemName, "Copy");
+    EXPECT_EQ(countRows("tblShape", "Project = 'Copy'"), 4);
+}
+
+TEST_F(Patterns, SaveAsTellsOnceHowManyShapesItCouldNotRebind) {
+    window->OpenDocument("0");
+    gSuppressPageEvents = 0;
+    // Two shapes on the page have lost their rows.
+    queryRows("DELETE FROM tblShape WHERE ID IN (" + std::to_string(person) + ", " +
+              std::to_string(driving) + ")");
+    prompts.expectMessage("Save As - started");
+    prompts.expectMessage("2 shape(s) on the diagrams had no stored row and were not copied.");
+    prompts.expectMessage("Save As ended");
+    patterncommands::SaveProject(mainWindow(), "System1", "Copy", false);
+    EXPECT_EQ(prompts.messages.at(1).icon, ui::Icon::Exclamation);
+    EXPECT_EQ(cell(shapeNamed("Person"), "User.ID"), kNoRow);
+    EXPECT_EQ(cell(shapeNamed("Driving"), "User.ID"), kNoRow);
+    EXPECT_EQ(cellOf("tblShape", id(shapeNamed("Car")), "Project").toString(), "Copy");
+}
+
+TEST_F(Patterns, AFailedCommitOfSaveAsIsReportedAndNotTakenForSuccess) {
+    window->OpenDocument("0");
+    gSuppressPageEvents = 0;
+    MakeShapeCommitsFail();
+    prompts.expectMessage("Save As - started");
+    prompts.expectMessage("The model database did not accept the change");
+    patterncommands::SaveProject(mainWindow(), "System1", "Copy", false);
+    EXPECT_EQ(gSystemName, "System1");
+    EXPECT_NE(mainWindow().Caption(), "  Copy - Thornquistal");
+    EXPECT_EQ(cellOf("tblShape", id(shapeNamed("Car")), "Project").toString(), "System1");
+    // The refused commit took every copied row with it.
+    EXPECT_EQ(countRows("tblShape", "Project = 'Copy'"), 0);
+    EXPECT_EQ(countRows("tblConnector", "Project = 'Copy'"), 0);
 }
 
 TEST_F(Patterns, ADrawnPatternIsStoredInTheOtherSystemsDiagram) {

@@ -1,0 +1,20 @@
+#include "diagram/ThingEssence.h"
+
+#include "platform/drawing/Drawing.h"
+#include "store/mdlOPMHelpers.h"
+
+namespace thingessence {
+
+void Show(const drawing::Shape& shape, int type) {
+    try {
+        shape.Cells("User.Type").SetResultIU(type);
+        // The label names the kind in messages and in the row written for the shape.
+        shape.Cells("User.OPDType").SetResultStr(mdlOPMHelpers::TypeNameFromCode(type));
+        const int colour = mdlOPMHelpers::EssenceLineColour(type);
+        if (colour >= 0 && shape.SubShapeCount() >= 2)
+            shape.Shapes(2).Cells("LineColor").SetResultIU(colour);
+    } catch (const drawing::Error&) {
+    }
+}
+
+}  // namespace thingessence

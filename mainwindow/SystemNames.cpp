@@ -1,0 +1,59 @@
+#include "mainwindow/SystemNames.h"
+
+#include "diagram/mdlValidateName.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/Prompt.h"
+#include "store/Globals.h"
+#include "store/mdlStatement.h"
+
+namespace systemnames {
+
+std::string Trimmed(const std::string& answer) {
+    const size_t first = answer.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    return answer.substr(first, answer.find_last_not_of(' ') - first + 1);
+}
+
+bool InUse(const std::string& name, Target target, const std::string& own) {
+    const bool patterns = target == Target::Patterns;
+    const std::string shapes = patterns ? "tblAlgorithmShape" : "tblShape";
+    const std::string links = patterns ? "tblAlgorithmConnector" : "tblConnector";
+    // Compared here rather than in the statement, so that letters beyond ASCII fold too.
+    const mdlStatement::Rows rows = mdlStatement::QueryRows(
+        "SELECT DISTINCT Project FROM " + shapes + " UNION SELECT DISTINCT Project FROM " + links);
+    if (rows.empty()) return false;
+    for (const db::Value& project : rows[0]) {
+        const std::string stored = project.toString();
+        if (stored != own && mdlValidateName::SameNameIgnoringCase(stored, name)) return true;
+    }
+    return false;
+}
+
+void ReportInUse(const std::string& name, Target target) {
+    const std::string kind = target == Target::Patterns ? "pattern" : "system";
+    ui::MsgBox("A " + kind + " named " + name + " already exists.\r\nPlease try again",
+               ui::Buttons::OK, ui::Icon::Critical);
+}
+
+bool RefuseInUse(const std::string& name, Target target, const std::string& own) {
+    if (!InUse(name, target, own)) return false;
+    ReportInUse(name, target);
+    return true;
+}
+
+bool AllMarkedDeleted(const std::string& name) {
+    const std::string system = " WHERE Project = " + db::SqlText(name);
+    const std::string live = " AND NOT IFNULL(DeleteStatus, FALSE)";
+    const bool any = mdlStatement::QueryHasRow("SELECT ID FROM tblShape" + system) ||
+                     mdlStatement::QueryHasRow("SELECT ID FROM tblConnector" + system);
+    return any && !mdlStatement::QueryHasRow("SELECT ID FROM tblShape" + system + live) &&
+           !mdlStatement::QueryHasRow("SELECT ID FROM tblConnector" + system + live);
+}
+
+bool CommitOrReport(db::Transaction& transaction) {
+    if (transaction.commit()) return true;
+    mdlStatement::ReportFailedWrite(gConnection.lastError());
+    return false;
+}
+
+}  // namespace systemnames
