@@ -15,6 +15,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <vector>
 
 namespace mdlValidateName {
@@ -45,6 +46,12 @@ void RemoveAll(std::string& text, const std::string& piece) {
         text.erase(at, piece.size());
 }
 
+// Printable ASCII only, and not empty (an empty name also equals a stored NULL).
+bool IsPlainAscii(const std::string& text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= ' ' && c <= '~'; });
+}
+
 // The stored spelling of the first row of the open system with this name (letter case
 // ignored) and type, inside the container when one is named, in the current diagram when
 // `inCurrentSD`. Names are compared here rather than in the statement so that letters
@@ -56,6 +63,12 @@ std::optional<std::string> FindStoredName(const std::string& name, int typeCode,
     if (inCurrentSD) sql += " AND iSD = " + std::to_string(gCurrentSD);
     if (!containerName.empty())
         sql += " AND ParentID = " + std::to_string(mdlIDs::GetShapeIDByName(containerName, ""));
+    // A name of plain ASCII can only equal, ignoring case, a stored name that matches it
+    // under ASCII folding or that holds other letters; the statement leaves out the rest, so
+    // a large system is not read whole for each new name.
+    if (IsPlainAscii(name))
+        sql += " AND (Name = " + db::SqlText(name) + " COLLATE NOCASE OR Name GLOB '*[^ -~]*' OR "
+               "typeof(Name) <> 'text')";
     sql += " ORDER BY ID";
     const mdlStatement::Rows rows = mdlStatement::QueryRows(sql);
     if (rows.empty()) return std::nullopt;
