@@ -46,7 +46,8 @@ void RemoveAll(std::string& text, const std::string& piece) {
         text.erase(at, piece.size());
 }
 
-// Printable ASCII only, and not empty (an empty name also equals a stored NULL).
+// Printable ASCII only, and not empty (an empty name also equals a stored NULL, which
+// neither indexed look-up finds).
 bool IsPlainAscii(const std::string& text) {
     return !text.empty() &&
            std::all_of(text.begin(), text.end(), [](char c) { return c >= ' ' && c <= '~'; });
@@ -58,21 +59,23 @@ bool IsPlainAscii(const std::string& text) {
 // beyond ASCII fold too. A failed query finds nothing.
 std::optional<std::string> FindStoredName(const std::string& name, int typeCode,
                                           const std::string& containerName, bool inCurrentSD) {
-    std::string sql = "SELECT Name FROM tblShape WHERE Project = " + db::SqlText(gSystemName) +
-                      " AND Type = " + std::to_string(typeCode);
-    if (inCurrentSD) sql += " AND iSD = " + std::to_string(gCurrentSD);
+    std::string where = "Project = " + db::SqlText(gSystemName) +
+                        " AND Type = " + std::to_string(typeCode);
+    if (inCurrentSD) where += " AND iSD = " + std::to_string(gCurrentSD);
     if (!containerName.empty())
-        sql += " AND ParentID = " + std::to_string(mdlIDs::GetShapeIDByName(containerName, ""));
+        where += " AND ParentID = " + std::to_string(mdlIDs::GetShapeIDByName(containerName, ""));
+    const std::string select = "SELECT ID, Name FROM tblShape WHERE " + where;
     // A name of plain ASCII can only equal, ignoring case, a stored name that matches it
-    // under ASCII folding or that holds other letters; the statement leaves out the rest, so
+    // under ASCII folding or that holds other letters; both are found through an index, so
     // a large system is not read whole for each new name.
-    if (IsPlainAscii(name))
-        sql += " AND (Name = " + db::SqlText(name) + " COLLATE NOCASE OR Name GLOB '*[^ -~]*' OR "
-               "typeof(Name) <> 'text')";
-    sql += " ORDER BY ID";
+    const std::string sql =
+        IsPlainAscii(name)
+            ? select + " AND Name = " + db::SqlText(name) + " COLLATE NOCASE UNION " + select +
+                  " AND Name GLOB '*[^ -~]*' ORDER BY ID"
+            : select + " ORDER BY ID";
     const mdlStatement::Rows rows = mdlStatement::QueryRows(sql);
-    if (rows.empty()) return std::nullopt;
-    for (const db::Value& stored : rows[0]) {
+    if (rows.size() < 2) return std::nullopt;
+    for (const db::Value& stored : rows[1]) {
         const std::string text = stored.toString();
         if (SameNameIgnoringCase(text, name)) return text;
     }
