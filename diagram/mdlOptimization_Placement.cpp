@@ -41,17 +41,42 @@ RowId ParentOf(const drawing::Shape& shape) {
 
 }  // namespace
 
-std::vector<PageBox> StoredBoxes(RowId except) {
+namespace {
+
+// The stored boxes of the current diagram's shape rows, but `except`, read only where
+// `band` (a condition on the columns, or empty for every row) holds.
+std::vector<PageBox> StoredBoxesWhere(RowId except, const std::string& band) {
     std::vector<PageBox> boxes;
     const mdlStatement::Rows rows = mdlStatement::QueryRows(
         "SELECT PinX, PinY, Width, Height FROM tblShape WHERE " +
-        mdlStatement::CurrentDiagramCondition() + " AND ID <> " + std::to_string(except));
+        mdlStatement::CurrentDiagramCondition() + " AND ID <> " + std::to_string(except) +
+        (band.empty() ? "" : " AND (" + band + ")"));
     if (rows.size() < 4) return boxes;
     for (size_t r = 0; r < rows[0].size(); ++r)
         boxes.push_back(PageBox::Around(rows[0][r].toDouble(), rows[1][r].toDouble(),
                                         rows[2][r].toDouble(), rows[3][r].toDouble()));
     return boxes;
 }
+
+// Room left on both sides of a band read from the store, so that rounding in the statement
+// never leaves out a box the exact test would find.
+constexpr double kBandSlack = 0.01;
+const char* const kStoredBottom = "(IFNULL(PinY, 0) - ABS(IFNULL(Height, 0)) / 2.0)";
+const char* const kStoredTop = "(IFNULL(PinY, 0) + ABS(IFNULL(Height, 0)) / 2.0)";
+
+// A condition holding for every stored box that may reach below `top`, and above `bottom`
+// when given: a placement only looks at a band of the page, so a large diagram is not read
+// whole for each new shape.
+std::string BandCondition(double top, std::optional<double> bottom = std::nullopt) {
+    std::string band = std::string(kStoredBottom) + " < " + db::formatReal(top + kBandSlack);
+    if (bottom)
+        band += " AND " + std::string(kStoredTop) + " > " + db::formatReal(*bottom - kBandSlack);
+    return band;
+}
+
+}  // namespace
+
+std::vector<PageBox> StoredBoxes(RowId except) { return StoredBoxesWhere(except, ""); }
 
 bool IsFree(const PageBox& box, const std::vector<PageBox>& taken) {
     for (const PageBox& other : taken)
@@ -81,18 +106,29 @@ std::optional<PagePoint> NearestFreePoint(PagePoint aim, double boxWidth, double
 
 PagePoint FindFreePosition(double width, double limit, double boxWidth, double boxHeight) {
     const PagePoint walked = WalkedPosition(width, limit);
-    const std::vector<PageBox> taken = StoredBoxes();
-    auto free = [&](const PagePoint& p) {
+    auto freeOf = [&](const std::vector<PageBox>& taken, const PagePoint& p) {
         return IsFree(PageBox::Around(p.X, p.Y, boxWidth, boxHeight), taken);
     };
-    if (free(walked)) return walked;
+    const double half = boxHeight / 2;
+    if (freeOf(StoredBoxesWhere(kNoRow, BandCondition(walked.Y + half, walked.Y - half)), walked))
+        return walked;
     // The walk found no free place: the rows go on below the lowest shape, left to right,
-    // as far down as they must (the page grows to show them).
+    // as far down as they must (the page grows to show them). Only the boxes that reach
+    // down to the first row can be in the way.
+    const std::optional<db::Value> lowestPin = mdlStatement::QueryValue(
+        "SELECT Min(IFNULL(PinY, 0)) AS MinY FROM tblShape WHERE " +
+            mdlStatement::CurrentDiagramCondition(),
+        "MinY");
     double lowest = walked.Y;
+    if (lowestPin && !lowestPin->isNull()) lowest = std::min(lowest, lowestPin->toDouble());
+    const std::vector<PageBox> taken = StoredBoxesWhere(kNoRow, BandCondition(lowest + half));
+    // The middles as the boxes give them, so that the rows fall exactly where they did when
+    // every box was read.
+    lowest = walked.Y;
     for (const PageBox& b : taken) lowest = std::min(lowest, (b.bottom + b.top) / 2);
     for (double y = lowest;; y -= kRowStep) {
         for (double x = kLeftColumn; x <= kRightmostColumn; x += kColumnStep)
-            if (free({x, y})) return {x, y};
+            if (freeOf(taken, {x, y})) return {x, y};
     }
 }
 

@@ -15,6 +15,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <vector>
 
 namespace mdlValidateName {
@@ -45,21 +46,36 @@ void RemoveAll(std::string& text, const std::string& piece) {
         text.erase(at, piece.size());
 }
 
+// Printable ASCII only, and not empty (an empty name also equals a stored NULL, which
+// neither indexed look-up finds).
+bool IsPlainAscii(const std::string& text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= ' ' && c <= '~'; });
+}
+
 // The stored spelling of the first row of the open system with this name (letter case
 // ignored) and type, inside the container when one is named, in the current diagram when
 // `inCurrentSD`. Names are compared here rather than in the statement so that letters
 // beyond ASCII fold too. A failed query finds nothing.
 std::optional<std::string> FindStoredName(const std::string& name, int typeCode,
                                           const std::string& containerName, bool inCurrentSD) {
-    std::string sql = "SELECT Name FROM tblShape WHERE Project = " + db::SqlText(gSystemName) +
-                      " AND Type = " + std::to_string(typeCode);
-    if (inCurrentSD) sql += " AND iSD = " + std::to_string(gCurrentSD);
+    std::string where = "Project = " + db::SqlText(gSystemName) +
+                        " AND Type = " + std::to_string(typeCode);
+    if (inCurrentSD) where += " AND iSD = " + std::to_string(gCurrentSD);
     if (!containerName.empty())
-        sql += " AND ParentID = " + std::to_string(mdlIDs::GetShapeIDByName(containerName, ""));
-    sql += " ORDER BY ID";
+        where += " AND ParentID = " + std::to_string(mdlIDs::GetShapeIDByName(containerName, ""));
+    const std::string select = "SELECT ID, Name FROM tblShape WHERE " + where;
+    // A name of plain ASCII can only equal, ignoring case, a stored name that matches it
+    // under ASCII folding or that holds other letters; both are found through an index, so
+    // a large system is not read whole for each new name.
+    const std::string sql =
+        IsPlainAscii(name)
+            ? select + " AND Name = " + db::SqlText(name) + " COLLATE NOCASE UNION " + select +
+                  " AND Name GLOB '*[^ -~]*' ORDER BY ID"
+            : select + " ORDER BY ID";
     const mdlStatement::Rows rows = mdlStatement::QueryRows(sql);
-    if (rows.empty()) return std::nullopt;
-    for (const db::Value& stored : rows[0]) {
+    if (rows.size() < 2) return std::nullopt;
+    for (const db::Value& stored : rows[1]) {
         const std::string text = stored.toString();
         if (SameNameIgnoringCase(text, name)) return text;
     }

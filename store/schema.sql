@@ -109,3 +109,8 @@ CREATE TABLE tblNoun (
 CREATE INDEX IF NOT EXISTS idxShapeParent ON tblShape (ParentID);
 CREATE INDEX IF NOT EXISTS idxConnectorOrigin ON tblConnector (OriginID);
 CREATE INDEX IF NOT EXISTS idxConnectorEnd ON tblConnector (EndID);
+-- The check that a new name is free runs for every thing added; these keep it from reading
+-- every name of a kind (names beyond plain ASCII are compared outside the statement). The
+-- system column stays out of them: the list of systems follows the order rows were stored.
+CREATE INDEX IF NOT EXISTS idxShapeName ON tblShape (Type, Name COLLATE NOCASE);
+CREATE INDEX IF NOT EXISTS idxShapeForeignName ON tblShape (Type) WHERE Name GLOB '*[^ -~]*';

@@ -112,6 +112,16 @@ TEST_F(NameUniqueness, NamesWithQuotesAndPercentSigns) {
     EXPECT_TRUE(IsShapeNameFree("' OR '1'='1", OPMType::Object, ""));
 }
 
+// Letters beyond ASCII fold too, whichever side holds them: the Kelvin sign folds to k.
+TEST_F(NameUniqueness, LettersBeyondAsciiFold) {
+    insertShape("Café", OPMType::Object);
+    insertShape("\u212Ailn", OPMType::Object);
+    EXPECT_FALSE(IsShapeNameFree("CAFÉ", OPMType::Object, ""));
+    EXPECT_FALSE(IsShapeNameFree("kiln", OPMType::Object, ""));
+    EXPECT_TRUE(IsShapeNameFree("Cafe", OPMType::Object, ""));
+    EXPECT_TRUE(IsShapeNameFree("Kilns", OPMType::Object, ""));
+}
+
 TEST_F(NameUniqueness, InTheCurrentDiagramAndInsideAContainer) {
     testsupport::addDiagram(1, "0.1");
     const RowId garage = insertShape("Garage", OPMType::Object);
