@@ -32,6 +32,9 @@ class ShapeIndex {
 public:
     ShapeIndex(drawing::Page& page, RowKind kind);
     drawing::Shape Find(RowId id) const;
+    // A shape dropped after the walk, once its row is set; a row already known keeps its
+    // first shape.
+    void Add(const drawing::Shape& shape);
 
 private:
     drawing::Page& page_;
