@@ -104,9 +104,6 @@ public:
     void mnuSelectAll_Click();
     void mnuHelpTopics_Click();
     void mnuAboutThornquistal_Click();
-    // The mouse over the toolbar moves the focus to the OPL window's Text1, so that typed
-    // and unsent text is replaced by the rebuilt OPL text before a tool is used.
-    void Toolbar1_MouseMove();
 
     // Commands carried out by other subsystems; while one is not built its item is disabled.
     void Toolbar1_ButtonClick(const std::string& key);
@@ -123,7 +120,6 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Closes the database and the diagram windows and ends the event loop; runs once.

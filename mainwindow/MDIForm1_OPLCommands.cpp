@@ -7,7 +7,10 @@
 #include "oplgen/mdlCardinality.h"
 #include "oplparse/CurrentDiagram.h"
 #include "oplparse/ParseText.h"
+#include "oplparse/SentenceExecution.h"
 #include "oplparse/frmOPL.h"
+#include "oplgen/mdlOPL.h"
+#include "platform/db/Connection.h"
 #include "oplparse/mdlFreeForm.h"
 #include "oplparse/mdlOPLHelpers_Lists.h"
 #include "platform/drawing/Drawing.h"
@@ -21,6 +24,8 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
 #include <QPointer>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -53,12 +58,19 @@ void Wire(MDIForm1& main) {
 
 // ---- Import ----------------------------------------------------------------------------------
 
+QString SystemsFolder() {
+    const QString database = QString::fromStdString(gConnectionString);
+    const QDir beside = database.isEmpty() ? QDir::current() : QFileInfo(database).absoluteDir();
+    return beside.filePath("Systems");
+}
+
 void EnsureSampleSystemsFile() {
-    const QDir current = QDir::current();
-    if (QFile::exists(current.filePath("Systems100.txt"))) return;
-    const bool folderExists = current.exists("Systems");
-    if (!folderExists && !current.mkdir("Systems")) return;
-    QFile file(current.filePath("Systems/Systems100.txt"));
+    const QDir folder(SystemsFolder());
+    const QDir beside(QFileInfo(folder.path()).absolutePath());
+    if (QFile::exists(beside.filePath("Systems100.txt"))) return;
+    const bool folderExists = folder.exists();
+    if (!folderExists && !beside.mkdir("Systems")) return;
+    QFile file(folder.filePath("Systems100.txt"));
     if (!file.open(QIODevice::Append)) {
         if (!folderExists) ui::MsgBox(file.errorString().toStdString());
         return;
@@ -76,28 +88,35 @@ void EnsureSampleSystemsFile() {
     file.close();
 }
 
+std::string DecodeImportedText(const QByteArray& bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(bytes);
+    if (!utf8.hasError()) return text.toStdString();
+    return QString::fromLatin1(bytes).toStdString();
+}
+
 void ImportSentences(const std::string& text) {
-    frmOPL* form = frmOPL::Instance();
-    if (!form) return;
-    OPLTextBoxAdapter& box = form->TextBox();
-    for (const std::string& raw : Split(Replace(text, "\"", ""), ".")) {
-        gOPLSnapshotFlat = Trim(parsetext::WithoutLineBreaks(box.Text()));
-        const std::string piece = Trim(parsetext::WithoutLineBreaks(raw));
-        if (piece.empty()) continue;
-        box.SetText(box.Text() + "\r\n" + piece + ".");
-        form->ExecuteSentence();
+    // One rebuild of the text at the end, and one transaction for the whole import: each
+    // sentence is a savepoint inside it, kept or rolled back whole.
+    mdlOPL::DeferredGeneration oneRebuild;
+    db::Transaction import(gConnection);
+    for (std::string sentence : parsetext::SplitSentences(Replace(text, "\"", ""))) {
+        if (sentence.back() != '.') sentence += '.';
+        sentenceexecution::Execute(sentence);
     }
+    import.commit();
 }
 
 void mnuImportFromFile_Click() {
     EnsureSampleSystemsFile();
-    const std::string path = ui::OpenFileDialog("Text Files (*.txt)|*.txt", "Systems");
+    const std::string path =
+        ui::OpenFileDialog("Text Files (*.txt)|*.txt", SystemsFolder().toStdString());
     if (path.empty()) return;
     QFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::ReadOnly)) return;
     const QByteArray bytes = file.readAll();
     file.close();
-    ImportSentences(QString::fromLocal8Bit(bytes).toStdString());
+    ImportSentences(DecodeImportedText(bytes));
 }
 
 // ---- Highlighting ----------------------------------------------------------------------------

@@ -5,6 +5,9 @@
 // page for the shapes of the selected sentence).
 #include <string>
 
+class QByteArray;
+class QString;
+
 class MDIForm1;
 
 namespace oplcommands {
@@ -15,12 +18,16 @@ void Wire(MDIForm1& main);
 
 // ---- Import ------------------------------------------------------------------------------
 void mnuImportFromFile_Click();
-// Makes sure a sample of four sentences exists: nothing when "Systems100.txt" lies in the
-// current folder; an empty "Systems/Systems100.txt" when the folder exists without it; the
+// The folder "Systems" beside the database, where the import looks first.
+QString SystemsFolder();
+// Makes sure a sample of four sentences exists: nothing when "Systems100.txt" lies beside
+// the database; an empty "Systems/Systems100.txt" when the folder exists without it; the
 // folder and the four quoted sentences when the folder is missing.
 void EnsureSampleSystemsFile();
-// Executes the sentences of a text (double quotes ignored, a sentence ends at each "."),
-// each appended to the OPL text as if typed at its end.
+// A file's bytes as text: UTF-8, or Latin-1 when they are not valid UTF-8.
+std::string DecodeImportedText(const QByteArray& bytes);
+// Executes the sentences of a text (double quotes ignored, a line break read as a blank),
+// each as if typed, all or nothing; the OPL text is rebuilt once at the end.
 void ImportSentences(const std::string& text);
 
 // ---- Highlighting ------------------------------------------------------------------------

@@ -2,10 +2,8 @@
 // drops, with its tip and a 16 by 16 picture drawn here in OPM notation.
 #include "mainwindow/MDIForm1.h"
 
-#include "mainwindow/OPLWindowAccess.h"
 
 #include <QAction>
-#include <QEvent>
 #include <QIcon>
 #include <QPainter>
 #include <QPainterPath>
@@ -193,8 +191,6 @@ void MDIForm1::buildToolbar() {
     toolbar_->setObjectName("Toolbar1");
     toolbar_->setMovable(false);
     toolbar_->setIconSize(QSize(16, 16));
-    toolbar_->setMouseTracking(true);
-    toolbar_->installEventFilter(this);
     for (const Tool& tool : kTools) {
         if (!*tool.key) {
             toolbar_->addSeparator();
@@ -207,23 +203,9 @@ void MDIForm1::buildToolbar() {
         connect(action, &QAction::triggered, this, [this, key] { Toolbar1_ButtonClick(key); });
         tools_[key] = action;
     }
-    // The tool buttons are children of the toolbar: they report their mouse moves too.
-    for (QObject* child : toolbar_->children()) {
-        if (auto* w = qobject_cast<QWidget*>(child)) {
-            w->setMouseTracking(true);
-            w->installEventFilter(this);
-        }
-    }
+    // The tool buttons take no focus: typing pending in the OPL box stays there while a
+    // tool is chosen, and a rebuild of the text keeps it after the new text.
+    for (QObject* child : toolbar_->children())
+        if (auto* w = qobject_cast<QWidget*>(child)) w->setFocusPolicy(Qt::NoFocus);
 }
 
-bool MDIForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseMove || event->type() == QEvent::HoverMove ||
-        event->type() == QEvent::Enter) {
-        if (watched == toolbar_ || (watched && watched->parent() == toolbar_)) {
-            Toolbar1_MouseMove();
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
-void MDIForm1::Toolbar1_MouseMove() { oplwindow::FocusText1(); }

@@ -104,10 +104,6 @@ void SetTextBoxEnabled(bool enabled) {
 
 bool TextBoxEnabled() { return state().textEnabled; }
 
-void FocusText1() {
-    if (state().text1) state().text1->setFocus(Qt::OtherFocusReason);
-}
-
 void Reset() {
     const QPointer<QWidget> window = state().window, txt = state().txtOPL, text1 = state().text1;
     state() = State{};

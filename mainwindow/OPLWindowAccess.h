@@ -30,8 +30,6 @@ void Resize();
 void ClearText();
 void SetTextBoxEnabled(bool enabled);
 bool TextBoxEnabled();
-// Moves the input focus to Text1, so that txtOPL loses it.
-void FocusText1();
 
 // Back to the start values (tests).
 void Reset();

@@ -20,11 +20,19 @@ bool gGenerating = false;
 bool gRequestPending = false;
 std::string gPendingExcludeIDs;
 
+// Deferred generation: requests made meanwhile are served by one run at the end.
+int gDeferred = 0;
+bool gDeferredRequest = false;
+std::string gDeferredExcludeIDs;
+
 const StateReset kReset{[] {
     gBox = nullptr;
     gGenerating = false;
     gRequestPending = false;
     gPendingExcludeIDs.clear();
+    gDeferred = 0;
+    gDeferredRequest = false;
+    gDeferredExcludeIDs.clear();
     ResetGenerationMarks();
 }};
 
@@ -111,7 +119,21 @@ void AttachTextBox(OPLTextBox* box) { gBox = box; }
 
 OPLTextBox* AttachedTextBox() { return gBox; }
 
+DeferredGeneration::DeferredGeneration() { ++gDeferred; }
+
+DeferredGeneration::~DeferredGeneration() {
+    if (--gDeferred > 0 || !gDeferredRequest) return;
+    gDeferredRequest = false;
+    GenerateOPL(gDeferredExcludeIDs);
+}
+
 void GenerateOPL(const std::string& excludeIDs) {
+    if (gDeferred > 0) {
+        EndEditingAction();
+        gDeferredRequest = true;
+        gDeferredExcludeIDs = excludeIDs;
+        return;
+    }
     if (gGenerating) {
         gRequestPending = true;
         gPendingExcludeIDs = excludeIDs;

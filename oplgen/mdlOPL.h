@@ -20,6 +20,17 @@ OPLTextBox* AttachedTextBox();
 // released. A call made while a generation runs is served by one more generation after it.
 void GenerateOPL(const std::string& excludeIDs = "");
 
+// While one lives, GenerateOPL only ends the editing action; when the last one ends, the
+// text is rebuilt once if any rebuild was asked for meanwhile (an import of many sentences
+// costs one rebuild, not one per sentence).
+class DeferredGeneration {
+public:
+    DeferredGeneration();
+    ~DeferredGeneration();
+    DeferredGeneration(const DeferredGeneration&) = delete;
+    DeferredGeneration& operator=(const DeferredGeneration&) = delete;
+};
+
 // The sentences of a thing's link groups (one per distinct verb and tag) as origin
 // (direction 1) or as end (direction 2).
 void WriteLinkSentences(RowId thingID, int thingType, int direction,

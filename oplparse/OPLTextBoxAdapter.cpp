@@ -1,5 +1,8 @@
 #include "oplparse/OPLTextBoxAdapter.h"
 
+#include "oplparse/ParseText.h"
+#include "store/Globals.h"
+
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -82,8 +85,22 @@ std::string OPLTextBoxAdapter::Text() const {
     return text_;
 }
 
+void OPLTextBoxAdapter::SetTypingOf(std::function<std::string(const std::string&)> typingOf) {
+    typingOf_ = std::move(typingOf);
+}
+
+void OPLTextBoxAdapter::KeepTyping(const std::string& typing) {
+    keptFrom_ = box_->document()->toRawText();  // what the box holds now is accounted for
+    kept_ = typing;
+}
+
 void OPLTextBoxAdapter::SetText(const std::string& text) {
+    if (typingOf_) {
+        if (box_->document()->toRawText() != keptFrom_) kept_ = typingOf_(Text());
+    }
+    gOPLSnapshotFlat = parsetext::Trim(parsetext::FlatText(text));
     text_ = text;
+    if (!kept_.empty()) text_ += text_.empty() ? kept_ : "\r\n" + kept_;
     QString boxText = ToBoxText(text_, boxAt_);
     QTextCharFormat plain;
     plain.setFontWeight(QFont::Normal);
@@ -92,6 +109,7 @@ void OPLTextBoxAdapter::SetText(const std::string& text) {
     box_->setPlainText(boxText);
     shownRaw_ = box_->document()->toRawText();
     mayDiffer_ = false;
+    keptFrom_ = shownRaw_;
 }
 
 qsizetype OPLTextBoxAdapter::BoxPosition(size_t position) const {

@@ -8,6 +8,7 @@
 #include <QMetaObject>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class QTextEdit;
@@ -31,12 +32,24 @@ public:
     // The box position of a position of the CR LF text.
     qsizetype BoxPosition(size_t position) const;
 
+    // ---- Typing kept over a rebuild --------------------------------------------------------
+    // Every text set becomes the flat snapshot, and typing that is still pending stays after
+    // it: what the modeller typed since the last set is asked of `typingOf` (given the box's
+    // text; none when null) before the box is rewritten.
+    void SetTypingOf(std::function<std::string(const std::string&)> typingOf);
+    // The typing to keep from now on, in place of what the box holds ("" keeps nothing).
+    void KeepTyping(const std::string& typing);
+
 private:
     // Brings the kept text and the map up to date after the modeller edited the box.
     void Resync() const;
     // Runs a change of formats only: it leaves the kept text and the map valid.
     template <typename Change>
     void Formatting(Change&& change);
+
+    std::function<std::string(const std::string&)> typingOf_;
+    std::string kept_;                        // typing shown after the text set
+    QString keptFrom_;                        // the box's raw text when kept_ was taken
 
     QTextEdit* box_;
     QMetaObject::Connection watch_;

@@ -2,6 +2,8 @@
 
 #include "store/mdlTextEdit.h"
 
+#include <algorithm>
+
 namespace parsetext {
 
 std::vector<std::string> Split(std::string_view text, std::string_view separator) {
@@ -56,12 +58,77 @@ std::string Replace(std::string text, std::string_view from, std::string_view to
     return mdlTextEdit::ReplaceAll(std::move(text), from, to);
 }
 
-std::string WithoutLineBreaks(std::string text) {
+size_t FindWholeWords(std::string_view text, std::string_view word) {
+    if (word.empty()) return std::string_view::npos;
+    for (size_t at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
+        const size_t after = at + word.size();
+        const bool startsWord = at == 0 || text[at - 1] == ' ';
+        const bool endsWord = after == text.size() || text[after] == ' ' || text[after] == '.' ||
+                              text[after] == ',' || text[after] == '?';
+        if (startsWord && endsWord) return at;
+    }
+    return std::string_view::npos;
+}
+
+std::string FlatText(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (char c : text)
-        if (c != '\r' && c != '\n') out += c;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+        out += text[i] == '\r' || text[i] == '\n' ? ' ' : text[i];
+    }
     return out;
+}
+
+namespace {
+bool IsWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+}  // namespace
+
+bool IsSentenceEnd(std::string_view text, size_t position) {
+    if (position >= text.size() || text[position] != '.') return false;
+    return position + 1 == text.size() || IsWhiteSpace(text[position + 1]);
+}
+
+size_t FindSentenceEnd(std::string_view text, size_t from) {
+    for (size_t at = text.find('.', from); at != std::string_view::npos;
+         at = text.find('.', at + 1))
+        if (IsSentenceEnd(text, at)) return at;
+    return std::string_view::npos;
+}
+
+std::vector<std::string> SplitSentences(std::string_view text) {
+    std::vector<std::string> sentences;
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t end = FindSentenceEnd(text, start);
+        const size_t stop = end == std::string_view::npos ? text.size() : end + 1;
+        std::string sentence = Trim(FlatText(text.substr(start, stop - start)));
+        // A tab or a line break at the ends is no part of the sentence either.
+        while (!sentence.empty() && IsWhiteSpace(sentence.front())) sentence.erase(0, 1);
+        while (!sentence.empty() && IsWhiteSpace(sentence.back())) sentence.pop_back();
+        if (!sentence.empty() && sentence != ".") sentences.push_back(sentence);
+        start = stop;
+    }
+    return sentences;
+}
+
+bool SameSentence(std::string_view a, std::string_view b) {
+    return Upper(Trim(a)) == Upper(Trim(b));
+}
+
+std::vector<std::string> NewSentences(std::string_view text, std::string_view old) {
+    std::vector<std::string> unmatched = SplitSentences(old);
+    std::vector<std::string> added;
+    for (std::string& sentence : SplitSentences(text)) {
+        auto same = std::find_if(unmatched.begin(), unmatched.end(),
+                                 [&](const std::string& o) { return SameSentence(o, sentence); });
+        if (same != unmatched.end()) {
+            unmatched.erase(same);
+            continue;
+        }
+        added.push_back(std::move(sentence));
+    }
+    return added;
 }
 
 }  // namespace parsetext

@@ -22,7 +22,27 @@ bool IsLowerForm(std::string_view text);
 bool Contains(std::string_view text, std::string_view what);
 // Every occurrence replaced, left to right.
 std::string Replace(std::string text, std::string_view from, std::string_view to);
-// The text with every CR and LF removed.
-std::string WithoutLineBreaks(std::string text);
+
+// The first occurrence of `word` as whole words: with a blank or the start before it and a
+// blank, a punctuation mark or the end after it; npos when there is none.
+size_t FindWholeWords(std::string_view text, std::string_view word);
+
+// ---- Sentences -----------------------------------------------------------------------------
+// The text with each line break (CR LF, CR or LF) as one blank: the form in which the box,
+// its snapshots and imported files are cut into sentences.
+std::string FlatText(std::string_view text);
+// A sentence ends at a period followed by white space or the end of the text, so ranges
+// ("2..5"), decimals ("7.545") and dotted names ("Tank 2.0.1") stay inside it.
+bool IsSentenceEnd(std::string_view text, size_t position);
+// Position of the first sentence end at or after `from`; npos when there is none.
+size_t FindSentenceEnd(std::string_view text, size_t from = 0);
+// The sentences of a text, each trimmed and with its period; text after the last end is a
+// last sentence without one; blank pieces are left out.
+std::vector<std::string> SplitSentences(std::string_view text);
+// The sentences of `text` that `old` lacks, in their order; each old sentence answers for
+// one equal new sentence, wherever it stands.
+std::vector<std::string> NewSentences(std::string_view text, std::string_view old);
+// Two sentences are the same when they differ only in blanks at their ends and letter case.
+bool SameSentence(std::string_view a, std::string_view b);
 
 }  // namespace parsetext

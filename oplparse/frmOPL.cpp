@@ -33,6 +33,7 @@ frmOPL::frmOPL(QWidget* parent) : QWidget(parent) {
     layout->addWidget(txtOPL);
     Text1->lower();
     adapter_ = std::make_unique<OPLTextBoxAdapter>(txtOPL);
+    adapter_->SetTypingOf(&frmOPL::TypingOf);
     Form_Load();
     mdlOPL::AttachTextBox(adapter_.get());
     // Focus and mouse reach the box's viewport; keys reach the box itself.

@@ -1,9 +1,10 @@
 #pragma once
 // The OPL window: the OPL text of the current diagram in the rich-text box txtOPL, beside
 // the diagrams, and the place where the modeller types new sentences. Generation writes
-// the box through its adapter, which the window attaches while it exists. Enter executes
-// what was typed since the box got the focus: each new sentence is classified, parsed and
-// drawn into the current diagram, whose events store it and rebuild the text.
+// the box through its adapter, which the window attaches while it exists and which keeps
+// pending typing after every rebuild. Enter executes every sentence the box holds and the
+// flat snapshot lacks: each is classified, parsed and drawn into the current diagram,
+// whose events store it and rebuild the text.
 #include "oplparse/OPLTextBoxAdapter.h"
 
 #include <QWidget>
@@ -31,8 +32,10 @@ public:
     OPLTextBoxAdapter& TextBox() { return *adapter_; }
 
     // ---- Typed sentences -------------------------------------------------------------------
-    // Executes the text that is new since the box got the focus.
+    // Executes every sentence of the box that the flat snapshot lacks, one at a time.
     void ExecuteSentence();
+    // The sentences of a box text that the flat snapshot lacks, joined: the typing pending.
+    static std::string TypingOf(const std::string& boxText);
     // Prints the OPL text.
     void PrintOPL();
 

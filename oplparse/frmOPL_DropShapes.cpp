@@ -7,6 +7,8 @@
 #include "diagram/mdlValidateName.h"
 #include "oplgen/mdlOPL.h"
 #include "oplparse/CurrentDiagram.h"
+#include "oplparse/SentenceExecution.h"
+#include "diagram/mdlLinkRules.h"
 #include "oplparse/mdlParsedLinks.h"
 #include "platform/ui/Prompt.h"
 #include "store/Globals.h"
@@ -38,6 +40,7 @@ void Refuse(const std::string& message) {
     gNextShapeType = 0;
     gNextShapeName.clear();
     ui::MsgBox(message, ui::Buttons::OK, ui::Icon::Critical);
+    sentenceexecution::Refuse();
     mdlOPL::GenerateOPL("");
     gObjOrigin = drawing::Shape();
     gObjEnd = drawing::Shape();
@@ -57,6 +60,20 @@ void frmOPL::DropShapes(std::string strOriginName, std::string strOriginType,
         OneOf(strConn, {"State", "Initial State", "Ultimate State", "Boolean State", "zooms into"});
     const bool structural =
         OneOf(strConn, {"Aggregation", "Exhibition", "Instantiation", "Specialization"});
+
+    // A sentence names two things (or a thing and its state) by names of their kinds, each
+    // stored in this diagram if anywhere: anything else adds nothing.
+    if (strOriginName.empty() || strEndName.empty() ||
+        ((inside || structural) && (strOriginType.empty() || strEndType.empty())))
+        return Refuse("Not a valid OPM sentence.");
+    for (const auto& [name, type] : {std::pair{strOriginName, strOriginType},
+                                     std::pair{strEndName, strEndType}}) {
+        if (IsStateType(type) || type.empty() || strConn == "zooms into") continue;
+        const int code = mdlOPMHelpers::TypeCodeFromName(type);
+        if (!mdlValidateName::IsShapeNameFree(name, code, "") &&
+            mdlValidateName::IsShapeNameFreeInSD(name, code, ""))
+            return Refuse(name + " is not in this diagram.");
+    }
 
     // Which of the two are stored in the open system already.
     SetNextShape(strOriginType, strOriginName);
@@ -121,9 +138,8 @@ void frmOPL::DropShapes(std::string strOriginName, std::string strOriginType,
             Refuse("Not a valid OPM sentence");
         } else if (endNew) {
             dropInside();
-        } else {
-            Refuse("Shape already exists");
         }
+        // Both stored already: the sentence is in the model, and says nothing new.
         return;
     }
     if (structural) {
@@ -140,7 +156,19 @@ void frmOPL::DropShapes(std::string strOriginName, std::string strOriginType,
         return;
     }
 
-    // A link between the two.
+    // A link between the two: one the link rules refuse adds nothing at all (a state's link
+    // may be drawn from either end of the pair, so either direction counts).
+    const int linkType = mdlOPMHelpers::TypeCodeFromName(strConn);
+    const int originCode = mdlOPMHelpers::TypeCodeFromName(strOriginType);
+    const int endCode = mdlOPMHelpers::TypeCodeFromName(strEndType);
+    if (!mdlLinkRules::IsLegalConnection(linkType, originCode, endCode) &&
+        !mdlLinkRules::IsLegalConnection(linkType, endCode, originCode)) {
+        ui::MsgBox(mdlLinkRules::kIllegalConnectionMessage, ui::Buttons::OK,
+                   ui::Icon::Exclamation);
+        sentenceexecution::Refuse();
+        return;
+    }
+    if (strOriginType.empty() || strEndType.empty()) return Refuse("Not a valid OPM sentence.");
     std::string endContainer = container;
     if (originNew && endNew) {
         w->AddShape();

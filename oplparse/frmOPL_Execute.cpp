@@ -1,13 +1,12 @@
-// Typed sentences: the focus snapshots, Enter, the mouse, and the execution of what was
-// typed since the box got the focus.
+// Typed sentences: the focus snapshots, Enter, the mouse, and the execution of every
+// sentence the box holds and the flat snapshot lacks.
 #include "oplparse/frmOPL.h"
 
 #include "diagram/frmOPD.h"
 #include "oplgen/mdlOPL.h"
 #include "oplparse/CurrentDiagram.h"
 #include "oplparse/ParseText.h"
-#include "diagram/frmTextPlacement.h"
-#include "oplparse/mdlFreeForm.h"
+#include "oplparse/SentenceExecution.h"
 #include "platform/ui/Prompt.h"
 #include "store/Globals.h"
 
@@ -19,28 +18,16 @@
 
 #include <functional>
 
-using parsetext::Contains;
-using parsetext::Replace;
-using parsetext::Split;
-using parsetext::Trim;
-
 namespace {
-
-constexpr int kTrue = -1;
 
 std::function<void()> gHighlightOPD;
 
-// Kind and keyword of a classified sentence; false when it is no sentence.
-bool Classify(const std::string& sentence, std::string& kind, std::string& keyword) {
-    const std::vector<std::string> parts =
-        Split(mdlFreeForm::ClassifySentence(sentence), ",");
-    kind = parts[0];
-    keyword = parts.size() > 1 ? parts[1] : "";
-    return kind != "False" && keyword != "False";
-}
-
-void Drop(std::string sentence, std::string kind, std::string keyword) {
-    frmOPL::ParseAndDrop(sentence, kind, keyword);
+// Sentences joined as the box shows typing kept over a rebuild.
+std::string Joined(const std::vector<std::string>& sentences, size_t from) {
+    std::string text;
+    for (size_t i = from; i < sentences.size(); ++i)
+        text += (text.empty() ? "" : " ") + sentences[i];
+    return text;
 }
 
 }  // namespace
@@ -49,14 +36,22 @@ void frmOPL::SetHighlightOPD(std::function<void()> highlight) {
     gHighlightOPD = std::move(highlight);
 }
 
-void frmOPL::txtOPL_GotFocus() {
-    gOPLSnapshot.clear();
-    gOPLSnapshotFlat.clear();
-    gOPLSnapshot = adapter_->Text();
-    gOPLSnapshotFlat = Trim(parsetext::WithoutLineBreaks(gOPLSnapshot));
+std::string frmOPL::TypingOf(const std::string& boxText) {
+    return Joined(parsetext::NewSentences(parsetext::FlatText(boxText), gOPLSnapshotFlat), 0);
 }
 
-void frmOPL::txtOPL_LostFocus() { mdlOPL::GenerateOPL(""); }
+void frmOPL::txtOPL_GotFocus() {
+    // Typing still pending (a message box or another window had the focus for a while)
+    // stays new text: only a box without it is taken as the text the modeller starts from.
+    if (!TypingOf(adapter_->Text()).empty()) return;
+    gOPLSnapshot = adapter_->Text();
+    gOPLSnapshotFlat = parsetext::Trim(parsetext::FlatText(gOPLSnapshot));
+}
+
+void frmOPL::txtOPL_LostFocus() {
+    adapter_->KeepTyping("");
+    mdlOPL::GenerateOPL("");
+}
 
 void frmOPL::txtOPL_KeyPress(int& KeyAscii) {
     if (KeyAscii == 13) ExecuteSentence();
@@ -71,55 +66,20 @@ void frmOPL::txtOPL_MouseDown(int Button, int /*Shift*/, float /*x*/, float /*y*
 }
 
 void frmOPL::ExecuteSentence() {
-    gConnectorArmed = kTrue;
-    gNextShapeType = 0;
-    gNextShapeName.clear();
-    gReglueCount = 0;
-    gObjOrigin = drawing::Shape();
-    gObjEnd = drawing::Shape();
-    if (frmOPD* w = oplparse::CurrentWindow()) w->DisSelectAll();
-
-    const std::string text = parsetext::WithoutLineBreaks(parsetext::TrimRight(adapter_->Text()));
-
-    const bool oneSentence = gOPLSnapshotFlat.empty() ? !text.empty()
-                                                       : Contains(text, gOPLSnapshotFlat);
-    if (oneSentence) {
-        std::string sentence = Trim(Replace(text, gOPLSnapshotFlat, ""));
-        frmTextPlacement::DeleteExtraSpaces(sentence);
-        if (Trim(sentence).empty()) return;
-        std::string kind, keyword;
-        if (!Classify(sentence, kind, keyword)) {
-            ui::MsgBox("Not a valid OPM sentence.", ui::Buttons::OK, ui::Icon::Critical);
-            adapter_->SetText(gOPLSnapshot);
-            return;
-        }
-        std::string first, second;
-        if (!mdlFreeForm::SplitConditionAlternative(sentence, first, second)) {
-            Drop(sentence, kind, keyword);
-            return;
-        }
-        Drop(first, kind, keyword);
-        Drop(second, kind, keyword);
+    // Every sentence the snapshot lacks, wherever it stands, one at a time; those still
+    // waiting stay in the box after each rebuild, and the snapshot follows the box.
+    const std::vector<std::string> typed =
+        parsetext::NewSentences(parsetext::FlatText(adapter_->Text()), gOPLSnapshotFlat);
+    if (typed.empty()) {
+        if (frmOPD* w = oplparse::CurrentWindow()) w->DisSelectAll();
         return;
     }
-
-    // The old text was edited: every piece that differs from the old piece at its place.
-    const std::vector<std::string> pieces = Split(text, ".");
-    const std::vector<std::string> old = Split(gOPLSnapshotFlat, ".");
-    for (size_t i = 0; i < pieces.size(); ++i) {
-        if (i < old.size() &&
-            parsetext::Upper(Trim(pieces[i])) == parsetext::Upper(Trim(old[i])))
-            continue;
-        // What follows the last period is no sentence of its own.
-        if (Trim(pieces[i]).empty()) continue;
-        std::string kind, keyword;
-        if (!Classify(pieces[i], kind, keyword)) {
-            ui::MsgBox("Not a valid OPM sentence.", ui::Buttons::OK, ui::Icon::Critical);
-            adapter_->SetText(gOPLSnapshot);
-            continue;
-        }
-        Drop(pieces[i], kind, keyword);
+    for (size_t i = 0; i < typed.size(); ++i) {
+        adapter_->KeepTyping(Joined(typed, i + 1));
+        sentenceexecution::Execute(typed[i]);
+        mdlOPL::GenerateOPL("");
     }
+    adapter_->KeepTyping("");
 }
 
 void frmOPL::PrintOPL() {

@@ -53,17 +53,11 @@ std::string Capitalised(const std::string& text) { return mdlTextEdit::Capitaliz
 
 size_t WordCount(const std::string& text) { return Split(Trim(text), " ").size(); }
 
-// Where an end text stops: the first "." that is not part of a ".." pair (skipping the pairs
-// when asked), else just after the first "?", else the end of the sentence.
-size_t EndPoint(const std::string& s, bool skipPairs) {
-    size_t from = 0;
-    for (size_t dot; (dot = s.find('.', from)) != std::string::npos;) {
-        if (skipPairs && dot + 1 < s.size() && s[dot + 1] == '.') {
-            from = dot + 2;
-            continue;
-        }
-        return dot;
-    }
+// Where an end text stops: the sentence's end, else just after the first "?", else the end
+// of the sentence.
+size_t EndPoint(const std::string& s) {
+    const size_t end = parsetext::FindSentenceEnd(s);
+    if (end != std::string::npos) return end;
     const size_t question = s.find('?');
     if (question != std::string::npos) return question + 1;
     return s.size();
@@ -116,7 +110,9 @@ bool frmOPL::ParseSentence(std::string& strOriginName, std::string& strOriginTyp
                            const std::string& strSentence, std::string& strState) {
     const std::string keyword = strVerb;
     const std::string& s = strSentence;
-    const size_t at = s.find(keyword);
+    // Cut where the key phrase stands, as whole words: a keyword's letters inside a name
+    // ("is" in "Fish") are part of the name.
+    const size_t at = parsetext::FindWholeWords(s, keyword);
     const bool found = !keyword.empty() && at != std::string::npos;
     const std::string before = found ? s.substr(0, at) : std::string();
     const size_t after = found ? at + keyword.size() : 0;
@@ -182,7 +178,7 @@ bool frmOPL::ParseSentence(std::string& strOriginName, std::string& strOriginTyp
         strEndName = mdlFreeForm::RemoveArticles(Capitalised(strEndName));
     } else if (stateFamily && IsStateListKeyword(keyword)) {
         std::string end = strEndName;
-        if (!cut(EndPoint(s, false), end)) return false;
+        if (!cut(EndPoint(s), end)) return false;
         strEndName = mdlFreeForm::RemoveArticles(Trim(end));
     } else if (stateFamily && (keyword == "values of" || keyword == "value of")) {
         strEndName = mdlFreeForm::RemoveArticles(Replace(Capitalised(strEndName), ".", ""));
@@ -195,14 +191,14 @@ bool frmOPL::ParseSentence(std::string& strOriginName, std::string& strOriginTyp
         strEndName = mdlFreeForm::RemoveArticles(Trim(end));
     } else if (strConn == "Effect" && (keyword == "affects" || keyword == "affect")) {
         std::string end = strEndName;
-        if (!cut(EndPoint(s, false), end)) return false;
+        if (!cut(EndPoint(s), end)) return false;
         strEndName = mdlFreeForm::RemoveArticles(Capitalised(Trim(end)));
         mdlOPMHelpers::ExtractCardinality(c2, strEndName);
     } else if (strConn == "Effect") {
         // no cutting rule
     } else {
         std::string end = strEndName;
-        if (!cut(EndPoint(s, true), end)) return false;
+        if (!cut(EndPoint(s), end)) return false;
         strEndName = mdlFreeForm::RemoveArticles(Trim(end));
         // The parts of a structure each keep their own cardinality, taken with the part.
         if (!IsStructureKind(strConn)) mdlOPMHelpers::ExtractCardinality(c2, strEndName);

@@ -7,6 +7,7 @@
 #include "oplgen/mdlOPL.h"
 #include "oplparse/CurrentDiagram.h"
 #include "oplparse/ParseText.h"
+#include "oplparse/SentenceExecution.h"
 #include "oplparse/mdlFreeForm.h"
 #include "oplparse/mdlOPLHelpers_Lists.h"
 #include "oplparse/mdlOPMHelpers_Cardinality.h"
@@ -44,6 +45,7 @@ void LearnIfObject(std::string& name, const std::string& type) {
 
 void Reject() {
     ui::MsgBox("Not a valid OPM sentence.", ui::Buttons::OK, ui::Icon::Critical);
+    sentenceexecution::Refuse();
     mdlOPL::GenerateOPL("");
 }
 

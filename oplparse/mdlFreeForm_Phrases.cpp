@@ -19,7 +19,7 @@ using parsetext::Split;
 using parsetext::Trim;
 
 void NormaliseListSeparators(std::string& sentence) {
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 13> kReplacements{{
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 12> kReplacements{{
         {" either ", " "},
         {"Either ", ""},
         {", and ", ", "},
@@ -32,7 +32,6 @@ void NormaliseListSeparators(std::string& sentence) {
         {",as well as ", ", "},
         {" as well as ", ", "},
         {",,", ","},
-        {"'", ""},
     }};
     for (const auto& [find, by] : kReplacements) sentence = Replace(sentence, find, by);
 }
@@ -77,16 +76,24 @@ void ExtractStateWords(std::string& phrase, std::string& state) {
     if (Trim(phrase).empty()) return;
     static constexpr std::array<std::string_view, 7> kStopWords{"and", "is",   "are", "or",
                                                                  "either", "as", "well"};
-    for (const std::string& word : Split(phrase, " ")) {
-        const std::string trimmed = Trim(word);
-        if (!parsetext::IsLowerForm(trimmed)) continue;
+    // Only the lower-case words in front of the name are its state; the name keeps all
+    // of its letters from its first other word on.
+    const std::vector<std::string> words = Split(Trim(phrase), " ");
+    size_t first = 0;
+    std::string found;
+    for (; first < words.size(); ++first) {
+        const std::string& word = words[first];
+        if (word.empty()) continue;
+        if (!parsetext::IsLowerForm(word)) break;
         bool stop = false;
-        for (std::string_view s : kStopWords) stop = stop || trimmed == s;
-        if (stop) continue;
-        state = state.empty() ? word : state + " " + word;
+        for (std::string_view s : kStopWords) stop = stop || word == s;
+        if (!stop) found = found.empty() ? word : found + " " + word;
     }
-    if (state.empty()) return;
-    phrase = Trim(Replace(phrase, state, ""));
+    if (found.empty() || first == words.size()) return;
+    std::string name;
+    for (size_t i = first; i < words.size(); ++i) name += (name.empty() ? "" : " ") + words[i];
+    state = state.empty() ? found : state + " " + found;
+    phrase = name;
 }
 
 bool ResolveBooleanObject(std::string& name, std::string& state, const std::string& keyword) {

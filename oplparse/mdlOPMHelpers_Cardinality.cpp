@@ -24,15 +24,24 @@ bool IsBoundary(const std::string& text, size_t at) {
     return at >= text.size() || text[at] == ' ' || text[at] == ',';
 }
 
-// Every whole-word occurrence of `word` (between blanks, commas or the ends) removed. Only
-// whole words go, so that a name holding the letters of a cardinality word ("Mmachine",
-// "Germany") is left as it was typed.
+// True when no name has begun in the list item before `at`: no capital letter stands
+// between the item's start (the text's start or a comma) and it.
+bool InFrontOfName(const std::string& text, size_t at) {
+    for (size_t i = at; i > 0 && text[i - 1] != ','; --i)
+        if (text[i - 1] >= 'A' && text[i - 1] <= 'Z') return false;
+    return true;
+}
+
+// Every whole-word occurrence of `word` (between blanks, commas or the ends) in front of a
+// name removed. Only whole words in front go, so that a name holding the letters of a
+// cardinality word ("Mmachine", "Germany") or a number ("Tank 2") is left as it was typed.
 std::string RemoveWord(const std::string& text, const std::string& word) {
     if (word.empty()) return text;
     std::string out;
     size_t pos = 0;
     for (size_t at; (at = text.find(word, pos)) != std::string::npos;) {
-        const bool whole = (at == 0 || IsBoundary(text, at - 1)) && IsBoundary(text, at + word.size());
+        const bool whole = (at == 0 || IsBoundary(text, at - 1)) &&
+                           IsBoundary(text, at + word.size()) && InFrontOfName(text, at);
         out.append(text, pos, at - pos);
         if (!whole) out.append(word);
         pos = at + word.size();
@@ -51,8 +60,12 @@ void ExtractCardinality(std::string& code, std::string& phrase) {
 
     std::string found;
     std::vector<std::string> matched;
-    for (size_t i = 0; i < words.size() && found.empty(); ++i) {
+    // Only the whole words in front of the name are read: a number or range inside a name
+    // ("Tank 2", "Tank 2.0.1") belongs to it.
+    bool nameBegun = false;
+    for (size_t i = 0; i < words.size() && found.empty() && !nameBegun; ++i) {
         const std::string& word = words[i];
+        if (word.empty()) continue;
         if (IsNumber(word)) {
             found = word;
             matched = {word};
@@ -89,6 +102,8 @@ void ExtractCardinality(std::string& code, std::string& phrase) {
         } else if (parsetext::Contains(word, "..")) {
             found = word;
             matched = {word};
+        } else {
+            nameBegun = true;
         }
     }
     if (found.empty()) return;

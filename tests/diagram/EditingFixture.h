@@ -3,6 +3,7 @@
 // it: select shapes, name the next shape, call AddShape; every question is scripted.
 #include "diagram/PageLookup.h"
 #include "diagram/frmOPD.h"
+#include "platform/db/Connection.h"
 #include "platform/drawing/Drawing.h"
 #include "store/Globals.h"
 #include "tests/support/PromptScript.h"
@@ -26,6 +27,15 @@ protected:
         gOPDWindows = {window};
     }
     void TearDown() override { frmOPD::DestroyAll(); }
+
+    // A new diagram window on the same database with every shape and link row gone, for a
+    // case that must start from an empty system again.
+    void restartOnEmptySystem() {
+        frmOPD::DestroyAll();
+        for (const char* table : {"tblShape", "tblConnector"})
+            ASSERT_TRUE(gConnection.execute(std::string("DELETE FROM ") + table));
+        Editing::SetUp();
+    }
 
     drawing::Page& page() { return window->myPage(); }
 

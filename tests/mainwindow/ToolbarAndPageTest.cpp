@@ -2,6 +2,7 @@
 // a toolbar button, then selected with a click on the page view and deleted with the
 // Delete key, each through the real widgets.
 #include "diagram/frmOPD.h"
+#include "oplparse/frmOPL.h"
 #include "platform/drawing/qt/PageView.h"
 #include "store/Globals.h"
 #include "tests/support/MainWindowFixture.h"
@@ -10,6 +11,9 @@
 #include <QAction>
 #include <QMdiSubWindow>
 #include <QTest>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTextEdit>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
@@ -48,4 +52,21 @@ TEST_F(ToolbarAndPage, DropByToolbarClickThenClickAndDeleteOnThePage) {
         EXPECT_EQ(window->myPage().ShapeCount(), 0);
         EXPECT_EQ(countRows("tblShape", "Name = 'Car'"), 0);
     }
+}
+
+TEST_F(ToolbarAndPage, TheMouseOverTheToolbarLeavesTheOPLBoxItsFocusAndTyping) {
+    start();
+    main->show();
+    main->activateWindow();
+    QTextEdit* box = main->OPLWindow()->txtOPL;
+    box->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(box, "A handles");
+    QWidget* button = main->Toolbar1()->widgetForAction(main->ToolButton("Object"));
+    ASSERT_NE(button, nullptr);
+    QTest::mouseMove(button);
+    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), button->mapToGlobal(QPointF(2, 2)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(button, &move);
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    EXPECT_NE(box->toPlainText().indexOf("A handles"), -1);
 }

@@ -1,5 +1,6 @@
 // Classification, phrase extraction, name lists and the parser as text operations, from the
 // examples of their rules.
+#include "oplparse/ParseText.h"
 #include "oplparse/frmOPL.h"
 #include "oplparse/mdlFreeForm.h"
 #include "oplparse/mdlOPLHelpers_Lists.h"
@@ -58,7 +59,7 @@ TEST(PhraseExtraction, ListSeparatorsAndArticles) {
         {"Either A or B", "A, B"},
         {"A consists of B and C", "A consists of B, C"},
         {"Door can be either open or closed", "Door can be open, closed"},
-        {"Carl's Car", "Carls Car"},
+        {"Carl's Car", "Carl's Car"},
         {"A, and B as well as C", "A, B, C"},
     };
     for (const Case& c : separators) {
@@ -103,6 +104,10 @@ TEST(PhraseExtraction, Cardinality) {
         // A cardinality word inside a name is part of the name.
         {"m Mmachine", "m", " Mmachine"},
         {"many Germany", "m", " Germany"},
+        // Only the words in front of the name: a number or range inside it is its own.
+        {"Tank 2", "", "Tank 2"},
+        {"Tank 2.0.1", "", "Tank 2.0.1"},
+        {"3 Tank 2", "3", " Tank 2"},
     };
     for (const CardinalityCase& c : cases) {
         std::string code, phrase = c.phrase;
@@ -117,7 +122,10 @@ TEST(PhraseExtraction, StateWordsAndStateChange) {
         {"hot Water", "hot|Water"},
         {"very hot Water", "very hot|Water"},
         {"Water", "|Water"},
-        {"hot and cold Water", "hot cold|hot and cold Water"},
+        {"hot and cold Water", "hot cold|Water"},
+        // Only the words in front of the name: its own letters stay ("hot" in "Photo").
+        {"hot Photo", "hot|Photo"},
+        {"Photo Plate", "|Photo Plate"},
     };
     for (const Case& c : words) {
         std::string phrase = c.in, state;
@@ -228,10 +236,47 @@ TEST(ParseSentence, Examples) {
         {"Driver, Car are friends", "Mutual Relation", "are friends",
          "Driver:Object|Car:Object||,are friends,"},
         {"Heating changes Water to hot", "Effect", "changes", "False|changes"},
+        // Cut at the key phrase as whole words, never at letters inside a name.
+        {"Fish is an Animal.", "Specialization", "is", "Animal:Object|Fish:Object||,is,"},
+        {"Dispatching is a Handling.", "Specialization", "is",
+         "Handling:Process|Dispatching:Process||,is,"},
+        {"Welding requires hot Photo.", "Instrument", "requires",
+         "Welding:Process|Photo:Object|hot|,requires,"},
+        {"Filling consumes Tank 2.0.1.", "Consumer", "consumes",
+         "Filling:Process|Tank 2.0.1:Object||,consumes,"},
+        {"Filling consumes 2 Tank 2.", "Consumer", "consumes",
+         "Filling:Process| Tank 2:Object||,consumes,2"},
+        {"O'Brien's Car handles Driving.", "Agent", "handles",
+         "O'Brien's Car:Object|Driving:Process||,handles,"},
         {"Car Handles Driver.", "False", "False", "False|False"},
     };
     for (const ParseCase& c : cases)
         EXPECT_EQ(Parse(c.sentence, c.kind, c.keyword), c.result) << c.sentence;
+}
+
+TEST(SentenceEnd, APeriodFollowedByWhiteSpaceOrTheEnd) {
+    struct EndCase {
+        const char* text;
+        std::vector<std::string> sentences;
+    };
+    const EndCase cases[] = {
+        {"A handles Bing. Cooking yields Soup.", {"A handles Bing.", "Cooking yields Soup."}},
+        {"Car relates to 2..5 Wheels.", {"Car relates to 2..5 Wheels."}},
+        {"Tank 2.0.1 holds 7.545 Liters.", {"Tank 2.0.1 holds 7.545 Liters."}},
+        {"A handles Bing.\r\nCooking yields\r\nSoup.", {"A handles Bing.", "Cooking yields Soup."}},
+        {"One.\tTwo.\nThree", {"One.", "Two.", "Three"}},
+        {"Water can be hot..", {"Water can be hot.."}},
+        {" . ..  ", {".."}},
+        {"", {}},
+    };
+    for (const EndCase& c : cases)
+        EXPECT_EQ(parsetext::SplitSentences(c.text), c.sentences) << c.text;
+    EXPECT_EQ(parsetext::FlatText("a\r\nb\rc\nd"), "a b c d");
+    // Old sentences answer for equal new ones wherever they stand, letter case aside.
+    EXPECT_EQ(parsetext::NewSentences("B is a C. a handles BING. D is an E.", "A handles Bing. B is a C."),
+              (std::vector<std::string>{"D is an E."}));
+    EXPECT_EQ(parsetext::NewSentences("A is a B. A is a B.", "A is a B."),
+              (std::vector<std::string>{"A is a B."}));
 }
 
 TEST(AnalyzeResult, RulesAndTypes) {

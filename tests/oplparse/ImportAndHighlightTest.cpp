@@ -3,6 +3,7 @@
 #include "mainwindow/MDIForm1_OPLCommands.h"
 #include "oplgen/mdlOPL.h"
 #include "oplparse/frmOPL.h"
+#include "platform/db/Connection.h"
 #include "platform/drawing/Drawing.h"
 #include "store/Globals.h"
 #include "tests/oplparse/SentenceFixture.h"
@@ -21,6 +22,7 @@
 
 namespace {
 
+using testsupport::countRows;
 using testsupport::queryRows;
 using Names = std::vector<std::string>;
 
@@ -30,8 +32,9 @@ protected:
 
     void SetUp() override {
         SentenceWindow::SetUp();
+        // The program may be started from any folder: the import works beside the database.
         previousFolder = QDir::currentPath();
-        QDir::setCurrent(QString::fromStdString(db.folder()));
+        QDir::setCurrent(QDir::tempPath());
     }
     void TearDown() override {
         QDir::setCurrent(previousFolder);
@@ -69,7 +72,8 @@ TEST_F(ImportAndHighlight, FirstImportWritesTheSampleAndExecutesItsSentences) {
     prompts.expectOpenFile(db.folder() + "/Systems/Systems100.txt");
     oplcommands::mnuImportFromFile_Click();
     ASSERT_EQ(prompts.files.size(), 1u);
-    EXPECT_EQ(prompts.files[0].startFolder, "Systems");
+    EXPECT_EQ(prompts.files[0].startFolder, db.folder() + "/Systems");
+    EXPECT_FALSE(QDir(QDir::tempPath() + "/Systems").exists("Systems100.txt"));
     EXPECT_EQ(prompts.files[0].filter, "Text Files (*.txt)|*.txt");
 
     QFile sample(QString::fromStdString(db.folder() + "/Systems/Systems100.txt"));
@@ -87,19 +91,37 @@ TEST_F(ImportAndHighlight, FirstImportWritesTheSampleAndExecutesItsSentences) {
     EXPECT_NE(text().find("A handles Bing."), std::string::npos) << text();
 }
 
-TEST_F(ImportAndHighlight, ImportGoesOnAfterAnInvalidSentenceAndJoinsBrokenLines) {
+TEST_F(ImportAndHighlight, ImportGoesOnAfterAnInvalidSentenceAndReadsLineBreaksAsBlanks) {
     QDir(QString::fromStdString(db.folder())).mkdir("Systems");
     const std::string path = writeFile("model.txt",
-                                       "Car Handles Driver.\r\nCooking yields\r\n Soup.  \r\n"
-                                       "Water can be hot..Heat\r\ning yields Steam");
+                                       "Car Handles Driver.\r\nCooking yields\r\nSoup.  \r\n"
+                                       "Tank 2.0.1 can be full.\rHeating yields\nSteam");
     prompts.expectOpenFile(path);
     prompts.expectMessage("Not a valid OPM sentence.");
     oplcommands::mnuImportFromFile_Click();
     EXPECT_EQ(links(OPMType::Yielder),
               (Names{"Cooking>Soup:yields", "Heating>Steam:yields"}));
-    EXPECT_EQ(queryRows("SELECT COUNT(*) FROM tblShape WHERE Name = 'hot'")[0][0].toInt(), 1);
+    // The dotted name stays whole; the lone CR ends the sentence like a blank.
+    const auto tank = queryRows(
+        "SELECT s.Name FROM tblShape s JOIN tblShape t ON t.ID = s.ParentID WHERE t.Name = "
+        "'Tank 2.0.1'");
+    ASSERT_FALSE(tank.empty());
+    EXPECT_EQ(tank[0].size(), 1u);
     // An existing Systems folder gets an empty sample file.
     EXPECT_EQ(QFile(QString::fromStdString(db.folder() + "/Systems/Systems100.txt")).size(), 0);
+    EXPECT_EQ(text(),
+              "Cooking yields Soup.\r\n\r\nTank 2.0.1 can be full.\r\n\r\n"
+              "Heating yields Steam.\r\n\r\n");
+}
+
+TEST_F(ImportAndHighlight, Latin1FilesAreReadAsLatin1AndUtf8AsUtf8) {
+    QDir(QString::fromStdString(db.folder())).mkdir("Systems");
+    prompts.expectOpenFile(writeFile("latin1.txt", "Caf\xE9 handles Cooking."));
+    oplcommands::mnuImportFromFile_Click();
+    prompts.expectOpenFile(writeFile("utf8.txt", "Na\xC3\xAFve Cook handles Baking."));
+    oplcommands::mnuImportFromFile_Click();
+    EXPECT_EQ(links(OPMType::Agent),
+              (Names{"Caf\xC3\xA9>Cooking:handles", "Na\xC3\xAFve Cook>Baking:handles"}));
 }
 
 TEST_F(ImportAndHighlight, CancelAndUnreadableFilesExecuteNothing) {
@@ -172,6 +194,80 @@ TEST_F(ImportAndHighlight, SelectedSentencePaintsItsShapes) {
     form->txtOPL->setTextCursor(cursor);
     oplcommands::mnuHighlightOPD_Click();
     EXPECT_NE(cell(shapeNamed("Soup"), "LineColor"), 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ImportAndHighlight, ImportAsksNoEmbedQuestion) {
+    // A large thing covers the page where new things are placed: they are not nested in it,
+    // and nothing asks.
+    const drawing::Shape room = drop(OPMType::Object, "Room");
+    room.SetCells({{"PinX", 5.5}, {"PinY", 4.25}, {"Width", 11}, {"Height", 8.5}});
+    const int before = countRows("tblShape");
+    oplcommands::ImportSentences(
+        "A handles Bing. Cooking yields Soup. Car consists of Wheel, Engine and Door.");
+    EXPECT_EQ(countRows("tblShape"), before + 9);
+    EXPECT_EQ(countRows("tblShape", "ParentID <> -1"), 0);
+    EXPECT_TRUE(prompts.finished());
+}
+
+}  // namespace
+
+namespace {
+
+// Every stored shape and link of the system in a form that leaves out row numbers.
+std::vector<std::string> StoredModel() {
+    std::vector<std::string> out;
+    for (const char* sql :
+         {"SELECT s.Name || ':' || s.Type || ':' || IFNULL(p.Name, '') FROM tblShape s LEFT "
+          "JOIN tblShape p ON p.ID = s.ParentID ORDER BY s.ID",
+          "SELECT o.Name || '>' || e.Name || ':' || c.Type || ':' || IFNULL(c.Name, '') FROM "
+          "tblConnector c JOIN tblShape o ON o.ID = c.OriginID JOIN tblShape e ON e.ID = "
+          "c.EndID ORDER BY c.ID"}) {
+        const auto rows = queryRows(sql);
+        if (!rows.empty())
+            for (const db::Value& v : rows[0]) out.push_back(v.toString());
+    }
+    return out;
+}
+
+TEST_F(ImportAndHighlight, ImportingGivesTheRowsThatTypingGives) {
+    const char* const kNames[] = {"Pump", "Valve", "Tank", "Pipe", "Filter", "Motor", "Gauge",
+                                  "Hose", "Seal", "Nozzle"};
+    std::vector<std::string> sentences;
+    for (int i = 0; sentences.size() < 200; ++i) {
+        const std::string a = std::string(kNames[i % 10]) + " " + std::to_string(i / 10);
+        const std::string b = std::string(kNames[(i + 3) % 10]) + " " + std::to_string(i / 10);
+        const std::string making = std::string(kNames[i % 10]) + " Making";
+        switch (i % 4) {
+            case 0: sentences.push_back(a + " handles " + making + "."); break;
+            case 1: sentences.push_back(making + " yields " + b + "."); break;
+            case 2: sentences.push_back(a + " can be new or old."); break;
+            case 3: sentences.push_back(a + " relates to " + b + "."); break;
+        }
+    }
+    std::string file;
+    for (const std::string& s : sentences) file += s + "\r\n";
+    oplcommands::ImportSentences(file);
+    const std::vector<std::string> imported = StoredModel();
+    const std::string importedText = text();
+    ASSERT_GT(imported.size(), 300u);
+
+    form.reset();
+    restartOnEmptySystem();
+    form = std::make_unique<frmOPL>();
+    for (const std::string& s : sentences) {
+        QTextCursor cursor = form->txtOPL->textCursor();
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(QString::fromStdString("\n" + s));
+        int enter = 13;
+        form->txtOPL_KeyPress(enter);
+    }
+    EXPECT_EQ(StoredModel(), imported);
+    EXPECT_EQ(text(), importedText);
+    EXPECT_TRUE(prompts.finished());
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include "tests/diagram/EditingFixture.h"
 #include "tests/support/QtTestApp.h"
 
+#include <QTextCursor>
+#include <QTextEdit>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,12 +34,21 @@ protected:
 
     std::string text() { return form->TextBox().Text(); }
 
+    // The modeller types at the end of the box, on a new line, without pressing Enter.
+    void typeOnly(const std::string& sentence) {
+        QTextCursor cursor = form->txtOPL->textCursor();
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(QString::fromStdString((text().empty() ? "" : "\n") + sentence));
+    }
+    void enter() {
+        int code = 13;
+        form->txtOPL_KeyPress(code);
+    }
     // The modeller clicks into the box, types at its end and presses Enter.
     void type(const std::string& sentence) {
         form->txtOPL_GotFocus();
-        form->TextBox().SetText(text() + "\r\n" + sentence);
-        int enter = 13;
-        form->txtOPL_KeyPress(enter);
+        typeOnly(sentence);
+        enter();
     }
 
     // The generated sentences, one per entry, without line breaks.

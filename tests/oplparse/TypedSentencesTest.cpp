@@ -3,15 +3,19 @@
 // sentences refused with the system's message, losing nothing.
 #include "diagram/frmOPD.h"
 #include "oplgen/mdlOPL.h"
+#include "oplparse/ParseText.h"
 #include "oplparse/frmOPL.h"
+#include "platform/db/Connection.h"
 #include "platform/drawing/Drawing.h"
 #include "store/Globals.h"
 #include "tests/oplparse/SentenceFixture.h"
 
+#include <QTextCursor>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -136,10 +140,10 @@ TEST_F(TypedSentences, MalformedSentenceIsRefusedAndNothingIsLost) {
     EXPECT_EQ(text(), before);
     EXPECT_EQ(shapes(), rowsBefore);
 
-    // Quotes and SQL in a sentence are just text (the list words drop the apostrophes).
+    // Quotes and SQL in a sentence are just text, stored as typed.
     type("Bob's Car can be new' OR '1'='1.");
     EXPECT_EQ(shapes().size(), rowsBefore.size() + 2u);
-    EXPECT_EQ(shapes().back(), "Bobs Car/new or 1=1:State");
+    EXPECT_EQ(shapes().back(), "Bob's Car/new' or '1'='1:State");
     EXPECT_TRUE(prompts.finished());
 }
 
@@ -153,26 +157,39 @@ TEST_F(TypedSentences, BlanksOnlyDoNothing) {
     EXPECT_EQ(shapes().size(), 2u);
 }
 
-TEST_F(TypedSentences, InsideDropsThatExistAreReported) {
+TEST_F(TypedSentences, ASentenceAlreadyInTheModelSaysNothing) {
     type("Engine is initially cold.");
-    prompts.expectMessage("Shape already exists");
-    type("Engine is initially cold.");
-    EXPECT_EQ(shapes().size(), 2u);
+    type("Heating zooms into Mixing.");
+    const std::string shown = text();
+    form->txtOPL_GotFocus();
+    typeOnly("Engine is initially cold. Heating zooms into Mixing. A handles Bing.");
+    enter();
+    EXPECT_EQ(shapes().size(), 6u);
+    EXPECT_EQ(text(), shown + "A handles Bing.\r\n\r\n") << text();
+    EXPECT_TRUE(prompts.finished());
 }
 
 TEST_F(TypedSentences, EditedOldTextExecutesOnlyChangedPieces) {
     type("A handles Bing.");
-    form->txtOPL_GotFocus();
-    // The modeller changes the one sentence in place (letter case alone changes nothing).
-    std::string edited = text();
-    const size_t at = edited.find("A handles Bing.");
-    ASSERT_NE(at, std::string::npos);
-    edited.replace(at, 15, "a HANDLES bing. Cooking yields Soup.");
-    form->TextBox().SetText(edited);
-    int enter = 13;
-    form->txtOPL_KeyPress(enter);
+    type("Cooking yields Soup.");
+    const std::string before = text();
+    // The modeller changes the first sentence in place (letter case alone changes nothing)
+    // and puts a new one after it; the sentences behind it moved but are not new.
+    const size_t at = before.find("A handles Bing.");
+    ASSERT_NE(at, std::string::npos) << before;
+    QTextCursor cursor = form->txtOPL->textCursor();
+    cursor.setPosition(static_cast<int>(form->TextBox().BoxPosition(at)));
+    cursor.setPosition(static_cast<int>(form->TextBox().BoxPosition(at + 15)),
+                       QTextCursor::KeepAnchor);
+    cursor.insertText("a HANDLES bing. Baking yields Bread.");
+    enter();
     EXPECT_EQ(links(OPMType::Agent).size(), 1u);
-    EXPECT_EQ(links(OPMType::Yielder), (Names{"Cooking>Soup:yields"}));
+    EXPECT_EQ(links(OPMType::Yielder), (Names{"Cooking>Soup:yields", "Baking>Bread:yields"}));
+    EXPECT_EQ(shapes(), (Names{"A:Object", "Bing:Process", "Cooking:Process", "Soup:Object",
+                               "Baking:Process", "Bread:Object"}));
+    EXPECT_EQ(text(), "A handles Bing.\r\n\r\nCooking yields Soup.\r\n\r\nBaking yields Bread.\r\n\r\n");
+    EXPECT_EQ(gOPLSnapshotFlat, parsetext::Trim(parsetext::FlatText(text())));
+    EXPECT_TRUE(prompts.finished());
 }
 
 TEST_F(TypedSentences, LeavingTheBoxThrowsAwayWhatWasTyped) {
@@ -198,6 +215,136 @@ TEST_F(TypedSentences, ZoomSentencesSelectTheThingForTheZoomCommand) {
     EXPECT_EQ(zoomedIn, 1);
     EXPECT_EQ(zoomedOut, 1);
     EXPECT_EQ(selected, "Bing");
+}
+
+}  // namespace
+
+namespace {
+
+// Each sentence typed alone into an empty diagram: the shapes it stores, names whole.
+TEST_F(TypedSentences, NamesKeepTheirLetters) {
+    struct NameCase {
+        const char* sentence;
+        Names shapes;
+    };
+    const NameCase cases[] = {
+        {"Fish is an Animal.",
+         {"Animal:Object", "Animal/Specialization:Specialization", "Fish:Object"}},
+        {"Welding requires hot Photo.", {"Photo:Object", "Photo/hot:State", "Welding:Process"}},
+        {"O'Brien's Car handles Driving.", {"O'Brien's Car:Object", "Driving:Process"}},
+        {"Filling consumes Tank 2.", {"Tank 2:Object", "Filling:Process"}},
+        {"Boiling consumes Water.", {"Water:Object", "Boiling:Process"}},
+        {"Manager handles Hiring.", {"Manager:Object", "Hiring:Process"}},
+        {"Car4 handles Driving.", {"Car4:Object", "Driving:Process"}},
+        {"Printing consumes Photo Plate.", {"Photo Plate:Object", "Printing:Process"}},
+        {"Dispatching is a Handling.",
+         {"Handling:Process", "Handling/Specialization:Specialization", "Dispatching:Process"}},
+        {"Food initiates Eating.", {}},
+        {"Testing consumes Tank 2.0.1.", {"Tank 2.0.1:Object", "Testing:Process"}},
+    };
+    for (const NameCase& c : cases) {
+        SCOPED_TRACE(c.sentence);
+        form.reset();
+        restartOnEmptySystem();
+        form = std::make_unique<frmOPL>();
+        if (c.shapes.empty()) prompts.expectMessage("Not a valid OPM sentence.");
+        type(c.sentence);
+        std::vector<std::string> stored = shapes();
+        std::vector<std::string> expected = c.shapes;
+        std::sort(stored.begin(), stored.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(stored, expected);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TypedSentences, EveryEnterInOneFocusExecutesWhatIsNew) {
+    form->txtOPL_GotFocus();
+    typeOnly("A handles Bing.");
+    enter();
+    EXPECT_EQ(gOPLSnapshotFlat, parsetext::Trim(parsetext::FlatText(text())));
+    // A second sentence in the same focus, then two sentences with one Enter.
+    typeOnly("Cooking yields Soup.");
+    enter();
+    typeOnly("Baking yields Bread. Water can be hot or cold.");
+    enter();
+    EXPECT_EQ(shapes(), (Names{"A:Object", "Bing:Process", "Cooking:Process", "Soup:Object",
+                               "Baking:Process", "Bread:Object", "Water:Object",
+                               "Water/hot:State", "Water/cold:State"}));
+    EXPECT_EQ(text(),
+              "A handles Bing.\r\n\r\nCooking yields Soup.\r\n\r\nBaking yields Bread.\r\n\r\n"
+              "Water can be hot or cold.\r\n\r\n");
+    EXPECT_EQ(gOPLSnapshotFlat, parsetext::Trim(parsetext::FlatText(text())));
+    // Enter on an unchanged box executes nothing again.
+    enter();
+    EXPECT_EQ(shapes().size(), 9u);
+    EXPECT_TRUE(prompts.finished());
+}
+
+TEST_F(TypedSentences, ARefusedSentenceAddsNothing) {
+    type("A handles Bing.");
+    const Names before = shapes();
+    const std::string shown = text();
+    // Refused by the link rules: neither thing is added, the rules' message shows once.
+    prompts.expectMessage("You are trying to perform an illigal connection.\r\nPlease try again.");
+    type("Car yields Steel.");
+    EXPECT_EQ(shapes(), before);
+    EXPECT_EQ(page().ShapesInOrder().size(), 3u);
+    EXPECT_EQ(text(), shown);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].icon, ui::Icon::Exclamation);
+    // Words the parser cannot place: refused, no thing with an invented name.
+    prompts.expectMessage("Not a valid OPM sentence.");
+    type("Food initiates Eating.");
+    EXPECT_EQ(shapes(), before);
+    // A refused sentence among others: the others are executed.
+    prompts.expectMessage("You are trying to perform an illigal connection.");
+    form->txtOPL_GotFocus();
+    typeOnly("Car yields Steel. Cooking yields Soup.");
+    enter();
+    EXPECT_EQ(links(OPMType::Yielder), (Names{"Cooking>Soup:yields"}));
+    EXPECT_TRUE(prompts.finished());
+}
+
+TEST_F(TypedSentences, TypingSurvivesARebuildAndAWhileElsewhere) {
+    type("A handles Bing.");
+    form->txtOPL_GotFocus();
+    typeOnly("Cooking yields Soup.");
+    // A rebuild of the text (a change made elsewhere) keeps the typing after the new text.
+    const RowId op = testsupport::insertShape("Operator", OPMType::Object);
+    testsupport::insertLink(op, testsupport::insertShape("Welding", OPMType::Process),
+                            OPMType::Agent, "handles");
+    mdlOPL::GenerateOPL("");
+    EXPECT_NE(text().find("Operator handles Welding."), std::string::npos) << text();
+    EXPECT_EQ(text().substr(text().size() - 20), "Cooking yields Soup.") << text();
+    // Coming back from a message box or another window takes no new snapshot.
+    form->txtOPL_GotFocus();
+    enter();
+    EXPECT_EQ(links(OPMType::Yielder), (Names{"Cooking>Soup:yields"}));
+    EXPECT_EQ(gOPLSnapshotFlat, parsetext::Trim(parsetext::FlatText(text())));
+    // Leaving the box throws the typing away, a rebuild or not.
+    typeOnly("Baking yields Bread.");
+    form->txtOPL_LostFocus();
+    EXPECT_EQ(text().find("Baking"), std::string::npos) << text();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TypedSentences, AThingStoredOnlyInAnotherDiagramIsNotDrawnHere) {
+    testsupport::addDiagram(1, "1");
+    testsupport::insertShape("Car", OPMType::Object, "1");
+    prompts.expectMessage("Car is not in this diagram.");
+    type("Car handles Driving.");
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].icon, ui::Icon::Critical);
+    EXPECT_EQ(shapes(), (Names{"Car:Object"}));
+    EXPECT_TRUE(page().ShapesInOrder().empty());
+    EXPECT_TRUE(prompts.finished());
 }
 
 }  // namespace

@@ -1,0 +1,146 @@
+// Importing a text of N sentences into an empty diagram, beside its floor: inserting the
+// rows the import stored straight into an empty database of the same schema, in one
+// transaction. Counters: the import's time per sentence and its ratio to the floor.
+#include "diagram/frmOPD.h"
+#include "mainwindow/MDIForm1_OPLCommands.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/Prompt.h"
+#include "store/Globals.h"
+#include "store/mdlDatabase.h"
+#include "tests/support/AnswerAll.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A name of letters only for a number: 0 -> "Ba", 1 -> "Be", ...
+std::string Word(int n) {
+    static const char* const kSyllables[] = {"ba", "be", "bi", "bo", "da", "de", "di", "do",
+                                             "ka", "ke", "ki", "ko", "ma", "me", "mi", "mo"};
+    std::string word;
+    do {
+        word += kSyllables[n % 16];
+        n /= 16;
+    } while (n > 0);
+    word[0] = static_cast<char>(word[0] - 'a' + 'A');
+    return word;
+}
+
+// Sentences of mixed kinds over a growing set of things, each naming a new thing.
+std::string Sentences(int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+        const std::string thing = "Part " + Word(i);
+        const std::string process = Word(i) + " Making";
+        const std::string earlier = "Part " + Word(i / 2);
+        switch (i % 4) {
+            case 0: text += thing + " handles " + process + ".\r\n"; break;
+            case 1: text += process + " yields " + thing + ".\r\n"; break;
+            case 2: text += thing + " can be new or old.\r\n"; break;
+            case 3: text += earlier + " relates to " + thing + ".\r\n"; break;
+        }
+    }
+    return text;
+}
+
+std::filesystem::path Folder(const char* name) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / (std::string("tq_bench_") + name);
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+void OpenEmpty(const std::filesystem::path& folder) {
+    ResetGlobals();
+    if (!mdlDatabase::OpenModelDatabase(folder.string()).empty()) std::abort();
+    gSystemName = "System1";
+    gSDTable = {{0, "0", 1}};
+    gLastSD = 0;
+    gCurrentSD = 0;
+}
+
+// The stored rows of both tables as INSERT statements, read before the database closes.
+std::vector<std::string> RowsAsInserts() {
+    std::vector<std::string> inserts;
+    for (const char* table : {"tblShape", "tblConnector"}) {
+        db::Recordset columns;
+        columns.setActiveConnection(&gConnection);
+        columns.setSource(std::string("SELECT name FROM pragma_table_info('") + table + "')");
+        if (!columns.open()) std::abort();
+        std::string select;
+        for (; !columns.eof(); columns.moveNext())
+            select += (select.empty() ? "" : " || ', ' || ") + std::string("quote(") +
+                      columns.field("name").toString() + ")";
+        db::Recordset rows;
+        rows.setActiveConnection(&gConnection);
+        rows.setSource("SELECT 'INSERT INTO " + std::string(table) + " VALUES (' || " + select +
+                       " || ')' AS Sql FROM " + table);
+        if (!rows.open()) std::abort();
+        for (; !rows.eof(); rows.moveNext()) inserts.push_back(rows.field("Sql").toString());
+    }
+    return inserts;
+}
+
+void BM_ImportSentences(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const std::string text = Sentences(count);
+    double importSeconds = 0, insertSeconds = 0;
+    size_t rowCount = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        OpenEmpty(Folder("import"));
+        gOPDWindows = {frmOPD::Create()};
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        oplcommands::ImportSentences(text);
+        importSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.PauseTiming();
+        const std::vector<std::string> inserts = RowsAsInserts();
+        rowCount = inserts.size();
+        frmOPD::DestroyAll();
+        gOPDWindows.clear();
+        mdlDatabase::CloseModelDatabase();
+
+        // The floor: the same rows inserted straight, in one transaction.
+        OpenEmpty(Folder("insert"));
+        const auto floorStart = std::chrono::steady_clock::now();
+        db::Transaction all(gConnection);
+        for (const std::string& sql : inserts)
+            if (!gConnection.execute(sql)) std::abort();
+        all.commit();
+        insertSeconds +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - floorStart).count();
+        mdlDatabase::CloseModelDatabase();
+        state.ResumeTiming();
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["rows"] = static_cast<double>(rowCount);
+    state.counters["import_ms"] = importSeconds / runs * 1e3;
+    state.counters["insert_ms"] = insertSeconds / runs * 1e3;
+    state.counters["ratio_to_insert"] = importSeconds / insertSeconds;
+}
+
+BENCHMARK(BM_ImportSentences)->Arg(100)->Arg(1000)->Arg(3000)->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    testsupport::AnswerAll answers;
+    ui::setPrompts(&answers);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
