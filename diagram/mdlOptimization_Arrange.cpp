@@ -147,7 +147,12 @@ void DrawnShapes::AddInner(const drawing::Shape& shape) {
 }
 
 void DrawnShapes::ArrangeStatesByID(RowId id) {
-    ArrangeStatesOfRow(id, page_, [this](RowId row) { return rows_.Find(row); });
+    ArrangeStatesOfRow(id, page_, [this](RowId row) {
+        // States not dropped yet are not on the page: while it holds only shapes this
+        // drawing was told of, a row it has not seen needs no walk to be found missing.
+        if (!rows_.Knows(row) && added_ == page_.ShapeCount()) return drawing::Shape();
+        return rows_.Find(row);
+    });
 }
 
 void DrawnShapes::RaiseInnerShapes(RowId id) {
