@@ -48,12 +48,14 @@ drawing::Shape ShapeByRow(drawing::Page& page, RowId id, RowKind kind) {
 }
 
 ShapeIndex::ShapeIndex(drawing::Page& page, RowKind kind) : page_(page), kind_(kind) {
-    for (const drawing::Shape& s : page.ShapesInOrder()) {
-        double shown = 0;
-        if (!ShowsRowOf(s, kind, shown)) continue;
-        const RowId id = static_cast<RowId>(shown);
-        if (static_cast<double>(id) == shown) shapes_.emplace(id, s);
-    }
+    for (const drawing::Shape& s : page.ShapesInOrder()) Add(s);
+}
+
+void ShapeIndex::Add(const drawing::Shape& shape) {
+    double shown = 0;
+    if (!ShowsRowOf(shape, kind_, shown)) return;
+    const RowId id = static_cast<RowId>(shown);
+    if (static_cast<double>(id) == shown) shapes_.emplace(id, shape);
 }
 
 drawing::Shape ShapeIndex::Find(RowId id) const {

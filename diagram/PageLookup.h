@@ -32,6 +32,11 @@ class ShapeIndex {
 public:
     ShapeIndex(drawing::Page& page, RowKind kind);
     drawing::Shape Find(RowId id) const;
+    // A shape dropped after the walk, once its row is set; a row already known keeps its
+    // first shape.
+    void Add(const drawing::Shape& shape);
+    // True when the walk or an Add saw a shape of that row.
+    bool Knows(RowId id) const { return shapes_.count(id) > 0; }
 
 private:
     drawing::Page& page_;

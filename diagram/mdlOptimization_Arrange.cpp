@@ -8,13 +8,18 @@
 #include "store/mdlOptimization.h"
 #include "store/mdlUpdate.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <vector>
 
 namespace mdlOptimization {
 
-void ArrangeStates(const drawing::Shape& object) {
+namespace {
+
+using FindShape = std::function<drawing::Shape(RowId)>;
+
+void ArrangeStatesFound(const drawing::Shape& object, const FindShape& find) {
     const RowId id = pagelookup::RowIdOf(object);
     std::vector<RowId> ids;
     GetStateIDs(id, ids);
@@ -35,7 +40,7 @@ void ArrangeStates(const drawing::Shape& object) {
     const int va = static_cast<int>(std::lround(object.Cells("VerticalAlign").ResultIU()));
     const size_t placed = std::min(ids.size(), static_cast<size_t>(n));
     for (size_t i = 0; i < placed; ++i) {
-        const drawing::Shape state = pagelookup::ShapeByRow(page, ids[i], RowKind::Shape);
+        const drawing::Shape state = find(ids[i]);
         if (!state.IsNothing() && mdlOPMHelpers::IsState(pagelookup::TypeOf(state))) {
             // The i-th state sits at the centre of the i-th of n equal slices.
             state.Cells("PinX").SetResultIU(x0 - w / 2 + (2.0 * double(i) + 1) * w / (2.0 * n));
@@ -52,19 +57,31 @@ void ArrangeStates(const drawing::Shape& object) {
     gObjOrigin = object;
 }
 
-void ArrangeStatesByID(RowId id, drawing::Page& page) {
+void ArrangeStatesOfRow(RowId id, drawing::Page& page, const FindShape& find) {
     page.DeselectAll();
     gObjOrigin = drawing::Shape();
-    const drawing::Shape object = pagelookup::ShapeByRow(page, id, RowKind::Shape);
+    const drawing::Shape object = find(id);
     if (!object.IsNothing()) {
         try {
-            ArrangeStates(object);
+            ArrangeStatesFound(object, find);
         } catch (const drawing::Error&) {
         }
     }
     gObjOrigin = drawing::Shape();
     page.DeselectAll();
 }
+
+FindShape OnPage(drawing::Page& page) {
+    return [&page](RowId id) { return pagelookup::ShapeByRow(page, id, RowKind::Shape); };
+}
+
+}  // namespace
+
+void ArrangeStates(const drawing::Shape& object) {
+    ArrangeStatesFound(object, OnPage(object.ContainingPage()));
+}
+
+void ArrangeStatesByID(RowId id, drawing::Page& page) { ArrangeStatesOfRow(id, page, OnPage(page)); }
 
 void ArrangeStatesByID(RowId id) {
     if (gCurrentSD < 0 || static_cast<size_t>(gCurrentSD) >= gOPDWindows.size()) return;
@@ -79,14 +96,21 @@ bool IsInnerShapeType(int t) {
     return (t >= 1 && t <= 6) || (t >= 16 && t <= 22) || t == 24;
 }
 
+// The container an inner shape's User.Parent names; false for other shapes.
+bool InnerShapeOf(const drawing::Shape& s, double& parent) {
+    if (!s.Exists() || !IsInnerShapeType(pagelookup::TypeOf(s))) return false;
+    parent = s.Cells("User.Parent").ResultIU();
+    return true;
+}
+
 void RaiseInner(RowId id, drawing::Page& page, std::set<RowId>& visited) {
     // A shape without a row contains nothing; a container met again (rows whose parents
     // form a loop) is not raised twice.
     if (id == kNoRow || !visited.insert(id).second) return;
     for (const drawing::Shape& s : page.ShapesInOrder()) {
         try {
-            if (!s.Exists() || !IsInnerShapeType(pagelookup::TypeOf(s))) continue;
-            if (s.Cells("User.Parent").ResultIU() != static_cast<double>(id)) continue;
+            double parent = 0;
+            if (!InnerShapeOf(s, parent) || parent != static_cast<double>(id)) continue;
             s.BringToFront();
             RaiseInner(pagelookup::RowIdOf(s), page, visited);
         } catch (const drawing::Error&) {
@@ -99,6 +123,67 @@ void RaiseInner(RowId id, drawing::Page& page, std::set<RowId>& visited) {
 void RaiseInnerShapes(RowId id, drawing::Document& document) {
     std::set<RowId> visited;
     RaiseInner(id, document.ActivePage(), visited);
+}
+
+DrawnShapes::DrawnShapes(drawing::Page& page) : page_(page), rows_(page, RowKind::Shape) {
+    for (const drawing::Shape& s : page.ShapesInOrder()) AddInner(s);
+    added_ = page.ShapeCount();
+}
+
+void DrawnShapes::Add(const drawing::Shape& shape) {
+    ++added_;
+    rows_.Add(shape);
+    AddInner(shape);
+}
+
+void DrawnShapes::AddInner(const drawing::Shape& shape) {
+    try {
+        double parent = 0;
+        if (!InnerShapeOf(shape, parent)) return;
+        const RowId container = static_cast<RowId>(parent);
+        if (static_cast<double>(container) == parent) inner_[container].push_back(shape);
+    } catch (const drawing::Error&) {
+    }
+}
+
+void DrawnShapes::ArrangeStatesByID(RowId id) {
+    ArrangeStatesOfRow(id, page_, [this](RowId row) {
+        // States not dropped yet are not on the page: while it holds only shapes this
+        // drawing was told of, a row it has not seen needs no walk to be found missing.
+        if (!rows_.Knows(row) && added_ == page_.ShapeCount()) return drawing::Shape();
+        return rows_.Find(row);
+    });
+}
+
+void DrawnShapes::RaiseInnerShapes(RowId id) {
+    // A shape some handler dropped is not known here: the page is walked as before.
+    if (added_ != page_.ShapeCount()) {
+        mdlOptimization::RaiseInnerShapes(id, page_.ContainingDocument());
+        return;
+    }
+    std::set<RowId> visited;
+    RaiseInner(id, visited);
+}
+
+void DrawnShapes::RaiseInner(RowId id, std::set<RowId>& visited) {
+    if (id == kNoRow || !visited.insert(id).second) return;
+    const auto found = inner_.find(id);
+    if (found == inner_.end()) return;
+    // Raised in the page order they had when this container's turn came, as the page walk
+    // raises them; each raised shape becomes the last of its container's shapes.
+    const std::vector<drawing::Shape> inner = found->second;
+    for (const drawing::Shape& s : inner) {
+        try {
+            double parent = 0;
+            if (!InnerShapeOf(s, parent) || parent != static_cast<double>(id)) continue;
+            s.BringToFront();
+            std::vector<drawing::Shape>& order = inner_[id];
+            const auto at = std::find(order.begin(), order.end(), s);
+            if (at != order.end()) std::rotate(at, at + 1, order.end());
+            RaiseInner(pagelookup::RowIdOf(s), visited);
+        } catch (const drawing::Error&) {
+        }
+    }
 }
 
 }  // namespace mdlOptimization

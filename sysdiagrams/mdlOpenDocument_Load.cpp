@@ -100,8 +100,11 @@ private:
     bool named_ = false;
 };
 
+// `drawn` knows the shapes dropped so far; none for the pattern variant, whose shape-added
+// handler may drop and reorder shapes of its own.
 void DropShapeRow(const mdlStatement::Rows& rows, size_t r, drawing::Page& page,
-                  drawing::Document& master, bool pattern) {
+                  drawing::Document& master, mdlOptimization::DrawnShapes* drawn) {
+    const bool pattern = drawn == nullptr;
     auto col = [&](int c) -> const db::Value& { return rows[static_cast<size_t>(c)][r]; };
     const std::string label = Trim(col(kShapeVisioName).toString());
     const std::string name = Trim(col(kShapeName).toString());
@@ -134,13 +137,20 @@ void DropShapeRow(const mdlStatement::Rows& rows, size_t r, drawing::Page& page,
     RowId parent = ToRowId(col(kShapeParentID));
     if (pattern && parent != kNoRow) parent = mdlIDs::FindPatternShapeCopyID(parent);
     SetCell(s, "User.Parent", static_cast<double>(parent));
+    if (drawn) drawn->Add(s);
     if (parent != kNoRow) {
         if (pattern) {
             mdlUpdate::UpdateField(pagelookup::RowIdOf(s), "tblShape", "ParentID",
                                    db::Value(static_cast<int64_t>(parent)),
                                    mdlUpdate::kBareValue);
         }
-        Step([&] { mdlOptimization::RaiseInnerShapes(parent, page.ContainingDocument()); });
+        Step([&] {
+            if (drawn) {
+                drawn->RaiseInnerShapes(parent);
+            } else {
+                mdlOptimization::RaiseInnerShapes(parent, page.ContainingDocument());
+            }
+        });
     }
 
     // Text placement as the modeller chose it in the shape dialog.
@@ -185,7 +195,11 @@ void DropShapeRow(const mdlStatement::Rows& rows, size_t r, drawing::Page& page,
         Step([&] {
             const RowId container =
                 static_cast<RowId>(std::lround(Cell(s, "User.Parent")));
-            mdlOptimization::ArrangeStatesByID(container, page);
+            if (drawn) {
+                drawn->ArrangeStatesByID(container);
+            } else {
+                mdlOptimization::ArrangeStatesByID(container, page);
+            }
         });
     } else {
         SetCell(s, "Char.Size", charSize);
@@ -358,9 +372,11 @@ bool HasColumns(const mdlStatement::Rows& rows, size_t columns) {
 void DropShapesFromRows(const mdlStatement::Rows& rows, drawing::Page& page,
                         drawing::Document& master, bool pattern) {
     if (!HasColumns(rows, kShapeColumns)) return;
+    std::optional<mdlOptimization::DrawnShapes> drawn;
+    if (!pattern) drawn.emplace(page);
     for (size_t r = 0; r < rows[0].size(); ++r) {
         try {
-            DropShapeRow(rows, r, page, master, pattern);
+            DropShapeRow(rows, r, page, master, drawn ? &*drawn : nullptr);
         } catch (const drawing::Error&) {
         }
     }

@@ -325,4 +325,30 @@ TEST_F(DiagramWindow, InnerShapesAreRaisedAboveTheirContainersDepthFirst) {
     EXPECT_TRUE(loop.Exists());
 }
 
+// A diagram being drawn raises from the shapes it has dropped: the same order as a walk of
+// the page, each container's inner shapes in page order, each followed by its own.
+TEST_F(DiagramWindow, DrawnShapesRaiseAndArrangeAsThePageWalkDoes) {
+    mdlOptimization::DrawnShapes drawn(page());
+    auto add = [&](const char* master, const char* text, RowId id, RowId parent) {
+        const drawing::Shape s = drop(master, text, id, 4, 4, parent);
+        drawn.Add(s);
+        return s;
+    };
+    const drawing::Shape piston = add("Object", "Piston", 7, 5);
+    const drawing::Shape engine = add("Object", "Engine", 5, 1);
+    const drawing::Shape wheel = add("Object", "Wheel", 6, 1);
+    const drawing::Shape tyre = add("Object", "Tyre", 8, 6);
+    const drawing::Shape car = add("Object", "Car", 1, kNoRow);
+    drawn.RaiseInnerShapes(1);
+    const std::vector<drawing::Shape> expected{car, engine, piston, wheel, tyre};
+    EXPECT_EQ(page().ShapesInOrder(), expected);
+
+    // A shape the drawing was not told of is still raised: the page is walked then.
+    const drawing::Shape seat = drop("Object", "Seat", 9, 4, 4, 1);
+    car.BringToFront();
+    drawn.RaiseInnerShapes(1);
+    const std::vector<drawing::Shape> walked{car, engine, piston, wheel, tyre, seat};
+    EXPECT_EQ(page().ShapesInOrder(), walked);
+}
+
 }  // namespace

@@ -59,7 +59,9 @@ PageView::PageView(drawing::Page& page, QWidget* parent) : QAbstractScrollArea(p
     setFocusPolicy(Qt::ClickFocus);
     viewport()->setAutoFillBackground(false);
     listener_ = page_.AddChangeListener([this] {
-        UpdateScrollBars();
+        // Measuring the page walks every shape, and a diagram being drawn changes the page
+        // for every cell it sets: the measure waits until the view is next used.
+        ScheduleLayout();
         viewport()->update();
     });
     UpdateScrollBars();
@@ -69,7 +71,22 @@ PageView::~PageView() { page_.RemoveChangeListener(listener_); }
 
 // ---- geometry ---------------------------------------------------------------------------
 
+void PageView::ScheduleLayout() {
+    if (layoutPending_) return;
+    layoutPending_ = true;
+    QMetaObject::invokeMethod(this, [this] { EnsureLayout(); }, Qt::QueuedConnection);
+}
+
+void PageView::EnsureLayout() const {
+    if (!layoutPending_) return;
+    layoutPending_ = false;
+    // The scroll ranges are the view's own state, not the page's: laying them out is not a
+    // change a caller of a const query could see otherwise.
+    const_cast<PageView*>(this)->UpdateScrollBars();
+}
+
 PageFrame PageView::Frame() const {
+    EnsureLayout();
     PageFrame f = PageRenderer::FrameOf(page_, scale_);
     const double w = f.pageWidth * scale_, h = f.ShownHeight() * scale_;
     const QSize vp = viewport()->size();
@@ -80,6 +97,7 @@ PageFrame PageView::Frame() const {
 }
 
 void PageView::UpdateScrollBars() {
+    layoutPending_ = false;
     try {
         ApplyPageSize();
     } catch (const drawing::Error&) {

@@ -49,6 +49,10 @@ private:
     enum class Drag { None, Pending, Move, Resize, LinkEnd, Band };
 
     PageFrame Frame() const;
+    // After a page change: the scroll ranges are laid out once, before the view is next
+    // used (Frame) or when the pending events are processed, whichever comes first.
+    void ScheduleLayout();
+    void EnsureLayout() const;
     void UpdateScrollBars();  // also runs inside the page's change notice: never throws
     void ApplyPageSize();
     void ZoomBy(double factor);
@@ -68,6 +72,7 @@ private:
     int listener_ = 0;
     double scale_ = 96;
     bool fit_ = true;
+    mutable bool layoutPending_ = false;
 
     Drag drag_ = Drag::None;
     QPointF pressPos_, lastPos_;              // viewport pixels
