@@ -114,3 +114,5 @@ CREATE INDEX IF NOT EXISTS idxConnectorEnd ON tblConnector (EndID);
 -- system column stays out of them: the list of systems follows the order rows were stored.
 CREATE INDEX IF NOT EXISTS idxShapeName ON tblShape (Type, Name COLLATE NOCASE);
 CREATE INDEX IF NOT EXISTS idxShapeForeignName ON tblShape (Type) WHERE Name GLOB '*[^ -~]*';
+-- Zoom Out and the copiers find each copied row's copy by its exact name, once per row.
+CREATE INDEX IF NOT EXISTS idxShapeExactName ON tblShape (Name);
