@@ -11,15 +11,29 @@ namespace vyx::archive {
 using Cause = ArchiveError::Cause;
 using Kind = ArchiveReader::Reference::Kind;
 
+namespace {
+
+// A generous guess of a record's size, for reserving room: a symbol's record is about
+// 100 bytes of numbers and a font besides its texts, a link's adds its points. Room
+// never written costs no memory pages.
+constexpr std::size_t kSymbolBytes = 320;
+constexpr std::size_t kThingBytes = 96;
+
+}  // namespace
+
 void SerializeContents(CVyxDoc& doc, ArchiveWriter& ar) {
     doc.PrepareGeometry();
+    std::size_t symbols = 0;
+    for (const auto& scheme : doc.schemes)
+        symbols += scheme->symbols.size();
+    ar.reserve(symbols * kSymbolBytes + doc.things.size() * kThingBytes);
     ar.writeCount(doc.schemes.size());
     for (const auto& scheme : doc.schemes)
-        if (ar.writeReference(scheme.get(), "VIEW_DATA"))
+        if (ar.writeSoleReference(scheme.get(), "VIEW_DATA"))
             WriteScheme(ar, *scheme);
     ar.writeCount(doc.things.size());
     for (const auto& thing : doc.things)
-        if (ar.writeReference(thing.get(), "CBaseFigure"))
+        if (ar.writeSoleReference(thing.get(), "CBaseFigure"))
             WriteThing(ar, *thing);
     ar.writeInt(doc.nextSchemeId);
     ar.writeInt(doc.nextId);

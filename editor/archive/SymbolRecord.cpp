@@ -219,7 +219,7 @@ void WriteSymbol(ArchiveWriter& ar, const CFigure& s) {
     if (auto* object = dynamic_cast<const CVyxObj*>(&s)) {
         ar.writeCount(object->Instances().size());
         for (const CInstance* instance : object->Instances())
-            if (ar.writeReference(instance, "CInstance"))
+            if (ar.writeReference(instance, kInstanceClass))
                 WriteSymbol(ar, *instance);
         WriteTexts(ar, object->texts);
     } else if (auto* process = dynamic_cast<const CProcess*>(&s)) {
