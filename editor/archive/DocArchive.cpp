@@ -113,11 +113,24 @@ void SerializeContents(CVyxDoc& doc, ArchiveReader& ar, int formatFlag) {
             doc.DeleteContents();
             throw;
         }
+        for (auto& scheme : doc.schemes)
+            scheme->RelinkObjects();
+    } else {
+        // Here only the objects read with an instance list have instances, and adding them
+        // made each object their owner: these alone are laid out, without another walk
+        // over every symbol of a large scheme.
+        for (auto& [object, instances] : st.instanceLists)
+            if (!instances.empty())
+                object->DistributeInstances();
     }
-    for (auto& scheme : doc.schemes)
-        scheme->RelinkObjects();
-    for (auto& scheme : doc.schemes)
-        BindLinks(*scheme, doc.nextId, st.shortEndIds);
+    for (std::size_t i = 0; i < doc.schemes.size(); ++i) {
+        VIEW_DATA& scheme = *doc.schemes[i];
+        // Making objects around 1.5 instances changed the lists the reading noted.
+        if (st.is17())
+            BindLinks(scheme, st.surveys[i], doc.nextId, st.shortEndIds);
+        else
+            BindLinks(scheme, BindingSurvey(scheme), doc.nextId, st.shortEndIds);
+    }
     doc.SetModifiedFlag(false);
 }
 

@@ -3,10 +3,6 @@
 #include "editor/model/Link.h"
 #include "editor/model/ViewData.h"
 
-#include <array>
-#include <unordered_map>
-#include <vector>
-
 namespace vyx::archive {
 
 namespace {
@@ -18,9 +14,7 @@ bool CanEnd(const CFigure& symbol, bool forXorArc) {
     return symbol.IsThing() || symbol.IsTriangle();
 }
 
-// The first two symbols of each figure id that can end the links of one pass, in list
-// order: two, so that a link naming one id twice finds a second symbol when there is one.
-using Candidates = std::unordered_map<std::int32_t, std::array<CFigure*, 2>>;
+using Candidates = BindingSurvey::Candidates;
 
 void AddCandidate(Candidates& found, CFigure* symbol) {
     auto& pair = found[symbol->figureId];
@@ -35,30 +29,6 @@ CFigure* FirstWithId(const Candidates& candidates, std::int32_t id, const CFigur
     if (it == candidates.end())
         return nullptr;
     return it->second[0] != other ? it->second[0] : it->second[1];
-}
-
-// What the binding needs from the scheme, gathered in one walk over its symbols: a large
-// scheme is not walked again for each pass.
-struct SchemeParts {
-    Candidates linkEnds;                 // things and triangles
-    std::vector<std::size_t> arcEnds;    // where the symbols that can end XOR arcs stand
-    std::vector<std::size_t> links;      // where the links other than XOR arcs stand
-    std::vector<std::size_t> xorArcs;
-};
-
-SchemeParts Survey(const VIEW_DATA& scheme) {
-    SchemeParts parts;
-    parts.linkEnds.reserve(scheme.symbols.size());
-    for (std::size_t i = 0; i < scheme.symbols.size(); ++i) {
-        CFigure* symbol = scheme.symbols[i].get();
-        if (CanEnd(*symbol, false))
-            AddCandidate(parts.linkEnds, symbol);
-        if (CanEnd(*symbol, true))
-            parts.arcEnds.push_back(i);
-        if (auto* link = dynamic_cast<CLink*>(symbol))
-            (link->type == Code(FigureType::XorArc) ? parts.xorArcs : parts.links).push_back(i);
-    }
-    return parts;
 }
 
 // One pass over the links standing at `at`, in list order. A link that cannot be bound is
@@ -83,9 +53,10 @@ int BindPass(VIEW_DATA& scheme, const std::vector<std::size_t>& at, const Candid
             ++removed;
             continue;
         }
+        // The end first: the link's list is made two long at once.
+        link->SetAttachedAt(end, 1);
         link->SetAttachedAt(start, 0);
         start->AddAttached(link);
-        link->SetAttachedAt(end, 1);
         end->AddAttached(link);
     }
     return removed;
@@ -93,17 +64,32 @@ int BindPass(VIEW_DATA& scheme, const std::vector<std::size_t>& at, const Candid
 
 }  // namespace
 
-int BindLinks(VIEW_DATA& scheme, std::int32_t nextId,
+BindingSurvey::BindingSurvey(std::size_t symbols) { linkEnds.reserve(symbols); }
+
+BindingSurvey::BindingSurvey(const VIEW_DATA& scheme) : BindingSurvey(scheme.symbols.size()) {
+    for (std::size_t i = 0; i < scheme.symbols.size(); ++i)
+        Note(scheme.symbols[i].get(), i);
+}
+
+void BindingSurvey::Note(CFigure* symbol, std::size_t position) {
+    if (CanEnd(*symbol, false))
+        AddCandidate(linkEnds, symbol);
+    if (CanEnd(*symbol, true))
+        arcEnds.push_back(position);
+    if (auto* link = dynamic_cast<CLink*>(symbol))
+        (link->type == Code(FigureType::XorArc) ? xorArcs : links).push_back(position);
+}
+
+int BindLinks(VIEW_DATA& scheme, const BindingSurvey& survey, std::int32_t nextId,
               const std::unordered_set<const CLink*>& shortEndIds) {
-    const SchemeParts parts = Survey(scheme);
-    int removed = BindPass(scheme, parts.links, parts.linkEnds, nextId, shortEndIds);
+    int removed = BindPass(scheme, survey.links, survey.linkEnds, nextId, shortEndIds);
     // XOR arcs come second, so that they bind only to links that stayed.
-    if (!parts.xorArcs.empty()) {
+    if (!survey.xorArcs.empty()) {
         Candidates arcEnds;
-        for (std::size_t i : parts.arcEnds)
+        for (std::size_t i : survey.arcEnds)
             if (CFigure* symbol = scheme.symbols[i].get())
                 AddCandidate(arcEnds, symbol);
-        removed += BindPass(scheme, parts.xorArcs, arcEnds, nextId, shortEndIds);
+        removed += BindPass(scheme, survey.xorArcs, arcEnds, nextId, shortEndIds);
     }
     if (removed > 0)
         std::erase_if(scheme.symbols, [](const auto& symbol) { return !symbol; });

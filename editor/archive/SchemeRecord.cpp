@@ -4,6 +4,7 @@
 #include "editor/model/VyxObj.h"
 #include "editor/model/ViewData.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 namespace vyx::archive {
@@ -29,16 +30,16 @@ SymbolRead ReadAnySymbol(LoadState& st, bool instanceOnly) {
     SymbolRead read;
     read.isInstance = ref.className == kInstanceClass;
     if (instanceOnly && !read.isInstance)
-        Fail(Cause::BadClass, "an instance list holds a " + ref.className);
+        Fail(Cause::BadClass, "an instance list holds a " + std::string(ref.className));
     if (ref.kind == Kind::Existing) {
         if (!CreateFigureByClassName(ref.className))
-            Fail(Cause::BadClass, "a symbol list holds a " + ref.className);
+            Fail(Cause::BadClass, "a symbol list holds a " + std::string(ref.className));
         read.existing = static_cast<CFigure*>(ref.object);
         return read;
     }
     read.created = CreateFigureByClassName(ref.className);
     if (!read.created)
-        Fail(Cause::BadClass, "no symbol class " + ref.className);
+        Fail(Cause::BadClass, "no symbol class " + std::string(ref.className));
     st.ar.bindNew(ref, read.created.get());
     ReadSymbol(st, *read.created, ref.className);
     return read;
@@ -75,6 +76,11 @@ void ReadScheme(LoadState& st, VIEW_DATA& scheme) {
     // A symbol met first in this list is owned at once; only instances read inside their
     // object's list wait in `unowned` for their place here.
     std::unordered_set<const CFigure*> instances;
+    // A new symbol's record takes more than this many bytes: room is made for no more
+    // symbols than the rest of the file can hold, whatever count a damaged file claims.
+    constexpr std::size_t kLeastSymbolBytes = 64;
+    BindingSurvey& survey =
+        st.surveys.emplace_back(std::min(count, st.ar.remaining() / kLeastSymbolBytes));
     for (std::size_t i = 0; i < count; ++i) {
         SymbolRead read = ReadAnySymbol(st, false);
         if (!read.created) {
@@ -85,6 +91,7 @@ void ReadScheme(LoadState& st, VIEW_DATA& scheme) {
             st.unowned.erase(owned);
         }
         CFigure* symbol = scheme.Append(std::move(read.created));
+        survey.Note(symbol, scheme.symbols.size() - 1);
         if (read.isInstance)
             instances.insert(symbol);
     }
