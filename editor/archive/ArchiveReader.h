@@ -19,6 +19,9 @@ public:
     ArchiveReader(const std::uint8_t* data, std::size_t size);
     explicit ArchiveReader(const std::vector<std::uint8_t>& data)
         : ArchiveReader(data.data(), data.size()) {}
+    // Its table points at the class names it keeps, which a copy would not own.
+    ArchiveReader(const ArchiveReader&) = delete;
+    ArchiveReader& operator=(const ArchiveReader&) = delete;
 
     // Called for every field of every record: defined here so that they inline.
     std::int32_t readInt() {
