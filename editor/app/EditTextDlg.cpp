@@ -39,7 +39,7 @@ void EditLabelText(CFigure& label, CVyxDoc& doc) {
 }
 
 void EditLinkName(CFigure& link, CVyxDoc& doc) {
-    if (link.type > Code(FigureType::Invocation)) return;
+    if (!IsNamedLink(link.type)) return;
     CEditTextDlg dialog(link.name);
     if (RunModal(dialog) != QDialog::Accepted) return;
     const std::string text = dialog.Text();
@@ -53,7 +53,7 @@ void EditProperties(CFigure& symbol, CVyxDoc& doc) {
     App().editedDoc = &doc;
     if (symbol.IsThing())
         EditThingTexts(symbol, doc);
-    else if (symbol.type == Code(FigureType::Label))
+    else if (symbol.type == FigureType::Label)
         EditLabelText(symbol, doc);
     else if (symbol.IsLink())
         EditLinkName(symbol, doc);

@@ -78,10 +78,10 @@ void ReadTexts(ArchiveReader& ar, std::array<std::string, 5>& texts) {
 }
 
 // Generation 1.5 numbered the types 0 to 24; from 4 on they moved up by three.
-std::int32_t TypeOf15(std::int32_t old) {
+FigureType TypeOf15(std::int32_t old) {
     if (old < 0 || old > 24)
         Fail(Cause::Generic, "type outside the 1.5 range");
-    return old < 4 ? old : old + 3;
+    return TypeOfCode(old < 4 ? old : old + 3);
 }
 
 void WriteCommon(ArchiveWriter& ar, const CFigure& s) {
@@ -97,7 +97,7 @@ void WriteCommon(ArchiveWriter& ar, const CFigure& s) {
     ar.writeInt(s.baseHeight);
     ar.writeInt(static_cast<std::int32_t>(s.color));
     ar.writeInt(static_cast<std::int32_t>(s.textColor));
-    ar.writeInt(s.type);
+    ar.writeInt(Code(s.type));
     ar.writeInt(s.marker);
     ar.writeInt(s.figureId);
     ar.writeInt(s.thingId);
@@ -120,7 +120,7 @@ void ReadCommon(LoadState& st, CFigure& s, std::string_view className) {
     s.baseHeight = ar.readInt();
     s.color = static_cast<Color>(ar.readInt());
     s.textColor = static_cast<Color>(ar.readInt());
-    s.type = ar.readInt();
+    s.type = TypeOfCode(ar.readInt());
     s.marker = ar.readInt();
     s.figureId = ar.readInt();
     s.thingId = ar.readInt();
@@ -129,13 +129,13 @@ void ReadCommon(LoadState& st, CFigure& s, std::string_view className) {
     s.textPosition = ar.readInt();
 
     if (!st.is17()) {
-        s.type = TypeOf15(s.type);
+        s.type = TypeOf15(Code(s.type));
         s.color = ColorForType(st.app, s.type);
         s.textColor = st.app.textColor;
     }
     CheckGeometryRange(s);
     if (!TypeMatchesClass(s.type, className))
-        Fail(Cause::Generic, "type " + std::to_string(s.type) + " does not match class " + std::string(className));
+        Fail(Cause::Generic, "type " + std::to_string(Code(s.type)) + " does not match class " + std::string(className));
     // White text would be invisible on the page; white lines take the text colour.
     if (s.textColor == kWhite) {
         if (s.color == kWhite)

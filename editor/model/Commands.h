@@ -1,6 +1,8 @@
 #pragma once
 // Command identifiers of the menus and toolbars that the model needs: the drawing tools
 // (the current tool holds one of them) and the edit commands.
+#include "editor/model/FigureType.h"
+
 #include <cstdint>
 
 namespace vyx {
@@ -41,9 +43,11 @@ enum : std::int32_t {
     ID_EDIT_REMOVE_LAST = 57643,
 };
 
-// The link type a link tool draws; -1 for any other command.
-std::int32_t LinkTypeOfTool(std::int32_t tool);
-// The symbol type a thing, relation or label tool creates; -1 for any other command.
-std::int32_t SymbolTypeOfTool(std::int32_t tool);
+// The link type a link tool draws; None for any other command.
+FigureType LinkTypeOfTool(std::int32_t tool);
+// The symbol type a thing, relation or label tool creates; None for any other command.
+FigureType SymbolTypeOfTool(std::int32_t tool);
+inline bool IsLinkTool(std::int32_t tool) { return LinkTypeOfTool(tool) != FigureType::None; }
+inline bool IsSymbolTool(std::int32_t tool) { return SymbolTypeOfTool(tool) != FigureType::None; }
 
 }  // namespace vyx
