@@ -106,7 +106,7 @@ void FillNewSubScheme(CVyxDoc& doc, SchemeView& view) {
             copy->SetBounds(150, 50, 600, 400);
             copy->CalcConnectionPoints();
             copy->sizeFactor = 5;  // the field only: the rectangle stays 450 by 350
-            copy->textPosition = creator->type == FigureType::Process ? 7 : 6;
+            copy->textPosition = creator->type == FigureType::Process ? BottomCentre : BottomLeft;
             doc.AddFigure(&view, std::move(copy));
         }
     } else if (kind == Unfold) {

@@ -44,6 +44,8 @@ constexpr bool IsThingType(FigureType t) { return t >= FigureType::Object && t <
 constexpr bool IsTriangleType(FigureType t) {
     return t >= FigureType::Generalization && t <= FigureType::Characterization;
 }
+// The things that stand for objects: an object and its instances.
+constexpr bool IsObjectOrInstance(FigureType t) { return t == FigureType::Object || t == FigureType::Instance; }
 constexpr bool IsKnownType(FigureType t) { return t >= FigureType::AgentAtSource && t <= FigureType::Label; }
 // The two effect links, the only ends an XOR arc takes.
 constexpr bool IsEffectLink(FigureType t) { return t == FigureType::EffectAtSource || t == FigureType::Effect; }
@@ -66,7 +68,7 @@ std::string_view ClassNameOfType(FigureType type);
 enum LinkRouting : std::int32_t { Direct = 0, Auto = 1 };
 
 // 0 top-left ... 4 centre ... 8 bottom-right.
-enum TextPosition : std::int32_t { TopCentre = 1, Centre = 4 };
+enum TextPosition : std::int32_t { TopCentre = 1, Centre = 4, BottomLeft = 6, BottomCentre = 7 };
 
 enum ScalingKind : std::int32_t { BlowUp = 1, Explosion = 2, Unfold = 3 };
 

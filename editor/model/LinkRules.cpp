@@ -12,19 +12,17 @@ namespace {
 
 using enum FigureType;
 
-bool ObjectOrInstance(FigureType t) { return t == Object || t == Instance; }
-
 // The allowed pairs of a row, as tests of the source a and the target b.
 using AllowedPairs = bool (*)(FigureType a, FigureType b);
 
-bool FromObjectOrInstanceToProcess(FigureType a, FigureType b) { return ObjectOrInstance(a) && b == Process; }
+bool FromObjectOrInstanceToProcess(FigureType a, FigureType b) { return IsObjectOrInstance(a) && b == Process; }
 bool ThingWithTriangle(FigureType a, FigureType b) {
     return (IsThingType(a) && IsTriangleType(b)) || (IsTriangleType(a) && IsThingType(b));
 }
 bool ProcessWithObjectOrInstance(FigureType a, FigureType b) {
     return FromObjectOrInstanceToProcess(a, b) || FromObjectOrInstanceToProcess(b, a);
 }
-bool BetweenObjectsAndInstances(FigureType a, FigureType b) { return ObjectOrInstance(a) && ObjectOrInstance(b); }
+bool BetweenObjectsAndInstances(FigureType a, FigureType b) { return IsObjectOrInstance(a) && IsObjectOrInstance(b); }
 bool ProcessToProcess(FigureType a, FigureType b) { return a == Process && b == Process; }
 bool BetweenEffectLinks(FigureType a, FigureType b) { return IsEffectLink(a) && IsEffectLink(b); }
 bool NoPair(FigureType, FigureType) { return false; }
