@@ -1,3 +1,4 @@
+#include "editor/archive/RecordFields.h"
 #include "editor/archive/Records.h"
 #include "editor/model/FigureFactory.h"
 #include "editor/model/Instance.h"
@@ -43,29 +44,18 @@ Point ReadPoint(ArchiveReader& ar) {
     return p;
 }
 
-void WriteFont(ArchiveWriter& ar, const LogFont& f) {
-    ar.writeInt(f.height);
-    ar.writeInt(f.width);
-    ar.writeInt(f.escapement);
-    ar.writeInt(f.orientation);
-    ar.writeInt(f.weight);
-    for (std::uint8_t b : {f.italic, f.underline, f.strikeOut, f.charSet, f.outPrecision,
-                           f.clipPrecision, f.quality, f.pitchAndFamily})
-        ar.writeByte(b);
-    ar.writeString(f.faceName);
+// The font's fields in their stored order (Font is LogFont, const or not).
+template <class Io, class Font>
+void FontFields(const Io& io, Font& f) {
+    io(f.height); io(f.width); io(f.escapement); io(f.orientation); io(f.weight);
+    io(f.italic); io(f.underline); io(f.strikeOut); io(f.charSet);
+    io(f.outPrecision); io(f.clipPrecision); io(f.quality); io(f.pitchAndFamily);
+    io(f.faceName);
 }
 
-void ReadFont(ArchiveReader& ar, LogFont& f) {
-    f.height = ar.readInt();
-    f.width = ar.readInt();
-    f.escapement = ar.readInt();
-    f.orientation = ar.readInt();
-    f.weight = ar.readInt();
-    for (std::uint8_t* b : {&f.italic, &f.underline, &f.strikeOut, &f.charSet, &f.outPrecision,
-                            &f.clipPrecision, &f.quality, &f.pitchAndFamily})
-        *b = ar.readByte();
-    f.faceName = ar.readString();
-}
+void WriteFont(ArchiveWriter& ar, const LogFont& f) { FontFields(FieldWriter{ar}, f); }
+
+void ReadFont(ArchiveReader& ar, LogFont& f) { FontFields(FieldReader{ar}, f); }
 
 void WriteTexts(ArchiveWriter& ar, const std::array<std::string, 5>& texts) {
     for (const std::string& s : texts)
