@@ -1,6 +1,7 @@
 #include "editor/app/InfoDialogs.h"
 
 #include "editor/app/DialogRunner.h"
+#include "editor/app/Icons.h"
 #include "platform/ui/Prompt.h"
 
 #include <QComboBox>
@@ -10,7 +11,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,18 +19,6 @@
 namespace vyx {
 
 namespace {
-QPixmap AppIcon() {
-    QPixmap pm(32, 32);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0, 160, 0), 2));
-    p.drawRect(2, 4, 16, 12);
-    p.setPen(QPen(QColor(0, 0, 255), 2));
-    p.drawEllipse(12, 16, 18, 12);
-    return pm;
-}
-
 QDialogButtonBox* OkCancel(QDialog& d, QDialogButtonBox::StandardButtons which) {
     auto* buttons = new QDialogButtonBox(which, &d);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &d, &QDialog::accept);
@@ -45,7 +33,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     ApplyDialogLook(*this);
     auto* layout = new QHBoxLayout(this);
     auto* icon = new QLabel(this);
-    icon->setPixmap(AppIcon());
+    icon->setPixmap(AppPicture());
     layout->addWidget(icon);
     layout->addWidget(new QLabel("Vyx CASE Tool Application Version 1.7", this));
     layout->addWidget(OkCancel(*this, QDialogButtonBox::Ok));
