@@ -20,11 +20,9 @@ CEditTextDlg::CEditTextDlg(const std::string& text, QWidget* parent) : QDialog(p
     auto* layout = new QFormLayout(this);
     textEdit = new QLineEdit(QString::fromStdString(text), this);
     layout->addRow("TEXT:", textEdit);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* buttons = DialogButtons(*this);
     fontButton = buttons->addButton("&Font", QDialogButtonBox::ActionRole);
     layout->addRow(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(fontButton, &QPushButton::clicked, this, [] { ChooseEditedSymbolFont(); });
 }
 

@@ -18,15 +18,6 @@
 
 namespace vyx {
 
-namespace {
-QDialogButtonBox* OkCancel(QDialog& d, QDialogButtonBox::StandardButtons which) {
-    auto* buttons = new QDialogButtonBox(which, &d);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &d, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &d, &QDialog::reject);
-    return buttons;
-}
-}  // namespace
-
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     setWindowTitle("About Tavik");
     setFont(QFont("Century Gothic", 8));
@@ -36,7 +27,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     icon->setPixmap(AppPicture());
     layout->addWidget(icon);
     layout->addWidget(new QLabel("Vyx CASE Tool Application Version 1.7", this));
-    layout->addWidget(OkCancel(*this, QDialogButtonBox::Ok));
+    layout->addWidget(DialogButtons(*this, QDialogButtonBox::Ok));
 }
 
 CDatatypesDlg::CDatatypesDlg(QWidget* parent) : QDialog(parent) {
@@ -76,7 +67,7 @@ CNewDataTypeDlg::CNewDataTypeDlg(QWidget* parent) : QDialog(parent) {
     elements->setEditable(true);
     layout->addRow("Elements :", elements);
     layout->addRow("Comment :", new QLineEdit(this));
-    layout->addRow(OkCancel(*this, QDialogButtonBox::Ok | QDialogButtonBox::Cancel));
+    layout->addRow(DialogButtons(*this));
 }
 
 void ShowXorInAutoError() {
