@@ -16,7 +16,7 @@ public:
     std::int32_t blowUpSchemeId = 0, explosionSchemeId = 0, unfoldSchemeId = 0;
     std::int32_t creatingFigureId = 0;
     std::int32_t reserved1 = 0, reserved2 = 0;  // stored, always 0
-    // The texts of the Sprout dialog.
+    // The texts of the Sprout dialog, and the comments of the More Information dialog.
     std::string attributes, parts, services, specializations, comments;
 
     bool HasSubScheme() const {
