@@ -9,8 +9,7 @@ namespace {
 
 bool CanEnd(const CFigure& symbol, bool forXorArc) {
     if (forXorArc)
-        return symbol.type == Code(FigureType::EffectAtSource) ||
-               symbol.type == Code(FigureType::Effect);
+        return IsEffectLink(symbol.type);
     return symbol.IsThing() || symbol.IsTriangle();
 }
 
@@ -77,7 +76,7 @@ void BindingSurvey::Note(CFigure* symbol, std::size_t position) {
     if (CanEnd(*symbol, true))
         arcEnds.push_back(position);
     if (auto* link = dynamic_cast<CLink*>(symbol))
-        (link->type == Code(FigureType::XorArc) ? xorArcs : links).push_back(position);
+        (link->type == FigureType::XorArc ? xorArcs : links).push_back(position);
 }
 
 int BindLinks(VIEW_DATA& scheme, const BindingSurvey& survey, std::int32_t nextId,

@@ -241,7 +241,7 @@ void CVyxDoc::OnEditDelete() {
             continue;
         }
         auto* inst = dynamic_cast<CInstance*>(f);
-        const bool orphan = inst && f->type == Code(FigureType::Instance) && !inst->GetParentObject();
+        const bool orphan = inst && f->type == FigureType::Instance && !inst->GetParentObject();
         if (orphan || f->selected) {
             RemoveSymbol(*this, *scheme, f);
             changed = true;
@@ -360,7 +360,7 @@ void CVyxDoc::PrepareGeometry(VIEW_DATA& scheme) {
         if (!f) continue;
         if (!f->IsLink()) {
             f->PrepareForDraw(*this);
-        } else if (f->type == Code(FigureType::XorArc)) {
+        } else if (f->type == FigureType::XorArc) {
             xorArcs.push_back(f.get());
         } else {
             links.push_back(f.get());
