@@ -121,3 +121,6 @@ CREATE INDEX IF NOT EXISTS idxShapeExactName ON tblShape (Name);
 -- placement's statements write it) keep that from reading the whole diagram.
 CREATE INDEX IF NOT EXISTS idxShapePinY ON tblShape (PinY);
 CREATE INDEX IF NOT EXISTS idxShapeHeight ON tblShape (ABS(IFNULL(Height, 0)));
+-- Every object named in a typed sentence is looked up among the learnt nouns by either form.
+CREATE INDEX IF NOT EXISTS idxNounSingle ON tblNoun (SingleForm);
+CREATE INDEX IF NOT EXISTS idxNounPlural ON tblNoun (PluralForm);
