@@ -79,6 +79,7 @@ namespace {
 
 void SetString(ShapeImpl& s, std::string ShapeImpl::*field, const std::string& v) {
     if (s.isSub || s.isSheet) throw Error("This shape has no text.");
+    if (field == &ShapeImpl::text) s.page->TextWriting(s, s.text, v);
     s.*field = v;
     s.page->Changed();
 }
