@@ -33,7 +33,7 @@ ui::Answer AnswerAtOnce::message(const ui::MessageRequest& request) {
 }
 std::string AnswerAtOnce::input(const ui::InputRequest&) {
     ++questions;
-    return "";
+    return typed;
 }
 std::string AnswerAtOnce::openFile(const ui::FileRequest&) {
     ++questions;
