@@ -8,8 +8,8 @@
 #include "store/Globals.h"
 
 
-#include <algorithm>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace benchwindow {
@@ -84,8 +84,7 @@ double MedianOnFreshModel(int things, int runs, const std::function<void(OpenMod
         prepare(model);
         times.push_back(benchtiming::Seconds([&] { action(model); }));
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return benchtiming::Median(std::move(times));
 }
 
 }  // namespace benchwindow

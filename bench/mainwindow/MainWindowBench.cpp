@@ -175,14 +175,20 @@ void Consolidate(benchmark::State& state) {
     RunCommand(state, kConsolidate, "consolidate_over_copy");
 }
 
-// Growth per ten times the model: each action at 3,000 things over the same at 300.
+// Growth per ten times the model: each action at 3,000 things over the same at 300, the
+// median of several runs of each, so that one run slowed by the shared machine counts little.
+constexpr int kLargeRuns = 3;
+
+template <typename Measure>
+double MedianOf(Measure& measure, int things, int runs) {
+    std::vector<double> times;
+    for (int run = 0; run < runs; ++run) times.push_back(measure(things));
+    return benchtiming::Median(std::move(times));
+}
+
 template <typename Measure>
 double Growth(Measure&& measure) {
-    double small = 0;
-    double large = 0;
-    for (int run = 0; run < kFloorRuns; ++run) small += measure(kSmall);
-    large = measure(kLarge);
-    return large / (small / kFloorRuns);
+    return MedianOf(measure, kLarge, kLargeRuns) / MedianOf(measure, kSmall, kFloorRuns);
 }
 
 void Growth(benchmark::State& state) {
