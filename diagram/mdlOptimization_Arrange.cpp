@@ -161,11 +161,46 @@ void DrawnShapes::RaiseInnerShapes(RowId id) {
         mdlOptimization::RaiseInnerShapes(id, page_.ContainingDocument());
         return;
     }
+    // Each shape dropped into a container raises all its inner shapes dropped before; those
+    // are on top in that order already, so moving them again (and telling the page's views
+    // each time) would only make drawing a container grow with the square of its contents.
+    std::vector<drawing::Shape> raised;
+    {
+        std::set<RowId> visited;
+        CollectRaised(id, visited, raised);
+    }
     std::set<RowId> visited;
-    RaiseInner(id, visited);
+    RaiseInner(id, visited, !EndsWith(raised));
 }
 
-void DrawnShapes::RaiseInner(RowId id, std::set<RowId>& visited) {
+void DrawnShapes::CollectRaised(RowId id, std::set<RowId>& visited,
+                                std::vector<drawing::Shape>& raised) {
+    if (id == kNoRow || !visited.insert(id).second) return;
+    const auto found = inner_.find(id);
+    if (found == inner_.end()) return;
+    const std::vector<drawing::Shape> inner = found->second;
+    for (const drawing::Shape& s : inner) {
+        try {
+            double parent = 0;
+            if (!InnerShapeOf(s, parent) || parent != static_cast<double>(id)) continue;
+            raised.push_back(s);
+            CollectRaised(pagelookup::RowIdOf(s), visited, raised);
+        } catch (const drawing::Error&) {
+        }
+    }
+}
+
+bool DrawnShapes::EndsWith(const std::vector<drawing::Shape>& shapes) const {
+    const int count = page_.ShapeCount();
+    const int first = count - static_cast<int>(shapes.size()) + 1;
+    if (first < 1) return false;
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        if (!(page_.Shapes(first + static_cast<int>(i)) == shapes[i])) return false;
+    }
+    return true;
+}
+
+void DrawnShapes::RaiseInner(RowId id, std::set<RowId>& visited, bool move) {
     if (id == kNoRow || !visited.insert(id).second) return;
     const auto found = inner_.find(id);
     if (found == inner_.end()) return;
@@ -176,11 +211,11 @@ void DrawnShapes::RaiseInner(RowId id, std::set<RowId>& visited) {
         try {
             double parent = 0;
             if (!InnerShapeOf(s, parent) || parent != static_cast<double>(id)) continue;
-            s.BringToFront();
+            if (move) s.BringToFront();
             std::vector<drawing::Shape>& order = inner_[id];
             const auto at = std::find(order.begin(), order.end(), s);
             if (at != order.end()) std::rotate(at, at + 1, order.end());
-            RaiseInner(pagelookup::RowIdOf(s), visited);
+            RaiseInner(pagelookup::RowIdOf(s), visited, move);
         } catch (const drawing::Error&) {
         }
     }

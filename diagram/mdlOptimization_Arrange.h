@@ -47,7 +47,12 @@ public:
 
 private:
     void AddInner(const drawing::Shape& shape);
-    void RaiseInner(RowId id, std::set<RowId>& visited);
+    // The inner shapes raising `id` brings to the front, in the order it brings them.
+    void CollectRaised(RowId id, std::set<RowId>& visited, std::vector<drawing::Shape>& raised);
+    // True when the page already ends with `shapes` in this order.
+    bool EndsWith(const std::vector<drawing::Shape>& shapes) const;
+    // `move` false: the shapes are in place already, only their order here is kept.
+    void RaiseInner(RowId id, std::set<RowId>& visited, bool move);
 
     drawing::Page& page_;
     pagelookup::ShapeIndex rows_;
