@@ -167,27 +167,10 @@ void DrawnShapes::RaiseInnerShapes(RowId id) {
     std::vector<drawing::Shape> raised;
     {
         std::set<RowId> visited;
-        CollectRaised(id, visited, raised);
+        RaiseInner(id, visited, Raising::List, raised);
     }
     std::set<RowId> visited;
-    RaiseInner(id, visited, !EndsWith(raised));
-}
-
-void DrawnShapes::CollectRaised(RowId id, std::set<RowId>& visited,
-                                std::vector<drawing::Shape>& raised) {
-    if (id == kNoRow || !visited.insert(id).second) return;
-    const auto found = inner_.find(id);
-    if (found == inner_.end()) return;
-    const std::vector<drawing::Shape> inner = found->second;
-    for (const drawing::Shape& s : inner) {
-        try {
-            double parent = 0;
-            if (!InnerShapeOf(s, parent) || parent != static_cast<double>(id)) continue;
-            raised.push_back(s);
-            CollectRaised(pagelookup::RowIdOf(s), visited, raised);
-        } catch (const drawing::Error&) {
-        }
-    }
+    RaiseInner(id, visited, EndsWith(raised) ? Raising::KeepOrder : Raising::Move, raised);
 }
 
 bool DrawnShapes::EndsWith(const std::vector<drawing::Shape>& shapes) const {
@@ -200,25 +183,33 @@ bool DrawnShapes::EndsWith(const std::vector<drawing::Shape>& shapes) const {
     return true;
 }
 
-void DrawnShapes::RaiseInner(RowId id, std::set<RowId>& visited, bool move) {
+void DrawnShapes::RaiseInner(RowId id, std::set<RowId>& visited, Raising how,
+                             std::vector<drawing::Shape>& listed) {
     if (id == kNoRow || !visited.insert(id).second) return;
     const auto found = inner_.find(id);
     if (found == inner_.end()) return;
     // Raised in the page order they had when this container's turn came, as the page walk
     // raises them; each raised shape becomes the last of its container's shapes.
     const std::vector<drawing::Shape> inner = found->second;
+    std::vector<drawing::Shape> stay;
+    std::vector<drawing::Shape> last;
     for (const drawing::Shape& s : inner) {
+        bool raised = false;
         try {
             double parent = 0;
-            if (!InnerShapeOf(s, parent) || parent != static_cast<double>(id)) continue;
-            if (move) s.BringToFront();
-            std::vector<drawing::Shape>& order = inner_[id];
-            const auto at = std::find(order.begin(), order.end(), s);
-            if (at != order.end()) std::rotate(at, at + 1, order.end());
-            RaiseInner(pagelookup::RowIdOf(s), visited, move);
+            if (InnerShapeOf(s, parent) && parent == static_cast<double>(id)) {
+                if (how == Raising::List) listed.push_back(s);
+                if (how == Raising::Move) s.BringToFront();
+                raised = true;
+                RaiseInner(pagelookup::RowIdOf(s), visited, how, listed);
+            }
         } catch (const drawing::Error&) {
         }
+        (raised ? last : stay).push_back(s);
     }
+    if (how == Raising::List) return;
+    stay.insert(stay.end(), last.begin(), last.end());
+    inner_[id] = std::move(stay);
 }
 
 }  // namespace mdlOptimization

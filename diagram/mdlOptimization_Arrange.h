@@ -47,12 +47,14 @@ public:
 
 private:
     void AddInner(const drawing::Shape& shape);
-    // The inner shapes raising `id` brings to the front, in the order it brings them.
-    void CollectRaised(RowId id, std::set<RowId>& visited, std::vector<drawing::Shape>& raised);
     // True when the page already ends with `shapes` in this order.
     bool EndsWith(const std::vector<drawing::Shape>& shapes) const;
-    // `move` false: the shapes are in place already, only their order here is kept.
-    void RaiseInner(RowId id, std::set<RowId>& visited, bool move);
+    // What a walk of the inner shapes raising brings to the front does to each: lists it in
+    // `listed` only, keeps it last of its container's shapes here (it is in place on the
+    // page already), or that and brings it to the front.
+    enum class Raising { List, KeepOrder, Move };
+    void RaiseInner(RowId id, std::set<RowId>& visited, Raising how,
+                    std::vector<drawing::Shape>& listed);
 
     drawing::Page& page_;
     pagelookup::ShapeIndex rows_;
