@@ -161,55 +161,29 @@ void DrawnShapes::RaiseInnerShapes(RowId id) {
         mdlOptimization::RaiseInnerShapes(id, page_.ContainingDocument());
         return;
     }
-    // Each shape dropped into a container raises all its inner shapes dropped before; those
-    // are on top in that order already, so moving them again (and telling the page's views
-    // each time) would only make drawing a container grow with the square of its contents.
-    std::vector<drawing::Shape> raised;
-    {
-        std::set<RowId> visited;
-        RaiseInner(id, visited, Raising::List, raised);
-    }
     std::set<RowId> visited;
-    RaiseInner(id, visited, EndsWith(raised) ? Raising::KeepOrder : Raising::Move, raised);
+    RaiseInner(id, visited);
 }
 
-bool DrawnShapes::EndsWith(const std::vector<drawing::Shape>& shapes) const {
-    const int count = page_.ShapeCount();
-    const int first = count - static_cast<int>(shapes.size()) + 1;
-    if (first < 1) return false;
-    for (size_t i = 0; i < shapes.size(); ++i) {
-        if (!(page_.Shapes(first + static_cast<int>(i)) == shapes[i])) return false;
-    }
-    return true;
-}
-
-void DrawnShapes::RaiseInner(RowId id, std::set<RowId>& visited, Raising how,
-                             std::vector<drawing::Shape>& listed) {
+void DrawnShapes::RaiseInner(RowId id, std::set<RowId>& visited) {
     if (id == kNoRow || !visited.insert(id).second) return;
     const auto found = inner_.find(id);
     if (found == inner_.end()) return;
     // Raised in the page order they had when this container's turn came, as the page walk
     // raises them; each raised shape becomes the last of its container's shapes.
     const std::vector<drawing::Shape> inner = found->second;
-    std::vector<drawing::Shape> stay;
-    std::vector<drawing::Shape> last;
     for (const drawing::Shape& s : inner) {
-        bool raised = false;
         try {
             double parent = 0;
-            if (InnerShapeOf(s, parent) && parent == static_cast<double>(id)) {
-                if (how == Raising::List) listed.push_back(s);
-                if (how == Raising::Move) s.BringToFront();
-                raised = true;
-                RaiseInner(pagelookup::RowIdOf(s), visited, how, listed);
-            }
+            if (!InnerShapeOf(s, parent) || parent != static_cast<double>(id)) continue;
+            s.BringToFront();
+            std::vector<drawing::Shape>& order = inner_[id];
+            const auto at = std::find(order.begin(), order.end(), s);
+            if (at != order.end()) std::rotate(at, at + 1, order.end());
+            RaiseInner(pagelookup::RowIdOf(s), visited);
         } catch (const drawing::Error&) {
         }
-        (raised ? last : stay).push_back(s);
     }
-    if (how == Raising::List) return;
-    stay.insert(stay.end(), last.begin(), last.end());
-    inner_[id] = std::move(stay);
 }
 
 }  // namespace mdlOptimization

@@ -47,14 +47,7 @@ public:
 
 private:
     void AddInner(const drawing::Shape& shape);
-    // True when the page already ends with `shapes` in this order.
-    bool EndsWith(const std::vector<drawing::Shape>& shapes) const;
-    // What a walk of the inner shapes raising brings to the front does to each: lists it in
-    // `listed` only, keeps it last of its container's shapes here (it is in place on the
-    // page already), or that and brings it to the front.
-    enum class Raising { List, KeepOrder, Move };
-    void RaiseInner(RowId id, std::set<RowId>& visited, Raising how,
-                    std::vector<drawing::Shape>& listed);
+    void RaiseInner(RowId id, std::set<RowId>& visited);
 
     drawing::Page& page_;
     pagelookup::ShapeIndex rows_;
