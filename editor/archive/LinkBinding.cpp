@@ -12,8 +12,7 @@ namespace {
 
 bool CanEnd(const CFigure& symbol, bool forXorArc) {
     if (forXorArc)
-        return symbol.type == Code(FigureType::EffectAtSource) ||
-               symbol.type == Code(FigureType::Effect);
+        return IsEffectLink(symbol.type);
     return symbol.IsThing() || symbol.IsTriangle();
 }
 
@@ -50,7 +49,7 @@ int BindPass(VIEW_DATA& scheme, std::int32_t nextId,
     int removed = 0;
     for (auto& slot : scheme.symbols) {
         auto* link = dynamic_cast<CLink*>(slot.get());
-        if (!link || (link->type == Code(FigureType::XorArc)) != xorArcs)
+        if (!link || (link->type == FigureType::XorArc) != xorArcs)
             continue;
         const auto ids = link->endIds;
         CFigure* start = nullptr;

@@ -241,7 +241,7 @@ void CVyxDoc::OnEditDelete() {
             continue;
         }
         auto* inst = dynamic_cast<CInstance*>(f);
-        const bool orphan = inst && f->type == Code(FigureType::Instance) && !inst->GetParentObject();
+        const bool orphan = inst && f->type == FigureType::Instance && !inst->GetParentObject();
         if (orphan || f->selected) {
             RemoveSymbol(*this, *scheme, f);
             changed = true;
@@ -356,10 +356,10 @@ void CVyxDoc::PrepareGeometry(VIEW_DATA& scheme) {
         if (f && !f->IsLink()) f->PrepareForDraw(*this);
     }
     for (auto& f : scheme.symbols) {
-        if (f && f->IsLink() && f->type != Code(FigureType::XorArc)) f->PrepareForDraw(*this);
+        if (f && f->IsLink() && f->type != FigureType::XorArc) f->PrepareForDraw(*this);
     }
     for (auto& f : scheme.symbols) {
-        if (f && f->type == Code(FigureType::XorArc)) f->PrepareForDraw(*this);
+        if (f && f->type == FigureType::XorArc) f->PrepareForDraw(*this);
     }
 }
 

@@ -195,9 +195,7 @@ Shape Page::Drop(const Master& master, double x, double y) {
     PageImpl& p = *impl_;
     auto s = std::make_shared<ShapeImpl>();
     s->page = &p;
-    for (const auto& all : detail::AllMasters())
-        if (all.get() == &m) s->master = all;
-    if (!s->master) throw Error("No master to drop.");
+    s->master = master.data_;
     s->id = p.nextId++;
     s->is1D = m.is1D;
     if (m.is1D) {

@@ -118,9 +118,10 @@ bool Shape::Is1D() const { return Live().is1D; }
 bool Shape::IsSubShape() const { return Live().isSub; }
 bool Shape::IsPageSheet() const { return Live().isSheet; }
 
-Outline Shape::OutlineKind() const {
+const MasterLook& Shape::Look() const {
+    static const MasterLook kNoMaster;
     ShapeImpl& s = Live();
-    return s.master ? s.master->outline : Outline::Box;
+    return s.master ? s.master->look : kNoMaster;
 }
 
 std::uint64_t Shape::ID() const { return Live().id; }
