@@ -33,33 +33,13 @@ const char* SuperClassPhrase(int type) {
     }
 }
 
-RowId ParentCellOf(const drawing::Shape& s) {
-    try {
-        return static_cast<RowId>(std::lround(s.Cells("User.Parent").ResultIU()));
-    } catch (const drawing::Error&) {
-        return kNoRow;
-    }
-}
-
-std::string TextOf(const drawing::Shape& s) {
-    try {
-        return s.Text();
-    } catch (const drawing::Error&) {
-        return "";
-    }
-}
-
 void ClearEnds() {
     gObjOrigin = drawing::Shape();
     gObjEnd = drawing::Shape();
 }
 
 int ConnectionCount(const drawing::Shape& link) {
-    try {
-        return link.Connects().Count();
-    } catch (const drawing::Error&) {
-        return -1;
-    }
+    return link.Exists() ? link.Connects().Count() : -1;
 }
 
 bool IsSymbolOrFork(int t) { return mdlOPMHelpers::IsRelationSymbol(t); }
@@ -91,6 +71,7 @@ void GlueBack(const drawing::Shape& link, bool begin, const drawing::Shape& targ
                 target.Cells(symbol ? "Connections.X1" : atStored ? storedCell : "PinX"));
         }
     } catch (const drawing::Error&) {
+        // The link or its shape went meanwhile: there is nothing to glue back.
     }
     gConnectorArmed = saved;
 }
@@ -105,14 +86,11 @@ bool frmOPD::ValidConnection(const drawing::Shape& objShape) {
         const int C = static_cast<int>(std::lround(objShape.Cells("User.Type").ResultIU()));
         legal = mdlLinkRules::IsLegalConnection(C, A, B);
     } catch (const drawing::Error&) {
-        legal = false;
+        legal = false;  // an end or the link has gone, or has no type: nothing to join
     }
     if (legal) return true;
     ui::MsgBox(mdlLinkRules::kIllegalConnectionMessage, ui::Buttons::OK, ui::Icon::Exclamation);
-    try {
-        objShape.Delete();
-    } catch (const drawing::Error&) {
-    }
+    if (objShape.Exists()) objShape.Delete();
     return false;
 }
 
@@ -127,21 +105,12 @@ static void DeleteExistingLink(frmOPD& window, RowId existing) {
 
 void frmOPD::myPage_ConnectionsAdded(const drawing::Connects& Connects) {
     if (gSuppressPageEvents != 0) return;
-    drawing::Shape L;
-    try {
-        L = Connects.FromSheet();
-    } catch (const drawing::Error&) {
-        return;
-    }
+    if (Connects.Count() == 0) return;
+    drawing::Shape L = Connects.FromSheet();
     if (ConnectionCount(L) != 2 || gConnectorArmed == 0) return;
 
-    drawing::Shape origin, end;
-    try {
-        origin = L.Connects().Item(1).ToSheet();
-        end = L.Connects().Item(2).ToSheet();
-    } catch (const drawing::Error&) {
-        return;
-    }
+    const drawing::Shape origin = L.Connects().Item(1).ToSheet();
+    const drawing::Shape end = L.Connects().Item(2).ToSheet();
     gObjOrigin = origin;
     gObjEnd = end;
     if (!ValidConnection(L)) {
@@ -161,10 +130,7 @@ void frmOPD::myPage_ConnectionsAdded(const drawing::Connects& Connects) {
     const int endType = pagelookup::TypeOf(end);
     auto refuse = [&] {
         ClearEnds();
-        try {
-            L.Delete();
-        } catch (const drawing::Error&) {
-        }
+        if (L.Exists()) L.Delete();
         mdlOPL::GenerateOPL("");
     };
 
@@ -173,19 +139,20 @@ void frmOPD::myPage_ConnectionsAdded(const drawing::Connects& Connects) {
     RowId container = 0;
     int direction = 0;
     if (!mdlOPMHelpers::IsState(originType)) {
-        container = ParentCellOf(origin);
+        container = pagelookup::ParentOf(origin);
         if (container > 0) existing = mdlMisc::FindConnectorID(container, endID, direction);
     }
     if (!mdlOPMHelpers::IsState(endType) && linkType != OPMType::Pipe) {
         if (existing == kNoRow) {
-            container = ParentCellOf(end);
+            container = pagelookup::ParentOf(end);
             if (container > 0) existing = mdlMisc::FindConnectorID(originID, container, direction);
         }
         if (existing != kNoRow &&
             mdlMisc::GetConnectorField(existing, "Type").toInt() == linkType) {
             const std::string containerName = mdlMisc::GetStoredName("tblShape", container);
-            const std::string other =
-                container == ParentCellOf(origin) ? TextOf(end) : TextOf(origin);
+            const std::string other = container == pagelookup::ParentOf(origin)
+                                          ? pagelookup::TextOf(end)
+                                          : pagelookup::TextOf(origin);
             const ui::Answer answer = ui::MsgBox(
                 other + SuperClassPhrase(linkType) + containerName +
                     ".\r\nWould you like to be more specific and delete the existing link?",
@@ -203,7 +170,7 @@ void frmOPD::myPage_ConnectionsAdded(const drawing::Connects& Connects) {
         existing = mdlMisc::FindConnectorID(originID, endID, direction);
         if (existing != kNoRow) {
             const ui::Answer answer = ui::MsgBox(
-                TextOf(origin) + " and " + TextOf(end) +
+                pagelookup::TextOf(origin) + " and " + pagelookup::TextOf(end) +
                     " are already connected via another link.\r\n"
                     "Link Precedence allows only one link between any two OPM shapes.\r\n"
                     "Would you like to replace the existing link with the new one?",
@@ -220,10 +187,7 @@ void frmOPD::myPage_ConnectionsAdded(const drawing::Connects& Connects) {
     if (!L.Exists()) return;
     bool duplicate = false;
     const RowId id = mdlInsert::InsertConnector(originID, endID, L, &duplicate);
-    try {
-        L.Cells("User.ID").SetResultIU(static_cast<double>(id));
-    } catch (const drawing::Error&) {
-    }
+    if (L.Exists()) L.Cells("User.ID").SetResultIU(static_cast<double>(id));
     if (duplicate) {
         ui::MsgBox("This link already exists.", ui::Buttons::OK, ui::Icon::Exclamation);
         refuse();
@@ -307,5 +271,6 @@ void frmOPD::myPage_ConnectionsDeleted(const drawing::Connects& Connects) {
         // its own: the link is stored here.
         if (carried) myPage_ConnectionsAdded(L.Connects());
     } catch (const drawing::Error&) {
+        // As said above: a shape gone ends the event.
     }
 }

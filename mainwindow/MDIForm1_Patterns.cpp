@@ -5,6 +5,7 @@
 #include "diagram/frmOPD.h"
 #include "mainwindow/MDIForm1.h"
 #include "mainwindow/SystemNames.h"
+#include "platform/Text.h"
 #include "platform/ui/Prompt.h"
 #include "store/Globals.h"
 #include "views/mdlCopySystem.h"
@@ -57,7 +58,7 @@ int Rebind(frmOPD& window, const mdlCopySystem::Copied& copied) {
     return unbound;
 }
 
-std::string AskName() { return systemnames::Trimmed(ui::InputBox("Save as")); }
+std::string AskName() { return text::Trim(ui::InputBox("Save as")); }
 
 }  // namespace
 

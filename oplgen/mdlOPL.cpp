@@ -67,7 +67,7 @@ void ShowText(OPLTextBox& box) {
 }
 
 void GenerateOnce(const std::string& excludeIDs) {
-    std::string shown = gBox ? mdlOPLHelpers::TrimBlanks(gBox->Text()) : std::string();
+    std::string shown = gBox ? text::Trim(gBox->Text()) : std::string();
     gOPLText.clear();
     ResetGenerationMarks();
     // One read transaction for the many small queries: the database is locked and

@@ -19,7 +19,7 @@ namespace {
 enum class Kind { Specialization, Aggregation, Exhibition, Instantiation, None };
 
 Kind KindOf(const std::string& pipeName) {
-    std::string kind = mdlOPLHelpers::TrimBlanks(pipeName);
+    std::string kind = text::Trim(pipeName);
     if (kind == "specialization") return Kind::Specialization;
     if (kind == "aggregation") return Kind::Aggregation;
     if (kind == "exhibition") return Kind::Exhibition;

@@ -1,5 +1,6 @@
 #include "views/frmQuery.h"
 
+#include "platform/Text.h"
 #include "platform/drawing/qt/PageView.h"
 #include "store/Globals.h"
 #include "store/RowId.h"
@@ -19,12 +20,6 @@ std::unique_ptr<frmQuery> gQuery;
 constexpr double kThingWidth = 1.5;
 constexpr double kThingHeight = 0.75;
 constexpr double kThingCharSize = 0.25;
-
-std::string Trim(const std::string& s) {
-    const auto b = s.find_first_not_of(' ');
-    if (b == std::string::npos) return "";
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
 
 // The Qt window: its close box unloads the form.
 class QueryWindow : public QWidget {
@@ -162,7 +157,7 @@ void frmQuery::OpenSD(const std::string& strName, const std::string& strType) {
     // A. The thing's rows, in every diagram of the open system.
     const std::vector<RowId> thingIds = mdlStatement::ColumnAsIds(mdlStatement::QueryRows(
         "SELECT ID FROM tblShape WHERE Project = " + db::SqlText(gSystemName) +
-        " AND Name = " + db::SqlText(Trim(strName)) + " ORDER BY ID"));
+        " AND Name = " + db::SqlText(text::Trim(strName)) + " ORDER BY ID"));
     if (thingIds.empty()) return;
 
     // C. The relation symbols piped from any copy of the thing, by kind, and their far ends.
@@ -176,7 +171,7 @@ void frmQuery::OpenSD(const std::string& strName, const std::string& strType) {
             "ORDER BY tblConnector.ID");
         if (rows.size() < 2) continue;
         for (size_t r = 0; r < rows[0].size(); ++r) {
-            const std::string label = Trim(rows[1][r].toString());
+            const std::string label = text::Trim(rows[1][r].toString());
             for (int k = 0; k < 4; ++k) {
                 if (label == kKinds[k]) symbols[k].push_back(ToRowId(rows[0][r]));
             }
@@ -210,7 +205,7 @@ void frmQuery::OpenSD(const std::string& strName, const std::string& strType) {
         }
     };
     readSize();
-    const drawing::Shape thing = DropThing(masters, page, Trim(strType), strName, W / 2, H - 1);
+    const drawing::Shape thing = DropThing(masters, page, text::Trim(strType), strName, W / 2, H - 1);
 
     // D. One row per kind that has symbols, the rows packed from the top.
     int p = 0;
@@ -239,8 +234,8 @@ void frmQuery::OpenSD(const std::string& strName, const std::string& strType) {
         for (size_t m = 0; m < farEnds.size(); ++m) {
             const double x = W / 2 - (n - 1) + 2 * static_cast<double>(m);
             const auto comma = farEnds[m].rfind(',');
-            const std::string name = Trim(farEnds[m].substr(0, comma));
-            const std::string label = Trim(farEnds[m].substr(comma + 1));
+            const std::string name = text::Trim(farEnds[m].substr(0, comma));
+            const std::string label = text::Trim(farEnds[m].substr(comma + 1));
             const drawing::Shape farEnd = DropThing(masters, page, label, name, x, farY);
             if (farEnd.IsNothing()) continue;
             const drawing::Shape leg = DropPipe(masters, page, x, farY);
