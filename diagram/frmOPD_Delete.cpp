@@ -24,6 +24,7 @@ void Step(F&& f) {
     try {
         f();
     } catch (const drawing::Error&) {
+        // As said above: the handler goes on with its next step.
     }
 }
 

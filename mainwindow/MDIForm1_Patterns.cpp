@@ -49,10 +49,10 @@ int Rebind(frmOPD& window, const mdlCopySystem::Copied& copied) {
             if (copy == kNoRow) ++unbound;
             s.Cells("User.ID").SetResultIU(copy);
             if (kind == RowKind::Link) continue;
-            const RowId parent =
-                static_cast<RowId>(std::lround(s.Cells("User.Parent").ResultIU()));
+            const RowId parent = pagelookup::ParentOf(s);
             s.Cells("User.Parent").SetResultIU(Mapped(copied.shapes, parent));
         } catch (const drawing::Error&) {
+            // Deleted by a handler of an earlier write: nothing left to rebind.
         }
     }
     return unbound;

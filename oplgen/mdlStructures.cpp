@@ -156,6 +156,7 @@ void StructureSentences(RowId headID, const std::string& /*headName*/,
                     sentence += LegPiece(kind, headID, part, card, i, count);
                 }
             } catch (const SkipSentence&) {
+                // A part's row has gone: that leg is left out, the others stay.
             }
         }
         if (sentence.empty()) continue;

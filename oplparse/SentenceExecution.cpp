@@ -64,10 +64,7 @@ void RemoveShapesSince(const std::vector<drawing::Shape>& before) {
     page.Events = drawing::PageEvents{};
     for (const drawing::Shape& s : page.ShapesInOrder()) {
         if (std::find(before.begin(), before.end(), s) != before.end()) continue;
-        try {
-            s.Delete();
-        } catch (const drawing::Error&) {
-        }
+        if (s.Exists()) s.Delete();
     }
     page.Events = handlers;
 }

@@ -46,6 +46,7 @@ void Step(const std::function<void()>& body) {
     try {
         body();
     } catch (const drawing::Error&) {
+        // A stored value the cell refuses (a negative size), or a shape gone: skipped.
     }
 }
 
@@ -63,6 +64,7 @@ drawing::Master ShapeMaster(drawing::Document& master, const std::string& label,
     try {
         return master.Masters(label);
     } catch (const drawing::Error&) {
+        // Not a master's name: the type's master below.
     }
     return master.Masters(mdlOPMHelpers::TypeNameFromCode(type));
 }
@@ -251,7 +253,7 @@ void DropLinkRow(const mdlStatement::Rows& rows, size_t r, drawing::Page& page,
         link = page.Drop(master.Masters(mdlOPMHelpers::TypeNameFromCode(rowType)),
                          col(kLinkBeginX).toDouble(), col(kLinkBeginY).toDouble());
     } catch (const drawing::Error&) {
-        return;
+        return;  // no master for the row's type: the link is not drawn
     }
     if (!link.Exists()) return;
 
@@ -372,6 +374,7 @@ void DropShapesFromRows(const mdlStatement::Rows& rows, drawing::Page& page,
         try {
             DropShapeRow(rows, r, page, master, drawn ? &*drawn : nullptr);
         } catch (const drawing::Error&) {
+            // The row's shape went under a handler: the other rows are still drawn.
         }
     }
 }
@@ -386,6 +389,7 @@ void DropConnectorsFromRows(const mdlStatement::Rows& rows, drawing::Page& page,
         try {
             DropLinkRow(rows, r, page, master, ends ? &*ends : nullptr);
         } catch (const drawing::Error&) {
+            // The row's link went under a handler: the other rows are still drawn.
         }
     }
 }

@@ -69,6 +69,7 @@ void GlueTwice(const drawing::Shape& pipe, const char* end, const drawing::Shape
         try {
             pipe.Cells(end).GlueTo(to.Cells(cell));
         } catch (const drawing::Error&) {
+            // That glue alone failed (a point the shape lacks): the other one stands.
         }
     }
 }
@@ -77,7 +78,7 @@ drawing::Shape DropPipe(drawing::Document& masters, drawing::Page& page, double 
     try {
         return page.Drop(masters.Masters("Pipe"), x, y);
     } catch (const drawing::Error&) {
-        return drawing::Shape();
+        return drawing::Shape();  // no pipe master: nothing stands there
     }
 }
 
@@ -105,12 +106,9 @@ frmQuery::~frmQuery() { Form_Unload(); }
 
 void frmQuery::Form_Resize() {
     if (!thisDocument_ || thisDocument_->IsClosed()) return;
-    try {
-        const drawing::Shape sheet = myPage().PageSheet();
-        sheet.Cells("PageWidth").SetResultIU(13);
-        sheet.Cells("PageHeight").SetResultIU(10.5);
-    } catch (const drawing::Error&) {
-    }
+    const drawing::Shape sheet = myPage().PageSheet();
+    sheet.Cells("PageWidth").SetResultIU(13);
+    sheet.Cells("PageHeight").SetResultIU(10.5);
 }
 
 void frmQuery::Form_Unload() {
@@ -131,12 +129,7 @@ void frmQuery::showWindow() {
     window_->show();
 }
 
-void frmQuery::DisSelectAll() {
-    try {
-        myPage().DeselectAll();
-    } catch (const drawing::Error&) {
-    }
-}
+void frmQuery::DisSelectAll() { myPage().DeselectAll(); }
 
 void frmQuery::LoadQuery(const std::string& strName, const std::string& strType) {
     if (thisDocument_->IsClosed()) return;
@@ -145,10 +138,7 @@ void frmQuery::LoadQuery(const std::string& strName, const std::string& strType)
     for (auto& list : results_) list.clear();
     // A new picture replaces the last one instead of landing on top of it.
     for (const drawing::Shape& s : myPage().ShapesInOrder()) {
-        try {
-            if (s.Exists()) s.Delete();
-        } catch (const drawing::Error&) {
-        }
+        if (s.Exists()) s.Delete();
     }
     OpenSD(strName, strType);
 }
@@ -198,11 +188,8 @@ void frmQuery::OpenSD(const std::string& strName, const std::string& strType) {
     drawing::Document& masters = MasterDocument();
     double W = 13, H = 10.5;
     auto readSize = [&] {
-        try {
-            W = page.PageSheet().Cells("PageWidth").ResultIU();
-            H = page.PageSheet().Cells("PageHeight").ResultIU();
-        } catch (const drawing::Error&) {
-        }
+        W = page.PageSheet().CellOr("PageWidth", W);
+        H = page.PageSheet().CellOr("PageHeight", H);
     };
     readSize();
     const drawing::Shape thing = DropThing(masters, page, text::Trim(strType), strName, W / 2, H - 1);
@@ -222,7 +209,7 @@ void frmQuery::OpenSD(const std::string& strName, const std::string& strType) {
             const double w = triangle.Cells("Width").ResultIU();
             triangle.SetCells({{"Height", 2 * h}, {"Width", 2 * w}});
         } catch (const drawing::Error&) {
-            continue;
+            continue;  // no master of that kind: its structure is left out
         }
         const drawing::Shape top = DropPipe(masters, page, W / 2, triangleY);
         GlueTwice(top, "BeginX", thing, "Connections.X1", "PinX");
