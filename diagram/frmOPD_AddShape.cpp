@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr int kTrue = -1;
-
 // The size a new thing gets (a Boolean object is larger: it holds its two states).
 constexpr double kThingWidth = 1.5;
 constexpr double kThingHeight = 0.75;

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int kTrue = -1;
-
 frmOPD* CurrentWindow() {
     if (gCurrentSD < 0 || static_cast<size_t>(gCurrentSD) >= gOPDWindows.size()) return nullptr;
     return gOPDWindows[static_cast<size_t>(gCurrentSD)];

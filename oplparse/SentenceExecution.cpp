@@ -22,8 +22,6 @@ namespace {
 using parsetext::Split;
 using parsetext::Trim;
 
-constexpr int kTrue = -1;
-
 enum class State { Idle, Going, Refused };
 State gState = State::Idle;
 
