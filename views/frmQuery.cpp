@@ -5,6 +5,7 @@
 #include "store/Globals.h"
 #include "store/RowId.h"
 #include "store/mdlStatement.h"
+#include "store/OpmMasters.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -97,8 +98,8 @@ void frmQuery::Destroy() {
 }
 
 frmQuery::frmQuery()
-    : thisDocument_(std::make_unique<drawing::Document>(drawing::MasterSet::None)),
-      masterDocument_(std::make_unique<drawing::Document>(drawing::MasterSet::ConnectedShapes)) {
+    : thisDocument_(std::make_unique<drawing::Document>()),
+      masterDocument_(std::make_unique<drawing::Document>(OpmMasters::ForConnectedShapes())) {
     Form_Resize();
 }
 
