@@ -52,7 +52,7 @@ double Cell::ResultIUOr(double fallback) const {
     if (!IsValid()) return fallback;
     const CellValue v = detail::ReadCell(*owner_, name_);
     double d = v.num;
-    return !v.isText || ParseNumber(v.text, d) ? d : fallback;
+    return !v.isText || detail::ParseNumber(v.text, d) ? d : fallback;
 }
 
 void Cell::SetResultIU(double value) const {
