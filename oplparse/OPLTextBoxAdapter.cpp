@@ -63,6 +63,7 @@ template <typename Change>
 void OPLTextBoxAdapter::Formatting(Change&& change) {
     const bool outer = !formatting_;
     formatting_ = true;
+    plainSinceText_ = false;
     change();
     if (outer) formatting_ = false;
 }
@@ -110,6 +111,7 @@ void OPLTextBoxAdapter::SetText(const std::string& text) {
     shownRaw_ = box_->document()->toRawText();
     mayDiffer_ = false;
     keptFrom_ = shownRaw_;
+    plainSinceText_ = true;
 }
 
 qsizetype OPLTextBoxAdapter::BoxPosition(size_t position) const {
@@ -127,6 +129,9 @@ void MergeFormat(QTextEdit* box, qsizetype from, qsizetype to, const QTextCharFo
 }  // namespace
 
 void OPLTextBoxAdapter::SetWholeBold(bool bold) {
+    // The box set every character plain with the text: laying the whole text out again
+    // for nothing costs more than the rebuild itself in a large diagram.
+    if (!bold && plainSinceText_ && !mayDiffer_) return;
     QTextCharFormat format;
     format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
     Formatting([&] {

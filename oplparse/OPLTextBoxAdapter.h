@@ -57,6 +57,8 @@ private:
     // only then can the box's text differ from the kept one, so formatting a range never
     // has to read the whole text back.
     mutable bool mayDiffer_ = false;
+    // True from SetText until the next formatting: every character is then plain.
+    bool plainSinceText_ = false;
     bool formatting_ = false;
     mutable std::string text_;                // the CR LF text, as last set or read back
     mutable QString shownRaw_;                // the box's raw text when text_ was taken
