@@ -42,16 +42,16 @@ std::string Lower(std::string text) {
     return text;
 }
 
-bool Procedural(int t) { return mdlOPMHelpers::IsProceduralLink(t); }
+bool Procedural(OPMType t) { return mdlOPMHelpers::IsProceduralLink(t); }
 
 // The kinds whose cardinalities the dialog edits: procedural links and tagged relations.
-bool HasCardinalities(int t) { return Procedural(t) || t == OPMType::Relation; }
+bool HasCardinalities(OPMType t) { return Procedural(t) || t == OPMType::Relation; }
 
-int EndTypeOf(const drawing::Shape& link) {
+OPMType EndTypeOf(const drawing::Shape& link) {
     try {
         return pagelookup::TypeOf(link.Connects().Item(2).ToSheet());
     } catch (const drawing::Error&) {
-        return 0;
+        return OPMType::None;
     }
 }
 
@@ -135,7 +135,7 @@ void frmConnectorText::Form_Load() {
     } catch (const drawing::Error&) {
         page_ = nullptr;
     }
-    const int t = pagelookup::TypeOf(link_);
+    const OPMType t = pagelookup::TypeOf(link_);
     std::string data1, data2, data3;
     try {
         data1 = Trimmed(link_.Data1());
@@ -177,7 +177,7 @@ bool frmConnectorText::xor_(bool origin) const {
         const mdlStatement::Rows rows = mdlStatement::QueryRows(
             std::string("SELECT ID FROM tblConnector WHERE ") + (origin ? "OriginID" : "EndID") +
             " = " + std::to_string(pagelookup::RowIdOf(end)) +
-            " AND Type = " + std::to_string(pagelookup::TypeOf(link_)) + " AND " + point +
+            " AND Type = " + mdlOPMHelpers::Sql(pagelookup::TypeOf(link_)) + " AND " + point +
             " = " + mdlStatement::SqlValue(stored));
         return !rows.empty() && rows[0].size() > 1;
     } catch (const drawing::Error&) {
@@ -206,13 +206,13 @@ std::string frmConnectorText::cardinality(QComboBox* combo) const {
 void frmConnectorText::cmdAccept_Click() {
     if (unloaded_) return;
     hide();
-    const int t = pagelookup::TypeOf(link_);
+    const OPMType t = pagelookup::TypeOf(link_);
     const bool intoFork = t == OPMType::Pipe && EndTypeOf(link_) == OPMType::Fork;
     try {
         // A link that is gone or no longer glued at both ends has no copies to find.
         if (link_.Connects().Count() < 2) throw drawing::Error("link not glued");
         if (HasCardinalities(t)) link_.SetData1(cardinality(cmbOrigin_));
-        if ((t >= OPMType::Yielder && t <= OPMType::Relation) || intoFork)
+        if ((mdlOPMHelpers::IsLink(t) && t != OPMType::Pipe) || intoFork)
             link_.SetData2(Trimmed(Lower(txtVerb_->text().toStdString())));
         if (HasCardinalities(t) || (t == OPMType::Pipe && !intoFork))
             link_.SetData3(cardinality(cmbEnd_));

@@ -43,7 +43,7 @@ std::string Trim(const std::string& text) {
 }
 
 // The parent of a new shape (-1 for none); 0 when it lies on a container without a row.
-RowId ParentOfNewShape(const drawing::Shape& S, int t) {
+RowId ParentOfNewShape(const drawing::Shape& S, OPMType t) {
     bool hasOrigin = false;
     try {
         hasOrigin = gObjOrigin.Exists() && !gObjOrigin.Text().empty();
@@ -66,7 +66,7 @@ RowId ParentOfNewShape(const drawing::Shape& S, int t) {
 
     // A symbol lives at the level of the thing it is drawn from.
     try {
-        const int g = pagelookup::TypeOf(gObjOrigin);
+        const OPMType g = pagelookup::TypeOf(gObjOrigin);
         const RowId up = ParentCellOf(gObjOrigin);
         if (up == kNoRow) return kNoRow;
         RowId parent = kNoRow;
@@ -90,7 +90,7 @@ RowId ParentOfNewShape(const drawing::Shape& S, int t) {
 }  // namespace
 
 RowId InsertShape(drawing::Shape& S) {
-    const int t = pagelookup::TypeOf(S);
+    const OPMType t = pagelookup::TypeOf(S);
     const RowId P = ParentOfNewShape(S, t);
     if (P == 0) {
         DeleteFromPage(S);
@@ -105,7 +105,7 @@ RowId InsertShape(drawing::Shape& S) {
     if (mdlStatement::QueryHasRow("SELECT ID FROM tblShape WHERE Name = " + SqlText(N) +
                                   " AND ParentID = " + std::to_string(P) +
                                   " AND SD = " + SqlText(sd) + " AND Type = " +
-                                  std::to_string(t) + " AND Project = " + system)) {
+                                  mdlOPMHelpers::Sql(t) + " AND Project = " + system)) {
         DeleteFromPage(S);
         return kNoRow;
     }
@@ -114,7 +114,7 @@ RowId InsertShape(drawing::Shape& S) {
     try {
         auto real = [&](const char* cell) { return db::formatReal(S.Cells(cell).ResultIU()); };
         values = SqlText(N) + "," + SqlText(S.Cells("User.OPDType").ResultStr()) + "," +
-                 std::to_string(t) + "," + std::to_string(P) + "," + SqlText(sd) + "," +
+                 mdlOPMHelpers::Sql(t) + "," + std::to_string(P) + "," + SqlText(sd) + "," +
                  std::to_string(gCurrentSD) + "," +
                  std::to_string(mdlZoomIn::GetZoomedSD(samething::Of(Trim(N), t, P))) + ",FALSE," + system +
                  "," + real("PinX") + "," + real("PinY") + "," + real("Width") + "," +

@@ -27,17 +27,17 @@ bool OneOf(const std::string& text, std::initializer_list<std::string_view> valu
 }
 
 bool IsStateType(const std::string& type) {
-    return OneOf(type, {"State", "Initial State", "Ultimate State", "Boolean State"});
+    return mdlOPMHelpers::IsState(mdlOPMHelpers::TypeFromName(type));
 }
 
 void SetNextShape(const std::string& type, const std::string& name) {
-    gNextShapeType = mdlOPMHelpers::TypeCodeFromName(type);
+    gNextShapeType = mdlOPMHelpers::TypeFromName(type);
     gNextShapeName = name;
 }
 
 // The refused inside-drops: the message, the text rebuilt, the action ended.
 void Refuse(const std::string& message) {
-    gNextShapeType = 0;
+    gNextShapeType = OPMType::None;
     gNextShapeName.clear();
     ui::MsgBox(message, ui::Buttons::OK, ui::Icon::Critical);
     sentenceexecution::Refuse();
@@ -69,7 +69,7 @@ void frmOPL::DropShapes(std::string strOriginName, std::string strOriginType,
     for (const auto& [name, type] : {std::pair{strOriginName, strOriginType},
                                      std::pair{strEndName, strEndType}}) {
         if (IsStateType(type) || type.empty() || strConn == "zooms into") continue;
-        const int code = mdlOPMHelpers::TypeCodeFromName(type);
+        const OPMType code = mdlOPMHelpers::TypeFromName(type);
         if (!mdlValidateName::IsShapeNameFree(name, code, "") &&
             mdlValidateName::IsShapeNameFreeInSD(name, code, ""))
             return Refuse(name + " is not in this diagram.");
@@ -78,13 +78,13 @@ void frmOPL::DropShapes(std::string strOriginName, std::string strOriginType,
     // Which of the two are stored in the open system already.
     SetNextShape(strOriginType, strOriginName);
     const bool originNew = mdlValidateName::IsShapeNameFree(
-        strOriginName, mdlOPMHelpers::TypeCodeFromName(strOriginType), "");
+        strOriginName, mdlOPMHelpers::TypeFromName(strOriginType), "");
     SetNextShape(strEndType, strEndName);
     std::string container = strParent;
     if (container.empty()) container = IsStateType(strEndType) ? strOriginName : "";
     if (originNew && strConn == "zooms into") container = strOriginName;
     const bool endNew = mdlValidateName::IsShapeNameFree(
-        strEndName, mdlOPMHelpers::TypeCodeFromName(strEndType), container);
+        strEndName, mdlOPMHelpers::TypeFromName(strEndType), container);
 
     // A Boolean state comes with its Boolean object, which the container names.
     auto setNextEnd = [&] {
@@ -105,7 +105,7 @@ void frmOPL::DropShapes(std::string strOriginName, std::string strOriginType,
                             "Effect", "Consumer", "Instrument"}))
             w->AddShape();
         w->DisSelectAll();
-        gNextShapeType = 0;
+        gNextShapeType = OPMType::None;
         gNextShapeName.clear();
         gObjOrigin = drawing::Shape();
         gObjEnd = drawing::Shape();
@@ -158,9 +158,9 @@ void frmOPL::DropShapes(std::string strOriginName, std::string strOriginType,
 
     // A link between the two: one the link rules refuse adds nothing at all (a state's link
     // may be drawn from either end of the pair, so either direction counts).
-    const int linkType = mdlOPMHelpers::TypeCodeFromName(strConn);
-    const int originCode = mdlOPMHelpers::TypeCodeFromName(strOriginType);
-    const int endCode = mdlOPMHelpers::TypeCodeFromName(strEndType);
+    const OPMType linkType = mdlOPMHelpers::TypeFromName(strConn);
+    const OPMType originCode = mdlOPMHelpers::TypeFromName(strOriginType);
+    const OPMType endCode = mdlOPMHelpers::TypeFromName(strEndType);
     if (!mdlLinkRules::IsLegalConnection(linkType, originCode, endCode) &&
         !mdlLinkRules::IsLegalConnection(linkType, endCode, originCode)) {
         ui::MsgBox(mdlLinkRules::kIllegalConnectionMessage, ui::Buttons::OK,

@@ -13,6 +13,7 @@
 #include "oplparse/mdlOPMHelpers_Cardinality.h"
 #include "oplparse/mdlParsedLinks.h"
 #include "platform/ui/Prompt.h"
+#include "store/mdlOPMHelpers.h"
 #include "store/Globals.h"
 #include "store/mdlLearning.h"
 
@@ -36,7 +37,8 @@ bool OneOf(const std::string& text, std::initializer_list<std::string_view> valu
 }
 
 bool IsObjectType(const std::string& type) {
-    return type == "Object" || type == "Physical Object";
+    const OPMType t = mdlOPMHelpers::TypeFromName(type);
+    return t == OPMType::Object || t == OPMType::PhysicalObject;
 }
 
 void LearnIfObject(std::string& name, const std::string& type) {

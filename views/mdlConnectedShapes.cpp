@@ -30,10 +30,6 @@ std::vector<LinkRow> LinkRows(const std::string& sql) {
     return out;
 }
 
-int ShapeType(RowId id) {
-    return static_cast<int>(mdlMisc::GetFieldByID("tblShape", id, "Type").toInt());
-}
-
 // The origin of the first link that enters a fork: the thing the fork splits.
 RowId ForkSource(RowId fork) {
     const auto value = mdlStatement::QueryValue(
@@ -62,7 +58,7 @@ void HighlightLinks(RowId iShapeID, int direction) {
     for (const LinkRow& link : LinkRows(sql + " ORDER BY ID")) {
         window->HighlightShape(link.id, RowKind::Link, true);
         const RowId far = direction == 1 ? link.end : link.origin;
-        const int farType = ShapeType(far);
+        const OPMType farType = mdlMisc::GetShapeType(far);
         if (farType == OPMType::Fork) {
             window->HighlightShape(ForkSource(far), RowKind::Shape, true);
         } else {
@@ -120,7 +116,7 @@ void ShowConnectedShapes(RowRef chosen) {
     }
     const RowId id = chosen.id;
     window->HighlightShape(id, RowKind::Shape, true);
-    if (mdlOPMHelpers::IsObject(ShapeType(id))) window->HighlightStates(id);
+    if (mdlOPMHelpers::IsObject(mdlMisc::GetShapeType(id))) window->HighlightStates(id);
     HighlightLinks(id, 1);
     HighlightLinks(id, 2);
     HighlightParts(id);

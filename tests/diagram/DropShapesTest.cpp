@@ -42,7 +42,7 @@ TEST_F(Editing, ThingDroppedFreeIsSizedPlacedAndStored) {
         EXPECT_EQ(cellOf("tblShape", row, "Type").toInt(), c.type);
         EXPECT_EQ(cellOf("tblShape", row, "ParentID").toInt(), -1);
         EXPECT_EQ(cellOf("tblShape", row, "VisioName").toString(),
-                  mdlOPMHelpers::TypeNameFromCode(c.type));
+                  mdlOPMHelpers::TypeName(c.type));
         EXPECT_EQ(cellOf("tblShape", row, "iZoomedSD").toInt(), 0);
         EXPECT_EQ(cellOf("tblShape", row, "Vertical").toInt(), 1);
     }

@@ -200,7 +200,7 @@ TEST_F(DiagramWindow, OriginAndEndFollowTheLinkKind) {
         {OPMType::Fork, {proc, obj, obj2}, proc, obj, OPMType::Fork, {1, 2, 3}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(mdlOPMHelpers::TypeNameFromCode(c.type));
+        SCOPED_TRACE(mdlOPMHelpers::TypeName(c.type));
         window->DisSelectAll();
         for (const drawing::Shape& s : c.picked) page().Select(s);
         gNextShapeType = c.type;

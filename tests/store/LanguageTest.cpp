@@ -6,18 +6,18 @@
 
 TEST(OPMHelpers, NamesAndCodesConvertBothWays) {
     for (int code = 1; code <= 24; ++code) {
-        const std::string name = mdlOPMHelpers::TypeNameFromCode(code);
+        const std::string name = mdlOPMHelpers::TypeName(code);
         EXPECT_FALSE(name.empty()) << code;
-        EXPECT_EQ(mdlOPMHelpers::TypeCodeFromName(name), code) << name;
+        EXPECT_EQ(mdlOPMHelpers::TypeFromName(name), code) << name;
     }
-    EXPECT_EQ(mdlOPMHelpers::TypeCodeFromName("Boolean State"), 20);
-    EXPECT_EQ(mdlOPMHelpers::TypeCodeFromName("Fork"), 24);
-    EXPECT_EQ(mdlOPMHelpers::TypeNameFromCode(20), "Boolean State");
-    EXPECT_EQ(mdlOPMHelpers::TypeNameFromCode(23), "Non-Comprehensive");
+    EXPECT_EQ(mdlOPMHelpers::TypeFromName("Boolean State"), 20);
+    EXPECT_EQ(mdlOPMHelpers::TypeFromName("Fork"), 24);
+    EXPECT_EQ(mdlOPMHelpers::TypeName(20), "Boolean State");
+    EXPECT_EQ(mdlOPMHelpers::TypeName(23), "Non-Comprehensive");
     for (const char* notAName : {"", "object", "Object ", "Physical object", "FORK"}) {
-        EXPECT_EQ(mdlOPMHelpers::TypeCodeFromName(notAName), 0) << notAName;
+        EXPECT_EQ(mdlOPMHelpers::TypeFromName(notAName), 0) << notAName;
     }
-    for (int code : {0, 25, -1}) EXPECT_EQ(mdlOPMHelpers::TypeNameFromCode(code), "");
+    for (int code : {0, 25, -1}) EXPECT_EQ(mdlOPMHelpers::TypeName(code), "");
 }
 
 TEST(OPMHelpers, GroupsOfCodes) {

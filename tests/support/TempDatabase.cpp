@@ -35,8 +35,8 @@ std::string projectOr(const std::string& project) {
     return project.empty() ? gSystemName : project;
 }
 
-std::string visioNameOr(const std::string& visioName, int type) {
-    return visioName.empty() ? mdlOPMHelpers::TypeNameFromCode(type) : visioName;
+std::string visioNameOr(const std::string& visioName, OPMType type) {
+    return visioName.empty() ? mdlOPMHelpers::TypeName(type) : visioName;
 }
 
 RowId insertRow(const std::string& sql) {
@@ -77,7 +77,7 @@ void setCurrentDiagram(int index) {
     gCurrentSD = index;
 }
 
-RowId insertShape(const std::string& name, int type, const std::string& sd,
+RowId insertShape(const std::string& name, OPMType type, const std::string& sd,
                   const std::string& project, RowId parent) {
     ShapeSpec spec;
     spec.name = name;
@@ -97,7 +97,7 @@ RowId insertShape(const ShapeSpec& s) {
         " iSD, iZoomedSD, ZoomStatus, DeleteStatus, Non_Comprehensive, Vertical, Horizontal)"
         " VALUES (" +
         db::SqlText(s.name) + ", " + db::SqlText(visioNameOr(s.visioName, s.type)) + ", " +
-        std::to_string(s.type) + ", " + std::to_string(s.parent) + ", " + db::SqlText(s.sd) +
+        mdlOPMHelpers::Sql(s.type) + ", " + std::to_string(s.parent) + ", " + db::SqlText(s.sd) +
         ", " + db::SqlText(projectOr(s.project)) + ", " + db::formatReal(s.pinX) + ", " +
         db::formatReal(s.pinY) + ", " + db::formatReal(s.width) + ", " +
         db::formatReal(s.height) + ", " + db::formatReal(s.charSize) + ", " +
@@ -107,7 +107,7 @@ RowId insertShape(const ShapeSpec& s) {
         std::to_string(s.horizontal) + ")");
 }
 
-RowId insertLink(RowId origin, RowId end, int type, const std::string& verb,
+RowId insertLink(RowId origin, RowId end, OPMType type, const std::string& verb,
                  const std::string& sd, const std::string& project) {
     LinkSpec spec;
     spec.origin = origin;
@@ -129,7 +129,7 @@ RowId insertLink(const LinkSpec& s) {
         " DeleteStatus, Non_Comprehensive, Probability) VALUES (" +
         std::to_string(s.origin) + ", " + std::to_string(s.end) + ", " + db::SqlText(s.verb) +
         ", " + db::SqlText(visioNameOr(s.visioName, s.type)) + ", " +
-        db::SqlText(s.connectorText) + ", " + std::to_string(s.type) + ", " +
+        db::SqlText(s.connectorText) + ", " + mdlOPMHelpers::Sql(s.type) + ", " +
         db::SqlText(s.sd) + ", " + db::SqlText(projectOr(s.project)) + ", " +
         db::SqlText(s.originCardinality) + ", " + db::SqlText(s.endCardinality) + ", " +
         std::to_string(s.originConnectionsXY) + ", " + std::to_string(s.endConnectionsXY) +

@@ -41,7 +41,7 @@ void setCurrentDiagram(int index);
 // ---- Rows --------------------------------------------------------------------------------
 struct ShapeSpec {
     std::string name;
-    int type = OPMType::Object;
+    OPMType type = OPMType::Object;
     std::string sd = "0";
     std::string project;        // "" = gSystemName
     RowId parent = kNoRow;
@@ -57,7 +57,7 @@ struct ShapeSpec {
 struct LinkSpec {
     RowId origin = kNoRow;
     RowId end = kNoRow;
-    int type = OPMType::Agent;
+    OPMType type = OPMType::Agent;
     std::string verb;           // the Name column
     std::string sd = "0";
     std::string project;        // "" = gSystemName
@@ -72,11 +72,11 @@ struct LinkSpec {
 };
 
 // Insert one row and answer its ID (-1, with a test failure, when the insert fails).
-RowId insertShape(const std::string& name, int type = OPMType::Object,
+RowId insertShape(const std::string& name, OPMType type = OPMType::Object,
                   const std::string& sd = "0", const std::string& project = "",
                   RowId parent = kNoRow);
 RowId insertShape(const ShapeSpec& spec);
-RowId insertLink(RowId origin, RowId end, int type, const std::string& verb,
+RowId insertLink(RowId origin, RowId end, OPMType type, const std::string& verb,
                  const std::string& sd = "0", const std::string& project = "");
 RowId insertLink(const LinkSpec& spec);
 

@@ -86,7 +86,7 @@ TEST_F(LoadDiagram, EveryShapeMasterLandsAtItsStoredPlaceWithItsTextAndRowCells)
         const drawing::Shape s = shape(ids[i]);
         ASSERT_FALSE(s.IsNothing()) << things[i].name;
         EXPECT_EQ(s.Text(), things[i].name);
-        EXPECT_EQ(s.MasterName(), mdlOPMHelpers::TypeNameFromCode(things[i].type));
+        EXPECT_EQ(s.MasterName(), mdlOPMHelpers::TypeName(things[i].type));
         EXPECT_DOUBLE_EQ(cell(s, "PinX"), things[i].x);
         EXPECT_DOUBLE_EQ(cell(s, "PinY"), things[i].y);
         EXPECT_DOUBLE_EQ(cell(s, "Width"), 1.5);
@@ -214,7 +214,7 @@ TEST_F(LoadDiagram, EveryLinkTypeIsGluedToItsStoredPointsWithItsTexts) {
 
     for (size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
-        SCOPED_TRACE(mdlOPMHelpers::TypeNameFromCode(c.type));
+        SCOPED_TRACE(mdlOPMHelpers::TypeName(c.type));
         const drawing::Shape l = link(linkIds[i]);
         ASSERT_FALSE(l.IsNothing());
         const drawing::Connects ends = l.Connects();

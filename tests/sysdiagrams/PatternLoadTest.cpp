@@ -141,7 +141,7 @@ TEST_F(PatternLoad, RelationSymbolRowCarriesTheSymbolsDrawingName) {
     drawShapes();
     const auto symbols = queryRows(
         "SELECT ID, Name FROM tblShape WHERE Project = 'System1' AND Type = " +
-        std::to_string(OPMType::Aggregation));
+        mdlOPMHelpers::Sql(OPMType::Aggregation));
     ASSERT_EQ(symbols.size(), 2u);
     ASSERT_EQ(symbols[0].size(), 1u);
     EXPECT_EQ(symbols[1][0].toString(), "Aggregation.7");
@@ -154,7 +154,7 @@ TEST_F(PatternLoad, RelationSymbolRowCarriesTheSymbolsDrawingName) {
     drawLinkArmed(leg);
     EXPECT_EQ(storedLinkTexts(OPMType::Pipe),
               (std::vector<std::string>{"||||noncomp", "||4||comp"}));
-    EXPECT_EQ(countRows("tblConnector", "Type = " + std::to_string(OPMType::Pipe) +
+    EXPECT_EQ(countRows("tblConnector", "Type = " + mdlOPMHelpers::Sql(OPMType::Pipe) +
                                             " AND OriginID = " + std::to_string(id(onPage))),
               1);
 }

@@ -33,7 +33,7 @@ protected:
         ASSERT_EQ(gSystemName, kSystem);
     }
 
-    static RowId thing(const std::string& name, int type, const std::string& sd = "0",
+    static RowId thing(const std::string& name, OPMType type, const std::string& sd = "0",
                        int iSD = 0, RowId parent = kNoRow, double x = 3, double y = 3) {
         ShapeSpec spec;
         spec.name = name;
@@ -48,7 +48,7 @@ protected:
         spec.height = 0.75;
         return insertShape(spec);
     }
-    static RowId link(RowId origin, RowId end, int type, const std::string& verb,
+    static RowId link(RowId origin, RowId end, OPMType type, const std::string& verb,
                       const std::string& sd = "0", int iSD = 0) {
         LinkSpec spec;
         spec.origin = origin;

@@ -42,7 +42,7 @@ protected:
     // A symbol of `kind` piped from `whole`, with a leg to each part (new rows).
     static void relation(RowId whole, int kind, const std::vector<std::pair<std::string, int>>& parts,
                          const std::string& sd) {
-        const RowId symbol = shapeIn(mdlOPMHelpers::TypeNameFromCode(kind), kind, sd);
+        const RowId symbol = shapeIn(mdlOPMHelpers::TypeName(kind), kind, sd);
         pipe(whole, symbol, sd);
         for (const auto& [name, type] : parts) pipe(symbol, shapeIn(name, type, sd), sd);
     }
