@@ -1,6 +1,13 @@
 #include "store/mdlOPMHelpers.h"
 
 #include <array>
+#include <ostream>
+
+std::ostream& operator<<(std::ostream& out, OPMType type) {
+    const std::string name = mdlOPMHelpers::TypeName(type);
+    if (name.empty()) return out << mdlOPMHelpers::StoredType(type);
+    return out << name;
+}
 
 namespace mdlOPMHelpers {
 

@@ -4,6 +4,7 @@
 // and the number stored in rows and cells, and the groups of types the program tests.
 // Each group is listed here only; SQL lists of types are made from these groups.
 #include <initializer_list>
+#include <iosfwd>
 #include <string>
 
 // Stored as its number in tblShape.Type, tblConnector.Type and the shapes' User.Type
@@ -35,6 +36,9 @@ enum class OPMType : int {
     NonComprehensive = 23,
     Fork = 24,
 };
+
+// Written as its name, or as its number when it has none (in messages and test output).
+std::ostream& operator<<(std::ostream& out, OPMType type);
 
 namespace mdlOPMHelpers {
 

@@ -83,7 +83,7 @@ protected:
         const auto rows = queryRows(
             "SELECT o.Name, e.Name, c.Name FROM tblConnector c JOIN tblShape o ON o.ID = "
             "c.OriginID JOIN tblShape e ON e.ID = c.EndID WHERE c.Type = " +
-            std::to_string(type) + " ORDER BY c.ID");
+            mdlOPMHelpers::Sql(type) + " ORDER BY c.ID");
         if (rows.empty()) return out;
         for (size_t r = 0; r < rows[0].size(); ++r)
             out.push_back(rows[0][r].toString() + ">" + rows[1][r].toString() + ":" +

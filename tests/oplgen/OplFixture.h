@@ -62,12 +62,12 @@ protected:
         return testsupport::insertLink(spec);
     }
 
-    // A relation symbol of `symbolType` (16 to 19, or 24) headed by `head`, with one leg to
+    // A relation symbol or fork of `symbolType` headed by `head`, with one leg to
     // each part; `cards` are the parts' cardinalities. Answers the symbol.
-    RowId Relate(RowId head, int symbolType, std::vector<RowId> parts,
+    RowId Relate(RowId head, OPMType symbolType, std::vector<RowId> parts,
                  std::vector<std::string> cards = {}, bool nonComprehensive = false,
                  const std::string& sd = "0") {
-        std::string kind = symbolType == 24 ? "fork" : mdlOPMHelpers::TypeName(symbolType);
+        std::string kind = symbolType == OPMType::Fork ? "fork" : mdlOPMHelpers::TypeName(symbolType);
         for (char& c : kind) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         testsupport::ShapeSpec s;
         s.name = mdlOPMHelpers::TypeName(symbolType) + "." + std::to_string(++symbols_);

@@ -33,7 +33,7 @@ protected:
         return s.Cells(name).ResultIU();
     }
 
-    RowId thing(const std::string& name, int type, double x, double y, RowId parent = kNoRow,
+    RowId thing(const std::string& name, OPMType type, double x, double y, RowId parent = kNoRow,
                 double w = 1.5, double h = 0.75) {
         ShapeSpec spec;
         spec.name = name;
@@ -60,7 +60,7 @@ protected:
 TEST_F(LoadDiagram, EveryShapeMasterLandsAtItsStoredPlaceWithItsTextAndRowCells) {
     struct Case {
         const char* name;
-        int type;
+        OPMType type;
         double x, y;
     };
     const Case things[] = {
@@ -176,7 +176,7 @@ TEST_F(LoadDiagram, EveryLinkTypeIsGluedToItsStoredPointsWithItsTexts) {
     const RowId other = thing("Road", OPMType::Object, 2, 3);
 
     struct Case {
-        int type;
+        OPMType type;
         const char* originCard;
         const char* tag;
         const char* endCard;
@@ -336,7 +336,7 @@ TEST_F(LoadDiagram, WritesNoRowAndMarksTheDiagramLoaded) {
     EXPECT_EQ(gSDTable[0].loaded, 1);
     EXPECT_EQ(gSDTable[1].loaded, 0);
     EXPECT_EQ(gSuppressPageEvents, 1) << "the caller resets it when its command ends";
-    EXPECT_EQ(gNextShapeType, 0);
+    EXPECT_EQ(gNextShapeType, OPMType::None);
     EXPECT_EQ(gNextShapeName, "");
 }
 

@@ -55,7 +55,7 @@ protected:
         MDIForm1::SetScreenHeightTwips(0);
     }
 
-    static RowId thing(const std::string& name, int type, double x, double y) {
+    static RowId thing(const std::string& name, OPMType type, double x, double y) {
         ShapeSpec spec;
         spec.name = name;
         spec.type = type;
@@ -66,7 +66,7 @@ protected:
         spec.project = "System1";
         return insertShape(spec);
     }
-    static RowId link(RowId origin, RowId end, int type, const std::string& verb) {
+    static RowId link(RowId origin, RowId end, OPMType type, const std::string& verb) {
         LinkSpec spec;
         spec.origin = origin;
         spec.end = end;

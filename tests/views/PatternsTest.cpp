@@ -54,7 +54,7 @@ protected:
         return *main;
     }
 
-    static RowId thing(const std::string& name, int type, double x, double y, double w = 1.5,
+    static RowId thing(const std::string& name, OPMType type, double x, double y, double w = 1.5,
                        double h = 0.75, const std::string& sd = "0") {
         ShapeSpec spec;
         spec.name = name;
@@ -66,7 +66,7 @@ protected:
         spec.sd = sd;
         return insertShape(spec);
     }
-    static RowId linkRow(RowId origin, RowId end, int type, const std::string& verb,
+    static RowId linkRow(RowId origin, RowId end, OPMType type, const std::string& verb,
                          const std::string& sd = "0") {
         LinkSpec spec;
         spec.origin = origin;

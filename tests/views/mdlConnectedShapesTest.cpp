@@ -116,7 +116,7 @@ protected:
     }
     void TearDown() override { frmOPD::DestroyAll(); }
 
-    static RowId thing(const std::string& name, int type, double x, double y,
+    static RowId thing(const std::string& name, OPMType type, double x, double y,
                        RowId parent = kNoRow) {
         ShapeSpec spec;
         spec.name = name;
@@ -128,7 +128,7 @@ protected:
         spec.parent = parent;
         return insertShape(spec);
     }
-    static RowId link(RowId origin, RowId end, int type) {
+    static RowId link(RowId origin, RowId end, OPMType type) {
         LinkSpec spec;
         spec.origin = origin;
         spec.end = end;
