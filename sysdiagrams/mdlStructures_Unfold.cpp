@@ -8,6 +8,7 @@
 #include "store/mdlStatement.h"
 #include "sysdiagrams/ZoomRows.h"
 #include "sysdiagrams/mdlZoomIn.h"
+#include "store/mdlOPMHelpers.h"
 
 namespace mdlStructures {
 
@@ -43,7 +44,7 @@ bool LinkExists(RowId origin, RowId end, OPMType type) {
 void UnfoldRelationSymbols(RowId iThingID, int iParentSD) {
     const auto symbols = ColumnAsIds(QueryRows(
         "SELECT ID FROM tblShape WHERE ID IN (SELECT EndID FROM tblConnector WHERE OriginID = " +
-        Id(iThingID) + " AND Type = 15) ORDER BY ID"));
+        Id(iThingID) + " AND Type = " + mdlOPMHelpers::Sql(OPMType::Pipe) + ") ORDER BY ID"));
     for (const RowId symbol : symbols) mdlZoomIn::CopyThingLinks(symbol, iParentSD, 1);
 }
 
@@ -52,7 +53,7 @@ void CopyLinksOfWholesAndParent(RowId iNewID, RowId iThingID, int iParentSD) {
     const auto wholes = ColumnAsIds(QueryRows(
         "SELECT ID FROM tblShape WHERE ID IN (SELECT OriginID FROM tblConnector WHERE EndID IN "
         "(SELECT OriginID FROM tblConnector WHERE EndID = " +
-        Id(iThingID) + " AND Type = 15)) ORDER BY ID"));
+        Id(iThingID) + " AND Type = " + mdlOPMHelpers::Sql(OPMType::Pipe) + ")) ORDER BY ID"));
     for (const RowId whole : wholes) {
         CopyProceduralLinks(iNewID, whole, iParentSD, 1);
         CopyProceduralLinks(iNewID, whole, iParentSD, 2);
@@ -69,7 +70,7 @@ void CopyProceduralLinks(RowId iNewID, RowId iShapeID, int iFromSD, int iDirecti
                       mdlStatement::OpenSystemCondition() +
                       " AND SD = " + db::SqlText(SDIdOf(iFromSD));
     sql += iDirection == 1 ? " AND OriginID = " + Id(iShapeID) : " AND EndID = " + Id(iShapeID);
-    const auto links = QueryRows(sql + " AND Type <> 15 ORDER BY ID");
+    const auto links = QueryRows(sql + " AND Type <> " + mdlOPMHelpers::Sql(OPMType::Pipe) + " ORDER BY ID");
     if (links.size() < 4) return;
 
     ZoomShapeRow heir;

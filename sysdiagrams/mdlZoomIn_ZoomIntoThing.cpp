@@ -12,6 +12,7 @@
 #include "sysdiagrams/ZoomRows.h"
 #include "sysdiagrams/ZoomTransaction.h"
 #include "sysdiagrams/mdlStructures.h"
+#include "store/mdlOPMHelpers.h"
 
 namespace mdlZoomIn {
 
@@ -79,7 +80,7 @@ void CopyThingLinks(RowId iThingID, int iParentSD, int iDirection) {
                       mdlStatement::OpenSystemCondition() + " AND SD = " +
                       SqlText(SDIdOf(iParentSD));
     sql += iDirection == 1 ? " AND OriginID = " + Id(iThingID)
-                           : " AND EndID = " + Id(iThingID) + " AND Type <> 15";
+                           : " AND EndID = " + Id(iThingID) + " AND Type <> " + mdlOPMHelpers::Sql(OPMType::Pipe);
     const auto links = QueryRows(sql + " ORDER BY ID");
     if (links.size() < 3) return;
 

@@ -10,6 +10,7 @@
 #include "sysdiagrams/ZoomRows.h"
 #include "sysdiagrams/ZoomTransaction.h"
 #include "sysdiagrams/mdlZoomIn.h"
+#include "store/mdlOPMHelpers.h"
 
 #include <algorithm>
 #include <map>
@@ -276,7 +277,7 @@ bool IsStructuralPart(RowId iShapeID, RowId iThingID) {
     return mdlStatement::QueryHasRow(
         "SELECT ID FROM tblShape WHERE ID = " + Id(iThingID) +
         " AND ID IN (SELECT OriginID FROM tblConnector WHERE EndID IN (SELECT OriginID FROM "
-        "tblConnector WHERE EndID = " + Id(iShapeID) + " AND Type = 15))");
+        "tblConnector WHERE EndID = " + Id(iShapeID) + " AND Type = " + mdlOPMHelpers::Sql(OPMType::Pipe) + "))");
 }
 
 }  // namespace mdlZoomOut

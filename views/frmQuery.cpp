@@ -4,6 +4,7 @@
 #include "store/Globals.h"
 #include "store/RowId.h"
 #include "store/mdlStatement.h"
+#include "store/mdlOPMHelpers.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -172,7 +173,7 @@ void frmQuery::OpenSD(const std::string& strName, const std::string& strType) {
             "SELECT tblConnector.EndID, tblShape.VisioName FROM tblConnector, tblShape "
             "WHERE tblConnector.OriginID = " +
             std::to_string(id) +
-            " AND tblConnector.Type = 15 AND tblShape.ID = tblConnector.EndID "
+            " AND tblConnector.Type = " + mdlOPMHelpers::Sql(OPMType::Pipe) + " AND tblShape.ID = tblConnector.EndID "
             "ORDER BY tblConnector.ID");
         if (rows.size() < 2) continue;
         for (size_t r = 0; r < rows[0].size(); ++r) {
@@ -191,7 +192,7 @@ void frmQuery::OpenSD(const std::string& strName, const std::string& strType) {
             "SELECT tblShape.Name, tblShape.VisioName FROM tblShape, tblConnector "
             "WHERE tblConnector.OriginID IN (" +
             list +
-            ") AND tblConnector.Type = 15 AND tblShape.ID = tblConnector.EndID "
+            ") AND tblConnector.Type = " + mdlOPMHelpers::Sql(OPMType::Pipe) + " AND tblShape.ID = tblConnector.EndID "
             "GROUP BY tblShape.Name, tblShape.VisioName ORDER BY MIN(tblConnector.ID)");
         if (rows.size() < 2) continue;
         for (size_t r = 0; r < rows[0].size(); ++r)
