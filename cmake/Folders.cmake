@@ -10,9 +10,6 @@ endfunction()
 # One GoogleTest executable per test folder, registered with CTest.
 function(tq_test_folder name)
   file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  if(NOT _src)
-    return()
-  endif()
   add_executable(${name} ${_src})
   target_link_libraries(${name} PRIVATE ${ARGN} test_support GTest::gtest_main GTest::gmock)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES

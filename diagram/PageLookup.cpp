@@ -4,6 +4,7 @@
 #include "store/mdlMisc.h"
 #include "store/mdlOPMHelpers.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace pagelookup {
@@ -40,7 +41,8 @@ bool ShowsRowOf(const drawing::Shape& s, RowKind kind, double& id) {
 }  // namespace
 
 drawing::Shape ShapeByRow(drawing::Page& page, RowId id, RowKind kind) {
-    for (const drawing::Shape& s : page.ShapesInOrder()) {
+    // Only the shapes whose User.ID reads `id` can show the row: the page keeps them.
+    for (const drawing::Shape& s : page.ShapesWithCellValue("User.ID", static_cast<double>(id))) {
         double shown = 0;
         if (ShowsRowOf(s, kind, shown) && shown == static_cast<double>(id)) return s;
     }
@@ -68,9 +70,25 @@ drawing::Shape ShapeIndex::Find(RowId id) const {
     return ShapeByRow(page_, id, kind_);
 }
 
+namespace {
+// The only shapes that can answer to a name: a thing or state by its text, a link or mark by
+// its drawing name; in page order.
+std::vector<drawing::Shape> NameCandidates(drawing::Page& page, const std::string& name) {
+    std::vector<drawing::Shape> shapes = page.ShapesWithText(name);
+    const drawing::Shape named = page.ShapeByName(name);
+    if (named.IsNothing() || std::find(shapes.begin(), shapes.end(), named) != shapes.end())
+        return shapes;
+    const int at = named.Index();
+    const auto later = std::find_if(shapes.begin(), shapes.end(),
+                                    [at](const drawing::Shape& s) { return s.Index() > at; });
+    shapes.insert(later, named);
+    return shapes;
+}
+}  // namespace
+
 drawing::Shape ShapeByName(drawing::Page& page, const std::string& name,
                            const std::string& parentName) {
-    for (const drawing::Shape& s : page.ShapesInOrder()) {
+    for (const drawing::Shape& s : NameCandidates(page, name)) {
         try {
             if (!s.Exists()) continue;
             const OPMType t = TypeOf(s);

@@ -11,6 +11,7 @@
 #include "store/Globals.h"
 #include "store/mdlOPMHelpers.h"
 #include "sysdiagrams/mdlOpenDocument.h"
+#include "store/OpmMasters.h"
 
 #include <algorithm>
 #include <cmath>
@@ -167,8 +168,8 @@ void frmOPD::ensureLoaded() {
 void frmOPD::Form_Load() {
     if (loaded_ || loading_) return;
     loading_ = true;
-    thisDocument_ = std::make_unique<drawing::Document>(drawing::MasterSet::None);
-    masterDocument_ = std::make_unique<drawing::Document>(drawing::MasterSet::Diagram);
+    thisDocument_ = std::make_unique<drawing::Document>();
+    masterDocument_ = std::make_unique<drawing::Document>(OpmMasters::ForDiagram());
     page_ = &thisDocument_->ActivePage();
     routeEvents();
     static uint64_t lastSerial = 0;

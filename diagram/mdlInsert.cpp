@@ -102,10 +102,14 @@ RowId InsertShape(drawing::Shape& S) {
     const std::string sd = CurrentSDId();
     const std::string system = SqlText(gSystemName);
 
-    if (mdlStatement::QueryHasRow("SELECT ID FROM tblShape WHERE Name = " + SqlText(N) +
-                                  " AND ParentID = " + std::to_string(P) +
-                                  " AND SD = " + SqlText(sd) + " AND Type = " +
-                                  mdlOPMHelpers::Sql(t) + " AND Project = " + system)) {
+    // Looked for among the container's inner shapes, or else among the rows of that name
+    // (the "+" keeps SQLite off the other index: a common state name has many rows).
+    const char* const byContainer = P != kNoRow ? "+" : "";
+    if (mdlStatement::QueryHasRow("SELECT ID FROM tblShape WHERE " + std::string(byContainer) +
+                                  "Name = " + SqlText(N) + " AND ParentID = " +
+                                  std::to_string(P) + " AND SD = " + SqlText(sd) +
+                                  " AND +Type = " + mdlOPMHelpers::Sql(t) +
+                                  " AND Project = " + system)) {
         DeleteFromPage(S);
         return kNoRow;
     }

@@ -64,11 +64,26 @@ constexpr double kBandSlack = 0.01;
 const char* const kStoredBottom = "(IFNULL(PinY, 0) - ABS(IFNULL(Height, 0)) / 2.0)";
 const char* const kStoredTop = "(IFNULL(PinY, 0) + ABS(IFNULL(Height, 0)) / 2.0)";
 
+// Half the height of the tallest stored box of the current diagram (0 when there is none):
+// no box reaches further than that from its pin.
+double HalfTallestStoredBox() {
+    const std::optional<db::Value> tallest = mdlStatement::QueryValue(
+        "SELECT Max(ABS(IFNULL(Height, 0))) AS Tallest FROM tblShape WHERE " +
+            mdlStatement::CurrentDiagramCondition(),
+        "Tallest");
+    return tallest && !tallest->isNull() ? tallest->toDouble() / 2 : 0;
+}
+
 // A condition holding for every stored box that may reach below `top`, and above `bottom`
 // when given: a placement only looks at a band of the page, so a large diagram is not read
-// whole for each new shape.
+// whole for each new shape. The pins such a box can have come first, as a range of the
+// index on PinY (a box without a pin lies at 0 and is tested as such).
 std::string BandCondition(double top, std::optional<double> bottom = std::nullopt) {
-    std::string band = std::string(kStoredBottom) + " < " + db::formatReal(top + kBandSlack);
+    const double reach = HalfTallestStoredBox() + kBandSlack;
+    std::string pins = "PinY < " + db::formatReal(top + kBandSlack + reach);
+    if (bottom) pins += " AND PinY > " + db::formatReal(*bottom - kBandSlack - reach);
+    std::string band = "(PinY IS NULL OR (" + pins + ")) AND " + std::string(kStoredBottom) +
+                       " < " + db::formatReal(top + kBandSlack);
     if (bottom)
         band += " AND " + std::string(kStoredTop) + " > " + db::formatReal(*bottom - kBandSlack);
     return band;
@@ -115,12 +130,15 @@ PagePoint FindFreePosition(double width, double limit, double boxWidth, double b
     // The walk found no free place: the rows go on below the lowest shape, left to right,
     // as far down as they must (the page grows to show them). Only the boxes that reach
     // down to the first row can be in the way.
-    const std::optional<db::Value> lowestPin = mdlStatement::QueryValue(
-        "SELECT Min(IFNULL(PinY, 0)) AS MinY FROM tblShape WHERE " +
-            mdlStatement::CurrentDiagramCondition(),
-        "MinY");
+    const std::string diagram = mdlStatement::CurrentDiagramCondition();
+    const std::optional<db::Value> lowestPin =
+        mdlStatement::QueryValue("SELECT Min(PinY) AS MinY FROM tblShape WHERE " + diagram, "MinY");
     double lowest = walked.Y;
     if (lowestPin && !lowestPin->isNull()) lowest = std::min(lowest, lowestPin->toDouble());
+    // A row without a pin counts as lying at 0. (Asked apart, so that both questions are
+    // answered from the index on PinY, not by reading the whole diagram.)
+    if (mdlStatement::QueryHasRow("SELECT ID FROM tblShape WHERE PinY IS NULL AND " + diagram))
+        lowest = std::min(lowest, 0.0);
     const std::vector<PageBox> taken = StoredBoxesWhere(kNoRow, BandCondition(lowest + half));
     // The middles as the boxes give them, so that the rows fall exactly where they did when
     // every box was read.

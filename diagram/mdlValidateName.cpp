@@ -59,11 +59,14 @@ bool IsPlainAscii(const std::string& text) {
 // beyond ASCII fold too. A failed query finds nothing.
 std::optional<std::string> FindStoredName(const std::string& name, OPMType typeCode,
                                           const std::string& containerName, bool inCurrentSD) {
-    std::string where = "Project = " + db::SqlText(gSystemName) +
-                        " AND Type = " + mdlOPMHelpers::Sql(typeCode);
+    const RowId container =
+        containerName.empty() ? kNoRow : mdlIDs::GetShapeIDByName(containerName, "");
+    // Inside a container only its inner shapes are read (the "+" keeps SQLite off the index
+    // on kind and name: a common state name has many rows).
+    std::string where = "Project = " + db::SqlText(gSystemName) + " AND " +
+                        (container != kNoRow ? "+" : "") + "Type = " + mdlOPMHelpers::Sql(typeCode);
     if (inCurrentSD) where += " AND iSD = " + std::to_string(gCurrentSD);
-    if (!containerName.empty())
-        where += " AND ParentID = " + std::to_string(mdlIDs::GetShapeIDByName(containerName, ""));
+    if (!containerName.empty()) where += " AND ParentID = " + std::to_string(container);
     const std::string select = "SELECT ID, Name FROM tblShape WHERE " + where;
     // A name of plain ASCII can only equal, ignoring case, a stored name that matches it
     // under ASCII folding or that holds other letters; both are found through an index, so

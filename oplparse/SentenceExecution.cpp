@@ -12,7 +12,7 @@
 #include "platform/ui/Prompt.h"
 #include "store/Globals.h"
 
-#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace sentenceexecution {
@@ -49,23 +49,24 @@ void DropClassified(const std::string& sentence, const std::string& kind,
     Drop(second, kind, keyword);
 }
 
-std::vector<drawing::Shape> PageShapes() {
+// The ID the next shape dropped on the current diagram's page gets (0 without a window).
+std::uint64_t NextShapeID() {
     frmOPD* w = oplparse::CurrentWindow();
-    return w ? w->myPage().ShapesInOrder() : std::vector<drawing::Shape>{};
+    return w ? w->myPage().NextShapeID() : 0;
 }
 
-// The shapes a refused sentence left on the page go without a word: their rows were rolled
-// back already, so the page's own handlers must not look for them.
-void RemoveShapesSince(const std::vector<drawing::Shape>& before) {
+// The shapes a refused sentence left on the page (those dropped since `firstNew` was the next
+// ID) go without a word: their rows were rolled back already, so the page's own handlers
+// must not look for them.
+void RemoveShapesSince(std::uint64_t firstNew) {
     frmOPD* w = oplparse::CurrentWindow();
     if (!w) return;
     drawing::Page& page = w->myPage();
     const drawing::PageEvents handlers = page.Events;
     page.Events = drawing::PageEvents{};
     for (const drawing::Shape& s : page.ShapesInOrder()) {
-        if (std::find(before.begin(), before.end(), s) != before.end()) continue;
         try {
-            s.Delete();
+            if (s.ID() >= firstNew) s.Delete();
         } catch (const drawing::Error&) {
         }
     }
@@ -97,7 +98,7 @@ bool Execute(const std::string& text) {
     gObjEnd = drawing::Shape();
     if (frmOPD* w = oplparse::CurrentWindow()) w->DisSelectAll();
 
-    const std::vector<drawing::Shape> before = PageShapes();
+    const std::uint64_t firstNew = NextShapeID();
     const bool saved = gConnection.beginTransaction();
     const State outer = gState;
     gState = State::Going;
@@ -110,7 +111,7 @@ bool Execute(const std::string& text) {
         return true;
     }
     if (saved) gConnection.rollback();
-    RemoveShapesSince(before);
+    RemoveShapesSince(firstNew);
     mdlOPL::GenerateOPL("");
     return false;
 }

@@ -26,7 +26,7 @@ bool OneOf(const std::string& text, std::initializer_list<std::string_view> valu
     return false;
 }
 
-bool IsStateType(const std::string& type) {
+bool NamesAState(const std::string& type) {
     return mdlOPMHelpers::IsState(mdlOPMHelpers::TypeFromName(type));
 }
 
@@ -68,7 +68,7 @@ void frmOPL::DropShapes(std::string strOriginName, std::string strOriginType,
         return Refuse("Not a valid OPM sentence.");
     for (const auto& [name, type] : {std::pair{strOriginName, strOriginType},
                                      std::pair{strEndName, strEndType}}) {
-        if (IsStateType(type) || type.empty() || strConn == "zooms into") continue;
+        if (NamesAState(type) || type.empty() || strConn == "zooms into") continue;
         const OPMType code = mdlOPMHelpers::TypeFromName(type);
         if (!mdlValidateName::IsShapeNameFree(name, code, "") &&
             mdlValidateName::IsShapeNameFreeInSD(name, code, ""))
@@ -81,7 +81,7 @@ void frmOPL::DropShapes(std::string strOriginName, std::string strOriginType,
         strOriginName, mdlOPMHelpers::TypeFromName(strOriginType), "");
     SetNextShape(strEndType, strEndName);
     std::string container = strParent;
-    if (container.empty()) container = IsStateType(strEndType) ? strOriginName : "";
+    if (container.empty()) container = NamesAState(strEndType) ? strOriginName : "";
     if (originNew && strConn == "zooms into") container = strOriginName;
     const bool endNew = mdlValidateName::IsShapeNameFree(
         strEndName, mdlOPMHelpers::TypeFromName(strEndType), container);

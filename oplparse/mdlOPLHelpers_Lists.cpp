@@ -73,10 +73,21 @@ bool HasLink(RowId origin, RowId end, const std::string& linkType) {
 // The state rows of that name whose parent is named `parentName`, in row order.
 std::vector<RowId> StatesUnder(const std::string& parentName, const std::string& childName,
                                const std::string& childType) {
-    const auto rows = mdlStatement::QueryRows(
-        "SELECT ParentID, ID FROM tblShape WHERE Name = " + db::SqlText(childName) + " AND " +
-        mdlStatement::CurrentDiagramCondition() + " AND Type = " +
-        mdlOPMHelpers::Sql(mdlOPMHelpers::TypeFromName(childType)) + " ORDER BY ID");
+    const std::string name = "Name = " + db::SqlText(childName);
+    const std::string type =
+        "Type = " + mdlOPMHelpers::Sql(mdlOPMHelpers::TypeFromName(childType));
+    const std::string diagram = mdlStatement::CurrentDiagramCondition();
+    if (!parentName.empty()) {
+        // Read from the parents of that name down (the "+" keeps the statement off the name
+        // and kind indexes): states of a common name ("new") can be many in a large model.
+        return mdlStatement::ColumnAsIds(mdlStatement::QueryRows(
+            "SELECT ID FROM tblShape WHERE +" + name + " AND +" + type + " AND " + diagram +
+            " AND ParentID IN (SELECT ID FROM tblShape WHERE Name = " + db::SqlText(parentName) +
+            ") ORDER BY ID"));
+    }
+    // An empty name is also what a parent row that is gone reads as.
+    const auto rows = mdlStatement::QueryRows("SELECT ParentID, ID FROM tblShape WHERE " + name +
+                                              " AND " + diagram + " AND " + type + " ORDER BY ID");
     std::vector<RowId> found;
     const std::vector<RowId> parents = mdlStatement::ColumnAsIds(rows);
     const std::vector<RowId> ids = mdlStatement::ColumnAsIds(rows, 1);

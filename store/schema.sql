@@ -116,3 +116,11 @@ CREATE INDEX IF NOT EXISTS idxShapeName ON tblShape (Type, Name COLLATE NOCASE);
 CREATE INDEX IF NOT EXISTS idxShapeForeignName ON tblShape (Type) WHERE Name GLOB '*[^ -~]*';
 -- Zoom Out and the copiers find each copied row's copy by its exact name, once per row.
 CREATE INDEX IF NOT EXISTS idxShapeExactName ON tblShape (Name);
+-- A new thing's place is found from the lowest shape of its diagram and the band of shapes
+-- around a point, once per thing added: the pins and the tallest box (the height as the
+-- placement's statements write it) keep that from reading the whole diagram.
+CREATE INDEX IF NOT EXISTS idxShapePinY ON tblShape (PinY);
+CREATE INDEX IF NOT EXISTS idxShapeHeight ON tblShape (ABS(IFNULL(Height, 0)));
+-- Every object named in a typed sentence is looked up among the learnt nouns by either form.
+CREATE INDEX IF NOT EXISTS idxNounSingle ON tblNoun (SingleForm);
+CREATE INDEX IF NOT EXISTS idxNounPlural ON tblNoun (PluralForm);

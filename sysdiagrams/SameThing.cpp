@@ -44,16 +44,17 @@ Identity Of(const std::string& name, OPMType type, RowId parent) {
 }
 
 std::string Condition(const Identity& identity, const std::string& alias) {
+    // The rows are read through the index on the name, or for a state through its objects'
+    // inner shapes: a "+" keeps SQLite off the other indexes, which would read every row of
+    // the kind, or every state of a common name ("yes").
     const std::string column = alias.empty() ? "" : alias + ".";
-    std::string condition = column + "Name = " + db::SqlText(identity.name) + " AND " + column +
-                            "Type = " + mdlOPMHelpers::Sql(identity.type);
-    if (identity.isState) {
-        condition += " AND " + column +
-                     "ParentID IN (SELECT ID FROM tblShape WHERE Name = " +
-                     db::SqlText(identity.objectName) +
-                     " AND Type = " + mdlOPMHelpers::Sql(identity.objectType) + ")";
-    }
-    return condition;
+    const std::string name = column + "Name = " + db::SqlText(identity.name);
+    const std::string type = "+" + column + "Type = " + mdlOPMHelpers::Sql(identity.type);
+    if (!identity.isState) return name + " AND " + type;
+    return "+" + name + " AND " + type + " AND " + column +
+           "ParentID IN (SELECT ID FROM tblShape WHERE Name = " +
+           db::SqlText(identity.objectName) + " AND +Type = " +
+           mdlOPMHelpers::Sql(identity.objectType) + ")";
 }
 
 }  // namespace samething

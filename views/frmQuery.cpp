@@ -5,6 +5,7 @@
 #include "store/RowId.h"
 #include "store/mdlStatement.h"
 #include "store/mdlOPMHelpers.h"
+#include "store/OpmMasters.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -102,8 +103,8 @@ void frmQuery::Destroy() {
 }
 
 frmQuery::frmQuery()
-    : thisDocument_(std::make_unique<drawing::Document>(drawing::MasterSet::None)),
-      masterDocument_(std::make_unique<drawing::Document>(drawing::MasterSet::ConnectedShapes)) {
+    : thisDocument_(std::make_unique<drawing::Document>()),
+      masterDocument_(std::make_unique<drawing::Document>(OpmMasters::ForConnectedShapes())) {
     Form_Resize();
 }
 

@@ -1,6 +1,7 @@
 // Drop, move and delete on pages of growing size, with handlers installed as a diagram window
 // installs them. No step may grow faster than linearly with the page.
 #include "platform/drawing/Drawing.h"
+#include "store/OpmMasters.h"
 
 #include <benchmark/benchmark.h>
 
@@ -10,7 +11,7 @@ namespace {
 
 struct Bench {
     drawing::Document doc;
-    drawing::Document masters{drawing::MasterSet::Diagram};
+    drawing::Document masters{OpmMasters::ForDiagram()};
     drawing::Page& page = doc.ActivePage();
     long events = 0;
 

@@ -2,6 +2,7 @@
 // The cost must grow no faster than linearly with the page.
 #include "platform/drawing/Drawing.h"
 #include "platform/drawing/qt/PageRenderer.h"
+#include "store/OpmMasters.h"
 
 #include <QGuiApplication>
 
@@ -47,7 +48,7 @@ void FillPage(drawing::Page& page, const drawing::Document& masters, int n) {
 void BM_RenderToImage(benchmark::State& state) {
     EnsureApp();
     drawing::Document doc;
-    drawing::Document masters(drawing::MasterSet::Diagram);
+    drawing::Document masters(OpmMasters::ForDiagram());
     FillPage(doc.ActivePage(), masters, static_cast<int>(state.range(0)));
     for (auto _ : state) {
         QImage img = drawing::qt::PageRenderer::RenderToImage(doc.ActivePage(), 96);

@@ -35,6 +35,7 @@ using namespace vyx;
 namespace {
 
 constexpr int kFloorRuns = 5;
+constexpr int kGrowthRuns = 7;
 constexpr int kSmall = 10000;
 constexpr int kLarge = 50000;
 
@@ -126,19 +127,27 @@ void PaintScheme(benchmark::State& state) {
     for (auto _ : state) state.SetIterationTime(PaintSeconds(*doc));
 }
 
-// The median of the seconds `measure` answers for a document of `symbols` symbols.
-template <typename Measure>
-double Median(int symbols, Measure&& measure) {
-    auto doc = LargeDoc(symbols);
-    std::vector<double> times;
-    for (int run = 0; run < kFloorRuns; ++run) times.push_back(measure(*doc));
+double MedianOf(std::vector<double> times) {
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
 }
 
+// The median seconds `measure` answers for 50,000 symbols over those for 10,000. The two
+// sizes are measured in turn, so that a shared machine's changing load falls on both
+// alike, and each run finds the caches holding the other document, as a user's action
+// finds them after other work, rather than the small document left there by its own
+// previous run.
 template <typename Measure>
 double Growth(Measure&& measure) {
-    return Median(kLarge, measure) / Median(kSmall, measure);
+    auto small = LargeDoc(kSmall);
+    auto large = LargeDoc(kLarge);
+    std::vector<double> smallTimes;
+    std::vector<double> largeTimes;
+    for (int run = 0; run < kGrowthRuns; ++run) {
+        largeTimes.push_back(measure(*large));
+        smallTimes.push_back(measure(*small));
+    }
+    return MedianOf(std::move(largeTimes)) / MedianOf(std::move(smallTimes));
 }
 
 void Growth(benchmark::State& state) {

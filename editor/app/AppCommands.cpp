@@ -1,8 +1,5 @@
 #include "editor/app/AppCommands.h"
 
-#include "editor/model/Commands.h"
-#include "editor/view/ViewCommands.h"
-
 namespace vyx {
 
 const char* CommandPrompt(std::int32_t id) {

@@ -87,7 +87,7 @@ void CMainFrame::OnCommand(std::int32_t id) {
     CVyxView* view = ActiveView();
     if (app_.OnToolCommand(id)) {
         // Clicking a checkable button toggles it; the application decides what stays pressed.
-        if (QAction* a = actions_.value(id); a && a->isCheckable() && LinkTypeOfTool(id) < 0) a->setChecked(false);
+        if (QAction* a = actions_.value(id); a && a->isCheckable() && !IsLinkTool(id)) a->setChecked(false);
         if (view) view->viewport()->update();
     } else if (id == ID_LINKSTYLE_AUTO) {
         app_.OnLinkStyleAuto();

@@ -127,7 +127,7 @@ void CMainFrame::CreateActions() {
         a->setToolTip(prompt.isEmpty() ? a->text().remove('&') : prompt);
         a->setIcon(CommandIcon(spec.id));
         a->setIconVisibleInMenu(false);
-        if (LinkTypeOfTool(spec.id) >= 0 || spec.id == ID_VIEW_TOOLS || spec.id == ID_VIEW_TOOLBAR ||
+        if (IsLinkTool(spec.id) || spec.id == ID_VIEW_TOOLS || spec.id == ID_VIEW_TOOLBAR ||
             spec.id == ID_VIEW_STATUS_BAR || spec.id == ID_LINKSTYLE_AUTO || spec.id == ID_LINKSTYLE_DIRECT)
             a->setCheckable(true);
         const std::int32_t id = spec.id;
@@ -350,8 +350,8 @@ void CMainFrame::UpdateCommandUI() {
                    id == ID_FILE_PRINT_PREVIEW || id == ID_EDIT_DELETE || id == ID_EDIT_REMOVE_LAST ||
                    id == ID_EDIT_DELETE_ALL || id == ID_SCALING_BLOWUP || id == ID_SCALING_EXPLOSION ||
                    id == ID_SCALING_UNFOLDING || id == ID_SCALING_DOWN || id == ID_NEXT_PANE ||
-                   id == ID_PREV_PANE || CVyxView::IsViewCommand(id) || LinkTypeOfTool(id) >= 0 ||
-                   SymbolTypeOfTool(id) >= 0) {
+                   id == ID_PREV_PANE || CVyxView::IsViewCommand(id) || IsLinkTool(id) ||
+                   IsSymbolTool(id)) {
             // The symbol and link tools draw into a scheme window: none, nothing to draw in.
             enabled = view != nullptr;
         }

@@ -12,7 +12,7 @@ void DefaultXorInAutoError() {
 }
 
 bool IsToolCommand(std::int32_t c) {
-    return LinkTypeOfTool(c) >= 0 || SymbolTypeOfTool(c) >= 0 || c == ID_TOOL_ARROW ||
+    return IsLinkTool(c) || IsSymbolTool(c) || c == ID_TOOL_ARROW ||
            c == ID_TOOL_NONE || c == ID_FILE_SAVE_BITMAP;
 }
 }  // namespace
@@ -33,7 +33,7 @@ bool CVyxApp::OnToolCommand(std::int32_t command) {
         return true;
     }
     settings_.currentTool = command;
-    if (LinkTypeOfTool(command) >= 0 && setButtonPressed) setButtonPressed(command, true);
+    if (IsLinkTool(command) && setButtonPressed) setButtonPressed(command, true);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "editor/model/Geometry.h"
 #include "editor/model/LogFont.h"
 
+#include <QDialogButtonBox>
 #include <QFont>
 
 #include <functional>
@@ -27,5 +28,9 @@ LogFont LogFontFromQFont(const QFont& font);
 
 // The grey background and black text every dialog of the program has.
 void ApplyDialogLook(QDialog& dialog);
+// A row of the given buttons, owned by the dialog, whose OK accepts and whose Cancel
+// rejects it.
+QDialogButtonBox* DialogButtons(QDialog& dialog, QDialogButtonBox::StandardButtons which =
+                                                     QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
 
 }  // namespace vyx

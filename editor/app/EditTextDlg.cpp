@@ -20,11 +20,9 @@ CEditTextDlg::CEditTextDlg(const std::string& text, QWidget* parent) : QDialog(p
     auto* layout = new QFormLayout(this);
     textEdit = new QLineEdit(QString::fromStdString(text), this);
     layout->addRow("TEXT:", textEdit);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* buttons = DialogButtons(*this);
     fontButton = buttons->addButton("&Font", QDialogButtonBox::ActionRole);
     layout->addRow(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(fontButton, &QPushButton::clicked, this, [] { ChooseEditedSymbolFont(); });
 }
 
@@ -39,7 +37,7 @@ void EditLabelText(CFigure& label, CVyxDoc& doc) {
 }
 
 void EditLinkName(CFigure& link, CVyxDoc& doc) {
-    if (link.type > Code(FigureType::Invocation)) return;
+    if (!IsNamedLink(link.type)) return;
     CEditTextDlg dialog(link.name);
     if (RunModal(dialog) != QDialog::Accepted) return;
     const std::string text = dialog.Text();
@@ -53,7 +51,7 @@ void EditProperties(CFigure& symbol, CVyxDoc& doc) {
     App().editedDoc = &doc;
     if (symbol.IsThing())
         EditThingTexts(symbol, doc);
-    else if (symbol.type == Code(FigureType::Label))
+    else if (symbol.type == FigureType::Label)
         EditLabelText(symbol, doc);
     else if (symbol.IsLink())
         EditLinkName(symbol, doc);

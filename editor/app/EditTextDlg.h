@@ -23,8 +23,8 @@ public:
     QPushButton* fontButton;
 };
 
-// A label takes the dialog's text even when empty; a link of type 14 or lower takes it
-// only when it is not empty; dashed links have no name.
+// A label takes the dialog's text even when empty; a link that carries a name
+// (IsNamedLink) takes it only when it is not empty; the dashed links have no name.
 void EditLabelText(CFigure& label, CVyxDoc& doc);
 void EditLinkName(CFigure& link, CVyxDoc& doc);
 

@@ -56,9 +56,7 @@ CFontDlg::CFontDlg(const LogFont& font, Color textColor, QWidget* parent) : QDia
         current = colorBox->count() - 1;
     }
     colorBox->setCurrentIndex(current);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* buttons = DialogButtons(*this);
     auto* colorRow = new QFormLayout;
     colorRow->addRow("&Color:", colorBox);
     auto* layout = new QVBoxLayout(this);

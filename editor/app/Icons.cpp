@@ -1,8 +1,6 @@
 #include "editor/app/Icons.h"
 
-#include "editor/app/AppCommands.h"
-#include "editor/model/Commands.h"
-#include "editor/view/ViewCommands.h"
+#include "editor/model/CommandIds.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -12,6 +10,7 @@ namespace vyx {
 namespace {
 
 constexpr int kSize = 24;
+const QColor kObjectGreen(0, 160, 0), kProcessBlue(0, 0, 255);
 
 void Arrow(QPainter& p, QPointF from, QPointF to, bool filled) {
     p.drawLine(from, to);
@@ -43,6 +42,19 @@ void Text(QPainter& p, const QString& text, int pointSize = 7) {
     p.drawText(QRect(0, 0, kSize, kSize), Qt::AlignCenter, text);
 }
 
+void Box(QPainter& p, const QBrush& fill, const QRect& r) {
+    p.setBrush(fill);
+    p.drawRect(r);
+}
+
+// The program's emblem: an object's green frame beside a process's blue ellipse.
+void Emblem(QPainter& p, const QRect& object, const QRect& process, int penWidth) {
+    p.setPen(QPen(kObjectGreen, penWidth));
+    p.drawRect(object);
+    p.setPen(QPen(kProcessBlue, penWidth));
+    p.drawEllipse(process);
+}
+
 void Page(QPainter& p) {
     p.setBrush(Qt::white);
     p.drawPolygon(QPolygonF{{5, 2}, {15, 2}, {19, 6}, {19, 22}, {5, 22}});
@@ -52,7 +64,6 @@ void Page(QPainter& p) {
 }
 
 void Draw(QPainter& p, std::int32_t id) {
-    const QColor green(0, 160, 0), blue(0, 0, 255);
     switch (id) {
         case ID_FILE_NEW: Page(p); break;
         case ID_FILE_OPEN:
@@ -60,11 +71,9 @@ void Draw(QPainter& p, std::int32_t id) {
             p.drawPolygon(QPolygonF{{2, 7}, {9, 7}, {11, 9}, {21, 9}, {21, 20}, {2, 20}});
             break;
         case ID_FILE_SAVE:
-            p.setBrush(QColor(60, 60, 160));
-            p.drawRect(3, 3, 18, 18);
-            p.setBrush(Qt::white);
-            p.drawRect(7, 3, 10, 7);
-            p.drawRect(6, 14, 12, 7);
+            Box(p, QColor(60, 60, 160), {3, 3, 18, 18});
+            Box(p, Qt::white, {7, 3, 10, 7});
+            Box(p, Qt::white, {6, 14, 12, 7});
             break;
         case ID_EDIT_CUT:
             p.drawEllipse(4, 15, 6, 6);
@@ -73,23 +82,17 @@ void Draw(QPainter& p, std::int32_t id) {
             p.drawLine(15, 15, 8, 3);
             break;
         case ID_EDIT_COPY:
-            p.setBrush(Qt::white);
-            p.drawRect(3, 3, 11, 13);
-            p.drawRect(10, 8, 11, 13);
+            Box(p, Qt::white, {3, 3, 11, 13});
+            Box(p, Qt::white, {10, 8, 11, 13});
             break;
         case ID_EDIT_PASTE:
-            p.setBrush(QColor(200, 160, 100));
-            p.drawRect(4, 4, 14, 17);
-            p.setBrush(Qt::white);
-            p.drawRect(10, 10, 11, 12);
+            Box(p, QColor(200, 160, 100), {4, 4, 14, 17});
+            Box(p, Qt::white, {10, 10, 11, 12});
             break;
         case ID_FILE_PRINT:
-            p.setBrush(Qt::white);
-            p.drawRect(6, 3, 12, 8);
-            p.setBrush(QColor(180, 180, 180));
-            p.drawRect(2, 10, 20, 8);
-            p.setBrush(Qt::white);
-            p.drawRect(6, 15, 12, 6);
+            Box(p, Qt::white, {6, 3, 12, 8});
+            Box(p, QColor(180, 180, 180), {2, 10, 20, 8});
+            Box(p, Qt::white, {6, 15, 12, 6});
             break;
         case ID_APP_ABOUT: Text(p, "?", 12); break;
         case ID_CONTEXT_HELP:
@@ -106,7 +109,7 @@ void Draw(QPainter& p, std::int32_t id) {
         case ID_SCALING_UNFOLDING: Text(p, "Un"); break;
         case ID_SCALING_DOWN: Text(p, "Dn"); break;
         case ID_TOOL_OBJECT:
-            p.setPen(QPen(green, 2));
+            p.setPen(QPen(kObjectGreen, 2));
             p.drawRect(3, 6, 18, 12);
             break;
         case ID_TOOL_INSTANCE:
@@ -114,7 +117,7 @@ void Draw(QPainter& p, std::int32_t id) {
             p.drawRoundedRect(3, 6, 18, 12, 4, 4);
             break;
         case ID_TOOL_PROCESS:
-            p.setPen(QPen(blue, 2));
+            p.setPen(QPen(kProcessBlue, 2));
             p.drawEllipse(2, 6, 20, 12);
             break;
         case ID_TOOL_LABEL: Text(p, "Abc"); break;
@@ -195,10 +198,7 @@ QPixmap SplashPicture() {
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(60, 60, 60), 2));
     p.drawRect(1, 1, 417, 237);
-    p.setPen(QPen(QColor(0, 160, 0), 3));
-    p.drawRect(30, 40, 120, 60);
-    p.setPen(QPen(QColor(0, 0, 255), 3));
-    p.drawEllipse(250, 40, 140, 60);
+    Emblem(p, {30, 40, 120, 60}, {250, 40, 140, 60}, 3);
     p.setPen(QPen(Qt::black, 2));
     Arrow(p, {150, 70}, {250, 70}, false);
     QFont f("Sans Serif", 28, QFont::Bold);
@@ -208,6 +208,15 @@ QPixmap SplashPicture() {
     f.setBold(false);
     p.setFont(f);
     p.drawText(QRect(0, 170, 420, 40), Qt::AlignCenter, "Vyx CASE Tool Application Version 1.7");
+    return pm;
+}
+
+QPixmap AppPicture() {
+    QPixmap pm(32, 32);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    Emblem(p, {2, 4, 16, 12}, {12, 16, 18, 12}, 2);
     return pm;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The toolbar buttons' pictures and the splash picture, drawn here rather than loaded.
+// The toolbar buttons' pictures, the splash picture and the program's own small picture,
+// drawn here rather than loaded.
 #include <QIcon>
 #include <QPixmap>
 
@@ -9,5 +10,6 @@ namespace vyx {
 
 QIcon CommandIcon(std::int32_t id);
 QPixmap SplashPicture();
+QPixmap AppPicture();  // 32 by 32, for the About box
 
 }  // namespace vyx

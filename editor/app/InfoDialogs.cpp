@@ -1,6 +1,7 @@
 #include "editor/app/InfoDialogs.h"
 
 #include "editor/app/DialogRunner.h"
+#include "editor/app/Icons.h"
 #include "platform/ui/Prompt.h"
 
 #include <QComboBox>
@@ -10,7 +11,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,37 +18,16 @@
 
 namespace vyx {
 
-namespace {
-QPixmap AppIcon() {
-    QPixmap pm(32, 32);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0, 160, 0), 2));
-    p.drawRect(2, 4, 16, 12);
-    p.setPen(QPen(QColor(0, 0, 255), 2));
-    p.drawEllipse(12, 16, 18, 12);
-    return pm;
-}
-
-QDialogButtonBox* OkCancel(QDialog& d, QDialogButtonBox::StandardButtons which) {
-    auto* buttons = new QDialogButtonBox(which, &d);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &d, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &d, &QDialog::reject);
-    return buttons;
-}
-}  // namespace
-
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     setWindowTitle("About Tavik");
     setFont(QFont("Century Gothic", 8));
     ApplyDialogLook(*this);
     auto* layout = new QHBoxLayout(this);
     auto* icon = new QLabel(this);
-    icon->setPixmap(AppIcon());
+    icon->setPixmap(AppPicture());
     layout->addWidget(icon);
     layout->addWidget(new QLabel("Vyx CASE Tool Application Version 1.7", this));
-    layout->addWidget(OkCancel(*this, QDialogButtonBox::Ok));
+    layout->addWidget(DialogButtons(*this, QDialogButtonBox::Ok));
 }
 
 CDatatypesDlg::CDatatypesDlg(QWidget* parent) : QDialog(parent) {
@@ -88,7 +67,7 @@ CNewDataTypeDlg::CNewDataTypeDlg(QWidget* parent) : QDialog(parent) {
     elements->setEditable(true);
     layout->addRow("Elements :", elements);
     layout->addRow("Comment :", new QLineEdit(this));
-    layout->addRow(OkCancel(*this, QDialogButtonBox::Ok | QDialogButtonBox::Cancel));
+    layout->addRow(DialogButtons(*this));
 }
 
 void ShowXorInAutoError() {

@@ -31,10 +31,8 @@ CNameDlg::CNameDlg(int dialogId, QWidget* parent) : QDialog(parent), id_(dialogI
     auto* layout = new QFormLayout(this);
     edit_ = new QLineEdit(this);
     layout->addRow(form.label, edit_);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* buttons = DialogButtons(*this);
     layout->addRow(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
 std::optional<std::string> CNameDlg::Ask(int dialogId) {

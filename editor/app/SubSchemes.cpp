@@ -106,7 +106,7 @@ void FillNewSubScheme(CVyxDoc& doc, SchemeView& view) {
             copy->SetBounds(150, 50, 600, 400);
             copy->CalcConnectionPoints();
             copy->sizeFactor = 5;  // the field only: the rectangle stays 450 by 350
-            copy->textPosition = creator->type == Code(FigureType::Process) ? 7 : 6;
+            copy->textPosition = creator->type == FigureType::Process ? BottomCentre : BottomLeft;
             doc.AddFigure(&view, std::move(copy));
         }
     } else if (kind == Unfold) {
@@ -137,7 +137,7 @@ void CopyRelatedThings(CVyxDoc& doc, SchemeView& view, const CFigure& origin, Co
             if (end && end != &origin) other = end;
         }
         if (!other) continue;
-        if (other->type >= Code(FigureType::Generalization)) {
+        if (other->IsTriangle() || other->type == FigureType::Label) {
             if (other->IsTriangle() &&
                 std::find(visited.begin(), visited.end(), -other->figureId) == visited.end()) {
                 visited.push_back(-other->figureId);  // each triangle once, so no endless walk
@@ -155,7 +155,7 @@ void CopyThingToScheme(CVyxDoc& doc, SchemeView& view, const CFigure& symbol, Co
     if (!symbol.IsThing()) return;
     auto copy = ThingCopy(doc, symbol, 0);
     if (!copy) return;
-    if (symbol.type == Code(FigureType::Process))
+    if (symbol.type == FigureType::Process)
         copy->SetBounds(at.x, at.y, at.x + 10, at.y + 10);
     else
         copy->SetBounds(at.x, at.y, copy->right - copy->left + at.x, copy->bottom - copy->top + at.y);

@@ -90,11 +90,9 @@ CSproutDlg::CSproutDlg(const CBaseFigure& thing, QWidget* parent) : QDialog(pare
     explosionButton = makeMark("Explosion", thing.explosionSchemeId != 0);
     layout->addWidget(scaling);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* buttons = DialogButtons(*this);
     moreButton = buttons->addButton(" More...", QDialogButtonBox::ActionRole);
     layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(moreButton, &QPushButton::clicked, this, [] { EditMoreInfo(); });
 }
 
@@ -122,11 +120,9 @@ CMoreInfoDlg::CMoreInfoDlg(int textPosition, const std::string& comments, QWidge
     commentsEdit = TextBox(this, comments);
     form->addRow("Comments:", commentsEdit);
     layout->addLayout(form);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* buttons = DialogButtons(*this);
     fontButton = buttons->addButton("Font", QDialogButtonBox::ActionRole);
     layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(fontButton, &QPushButton::clicked, this, [] { ChooseEditedSymbolFont(); });
 }
 

@@ -40,8 +40,8 @@ to the parent scheme.</p>
 PDF file.</p>)";
 
 HelpSection SectionOfTool(std::int32_t tool) {
-    if (LinkTypeOfTool(tool) >= 0) return HelpSection::Links;
-    if (SymbolTypeOfTool(tool) >= 0) return HelpSection::Drawing;
+    if (IsLinkTool(tool)) return HelpSection::Links;
+    if (IsSymbolTool(tool)) return HelpSection::Drawing;
     if (tool == ID_FILE_SAVE_BITMAP) return HelpSection::Bitmaps;
     return HelpSection::Editing;
 }

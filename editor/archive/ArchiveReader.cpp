@@ -15,31 +15,8 @@ ArchiveReader::ArchiveReader(const std::uint8_t* data, std::size_t size)
     table_.push_back(Entry{});  // index 0: no object
 }
 
-void ArchiveReader::need(std::size_t bytes) const {
-    if (bytes > remaining())
-        throw ArchiveError(ArchiveError::Cause::EndOfFile, "unexpected end of file");
-}
-
-std::uint8_t ArchiveReader::readByte() {
-    need(1);
-    return data_[pos_++];
-}
-
-std::uint16_t ArchiveReader::readWord() {
-    need(2);
-    std::uint16_t v = static_cast<std::uint16_t>(data_[pos_] | (data_[pos_ + 1] << 8));
-    pos_ += 2;
-    return v;
-}
-
-std::int32_t ArchiveReader::readInt() {
-    need(4);
-    std::uint32_t v = static_cast<std::uint32_t>(data_[pos_]) |
-                      (static_cast<std::uint32_t>(data_[pos_ + 1]) << 8) |
-                      (static_cast<std::uint32_t>(data_[pos_ + 2]) << 16) |
-                      (static_cast<std::uint32_t>(data_[pos_ + 3]) << 24);
-    pos_ += 4;
-    return static_cast<std::int32_t>(v);
+void ArchiveReader::endOfFile() {
+    throw ArchiveError(ArchiveError::Cause::EndOfFile, "unexpected end of file");
 }
 
 std::size_t ArchiveReader::readStringLength(bool& wide) {
@@ -106,17 +83,17 @@ std::size_t ArchiveReader::readIntCount(std::size_t elementSize) {
     return static_cast<std::size_t>(n);
 }
 
-std::string ArchiveReader::className(std::size_t classIndex) const {
+std::string_view ArchiveReader::className(std::size_t classIndex) const {
     if (classIndex == 0 || classIndex >= table_.size() || !table_[classIndex].isClass)
         throw ArchiveError(ArchiveError::Cause::BadIndex, "reference to an unknown class");
-    return table_[classIndex].name;
+    return *table_[classIndex].name;
 }
 
 ArchiveReader::Reference ArchiveReader::newObjectOf(std::size_t classIndex) {
     Reference ref;
     ref.kind = Reference::Kind::New;
     ref.className = className(classIndex);
-    table_.push_back(Entry{false, ref.className, nullptr});
+    table_.push_back(Entry{false, table_[classIndex].name, nullptr});
     ref.index = table_.size() - 1;
     return ref;
 }
@@ -129,7 +106,7 @@ ArchiveReader::Reference ArchiveReader::existingObject(std::size_t objectIndex) 
         !table_[objectIndex].object)
         throw ArchiveError(ArchiveError::Cause::BadIndex, "reference to an unknown object");
     ref.kind = Reference::Kind::Existing;
-    ref.className = table_[objectIndex].name;
+    ref.className = *table_[objectIndex].name;
     ref.object = table_[objectIndex].object;
     ref.index = objectIndex;
     return ref;
@@ -147,7 +124,8 @@ ArchiveReader::Reference ArchiveReader::readReference() {
         pos_ += len;
         if (schema != kSchema)
             throw ArchiveError(ArchiveError::Cause::BadSchema, "unknown schema of class " + name);
-        table_.push_back(Entry{true, name, nullptr});
+        classNames_.push_back(std::move(name));
+        table_.push_back(Entry{true, &classNames_.back(), nullptr});
         return newObjectOf(table_.size() - 1);
     }
     if (w == kBigObjectTag) {

@@ -7,7 +7,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vyx::archive {
@@ -17,10 +19,30 @@ public:
     ArchiveReader(const std::uint8_t* data, std::size_t size);
     explicit ArchiveReader(const std::vector<std::uint8_t>& data)
         : ArchiveReader(data.data(), data.size()) {}
+    // Its table points at the class names it keeps, which a copy would not own.
+    ArchiveReader(const ArchiveReader&) = delete;
+    ArchiveReader& operator=(const ArchiveReader&) = delete;
 
-    std::int32_t readInt();
-    std::uint16_t readWord();
-    std::uint8_t readByte();
+    // Called for every field of every record: defined here so that they inline.
+    std::int32_t readInt() {
+        need(4);
+        const std::uint8_t* p = data_ + pos_;
+        pos_ += 4;
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(p[0]) |
+                                         (static_cast<std::uint32_t>(p[1]) << 8) |
+                                         (static_cast<std::uint32_t>(p[2]) << 16) |
+                                         (static_cast<std::uint32_t>(p[3]) << 24));
+    }
+    std::uint16_t readWord() {
+        need(2);
+        const std::uint8_t* p = data_ + pos_;
+        pos_ += 2;
+        return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
+    }
+    std::uint8_t readByte() {
+        need(1);
+        return data_[pos_++];
+    }
     // 8-bit text; the 16-bit form is narrowed (characters above 0xFF become '?').
     std::string readString();
     // A count of elements that take at least `minElementSize` bytes each.
@@ -36,7 +58,8 @@ public:
     // object, calls bindNew with it, then reads its record.
     struct Reference {
         enum class Kind { Null, New, Existing } kind = Kind::Null;
-        std::string className;  // class of the new or existing object
+        std::string_view className;  // class of the new or existing object; lives as
+                                     // long as the reader
         void* object = nullptr; // the existing object
         std::size_t index = 0;  // the object's index (new or existing)
     };
@@ -47,22 +70,28 @@ public:
     static constexpr std::uint16_t kSchema = 1;
 
 private:
-    void need(std::size_t bytes) const;
+    void need(std::size_t bytes) const {
+        if (bytes > remaining())
+            endOfFile();
+    }
+    [[noreturn]] static void endOfFile();
     std::size_t readStringLength(bool& wide);
-    std::string className(std::size_t classIndex) const;
+    std::string_view className(std::size_t classIndex) const;
     Reference newObjectOf(std::size_t classIndex);
     Reference existingObject(std::size_t objectIndex);
 
     struct Entry {
         bool isClass = false;
-        std::string name;         // class name, for both kinds
-        void* object = nullptr;   // objects only
+        const std::string* name = nullptr;  // class name, for both kinds
+        void* object = nullptr;             // objects only
     };
 
     const std::uint8_t* data_;
     std::size_t size_;
     std::size_t pos_ = 0;
     std::vector<Entry> table_;   // index 0 is the null object
+    // Each class name once, where a new name does not move the others.
+    std::deque<std::string> classNames_;
 };
 
 }  // namespace vyx::archive

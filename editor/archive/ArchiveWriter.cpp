@@ -2,20 +2,33 @@
 
 #include "editor/archive/ArchiveReader.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace vyx::archive {
 
-void ArchiveWriter::writeByte(std::uint8_t v) { bytes_.push_back(v); }
-
-void ArchiveWriter::writeWord(std::uint16_t v) {
-    bytes_.push_back(static_cast<std::uint8_t>(v & 0xFF));
-    bytes_.push_back(static_cast<std::uint8_t>(v >> 8));
+namespace {
+constexpr std::size_t kRoomStep = 64 * 1024;
 }
 
-void ArchiveWriter::writeInt(std::int32_t v) {
-    std::uint32_t u = static_cast<std::uint32_t>(v);
-    for (int i = 0; i < 4; ++i)
-        bytes_.push_back(static_cast<std::uint8_t>((u >> (8 * i)) & 0xFF));
+void ArchiveWriter::grow(std::size_t n) {
+    // Within the capacity already there, room comes a step at a time, so a generous
+    // reservation is not zeroed (and paged in) ahead of the writing.
+    bytes_.resize(used_ + std::max(n, kRoomStep));
 }
+
+const std::vector<std::uint8_t>& ArchiveWriter::bytes() const {
+    bytes_.resize(used_);
+    return bytes_;
+}
+
+std::vector<std::uint8_t> ArchiveWriter::take() {
+    bytes_.resize(used_);
+    used_ = 0;
+    return std::move(bytes_);
+}
+
+void ArchiveWriter::reserve(std::size_t bytes) { bytes_.reserve(used_ + bytes); }
 
 void ArchiveWriter::writeString(const std::string& s) {
     std::size_t n = s.size();
@@ -29,7 +42,8 @@ void ArchiveWriter::writeString(const std::string& s) {
         writeWord(0xFFFF);
         writeInt(static_cast<std::int32_t>(n));
     }
-    bytes_.insert(bytes_.end(), s.begin(), s.end());
+    if (n)
+        std::memcpy(extend(n), s.data(), n);
 }
 
 void ArchiveWriter::writeCount(std::size_t n) {
@@ -50,7 +64,23 @@ void ArchiveWriter::writeIndex(std::uint32_t index, bool isClass) {
     }
 }
 
-bool ArchiveWriter::writeReference(const void* object, const std::string& className) {
+std::uint32_t ArchiveWriter::writeNewObject(std::string_view className) {
+    auto cls = std::find_if(classes_.begin(), classes_.end(),
+                            [&](const auto& entry) { return entry.first == className; });
+    if (cls != classes_.end()) {
+        writeIndex(cls->second, true);
+    } else {
+        writeWord(0xFFFF);
+        writeWord(ArchiveReader::kSchema);
+        writeWord(static_cast<std::uint16_t>(className.size()));
+        if (!className.empty())
+            std::memcpy(extend(className.size()), className.data(), className.size());
+        classes_.emplace_back(std::string(className), nextIndex_++);
+    }
+    return nextIndex_++;
+}
+
+bool ArchiveWriter::writeReference(const void* object, std::string_view className) {
     if (!object) {
         writeWord(0);
         return false;
@@ -60,17 +90,16 @@ bool ArchiveWriter::writeReference(const void* object, const std::string& classN
         writeIndex(found->second, false);
         return false;
     }
-    auto cls = classes_.find(className);
-    if (cls != classes_.end()) {
-        writeIndex(cls->second, true);
-    } else {
-        writeWord(0xFFFF);
-        writeWord(ArchiveReader::kSchema);
-        writeWord(static_cast<std::uint16_t>(className.size()));
-        bytes_.insert(bytes_.end(), className.begin(), className.end());
-        classes_.emplace(className, nextIndex_++);
+    objects_.emplace(object, writeNewObject(className));
+    return true;
+}
+
+bool ArchiveWriter::writeSoleReference(const void* object, std::string_view className) {
+    if (!object) {
+        writeWord(0);
+        return false;
     }
-    objects_.emplace(object, nextIndex_++);
+    writeNewObject(className);
     return true;
 }
 

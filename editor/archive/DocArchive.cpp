@@ -11,15 +11,29 @@ namespace vyx::archive {
 using Cause = ArchiveError::Cause;
 using Kind = ArchiveReader::Reference::Kind;
 
+namespace {
+
+// A generous guess of a record's size, for reserving room: a symbol's record is about
+// 100 bytes of numbers and a font besides its texts, a link's adds its points. Room
+// never written costs no memory pages.
+constexpr std::size_t kSymbolBytes = 320;
+constexpr std::size_t kThingBytes = 96;
+
+}  // namespace
+
 void SerializeContents(CVyxDoc& doc, ArchiveWriter& ar) {
     doc.PrepareGeometry();
+    std::size_t symbols = 0;
+    for (const auto& scheme : doc.schemes)
+        symbols += scheme->symbols.size();
+    ar.reserve(symbols * kSymbolBytes + doc.things.size() * kThingBytes);
     ar.writeCount(doc.schemes.size());
     for (const auto& scheme : doc.schemes)
-        if (ar.writeReference(scheme.get(), "VIEW_DATA"))
+        if (ar.writeSoleReference(scheme.get(), "VIEW_DATA"))
             WriteScheme(ar, *scheme);
     ar.writeCount(doc.things.size());
     for (const auto& thing : doc.things)
-        if (ar.writeReference(thing.get(), "CBaseFigure"))
+        if (ar.writeSoleReference(thing.get(), "CBaseFigure"))
             WriteThing(ar, *thing);
     ar.writeInt(doc.nextSchemeId);
     ar.writeInt(doc.nextId);
@@ -99,11 +113,24 @@ void SerializeContents(CVyxDoc& doc, ArchiveReader& ar, int formatFlag) {
             doc.DeleteContents();
             throw;
         }
+        for (auto& scheme : doc.schemes)
+            scheme->RelinkObjects();
+    } else {
+        // Here only the objects read with an instance list have instances, and adding them
+        // made each object their owner: these alone are laid out, without another walk
+        // over every symbol of a large scheme.
+        for (auto& [object, instances] : st.instanceLists)
+            if (!instances.empty())
+                object->DistributeInstances();
     }
-    for (auto& scheme : doc.schemes)
-        scheme->RelinkObjects();
-    for (auto& scheme : doc.schemes)
-        BindLinks(*scheme, doc.nextId, st.shortEndIds);
+    for (std::size_t i = 0; i < doc.schemes.size(); ++i) {
+        VIEW_DATA& scheme = *doc.schemes[i];
+        // Making objects around 1.5 instances changed the lists the reading noted.
+        if (st.is17())
+            BindLinks(scheme, st.surveys[i], doc.nextId, st.shortEndIds);
+        else
+            BindLinks(scheme, BindingSurvey(scheme), doc.nextId, st.shortEndIds);
+    }
     doc.SetModifiedFlag(false);
 }
 

@@ -52,6 +52,8 @@ bool Serialize(CVyxDoc& doc, ArchiveReader& first, const std::string& path) {
         SerializeContents(doc, first, flag);
         return true;
     } catch (const ArchiveError&) {
+        // A file of the older generation fails the newer reader; the error is dropped only
+        // while an older one is left to try, which reads the file again from its start.
         if (flag <= 0)
             throw;
     }

@@ -3,36 +3,24 @@
 #include "editor/model/Link.h"
 #include "editor/model/ViewData.h"
 
-#include <array>
-#include <unordered_map>
-
 namespace vyx::archive {
 
 namespace {
 
 bool CanEnd(const CFigure& symbol, bool forXorArc) {
     if (forXorArc)
-        return symbol.type == Code(FigureType::EffectAtSource) ||
-               symbol.type == Code(FigureType::Effect);
+        return IsEffectLink(symbol.type);
     return symbol.IsThing() || symbol.IsTriangle();
 }
 
-// The first two symbols of each figure id that can end the links of one pass, in list
-// order: two, so that a link naming one id twice finds a second symbol when there is one.
-using Candidates = std::unordered_map<std::int32_t, std::array<CFigure*, 2>>;
+using Candidates = BindingSurvey::Candidates;
 
-Candidates CollectCandidates(const VIEW_DATA& scheme, bool forXorArc) {
-    Candidates found;
-    for (const auto& symbol : scheme.symbols) {
-        if (!CanEnd(*symbol, forXorArc))
-            continue;
-        auto& pair = found[symbol->figureId];
-        if (!pair[0])
-            pair[0] = symbol.get();
-        else if (!pair[1])
-            pair[1] = symbol.get();
-    }
-    return found;
+void AddCandidate(Candidates& found, CFigure* symbol) {
+    auto& pair = found[symbol->figureId];
+    if (!pair[0])
+        pair[0] = symbol;
+    else if (!pair[1])
+        pair[1] = symbol;
 }
 
 CFigure* FirstWithId(const Candidates& candidates, std::int32_t id, const CFigure* other) {
@@ -42,16 +30,15 @@ CFigure* FirstWithId(const Candidates& candidates, std::int32_t id, const CFigur
     return it->second[0] != other ? it->second[0] : it->second[1];
 }
 
-// One pass over the links of one kind; XOR arcs come second so that they bind only to
-// links that stayed.
-int BindPass(VIEW_DATA& scheme, std::int32_t nextId,
-             const std::unordered_set<const CLink*>& shortEndIds, bool xorArcs) {
-    const Candidates candidates = CollectCandidates(scheme, xorArcs);
+// One pass over the links standing at `at`, in list order. A link that cannot be bound is
+// destroyed and leaves an empty slot: nothing refers to it yet (no candidate of this pass
+// is a link of it), and the slots close after the last pass, so the list keeps its order.
+int BindPass(VIEW_DATA& scheme, const std::vector<std::size_t>& at, const Candidates& candidates,
+             std::int32_t nextId, const std::unordered_set<const CLink*>& shortEndIds) {
     int removed = 0;
-    for (auto& slot : scheme.symbols) {
-        auto* link = dynamic_cast<CLink*>(slot.get());
-        if (!link || (link->type == Code(FigureType::XorArc)) != xorArcs)
-            continue;
+    for (std::size_t i : at) {
+        auto& slot = scheme.symbols[i];
+        auto* link = static_cast<CLink*>(slot.get());
         const auto ids = link->endIds;
         CFigure* start = nullptr;
         CFigure* end = nullptr;
@@ -61,27 +48,51 @@ int BindPass(VIEW_DATA& scheme, std::int32_t nextId,
                 end = FirstWithId(candidates, ids[1], start);
         }
         if (!start || !end) {
-            // Nothing refers to it yet (no candidate is a link of this pass); the gap
-            // closes after the pass, so the list keeps its order.
             slot.reset();
             ++removed;
             continue;
         }
+        // The end first: the link's list is made two long at once.
+        link->SetAttachedAt(end, 1);
         link->SetAttachedAt(start, 0);
         start->AddAttached(link);
-        link->SetAttachedAt(end, 1);
         end->AddAttached(link);
     }
-    std::erase_if(scheme.symbols, [](const auto& symbol) { return !symbol; });
     return removed;
 }
 
 }  // namespace
 
-int BindLinks(VIEW_DATA& scheme, std::int32_t nextId,
+BindingSurvey::BindingSurvey(std::size_t symbols) { linkEnds.reserve(symbols); }
+
+BindingSurvey::BindingSurvey(const VIEW_DATA& scheme) : BindingSurvey(scheme.symbols.size()) {
+    for (std::size_t i = 0; i < scheme.symbols.size(); ++i)
+        Note(scheme.symbols[i].get(), i);
+}
+
+void BindingSurvey::Note(CFigure* symbol, std::size_t position) {
+    if (CanEnd(*symbol, false))
+        AddCandidate(linkEnds, symbol);
+    if (CanEnd(*symbol, true))
+        arcEnds.push_back(position);
+    if (auto* link = dynamic_cast<CLink*>(symbol))
+        (link->type == FigureType::XorArc ? xorArcs : links).push_back(position);
+}
+
+int BindLinks(VIEW_DATA& scheme, const BindingSurvey& survey, std::int32_t nextId,
               const std::unordered_set<const CLink*>& shortEndIds) {
-    return BindPass(scheme, nextId, shortEndIds, false) +
-           BindPass(scheme, nextId, shortEndIds, true);
+    int removed = BindPass(scheme, survey.links, survey.linkEnds, nextId, shortEndIds);
+    // XOR arcs come second, so that they bind only to links that stayed.
+    if (!survey.xorArcs.empty()) {
+        Candidates arcEnds;
+        for (std::size_t i : survey.arcEnds)
+            if (CFigure* symbol = scheme.symbols[i].get())
+                AddCandidate(arcEnds, symbol);
+        removed += BindPass(scheme, survey.xorArcs, arcEnds, nextId, shortEndIds);
+    }
+    if (removed > 0)
+        std::erase_if(scheme.symbols, [](const auto& symbol) { return !symbol; });
+    return removed;
 }
 
 }  // namespace vyx::archive

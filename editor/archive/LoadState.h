@@ -3,6 +3,7 @@
 // the symbols read but not yet owned by a scheme, and the facts the repairs after the
 // reading need (instance lists, links that named fewer than two ends).
 #include "editor/archive/ArchiveReader.h"
+#include "editor/archive/LinkBinding.h"
 #include "editor/model/AppSettings.h"
 #include "editor/model/Figure.h"
 
@@ -35,6 +36,8 @@ struct LoadState {
     std::size_t checkedLists = 0;  // lists already known to lie in their object's scheme
     std::unordered_set<const CInstance*> listedInstances;
     std::unordered_set<const CLink*> shortEndIds;
+    // One per scheme read, in the order read.
+    std::vector<BindingSurvey> surveys;
 };
 
 [[noreturn]] void Fail(ArchiveError::Cause cause, const std::string& what);

@@ -4,12 +4,18 @@
 #include "editor/archive/ArchiveWriter.h"
 #include "editor/archive/LoadState.h"
 
+#include <string_view>
+
 namespace vyx {
 class CBaseFigure;
 class VIEW_DATA;
 }  // namespace vyx
 
 namespace vyx::archive {
+
+// The class of the one kind of symbol that stands in two lists: its scheme's and its
+// object's instance list.
+inline constexpr std::string_view kInstanceClass = "CInstance";
 
 void WriteThing(ArchiveWriter& ar, const CBaseFigure& thing);
 void ReadThing(ArchiveReader& ar, CBaseFigure& thing);

@@ -4,6 +4,7 @@
 #include "editor/model/VyxObj.h"
 #include "editor/model/ViewData.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 namespace vyx::archive {
@@ -13,32 +14,58 @@ using Kind = ArchiveReader::Reference::Kind;
 
 void Fail(Cause cause, const std::string& what) { throw ArchiveError(cause, what); }
 
-CFigure* ReadSymbolReference(LoadState& st, bool instanceOnly) {
+namespace {
+
+// One reference to a symbol, read: a new symbol comes back owned, an existing one found.
+struct SymbolRead {
+    std::unique_ptr<CFigure> created;
+    CFigure* existing = nullptr;
+    bool isInstance = false;
+};
+
+SymbolRead ReadAnySymbol(LoadState& st, bool instanceOnly) {
     const ArchiveReader::Reference ref = st.ar.readReference();
     if (ref.kind == Kind::Null)
         Fail(Cause::Generic, "an empty reference in a list");
-    if (instanceOnly && ref.className != "CInstance")
-        Fail(Cause::BadClass, "an instance list holds a " + ref.className);
+    SymbolRead read;
+    read.isInstance = ref.className == kInstanceClass;
+    if (instanceOnly && !read.isInstance)
+        Fail(Cause::BadClass, "an instance list holds a " + std::string(ref.className));
     if (ref.kind == Kind::Existing) {
         if (!CreateFigureByClassName(ref.className))
-            Fail(Cause::BadClass, "a symbol list holds a " + ref.className);
-        return static_cast<CFigure*>(ref.object);
+            Fail(Cause::BadClass, "a symbol list holds a " + std::string(ref.className));
+        read.existing = static_cast<CFigure*>(ref.object);
+        return read;
     }
-    std::unique_ptr<CFigure> symbol = CreateFigureByClassName(ref.className);
-    if (!symbol)
-        Fail(Cause::BadClass, "no symbol class " + ref.className);
-    CFigure* raw = symbol.get();
-    st.ar.bindNew(ref, raw);
-    st.unowned.emplace(raw, std::move(symbol));
-    ReadSymbol(st, *raw, ref.className);
+    read.created = CreateFigureByClassName(ref.className);
+    if (!read.created)
+        Fail(Cause::BadClass, "no symbol class " + std::string(ref.className));
+    st.ar.bindNew(ref, read.created.get());
+    ReadSymbol(st, *read.created, ref.className);
+    return read;
+}
+
+}  // namespace
+
+CFigure* ReadSymbolReference(LoadState& st, bool instanceOnly) {
+    SymbolRead read = ReadAnySymbol(st, instanceOnly);
+    if (!read.created)
+        return read.existing;
+    CFigure* raw = read.created.get();
+    st.unowned.emplace(raw, std::move(read.created));
     return raw;
 }
 
 void WriteScheme(ArchiveWriter& ar, const VIEW_DATA& scheme) {
     ar.writeCount(scheme.symbols.size());
-    for (const auto& symbol : scheme.symbols)
-        if (ar.writeReference(symbol.get(), std::string(symbol->ClassName())))
+    for (const auto& symbol : scheme.symbols) {
+        const std::string_view className = symbol->ClassName();
+        const bool written = className == kInstanceClass
+                                 ? ar.writeReference(symbol.get(), className)
+                                 : ar.writeSoleReference(symbol.get(), className);
+        if (written)
             WriteSymbol(ar, *symbol);
+    }
     ar.writeInt(scheme.ownerThingId);
     ar.writeInt(scheme.parentSchemeId);
     ar.writeInt(scheme.schemeId);
@@ -46,22 +73,34 @@ void WriteScheme(ArchiveWriter& ar, const VIEW_DATA& scheme) {
 
 void ReadScheme(LoadState& st, VIEW_DATA& scheme) {
     const std::size_t count = st.ar.readCount(2);
-    std::unordered_set<const CFigure*> mine;
+    // A symbol met first in this list is owned at once; only instances read inside their
+    // object's list wait in `unowned` for their place here.
+    std::unordered_set<const CFigure*> instances;
+    // A new symbol's record takes more than this many bytes: room is made for no more
+    // symbols than the rest of the file can hold, whatever count a damaged file claims.
+    constexpr std::size_t kLeastSymbolBytes = 64;
+    BindingSurvey& survey =
+        st.surveys.emplace_back(std::min(count, st.ar.remaining() / kLeastSymbolBytes));
     for (std::size_t i = 0; i < count; ++i) {
-        CFigure* symbol = ReadSymbolReference(st, false);
-        auto owned = st.unowned.find(symbol);
-        if (owned == st.unowned.end())
-            Fail(Cause::Generic, "a symbol owned twice");
-        scheme.Append(std::move(owned->second));
-        st.unowned.erase(owned);
-        mine.insert(symbol);
+        SymbolRead read = ReadAnySymbol(st, false);
+        if (!read.created) {
+            auto owned = st.unowned.find(read.existing);
+            if (owned == st.unowned.end())
+                Fail(Cause::Generic, "a symbol owned twice");
+            read.created = std::move(owned->second);
+            st.unowned.erase(owned);
+        }
+        CFigure* symbol = scheme.Append(std::move(read.created));
+        survey.Note(symbol, scheme.symbols.size() - 1);
+        if (read.isInstance)
+            instances.insert(symbol);
     }
     // An instance belongs to the scheme of its object, and to no list outside a scheme.
     if (!st.unowned.empty())
         Fail(Cause::Generic, "an instance outside its object's scheme");
     for (; st.checkedLists < st.instanceLists.size(); ++st.checkedLists)
         for (const CInstance* instance : st.instanceLists[st.checkedLists].second)
-            if (!mine.count(instance))
+            if (!instances.count(instance))
                 Fail(Cause::Generic, "an instance outside its object's scheme");
     scheme.ownerThingId = st.ar.readInt();
     scheme.parentSchemeId = st.ar.readInt();

@@ -1,3 +1,4 @@
+#include "editor/archive/RecordFields.h"
 #include "editor/archive/Records.h"
 #include "editor/model/FigureFactory.h"
 #include "editor/model/Instance.h"
@@ -43,29 +44,18 @@ Point ReadPoint(ArchiveReader& ar) {
     return p;
 }
 
-void WriteFont(ArchiveWriter& ar, const LogFont& f) {
-    ar.writeInt(f.height);
-    ar.writeInt(f.width);
-    ar.writeInt(f.escapement);
-    ar.writeInt(f.orientation);
-    ar.writeInt(f.weight);
-    for (std::uint8_t b : {f.italic, f.underline, f.strikeOut, f.charSet, f.outPrecision,
-                           f.clipPrecision, f.quality, f.pitchAndFamily})
-        ar.writeByte(b);
-    ar.writeString(f.faceName);
+// The font's fields in their stored order (Font is LogFont, const or not).
+template <class Io, class Font>
+void FontFields(const Io& io, Font& f) {
+    io(f.height); io(f.width); io(f.escapement); io(f.orientation); io(f.weight);
+    io(f.italic); io(f.underline); io(f.strikeOut); io(f.charSet);
+    io(f.outPrecision); io(f.clipPrecision); io(f.quality); io(f.pitchAndFamily);
+    io(f.faceName);
 }
 
-void ReadFont(ArchiveReader& ar, LogFont& f) {
-    f.height = ar.readInt();
-    f.width = ar.readInt();
-    f.escapement = ar.readInt();
-    f.orientation = ar.readInt();
-    f.weight = ar.readInt();
-    for (std::uint8_t* b : {&f.italic, &f.underline, &f.strikeOut, &f.charSet, &f.outPrecision,
-                            &f.clipPrecision, &f.quality, &f.pitchAndFamily})
-        *b = ar.readByte();
-    f.faceName = ar.readString();
-}
+void WriteFont(ArchiveWriter& ar, const LogFont& f) { FontFields(FieldWriter{ar}, f); }
+
+void ReadFont(ArchiveReader& ar, LogFont& f) { FontFields(FieldReader{ar}, f); }
 
 void WriteTexts(ArchiveWriter& ar, const std::array<std::string, 5>& texts) {
     for (const std::string& s : texts)
@@ -78,10 +68,10 @@ void ReadTexts(ArchiveReader& ar, std::array<std::string, 5>& texts) {
 }
 
 // Generation 1.5 numbered the types 0 to 24; from 4 on they moved up by three.
-std::int32_t TypeOf15(std::int32_t old) {
+FigureType TypeOf15(std::int32_t old) {
     if (old < 0 || old > 24)
         Fail(Cause::Generic, "type outside the 1.5 range");
-    return old < 4 ? old : old + 3;
+    return TypeOfCode(old < 4 ? old : old + 3);
 }
 
 void WriteCommon(ArchiveWriter& ar, const CFigure& s) {
@@ -97,7 +87,7 @@ void WriteCommon(ArchiveWriter& ar, const CFigure& s) {
     ar.writeInt(s.baseHeight);
     ar.writeInt(static_cast<std::int32_t>(s.color));
     ar.writeInt(static_cast<std::int32_t>(s.textColor));
-    ar.writeInt(s.type);
+    ar.writeInt(Code(s.type));
     ar.writeInt(s.marker);
     ar.writeInt(s.figureId);
     ar.writeInt(s.thingId);
@@ -120,7 +110,7 @@ void ReadCommon(LoadState& st, CFigure& s, std::string_view className) {
     s.baseHeight = ar.readInt();
     s.color = static_cast<Color>(ar.readInt());
     s.textColor = static_cast<Color>(ar.readInt());
-    s.type = ar.readInt();
+    s.type = TypeOfCode(ar.readInt());
     s.marker = ar.readInt();
     s.figureId = ar.readInt();
     s.thingId = ar.readInt();
@@ -129,13 +119,13 @@ void ReadCommon(LoadState& st, CFigure& s, std::string_view className) {
     s.textPosition = ar.readInt();
 
     if (!st.is17()) {
-        s.type = TypeOf15(s.type);
+        s.type = TypeOf15(Code(s.type));
         s.color = ColorForType(st.app, s.type);
         s.textColor = st.app.textColor;
     }
     CheckGeometryRange(s);
     if (!TypeMatchesClass(s.type, className))
-        Fail(Cause::Generic, "type " + std::to_string(s.type) + " does not match class " + std::string(className));
+        Fail(Cause::Generic, "type " + std::to_string(Code(s.type)) + " does not match class " + std::string(className));
     // White text would be invisible on the page; white lines take the text colour.
     if (s.textColor == kWhite) {
         if (s.color == kWhite)
@@ -219,7 +209,7 @@ void WriteSymbol(ArchiveWriter& ar, const CFigure& s) {
     if (auto* object = dynamic_cast<const CVyxObj*>(&s)) {
         ar.writeCount(object->Instances().size());
         for (const CInstance* instance : object->Instances())
-            if (ar.writeReference(instance, "CInstance"))
+            if (ar.writeReference(instance, kInstanceClass))
                 WriteSymbol(ar, *instance);
         WriteTexts(ar, object->texts);
     } else if (auto* process = dynamic_cast<const CProcess*>(&s)) {

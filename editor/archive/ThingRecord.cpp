@@ -1,40 +1,27 @@
+#include "editor/archive/RecordFields.h"
 #include "editor/archive/Records.h"
 #include "editor/model/BaseFigure.h"
 
 namespace vyx::archive {
 
-void WriteThing(ArchiveWriter& ar, const CBaseFigure& t) {
-    ar.writeInt(t.thingId);
-    ar.writeInt(t.blowUpSchemeId);
-    ar.writeInt(t.explosionSchemeId);
-    ar.writeInt(t.unfoldSchemeId);
-    ar.writeInt(t.creatingFigureId);
-    ar.writeInt(t.reserved1);
-    ar.writeInt(t.reserved2);
-    ar.writeString(t.name);
-    ar.writeString(t.attributes);
-    ar.writeString(t.parts);
-    ar.writeInt(t.owningSchemeId);
-    ar.writeString(t.services);
-    ar.writeString(t.specializations);
-    ar.writeString(t.comments);
+namespace {
+
+// The thing record's fields in their stored order (Thing is CBaseFigure, const or not).
+template <class Io, class Thing>
+void ThingFields(const Io& io, Thing& t) {
+    io(t.thingId);
+    io(t.blowUpSchemeId); io(t.explosionSchemeId); io(t.unfoldSchemeId);
+    io(t.creatingFigureId);
+    io(t.reserved1); io(t.reserved2);
+    io(t.name); io(t.attributes); io(t.parts);
+    io(t.owningSchemeId);
+    io(t.services); io(t.specializations); io(t.comments);
 }
 
-void ReadThing(ArchiveReader& ar, CBaseFigure& t) {
-    t.thingId = ar.readInt();
-    t.blowUpSchemeId = ar.readInt();
-    t.explosionSchemeId = ar.readInt();
-    t.unfoldSchemeId = ar.readInt();
-    t.creatingFigureId = ar.readInt();
-    t.reserved1 = ar.readInt();
-    t.reserved2 = ar.readInt();
-    t.name = ar.readString();
-    t.attributes = ar.readString();
-    t.parts = ar.readString();
-    t.owningSchemeId = ar.readInt();
-    t.services = ar.readString();
-    t.specializations = ar.readString();
-    t.comments = ar.readString();
-}
+}  // namespace
+
+void WriteThing(ArchiveWriter& ar, const CBaseFigure& t) { ThingFields(FieldWriter{ar}, t); }
+
+void ReadThing(ArchiveReader& ar, CBaseFigure& t) { ThingFields(FieldReader{ar}, t); }
 
 }  // namespace vyx::archive

@@ -20,7 +20,8 @@ void Write(const std::string& path, const std::vector<std::uint8_t>& bytes) {
 }
 
 // A 1.5 scheme: an object, an instance inside it, one outside any object, a process and
-// an effect link (old type 6) from the process to the object.
+// an effect link (old type 6) from the process to the object. The types are the codes
+// generation 1.5 stored (object 16, process 17, instance 18), as the file holds them.
 std::vector<std::uint8_t> Old15() {
     using namespace filebuilder;
     Builder f;

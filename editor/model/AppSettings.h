@@ -4,6 +4,7 @@
 // current view and document. One instance for the process (App()); tests reset it with
 // ResetApp().
 #include "editor/model/Commands.h"
+#include "editor/model/FigureType.h"
 #include "editor/model/Geometry.h"
 #include "editor/model/LogFont.h"
 
@@ -40,10 +41,11 @@ struct AppSettings {
 AppSettings& App();
 void ResetApp();
 
-// The line colour a symbol of that type takes: 19 object, 20 process, 21 instance,
-// 27 label, below 19 link, anything else relation.
-Color ColorForType(const AppSettings& app, std::int32_t type);
+// The line colour a symbol of that type takes: the object, process, instance or label
+// colour, the link colour for the links (and any code below the things), the relation
+// colour for the triangles (and any code above the label).
+Color ColorForType(const AppSettings& app, FigureType type);
 // The defaults a new symbol of that type takes from the settings.
-FigureParams DefaultParams(const AppSettings& app, std::int32_t type);
+FigureParams DefaultParams(const AppSettings& app, FigureType type);
 
 }  // namespace vyx

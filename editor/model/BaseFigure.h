@@ -12,17 +12,12 @@ public:
     std::int32_t thingId = 0;
     std::string name;
     std::int32_t owningSchemeId = 0;
-    std::int32_t blowUpSchemeId = 0;
-    std::int32_t explosionSchemeId = 0;
-    std::int32_t unfoldSchemeId = 0;
+    // The sub-schemes that refine the thing, one of each kind; 0 for none.
+    std::int32_t blowUpSchemeId = 0, explosionSchemeId = 0, unfoldSchemeId = 0;
     std::int32_t creatingFigureId = 0;
-    std::int32_t reserved1 = 0;  // stored, always 0
-    std::int32_t reserved2 = 0;  // stored, always 0
-    std::string attributes;
-    std::string parts;
-    std::string services;
-    std::string specializations;
-    std::string comments;
+    std::int32_t reserved1 = 0, reserved2 = 0;  // stored, always 0
+    // The texts of the Sprout dialog, and the comments of the More Information dialog.
+    std::string attributes, parts, services, specializations, comments;
 
     bool HasSubScheme() const {
         return blowUpSchemeId != 0 || explosionSchemeId != 0 || unfoldSchemeId != 0;

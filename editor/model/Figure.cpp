@@ -57,7 +57,7 @@ void CFigure::SetEnds(std::int32_t, std::int32_t, std::int32_t, std::int32_t) {}
 void CFigure::UpdateArrowGeometry() {}
 
 void CFigure::CalcConnectionPoints() {
-    if (type < 19) return;
+    if (type < FigureType::Object) return;  // links and damaged codes below them
     const std::int32_t l = left, t = top, r = right, b = bottom;
     points[0] = {(l + r) / 2, t};
     points[1] = {r, (t + b) / 2};

@@ -35,7 +35,7 @@ struct FigureParams {
     Color color = 0;
     LogFont font;
     Color textColor = 0;
-    std::int32_t type = 0;
+    FigureType type = FigureType::AgentAtSource;
 };
 
 class CFigure {
@@ -66,7 +66,7 @@ public:
     virtual void SetEnds(std::int32_t startIndex, std::int32_t endIndex, std::int32_t startFloating,
                          std::int32_t endFloating);
     virtual void UpdateArrowGeometry();
-    // The 12 rectangle points for types 19 and above; nothing for links.
+    // The 12 rectangle points for every symbol but a link; nothing for links.
     virtual void CalcConnectionPoints();
     // Removes the first occurrence; 1 when found, else 0.
     virtual int RemoveAttached(const CFigure* symbol);
@@ -106,7 +106,7 @@ public:
     Color color = 0;
     std::int32_t left = 0, top = 0, right = 0, bottom = 0;  // a link: start x, y, end x, y
     std::int32_t penWidth = 0;
-    std::int32_t type = 0;  // FigureType code
+    FigureType type = FigureType::AgentAtSource;
     std::int32_t deletable = 1;
     std::int32_t baseWidth = 0, baseHeight = 0;
     std::string name;

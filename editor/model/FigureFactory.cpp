@@ -9,18 +9,18 @@
 
 namespace vyx {
 
-std::string_view ClassNameOfType(std::int32_t type) {
+std::string_view ClassNameOfType(FigureType type) {
     if (IsLinkType(type)) return "CLink";
     switch (type) {
-    case 19: return "CVyxObj";
-    case 20: return "CProcess";
-    case 21: return "CInstance";
-    case 22: return "CRelation";
-    case 23: return "CRelaAgre";
-    case 24: return "CRelaFrac";
-    case 25: return "CRelaMultIn";
-    case 26: return "CRelaChar";
-    case 27: return "CLabel";
+    case FigureType::Object: return "CVyxObj";
+    case FigureType::Process: return "CProcess";
+    case FigureType::Instance: return "CInstance";
+    case FigureType::Generalization: return "CRelation";
+    case FigureType::Aggregation: return "CRelaAgre";
+    case FigureType::Fractalization: return "CRelaFrac";
+    case FigureType::SelectiveInheritance: return "CRelaMultIn";
+    case FigureType::Characterization: return "CRelaChar";
+    case FigureType::Label: return "CLabel";
     default: return {};
     }
 }
@@ -39,7 +39,7 @@ std::unique_ptr<CFigure> CreateFigureByClassName(std::string_view n) {
     return nullptr;
 }
 
-bool TypeMatchesClass(std::int32_t type, std::string_view className) {
+bool TypeMatchesClass(FigureType type, std::string_view className) {
     const std::string_view expected = ClassNameOfType(type);
     return !expected.empty() && expected == className;
 }

@@ -34,23 +34,41 @@ enum class FigureType : std::int32_t {
     SelectiveInheritance = 25,
     Characterization = 26,
     Label = 27,
+    None = -1,  // no symbol: a missing link end, or a command that creates none
 };
 
-// The groups work on raw codes, since a file may hold any value.
-constexpr bool IsLinkType(std::int32_t t) { return t >= 0 && t < 19; }
-constexpr bool IsThingType(std::int32_t t) { return t >= 19 && t <= 21; }
-constexpr bool IsTriangleType(std::int32_t t) { return t >= 22 && t <= 26; }
-constexpr bool IsKnownType(std::int32_t t) { return t >= 0 && t <= 27; }
+// The groups, each listed only here. They take any value, since a damaged file may hold
+// a code outside the list.
+constexpr bool IsLinkType(FigureType t) { return t >= FigureType::AgentAtSource && t <= FigureType::UniInterProcess; }
+constexpr bool IsThingType(FigureType t) { return t >= FigureType::Object && t <= FigureType::Instance; }
+constexpr bool IsTriangleType(FigureType t) {
+    return t >= FigureType::Generalization && t <= FigureType::Characterization;
+}
+// The things that stand for objects: an object and its instances.
+constexpr bool IsObjectOrInstance(FigureType t) { return t == FigureType::Object || t == FigureType::Instance; }
+constexpr bool IsKnownType(FigureType t) { return t >= FigureType::AgentAtSource && t <= FigureType::Label; }
+// The two effect links, the only ends an XOR arc takes.
+constexpr bool IsEffectLink(FigureType t) { return t == FigureType::EffectAtSource || t == FigureType::Effect; }
+// The invocation links, drawn as a zigzag with their name set above it.
+constexpr bool IsInvocationLink(FigureType t) {
+    return t == FigureType::InvocationAtSource || t == FigureType::Invocation;
+}
+// The links that carry a name, drawn solid with the decoration of their kind; the XOR arc
+// and the inter-process links after them are drawn dashed and carry none.
+constexpr bool IsNamedLink(FigureType t) { return t >= FigureType::AgentAtSource && t <= FigureType::Invocation; }
+
+// The stored code of a type, and the type of a stored code.
 constexpr std::int32_t Code(FigureType t) { return static_cast<std::int32_t>(t); }
+constexpr FigureType TypeOfCode(std::int32_t code) { return static_cast<FigureType>(code); }
 
 // The stored class name of the symbol class that holds a type ("CLink", "CVyxObj", ...);
-// empty for a code outside 0 to 27.
-std::string_view ClassNameOfType(std::int32_t type);
+// empty for a type outside the list.
+std::string_view ClassNameOfType(FigureType type);
 
 enum LinkRouting : std::int32_t { Direct = 0, Auto = 1 };
 
 // 0 top-left ... 4 centre ... 8 bottom-right.
-enum TextPosition : std::int32_t { TopCentre = 1, Centre = 4 };
+enum TextPosition : std::int32_t { TopCentre = 1, Centre = 4, BottomLeft = 6, BottomCentre = 7 };
 
 enum ScalingKind : std::int32_t { BlowUp = 1, Explosion = 2, Unfold = 3 };
 

@@ -35,10 +35,7 @@ int CInstance::HitTestHandle(std::int32_t x, std::int32_t y) const {
 }
 
 void CInstance::MoveResize(std::int32_t dx, std::int32_t dy, int handle) {
-    const HitRegion old = GetHitRegion();
-    if (!things::MoveCorner(*this, dx, dy, handle)) return;
-    CalcConnectionPoints();
-    MoveLinkEndsInRegion(old);
+    things::MoveResizeBox(*this, dx, dy, handle);
 }
 
 bool CInstance::SetSizeFactor(std::int32_t factor) {

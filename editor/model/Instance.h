@@ -1,5 +1,5 @@
 #pragma once
-// CInstance: an instance (type 21), a rounded rectangle inside its object, placed there by
+// CInstance: an instance (FigureType::Instance), a rounded rectangle inside its object, placed there by
 // four percentages of the object's rectangle.
 #include "editor/model/Figure.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// CLabel: free text (type 27); no thing, no links, figure id 0.
+// CLabel: free text (FigureType::Label); no thing, no links, figure id 0.
 #include "editor/model/Figure.h"
 
 #include <string>

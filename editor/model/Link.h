@@ -1,5 +1,5 @@
 #pragma once
-// CLink: a link (types 0 to 18) between two symbols of a scheme, or an XOR arc (15) between
+// CLink: a link (the IsLinkType group) between two symbols of a scheme, or an XOR arc between
 // two effect links. Its rectangle fields hold the start point (left, top) and the end point
 // (right, bottom). Attached list: [0] start symbol, [1] end symbol, then the XOR arcs that
 // end at this link. The two end slots keep their places: a symbol that forgets the link

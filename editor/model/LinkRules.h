@@ -1,15 +1,18 @@
 #pragma once
 // The connection rules: which symbols a link of each kind may join.
+#include "editor/model/FigureType.h"
+
 #include <cstdint>
 
 namespace vyx {
 
 enum LinkRuleResult : int { Refused = 0, Allowed = 1, AllowedAuto = 2 };
 
-// Source type a, target type b, link kind k (a link type 0 to 18 or a link tool's
-// command id). A refusal of a known kind first shows "This is not allowed in OPD".
-int CheckLinkRule(std::int32_t a, std::int32_t b, std::int32_t k);
+// Source type a, target type b (None for a missing end), link kind k: a link type's code
+// (re-attaching a link) or a link tool's command id (drawing a new one). A refusal the
+// rules mark as spoken first shows "This is not allowed in OPD".
+int CheckLinkRule(FigureType a, FigureType b, std::int32_t k);
 // The same judgement with no message; reportRefusal tells whether a refusal would speak.
-int JudgeLinkRule(std::int32_t a, std::int32_t b, std::int32_t k, bool* reportRefusal = nullptr);
+int JudgeLinkRule(FigureType a, FigureType b, std::int32_t k, bool* reportRefusal = nullptr);
 
 }  // namespace vyx

@@ -1,5 +1,5 @@
 #pragma once
-// CProcess: a process (type 20), an ellipse whose quarter connection points lie on it.
+// CProcess: a process (FigureType::Process), an ellipse whose quarter connection points lie on it.
 #include "editor/model/Figure.h"
 
 #include <array>

@@ -1,5 +1,5 @@
 #pragma once
-// Relation triangles (types 22 to 26): four connection points (apex, bottom-right,
+// Relation triangles (the IsTriangleType group): four connection points (apex, bottom-right,
 // bottom middle, bottom-left), no thing, no handles. The five classes differ only in how
 // the view fills them.
 #include "editor/model/Figure.h"

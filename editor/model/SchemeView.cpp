@@ -70,8 +70,8 @@ void SchemeView::SymbolGoing(const CFigure* symbol) {
 
 void SchemeView::SetLinkStyleOfSelection(std::int32_t routing) {
     for (CFigure* f : selection_) {
-        if (!f->IsLink() || f->type == Code(FigureType::Invocation) ||
-            f->type == Code(FigureType::XorArc) || f->GetRouting() == routing)
+        if (!f->IsLink() || f->type == FigureType::Invocation ||
+            f->type == FigureType::XorArc || f->GetRouting() == routing)
             continue;
         f->SetRouting(routing);
         f->UpdateArrowGeometry();

@@ -49,4 +49,11 @@ void PlaceNewBox(CFigure& f, std::int32_t x, std::int32_t y, const std::string& 
     f.name = name;
 }
 
+void MoveResizeBox(CFigure& f, std::int32_t dx, std::int32_t dy, int handle) {
+    const HitRegion old = f.GetHitRegion();
+    if (!MoveCorner(f, dx, dy, handle)) return;
+    f.CalcConnectionPoints();
+    f.MoveLinkEndsInRegion(old);
+}
+
 }  // namespace vyx::things

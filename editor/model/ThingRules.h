@@ -20,4 +20,8 @@ void TakeThingIdentity(CFigure& f, CVyxDoc* doc);
 void PlaceNewBox(CFigure& f, std::int32_t x, std::int32_t y, const std::string& name,
                  std::int32_t sizeFactor);
 
+// Moves the sides a handle names (MoveCorner) and takes the link ends that lay in the
+// old region along; nothing for an unknown handle.
+void MoveResizeBox(CFigure& f, std::int32_t dx, std::int32_t dy, int handle);
+
 }  // namespace vyx::things

@@ -67,7 +67,7 @@ void VIEW_DATA::Convert15Instances(CVyxDoc& doc) {
             const CBaseFigure* thing = doc.FindThing(inst->thingId);
             const std::string name = (thing ? thing->name : std::string()) + " object";
             auto made = std::make_unique<CVyxObj>(inst->left - 2 * s, inst->top - 2 * s, name,
-                                                  DefaultParams(app, 19), doc);
+                                                  DefaultParams(app, FigureType::Object), doc);
             made->SetBounds(made->left, made->top, inst->right + 2 * s, inst->bottom + 2 * s);
             // The new thing belongs to the scheme it was made in.
             if (CBaseFigure* record = doc.FindThing(made->thingId)) record->owningSchemeId = schemeId;

@@ -241,7 +241,7 @@ void CVyxDoc::OnEditDelete() {
             continue;
         }
         auto* inst = dynamic_cast<CInstance*>(f);
-        const bool orphan = inst && f->type == Code(FigureType::Instance) && !inst->GetParentObject();
+        const bool orphan = inst && f->type == FigureType::Instance && !inst->GetParentObject();
         if (orphan || f->selected) {
             RemoveSymbol(*this, *scheme, f);
             changed = true;
@@ -352,15 +352,22 @@ void CVyxDoc::PrepareGeometry() {
 }
 
 void CVyxDoc::PrepareGeometry(VIEW_DATA& scheme) {
+    // One walk over every symbol: the links and the XOR arcs are kept aside for their turn,
+    // so a large scheme is not walked three times.
+    std::vector<CFigure*> links;
+    std::vector<CFigure*> xorArcs;
     for (auto& f : scheme.symbols) {
-        if (f && !f->IsLink()) f->PrepareForDraw(*this);
+        if (!f) continue;
+        if (!f->IsLink()) {
+            f->PrepareForDraw(*this);
+        } else if (f->type == FigureType::XorArc) {
+            xorArcs.push_back(f.get());
+        } else {
+            links.push_back(f.get());
+        }
     }
-    for (auto& f : scheme.symbols) {
-        if (f && f->IsLink() && f->type != Code(FigureType::XorArc)) f->PrepareForDraw(*this);
-    }
-    for (auto& f : scheme.symbols) {
-        if (f && f->type == Code(FigureType::XorArc)) f->PrepareForDraw(*this);
-    }
+    for (CFigure* link : links) link->PrepareForDraw(*this);
+    for (CFigure* arc : xorArcs) arc->PrepareForDraw(*this);
 }
 
 }  // namespace vyx

@@ -38,10 +38,7 @@ int CVyxObj::HitTestHandle(std::int32_t x, std::int32_t y) const {
 }
 
 void CVyxObj::MoveResize(std::int32_t dx, std::int32_t dy, int handle) {
-    const HitRegion old = GetHitRegion();
-    if (!things::MoveCorner(*this, dx, dy, handle)) return;
-    CalcConnectionPoints();
-    MoveLinkEndsInRegion(old);
+    things::MoveResizeBox(*this, dx, dy, handle);
 }
 
 void CVyxObj::CalcConnectionPoints() {

@@ -1,5 +1,5 @@
 #pragma once
-// CVyxObj: an object (type 19), a rectangle that places its instances by percentages.
+// CVyxObj: an object (FigureType::Object), a rectangle that places its instances by percentages.
 #include "editor/model/Figure.h"
 
 #include <array>

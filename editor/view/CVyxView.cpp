@@ -158,7 +158,7 @@ CFigure* CVyxView::HitTest(std::int32_t x, std::int32_t y, bool allSymbols) cons
     std::int64_t bestSize = 10000;
     for (const auto& f : scheme->symbols) {
         if (!f) continue;
-        if (!allSymbols && (f->IsLink() || f->type == Code(FigureType::Label))) continue;
+        if (!allSymbols && (f->IsLink() || f->type == FigureType::Label)) continue;
         const HitRegion region = f->GetHitRegion();
         if (!region.Contains(x, y)) continue;
         const Rect box = region.Bounds();

@@ -23,7 +23,8 @@ namespace vyx {
 
 namespace {
 
-bool IsLinkTool(std::int32_t tool) { return LinkTypeOfTool(tool) >= 0 || tool == ID_TOOL_NONE; }
+// The link tools, and the tool that shows the link cursor and draws nothing.
+bool DrawsLinkGesture(std::int32_t tool) { return IsLinkTool(tool) || tool == ID_TOOL_NONE; }
 
 bool OnPage(Point p) {
     return p.x >= 0 && p.x < CVyxView::kPageWidth && p.y >= 0 && p.y < CVyxView::kPageHeight;
@@ -90,7 +91,7 @@ void CVyxView::OnLButtonDown(Qt::KeyboardModifiers keys, QPoint device) {
     handle_ = 0;
     preview_->Clear();
 
-    if (tool != ID_TOOL_ARROW && tool != ID_FILE_SAVE_BITMAP && LinkTypeOfTool(tool) < 0) {
+    if (tool != ID_TOOL_ARROW && tool != ID_FILE_SAVE_BITMAP && !IsLinkTool(tool)) {
         CreateSymbolAt(tool, p);
         SetTool(ID_TOOL_ARROW);
         return;
@@ -98,7 +99,7 @@ void CVyxView::OnLButtonDown(Qt::KeyboardModifiers keys, QPoint device) {
     autoScroll_.Update(p.x, p.y, *this);
     CFigure* hit = HitTest(p.x, p.y, true);
     const bool bandStart = tool == ID_FILE_SAVE_BITMAP || !hit ||
-                           ((hit->IsLink() || hit->type == Code(FigureType::Label)) && IsLinkTool(tool));
+                           ((hit->IsLink() || hit->type == FigureType::Label) && DrawsLinkGesture(tool));
     if (bandStart) {
         if (tool != ID_TOOL_ARROW && tool != ID_FILE_SAVE_BITMAP) {
             SetTool(ID_TOOL_ARROW);
@@ -130,7 +131,7 @@ void CVyxView::BeginGesture(std::int32_t tool, Qt::KeyboardModifiers keys, Point
     auto& link = static_cast<CLink&>(*hit);
     CFigure* stay = handle_ == 1 ? link.EndSymbol() : link.StartSymbol();
     // An XOR arc, or a link that lost an end, has no symbol end to hold on to.
-    if (!stay || stay->IsLink() || link.type == Code(FigureType::XorArc)) {
+    if (!stay || stay->IsLink() || link.type == FigureType::XorArc) {
         handle_ = 0;
         return;
     }
@@ -148,24 +149,24 @@ void CVyxView::BeginGesture(std::int32_t tool, Qt::KeyboardModifiers keys, Point
 
 void CVyxView::CreateSymbolAt(std::int32_t tool, Point p) {
     CVyxDoc& doc = *GetDocument();
-    const std::int32_t type = SymbolTypeOfTool(tool);
-    if (type < 0) return;  // the link cursor's tool without a link: nothing
+    const FigureType type = SymbolTypeOfTool(tool);
+    if (type == FigureType::None) return;  // the link cursor's tool without a link: nothing
     const FigureParams params = DefaultParams(Settings(), type);
     std::unique_ptr<CFigure> made;
     CVyxObj* holder = nullptr;
     switch (type) {
-    case 19:
+    case FigureType::Object:
         if (auto name = AskText(221)) made = std::make_unique<CVyxObj>(p.x, p.y, *name, params, doc);
         break;
-    case 20:
+    case FigureType::Process:
         if (auto name = AskText(104)) made = std::make_unique<CProcess>(p.x, p.y, *name, params, doc);
         break;
-    case 27:
+    case FigureType::Label:
         if (auto text = AskText(226)) made = std::make_unique<CLabel>(p.x, p.y, *text, params);
         break;
-    case 21: {
+    case FigureType::Instance: {
         CFigure* under = HitTest(p.x, p.y, false);
-        if (!under || under->type != Code(FigureType::Object)) {
+        if (!under || under->type != FigureType::Object) {
             ui::MsgBox("Instance can only be inside an Object!", ui::Buttons::OK, ui::Icon::Critical);
             return;
         }
@@ -173,11 +174,11 @@ void CVyxView::CreateSymbolAt(std::int32_t tool, Point p) {
         if (auto name = AskText(224)) made = std::make_unique<CInstance>(p.x, p.y, *name, params, doc);
         break;
     }
-    case 22: made = std::make_unique<CRelation>(p.x, p.y, params, doc); break;
-    case 23: made = std::make_unique<CRelaAgre>(p.x, p.y, params, doc); break;
-    case 24: made = std::make_unique<CRelaFrac>(p.x, p.y, params, doc); break;
-    case 25: made = std::make_unique<CRelaMultIn>(p.x, p.y, params, doc); break;
-    case 26: made = std::make_unique<CRelaChar>(p.x, p.y, params, doc); break;
+    case FigureType::Generalization: made = std::make_unique<CRelation>(p.x, p.y, params, doc); break;
+    case FigureType::Aggregation: made = std::make_unique<CRelaAgre>(p.x, p.y, params, doc); break;
+    case FigureType::Fractalization: made = std::make_unique<CRelaFrac>(p.x, p.y, params, doc); break;
+    case FigureType::SelectiveInheritance: made = std::make_unique<CRelaMultIn>(p.x, p.y, params, doc); break;
+    case FigureType::Characterization: made = std::make_unique<CRelaChar>(p.x, p.y, params, doc); break;
     default: break;
     }
     if (!made) return;
@@ -231,7 +232,7 @@ void CVyxView::OnMouseMove(Qt::KeyboardModifiers keys, QPoint device) {
                           any->HitTestHandle(p.x, p.y) != 0;
     const bool hadMark = marked_ != nullptr;
     marked_ = nullptr;
-    if (IsLinkTool(tool) || reattach_) {
+    if (DrawsLinkGesture(tool) || reattach_) {
         if (thing) {
             marked_ = thing;
             markedIndex_ = thing->NearestConnectionPoint(p.x, p.y);
@@ -279,7 +280,7 @@ void CVyxView::DragPreview(std::int32_t tool, Point p, CFigure* thing) {
         lastPoint_ = p;
         return;
     }
-    if (IsLinkTool(tool) || reattach_) {
+    if (DrawsLinkGesture(tool) || reattach_) {
         LinkPreview(p, thing);
         return;
     }
@@ -327,7 +328,7 @@ void CVyxView::OnLButtonUp(Qt::KeyboardModifiers keys, QPoint device) {
     const int mode = dragMode_;
     dragMode_ = DragNone;
     if (mode == DragSymbol) {
-        if (LinkTypeOfTool(tool) >= 0) {
+        if (IsLinkTool(tool)) {
             FinishLink(p);
         } else if (!(p == pressPoint_) && !Selection().empty()) {
             if (Selection().size() == 1 && Selection().front()->IsLink()) {
@@ -361,7 +362,7 @@ void CVyxView::FinishLink(Point p) {
     const Point start = pressPoint_;
     const Point end = target->ConnectionPoint(targetPoint_);
     const std::int32_t routing = result == AllowedAuto ? Auto : Direct;
-    const std::int32_t type = LinkTypeOfTool(tool);
+    const FigureType type = LinkTypeOfTool(tool);
     auto link = std::make_unique<CLink>(start, end, sourcePoint_, targetPoint_, sourcePick_, targetPick_,
                                         routing, DefaultParams(Settings(), type), &doc);
     CLink* made = static_cast<CLink*>(doc.AddFigure(this, std::move(link)));
@@ -375,8 +376,9 @@ bool CVyxView::ReattachLinkEnd(CLink& link, Point p) {
     CFigure* target = HitTest(p.x, p.y, false);
     if (!target) return false;
     CFigure* other = handle_ == 1 ? link.EndSymbol() : link.StartSymbol();
-    const int result = handle_ == 1 ? CheckLinkRule(target->type, other ? other->type : -1, link.type)
-                                    : CheckLinkRule(other ? other->type : -1, target->type, link.type);
+    const FigureType otherType = other ? other->type : FigureType::None;
+    const int result = handle_ == 1 ? CheckLinkRule(target->type, otherType, Code(link.type))
+                                    : CheckLinkRule(otherType, target->type, Code(link.type));
     if (target == &link || result == Refused || target == other) return false;
     const std::size_t slot = handle_ == 1 ? 0 : 1;
     if (CFigure* old = slot == 0 ? link.StartSymbol() : link.EndSymbol()) old->RemoveAttached(&link);
@@ -389,7 +391,7 @@ void CVyxView::MoveStep(Point p) {
     const std::int32_t dx = p.x - pressPoint_.x, dy = p.y - pressPoint_.y;
     const std::vector<CFigure*> selection = Selection();
     for (CFigure* s : selection) {
-        if (s->type == Code(FigureType::Instance) && s->deletable) {
+        if (s->type == FigureType::Instance && s->deletable) {
             auto* instance = static_cast<CInstance*>(s);
             s->MoveResize(dx, dy, handle_);
             const int fits = instance->FitsInParent();

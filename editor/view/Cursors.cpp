@@ -21,7 +21,7 @@ int CursorIdOfTool(std::int32_t tool) {
     case ID_FILE_SAVE_BITMAP: return 262;
     case ID_TOOL_NONE: return 2004;
     case ID_TOOL_ARROW: return 0;
-    default: return LinkTypeOfTool(tool) >= 0 ? 2004 : -1;  // -1: leave the cursor as it is
+    default: return IsLinkTool(tool) ? 2004 : -1;  // -1: leave the cursor as it is
     }
 }
 

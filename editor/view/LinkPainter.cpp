@@ -29,7 +29,7 @@ void DrawLine(QPainter& p, const CLink& l) {
         p.drawPolyline(poly);
         return;
     }
-    if (l.type == Code(FigureType::Invocation) || l.type == Code(FigureType::InvocationAtSource)) {
+    if (IsInvocationLink(l.type)) {
         QPolygon poly;
         for (const Point& q : decor::ZigZag(l.StartPoint(), l.EndPoint())) poly << Q(q);
         p.drawPolyline(poly);
@@ -66,24 +66,24 @@ void Barb(QPainter& p, const std::array<Point, 3>& head, int corner) {
 void DrawDecoration(QPainter& p, const CLink& l) {
     p.setPen(LinePen(l.color, l.penWidth));
     switch (l.type) {
-    case 0: Disc(p, l.startDiscBox, true); break;
-    case 1: Disc(p, l.endDiscBox, true); break;
-    case 2: Disc(p, l.startDiscBox, false); break;
-    case 3: Disc(p, l.endDiscBox, false); break;
-    case 4:
+    case FigureType::AgentAtSource: Disc(p, l.startDiscBox, true); break;
+    case FigureType::Agent: Disc(p, l.endDiscBox, true); break;
+    case FigureType::InstrumentAtSource: Disc(p, l.startDiscBox, false); break;
+    case FigureType::Instrument: Disc(p, l.endDiscBox, false); break;
+    case FigureType::Exception:
         if (const auto bar = decor::CrossBar(l)) p.drawLine(Q(bar->first), Q(bar->second));
         break;
-    case 5:
-    case 6:
+    case FigureType::Condition:
+    case FigureType::Event:
         Disc(p, l.endDiscBox, false);
         p.setPen(ToQColor(l.textColor));
-        Letter(p, l.endDiscBox, l.type == 5 ? "c" : "e");
+        Letter(p, l.endDiscBox, l.type == FigureType::Condition ? "c" : "e");
         break;
-    case 8: case 13: FilledHead(p, l.startArrow); break;
-    case 9: case 14: FilledHead(p, l.endArrow); break;
-    case 10: Barb(p, l.startArrow, 1); Barb(p, l.startArrow, 0); break;
-    case 11: Barb(p, l.endArrow, 1); Barb(p, l.endArrow, 0); break;
-    case 12: Barb(p, l.endArrow, 1); Barb(p, l.startArrow, 0); break;
+    case FigureType::EffectAtSource: case FigureType::InvocationAtSource: FilledHead(p, l.startArrow); break;
+    case FigureType::Effect: case FigureType::Invocation: FilledHead(p, l.endArrow); break;
+    case FigureType::UniStructuralAtSource: Barb(p, l.startArrow, 1); Barb(p, l.startArrow, 0); break;
+    case FigureType::UniStructural: Barb(p, l.endArrow, 1); Barb(p, l.endArrow, 0); break;
+    case FigureType::BiStructural: Barb(p, l.endArrow, 1); Barb(p, l.startArrow, 0); break;
     default: break;
     }
 }
@@ -95,7 +95,7 @@ void DrawName(QPainter& p, const CLink& l) {
     const auto segment = decor::NameSegment(l);
     if (!segment) return;
     const QString text = QString::fromStdString(l.name);
-    const bool raised = l.type == 13 || l.type == 14;
+    const bool raised = IsInvocationLink(l.type);
     const auto place = decor::PlaceName(segment->first, segment->second,
                                         static_cast<std::int32_t>(text.size()), raised);
     if (!place) return;
@@ -126,7 +126,7 @@ void DrawName(QPainter& p, const CLink& l) {
 
 void DrawLink(QPainter& p, const CLink& l) {
     p.setBrush(Qt::NoBrush);
-    if (l.type <= 14) {
+    if (IsNamedLink(l.type)) {
         p.setPen(LinePen(l.color, l.penWidth));
         DrawLine(p, l);
         DrawDecoration(p, l);
@@ -136,8 +136,10 @@ void DrawLink(QPainter& p, const CLink& l) {
     p.setPen(LinePen(l.color, 1, Qt::DashLine));
     DrawLine(p, l);
     p.setPen(LinePen(l.color, l.penWidth));
-    if (l.type == 16 || l.type == 17) FilledHead(p, l.startArrow);
-    if (l.type == 16 || l.type == 18) FilledHead(p, l.endArrow);
+    if (l.type == FigureType::BiInterProcess || l.type == FigureType::UniInterProcessAtSource)
+        FilledHead(p, l.startArrow);
+    if (l.type == FigureType::BiInterProcess || l.type == FigureType::UniInterProcess)
+        FilledHead(p, l.endArrow);
 }
 
 }  // namespace vyx::paint

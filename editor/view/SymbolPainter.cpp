@@ -106,7 +106,7 @@ QPolygon Poly(const std::array<Point, 3>& pts) {
 void DrawTriangle(QPainter& p, const CRelation& t) {
     const QPolygon outline = Poly(t.Corners());
     const Rect r = t.Bounds();
-    if (t.type == Code(FigureType::Aggregation)) {
+    if (t.type == FigureType::Aggregation) {
         p.setPen(SolidPen(0, 1));
         p.setBrush(ToQColor(t.color));
         p.drawPolygon(outline);
@@ -117,9 +117,9 @@ void DrawTriangle(QPainter& p, const CRelation& t) {
     p.drawPolygon(outline);
     std::array<Point, 3> inner;
     switch (t.type) {
-    case Code(FigureType::Fractalization): inner = FractalizationHalf(r); break;
-    case Code(FigureType::SelectiveInheritance): inner = SelectiveInheritanceInner(r); break;
-    case Code(FigureType::Characterization): inner = CharacterizationInner(r); break;
+    case FigureType::Fractalization: inner = FractalizationHalf(r); break;
+    case FigureType::SelectiveInheritance: inner = SelectiveInheritanceInner(r); break;
+    case FigureType::Characterization: inner = CharacterizationInner(r); break;
     default: return;
     }
     p.setPen(SolidPen(t.color, 1));
@@ -154,11 +154,11 @@ QFont ToQFont(const LogFont& lf) {
 void DrawSymbol(QPainter& p, const CFigure& f, const CVyxDoc& doc) {
     p.save();
     if (f.IsLink()) DrawLink(p, static_cast<const CLink&>(f));
-    else if (f.type == Code(FigureType::Object)) DrawObject(p, static_cast<const CVyxObj&>(f), doc);
-    else if (f.type == Code(FigureType::Process)) DrawProcess(p, f, doc);
-    else if (f.type == Code(FigureType::Instance)) DrawInstanceBody(p, f, doc);
+    else if (f.type == FigureType::Object) DrawObject(p, static_cast<const CVyxObj&>(f), doc);
+    else if (f.type == FigureType::Process) DrawProcess(p, f, doc);
+    else if (f.type == FigureType::Instance) DrawInstanceBody(p, f, doc);
     else if (f.IsTriangle()) DrawTriangle(p, static_cast<const CRelation&>(f));
-    else if (f.type == Code(FigureType::Label)) DrawLabel(p, f);
+    else if (f.type == FigureType::Label) DrawLabel(p, f);
     p.restore();
 }
 
@@ -173,7 +173,7 @@ void DrawHandles(QPainter& p, const CFigure& f) {
 void DrawDragOutline(QPainter& p, const CFigure& f, std::int32_t dx, std::int32_t dy, int handle) {
     if (f.IsLink()) return;
     Rect r = f.Bounds();
-    if (f.type == Code(FigureType::Process)) {
+    if (f.type == FigureType::Process) {
         switch (handle) {
         case 0: r = {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy}; break;
         case 1: r.top += dy; break;
@@ -201,7 +201,7 @@ void DrawDragOutline(QPainter& p, const CFigure& f, std::int32_t dx, std::int32_
     default: return;
     }
     const QRect q = QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)).normalized();
-    if (f.type == Code(FigureType::Object)) p.drawRect(q);
+    if (f.type == FigureType::Object) p.drawRect(q);
     else p.drawRoundedRect(q, 10, 10);  // instances and labels
 }
 

@@ -99,6 +99,9 @@ bool Connection::open(bool createIfMissing) {
         noteError(why);
         return false;
     }
+    // The temporary tables a statement builds (IN lists, sorts) stay in memory: inside a
+    // savepoint each would otherwise open a file of its own.
+    execute("PRAGMA temp_store=MEMORY");
     lastError_.clear();
     return true;
 }

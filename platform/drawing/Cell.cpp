@@ -4,7 +4,6 @@
 #include "platform/drawing/PageImpl.h"
 #include "platform/drawing/Shape.h"
 
-#include <charconv>
 
 namespace drawing {
 
@@ -33,15 +32,6 @@ ShapeImpl& Owner(const std::shared_ptr<ShapeImpl>& p) {
     return *p;
 }
 
-bool ParseNumber(std::string_view text, double& out) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    if (text.empty()) return false;
-    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && p == text.data() + text.size();
-}
-
 }  // namespace
 
 drawing::Shape Cell::Shape() const {
@@ -53,7 +43,7 @@ double Cell::ResultIU() const {
     CellValue v = detail::ReadCell(Owner(owner_), name_);
     if (!v.isText) return v.num;
     double d = 0;
-    if (!ParseNumber(v.text, d))
+    if (!detail::ParseNumber(v.text, d))
         throw Error("The cell \"" + name_ + "\" holds the text \"" + v.text + "\", not a number.");
     return d;
 }
@@ -83,7 +73,7 @@ void Cell::SetFormulaU(std::string_view formula) const {
         return;
     }
     double d = 0;
-    if (!ParseNumber(formula, d))
+    if (!detail::ParseNumber(formula, d))
         throw Error("The formula \"" + std::string(formula) + "\" is neither a number nor a quoted text.");
     SetResultIU(d);
 }

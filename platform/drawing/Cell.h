@@ -25,9 +25,9 @@ public:
     void SetResultIU(double value) const;
     // Text value; a numeric cell answers its number as text.
     std::string ResultStr() const;
-    // Writes a text value (User.OPDType, User.Default) and raises CellChanged.
+    // Writes a text value (a user cell's text) and raises CellChanged.
     void SetResultStr(const std::string& text) const;
-    // Formula-ish setter: a quoted text ("\"relates to\"") writes a text, anything else must be
+    // Formula-ish setter: a quoted text ("\"some text\"") writes a text, anything else must be
     // a number ("0.25", "-1"); bad text fails and leaves the cell as it was.
     void SetFormulaU(std::string_view formula) const;
 

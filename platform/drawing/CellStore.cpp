@@ -60,6 +60,20 @@ std::string FormatNumber(double v) {
     return std::string(buf, r.ptr);
 }
 
+bool IsNamedCell(std::string_view name) {
+    return !IsFrameCell(name) && !IsEndCell(name) && name != "TxtPinX" && name != "TxtPinY" &&
+           PointOfCellName(name) == 0;
+}
+
+bool ParseNumber(std::string_view text, double& out) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (text.empty()) return false;
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && p == text.data() + text.size();
+}
+
 bool HasCell(const ShapeImpl& s, std::string_view name) {
     if (s.isSub) return IsStyleCell(name);
     if (s.isSheet) return s.cells.find(name) != s.cells.end();
@@ -115,7 +129,9 @@ bool Put(ShapeImpl& s, const std::string& name, const CellValue& value) {
     bool geometric = IsFrameCell(name) || IsEndCell(name) || PointOfCellName(name) != 0 ||
                      name == "TxtPinX" || name == "TxtPinY";
     if (!geometric) {
-        s.cells[name] = value;
+        CellValue& cell = s.cells[name];
+        if (s.page) s.page->CellWriting(s, name, cell, value);
+        cell = value;
         return false;
     }
     double v = value.num;

@@ -22,13 +22,8 @@ const detail::MasterData& Master::Data() const {
     return *data_;
 }
 
-Document::Document(MasterSet masters) : page_(std::make_unique<Page>(*this)) {
-    if (masters == MasterSet::None) return;
-    for (const auto& m : detail::AllMasters()) {
-        if (masters == MasterSet::ConnectedShapes && m->name == "Fork") continue;
-        masters_.push_back(m);
-    }
-}
+Document::Document(MasterList masters)
+    : page_(std::make_unique<Page>(*this)), masters_(std::move(masters)) {}
 
 Document::~Document() = default;
 

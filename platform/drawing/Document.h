@@ -2,6 +2,7 @@
 // A drawing document: a working drawing with one page the modeller edits, or a master
 // drawing holding the masters that drops take by name. Nothing is global or "active": each
 // window owns its own pair of documents.
+#include "platform/drawing/MasterTable.h"
 #include "platform/drawing/Page.h"
 
 #include <functional>
@@ -11,8 +12,6 @@
 #include <vector>
 
 namespace drawing {
-
-namespace detail { struct MasterData; }
 
 // A prototype shape found by name in a master drawing. Cheap to copy; stays usable after its
 // document closes.
@@ -26,15 +25,9 @@ public:
 
 private:
     friend class Document;
+    friend class Page;  // a drop shares the master's row with the new shape
     explicit Master(std::shared_ptr<const detail::MasterData> d) : data_(std::move(d)) {}
     std::shared_ptr<const detail::MasterData> data_;
-};
-
-// Which masters a master drawing holds.
-enum class MasterSet {
-    None,           // a working drawing
-    Diagram,        // the 24 masters of a diagram window
-    ConnectedShapes // the 23 masters of the connected-shapes window (no "Fork")
 };
 
 struct DocumentEvents {
@@ -44,7 +37,8 @@ struct DocumentEvents {
 
 class Document {
 public:
-    explicit Document(MasterSet masters = MasterSet::None);
+    // A working drawing holds no masters; a master drawing holds the rows it is given.
+    explicit Document(MasterList masters = {});
     ~Document();
     Document(const Document&) = delete;
     Document& operator=(const Document&) = delete;
@@ -70,7 +64,7 @@ public:
 
 private:
     std::unique_ptr<Page> page_;
-    std::vector<std::shared_ptr<const detail::MasterData>> masters_;
+    MasterList masters_;
     bool closed_ = false;
 };
 

@@ -1,7 +1,8 @@
 #pragma once
-// The masters' preset values (sizes, cells, connection points, sub-shapes), kept in one
-// table in MasterTable.cpp.
-#include "platform/drawing/Shape.h"
+// The row of a master: its preset values (sizes, cells, connection points, sub-shapes) and
+// its look. The drawing layer holds no masters of its own: a program builds its rows and
+// hands them to each master drawing it opens.
+#include "platform/drawing/MasterLook.h"
 
 #include <memory>
 #include <string>
@@ -25,6 +26,7 @@ struct MasterData {
     std::string name;
     bool is1D = false;
     Outline outline = Outline::Box;
+    MasterLook look;
     double width = 1, height = 1;  // a link's dropped length is `width`, horizontal
     // Connection points of a 2D master as fractions of its width and height, from the left
     // and bottom edges (so they scale with the shape). Links compute theirs from their ends.
@@ -33,7 +35,11 @@ struct MasterData {
     std::vector<std::vector<CellPreset>> subShapes;  // own cells of sub-shapes 1, 2, ...
 };
 
-// Every master, in the order of their type codes ("Object" first, "Fork" last).
-const std::vector<std::shared_ptr<const MasterData>>& AllMasters();
-
 }  // namespace drawing::detail
+
+namespace drawing {
+
+// The masters of one master drawing, in the order it lists them.
+using MasterList = std::vector<std::shared_ptr<const detail::MasterData>>;
+
+}  // namespace drawing

@@ -109,6 +109,7 @@ void PageImpl::RemoveShape(ShapeImpl& s) {
     if (n != names.end() && n->second == &s) names.erase(n);
     Unselect(s);
     if (s.slot < order.size() && order[s.slot].get() == &s) {
+        Unindexed(s);
         order[s.slot].reset();
         Vacated(s.slot);
         --live;
@@ -142,6 +143,7 @@ void PageImpl::DetachAll() {
     live = 0;
     RebuildCounts();
     names.clear();
+    index = ValueIndex{};
     selection.clear();
     selectionStale = 0;
 }
@@ -195,9 +197,7 @@ Shape Page::Drop(const Master& master, double x, double y) {
     PageImpl& p = *impl_;
     auto s = std::make_shared<ShapeImpl>();
     s->page = &p;
-    for (const auto& all : detail::AllMasters())
-        if (all.get() == &m) s->master = all;
-    if (!s->master) throw Error("No master to drop.");
+    s->master = master.data_;
     s->id = p.nextId++;
     s->is1D = m.is1D;
     if (m.is1D) {
@@ -228,6 +228,7 @@ Shape Page::Drop(const Master& master, double x, double y) {
     p.order.push_back(s);
     p.Appended(s->slot);
     ++p.live;
+    p.Indexed(*s);
     DeselectAll();
     Select(detail::MakeShape(s));
     p.Changed();
@@ -251,6 +252,27 @@ std::vector<Shape> Page::ShapesInOrder() const {
         if (s) out.push_back(detail::MakeShape(s));
     return out;
 }
+
+namespace {
+std::vector<Shape> Handles(const std::vector<std::shared_ptr<ShapeImpl>>& shapes) {
+    std::vector<Shape> out;
+    out.reserve(shapes.size());
+    for (const auto& s : shapes) out.push_back(detail::MakeShape(s));
+    return out;
+}
+}  // namespace
+
+std::vector<Shape> Page::ShapesWithCellValue(std::string_view cell, double value) const {
+    if (!detail::IsNamedCell(cell))
+        throw Error("The cell \"" + std::string(cell) + "\" follows from the geometry and has no index.");
+    return Handles(impl_->WithCellValue(std::string(cell), value));
+}
+
+std::vector<Shape> Page::ShapesWithText(std::string_view text) const {
+    return Handles(impl_->WithText(std::string(text)));
+}
+
+std::uint64_t Page::NextShapeID() const { return impl_->nextId; }
 
 Shape Page::ShapeByName(std::string_view name) const {
     auto it = impl_->names.find(std::string(name));

@@ -4,6 +4,7 @@
 // re-enter the page to any depth (drop, glue, move, delete, the raising shape included).
 #include "platform/drawing/Shape.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -63,6 +64,16 @@ public:
     Shape Shapes(int index) const;          // 1-based; past the count fails
     std::vector<Shape> ShapesInOrder() const;  // a snapshot, safe to iterate while handlers edit
     Shape ShapeByName(std::string_view name) const;  // nothing when no shape has that name
+    // The shapes whose named cell `cell` reads `value` (as Cell::ResultIU reads it), and the
+    // shapes whose text is `text`, in page order: what a walk of ShapesInOrder would pick.
+    // The first look-up of a cell (or of a text) walks the page once; the page then keeps
+    // the answer current through drops, writes and deletions, so a look-up costs the shapes
+    // it finds. A cell that follows from the geometry (PinX, BeginX, ...) fails.
+    std::vector<Shape> ShapesWithCellValue(std::string_view cell, double value) const;
+    std::vector<Shape> ShapesWithText(std::string_view text) const;
+    // The ID (Shape::ID) the next dropped shape gets: every shape dropped from now on has an
+    // ID at least this.
+    std::uint64_t NextShapeID() const;
     // Topmost shape (last in page order) under the point: links within `lineTolerance` of
     // their line, other shapes inside their box. `except` is skipped. Nothing when none.
     Shape ShapeAt(double x, double y, double lineTolerance = 0.05,

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace drawing::detail {
@@ -58,6 +59,16 @@ struct ShapeImpl : std::enable_shared_from_this<ShapeImpl> {
     int PointCount() const { return is1D ? 3 : static_cast<int>(points.size()); }
 };
 
+// Shapes of the page order by the number one of their cells reads (for the cells asked for)
+// and by their text: built on the first look-up, then kept by every drop, write and removal
+// (PageIndex.cpp), so that a look-up costs the shapes it finds, not a walk of the page.
+struct ValueIndex {
+    using Shapes = std::unordered_set<ShapeImpl*>;
+    std::unordered_map<std::string, std::unordered_map<double, Shapes>> byCell;
+    bool textBuilt = false;
+    std::unordered_map<std::string, Shapes> byText;
+};
+
 struct PageImpl {
     Page* owner = nullptr;
     Document* document = nullptr;
@@ -73,6 +84,7 @@ struct PageImpl {
     std::vector<std::pair<int, std::function<void()>>> listeners;
     int nextListener = 1;
     std::uint64_t reflowEpoch = 0;
+    ValueIndex index;
 
     // A Fenwick tree over the order's slots counts live shapes, so that an index and a slot
     // convert in logarithmic time although deletions leave holes in the order.
@@ -90,6 +102,18 @@ struct PageImpl {
     void CompactSelection();
     void Unselect(ShapeImpl& s);
     void RemoveShape(ShapeImpl& s);  // no events
+
+    // Keeping the value index (PageIndex.cpp): a shape that joined or left the page order,
+    // a named cell of a shape in the order about to change from `before` to `after`, a
+    // text about to change.
+    void Indexed(ShapeImpl& s);
+    void Unindexed(ShapeImpl& s);
+    void CellWriting(ShapeImpl& s, const std::string& name, const CellValue& before,
+                     const CellValue& after);
+    void TextWriting(ShapeImpl& s, const std::string& before, const std::string& after);
+    // The shapes of the order whose cell reads `value`, or whose text is `text`, in page order.
+    std::vector<std::shared_ptr<ShapeImpl>> WithCellValue(const std::string& name, double value);
+    std::vector<std::shared_ptr<ShapeImpl>> WithText(const std::string& text);
     void DetachAll();                // closing: no events
 };
 
@@ -104,6 +128,11 @@ ShapeImpl& LiveOf(const Shape& shape);  // throws for nothing or deleted
 
 // Cells (CellStore.cpp).
 bool HasCell(const ShapeImpl& s, std::string_view name);
+// A cell kept in the shape's table of named cells (not one of its frame, ends, text pin or
+// connection points, which follow from its geometry).
+bool IsNamedCell(std::string_view name);
+// A number as a cell's text holds it (blanks and a leading plus allowed).
+bool ParseNumber(std::string_view text, double& out);
 CellValue ReadCell(const ShapeImpl& s, std::string_view name);  // throws
 // Writes several cells, then re-places what is glued, then raises CellChanged in the order
 // PinX, PinY, Width, Height, others. Fails before writing anything when a cell is missing.

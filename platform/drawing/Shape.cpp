@@ -79,6 +79,7 @@ namespace {
 
 void SetString(ShapeImpl& s, std::string ShapeImpl::*field, const std::string& v) {
     if (s.isSub || s.isSheet) throw Error("This shape has no text.");
+    if (field == &ShapeImpl::text) s.page->TextWriting(s, s.text, v);
     s.*field = v;
     s.page->Changed();
 }
@@ -118,9 +119,10 @@ bool Shape::Is1D() const { return Live().is1D; }
 bool Shape::IsSubShape() const { return Live().isSub; }
 bool Shape::IsPageSheet() const { return Live().isSheet; }
 
-Outline Shape::OutlineKind() const {
+const MasterLook& Shape::Look() const {
+    static const MasterLook kNoMaster;
     ShapeImpl& s = Live();
-    return s.master ? s.master->outline : Outline::Box;
+    return s.master ? s.master->look : kNoMaster;
 }
 
 std::uint64_t Shape::ID() const { return Live().id; }

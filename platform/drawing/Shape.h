@@ -4,6 +4,7 @@
 // every call on a shape that was deleted (or on an empty handle) throws drawing::Error, so a
 // handler that deleted the shape it was given can test for that instead of dangling.
 #include "platform/drawing/Cell.h"
+#include "platform/drawing/MasterLook.h"
 
 #include <cstdint>
 #include <memory>
@@ -23,9 +24,6 @@ enum SpatialRelationBits : int {
     kSpatialContainedIn = 4,
     kSpatialTouching = 8,  // apart, but the gap is at most the tolerance
 };
-
-// How a master is outlined; the view draws by master name, glue follows this outline.
-enum class Outline { Box, Ellipse, RoundedBox, Triangle, Line };
 
 class Shape {
 public:
@@ -66,7 +64,7 @@ public:
     bool Is1D() const;          // a link: BeginX..EndY, points 1 (begin), 2 (end), 3 (middle)
     bool IsSubShape() const;
     bool IsPageSheet() const;
-    Outline OutlineKind() const;
+    const MasterLook& Look() const;  // its master's; the default look for the page sheet
     std::uint64_t ID() const;   // unique on its page, never reused
     int Index() const;          // 1-based page order (drawing order)
     Page& ContainingPage() const;
@@ -78,7 +76,7 @@ public:
     Shape Parent() const;  // the group of a sub-shape; nothing for a top-level shape
 
     // Connections this shape made (a link: item 1 its begin's target, item 2 its end's;
-    // a glued mark: its pipe), and the connections other shapes made onto it.
+    // a 2D shape glued onto a link: that link), and the connections other shapes made onto it.
     drawing::Connects Connects() const;
     drawing::Connects FromConnects() const;
 

@@ -176,6 +176,41 @@ TEST_F(DiagramWindow, FindShapeIDTellsShapeRowsFromLinkRows) {
     (void)driving;
 }
 
+// The look-ups answer from what the page keeps, so they must follow every change to it.
+TEST_F(DiagramWindow, LookUpsFollowRenamesRowChangesAndDeletions) {
+    const drawing::Shape car = drop("Object", "Car", 5, 2, 8);
+    const drawing::Shape bus = drop("Object", "Bus", 6, 6, 8);
+    EXPECT_EQ(pagelookup::ShapeByName(page(), "Car", ""), car);
+    EXPECT_EQ(pagelookup::ShapeByRow(page(), 6, RowKind::Shape), bus);
+
+    car.SetText("Auto");  // renamed on the page
+    EXPECT_TRUE(pagelookup::ShapeByName(page(), "Car", "").IsNothing());
+    EXPECT_EQ(pagelookup::ShapeByName(page(), "Auto", ""), car);
+    bus.SetText("Auto");
+    EXPECT_EQ(pagelookup::ShapeByName(page(), "Auto", ""), car) << "the first in page order";
+    car.BringToFront();
+    EXPECT_EQ(pagelookup::ShapeByName(page(), "Auto", ""), bus) << "the first in page order";
+
+    bus.Cells("User.ID").SetResultIU(9);  // now shows another row
+    EXPECT_TRUE(pagelookup::ShapeByRow(page(), 6, RowKind::Shape).IsNothing());
+    EXPECT_EQ(pagelookup::ShapeByRow(page(), 9, RowKind::Shape), bus);
+
+    const drawing::Shape copy = drop("Object", "Auto", 9, 2, 2);  // a second shape of row 9
+    gSuppressPageEvents = 1;
+    bus.Delete();
+    gSuppressPageEvents = 0;
+    EXPECT_EQ(pagelookup::ShapeByRow(page(), 9, RowKind::Shape), copy);
+    EXPECT_EQ(pagelookup::ShapeByName(page(), "Auto", ""), car);
+
+    // A symbol is found by its drawing name, also after that name changed.
+    const drawing::Shape agg = drop("Aggregation", "", 12, 4, 4);
+    agg.SetName("aggregation7");
+    EXPECT_EQ(pagelookup::ShapeByName(page(), "aggregation7", ""), agg);
+    agg.SetName("aggregation8");
+    EXPECT_TRUE(pagelookup::ShapeByName(page(), "aggregation7", "").IsNothing());
+    EXPECT_EQ(pagelookup::ShapeByName(page(), "aggregation8", ""), agg);
+}
+
 TEST_F(DiagramWindow, OriginAndEndFollowTheLinkKind) {
     const drawing::Shape proc = drop("Process", "Driving", 1, 6);
     const drawing::Shape obj = drop("Object", "Car", 2, 2);

@@ -5,6 +5,7 @@
 #include "platform/drawing/Drawing.h"
 #include "store/Globals.h"
 #include "tests/support/TempDatabase.h"
+#include "store/OpmMasters.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ class GluePoints : public ::testing::Test {
 protected:
     testsupport::TempDatabase db;
     drawing::Document doc;
-    drawing::Document masters{drawing::MasterSet::Diagram};
+    drawing::Document masters{OpmMasters::ForDiagram()};
     drawing::Page& page = doc.ActivePage();
 
     drawing::Shape thing(const char* master, double x, double y, double w, double h, RowId id) {

@@ -4,6 +4,7 @@
 #include "platform/drawing/Drawing.h"
 #include "store/Globals.h"
 #include "tests/support/TempDatabase.h"
+#include "store/OpmMasters.h"
 
 #include <gtest/gtest.h>
 
@@ -113,7 +114,7 @@ namespace {
 class InnerShapes : public Placement {
 protected:
     drawing::Document doc;
-    drawing::Document masters{drawing::MasterSet::Diagram};
+    drawing::Document masters{OpmMasters::ForDiagram()};
     drawing::Page& page = doc.ActivePage();
     std::vector<std::string> changes;
 

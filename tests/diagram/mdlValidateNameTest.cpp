@@ -7,6 +7,7 @@
 #include "store/Globals.h"
 #include "tests/support/PromptScript.h"
 #include "tests/support/TempDatabase.h"
+#include "store/OpmMasters.h"
 
 #include <gtest/gtest.h>
 
@@ -222,7 +223,7 @@ TEST_F(NamingNewThings, CopyRenamedAtTheRulePromptKeepsTheNewName) {
 class NamingOnThePage : public NamingNewThings {
 protected:
     drawing::Document doc;
-    drawing::Document masters{drawing::MasterSet::Diagram};
+    drawing::Document masters{OpmMasters::ForDiagram()};
     drawing::Page& page = doc.ActivePage();
 
     drawing::Shape drop(const char* master) { return page.Drop(masters.Masters(master), 5, 5); }

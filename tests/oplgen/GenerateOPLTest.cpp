@@ -3,6 +3,7 @@
 // asks of the box.
 #include "platform/drawing/Document.h"
 #include "tests/oplgen/OplFixture.h"
+#include "store/OpmMasters.h"
 
 using enum OPMType;
 
@@ -21,7 +22,7 @@ TEST_F(OplTest, EmptyDiagramEmptiesTheBoxAndSnapshot) {
 }
 
 TEST_F(OplTest, EveryCallEndsTheEditingAction) {
-    drawing::Document masters(drawing::MasterSet::Diagram);
+    drawing::Document masters(OpmMasters::ForDiagram());
     drawing::Document page;
     gObjOrigin = page.ActivePage().Drop(masters.Masters("Object"), 1, 1);
     gObjEnd = page.ActivePage().Drop(masters.Masters("Process"), 3, 1);

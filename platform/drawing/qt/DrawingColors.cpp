@@ -9,8 +9,8 @@ QColor FromIndex(int index) {
         QColor(0, 0, 0),      // 0 black
         QColor(255, 255, 255),// 1 white
         QColor(255, 0, 0),    // 2 red
-        QColor(0, 150, 0),    // 3 green: physical object
-        QColor(0, 0, 255),    // 4 blue: physical process
+        QColor(0, 150, 0),    // 3 green
+        QColor(0, 0, 255),    // 4 blue
         QColor(255, 255, 0),  // 5 yellow
         QColor(255, 0, 255),  // 6 magenta
         QColor(0, 255, 255),  // 7 cyan

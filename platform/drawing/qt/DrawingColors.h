@@ -4,8 +4,8 @@
 
 namespace drawing::qt::DrawingColors {
 
-// 0 black, 1 white, 2 red, 3 the inner line of a physical object, 4 that of a physical
-// process; further indexes follow a fixed palette, and unknown ones draw grey.
+// 0 black, 1 white, 2 red, 3 green, 4 blue, 5 yellow, 6 magenta, 7 cyan; unknown indexes
+// draw grey.
 QColor FromIndex(int index);
 
 }  // namespace drawing::qt::DrawingColors

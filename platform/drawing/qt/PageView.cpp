@@ -59,7 +59,7 @@ PageView::PageView(drawing::Page& page, QWidget* parent) : QAbstractScrollArea(p
     setFocusPolicy(Qt::ClickFocus);
     viewport()->setAutoFillBackground(false);
     listener_ = page_.AddChangeListener([this] {
-        // Measuring the page walks every shape, and a diagram being drawn changes the page
+        // Measuring the page walks every shape, and a program building a drawing changes the page
         // for every cell it sets: the measure waits until the view is next used.
         ScheduleLayout();
         viewport()->update();

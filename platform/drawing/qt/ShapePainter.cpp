@@ -17,68 +17,6 @@
 namespace drawing::qt::ShapePainter {
 namespace {
 
-// What a master draws as, decided by its name; masters of other names draw by their outline.
-enum class Figure {
-    Rectangle,       // objects
-    Ellipse,         // processes
-    RoundedBox,      // states
-    Specialization,  // hollow triangle
-    Aggregation,     // triangle filled with the line colour
-    Exhibition,      // triangle with a smaller filled triangle inside
-    Instantiation,   // triangle with a filled circle inside
-    Fork,
-    Mark,
-    Link,
-};
-
-Figure FigureOf(const Shape& s) {
-    const std::string m = s.MasterName();
-    if (m == "Object" || m == "Boolean Object" || m == "Physical Object") return Figure::Rectangle;
-    if (m == "Process" || m == "Physical Process") return Figure::Ellipse;
-    if (m == "State" || m == "Initial State" || m == "Ultimate State" || m == "Boolean State")
-        return Figure::RoundedBox;
-    if (m == "Specialization") return Figure::Specialization;
-    if (m == "Aggregation") return Figure::Aggregation;
-    if (m == "Exhibition") return Figure::Exhibition;
-    if (m == "Instantiation") return Figure::Instantiation;
-    if (m == "Fork") return Figure::Fork;
-    if (m == "Non-Comprehensive") return Figure::Mark;
-    if (s.Is1D()) return Figure::Link;
-    switch (s.OutlineKind()) {
-    case Outline::Ellipse: return Figure::Ellipse;
-    case Outline::RoundedBox: return Figure::RoundedBox;
-    case Outline::Triangle: return Figure::Specialization;
-    case Outline::Line: return Figure::Link;
-    case Outline::Box: break;
-    }
-    return Figure::Rectangle;
-}
-
-// How a link end is decorated.
-enum class End { None, Arrow, OpenArrow, Harpoon, FilledCircle, HollowCircle };
-
-struct LinkLook {
-    End begin = End::None;
-    End end = End::None;
-    bool lightning = false;  // invocation
-};
-
-// A link runs from its origin (begin) to its end. The process is the origin of result,
-// consumption, effect and instrument links and the end of agent links, so a consumption
-// head and an instrument circle sit at the begin, and a result head and an agent circle at
-// the end.
-LinkLook LinkLookOf(const std::string& master) {
-    if (master == "Yielder") return {End::None, End::Arrow, false};
-    if (master == "Consumer") return {End::Arrow, End::None, false};
-    if (master == "Effect") return {End::Arrow, End::Arrow, false};
-    if (master == "Instrument") return {End::HollowCircle, End::None, false};
-    if (master == "Agent") return {End::None, End::FilledCircle, false};
-    if (master == "Mutual Relation") return {End::Harpoon, End::Harpoon, false};
-    if (master == "Invocation") return {End::None, End::Arrow, true};
-    if (master == "Relation") return {End::None, End::OpenArrow, false};
-    return {};
-}
-
 double Num(const Shape& s, std::string_view name, double fallback) {
     return s.CellExists(name) ? s.Cells(name).ResultIU() : fallback;
 }
@@ -136,16 +74,16 @@ QPolygonF Triangle(const QRectF& r) {
 
 double Radius(const QRectF& r) { return std::min(r.width(), r.height()) * 0.3; }
 
+// The closed figure in `box`; figures without a closed outline give the box itself.
 QPainterPath Figure2D(Figure fig, const QRectF& r) {
     QPainterPath path;
     switch (fig) {
     case Figure::Ellipse: path.addEllipse(r); break;
     case Figure::RoundedBox: path.addRoundedRect(r, Radius(r), Radius(r)); break;
-    case Figure::Specialization:
-    case Figure::Aggregation:
-    case Figure::Exhibition:
-    case Figure::Instantiation: path.addPolygon(Triangle(r)); path.closeSubpath(); break;
-    default: path.addRect(r); break;
+    case Figure::Triangle: path.addPolygon(Triangle(r)); path.closeSubpath(); break;
+    case Figure::Rectangle:
+    case Figure::StemAndDot:
+    case Figure::Line: path.addRect(r); break;
     }
     return path;
 }
@@ -210,38 +148,29 @@ void PaintLinkText(QPainter& p, const Shape& s, const PageFrame& f) {
 
 // ---- 2D shapes ----------------------------------------------------------------------------
 
-void PaintThing(QPainter& p, const Shape& s, Figure fig, const QRectF& box, const PageFrame& f) {
-    const Style outline = StyleOf(Part(s, 1));
-    p.setPen(PenOf(outline, f));
-    p.setBrush(PaperBrush(outline));
-    p.drawPath(Figure2D(fig, box));
-    if (s.SubShapeCount() >= 2) {  // the inner line, just inside the outline
-        const Style inner = StyleOf(s.Shapes(2));
-        const double inset = std::min(f.Length(0.05), std::min(box.width(), box.height()) * 0.12);
-        const QRectF r = box.adjusted(inset, inset, -inset, -inset);
-        if (inner.HasLine() && r.width() > 0 && r.height() > 0) {
-            p.setPen(PenOf(inner, f));
-            p.setBrush(Qt::NoBrush);
-            if (fig == Figure::RoundedBox)
-                p.drawRoundedRect(r, std::max(0.0, Radius(box) - inset), std::max(0.0, Radius(box) - inset));
-            else
-                p.drawPath(Figure2D(fig, r));
-        }
-    }
+// The line just inside the outline, in the style of sub-shape 2.
+void PaintInnerLine(QPainter& p, const Shape& s, Figure fig, const QRectF& box, const PageFrame& f) {
+    if (s.SubShapeCount() < 2) return;
+    const Style inner = StyleOf(s.Shapes(2));
+    const double inset = std::min(f.Length(0.05), std::min(box.width(), box.height()) * 0.12);
+    const QRectF r = box.adjusted(inset, inset, -inset, -inset);
+    if (!inner.HasLine() || r.width() <= 0 || r.height() <= 0) return;
+    p.setPen(PenOf(inner, f));
+    p.setBrush(Qt::NoBrush);
+    if (fig == Figure::RoundedBox)
+        p.drawRoundedRect(r, std::max(0.0, Radius(box) - inset), std::max(0.0, Radius(box) - inset));
+    else
+        p.drawPath(Figure2D(fig, r));
 }
 
-void PaintSymbol(QPainter& p, const Shape& s, Figure fig, const QRectF& box, const PageFrame& f) {
-    const Style outline = StyleOf(Part(s, 1));
-    p.setPen(PenOf(outline, f));
-    p.setBrush(fig == Figure::Aggregation ? InkBrush(outline) : PaperBrush(outline));
-    p.drawPolygon(Triangle(box));
-    if (fig != Figure::Exhibition && fig != Figure::Instantiation) return;
+// A filled small triangle or dot on the centroid of a triangle, in the style of sub-shape 2.
+void PaintCentroidMark(QPainter& p, const Shape& s, Inside inside, const QRectF& box, const PageFrame& f) {
     const Style inner = StyleOf(Part(s, 2));
     // The centroid of the triangle, two thirds of the way down from the apex.
     const QPointF c(box.center().x(), box.top() + box.height() * 2.0 / 3.0);
     p.setPen(PenOf(inner, f, true));
     p.setBrush(InkBrush(inner));
-    if (fig == Figure::Exhibition) {
+    if (inside == Inside::SmallTriangle) {
         QPolygonF t = Triangle(box);
         for (QPointF& pt : t) pt = c + (pt - c) * 0.45;
         p.drawPolygon(t);
@@ -251,8 +180,29 @@ void PaintSymbol(QPainter& p, const Shape& s, Figure fig, const QRectF& box, con
     }
 }
 
-// The fork: a stem from point 1 (top) to point 2 (bottom) through a dot.
-void PaintFork(QPainter& p, const Shape& s, const QRectF& box, const PageFrame& f) {
+// A closed figure: its outline in the style of sub-shape 1 (or the shape's own), its fill,
+// and what it holds inside.
+void PaintClosedFigure(QPainter& p, const Shape& s, const MasterLook& look, const QRectF& box,
+                       const PageFrame& f) {
+    const Style outline = StyleOf(Part(s, 1));
+    p.setPen(PenOf(outline, f, look.solidOutline));
+    p.setBrush(look.fill == Fill::Ink ? InkBrush(outline) : PaperBrush(outline));
+    if (look.figure == Figure::Triangle)
+        p.drawPolygon(Triangle(box));
+    else if (look.figure == Figure::Rectangle)
+        p.drawRect(box);
+    else
+        p.drawPath(Figure2D(look.figure, box));
+    switch (look.inside) {
+    case Inside::InnerLine: PaintInnerLine(p, s, look.figure, box, f); break;
+    case Inside::SmallTriangle:
+    case Inside::Dot: PaintCentroidMark(p, s, look.inside, box, f); break;
+    case Inside::None: break;
+    }
+}
+
+// A stem from the top of the box to its bottom through a dot at its centre.
+void PaintStemAndDot(QPainter& p, const Shape& s, const QRectF& box, const PageFrame& f) {
     const Style st = StyleOf(s);
     p.setPen(PenOf(st, f));
     p.drawLine(QPointF(box.center().x(), box.top()), QPointF(box.center().x(), box.bottom()));
@@ -260,13 +210,6 @@ void PaintFork(QPainter& p, const Shape& s, const QRectF& box, const PageFrame& 
     p.setPen(PenOf(st, f, true));
     p.setBrush(InkBrush(st));
     p.drawEllipse(box.center(), d / 2, d / 2);
-}
-
-void PaintMark(QPainter& p, const Shape& s, const QRectF& box, const PageFrame& f) {
-    const Style st = StyleOf(s);
-    p.setPen(PenOf(st, f, true));
-    p.setBrush(InkBrush(st));
-    p.drawRect(box);
 }
 
 // ---- links --------------------------------------------------------------------------------
@@ -281,33 +224,33 @@ double HeadLength(double size) { return size > 0 ? 0.04 + 0.03 * size : 0; }
 
 // Draws the decoration of one end whose tip is `tip`, the line arriving along `dir` (unit,
 // pointing at the tip); answers how far the line must stop short of the tip.
-double PaintEnd(QPainter& p, End kind, const QPointF& tip, const QPointF& dir, double length,
+double PaintEnd(QPainter& p, LineEnd kind, const QPointF& tip, const QPointF& dir, double length,
                 const Style& st, const PageFrame& f) {
-    if (kind == End::None || length <= 0) return 0;
+    if (kind == LineEnd::None || length <= 0) return 0;
     const QPointF n(-dir.y(), dir.x());
     const double w = length * 0.4;
     p.setPen(PenOf(st, f, true));
     switch (kind) {
-    case End::Arrow: {
+    case LineEnd::Arrow: {
         p.setBrush(InkBrush(st));
         p.drawPolygon(QPolygonF({tip, tip - dir * length + n * w, tip - dir * length - n * w}));
         return length;
     }
-    case End::OpenArrow:
+    case LineEnd::OpenArrow:
         p.setBrush(Qt::NoBrush);
         p.drawPolyline(QPolygonF({tip - dir * length + n * w, tip, tip - dir * length - n * w}));
         return 0;
-    case End::Harpoon:  // one barb; the two ends of a link take opposite sides
+    case LineEnd::Harpoon:  // one barb; the two ends of a link take opposite sides
         p.drawLine(tip, tip - dir * length + n * w);
         return 0;
-    case End::FilledCircle:
-    case End::HollowCircle: {
+    case LineEnd::FilledCircle:
+    case LineEnd::HollowCircle: {
         const double r = length * 0.4;
-        p.setBrush(kind == End::FilledCircle ? InkBrush(st) : PaperBrush(st));
+        p.setBrush(kind == LineEnd::FilledCircle ? InkBrush(st) : PaperBrush(st));
         p.drawEllipse(tip - dir * r, r, r);
         return 2 * r;
     }
-    case End::None: break;
+    case LineEnd::None: break;
     }
     return 0;
 }
@@ -316,7 +259,7 @@ void PaintLink(QPainter& p, const Shape& s, const PageFrame& f) {
     const QPointF b = f.ToDevice(Num(s, "BeginX", 0), Num(s, "BeginY", 0));
     const QPointF e = f.ToDevice(Num(s, "EndX", 0), Num(s, "EndY", 0));
     const Style st = StyleOf(s);
-    const LinkLook look = LinkLookOf(s.MasterName());
+    const MasterLook& look = s.Look();
     const QPointF d = Unit(e - b);
     const double length = std::hypot(e.x() - b.x(), e.y() - b.y());
     if (length > 0.5) {
@@ -326,8 +269,8 @@ void PaintLink(QPainter& p, const Shape& s, const PageFrame& f) {
         const QPointF to = e - d * std::min(cutEnd, length / 2);
         p.setPen(PenOf(st, f));
         p.setBrush(Qt::NoBrush);
-        if (look.lightning && length - cutEnd > f.Length(0.6)) {
-            // A zigzag just before the head marks an invocation (the middle holds the text).
+        if (look.zigzag && length - cutEnd > f.Length(0.6)) {
+            // The zigzag sits just before the head, clear of the text in the middle.
             const QPointF m = to - d * f.Length(0.2);
             const QPointF n(-d.y(), d.x());
             const double z = f.Length(0.06), h = f.Length(0.08);
@@ -342,25 +285,20 @@ void PaintLink(QPainter& p, const Shape& s, const PageFrame& f) {
 }  // namespace
 
 QPainterPath OutlinePath(const Shape& shape, const QRectF& box) {
-    return Figure2D(FigureOf(shape), box);
+    return Figure2D(shape.Look().figure, box);
 }
 
 void Paint(QPainter& painter, const Shape& s, const PageFrame& f) {
-    const Figure fig = FigureOf(s);
+    const MasterLook& look = s.Look();
     painter.save();
-    if (fig == Figure::Link) {
+    if (look.figure == Figure::Line) {
         PaintLink(painter, s, f);
     } else {
         const QRectF box = f.Box(Num(s, "PinX", 0), Num(s, "PinY", 0), Num(s, "Width", 0), Num(s, "Height", 0));
-        switch (fig) {
-        case Figure::Specialization:
-        case Figure::Aggregation:
-        case Figure::Exhibition:
-        case Figure::Instantiation: PaintSymbol(painter, s, fig, box, f); break;
-        case Figure::Fork: PaintFork(painter, s, box, f); break;
-        case Figure::Mark: PaintMark(painter, s, box, f); break;
-        default: PaintThing(painter, s, fig, box, f); break;
-        }
+        if (look.figure == Figure::StemAndDot)
+            PaintStemAndDot(painter, s, box, f);
+        else
+            PaintClosedFigure(painter, s, look, box, f);
         Paint2DText(painter, s, box, f);
     }
     painter.restore();

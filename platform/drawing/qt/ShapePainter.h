@@ -1,6 +1,6 @@
 #pragma once
-// Draws one shape of a page in OPM notation from its cells: things, states, relation
-// symbols, the fork, the Non-Comprehensive mark and links with their ends and texts.
+// Draws one shape of a page from its master's look and its own cells: closed figures with
+// their fills and inner marks, the stem and dot, and links with their ends and texts.
 #include "platform/drawing/Shape.h"
 #include "platform/drawing/qt/PageFrame.h"
 

@@ -37,8 +37,8 @@ TEST_F(AppCommands, Defaults) {
     EXPECT_EQ(s.currentTool, ID_TOOL_ARROW);
     EXPECT_EQ(s.linkStyle, Direct);
     EXPECT_EQ(s.formatFlag, 1);
-    EXPECT_EQ(ColorForType(s, 27), s.labelColor);
-    EXPECT_EQ(DefaultParams(s, 27).color, s.objectColor);  // new labels take the object colour
+    EXPECT_EQ(ColorForType(s, FigureType::Label), s.labelColor);
+    EXPECT_EQ(DefaultParams(s, FigureType::Label).color, s.objectColor);  // new labels take the object colour
 }
 
 TEST_F(AppCommands, ToolsPressTheirLinkButtonOnly) {
@@ -72,9 +72,9 @@ TEST_F(AppCommands, AutoWhileInvocationRefusesButConvertsTheSelection) {
     SchemeView view(&doc);
     view.BindToScheme(-1);
     CLink* plain = static_cast<CLink*>(doc.AddFigure(&view, std::make_unique<CLink>(
-        Point{0, 0}, Point{100, 100}, 1, 3, 1, 3, Direct, DefaultParams(App(), 1), &doc)));
+        Point{0, 0}, Point{100, 100}, 1, 3, 1, 3, Direct, DefaultParams(App(), FigureType::Agent), &doc)));
     CLink* invocation = static_cast<CLink*>(doc.AddFigure(&view, std::make_unique<CLink>(
-        Point{0, 0}, Point{100, 100}, 1, 3, 1, 3, Direct, DefaultParams(App(), 14), &doc)));
+        Point{0, 0}, Point{100, 100}, 1, 3, 1, 3, Direct, DefaultParams(App(), FigureType::Invocation), &doc)));
     view.Select(plain);
     view.Select(invocation);
     app.OnToolCommand(ID_TOOL_INVOCATION);

@@ -125,7 +125,7 @@ protected:
 };
 
 TEST_F(DialogCopyBack, ThingTextsOnlyWhenNotEmpty) {
-    auto* p = doc.AddFigure(&view, std::make_unique<CProcess>(10, 10, "Drive", DefaultParams(App(), 20), doc));
+    auto* p = doc.AddFigure(&view, std::make_unique<CProcess>(10, 10, "Drive", DefaultParams(App(), FigureType::Process), doc));
     CBaseFigure* thing = doc.FindThing(p->thingId);
     ASSERT_TRUE(thing);
     thing->attributes = "old attributes";
@@ -149,7 +149,7 @@ TEST_F(DialogCopyBack, ThingTextsOnlyWhenNotEmpty) {
 }
 
 TEST_F(DialogCopyBack, MoreInfoStaysWhenSproutIsCancelled) {
-    auto* p = doc.AddFigure(&view, std::make_unique<CProcess>(10, 10, "Drive", DefaultParams(App(), 20), doc));
+    auto* p = doc.AddFigure(&view, std::make_unique<CProcess>(10, 10, "Drive", DefaultParams(App(), FigureType::Process), doc));
     p->textPosition = 5;
     doc.FindThing(p->thingId)->comments = "kept";
     SetDialogRunner([](QDialog& d) {
@@ -178,9 +178,9 @@ TEST_F(DialogCopyBack, RadioOrderOfTextPositions) {
 }
 
 TEST_F(DialogCopyBack, LabelTakesEmptyTextLinkDoesNot) {
-    auto* label = doc.AddFigure(&view, std::make_unique<CLabel>(10, 10, "note", DefaultParams(App(), 27)));
+    auto* label = doc.AddFigure(&view, std::make_unique<CLabel>(10, 10, "note", DefaultParams(App(), FigureType::Label)));
     auto* link = doc.AddFigure(&view, std::make_unique<CLink>(Point{0, 0}, Point{50, 50}, 0, 0, 12, 12, Direct,
-                                                              DefaultParams(App(), 7), &doc));
+                                                              DefaultParams(App(), FigureType::RelationLink), &doc));
     link->name = "handles";
     SetDialogRunner([](QDialog& d) {
         dynamic_cast<CEditTextDlg&>(d).textEdit->clear();
@@ -193,7 +193,7 @@ TEST_F(DialogCopyBack, LabelTakesEmptyTextLinkDoesNot) {
 }
 
 TEST_F(DialogCopyBack, FontButtonActsAtOnceEvenOnCancel) {
-    auto* label = doc.AddFigure(&view, std::make_unique<CLabel>(10, 10, "note", DefaultParams(App(), 27)));
+    auto* label = doc.AddFigure(&view, std::make_unique<CLabel>(10, 10, "note", DefaultParams(App(), FigureType::Label)));
     SetFontChooser([](LogFont& f, Color& c) {
         f.faceName = "Arial";
         c = 0x0000FF;

@@ -55,7 +55,7 @@ protected:
     }
     CVyxView* view() const { return frame->ActiveView(); }
     CVyxDoc* doc() const { return view()->GetDocument(); }
-    FigureParams params(FigureType t) { return DefaultParams(App(), Code(t)); }
+    FigureParams params(FigureType t) { return DefaultParams(App(), t); }
     template <class T>
     T* add(std::unique_ptr<T> f) {
         return static_cast<T*>(doc()->AddFigure(view(), std::move(f)));

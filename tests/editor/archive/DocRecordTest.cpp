@@ -66,14 +66,14 @@ TEST_F(DocRecord, SymbolsAndThingsAreWrittenInTheStoredOrder) {
     // index; the link writes two end ids; the thing records follow the schemes.
     CVyxDoc doc;
     VIEW_DATA& s = *doc.FindScheme(doc.AddScheme(nullptr, 1));
-    auto obj = std::make_unique<CVyxObj>(10, 20, "A", DefaultParams(doc.app(), 19), doc);
+    auto obj = std::make_unique<CVyxObj>(10, 20, "A", DefaultParams(doc.app(), FigureType::Object), doc);
     auto* o = static_cast<CVyxObj*>(s.Append(std::move(obj)));          // figure 1, thing 2
-    auto inst = std::make_unique<CInstance>(15, 40, "i", DefaultParams(doc.app(), 21), doc);
+    auto inst = std::make_unique<CInstance>(15, 40, "i", DefaultParams(doc.app(), FigureType::Instance), doc);
     auto* in = static_cast<CInstance*>(s.Append(std::move(inst)));      // figure 3, thing 4
     o->AddInstance(in);
     auto lnk = std::make_unique<CLink>(o->ConnectionPoint(1), in->ConnectionPoint(0), 1, 0, 1, 0,
-                                       Direct, DefaultParams(doc.app(), 1), &doc);  // figure 5
-    lnk->type = 1;
+                                       Direct, DefaultParams(doc.app(), FigureType::Agent), &doc);  // figure 5
+    lnk->type = FigureType::Agent;
     auto* l = static_cast<CLink*>(s.Append(std::move(lnk)));
     l->AttachEnds(o, in);
     doc.PrepareGeometry();
@@ -89,7 +89,7 @@ TEST_F(DocRecord, SymbolsAndThingsAreWrittenInTheStoredOrder) {
         f.i32(c.left).i32(c.top).i32(c.right).i32(c.bottom).str(c.name);
         f.i32(c.penWidth).i32(c.sizeFactor).i32(c.sizeFactor).i32(c.baseWidth).i32(c.baseHeight);
         f.i32(static_cast<std::int32_t>(c.color)).i32(static_cast<std::int32_t>(c.textColor));
-        f.i32(c.type).i32(c.marker).i32(c.figureId).i32(c.thingId).i32(c.deletable);
+        f.i32(Code(c.type)).i32(c.marker).i32(c.figureId).i32(c.thingId).i32(c.deletable);
         font(f);
         f.i32(c.textPosition);
     };
@@ -164,7 +164,7 @@ TEST_F(DocRecord, ReadingRestoresTheModel) {
         EXPECT_EQ(a.Bounds(), b.Bounds());
         EXPECT_EQ(a.figureId, b.figureId);
         EXPECT_EQ(a.name, b.name);
-        if (!a.IsLink() && b.type != Code(FigureType::Label)) {
+        if (!a.IsLink() && b.type != FigureType::Label) {
             EXPECT_EQ(a.points, b.points);
         }
         EXPECT_EQ(a.GetAttachedArray().size(), b.GetAttachedArray().size());
@@ -204,11 +204,11 @@ TEST_F(DocRecord, LargeListsUseTheLongCountAndIndexForms) {
     CVyxDoc doc;
     VIEW_DATA& s = *doc.FindScheme(doc.AddScheme(nullptr, 1));
     for (int k = 0; k < 0x10000; ++k)
-        s.Append(std::make_unique<CLabel>(k % 1000, k / 1000, "", DefaultParams(doc.app(), 27)));
+        s.Append(std::make_unique<CLabel>(k % 1000, k / 1000, "", DefaultParams(doc.app(), FigureType::Label)));
     auto* o = static_cast<CVyxObj*>(s.Append(
-        std::make_unique<CVyxObj>(10, 20, "A", DefaultParams(doc.app(), 19), doc)));
+        std::make_unique<CVyxObj>(10, 20, "A", DefaultParams(doc.app(), FigureType::Object), doc)));
     auto* in = static_cast<CInstance*>(s.Append(
-        std::make_unique<CInstance>(15, 40, "i", DefaultParams(doc.app(), 21), doc)));
+        std::make_unique<CInstance>(15, 40, "i", DefaultParams(doc.app(), FigureType::Instance), doc)));
     in->SetBounds(40, 50, 130, 74);  // whole percentages of the object: no rounding drift
     o->AddInstance(in);
     o->DistributeInstances();

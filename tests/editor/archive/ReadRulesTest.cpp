@@ -84,7 +84,7 @@ TEST_F(ReadRules, Generation15TranslatesTypesAndTakesColoursFromTheSettings) {
         std::vector<Symbol> symbols{thing("CVyxObj", 16, 1), thing("CVyxObj", 16, 2, 300), s};
         ASSERT_NO_THROW(load(oneScheme(symbols, 3, false), 0));
         const CFigure& f = *scheme().symbols.back();
-        EXPECT_EQ(f.type, c.newType);
+        EXPECT_EQ(Code(f.type), c.newType);
         EXPECT_EQ(f.color, c.color);
         EXPECT_EQ(f.textColor, 0x77u);
         EXPECT_EQ(f.deletable, 1);
@@ -354,7 +354,7 @@ TEST_F(ReadRules, XorArcsBindToEffectLinksThatStayed) {
     auto& first = static_cast<const CLink&>(at(2));
     auto& third = static_cast<const CLink&>(at(3));
     auto& arc = static_cast<const CLink&>(at(4));
-    EXPECT_EQ(arc.type, 15);
+    EXPECT_EQ(arc.type, FigureType::XorArc);
     EXPECT_EQ(arc.StartSymbol(), &first);
     EXPECT_EQ(arc.EndSymbol(), &third);
     ASSERT_EQ(first.GetAttachedArray().size(), 3u);

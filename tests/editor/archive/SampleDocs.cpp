@@ -29,8 +29,8 @@ CLink* link(CVyxDoc& doc, VIEW_DATA& scheme, CFigure* from, CFigure* to, FigureT
     auto made = std::make_unique<CLink>(from->ConnectionPoint(startIndex),
                                         to->ConnectionPoint(endIndex), startIndex, endIndex,
                                         startIndex, endIndex, routing,
-                                        DefaultParams(doc.app(), Code(type)), &doc);
-    made->type = Code(type);
+                                        DefaultParams(doc.app(), type), &doc);
+    made->type = type;
     made->AttachEnds(from, to);
     return add(scheme, std::move(made));
 }
@@ -42,23 +42,26 @@ void FillRich(CVyxDoc& doc, bool longTexts) {
     VIEW_DATA& top = *doc.FindScheme(doc.AddScheme(nullptr, 1));
 
     auto* object = add(top, std::make_unique<CVyxObj>(100, 100, "Water",
-                                                      DefaultParams(app, 19), doc));
+                                                      DefaultParams(app, FigureType::Object), doc));
     object->SetBounds(100, 100, 400, 300);  // instances at whole percentages
     auto* process = add(top, std::make_unique<CProcess>(600, 100, "Boiling",
-                                                        DefaultParams(app, 20), doc));
+                                                        DefaultParams(app, FigureType::Process), doc));
     auto* hot = add(top, std::make_unique<CInstance>(130, 180, "hot",
-                                                     DefaultParams(app, 21), doc));
+                                                     DefaultParams(app, FigureType::Instance), doc));
     auto* cold = add(top, std::make_unique<CInstance>(250, 180, "cold",
-                                                      DefaultParams(app, 21), doc));
+                                                      DefaultParams(app, FigureType::Instance), doc));
     object->AddInstance(hot);
     object->AddInstance(cold);
     object->DistributeInstances();
 
-    add(top, std::make_unique<CLabel>(50, 500, std::string(longTexts ? 300 : 5, 'L'), DefaultParams(app, 27)));
+    add(top, std::make_unique<CLabel>(50, 500, std::string(longTexts ? 300 : 5, 'L'), DefaultParams(app, FigureType::Label)));
+    const FigureType triangleTypes[5] = {FigureType::Generalization, FigureType::Aggregation,
+                                         FigureType::Fractalization, FigureType::SelectiveInheritance,
+                                         FigureType::Characterization};
     CFigure* triangles[5];
     for (int k = 0; k < 5; ++k) {
         const std::int32_t x = 100 + 60 * k;
-        FigureParams p = DefaultParams(app, 22 + k);
+        FigureParams p = DefaultParams(app, triangleTypes[k]);
         std::unique_ptr<CRelation> t;
         switch (k) {
         case 0: t = std::make_unique<CRelation>(x, 400, p, doc); break;
@@ -67,7 +70,7 @@ void FillRich(CVyxDoc& doc, bool longTexts) {
         case 3: t = std::make_unique<CRelaMultIn>(x, 400, p, doc); break;
         default: t = std::make_unique<CRelaChar>(x, 400, p, doc); break;
         }
-        t->type = 22 + k;
+        t->type = triangleTypes[k];
         triangles[k] = add(top, std::move(t));
     }
     auto* agent = link(doc, top, object, process, FigureType::Agent, 1, 3);
@@ -102,12 +105,12 @@ void FillLarge(CVyxDoc& doc, int symbols) {
         const std::int32_t x = 20 + (k % 20) * 80;
         const std::int32_t y = 20 + (k / 20) * 40;
         auto* object = add(top, std::make_unique<CVyxObj>(x, y, "Object " + std::to_string(k),
-                                                          DefaultParams(app, 19), doc));
+                                                          DefaultParams(app, FigureType::Object), doc));
         ++made;
         if (made < symbols) {
             auto* process = add(top, std::make_unique<CProcess>(
                                          x + 40, y + 20, "Process " + std::to_string(k),
-                                         DefaultParams(app, 20), doc));
+                                         DefaultParams(app, FigureType::Process), doc));
             ++made;
             if (made < symbols) {
                 link(doc, top, process, object, FigureType::Effect, 3, 1);

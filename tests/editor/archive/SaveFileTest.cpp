@@ -51,11 +51,11 @@ protected:
     }
     // An object with an instance at a place its percentages do not hit exactly.
     void fillWithInstance() {
-        FigureParams po = DefaultParams(App(), Code(FigureType::Object));
+        FigureParams po = DefaultParams(App(), FigureType::Object);
         auto* o = static_cast<CVyxObj*>(doc.AddFigure(view.get(), std::make_unique<CVyxObj>(0, 0, "Car", po, doc)));
         o->SetBounds(10, 10, 317, 77);
         o->CalcConnectionPoints();
-        FigureParams pi = DefaultParams(App(), Code(FigureType::Instance));
+        FigureParams pi = DefaultParams(App(), FigureType::Instance);
         pi.sizeFactor = 1;
         auto* i = static_cast<CInstance*>(
             doc.AddFigure(view.get(), std::make_unique<CInstance>(53, 29, "red", pi, doc)));

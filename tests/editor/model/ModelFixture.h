@@ -23,7 +23,7 @@ protected:
 
     vyx::VIEW_DATA& scheme() { return *doc.FindSchemeOfView(view.get()); }
     vyx::FigureParams params(vyx::FigureType t, std::int32_t factor = 3) {
-        vyx::FigureParams p = vyx::DefaultParams(vyx::App(), vyx::Code(t));
+        vyx::FigureParams p = vyx::DefaultParams(vyx::App(), t);
         p.sizeFactor = factor;
         return p;
     }

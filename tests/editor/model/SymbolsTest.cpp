@@ -124,11 +124,11 @@ TEST(FigureFactory, ClassesByNameAndType) {
     }
     EXPECT_EQ(CreateFigureByClassName("VIEW_DATA"), nullptr);
     EXPECT_EQ(CreateFigureByClassName("CFigure"), nullptr);
-    EXPECT_TRUE(TypeMatchesClass(18, "CLink"));
-    EXPECT_TRUE(TypeMatchesClass(24, "CRelaFrac"));
-    EXPECT_FALSE(TypeMatchesClass(19, "CProcess"));
-    EXPECT_FALSE(TypeMatchesClass(28, "CLabel"));
-    EXPECT_FALSE(TypeMatchesClass(-1, "CLink"));
+    EXPECT_TRUE(TypeMatchesClass(FigureType::UniInterProcess, "CLink"));
+    EXPECT_TRUE(TypeMatchesClass(FigureType::Fractalization, "CRelaFrac"));
+    EXPECT_FALSE(TypeMatchesClass(FigureType::Object, "CProcess"));
+    EXPECT_FALSE(TypeMatchesClass(TypeOfCode(Code(FigureType::Label) + 1), "CLabel"));
+    EXPECT_FALSE(TypeMatchesClass(FigureType::None, "CLink"));
 }
 
 TEST(HitRegion, RectanglesAndIntersection) {

@@ -11,7 +11,7 @@ namespace {
 struct NamedTool {
     std::int32_t tool;
     const char* prompt;
-    std::int32_t type;
+    FigureType type;
 };
 
 class NamedToolTest : public ViewFixture, public ::testing::WithParamInterface<NamedTool> {};
@@ -46,14 +46,17 @@ TEST_P(NamedToolTest, CancelMakesNothingAndReturnsToArrow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tools, NamedToolTest,
-                         ::testing::Values(NamedTool{ID_TOOL_OBJECT, "Object Name:", 19},
-                                           NamedTool{ID_TOOL_PROCESS, "Process Name:", 20},
-                                           NamedTool{ID_TOOL_LABEL, "Text :", 27}));
+                         ::testing::Values(NamedTool{ID_TOOL_OBJECT, "Object Name:", FigureType::Object},
+                                           NamedTool{ID_TOOL_PROCESS, "Process Name:", FigureType::Process},
+                                           NamedTool{ID_TOOL_LABEL, "Text :", FigureType::Label}));
 
 TEST_F(ViewFixture, RelationToolsMakeTheirTriangleAtOnce) {
-    const std::pair<std::int32_t, std::int32_t> tools[] = {
-        {ID_TOOL_GENERALIZATION, 22}, {ID_TOOL_AGGREGATION, 23}, {ID_TOOL_FRACTALIZATION, 24},
-        {ID_TOOL_SELECTIVE_INHERITANCE, 25}, {ID_TOOL_CHARACTERIZATION, 26}};
+    const std::pair<std::int32_t, FigureType> tools[] = {
+        {ID_TOOL_GENERALIZATION, FigureType::Generalization},
+        {ID_TOOL_AGGREGATION, FigureType::Aggregation},
+        {ID_TOOL_FRACTALIZATION, FigureType::Fractalization},
+        {ID_TOOL_SELECTIVE_INHERITANCE, FigureType::SelectiveInheritance},
+        {ID_TOOL_CHARACTERIZATION, FigureType::Characterization}};
     int x = 50;
     for (auto [t, type] : tools) {
         CFigure* f = make(t, x, 60);  // no dialog: the script fails on any question
@@ -80,7 +83,7 @@ TEST_F(ViewFixture, InstanceOnlyInsideAnObject) {
     auto* obj = static_cast<CVyxObj*>(make(ID_TOOL_OBJECT, 100, 100, "Car"));
     auto* inst = static_cast<CInstance*>(make(ID_TOOL_INSTANCE, 110, 130, "myCar"));
     ASSERT_EQ(count(), 2);
-    EXPECT_EQ(inst->type, 21);
+    EXPECT_EQ(inst->type, FigureType::Instance);
     EXPECT_EQ(inst->GetParentObject(), obj);
     EXPECT_EQ(obj->Instances(), std::vector<CInstance*>{inst});
     EXPECT_EQ(obj->textPosition, TopCentre);

@@ -30,7 +30,7 @@ protected:
 struct LinkCase {
     std::int32_t tool;
     int from, to;  // 0 O, 1 P, 2 O2, 3 P2, 4 triangle
-    std::int32_t type;
+    FigureType type;
     std::int32_t routing;
 };
 
@@ -64,14 +64,18 @@ TEST_P(LinkKinds, EachToolDrawsItsKindBetweenTheSymbols) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tools, LinkKinds,
-    ::testing::Values(LinkCase{ID_TOOL_AGENT, 0, 1, 1, Direct}, LinkCase{ID_TOOL_INSTRUMENT, 0, 1, 3, Direct},
-                      LinkCase{ID_TOOL_EXCEPTION, 0, 1, 4, Direct}, LinkCase{ID_TOOL_CONDITION, 0, 1, 5, Direct},
-                      LinkCase{ID_TOOL_EVENT, 0, 1, 6, Direct}, LinkCase{ID_TOOL_LINK, 0, 4, 7, Auto},
-                      LinkCase{ID_TOOL_LINK, 4, 1, 7, Auto}, LinkCase{ID_TOOL_EFFECT, 1, 0, 9, Direct},
-                      LinkCase{ID_TOOL_UNISTRUCTURAL, 0, 2, 11, Direct},
-                      LinkCase{ID_TOOL_BISTRUCTURAL, 0, 2, 12, Direct},
-                      LinkCase{ID_TOOL_INVOCATION, 1, 3, 14, Direct},
-                      LinkCase{ID_TOOL_UNI_INTER_PROCESS, 1, 3, 18, Direct}));
+    ::testing::Values(LinkCase{ID_TOOL_AGENT, 0, 1, FigureType::Agent, Direct},
+                      LinkCase{ID_TOOL_INSTRUMENT, 0, 1, FigureType::Instrument, Direct},
+                      LinkCase{ID_TOOL_EXCEPTION, 0, 1, FigureType::Exception, Direct},
+                      LinkCase{ID_TOOL_CONDITION, 0, 1, FigureType::Condition, Direct},
+                      LinkCase{ID_TOOL_EVENT, 0, 1, FigureType::Event, Direct},
+                      LinkCase{ID_TOOL_LINK, 0, 4, FigureType::RelationLink, Auto},
+                      LinkCase{ID_TOOL_LINK, 4, 1, FigureType::RelationLink, Auto},
+                      LinkCase{ID_TOOL_EFFECT, 1, 0, FigureType::Effect, Direct},
+                      LinkCase{ID_TOOL_UNISTRUCTURAL, 0, 2, FigureType::UniStructural, Direct},
+                      LinkCase{ID_TOOL_BISTRUCTURAL, 0, 2, FigureType::BiStructural, Direct},
+                      LinkCase{ID_TOOL_INVOCATION, 1, 3, FigureType::Invocation, Direct},
+                      LinkCase{ID_TOOL_UNI_INTER_PROCESS, 1, 3, FigureType::UniInterProcess, Direct}));
 
 TEST_F(LinkGestures, AForbiddenTargetIsRefusedWithTheMessage) {
     for (std::int32_t t2 : {ID_TOOL_AGENT, ID_TOOL_XOR_ARC, ID_TOOL_INVOCATION}) {

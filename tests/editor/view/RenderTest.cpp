@@ -69,14 +69,14 @@ TEST_F(ViewFixture, NameSegmentOfAnAutoRouteIsItsFirstLongestHorizontal) {
 }
 
 TEST_F(ViewFixture, CrossBarOfADirectExceptionLiesThreeQuartersAlong) {
-    CLink l({100, 100}, {200, 100}, 0, 0, 12, 12, Direct, DefaultParams(App(), 4), nullptr);
+    CLink l({100, 100}, {200, 100}, 0, 0, 12, 12, Direct, DefaultParams(App(), FigureType::Exception), nullptr);
     const auto bar = decor::CrossBar(l);
     ASSERT_TRUE(bar.has_value());
     const auto [a, b] = *bar;
     EXPECT_EQ(a, (Point{175, 90}));
     EXPECT_EQ(b, (Point{175, 110}));
     // A Direct link of zero length has no direction and so no cross-bar.
-    CLink zero({100, 100}, {100, 100}, 0, 0, 12, 12, Direct, DefaultParams(App(), 4), nullptr);
+    CLink zero({100, 100}, {100, 100}, 0, 0, 12, 12, Direct, DefaultParams(App(), FigureType::Exception), nullptr);
     EXPECT_FALSE(decor::CrossBar(zero).has_value());
     QImage img(200, 200, QImage::Format_RGB32);
     img.fill(Qt::white);
@@ -94,7 +94,7 @@ TEST_F(ViewFixture, EverySymbolKindIsPainted) {
     CFigure* proc2 = make(ID_TOOL_PROCESS, 340, 240, "Steering");
     CFigure* obj2 = make(ID_TOOL_OBJECT, 40, 240, "Driver");
     makeTrianglesAndLabel();
-    auto linkAt = [&](std::int32_t t, CFigure* from, CFigure* to, int routing, const char* name,
+    auto linkAt = [&](FigureType t, CFigure* from, CFigure* to, int routing, const char* name,
                       int dy = 0) {
         const int si = 1, ei = 3;
         auto l = std::make_unique<CLink>(from->ConnectionPoint(si), to->ConnectionPoint(ei), si, ei, si,
@@ -107,19 +107,20 @@ TEST_F(ViewFixture, EverySymbolKindIsPainted) {
     };
     // One row of link kinds between pairs of small symbols.
     int y = 420;
-    for (int kind = 0; kind <= 18; ++kind) {
-        const int col = kind % 2, row = kind / 2;
+    for (int code = Code(FigureType::AgentAtSource); code <= Code(FigureType::UniInterProcess); ++code) {
+        const FigureType kind = TypeOfCode(code);
+        const int col = code % 2, row = code / 2;
         const int x0 = 40 + col * 480, y0 = y + row * 60;
-        auto a = std::make_unique<CProcess>(x0, y0, "a", DefaultParams(App(), 20), doc);
-        auto b = std::make_unique<CProcess>(x0 + 330, y0, "b", DefaultParams(App(), 20), doc);
+        auto a = std::make_unique<CProcess>(x0, y0, "a", DefaultParams(App(), FigureType::Process), doc);
+        auto b = std::make_unique<CProcess>(x0 + 330, y0, "b", DefaultParams(App(), FigureType::Process), doc);
         a->SetSizeFactor(1);
         b->SetSizeFactor(1);
         CFigure* fa = doc.AddFigure(view.get(), std::move(a));
         CFigure* fb = doc.AddFigure(view.get(), std::move(b));
-        linkAt(kind, fa, fb, Direct, kind <= 14 ? "requires" : "");
+        linkAt(kind, fa, fb, Direct, IsNamedLink(kind) ? "requires" : "");
     }
-    linkAt(7, obj2, proc2, Auto, "auto routed");
-    CLink* agent = linkAt(1, obj, proc, Direct, "handles");
+    linkAt(FigureType::RelationLink, obj2, proc2, Auto, "auto routed");
+    CLink* agent = linkAt(FigureType::Agent, obj, proc, Direct, "handles");
     view->Select(agent);
 
     QImage img(1040, 1040, QImage::Format_RGB32);

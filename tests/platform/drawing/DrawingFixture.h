@@ -2,6 +2,7 @@
 // A diagram window's pair of drawings with every event logged as text, so that tests can
 // compare whole event sequences.
 #include "platform/drawing/Drawing.h"
+#include "store/OpmMasters.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -14,7 +15,7 @@ namespace drawing::test {
 class DrawingFixture : public ::testing::Test {
 protected:
     Document doc;
-    Document masters{MasterSet::Diagram};
+    Document masters{OpmMasters::ForDiagram()};
     Page& page = doc.ActivePage();
     std::vector<std::string> log;
 

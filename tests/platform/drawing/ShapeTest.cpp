@@ -1,5 +1,6 @@
 // Masters, drawing names, cells, sub-shape styling, page order and the spatial test.
 #include "DrawingFixture.h"
+#include "store/OpmMasters.h"
 
 #include <limits>
 
@@ -14,7 +15,7 @@ TEST_F(ShapeTest, MasterSetsAndPresets) {
     EXPECT_EQ(masters.MasterCount(), 24);
     EXPECT_EQ(masters.MasterNames().front(), "Object");
     EXPECT_EQ(masters.MasterNames().back(), "Fork");
-    Document connected(MasterSet::ConnectedShapes);
+    Document connected(OpmMasters::ForConnectedShapes());
     EXPECT_EQ(connected.MasterCount(), 23);
     EXPECT_THROW(connected.Masters("Fork"), Error);
     EXPECT_THROW(masters.Masters("object"), Error);  // exact, with case

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <set>
 
 using viewtest::ViewFixture;
@@ -169,6 +170,34 @@ TEST_F(PageRenderTest, ColourAndPatternCellsDecideTheLook) {
     EXPECT_FALSE(AnyNear(img, 9, 2, 3, [](QColor c) { return !IsWhite(c); })) << "hidden link";
     EXPECT_FALSE(AnyNear(img, 9, 2.625 - 0.08, 4, [](QColor c) { return !IsWhite(c); }))
         << "no agent circle at the hidden link's end";
+}
+
+// The view knows no master by name: rows that reuse the names of the program's masters
+// with other looks draw as their rows say.
+TEST_F(PageRenderTest, AShapeDrawsFromTheLookInItsMastersRowWhateverItsName) {
+    auto inkedEllipse = std::make_shared<drawing::detail::MasterData>();
+    inkedEllipse->name = "Object";
+    inkedEllipse->outline = drawing::Outline::Ellipse;
+    inkedEllipse->look.figure = drawing::Figure::Ellipse;
+    inkedEllipse->look.fill = drawing::Fill::Ink;
+    auto arrow = std::make_shared<drawing::detail::MasterData>();
+    arrow->name = "Pipe";
+    arrow->is1D = true;
+    arrow->outline = drawing::Outline::Line;
+    arrow->look.figure = drawing::Figure::Line;
+    arrow->look.end = drawing::LineEnd::Arrow;
+    arrow->cells.push_back({"EndArrowSize", {4, {}, false}});
+    drawing::Document rows({inkedEllipse, arrow});
+
+    page->Drop(rows.Masters("Object"), 3, 5);
+    drawing::Shape link = page->Drop(rows.Masters("Pipe"), 8, 5);
+    link.SetCells({{"BeginX", 6}, {"BeginY", 5}, {"EndX", 10}, {"EndY", 5}});
+
+    const QImage img = drawing::qt::PageRenderer::RenderToImage(*page, kPpi);
+    EXPECT_TRUE(IsDark(img.pixelColor(At(3, 5)))) << "filled with its line colour";
+    EXPECT_TRUE(IsWhite(img.pixelColor(At(3 - 0.45, 5 + 0.45)))) << "an ellipse leaves the box's corner";
+    EXPECT_TRUE(AnyNear(img, 10 - 0.1, 5 + 0.02, 0, IsDark)) << "an arrowhead spreads across the line";
+    EXPECT_FALSE(AnyNear(img, 6 + 0.1, 5 + 0.02, 0, IsDark)) << "a bare begin does not";
 }
 
 TEST_F(PageRenderTest, PrintingFitsThePageOntoOneSheetOfAPdf) {

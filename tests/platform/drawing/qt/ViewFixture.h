@@ -3,6 +3,7 @@
 // line of text, and mouse events sent to the view as the window system would.
 #include "platform/drawing/Drawing.h"
 #include "platform/drawing/qt/PageView.h"
+#include "store/OpmMasters.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -19,7 +20,7 @@ class ViewFixture : public ::testing::Test {
 protected:
     ViewFixture() {
         doc = std::make_unique<drawing::Document>();
-        masters = std::make_unique<drawing::Document>(drawing::MasterSet::Diagram);
+        masters = std::make_unique<drawing::Document>(OpmMasters::ForDiagram());
         page = &doc->ActivePage();
         doc->Events.ShapeAdded = [this](const drawing::Shape& s) { log.push_back("ShapeAdded " + s.Name()); };
         doc->Events.BeforeShapeTextEdit = [this](const drawing::Shape& s) { log.push_back("BeforeShapeTextEdit " + s.Name()); };

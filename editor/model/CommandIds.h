@@ -1,0 +1,96 @@
+#pragma once
+// The command identifiers of the menus, toolbars and accelerators, in one list where an id
+// given twice shows. Grouped by who handles them.
+#include <cstdint>
+
+namespace vyx {
+
+enum : std::int32_t {
+    // The drawing tools (the current tool holds one of them) and the edit commands: the
+    // model knows these (Commands.h).
+    ID_TOOL_PROCESS = 32770,
+    ID_TOOL_OBJECT = 32772,
+    ID_TOOL_GENERALIZATION = 32788,
+    ID_TOOL_FRACTALIZATION = 32790,
+    ID_TOOL_CHARACTERIZATION = 32791,
+    ID_TOOL_SELECTIVE_INHERITANCE = 32792,
+    ID_TOOL_AGENT = 32794,
+    ID_TOOL_INSTRUMENT = 32795,
+    ID_TOOL_EFFECT = 32796,
+    ID_TOOL_NONE = 32797,  // no menu item; creates nothing
+    ID_TOOL_BISTRUCTURAL = 32798,
+    ID_TOOL_INSTANCE = 32799,
+    ID_TOOL_ARROW = 32802,
+    ID_TOOL_LINK = 32803,
+    ID_TOOL_AGGREGATION = 32804,
+    ID_LINKSTYLE_DIRECT = 32810,
+    ID_LINKSTYLE_AUTO = 32812,
+    ID_TOOL_UNI_INTER_PROCESS = 32815,
+    ID_TOOL_UNISTRUCTURAL = 32818,
+    ID_TOOL_XOR_ARC = 32819,
+    ID_TOOL_LABEL = 32833,
+    ID_TOOL_INVOCATION = 32842,
+    ID_TOOL_EXCEPTION = 32887,
+    ID_TOOL_CONDITION = 32889,
+    ID_TOOL_EVENT = 32892,
+    ID_FILE_OPEN15 = 32894,
+    ID_FILE_SAVE_BITMAP = 32901,
+    ID_EDIT_DELETE_ALL = 32769,
+    ID_EDIT_DELETE = 32834,
+    ID_EDIT_COPY = 57634,
+    ID_EDIT_CUT = 57635,
+    ID_EDIT_PASTE = 57637,
+    ID_EDIT_REMOVE_LAST = 57643,
+
+    // The commands a scheme window answers itself (CVyxView::OnCommand).
+    ID_VIEW_ZOOMIN = 32835,
+    ID_VIEW_ZOOMOUT = 32785,
+    ID_VIEW_REFRESH = 32820,
+    ID_SIZE_SMALL = 32822,
+    ID_SIZE_MEDIUM = 32827,
+    ID_SIZE_LARGE = 32828,
+    ID_SIZE_XLARGE = 32829,
+    ID_SIZE_GIANT = 32830,
+    ID_SYMBOL_FONT = 32782,
+    ID_EDIT_SELECT_ALL = 32793,
+    ID_FILE_CLOSE = 57602,
+    ID_OLE_INSERT_NEW = 57856,
+
+    // The commands the shell handles itself.
+    ID_FILE_NEW = 57600,
+    ID_FILE_OPEN = 57601,
+    ID_FILE_SAVE = 57603,
+    ID_FILE_SAVE_AS = 57604,
+    ID_FILE_PRINT_SETUP = 57606,
+    ID_FILE_PRINT = 57607,
+    ID_FILE_PRINT_PREVIEW = 57609,
+    ID_FILE_MRU_FIRST = 57616,
+    ID_FILE_MRU_LAST = 57631,
+    ID_WINDOW_ARRANGE = 57649,
+    ID_WINDOW_CASCADE = 57650,
+    ID_WINDOW_TILE = 57651,
+    ID_APP_ABOUT = 57664,
+    ID_APP_EXIT = 57665,
+    ID_HELP_USING = 57668,
+    ID_CONTEXT_HELP = 57669,
+    ID_HELP = 57670,
+    ID_NEXT_PANE = 57680,
+    ID_PREV_PANE = 57681,
+    ID_VIEW_TOOLBAR = 59392,
+    ID_VIEW_STATUS_BAR = 59393,
+    ID_VIEW_TOOLS = 32800,
+    ID_VIEW_GRID = 32775,
+    ID_HELP_TOPICS = 32899,
+    ID_SCALING_EXPLOSION = 32837,
+    ID_SCALING_BLOWUP = 32809,
+    ID_SCALING_UNFOLDING = 32805,
+    ID_SCALING_DOWN = 32840,
+    ID_CODE_GENERATE = 32784,
+    ID_CODE_NEW_TYPE = 32813,
+    ID_CODE_TYPE_LIST = 32814,
+    ID_COLOR_BLACK = 32773,
+    ID_COLOR_BLUE = 32786,
+    ID_SIZE_CUSTOM = 32839,
+};
+
+}  // namespace vyx
