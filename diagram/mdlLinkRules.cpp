@@ -67,19 +67,19 @@ struct ConnectionRule {
     TypeSet refusedEnds;
 };
 
+TypeSet Of(std::initializer_list<OPMType> types) { return TypeSet::Only(types); }
+
 const std::array kConnectionRules = {
-//  link                                      accepted origin     refused end
-    ConnectionRule{TypeSet::Only({Yielder, Consumer, Instrument}),
-                                              kProcessSide,       kNotAtObjectEnd},
-    ConnectionRule{TypeSet::Only({Effect}),   kProcessSide,       kNotAtEffectEnd},
-    ConnectionRule{TypeSet::Only({Invocation}), kProcessSide,     kNotAtProcessSide},
-    ConnectionRule{TypeSet::Only({Agent}),    kRelationOrigins,   kNotAtProcessSide},
-    ConnectionRule{TypeSet::Only({MutualRelation, Relation}),
-                                              kRelationOrigins,   kNotAtObjectEnd},
+//                 link                              accepted origin    refused end
+    ConnectionRule{Of({Yielder, Consumer, Instrument}), kProcessSide,      kNotAtObjectEnd},
+    ConnectionRule{Of({Effect}),                      kProcessSide,      kNotAtEffectEnd},
+    ConnectionRule{Of({Invocation}),                  kProcessSide,      kNotAtProcessSide},
+    ConnectionRule{Of({Agent}),                       kRelationOrigins,  kNotAtProcessSide},
+    ConnectionRule{Of({MutualRelation, Relation}),    kRelationOrigins,  kNotAtObjectEnd},
     // A pipe runs from a thing or state to a relation symbol or fork, or from a
     // structure symbol (never a fork) to a thing or state.
-    ConnectionRule{TypeSet::Only({Pipe}),     kThingsAndStates,   kThingsAndStates},
-    ConnectionRule{TypeSet::Only({Pipe}),     kStructureSymbols,  kRelationSymbols},
+    ConnectionRule{Of({Pipe}),                        kThingsAndStates,  kThingsAndStates},
+    ConnectionRule{Of({Pipe}),                        kStructureSymbols, kRelationSymbols},
 };
 
 // Where a link's verb comes from: its row's own text, the structure name of the symbol at
@@ -90,37 +90,40 @@ struct VerbRule {
     OPMType link;
     TypeSet origins;
     TypeSet ends;
-    VerbSource source;
     const char* text;
+    VerbSource source = VerbSource::Text;
 };
 
 const TypeSet kProcesses = TypeSet::Only(IsProcess);
 const TypeSet kObjects = TypeSet::Only(IsObject);
 const TypeSet kStates = TypeSet::Only(IsState);
 const TypeSet kAny = TypeSet::Any();
+// What a process yields: plain objects and states (Boolean ones have verbs of their own).
+const TypeSet kYielded =
+    TypeSet::Only({Object, PhysicalObject, State, InitialState, UltimateState});
+const TypeSet kConsumed = TypeSet::Only({Object, BooleanObject, PhysicalObject, State,
+                                         InitialState, UltimateState, BooleanState});
+// The ends a pipe between two things or states names with its own text.
+const TypeSet kPipeTextEnds = TypeSet::Only(
+    {Object, BooleanObject, Process, State, InitialState, UltimateState, BooleanState});
 
 // The first row that matches gives the verb; no row, no verb.
 const std::array kVerbRules = {
-//  link            origin             end                                              verb
-    VerbRule{Yielder,  kProcesses,  TypeSet::Only({Object, PhysicalObject, State, InitialState,
-                                                   UltimateState}),          VerbSource::Text, "yields"},
-    VerbRule{Yielder,  kProcesses,  TypeSet::Only({BooleanObject}),          VerbSource::Text, "determines whether"},
-    VerbRule{Yielder,  kProcesses,  TypeSet::Only({BooleanState}),           VerbSource::Text, "determines that"},
-    VerbRule{Consumer, kProcesses,  TypeSet::Only({Object, BooleanObject, PhysicalObject, State,
-                                                   InitialState, UltimateState, BooleanState}),
-                                                                             VerbSource::Text, "consumes"},
-    VerbRule{Effect,         kAny,  kAny,                                    VerbSource::Text, "affects"},
-    VerbRule{Instrument,     kAny,  kStates,                                 VerbSource::Text, "occurs if"},
-    VerbRule{Instrument,     kAny,  kObjects,                                VerbSource::Text, "requires"},
-    VerbRule{Agent,          kAny,  kAny,                                    VerbSource::Text, "handles"},
-    VerbRule{MutualRelation, kAny,  kAny,                                    VerbSource::Text, "are related"},
-    VerbRule{Invocation,     kAny,  kAny,                                    VerbSource::Text, "invokes"},
-    VerbRule{Relation,       kAny,  kAny,                                    VerbSource::Text, "relates to"},
-    VerbRule{Pipe, kThingsAndStates, kRelationSymbols,                       VerbSource::EndSymbol, ""},
-    VerbRule{Pipe, kThingsAndStates, TypeSet::Only({Object, BooleanObject, Process, State,
-                                                    InitialState, UltimateState, BooleanState}),
-                                                                             VerbSource::PipeText, ""},
-    VerbRule{Pipe, kRelationSymbols, kThingsAndStates,                       VerbSource::OriginSymbol, ""},
+//           link            origin             end                verb
+    VerbRule{Yielder,        kProcesses,        kYielded,          "yields"},
+    VerbRule{Yielder,        kProcesses,        Of({BooleanObject}), "determines whether"},
+    VerbRule{Yielder,        kProcesses,        Of({BooleanState}),  "determines that"},
+    VerbRule{Consumer,       kProcesses,        kConsumed,         "consumes"},
+    VerbRule{Effect,         kAny,              kAny,              "affects"},
+    VerbRule{Instrument,     kAny,              kStates,           "occurs if"},
+    VerbRule{Instrument,     kAny,              kObjects,          "requires"},
+    VerbRule{Agent,          kAny,              kAny,              "handles"},
+    VerbRule{MutualRelation, kAny,              kAny,              "are related"},
+    VerbRule{Invocation,     kAny,              kAny,              "invokes"},
+    VerbRule{Relation,       kAny,              kAny,              "relates to"},
+    VerbRule{Pipe,           kThingsAndStates,  kRelationSymbols,  "", VerbSource::EndSymbol},
+    VerbRule{Pipe,           kThingsAndStates,  kPipeTextEnds,     "", VerbSource::PipeText},
+    VerbRule{Pipe,           kRelationSymbols,  kThingsAndStates,  "", VerbSource::OriginSymbol},
 };
 
 std::string StructureName(OPMType symbol) {
