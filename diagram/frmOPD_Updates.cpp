@@ -21,7 +21,8 @@ void frmOPD::UpdateShapeName(const std::string& strNew, int iCounter) {
     bool zoomed = false;
     for (const drawing::Shape& s : myPage().ShapesInOrder()) {
         try {
-            if (!mdlOPMHelpers::IsThingOrState(pagelookup::TypeOf(s)) || s.Text() != gOldShapeName) continue;
+            if (!mdlOPMHelpers::IsThingOrState(pagelookup::TypeOf(s)) || s.Text() != gOldShapeName)
+                continue;
             const RowId id = pagelookup::RowIdOf(s);
             if (mdlMisc::GetStoredName("tblShape", id) != strNew) continue;
             s.SetText(strNew);

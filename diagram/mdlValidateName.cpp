@@ -122,10 +122,18 @@ bool IsValidStateName(const std::string& name) { return !name.empty(); }
 bool PassesRuleOf(std::string& name, OPMType typeCode) {
     using enum OPMType;
     switch (typeCode) {
-    case Object: case PhysicalObject: return IsValidObjectName(name);
-    case BooleanObject: return IsValidBooleanObjectName(name);
-    case Process: case PhysicalProcess: return IsValidProcessName(name);
-    case State: case InitialState: case UltimateState: case BooleanState:
+    case Object:
+    case PhysicalObject:
+        return IsValidObjectName(name);
+    case BooleanObject:
+        return IsValidBooleanObjectName(name);
+    case Process:
+    case PhysicalProcess:
+        return IsValidProcessName(name);
+    case State:
+    case InitialState:
+    case UltimateState:
+    case BooleanState:
         return IsValidStateName(name);
     default: return true;
     }
@@ -144,7 +152,8 @@ bool IsShapeNameFree(const std::string& name, OPMType typeCode, const std::strin
     return !FindStoredName(name, typeCode, containerName, false);
 }
 
-bool IsShapeNameFreeInSD(const std::string& name, OPMType typeCode, const std::string& containerName) {
+bool IsShapeNameFreeInSD(const std::string& name, OPMType typeCode,
+                         const std::string& containerName) {
     return !FindStoredName(name, typeCode, containerName, true);
 }
 
@@ -165,10 +174,12 @@ std::string FirstPromptText(OPMType typeCode, const std::string& label) {
     std::string hint;
     using enum OPMType;
     switch (typeCode) {
-    case Object: case PhysicalObject:
+    case Object:
+    case PhysicalObject:
         hint = "Type the reserved word 'Object' at the end of an object name that end with 'ing'";
         break;
-    case Process: case PhysicalProcess:
+    case Process:
+    case PhysicalProcess:
         hint = "Type the reserved word 'Process' at the end of a Process name that does not end "
                "with 'ing'";
         break;

@@ -2,12 +2,12 @@
 // Naming of new things and states: the naming rule of each type, the prompts that ask
 // for a name until it passes, and the uniqueness of a thing's name per type. The process
 // rule lives with the store (store/mdlValidateName.h), which needs it for plurals.
-#include "store/RowId.h"
-#include "store/mdlValidateName.h"
-#include "store/mdlOPMHelpers.h"
-
 #include <optional>
 #include <string>
+
+#include "store/RowId.h"
+#include "store/mdlOPMHelpers.h"
+#include "store/mdlValidateName.h"
 
 namespace drawing { class Shape; }
 
@@ -36,7 +36,8 @@ void PromptForValidName(std::string& name, OPMType typeCode);
 // count. A failed query answers True.
 bool IsShapeNameFree(const std::string& name, OPMType typeCode, const std::string& containerName);
 // The same, restricted to the current system diagram.
-bool IsShapeNameFreeInSD(const std::string& name, OPMType typeCode, const std::string& containerName);
+bool IsShapeNameFreeInSD(const std::string& name, OPMType typeCode,
+                         const std::string& containerName);
 // Whether a thing or state named gOldShapeName may take `name`: no other thing of its type
 // in the open system, and no other state of the same object (row `parent`), has that name,
 // letter case ignored. The rows named gOldShapeName are its own and do not count, so a name

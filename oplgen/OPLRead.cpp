@@ -79,8 +79,8 @@ std::optional<db::Value> CachedField(RowId id, const std::string& column) {
         if (columns[c] != column) continue;
         const db::Value& value = cache.rows[c + 1][row->second];
         if (column != "Name" || value.isNull()) return value;
-        return db::Value(mdlMisc::WordOperators(
-            value.toString(), Type(cache.rows, kCachedType + 1, row->second)));
+        return db::Value(mdlMisc::WordOperators(value.toString(),
+                                                Type(cache.rows, kCachedType + 1, row->second)));
     }
     return std::nullopt;
 }
@@ -211,7 +211,8 @@ std::string ExclusionClause(const std::string& excludeIDs) {
 std::string NoForkClause() {
     // Looked up by row identifier, so the test costs the same however large the table.
     return " AND NOT EXISTS (SELECT 1 FROM tblShape AS f WHERE f.ID IN (OriginID, EndID)"
-           " AND f.Type = " + mdlOPMHelpers::Sql(OPMType::Fork) + ")";
+           " AND f.Type = " +
+           mdlOPMHelpers::Sql(OPMType::Fork) + ")";
 }
 
 std::string ExistingRowClause(const std::string& column) {
@@ -224,8 +225,9 @@ Rows LinkGroup(const std::string& columns, const std::string& sideColumn, RowId 
                const std::string& name, const std::string& connectorText) {
     return Query("SELECT " + columns + " FROM tblConnector WHERE " + sideColumn +
                      " = ? AND IFNULL(Name, '') = ? AND IFNULL(ConnectorText, '') = ?"
-                     " AND Type <> " + mdlOPMHelpers::Sql(OPMType::Pipe) + NoForkClause() + ExistingRowClause("OriginID") +
-                     ExistingRowClause("EndID") + " ORDER BY ID",
+                     " AND Type <> " +
+                     mdlOPMHelpers::Sql(OPMType::Pipe) + NoForkClause() +
+                     ExistingRowClause("OriginID") + ExistingRowClause("EndID") + " ORDER BY ID",
                  {id, name, connectorText});
 }
 

@@ -85,11 +85,10 @@ void GenerateOnce(const std::string& excludeIDs) {
     db::Transaction reading(gConnection);
     const DiagramShapeRows shapeRows;
 
-    Rows things = Query(
-        "SELECT ID, Type FROM tblShape WHERE " + InCurrentDiagram() +
-        " AND IFNULL(Name, '') <> 'Measurement Unit'"
-        " AND Type NOT IN " + UntoldTypes() +
-        " ORDER BY PinY DESC, PinX ASC, ID ASC");
+    Rows things = Query("SELECT ID, Type FROM tblShape WHERE " + InCurrentDiagram() +
+                        " AND IFNULL(Name, '') <> 'Measurement Unit'"
+                        " AND Type NOT IN " +
+                        UntoldTypes() + " ORDER BY PinY DESC, PinX ASC, ID ASC");
     if (RowCount(things) == 0) {
         reading.commit();
         gOPLText.clear();
@@ -172,11 +171,12 @@ void WriteLinkSentences(RowId thingID, OPMType thingType, int direction,
     const char* column = direction == 1 ? "OriginID" : "EndID";
     // Grouped by the two values themselves, so that a comma inside a verb or tag cannot
     // split a group; groups in the order of their first link.
-    Rows groups = Query(
-        "SELECT IFNULL(Name, ''), IFNULL(ConnectorText, '') FROM tblConnector WHERE " +
-        std::string(column) + " = ? AND Type <> " + mdlOPMHelpers::Sql(OPMType::Pipe) + ExclusionClause(excludeIDs) +
-            NoForkClause() + " GROUP BY IFNULL(Name, ''), IFNULL(ConnectorText, '') ORDER BY MIN(ID)",
-        {thingID});
+    Rows groups =
+        Query("SELECT IFNULL(Name, ''), IFNULL(ConnectorText, '') FROM tblConnector WHERE " +
+                  std::string(column) + " = ? AND Type <> " + mdlOPMHelpers::Sql(OPMType::Pipe) +
+                  ExclusionClause(excludeIDs) + NoForkClause() +
+                  " GROUP BY IFNULL(Name, ''), IFNULL(ConnectorText, '') ORDER BY MIN(ID)",
+              {thingID});
     for (size_t i = 0; i < RowCount(groups); ++i) {
         std::string name = Text(groups, 0, i);
         std::string tag = Text(groups, 1, i);

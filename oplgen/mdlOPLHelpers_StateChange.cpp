@@ -24,16 +24,19 @@ std::string MakeChangesSentence(RowId processID, const std::string& sentence, Ro
         std::string text =
             ShapeName(processID) + " changes " + mdlStructures::QualifiedName(objectID);
         const OPMType type = Type(rows, 1, i);
-        if (type == OPMType::Consumer) text += " from " + ShapeName(end) + " to " + ShapeName(stateID);
-        if (type == OPMType::Yielder) text += " from " + ShapeName(stateID) + " to " + ShapeName(end);
+        if (type == OPMType::Consumer)
+            text += " from " + ShapeName(end) + " to " + ShapeName(stateID);
+        if (type == OPMType::Yielder)
+            text += " from " + ShapeName(stateID) + " to " + ShapeName(end);
         return text;
     }
     return sentence;
 }
 
 bool HasStateChangePair(RowId processID, OPMType linkType, RowId objectID) {
-    Rows rows = Query("SELECT EndID FROM tblConnector WHERE OriginID = ? AND Type = ? ORDER BY ID",
-                      {processID, mdlOPMHelpers::StoredType(linkType == OPMType::Yielder ? OPMType::Consumer
+    Rows rows = Query(
+        "SELECT EndID FROM tblConnector WHERE OriginID = ? AND Type = ? ORDER BY ID",
+        {processID, mdlOPMHelpers::StoredType(linkType == OPMType::Yielder ? OPMType::Consumer
                                                                            : OPMType::Yielder)});
     if (RowCount(rows) <= 1) return false;
     size_t count = 0;
@@ -46,8 +49,8 @@ namespace {
 // The origin of the first condition link into a state; -1 when none.
 RowId FirstConditionOrigin(RowId stateID) {
     if (stateID == kNoRow) return kNoRow;
-    Rows rows = Query("SELECT OriginID FROM tblConnector WHERE EndID = " +
-                      std::to_string(stateID) + " AND Type = " + mdlOPMHelpers::Sql(OPMType::Instrument) + NoForkClause() +
+    Rows rows = Query("SELECT OriginID FROM tblConnector WHERE EndID = " + std::to_string(stateID) +
+                      " AND Type = " + mdlOPMHelpers::Sql(OPMType::Instrument) + NoForkClause() +
                       " ORDER BY ID");
     return RowCount(rows) == 0 ? kNoRow : Id(rows, 0, 0);
 }

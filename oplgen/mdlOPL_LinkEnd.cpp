@@ -41,7 +41,8 @@ std::string SingleLinkSentence(const Rows& rows, const std::string& verb,
     auto toldHere = [&] { return mdlOPLHelpers::IsSingleLinkOfKind(origin, rowName, rowTag); };
 
     if (rowName == "are related") {
-        bool equivalent = mdlOPMHelpers::IsState(ShapeType(origin)) && mdlOPMHelpers::IsState(ShapeType(end));
+        bool equivalent =
+            mdlOPMHelpers::IsState(ShapeType(origin)) && mdlOPMHelpers::IsState(ShapeType(end));
         std::string sentence = mdlSpaces::SentenceNameOrSkip(origin) + " and " +
                                mdlSpaces::SentenceNameOrSkip(end) +
                                (equivalent ? " are equivalent" : " " + verb);
@@ -56,7 +57,8 @@ std::string SingleLinkSentence(const Rows& rows, const std::string& verb,
     RowId parent = ShapeParent(end);
     const OPMType parentType = parent > 0 ? ShapeType(parent) : OPMType::None;
     std::string endPhrase;
-    if (parentType == OPMType::Object && mdlOPMHelpers::IsState(ShapeType(end)) && IsConditionVerb(verb))
+    if (parentType == OPMType::Object && mdlOPMHelpers::IsState(ShapeType(end)) &&
+        IsConditionVerb(verb))
         endPhrase = mdlStructures::QualifiedName(parent) + " is " + ShapeName(end);
     else
         endPhrase = mdlCardinality::CardinalityObject(mdlSpaces::SentenceNameOrSkip(end),
@@ -80,7 +82,8 @@ std::string SingleLinkSentence(const Rows& rows, const std::string& verb,
 std::string FanInEndPhrase(RowId end, const std::string& verb, bool qualifyObject) {
     RowId parent = ShapeParent(end);
     const OPMType parentType = parent > 0 ? ShapeType(parent) : OPMType::None;
-    if (parentType != OPMType::Object && parentType != OPMType::PhysicalObject) return mdlSpaces::SentenceNameOrSkip(end);
+    if (parentType != OPMType::Object && parentType != OPMType::PhysicalObject)
+        return mdlSpaces::SentenceNameOrSkip(end);
     if (!mdlOPMHelpers::IsState(ShapeType(end))) return ShapeName(end);
     if (!IsConditionVerb(verb)) return mdlSpaces::SentenceNameOrSkip(end);
     std::string object = qualifyObject ? mdlStructures::QualifiedName(parent) : ShapeName(parent);

@@ -40,7 +40,8 @@ std::string SingleLinkSentence(const Rows& rows, const std::string& verb) {
                                           Text(rows, kEndCard, 0));
     if (Contains(sentence, "occurs if") || Contains(sentence, "occur if")) {
         RowId parent = ShapeParent(end);
-        if (parent <= 0 || ShapeType(parent) != OPMType::BooleanObject) return "";  // the end side tells it
+        if (parent <= 0 || ShapeType(parent) != OPMType::BooleanObject)
+            return "";  // the end side tells it
         // The "no" state is known by its name rather than by a " not " in the sentence,
         // which the object's own name may hold.
         bool noState = mdlOPLHelpers::UpperAscii(mdlOPLHelpers::TrimBlanks(StoredName(end))) == "NO";

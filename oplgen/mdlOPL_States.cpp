@@ -7,11 +7,12 @@ namespace mdlOPL {
 using namespace OPLRead;
 
 void WriteStatesSentence(RowId thingID, const std::string& name) {
-    Rows rows = Query("SELECT ID, Name, Type FROM tblShape WHERE " + InCurrentDiagram() +
-                          " AND Type IN " + mdlOPMHelpers::SqlList({OPMType::State, OPMType::InitialState,
-                                                         OPMType::UltimateState}) +
-                          " AND ParentID = ? ORDER BY ID",
-                      {thingID});
+    Rows rows =
+        Query("SELECT ID, Name, Type FROM tblShape WHERE " + InCurrentDiagram() + " AND Type IN " +
+                  mdlOPMHelpers::SqlList(
+                      {OPMType::State, OPMType::InitialState, OPMType::UltimateState}) +
+                  " AND ParentID = ? ORDER BY ID",
+              {thingID});
     std::string list;       // what the object can be, or its values
     std::string initial;    // its initial and ultimate states
     size_t count = RowCount(rows);
@@ -33,7 +34,7 @@ void WriteStatesSentence(RowId thingID, const std::string& name) {
                         const OPMType type = Type(rows, 2, 0);
                         const char* verb = type == OPMType::InitialState    ? " is initially "
                                            : type == OPMType::UltimateState ? " is ultimately "
-                                                       : " is ";
+                                                                            : " is ";
                         list = "Value of " + name + verb + state + unit;
                     } else {
                         list = "Values of " + name + " are " + state + unit;
@@ -78,9 +79,8 @@ void WriteStatesSentence(RowId thingID, const std::string& name) {
 
 void WritePhysicalThingsSentence(std::string& text, OPMType physicalType) {
     if (physicalType != OPMType::PhysicalObject && physicalType != OPMType::PhysicalProcess) return;
-    Rows rows = Query("SELECT Name FROM tblShape WHERE " + InCurrentDiagram() +
-                      " AND Type = " + mdlOPMHelpers::Sql(physicalType) +
-                      " ORDER BY PinY DESC, PinX ASC, ID ASC");
+    Rows rows = Query("SELECT Name FROM tblShape WHERE " + InCurrentDiagram() + " AND Type = " +
+                      mdlOPMHelpers::Sql(physicalType) + " ORDER BY PinY DESC, PinX ASC, ID ASC");
     size_t count = RowCount(rows);
     if (count == 0) return;
     bool objects = physicalType == OPMType::PhysicalObject;

@@ -9,8 +9,10 @@ using namespace OPLRead;
 void WriteZoomInSentence(RowId holderID, const std::string& name,
                          const std::string& excludeIDs) {
     using enum OPMType;
-    static const std::string kObjects = " AND Type IN " + mdlOPMHelpers::SqlList(mdlOPMHelpers::IsObject);
-    static const std::string kProcesses = " AND Type IN " + mdlOPMHelpers::SqlList(mdlOPMHelpers::IsProcess);
+    static const std::string kObjects =
+        " AND Type IN " + mdlOPMHelpers::SqlList(mdlOPMHelpers::IsObject);
+    static const std::string kProcesses =
+        " AND Type IN " + mdlOPMHelpers::SqlList(mdlOPMHelpers::IsProcess);
     const OPMType holderType = ShapeType(holderID);
     const std::string* passes[2];
     if (holderType == Object || holderType == PhysicalObject) {

@@ -124,9 +124,10 @@ std::string Ending(Kind kind, bool comprehensive, size_t legs, std::string& sent
 
 void StructureSentences(RowId headID, const std::string& /*headName*/,
                         const std::string& excludeIDs) {
-    Rows pipes = Query("SELECT EndID FROM tblConnector WHERE OriginID = ? AND Type = " + mdlOPMHelpers::Sql(OPMType::Pipe) +
-                           ExclusionClause(excludeIDs) + " ORDER BY ID",
-                       {headID});
+    Rows pipes =
+        Query("SELECT EndID FROM tblConnector WHERE OriginID = ? AND Type = " +
+                  mdlOPMHelpers::Sql(OPMType::Pipe) + ExclusionClause(excludeIDs) + " ORDER BY ID",
+              {headID});
     for (size_t p = 0; p < RowCount(pipes); ++p) {
         RowId symbol = Id(pipes, 0, p);
         if (ShapeType(symbol) == OPMType::Fork) continue;  // forks are never told
@@ -234,7 +235,8 @@ std::string PartWithStates(const std::string& /*verb*/, RowId partID,
 bool StateListPhrase(RowId thingID, std::string& text) {
     const std::string where = " FROM tblShape WHERE Project = ? AND SD = ? AND ParentID = ?";
     const std::vector<db::Value> values{gSystemName, CurrentSDId(), thingID};
-    const std::string states = "SELECT Name" + where + " AND Type IN " + mdlOPMHelpers::SqlList(mdlOPMHelpers::IsState) + " ORDER BY ID";
+    const std::string states = "SELECT Name" + where + " AND Type IN " +
+                               mdlOPMHelpers::SqlList(mdlOPMHelpers::IsState) + " ORDER BY ID";
     Rows total = Query("SELECT Count(ID) AS Total" + where, values);
     if (RowCount(total) != 0 && Int(total, 0, 0) == 1) {
         Rows one = Query(states, values);

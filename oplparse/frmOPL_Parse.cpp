@@ -76,27 +76,28 @@ bool frmOPL::AnalyzeResult(std::string& strText, OPMType iTestType, std::string&
     using enum OPMType;
     bool holds = false;
     switch (iTestType) {
-        case Object:
-        case PhysicalObject:
-            holds = mdlValidateName::IsValidObjectName(strText);
-            strText = Capitalised(strText);
-            break;
-        case BooleanObject:
-            holds = mdlValidateName::IsValidBooleanObjectName(strText);
-            strText = Capitalised(strText);
-            break;
-        case Process:
-        case PhysicalProcess:
-            holds = mdlValidateName::IsValidProcessName(strText);
-            strText = Capitalised(strText);
-            break;
-        case State:
-        case InitialState:
-        case UltimateState:
-        case BooleanState:
-            holds = mdlValidateName::IsValidStateName(strText);
-            break;
-        default: return false;
+    case Object:
+    case PhysicalObject:
+        holds = mdlValidateName::IsValidObjectName(strText);
+        strText = Capitalised(strText);
+        break;
+    case BooleanObject:
+        holds = mdlValidateName::IsValidBooleanObjectName(strText);
+        strText = Capitalised(strText);
+        break;
+    case Process:
+    case PhysicalProcess:
+        holds = mdlValidateName::IsValidProcessName(strText);
+        strText = Capitalised(strText);
+        break;
+    case State:
+    case InitialState:
+    case UltimateState:
+    case BooleanState:
+        holds = mdlValidateName::IsValidStateName(strText);
+        break;
+    default:
+        return false;
     }
     if (holds) strType = mdlOPMHelpers::TypeName(iTestType);
     return holds;
@@ -236,14 +237,17 @@ bool frmOPL::ParseSentence(std::string& strOriginName, std::string& strOriginTyp
     } else if (strConn == "Boolean State") {
         parsed = TypeByCodes(strEndName, strEndType, {OPMType::BooleanState});
     } else if (OneOf(strConn, {"Aggregation", "Exhibition"})) {
-        parsed = TypeByCodes(strEndName, strEndType, {OPMType::BooleanObject, OPMType::Object, OPMType::Process});
+        parsed = TypeByCodes(strEndName, strEndType,
+                             {OPMType::BooleanObject, OPMType::Object, OPMType::Process});
     } else if (OneOf(strConn, {"Specialization", "Instantiation"})) {
-        parsed = TypeByCodes(strEndName, strEndType, {OPMType::BooleanObject, OPMType::Object, OPMType::Process});
+        parsed = TypeByCodes(strEndName, strEndType,
+                             {OPMType::BooleanObject, OPMType::Object, OPMType::Process});
         // The general thing or class is named last and is the origin of the structure.
         std::swap(strOriginName, strEndName);
         std::swap(strOriginType, strEndType);
     } else if (keyword == "zooms into" || keyword == "zoom into") {
-        parsed = TypeByCodes(strEndName, strEndType, {OPMType::BooleanObject, OPMType::Object, OPMType::Process});
+        parsed = TypeByCodes(strEndName, strEndType,
+                             {OPMType::BooleanObject, OPMType::Object, OPMType::Process});
     } else if (IsZoomInOutForm(keyword) || IsUnfoldForm(keyword)) {
         strEndName.clear();
         parsed = true;

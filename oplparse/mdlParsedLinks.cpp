@@ -27,11 +27,11 @@ constexpr int kPointCount = 20;
 
 // The stored thing of that name and type code in the current diagram; -1 for none.
 RowId ThingInDiagram(const std::string& name, OPMType code) {
-    const auto id = mdlStatement::QueryValue(
-        "SELECT ID FROM tblShape WHERE Name = " + db::SqlText(name) + " AND Type = " +
-            mdlOPMHelpers::Sql(code) + " AND " + mdlStatement::CurrentDiagramCondition() +
-            " ORDER BY ID",
-        "ID");
+    const auto id =
+        mdlStatement::QueryValue("SELECT ID FROM tblShape WHERE Name = " + db::SqlText(name) +
+                                     " AND Type = " + mdlOPMHelpers::Sql(code) + " AND " +
+                                     mdlStatement::CurrentDiagramCondition() + " ORDER BY ID",
+                                 "ID");
     return id ? ToRowId(*id) : kNoRow;
 }
 
@@ -63,9 +63,10 @@ std::string StoredThingType(const std::string& name, const std::string& type) {
     if (type == "Object") physical = OPMType::PhysicalObject;
     if (type == "Process") physical = OPMType::PhysicalProcess;
     if (physical == OPMType::None) return type;
-    const bool stored = mdlStatement::QueryHasRow(
-        "SELECT ID FROM tblShape WHERE Name = " + db::SqlText(name) + " AND Type = " +
-        mdlOPMHelpers::Sql(physical) + " AND " + mdlStatement::OpenSystemCondition());
+    const bool stored =
+        mdlStatement::QueryHasRow("SELECT ID FROM tblShape WHERE Name = " + db::SqlText(name) +
+                                  " AND Type = " + mdlOPMHelpers::Sql(physical) + " AND " +
+                                  mdlStatement::OpenSystemCondition());
     return stored ? mdlOPMHelpers::TypeName(physical) : type;
 }
 
@@ -86,9 +87,11 @@ void GlueFan(const std::string& sharedName, const std::string& sharedType,
     std::vector<std::pair<RowId, int>> links;  // link row, point at the shared thing
     for (const std::string& other : otherNames) {
         const auto rows = mdlStatement::QueryRows(
-            "SELECT c.ID, IFNULL(c." + pointColumn + ", 0) FROM tblConnector c JOIN tblShape s "
-            "ON s.ID = c." + otherColumn + " WHERE c." + sharedColumn + " = " +
-            std::to_string(shared) + " AND s.Name = " + db::SqlText(other) + " AND c.Type = " +
+            "SELECT c.ID, IFNULL(c." + pointColumn +
+            ", 0) FROM tblConnector c JOIN tblShape s "
+            "ON s.ID = c." +
+            otherColumn + " WHERE c." + sharedColumn + " = " + std::to_string(shared) +
+            " AND s.Name = " + db::SqlText(other) + " AND c.Type = " +
             mdlOPMHelpers::Sql(mdlOPMHelpers::TypeFromName(linkKind)) + " ORDER BY c.ID");
         if (rows.empty() || rows[0].empty()) continue;
         links.emplace_back(ToRowId(rows[0][0]), static_cast<int>(rows[1][0].toInt()));
@@ -149,10 +152,10 @@ void SetPartCardinality(const std::string& wholeName, const std::string& partNam
     if (!w) return;
     const std::string diagram = mdlStatement::CurrentDiagramCondition();
     const auto leg = mdlStatement::QueryValue(
-        "SELECT ID FROM tblConnector WHERE " + diagram + " AND Type = " +
-            mdlOPMHelpers::Sql(OPMType::Pipe) + " AND EndID IN (SELECT ID FROM tblShape WHERE Name = " +
-            db::SqlText(partName) + " AND " + diagram +
-            ") AND OriginID IN (SELECT EndID FROM tblConnector WHERE Name = " +
+        "SELECT ID FROM tblConnector WHERE " + diagram +
+            " AND Type = " + mdlOPMHelpers::Sql(OPMType::Pipe) +
+            " AND EndID IN (SELECT ID FROM tblShape WHERE Name = " + db::SqlText(partName) +
+            " AND " + diagram + ") AND OriginID IN (SELECT EndID FROM tblConnector WHERE Name = " +
             db::SqlText(parsetext::Lower(structureKind)) + " AND " + diagram +
             " AND OriginID IN (SELECT ID FROM tblShape WHERE Name = " + db::SqlText(wholeName) +
             " AND " + diagram + ")) ORDER BY ID",

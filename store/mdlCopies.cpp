@@ -10,7 +10,8 @@ namespace mdlCopies {
 std::string SameKindAs(OPMType type, RowId parent) {
     const std::string system = mdlStatement::OpenSystemCondition();
     if (!mdlOPMHelpers::IsState(type)) return system + " AND Type = " + mdlOPMHelpers::Sql(type);
-    const std::string states = system + " AND Type IN " + mdlOPMHelpers::SqlList(mdlOPMHelpers::IsState);
+    const std::string states =
+        system + " AND Type IN " + mdlOPMHelpers::SqlList(mdlOPMHelpers::IsState);
     if (parent == kNoRow) return states + " AND ParentID = " + std::to_string(kNoRow);
     const std::string p = std::to_string(parent);
     return states + " AND ParentID IN (SELECT ID FROM tblShape WHERE " + system +
