@@ -10,33 +10,28 @@
 namespace pagelookup {
 
 OPMType TypeOf(const drawing::Shape& shape) {
-    try {
-        return mdlOPMHelpers::TypeFromStored(std::lround(shape.Cells("User.Type").ResultIU()));
-    } catch (const drawing::Error&) {
-        return OPMType::None;
-    }
+    return mdlOPMHelpers::TypeFromStored(std::lround(shape.CellOr("User.Type", 0)));
 }
 
 RowId RowIdOf(const drawing::Shape& shape) {
-    try {
-        return static_cast<RowId>(std::lround(shape.Cells("User.ID").ResultIU()));
-    } catch (const drawing::Error&) {
-        return kNoRow;
-    }
+    return static_cast<RowId>(std::lround(shape.CellOr("User.ID", kNoRow)));
+}
+
+std::string TextOf(const drawing::Shape& shape) {
+    return shape.Exists() ? shape.Text() : std::string();
+}
+
+RowId ParentOf(const drawing::Shape& shape) {
+    return static_cast<RowId>(std::lround(shape.CellOr("User.Parent", kNoRow)));
 }
 
 namespace {
 // True when the shape stands for a row of that kind; its User.ID in `id`.
 bool ShowsRowOf(const drawing::Shape& s, RowKind kind, double& id) {
-    try {
-        if (!s.Exists()) return false;
-        RowKind shapeKind;
-        if (!RowKindOfType(TypeOf(s), shapeKind) || shapeKind != kind) return false;
-        id = s.Cells("User.ID").ResultIU();
-        return true;
-    } catch (const drawing::Error&) {
-        return false;
-    }
+    RowKind shapeKind;
+    if (!RowKindOfType(TypeOf(s), shapeKind) || shapeKind != kind) return false;
+    id = s.CellOr("User.ID", std::nan(""));
+    return !std::isnan(id);
 }
 }  // namespace
 
@@ -89,20 +84,15 @@ std::vector<drawing::Shape> NameCandidates(drawing::Page& page, const std::strin
 drawing::Shape ShapeByName(drawing::Page& page, const std::string& name,
                            const std::string& parentName) {
     for (const drawing::Shape& s : NameCandidates(page, name)) {
-        try {
-            if (!s.Exists()) continue;
-            const OPMType t = TypeOf(s);
-            if (mdlOPMHelpers::IsThingOrState(t)) {
-                if (s.Text() != name) continue;
-                if (parentName.empty()) return s;
-                // The container is matched by its stored name, as callers pass it.
-                const RowId parent =
-                    static_cast<RowId>(std::lround(s.Cells("User.Parent").ResultIU()));
-                if (mdlMisc::GetStoredName("tblShape", parent) == parentName) return s;
-            } else if (mdlOPMHelpers::IsLink(t) || mdlOPMHelpers::IsRelationSymbol(t)) {
-                if (s.Name() == name) return s;
-            }
-        } catch (const drawing::Error&) {
+        if (!s.Exists()) continue;
+        const OPMType t = TypeOf(s);
+        if (mdlOPMHelpers::IsThingOrState(t)) {
+            if (s.Text() != name) continue;
+            if (parentName.empty()) return s;
+            // The container is matched by its stored name, as callers pass it.
+            if (mdlMisc::GetStoredName("tblShape", ParentOf(s)) == parentName) return s;
+        } else if (mdlOPMHelpers::IsLink(t) || mdlOPMHelpers::IsRelationSymbol(t)) {
+            if (s.Name() == name) return s;
         }
     }
     return drawing::Shape();

@@ -15,6 +15,10 @@ namespace pagelookup {
 OPMType TypeOf(const drawing::Shape& shape);
 // The row identifier of a shape (User.ID); -1 when it cannot be read.
 RowId RowIdOf(const drawing::Shape& shape);
+// The shape's text; empty for a shape that has gone.
+std::string TextOf(const drawing::Shape& shape);
+// The row of the shape's container (User.Parent); -1 when it has none or it cannot be read.
+RowId ParentOf(const drawing::Shape& shape);
 
 // The first shape in page order whose row is `id` of that table; nothing when none.
 drawing::Shape ShapeByRow(drawing::Page& page, RowId id, RowKind kind);

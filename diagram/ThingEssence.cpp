@@ -14,6 +14,7 @@ void Show(const drawing::Shape& shape, OPMType type) {
         if (colour >= 0 && shape.SubShapeCount() >= 2)
             shape.Shapes(2).Cells("LineColor").SetResultIU(colour);
     } catch (const drawing::Error&) {
+        // Deleted by a handler of the type's write: nothing left to show.
     }
 }
 

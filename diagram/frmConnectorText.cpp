@@ -5,6 +5,7 @@
 #include "diagram/mdlUpdate_Connectors.h"
 #include "mainwindow/ChildForm.h"
 #include "oplgen/mdlOPL.h"
+#include "platform/Text.h"
 #include "store/Globals.h"
 #include "store/mdlMisc.h"
 #include "store/mdlOPMHelpers.h"
@@ -30,29 +31,16 @@ const char* const kEntries[] = {"An optional (?)", "Optional (*)", "At least one
                                 "Many (m)"};
 const char* const kCodes[] = {"?", "*", "+", "m"};
 
-std::string Trimmed(const std::string& text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
 bool Procedural(OPMType t) { return mdlOPMHelpers::IsProceduralLink(t); }
 
 // The kinds whose cardinalities the dialog edits: procedural links and tagged relations.
 bool HasCardinalities(OPMType t) { return Procedural(t) || t == OPMType::Relation; }
 
+// The kind of the shape at the link's end; None while the end is not glued.
 OPMType EndTypeOf(const drawing::Shape& link) {
-    try {
-        return pagelookup::TypeOf(link.Connects().Item(2).ToSheet());
-    } catch (const drawing::Error&) {
-        return OPMType::None;
-    }
+    if (!link.Exists()) return OPMType::None;
+    const drawing::Connects ends = link.Connects();
+    return ends.Count() >= 2 ? pagelookup::TypeOf(ends.Item(2).ToSheet()) : OPMType::None;
 }
 
 void Disable(QWidget* w) {
@@ -130,19 +118,12 @@ frmConnectorText* frmConnectorText::Instance() { return gDialog; }
 
 void frmConnectorText::Form_Load() {
     link_ = gObjOrigin;
-    try {
-        page_ = &link_.ContainingPage();
-    } catch (const drawing::Error&) {
-        page_ = nullptr;
-    }
+    page_ = link_.Exists() ? &link_.ContainingPage() : nullptr;
     const OPMType t = pagelookup::TypeOf(link_);
-    std::string data1, data2, data3;
-    try {
-        data1 = Trimmed(link_.Data1());
-        data2 = Trimmed(link_.Data2());
-        data3 = Trimmed(link_.Data3());
-    } catch (const drawing::Error&) {
-    }
+    const bool linkLives = link_.Exists();
+    const std::string data1 = linkLives ? text::Trim(link_.Data1()) : "";
+    const std::string data2 = linkLives ? text::Trim(link_.Data2()) : "";
+    const std::string data3 = linkLives ? text::Trim(link_.Data3()) : "";
     if (HasCardinalities(t)) {
         FillCombo(cmbOrigin_, data1);
         FillCombo(cmbEnd_, data3);
@@ -169,32 +150,33 @@ void frmConnectorText::Form_Load() {
 }
 
 bool frmConnectorText::xor_(bool origin) const {
-    try {
-        const drawing::Shape end = link_.Connects().Item(origin ? 1 : 2).ToSheet();
-        const RowId linkId = pagelookup::RowIdOf(link_);
-        const char* point = origin ? "OriginConnectionsXY" : "EndConnectionsXY";
-        const db::Value stored = mdlMisc::GetConnectorField(linkId, point);
-        const mdlStatement::Rows rows = mdlStatement::QueryRows(
-            std::string("SELECT ID FROM tblConnector WHERE ") + (origin ? "OriginID" : "EndID") +
-            " = " + std::to_string(pagelookup::RowIdOf(end)) +
-            " AND Type = " + mdlOPMHelpers::Sql(pagelookup::TypeOf(link_)) + " AND " + point +
-            " = " + mdlStatement::SqlValue(stored));
-        return !rows.empty() && rows[0].size() > 1;
-    } catch (const drawing::Error&) {
-        return false;
-    }
+    // A link that is gone, or not glued at that end, shares no end with another.
+    if (!link_.Exists()) return false;
+    const drawing::Connects ends = link_.Connects();
+    const int item = origin ? 1 : 2;
+    if (ends.Count() < item) return false;
+    const drawing::Shape end = ends.Item(item).ToSheet();
+    const RowId linkId = pagelookup::RowIdOf(link_);
+    const char* point = origin ? "OriginConnectionsXY" : "EndConnectionsXY";
+    const db::Value stored = mdlMisc::GetConnectorField(linkId, point);
+    const mdlStatement::Rows rows = mdlStatement::QueryRows(
+        std::string("SELECT ID FROM tblConnector WHERE ") + (origin ? "OriginID" : "EndID") +
+        " = " + std::to_string(pagelookup::RowIdOf(end)) +
+        " AND Type = " + mdlOPMHelpers::Sql(pagelookup::TypeOf(link_)) + " AND " + point +
+        " = " + mdlStatement::SqlValue(stored));
+    return !rows.empty() && rows[0].size() > 1;
 }
 
 bool frmConnectorText::XorOrigin() const { return xor_(true); }
 bool frmConnectorText::XorEnd() const { return xor_(false); }
 
 std::string frmConnectorText::TypedCardinality(const std::string& text) {
-    const std::string typed = Trimmed(Lower(text));
+    const std::string typed = text::Trim(text::Lower(text));
     if (typed == "many" || typed == "m..m" || typed == "(m..m)") return "m";
     if (typed == "an optional" || typed == "0..1" || typed == "(0..1)") return "?";
     if (typed == "optional" || typed == "0..m" || typed == "(0..m)") return "*";
     if (typed == "at least one" || typed == "1..m" || typed == "(1..m)") return "+";
-    return Trimmed(mdlTextEdit::ReplaceAll(typed, "between", ""));
+    return text::Trim(mdlTextEdit::ReplaceAll(typed, "between", ""));
 }
 
 std::string frmConnectorText::cardinality(QComboBox* combo) const {
@@ -208,12 +190,11 @@ void frmConnectorText::cmdAccept_Click() {
     hide();
     const OPMType t = pagelookup::TypeOf(link_);
     const bool intoFork = t == OPMType::Pipe && EndTypeOf(link_) == OPMType::Fork;
-    try {
-        // A link that is gone or no longer glued at both ends has no copies to find.
-        if (link_.Connects().Count() < 2) throw drawing::Error("link not glued");
+    // A link that is gone or no longer glued at both ends has no copies to find.
+    if (link_.Exists() && link_.Connects().Count() >= 2) {
         if (HasCardinalities(t)) link_.SetData1(cardinality(cmbOrigin_));
-        if ((mdlOPMHelpers::IsLink(t) && t != OPMType::Pipe) || intoFork)
-            link_.SetData2(Trimmed(Lower(txtVerb_->text().toStdString())));
+        if ((t >= OPMType::Yielder && t <= OPMType::Relation) || intoFork)
+            link_.SetData2(text::Trim(text::Lower(txtVerb_->text().toStdString())));
         if (HasCardinalities(t) || (t == OPMType::Pipe && !intoFork))
             link_.SetData3(cardinality(cmbEnd_));
 
@@ -232,7 +213,6 @@ void frmConnectorText::cmdAccept_Click() {
         mdlUpdate::ApplyConnectorDataToCopies(link_);
         if (transaction.active() && !transaction.commit())
             mdlStatement::ReportFailedWrite(gConnection.lastError());
-    } catch (const drawing::Error&) {
     }
     mdlOPL::GenerateOPL("");
     Form_Unload(0);

@@ -187,6 +187,7 @@ void frmOPD::routeEvents() {
         try {
             body();
         } catch (const drawing::Error&) {
+            // The shape of the event went in a nested handler: the rest of this one is moot.
         }
     };
     page_->Events.CellChanged = [this, guarded](const drawing::Cell& c) {
@@ -205,7 +206,7 @@ void frmOPD::routeEvents() {
         try {
             return myPage_QueryCancelSelectionDelete(sel);
         } catch (const drawing::Error&) {
-            return false;
+            return false;  // the selection went meanwhile: nothing is cancelled
         }
     };
     thisDocument_->Events.ShapeAdded = [this, guarded](const drawing::Shape& s) {
@@ -218,12 +219,9 @@ void frmOPD::routeEvents() {
 
 void frmOPD::Form_Resize() {
     if (!page_) return;
-    try {
-        const drawing::Shape sheet = page_->PageSheet();
-        sheet.Cells("PageWidth").SetResultIU(kPageWidth);
-        sheet.Cells("PageHeight").SetResultIU(kPageHeight);
-    } catch (const drawing::Error&) {
-    }
+    const drawing::Shape sheet = page_->PageSheet();
+    sheet.Cells("PageWidth").SetResultIU(kPageWidth);
+    sheet.Cells("PageHeight").SetResultIU(kPageHeight);
 }
 
 void frmOPD::Form_Unload() {
@@ -289,26 +287,16 @@ void frmOPD::ShapeAddedWhileSuppressed(const drawing::Shape& Shape) {
     drawing::Shape s = Shape;
     const OPMType t = pagelookup::TypeOf(s);
     if (!mdlOPMHelpers::IsKnown(t)) {
-        try {
-            s.Delete();
-        } catch (const drawing::Error&) {
-        }
+        if (s.Exists()) s.Delete();
         DisSelectAll();
         return;
     }
     // Links, pipes and marks get their rows when they are glued, or not at all.
     if (mdlOPMHelpers::IsLink(t) || t == OPMType::NonComprehensive) return;
 
-    bool unnamed = false;
-    try {
-        unnamed = s.Text().empty();
-    } catch (const drawing::Error&) {
-    }
+    const bool unnamed = s.Exists() && s.Text().empty();
     if (unnamed) mdlValidateName::ValidateNewShapeName(s);
-    try {
-        if (s.Exists() && !s.Name().empty()) gNextShapeType = OPMType::None;
-    } catch (const drawing::Error&) {
-    }
+    if (s.Exists() && !s.Name().empty()) gNextShapeType = OPMType::None;
 }
 
 // ---- Selection and page clearing -----------------------------------------------------------
@@ -323,14 +311,8 @@ void frmOPD::DisSelectAll() { myPage().DeselectAll(); }
 
 void frmOPD::DeleteAll() {
     drawing::Page& page = myPage();
-    try {
-        page.SelectAll();
-    } catch (const drawing::Error&) {
-    }
-    try {
-        page.DeleteSelection(drawing::DeleteBy::Program);
-    } catch (const drawing::Error&) {
-    }
+    page.SelectAll();
+    page.DeleteSelection(drawing::DeleteBy::Program);
 }
 
 void frmOPD::ClearPage(bool /*DB_TOO*/) {
@@ -338,10 +320,7 @@ void frmOPD::ClearPage(bool /*DB_TOO*/) {
     const int count = page.ShapeCount();
     for (int i = count; i >= 1; --i) {
         // A shape removed by an earlier deletion's events leaves its index empty.
-        try {
-            if (i <= page.ShapeCount()) page.Shapes(i).Delete();
-        } catch (const drawing::Error&) {
-        }
+        if (i <= page.ShapeCount()) page.Shapes(i).Delete();
     }
     oplwindow::ClearText();
 }
@@ -368,10 +347,7 @@ bool frmOPD::SetObjOrigin() {
 void frmOPD::DeleteSelected() {
     drawing::Page& page = myPage();
     if (page.GetSelection().Count() != 1) return;
-    try {
-        page.DeleteSelection(drawing::DeleteBy::Program);
-    } catch (const drawing::Error&) {
-    }
+    page.DeleteSelection(drawing::DeleteBy::Program);
 }
 
 void frmOPD::OpenDocument(const std::string& SD) {
@@ -395,6 +371,7 @@ void SetInnerLines(frmOPD& window, bool show) {
             const double colour = show ? s.Cells("User.LineColor").ResultIU() : 1.0;
             s.Shapes(2).Cells("LineColor").SetResultIU(colour);
         } catch (const drawing::Error&) {
+            // Deleted by a handler of an earlier write: nothing left to colour.
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "diagram/mdlUpdate_Geometry.h"
 #include "oplgen/mdlOPL.h"
 #include "oplgen/mdlStructures.h"
+#include "platform/Text.h"
 #include "platform/drawing/Drawing.h"
 #include "platform/ui/Prompt.h"
 #include "store/Globals.h"
@@ -23,8 +24,6 @@
 
 namespace {
 
-constexpr int kTrue = -1;
-
 // The size a new thing gets (a Boolean object is larger: it holds its two states).
 constexpr double kThingWidth = 1.5;
 constexpr double kThingHeight = 0.75;
@@ -34,19 +33,10 @@ constexpr double kBooleanHeight = 1.1;
 void DropFailed(const drawing::Shape& shape) {
     ui::MsgBox("Action failed - Shape deleted\r\nPlease try again", ui::Buttons::OK,
                ui::Icon::Critical);
-    try {
-        shape.Delete();
-    } catch (const drawing::Error&) {
-    }
+    if (shape.Exists()) shape.Delete();
 }
 
 double CellOf(const drawing::Shape& s, const char* cell) { return s.Cells(cell).ResultIU(); }
-
-std::string Trim(const std::string& text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 // The visible text of a link from its three data fields.
 std::string LinkText(const drawing::Shape& link, OPMType type) {
@@ -58,11 +48,7 @@ std::string LinkText(const drawing::Shape& link, OPMType type) {
     std::string text;
     if (type != OPMType::MutualRelation) text = link.Data1();
     if (tagged) {
-        std::string fallback;
-        try {
-            fallback = link.Cells("User.Default").ResultStr();
-        } catch (const drawing::Error&) {
-        }
+        const std::string fallback = link.CellTextOr("User.Default");
         if (fallback.find(link.Data2()) == std::string::npos) text = append(text, link.Data2());
     }
     if (type != OPMType::MutualRelation) text = append(text, link.Data3());
@@ -77,7 +63,7 @@ void WriteLinkData(const drawing::Shape& link, const std::string& cardinalities)
     size_t start = 0;
     while (parts.size() < 3) {
         const size_t comma = cardinalities.find(',', start);
-        parts.push_back(Trim(cardinalities.substr(start, comma - start)));
+        parts.push_back(text::Trim(cardinalities.substr(start, comma - start)));
         if (comma == std::string::npos) break;
         start = comma + 1;
     }
@@ -136,15 +122,10 @@ void AddThingOrState(frmOPD& w, OPMType code) {
     try {
         shape = w.myPage().Drop(w.MasterDocument().Masters(mdlOPMHelpers::TypeName(code)), x, y);
     } catch (const drawing::Error&) {
-        return;
+        return;  // no master for the kind: nothing to drop
     }
-    std::string name;
-    try {
-        name = shape.Name();
-    } catch (const drawing::Error&) {
-        return;  // the name was refused and the shape is gone
-    }
-    if (name.empty()) {
+    if (!shape.Exists()) return;  // the name was refused and the shape is gone
+    if (shape.Name().empty()) {
         DropFailed(shape);
         return;
     }
@@ -169,6 +150,7 @@ void AddThingOrState(frmOPD& w, OPMType code) {
                                                       pagelookup::RowIdOf(shape));
         }
     } catch (const drawing::Error&) {
+        // A handler of the new shape deleted it (its name refused): reported below.
     }
 
     if (code == OPMType::PhysicalObject || code == OPMType::PhysicalProcess) {
@@ -189,6 +171,7 @@ void AddThingOrState(frmOPD& w, OPMType code) {
         try {
             mdlOptimization::ArrangeStates(container);
         } catch (const drawing::Error&) {
+            // The object went with the refused state: nothing to arrange.
         }
     }
 
@@ -237,6 +220,7 @@ void AddLinks(frmOPD& w) {
                     }
                 }
             } catch (const drawing::Error&) {
+                // The link went meanwhile (its handlers refused it): the fan goes on.
             }
         }
         gConnectorArmed = kTrue;
@@ -268,6 +252,7 @@ void AddPipe(frmOPD& w) {
         }
         if (pipe.Exists()) pipe.Cells("Char.Size").SetResultIU(0.2);
     } catch (const drawing::Error&) {
+        // The pipe went meanwhile (its handlers refused it): nothing more to set.
     }
     gObjOrigin = drawing::Shape();
     gObjEnd = drawing::Shape();
@@ -319,19 +304,21 @@ void AddStructure(frmOPD& w) {
         std::string symbolName = kindName;
         const bool isNew = !mdlStructures::FindRelationSymbolName(wholeID, symbolName);
         if (isNew) {
-            double x = 0, y = 0;
-            try {
-                x = mdlMisc::GetAveragePinX(ids);
-                y = (CellOf(part, "PinY") + CellOf(whole, "PinY")) / 2;
-            } catch (const drawing::Error&) {
-            }
+            const double x = mdlMisc::GetAveragePinX(ids);
+            const double y = part.Exists() && whole.Exists()
+                                 ? (CellOf(part, "PinY") + CellOf(whole, "PinY")) / 2
+                                 : 0;
             drawing::Shape symbol;
             try {
                 symbol = w.myPage().Drop(w.MasterDocument().Masters(kindName), x, y);
             } catch (const drawing::Error&) {
+                // No master for the kind: reported below as a failed drop.
+            }
+            if (pagelookup::RowIdOf(symbol) < 1) {
+                DropFailed(symbol);
+                return;
             }
             try {
-                if (pagelookup::RowIdOf(symbol) < 1) throw drawing::Error("no row");
                 symbol.Cells("Width").SetResultIU(CellOf(symbol, "Width") * 2);
                 symbol.Cells("Height").SetResultIU(CellOf(symbol, "Height") * 2);
                 // Between the whole and its parts, but over none of them.
@@ -339,6 +326,7 @@ void AddStructure(frmOPD& w) {
                 mdlUpdate::UpdateShapeGeometry(symbol, "");
                 symbolName = symbol.Name();
             } catch (const drawing::Error&) {
+                // The symbol went while it was placed: reported as a failed drop.
                 DropFailed(symbol);
                 return;
             }
@@ -395,6 +383,7 @@ void AddMark(frmOPD& w) {
             pipe.Cells("User.NonComp").SetResultIU(kTrue);
             mark.Cells("User.Parent").SetResultIU(pagelookup::RowIdOf(pipe));
         } catch (const drawing::Error&) {
+            // The mark or the pipe went meanwhile: the text is rebuilt from what stays.
         }
         mdlOPL::GenerateOPL("");
     } else {

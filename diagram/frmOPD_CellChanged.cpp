@@ -46,6 +46,7 @@ void ApplyContainerStyling(drawing::Page& page, RowId container) {
         for (const char* margin : {"TopMargin", "BottomMargin", "RightMargin", "LeftMargin"})
             thing.Cells(margin).SetResultIU(0.5);
     } catch (const drawing::Error&) {
+        // Deleted by a handler of an earlier write: nothing left to style.
     }
     page.DeselectAll();
     gObjOrigin = drawing::Shape();

@@ -12,7 +12,7 @@ bool IsConsolidated(OPMType type) {
 }
 
 double PageCell(drawing::Page& page, const char* cell) {
-    return page.PageSheet().Cells(cell).ResultIU();
+    return page.PageSheet().CellOr(cell, 0);
 }
 
 }  // namespace
@@ -27,17 +27,13 @@ void frmOPD::ResizeShape() {
         gObjOrigin.Cells("Height").SetResultIU(height / 2);
         gObjOrigin.Cells("Width").SetResultIU(width / 2);
     } catch (const drawing::Error&) {
+        // Deleted by a handler of an earlier write: nothing left to centre.
     }
 }
 
 void frmOPD::InsertSelectionIntoArray() {
-    double halfW = 0;
-    double halfH = 0;
-    try {
-        halfW = PageCell(myPage(), "PageWidth") / 2;
-        halfH = PageCell(myPage(), "PageHeight") / 2;
-    } catch (const drawing::Error&) {
-    }
+    const double halfW = PageCell(myPage(), "PageWidth") / 2;
+    const double halfH = PageCell(myPage(), "PageHeight") / 2;
     const auto selected = myPage().Selection().Items();
     size_t n = 0;
     for (const drawing::Shape& s : selected) {
@@ -58,6 +54,7 @@ void frmOPD::InsertSelectionIntoArray() {
             const double y = s.Cells("PinY").ResultIU();
             s.Cells("PinY").SetResultIU(y < halfH ? y + halfH / 2 : y - halfH / 2);
         } catch (const drawing::Error&) {
+            // Deleted by a handler of an earlier move: it stays out of the new thing.
         }
     }
 }

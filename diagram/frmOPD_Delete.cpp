@@ -16,8 +16,6 @@
 #include "store/mdlOPMHelpers.h"
 #include "store/mdlUpdate.h"
 
-#include <cmath>
-
 namespace {
 
 // Runs one step of a handler; a step that fails on a shape gone meanwhile is skipped.
@@ -26,14 +24,7 @@ void Step(F&& f) {
     try {
         f();
     } catch (const drawing::Error&) {
-    }
-}
-
-RowId ParentOf(const drawing::Shape& shape) {
-    try {
-        return static_cast<RowId>(std::lround(shape.Cells("User.Parent").ResultIU()));
-    } catch (const drawing::Error&) {
-        return kNoRow;
+        // As said above: the handler goes on with its next step.
     }
 }
 
@@ -97,7 +88,7 @@ void frmOPD::myPage_BeforeShapeDelete(const drawing::Shape& Shape) {
     try {
         const OPMType t = pagelookup::TypeOf(Shape);
         const RowId id = pagelookup::RowIdOf(Shape);
-        const RowId p = ParentOf(Shape);
+        const RowId p = pagelookup::ParentOf(Shape);
         const bool thingOrState = mdlOPMHelpers::IsThing(t) || mdlOPMHelpers::IsState(t);
         const bool symbol = mdlOPMHelpers::IsRelationSymbol(t);
 
@@ -105,7 +96,7 @@ void frmOPD::myPage_BeforeShapeDelete(const drawing::Shape& Shape) {
         std::string name, parentName;
         if ((thingOrState || symbol) && id != kNoRow) {
             std::string onPage;
-            Step([&] { onPage = thingOrState ? Shape.Text() : Shape.Name(); });
+            if (Shape.Exists()) onPage = thingOrState ? Shape.Text() : Shape.Name();
             name = StoredNameOf(id, onPage);
             if (p > 0) parentName = mdlMisc::GetStoredName("tblShape", p);
         }
@@ -135,6 +126,7 @@ void frmOPD::myPage_BeforeShapeDelete(const drawing::Shape& Shape) {
             }
         }
     } catch (...) {
+        // Not handled here: the batch count is set right and the error goes on.
         --gBatchDepth;
         throw;
     }

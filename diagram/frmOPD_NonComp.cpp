@@ -2,6 +2,7 @@
 // was added to the whole elsewhere.
 #include "diagram/LoadedWindow.h"
 #include "diagram/frmOPD.h"
+#include "platform/Text.h"
 #include "platform/db/Value.h"
 #include "store/Globals.h"
 #include "store/mdlOPMHelpers.h"
@@ -20,8 +21,7 @@ void frmOPD::AddNonComp(const std::string& strName, const std::string& strStruct
         "ID");
     if (!copy) return;
 
-    std::string kind = strStruct;
-    for (char& c : kind) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string kind = text::Lower(strStruct);
     // A pipe is marked once: marked pipes are not found again.
     const mdlStatement::Rows pipe = mdlStatement::QueryRows(
         "SELECT ID, EndID FROM tblConnector WHERE OriginID = " +

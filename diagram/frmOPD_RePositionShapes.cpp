@@ -43,14 +43,9 @@ void frmOPD::RePositionShapes(const std::string& strOrigin,
     const std::optional<drawing::Shape> first = Take(*this, EndConnectorArray[0]);
     if (!first) return;
     std::vector<double> x(m, 0.0);
-    double y0 = 0;
-    double pageWidth = 0;
-    try {
-        x[0] = first->Cells("PinX").ResultIU();
-        y0 = first->Cells("PinY").ResultIU();
-        pageWidth = myPage().PageSheet().Cells("PageWidth").ResultIU();
-    } catch (const drawing::Error&) {
-    }
+    x[0] = first->CellOr("PinX", 0);
+    const double y0 = first->CellOr("PinY", 0);
+    const double pageWidth = myPage().PageSheet().CellOr("PageWidth", 0);
     Release(*this);
 
     // An end that cannot be taken keeps its place; its slot still counts 2 inches, so the
@@ -70,6 +65,7 @@ void frmOPD::RePositionShapes(const std::string& strOrigin,
                 end->Cells("PinX").SetResultIU(x[i]);
                 end->Cells("PinY").SetResultIU(y);
             } catch (const drawing::Error&) {
+                // Deleted by a handler of its move: it keeps no place in the row.
             }
         }
         Release(*this);
@@ -86,7 +82,7 @@ void frmOPD::RePositionShapes(const std::string& strOrigin,
             originID = pagelookup::RowIdOf(*origin);
             if (above) origin->Cells("PinX").SetResultIU(middle);
         } catch (const drawing::Error&) {
-            above = false;
+            above = false;  // deleted by a handler of its move: nothing to centre
         }
     }
     Release(*this);
@@ -98,6 +94,7 @@ void frmOPD::RePositionShapes(const std::string& strOrigin,
             try {
                 shape->Cells("PinX").SetResultIU(middle);
             } catch (const drawing::Error&) {
+                // Deleted meanwhile by a handler: nothing to centre.
             }
         }
     }

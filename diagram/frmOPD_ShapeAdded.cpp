@@ -34,6 +34,7 @@ void RestyleContainer(OPMType droppedType) {
             gObjOrigin.Cells("Char.Size").SetResultIU(0.25);
         }
     } catch (const drawing::Error&) {
+        // Deleted by a handler of an earlier write: nothing left to restyle.
     }
 }
 
@@ -42,25 +43,24 @@ void RestyleContainer(OPMType droppedType) {
 void SetTextEditDialogOpener(TextEditDialogOpener opener) { Opener() = std::move(opener); }
 
 TextEditDialog TextEditDialogFor(const drawing::Shape& shape) {
-    try {
-        const OPMType t = pagelookup::TypeOf(shape);
-        if (shape.Name().empty()) return TextEditDialog::None;
-        if (t >= OPMType::Yielder && t <= OPMType::Relation) return TextEditDialog::ConnectorText;
-        if (t == OPMType::Pipe) {
-            // Only pipes that leave an aggregation, exhibition or fork towards a thing, or
-            // enter a fork, carry texts of their own.
-            const drawing::Connects ends = shape.Connects();
-            const OPMType begin = pagelookup::TypeOf(ends.Item(1).ToSheet());
-            if (begin == OPMType::Specialization || begin == OPMType::Instantiation)
-                return TextEditDialog::None;
-            const OPMType end = pagelookup::TypeOf(ends.Item(2).ToSheet());
-            if (mdlOPMHelpers::IsStructureSymbol(end)) return TextEditDialog::None;
-            return TextEditDialog::ConnectorText;
-        }
-        if (mdlOPMHelpers::IsThing(t) || mdlOPMHelpers::IsState(t))
-            return TextEditDialog::TextPlacement;
-    } catch (const drawing::Error&) {
+    if (!shape.Exists()) return TextEditDialog::None;
+    const OPMType t = pagelookup::TypeOf(shape);
+    if (shape.Name().empty()) return TextEditDialog::None;
+    if (t >= OPMType::Yielder && t <= OPMType::Relation) return TextEditDialog::ConnectorText;
+    if (t == OPMType::Pipe) {
+        // Only pipes glued at both ends that leave an aggregation, exhibition or fork
+        // towards a thing, or enter a fork, carry texts of their own.
+        const drawing::Connects ends = shape.Connects();
+        if (ends.Count() < 2) return TextEditDialog::None;
+        const OPMType begin = pagelookup::TypeOf(ends.Item(1).ToSheet());
+        if (begin == OPMType::Specialization || begin == OPMType::Instantiation)
+            return TextEditDialog::None;
+        const OPMType end = pagelookup::TypeOf(ends.Item(2).ToSheet());
+        if (mdlOPMHelpers::IsStructureSymbol(end)) return TextEditDialog::None;
+        return TextEditDialog::ConnectorText;
     }
+    if (mdlOPMHelpers::IsThingOrState(t))
+        return TextEditDialog::TextPlacement;
     return TextEditDialog::None;
 }
 
@@ -72,28 +72,17 @@ void frmOPD::ThisDocument_ShapeAdded(const drawing::Shape& Shape) {
     drawing::Shape S = Shape;
     const OPMType t = pagelookup::TypeOf(S);
     if (!mdlOPMHelpers::IsKnown(t)) {
-        try {
-            S.Delete();
-        } catch (const drawing::Error&) {
-        }
+        if (S.Exists()) S.Delete();
         DisSelectAll();
         return;
     }
     // Links and pipes are stored when both ends are glued; a mark by its own drop.
     if (mdlOPMHelpers::IsLink(t) || t == OPMType::NonComprehensive) return;
 
-    bool unnamed = false;
-    try {
-        unnamed = S.Text().empty();
-    } catch (const drawing::Error&) {
-    }
+    const bool unnamed = S.Exists() && S.Text().empty();
     if (unnamed) mdlValidateName::ValidateNewShapeName(S);
 
-    bool named = false;
-    try {
-        named = S.Exists() && !S.Name().empty();
-    } catch (const drawing::Error&) {
-    }
+    const bool named = S.Exists() && !S.Name().empty();
     if (!named) {
         RestyleContainer(t);
         return;
@@ -103,19 +92,17 @@ void frmOPD::ThisDocument_ShapeAdded(const drawing::Shape& Shape) {
         const RowId id = mdlInsert::InsertShape(S);
         if (S.Exists()) S.Cells("User.ID").SetResultIU(static_cast<double>(id));
     } catch (const drawing::Error&) {
+        // Deleted by a handler while its row was written: the row went with it.
     }
 }
 
 void frmOPD::ThisDocument_BeforeShapeTextEdit(const drawing::Shape& Shape) {
     const OPMType t = pagelookup::TypeOf(Shape);
     const bool link = t >= OPMType::Yielder && t <= OPMType::Pipe;
-    const bool thingOrState = mdlOPMHelpers::IsThing(t) || mdlOPMHelpers::IsState(t);
+    const bool thingOrState = mdlOPMHelpers::IsThingOrState(t);
     if (!link && !thingOrState) return;  // symbols, forks and marks keep gObjOrigin
     if (thingOrState) {
-        try {
-            gOldShapeName = Shape.Text();
-        } catch (const drawing::Error&) {
-        }
+        if (Shape.Exists()) gOldShapeName = Shape.Text();
     }
     gObjOrigin = Shape;
     const TextEditDialog dialog = TextEditDialogFor(Shape);

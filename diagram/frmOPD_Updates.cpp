@@ -20,16 +20,13 @@ void frmOPD::UpdateShapeName(const std::string& strNew, int iCounter) {
     // kept the old name in its row and is left alone.
     bool zoomed = false;
     for (const drawing::Shape& s : myPage().ShapesInOrder()) {
-        try {
-            if (!mdlOPMHelpers::IsThingOrState(pagelookup::TypeOf(s)) || s.Text() != gOldShapeName)
-                continue;
-            const RowId id = pagelookup::RowIdOf(s);
-            if (mdlMisc::GetStoredName("tblShape", id) != strNew) continue;
-            s.SetText(strNew);
-            s.SetData1(s.Text());
-            if (mdlMisc::GetFieldByID("tblShape", id, "ZoomStatus").toBool()) zoomed = true;
-        } catch (const drawing::Error&) {
-        }
+        // A shape that has gone has no type (0) and is passed over.
+        if (!mdlOPMHelpers::IsThingOrState(pagelookup::TypeOf(s)) || s.Text() != gOldShapeName) continue;
+        const RowId id = pagelookup::RowIdOf(s);
+        if (mdlMisc::GetStoredName("tblShape", id) != strNew) continue;
+        s.SetText(strNew);
+        s.SetData1(s.Text());
+        if (mdlMisc::GetFieldByID("tblShape", id, "ZoomStatus").toBool()) zoomed = true;
     }
     if (!zoomed) return;
     // The diagram is drawn around the renamed thing: its title names it.
@@ -42,11 +39,7 @@ void frmOPD::UpdateShapeName(const std::string& strNew, int iCounter) {
 
 void frmOPD::UpdateShapeType(const std::string& strName, OPMType iNewType, OPMType iOldType) {
     for (const drawing::Shape& s : myPage().ShapesInOrder()) {
-        try {
-            if (pagelookup::TypeOf(s) != iOldType || s.Text() != strName) continue;
-        } catch (const drawing::Error&) {
-            continue;
-        }
+        if (pagelookup::TypeOf(s) != iOldType || pagelookup::TextOf(s) != strName) continue;
         thingessence::Show(s, iNewType);
         return;
     }
@@ -54,11 +47,10 @@ void frmOPD::UpdateShapeType(const std::string& strName, OPMType iNewType, OPMTy
 
 void frmOPD::IncreaseShapeWeight(RowId iShapeID) {
     const drawing::Shape s = pagelookup::ShapeByRow(myPage(), iShapeID, RowKind::Shape);
-    if (!s.Exists()) return;
-    try {
-        s.Shapes(1).Cells("LineWeight").SetResultIU(0.03);
-    } catch (const drawing::Error&) {
-    }
+    // The outline is the thing's first sub-shape; a shape drawn without one keeps its look.
+    if (!s.Exists() || s.SubShapeCount() < 1) return;
+    const drawing::Shape outline = s.Shapes(1);
+    if (outline.CellExists("LineWeight")) outline.Cells("LineWeight").SetResultIU(0.03);
 }
 
 void frmOPD::SwapShapeID() {
@@ -72,12 +64,13 @@ void frmOPD::SwapShapeID() {
                 s.Cells("User.ID").SetResultIU(mdlIDs::FindConnectorCopyID(id));
                 continue;
             }
-            const RowId parent = static_cast<RowId>(s.Cells("User.Parent").ResultIU());
+            const RowId parent = pagelookup::ParentOf(s);
             const RowId newId = mdlIDs::FindCopyID("tblShape", id);
             const RowId newParent = mdlIDs::FindCopyID("tblShape", parent);
             s.Cells("User.ID").SetResultIU(newId);
             s.Cells("User.Parent").SetResultIU(newParent);
         } catch (const drawing::Error&) {
+            // Deleted by a handler of an earlier write: nothing left to renumber.
         }
     }
 }

@@ -24,23 +24,13 @@ const Look kHidden{{"LineColor", "LinePattern", "FillPattern", "Char.Color"}, {1
 const Look kShown{{"LinePattern", "FillPattern", "Char.Color", "LineColor"}, {1, 1, 0, 0}};
 constexpr double kHighlightColour = 2;
 
-// Each cell on its own: a cell the shape lacks fails that one step only.
+// Each cell on its own: a cell the shape lacks is passed over.
 void Apply(const drawing::Shape& s, const Look& look) {
-    for (int i = 0; i < 4; ++i) {
-        try {
-            s.Cells(look.cells[i]).SetResultIU(look.values[i]);
-        } catch (const drawing::Error&) {
-        }
-    }
+    for (int i = 0; i < 4; ++i) s.SetCellIfPresent(look.cells[i], look.values[i]);
 }
 
 void ApplyHighlight(const drawing::Shape& s) {
-    for (const char* cell : {"LineColor", "Char.Color"}) {
-        try {
-            s.Cells(cell).SetResultIU(kHighlightColour);
-        } catch (const drawing::Error&) {
-        }
-    }
+    for (const char* cell : {"LineColor", "Char.Color"}) s.SetCellIfPresent(cell, kHighlightColour);
 }
 
 // How many sub-shapes of a group master are restyled with it.
@@ -62,12 +52,9 @@ int RestyledSubShapes(OPMType type) {
 
 template <typename F>
 void ForSubShapes(const drawing::Shape& s, OPMType type, F&& f) {
-    for (int i = 1; i <= RestyledSubShapes(type); ++i) {
-        try {
-            f(s.Shapes(i), i);
-        } catch (const drawing::Error&) {
-        }
-    }
+    // A shape drawn with fewer sub-shapes, or deleted by a handler meanwhile, has fewer.
+    for (int i = 1; i <= RestyledSubShapes(type) && s.Exists() && i <= s.SubShapeCount(); ++i)
+        f(s.Shapes(i), i);
 }
 
 void ApplyWithSubShapes(const drawing::Shape& s, const Look& look) {
@@ -75,16 +62,8 @@ void ApplyWithSubShapes(const drawing::Shape& s, const Look& look) {
     ForSubShapes(s, pagelookup::TypeOf(s), [&](const drawing::Shape& sub, int) { Apply(sub, look); });
 }
 
-double ReadCell(const drawing::Shape& s, const char* cell, double fallback) {
-    try {
-        return s.Cells(cell).ResultIU();
-    } catch (const drawing::Error&) {
-        return fallback;
-    }
-}
-
 void ApplyNormal(const drawing::Shape& s) {
-    const double lineColour = ReadCell(s, "User.LineColor", 0);
+    const double lineColour = s.CellOr("User.LineColor", 0);
     const Look normal{{"LineColor", "LinePattern", "FillPattern", "Char.Color"},
                       {lineColour, 1, 1, 0}};
     Apply(s, normal);
@@ -122,26 +101,16 @@ void frmOPD::ResetColors() {
 void frmOPD::UMLShapes(const drawing::Shape& objConn, const std::string& /*strID*/) {
     if (!objConn.Exists()) return;
     Apply(objConn, kShown);
-    drawing::Connects ends;
-    try {
-        ends = objConn.Connects();
-    } catch (const drawing::Error&) {
-        return;
-    }
+    if (!objConn.Exists()) return;  // deleted by a handler of its new look
+    const drawing::Connects ends = objConn.Connects();
     for (int i = 1; i <= std::min(2, ends.Count()); ++i) {
-        drawing::Shape end;
-        try {
-            end = ends.Item(i).ToSheet();
-        } catch (const drawing::Error&) {
-            continue;
-        }
+        const drawing::Shape end = ends.Item(i).ToSheet();
         if (!end.Exists()) continue;
         ApplyWithSubShapes(end, kShown);
         if (!mdlOPMHelpers::IsState(pagelookup::TypeOf(end))) continue;
         // A state is shown inside its object: the object's outline shows too, its own
         // sub-shapes not.
-        const RowId object =
-            static_cast<RowId>(std::lround(ReadCell(end, "User.Parent", kNoRow)));
+        const RowId object = pagelookup::ParentOf(end);
         const drawing::Shape objectShape =
             pagelookup::ShapeByRow(myPage(), object, RowKind::Shape);
         if (objectShape.Exists()) Apply(objectShape, kShown);
@@ -203,8 +172,7 @@ void frmOPD::HighlightShape(RowId iShapeID, RowKind kind, bool blnHighlightParen
     const drawing::Shape s = pagelookup::ShapeByRow(myPage(), iShapeID, kind);
     if (!s.Exists()) return;
     if (mdlOPMHelpers::IsState(pagelookup::TypeOf(s)) && blnHighlightParent) {
-        mdlConnectedShapes::HighlightShapeAndStates(
-            *this, static_cast<RowId>(std::lround(ReadCell(s, "User.Parent", kNoRow))));
+        mdlConnectedShapes::HighlightShapeAndStates(*this, pagelookup::ParentOf(s));
     } else {
         ApplyHighlight(s);
     }

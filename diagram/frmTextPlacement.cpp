@@ -9,6 +9,7 @@
 #include "mainwindow/ChildForm.h"
 #include "mainwindow/MDIForm1.h"
 #include "oplgen/mdlOPL.h"
+#include "platform/Text.h"
 #include "store/Globals.h"
 #include "store/mdlCopies.h"
 #include "store/mdlLearning.h"
@@ -41,33 +42,9 @@ QPointer<frmTextPlacement> gDialog;
 const char* const kVertical[] = {"Top", "Middle", "Bottom"};
 const char* const kHorizontal[] = {"Left", "Centered", "Right", "Justify", "Force Justify"};
 
-std::string Trimmed(const std::string& text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-double CellOf(const drawing::Shape& shape, const char* cell) {
-    try {
-        return shape.Cells(cell).ResultIU();
-    } catch (const drawing::Error&) {
-        return -1;
-    }
-}
-
-std::string TextOf(const drawing::Shape& shape) {
-    try {
-        return shape.Text();
-    } catch (const drawing::Error&) {
-        return "";
-    }
-}
-
+// The dialog outlives its shape when a handler deletes it: nothing is written then.
 void SetTextOf(const drawing::Shape& shape, const std::string& text) {
-    try {
-        shape.SetText(text);
-    } catch (const drawing::Error&) {
-    }
+    if (shape.Exists()) shape.SetText(text);
 }
 
 // A placement combo: the stored value shown as text, no entry picked.
@@ -189,22 +166,18 @@ frmTextPlacement* frmTextPlacement::Instance() { return gDialog; }
 
 void frmTextPlacement::Form_Load() {
     shape_ = gObjOrigin;
-    try {
-        page_ = &shape_.ContainingPage();
-    } catch (const drawing::Error&) {
-        page_ = nullptr;
-    }
+    page_ = shape_.Exists() ? &shape_.ContainingPage() : nullptr;
     const RowId id = pagelookup::RowIdOf(shape_);
     const OPMType type = pagelookup::TypeOf(shape_);
 
     FillPlacement(cmbVertical_, mdlMisc::GetFieldByID("tblShape", id, "Vertical"), kVertical, 3);
     FillPlacement(cmbHorizontal_, mdlMisc::GetFieldByID("tblShape", id, "Horizontal"),
                   kHorizontal, 5);
-    const std::string text = TextOf(shape_);
-    txtName_->setText(QString::fromStdString(Trimmed(text)));
+    const std::string text = pagelookup::TextOf(shape_);
+    txtName_->setText(QString::fromStdString(text::Trim(text)));
     txtType_->setText(QString::fromStdString(mdlOPMHelpers::TypeName(type)));
 
-    const RowId parent = static_cast<RowId>(CellOf(shape_, "User.Parent"));
+    const RowId parent = pagelookup::ParentOf(shape_);
     if (parent != kNoRow) {
         txtParent_->setText(
             QString::fromStdString(mdlMisc::GetFieldByID("tblShape", parent, "Name").toString()));
@@ -251,12 +224,9 @@ void frmTextPlacement::Form_Load() {
 void frmTextPlacement::applyPlacement(QComboBox* combo, const char* cell, const char* column,
                                       bool arrange) {
     const int index = combo->currentIndex();
-    if (index == -1 || index == static_cast<int>(std::lround(CellOf(shape_, cell)))) return;
-    try {
-        shape_.Cells(cell).SetResultIU(index);
-    } catch (const drawing::Error&) {
-        return;
-    }
+    if (index == -1 || index == static_cast<int>(std::lround(shape_.CellOr(cell, -1)))) return;
+    if (!shape_.Exists() || !shape_.CellExists(cell)) return;
+    shape_.Cells(cell).SetResultIU(index);
     mdlUpdate::UpdateField(pagelookup::RowIdOf(shape_), "tblShape", column, index,
                            mdlUpdate::kBareValue);
     const OPMType type = pagelookup::TypeOf(shape_);
@@ -275,7 +245,7 @@ void frmTextPlacement::applyEssence() {
     if (newType == OPMType::None) return;
 
     const RowId id = pagelookup::RowIdOf(shape_);
-    const std::string text = TextOf(shape_);
+    const std::string text = pagelookup::TextOf(shape_);
     // The rows are matched by the name as stored; all of them change or none.
     const std::string stored = mdlMisc::GetStoredName("tblShape", id);
     {
@@ -307,9 +277,9 @@ void frmTextPlacement::applyEssence() {
 
 void frmTextPlacement::applyRename() {
     const OPMType type = pagelookup::TypeOf(shape_);
-    std::string name = Trimmed(txtName_->text().toStdString());
+    std::string name = text::Trim(txtName_->text().toStdString());
     if (mdlOPMHelpers::IsThing(type)) name = mdlTextEdit::CapitalizeNameWords(name);
-    name = Trimmed(name);
+    name = text::Trim(name);
     DeleteExtraSpaces(name);
     if (name == gOldShapeName) {
         SetTextOf(shape_, name);
@@ -324,14 +294,9 @@ void frmTextPlacement::applyRename() {
         return;
     }
     // A name another thing (or a sibling state) has would merge the two for good.
-    const RowId parent = static_cast<RowId>(std::lround(CellOf(shape_, "User.Parent")));
+    const RowId parent = pagelookup::ParentOf(shape_);
     if (!mdlValidateName::IsRenameFree(name, type, parent)) {
-        std::string label;
-        try {
-            label = shape_.Cells("User.OPDType").ResultStr();
-        } catch (const drawing::Error&) {
-        }
-        mdlValidateName::ShowAlreadyExists(label, name);
+        mdlValidateName::ShowAlreadyExists(shape_.CellTextOr("User.OPDType"), name);
         SetTextOf(shape_, gOldShapeName);
         return;
     }
@@ -377,7 +342,7 @@ void frmTextPlacement::cmdOkay_Click() {
         applyPlacement(cmbVertical_, "VerticalAlign", "Vertical", true);
         applyPlacement(cmbHorizontal_, "Para.HorzAlign", "Horizontal", false);
         applyEssence();
-        if (!Trimmed(txtName_->text().toStdString()).empty()) {
+        if (!text::Trim(txtName_->text().toStdString()).empty()) {
             applyRename();
             refreshZoomedCaption();
         }
@@ -475,13 +440,13 @@ void frmTextPlacement::InitSDArray(const std::string& strName, mdlStatement::Row
 }
 
 void frmTextPlacement::DeleteExtraSpaces(std::string& strText) {
-    if (Trimmed(strText).empty()) return;
+    if (text::Trim(strText).empty()) return;
     std::string commas;
     size_t start = 0;
     for (bool first = true;; first = false) {
         const size_t comma = strText.find(',', start);
         const std::string piece =
-            Trimmed(strText.substr(start, comma == std::string::npos ? std::string::npos
+            text::Trim(strText.substr(start, comma == std::string::npos ? std::string::npos
                                                                      : comma - start));
         commas += first ? piece : ", " + piece;
         if (comma == std::string::npos) break;

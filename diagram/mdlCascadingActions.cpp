@@ -111,16 +111,12 @@ std::vector<int> DiagramsBelow(int sdIndex) {
 
 void CascadeLinkDeletion(const drawing::Shape& link) {
     drawing::Shape origin, end;
-    OPMType type = OPMType::None;
-    try {
-        type = pagelookup::TypeOf(link);
-        for (const drawing::Connect& c : link.Connects()) {
-            const std::string from = c.FromCell().Name();
-            if (from == "BeginX") origin = c.ToSheet();
-            if (from == "EndX") end = c.ToSheet();
-        }
-    } catch (const drawing::Error&) {
-        return;
+    if (!link.Exists()) return;
+    const OPMType type = pagelookup::TypeOf(link);
+    for (const drawing::Connect& c : link.Connects()) {
+        const std::string from = c.FromCell().Name();
+        if (from == "BeginX") origin = c.ToSheet();
+        if (from == "EndX") end = c.ToSheet();
     }
     if (origin.IsNothing() || end.IsNothing()) return;
     samething::Identity originThing;

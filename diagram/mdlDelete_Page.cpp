@@ -71,12 +71,7 @@ void DeleteOrphanRelationSymbols(RowId shape, int side, frmOPD& window) {
         if (window.SetObjOrigin() &&
             mdlOPMHelpers::IsRelationSymbol(pagelookup::TypeOf(gObjOrigin))) {
             bool orphaned = side == 1;
-            if (side == 2) {
-                try {
-                    orphaned = gObjOrigin.FromConnects().Count() == 2;
-                } catch (const drawing::Error&) {
-                }
-            }
+            if (side == 2) orphaned = gObjOrigin.Exists() && gObjOrigin.FromConnects().Count() == 2;
             if (orphaned) window.DeleteSelected();
         }
         window.DisSelectAll();

@@ -3,6 +3,7 @@
 #include "diagram/PageLookup.h"
 #include "diagram/mdlUpdate_Connectors.h"
 #include "diagram/mdlValidateName.h"
+#include "platform/Text.h"
 #include "platform/db/Value.h"
 #include "platform/drawing/Drawing.h"
 #include "store/Globals.h"
@@ -19,43 +20,18 @@ namespace {
 using db::SqlText;
 
 void DeleteFromPage(const drawing::Shape& S) {
-    try {
-        S.Delete();
-    } catch (const drawing::Error&) {
-    }
-}
-
-RowId ParentCellOf(const drawing::Shape& s) {
-    return static_cast<RowId>(std::lround(s.Cells("User.Parent").ResultIU()));
+    if (S.Exists()) S.Delete();
 }
 
 void SetParentCell(const drawing::Shape& s, RowId parent) {
-    try {
-        s.Cells("User.Parent").SetResultIU(static_cast<double>(parent));
-    } catch (const drawing::Error&) {
-    }
-}
-
-std::string Trim(const std::string& text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+    if (s.Exists()) s.Cells("User.Parent").SetResultIU(static_cast<double>(parent));
 }
 
 // The parent of a new shape (-1 for none); 0 when it lies on a container without a row.
 RowId ParentOfNewShape(const drawing::Shape& S, OPMType t) {
-    bool hasOrigin = false;
-    try {
-        hasOrigin = gObjOrigin.Exists() && !gObjOrigin.Text().empty();
-    } catch (const drawing::Error&) {
-    }
-    if (!hasOrigin) return kNoRow;
+    if (pagelookup::TextOf(gObjOrigin).empty()) return kNoRow;
 
-    int relation = 0;
-    try {
-        relation = S.SpatialRelation(gObjOrigin, 0.25, 16);
-    } catch (const drawing::Error&) {
-    }
+    const int relation = S.Exists() ? S.SpatialRelation(gObjOrigin, 0.25, 16) : 0;
     if (relation != 0) {
         const RowId container = pagelookup::RowIdOf(gObjOrigin);
         if (container < 1) return 0;
@@ -65,26 +41,22 @@ RowId ParentOfNewShape(const drawing::Shape& S, OPMType t) {
     if (!mdlOPMHelpers::IsRelationSymbol(t)) return kNoRow;
 
     // A symbol lives at the level of the thing it is drawn from.
-    try {
-        const OPMType g = pagelookup::TypeOf(gObjOrigin);
-        const RowId up = ParentCellOf(gObjOrigin);
-        if (up == kNoRow) return kNoRow;
-        RowId parent = kNoRow;
-        if (mdlOPMHelpers::IsThing(g)) {
-            parent = up;
-        } else if (mdlOPMHelpers::IsState(g)) {
-            const auto stored = mdlStatement::QueryValue(
-                "SELECT ParentID FROM tblShape WHERE ID = " + std::to_string(up), "ParentID");
-            if (!stored) return kNoRow;
-            parent = ToRowId(*stored);
-        } else {
-            return kNoRow;
-        }
-        SetParentCell(S, parent);
-        return parent;
-    } catch (const drawing::Error&) {
+    const OPMType g = pagelookup::TypeOf(gObjOrigin);
+    const RowId up = pagelookup::ParentOf(gObjOrigin);
+    if (up == kNoRow) return kNoRow;
+    RowId parent = kNoRow;
+    if (mdlOPMHelpers::IsThing(g)) {
+        parent = up;
+    } else if (mdlOPMHelpers::IsState(g)) {
+        const auto stored = mdlStatement::QueryValue(
+            "SELECT ParentID FROM tblShape WHERE ID = " + std::to_string(up), "ParentID");
+        if (!stored) return kNoRow;
+        parent = ToRowId(*stored);
+    } else {
         return kNoRow;
     }
+    SetParentCell(S, parent);
+    return parent;
 }
 
 }  // namespace
@@ -98,7 +70,7 @@ RowId InsertShape(drawing::Shape& S) {
     }
 
     // Reading the name is not guarded: a shape that is gone passes the failure on.
-    const std::string N = mdlOPMHelpers::IsRelationSymbol(t) ? Trim(S.Name()) : S.Text();
+    const std::string N = mdlOPMHelpers::IsRelationSymbol(t) ? text::Trim(S.Name()) : S.Text();
     const std::string sd = CurrentSDId();
     const std::string system = SqlText(gSystemName);
 
@@ -120,10 +92,11 @@ RowId InsertShape(drawing::Shape& S) {
         values = SqlText(N) + "," + SqlText(S.Cells("User.OPDType").ResultStr()) + "," +
                  mdlOPMHelpers::Sql(t) + "," + std::to_string(P) + "," + SqlText(sd) + "," +
                  std::to_string(gCurrentSD) + "," +
-                 std::to_string(mdlZoomIn::GetZoomedSD(samething::Of(Trim(N), t, P))) + ",FALSE," + system +
+                 std::to_string(mdlZoomIn::GetZoomedSD(samething::Of(text::Trim(N), t, P))) + ",FALSE," + system +
                  "," + real("PinX") + "," + real("PinY") + "," + real("Width") + "," +
                  real("Height") + "," + real("Char.Size") + ",FALSE,FALSE,1,1";
     } catch (const drawing::Error&) {
+        // A shape without one of these cells has no row to write: it leaves the page.
         DeleteFromPage(S);
         return kNoRow;
     }
@@ -149,12 +122,8 @@ RowId InsertConnectorRow(const std::string& verb, RowId origin, RowId end) {
 
 RowId InsertConnector(RowId origin, RowId end, drawing::Shape& L, bool* duplicate) {
     if (duplicate) *duplicate = false;
-    std::string verb;
-    try {
-        verb = mdlValidateName::GetConnectorVerb(L);
-    } catch (const drawing::Error&) {
-        return kNoRow;
-    }
+    if (!L.Exists()) return kNoRow;
+    const std::string verb = mdlValidateName::GetConnectorVerb(L);
     // A repeated link is refused before anything is written, so no row is ever deleted
     // in its place.
     if (mdlStatement::QueryHasRow("SELECT ID FROM tblConnector WHERE Name = " + SqlText(verb) +
@@ -173,7 +142,7 @@ RowId InsertConnector(RowId origin, RowId end, drawing::Shape& L, bool* duplicat
     try {
         update = mdlUpdate::BuildConnectorUpdateSQL(L, id);
     } catch (const drawing::Error&) {
-        return kNoRow;
+        return kNoRow;  // a link without one of its cells: the transaction rolls back
     }
     if (!mdlStatement::Execute(update)) return kNoRow;
     if (!transaction.commit()) {

@@ -65,6 +65,7 @@ void ArrangeStatesOfRow(RowId id, drawing::Page& page, const FindShape& find) {
         try {
             ArrangeStatesFound(object, find);
         } catch (const drawing::Error&) {
+            // A state deleted by a handler of an earlier move: the rest stay where they are.
         }
     }
     gObjOrigin = drawing::Shape();
@@ -96,11 +97,12 @@ bool IsInnerShapeType(OPMType t) {
     return mdlOPMHelpers::IsThingOrState(t) || mdlOPMHelpers::IsRelationSymbol(t);
 }
 
-// The container an inner shape's User.Parent names; false for other shapes.
+// The container an inner shape's User.Parent names; false for other shapes and for a shape
+// whose User.Parent cannot be read.
 bool InnerShapeOf(const drawing::Shape& s, double& parent) {
     if (!s.Exists() || !IsInnerShapeType(pagelookup::TypeOf(s))) return false;
-    parent = s.Cells("User.Parent").ResultIU();
-    return true;
+    parent = s.CellOr("User.Parent", std::nan(""));
+    return !std::isnan(parent);
 }
 
 void RaiseInner(RowId id, drawing::Page& page, std::set<RowId>& visited) {
@@ -108,13 +110,10 @@ void RaiseInner(RowId id, drawing::Page& page, std::set<RowId>& visited) {
     // form a loop) is not raised twice.
     if (id == kNoRow || !visited.insert(id).second) return;
     for (const drawing::Shape& s : page.ShapesInOrder()) {
-        try {
-            double parent = 0;
-            if (!InnerShapeOf(s, parent) || parent != static_cast<double>(id)) continue;
-            s.BringToFront();
-            RaiseInner(pagelookup::RowIdOf(s), page, visited);
-        } catch (const drawing::Error&) {
-        }
+        double parent = 0;
+        if (!InnerShapeOf(s, parent) || parent != static_cast<double>(id)) continue;
+        s.BringToFront();
+        RaiseInner(pagelookup::RowIdOf(s), page, visited);
     }
 }
 
@@ -137,13 +136,10 @@ void DrawnShapes::Add(const drawing::Shape& shape) {
 }
 
 void DrawnShapes::AddInner(const drawing::Shape& shape) {
-    try {
-        double parent = 0;
-        if (!InnerShapeOf(shape, parent)) return;
-        const RowId container = static_cast<RowId>(parent);
-        if (static_cast<double>(container) == parent) inner_[container].push_back(shape);
-    } catch (const drawing::Error&) {
-    }
+    double parent = 0;
+    if (!InnerShapeOf(shape, parent)) return;
+    const RowId container = static_cast<RowId>(parent);
+    if (static_cast<double>(container) == parent) inner_[container].push_back(shape);
 }
 
 void DrawnShapes::ArrangeStatesByID(RowId id) {
@@ -173,16 +169,13 @@ void DrawnShapes::RaiseInner(RowId id, std::set<RowId>& visited) {
     // raises them; each raised shape becomes the last of its container's shapes.
     const std::vector<drawing::Shape> inner = found->second;
     for (const drawing::Shape& s : inner) {
-        try {
-            double parent = 0;
-            if (!InnerShapeOf(s, parent) || parent != static_cast<double>(id)) continue;
-            s.BringToFront();
-            std::vector<drawing::Shape>& order = inner_[id];
-            const auto at = std::find(order.begin(), order.end(), s);
-            if (at != order.end()) std::rotate(at, at + 1, order.end());
-            RaiseInner(pagelookup::RowIdOf(s), visited);
-        } catch (const drawing::Error&) {
-        }
+        double parent = 0;
+        if (!InnerShapeOf(s, parent) || parent != static_cast<double>(id)) continue;
+        s.BringToFront();
+        std::vector<drawing::Shape>& order = inner_[id];
+        const auto at = std::find(order.begin(), order.end(), s);
+        if (at != order.end()) std::rotate(at, at + 1, order.end());
+        RaiseInner(pagelookup::RowIdOf(s), visited);
     }
 }
 

@@ -35,10 +35,6 @@ bool HasShapeRow(OPMType type) {
     return RowKindOfType(type, kind) && kind == RowKind::Shape;
 }
 
-RowId ParentOf(const drawing::Shape& shape) {
-    return static_cast<RowId>(std::lround(shape.Cells("User.Parent").ResultIU()));
-}
-
 }  // namespace
 
 namespace {
@@ -203,12 +199,13 @@ void MoveChildrenWithParent(RowId id, drawing::Page& page, const std::string& ce
     for (const drawing::Shape& s : page.ShapesInOrder()) {
         // A shape deleted or changed by the handlers of an earlier move is skipped.
         try {
-            if (!s.Exists() || !HasShapeRow(pagelookup::TypeOf(s)) || ParentOf(s) != id) continue;
+            if (!s.Exists() || !HasShapeRow(pagelookup::TypeOf(s)) || pagelookup::ParentOf(s) != id) continue;
             const drawing::Cell cell = s.Cells(cellName);
             const double moved = cell.ResultIU() + delta;
             // Nothing is pushed off the page's left edge; downwards the page grows.
             if (moved > 0 || cellName == "PinY") cell.SetResultIU(moved);
         } catch (const drawing::Error&) {
+            // Skipped, as said above.
         }
     }
 }

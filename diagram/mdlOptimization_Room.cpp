@@ -79,6 +79,7 @@ void MoveCoveredShapesOut(drawing::Page& page, RowId containerId, const PageBox&
                 FindFreePosition(limit, limit, CellOf(s, "Width"), CellOf(s, "Height"));
             s.CenterOn(p.X, p.Y);
         } catch (const drawing::Error&) {
+            // Deleted by a handler of an earlier move: nothing left to move out.
         }
     }
 }

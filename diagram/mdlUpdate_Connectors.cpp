@@ -26,7 +26,7 @@ int GluedPoint(int end, const drawing::Shape& L) {
     try {
         return mdlOptimization::FindGluedConnectionPoint(end, L);
     } catch (const drawing::Error&) {
-        return 0;
+        return 0;  // an end glued to no shape has no point
     }
 }
 
@@ -37,19 +37,12 @@ std::string BuildConnectorUpdateSQL(const drawing::Shape& L, RowId K) {
     std::string tag;
     std::string probability;
     if (c == OPMType::Pipe) {
-        try {
-            const drawing::Connects ends = L.Connects();
-            if (ends.Count() >= 2 && pagelookup::TypeOf(ends.Item(2).ToSheet()) == OPMType::Fork)
-                tag = L.Data2();
-        } catch (const drawing::Error&) {
-        }
+        const drawing::Connects ends = L.Connects();
+        if (ends.Count() >= 2 && pagelookup::TypeOf(ends.Item(2).ToSheet()) == OPMType::Fork)
+            tag = L.Data2();
     } else if (mdlOPMHelpers::IsTaggedRelation(c)) {
         // A tag the master's default contains (the empty one included) is not stored.
-        std::string fallback;
-        try {
-            fallback = L.Cells("User.Default").ResultStr();
-        } catch (const drawing::Error&) {
-        }
+        const std::string fallback = L.CellTextOr("User.Default");
         if (fallback.find(L.Data2()) == std::string::npos) tag = L.Data2();
     } else if (mdlOPMHelpers::IsProceduralLink(c)) {
         probability = L.Data2();
@@ -61,6 +54,7 @@ std::string BuildConnectorUpdateSQL(const drawing::Shape& L, RowId K) {
         try {
             mdlOptimization::ChooseConnectionPoints(originPoint, endPoint, L);
         } catch (const drawing::Error&) {
+            // An end glued to no shape: its point stays unknown (0) in the row.
         }
     }
 
@@ -68,13 +62,7 @@ std::string BuildConnectorUpdateSQL(const drawing::Shape& L, RowId K) {
     auto whole = [&](const char* cell) {
         return std::to_string(std::lround(L.Cells(cell).ResultIU()));
     };
-    bool nonComp = false;
-    if (c == OPMType::Pipe) {
-        try {
-            nonComp = L.Cells("User.NonComp").ResultIU() != 0;
-        } catch (const drawing::Error&) {
-        }
-    }
+    const bool nonComp = c == OPMType::Pipe && L.CellOr("User.NonComp", 0) != 0;
     return "UPDATE tblConnector SET VisioName = " + SqlText(L.Cells("User.OPDType").ResultStr()) +
            ", ConnectorText = " + SqlText(tag) + ", Type = " + mdlOPMHelpers::Sql(c) +
            ", OriginCardinality = " + SqlText(L.Data1()) +
@@ -94,6 +82,7 @@ void ApplyConnectorDataToCopies(const drawing::Shape& link) {
         gObjOrigin = ends.Item(1).ToSheet();
         gObjEnd = ends.Item(2).ToSheet();
     } catch (const drawing::Error&) {
+        // A link glued at one end only has no copies to match.
         gObjOrigin = drawing::Shape();
         gObjEnd = drawing::Shape();
         return;
@@ -110,13 +99,11 @@ void ApplyConnectorDataToCopies(const drawing::Shape& link) {
         mdlOPMHelpers::Sql(type) + " AND Project = " + system + " ORDER BY ID");
 
     if (rows.size() >= 2) {
-        std::string data1, data2, data3;
-        try {
-            data1 = link.Data1();
-            data2 = link.Data2();
-            data3 = link.Data3();
-        } catch (const drawing::Error&) {
-        }
+        // The link has gone when a handler deleted it: its copies get empty texts.
+        const bool linkLives = link.Exists();
+        const std::string data1 = linkLives ? link.Data1() : "";
+        const std::string data2 = linkLives ? link.Data2() : "";
+        const std::string data3 = linkLives ? link.Data3() : "";
         std::string second;
         if (type == OPMType::MutualRelation || type == OPMType::Relation || type == OPMType::Pipe)
             second = "ConnectorText = " + SqlText(data2) + ", ";
@@ -156,6 +143,7 @@ void GlueLinkAtPoints(drawing::Page& page, RowId link, int originPoint, int endP
         L.Cells("EndX").GlueTo(end.Cells("Connections.X" + std::to_string(endPoint)));
         mdlStatement::Execute(BuildConnectorUpdateSQL(L, link));
     } catch (const drawing::Error&) {
+        // The link or an end was deleted by a handler of the glue: nothing left to store.
     }
     gConnectorArmed = armed;
 }
@@ -172,5 +160,6 @@ void frmOPD::UpdateConnectorData(const drawing::Shape& objConn, RowId iID) {
         copy.SetData3(objConn.Data3());
         copy.SetText(objConn.Text());
     } catch (const drawing::Error&) {
+        // The source link went meanwhile: the copy keeps its texts.
     }
 }

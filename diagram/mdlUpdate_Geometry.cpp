@@ -35,7 +35,7 @@ bool UpdateShapeGeometry(const drawing::Shape& shape, const std::string& cellNam
             return false;
         }
     } catch (const drawing::Error&) {
-        return false;
+        return false;  // the shape went, or lacks one of the cells: nothing is stored
     }
     const RowId id = pagelookup::RowIdOf(shape);
     return mdlStatement::Execute("UPDATE tblShape SET " + assignments +

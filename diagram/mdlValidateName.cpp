@@ -245,24 +245,13 @@ std::optional<std::string> SettleStateName(OPMType typeCode, const std::string& 
 
 namespace {
 
-std::string ContainerName() {
-    try {
-        if (gObjOrigin.Exists()) return gObjOrigin.Text();
-    } catch (const drawing::Error&) {
-    }
-    return "";
-}
+std::string ContainerName() { return pagelookup::TextOf(gObjOrigin); }
 
 }  // namespace
 
 void ValidateNewShapeName(drawing::Shape& shape) {
-    // A failing step is skipped: the shape may be gone, or lack a cell.
     const OPMType code = pagelookup::TypeOf(shape);
-    std::string label;
-    try {
-        label = shape.Cells("User.OPDType").ResultStr();
-    } catch (const drawing::Error&) {
-    }
+    const std::string label = shape.CellTextOr("User.OPDType");
     try {
         if (mdlOPMHelpers::IsThing(code)) {
             const std::optional<std::string> name = SettleThingName(code, label, ContainerName());
@@ -288,6 +277,7 @@ void ValidateNewShapeName(drawing::Shape& shape) {
             shape.SetData1(shape.Name());
         }
     } catch (const drawing::Error&) {
+        // The shape went while its name was asked for (a handler deleted it): nothing to name.
     }
 }
 

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int kTrue = -1;
-
 frmOPD* CurrentWindow() {
     if (gCurrentSD < 0 || static_cast<size_t>(gCurrentSD) >= gOPDWindows.size()) return nullptr;
     return gOPDWindows[static_cast<size_t>(gCurrentSD)];
@@ -55,11 +53,7 @@ void MDIForm1::Toolbar1_ButtonClick(const std::string& key) {
     if (window->SetObjOrigin()) {
         ui::Answer answer = ui::Answer::Yes;
         if (!mdlOPMHelpers::IsState(mdlOPMHelpers::TypeFromName(key))) {
-            std::string text;
-            try {
-                text = gObjOrigin.Text();
-            } catch (const drawing::Error&) {
-            }
+            const std::string text = pagelookup::TextOf(gObjOrigin);
             answer = ui::MsgBox("Would you like Thornquistal to embed this shape inside " + text +
                                     "?",
                                 ui::Buttons::YesNoCancel, ui::Icon::Information);

@@ -152,13 +152,7 @@ struct End {
 };
 
 End EndOf(const drawing::Shape& shape) {
-    End end;
-    try {
-        end.id = pagelookup::RowIdOf(shape);
-        end.text = shape.Text();
-    } catch (const drawing::Error&) {
-    }
-    return end;
+    return End{pagelookup::RowIdOf(shape), pagelookup::TextOf(shape)};
 }
 
 // The first place the text holds the phrase, letter case ignored; npos for none.
@@ -188,12 +182,10 @@ void mnuHighlightSentence_Click() {
             }
         }
     } else if (w->SetObjOrigin() && mdlOPMHelpers::IsLink(pagelookup::TypeOf(gObjOrigin))) {
-        try {
-            const drawing::Connects glued = gObjOrigin.Connects();
-            origin = EndOf(glued.Item(1).ToSheet());
-            end = EndOf(glued.Item(2).ToSheet());
-        } catch (const drawing::Error&) {
-        }
+        // An end not glued stays unknown.
+        const drawing::Connects glued = gObjOrigin.Connects();
+        if (glued.Count() >= 1) origin = EndOf(glued.Item(1).ToSheet());
+        if (glued.Count() >= 2) end = EndOf(glued.Item(2).ToSheet());
         w->DisSelectAll();
     } else {
         gObjOrigin = drawing::Shape();
@@ -220,7 +212,7 @@ void mnuHighlightSentence_Click() {
         phrase = Trim(mdlCardinality::CardinalitySubject(origin.text, c1, verb) + " " +
                       mdlCardinality::CardinalityObject(end.text, c2));
     } catch (const OPLRead::SkipSentence&) {
-        phrase.clear();
+        phrase.clear();  // a row it names has gone: no phrase to show
     }
     if (form && !phrase.empty()) {
         OPLTextBoxAdapter& box = form->TextBox();

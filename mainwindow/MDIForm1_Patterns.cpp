@@ -5,6 +5,7 @@
 #include "diagram/frmOPD.h"
 #include "mainwindow/MDIForm1.h"
 #include "mainwindow/SystemNames.h"
+#include "platform/Text.h"
 #include "platform/ui/Prompt.h"
 #include "store/Globals.h"
 #include "views/mdlCopySystem.h"
@@ -48,16 +49,16 @@ int Rebind(frmOPD& window, const mdlCopySystem::Copied& copied) {
             if (copy == kNoRow) ++unbound;
             s.Cells("User.ID").SetResultIU(copy);
             if (kind == RowKind::Link) continue;
-            const RowId parent =
-                static_cast<RowId>(std::lround(s.Cells("User.Parent").ResultIU()));
+            const RowId parent = pagelookup::ParentOf(s);
             s.Cells("User.Parent").SetResultIU(Mapped(copied.shapes, parent));
         } catch (const drawing::Error&) {
+            // Deleted by a handler of an earlier write: nothing left to rebind.
         }
     }
     return unbound;
 }
 
-std::string AskName() { return systemnames::Trimmed(ui::InputBox("Save as")); }
+std::string AskName() { return text::Trim(ui::InputBox("Save as")); }
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "mainwindow/SystemNames.h"
 #include "mainwindow/frmProjectList.h"
 #include "oplgen/mdlOPL.h"
+#include "platform/Text.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Prompt.h"
 #include "store/Globals.h"
@@ -63,7 +64,7 @@ void Wire(MDIForm1& main) {
 void mnuNew_Click(MDIForm1& main) {
     if (mdlMisc::SystemHasShapes()) main.CloseSystem();
     gPreviousSystemName = gSystemName;
-    const std::string name = systemnames::Trimmed(
+    const std::string name = text::Trim(
         ui::InputBox("Please type the name of the system you wish to create", "Thornqistal 1.0"));
     if (name.empty()) {
         gSystemName = gPreviousSystemName;
@@ -124,7 +125,7 @@ void mnuPurgeAll_Click(MDIForm1& main) {
 }
 
 void mnuRename_Click(MDIForm1& main) {
-    const std::string name = systemnames::Trimmed(ui::InputBox("Type a new system name"));
+    const std::string name = text::Trim(ui::InputBox("Type a new system name"));
     if (name.empty() || name == gSystemName) return;
     // Rows renamed under a name in use would join that system's rows for good.
     if (systemnames::RefuseInUse(name, systemnames::Target::Systems, gSystemName)) return;

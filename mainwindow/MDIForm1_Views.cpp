@@ -129,11 +129,8 @@ void mnuShowConnectedShapes_Click() {
     if (!window) return;
     std::string name, type;
     if (window->SetObjOrigin()) {
-        try {
-            name = gObjOrigin.Text();
-            type = gObjOrigin.Cells("User.OPDType").ResultStr();
-        } catch (const drawing::Error&) {
-        }
+        name = pagelookup::TextOf(gObjOrigin);
+        type = gObjOrigin.CellTextOr("User.OPDType");
     }
     gObjOrigin = drawing::Shape();
     if (name.empty() || type.empty()) return;

@@ -7,6 +7,7 @@
 #include "diagram/PageLookup.h"
 #include "diagram/frmOPD.h"
 #include "oplgen/mdlOPL.h"
+#include "platform/Text.h"
 #include "platform/db/Value.h"
 #include "platform/drawing/Drawing.h"
 #include "platform/ui/Prompt.h"
@@ -55,13 +56,6 @@ void RedrawCurrentDiagram() {
 void ClearOriginAndEnd() {
     gObjOrigin = drawing::Shape();
     gObjEnd = drawing::Shape();
-}
-
-std::string Trim(const std::string& text) {
-    const size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) return "";
-    const size_t last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
 }
 
 }  // namespace
@@ -207,9 +201,9 @@ void MDIForm1::mnuConsolidate_Click() {
                    ui::Buttons::OK, ui::Icon::Exclamation);
         return;
     }
-    std::string name = Trim(ui::InputBox(
+    std::string name = text::Trim(ui::InputBox(
         "Please type the name of the object/process that will contain the selected shapes",
-        "Consolidation & Zooming Out"));
+        "Consolidation & Zooming Out"), " \t");
     if (name.empty()) {
         gNextShapeName.clear();
         return;

@@ -40,6 +40,7 @@ void PrintToPdf(const drawing::Page* page, const QTextDocument* oplText) {
     try {
         if (page) drawing::qt::PagePrinter::OrientFor(*page, printer);
     } catch (const drawing::Error&) {
+        // A page closed meanwhile keeps the printer's own orientation.
     }
     QPainter painter;
     if (!painter.begin(&printer)) return;  // printing reports nothing
@@ -49,6 +50,7 @@ void PrintToPdf(const drawing::Page* page, const QTextDocument* oplText) {
             drawing::qt::PagePrinter::PaintPage(*page, printer, painter);
             pagePainted = true;
         } catch (const drawing::Error&) {
+            // A page closed meanwhile is left out; the text is still printed.
         }
     }
     if (oplText) PaintText(*oplText, printer, painter, pagePainted);

@@ -8,12 +8,6 @@
 
 namespace systemnames {
 
-std::string Trimmed(const std::string& answer) {
-    const size_t first = answer.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return answer.substr(first, answer.find_last_not_of(' ') - first + 1);
-}
-
 bool InUse(const std::string& name, Target target, const std::string& own) {
     const bool patterns = target == Target::Patterns;
     const std::string shapes = patterns ? "tblAlgorithmShape" : "tblShape";

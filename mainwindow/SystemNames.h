@@ -1,7 +1,7 @@
 #pragma once
-// The names the System and Patterns commands give: an answer taken without its surrounding
-// blanks, a name refused while any row of the target tables carries it in any letter case
-// (rows marked deleted included, which stay until purged), and a failed commit reported.
+// The names the System and Patterns commands give: a name refused while any row of the
+// target tables carries it in any letter case (rows marked deleted included, which stay
+// until purged), and a failed commit reported.
 #include <string>
 
 namespace db { class Transaction; }
@@ -10,8 +10,6 @@ namespace systemnames {
 
 enum class Target { Systems, Patterns };
 
-// The answer without leading and trailing blanks.
-std::string Trimmed(const std::string& answer);
 // Whether a row of the target's tables carries `name`, letter case ignored; the rows of
 // system `own` (its exact name) do not count, so a system may take its name in other
 // capitals.

@@ -164,7 +164,7 @@ bool IsXorFanKind(OPMType type) {
 }
 
 bool IsValueName(std::string_view name) {
-    QString trimmed = QString::fromStdString(mdlOPLHelpers::TrimBlanks(name));
+    QString trimmed = QString::fromStdString(text::Trim(name));
     if (trimmed.isEmpty()) return true;
     char32_t c = trimmed.at(0).isHighSurrogate() && trimmed.size() > 1
                      ? QChar::surrogateToUcs4(trimmed.at(0), trimmed.at(1))
@@ -193,7 +193,7 @@ std::string ExclusionClause(const std::string& excludeIDs) {
     while (pos <= excludeIDs.size()) {
         size_t end = excludeIDs.find(',', pos);
         if (end == std::string::npos) end = excludeIDs.size();
-        std::string item = mdlOPLHelpers::TrimBlanks(excludeIDs.substr(pos, end - pos));
+        std::string item = text::Trim(excludeIDs.substr(pos, end - pos));
         pos = end + 1;
         if (item.empty()) continue;
         size_t digits = (item[0] == '-') ? 1 : 0;

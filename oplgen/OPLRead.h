@@ -12,8 +12,9 @@
 
 namespace OPLRead {
 
-// Thrown when a sentence cannot be completed: a shape row it names is missing. The builder that catches it leaves that sentence (or list item) out, so
-// that no stand-in word ever reaches the text.
+// Thrown when a sentence cannot be completed: a shape row it names is missing. The builder
+// that catches it leaves that sentence (or list item) out, so that no stand-in word ever
+// reaches the text; each catch says what it leaves out.
 struct SkipSentence {};
 
 using Rows = mdlStatement::Rows;
@@ -85,7 +86,7 @@ void AppendBuiltSentence(Build&& build) {
     try {
         sentence = build();
     } catch (const SkipSentence&) {
-        return;
+        return;  // the sentence is left out
     }
     if (!sentence.empty()) AppendSentence(sentence);
 }

@@ -57,7 +57,7 @@ void WriteThingSentences(RowId id, OPMType type, const std::string& excludeIDs) 
     try {
         name = ShapeName(id);
     } catch (const SkipSentence&) {
-        return;
+        return;  // its row has gone: the thing has no sentences
     }
     mdlStructures::StructureSentences(id, name, excludeIDs);
     WriteLinkSentences(id, type, 1, excludeIDs);
@@ -77,7 +77,7 @@ void ShowText(OPLTextBox& box) {
 }
 
 void GenerateOnce(const std::string& excludeIDs) {
-    std::string shown = gBox ? mdlOPLHelpers::TrimBlanks(gBox->Text()) : std::string();
+    std::string shown = gBox ? text::Trim(gBox->Text()) : std::string();
     gOPLText.clear();
     ResetGenerationMarks();
     // One read transaction for the many small queries: the database is locked and
@@ -156,6 +156,7 @@ void GenerateOPL(const std::string& excludeIDs) {
         try {
             GenerateOnce(request);
         } catch (...) {
+            // As said above: this run ends and the box keeps its text.
             gOPLText.clear();
         }
         EndEditingAction();

@@ -44,7 +44,7 @@ std::vector<std::string> SearchWords(const std::string& text) {
     while (pos <= flat.size()) {
         size_t end = flat.find(' ', pos);
         if (end == std::string::npos) end = flat.size();
-        std::string word = mdlOPLHelpers::TrimBlanks(flat.substr(pos, end - pos));
+        std::string word = text::Trim(flat.substr(pos, end - pos));
         pos = end + 1;
         if (word.empty() || word == ".") continue;
         if (word.back() == '.') word.pop_back();
@@ -187,7 +187,7 @@ void FormatBox(OPLTextBox& box, const std::string& text, const std::string& prev
     box.SetBoldRanges(ranges);
 
     std::string sentence =
-        mdlOPLHelpers::TrimBlanks(mdlOPLHelpers::FindNewSentence(previous, text));
+        text::Trim(mdlOPLHelpers::FindNewSentence(previous, text));
     if (sentence.empty()) return;
     size_t at = box.Find(sentence, 0);
     if (at == OPLTextBox::npos) return;

@@ -2,6 +2,7 @@
 // Helpers of the OPL sentence builders: text helpers, the new sentence of a text, Boolean
 // states and measurement units in words, one end of a listed link, the single-link test,
 // the state-change and condition sentences, and the diagrams of a zoomed copy.
+#include "platform/Text.h"
 #include "store/RowId.h"
 #include "store/mdlTextEdit.h"
 #include "store/mdlOPMHelpers.h"
@@ -12,12 +13,8 @@
 namespace mdlOPLHelpers {
 
 // ---- Text ------------------------------------------------------------------------------
-// Blanks (only the blank character) removed at both ends.
-std::string TrimBlanks(std::string_view text);
 using mdlTextEdit::ReplaceAll;
-bool Contains(std::string_view text, std::string_view what);
-// Upper-case of the letters a to z (the comparisons with "YES", "NO", "IS", "ARE").
-std::string UpperAscii(std::string text);
+using text::Contains;
 // The verb for a plural subject; an empty verb, which has none, stays as it is, so that
 // its sentence is still written.
 std::string PluralVerbOrAsIs(const std::string& verb);

@@ -12,7 +12,7 @@ namespace mdlOPLHelpers {
 using namespace OPLRead;
 
 std::string PhraseBooleanState(const std::string& name) {
-    if (TrimBlanks(name).empty()) return "";
+    if (text::Trim(name).empty()) return "";
     std::vector<std::string> words;
     size_t pos = 0;
     for (;;) {
@@ -25,7 +25,7 @@ std::string PhraseBooleanState(const std::string& name) {
         pos = end + 1;
     }
     if (!Contains(words.back(), "?")) return name;
-    std::string first = UpperAscii(TrimBlanks(words[0]));
+    std::string first = text::Upper(text::Trim(words[0]));
     bool negate;
     if (first == "NO")
         negate = true;
@@ -35,11 +35,11 @@ std::string PhraseBooleanState(const std::string& name) {
         return ReplaceAll(name, "?", "");
     words.back() = ReplaceAll(words.back(), "?", "");
     // "no"/"yes" is dropped; every later "is" or "are" takes the negation.
-    std::string answer = TrimBlanks(words[1]);
+    std::string answer = text::Trim(words[1]);
     for (size_t i = 2; i < words.size(); ++i) {
-        std::string word = TrimBlanks(words[i]);
+        std::string word = text::Trim(words[i]);
         answer += " " + word;
-        std::string upper = UpperAscii(word);
+        std::string upper = text::Upper(word);
         if (negate && (upper == "IS" || upper == "ARE")) answer += " not";
     }
     return answer;

@@ -62,7 +62,7 @@ std::string MakeOtherwiseSentence(RowId booleanObjectID) {
     size_t count = RowCount(states);
     if (count == 0) return "";
     RowId second = count > 1 ? Id(states, 0, 1) : kNoRow;
-    bool yesFirst = UpperAscii(TrimBlanks(Text(states, 1, 0))) == "YES";
+    bool yesFirst = text::Upper(text::Trim(Text(states, 1, 0))) == "YES";
     RowId yes = yesFirst ? Id(states, 0, 0) : second;
     RowId no = yesFirst ? second : Id(states, 0, 0);
 

@@ -7,25 +7,8 @@
 
 namespace mdlOPLHelpers {
 
-std::string TrimBlanks(std::string_view text) {
-    size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return "";
-    size_t last = text.find_last_not_of(' ');
-    return std::string(text.substr(first, last - first + 1));
-}
-
-bool Contains(std::string_view text, std::string_view what) {
-    return text.find(what) != std::string_view::npos;
-}
-
 std::string PluralVerbOrAsIs(const std::string& verb) {
     return mdlMisc::PluralVerb(verb).value_or(verb);
-}
-
-std::string UpperAscii(std::string text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return text;
 }
 
 namespace {
@@ -55,7 +38,7 @@ std::string FindNewSentence(const std::string& previous, const std::string& next
         if (!previous.empty() &&
             (previousLines.count(line) != 0 || previous.find(line) != std::string::npos))
             continue;
-        return TrimBlanks(line);
+        return text::Trim(line);
     }
     return "";
 }

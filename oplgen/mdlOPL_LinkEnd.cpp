@@ -8,7 +8,6 @@
 namespace mdlOPL {
 
 using namespace OPLRead;
-using mdlOPLHelpers::TrimBlanks;
 
 namespace {
 
@@ -27,7 +26,7 @@ bool IsXorFan(OPMType endType, const Rows& rows) {
 // ", with probability p" behind an origin of an XOR fan, when it has one.
 std::string ProbabilityOf(const Rows& rows, size_t row) {
     std::string probability = Text(rows, kProb, row);
-    if (TrimBlanks(probability).empty()) return "";
+    if (text::Trim(probability).empty()) return "";
     return ", with probability " + probability;
 }
 
@@ -72,7 +71,7 @@ std::string SingleLinkSentence(const Rows& rows, const std::string& verb,
     // change, told from the consumption link.
     if ((verb == "consumes" || verb == "yields") && parent > 0) {
         std::string changes = mdlOPLHelpers::MakeChangesSentence(origin, sentence, end, parent);
-        bool isChange = !TrimBlanks(changes).empty() && TrimBlanks(changes) != TrimBlanks(sentence);
+        bool isChange = !text::Trim(changes).empty() && text::Trim(changes) != text::Trim(sentence);
         if (isChange) return verb == "consumes" ? changes : "";
     }
     return toldHere() ? sentence : "";

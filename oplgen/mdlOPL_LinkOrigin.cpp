@@ -22,7 +22,7 @@ bool IsXorFan(OPMType thingType, const Rows& rows, size_t pointColumn) {
 }
 
 bool HasProbability(const std::string& probability) {
-    return !mdlOPLHelpers::TrimBlanks(probability).empty();
+    return !text::Trim(probability).empty();
 }
 
 enum Column { kOrigin, kEnd, kName, kTag, kType, kOriginCard, kEndCard, kOriginPoint, kProb };
@@ -44,7 +44,7 @@ std::string SingleLinkSentence(const Rows& rows, const std::string& verb) {
             return "";  // the end side tells it
         // The "no" state is known by its name rather than by a " not " in the sentence,
         // which the object's own name may hold.
-        bool noState = mdlOPLHelpers::UpperAscii(mdlOPLHelpers::TrimBlanks(StoredName(end))) == "NO";
+        bool noState = text::Upper(text::Trim(StoredName(end))) == "NO";
         if (noState) return mdlOPLHelpers::IsYesStateConditioned(parent) ? "" : sentence;
         // Every process conditioned on the "yes" state would write the same sentence.
         if (!FirstOtherwiseFor(parent)) return "";

@@ -71,7 +71,7 @@ void WriteStatesSentence(RowId thingID, const std::string& name) {
             }
         }
     } catch (const SkipSentence&) {
-        return;
+        return;  // a state's row has gone: the list is left out, as a whole
     }
     if (!initial.empty()) list += kSentenceEnd + initial;
     if (!list.empty()) AppendSentence(list);

@@ -29,7 +29,7 @@ std::string GetSentenceName(RowId shapeID) {
     try {
         return SentenceNameOrSkip(shapeID);
     } catch (const OPLRead::SkipSentence&) {
-        return "";
+        return "";  // the row has gone: no name, which its callers test for
     }
 }
 

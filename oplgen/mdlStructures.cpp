@@ -19,7 +19,7 @@ namespace {
 enum class Kind { Specialization, Aggregation, Exhibition, Instantiation, None };
 
 Kind KindOf(const std::string& pipeName) {
-    std::string kind = mdlOPLHelpers::TrimBlanks(pipeName);
+    std::string kind = text::Trim(pipeName);
     if (kind == "specialization") return Kind::Specialization;
     if (kind == "aggregation") return Kind::Aggregation;
     if (kind == "exhibition") return Kind::Exhibition;
@@ -157,6 +157,7 @@ void StructureSentences(RowId headID, const std::string& /*headName*/,
                     sentence += LegPiece(kind, headID, part, card, i, count);
                 }
             } catch (const SkipSentence&) {
+                // A part's row has gone: that leg is left out, the others stay.
             }
         }
         if (sentence.empty()) continue;

@@ -22,8 +22,6 @@ namespace {
 using parsetext::Split;
 using parsetext::Trim;
 
-constexpr int kTrue = -1;
-
 enum class State { Idle, Going, Refused };
 State gState = State::Idle;
 
@@ -65,10 +63,7 @@ void RemoveShapesSince(std::uint64_t firstNew) {
     const drawing::PageEvents handlers = page.Events;
     page.Events = drawing::PageEvents{};
     for (const drawing::Shape& s : page.ShapesInOrder()) {
-        try {
-            if (s.ID() >= firstNew) s.Delete();
-        } catch (const drawing::Error&) {
-        }
+        if (s.Exists() && s.ID() >= firstNew) s.Delete();
     }
     page.Events = handlers;
 }

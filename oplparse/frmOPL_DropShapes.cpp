@@ -10,6 +10,7 @@
 #include "oplparse/SentenceExecution.h"
 #include "diagram/mdlLinkRules.h"
 #include "oplparse/mdlParsedLinks.h"
+#include "platform/Text.h"
 #include "platform/ui/Prompt.h"
 #include "store/Globals.h"
 #include "store/mdlOPMHelpers.h"
@@ -20,11 +21,7 @@
 
 namespace {
 
-bool OneOf(const std::string& text, std::initializer_list<std::string_view> values) {
-    for (std::string_view v : values)
-        if (text == v) return true;
-    return false;
-}
+using text::OneOf;
 
 bool NamesAState(const std::string& type) {
     return mdlOPMHelpers::IsState(mdlOPMHelpers::TypeFromName(type));

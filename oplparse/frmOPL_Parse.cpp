@@ -6,6 +6,7 @@
 #include "oplparse/ParseText.h"
 #include "oplparse/mdlFreeForm.h"
 #include "oplparse/mdlOPMHelpers_Cardinality.h"
+#include "platform/Text.h"
 #include "store/mdlTextEdit.h"
 
 #include <initializer_list>
@@ -18,11 +19,7 @@ using parsetext::Trim;
 
 namespace {
 
-bool OneOf(const std::string& text, std::initializer_list<std::string_view> values) {
-    for (std::string_view v : values)
-        if (text == v) return true;
-    return false;
-}
+using text::OneOf;
 
 bool IsStateFamily(const std::string& kind) {
     return OneOf(kind, {"State", "Initial State", "Ultimate State", "Boolean State"});

@@ -12,6 +12,7 @@
 #include "oplparse/mdlOPLHelpers_Lists.h"
 #include "oplparse/mdlOPMHelpers_Cardinality.h"
 #include "oplparse/mdlParsedLinks.h"
+#include "platform/Text.h"
 #include "platform/ui/Prompt.h"
 #include "store/mdlOPMHelpers.h"
 #include "store/Globals.h"
@@ -28,13 +29,7 @@ namespace {
 std::function<void()> gZoomIn;
 std::function<void()> gZoomOut;
 
-constexpr int kTrue = -1;
-
-bool OneOf(const std::string& text, std::initializer_list<std::string_view> values) {
-    for (std::string_view v : values)
-        if (text == v) return true;
-    return false;
-}
+using text::OneOf;
 
 bool IsObjectType(const std::string& type) {
     const OPMType t = mdlOPMHelpers::TypeFromName(type);

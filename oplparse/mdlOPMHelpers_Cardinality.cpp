@@ -1,6 +1,7 @@
 #include "oplparse/mdlOPMHelpers_Cardinality.h"
 
 #include "oplparse/ParseText.h"
+#include "platform/Text.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -16,9 +17,7 @@ bool IsNumber(const std::string& word) {
            std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-bool OneOf(const std::string& word, std::initializer_list<std::string_view> words) {
-    return std::find(words.begin(), words.end(), word) != words.end();
-}
+using text::OneOf;
 
 bool IsBoundary(const std::string& text, size_t at) {
     return at >= text.size() || text[at] == ' ' || text[at] == ',';

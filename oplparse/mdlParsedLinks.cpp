@@ -141,6 +141,7 @@ bool MarkStoredState(const std::string& objectName, const std::string& stateName
                 if (!cell.value.isText)
                     shape.Shapes(static_cast<int>(i) + 1).Cells(cell.name).SetResultIU(cell.value.num);
     } catch (const drawing::Error&) {
+        // The page does not show the state (or a handler deleted it): its row changed alone.
     }
     mdlOPL::GenerateOPL("");
     return true;
@@ -165,10 +166,7 @@ void SetPartCardinality(const std::string& wholeName, const std::string& partNam
     mdlUpdate::UpdateField(id, "tblConnector", "EndCardinality", db::Value(cardinality),
                            mdlUpdate::kTextValue);
     const drawing::Shape shape = pagelookup::ShapeByRow(w->myPage(), id, RowKind::Link);
-    try {
-        shape.SetData3(cardinality);
-    } catch (const drawing::Error&) {
-    }
+    if (shape.Exists()) shape.SetData3(cardinality);  // a diagram may not show the link
     mdlOPL::GenerateOPL("");
 }
 

@@ -12,6 +12,10 @@
 
 class frmOPD;
 
+// The true value of the flags below and of flag cells (User.NonComp): -1, as the shape
+// cells hold it; false is 0.
+constexpr int kTrue = -1;
+
 // ---- Model store -------------------------------------------------------------------
 extern db::Connection gConnection;   // the one connection
 extern db::Recordset gRecordset;     // the one result set every statement runs through

@@ -1,6 +1,7 @@
 #include "store/mdlDatabase.h"
 
 #include "SchemaSql.h"
+#include "platform/Text.h"
 #include "store/Globals.h"
 
 #include <cctype>
@@ -55,12 +56,8 @@ const std::vector<std::pair<std::string, std::vector<std::string>>>& SchemaColum
 
 // Column names compare as SQLite compares them: ignoring the case of ASCII letters.
 bool hasColumn(const std::vector<std::string>& columns, const std::string& name) {
-    const auto lower = [](std::string text) {
-        for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        return text;
-    };
     for (const std::string& column : columns)
-        if (lower(column) == lower(name)) return true;
+        if (text::Lower(column) == text::Lower(name)) return true;
     return false;
 }
 

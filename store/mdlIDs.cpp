@@ -1,5 +1,6 @@
 #include "store/mdlIDs.h"
 
+#include "platform/Text.h"
 #include "store/mdlStatement.h"
 
 namespace mdlIDs {
@@ -24,11 +25,6 @@ RowId maxIdOf(const std::string& sql) {
     return value ? ToRowId(*value) : kNoRow;
 }
 
-std::string trimRight(std::string text) {
-    while (!text.empty() && text.back() == ' ') text.pop_back();
-    return text;
-}
-
 // ID, Name, VisioName, Type and ParentID of one row; false when there is none.
 struct SourceRow {
     RowId id = kNoRow;
@@ -44,7 +40,7 @@ bool readSourceRow(const std::string& table, RowId id, SourceRow& row) {
     if (rows.size() < 5 || rows[0].empty()) return false;
     row.id = ToRowId(rows[0][0]);
     row.name = rows[1][0].toString();
-    row.visioName = trimRight(rows[2][0].toString());
+    row.visioName = text::TrimRight(rows[2][0].toString());
     row.type = rows[3][0].toInt();
     row.parent = ToRowId(rows[4][0]);
     return true;

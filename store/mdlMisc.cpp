@@ -1,5 +1,6 @@
 #include "store/mdlMisc.h"
 
+#include "platform/Text.h"
 #include "store/Globals.h"
 #include "store/mdlOPMHelpers.h"
 #include "store/mdlStatement.h"
@@ -68,11 +69,6 @@ std::string applyWording(const std::string& name, const Wording (&table)[N]) {
         }
     }
     return name;
-}
-
-std::string lowerCase(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
 }
 
 }  // namespace
@@ -178,7 +174,7 @@ bool HasLinkInOtherSD(const std::string& shapeName, const std::string& linkName)
                        " AND OriginID IN (SELECT ID FROM tblShape WHERE " +
                        OpenSystemCondition() + " AND " + otherSD +
                        " AND Name = " + db::SqlText(shapeName) + ")" +
-                       " AND Name = " + db::SqlText(lowerCase(linkName)) + " AND " + otherSD);
+                       " AND Name = " + db::SqlText(text::Lower(linkName)) + " AND " + otherSD);
 }
 
 bool IsConnectorUnique(const std::string& linkName, RowId origin, RowId end) {
@@ -193,7 +189,7 @@ bool IsConnectorUnique(const std::string& linkName, RowId origin, RowId end) {
 bool HasRelationPath(RowId origin, RowId end, const std::string& linkName) {
     const auto middle = QueryValue("SELECT EndID FROM tblConnector WHERE OriginID = " +
                                        std::to_string(origin) + " AND Name = " +
-                                       db::SqlText(lowerCase(linkName)) + " ORDER BY ID",
+                                       db::SqlText(text::Lower(linkName)) + " ORDER BY ID",
                                    "EndID");
     if (!middle) return false;
     return QueryHasRow("SELECT EndID FROM tblConnector WHERE OriginID = " +
@@ -258,7 +254,7 @@ std::string inCaseOf(const std::string& model, std::string word) {
 
 // The plural of one word of a verb phrase, whatever its letter case, keeping that case.
 std::string pluralWord(const std::string& word) {
-    const std::string lower = lowerCase(word);
+    const std::string lower = text::Lower(word);
     static const std::pair<const char*, const char*> kIrregular[] = {
         {"is", "are"}, {"was", "were"}, {"has", "have"}, {"does", "do"}};
     for (const auto& [singular, plural] : kIrregular) {

@@ -30,7 +30,7 @@ bool RunStatement(const std::string& sql, Purpose purpose, const std::string& co
     if (!gRecordset.eof()) {
         if (hadRow) *hadRow = true;
         if (value && !column.empty()) *value = gRecordset.field(column);
-        if (rows) *rows = gRecordset.getRows();
+        if (rows) *rows = gRecordset.takeRows();
     }
     gRecordset.close();
     return true;

@@ -1,5 +1,6 @@
 #include "store/mdlUpdate.h"
 
+#include "platform/Text.h"
 #include "platform/db/Connection.h"
 #include "store/Globals.h"
 #include "store/mdlCopies.h"
@@ -16,15 +17,7 @@ using mdlStatement::OpenSystemCondition;
 namespace {
 
 bool equalsIgnoringCase(const std::string& a, const char* b) {
-    const std::string other = b;
-    if (a.size() != other.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(other[i]))) {
-            return false;
-        }
-    }
-    return true;
+    return text::Lower(a) == text::Lower(b);
 }
 
 // A value written bare: numbers and Booleans as themselves; a text that holds a number or

@@ -6,6 +6,7 @@
 #include "diagram/frmOPD.h"
 #include "diagram/mdlOptimization_Arrange.h"
 #include "oplgen/mdlOPL.h"
+#include "platform/Text.h"
 #include "platform/drawing/Drawing.h"
 #include "store/Globals.h"
 #include "store/RowId.h"
@@ -40,18 +41,12 @@ enum LinkColumn {
     kLinkProbability = 23, kLinkColumns = 24
 };
 
-std::string Trim(const std::string& text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    const size_t last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
-}
-
 // Runs one step of a row; a failing step is skipped and the row goes on.
 void Step(const std::function<void()>& body) {
     try {
         body();
     } catch (const drawing::Error&) {
+        // A stored value the cell refuses (a negative size), or a shape gone: skipped.
     }
 }
 
@@ -69,6 +64,7 @@ drawing::Master ShapeMaster(drawing::Document& master, const std::string& label,
     try {
         return master.Masters(label);
     } catch (const drawing::Error&) {
+        // Not a master's name: the type's master below.
     }
     return master.Masters(mdlOPMHelpers::TypeName(type));
 }
@@ -106,8 +102,8 @@ void DropShapeRow(const mdlStatement::Rows& rows, size_t r, drawing::Page& page,
                   drawing::Document& master, mdlOptimization::DrawnShapes* drawn) {
     const bool pattern = drawn == nullptr;
     auto col = [&](int c) -> const db::Value& { return rows[static_cast<size_t>(c)][r]; };
-    const std::string label = Trim(col(kShapeVisioName).toString());
-    const std::string name = Trim(col(kShapeName).toString());
+    const std::string label = text::Trim(col(kShapeVisioName).toString());
+    const std::string name = text::Trim(col(kShapeName).toString());
     const OPMType rowType = mdlOPMHelpers::TypeFromStored(col(kShapeType).toInt());
     gNextShapeType = mdlOPMHelpers::TypeFromName(label);
     gNextShapeName = name;
@@ -179,7 +175,7 @@ void DropShapeRow(const mdlStatement::Rows& rows, size_t r, drawing::Page& page,
     }
     SetCell(s, "Width", width);
     SetCell(s, "Height", height);
-    if (Trim(col(kShapeISD).toString()) != Trim(col(kShapeIZoomedSD).toString())) {
+    if (text::Trim(col(kShapeISD).toString()) != text::Trim(col(kShapeIZoomedSD).toString())) {
         // A thing refined in another diagram has a bold outline.
         Step([&] { s.Shapes(1).Cells("LineWeight").SetResultIU(0.03); });
     }
@@ -257,7 +253,7 @@ void DropLinkRow(const mdlStatement::Rows& rows, size_t r, drawing::Page& page,
         link = page.Drop(master.Masters(mdlOPMHelpers::TypeName(rowType)),
                          col(kLinkBeginX).toDouble(), col(kLinkBeginY).toDouble());
     } catch (const drawing::Error&) {
-        return;
+        return;  // no master for the row's type: the link is not drawn
     }
     if (!link.Exists()) return;
 
@@ -310,17 +306,17 @@ void DropLinkRow(const mdlStatement::Rows& rows, size_t r, drawing::Page& page,
 
     // Cardinalities, tag and mark flag go into the shape before the glue: in the pattern
     // variant the second glue stores the link row from them.
-    const std::string first = Trim(col(kLinkOriginCardinality).toString());
-    const std::string third = Trim(col(kLinkEndCardinality).toString());
+    const std::string first = text::Trim(col(kLinkOriginCardinality).toString());
+    const std::string third = text::Trim(col(kLinkEndCardinality).toString());
     Step([&] { link.SetData1(first); });
     if (mdlOPMHelpers::IsTaggedRelation(type)) {
-        Step([&] { link.SetData2(Trim(col(kLinkConnectorText).toString())); });
+        Step([&] { link.SetData2(text::Trim(col(kLinkConnectorText).toString())); });
     } else if (mdlOPMHelpers::IsProceduralLink(type)) {
         if (!col(kLinkProbability).isNull()) {
-            Step([&] { link.SetData2(Trim(col(kLinkProbability).toString())); });
+            Step([&] { link.SetData2(text::Trim(col(kLinkProbability).toString())); });
         }
     } else if (type == OPMType::Pipe && pagelookup::TypeOf(end) == OPMType::Fork) {
-        Step([&] { link.SetData2(Trim(col(kLinkConnectorText).toString())); });
+        Step([&] { link.SetData2(text::Trim(col(kLinkConnectorText).toString())); });
     }
     Step([&] { link.SetData3(third); });
     const bool nonComp = col(kLinkNonComprehensive).toBool();
@@ -378,6 +374,7 @@ void DropShapesFromRows(const mdlStatement::Rows& rows, drawing::Page& page,
         try {
             DropShapeRow(rows, r, page, master, drawn ? &*drawn : nullptr);
         } catch (const drawing::Error&) {
+            // The row's shape went under a handler: the other rows are still drawn.
         }
     }
 }
@@ -392,6 +389,7 @@ void DropConnectorsFromRows(const mdlStatement::Rows& rows, drawing::Page& page,
         try {
             DropLinkRow(rows, r, page, master, ends ? &*ends : nullptr);
         } catch (const drawing::Error&) {
+            // The row's link went under a handler: the other rows are still drawn.
         }
     }
 }

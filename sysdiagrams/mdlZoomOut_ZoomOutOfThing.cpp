@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <map>
 #include <sstream>
+#include <unordered_set>
 #include <vector>
 
 namespace mdlZoomOut {
@@ -47,9 +48,11 @@ std::vector<RowId> Split(const std::string& text) {
     return ids;
 }
 
-bool Contains(const std::vector<RowId>& ids, RowId id) {
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
+// A set of rows looked up once per link or shape: a search through a list each time would
+// grow with the square of the diagram.
+using RowSet = std::unordered_set<RowId>;
+
+bool Contains(const RowSet& ids, RowId id) { return ids.count(id) > 0; }
 
 bool IsObjectOrState(OPMType t) { return IsObject(t) || IsState(t); }
 
@@ -82,12 +85,13 @@ OPMType TypeOf(RowId id) {
 // A shape of the outer diagram with the shapes inside it, at any depth.
 std::vector<RowId> ShapeWithContents(RowId shape) {
     std::vector<RowId> shapes{shape};
+    RowSet found{shape};
     std::vector<RowId> level{shape};
     for (int depth = 0; !level.empty() && depth < kMaxDepth; ++depth) {
         level = mdlStatement::ColumnAsIds(
             QueryRows("SELECT ID FROM tblShape WHERE " + mdlStatement::CurrentDiagramCondition() +
                       " AND ParentID IN (" + Join(level) + ")"));
-        std::erase_if(level, [&](RowId id) { return Contains(shapes, id); });
+        std::erase_if(level, [&](RowId id) { return !found.insert(id).second; });
         shapes.insert(shapes.end(), level.begin(), level.end());
     }
     return shapes;
@@ -186,8 +190,10 @@ void ZoomOutOfThing(std::string& strInnerIDs, std::string& strCopiedIDs, int iIn
 void LiftLinksToOuterSD(const std::string& strInnerIDs, const std::string& strCopiedIDs,
                         int iInnerSD, RowId iThingID) {
     const RowId thingCopy = mdlIDs::FindCopyID("tblShape", iThingID);
-    const std::vector<RowId> inner = Split(strInnerIDs);
-    const std::vector<RowId> copied = Split(strCopiedIDs);
+    const std::vector<RowId> innerList = Split(strInnerIDs);
+    const std::vector<RowId> copiedList = Split(strCopiedIDs);
+    const RowSet inner(innerList.begin(), innerList.end());
+    const RowSet copied(copiedList.begin(), copiedList.end());
 
     // An inner shape stands for the nearest shape up its container chain that has a copy
     // here; a part hanging off the thing stands for the thing.
@@ -216,6 +222,7 @@ void LiftLinksToOuterSD(const std::string& strInnerIDs, const std::string& strCo
     // Far shapes whose lifted link was refused; each goes once every link has been lifted,
     // when no other link reaches it.
     std::vector<RowId> refused;
+    RowSet refusedSet;
     for (size_t r = 0; r < links[0].size(); ++r) {
         const RowId link = ToRowId(links[0][r]);
         const OPMType type = mdlOPMHelpers::TypeFromStored(links[3][r].toInt());
@@ -241,7 +248,7 @@ void LiftLinksToOuterSD(const std::string& strInnerIDs, const std::string& strCo
         if (rule == Lift::Drop) continue;
         if (rule == Lift::RemoveFarShape) {
             const RowId far = origin == thingCopy ? end : origin;
-            if (!Contains(refused, far)) refused.push_back(far);
+            if (refusedSet.insert(far).second) refused.push_back(far);
             continue;
         }
         // The weaker link goes only once the lifted one is certain to take its place.

@@ -1,5 +1,6 @@
 #include "views/frmQuery.h"
 
+#include "platform/Text.h"
 #include "platform/drawing/qt/PageView.h"
 #include "store/Globals.h"
 #include "store/RowId.h"
@@ -21,12 +22,6 @@ std::unique_ptr<frmQuery> gQuery;
 constexpr double kThingWidth = 1.5;
 constexpr double kThingHeight = 0.75;
 constexpr double kThingCharSize = 0.25;
-
-std::string Trim(const std::string& s) {
-    const auto b = s.find_first_not_of(' ');
-    if (b == std::string::npos) return "";
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
 
 // The Qt window: its close box unloads the form.
 class QueryWindow : public QWidget {
@@ -76,6 +71,7 @@ void GlueTwice(const drawing::Shape& pipe, const char* end, const drawing::Shape
         try {
             pipe.Cells(end).GlueTo(to.Cells(cell));
         } catch (const drawing::Error&) {
+            // That glue alone failed (a point the shape lacks): the other one stands.
         }
     }
 }
@@ -84,7 +80,7 @@ drawing::Shape DropPipe(drawing::Document& masters, drawing::Page& page, double 
     try {
         return page.Drop(masters.Masters("Pipe"), x, y);
     } catch (const drawing::Error&) {
-        return drawing::Shape();
+        return drawing::Shape();  // no pipe master: nothing stands there
     }
 }
 
@@ -112,12 +108,9 @@ frmQuery::~frmQuery() { Form_Unload(); }
 
 void frmQuery::Form_Resize() {
     if (!thisDocument_ || thisDocument_->IsClosed()) return;
-    try {
-        const drawing::Shape sheet = myPage().PageSheet();
-        sheet.Cells("PageWidth").SetResultIU(13);
-        sheet.Cells("PageHeight").SetResultIU(10.5);
-    } catch (const drawing::Error&) {
-    }
+    const drawing::Shape sheet = myPage().PageSheet();
+    sheet.Cells("PageWidth").SetResultIU(13);
+    sheet.Cells("PageHeight").SetResultIU(10.5);
 }
 
 void frmQuery::Form_Unload() {
@@ -138,12 +131,7 @@ void frmQuery::showWindow() {
     window_->show();
 }
 
-void frmQuery::DisSelectAll() {
-    try {
-        myPage().DeselectAll();
-    } catch (const drawing::Error&) {
-    }
-}
+void frmQuery::DisSelectAll() { myPage().DeselectAll(); }
 
 void frmQuery::LoadQuery(const std::string& strName, const std::string& strType) {
     if (thisDocument_->IsClosed()) return;
@@ -152,10 +140,7 @@ void frmQuery::LoadQuery(const std::string& strName, const std::string& strType)
     for (auto& list : results_) list.clear();
     // A new picture replaces the last one instead of landing on top of it.
     for (const drawing::Shape& s : myPage().ShapesInOrder()) {
-        try {
-            if (s.Exists()) s.Delete();
-        } catch (const drawing::Error&) {
-        }
+        if (s.Exists()) s.Delete();
     }
     OpenSD(strName, strType);
 }
@@ -164,7 +149,7 @@ void frmQuery::OpenSD(const std::string& strName, const std::string& strType) {
     // A. The thing's rows, in every diagram of the open system.
     const std::vector<RowId> thingIds = mdlStatement::ColumnAsIds(mdlStatement::QueryRows(
         "SELECT ID FROM tblShape WHERE Project = " + db::SqlText(gSystemName) +
-        " AND Name = " + db::SqlText(Trim(strName)) + " ORDER BY ID"));
+        " AND Name = " + db::SqlText(text::Trim(strName)) + " ORDER BY ID"));
     if (thingIds.empty()) return;
 
     // C. The relation symbols piped from any copy of the thing, by kind, and their far ends.
@@ -178,7 +163,7 @@ void frmQuery::OpenSD(const std::string& strName, const std::string& strType) {
             "ORDER BY tblConnector.ID");
         if (rows.size() < 2) continue;
         for (size_t r = 0; r < rows[0].size(); ++r) {
-            const std::string label = Trim(rows[1][r].toString());
+            const std::string label = text::Trim(rows[1][r].toString());
             for (int k = 0; k < 4; ++k) {
                 if (label == kKinds[k]) symbols[k].push_back(ToRowId(rows[0][r]));
             }
@@ -205,14 +190,11 @@ void frmQuery::OpenSD(const std::string& strName, const std::string& strType) {
     drawing::Document& masters = MasterDocument();
     double W = 13, H = 10.5;
     auto readSize = [&] {
-        try {
-            W = page.PageSheet().Cells("PageWidth").ResultIU();
-            H = page.PageSheet().Cells("PageHeight").ResultIU();
-        } catch (const drawing::Error&) {
-        }
+        W = page.PageSheet().CellOr("PageWidth", W);
+        H = page.PageSheet().CellOr("PageHeight", H);
     };
     readSize();
-    const drawing::Shape thing = DropThing(masters, page, Trim(strType), strName, W / 2, H - 1);
+    const drawing::Shape thing = DropThing(masters, page, text::Trim(strType), strName, W / 2, H - 1);
 
     // D. One row per kind that has symbols, the rows packed from the top.
     int p = 0;
@@ -229,7 +211,7 @@ void frmQuery::OpenSD(const std::string& strName, const std::string& strType) {
             const double w = triangle.Cells("Width").ResultIU();
             triangle.SetCells({{"Height", 2 * h}, {"Width", 2 * w}});
         } catch (const drawing::Error&) {
-            continue;
+            continue;  // no master of that kind: its structure is left out
         }
         const drawing::Shape top = DropPipe(masters, page, W / 2, triangleY);
         GlueTwice(top, "BeginX", thing, "Connections.X1", "PinX");
@@ -241,8 +223,8 @@ void frmQuery::OpenSD(const std::string& strName, const std::string& strType) {
         for (size_t m = 0; m < farEnds.size(); ++m) {
             const double x = W / 2 - (n - 1) + 2 * static_cast<double>(m);
             const auto comma = farEnds[m].rfind(',');
-            const std::string name = Trim(farEnds[m].substr(0, comma));
-            const std::string label = Trim(farEnds[m].substr(comma + 1));
+            const std::string name = text::Trim(farEnds[m].substr(0, comma));
+            const std::string label = text::Trim(farEnds[m].substr(comma + 1));
             const drawing::Shape farEnd = DropThing(masters, page, label, name, x, farY);
             if (farEnd.IsNothing()) continue;
             const drawing::Shape leg = DropPipe(masters, page, x, farY);

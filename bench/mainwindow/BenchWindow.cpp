@@ -8,8 +8,8 @@
 #include "store/Globals.h"
 
 
-#include <algorithm>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace benchwindow {
@@ -33,7 +33,7 @@ ui::Answer AnswerAtOnce::message(const ui::MessageRequest& request) {
 }
 std::string AnswerAtOnce::input(const ui::InputRequest&) {
     ++questions;
-    return "";
+    return typed;
 }
 std::string AnswerAtOnce::openFile(const ui::FileRequest&) {
     ++questions;
@@ -84,8 +84,7 @@ double MedianOnFreshModel(int things, int runs, const std::function<void(OpenMod
         prepare(model);
         times.push_back(benchtiming::Seconds([&] { action(model); }));
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return benchtiming::Median(std::move(times));
 }
 
 }  // namespace benchwindow

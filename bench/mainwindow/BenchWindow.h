@@ -12,10 +12,11 @@ class frmOPD;
 
 namespace benchwindow {
 
-// Answers every question with its first button or an empty text, and counts them.
+// Answers every question with its first button or `typed` (empty unless set), and counts them.
 class AnswerAtOnce : public ui::PromptProvider {
 public:
     int questions = 0;
+    std::string typed;
     ui::Answer message(const ui::MessageRequest& request) override;
     std::string input(const ui::InputRequest&) override;
     std::string openFile(const ui::FileRequest&) override;
@@ -37,6 +38,8 @@ public:
     frmOPD& CurrentDiagram();
     // Selects the shapes with these texts on the current page, in this order.
     void Select(const std::vector<std::string>& names);
+    // The answer to every question that asks for a text.
+    void TypeInto(const std::string& text) { prompts_.typed = text; }
 
 private:
     AnswerAtOnce prompts_;

@@ -3,10 +3,13 @@
 //   show_over_generate      the OPL text rebuilt and shown in the OPL window / rebuilt alone
 //   drop_over_generate      a link dropped with the OPL window shown / one rebuild shown
 //   open_over_scan          opening the system (main window) / one read of the diagram's rows
-//   zoom_in_over_copy,      Zoom In and Zoom Out of a thing / one copy of the diagram's rows
-//   zoom_out_over_copy
+//   zoom_in_over_copy,      Zoom In and Zoom Out of a thing, Unfold and Fold of a whole with
+//   zoom_out_over_copy,     a tenth of the things as parts, Consolidate of a tenth of the
+//   unfold_over_copy,       things / one copy of the diagram's rows
+//   fold_over_copy, consolidate_over_copy
 //   open_3000_over_300,     the same action at 3,000 things / at 300 things
-//   zoom_in_3000_over_300, zoom_out_3000_over_300
+//   zoom_in_3000_over_300, zoom_out_3000_over_300, unfold_3000_over_300, fold_3000_over_300,
+//   consolidate_3000_over_300
 #include "bench/mainwindow/BenchWindow.h"
 #include "bench/support/BenchModel.h"
 #include "bench/support/BenchTiming.h"
@@ -16,7 +19,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <iostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -92,50 +99,109 @@ void OpenSystem(benchmark::State& state) {
     state.counters["open_over_scan"] = opening / static_cast<double>(state.iterations()) / scan;
 }
 
-// Seconds of a zoom command on the zoomed thing, selected in a freshly opened model.
-double ZoomSeconds(int things, void (MDIForm1::*command)()) {
-    OpenModel model(things);
-    model.Select({kZoomedThing});
-    return benchtiming::Seconds([&] { (model.Main().*command)(); });
+// A diagram command of the View menu and what it acts on, made ready on a fresh model:
+// rows added before the model opens (`addRows`, may be null) and the selection after.
+struct DiagramCommand {
+    void (MDIForm1::*command)();
+    void (*addRows)(int things);
+    void (*select)(OpenModel& model, int things);
+};
+
+// The thing unfolded and folded: an object with a tenth of the model's things as its parts.
+const std::string kWhole = "Object 2";
+// The name typed for the thing that consolidates a tenth of the model's things.
+const std::string kConsolidated = "Grouping";
+
+int Tenth(int things) { return things / 10; }
+
+void SelectZoomedThing(OpenModel& model, int) { model.Select({kZoomedThing}); }
+void AddParts(int things) { benchmodel::GiveParts(kWhole, Tenth(things)); }
+void SelectWhole(OpenModel& model, int) { model.Select({kWhole}); }
+void SelectTenth(OpenModel& model, int things) {
+    std::vector<std::string> names;
+    for (int i = 0; i < Tenth(things); ++i) names.push_back(benchmodel::ThingName(i));
+    model.TypeInto(kConsolidated);
+    model.Select(names);
 }
 
-void Zoom(benchmark::State& state, void (MDIForm1::*command)(), const char* counter) {
+const DiagramCommand kZoomIn{&MDIForm1::mnuZoomIn_Click, nullptr, SelectZoomedThing};
+const DiagramCommand kZoomOut{&MDIForm1::mnuZoomOut_Click, nullptr, SelectZoomedThing};
+const DiagramCommand kUnfold{&MDIForm1::mnuUnfold_Click, AddParts, SelectWhole};
+const DiagramCommand kFold{&MDIForm1::mnuFold_Click, AddParts, SelectWhole};
+const DiagramCommand kConsolidate{&MDIForm1::mnuConsolidate_Click, nullptr, SelectTenth};
+
+// Seconds of the command on a freshly opened model, made ready for it. Each command here
+// adds a diagram; one that did not measured a refusal, not the command.
+double CommandSeconds(int things, const DiagramCommand& command) {
+    return benchwindow::MedianOnFreshModel(
+        things, 1,
+        [&](OpenModel& model) {
+            if (command.addRows) command.addRows(things);
+            model.Open();
+            command.select(model, things);
+        },
+        [&](OpenModel& model) {
+            const size_t diagrams = gSDTable.size();
+            (model.Main().*command.command)();
+            if (gSDTable.size() <= diagrams) {
+                std::cerr << "benchmark: the command added no diagram\n";
+                std::abort();
+            }
+        });
+}
+
+// The command against one copy of the rows of the diagram it acts on.
+void RunCommand(benchmark::State& state, const DiagramCommand& command, const char* counter) {
     double copy = 0;
     {
         OpenModel model(Things(state), false);
+        if (command.addRows) command.addRows(Things(state));
         copy = benchtiming::MedianSeconds(benchmodel::CopyDiagramRows, kFloorRuns);
     }
-    double zooming = 0;
+    double running = 0;
     for (auto _ : state) {
-        const double seconds = ZoomSeconds(Things(state), command);
+        const double seconds = CommandSeconds(Things(state), command);
         state.SetIterationTime(seconds);
-        zooming += seconds;
+        running += seconds;
     }
-    state.counters[counter] = zooming / static_cast<double>(state.iterations()) / copy;
+    state.counters[counter] = running / static_cast<double>(state.iterations()) / copy;
 }
 
-void ZoomIn(benchmark::State& state) { Zoom(state, &MDIForm1::mnuZoomIn_Click, "zoom_in_over_copy"); }
-void ZoomOut(benchmark::State& state) {
-    Zoom(state, &MDIForm1::mnuZoomOut_Click, "zoom_out_over_copy");
+void ZoomIn(benchmark::State& state) { RunCommand(state, kZoomIn, "zoom_in_over_copy"); }
+void ZoomOut(benchmark::State& state) { RunCommand(state, kZoomOut, "zoom_out_over_copy"); }
+void Unfold(benchmark::State& state) { RunCommand(state, kUnfold, "unfold_over_copy"); }
+void Fold(benchmark::State& state) { RunCommand(state, kFold, "fold_over_copy"); }
+void Consolidate(benchmark::State& state) {
+    RunCommand(state, kConsolidate, "consolidate_over_copy");
 }
 
-// Growth per ten times the model: each action at 3,000 things over the same at 300.
+// Growth per ten times the model: each action at 3,000 things over the same at 300, the
+// median of several runs of each, so that one run slowed by the shared machine counts little.
+constexpr int kLargeRuns = 3;
+
+template <typename Measure>
+double MedianOf(Measure& measure, int things, int runs) {
+    std::vector<double> times;
+    for (int run = 0; run < runs; ++run) times.push_back(measure(things));
+    return benchtiming::Median(std::move(times));
+}
+
 template <typename Measure>
 double Growth(Measure&& measure) {
-    double small = 0;
-    double large = 0;
-    for (int run = 0; run < kFloorRuns; ++run) small += measure(kSmall);
-    large = measure(kLarge);
-    return large / (small / kFloorRuns);
+    return MedianOf(measure, kLarge, kLargeRuns) / MedianOf(measure, kSmall, kFloorRuns);
 }
 
 void Growth(benchmark::State& state) {
     for (auto _ : state) {
         state.counters["open_3000_over_300"] = Growth(OpenSeconds);
-        state.counters["zoom_in_3000_over_300"] =
-            Growth([](int things) { return ZoomSeconds(things, &MDIForm1::mnuZoomIn_Click); });
-        state.counters["zoom_out_3000_over_300"] =
-            Growth([](int things) { return ZoomSeconds(things, &MDIForm1::mnuZoomOut_Click); });
+        const std::pair<const char*, const DiagramCommand*> commands[] = {
+            {"zoom_in_3000_over_300", &kZoomIn},   {"zoom_out_3000_over_300", &kZoomOut},
+            {"unfold_3000_over_300", &kUnfold},    {"fold_3000_over_300", &kFold},
+            {"consolidate_3000_over_300", &kConsolidate}};
+        for (const auto& [counter, command] : commands) {
+            state.counters[counter] =
+                Growth([&](int things) { return CommandSeconds(things, *command); });
+        }
         state.SetIterationTime(1);
     }
 }
@@ -152,5 +218,8 @@ BENCHMARK(DropLink)->Apply(Sizes);
 BENCHMARK(OpenSystem)->Apply(Sizes);
 BENCHMARK(ZoomIn)->Apply(Sizes);
 BENCHMARK(ZoomOut)->Apply(Sizes);
+BENCHMARK(Unfold)->Apply(Sizes);
+BENCHMARK(Fold)->Apply(Sizes);
+BENCHMARK(Consolidate)->Apply(Sizes);
 BENCHMARK(Growth)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_MAIN();

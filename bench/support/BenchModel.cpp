@@ -63,6 +63,9 @@ public:
         return id;
     }
 
+    // A shape the writer did not make, so that its links start and end at its place.
+    void Know(RowId id, Place at) { places_[id] = at; }
+
     void Link(RowId origin, RowId end, OPMType type, const std::string& verb, int originPoint,
               int endPoint, const std::string& endCard = "") {
         const Place from = places_[origin];
@@ -93,13 +96,11 @@ void BuildModel(int things) {
     auto pick = [&](const std::vector<RowId>& from) { return from[random() % from.size()]; };
     std::vector<RowId> objects, processes, stateIds;
     for (int i = 0; i < things; ++i) {
-        const bool process = i % 5 < 2;
+        const bool process = IsProcessThing(i);
         const OPMType type =
             process ? (i % 17 == 0 ? PhysicalProcess : Process) : (i % 13 == 0 ? PhysicalObject : Object);
-        const std::string name =
-            process ? "Processing " + std::to_string(i) : "Object " + std::to_string(i);
         const Place at{1 + (i % kColumnsOfThings) * 2.0, 2 + (i / kColumnsOfThings) * 1.5};
-        (process ? processes : objects).push_back(model.Shape(name, type, -1, at));
+        (process ? processes : objects).push_back(model.Shape(ThingName(i), type, -1, at));
     }
     for (int i = 0; i < states; ++i) {
         const RowId owner = objects[static_cast<size_t>(i / 3) % objects.size()];
@@ -180,6 +181,12 @@ fs::path PristineModel(int things) {
 
 }  // namespace
 
+bool IsProcessThing(int i) { return i % 5 < 2; }
+
+std::string ThingName(int i) {
+    return (IsProcessThing(i) ? "Processing " : "Object ") + std::to_string(i);
+}
+
 std::string OpenFreshModel(int things) {
     const fs::path pristine = PristineModel(things);
     const fs::path folder = Folder("work");
@@ -247,6 +254,30 @@ void CopyDiagramRows() {
         Fail("copy");
     }
     // Rolled back when `copying` ends: the floor leaves the model as it was.
+}
+
+void GiveParts(const std::string& whole, int parts) {
+    ModelWriter model;
+    // The row of a thing of the current diagram by its name, made known to the writer.
+    const auto known = [&](const std::string& name) {
+        const auto rows = mdlStatement::QueryRows(
+            "SELECT ID, PinX, PinY FROM tblShape WHERE " + mdlStatement::CurrentDiagramCondition() +
+            " AND Name = " + db::SqlText(name));
+        if (rows.size() < 3 || rows[0].empty()) Fail("no thing " + name);
+        const RowId id = ToRowId(rows[0][0]);
+        model.Know(id, {rows[1][0].toDouble(), rows[2][0].toDouble()});
+        return id;
+    };
+    db::Transaction writing(gConnection);
+    const RowId wholeId = known(whole);
+    const RowId symbol = model.Shape("Aggregation.parts", OPMType::Aggregation, -1, {1, 1});
+    model.Link(wholeId, symbol, OPMType::Pipe, "aggregation", 1, 1);
+    for (int i = 0, given = 0; given < parts; ++i) {
+        if (IsProcessThing(i) || ThingName(i) == whole) continue;
+        model.Link(symbol, known(ThingName(i)), OPMType::Pipe, "aggregation", 1, 1);
+        ++given;
+    }
+    writing.commit();
 }
 
 int DiagramRowCount() {

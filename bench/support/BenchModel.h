@@ -24,4 +24,12 @@ void CopyDiagramRows();
 // Rows of the current diagram in both tables.
 int DiagramRowCount();
 
+// The name of the model's thing number `i` (0 to N-1): processes and objects in turn.
+std::string ThingName(int i);
+// Whether thing number `i` is a process.
+bool IsProcessThing(int i);
+// Gives the object named `whole` an aggregation with `parts` objects of the open model as
+// its parts (one symbol, a pipe to it and one from it to each part), in the current diagram.
+void GiveParts(const std::string& whole, int parts);
+
 }  // namespace benchmodel

@@ -4,6 +4,7 @@
 // clock: on a shared machine the wall clock counts the time spent waiting for a processor.
 #include <algorithm>
 #include <ctime>
+#include <utility>
 #include <vector>
 
 namespace benchtiming {
@@ -21,13 +22,18 @@ double Seconds(Action&& action) {
     return ProcessSeconds() - start;
 }
 
-// The median of `runs` timings: a shared machine makes single timings noisy.
+// The median of timings (not empty): a shared machine makes single timings noisy.
+inline double Median(std::vector<double> times) {
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+// The median of `runs` timings of `action`.
 template <typename Action>
 double MedianSeconds(Action&& action, int runs) {
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) times.push_back(Seconds(action));
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return Median(std::move(times));
 }
 
 }  // namespace benchtiming

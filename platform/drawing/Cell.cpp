@@ -48,6 +48,13 @@ double Cell::ResultIU() const {
     return d;
 }
 
+double Cell::ResultIUOr(double fallback) const {
+    if (!IsValid()) return fallback;
+    const CellValue v = detail::ReadCell(*owner_, name_);
+    double d = v.num;
+    return !v.isText || detail::ParseNumber(v.text, d) ? d : fallback;
+}
+
 void Cell::SetResultIU(double value) const {
     detail::WriteCells(Owner(owner_), {{name_, CellValue{value, {}, false}}});
 }

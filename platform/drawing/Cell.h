@@ -21,6 +21,8 @@ public:
 
     // Numeric value in inches. A text cell whose text is no number fails.
     double ResultIU() const;
+    // The same without failing: the fallback for a text that is no number or a cell gone.
+    double ResultIUOr(double fallback) const;
     // Writes the value and raises the page's CellChanged once, also when the value stays.
     void SetResultIU(double value) const;
     // Text value; a numeric cell answers its number as text.

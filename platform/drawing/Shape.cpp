@@ -104,6 +104,22 @@ Cell Shape::Cells(std::string_view name) const {
 
 bool Shape::CellExists(std::string_view name) const { return detail::HasCell(Live(), name); }
 
+double Shape::CellOr(std::string_view name, double fallback) const {
+    if (!Exists() || !detail::HasCell(*impl_, name)) return fallback;
+    return detail::MakeCell(impl_, std::string(name)).ResultIUOr(fallback);
+}
+
+std::string Shape::CellTextOr(std::string_view name, const std::string& fallback) const {
+    if (!Exists() || !detail::HasCell(*impl_, name)) return fallback;
+    return detail::MakeCell(impl_, std::string(name)).ResultStr();
+}
+
+bool Shape::SetCellIfPresent(std::string_view name, double value) const {
+    if (!Exists() || !detail::HasCell(*impl_, name)) return false;
+    detail::MakeCell(impl_, std::string(name)).SetResultIU(value);
+    return true;
+}
+
 void Shape::SetCells(const std::vector<std::pair<std::string, double>>& values) const {
     std::vector<std::pair<std::string, detail::CellValue>> v;
     for (const auto& [name, num] : values) v.emplace_back(name, detail::CellValue{num, {}, false});

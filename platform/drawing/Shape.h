@@ -55,6 +55,12 @@ public:
     Cell Cells(std::string_view name) const;
     Cell CellsU(std::string_view name) const { return Cells(name); }
     bool CellExists(std::string_view name) const;
+    // Reads for callers that expect a cell to be missing at times: the fallback answers for an
+    // empty or deleted handle, a cell the shape lacks, and (CellOr) a text that is no number.
+    double CellOr(std::string_view name, double fallback) const;
+    std::string CellTextOr(std::string_view name, const std::string& fallback = {}) const;
+    // Writes the cell when the shape exists and has it; false (nothing written) otherwise.
+    bool SetCellIfPresent(std::string_view name, double value) const;
     // Writes several cells at once: all are set first, then CellChanged runs for PinX, PinY,
     // Width, Height (those present) and then the others in the order given.
     void SetCells(const std::vector<std::pair<std::string, double>>& values) const;

@@ -83,13 +83,7 @@ protected:
 
     static RowId shape(const std::string& name, OPMType type, double x, double y, double w,
                        double h, RowId parent = kNoRow, const std::string& sd = "0") {
-        testsupport::ShapeSpec s;
-        s.name = name;
-        s.type = type;
-        s.pinX = x;
-        s.pinY = y;
-        s.width = w;
-        s.height = h;
+        testsupport::ShapeSpec s = testsupport::shapeSpecAt(name, type, x, y, w, h);
         s.parent = parent;
         s.sd = sd;
         return testsupport::insertShape(s);

@@ -386,4 +386,28 @@ TEST_F(DiagramWindow, DrawnShapesRaiseAndArrangeAsThePageWalkDoes) {
     EXPECT_EQ(page().ShapesInOrder(), walked);
 }
 
+// Each shape dropped into a container raises the ones dropped into it before: those already
+// on top in that order stay, and a shape between them is passed over as the page walk does.
+TEST_F(DiagramWindow, DrawnShapesRaiseEachDropIntoAContainer) {
+    mdlOptimization::DrawnShapes drawn(page());
+    auto add = [&](const char* text, RowId id, RowId parent) {
+        const drawing::Shape s = drop("Object", text, id, 4, 4, parent);
+        drawn.Add(s);
+        if (parent != kNoRow) drawn.RaiseInnerShapes(parent);
+        return s;
+    };
+    using Order = std::vector<drawing::Shape>;
+    const drawing::Shape car = add("Car", 1, kNoRow);
+    const drawing::Shape engine = add("Engine", 5, 1);
+    const drawing::Shape wheel = add("Wheel", 6, 1);
+    EXPECT_EQ(page().ShapesInOrder(), (Order{car, engine, wheel}));
+    const drawing::Shape road = add("Road", 2, kNoRow);
+    const drawing::Shape seat = add("Seat", 9, 1);
+    EXPECT_EQ(page().ShapesInOrder(), (Order{car, road, engine, wheel, seat}));
+    const drawing::Shape tyre = add("Tyre", 8, 6);
+    EXPECT_EQ(page().ShapesInOrder(), (Order{car, road, engine, wheel, seat, tyre}));
+    drawn.RaiseInnerShapes(1);
+    EXPECT_EQ(page().ShapesInOrder(), (Order{car, road, engine, wheel, tyre, seat}));
+}
+
 }  // namespace

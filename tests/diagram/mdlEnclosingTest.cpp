@@ -16,13 +16,7 @@ protected:
 
     RowId box(double x, double y, double w, double h, RowId parent = kNoRow, OPMType type = OPMType::Object,
               const std::string& sd = "0", const std::string& project = "") {
-        testsupport::ShapeSpec s;
-        s.name = "B";
-        s.type = type;
-        s.pinX = x;
-        s.pinY = y;
-        s.width = w;
-        s.height = h;
+        testsupport::ShapeSpec s = testsupport::shapeSpecAt("B", type, x, y, w, h);
         s.parent = parent;
         s.sd = sd;
         s.project = project;

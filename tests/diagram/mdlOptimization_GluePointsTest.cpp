@@ -35,10 +35,7 @@ protected:
     }
     void storeLink(RowId origin, RowId end, int originPoint, int endPoint,
                    const std::string& project = "") {
-        testsupport::LinkSpec spec;
-        spec.origin = origin;
-        spec.end = end;
-        spec.type = OPMType::Pipe;
+        testsupport::LinkSpec spec = testsupport::linkSpec(origin, end, OPMType::Pipe);
         spec.project = project;
         spec.originConnectionsXY = originPoint;
         spec.endConnectionsXY = endPoint;

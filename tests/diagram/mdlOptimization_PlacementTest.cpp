@@ -22,12 +22,7 @@ protected:
 
     RowId shapeAt(double x, double y, const std::string& sd = "0", const std::string& project = "",
                   double w = 1, double h = 0.5) {
-        testsupport::ShapeSpec s;
-        s.name = "T";
-        s.pinX = x;
-        s.pinY = y;
-        s.width = w;
-        s.height = h;
+        testsupport::ShapeSpec s = testsupport::shapeSpecAt("T", OPMType::Object, x, y, w, h);
         s.sd = sd;
         s.project = project;
         return insertShape(s);

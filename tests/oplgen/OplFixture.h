@@ -47,11 +47,7 @@ protected:
     RowId Shape(testsupport::ShapeSpec spec) { return testsupport::insertShape(spec); }
 
     RowId Link(RowId origin, RowId end, OPMType type, const std::string& verb, LinkOpts o = {}) {
-        testsupport::LinkSpec spec;
-        spec.origin = origin;
-        spec.end = end;
-        spec.type = type;
-        spec.verb = verb;
+        testsupport::LinkSpec spec = testsupport::linkSpec(origin, end, type, verb);
         spec.sd = o.sd;
         spec.connectorText = o.tag;
         spec.originCardinality = o.originCard;
@@ -82,11 +78,7 @@ protected:
     }
     RowId Pipe(RowId origin, RowId end, const std::string& kind, const std::string& card = "",
                const std::string& sd = "0") {
-        testsupport::LinkSpec spec;
-        spec.origin = origin;
-        spec.end = end;
-        spec.type = OPMType::Pipe;
-        spec.verb = kind;
+        testsupport::LinkSpec spec = testsupport::linkSpec(origin, end, OPMType::Pipe, kind);
         spec.sd = sd;
         spec.endCardinality = card;
         return testsupport::insertLink(spec);

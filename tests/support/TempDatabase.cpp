@@ -77,6 +77,31 @@ void setCurrentDiagram(int index) {
     gCurrentSD = index;
 }
 
+ShapeSpec shapeSpecAt(const std::string& name, OPMType type, double x, double y, double width,
+                      double height) {
+    ShapeSpec spec;
+    spec.name = name;
+    spec.type = type;
+    spec.pinX = x;
+    spec.pinY = y;
+    spec.width = width;
+    spec.height = height;
+    return spec;
+}
+
+LinkSpec linkSpec(RowId origin, RowId end, OPMType type, const std::string& verb, GluePoints points) {
+    LinkSpec spec;
+    spec.origin = origin;
+    spec.end = end;
+    spec.type = type;
+    spec.verb = verb;
+    if (points == GluePoints::None) {
+        spec.originConnectionsXY = 0;
+        spec.endConnectionsXY = 0;
+    }
+    return spec;
+}
+
 RowId insertShape(const std::string& name, OPMType type, const std::string& sd,
                   const std::string& project, RowId parent) {
     ShapeSpec spec;
@@ -109,11 +134,7 @@ RowId insertShape(const ShapeSpec& s) {
 
 RowId insertLink(RowId origin, RowId end, OPMType type, const std::string& verb,
                  const std::string& sd, const std::string& project) {
-    LinkSpec spec;
-    spec.origin = origin;
-    spec.end = end;
-    spec.type = type;
-    spec.verb = verb;
+    LinkSpec spec = linkSpec(origin, end, type, verb);
     spec.sd = sd;
     spec.project = project;
     return insertLink(spec);

@@ -71,6 +71,16 @@ struct LinkSpec {
     std::string table = "tblConnector";  // or tblAlgorithmConnector
 };
 
+// The specs the fixtures start from: the usual columns filled, the rest left to the test.
+// A shape row at (x, y) of the given size.
+ShapeSpec shapeSpecAt(const std::string& name, OPMType type, double x, double y, double width = 1.5,
+                      double height = 0.75);
+// A link row between two shape rows. Without stored glue points (0 and 0) the diagram
+// glues it wherever its shapes lie.
+enum class GluePoints { Stored, None };
+LinkSpec linkSpec(RowId origin, RowId end, OPMType type, const std::string& verb = "",
+                  GluePoints points = GluePoints::Stored);
+
 // Insert one row and answer its ID (-1, with a test failure, when the insert fails).
 RowId insertShape(const std::string& name, OPMType type = OPMType::Object,
                   const std::string& sd = "0", const std::string& project = "",

@@ -35,13 +35,7 @@ protected:
 
     RowId thing(const std::string& name, OPMType type, double x, double y, RowId parent = kNoRow,
                 double w = 1.5, double h = 0.75) {
-        ShapeSpec spec;
-        spec.name = name;
-        spec.type = type;
-        spec.pinX = x;
-        spec.pinY = y;
-        spec.width = w;
-        spec.height = h;
+        ShapeSpec spec = shapeSpecAt(name, type, x, y, w, h);
         spec.parent = parent;
         spec.charSize = 0.1;
         return insertShape(spec);

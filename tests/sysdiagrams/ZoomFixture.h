@@ -35,26 +35,16 @@ protected:
 
     static RowId thing(const std::string& name, OPMType type, const std::string& sd = "0",
                        int iSD = 0, RowId parent = kNoRow, double x = 3, double y = 3) {
-        ShapeSpec spec;
-        spec.name = name;
-        spec.type = type;
+        ShapeSpec spec = shapeSpecAt(name, type, x, y);
         spec.sd = sd;
         spec.iSD = iSD;
         spec.project = kSystem;
         spec.parent = parent;
-        spec.pinX = x;
-        spec.pinY = y;
-        spec.width = 1.5;
-        spec.height = 0.75;
         return insertShape(spec);
     }
     static RowId link(RowId origin, RowId end, OPMType type, const std::string& verb,
                       const std::string& sd = "0", int iSD = 0) {
-        LinkSpec spec;
-        spec.origin = origin;
-        spec.end = end;
-        spec.type = type;
-        spec.verb = verb;
+        LinkSpec spec = linkSpec(origin, end, type, verb);
         spec.sd = sd;
         spec.iSD = iSD;
         spec.project = kSystem;

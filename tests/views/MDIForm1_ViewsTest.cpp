@@ -56,25 +56,13 @@ protected:
     }
 
     static RowId thing(const std::string& name, OPMType type, double x, double y) {
-        ShapeSpec spec;
-        spec.name = name;
-        spec.type = type;
-        spec.pinX = x;
-        spec.pinY = y;
-        spec.width = 1.5;
-        spec.height = 0.75;
+        ShapeSpec spec = shapeSpecAt(name, type, x, y);
         spec.project = "System1";
         return insertShape(spec);
     }
     static RowId link(RowId origin, RowId end, OPMType type, const std::string& verb) {
-        LinkSpec spec;
-        spec.origin = origin;
-        spec.end = end;
-        spec.type = type;
-        spec.verb = verb;
+        LinkSpec spec = linkSpec(origin, end, type, verb, GluePoints::None);
         spec.project = "System1";
-        spec.originConnectionsXY = 0;
-        spec.endConnectionsXY = 0;
         return insertLink(spec);
     }
 

@@ -56,26 +56,14 @@ protected:
 
     static RowId thing(const std::string& name, OPMType type, double x, double y, double w = 1.5,
                        double h = 0.75, const std::string& sd = "0") {
-        ShapeSpec spec;
-        spec.name = name;
-        spec.type = type;
-        spec.pinX = x;
-        spec.pinY = y;
-        spec.width = w;
-        spec.height = h;
+        ShapeSpec spec = shapeSpecAt(name, type, x, y, w, h);
         spec.sd = sd;
         return insertShape(spec);
     }
     static RowId linkRow(RowId origin, RowId end, OPMType type, const std::string& verb,
                          const std::string& sd = "0") {
-        LinkSpec spec;
-        spec.origin = origin;
-        spec.end = end;
-        spec.type = type;
-        spec.verb = verb;
+        LinkSpec spec = linkSpec(origin, end, type, verb, GluePoints::None);
         spec.sd = sd;
-        spec.originConnectionsXY = 0;
-        spec.endConnectionsXY = 0;
         return insertLink(spec);
     }
 

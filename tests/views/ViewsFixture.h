@@ -51,25 +51,12 @@ protected:
 
     static RowId thing(const std::string& name, OPMType type, double x, double y,
                        RowId parent = kNoRow, double w = 1.5, double h = 0.75) {
-        ShapeSpec spec;
-        spec.name = name;
-        spec.type = type;
-        spec.pinX = x;
-        spec.pinY = y;
-        spec.width = w;
-        spec.height = h;
+        ShapeSpec spec = shapeSpecAt(name, type, x, y, w, h);
         spec.parent = parent;
         return insertShape(spec);
     }
     static RowId link(RowId origin, RowId end, OPMType type, const std::string& verb) {
-        LinkSpec spec;
-        spec.origin = origin;
-        spec.end = end;
-        spec.type = type;
-        spec.verb = verb;
-        spec.originConnectionsXY = 0;
-        spec.endConnectionsXY = 0;
-        return insertLink(spec);
+        return insertLink(linkSpec(origin, end, type, verb, GluePoints::None));
     }
 
     drawing::Page& page() { return window->myPage(); }

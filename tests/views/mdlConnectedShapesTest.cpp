@@ -118,24 +118,13 @@ protected:
 
     static RowId thing(const std::string& name, OPMType type, double x, double y,
                        RowId parent = kNoRow) {
-        ShapeSpec spec;
-        spec.name = name;
-        spec.type = type;
-        spec.pinX = x;
-        spec.pinY = y;
-        spec.width = mdlOPMHelpers::IsState(type) ? 0.6 : 1.5;
-        spec.height = mdlOPMHelpers::IsState(type) ? 0.25 : 0.75;
+        const bool state = mdlOPMHelpers::IsState(type);
+        ShapeSpec spec = shapeSpecAt(name, type, x, y, state ? 0.6 : 1.5, state ? 0.25 : 0.75);
         spec.parent = parent;
         return insertShape(spec);
     }
     static RowId link(RowId origin, RowId end, OPMType type) {
-        LinkSpec spec;
-        spec.origin = origin;
-        spec.end = end;
-        spec.type = type;
-        spec.originConnectionsXY = 0;
-        spec.endConnectionsXY = 0;
-        return insertLink(spec);
+        return insertLink(linkSpec(origin, end, type, "", GluePoints::None));
     }
     bool red(RowId id, RowKind kind = RowKind::Shape) {
         const drawing::Shape s = pagelookup::ShapeByRow(window->myPage(), id, kind);

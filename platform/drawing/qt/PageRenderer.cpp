@@ -20,12 +20,9 @@ constexpr double kGrowMargin = 0.25;
 double LowestShapeEdge(const drawing::Page& page) {
     double lowest = 0;
     for (const Shape& s : page.ShapesInOrder()) {
-        try {
-            if (s.Is1D()) continue;
-            const double bottom = s.Cells("PinY").ResultIU() - s.Cells("Height").ResultIU() / 2;
-            if (bottom < kGrowMargin) lowest = std::min(lowest, bottom - kGrowMargin);
-        } catch (const drawing::Error&) {
-        }
+        if (s.Is1D()) continue;
+        const double bottom = s.CellOr("PinY", 0) - s.CellOr("Height", 0) / 2;
+        if (bottom < kGrowMargin) lowest = std::min(lowest, bottom - kGrowMargin);
     }
     return lowest;
 }

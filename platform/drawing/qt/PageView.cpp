@@ -238,6 +238,7 @@ void PageView::PaintSelection(QPainter& p, const PageFrame& f) const {
                 p.drawRect(QRectF(c.x() - kHandle / 2, c.y() - kHandle / 2, kHandle, kHandle));
             }
         } catch (const drawing::Error&) {
+            // A selected shape that went meanwhile shows no handles.
         }
     }
 }
@@ -279,6 +280,7 @@ void PageView::PaintDragPreview(QPainter& p, const PageFrame& f) const {
         case Drag::Pending: break;
         }
     } catch (const drawing::Error&) {
+        // The dragged shape went meanwhile: no preview.
     }
 }
 

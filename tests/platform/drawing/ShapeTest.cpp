@@ -101,6 +101,26 @@ TEST_F(ShapeTest, CellsByNameWithTextAndFormulaValues) {
         EXPECT_TRUE(s.CellExists(name)) << name;
 }
 
+TEST_F(ShapeTest, CellOrAndSetCellIfPresentPassOverWhatCannotBeRead) {
+    Shape rel = Drop("Relation", 1, 1);
+    EXPECT_EQ(rel.CellOr("Char.Size", -1), rel.Cells("Char.Size").ResultIU());
+    EXPECT_EQ(rel.CellOr("User.Default", -1), -1);  // a text that is no number
+    EXPECT_EQ(rel.CellOr("No.Such", 7), 7);
+    EXPECT_EQ(rel.CellTextOr("User.Default"), "relates to");
+    EXPECT_EQ(rel.CellTextOr("User.ID"), "-1");
+    EXPECT_EQ(rel.CellTextOr("No.Such", "none"), "none");
+    EXPECT_TRUE(rel.SetCellIfPresent("Char.Size", 0.3));
+    EXPECT_EQ(rel.CellOr("Char.Size", -1), 0.3);
+    EXPECT_FALSE(rel.SetCellIfPresent("No.Such", 1));
+    const Cell cell = rel.Cells("PinX");
+    rel.Delete();
+    EXPECT_FALSE(rel.SetCellIfPresent("PinX", 1));
+    EXPECT_EQ(rel.CellOr("PinX", 3), 3);
+    EXPECT_EQ(rel.CellTextOr("User.Default", "gone"), "gone");
+    EXPECT_EQ(cell.ResultIUOr(4), 4);
+    EXPECT_EQ(Shape().CellOr("PinX", 5), 5);
+}
+
 TEST_F(ShapeTest, NonFiniteNumbersAndNegativeSizesAreRefused) {
     Shape obj = Drop("Object", 2, 2);
     Shape link = Link("Agent", obj, Drop("Process", 5, 2));
