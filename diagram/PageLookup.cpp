@@ -9,8 +9,8 @@
 
 namespace pagelookup {
 
-int TypeOf(const drawing::Shape& shape) {
-    return static_cast<int>(std::lround(shape.CellOr("User.Type", 0)));
+OPMType TypeOf(const drawing::Shape& shape) {
+    return mdlOPMHelpers::TypeFromStored(std::lround(shape.CellOr("User.Type", 0)));
 }
 
 RowId RowIdOf(const drawing::Shape& shape) {
@@ -85,13 +85,13 @@ drawing::Shape ShapeByName(drawing::Page& page, const std::string& name,
                            const std::string& parentName) {
     for (const drawing::Shape& s : NameCandidates(page, name)) {
         if (!s.Exists()) continue;
-        const int t = TypeOf(s);
-        if (mdlOPMHelpers::IsThing(t) || mdlOPMHelpers::IsState(t)) {
+        const OPMType t = TypeOf(s);
+        if (mdlOPMHelpers::IsThingOrState(t)) {
             if (s.Text() != name) continue;
             if (parentName.empty()) return s;
             // The container is matched by its stored name, as callers pass it.
             if (mdlMisc::GetStoredName("tblShape", ParentOf(s)) == parentName) return s;
-        } else if ((t >= 7 && t <= 19) || t == 24) {
+        } else if (mdlOPMHelpers::IsLink(t) || mdlOPMHelpers::IsRelationSymbol(t)) {
             if (s.Name() == name) return s;
         }
     }
@@ -118,7 +118,7 @@ bool OriginAndEndFromSelection(drawing::Page& page, std::vector<RowRef>& shapeAr
     }
     const drawing::Shape item1 = sel.Item(1);
     const drawing::Shape item2 = sel.Item(2);
-    const int type1 = TypeOf(item1);
+    const OPMType type1 = TypeOf(item1);
     const bool firstIsProcess = mdlOPMHelpers::IsProcess(type1);
     const bool secondIsProcess = mdlOPMHelpers::IsProcess(TypeOf(item2));
 
@@ -154,17 +154,17 @@ bool OriginAndEndFromSelection(drawing::Page& page, std::vector<RowRef>& shapeAr
         if (RowKindOfType(TypeOf(s), kind)) ref.kind = kind;
         return ref;
     };
-    auto isObject = [](int t) { return t == OPMType::Object || t == OPMType::PhysicalObject; };
+    auto isObject = [](OPMType t) { return t == OPMType::Object || t == OPMType::PhysicalObject; };
 
     // Specialization, aggregation and instantiation join things of one essence only.
-    const int code = gNextShapeType;
+    const OPMType code = gNextShapeType;
     const bool sameEssenceOnly = code == OPMType::Specialization ||
                                  code == OPMType::Aggregation || code == OPMType::Instantiation;
     std::vector<RowRef> collected{refOf(item1)};
     for (int k = 2; k <= count; ++k) {
         const drawing::Shape item = sel.Item(k);
         if (sameEssenceOnly) {
-            const int t = TypeOf(item);
+            const OPMType t = TypeOf(item);
             const bool sameGroup = (isObject(type1) && isObject(t)) ||
                                    (firstIsProcess && mdlOPMHelpers::IsProcess(t));
             if (!sameGroup) continue;

@@ -3,6 +3,7 @@
 // the selection. The diagram window's public look-ups run these on its own page; the
 // loaders and the layout code run them on the page they work on.
 #include "diagram/frmOPD.h"
+#include "store/mdlOPMHelpers.h"
 
 #include <string>
 #include <unordered_map>
@@ -10,8 +11,8 @@
 
 namespace pagelookup {
 
-// The OPMType of a shape (User.Type); 0 when it cannot be read.
-int TypeOf(const drawing::Shape& shape);
+// The type of a shape (User.Type); None when it cannot be read.
+OPMType TypeOf(const drawing::Shape& shape);
 // The row identifier of a shape (User.ID); -1 when it cannot be read.
 RowId RowIdOf(const drawing::Shape& shape);
 // The shape's text; empty for a shape that has gone.

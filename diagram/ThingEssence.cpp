@@ -5,11 +5,11 @@
 
 namespace thingessence {
 
-void Show(const drawing::Shape& shape, int type) {
+void Show(const drawing::Shape& shape, OPMType type) {
     try {
-        shape.Cells("User.Type").SetResultIU(type);
+        shape.Cells("User.Type").SetResultIU(mdlOPMHelpers::StoredType(type));
         // The label names the kind in messages and in the row written for the shape.
-        shape.Cells("User.OPDType").SetResultStr(mdlOPMHelpers::TypeNameFromCode(type));
+        shape.Cells("User.OPDType").SetResultStr(mdlOPMHelpers::TypeName(type));
         const int colour = mdlOPMHelpers::EssenceLineColour(type);
         if (colour >= 0 && shape.SubShapeCount() >= 2)
             shape.Shapes(2).Cells("LineColor").SetResultIU(colour);

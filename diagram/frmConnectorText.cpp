@@ -31,16 +31,16 @@ const char* const kEntries[] = {"An optional (?)", "Optional (*)", "At least one
                                 "Many (m)"};
 const char* const kCodes[] = {"?", "*", "+", "m"};
 
-bool Procedural(int t) { return mdlOPMHelpers::IsProceduralLink(t); }
+bool Procedural(OPMType t) { return mdlOPMHelpers::IsProceduralLink(t); }
 
 // The kinds whose cardinalities the dialog edits: procedural links and tagged relations.
-bool HasCardinalities(int t) { return Procedural(t) || t == OPMType::Relation; }
+bool HasCardinalities(OPMType t) { return Procedural(t) || t == OPMType::Relation; }
 
-// The kind of the shape at the link's end; 0 while the end is not glued.
-int EndTypeOf(const drawing::Shape& link) {
-    if (!link.Exists()) return 0;
+// The kind of the shape at the link's end; None while the end is not glued.
+OPMType EndTypeOf(const drawing::Shape& link) {
+    if (!link.Exists()) return OPMType::None;
     const drawing::Connects ends = link.Connects();
-    return ends.Count() >= 2 ? pagelookup::TypeOf(ends.Item(2).ToSheet()) : 0;
+    return ends.Count() >= 2 ? pagelookup::TypeOf(ends.Item(2).ToSheet()) : OPMType::None;
 }
 
 void Disable(QWidget* w) {
@@ -119,7 +119,7 @@ frmConnectorText* frmConnectorText::Instance() { return gDialog; }
 void frmConnectorText::Form_Load() {
     link_ = gObjOrigin;
     page_ = link_.Exists() ? &link_.ContainingPage() : nullptr;
-    const int t = pagelookup::TypeOf(link_);
+    const OPMType t = pagelookup::TypeOf(link_);
     const bool linkLives = link_.Exists();
     const std::string data1 = linkLives ? text::Trim(link_.Data1()) : "";
     const std::string data2 = linkLives ? text::Trim(link_.Data2()) : "";
@@ -162,7 +162,7 @@ bool frmConnectorText::xor_(bool origin) const {
     const mdlStatement::Rows rows = mdlStatement::QueryRows(
         std::string("SELECT ID FROM tblConnector WHERE ") + (origin ? "OriginID" : "EndID") +
         " = " + std::to_string(pagelookup::RowIdOf(end)) +
-        " AND Type = " + std::to_string(pagelookup::TypeOf(link_)) + " AND " + point +
+        " AND Type = " + mdlOPMHelpers::Sql(pagelookup::TypeOf(link_)) + " AND " + point +
         " = " + mdlStatement::SqlValue(stored));
     return !rows.empty() && rows[0].size() > 1;
 }
@@ -188,7 +188,7 @@ std::string frmConnectorText::cardinality(QComboBox* combo) const {
 void frmConnectorText::cmdAccept_Click() {
     if (unloaded_) return;
     hide();
-    const int t = pagelookup::TypeOf(link_);
+    const OPMType t = pagelookup::TypeOf(link_);
     const bool intoFork = t == OPMType::Pipe && EndTypeOf(link_) == OPMType::Fork;
     // A link that is gone or no longer glued at both ends has no copies to find.
     if (link_.Exists() && link_.Connects().Count() >= 2) {

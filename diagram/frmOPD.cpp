@@ -28,16 +28,14 @@ std::vector<std::unique_ptr<frmOPD>>& ownedWindows() {
 constexpr double kPageWidth = 13.0;
 constexpr double kPageHeight = 10.5;
 
-bool IsThingOrStateType(int t) { return mdlOPMHelpers::IsThing(t) || mdlOPMHelpers::IsState(t); }
-
 }  // namespace
 
-bool RowKindOfType(int type, RowKind& kind) {
+bool RowKindOfType(OPMType type, RowKind& kind) {
     if (mdlOPMHelpers::IsLink(type)) {
         kind = RowKind::Link;
         return true;
     }
-    if (IsThingOrStateType(type) || mdlOPMHelpers::IsRelationSymbol(type)) {
+    if (mdlOPMHelpers::IsThingOrState(type) || mdlOPMHelpers::IsRelationSymbol(type)) {
         kind = RowKind::Shape;
         return true;
     }
@@ -287,18 +285,18 @@ void frmOPD::Resize() {
 
 void frmOPD::ShapeAddedWhileSuppressed(const drawing::Shape& Shape) {
     drawing::Shape s = Shape;
-    const int t = pagelookup::TypeOf(s);
-    if (t < 1 || t > 24) {
+    const OPMType t = pagelookup::TypeOf(s);
+    if (!mdlOPMHelpers::IsKnown(t)) {
         if (s.Exists()) s.Delete();
         DisSelectAll();
         return;
     }
     // Links, pipes and marks get their rows when they are glued, or not at all.
-    if (mdlOPMHelpers::IsLink(t) || t == 23) return;
+    if (mdlOPMHelpers::IsLink(t) || t == OPMType::NonComprehensive) return;
 
     const bool unnamed = s.Exists() && s.Text().empty();
     if (unnamed) mdlValidateName::ValidateNewShapeName(s);
-    if (s.Exists() && !s.Name().empty()) gNextShapeType = 0;
+    if (s.Exists() && !s.Name().empty()) gNextShapeType = OPMType::None;
 }
 
 // ---- Selection and page clearing -----------------------------------------------------------
@@ -368,7 +366,7 @@ namespace {
 void SetInnerLines(frmOPD& window, bool show) {
     for (const drawing::Shape& s : window.myPage().ShapesInOrder()) {
         try {
-            const int t = pagelookup::TypeOf(s);
+            const OPMType t = pagelookup::TypeOf(s);
             if (t != OPMType::Object && t != OPMType::Process) continue;
             const double colour = show ? s.Cells("User.LineColor").ResultIU() : 1.0;
             s.Shapes(2).Cells("LineColor").SetResultIU(colour);

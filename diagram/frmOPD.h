@@ -11,6 +11,7 @@
 // window lays its children out in twips.
 #include "platform/drawing/Drawing.h"
 #include "store/RowId.h"
+#include "store/mdlOPMHelpers.h"
 
 #include <QPointer>
 
@@ -35,9 +36,9 @@ struct RowRef {
     bool operator==(const RowRef&) const = default;
 };
 
-// The kind of row a shape of that OPMType has; false for types without rows (the
+// The kind of row a shape of that type has; false for types without rows (the
 // Non-Comprehensive mark, unknown types).
-bool RowKindOfType(int type, RowKind& kind);
+bool RowKindOfType(OPMType type, RowKind& kind);
 
 class frmOPD {
 public:
@@ -161,7 +162,7 @@ public:
 
     // ---- Diagram-wide shape updates ----------------------------------------------------------
     void UpdateShapeName(const std::string& strNew, int iCounter);
-    void UpdateShapeType(const std::string& strName, int iNewType, int iOldType);
+    void UpdateShapeType(const std::string& strName, OPMType iNewType, OPMType iOldType);
     void UpdateConnectorData(const drawing::Shape& objConn, RowId iID);
     // The shape of row iShapeID on this page gets the heavier outline of a refined thing.
     void IncreaseShapeWeight(RowId iShapeID);

@@ -39,7 +39,7 @@ void DropFailed(const drawing::Shape& shape) {
 double CellOf(const drawing::Shape& s, const char* cell) { return s.Cells(cell).ResultIU(); }
 
 // The visible text of a link from its three data fields.
-std::string LinkText(const drawing::Shape& link, int type) {
+std::string LinkText(const drawing::Shape& link, OPMType type) {
     auto append = [](std::string text, const std::string& part) {
         if (part.empty()) return text;
         return text.empty() ? part : text + "\n" + part;
@@ -75,7 +75,7 @@ void WriteLinkData(const drawing::Shape& link, const std::string& cardinalities)
 
 // Selects the first shape and one more, and orders them into gObjOrigin and gObjEnd by
 // `kind`, which stays the kind of the next shape whatever the ordering makes of it.
-bool SelectAndOrderPair(frmOPD& w, const RowRef& first, const RowRef& other, int kind) {
+bool SelectAndOrderPair(frmOPD& w, const RowRef& first, const RowRef& other, OPMType kind) {
     w.DisSelectAll();
     w.FindShapeID(first.id, first.kind);
     w.FindShapeID(other.id, other.kind);
@@ -86,7 +86,7 @@ bool SelectAndOrderPair(frmOPD& w, const RowRef& first, const RowRef& other, int
     return ordered;
 }
 
-void AddThingOrState(frmOPD& w, int code) {
+void AddThingOrState(frmOPD& w, OPMType code) {
     const bool inContainer = w.SetObjOrigin();
     const drawing::Shape container = gObjOrigin;
     const bool isState = mdlOPMHelpers::IsState(code);
@@ -120,7 +120,7 @@ void AddThingOrState(frmOPD& w, int code) {
 
     drawing::Shape shape;
     try {
-        shape = w.myPage().Drop(w.MasterDocument().Masters(mdlOPMHelpers::TypeNameFromCode(code)), x, y);
+        shape = w.myPage().Drop(w.MasterDocument().Masters(mdlOPMHelpers::TypeName(code)), x, y);
     } catch (const drawing::Error&) {
         return;  // no master for the kind: nothing to drop
     }
@@ -164,7 +164,7 @@ void AddThingOrState(frmOPD& w, int code) {
             gNextShapeType = OPMType::BooleanState;
             gNextShapeName = state;
             w.AddShape();
-            gNextShapeType = 0;
+            gNextShapeType = OPMType::None;
             gNextShapeName.clear();
         }
     } else if (isState) {
@@ -179,7 +179,7 @@ void AddThingOrState(frmOPD& w, int code) {
         DropFailed(shape);
         return;
     }
-    gNextShapeType = 0;
+    gNextShapeType = OPMType::None;
     if (inContainer) mdlOPL::GenerateOPL("");
 }
 
@@ -191,7 +191,7 @@ void AddLinks(frmOPD& w) {
     }
     // The kind as the first ordering settled it; every pair of the fan is ordered by it,
     // also after a rebuild of the OPL text has emptied gNextShapeType.
-    const int kind = gNextShapeType;
+    const OPMType kind = gNextShapeType;
     const std::string cardinalities = gNextShapeName;
     for (size_t i = 1; i < shapes.size(); ++i) {
         const bool ordered = SelectAndOrderPair(w, shapes[0], shapes[i], kind);
@@ -200,7 +200,7 @@ void AddLinks(frmOPD& w) {
                 const drawing::Shape origin = gObjOrigin;
                 const drawing::Shape end = gObjEnd;
                 const drawing::Shape link = w.myPage().Drop(
-                    w.MasterDocument().Masters(mdlOPMHelpers::TypeNameFromCode(kind)),
+                    w.MasterDocument().Masters(mdlOPMHelpers::TypeName(kind)),
                     CellOf(origin, "PinX"), CellOf(origin, "PinY"));
                 if (w.ValidConnection(link)) {
                     WriteLinkData(link, cardinalities);
@@ -280,15 +280,15 @@ void MarkIfRefinedElsewhere(frmOPD& w, RowId wholeID, const std::string& symbolN
     w.AddShape();
     gNextShapeType = OPMType::NonComprehensive;
     w.AddNonComp(wholeName, kindName, zoomedSD, gCurrentSD);
-    gNextShapeType = 0;
+    gNextShapeType = OPMType::None;
     gNextShapeName.clear();
 }
 
 void AddStructure(frmOPD& w) {
     std::vector<RowRef> shapes;
     if (!w.SetObjOriginObjEnd(shapes)) return;
-    const int kind = gNextShapeType;
-    const std::string kindName = mdlOPMHelpers::TypeNameFromCode(kind);
+    const OPMType kind = gNextShapeType;
+    const std::string kindName = mdlOPMHelpers::TypeName(kind);
     std::vector<RowId> ids;
     for (const RowRef& ref : shapes) ids.push_back(ref.id);
 
@@ -389,7 +389,7 @@ void AddMark(frmOPD& w) {
     } else {
         ui::MsgBox("You must select a pipe link first.", ui::Buttons::OK, ui::Icon::Critical);
     }
-    gNextShapeType = 0;
+    gNextShapeType = OPMType::None;
     gObjOrigin = drawing::Shape();
     gObjEnd = drawing::Shape();
 }
@@ -398,15 +398,14 @@ void AddMark(frmOPD& w) {
 
 void frmOPD::AddShape() {
     gLastVerb.clear();
-    const int code = gNextShapeType;
-    if ((code >= 1 && code <= 6) || (code >= 20 && code <= 22)) {
+    const OPMType code = gNextShapeType;
+    if (mdlOPMHelpers::IsThingOrState(code)) {
         AddThingOrState(*this, code);
-    } else if (code >= OPMType::Yielder && code <= OPMType::Relation) {
+    } else if (mdlOPMHelpers::IsLink(code) && code != OPMType::Pipe) {
         AddLinks(*this);
     } else if (code == OPMType::Pipe) {
         AddPipe(*this);
-    } else if ((code >= OPMType::Specialization && code <= OPMType::Instantiation) ||
-               code == OPMType::Fork) {
+    } else if (mdlOPMHelpers::IsRelationSymbol(code)) {
         AddStructure(*this);
     } else if (code == OPMType::NonComprehensive) {
         AddMark(*this);

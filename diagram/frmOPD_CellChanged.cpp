@@ -132,7 +132,7 @@ void StoreMoveWithInnerShapes(frmOPD& window, const drawing::Shape& S, RowId id,
     if (S.Exists()) mdlOptimization::RaiseInnerShapes(id, window.ThisDocument());
 }
 
-void StoreCell(frmOPD& window, const drawing::Shape& S, RowId id, int t,
+void StoreCell(frmOPD& window, const drawing::Shape& S, RowId id, OPMType t,
                const std::string& cell) {
     const bool moved = cell == "PinX" || cell == "PinY";
     if (mdlOPMHelpers::IsState(t)) {
@@ -166,7 +166,7 @@ void frmOPD::myPage_CellChanged(const drawing::Cell& Cell) {
     if (!IsGeometryCell(cell)) return;
     const drawing::Shape S = Cell.Shape();
     if (S.IsPageSheet() || S.IsSubShape()) return;
-    const int t = pagelookup::TypeOf(S);
+    const OPMType t = pagelookup::TypeOf(S);
     const bool thing = mdlOPMHelpers::IsThing(t);
     const bool symbol = mdlOPMHelpers::IsRelationSymbol(t);
     if (!thing && !symbol && !mdlOPMHelpers::IsState(t)) return;

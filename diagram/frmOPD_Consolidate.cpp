@@ -7,9 +7,8 @@
 namespace {
 
 // Things, relation symbols and forks: what a consolidating thing takes inside.
-bool IsConsolidated(int type) {
-    return type == 1 || type == 2 || type == 3 || (type >= 16 && type <= 19) || type == 21 ||
-           type == 22 || type == 24;
+bool IsConsolidated(OPMType type) {
+    return mdlOPMHelpers::IsThing(type) || mdlOPMHelpers::IsRelationSymbol(type);
 }
 
 double PageCell(drawing::Page& page, const char* cell) {

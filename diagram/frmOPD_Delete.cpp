@@ -55,10 +55,10 @@ void DeleteLinkRows(RowId id) {
     // their ends.
     const RowId origin = ToRowId(mdlMisc::GetConnectorField(id, "OriginID"));
     const RowId end = ToRowId(mdlMisc::GetConnectorField(id, "EndID"));
-    const int type = static_cast<int>(mdlMisc::GetConnectorField(id, "Type").toInt());
+    const OPMType type = mdlMisc::GetConnectorType(id);
     samething::Identity originThing;
     samething::Identity endThing;
-    const bool hadRow = type != 0 && samething::OfRow(origin, originThing) &&
+    const bool hadRow = type != OPMType::None && samething::OfRow(origin, originThing) &&
                         samething::OfRow(end, endThing);
     mdlDelete::DeleteRecordByID("tblConnector", id);
     if (hadRow) mdlCascadingActions::CascadeLinkDeletion(originThing, endThing, type);
@@ -67,7 +67,7 @@ void DeleteLinkRows(RowId id) {
 }  // namespace
 
 bool frmOPD::myPage_QueryCancelSelectionDelete(const drawing::Selection& Selection) {
-    int t = 0;
+    OPMType t = OPMType::None;
     if (Selection.Count() > 0) t = pagelookup::TypeOf(Selection.Item(1));
     const std::string kind = mdlOPMHelpers::IsLink(t) ? "connector" : "shape";
     const ui::Answer answer =
@@ -86,7 +86,7 @@ void frmOPD::myPage_BeforeShapeDelete(const drawing::Shape& Shape) {
     mdlCascadingActions::WindowDiagramScope diagram(this);
     ++gBatchDepth;
     try {
-        const int t = pagelookup::TypeOf(Shape);
+        const OPMType t = pagelookup::TypeOf(Shape);
         const RowId id = pagelookup::RowIdOf(Shape);
         const RowId p = pagelookup::ParentOf(Shape);
         const bool thingOrState = mdlOPMHelpers::IsThing(t) || mdlOPMHelpers::IsState(t);

@@ -19,13 +19,11 @@ TextEditDialogOpener& Opener() {
 }
 const StateReset kReset{[] { Opener() = nullptr; }};
 
-bool IsSymbol(int t) { return t >= OPMType::Specialization && t <= OPMType::Instantiation; }
-
 // A container that lost the shape dropped into it gets its own look back.
-void RestyleContainer(int droppedType) {
+void RestyleContainer(OPMType droppedType) {
     try {
         if (!gObjOrigin.Exists()) return;
-        const int c = pagelookup::TypeOf(gObjOrigin);
+        const OPMType c = pagelookup::TypeOf(gObjOrigin);
         const bool restyled = c == OPMType::Object || c == OPMType::Process ||
                               c == OPMType::PhysicalObject || c == OPMType::PhysicalProcess;
         if (!restyled) return;
@@ -46,7 +44,7 @@ void SetTextEditDialogOpener(TextEditDialogOpener opener) { Opener() = std::move
 
 TextEditDialog TextEditDialogFor(const drawing::Shape& shape) {
     if (!shape.Exists()) return TextEditDialog::None;
-    const int t = pagelookup::TypeOf(shape);
+    const OPMType t = pagelookup::TypeOf(shape);
     if (shape.Name().empty()) return TextEditDialog::None;
     if (t >= OPMType::Yielder && t <= OPMType::Relation) return TextEditDialog::ConnectorText;
     if (t == OPMType::Pipe) {
@@ -54,14 +52,14 @@ TextEditDialog TextEditDialogFor(const drawing::Shape& shape) {
         // towards a thing, or enter a fork, carry texts of their own.
         const drawing::Connects ends = shape.Connects();
         if (ends.Count() < 2) return TextEditDialog::None;
-        const int begin = pagelookup::TypeOf(ends.Item(1).ToSheet());
+        const OPMType begin = pagelookup::TypeOf(ends.Item(1).ToSheet());
         if (begin == OPMType::Specialization || begin == OPMType::Instantiation)
             return TextEditDialog::None;
-        const int end = pagelookup::TypeOf(ends.Item(2).ToSheet());
-        if (IsSymbol(end)) return TextEditDialog::None;
+        const OPMType end = pagelookup::TypeOf(ends.Item(2).ToSheet());
+        if (mdlOPMHelpers::IsStructureSymbol(end)) return TextEditDialog::None;
         return TextEditDialog::ConnectorText;
     }
-    if (mdlOPMHelpers::IsThing(t) || mdlOPMHelpers::IsState(t))
+    if (mdlOPMHelpers::IsThingOrState(t))
         return TextEditDialog::TextPlacement;
     return TextEditDialog::None;
 }
@@ -72,8 +70,8 @@ void frmOPD::ThisDocument_ShapeAdded(const drawing::Shape& Shape) {
         return;
     }
     drawing::Shape S = Shape;
-    const int t = pagelookup::TypeOf(S);
-    if (t < 1 || t > 24) {
+    const OPMType t = pagelookup::TypeOf(S);
+    if (!mdlOPMHelpers::IsKnown(t)) {
         if (S.Exists()) S.Delete();
         DisSelectAll();
         return;
@@ -89,7 +87,7 @@ void frmOPD::ThisDocument_ShapeAdded(const drawing::Shape& Shape) {
         RestyleContainer(t);
         return;
     }
-    gNextShapeType = 0;
+    gNextShapeType = OPMType::None;
     try {
         const RowId id = mdlInsert::InsertShape(S);
         if (S.Exists()) S.Cells("User.ID").SetResultIU(static_cast<double>(id));
@@ -99,9 +97,9 @@ void frmOPD::ThisDocument_ShapeAdded(const drawing::Shape& Shape) {
 }
 
 void frmOPD::ThisDocument_BeforeShapeTextEdit(const drawing::Shape& Shape) {
-    const int t = pagelookup::TypeOf(Shape);
+    const OPMType t = pagelookup::TypeOf(Shape);
     const bool link = t >= OPMType::Yielder && t <= OPMType::Pipe;
-    const bool thingOrState = mdlOPMHelpers::IsThing(t) || mdlOPMHelpers::IsState(t);
+    const bool thingOrState = mdlOPMHelpers::IsThingOrState(t);
     if (!link && !thingOrState) return;  // symbols, forks and marks keep gObjOrigin
     if (thingOrState) {
         if (Shape.Exists()) gOldShapeName = Shape.Text();

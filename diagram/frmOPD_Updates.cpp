@@ -14,12 +14,6 @@
 
 #include <QAction>
 
-namespace {
-
-bool IsThingOrState(int t) { return mdlOPMHelpers::IsThing(t) || mdlOPMHelpers::IsState(t); }
-
-}  // namespace
-
 void frmOPD::UpdateShapeName(const std::string& strNew, int iCounter) {
     // Every shape named gOldShapeName whose row now bears the new name is a renamed copy:
     // a thing of the same name but another type, or a like-named state of another object,
@@ -27,7 +21,7 @@ void frmOPD::UpdateShapeName(const std::string& strNew, int iCounter) {
     bool zoomed = false;
     for (const drawing::Shape& s : myPage().ShapesInOrder()) {
         // A shape that has gone has no type (0) and is passed over.
-        if (!IsThingOrState(pagelookup::TypeOf(s)) || s.Text() != gOldShapeName) continue;
+        if (!mdlOPMHelpers::IsThingOrState(pagelookup::TypeOf(s)) || s.Text() != gOldShapeName) continue;
         const RowId id = pagelookup::RowIdOf(s);
         if (mdlMisc::GetStoredName("tblShape", id) != strNew) continue;
         s.SetText(strNew);
@@ -43,7 +37,7 @@ void frmOPD::UpdateShapeName(const std::string& strNew, int iCounter) {
     }
 }
 
-void frmOPD::UpdateShapeType(const std::string& strName, int iNewType, int iOldType) {
+void frmOPD::UpdateShapeType(const std::string& strName, OPMType iNewType, OPMType iOldType) {
     for (const drawing::Shape& s : myPage().ShapesInOrder()) {
         if (pagelookup::TypeOf(s) != iOldType || pagelookup::TextOf(s) != strName) continue;
         thingessence::Show(s, iNewType);
@@ -62,7 +56,7 @@ void frmOPD::IncreaseShapeWeight(RowId iShapeID) {
 void frmOPD::SwapShapeID() {
     for (const drawing::Shape& s : myPage().ShapesInOrder()) {
         try {
-            const int t = pagelookup::TypeOf(s);
+            const OPMType t = pagelookup::TypeOf(s);
             RowKind kind;
             if (!RowKindOfType(t, kind)) continue;  // marks and unknown shapes keep theirs
             const RowId id = pagelookup::RowIdOf(s);

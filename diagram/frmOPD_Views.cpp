@@ -34,7 +34,7 @@ void ApplyHighlight(const drawing::Shape& s) {
 }
 
 // How many sub-shapes of a group master are restyled with it.
-int RestyledSubShapes(int type) {
+int RestyledSubShapes(OPMType type) {
     switch (type) {
     case OPMType::UltimateState:
     case OPMType::Exhibition:
@@ -51,7 +51,7 @@ int RestyledSubShapes(int type) {
 }
 
 template <typename F>
-void ForSubShapes(const drawing::Shape& s, int type, F&& f) {
+void ForSubShapes(const drawing::Shape& s, OPMType type, F&& f) {
     // A shape drawn with fewer sub-shapes, or deleted by a handler meanwhile, has fewer.
     for (int i = 1; i <= RestyledSubShapes(type) && s.Exists() && i <= s.SubShapeCount(); ++i)
         f(s.Shapes(i), i);
@@ -67,7 +67,7 @@ void ApplyNormal(const drawing::Shape& s) {
     const Look normal{{"LineColor", "LinePattern", "FillPattern", "Char.Color"},
                       {lineColour, 1, 1, 0}};
     Apply(s, normal);
-    const int type = pagelookup::TypeOf(s);
+    const OPMType type = pagelookup::TypeOf(s);
     ForSubShapes(s, type, [&](const drawing::Shape& sub, int i) {
         Look subLook = normal;
         // The inner line of a physical thing marks it physical: its colour follows the
@@ -125,7 +125,7 @@ namespace {
 // stays hidden unless it ends a shown link.
 enum class ViewRole { Shown, LeftOut, Untouched };
 
-ViewRole StructureRole(int type) {
+ViewRole StructureRole(OPMType type) {
     switch (type) {
     case OPMType::MutualRelation:
     case OPMType::Relation:
@@ -138,7 +138,7 @@ ViewRole StructureRole(int type) {
     }
 }
 
-ViewRole UseCaseRole(int type) {
+ViewRole UseCaseRole(OPMType type) {
     if (type == OPMType::Instrument || type == OPMType::Agent) return ViewRole::Shown;
     // Forks and marks stay hidden; their shape identifiers are no link rows.
     return mdlOPMHelpers::IsLink(type) ? ViewRole::LeftOut : ViewRole::Untouched;

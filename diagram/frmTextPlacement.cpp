@@ -168,14 +168,14 @@ void frmTextPlacement::Form_Load() {
     shape_ = gObjOrigin;
     page_ = shape_.Exists() ? &shape_.ContainingPage() : nullptr;
     const RowId id = pagelookup::RowIdOf(shape_);
-    const int type = pagelookup::TypeOf(shape_);
+    const OPMType type = pagelookup::TypeOf(shape_);
 
     FillPlacement(cmbVertical_, mdlMisc::GetFieldByID("tblShape", id, "Vertical"), kVertical, 3);
     FillPlacement(cmbHorizontal_, mdlMisc::GetFieldByID("tblShape", id, "Horizontal"),
                   kHorizontal, 5);
     const std::string text = pagelookup::TextOf(shape_);
     txtName_->setText(QString::fromStdString(text::Trim(text)));
-    txtType_->setText(QString::fromStdString(mdlOPMHelpers::TypeNameFromCode(type)));
+    txtType_->setText(QString::fromStdString(mdlOPMHelpers::TypeName(type)));
 
     const RowId parent = pagelookup::ParentOf(shape_);
     if (parent != kNoRow) {
@@ -229,20 +229,20 @@ void frmTextPlacement::applyPlacement(QComboBox* combo, const char* cell, const 
     shape_.Cells(cell).SetResultIU(index);
     mdlUpdate::UpdateField(pagelookup::RowIdOf(shape_), "tblShape", column, index,
                            mdlUpdate::kBareValue);
-    const int type = pagelookup::TypeOf(shape_);
+    const OPMType type = pagelookup::TypeOf(shape_);
     if (arrange && index != 1 && (type == OPMType::Object || type == OPMType::PhysicalObject)) {
         mdlOptimization::ArrangeStates(shape_);
     }
 }
 
 void frmTextPlacement::applyEssence() {
-    const int oldType = pagelookup::TypeOf(shape_);
-    int newType = 0;
+    const OPMType oldType = pagelookup::TypeOf(shape_);
+    OPMType newType = OPMType::None;
     if (oldType == OPMType::Object && optPhysical_->isChecked()) newType = OPMType::PhysicalObject;
     if (oldType == OPMType::Process && optPhysical_->isChecked()) newType = OPMType::PhysicalProcess;
     if (oldType == OPMType::PhysicalObject && optInformatical_->isChecked()) newType = OPMType::Object;
     if (oldType == OPMType::PhysicalProcess && optInformatical_->isChecked()) newType = OPMType::Process;
-    if (newType == 0) return;
+    if (newType == OPMType::None) return;
 
     const RowId id = pagelookup::RowIdOf(shape_);
     const std::string text = pagelookup::TextOf(shape_);
@@ -255,9 +255,10 @@ void frmTextPlacement::applyEssence() {
             return;
         }
         const bool done =
-            mdlUpdate::UpdateField(id, "tblShape", "Type", newType, mdlUpdate::kBareValue) &&
+            mdlUpdate::UpdateField(id, "tblShape", "Type", mdlOPMHelpers::StoredType(newType),
+                                   mdlUpdate::kBareValue) &&
             mdlUpdate::UpdateField(id, "tblShape", "VisioName",
-                                   mdlOPMHelpers::TypeNameFromCode(newType),
+                                   mdlOPMHelpers::TypeName(newType),
                                    mdlUpdate::kTextValue) &&
             mdlUpdate::ChangeThingEssence(stored.empty() ? text : stored, newType, oldType);
         if (!done) return;  // reported; rolled back
@@ -275,7 +276,7 @@ void frmTextPlacement::applyEssence() {
 }
 
 void frmTextPlacement::applyRename() {
-    const int type = pagelookup::TypeOf(shape_);
+    const OPMType type = pagelookup::TypeOf(shape_);
     std::string name = text::Trim(txtName_->text().toStdString());
     if (mdlOPMHelpers::IsThing(type)) name = mdlTextEdit::CapitalizeNameWords(name);
     name = text::Trim(name);
@@ -396,7 +397,7 @@ void frmTextPlacement::closeEvent(QCloseEvent* event) {
 void frmTextPlacement::ReverseStateOrder(RowId iParentID) {
     const mdlStatement::Rows rows = mdlStatement::QueryRows(
         "SELECT ID, PinX FROM tblShape WHERE ParentID = " + std::to_string(iParentID) +
-        " AND Type IN " + mdlCopies::StateTypesSql() + " ORDER BY PinX DESC");
+        " AND Type IN " + mdlOPMHelpers::SqlList(mdlOPMHelpers::IsState) + " ORDER BY PinX DESC");
     if (rows.size() != 2 || rows[0].empty()) return;
     db::Transaction transaction(gConnection);
     if (!transaction.active()) {
@@ -418,8 +419,7 @@ namespace {
 // The rows the diagram list shows: every row of the name, but a state's own copies only
 // (a like-named state of another object is another state).
 std::string DiagramListCondition(const std::string& name, RowId row) {
-    if (row != kNoRow && mdlOPMHelpers::IsState(
-                             static_cast<int>(mdlMisc::GetFieldByID("tblShape", row, "Type").toInt())))
+    if (row != kNoRow && mdlOPMHelpers::IsState(mdlMisc::GetShapeType(row)))
         return mdlCopies::CopiesOfRow(row);
     return "Name = " + db::SqlText(name) + " AND " + mdlStatement::OpenSystemCondition();
 }

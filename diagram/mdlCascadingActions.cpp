@@ -32,10 +32,6 @@ private:
     int saved_;
 };
 
-int RowType(RowId id) {
-    return static_cast<int>(mdlMisc::GetFieldByID("tblShape", id, "Type").toInt());
-}
-
 RowId RowParent(RowId id) {
     const db::Value parent = mdlMisc::GetFieldByID("tblShape", id, "ParentID");
     return parent.kind() == db::Value::Kind::Boolean ? kNoRow : ToRowId(parent);
@@ -116,7 +112,7 @@ std::vector<int> DiagramsBelow(int sdIndex) {
 void CascadeLinkDeletion(const drawing::Shape& link) {
     drawing::Shape origin, end;
     if (!link.Exists()) return;
-    const int type = pagelookup::TypeOf(link);
+    const OPMType type = pagelookup::TypeOf(link);
     for (const drawing::Connect& c : link.Connects()) {
         const std::string from = c.FromCell().Name();
         if (from == "BeginX") origin = c.ToSheet();
@@ -132,7 +128,7 @@ void CascadeLinkDeletion(const drawing::Shape& link) {
 }
 
 void CascadeLinkDeletion(const samething::Identity& origin, const samething::Identity& end,
-                         int type) {
+                         OPMType type) {
     const std::string current = CurrentSDId();
     if (current.empty()) return;
     const std::string prefix = current + ".";
@@ -144,7 +140,7 @@ void CascadeLinkDeletion(const samething::Identity& origin, const samething::Ide
     // Copied before the first deletion: the nested events use the result set freely.
     const mdlStatement::Rows rows = mdlStatement::QueryRows(
         "SELECT ID, iSD FROM tblConnector WHERE OriginID IN " + rowsOf(origin) +
-        " AND EndID IN " + rowsOf(end) + " AND Type = " + std::to_string(type) +
+        " AND EndID IN " + rowsOf(end) + " AND Type = " + mdlOPMHelpers::Sql(type) +
         " AND Project = " + system + " AND substr(SD, 1, " + std::to_string(prefix.size()) +
         ") = " + db::SqlText(prefix) + " ORDER BY iSD, ID");
     if (rows.size() < 2) return;
@@ -175,7 +171,7 @@ void DeleteThingRecords(RowId id) {
     // and those of which it is the last part.
     for (int side : {1, 2}) {
         for (RowId symbol : mdlDelete::PipeNeighbours(id, side)) {
-            if (!mdlOPMHelpers::IsRelationSymbol(RowType(symbol))) continue;
+            if (!mdlOPMHelpers::IsRelationSymbol(mdlMisc::GetShapeType(symbol))) continue;
             if (side == 2 && LinksAt(symbol) != 2) continue;
             DeleteSymbolRecords(symbol);
         }

@@ -6,6 +6,7 @@
 // changed in its rows alone, by the same rules. No question is asked.
 #include "store/RowId.h"
 #include "sysdiagrams/SameThing.h"
+#include "store/mdlOPMHelpers.h"
 
 #include <string>
 #include <vector>
@@ -26,7 +27,7 @@ std::vector<int> DiagramsBelow(int sdIndex);
 void CascadeLinkDeletion(const drawing::Shape& link);
 // The same, by the things at the two ends and the link type.
 void CascadeLinkDeletion(const samething::Identity& origin, const samething::Identity& end,
-                         int type);
+                         OPMType type);
 
 // The thing, state, relation symbol or fork of that stored name (inside a thing of the
 // stored name parentName, when given) in the diagrams below the current one.

@@ -33,9 +33,11 @@ std::vector<RowId> PipeNeighbours(RowId shape, int side) {
     const std::string id = std::to_string(shape);
     std::string sql;
     if (side == 1) {
-        sql = "SELECT EndID FROM tblConnector WHERE OriginID = " + id + " AND Type = 15";
+        sql = "SELECT EndID FROM tblConnector WHERE OriginID = " + id +
+              " AND Type = " + mdlOPMHelpers::Sql(OPMType::Pipe);
     } else if (side == 2) {
-        sql = "SELECT OriginID FROM tblConnector WHERE EndID = " + id + " AND Type = 15";
+        sql = "SELECT OriginID FROM tblConnector WHERE EndID = " + id +
+              " AND Type = " + mdlOPMHelpers::Sql(OPMType::Pipe);
     } else {
         return {};
     }

@@ -28,7 +28,7 @@ void SetParentCell(const drawing::Shape& s, RowId parent) {
 }
 
 // The parent of a new shape (-1 for none); 0 when it lies on a container without a row.
-RowId ParentOfNewShape(const drawing::Shape& S, int t) {
+RowId ParentOfNewShape(const drawing::Shape& S, OPMType t) {
     if (pagelookup::TextOf(gObjOrigin).empty()) return kNoRow;
 
     const int relation = S.Exists() ? S.SpatialRelation(gObjOrigin, 0.25, 16) : 0;
@@ -41,7 +41,7 @@ RowId ParentOfNewShape(const drawing::Shape& S, int t) {
     if (!mdlOPMHelpers::IsRelationSymbol(t)) return kNoRow;
 
     // A symbol lives at the level of the thing it is drawn from.
-    const int g = pagelookup::TypeOf(gObjOrigin);
+    const OPMType g = pagelookup::TypeOf(gObjOrigin);
     const RowId up = pagelookup::ParentOf(gObjOrigin);
     if (up == kNoRow) return kNoRow;
     RowId parent = kNoRow;
@@ -62,7 +62,7 @@ RowId ParentOfNewShape(const drawing::Shape& S, int t) {
 }  // namespace
 
 RowId InsertShape(drawing::Shape& S) {
-    const int t = pagelookup::TypeOf(S);
+    const OPMType t = pagelookup::TypeOf(S);
     const RowId P = ParentOfNewShape(S, t);
     if (P == 0) {
         DeleteFromPage(S);
@@ -80,7 +80,7 @@ RowId InsertShape(drawing::Shape& S) {
     if (mdlStatement::QueryHasRow("SELECT ID FROM tblShape WHERE " + std::string(byContainer) +
                                   "Name = " + SqlText(N) + " AND ParentID = " +
                                   std::to_string(P) + " AND SD = " + SqlText(sd) +
-                                  " AND +Type = " + std::to_string(t) +
+                                  " AND +Type = " + mdlOPMHelpers::Sql(t) +
                                   " AND Project = " + system)) {
         DeleteFromPage(S);
         return kNoRow;
@@ -90,7 +90,7 @@ RowId InsertShape(drawing::Shape& S) {
     try {
         auto real = [&](const char* cell) { return db::formatReal(S.Cells(cell).ResultIU()); };
         values = SqlText(N) + "," + SqlText(S.Cells("User.OPDType").ResultStr()) + "," +
-                 std::to_string(t) + "," + std::to_string(P) + "," + SqlText(sd) + "," +
+                 mdlOPMHelpers::Sql(t) + "," + std::to_string(P) + "," + SqlText(sd) + "," +
                  std::to_string(gCurrentSD) + "," +
                  std::to_string(mdlZoomIn::GetZoomedSD(samething::Of(text::Trim(N), t, P))) + ",FALSE," + system +
                  "," + real("PinX") + "," + real("PinY") + "," + real("Width") + "," +

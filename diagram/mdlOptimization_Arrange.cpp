@@ -93,8 +93,8 @@ void ArrangeStatesByID(RowId id) {
 
 namespace {
 
-bool IsInnerShapeType(int t) {
-    return (t >= 1 && t <= 6) || (t >= 16 && t <= 22) || t == 24;
+bool IsInnerShapeType(OPMType t) {
+    return mdlOPMHelpers::IsThingOrState(t) || mdlOPMHelpers::IsRelationSymbol(t);
 }
 
 // The container an inner shape's User.Parent names; false for other shapes and for a shape

@@ -38,8 +38,6 @@ Point PointOnPage(const drawing::Shape& s, int k) {
 // To 4 decimal places, a half going to the even digit (the default rounding mode).
 double Round4(double v) { return std::nearbyint(v * 10000.0); }
 
-bool IsSymbolOrFork(int type) { return (type >= 16 && type <= 19) || type == 24; }
-
 struct Box {
     double left, right, bottom, top;
 };
@@ -87,7 +85,7 @@ int FindGluedConnectionPoint(int end, const drawing::Shape& link) {
 void ChooseConnectionPoints(int& originPoint, int& endPoint, const drawing::Shape& link) {
     const drawing::Shape a = GluedShapeAt(link, 1);
     const drawing::Shape b = GluedShapeAt(link, 2);
-    if (IsSymbolOrFork(pagelookup::TypeOf(a))) {
+    if (mdlOPMHelpers::IsRelationSymbol(pagelookup::TypeOf(a))) {
         originPoint = 2;
         const RowId id = pagelookup::RowIdOf(b);
         endPoint = 1;
@@ -99,7 +97,7 @@ void ChooseConnectionPoints(int& originPoint, int& endPoint, const drawing::Shap
         }
         return;
     }
-    if (IsSymbolOrFork(pagelookup::TypeOf(b))) {
+    if (mdlOPMHelpers::IsRelationSymbol(pagelookup::TypeOf(b))) {
         const RowId id = pagelookup::RowIdOf(a);
         originPoint = 11;
         for (int k : {13, 14, 12, 15}) {

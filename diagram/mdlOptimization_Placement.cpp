@@ -30,7 +30,7 @@ constexpr int kSearchSteps = 24;
 
 // Kinds that follow their container: those with shape rows (things, states, relation
 // symbols, forks), never links or marks.
-bool HasShapeRow(int type) {
+bool HasShapeRow(OPMType type) {
     RowKind kind;
     return RowKindOfType(type, kind) && kind == RowKind::Shape;
 }

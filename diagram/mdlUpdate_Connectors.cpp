@@ -33,7 +33,7 @@ int GluedPoint(int end, const drawing::Shape& L) {
 }  // namespace
 
 std::string BuildConnectorUpdateSQL(const drawing::Shape& L, RowId K) {
-    const int c = pagelookup::TypeOf(L);
+    const OPMType c = pagelookup::TypeOf(L);
     std::string tag;
     std::string probability;
     if (c == OPMType::Pipe) {
@@ -64,7 +64,7 @@ std::string BuildConnectorUpdateSQL(const drawing::Shape& L, RowId K) {
     };
     const bool nonComp = c == OPMType::Pipe && L.CellOr("User.NonComp", 0) != 0;
     return "UPDATE tblConnector SET VisioName = " + SqlText(L.Cells("User.OPDType").ResultStr()) +
-           ", ConnectorText = " + SqlText(tag) + ", Type = " + std::to_string(c) +
+           ", ConnectorText = " + SqlText(tag) + ", Type = " + mdlOPMHelpers::Sql(c) +
            ", OriginCardinality = " + SqlText(L.Data1()) +
            ", EndCardinality = " + SqlText(L.Data3()) +
            ", OriginConnectionsXY = " + std::to_string(originPoint) +
@@ -87,7 +87,7 @@ void ApplyConnectorDataToCopies(const drawing::Shape& link) {
         gObjEnd = drawing::Shape();
         return;
     }
-    const int type = pagelookup::TypeOf(link);
+    const OPMType type = pagelookup::TypeOf(link);
     // The copies join copies of the same two ends: a state end only within copies of its
     // own object, never a like-named state of another.
     const std::string system = SqlText(gSystemName);
@@ -96,7 +96,7 @@ void ApplyConnectorDataToCopies(const drawing::Shape& link) {
         mdlCopies::CopiesOfRow(pagelookup::RowIdOf(gObjOrigin)) +
         ") AND EndID IN (SELECT ID FROM tblShape WHERE " +
         mdlCopies::CopiesOfRow(pagelookup::RowIdOf(gObjEnd)) + ") AND Type = " +
-        std::to_string(type) + " AND Project = " + system + " ORDER BY ID");
+        mdlOPMHelpers::Sql(type) + " AND Project = " + system + " ORDER BY ID");
 
     if (rows.size() >= 2) {
         // The link has gone when a handler deleted it: its copies get empty texts.

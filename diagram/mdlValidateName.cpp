@@ -57,14 +57,14 @@ bool IsPlainAscii(const std::string& text) {
 // ignored) and type, inside the container when one is named, in the current diagram when
 // `inCurrentSD`. Names are compared here rather than in the statement so that letters
 // beyond ASCII fold too. A failed query finds nothing.
-std::optional<std::string> FindStoredName(const std::string& name, int typeCode,
+std::optional<std::string> FindStoredName(const std::string& name, OPMType typeCode,
                                           const std::string& containerName, bool inCurrentSD) {
     const RowId container =
         containerName.empty() ? kNoRow : mdlIDs::GetShapeIDByName(containerName, "");
     // Inside a container only its inner shapes are read (the "+" keeps SQLite off the index
     // on kind and name: a common state name has many rows).
     std::string where = "Project = " + db::SqlText(gSystemName) + " AND " +
-                        (container != kNoRow ? "+" : "") + "Type = " + std::to_string(typeCode);
+                        (container != kNoRow ? "+" : "") + "Type = " + mdlOPMHelpers::Sql(typeCode);
     if (inCurrentSD) where += " AND iSD = " + std::to_string(gCurrentSD);
     if (!containerName.empty()) where += " AND ParentID = " + std::to_string(container);
     const std::string select = "SELECT ID, Name FROM tblShape WHERE " + where;
@@ -119,34 +119,45 @@ bool IsValidBooleanObjectName(const std::string& name) {
 
 bool IsValidStateName(const std::string& name) { return !name.empty(); }
 
-bool PassesRuleOf(std::string& name, int typeCode) {
+bool PassesRuleOf(std::string& name, OPMType typeCode) {
+    using enum OPMType;
     switch (typeCode) {
-    case 1: case 21: return IsValidObjectName(name);
-    case 2: return IsValidBooleanObjectName(name);
-    case 3: case 22: return IsValidProcessName(name);
-    case 4: case 5: case 6: case 20: return IsValidStateName(name);
+    case Object:
+    case PhysicalObject:
+        return IsValidObjectName(name);
+    case BooleanObject:
+        return IsValidBooleanObjectName(name);
+    case Process:
+    case PhysicalProcess:
+        return IsValidProcessName(name);
+    case State:
+    case InitialState:
+    case UltimateState:
+    case BooleanState:
+        return IsValidStateName(name);
     default: return true;
     }
 }
 
-void PromptForValidName(std::string& name, int typeCode) {
+void PromptForValidName(std::string& name, OPMType typeCode) {
     while (!PassesRuleOf(name, typeCode)) {
-        name = ui::InputBox("Please enter " + mdlOPMHelpers::TypeNameFromCode(typeCode) + " name.");
+        name = ui::InputBox("Please enter " + mdlOPMHelpers::TypeName(typeCode) + " name.");
         if (name.empty()) return;
     }
 }
 
 // ---- Uniqueness ----------------------------------------------------------------------
 
-bool IsShapeNameFree(const std::string& name, int typeCode, const std::string& containerName) {
+bool IsShapeNameFree(const std::string& name, OPMType typeCode, const std::string& containerName) {
     return !FindStoredName(name, typeCode, containerName, false);
 }
 
-bool IsShapeNameFreeInSD(const std::string& name, int typeCode, const std::string& containerName) {
+bool IsShapeNameFreeInSD(const std::string& name, OPMType typeCode,
+                         const std::string& containerName) {
     return !FindStoredName(name, typeCode, containerName, true);
 }
 
-bool IsRenameFree(const std::string& name, int typeCode, RowId parent) {
+bool IsRenameFree(const std::string& name, OPMType typeCode, RowId parent) {
     const mdlStatement::Rows rows = mdlStatement::QueryRows(
         "SELECT DISTINCT Name FROM tblShape WHERE " + mdlCopies::SameKindAs(typeCode, parent));
     if (rows.empty()) return true;
@@ -159,17 +170,20 @@ bool IsRenameFree(const std::string& name, int typeCode, RowId parent) {
 
 // ---- Naming a new shape --------------------------------------------------------------
 
-std::string FirstPromptText(int typeCode, const std::string& label) {
+std::string FirstPromptText(OPMType typeCode, const std::string& label) {
     std::string hint;
+    using enum OPMType;
     switch (typeCode) {
-    case 1: case 21:
+    case Object:
+    case PhysicalObject:
         hint = "Type the reserved word 'Object' at the end of an object name that end with 'ing'";
         break;
-    case 3: case 22:
+    case Process:
+    case PhysicalProcess:
         hint = "Type the reserved word 'Process' at the end of a Process name that does not end "
                "with 'ing'";
         break;
-    case 2:
+    case BooleanObject:
         hint = "Boolean Object must be written in the form of a question\r\n"
                "Examples: 'Switch is Open?'; 'Upper Bound is Equal to N?'";
         break;
@@ -180,11 +194,11 @@ std::string FirstPromptText(int typeCode, const std::string& label) {
     return "Please enter " + label + " name.\r\n\r\n" + hint;
 }
 
-std::string FirstPromptTitle(int typeCode) {
+std::string FirstPromptTitle(OPMType typeCode) {
     return mdlOPMHelpers::IsThing(typeCode) ? "Thornquistal" : "";
 }
 
-std::optional<std::string> SettleThingName(int typeCode, const std::string& label,
+std::optional<std::string> SettleThingName(OPMType typeCode, const std::string& label,
                                            const std::string& containerName) {
     if (!gNextShapeName.empty()) return gNextShapeName;
 
@@ -220,7 +234,7 @@ std::optional<std::string> SettleThingName(int typeCode, const std::string& labe
     return name;
 }
 
-std::optional<std::string> SettleStateName(int typeCode, const std::string& label) {
+std::optional<std::string> SettleStateName(OPMType typeCode, const std::string& label) {
     if (!gNextShapeName.empty()) return gNextShapeName;
     std::string name = ui::InputBox(FirstPromptText(typeCode, label), FirstPromptTitle(typeCode));
     if (name.empty()) return std::nullopt;
@@ -236,7 +250,7 @@ std::string ContainerName() { return pagelookup::TextOf(gObjOrigin); }
 }  // namespace
 
 void ValidateNewShapeName(drawing::Shape& shape) {
-    const int code = pagelookup::TypeOf(shape);
+    const OPMType code = pagelookup::TypeOf(shape);
     const std::string label = shape.CellTextOr("User.OPDType");
     try {
         if (mdlOPMHelpers::IsThing(code)) {
@@ -258,7 +272,7 @@ void ValidateNewShapeName(drawing::Shape& shape) {
             shape.SetText(*name);
             shape.SetData1(shape.Text());
             shape.SetData2("");
-            shape.SetData3(mdlOPMHelpers::TypeNameFromCode(code));
+            shape.SetData3(mdlOPMHelpers::TypeName(code));
         } else if (mdlOPMHelpers::IsRelationSymbol(code)) {
             shape.SetData1(shape.Name());
         }

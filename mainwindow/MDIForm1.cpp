@@ -253,7 +253,7 @@ void MDIForm1::mnuClose_Click() {
     gOPLSnapshotFlat.clear();
     gLastSD = 0;
     gCurrentSD = 0;
-    gNextShapeType = 0;
+    gNextShapeType = OPMType::None;
     gNextShapeName.clear();
     gOldShapeName.clear();
     gLastVerb.clear();

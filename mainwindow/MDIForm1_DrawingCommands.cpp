@@ -30,19 +30,13 @@ void ResetDrawingState() {
     gObjEnd = drawing::Shape();
 }
 
-bool IsStateKey(const std::string& key) {
-    return key == "State" || key == "Initial State" || key == "Ultimate State" ||
-           key == "Boolean State";
-}
-
 // Whether a new shape of that code may go inside a selected shape of that type.
-bool FitsInside(int selectedType, int code) {
-    auto in = [code](int from, int to) { return code >= from && code <= to; };
+bool FitsInside(OPMType selectedType, OPMType code) {
+    // An object holds things, states and relation symbols; a process all but states.
     if (selectedType == OPMType::Object || selectedType == OPMType::PhysicalObject)
-        return in(1, 6) || in(16, 22) || code == OPMType::Fork;
-    if (selectedType == OPMType::Process || selectedType == OPMType::PhysicalProcess)
-        return in(1, 3) || in(16, 19) || code == OPMType::PhysicalObject ||
-               code == OPMType::PhysicalProcess || code == OPMType::Fork;
+        return mdlOPMHelpers::IsThingOrState(code) || mdlOPMHelpers::IsRelationSymbol(code);
+    if (mdlOPMHelpers::IsProcess(selectedType))
+        return mdlOPMHelpers::IsThing(code) || mdlOPMHelpers::IsRelationSymbol(code);
     return false;
 }
 
@@ -51,14 +45,14 @@ bool FitsInside(int selectedType, int code) {
 bool MDIForm1::DrawingCommandsBuilt() { return true; }
 
 void MDIForm1::Toolbar1_ButtonClick(const std::string& key) {
-    gNextShapeType = mdlOPMHelpers::TypeCodeFromName(key);
+    gNextShapeType = mdlOPMHelpers::TypeFromName(key);
     ResetDrawingState();
     frmOPD* window = CurrentWindow();
     if (!window) return;
 
     if (window->SetObjOrigin()) {
         ui::Answer answer = ui::Answer::Yes;
-        if (!IsStateKey(key)) {
+        if (!mdlOPMHelpers::IsState(mdlOPMHelpers::TypeFromName(key))) {
             const std::string text = pagelookup::TextOf(gObjOrigin);
             answer = ui::MsgBox("Would you like Thornquistal to embed this shape inside " + text +
                                     "?",

@@ -200,8 +200,8 @@ void mnuHighlightSentence_Click() {
     std::string verb = mdlMisc::GetConnectorFieldBetween(origin.id, end.id, "Name").toString();
     const std::string tag =
         mdlMisc::GetConnectorFieldBetween(origin.id, end.id, "ConnectorText").toString();
-    const int type =
-        static_cast<int>(mdlMisc::GetConnectorFieldBetween(origin.id, end.id, "Type").toInt());
+    const OPMType type = mdlOPMHelpers::TypeFromStored(
+        mdlMisc::GetConnectorFieldBetween(origin.id, end.id, "Type").toInt());
     if (mdlOPMHelpers::IsTaggedRelation(type) && !Trim(tag).empty()) verb = tag;
     const std::string c1 =
         mdlMisc::GetConnectorFieldBetween(origin.id, end.id, "OriginCardinality").toString();

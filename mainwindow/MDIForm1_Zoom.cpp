@@ -35,7 +35,7 @@ frmOPD* CurrentWindow() {
 // True when the single selected shape (gObjOrigin) is a thing or a state: relation
 // symbols, forks, marks and links are nothing to zoom into or out of.
 bool IsZoomable() {
-    const int type = pagelookup::TypeOf(gObjOrigin);
+    const OPMType type = pagelookup::TypeOf(gObjOrigin);
     return mdlOPMHelpers::IsThing(type) || mdlOPMHelpers::IsState(type);
 }
 
@@ -210,7 +210,7 @@ void MDIForm1::mnuConsolidate_Click() {
     }
 
     // The naming rules choose the kind; the name is capitalised as a thing's name is.
-    int kind = 0;
+    OPMType kind = OPMType::None;
     std::string asProcess = name;
     std::string asObject = name;
     if (mdlValidateName::IsValidProcessName(asProcess)) {
@@ -285,7 +285,7 @@ void MDIForm1::mnuConsolidate_Click() {
         // Rolled back: the page shows what the database holds.
         RedrawCurrentDiagram();
         gNextShapeName.clear();
-        gNextShapeType = 0;
+        gNextShapeType = OPMType::None;
         // A failed write has been reported already; a new thing never dropped is no failure.
         if (stored && !selected && !writeFailed)
             ui::MsgBox("Consolidation failed\r\nPlease try again", ui::Buttons::OK,

@@ -39,6 +39,10 @@ int Int(const Rows& rows, size_t column, size_t row) {
     return static_cast<int>(rows[column][row].toInt());
 }
 
+OPMType Type(const Rows& rows, size_t column, size_t row) {
+    return mdlOPMHelpers::TypeFromStored(rows[column][row].toInt());
+}
+
 bool IsNull(const Rows& rows, size_t column, size_t row) { return rows[column][row].isNull(); }
 
 namespace {
@@ -75,8 +79,8 @@ std::optional<db::Value> CachedField(RowId id, const std::string& column) {
         if (columns[c] != column) continue;
         const db::Value& value = cache.rows[c + 1][row->second];
         if (column != "Name" || value.isNull()) return value;
-        return db::Value(mdlMisc::WordOperators(
-            value.toString(), static_cast<int>(cache.rows[kCachedType + 1][row->second].toInt())));
+        return db::Value(mdlMisc::WordOperators(value.toString(),
+                                                Type(cache.rows, kCachedType + 1, row->second)));
     }
     return std::nullopt;
 }
@@ -88,7 +92,7 @@ db::Value ShapeField(RowId id, const std::string& column) {
     if (RowCount(rows) == 0) return db::Value::boolean(false);
     const db::Value& value = rows[0][0];
     if (column != "Name" || value.isNull()) return value;
-    return db::Value(mdlMisc::WordOperators(value.toString(), Int(rows, 1, 0)));
+    return db::Value(mdlMisc::WordOperators(value.toString(), Type(rows, 1, 0)));
 }
 
 }  // namespace
@@ -120,30 +124,30 @@ std::string ShapeName(RowId id) {
 std::string StoredName(RowId id) {
     std::string name;
     RowId parent = kNoRow;
-    int type = 0;
+    OPMType type = OPMType::None;
     if (!StoredShape(id, name, parent, type)) throw SkipSentence{};
     return name;
 }
 
-bool StoredShape(RowId id, std::string& name, RowId& parent, int& type) {
+bool StoredShape(RowId id, std::string& name, RowId& parent, OPMType& type) {
     const ShapeRowCache& cache = Cache();
     const auto cached = cache.active ? cache.at.find(id) : cache.at.end();
     if (cached != cache.at.end()) {
         const size_t row = cached->second;
         name = Text(cache.rows, kCachedName + 1, row);
         parent = Id(cache.rows, kCachedParent + 1, row);
-        type = Int(cache.rows, kCachedType + 1, row);
+        type = Type(cache.rows, kCachedType + 1, row);
         return true;
     }
     const Rows rows = Query("SELECT Name, ParentID, Type FROM tblShape WHERE ID = ?", {id});
     if (RowCount(rows) == 0) return false;
     name = Text(rows, 0, 0);
     parent = Id(rows, 1, 0);
-    type = Int(rows, 2, 0);
+    type = Type(rows, 2, 0);
     return true;
 }
 
-int ShapeType(RowId id) { return ShapeInt(id, "Type"); }
+OPMType ShapeType(RowId id) { return mdlOPMHelpers::TypeFromStored(ShapeInt(id, "Type")); }
 
 RowId ShapeParent(RowId id) { return static_cast<RowId>(ShapeInt(id, "ParentID")); }
 
@@ -155,7 +159,9 @@ bool ShapeFlag(RowId id, const std::string& column) {
     return ShapeField(id, column).toBool();
 }
 
-bool IsStateType(int type) { return type == 4 || type == 5 || type == 6 || type == 20; }
+bool IsXorFanKind(OPMType type) {
+    return type != OPMType::BooleanObject && mdlOPMHelpers::IsThingOrState(type);
+}
 
 bool IsValueName(std::string_view name) {
     QString trimmed = QString::fromStdString(text::Trim(name));
@@ -205,7 +211,8 @@ std::string ExclusionClause(const std::string& excludeIDs) {
 std::string NoForkClause() {
     // Looked up by row identifier, so the test costs the same however large the table.
     return " AND NOT EXISTS (SELECT 1 FROM tblShape AS f WHERE f.ID IN (OriginID, EndID)"
-           " AND f.Type = 24)";
+           " AND f.Type = " +
+           mdlOPMHelpers::Sql(OPMType::Fork) + ")";
 }
 
 std::string ExistingRowClause(const std::string& column) {
@@ -218,8 +225,9 @@ Rows LinkGroup(const std::string& columns, const std::string& sideColumn, RowId 
                const std::string& name, const std::string& connectorText) {
     return Query("SELECT " + columns + " FROM tblConnector WHERE " + sideColumn +
                      " = ? AND IFNULL(Name, '') = ? AND IFNULL(ConnectorText, '') = ?"
-                     " AND Type <> 15" + NoForkClause() + ExistingRowClause("OriginID") +
-                     ExistingRowClause("EndID") + " ORDER BY ID",
+                     " AND Type <> " +
+                     mdlOPMHelpers::Sql(OPMType::Pipe) + NoForkClause() +
+                     ExistingRowClause("OriginID") + ExistingRowClause("EndID") + " ORDER BY ID",
                  {id, name, connectorText});
 }
 

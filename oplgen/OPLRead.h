@@ -3,6 +3,7 @@
 // columns by identifier, the current diagram, and the pieces of statements every builder
 // shares (the view's exclusion list, the links of forks).
 #include "store/RowId.h"
+#include "store/mdlOPMHelpers.h"
 #include "store/mdlStatement.h"
 
 #include <string>
@@ -28,23 +29,26 @@ size_t RowCount(const Rows& rows);
 std::string Text(const Rows& rows, size_t column, size_t row);
 RowId Id(const Rows& rows, size_t column, size_t row);
 int Int(const Rows& rows, size_t column, size_t row);
+OPMType Type(const Rows& rows, size_t column, size_t row);
 bool IsNull(const Rows& rows, size_t column, size_t row);
 
 // Shape columns by identifier. The names throw SkipSentence for a missing row; the type
-// and parent of a missing row read as 0 (no parent, no known type).
+// and parent of a missing row read as 0 (no parent, type None).
 std::string ShapeName(RowId id);   // relational operators in words, as OPL prints them
 std::string StoredName(RowId id);  // as stored
 // Name, ParentID and Type of a shape row as stored; false when the row is missing.
-bool StoredShape(RowId id, std::string& name, RowId& parent, int& type);
-int ShapeType(RowId id);
+bool StoredShape(RowId id, std::string& name, RowId& parent, OPMType& type);
+OPMType ShapeType(RowId id);
 RowId ShapeParent(RowId id);
 int ShapeInt(RowId id, const std::string& column);
 bool ShapeFlag(RowId id, const std::string& column);  // False when missing or empty
 
-bool IsStateType(int type);  // 4, 5, 6, 20
 // True when upper-casing the first character of the trimmed text leaves it unchanged (a
 // capital, a digit, a sign, "_"), and for an empty text: the name of a value, not a state.
 bool IsValueName(std::string_view name);
+// True for the ends whose fans of links read as one XOR sentence when the links meet at
+// one point: things and states, Boolean objects excepted.
+bool IsXorFanKind(OPMType type);
 
 // "SD = '<current id>' AND Project = '<open system>'" with both texts quoted.
 std::string InCurrentDiagram();

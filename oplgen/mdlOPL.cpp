@@ -13,6 +13,14 @@ using mdlOPLHelpers::ReplaceAll;
 
 namespace {
 
+// The shapes that get no sentences of their own: Boolean objects and states are told
+// through their owners, relation symbols and forks through their pipes.
+std::string UntoldTypes() {
+    using enum OPMType;
+    return mdlOPMHelpers::SqlList({BooleanObject, Specialization, Aggregation, Exhibition,
+                                   Instantiation, BooleanState, Fork});
+}
+
 OPLTextBox* gBox = nullptr;
 
 // Generation is not re-entrant: a request during a run waits for the run to end.
@@ -37,14 +45,14 @@ const StateReset kReset{[] {
 }};
 
 void EndEditingAction() {
-    gNextShapeType = 0;
+    gNextShapeType = OPMType::None;
     gNextShapeName.clear();
     gObjOrigin = drawing::Shape();
     gObjEnd = drawing::Shape();
 }
 
 // The sentences of one thing or state, in their fixed order.
-void WriteThingSentences(RowId id, int type, const std::string& excludeIDs) {
+void WriteThingSentences(RowId id, OPMType type, const std::string& excludeIDs) {
     std::string name;
     try {
         name = ShapeName(id);
@@ -55,8 +63,10 @@ void WriteThingSentences(RowId id, int type, const std::string& excludeIDs) {
     WriteLinkSentences(id, type, 1, excludeIDs);
     WriteLinkSentences(id, type, 2, excludeIDs);
     if (!excludeIDs.empty()) return;
-    if (type == 1 || type == 3 || type == 21 || type == 22) WriteZoomInSentence(id, name, excludeIDs);
-    if (type == 1 || type == 21) WriteStatesSentence(id, name);
+    using enum OPMType;
+    if (mdlOPMHelpers::IsOneOf(type, {Object, Process, PhysicalObject, PhysicalProcess}))
+        WriteZoomInSentence(id, name, excludeIDs);
+    if (mdlOPMHelpers::IsOneOf(type, {Object, PhysicalObject})) WriteStatesSentence(id, name);
 }
 
 void ShowText(OPLTextBox& box) {
@@ -75,11 +85,10 @@ void GenerateOnce(const std::string& excludeIDs) {
     db::Transaction reading(gConnection);
     const DiagramShapeRows shapeRows;
 
-    Rows things = Query(
-        "SELECT ID, Type FROM tblShape WHERE " + InCurrentDiagram() +
-        " AND IFNULL(Name, '') <> 'Measurement Unit'"
-        " AND Type NOT IN (2, 16, 17, 18, 19, 20, 24)"
-        " ORDER BY PinY DESC, PinX ASC, ID ASC");
+    Rows things = Query("SELECT ID, Type FROM tblShape WHERE " + InCurrentDiagram() +
+                        " AND IFNULL(Name, '') <> 'Measurement Unit'"
+                        " AND Type NOT IN " +
+                        UntoldTypes() + " ORDER BY PinY DESC, PinX ASC, ID ASC");
     if (RowCount(things) == 0) {
         reading.commit();
         gOPLText.clear();
@@ -94,11 +103,11 @@ void GenerateOnce(const std::string& excludeIDs) {
     std::string physicalObjects;
     std::string physicalProcesses;
     if (excludeIDs.empty()) {
-        WritePhysicalThingsSentence(physicalProcesses, 22);
-        WritePhysicalThingsSentence(physicalObjects, 21);
+        WritePhysicalThingsSentence(physicalProcesses, OPMType::PhysicalProcess);
+        WritePhysicalThingsSentence(physicalObjects, OPMType::PhysicalObject);
     }
     for (size_t i = 0; i < RowCount(things); ++i)
-        WriteThingSentences(Id(things, 0, i), Int(things, 1, i), excludeIDs);
+        WriteThingSentences(Id(things, 0, i), Type(things, 1, i), excludeIDs);
     gOPLText = physicalObjects + physicalProcesses + gOPLText;
 
     if (gOPLText != shown) {
@@ -158,16 +167,17 @@ void GenerateOPL(const std::string& excludeIDs) {
     gGenerating = false;
 }
 
-void WriteLinkSentences(RowId thingID, int thingType, int direction,
+void WriteLinkSentences(RowId thingID, OPMType thingType, int direction,
                         const std::string& excludeIDs) {
     const char* column = direction == 1 ? "OriginID" : "EndID";
     // Grouped by the two values themselves, so that a comma inside a verb or tag cannot
     // split a group; groups in the order of their first link.
-    Rows groups = Query(
-        "SELECT IFNULL(Name, ''), IFNULL(ConnectorText, '') FROM tblConnector WHERE " +
-        std::string(column) + " = ? AND Type <> 15" + ExclusionClause(excludeIDs) +
-            NoForkClause() + " GROUP BY IFNULL(Name, ''), IFNULL(ConnectorText, '') ORDER BY MIN(ID)",
-        {thingID});
+    Rows groups =
+        Query("SELECT IFNULL(Name, ''), IFNULL(ConnectorText, '') FROM tblConnector WHERE " +
+                  std::string(column) + " = ? AND Type <> " + mdlOPMHelpers::Sql(OPMType::Pipe) +
+                  ExclusionClause(excludeIDs) + NoForkClause() +
+                  " GROUP BY IFNULL(Name, ''), IFNULL(ConnectorText, '') ORDER BY MIN(ID)",
+              {thingID});
     for (size_t i = 0; i < RowCount(groups); ++i) {
         std::string name = Text(groups, 0, i);
         std::string tag = Text(groups, 1, i);

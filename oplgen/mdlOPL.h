@@ -3,6 +3,7 @@
 // database after every change and shown in the OPL window's text box.
 #include "oplgen/OPLTextBox.h"
 #include "store/RowId.h"
+#include "store/mdlOPMHelpers.h"
 
 #include <string>
 
@@ -33,21 +34,21 @@ public:
 
 // The sentences of a thing's link groups (one per distinct verb and tag) as origin
 // (direction 1) or as end (direction 2).
-void WriteLinkSentences(RowId thingID, int thingType, int direction,
+void WriteLinkSentences(RowId thingID, OPMType thingType, int direction,
                         const std::string& excludeIDs);
 // The sentence of one link group seen from its origin: fan-outs, and the single
 // condition and determination links.
 void WriteOutgoingLinkSentence(RowId originID, const std::string& name,
-                               const std::string& connectorText, int originType);
+                               const std::string& connectorText, OPMType originType);
 // The sentence of one link group seen from its end: fan-ins and 1:1 sentences.
 void WriteIncomingLinkSentence(RowId endID, const std::string& name,
-                               const std::string& connectorText, int endType);
+                               const std::string& connectorText, OPMType endType);
 
 // What an object can be, its values and its initial and ultimate states.
 void WriteStatesSentence(RowId thingID, const std::string& name);
-// "<A>, <B>, and <C> are physical objects." (type 21) or processes (22), with two CR LF;
+// "<A>, <B>, and <C> are physical objects." (Physical Object) or processes, with two CR LF;
 // `text` is left unchanged when the diagram has none.
-void WritePhysicalThingsSentence(std::string& text, int physicalType);
+void WritePhysicalThingsSentence(std::string& text, OPMType physicalType);
 // "<holder> zooms into <things of its kind>, as well as <the others>."
 void WriteZoomInSentence(RowId holderID, const std::string& name,
                          const std::string& excludeIDs);

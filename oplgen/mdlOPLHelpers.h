@@ -5,6 +5,7 @@
 #include "platform/Text.h"
 #include "store/RowId.h"
 #include "store/mdlTextEdit.h"
+#include "store/mdlOPMHelpers.h"
 
 #include <string>
 #include <string_view>
@@ -44,7 +45,7 @@ bool IsSingleLinkOfKind(RowId originID, const std::string& name,
 std::string MakeChangesSentence(RowId processID, const std::string& sentence, RowId stateID,
                                 RowId objectID);
 // True when exactly two complementary links of the process end in states of the object.
-bool HasStateChangePair(RowId processID, int linkType, RowId objectID);
+bool HasStateChangePair(RowId processID, OPMType linkType, RowId objectID);
 // "<P> occurs if <yes>, otherwise <Q> occurs" from the first condition link into each
 // state of the Boolean object; "" when there is none.
 std::string MakeOtherwiseSentence(RowId booleanObjectID);

@@ -80,9 +80,9 @@ void AppendLinkTarget(RowId originID, RowId endID, const std::string& originCard
     using mdlCardinality::CardinalityObject;
     std::string phrase;
     RowId parent = ShapeParent(endID);
-    int parentType = parent > 0 ? ShapeType(parent) : 0;
-    if (parentType == 1 || parentType == 21) {
-        if (IsStateType(ShapeType(endID))) {
+    const OPMType parentType = parent > 0 ? ShapeType(parent) : OPMType::None;
+    if (parentType == OPMType::Object || parentType == OPMType::PhysicalObject) {
+        if (mdlOPMHelpers::IsState(ShapeType(endID))) {
             phrase = IsConditionVerb(verb)
                          ? ShapeName(parent) + " is " + ShapeName(endID)
                          : CardinalityObject(mdlSpaces::SentenceNameOrSkip(endID), endCardinality);

@@ -12,9 +12,9 @@ std::string MakeChangesSentence(RowId processID, const std::string& sentence, Ro
     // A result sentence looks for the consumption, a consumption sentence for the result.
     std::string filter;
     if (Contains(sentence, "yields"))
-        filter = " AND Type = 8";
+        filter = " AND Type = " + mdlOPMHelpers::Sql(OPMType::Consumer);
     else if (Contains(sentence, "consumes"))
-        filter = " AND Type = 7";
+        filter = " AND Type = " + mdlOPMHelpers::Sql(OPMType::Yielder);
     Rows rows = Query("SELECT EndID, Type FROM tblConnector WHERE OriginID = ?" + filter +
                           " ORDER BY ID",
                       {processID});
@@ -23,17 +23,21 @@ std::string MakeChangesSentence(RowId processID, const std::string& sentence, Ro
         if (end == stateID || ShapeParent(end) != objectID) continue;
         std::string text =
             ShapeName(processID) + " changes " + mdlStructures::QualifiedName(objectID);
-        int type = Int(rows, 1, i);
-        if (type == 8) text += " from " + ShapeName(end) + " to " + ShapeName(stateID);
-        if (type == 7) text += " from " + ShapeName(stateID) + " to " + ShapeName(end);
+        const OPMType type = Type(rows, 1, i);
+        if (type == OPMType::Consumer)
+            text += " from " + ShapeName(end) + " to " + ShapeName(stateID);
+        if (type == OPMType::Yielder)
+            text += " from " + ShapeName(stateID) + " to " + ShapeName(end);
         return text;
     }
     return sentence;
 }
 
-bool HasStateChangePair(RowId processID, int linkType, RowId objectID) {
-    Rows rows = Query("SELECT EndID FROM tblConnector WHERE OriginID = ? AND Type = ? ORDER BY ID",
-                      {processID, linkType == 7 ? 8 : 7});
+bool HasStateChangePair(RowId processID, OPMType linkType, RowId objectID) {
+    Rows rows = Query(
+        "SELECT EndID FROM tblConnector WHERE OriginID = ? AND Type = ? ORDER BY ID",
+        {processID, mdlOPMHelpers::StoredType(linkType == OPMType::Yielder ? OPMType::Consumer
+                                                                           : OPMType::Yielder)});
     if (RowCount(rows) <= 1) return false;
     size_t count = 0;
     for (size_t i = 0; i < RowCount(rows); ++i)
@@ -45,8 +49,8 @@ namespace {
 // The origin of the first condition link into a state; -1 when none.
 RowId FirstConditionOrigin(RowId stateID) {
     if (stateID == kNoRow) return kNoRow;
-    Rows rows = Query("SELECT OriginID FROM tblConnector WHERE EndID = " +
-                      std::to_string(stateID) + " AND Type = 10" + NoForkClause() +
+    Rows rows = Query("SELECT OriginID FROM tblConnector WHERE EndID = " + std::to_string(stateID) +
+                      " AND Type = " + mdlOPMHelpers::Sql(OPMType::Instrument) + NoForkClause() +
                       " ORDER BY ID");
     return RowCount(rows) == 0 ? kNoRow : Id(rows, 0, 0);
 }

@@ -17,11 +17,8 @@ bool IsConditionVerb(const std::string& verb) {
     return verb == "occurs if" || verb == "occur if";
 }
 
-bool IsXorFan(int endType, const Rows& rows) {
-    static const int kinds[] = {1, 3, 4, 5, 6, 20, 21, 22};
-    bool fanKind = false;
-    for (int k : kinds) fanKind = fanKind || k == endType;
-    if (!fanKind) return false;
+bool IsXorFan(OPMType endType, const Rows& rows) {
+    if (!IsXorFanKind(endType)) return false;
     if (IsNull(rows, kEndPoint, 0) || IsNull(rows, kEndPoint, 1)) return true;
     return rows[kEndPoint][0] == rows[kEndPoint][1];
 }
@@ -43,22 +40,24 @@ std::string SingleLinkSentence(const Rows& rows, const std::string& verb,
     auto toldHere = [&] { return mdlOPLHelpers::IsSingleLinkOfKind(origin, rowName, rowTag); };
 
     if (rowName == "are related") {
-        bool equivalent = IsStateType(ShapeType(origin)) && IsStateType(ShapeType(end));
+        bool equivalent =
+            mdlOPMHelpers::IsState(ShapeType(origin)) && mdlOPMHelpers::IsState(ShapeType(end));
         std::string sentence = mdlSpaces::SentenceNameOrSkip(origin) + " and " +
                                mdlSpaces::SentenceNameOrSkip(end) +
                                (equivalent ? " are equivalent" : " " + verb);
         return toldHere() ? sentence : "";
     }
-    if ((name == "handle" || name == "handles") && IsStateType(ShapeType(origin))) {
+    if ((name == "handle" || name == "handles") && mdlOPMHelpers::IsState(ShapeType(origin))) {
         std::string sentence = mdlStructures::QualifiedName(ShapeParent(origin)) + " must be " +
                                ShapeName(origin) + " for " + ShapeName(end) + " to occur";
         return toldHere() ? sentence : "";
     }
 
     RowId parent = ShapeParent(end);
-    int parentType = parent > 0 ? ShapeType(parent) : 0;
+    const OPMType parentType = parent > 0 ? ShapeType(parent) : OPMType::None;
     std::string endPhrase;
-    if (parentType == 1 && IsStateType(ShapeType(end)) && IsConditionVerb(verb))
+    if (parentType == OPMType::Object && mdlOPMHelpers::IsState(ShapeType(end)) &&
+        IsConditionVerb(verb))
         endPhrase = mdlStructures::QualifiedName(parent) + " is " + ShapeName(end);
     else
         endPhrase = mdlCardinality::CardinalityObject(mdlSpaces::SentenceNameOrSkip(end),
@@ -81,15 +80,16 @@ std::string SingleLinkSentence(const Rows& rows, const std::string& verb,
 // The end as a fan-in sentence names it.
 std::string FanInEndPhrase(RowId end, const std::string& verb, bool qualifyObject) {
     RowId parent = ShapeParent(end);
-    int parentType = parent > 0 ? ShapeType(parent) : 0;
-    if (parentType != 1 && parentType != 21) return mdlSpaces::SentenceNameOrSkip(end);
-    if (!IsStateType(ShapeType(end))) return ShapeName(end);
+    const OPMType parentType = parent > 0 ? ShapeType(parent) : OPMType::None;
+    if (parentType != OPMType::Object && parentType != OPMType::PhysicalObject)
+        return mdlSpaces::SentenceNameOrSkip(end);
+    if (!mdlOPMHelpers::IsState(ShapeType(end))) return ShapeName(end);
     if (!IsConditionVerb(verb)) return mdlSpaces::SentenceNameOrSkip(end);
     std::string object = qualifyObject ? mdlStructures::QualifiedName(parent) : ShapeName(parent);
     return object + " is " + ShapeName(end);
 }
 
-std::string FanInSentence(const Rows& rows, std::string verb, int endType) {
+std::string FanInSentence(const Rows& rows, std::string verb, OPMType endType) {
     size_t count = RowCount(rows);
     bool xorFan = IsXorFan(endType, rows);
     std::string origins;
@@ -123,7 +123,7 @@ std::string FanInSentence(const Rows& rows, std::string verb, int endType) {
 }  // namespace
 
 void WriteIncomingLinkSentence(RowId endID, const std::string& name,
-                               const std::string& connectorText, int endType) {
+                               const std::string& connectorText, OPMType endType) {
     const Rows rows = LinkGroup(
         "OriginID, EndID, Name, ConnectorText, OriginCardinality, EndCardinality,"
         " EndConnectionsXY, Probability",

@@ -15,11 +15,8 @@ namespace {
 
 // Both links leave (or enter) the thing at one glue point; an unknown point counts as
 // the same one.
-bool IsXorFan(int thingType, const Rows& rows, size_t pointColumn) {
-    static const int kinds[] = {1, 3, 4, 5, 6, 20, 21, 22};
-    bool fanKind = false;
-    for (int k : kinds) fanKind = fanKind || k == thingType;
-    if (!fanKind) return false;
+bool IsXorFan(OPMType thingType, const Rows& rows, size_t pointColumn) {
+    if (!IsXorFanKind(thingType)) return false;
     if (IsNull(rows, pointColumn, 0) || IsNull(rows, pointColumn, 1)) return true;
     return rows[pointColumn][0] == rows[pointColumn][1];
 }
@@ -43,7 +40,8 @@ std::string SingleLinkSentence(const Rows& rows, const std::string& verb) {
                                           Text(rows, kEndCard, 0));
     if (Contains(sentence, "occurs if") || Contains(sentence, "occur if")) {
         RowId parent = ShapeParent(end);
-        if (parent <= 0 || ShapeType(parent) != 2) return "";  // the end side tells it
+        if (parent <= 0 || ShapeType(parent) != OPMType::BooleanObject)
+            return "";  // the end side tells it
         // The "no" state is known by its name rather than by a " not " in the sentence,
         // which the object's own name may hold.
         bool noState = text::Upper(text::Trim(StoredName(end))) == "NO";
@@ -59,7 +57,7 @@ std::string SingleLinkSentence(const Rows& rows, const std::string& verb) {
     return "";
 }
 
-std::string FanOutSentence(const Rows& rows, const std::string& verb, int originType) {
+std::string FanOutSentence(const Rows& rows, const std::string& verb, OPMType originType) {
     RowId origin = Id(rows, kOrigin, 0);
     bool xorFan = IsXorFan(originType, rows, kOriginPoint);
     std::vector<size_t> chosen;
@@ -68,7 +66,7 @@ std::string FanOutSentence(const Rows& rows, const std::string& verb, int origin
             // An end that is one side of a state change is told by the change sentence.
             RowId parent = ShapeParent(Id(rows, kEnd, i));
             if (parent > 0 &&
-                mdlOPLHelpers::HasStateChangePair(origin, Int(rows, kType, i), parent))
+                mdlOPLHelpers::HasStateChangePair(origin, Type(rows, kType, i), parent))
                 continue;
         }
         chosen.push_back(i);
@@ -88,7 +86,7 @@ std::string FanOutSentence(const Rows& rows, const std::string& verb, int origin
 }  // namespace
 
 void WriteOutgoingLinkSentence(RowId originID, const std::string& name,
-                               const std::string& connectorText, int originType) {
+                               const std::string& connectorText, OPMType originType) {
     const Rows rows = LinkGroup(
         "OriginID, EndID, Name, ConnectorText, Type, OriginCardinality, EndCardinality,"
         " OriginConnectionsXY, Probability",

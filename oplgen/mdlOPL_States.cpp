@@ -7,9 +7,12 @@ namespace mdlOPL {
 using namespace OPLRead;
 
 void WriteStatesSentence(RowId thingID, const std::string& name) {
-    Rows rows = Query("SELECT ID, Name, Type FROM tblShape WHERE " + InCurrentDiagram() +
-                          " AND Type IN (4, 5, 6) AND ParentID = ? ORDER BY ID",
-                      {thingID});
+    Rows rows =
+        Query("SELECT ID, Name, Type FROM tblShape WHERE " + InCurrentDiagram() + " AND Type IN " +
+                  mdlOPMHelpers::SqlList(
+                      {OPMType::State, OPMType::InitialState, OPMType::UltimateState}) +
+                  " AND ParentID = ? ORDER BY ID",
+              {thingID});
     std::string list;       // what the object can be, or its values
     std::string initial;    // its initial and ultimate states
     size_t count = RowCount(rows);
@@ -28,10 +31,10 @@ void WriteStatesSentence(RowId thingID, const std::string& name) {
                     if (!values) {
                         list = name + " can be " + state;
                     } else if (last == 0) {
-                        int type = Int(rows, 2, 0);
-                        const char* verb = type == 5   ? " is initially "
-                                           : type == 6 ? " is ultimately "
-                                                       : " is ";
+                        const OPMType type = Type(rows, 2, 0);
+                        const char* verb = type == OPMType::InitialState    ? " is initially "
+                                           : type == OPMType::UltimateState ? " is ultimately "
+                                                                            : " is ";
                         list = "Value of " + name + verb + state + unit;
                     } else {
                         list = "Values of " + name + " are " + state + unit;
@@ -49,15 +52,15 @@ void WriteStatesSentence(RowId thingID, const std::string& name) {
 
             std::string ultimateFirst;  // the ultimate state that began the sentence
             for (size_t i = 0; i <= last; ++i) {
-                int type = Int(rows, 2, i);
+                const OPMType type = Type(rows, 2, i);
                 std::string state = ShapeName(Id(rows, 0, i));
-                if (type == 5) {
+                if (type == OPMType::InitialState) {
                     if (initial.empty())
                         initial = name + " is initially " + state;
                     else if (!ultimateFirst.empty())
                         initial = name + " is initially " + state + " and ultimately " + ultimateFirst;
                     // A second initial state keeps the first one.
-                } else if (type == 6) {
+                } else if (type == OPMType::UltimateState) {
                     if (initial.empty()) {
                         initial = name + " is ultimately " + state;
                         ultimateFirst = state;
@@ -74,14 +77,13 @@ void WriteStatesSentence(RowId thingID, const std::string& name) {
     if (!list.empty()) AppendSentence(list);
 }
 
-void WritePhysicalThingsSentence(std::string& text, int physicalType) {
-    if (physicalType != 21 && physicalType != 22) return;
-    Rows rows = Query("SELECT Name FROM tblShape WHERE " + InCurrentDiagram() +
-                      " AND Type = " + std::to_string(physicalType) +
-                      " ORDER BY PinY DESC, PinX ASC, ID ASC");
+void WritePhysicalThingsSentence(std::string& text, OPMType physicalType) {
+    if (physicalType != OPMType::PhysicalObject && physicalType != OPMType::PhysicalProcess) return;
+    Rows rows = Query("SELECT Name FROM tblShape WHERE " + InCurrentDiagram() + " AND Type = " +
+                      mdlOPMHelpers::Sql(physicalType) + " ORDER BY PinY DESC, PinX ASC, ID ASC");
     size_t count = RowCount(rows);
     if (count == 0) return;
-    bool objects = physicalType == 21;
+    bool objects = physicalType == OPMType::PhysicalObject;
     std::string names = Text(rows, 0, 0);
     for (size_t i = 1; i < count; ++i) {
         if (count == 2)

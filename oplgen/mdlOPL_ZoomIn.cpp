@@ -8,30 +8,33 @@ using namespace OPLRead;
 
 void WriteZoomInSentence(RowId holderID, const std::string& name,
                          const std::string& excludeIDs) {
-    static const char* kObjects = " AND Type IN (1, 2, 21)";
-    static const char* kProcesses = " AND Type IN (3, 22)";
-    int holderType = ShapeType(holderID);
-    const char* passes[2];
-    if (holderType == 1 || holderType == 21) {
-        passes[0] = kObjects;
-        passes[1] = kProcesses;
-    } else if (holderType == 3 || holderType == 22) {
-        passes[0] = kProcesses;
-        passes[1] = kObjects;
+    using enum OPMType;
+    static const std::string kObjects =
+        " AND Type IN " + mdlOPMHelpers::SqlList(mdlOPMHelpers::IsObject);
+    static const std::string kProcesses =
+        " AND Type IN " + mdlOPMHelpers::SqlList(mdlOPMHelpers::IsProcess);
+    const OPMType holderType = ShapeType(holderID);
+    const std::string* passes[2];
+    if (holderType == Object || holderType == PhysicalObject) {
+        passes[0] = &kObjects;
+        passes[1] = &kProcesses;
+    } else if (mdlOPMHelpers::IsProcess(holderType)) {
+        passes[0] = &kProcesses;
+        passes[1] = &kObjects;
     } else {
         return;
     }
 
     std::string sentence;
-    for (const char* kind : passes) {
+    for (const std::string* kind : passes) {
         Rows rows = Query("SELECT Name, Type FROM tblShape WHERE " + InCurrentDiagram() +
-                              " AND ParentID = ?" + kind + " ORDER BY ID",
+                              " AND ParentID = ?" + *kind + " ORDER BY ID",
                           {holderID});
         size_t count = RowCount(rows);
         if (count == 0 || !excludeIDs.empty()) continue;
         for (size_t i = 0; i < count; ++i) {
             std::string item = Text(rows, 0, i);
-            if (Int(rows, 1, i) == 2) item = "'" + item + "'";
+            if (Type(rows, 1, i) == BooleanObject) item = "'" + item + "'";
             if (i == 0 && sentence.empty()) {
                 int zoomedSD = -1;
                 int shownSD = -1;

@@ -10,11 +10,11 @@ std::string SentenceNameOrSkip(RowId shapeID) {
     using namespace OPLRead;
     std::string name;
     RowId parent = kNoRow;
-    int type = 0;
+    OPMType type = OPMType::None;
     if (!StoredShape(shapeID, name, parent, type)) throw SkipSentence{};
 
     std::string text;
-    if (!IsStateType(type) || parent <= 0) {
+    if (!mdlOPMHelpers::IsState(type) || parent <= 0) {
         text = name;
     } else if (IsValueName(name)) {
         text = mdlStructures::QualifiedName(parent) + " with value " + ShapeName(shapeID) +

@@ -53,7 +53,7 @@ enum class HeadKind { NoParent, OtherParent, State };
 
 HeadKind HeadKindOf(RowId headID) {
     if (ShapeParent(headID) == kNoRow) return HeadKind::NoParent;
-    return IsStateType(ShapeType(headID)) ? HeadKind::State : HeadKind::OtherParent;
+    return mdlOPMHelpers::IsState(ShapeType(headID)) ? HeadKind::State : HeadKind::OtherParent;
 }
 
 // The piece that leg `index` of `count` legs adds to the sentence of a relation symbol
@@ -124,12 +124,13 @@ std::string Ending(Kind kind, bool comprehensive, size_t legs, std::string& sent
 
 void StructureSentences(RowId headID, const std::string& /*headName*/,
                         const std::string& excludeIDs) {
-    Rows pipes = Query("SELECT EndID FROM tblConnector WHERE OriginID = ? AND Type = 15" +
-                           ExclusionClause(excludeIDs) + " ORDER BY ID",
-                       {headID});
+    Rows pipes =
+        Query("SELECT EndID FROM tblConnector WHERE OriginID = ? AND Type = " +
+                  mdlOPMHelpers::Sql(OPMType::Pipe) + ExclusionClause(excludeIDs) + " ORDER BY ID",
+              {headID});
     for (size_t p = 0; p < RowCount(pipes); ++p) {
         RowId symbol = Id(pipes, 0, p);
-        if (ShapeType(symbol) == 24) continue;  // forks are never told
+        if (ShapeType(symbol) == OPMType::Fork) continue;  // forks are never told
         Rows legs = Query("SELECT EndID, Name, EndCardinality FROM tblConnector WHERE OriginID = ?"
                           " AND NOT EXISTS (SELECT 1 FROM tblShape AS u WHERE u.ID = EndID"
                           " AND u.Name = 'Measurement Unit')" + ExistingRowClause("EndID") +
@@ -167,7 +168,7 @@ void StructureSentences(RowId headID, const std::string& /*headName*/,
 
 std::string StructurePairSentence(const std::string& verb, RowId subjectID, RowId objectID,
                                   const std::string& cardinality) {
-    if (IsStateType(ShapeType(subjectID))) {
+    if (mdlOPMHelpers::IsState(ShapeType(subjectID))) {
         if (verb == "consists of")
             return StateClause(subjectID) + " when " + StateClause(objectID);
         if (verb == "is") {
@@ -180,7 +181,7 @@ std::string StructurePairSentence(const std::string& verb, RowId subjectID, RowI
     std::string singleState;
     bool hasSingleState = false;
     std::string object;
-    if (!IsStateType(ShapeType(objectID))) {
+    if (!mdlOPMHelpers::IsState(ShapeType(objectID))) {
         object = CardinalityObject(N(objectID), cardinality);
         if (verb == "exhibits") {
             std::string list;
@@ -235,7 +236,8 @@ std::string PartWithStates(const std::string& /*verb*/, RowId partID,
 bool StateListPhrase(RowId thingID, std::string& text) {
     const std::string where = " FROM tblShape WHERE Project = ? AND SD = ? AND ParentID = ?";
     const std::vector<db::Value> values{gSystemName, CurrentSDId(), thingID};
-    const std::string states = "SELECT Name" + where + " AND Type IN (4, 5, 6, 20) ORDER BY ID";
+    const std::string states = "SELECT Name" + where + " AND Type IN " +
+                               mdlOPMHelpers::SqlList(mdlOPMHelpers::IsState) + " ORDER BY ID";
     Rows total = Query("SELECT Count(ID) AS Total" + where, values);
     if (RowCount(total) != 0 && Int(total, 0, 0) == 1) {
         Rows one = Query(states, values);

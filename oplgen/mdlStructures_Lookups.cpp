@@ -22,16 +22,19 @@ RowId FirstWhole(RowId shapeID) {
     // table whose memory is taken from and given back to the system on every run.
     Rows rows = Query(
         "SELECT s.ID FROM tblConnector AS p JOIN tblConnector AS w ON w.EndID = p.OriginID"
-        " JOIN tblShape AS s ON s.ID = w.OriginID WHERE p.EndID = ? AND p.Type = 15"
-        " AND w.Name IN ('aggregation', 'exhibition') ORDER BY s.ID LIMIT 1",
+        " JOIN tblShape AS s ON s.ID = w.OriginID WHERE p.EndID = ? AND p.Type = " +
+            mdlOPMHelpers::Sql(OPMType::Pipe) +
+            " AND w.Name IN ('aggregation', 'exhibition') ORDER BY s.ID LIMIT 1",
         {shapeID});
     return RowCount(rows) == 0 ? kNoRow : Id(rows, 0, 0);
 }
 
 RowId PipeOriginInCurrentDiagram(RowId endID) {
-    Rows rows = Query("SELECT OriginID FROM tblConnector WHERE Project = ? AND SD = ?"
-                      " AND EndID = ? AND Type = 15 ORDER BY ID",
-                      {gSystemName, CurrentSDId(), endID});
+    Rows rows = Query(
+        "SELECT OriginID FROM tblConnector WHERE Project = ? AND SD = ?"
+        " AND EndID = ? AND Type = " +
+            mdlOPMHelpers::Sql(OPMType::Pipe) + " ORDER BY ID",
+        {gSystemName, CurrentSDId(), endID});
     return RowCount(rows) == 0 ? kNoRow : Id(rows, 0, 0);
 }
 

@@ -86,7 +86,7 @@ bool Execute(const std::string& text) {
         return false;
     }
     gConnectorArmed = kTrue;
-    gNextShapeType = 0;
+    gNextShapeType = OPMType::None;
     gNextShapeName.clear();
     gReglueCount = 0;
     gObjOrigin = drawing::Shape();

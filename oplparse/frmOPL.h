@@ -6,6 +6,7 @@
 // flat snapshot lacks: each is classified, parsed and drawn into the current diagram,
 // whose events store it and rebuild the text.
 #include "oplparse/OPLTextBoxAdapter.h"
+#include "store/mdlOPMHelpers.h"
 
 #include <QWidget>
 
@@ -50,7 +51,7 @@ public:
     // ---- Parsing and drawing (no window needed) ---------------------------------------------
     // Whether a name passes the naming rule of test code iTestType; on true strType := the
     // type's name. Thing names are capitalised either way.
-    static bool AnalyzeResult(std::string& strText, int iTestType, std::string& strType);
+    static bool AnalyzeResult(std::string& strText, OPMType iTestType, std::string& strType);
     // Cuts a classified sentence; strVerb goes in as the keyword and comes back as the link
     // text "<origin cardinality>,<keyword>,<end cardinality>".
     static bool ParseSentence(std::string& strOriginName, std::string& strOriginType,

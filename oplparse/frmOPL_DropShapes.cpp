@@ -23,18 +23,18 @@ namespace {
 
 using text::OneOf;
 
-bool IsStateType(const std::string& type) {
-    return OneOf(type, {"State", "Initial State", "Ultimate State", "Boolean State"});
+bool NamesAState(const std::string& type) {
+    return mdlOPMHelpers::IsState(mdlOPMHelpers::TypeFromName(type));
 }
 
 void SetNextShape(const std::string& type, const std::string& name) {
-    gNextShapeType = mdlOPMHelpers::TypeCodeFromName(type);
+    gNextShapeType = mdlOPMHelpers::TypeFromName(type);
     gNextShapeName = name;
 }
 
 // The refused inside-drops: the message, the text rebuilt, the action ended.
 void Refuse(const std::string& message) {
-    gNextShapeType = 0;
+    gNextShapeType = OPMType::None;
     gNextShapeName.clear();
     ui::MsgBox(message, ui::Buttons::OK, ui::Icon::Critical);
     sentenceexecution::Refuse();
@@ -65,8 +65,8 @@ void frmOPL::DropShapes(std::string strOriginName, std::string strOriginType,
         return Refuse("Not a valid OPM sentence.");
     for (const auto& [name, type] : {std::pair{strOriginName, strOriginType},
                                      std::pair{strEndName, strEndType}}) {
-        if (IsStateType(type) || type.empty() || strConn == "zooms into") continue;
-        const int code = mdlOPMHelpers::TypeCodeFromName(type);
+        if (NamesAState(type) || type.empty() || strConn == "zooms into") continue;
+        const OPMType code = mdlOPMHelpers::TypeFromName(type);
         if (!mdlValidateName::IsShapeNameFree(name, code, "") &&
             mdlValidateName::IsShapeNameFreeInSD(name, code, ""))
             return Refuse(name + " is not in this diagram.");
@@ -75,13 +75,13 @@ void frmOPL::DropShapes(std::string strOriginName, std::string strOriginType,
     // Which of the two are stored in the open system already.
     SetNextShape(strOriginType, strOriginName);
     const bool originNew = mdlValidateName::IsShapeNameFree(
-        strOriginName, mdlOPMHelpers::TypeCodeFromName(strOriginType), "");
+        strOriginName, mdlOPMHelpers::TypeFromName(strOriginType), "");
     SetNextShape(strEndType, strEndName);
     std::string container = strParent;
-    if (container.empty()) container = IsStateType(strEndType) ? strOriginName : "";
+    if (container.empty()) container = NamesAState(strEndType) ? strOriginName : "";
     if (originNew && strConn == "zooms into") container = strOriginName;
     const bool endNew = mdlValidateName::IsShapeNameFree(
-        strEndName, mdlOPMHelpers::TypeCodeFromName(strEndType), container);
+        strEndName, mdlOPMHelpers::TypeFromName(strEndType), container);
 
     // A Boolean state comes with its Boolean object, which the container names.
     auto setNextEnd = [&] {
@@ -102,7 +102,7 @@ void frmOPL::DropShapes(std::string strOriginName, std::string strOriginType,
                             "Effect", "Consumer", "Instrument"}))
             w->AddShape();
         w->DisSelectAll();
-        gNextShapeType = 0;
+        gNextShapeType = OPMType::None;
         gNextShapeName.clear();
         gObjOrigin = drawing::Shape();
         gObjEnd = drawing::Shape();
@@ -155,9 +155,9 @@ void frmOPL::DropShapes(std::string strOriginName, std::string strOriginType,
 
     // A link between the two: one the link rules refuse adds nothing at all (a state's link
     // may be drawn from either end of the pair, so either direction counts).
-    const int linkType = mdlOPMHelpers::TypeCodeFromName(strConn);
-    const int originCode = mdlOPMHelpers::TypeCodeFromName(strOriginType);
-    const int endCode = mdlOPMHelpers::TypeCodeFromName(strEndType);
+    const OPMType linkType = mdlOPMHelpers::TypeFromName(strConn);
+    const OPMType originCode = mdlOPMHelpers::TypeFromName(strOriginType);
+    const OPMType endCode = mdlOPMHelpers::TypeFromName(strEndType);
     if (!mdlLinkRules::IsLegalConnection(linkType, originCode, endCode) &&
         !mdlLinkRules::IsLegalConnection(linkType, endCode, originCode)) {
         ui::MsgBox(mdlLinkRules::kIllegalConnectionMessage, ui::Buttons::OK,

@@ -61,43 +61,42 @@ size_t EndPoint(const std::string& s) {
 }
 
 // Tries the naming rules in order; true with the type of the first that holds.
-bool TypeByCodes(std::string& name, std::string& type, std::initializer_list<int> codes) {
-    for (int code : codes)
+bool TypeByCodes(std::string& name, std::string& type, std::initializer_list<OPMType> codes) {
+    for (OPMType code : codes)
         if (frmOPL::AnalyzeResult(name, code, type)) return true;
     return false;
 }
 
 }  // namespace
 
-bool frmOPL::AnalyzeResult(std::string& strText, int iTestType, std::string& strType) {
+bool frmOPL::AnalyzeResult(std::string& strText, OPMType iTestType, std::string& strType) {
+    using enum OPMType;
     bool holds = false;
-    std::string name;
     switch (iTestType) {
-        case 1:
-        case 21:
-            holds = mdlValidateName::IsValidObjectName(strText);
-            strText = Capitalised(strText);
-            name = iTestType == 1 ? "Object" : "Physical Object";
-            break;
-        case 2:
-            holds = mdlValidateName::IsValidBooleanObjectName(strText);
-            strText = Capitalised(strText);
-            name = "Boolean Object";
-            break;
-        case 3:
-        case 22:
-            holds = mdlValidateName::IsValidProcessName(strText);
-            strText = Capitalised(strText);
-            name = iTestType == 3 ? "Process" : "Physical Process";
-            break;
-        case 4: name = "State"; break;
-        case 5: name = "Initial State"; break;
-        case 6: name = "Ultimate State"; break;
-        case 20: name = "Boolean State"; break;
-        default: return false;
+    case Object:
+    case PhysicalObject:
+        holds = mdlValidateName::IsValidObjectName(strText);
+        strText = Capitalised(strText);
+        break;
+    case BooleanObject:
+        holds = mdlValidateName::IsValidBooleanObjectName(strText);
+        strText = Capitalised(strText);
+        break;
+    case Process:
+    case PhysicalProcess:
+        holds = mdlValidateName::IsValidProcessName(strText);
+        strText = Capitalised(strText);
+        break;
+    case State:
+    case InitialState:
+    case UltimateState:
+    case BooleanState:
+        holds = mdlValidateName::IsValidStateName(strText);
+        break;
+    default:
+        return false;
     }
-    if (name.find("State") != std::string::npos) holds = mdlValidateName::IsValidStateName(strText);
-    if (holds) strType = name;
+    if (holds) strType = mdlOPMHelpers::TypeName(iTestType);
     return holds;
 }
 
@@ -151,15 +150,15 @@ bool frmOPL::ParseSentence(std::string& strOriginName, std::string& strOriginTyp
 
     // Step 3: the origin's type.
     if (OneOf(strConn, {"Relation", "Mutual Relation", "Agent"}) || stateFamily) {
-        TypeByCodes(strOriginName, strOriginType, {2, 1});
+        TypeByCodes(strOriginName, strOriginType, {OPMType::BooleanObject, OPMType::Object});
     } else if (OneOf(strConn, {"Yielder", "Instrument", "Invocation", "Consumer", "Effect"})) {
-        TypeByCodes(strOriginName, strOriginType, {3});
+        TypeByCodes(strOriginName, strOriginType, {OPMType::Process});
     } else if (OneOf(strConn, {"Exhibition", "Instantiation", "Aggregation", "Specialization"})) {
-        TypeByCodes(strOriginName, strOriginType, {1, 3});
+        TypeByCodes(strOriginName, strOriginType, {OPMType::Object, OPMType::Process});
     } else if (keyword == "zooms into" || IsZoomInOutForm(keyword)) {
-        TypeByCodes(strOriginName, strOriginType, {3, 1});
+        TypeByCodes(strOriginName, strOriginType, {OPMType::Process, OPMType::Object});
     } else if (IsUnfoldForm(keyword)) {
-        TypeByCodes(strOriginName, strOriginType, {1, 3});
+        TypeByCodes(strOriginName, strOriginType, {OPMType::Object, OPMType::Process});
     } else {
         return false;
     }
@@ -223,26 +222,29 @@ bool frmOPL::ParseSentence(std::string& strOriginName, std::string& strOriginTyp
     bool parsed = false;
     if (OneOf(strConn, {"Relation", "Mutual Relation", "Effect", "Yielder", "Consumer",
                         "Instrument"})) {
-        parsed = TypeByCodes(strEndName, strEndType, {2, 1});
+        parsed = TypeByCodes(strEndName, strEndType, {OPMType::BooleanObject, OPMType::Object});
     } else if (OneOf(strConn, {"Agent", "Invocation"})) {
-        parsed = TypeByCodes(strEndName, strEndType, {3});
+        parsed = TypeByCodes(strEndName, strEndType, {OPMType::Process});
     } else if (strConn == "State") {
-        parsed = TypeByCodes(strEndName, strEndType, {4});
+        parsed = TypeByCodes(strEndName, strEndType, {OPMType::State});
     } else if (strConn == "Initial State") {
-        parsed = TypeByCodes(strEndName, strEndType, {5});
+        parsed = TypeByCodes(strEndName, strEndType, {OPMType::InitialState});
     } else if (strConn == "Ultimate State") {
-        parsed = TypeByCodes(strEndName, strEndType, {6});
+        parsed = TypeByCodes(strEndName, strEndType, {OPMType::UltimateState});
     } else if (strConn == "Boolean State") {
-        parsed = TypeByCodes(strEndName, strEndType, {20});
+        parsed = TypeByCodes(strEndName, strEndType, {OPMType::BooleanState});
     } else if (OneOf(strConn, {"Aggregation", "Exhibition"})) {
-        parsed = TypeByCodes(strEndName, strEndType, {2, 1, 3});
+        parsed = TypeByCodes(strEndName, strEndType,
+                             {OPMType::BooleanObject, OPMType::Object, OPMType::Process});
     } else if (OneOf(strConn, {"Specialization", "Instantiation"})) {
-        parsed = TypeByCodes(strEndName, strEndType, {2, 1, 3});
+        parsed = TypeByCodes(strEndName, strEndType,
+                             {OPMType::BooleanObject, OPMType::Object, OPMType::Process});
         // The general thing or class is named last and is the origin of the structure.
         std::swap(strOriginName, strEndName);
         std::swap(strOriginType, strEndType);
     } else if (keyword == "zooms into" || keyword == "zoom into") {
-        parsed = TypeByCodes(strEndName, strEndType, {2, 1, 3});
+        parsed = TypeByCodes(strEndName, strEndType,
+                             {OPMType::BooleanObject, OPMType::Object, OPMType::Process});
     } else if (IsZoomInOutForm(keyword) || IsUnfoldForm(keyword)) {
         strEndName.clear();
         parsed = true;

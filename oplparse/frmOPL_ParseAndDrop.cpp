@@ -14,6 +14,7 @@
 #include "oplparse/mdlParsedLinks.h"
 #include "platform/Text.h"
 #include "platform/ui/Prompt.h"
+#include "store/mdlOPMHelpers.h"
 #include "store/Globals.h"
 #include "store/mdlLearning.h"
 
@@ -31,7 +32,8 @@ std::function<void()> gZoomOut;
 using text::OneOf;
 
 bool IsObjectType(const std::string& type) {
-    return type == "Object" || type == "Physical Object";
+    const OPMType t = mdlOPMHelpers::TypeFromName(type);
+    return t == OPMType::Object || t == OPMType::PhysicalObject;
 }
 
 void LearnIfObject(std::string& name, const std::string& type) {

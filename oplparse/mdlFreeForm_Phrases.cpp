@@ -126,7 +126,7 @@ bool ResolveStoredObjectState(std::string& name, std::string& state) {
     if (is == std::string::npos) return false;
     const std::string object = mdlTextEdit::CapitalizeNameWords(Trim(name.substr(0, is)));
     const std::string stateName = Trim(Replace(name.substr(is + 4), "?", ""));
-    int type = 0;
+    OPMType type = OPMType::None;
     const bool stored = mdlOPLHelpers::FindObjectState(object, stateName, type) != kNoRow;
     if (!stored) return false;
     name = object;

@@ -34,7 +34,7 @@ void ClassifyNameList(std::vector<std::string>& names, std::vector<std::string>&
     for (size_t i = 0; i < items.size(); ++i) {
         names[i] = parsetext::Trim(items[i]);
         std::string copy = names[i];
-        for (int code : {2, 1, 3}) {
+        for (OPMType code : {OPMType::BooleanObject, OPMType::Object, OPMType::Process}) {
             std::string type;
             if (frmOPL::AnalyzeResult(copy, code, type)) {
                 types[i] = type;
@@ -57,7 +57,7 @@ RowId ShapeOfType(const std::string& name, const std::string& type) {
     const auto id = mdlStatement::QueryValue(
         "SELECT ID FROM tblShape WHERE Name = " + db::SqlText(name) + " AND " +
             mdlStatement::CurrentDiagramCondition() + " AND Type = " +
-            std::to_string(mdlOPMHelpers::TypeCodeFromName(type)) + " ORDER BY ID",
+            mdlOPMHelpers::Sql(mdlOPMHelpers::TypeFromName(type)) + " ORDER BY ID",
         "ID");
     return id ? ToRowId(*id) : kNoRow;
 }
@@ -65,7 +65,7 @@ RowId ShapeOfType(const std::string& name, const std::string& type) {
 bool HasLink(RowId origin, RowId end, const std::string& linkType) {
     return mdlStatement::QueryHasRow(
         "SELECT ID FROM tblConnector WHERE Type = " +
-        std::to_string(mdlOPMHelpers::TypeCodeFromName(linkType)) + " AND " +
+        mdlOPMHelpers::Sql(mdlOPMHelpers::TypeFromName(linkType)) + " AND " +
         mdlStatement::CurrentDiagramCondition() + " AND OriginID = " + std::to_string(origin) +
         " AND EndID = " + std::to_string(end));
 }
@@ -75,7 +75,7 @@ std::vector<RowId> StatesUnder(const std::string& parentName, const std::string&
                                const std::string& childType) {
     const std::string name = "Name = " + db::SqlText(childName);
     const std::string type =
-        "Type = " + std::to_string(mdlOPMHelpers::TypeCodeFromName(childType));
+        "Type = " + mdlOPMHelpers::Sql(mdlOPMHelpers::TypeFromName(childType));
     const std::string diagram = mdlStatement::CurrentDiagramCondition();
     if (!parentName.empty()) {
         // Read from the parents of that name down (the "+" keeps the statement off the name
@@ -131,17 +131,17 @@ bool IsLinkToStateMissing(const std::string& originName, const std::string& stat
 }
 
 RowId FindObjectState(const std::string& objectName, const std::string& stateName,
-                      int& stateType) {
+                      OPMType& stateType) {
     const std::string diagram = mdlStatement::CurrentDiagramCondition();
     const auto rows = mdlStatement::QueryRows(
-        "SELECT ID, Type FROM tblShape WHERE Name = " + db::SqlText(stateName) + " AND Type IN (" +
-        std::to_string(OPMType::State) + ", " + std::to_string(OPMType::InitialState) + ", " +
-        std::to_string(OPMType::UltimateState) + ") AND " + diagram +
+        "SELECT ID, Type FROM tblShape WHERE Name = " + db::SqlText(stateName) + " AND Type IN " +
+        mdlOPMHelpers::SqlList({OPMType::State, OPMType::InitialState, OPMType::UltimateState}) +
+        " AND " + diagram +
         " AND ParentID IN (SELECT ID FROM tblShape WHERE Name = " + db::SqlText(objectName) +
-        " AND Type IN (" + std::to_string(OPMType::Object) + ", " +
-        std::to_string(OPMType::PhysicalObject) + ") AND " + diagram + ") ORDER BY ID");
+        " AND Type IN " + mdlOPMHelpers::SqlList({OPMType::Object, OPMType::PhysicalObject}) +
+        " AND " + diagram + ") ORDER BY ID");
     if (rows.empty() || rows[0].empty()) return kNoRow;
-    stateType = static_cast<int>(rows[1][0].toInt());
+    stateType = mdlOPMHelpers::TypeFromStored(rows[1][0].toInt());
     return ToRowId(rows[0][0]);
 }
 

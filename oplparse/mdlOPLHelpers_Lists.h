@@ -2,6 +2,7 @@
 // Name lists of parsed sentences, typed item by item, and the tests that tell which of
 // their things, states and links the current diagram still lacks.
 #include "store/RowId.h"
+#include "store/mdlOPMHelpers.h"
 
 #include <string>
 #include <vector>
@@ -40,6 +41,6 @@ bool IsLinkToStateMissing(const std::string& originName, const std::string& stat
 // The first stored state (plain, initial or final) named `stateName` of the object named
 // `objectName` in the current diagram, with its type code; -1 for none.
 RowId FindObjectState(const std::string& objectName, const std::string& stateName,
-                      int& stateType);
+                      OPMType& stateType);
 
 }  // namespace mdlOPLHelpers

@@ -26,12 +26,12 @@ constexpr int kPointsPerSide = 5;
 constexpr int kPointCount = 20;
 
 // The stored thing of that name and type code in the current diagram; -1 for none.
-RowId ThingInDiagram(const std::string& name, int code) {
-    const auto id = mdlStatement::QueryValue(
-        "SELECT ID FROM tblShape WHERE Name = " + db::SqlText(name) + " AND Type = " +
-            std::to_string(code) + " AND " + mdlStatement::CurrentDiagramCondition() +
-            " ORDER BY ID",
-        "ID");
+RowId ThingInDiagram(const std::string& name, OPMType code) {
+    const auto id =
+        mdlStatement::QueryValue("SELECT ID FROM tblShape WHERE Name = " + db::SqlText(name) +
+                                     " AND Type = " + mdlOPMHelpers::Sql(code) + " AND " +
+                                     mdlStatement::CurrentDiagramCondition() + " ORDER BY ID",
+                                 "ID");
     return id ? ToRowId(*id) : kNoRow;
 }
 
@@ -59,14 +59,15 @@ std::string LinkDataText(const std::string& linkKind, const std::string& linkTex
 }
 
 std::string StoredThingType(const std::string& name, const std::string& type) {
-    int physical = OPMType::None;
+    OPMType physical = OPMType::None;
     if (type == "Object") physical = OPMType::PhysicalObject;
     if (type == "Process") physical = OPMType::PhysicalProcess;
     if (physical == OPMType::None) return type;
-    const bool stored = mdlStatement::QueryHasRow(
-        "SELECT ID FROM tblShape WHERE Name = " + db::SqlText(name) + " AND Type = " +
-        std::to_string(physical) + " AND " + mdlStatement::OpenSystemCondition());
-    return stored ? mdlOPMHelpers::TypeNameFromCode(physical) : type;
+    const bool stored =
+        mdlStatement::QueryHasRow("SELECT ID FROM tblShape WHERE Name = " + db::SqlText(name) +
+                                  " AND Type = " + mdlOPMHelpers::Sql(physical) + " AND " +
+                                  mdlStatement::OpenSystemCondition());
+    return stored ? mdlOPMHelpers::TypeName(physical) : type;
 }
 
 bool IsAlternativeList(const std::string& sentence) {
@@ -78,7 +79,7 @@ void GlueFan(const std::string& sharedName, const std::string& sharedType,
              bool sharedIsOrigin, bool alternatives) {
     frmOPD* w = oplparse::CurrentWindow();
     if (!w || otherNames.size() < 2) return;
-    const RowId shared = ThingInDiagram(sharedName, mdlOPMHelpers::TypeCodeFromName(sharedType));
+    const RowId shared = ThingInDiagram(sharedName, mdlOPMHelpers::TypeFromName(sharedType));
     if (shared == kNoRow) return;
     const std::string sharedColumn = sharedIsOrigin ? "OriginID" : "EndID";
     const std::string otherColumn = sharedIsOrigin ? "EndID" : "OriginID";
@@ -86,10 +87,12 @@ void GlueFan(const std::string& sharedName, const std::string& sharedType,
     std::vector<std::pair<RowId, int>> links;  // link row, point at the shared thing
     for (const std::string& other : otherNames) {
         const auto rows = mdlStatement::QueryRows(
-            "SELECT c.ID, IFNULL(c." + pointColumn + ", 0) FROM tblConnector c JOIN tblShape s "
-            "ON s.ID = c." + otherColumn + " WHERE c." + sharedColumn + " = " +
-            std::to_string(shared) + " AND s.Name = " + db::SqlText(other) + " AND c.Type = " +
-            std::to_string(mdlOPMHelpers::TypeCodeFromName(linkKind)) + " ORDER BY c.ID");
+            "SELECT c.ID, IFNULL(c." + pointColumn +
+            ", 0) FROM tblConnector c JOIN tblShape s "
+            "ON s.ID = c." +
+            otherColumn + " WHERE c." + sharedColumn + " = " + std::to_string(shared) +
+            " AND s.Name = " + db::SqlText(other) + " AND c.Type = " +
+            mdlOPMHelpers::Sql(mdlOPMHelpers::TypeFromName(linkKind)) + " ORDER BY c.ID");
         if (rows.empty() || rows[0].empty()) continue;
         links.emplace_back(ToRowId(rows[0][0]), static_cast<int>(rows[1][0].toInt()));
     }
@@ -117,12 +120,12 @@ void GlueFan(const std::string& sharedName, const std::string& sharedType,
 bool MarkStoredState(const std::string& objectName, const std::string& stateName,
                      const std::string& stateKind) {
     frmOPD* w = oplparse::CurrentWindow();
-    const int kind = mdlOPMHelpers::TypeCodeFromName(stateKind);
+    const OPMType kind = mdlOPMHelpers::TypeFromName(stateKind);
     if (!w || kind == OPMType::None) return false;
-    int type = 0;
+    OPMType type = OPMType::None;
     const RowId state = mdlOPLHelpers::FindObjectState(objectName, stateName, type);
     if (state == kNoRow || type == kind) return false;
-    if (!mdlUpdate::UpdateField(state, "tblShape", "Type", db::Value(kind),
+    if (!mdlUpdate::UpdateField(state, "tblShape", "Type", mdlOPMHelpers::StoredType(kind),
                                 mdlUpdate::kBareValue) ||
         !mdlUpdate::UpdateField(state, "tblShape", "VisioName", db::Value(stateKind),
                                 mdlUpdate::kTextValue))
@@ -131,7 +134,7 @@ bool MarkStoredState(const std::string& objectName, const std::string& stateName
     const drawing::Shape shape = pagelookup::ShapeByRow(w->myPage(), state, RowKind::Shape);
     try {
         const drawing::detail::MasterData& master = w->MasterDocument().Masters(stateKind).Data();
-        shape.Cells("User.Type").SetResultIU(kind);
+        shape.Cells("User.Type").SetResultIU(mdlOPMHelpers::StoredType(kind));
         shape.Cells("User.OPDType").SetResultStr(stateKind);
         for (size_t i = 0; i < master.subShapes.size(); ++i)
             for (const drawing::detail::CellPreset& cell : master.subShapes[i])
@@ -150,10 +153,10 @@ void SetPartCardinality(const std::string& wholeName, const std::string& partNam
     if (!w) return;
     const std::string diagram = mdlStatement::CurrentDiagramCondition();
     const auto leg = mdlStatement::QueryValue(
-        "SELECT ID FROM tblConnector WHERE " + diagram + " AND Type = " +
-            std::to_string(OPMType::Pipe) + " AND EndID IN (SELECT ID FROM tblShape WHERE Name = " +
-            db::SqlText(partName) + " AND " + diagram +
-            ") AND OriginID IN (SELECT EndID FROM tblConnector WHERE Name = " +
+        "SELECT ID FROM tblConnector WHERE " + diagram +
+            " AND Type = " + mdlOPMHelpers::Sql(OPMType::Pipe) +
+            " AND EndID IN (SELECT ID FROM tblShape WHERE Name = " + db::SqlText(partName) +
+            " AND " + diagram + ") AND OriginID IN (SELECT EndID FROM tblConnector WHERE Name = " +
             db::SqlText(parsetext::Lower(structureKind)) + " AND " + diagram +
             " AND OriginID IN (SELECT ID FROM tblShape WHERE Name = " + db::SqlText(wholeName) +
             " AND " + diagram + ")) ORDER BY ID",

@@ -11,7 +11,7 @@ bool gTiled = false;
 std::vector<int> gOpenSDList;
 int gRunCount = 0;
 
-int gNextShapeType = 0;
+OPMType gNextShapeType = OPMType::None;
 std::string gNextShapeName;
 std::string gOldShapeName;
 int gSuppressPageEvents = 0;
@@ -58,7 +58,7 @@ void ResetGlobals() {
     gTiled = false;
     gOpenSDList.clear();
     gRunCount = 0;
-    gNextShapeType = 0;
+    gNextShapeType = OPMType::None;
     gNextShapeName.clear();
     gOldShapeName.clear();
     gSuppressPageEvents = 0;

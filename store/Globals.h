@@ -4,6 +4,7 @@
 // ResetGlobals() puts every one of them back to its start value (tests call it first).
 #include "platform/db/Connection.h"
 #include "platform/drawing/Shape.h"
+#include "store/mdlOPMHelpers.h"
 
 #include <memory>
 #include <string>
@@ -29,7 +30,7 @@ extern std::vector<int> gOpenSDList;      // indexes of loaded diagrams whose wi
 extern int gRunCount;                     // runs of the start-up handler (first run differs)
 
 // ---- Diagram editing -----------------------------------------------------------------
-extern int gNextShapeType;            // OPMType of the next shape AddShape drops (0 none)
+extern OPMType gNextShapeType;        // the type of the next shape AddShape drops (None: none)
 extern std::string gNextShapeName;    // its text, when known
 extern std::string gOldShapeName;     // name before a text edit
 extern int gSuppressPageEvents;       // 1 while the program itself draws

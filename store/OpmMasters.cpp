@@ -30,7 +30,7 @@ constexpr double kSmallText = 0.2;
 
 // Things: the outline is sub-shape 1, the inner line that shows the essence sub-shape 2.
 struct ThingRow {
-    int type;
+    OPMType type;
     Outline outline;
     double width, height;
     int innerLine;
@@ -45,7 +45,7 @@ const ThingRow kThings[] = {
 
 // States: rounded boxes; an initial state has a thick outline, an ultimate one a double one.
 struct StateRow {
-    int type;
+    OPMType type;
     double outlineWeight;
     int innerLine;
 };
@@ -61,7 +61,7 @@ const StateRow kStates[] = {
 // head and an instrument circle sit at the begin, and a result head and an agent circle at
 // the end. The arrow size is the preset of both ends' size cells.
 struct LinkRow {
-    int type;
+    OPMType type;
     int arrowSize;
     LineEnd begin, end;
     bool zigzag;
@@ -80,7 +80,7 @@ const LinkRow kLinks[] = {
 
 // Relation symbols: triangles whose sub-shape 2 styles what they hold inside.
 struct SymbolRow {
-    int type;
+    OPMType type;
     Fill fill;
     Inside inside;
     int innerLine;
@@ -93,7 +93,7 @@ const SymbolRow kSymbols[] = {
 };
 
 // Default tags of the two tagged relations: a typed tag found inside them is not shown.
-const char* DefaultTag(int type) {
+const char* DefaultTag(OPMType type) {
     if (type == OPMType::Relation) return "relates to";
     if (type == OPMType::MutualRelation) return "are related";
     return nullptr;
@@ -134,9 +134,9 @@ std::vector<std::pair<double, double>> TwentyPointsOnEllipse() {
 
 // A master of the type with the cells every master presets: its text and line style, and the
 // cells that tie a shape to its model row (User.ID and User.Parent -1: no row yet).
-MasterData Preset(int type, Outline outline, double width, double height, double charSize) {
+MasterData Preset(OPMType type, Outline outline, double width, double height, double charSize) {
     MasterData m;
-    m.name = mdlOPMHelpers::TypeNameFromCode(type);
+    m.name = mdlOPMHelpers::TypeName(type);
     m.outline = outline;
     m.width = width;
     m.height = height;
@@ -151,7 +151,7 @@ MasterData Preset(int type, Outline outline, double width, double height, double
     c.push_back(Num("LinePattern", 1));
     c.push_back(Num("FillPattern", 1));
     c.push_back(Num("LineWeight", kThinLine));
-    c.push_back(Num("User.Type", type));
+    c.push_back(Num("User.Type", mdlOPMHelpers::StoredType(type)));
     c.push_back(Num("User.ID", -1));
     c.push_back(Num("User.Parent", -1));
     c.push_back(Text("User.OPDType", m.name));
@@ -161,7 +161,7 @@ MasterData Preset(int type, Outline outline, double width, double height, double
 
 // A closed outline drawn as itself, with sub-shape 1 for the outline's weight and sub-shape 2
 // for the inner line's colour.
-MasterData Group(int type, Outline outline, double width, double height, double charSize,
+MasterData Group(OPMType type, Outline outline, double width, double height, double charSize,
                  double outlineWeight, int innerLine) {
     MasterData m = Preset(type, outline, width, height, charSize);
     m.look.figure = outline == Outline::Ellipse      ? Figure::Ellipse
@@ -226,7 +226,7 @@ MasterData Fork() {
 }
 
 drawing::MasterList Build() {
-    std::vector<std::pair<int, MasterData>> rows;
+    std::vector<std::pair<OPMType, MasterData>> rows;
     for (const ThingRow& r : kThings) rows.emplace_back(r.type, Thing(r));
     for (const StateRow& r : kStates) rows.emplace_back(r.type, State(r));
     for (const LinkRow& r : kLinks) rows.emplace_back(r.type, Link(r));
@@ -248,7 +248,7 @@ const drawing::MasterList& ForDiagram() {
 
 const drawing::MasterList& ForConnectedShapes() {
     static const drawing::MasterList all = [] {
-        const std::string fork = mdlOPMHelpers::TypeNameFromCode(OPMType::Fork);
+        const std::string fork = mdlOPMHelpers::TypeName(OPMType::Fork);
         drawing::MasterList list;
         for (const auto& m : ForDiagram())
             if (m->name != fork) list.push_back(m);

@@ -7,19 +7,11 @@
 
 namespace mdlCopies {
 
-std::string StateTypesSql() {
-    std::string list;
-    for (int t : {OPMType::State, OPMType::InitialState, OPMType::UltimateState,
-                  OPMType::BooleanState}) {
-        list += (list.empty() ? "(" : ", ") + std::to_string(t);
-    }
-    return list + ")";
-}
-
-std::string SameKindAs(int type, RowId parent) {
+std::string SameKindAs(OPMType type, RowId parent) {
     const std::string system = mdlStatement::OpenSystemCondition();
-    if (!mdlOPMHelpers::IsState(type)) return system + " AND Type = " + std::to_string(type);
-    const std::string states = system + " AND Type IN " + StateTypesSql();
+    if (!mdlOPMHelpers::IsState(type)) return system + " AND Type = " + mdlOPMHelpers::Sql(type);
+    const std::string states =
+        system + " AND Type IN " + mdlOPMHelpers::SqlList(mdlOPMHelpers::IsState);
     if (parent == kNoRow) return states + " AND ParentID = " + std::to_string(kNoRow);
     const std::string p = std::to_string(parent);
     return states + " AND ParentID IN (SELECT ID FROM tblShape WHERE " + system +
@@ -27,7 +19,7 @@ std::string SameKindAs(int type, RowId parent) {
            ") AND Type = (SELECT Type FROM tblShape WHERE ID = " + p + "))";
 }
 
-std::string CopiesOf(const std::string& name, int type, RowId parent) {
+std::string CopiesOf(const std::string& name, OPMType type, RowId parent) {
     return "Name = " + db::SqlText(name) + " AND " + SameKindAs(type, parent);
 }
 
@@ -36,7 +28,7 @@ std::string CopiesOfRow(RowId id) {
         "SELECT Name, Type, ParentID FROM tblShape WHERE ID = " + std::to_string(id));
     // An unknown row has no copies.
     if (rows.size() != 3 || rows[0].empty()) return "ID = " + std::to_string(id);
-    return CopiesOf(rows[0][0].toString(), static_cast<int>(rows[1][0].toInt()),
+    return CopiesOf(rows[0][0].toString(), mdlOPMHelpers::TypeFromStored(rows[1][0].toInt()),
                     ToRowId(rows[2][0]));
 }
 

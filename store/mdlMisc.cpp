@@ -75,7 +75,7 @@ std::string applyWording(const std::string& name, const Wording (&table)[N]) {
 
 // ---- Field look-ups ------------------------------------------------------------------
 
-std::string WordOperators(const std::string& name, int type) {
+std::string WordOperators(const std::string& name, OPMType type) {
     const bool stateWording = type == OPMType::State || type == OPMType::InitialState ||
                               type == OPMType::UltimateState;
     return stateWording ? applyWording(name, kStateWording)
@@ -88,7 +88,7 @@ db::Value GetFieldByID(const std::string& table, RowId id, const std::string& co
     if (rows.size() < 2 || rows[0].empty()) return db::Value::boolean(false);
     const db::Value value = rows[0][0];
     if (column != "Name" || value.isNull()) return value;
-    return db::Value(WordOperators(value.toString(), static_cast<int>(rows[1][0].toInt())));
+    return db::Value(WordOperators(value.toString(), mdlOPMHelpers::TypeFromStored(rows[1][0].toInt())));
 }
 
 std::string GetStoredName(const std::string& table, RowId id) {
@@ -112,10 +112,18 @@ db::Value GetConnectorField(RowId id, const std::string& column) {
     return rows[0][0];
 }
 
+OPMType GetShapeType(RowId id) {
+    return mdlOPMHelpers::TypeFromStored(GetFieldByID("tblShape", id, "Type").toInt());
+}
+
+OPMType GetConnectorType(RowId id) {
+    return mdlOPMHelpers::TypeFromStored(GetConnectorField(id, "Type").toInt());
+}
+
 bool IsStateShape(RowId id) {
     const auto type =
         QueryValue("SELECT Type FROM tblShape WHERE ID = " + std::to_string(id), "Type");
-    return type && mdlOPMHelpers::IsState(static_cast<int>(type->toInt()));
+    return type && mdlOPMHelpers::IsState(mdlOPMHelpers::TypeFromStored(type->toInt()));
 }
 
 // ---- System names --------------------------------------------------------------------

@@ -3,6 +3,7 @@
 // the plural of OPL verbs.
 #include "platform/db/Value.h"
 #include "store/RowId.h"
+#include "store/mdlOPMHelpers.h"
 
 #include <optional>
 #include <string>
@@ -19,12 +20,15 @@ db::Value GetFieldByID(const std::string& table, RowId id, const std::string& co
 // "" when there is no such row.
 std::string GetStoredName(const std::string& table, RowId id);
 // The wording GetFieldByID applies to a Name of a row of that OPMType.
-std::string WordOperators(const std::string& name, int type);
+std::string WordOperators(const std::string& name, OPMType type);
 // One column of the first link joining the two shapes, in either direction; False when none.
 db::Value GetConnectorFieldBetween(RowId first, RowId second, const std::string& column);
 // One column of the link row with that ID; False when none.
 db::Value GetConnectorField(RowId id, const std::string& column);
-// True when the tblShape row's Type is a state (4, 5, 6, 20).
+// The Type of the tblShape / tblConnector row with that ID; None when there is none.
+OPMType GetShapeType(RowId id);
+OPMType GetConnectorType(RowId id);
+// True when the tblShape row's Type is a state.
 bool IsStateShape(RowId id);
 
 // ---- System names --------------------------------------------------------------------

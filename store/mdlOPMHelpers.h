@@ -1,56 +1,82 @@
 #pragma once
-// OPMType codes: the one numbering of the shapes and links the modeller draws, with the
-// conversions between code and name (the name is also the master's name) and the groups
-// of codes the program tests.
+// OPM types: the one numbering of the shapes and links the modeller draws, with the
+// conversions between type and name (the name is also the master's name), between type
+// and the number stored in rows and cells, and the groups of types the program tests.
+// Each group is listed here only; SQL lists of types are made from these groups.
+#include <initializer_list>
+#include <iosfwd>
 #include <string>
 
-namespace OPMType {
-inline constexpr int None = 0;
-inline constexpr int Object = 1;
-inline constexpr int BooleanObject = 2;
-inline constexpr int Process = 3;
-inline constexpr int State = 4;
-inline constexpr int InitialState = 5;
-inline constexpr int UltimateState = 6;
-inline constexpr int Yielder = 7;
-inline constexpr int Consumer = 8;
-inline constexpr int Effect = 9;
-inline constexpr int Instrument = 10;
-inline constexpr int Agent = 11;
-inline constexpr int MutualRelation = 12;
-inline constexpr int Invocation = 13;
-inline constexpr int Relation = 14;
-inline constexpr int Pipe = 15;
-inline constexpr int Specialization = 16;
-inline constexpr int Aggregation = 17;
-inline constexpr int Exhibition = 18;
-inline constexpr int Instantiation = 19;
-inline constexpr int BooleanState = 20;
-inline constexpr int PhysicalObject = 21;
-inline constexpr int PhysicalProcess = 22;
-inline constexpr int NonComprehensive = 23;
-inline constexpr int Fork = 24;
-}  // namespace OPMType
+// Stored as its number in tblShape.Type, tblConnector.Type and the shapes' User.Type
+// cells, so the numbers must never change.
+enum class OPMType : int {
+    None = 0,
+    Object = 1,
+    BooleanObject = 2,
+    Process = 3,
+    State = 4,
+    InitialState = 5,
+    UltimateState = 6,
+    Yielder = 7,
+    Consumer = 8,
+    Effect = 9,
+    Instrument = 10,
+    Agent = 11,
+    MutualRelation = 12,
+    Invocation = 13,
+    Relation = 14,
+    Pipe = 15,
+    Specialization = 16,
+    Aggregation = 17,
+    Exhibition = 18,
+    Instantiation = 19,
+    BooleanState = 20,
+    PhysicalObject = 21,
+    PhysicalProcess = 22,
+    NonComprehensive = 23,
+    Fork = 24,
+};
+
+// Written as its name, or as its number when it has none (in messages and test output).
+std::ostream& operator<<(std::ostream& out, OPMType type);
 
 namespace mdlOPMHelpers {
 
-// The code whose name equals `name` exactly (case-sensitive); 0 for any other text.
-int TypeCodeFromName(const std::string& name);
-// The name of codes 1 to 24; "" for any other code.
-std::string TypeNameFromCode(int code);
+// The store boundary. A number outside the table is kept as it is (it matches no name
+// and no group), so a row read and written back is never changed on the way.
+constexpr OPMType TypeFromStored(long long stored) { return static_cast<OPMType>(stored); }
+constexpr int StoredType(OPMType type) { return static_cast<int>(type); }
 
-// Groups of codes.
-bool IsThing(int code);             // 1, 2, 3, 21, 22
-bool IsObject(int code);            // 1, 2, 21
-bool IsProcess(int code);           // 3, 22
-bool IsState(int code);             // 4, 5, 6, 20
-bool IsLink(int code);              // 7 to 15
-bool IsProceduralLink(int code);    // 7, 8, 9, 10, 11, 13
-bool IsTaggedRelation(int code);    // 12, 14
-bool IsRelationSymbol(int code);    // 16, 17, 18, 19 and the fork 24
+// The type whose name equals `name` exactly (case-sensitive); None for any other text.
+OPMType TypeFromName(const std::string& name);
+// The name of the types Object to Fork; "" for any other type.
+std::string TypeName(OPMType type);
+
+// Groups of types.
+bool IsKnown(OPMType type);             // one of the table's types, Object to Fork
+bool IsThing(OPMType type);             // objects and processes
+bool IsObject(OPMType type);            // Object, Boolean Object, Physical Object
+bool IsProcess(OPMType type);           // Process, Physical Process
+bool IsState(OPMType type);             // State, Initial, Ultimate and Boolean State
+bool IsLink(OPMType type);              // Yielder to Pipe
+bool IsProceduralLink(OPMType type);    // Yielder, Consumer, Effect, Instrument, Agent, Invocation
+bool IsTaggedRelation(OPMType type);    // Mutual Relation, Relation
+bool IsStructureSymbol(OPMType type);   // Specialization, Aggregation, Exhibition, Instantiation
+bool IsRelationSymbol(OPMType type);    // the structure symbols and the fork
+bool IsThingOrState(OPMType type);      // things and states: what a pipe joins to a symbol
+
+// True when `type` is one of `types`: for the few places that take a set of their own
+// rather than a group.
+bool IsOneOf(OPMType type, std::initializer_list<OPMType> types);
+
+// SQL text for statements: the stored number ("15"), and a list ("(4, 5, 6, 20)") of
+// a group's types or of the given types, in stored order.
+std::string Sql(OPMType type);
+std::string SqlList(bool (*group)(OPMType));
+std::string SqlList(std::initializer_list<OPMType> types);
 
 // The colour index of a thing's inner line, which shows its essence (physical objects
-// green, physical processes blue, informatical things paper white); -1 for other codes.
-int EssenceLineColour(int code);
+// green, physical processes blue, informatical things paper white); -1 for other types.
+int EssenceLineColour(OPMType type);
 
 }  // namespace mdlOPMHelpers

@@ -1,12 +1,13 @@
 #include "store/mdlOptimization.h"
 
 #include "store/mdlStatement.h"
+#include "store/mdlOPMHelpers.h"
 
 namespace mdlOptimization {
 
 namespace {
 
-const char* const kStateTypes = " AND Type IN (4, 5, 6, 20)";
+const std::string kStateTypes = " AND Type IN " + mdlOPMHelpers::SqlList(mdlOPMHelpers::IsState);
 
 int count(const std::string& sql, const std::string& alias) {
     const auto value = mdlStatement::QueryValue(sql, alias);

@@ -55,20 +55,20 @@ bool UpdateField(RowId id, const std::string& table, const std::string& column,
                    " WHERE ID = " + std::to_string(id));
 }
 
-bool RenameThing(const std::string& newName, int type, RowId parent) {
+bool RenameThing(const std::string& newName, OPMType type, RowId parent) {
     return Execute("UPDATE tblShape SET Name = " + db::SqlText(newName) + " WHERE " +
                    mdlCopies::CopiesOf(gOldShapeName, type, parent));
 }
 
-bool ChangeThingEssence(const std::string& name, int newType, int oldType) {
+bool ChangeThingEssence(const std::string& name, OPMType newType, OPMType oldType) {
     if (newType != OPMType::Object && newType != OPMType::Process &&
         newType != OPMType::PhysicalObject && newType != OPMType::PhysicalProcess) {
         return false;
     }
-    return Execute("UPDATE tblShape SET Type = " + std::to_string(newType) +
-                   ", VisioName = " + db::SqlText(mdlOPMHelpers::TypeNameFromCode(newType)) +
+    return Execute("UPDATE tblShape SET Type = " + mdlOPMHelpers::Sql(newType) +
+                   ", VisioName = " + db::SqlText(mdlOPMHelpers::TypeName(newType)) +
                    " WHERE Name = " + db::SqlText(name) + " AND " + OpenSystemCondition() +
-                   " AND Type = " + std::to_string(oldType));
+                   " AND Type = " + mdlOPMHelpers::Sql(oldType));
 }
 
 bool ShiftSDsForZoomOut() {

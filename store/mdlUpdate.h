@@ -4,6 +4,7 @@
 // (The updates that read drawing shapes live with the diagram.)
 #include "platform/db/Value.h"
 #include "store/RowId.h"
+#include "store/mdlOPMHelpers.h"
 
 #include <string>
 
@@ -20,10 +21,10 @@ bool UpdateField(RowId id, const std::string& table, const std::string& column,
 // Renames every row of the open system that stands for the thing or state named
 // gOldShapeName of that type, in every diagram; a state's copies are found through its
 // object's row `parent` (mdlCopies).
-bool RenameThing(const std::string& newName, int type, RowId parent = kNoRow);
-// Gives every row of the open system with that name and the old type the new type (1, 3,
-// 21 or 22) and its type name; other new types change nothing.
-bool ChangeThingEssence(const std::string& name, int newType, int oldType);
+bool RenameThing(const std::string& newName, OPMType type, RowId parent = kNoRow);
+// Gives every row of the open system with that name and the old type the new type (Object,
+// Process, Physical Object or Physical Process) and its type name; other new types change nothing.
+bool ChangeThingEssence(const std::string& name, OPMType newType, OPMType oldType);
 // Moves the current diagram X and its sub-diagrams one level down (X.r becomes X.1.r) and
 // raises every diagram index from gCurrentSD upward by 1, in one savepoint: all five
 // statements or none. gSDTable is not touched.

@@ -9,12 +9,12 @@ namespace samething {
 namespace {
 
 // Name and Type of row `id`; false when there is no such row.
-bool NameAndType(RowId id, std::string& name, int& type) {
+bool NameAndType(RowId id, std::string& name, OPMType& type) {
     const auto rows = mdlStatement::QueryRows("SELECT Name, Type FROM tblShape WHERE ID = " +
                                               std::to_string(id));
     if (rows.size() < 2 || rows[0].empty()) return false;
     name = rows[0][0].toString();
-    type = static_cast<int>(rows[1][0].toInt());
+    type = mdlOPMHelpers::TypeFromStored(rows[1][0].toInt());
     return true;
 }
 
@@ -28,13 +28,13 @@ RowId ParentOf(RowId id) {
 
 bool OfRow(RowId id, Identity& identity) {
     std::string name;
-    int type = 0;
+    OPMType type = OPMType::None;
     if (!NameAndType(id, name, type)) return false;
     identity = Of(name, type, mdlOPMHelpers::IsState(type) ? ParentOf(id) : kNoRow);
     return true;
 }
 
-Identity Of(const std::string& name, int type, RowId parent) {
+Identity Of(const std::string& name, OPMType type, RowId parent) {
     Identity identity;
     identity.name = name;
     identity.type = type;
@@ -49,12 +49,12 @@ std::string Condition(const Identity& identity, const std::string& alias) {
     // the kind, or every state of a common name ("yes").
     const std::string column = alias.empty() ? "" : alias + ".";
     const std::string name = column + "Name = " + db::SqlText(identity.name);
-    const std::string type = "+" + column + "Type = " + std::to_string(identity.type);
+    const std::string type = "+" + column + "Type = " + mdlOPMHelpers::Sql(identity.type);
     if (!identity.isState) return name + " AND " + type;
     return "+" + name + " AND " + type + " AND " + column +
            "ParentID IN (SELECT ID FROM tblShape WHERE Name = " +
            db::SqlText(identity.objectName) + " AND +Type = " +
-           std::to_string(identity.objectType) + ")";
+           mdlOPMHelpers::Sql(identity.objectType) + ")";
 }
 
 }  // namespace samething

@@ -3,6 +3,7 @@
 // names repeat from object to object ("yes", "no"), so two states are one only when their
 // objects' Name and Type agree as well.
 #include "store/RowId.h"
+#include "store/mdlOPMHelpers.h"
 
 #include <string>
 
@@ -10,16 +11,16 @@ namespace samething {
 
 struct Identity {
     std::string name;  // as stored
-    int type = 0;
+    OPMType type = OPMType::None;
     bool isState = false;
     std::string objectName;  // a state's object; empty otherwise
-    int objectType = 0;
+    OPMType objectType = OPMType::None;
 };
 
 // The identity of tblShape row `id`; false when there is no such row.
 bool OfRow(RowId id, Identity& identity);
 // The identity of a row about to be stored: its name, type and container row.
-Identity Of(const std::string& name, int type, RowId parent);
+Identity Of(const std::string& name, OPMType type, RowId parent);
 // A condition on tblShape columns, true for the rows of that thing; `alias` ("s") prefixes
 // the columns when the statement names the table so.
 std::string Condition(const Identity& identity, const std::string& alias = "");

@@ -9,7 +9,7 @@ bool ReadZoomShapeRow(RowId id, ZoomShapeRow& row) {
     if (rows.size() < 7 || rows[0].empty()) return false;
     row.id = ToRowId(rows[0][0]);
     row.name = rows[1][0].toString();
-    row.type = static_cast<int>(rows[2][0].toInt());
+    row.type = mdlOPMHelpers::TypeFromStored(rows[2][0].toInt());
     row.parent = ToRowId(rows[3][0]);
     row.iSD = static_cast<int>(rows[4][0].toInt());
     row.iZoomedSD = static_cast<int>(rows[5][0].toInt());
@@ -17,4 +17,3 @@ bool ReadZoomShapeRow(RowId id, ZoomShapeRow& row) {
     return true;
 }
 
-bool IsStateType(int type) { return type == 4 || type == 5 || type == 6 || type == 20; }

@@ -1,13 +1,14 @@
 #pragma once
 // What the zoom routines read of a shape row, in one statement.
 #include "store/RowId.h"
+#include "store/mdlOPMHelpers.h"
 
 #include <string>
 
 struct ZoomShapeRow {
     RowId id = kNoRow;
     std::string name;  // as stored
-    int type = 0;
+    OPMType type = OPMType::None;
     RowId parent = kNoRow;
     int iSD = 0;
     int iZoomedSD = 0;
@@ -17,4 +18,3 @@ struct ZoomShapeRow {
 // False when tblShape has no row `id`.
 bool ReadZoomShapeRow(RowId id, ZoomShapeRow& row);
 
-bool IsStateType(int type);

@@ -60,13 +60,13 @@ double Cell(const drawing::Shape& s, const std::string& cell) {
 
 // The master a shape row names (its VisioName, which is its type's label); a row whose
 // label is not a master falls back to the master of its type code.
-drawing::Master ShapeMaster(drawing::Document& master, const std::string& label, int type) {
+drawing::Master ShapeMaster(drawing::Document& master, const std::string& label, OPMType type) {
     try {
         return master.Masters(label);
     } catch (const drawing::Error&) {
         // Not a master's name: the type's master below.
     }
-    return master.Masters(mdlOPMHelpers::TypeNameFromCode(type));
+    return master.Masters(mdlOPMHelpers::TypeName(type));
 }
 
 // While a row's master is dropped, gives the dropped shape its drawing name before the
@@ -104,8 +104,8 @@ void DropShapeRow(const mdlStatement::Rows& rows, size_t r, drawing::Page& page,
     auto col = [&](int c) -> const db::Value& { return rows[static_cast<size_t>(c)][r]; };
     const std::string label = text::Trim(col(kShapeVisioName).toString());
     const std::string name = text::Trim(col(kShapeName).toString());
-    const int rowType = static_cast<int>(col(kShapeType).toInt());
-    gNextShapeType = mdlOPMHelpers::TypeCodeFromName(label);
+    const OPMType rowType = mdlOPMHelpers::TypeFromStored(col(kShapeType).toInt());
+    gNextShapeType = mdlOPMHelpers::TypeFromName(label);
     gNextShapeName = name;
 
     // Relation symbols are found again by their drawing name, things and states carry
@@ -114,7 +114,7 @@ void DropShapeRow(const mdlStatement::Rows& rows, size_t r, drawing::Page& page,
     std::string drawingName;
     if (mdlOPMHelpers::IsRelationSymbol(rowType)) {
         drawingName = name;
-    } else if (mdlOPMHelpers::IsThing(rowType) || mdlOPMHelpers::IsState(rowType)) {
+    } else if (mdlOPMHelpers::IsThingOrState(rowType)) {
         drawingName = label;
     }
 
@@ -179,7 +179,7 @@ void DropShapeRow(const mdlStatement::Rows& rows, size_t r, drawing::Page& page,
         // A thing refined in another diagram has a bold outline.
         Step([&] { s.Shapes(1).Cells("LineWeight").SetResultIU(0.03); });
     }
-    const int type = pagelookup::TypeOf(s);
+    const OPMType type = pagelookup::TypeOf(s);
     if (mdlOPMHelpers::IsThing(type)) {
         Step([&] {
             if (Cell(s, "Char.Size") < 0.25) s.Cells("Char.Size").SetResultIU(0.25);
@@ -246,11 +246,11 @@ void DropLinkRow(const mdlStatement::Rows& rows, size_t r, drawing::Page& page,
     auto col = [&](int c) -> const db::Value& { return rows[static_cast<size_t>(c)][r]; };
     gObjOrigin = drawing::Shape();
     gObjEnd = drawing::Shape();
-    const int rowType = static_cast<int>(col(kLinkType).toInt());
+    const OPMType rowType = mdlOPMHelpers::TypeFromStored(col(kLinkType).toInt());
 
     drawing::Shape link;
     try {
-        link = page.Drop(master.Masters(mdlOPMHelpers::TypeNameFromCode(rowType)),
+        link = page.Drop(master.Masters(mdlOPMHelpers::TypeName(rowType)),
                          col(kLinkBeginX).toDouble(), col(kLinkBeginY).toDouble());
     } catch (const drawing::Error&) {
         return;  // no master for the row's type: the link is not drawn
@@ -265,7 +265,7 @@ void DropLinkRow(const mdlStatement::Rows& rows, size_t r, drawing::Page& page,
     SetCell(link, "BeginArrowSize", col(kLinkBeginArrowSize).toDouble());
     SetCell(link, "EndArrowSize", col(kLinkEndArrowSize).toDouble());
 
-    const int type = pagelookup::TypeOf(link);
+    const OPMType type = pagelookup::TypeOf(link);
     const bool routed = type == OPMType::MutualRelation || type == OPMType::Relation ||
                         type == OPMType::Pipe;
     if (routed) SetCell(link, "ShapeRouteStyle", 2);
@@ -348,7 +348,7 @@ void DropLinkRow(const mdlStatement::Rows& rows, size_t r, drawing::Page& page,
     if (nonComp) {
         Step([&] {
             const drawing::Shape mark =
-                page.Drop(master.Masters(mdlOPMHelpers::TypeNameFromCode(OPMType::NonComprehensive)),
+                page.Drop(master.Masters(mdlOPMHelpers::TypeName(OPMType::NonComprehensive)),
                           Cell(link, "Connections.X3"), Cell(link, "Connections.Y3"));
             mark.Cells("Connections.X1").GlueTo(link.Cells("Connections.X3"));
             mark.Cells("User.Parent").SetResultIU(Cell(link, "User.ID"));
@@ -408,7 +408,7 @@ void LoadDiagram(const std::string& sd, drawing::Document& master, drawing::Page
         "SELECT * FROM tblShape WHERE Project = " + system + " AND SD = " + SqlText(sd) + live +
         " ORDER BY ParentID ASC, PinY DESC, PinX ASC, ID ASC");
     if (!shapes.empty()) DropShapesFromRows(shapes, page, master, false);
-    gNextShapeType = 0;
+    gNextShapeType = OPMType::None;
     gNextShapeName.clear();
 
     const std::string current = SqlText(CurrentSDId());
@@ -419,7 +419,7 @@ void LoadDiagram(const std::string& sd, drawing::Document& master, drawing::Page
     if (!links.empty()) DropConnectorsFromRows(links, page, master, false);
 
     page.DeselectAll();
-    gNextShapeType = 0;
+    gNextShapeType = OPMType::None;
     gNextShapeName.clear();
     mdlOPL::GenerateOPL("");
 }

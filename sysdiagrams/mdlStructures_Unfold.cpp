@@ -8,6 +8,7 @@
 #include "store/mdlStatement.h"
 #include "sysdiagrams/ZoomRows.h"
 #include "sysdiagrams/mdlZoomIn.h"
+#include "store/mdlOPMHelpers.h"
 
 namespace mdlStructures {
 
@@ -27,15 +28,15 @@ std::string SDIdOf(int iSD) {
 // for a state its object, each with its states.
 void EnsureCopied(const ZoomShapeRow& far) {
     if (mdlZoomIn::IsCopiedHere(far.id, far.parent)) return;
-    const RowId source = IsStateType(far.type) ? far.parent : far.id;
+    const RowId source = mdlOPMHelpers::IsState(far.type) ? far.parent : far.id;
     const RowId copy = mdlZoomIn::CopyShapeRow("tblShape", source, 1.0, false);
     if (copy != kNoRow) mdlZoomIn::CopyStates(copy, source, gCurrentSD);
 }
 
-bool LinkExists(RowId origin, RowId end, int type) {
+bool LinkExists(RowId origin, RowId end, OPMType type) {
     return mdlStatement::QueryHasRow("SELECT ID FROM tblConnector WHERE OriginID = " +
                                      Id(origin) + " AND EndID = " + Id(end) +
-                                     " AND Type = " + std::to_string(type));
+                                     " AND Type = " + mdlOPMHelpers::Sql(type));
 }
 
 }  // namespace
@@ -43,7 +44,7 @@ bool LinkExists(RowId origin, RowId end, int type) {
 void UnfoldRelationSymbols(RowId iThingID, int iParentSD) {
     const auto symbols = ColumnAsIds(QueryRows(
         "SELECT ID FROM tblShape WHERE ID IN (SELECT EndID FROM tblConnector WHERE OriginID = " +
-        Id(iThingID) + " AND Type = 15) ORDER BY ID"));
+        Id(iThingID) + " AND Type = " + mdlOPMHelpers::Sql(OPMType::Pipe) + ") ORDER BY ID"));
     for (const RowId symbol : symbols) mdlZoomIn::CopyThingLinks(symbol, iParentSD, 1);
 }
 
@@ -52,7 +53,7 @@ void CopyLinksOfWholesAndParent(RowId iNewID, RowId iThingID, int iParentSD) {
     const auto wholes = ColumnAsIds(QueryRows(
         "SELECT ID FROM tblShape WHERE ID IN (SELECT OriginID FROM tblConnector WHERE EndID IN "
         "(SELECT OriginID FROM tblConnector WHERE EndID = " +
-        Id(iThingID) + " AND Type = 15)) ORDER BY ID"));
+        Id(iThingID) + " AND Type = " + mdlOPMHelpers::Sql(OPMType::Pipe) + ")) ORDER BY ID"));
     for (const RowId whole : wholes) {
         CopyProceduralLinks(iNewID, whole, iParentSD, 1);
         CopyProceduralLinks(iNewID, whole, iParentSD, 2);
@@ -69,7 +70,7 @@ void CopyProceduralLinks(RowId iNewID, RowId iShapeID, int iFromSD, int iDirecti
                       mdlStatement::OpenSystemCondition() +
                       " AND SD = " + db::SqlText(SDIdOf(iFromSD));
     sql += iDirection == 1 ? " AND OriginID = " + Id(iShapeID) : " AND EndID = " + Id(iShapeID);
-    const auto links = QueryRows(sql + " AND Type <> 15 ORDER BY ID");
+    const auto links = QueryRows(sql + " AND Type <> " + mdlOPMHelpers::Sql(OPMType::Pipe) + " ORDER BY ID");
     if (links.size() < 4) return;
 
     ZoomShapeRow heir;
@@ -81,7 +82,7 @@ void CopyProceduralLinks(RowId iNewID, RowId iShapeID, int iFromSD, int iDirecti
         ZoomShapeRow far;
         if (!ReadZoomShapeRow(ToRowId(iDirection == 1 ? links[2][i] : links[1][i]), far)) continue;
         // A state far end is inherited whatever the heir's type; its object comes once.
-        if (!IsStateType(far.type) && heir.type != from.type) {
+        if (!mdlOPMHelpers::IsState(far.type) && heir.type != from.type) {
             continue;  // an object does not inherit a process's links, nor the reverse
         }
         EnsureCopied(far);
@@ -90,7 +91,7 @@ void CopyProceduralLinks(RowId iNewID, RowId iShapeID, int iFromSD, int iDirecti
         const RowId origin = iDirection == 1 ? iNewID : farCopy;
         const RowId end = iDirection == 1 ? farCopy : iNewID;
         // The thing's own link of that kind to that far end was copied already.
-        if (LinkExists(origin, end, static_cast<int>(links[3][i].toInt()))) continue;
+        if (LinkExists(origin, end, mdlOPMHelpers::TypeFromStored(links[3][i].toInt()))) continue;
         mdlZoomIn::CopyConnectorRow("tblConnector", link, origin, end, true);
     }
 }

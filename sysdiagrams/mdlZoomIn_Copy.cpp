@@ -9,6 +9,7 @@
 #include "store/mdlStatement.h"
 #include "sysdiagrams/CopiedText.h"
 #include "sysdiagrams/ZoomTransaction.h"
+#include "store/mdlOPMHelpers.h"
 
 namespace mdlZoomIn {
 
@@ -69,7 +70,7 @@ RowId CopyShapeRow(const std::string& strTable, RowId iShapeID, double dblScale,
 void CopyStates(RowId iNewParentID, RowId iOldParentID, int iFromSD) {
     const auto states = mdlStatement::ColumnAsIds(
         QueryRows("SELECT ID FROM tblShape WHERE ParentID = " + Id(iOldParentID) +
-                  " AND Type IN (4, 5, 6, 20) ORDER BY ID"));
+                  " AND Type IN " + mdlOPMHelpers::SqlList(mdlOPMHelpers::IsState) + " ORDER BY ID"));
     for (const RowId state : states) {
         // A state stands under its object's copy and is refined nowhere.
         const RowId copy = ZoomTransaction::Insert(

@@ -4,6 +4,7 @@
 #include "store/Globals.h"
 #include "store/RowId.h"
 #include "store/mdlStatement.h"
+#include "store/mdlOPMHelpers.h"
 
 namespace mdlZoomIn {
 
@@ -18,7 +19,7 @@ std::string GetSDTitle() {
 
     // Inner things other than the enclosing copy's own states make it an in-zooming.
     if (mdlStatement::QueryHasRow("SELECT ID FROM tblShape WHERE ParentID = " +
-                                  std::to_string(id) + " AND Type NOT IN (4, 5, 6, 20)")) {
+                                  std::to_string(id) + " AND Type NOT IN " + mdlOPMHelpers::SqlList(mdlOPMHelpers::IsState))) {
         return "Zooming into " + name;
     }
     if (mdlStatement::QueryHasRow(

@@ -12,6 +12,7 @@
 #include "sysdiagrams/ZoomRows.h"
 #include "sysdiagrams/ZoomTransaction.h"
 #include "sysdiagrams/mdlStructures.h"
+#include "store/mdlOPMHelpers.h"
 
 namespace mdlZoomIn {
 
@@ -53,7 +54,7 @@ bool ZoomIntoThing(RowId iThingID, int iParentSD) {
     const int newSD = gCurrentSD;
 
     RowId enclosing = kNoRow;
-    if (!IsStateType(thing.type)) {
+    if (!mdlOPMHelpers::IsState(thing.type)) {
         SetZoomStatus(iThingID, newSD, false);
         enclosing = CopyShapeRow("tblShape", iThingID, 1.0, false);
     } else {
@@ -65,7 +66,7 @@ bool ZoomIntoThing(RowId iThingID, int iParentSD) {
     }
     if (enclosing == kNoRow) return false;  // nothing to refine into; rolled back
     SetZoomStatus(enclosing, iParentSD, true);
-    if (!IsStateType(thing.type)) CopyStates(enclosing, iThingID, iParentSD);
+    if (!mdlOPMHelpers::IsState(thing.type)) CopyStates(enclosing, iThingID, iParentSD);
 
     CopyThingLinks(iThingID, iParentSD, 1);
     CopyThingLinks(iThingID, iParentSD, 2);
@@ -79,7 +80,7 @@ void CopyThingLinks(RowId iThingID, int iParentSD, int iDirection) {
                       mdlStatement::OpenSystemCondition() + " AND SD = " +
                       SqlText(SDIdOf(iParentSD));
     sql += iDirection == 1 ? " AND OriginID = " + Id(iThingID)
-                           : " AND EndID = " + Id(iThingID) + " AND Type <> 15";
+                           : " AND EndID = " + Id(iThingID) + " AND Type <> " + mdlOPMHelpers::Sql(OPMType::Pipe);
     const auto links = QueryRows(sql + " ORDER BY ID");
     if (links.size() < 3) return;
 
@@ -93,13 +94,13 @@ void CopyThingLinks(RowId iThingID, int iParentSD, int iDirection) {
 
         if (IsCopiedHere(far, farRow.parent)) {
             // Already there: only the link is copied.
-        } else if (IsStateType(farRow.type)) {
+        } else if (mdlOPMHelpers::IsState(farRow.type)) {
             // The object comes with all its states, nested ones included.
             if (farRow.parent != objectCopiedLast) {
                 CopyWithStates(farRow.parent, iParentSD);
                 objectCopiedLast = farRow.parent;
             }
-        } else if (iDirection == 2 && farRow.type == 24) {
+        } else if (iDirection == 2 && farRow.type == OPMType::Fork) {
             // A fork is seen through: the link runs from the fork's origin.
             RowId origin = 0;
             GetLinkOrigin(far, origin);

@@ -4,13 +4,15 @@
 // are lifted onto the thing. The caller has moved that diagram and its sub-diagrams one
 // level down first (mdlUpdate::ShiftSDsForZoomOut); every row goes to the current diagram.
 #include "store/RowId.h"
+#include "store/mdlOPMHelpers.h"
 
 #include <string>
 
 namespace mdlZoomOut {
 
-// Type GetConnectorBetween answers when no link joins two shapes; above every OPMType.
-inline constexpr int kNoLinkType = 10000;
+// Type GetConnectorBetween answers when no link joins two shapes; above every OPM type,
+// so any link found wins against it.
+inline constexpr OPMType kNoLinkType = mdlOPMHelpers::TypeFromStored(10000);
 
 // Copies the thing and the environment of inner diagram iInnerSD into the current
 // diagram and makes the thing refined by the inner diagram. strInnerIDs receives the
@@ -27,7 +29,7 @@ void LiftLinksToOuterSD(const std::string& strInnerIDs, const std::string& strCo
                         int iInnerSD, RowId iThingID);
 // The Type of a link joining the two shapes in either direction, its ID in iLinkID;
 // kNoLinkType and -1 when there is none.
-int GetConnectorBetween(RowId& iLinkID, RowId iOriginID, RowId iEndID);
+OPMType GetConnectorBetween(RowId& iLinkID, RowId iOriginID, RowId iEndID);
 // True when a link runs from iOriginID to iEndID (note the order).
 bool IsDirectlyLinked(RowId iEndID, RowId iOriginID);
 // True when shape iShapeID hangs off thing iThingID through a relation symbol (the thing

@@ -10,6 +10,7 @@
 #include "sysdiagrams/ZoomRows.h"
 #include "sysdiagrams/ZoomTransaction.h"
 #include "sysdiagrams/mdlZoomIn.h"
+#include "store/mdlOPMHelpers.h"
 
 #include <algorithm>
 #include <map>
@@ -18,6 +19,8 @@
 #include <vector>
 
 namespace mdlZoomOut {
+
+using namespace mdlOPMHelpers;
 
 namespace {
 
@@ -51,34 +54,32 @@ using RowSet = std::unordered_set<RowId>;
 
 bool Contains(const RowSet& ids, RowId id) { return ids.count(id) > 0; }
 
-bool IsProcess(int t) { return t == 3 || t == 22; }
-bool IsObject(int t) { return t == 1 || t == 2 || t == 21; }
-bool IsObjectOrState(int t) { return IsObject(t) || IsStateType(t); }
-bool IsFork(int t) { return t == 24; }
+bool IsObjectOrState(OPMType t) { return IsObject(t) || IsState(t); }
 
 enum class Lift { Copy, RemoveFarShape, Drop };
 
 // Which links a pair of shape kinds admits after lifting.
-Lift LiftRule(int originType, int endType, int linkType) {
-    const bool procedural = linkType >= 7 && linkType <= 11;
+Lift LiftRule(OPMType originType, OPMType endType, OPMType linkType) {
+    using enum OPMType;
+    const bool procedural = IsProceduralLink(linkType) && linkType != Invocation;
     if (IsProcess(originType) && IsProcess(endType))
-        return linkType == 13 ? Lift::Copy : Lift::RemoveFarShape;
+        return linkType == Invocation ? Lift::Copy : Lift::RemoveFarShape;
     if (IsProcess(originType) && IsObjectOrState(endType))
         return procedural ? Lift::Copy : Lift::RemoveFarShape;
     if (IsObjectOrState(originType) && IsProcess(endType))
         return procedural ? Lift::Copy : Lift::RemoveFarShape;
     if (IsObjectOrState(originType) && IsObjectOrState(endType))
-        return linkType == 12 || linkType == 14 ? Lift::Copy : Lift::RemoveFarShape;
-    if (IsObjectOrState(originType) && IsFork(endType))
-        return linkType == 15 ? Lift::Copy : Lift::Drop;
-    if (IsFork(originType) && IsObject(endType))
-        return linkType == 14 ? Lift::Copy : Lift::Drop;
+        return IsTaggedRelation(linkType) ? Lift::Copy : Lift::RemoveFarShape;
+    if (IsObjectOrState(originType) && endType == Fork)
+        return linkType == Pipe ? Lift::Copy : Lift::Drop;
+    if (originType == Fork && IsObject(endType))
+        return linkType == Relation ? Lift::Copy : Lift::Drop;
     return Lift::Drop;
 }
 
-int TypeOf(RowId id) {
+OPMType TypeOf(RowId id) {
     ZoomShapeRow row;
-    return ReadZoomShapeRow(id, row) ? row.type : 0;
+    return ReadZoomShapeRow(id, row) ? row.type : OPMType::None;
 }
 
 // A shape of the outer diagram with the shapes inside it, at any depth.
@@ -153,10 +154,10 @@ void ZoomOutOfThing(std::string& strInnerIDs, std::string& strCopiedIDs, int iIn
 
     for (size_t r = 0; r < rows[0].size(); ++r) {
         const RowId id = ToRowId(rows[0][r]);
-        const int type = static_cast<int>(rows[1][r].toInt());
+        const OPMType type = mdlOPMHelpers::TypeFromStored(rows[1][r].toInt());
         if (insideThing(id)) {
             inner.push_back(id);
-        } else if (type >= 16 && type <= 19) {
+        } else if (mdlOPMHelpers::IsStructureSymbol(type)) {
             // A symbol the thing heads goes with it; one of which it is a part is left out.
             if (IsDirectlyLinked(id, iThingID)) inner.push_back(id);
         } else if (IsStructuralPart(id, iThingID)) {
@@ -224,18 +225,20 @@ void LiftLinksToOuterSD(const std::string& strInnerIDs, const std::string& strCo
     RowSet refusedSet;
     for (size_t r = 0; r < links[0].size(); ++r) {
         const RowId link = ToRowId(links[0][r]);
-        const int type = static_cast<int>(links[3][r].toInt());
+        const OPMType type = mdlOPMHelpers::TypeFromStored(links[3][r].toInt());
         const RowId origin = resolve(ToRowId(links[1][r]));
         if (origin == kNoRow) continue;
         const RowId end = resolve(ToRowId(links[2][r]));
         if (end == kNoRow || end == origin) continue;  // a link within the thing vanishes
 
         RowId existing = kNoRow;
-        const int existingType = GetConnectorBetween(existing, origin, end);
-        if ((type == 7 && existingType == 8) || (type == 8 && existingType == 7)) {
+        const OPMType existingType = GetConnectorBetween(existing, origin, end);
+        if ((type == OPMType::Yielder && existingType == OPMType::Consumer) ||
+            (type == OPMType::Consumer && existingType == OPMType::Yielder)) {
             // What the thing yields and consumes at once, it affects.
-            ZoomTransaction::Execute("UPDATE tblConnector SET Type = 9, VisioName = " +
-                                     SqlText("Effect") + ", Name = " + SqlText("affects") +
+            ZoomTransaction::Execute("UPDATE tblConnector SET Type = " + Sql(OPMType::Effect) +
+                                     ", VisioName = " + SqlText(TypeName(OPMType::Effect)) +
+                                     ", Name = " + SqlText("affects") +
                                      " WHERE ID = " + Id(existing));
             continue;
         }
@@ -257,13 +260,13 @@ void LiftLinksToOuterSD(const std::string& strInnerIDs, const std::string& strCo
     for (const RowId far : refused) RemoveUnreachedShape(far);
 }
 
-int GetConnectorBetween(RowId& iLinkID, RowId iOriginID, RowId iEndID) {
+OPMType GetConnectorBetween(RowId& iLinkID, RowId iOriginID, RowId iEndID) {
     for (const auto& [a, b] : {std::pair{iOriginID, iEndID}, std::pair{iEndID, iOriginID}}) {
         const auto rows = QueryRows("SELECT ID, Type FROM tblConnector WHERE OriginID = " +
                                     Id(a) + " AND EndID = " + Id(b) + " ORDER BY ID");
         if (rows.size() == 2 && !rows[0].empty()) {
             iLinkID = ToRowId(rows[0][0]);
-            return static_cast<int>(rows[1][0].toInt());
+            return TypeFromStored(rows[1][0].toInt());
         }
     }
     iLinkID = kNoRow;
@@ -281,7 +284,7 @@ bool IsStructuralPart(RowId iShapeID, RowId iThingID) {
     return mdlStatement::QueryHasRow(
         "SELECT ID FROM tblShape WHERE ID = " + Id(iThingID) +
         " AND ID IN (SELECT OriginID FROM tblConnector WHERE EndID IN (SELECT OriginID FROM "
-        "tblConnector WHERE EndID = " + Id(iShapeID) + " AND Type = 15))");
+        "tblConnector WHERE EndID = " + Id(iShapeID) + " AND Type = " + mdlOPMHelpers::Sql(OPMType::Pipe) + "))");
 }
 
 }  // namespace mdlZoomOut

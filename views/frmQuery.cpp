@@ -5,6 +5,7 @@
 #include "store/Globals.h"
 #include "store/RowId.h"
 #include "store/mdlStatement.h"
+#include "store/mdlOPMHelpers.h"
 #include "store/OpmMasters.h"
 
 #include <QApplication>
@@ -158,7 +159,7 @@ void frmQuery::OpenSD(const std::string& strName, const std::string& strType) {
             "SELECT tblConnector.EndID, tblShape.VisioName FROM tblConnector, tblShape "
             "WHERE tblConnector.OriginID = " +
             std::to_string(id) +
-            " AND tblConnector.Type = 15 AND tblShape.ID = tblConnector.EndID "
+            " AND tblConnector.Type = " + mdlOPMHelpers::Sql(OPMType::Pipe) + " AND tblShape.ID = tblConnector.EndID "
             "ORDER BY tblConnector.ID");
         if (rows.size() < 2) continue;
         for (size_t r = 0; r < rows[0].size(); ++r) {
@@ -177,7 +178,7 @@ void frmQuery::OpenSD(const std::string& strName, const std::string& strType) {
             "SELECT tblShape.Name, tblShape.VisioName FROM tblShape, tblConnector "
             "WHERE tblConnector.OriginID IN (" +
             list +
-            ") AND tblConnector.Type = 15 AND tblShape.ID = tblConnector.EndID "
+            ") AND tblConnector.Type = " + mdlOPMHelpers::Sql(OPMType::Pipe) + " AND tblShape.ID = tblConnector.EndID "
             "GROUP BY tblShape.Name, tblShape.VisioName ORDER BY MIN(tblConnector.ID)");
         if (rows.size() < 2) continue;
         for (size_t r = 0; r < rows[0].size(); ++r)

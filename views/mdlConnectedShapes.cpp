@@ -30,10 +30,6 @@ std::vector<LinkRow> LinkRows(const std::string& sql) {
     return out;
 }
 
-int ShapeType(RowId id) {
-    return static_cast<int>(mdlMisc::GetFieldByID("tblShape", id, "Type").toInt());
-}
-
 // The origin of the first link that enters a fork: the thing the fork splits.
 RowId ForkSource(RowId fork) {
     const auto value = mdlStatement::QueryValue(
@@ -58,11 +54,11 @@ void HighlightLinks(RowId iShapeID, int direction) {
     std::string sql = "SELECT ID, OriginID, EndID FROM tblConnector WHERE " +
                       mdlStatement::CurrentDiagramCondition();
     sql += direction == 1 ? " AND OriginID = " + std::to_string(iShapeID)
-                          : " AND EndID = " + std::to_string(iShapeID) + " AND Type <> 15";
+                          : " AND EndID = " + std::to_string(iShapeID) + " AND Type <> " + mdlOPMHelpers::Sql(OPMType::Pipe);
     for (const LinkRow& link : LinkRows(sql + " ORDER BY ID")) {
         window->HighlightShape(link.id, RowKind::Link, true);
         const RowId far = direction == 1 ? link.end : link.origin;
-        const int farType = ShapeType(far);
+        const OPMType farType = mdlMisc::GetShapeType(far);
         if (farType == OPMType::Fork) {
             window->HighlightShape(ForkSource(far), RowKind::Shape, true);
         } else {
@@ -75,7 +71,7 @@ void HighlightLinks(RowId iShapeID, int direction) {
 void HighlightParts(RowId iShapeID) {
     const mdlStatement::Rows rows = mdlStatement::QueryRows(
         "SELECT ID FROM tblShape WHERE ID IN (SELECT EndID FROM tblConnector WHERE OriginID = " +
-        std::to_string(iShapeID) + " AND Type = 15) ORDER BY ID");
+        std::to_string(iShapeID) + " AND Type = " + mdlOPMHelpers::Sql(OPMType::Pipe) + ") ORDER BY ID");
     for (RowId symbol : mdlStatement::ColumnAsIds(rows)) HighlightLinks(symbol, 1);
 }
 
@@ -83,7 +79,7 @@ void HighlightWholes(RowId iShapeID) {
     const mdlStatement::Rows rows = mdlStatement::QueryRows(
         "SELECT ID FROM tblShape WHERE ID IN (SELECT OriginID FROM tblConnector WHERE EndID IN "
         "(SELECT OriginID FROM tblConnector WHERE EndID = " +
-        std::to_string(iShapeID) + " AND Type = 15)) ORDER BY ID");
+        std::to_string(iShapeID) + " AND Type = " + mdlOPMHelpers::Sql(OPMType::Pipe) + ")) ORDER BY ID");
     for (RowId whole : mdlStatement::ColumnAsIds(rows)) {
         HighlightWholeLinks(whole, 1);
         HighlightWholeLinks(whole, 2);
@@ -97,7 +93,7 @@ void HighlightWholeLinks(RowId iWholeID, int direction) {
         "SELECT ID, OriginID, EndID FROM tblConnector WHERE " +
         mdlStatement::CurrentDiagramCondition() +
         (direction == 1 ? " AND OriginID = " : " AND EndID = ") + std::to_string(iWholeID) +
-        " AND Type <> 15 ORDER BY ID";
+        " AND Type <> " + mdlOPMHelpers::Sql(OPMType::Pipe) + " ORDER BY ID";
     // Every row alike: a link that ends at a state colours the link and the state's object.
     for (const LinkRow& link : LinkRows(sql)) {
         const RowId far = direction == 1 ? link.end : link.origin;
@@ -120,7 +116,7 @@ void ShowConnectedShapes(RowRef chosen) {
     }
     const RowId id = chosen.id;
     window->HighlightShape(id, RowKind::Shape, true);
-    if (mdlOPMHelpers::IsObject(ShapeType(id))) window->HighlightStates(id);
+    if (mdlOPMHelpers::IsObject(mdlMisc::GetShapeType(id))) window->HighlightStates(id);
     HighlightLinks(id, 1);
     HighlightLinks(id, 2);
     HighlightParts(id);

@@ -49,13 +49,13 @@ std::string Number(double value) { return mdlStatement::SqlValue(db::Value(value
 
 class ModelWriter {
 public:
-    RowId Shape(const std::string& name, int type, RowId parent, Place at) {
+    RowId Shape(const std::string& name, OPMType type, RowId parent, Place at) {
         const RowId id = Insert(
             "INSERT INTO tblShape (Name, VisioName, Type, ParentID, SD, Project, PinX, PinY, "
             "Width, Height, CharSize, iSD, iZoomedSD, ZoomStatus, DeleteStatus, "
             "Non_Comprehensive, Vertical, Horizontal) VALUES (" +
-            db::SqlText(name) + ", " + db::SqlText(mdlOPMHelpers::TypeNameFromCode(type)) +
-            ", " + std::to_string(type) + ", " + std::to_string(parent) + ", '0', " +
+            db::SqlText(name) + ", " + db::SqlText(mdlOPMHelpers::TypeName(type)) +
+            ", " + mdlOPMHelpers::Sql(type) + ", " + std::to_string(parent) + ", '0', " +
             db::SqlText(kSystem) + ", " + Number(at.x) + ", " + Number(at.y) + ", " +
             Number(kThingWidth) + ", " + Number(kThingHeight) +
             ", 0.1667, 0, 0, FALSE, FALSE, FALSE, 1, 1)");
@@ -66,7 +66,7 @@ public:
     // A shape the writer did not make, so that its links start and end at its place.
     void Know(RowId id, Place at) { places_[id] = at; }
 
-    void Link(RowId origin, RowId end, int type, const std::string& verb, int originPoint,
+    void Link(RowId origin, RowId end, OPMType type, const std::string& verb, int originPoint,
               int endPoint, const std::string& endCard = "") {
         const Place from = places_[origin];
         const Place to = places_[end];
@@ -75,8 +75,8 @@ public:
                "EndConnectionsXY, BeginX, BeginY, EndX, EndY, BeginArrowSize, EndArrowSize, "
                "CharSize, iSD, DeleteStatus, Non_Comprehensive, Probability) VALUES (" +
                std::to_string(origin) + ", " + std::to_string(end) + ", " + db::SqlText(verb) +
-               ", " + db::SqlText(mdlOPMHelpers::TypeNameFromCode(type)) + ", '', " +
-               std::to_string(type) + ", '0', " + db::SqlText(kSystem) + ", '', " +
+               ", " + db::SqlText(mdlOPMHelpers::TypeName(type)) + ", '', " +
+               mdlOPMHelpers::Sql(type) + ", '0', " + db::SqlText(kSystem) + ", '', " +
                db::SqlText(endCard) + ", " + std::to_string(originPoint) + ", " +
                std::to_string(endPoint) + ", " + Number(from.x) + ", " + Number(from.y) +
                ", " + Number(to.x) + ", " + Number(to.y) +
@@ -88,7 +88,7 @@ private:
 };
 
 void BuildModel(int things) {
-    using namespace OPMType;
+    using enum OPMType;
     const int states = things / 3;
     const int links = 2 * things;
     ModelWriter model;
@@ -97,7 +97,7 @@ void BuildModel(int things) {
     std::vector<RowId> objects, processes, stateIds;
     for (int i = 0; i < things; ++i) {
         const bool process = IsProcessThing(i);
-        const int type =
+        const OPMType type =
             process ? (i % 17 == 0 ? PhysicalProcess : Process) : (i % 13 == 0 ? PhysicalObject : Object);
         const Place at{1 + (i % kColumnsOfThings) * 2.0, 2 + (i / kColumnsOfThings) * 1.5};
         (process ? processes : objects).push_back(model.Shape(ThingName(i), type, -1, at));

@@ -10,9 +10,9 @@ using ui::Answer;
 namespace {
 
 struct FanCase {
-    int tool;
-    int hubType, otherType;  // the first selected shape and the two others
-    int storedType;
+    OPMType tool;
+    OPMType hubType, otherType;  // the first selected shape and the two others
+    OPMType storedType;
     const char* expected[2];  // "origin>end:verb"
 };
 
@@ -40,7 +40,7 @@ TEST_F(Editing, EveryPairOfAFanIsOrderedByTheChosenKind) {
     int n = 0;
     for (const FanCase& c : cases) {
         const std::string k = std::to_string(n++);
-        auto named = [&](int type, const std::string& stem) {
+        auto named = [&](OPMType type, const std::string& stem) {
             return mdlOPMHelpers::IsProcess(type) ? stem + "ing" + k : stem + k;
         };
         const drawing::Shape hub = drop(c.hubType, named(c.hubType, "Hub"));
@@ -59,7 +59,7 @@ TEST_F(Editing, EveryPairOfAFanIsOrderedByTheChosenKind) {
 
 TEST_F(Editing, TaggedRelationsAndProceduralLinksKeepTagsAndCardinalities) {
     struct Case {
-        int tool;
+        OPMType tool;
         const char* text;
         const char* shown;
         const char* tag;          // ConnectorText

@@ -15,7 +15,7 @@ using ui::Answer;
 namespace {
 
 struct ThingCase {
-    int type;
+    OPMType type;
     const char* name;
     double width, height;
 };
@@ -39,10 +39,10 @@ TEST_F(Editing, ThingDroppedFreeIsSizedPlacedAndStored) {
         EXPECT_EQ(cell(s, "Width"), c.width);
         EXPECT_EQ(cell(s, "Height"), c.height);
         EXPECT_EQ(cell(s, "Char.Size"), 0.25);
-        EXPECT_EQ(cellOf("tblShape", row, "Type").toInt(), c.type);
+        EXPECT_EQ(mdlOPMHelpers::TypeFromStored(cellOf("tblShape", row, "Type").toInt()), c.type);
         EXPECT_EQ(cellOf("tblShape", row, "ParentID").toInt(), -1);
         EXPECT_EQ(cellOf("tblShape", row, "VisioName").toString(),
-                  mdlOPMHelpers::TypeNameFromCode(c.type));
+                  mdlOPMHelpers::TypeName(c.type));
         EXPECT_EQ(cellOf("tblShape", row, "iZoomedSD").toInt(), 0);
         EXPECT_EQ(cellOf("tblShape", row, "Vertical").toInt(), 1);
     }
@@ -78,12 +78,12 @@ TEST_F(Editing, ThingDroppedIntoContainerBecomesItsChild) {
 
 TEST_F(Editing, StatesGoIntoTheirObjectSideBySide) {
     const drawing::Shape car = drop(OPMType::Object, "Car");
-    const int kinds[] = {OPMType::State, OPMType::InitialState, OPMType::UltimateState};
+    const OPMType kinds[] = {OPMType::State, OPMType::InitialState, OPMType::UltimateState};
     const char* names[] = {"parked", "new", "scrapped"};
     for (int i = 0; i < 3; ++i) {
         const drawing::Shape state = drop(kinds[i], names[i], {car});
         EXPECT_EQ(cellOf("tblShape", id(state), "ParentID").toInt(), id(car));
-        EXPECT_EQ(cellOf("tblShape", id(state), "Type").toInt(), kinds[i]);
+        EXPECT_EQ(mdlOPMHelpers::TypeFromStored(cellOf("tblShape", id(state), "Type").toInt()), kinds[i]);
         EXPECT_EQ(cell(state, "Char.Size"), 0.2);
     }
     // Laid out side by side inside the object.
@@ -111,8 +111,8 @@ TEST_F(Editing, BooleanObjectGetsNoAndYes) {
     ASSERT_EQ(rows[0].size(), 2u);
     EXPECT_EQ(rows[0][0].toString(), "no");
     EXPECT_EQ(rows[0][1].toString(), "yes");
-    EXPECT_EQ(rows[1][0].toInt(), OPMType::BooleanState);
-    EXPECT_EQ(rows[1][1].toInt(), OPMType::BooleanState);
+    EXPECT_EQ(mdlOPMHelpers::TypeFromStored(rows[1][0].toInt()), OPMType::BooleanState);
+    EXPECT_EQ(mdlOPMHelpers::TypeFromStored(rows[1][1].toInt()), OPMType::BooleanState);
 }
 
 TEST_F(Editing, StateNeedsAnObjectSelected) {
@@ -205,7 +205,7 @@ TEST_F(Editing, TextEditSetsTheGlobalsAndChoosesTheDialog) {
         } else {
             EXPECT_EQ(opened, std::vector<TextEditDialog>{c.dialog});
         }
-        const int t = pagelookup::TypeOf(c.shape);
+        const OPMType t = pagelookup::TypeOf(c.shape);
         const bool thingOrState = mdlOPMHelpers::IsThing(t) || mdlOPMHelpers::IsState(t);
         EXPECT_EQ(gOldShapeName, thingOrState ? c.shape.Text() : "unchanged");
     }

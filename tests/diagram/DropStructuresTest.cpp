@@ -12,10 +12,10 @@ using namespace testsupport;
 namespace {
 
 struct StructureCase {
-    int kind;
+    OPMType kind;
     const char* verb;  // the pipes' stored name
-    int partType;
-    int legType;       // pipes for symbols, relations for a fork
+    OPMType partType;
+    OPMType legType;       // pipes for symbols, relations for a fork
 };
 
 const StructureCase kStructures[] = {
@@ -45,7 +45,7 @@ TEST_F(Editing, EachStructureKindWithTwoAndThreePartsAndALaterPart) {
             drop(c.kind, "", selected);
 
             const auto symbols = queryRows("SELECT ID, Name FROM tblShape WHERE Type = " +
-                                           std::to_string(c.kind) + " ORDER BY ID");
+                                           mdlOPMHelpers::Sql(c.kind) + " ORDER BY ID");
             ASSERT_FALSE(symbols.empty());
             const RowId symbol = ToRowId(symbols[0].back());
             const drawing::Shape symbolShape = pagelookup::ShapeByRow(page(), symbol, RowKind::Shape);
@@ -59,7 +59,7 @@ TEST_F(Editing, EachStructureKindWithTwoAndThreePartsAndALaterPart) {
                       c.verb);
             auto legs = [&] {
                 return countRows("tblConnector", "OriginID = " + std::to_string(symbol) +
-                                                     " AND Type = " + std::to_string(c.legType));
+                                                     " AND Type = " + mdlOPMHelpers::Sql(c.legType));
             };
             EXPECT_EQ(legs(), parts);
 
@@ -68,7 +68,7 @@ TEST_F(Editing, EachStructureKindWithTwoAndThreePartsAndALaterPart) {
                                                               ? "Later" + k + "ing"
                                                               : "Later" + k);
             drop(c.kind, "", {whole, later});
-            EXPECT_EQ(countRows("tblShape", "Type = " + std::to_string(c.kind)),
+            EXPECT_EQ(countRows("tblShape", "Type = " + mdlOPMHelpers::Sql(c.kind)),
                       static_cast<int>(symbols[0].size()));
             EXPECT_EQ(legs(), parts + 1);
             EXPECT_NE(mdlIDs::GetConnectorID(symbol, id(later)), kNoRow);

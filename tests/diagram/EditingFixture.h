@@ -41,7 +41,7 @@ protected:
 
     // The toolbar's preparation, the selection, then AddShape; answers the newest shape of
     // the page (nothing when the page is empty).
-    drawing::Shape drop(int type, const std::string& name = "",
+    drawing::Shape drop(OPMType type, const std::string& name = "",
                         const std::vector<drawing::Shape>& selected = {}) {
         page().DeselectAll();
         for (const drawing::Shape& s : selected) page().Select(s);
@@ -78,12 +78,12 @@ protected:
     }
 
     // Links of one type as "origin name>end name:verb", in row order.
-    std::vector<std::string> links(int type) {
+    std::vector<std::string> links(OPMType type) {
         std::vector<std::string> out;
         const auto rows = queryRows(
             "SELECT o.Name, e.Name, c.Name FROM tblConnector c JOIN tblShape o ON o.ID = "
             "c.OriginID JOIN tblShape e ON e.ID = c.EndID WHERE c.Type = " +
-            std::to_string(type) + " ORDER BY c.ID");
+            mdlOPMHelpers::Sql(type) + " ORDER BY c.ID");
         if (rows.empty()) return out;
         for (size_t r = 0; r < rows[0].size(); ++r)
             out.push_back(rows[0][r].toString() + ">" + rows[1][r].toString() + ":" +

@@ -81,7 +81,7 @@ protected:
         return testsupport::cellOf("tblShape", id, column).toDouble();
     }
 
-    static RowId shape(const std::string& name, int type, double x, double y, double w,
+    static RowId shape(const std::string& name, OPMType type, double x, double y, double w,
                        double h, RowId parent = kNoRow, const std::string& sd = "0") {
         testsupport::ShapeSpec s = testsupport::shapeSpecAt(name, type, x, y, w, h);
         s.parent = parent;

@@ -42,7 +42,7 @@ protected:
     static drawing::Shape on(frmOPD* w, RowId row, RowKind kind = RowKind::Shape) {
         return pagelookup::ShapeByRow(w->myPage(), row, kind);
     }
-    static RowId thing(const std::string& name, int type, const std::string& sd, RowId parent = kNoRow,
+    static RowId thing(const std::string& name, OPMType type, const std::string& sd, RowId parent = kNoRow,
                        double pinX = 4, bool zoomed = false) {
         ShapeSpec s;
         s.name = name;
@@ -202,15 +202,15 @@ TEST_F(Dialogs, EssenceChangeReachesEveryRowAndLoadedWindow) {
     d.optPhysical()->setChecked(true);
     d.cmdOkay_Click();
     for (RowId r : {m0, m1}) {
-        EXPECT_EQ(cellOf("tblShape", r, "Type").toInt(), OPMType::PhysicalProcess) << r;
+        EXPECT_EQ(mdlOPMHelpers::TypeFromStored(cellOf("tblShape", r, "Type").toInt()), OPMType::PhysicalProcess) << r;
         EXPECT_EQ(cellOf("tblShape", r, "VisioName").toString(), "Physical Process") << r;
     }
-    EXPECT_EQ(cellOf("tblShape", obj, "Type").toInt(), OPMType::Object);
+    EXPECT_EQ(mdlOPMHelpers::TypeFromStored(cellOf("tblShape", obj, "Type").toInt()), OPMType::Object);
     for (const drawing::Shape& s : {on(window, m0), on(one, m1)}) {
-        EXPECT_EQ(cell(s, "User.Type"), OPMType::PhysicalProcess);
+        EXPECT_EQ(mdlOPMHelpers::TypeFromStored(std::lround(cell(s, "User.Type"))), OPMType::PhysicalProcess);
         EXPECT_EQ(s.Shapes(2).Cells("LineColor").ResultIU(), 4);
     }
-    EXPECT_EQ(cell(on(one, obj), "User.Type"), OPMType::Object);
+    EXPECT_EQ(mdlOPMHelpers::TypeFromStored(std::lround(cell(on(one, obj), "User.Type"))), OPMType::Object);
 
     // Every redraw of the normal look shows the stored essence, not the dropped master's.
     for (frmOPD* w : {window, one}) {
@@ -531,7 +531,7 @@ TEST_F(Dialogs, EssenceSetsTheLabelEverywhereAndARenamedObjectIsLearnt) {
     d.cmdOkay_Click();
     for (const drawing::Shape& s : {on(window, car0), on(one, car1)}) {
         EXPECT_EQ(s.Cells("User.OPDType").ResultStr(), "Physical Object");
-        EXPECT_EQ(cell(s, "User.Type"), OPMType::PhysicalObject);
+        EXPECT_EQ(mdlOPMHelpers::TypeFromStored(std::lround(cell(s, "User.Type"))), OPMType::PhysicalObject);
     }
     EXPECT_EQ(countRows("tblNoun", "SingleForm = 'Truck' AND PluralForm = 'Trucks'"), 1);
 }

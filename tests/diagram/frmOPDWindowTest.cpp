@@ -217,10 +217,10 @@ TEST_F(DiagramWindow, OriginAndEndFollowTheLinkKind) {
     const drawing::Shape obj2 = drop("Object", "Bus", 3, 9);
     const drawing::Shape proc2 = drop("Process", "Flying", 4, 9, 9);
     struct Case {
-        int type;
+        OPMType type;
         std::vector<drawing::Shape> picked;
         drawing::Shape origin, end;
-        int typeAfter;
+        OPMType typeAfter;
         std::vector<RowId> ids;
     };
     const std::vector<Case> cases = {
@@ -235,7 +235,7 @@ TEST_F(DiagramWindow, OriginAndEndFollowTheLinkKind) {
         {OPMType::Fork, {proc, obj, obj2}, proc, obj, OPMType::Fork, {1, 2, 3}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(mdlOPMHelpers::TypeNameFromCode(c.type));
+        SCOPED_TRACE(mdlOPMHelpers::TypeName(c.type));
         window->DisSelectAll();
         for (const drawing::Shape& s : c.picked) page().Select(s);
         gNextShapeType = c.type;
@@ -287,7 +287,7 @@ TEST_F(DiagramWindow, NonMasterShapesDroppedWhileSuppressedAreRemoved) {
     const drawing::Shape s = page().Drop(window->MasterDocument().Masters("Object"), 3, 3);
     EXPECT_EQ(s.Text(), "Processing Object") << "a given name is not asked for nor checked";
     EXPECT_EQ(s.Data1(), "Processing Object");
-    EXPECT_EQ(gNextShapeType, 0);
+    EXPECT_EQ(gNextShapeType, OPMType::None);
     EXPECT_DOUBLE_EQ(s.Cells("User.ID").ResultIU(), -1) << "no row is stored";
     EXPECT_EQ(countRows("tblShape"), 0);
 

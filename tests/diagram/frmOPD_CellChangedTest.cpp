@@ -68,7 +68,7 @@ TEST_F(Moving, ResizingAContainerAsksNothingAboutItsOwnContents) {
 namespace {
 
 struct EmbedCase {
-    int type;
+    OPMType type;
     const char* name;
     ui::Answer answer;
 };

@@ -21,7 +21,7 @@ struct Rows {
 
 struct NameCase {
     const char* thing;
-    int type;
+    OPMType type;
     const char* state;
 };
 

@@ -14,7 +14,7 @@ class Enclosing : public ::testing::Test {
 protected:
     testsupport::TempDatabase db;
 
-    RowId box(double x, double y, double w, double h, RowId parent = kNoRow, int type = OPMType::Object,
+    RowId box(double x, double y, double w, double h, RowId parent = kNoRow, OPMType type = OPMType::Object,
               const std::string& sd = "0", const std::string& project = "") {
         testsupport::ShapeSpec s = testsupport::shapeSpecAt("B", type, x, y, w, h);
         s.parent = parent;

@@ -18,7 +18,7 @@ using ui::Answer;
 namespace {
 
 struct RuleCase {
-    int type;
+    OPMType type;
     const char* typed;
     bool passes;
     const char* after;  // the name as the rule leaves it
@@ -29,39 +29,39 @@ struct RuleCase {
 TEST(NamingRules, AcceptedAndRefusedNames) {
     const RuleCase cases[] = {
         // Objects: no "ing" at the end; after a gerund the reserved word goes.
-        {1, "Car", true, "Car"},
-        {1, "Processing", false, "Processing"},
-        {1, "Processing Object", true, "Processing"},
-        {21, "Processing object", true, "Processing"},
-        {1, "Loading Objects", true, "Loadings"},
-        {1, "Moving Car", true, "Moving Car"},
-        {1, "Big Object", true, "Big Object"},
-        {1, "Big Thing", false, "Big Thing"},
-        {1, "Moving Thing", false, "Moving Thing"},
-        {1, "ING", true, "ING"},
-        {1, "", false, ""},
+        {OPMType::Object, "Car", true, "Car"},
+        {OPMType::Object, "Processing", false, "Processing"},
+        {OPMType::Object, "Processing Object", true, "Processing"},
+        {OPMType::PhysicalObject, "Processing object", true, "Processing"},
+        {OPMType::Object, "Loading Objects", true, "Loadings"},
+        {OPMType::Object, "Moving Car", true, "Moving Car"},
+        {OPMType::Object, "Big Object", true, "Big Object"},
+        {OPMType::Object, "Big Thing", false, "Big Thing"},
+        {OPMType::Object, "Moving Thing", false, "Moving Thing"},
+        {OPMType::Object, "ING", true, "ING"},
+        {OPMType::Object, "", false, ""},
         // Processes (the rule the store shares).
-        {3, "Sorting", true, "Sorting"},
-        {22, "Sort Process", true, "Sort"},
-        {3, "Sort process", true, "Sort"},
-        {3, "Sort", false, "Sort"},
-        {3, "Sorting Process", false, "Sorting Process"},
+        {OPMType::Process, "Sorting", true, "Sorting"},
+        {OPMType::PhysicalProcess, "Sort Process", true, "Sort"},
+        {OPMType::Process, "Sort process", true, "Sort"},
+        {OPMType::Process, "Sort", false, "Sort"},
+        {OPMType::Process, "Sorting Process", false, "Sorting Process"},
         // Boolean objects: a question with a verb or an operator, exact case.
-        {2, "Switch is Open?", true, "Switch is Open?"},
-        {2, "Doors are Shut?", true, "Doors are Shut?"},
-        {2, "Level >= 3?", true, "Level >= 3?"},
-        {2, "Level <> 3?", true, "Level <> 3?"},
-        {2, "Switch Open?", false, "Switch Open?"},
-        {2, "Switch is Open", false, "Switch is Open"},
-        {2, "Switch IS Open?", false, "Switch IS Open?"},
-        {2, "", false, ""},
+        {OPMType::BooleanObject, "Switch is Open?", true, "Switch is Open?"},
+        {OPMType::BooleanObject, "Doors are Shut?", true, "Doors are Shut?"},
+        {OPMType::BooleanObject, "Level >= 3?", true, "Level >= 3?"},
+        {OPMType::BooleanObject, "Level <> 3?", true, "Level <> 3?"},
+        {OPMType::BooleanObject, "Switch Open?", false, "Switch Open?"},
+        {OPMType::BooleanObject, "Switch is Open", false, "Switch is Open"},
+        {OPMType::BooleanObject, "Switch IS Open?", false, "Switch IS Open?"},
+        {OPMType::BooleanObject, "", false, ""},
         // States: anything not empty, a lone blank included.
-        {4, "open", true, "open"},
-        {20, " ", true, " "},
-        {5, "", false, ""},
+        {OPMType::State, "open", true, "open"},
+        {OPMType::BooleanState, " ", true, " "},
+        {OPMType::InitialState, "", false, ""},
         // Other types pass at once.
-        {16, "", true, ""},
-        {0, "anything", true, "anything"},
+        {OPMType::Specialization, "", true, ""},
+        {OPMType::None, "anything", true, "anything"},
     };
     for (const RuleCase& c : cases) {
         std::string name = c.typed;
@@ -75,7 +75,7 @@ TEST(NamingRules, PromptAsksUntilTheRulePasses) {
     script.expectInput("Please enter Process name.", "Sort")
         .expectInput("Please enter Process name.", "Sort Process");
     std::string name = "Sort";
-    PromptForValidName(name, 3);
+    PromptForValidName(name, OPMType::Process);
     EXPECT_EQ(name, "Sort");
     EXPECT_EQ(script.inputs.at(0).prompt, "Please enter Process name.");
     EXPECT_EQ(script.inputs.at(0).title, ui::defaultTitle());
@@ -85,7 +85,7 @@ TEST(NamingRules, PromptGivenUpLeavesNoName) {
     testsupport::PromptScript script;
     script.expectInput("Please enter Physical Object name.", "");
     std::string name = "Reading";
-    PromptForValidName(name, 21);
+    PromptForValidName(name, OPMType::PhysicalObject);
     EXPECT_EQ(name, "");
 }
 

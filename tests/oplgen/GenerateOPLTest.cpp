@@ -5,7 +5,7 @@
 #include "tests/oplgen/OplFixture.h"
 #include "store/OpmMasters.h"
 
-using namespace OPMType;
+using enum OPMType;
 
 TEST_F(OplTest, EmptyDiagramEmptiesTheBoxAndSnapshot) {
     box.SetText("Old.\r\n\r\n");
@@ -30,7 +30,7 @@ TEST_F(OplTest, EveryCallEndsTheEditingAction) {
     gNextShapeType = Object;
     gNextShapeName = "Car";
     mdlOPL::GenerateOPL();  // an empty diagram ends the same way
-    EXPECT_EQ(gNextShapeType, 0);
+    EXPECT_EQ(gNextShapeType, OPMType::None);
     EXPECT_EQ(gNextShapeName, "");
     EXPECT_TRUE(gObjOrigin.IsNothing());
     EXPECT_TRUE(gObjEnd.IsNothing());

@@ -3,7 +3,7 @@
 #include "oplgen/mdlOPLHelpers.h"
 #include "tests/oplgen/OplFixture.h"
 
-using namespace OPMType;
+using enum OPMType;
 
 TEST_F(OplTest, SingleLinkIsToldOnceFromItsEnd) {
     RowId a = Thing("A");

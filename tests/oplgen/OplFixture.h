@@ -34,19 +34,19 @@ protected:
     void SetUp() override { mdlOPL::AttachTextBox(&box); }
     void TearDown() override { mdlOPL::AttachTextBox(nullptr); }
 
-    RowId Thing(const std::string& name, int type = OPMType::Object, RowId parent = kNoRow,
+    RowId Thing(const std::string& name, OPMType type = OPMType::Object, RowId parent = kNoRow,
                 std::string sd = "0") {
         return testsupport::insertShape(name, type, sd, "", parent);
     }
     RowId Process(const std::string& name, RowId parent = kNoRow) {
         return Thing(name, OPMType::Process, parent);
     }
-    RowId State(const std::string& name, RowId object, int type = OPMType::State) {
+    RowId State(const std::string& name, RowId object, OPMType type = OPMType::State) {
         return testsupport::insertShape(name, type, "0", "", object);
     }
     RowId Shape(testsupport::ShapeSpec spec) { return testsupport::insertShape(spec); }
 
-    RowId Link(RowId origin, RowId end, int type, const std::string& verb, LinkOpts o = {}) {
+    RowId Link(RowId origin, RowId end, OPMType type, const std::string& verb, LinkOpts o = {}) {
         testsupport::LinkSpec spec = testsupport::linkSpec(origin, end, type, verb);
         spec.sd = o.sd;
         spec.connectorText = o.tag;
@@ -58,15 +58,15 @@ protected:
         return testsupport::insertLink(spec);
     }
 
-    // A relation symbol of `symbolType` (16 to 19, or 24) headed by `head`, with one leg to
+    // A relation symbol or fork of `symbolType` headed by `head`, with one leg to
     // each part; `cards` are the parts' cardinalities. Answers the symbol.
-    RowId Relate(RowId head, int symbolType, std::vector<RowId> parts,
+    RowId Relate(RowId head, OPMType symbolType, std::vector<RowId> parts,
                  std::vector<std::string> cards = {}, bool nonComprehensive = false,
                  const std::string& sd = "0") {
-        std::string kind = symbolType == 24 ? "fork" : mdlOPMHelpers::TypeNameFromCode(symbolType);
+        std::string kind = symbolType == OPMType::Fork ? "fork" : mdlOPMHelpers::TypeName(symbolType);
         for (char& c : kind) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         testsupport::ShapeSpec s;
-        s.name = mdlOPMHelpers::TypeNameFromCode(symbolType) + "." + std::to_string(++symbols_);
+        s.name = mdlOPMHelpers::TypeName(symbolType) + "." + std::to_string(++symbols_);
         s.type = symbolType;
         s.sd = sd;
         s.nonComprehensive = nonComprehensive;

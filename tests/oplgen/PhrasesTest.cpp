@@ -6,7 +6,7 @@
 #include "oplgen/mdlSpaces.h"
 #include "tests/oplgen/OplFixture.h"
 
-using namespace OPMType;
+using enum OPMType;
 using mdlOPLFormat::TextRange;
 
 TEST(OplPhrases, BooleanStates) {

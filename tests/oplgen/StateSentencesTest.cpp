@@ -1,11 +1,11 @@
 // State, value, unit and physical-thing sentences.
 #include "tests/oplgen/OplFixture.h"
 
-using namespace OPMType;
+using enum OPMType;
 
 TEST_F(OplTest, StateLists) {
     struct Case {
-        std::vector<std::pair<std::string, int>> states;
+        std::vector<std::pair<std::string, OPMType>> states;
         std::string expected;
     };
     const Case cases[] = {
@@ -76,7 +76,7 @@ TEST_F(OplTest, UnitOnlyFromTheFirstFeature) {
 
 TEST_F(OplTest, PhysicalThingsOpenTheText) {
     struct Case {
-        int type;
+        OPMType type;
         int count;
         std::string expected;
     };

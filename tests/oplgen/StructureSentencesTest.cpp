@@ -3,11 +3,11 @@
 #include "oplgen/mdlStructures.h"
 #include "tests/oplgen/OplFixture.h"
 
-using namespace OPMType;
+using enum OPMType;
 
 TEST_F(OplTest, AggregationAndExhibitionLists) {
     struct Case {
-        int symbol;
+        OPMType symbol;
         int parts;
         std::vector<std::string> cards;
         bool nonComprehensive;
@@ -275,7 +275,7 @@ TEST_F(OplTest, SpecializingAStateOfAPartOfAWhole) {
 // the parts that remain, with its joins and count recomputed.
 TEST_F(OplTest, LegsToMissingRowsAreLeftOutOfTheList) {
     struct Case {
-        int symbol;
+        OPMType symbol;
         int missing;  // index of the part whose row is gone
         std::string expected;
     };

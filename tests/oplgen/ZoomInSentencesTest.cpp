@@ -1,12 +1,12 @@
 // Zoom-in sentences: things held inside things, and the diagrams of a zoomed copy.
 #include "tests/oplgen/OplFixture.h"
 
-using namespace OPMType;
+using enum OPMType;
 
 TEST_F(OplTest, ZoomInLists) {
     struct Case {
-        int holder;
-        std::vector<std::pair<std::string, int>> inner;
+        OPMType holder;
+        std::vector<std::pair<std::string, OPMType>> inner;
         std::string expected;
     };
     const Case cases[] = {

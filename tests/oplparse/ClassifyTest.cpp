@@ -281,18 +281,18 @@ TEST(SentenceEnd, APeriodFollowedByWhiteSpaceOrTheEnd) {
 
 TEST(AnalyzeResult, RulesAndTypes) {
     std::string name = "water tank", type = "kept";
-    EXPECT_TRUE(frmOPL::AnalyzeResult(name, 1, type));
+    EXPECT_TRUE(frmOPL::AnalyzeResult(name, OPMType::Object, type));
     EXPECT_EQ(name + "|" + type, "Water Tank|Object");
     name = "boiling";
     type = "kept";
-    EXPECT_FALSE(frmOPL::AnalyzeResult(name, 1, type));
+    EXPECT_FALSE(frmOPL::AnalyzeResult(name, OPMType::Object, type));
     EXPECT_EQ(name + "|" + type, "Boiling|kept");
-    EXPECT_TRUE(frmOPL::AnalyzeResult(name, 22, type));
+    EXPECT_TRUE(frmOPL::AnalyzeResult(name, OPMType::PhysicalProcess, type));
     EXPECT_EQ(type, "Physical Process");
     name = "hot";
-    EXPECT_TRUE(frmOPL::AnalyzeResult(name, 20, type));
+    EXPECT_TRUE(frmOPL::AnalyzeResult(name, OPMType::BooleanState, type));
     EXPECT_EQ(name + "|" + type, "hot|Boolean State");
-    EXPECT_FALSE(frmOPL::AnalyzeResult(name, 7, type));
+    EXPECT_FALSE(frmOPL::AnalyzeResult(name, OPMType::Yielder, type));
 }
 
 }  // namespace

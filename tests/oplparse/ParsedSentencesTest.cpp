@@ -35,10 +35,10 @@ protected:
     }
     // The glue points of the links of one kind at one side ("OriginConnectionsXY" or
     // "EndConnectionsXY"), in row order.
-    std::vector<int> points(int kind, const std::string& column) {
+    std::vector<int> points(OPMType kind, const std::string& column) {
         std::vector<int> out;
         const auto rows = queryRows("SELECT " + column + " FROM tblConnector WHERE Type = " +
-                                    std::to_string(kind) + " ORDER BY ID");
+                                    mdlOPMHelpers::Sql(kind) + " ORDER BY ID");
         if (!rows.empty())
             for (const auto& v : rows[0]) out.push_back(static_cast<int>(v.toInt()));
         return out;

@@ -119,10 +119,10 @@ TEST_F(OplBoxTest, TextTheModellerTypedComesBackWithCrLf) {
 class OplFormattingTest : public OplBoxTest {
 protected:
     testsupport::TempDatabase db;
-    RowId Thing(const std::string& name, int type = OPMType::Object) {
+    RowId Thing(const std::string& name, OPMType type = OPMType::Object) {
         return testsupport::insertShape(name, type);
     }
-    void Link(RowId o, RowId e, int type, const std::string& verb, const std::string& tag = "") {
+    void Link(RowId o, RowId e, OPMType type, const std::string& verb, const std::string& tag = "") {
         testsupport::LinkSpec spec;
         spec.connectorText = tag;
         spec.origin = o;

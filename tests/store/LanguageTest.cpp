@@ -4,32 +4,83 @@
 #include "store/mdlValidateName.h"
 #include "tests/store/StoreTest.h"
 
-TEST(OPMHelpers, NamesAndCodesConvertBothWays) {
-    for (int code = 1; code <= 24; ++code) {
-        const std::string name = mdlOPMHelpers::TypeNameFromCode(code);
-        EXPECT_FALSE(name.empty()) << code;
-        EXPECT_EQ(mdlOPMHelpers::TypeCodeFromName(name), code) << name;
+#include <set>
+#include <utility>
+
+TEST(OPMHelpers, NamesAndStoredNumbersConvertBothWays) {
+    using namespace mdlOPMHelpers;
+    for (int stored = 1; stored <= 24; ++stored) {
+        const OPMType type = TypeFromStored(stored);
+        EXPECT_EQ(StoredType(type), stored);
+        EXPECT_TRUE(IsKnown(type)) << stored;
+        const std::string name = TypeName(type);
+        EXPECT_FALSE(name.empty()) << stored;
+        EXPECT_EQ(TypeFromName(name), type) << name;
     }
-    EXPECT_EQ(mdlOPMHelpers::TypeCodeFromName("Boolean State"), 20);
-    EXPECT_EQ(mdlOPMHelpers::TypeCodeFromName("Fork"), 24);
-    EXPECT_EQ(mdlOPMHelpers::TypeNameFromCode(20), "Boolean State");
-    EXPECT_EQ(mdlOPMHelpers::TypeNameFromCode(23), "Non-Comprehensive");
+    EXPECT_EQ(TypeFromName("Boolean State"), OPMType::BooleanState);
+    EXPECT_EQ(TypeFromName("Fork"), OPMType::Fork);
+    EXPECT_EQ(TypeName(OPMType::BooleanState), "Boolean State");
+    EXPECT_EQ(TypeName(OPMType::NonComprehensive), "Non-Comprehensive");
     for (const char* notAName : {"", "object", "Object ", "Physical object", "FORK"}) {
-        EXPECT_EQ(mdlOPMHelpers::TypeCodeFromName(notAName), 0) << notAName;
+        EXPECT_EQ(TypeFromName(notAName), OPMType::None) << notAName;
     }
-    for (int code : {0, 25, -1}) EXPECT_EQ(mdlOPMHelpers::TypeNameFromCode(code), "");
+    // Numbers outside the table pass through unchanged and have no name.
+    for (int stored : {0, 25, -1, 10000}) {
+        EXPECT_EQ(StoredType(TypeFromStored(stored)), stored);
+        EXPECT_EQ(TypeName(TypeFromStored(stored)), "");
+        EXPECT_FALSE(IsKnown(TypeFromStored(stored))) << stored;
+    }
 }
 
-TEST(OPMHelpers, GroupsOfCodes) {
+TEST(OPMHelpers, StoredNumbersNeverChange) {
+    // Rows and page cells hold these numbers: the database written by earlier versions
+    // must read the same.
+    using enum OPMType;
+    const std::pair<OPMType, int> numbers[] = {
+        {None, 0},           {Object, 1},           {BooleanObject, 2},   {Process, 3},
+        {State, 4},          {InitialState, 5},     {UltimateState, 6},   {Yielder, 7},
+        {Consumer, 8},       {Effect, 9},           {Instrument, 10},     {Agent, 11},
+        {MutualRelation, 12}, {Invocation, 13},     {Relation, 14},       {Pipe, 15},
+        {Specialization, 16}, {Aggregation, 17},    {Exhibition, 18},     {Instantiation, 19},
+        {BooleanState, 20},  {PhysicalObject, 21},  {PhysicalProcess, 22}, {NonComprehensive, 23},
+        {Fork, 24},
+    };
+    for (const auto& [type, stored] : numbers) EXPECT_EQ(mdlOPMHelpers::StoredType(type), stored);
+}
+
+TEST(OPMHelpers, GroupsOfTypes) {
     using namespace mdlOPMHelpers;
-    for (int code = 0; code <= 25; ++code) {
-        EXPECT_EQ(IsThing(code), code == 1 || code == 2 || code == 3 || code == 21 || code == 22);
-        EXPECT_EQ(IsState(code), code == 4 || code == 5 || code == 6 || code == 20);
-        EXPECT_EQ(IsLink(code), code >= 7 && code <= 15);
-        EXPECT_EQ(IsProceduralLink(code), (code >= 7 && code <= 11) || code == 13);
-        EXPECT_EQ(IsTaggedRelation(code), code == 12 || code == 14);
-        EXPECT_EQ(IsRelationSymbol(code), (code >= 16 && code <= 19) || code == 24);
-    }
+    using enum OPMType;
+    auto members = [](bool (*group)(OPMType)) {
+        std::set<OPMType> found;
+        for (int n = -1; n <= 26; ++n)
+            if (group(TypeFromStored(n))) found.insert(TypeFromStored(n));
+        return found;
+    };
+    using Set = std::set<OPMType>;
+    EXPECT_EQ(members(IsThing), (Set{Object, BooleanObject, Process, PhysicalObject, PhysicalProcess}));
+    EXPECT_EQ(members(IsObject), (Set{Object, BooleanObject, PhysicalObject}));
+    EXPECT_EQ(members(IsProcess), (Set{Process, PhysicalProcess}));
+    EXPECT_EQ(members(IsState), (Set{State, InitialState, UltimateState, BooleanState}));
+    EXPECT_EQ(members(IsLink), (Set{Yielder, Consumer, Effect, Instrument, Agent, MutualRelation,
+                                    Invocation, Relation, Pipe}));
+    EXPECT_EQ(members(IsProceduralLink),
+              (Set{Yielder, Consumer, Effect, Instrument, Agent, Invocation}));
+    EXPECT_EQ(members(IsTaggedRelation), (Set{MutualRelation, Relation}));
+    EXPECT_EQ(members(IsStructureSymbol),
+              (Set{Specialization, Aggregation, Exhibition, Instantiation}));
+    EXPECT_EQ(members(IsRelationSymbol),
+              (Set{Specialization, Aggregation, Exhibition, Instantiation, Fork}));
+}
+
+TEST(OPMHelpers, SqlListsOfTypes) {
+    // Statements compare the stored numbers.
+    using namespace mdlOPMHelpers;
+    EXPECT_EQ(SqlList(IsState), "(4, 5, 6, 20)");
+    EXPECT_EQ(SqlList(IsObject), "(1, 2, 21)");
+    EXPECT_EQ(SqlList({OPMType::Pipe}), "(15)");
+    EXPECT_EQ(SqlList({OPMType::Fork, OPMType::Object}), "(24, 1)");
+    EXPECT_EQ(Sql(OPMType::Pipe), "15");
 }
 
 TEST(DeriveNounForms, SuffixRules) {

@@ -5,7 +5,7 @@ namespace {
 
 struct WordingCase {
     const char* stored;
-    int type;
+    OPMType type;
     const char* worded;
 };
 
@@ -52,7 +52,7 @@ TEST_F(StoreTest, GetFieldByIDAnswersOtherColumnsUnchanged) {
     const RowId id = insertShape(spec);
     EXPECT_EQ(mdlMisc::GetFieldByID("tblShape", id, "name").toString(), "0 <= < 10");
     EXPECT_DOUBLE_EQ(mdlMisc::GetFieldByID("tblShape", id, "PinX").toDouble(), 3.25);
-    EXPECT_EQ(mdlMisc::GetFieldByID("tblShape", id, "Type").toInt(), OPMType::State);
+    EXPECT_EQ(mdlOPMHelpers::TypeFromStored(mdlMisc::GetFieldByID("tblShape", id, "Type").toInt()), OPMType::State);
     EXPECT_EQ(mdlMisc::GetFieldByID("tblShape", id, "ZoomStatus").toInt(), -1);
     EXPECT_EQ(mdlMisc::GetFieldByID("tblShape", id, "ParentID").toInt(), -1);
 }
@@ -92,9 +92,12 @@ TEST_F(StoreTest, ConnectorFieldsAreFoundInEitherDirection) {
 }
 
 TEST_F(StoreTest, IsStateShapeKnowsTheFourStateTypes) {
-    for (int type = 1; type <= 24; ++type) {
+    using enum OPMType;
+    for (int stored = 1; stored <= 24; ++stored) {
+        const OPMType type = mdlOPMHelpers::TypeFromStored(stored);
         const RowId id = insertShape("x", type);
-        const bool state = type == 4 || type == 5 || type == 6 || type == 20;
+        const bool state = type == State || type == InitialState || type == UltimateState ||
+                           type == BooleanState;
         EXPECT_EQ(mdlMisc::IsStateShape(id), state) << type;
     }
     EXPECT_FALSE(mdlMisc::IsStateShape(999));

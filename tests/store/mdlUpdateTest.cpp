@@ -69,7 +69,7 @@ TEST_F(StoreTest, ChangeThingEssenceSwapsTypeAndTypeName) {
     const RowId physical = insertShape("Car", OPMType::PhysicalObject, "0.1");
     EXPECT_TRUE(mdlUpdate::ChangeThingEssence("Car", OPMType::PhysicalObject, OPMType::Object));
     for (RowId id : {a, b, physical}) {
-        EXPECT_EQ(cellOf("tblShape", id, "Type").toInt(), OPMType::PhysicalObject);
+        EXPECT_EQ(mdlOPMHelpers::TypeFromStored(cellOf("tblShape", id, "Type").toInt()), OPMType::PhysicalObject);
         EXPECT_EQ(cellOf("tblShape", id, "VisioName").toString(), "Physical Object");
     }
     const RowId sorting = insertShape("Sorting", OPMType::PhysicalProcess);
@@ -77,7 +77,7 @@ TEST_F(StoreTest, ChangeThingEssenceSwapsTypeAndTypeName) {
                                               OPMType::PhysicalProcess));
     EXPECT_EQ(cellOf("tblShape", sorting, "VisioName").toString(), "Process");
     EXPECT_FALSE(mdlUpdate::ChangeThingEssence("Sorting", OPMType::State, OPMType::Process));
-    EXPECT_EQ(cellOf("tblShape", sorting, "Type").toInt(), OPMType::Process);
+    EXPECT_EQ(mdlOPMHelpers::TypeFromStored(cellOf("tblShape", sorting, "Type").toInt()), OPMType::Process);
 }
 
 namespace {

@@ -35,8 +35,8 @@ std::string projectOr(const std::string& project) {
     return project.empty() ? gSystemName : project;
 }
 
-std::string visioNameOr(const std::string& visioName, int type) {
-    return visioName.empty() ? mdlOPMHelpers::TypeNameFromCode(type) : visioName;
+std::string visioNameOr(const std::string& visioName, OPMType type) {
+    return visioName.empty() ? mdlOPMHelpers::TypeName(type) : visioName;
 }
 
 RowId insertRow(const std::string& sql) {
@@ -77,7 +77,7 @@ void setCurrentDiagram(int index) {
     gCurrentSD = index;
 }
 
-ShapeSpec shapeSpecAt(const std::string& name, int type, double x, double y, double width,
+ShapeSpec shapeSpecAt(const std::string& name, OPMType type, double x, double y, double width,
                       double height) {
     ShapeSpec spec;
     spec.name = name;
@@ -89,7 +89,7 @@ ShapeSpec shapeSpecAt(const std::string& name, int type, double x, double y, dou
     return spec;
 }
 
-LinkSpec linkSpec(RowId origin, RowId end, int type, const std::string& verb, GluePoints points) {
+LinkSpec linkSpec(RowId origin, RowId end, OPMType type, const std::string& verb, GluePoints points) {
     LinkSpec spec;
     spec.origin = origin;
     spec.end = end;
@@ -102,7 +102,7 @@ LinkSpec linkSpec(RowId origin, RowId end, int type, const std::string& verb, Gl
     return spec;
 }
 
-RowId insertShape(const std::string& name, int type, const std::string& sd,
+RowId insertShape(const std::string& name, OPMType type, const std::string& sd,
                   const std::string& project, RowId parent) {
     ShapeSpec spec;
     spec.name = name;
@@ -122,7 +122,7 @@ RowId insertShape(const ShapeSpec& s) {
         " iSD, iZoomedSD, ZoomStatus, DeleteStatus, Non_Comprehensive, Vertical, Horizontal)"
         " VALUES (" +
         db::SqlText(s.name) + ", " + db::SqlText(visioNameOr(s.visioName, s.type)) + ", " +
-        std::to_string(s.type) + ", " + std::to_string(s.parent) + ", " + db::SqlText(s.sd) +
+        mdlOPMHelpers::Sql(s.type) + ", " + std::to_string(s.parent) + ", " + db::SqlText(s.sd) +
         ", " + db::SqlText(projectOr(s.project)) + ", " + db::formatReal(s.pinX) + ", " +
         db::formatReal(s.pinY) + ", " + db::formatReal(s.width) + ", " +
         db::formatReal(s.height) + ", " + db::formatReal(s.charSize) + ", " +
@@ -132,7 +132,7 @@ RowId insertShape(const ShapeSpec& s) {
         std::to_string(s.horizontal) + ")");
 }
 
-RowId insertLink(RowId origin, RowId end, int type, const std::string& verb,
+RowId insertLink(RowId origin, RowId end, OPMType type, const std::string& verb,
                  const std::string& sd, const std::string& project) {
     LinkSpec spec = linkSpec(origin, end, type, verb);
     spec.sd = sd;
@@ -150,7 +150,7 @@ RowId insertLink(const LinkSpec& s) {
         " DeleteStatus, Non_Comprehensive, Probability) VALUES (" +
         std::to_string(s.origin) + ", " + std::to_string(s.end) + ", " + db::SqlText(s.verb) +
         ", " + db::SqlText(visioNameOr(s.visioName, s.type)) + ", " +
-        db::SqlText(s.connectorText) + ", " + std::to_string(s.type) + ", " +
+        db::SqlText(s.connectorText) + ", " + mdlOPMHelpers::Sql(s.type) + ", " +
         db::SqlText(s.sd) + ", " + db::SqlText(projectOr(s.project)) + ", " +
         db::SqlText(s.originCardinality) + ", " + db::SqlText(s.endCardinality) + ", " +
         std::to_string(s.originConnectionsXY) + ", " + std::to_string(s.endConnectionsXY) +

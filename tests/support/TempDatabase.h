@@ -41,7 +41,7 @@ void setCurrentDiagram(int index);
 // ---- Rows --------------------------------------------------------------------------------
 struct ShapeSpec {
     std::string name;
-    int type = OPMType::Object;
+    OPMType type = OPMType::Object;
     std::string sd = "0";
     std::string project;        // "" = gSystemName
     RowId parent = kNoRow;
@@ -57,7 +57,7 @@ struct ShapeSpec {
 struct LinkSpec {
     RowId origin = kNoRow;
     RowId end = kNoRow;
-    int type = OPMType::Agent;
+    OPMType type = OPMType::Agent;
     std::string verb;           // the Name column
     std::string sd = "0";
     std::string project;        // "" = gSystemName
@@ -73,20 +73,20 @@ struct LinkSpec {
 
 // The specs the fixtures start from: the usual columns filled, the rest left to the test.
 // A shape row at (x, y) of the given size.
-ShapeSpec shapeSpecAt(const std::string& name, int type, double x, double y, double width = 1.5,
+ShapeSpec shapeSpecAt(const std::string& name, OPMType type, double x, double y, double width = 1.5,
                       double height = 0.75);
 // A link row between two shape rows. Without stored glue points (0 and 0) the diagram
 // glues it wherever its shapes lie.
 enum class GluePoints { Stored, None };
-LinkSpec linkSpec(RowId origin, RowId end, int type, const std::string& verb = "",
+LinkSpec linkSpec(RowId origin, RowId end, OPMType type, const std::string& verb = "",
                   GluePoints points = GluePoints::Stored);
 
 // Insert one row and answer its ID (-1, with a test failure, when the insert fails).
-RowId insertShape(const std::string& name, int type = OPMType::Object,
+RowId insertShape(const std::string& name, OPMType type = OPMType::Object,
                   const std::string& sd = "0", const std::string& project = "",
                   RowId parent = kNoRow);
 RowId insertShape(const ShapeSpec& spec);
-RowId insertLink(RowId origin, RowId end, int type, const std::string& verb,
+RowId insertLink(RowId origin, RowId end, OPMType type, const std::string& verb,
                  const std::string& sd = "0", const std::string& project = "");
 RowId insertLink(const LinkSpec& spec);
 

@@ -19,7 +19,7 @@ class CopyRows : public ::testing::Test {
 protected:
     TempDatabase db;
     void SetUp() override { addDiagram(1, "0.1"); }
-    static RowId shape(const std::string& name, int type, RowId parent = kNoRow) {
+    static RowId shape(const std::string& name, OPMType type, RowId parent = kNoRow) {
         ShapeSpec spec;
         spec.name = name;
         spec.type = type;
@@ -105,7 +105,7 @@ TEST_F(CopyRows, LinksGoOntoTheCopiesOfTheirEndsAndThroughAForkFromItsOrigin) {
     EXPECT_EQ(cellOf("tblConnector", copy, "OriginConnectionsXY").toInt(), 7);
     EXPECT_EQ(cellOf("tblConnector", copy, "SD").toString(), "0.1");
     EXPECT_EQ(cellOf("tblConnector", copy, "iSD").toInt(), 1);
-    EXPECT_EQ(cellOf("tblConnector", copy, "Type").toInt(), OPMType::Instrument);
+    EXPECT_EQ(mdlOPMHelpers::TypeFromStored(cellOf("tblConnector", copy, "Type").toInt()), OPMType::Instrument);
 }
 
 // Texts the source left empty (NULL) arrive as empty texts, in a zoom's copies and in a

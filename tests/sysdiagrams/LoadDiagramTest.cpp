@@ -33,7 +33,7 @@ protected:
         return s.Cells(name).ResultIU();
     }
 
-    RowId thing(const std::string& name, int type, double x, double y, RowId parent = kNoRow,
+    RowId thing(const std::string& name, OPMType type, double x, double y, RowId parent = kNoRow,
                 double w = 1.5, double h = 0.75) {
         ShapeSpec spec = shapeSpecAt(name, type, x, y, w, h);
         spec.parent = parent;
@@ -54,7 +54,7 @@ protected:
 TEST_F(LoadDiagram, EveryShapeMasterLandsAtItsStoredPlaceWithItsTextAndRowCells) {
     struct Case {
         const char* name;
-        int type;
+        OPMType type;
         double x, y;
     };
     const Case things[] = {
@@ -80,7 +80,7 @@ TEST_F(LoadDiagram, EveryShapeMasterLandsAtItsStoredPlaceWithItsTextAndRowCells)
         const drawing::Shape s = shape(ids[i]);
         ASSERT_FALSE(s.IsNothing()) << things[i].name;
         EXPECT_EQ(s.Text(), things[i].name);
-        EXPECT_EQ(s.MasterName(), mdlOPMHelpers::TypeNameFromCode(things[i].type));
+        EXPECT_EQ(s.MasterName(), mdlOPMHelpers::TypeName(things[i].type));
         EXPECT_DOUBLE_EQ(cell(s, "PinX"), things[i].x);
         EXPECT_DOUBLE_EQ(cell(s, "PinY"), things[i].y);
         EXPECT_DOUBLE_EQ(cell(s, "Width"), 1.5);
@@ -170,7 +170,7 @@ TEST_F(LoadDiagram, EveryLinkTypeIsGluedToItsStoredPointsWithItsTexts) {
     const RowId other = thing("Road", OPMType::Object, 2, 3);
 
     struct Case {
-        int type;
+        OPMType type;
         const char* originCard;
         const char* tag;
         const char* endCard;
@@ -208,7 +208,7 @@ TEST_F(LoadDiagram, EveryLinkTypeIsGluedToItsStoredPointsWithItsTexts) {
 
     for (size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
-        SCOPED_TRACE(mdlOPMHelpers::TypeNameFromCode(c.type));
+        SCOPED_TRACE(mdlOPMHelpers::TypeName(c.type));
         const drawing::Shape l = link(linkIds[i]);
         ASSERT_FALSE(l.IsNothing());
         const drawing::Connects ends = l.Connects();
@@ -330,7 +330,7 @@ TEST_F(LoadDiagram, WritesNoRowAndMarksTheDiagramLoaded) {
     EXPECT_EQ(gSDTable[0].loaded, 1);
     EXPECT_EQ(gSDTable[1].loaded, 0);
     EXPECT_EQ(gSuppressPageEvents, 1) << "the caller resets it when its command ends";
-    EXPECT_EQ(gNextShapeType, 0);
+    EXPECT_EQ(gNextShapeType, OPMType::None);
     EXPECT_EQ(gNextShapeName, "");
 }
 

@@ -12,7 +12,7 @@ class PatternLoad : public Editing {
 protected:
     std::string pattern = "Pat";
 
-    RowId patternShape(const std::string& name, int type, double x, double y) {
+    RowId patternShape(const std::string& name, OPMType type, double x, double y) {
         ShapeSpec spec;
         spec.table = "tblAlgorithmShape";
         spec.project = pattern;
@@ -54,12 +54,12 @@ protected:
 
     // Origin cardinality, tag, end cardinality, probability and mark flag of the stored
     // links of one type in the open system, in row order.
-    std::vector<std::string> storedLinkTexts(int type) {
+    std::vector<std::string> storedLinkTexts(OPMType type) {
         const auto rows = queryRows(
             "SELECT IFNULL(OriginCardinality, ''), IFNULL(ConnectorText, ''), "
             "IFNULL(EndCardinality, ''), IFNULL(Probability, ''), Non_Comprehensive "
             "FROM tblConnector WHERE Project = 'System1' AND Type = " +
-            std::to_string(type) + " ORDER BY ID");
+            mdlOPMHelpers::Sql(type) + " ORDER BY ID");
         std::vector<std::string> out;
         if (rows.empty()) return out;
         for (size_t r = 0; r < rows[0].size(); ++r) {
@@ -75,7 +75,7 @@ protected:
 
 TEST_F(PatternLoad, ArmedLinkIsStoredWithItsCardinalitiesAndTag) {
     const struct {
-        int type, originType, endType;
+        OPMType type, originType, endType;
         const char *origin, *end;
         const char *originCardinality, *tagOrProbability, *endCardinality;
         const char* stored;
@@ -114,7 +114,7 @@ TEST_F(PatternLoad, ArmedLinkIsStoredWithItsCardinalitiesAndTag) {
         ASSERT_TRUE(origShape.Exists());
         EXPECT_EQ(cellOf("tblConnector",
                          ToRowId(queryRows("SELECT ID FROM tblConnector WHERE Type = " +
-                                           std::to_string(c.type))[0][0]),
+                                           mdlOPMHelpers::Sql(c.type))[0][0]),
                          "OriginID")
                       .toInt(),
                   id(origShape));
@@ -141,7 +141,7 @@ TEST_F(PatternLoad, RelationSymbolRowCarriesTheSymbolsDrawingName) {
     drawShapes();
     const auto symbols = queryRows(
         "SELECT ID, Name FROM tblShape WHERE Project = 'System1' AND Type = " +
-        std::to_string(OPMType::Aggregation));
+        mdlOPMHelpers::Sql(OPMType::Aggregation));
     ASSERT_EQ(symbols.size(), 2u);
     ASSERT_EQ(symbols[0].size(), 1u);
     EXPECT_EQ(symbols[1][0].toString(), "Aggregation.7");
@@ -154,7 +154,7 @@ TEST_F(PatternLoad, RelationSymbolRowCarriesTheSymbolsDrawingName) {
     drawLinkArmed(leg);
     EXPECT_EQ(storedLinkTexts(OPMType::Pipe),
               (std::vector<std::string>{"||||noncomp", "||4||comp"}));
-    EXPECT_EQ(countRows("tblConnector", "Type = " + std::to_string(OPMType::Pipe) +
+    EXPECT_EQ(countRows("tblConnector", "Type = " + mdlOPMHelpers::Sql(OPMType::Pipe) +
                                             " AND OriginID = " + std::to_string(id(onPage))),
               1);
 }

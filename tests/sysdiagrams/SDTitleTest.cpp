@@ -23,7 +23,7 @@ protected:
         addDiagram(1, "0.1");
         addDiagram(2, "0.10");
     }
-    RowId enclosing(const std::string& name, const std::string& sd, int type = OPMType::Process) {
+    RowId enclosing(const std::string& name, const std::string& sd, OPMType type = OPMType::Process) {
         ShapeSpec spec;
         spec.name = name;
         spec.type = type;

@@ -33,7 +33,7 @@ protected:
         ASSERT_EQ(gSystemName, kSystem);
     }
 
-    static RowId thing(const std::string& name, int type, const std::string& sd = "0",
+    static RowId thing(const std::string& name, OPMType type, const std::string& sd = "0",
                        int iSD = 0, RowId parent = kNoRow, double x = 3, double y = 3) {
         ShapeSpec spec = shapeSpecAt(name, type, x, y);
         spec.sd = sd;
@@ -42,7 +42,7 @@ protected:
         spec.parent = parent;
         return insertShape(spec);
     }
-    static RowId link(RowId origin, RowId end, int type, const std::string& verb,
+    static RowId link(RowId origin, RowId end, OPMType type, const std::string& verb,
                       const std::string& sd = "0", int iSD = 0) {
         LinkSpec spec = linkSpec(origin, end, type, verb);
         spec.sd = sd;

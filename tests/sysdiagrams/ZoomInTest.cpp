@@ -122,7 +122,7 @@ TEST_F(ZoomCommands, ZoomingIntoAStateRefinesThatStateAlone) {
 
 TEST_F(ZoomCommands, APartInheritsTheLinksOfItsWholeOfTheSameType) {
     struct Case {
-        int wholeType;
+        OPMType wholeType;
         std::string expectedShapes, expectedLinks;
     };
     const Case cases[] = {

@@ -55,12 +55,12 @@ protected:
         MDIForm1::SetScreenHeightTwips(0);
     }
 
-    static RowId thing(const std::string& name, int type, double x, double y) {
+    static RowId thing(const std::string& name, OPMType type, double x, double y) {
         ShapeSpec spec = shapeSpecAt(name, type, x, y);
         spec.project = "System1";
         return insertShape(spec);
     }
-    static RowId link(RowId origin, RowId end, int type, const std::string& verb) {
+    static RowId link(RowId origin, RowId end, OPMType type, const std::string& verb) {
         LinkSpec spec = linkSpec(origin, end, type, verb, GluePoints::None);
         spec.project = "System1";
         return insertLink(spec);

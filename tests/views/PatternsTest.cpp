@@ -54,13 +54,13 @@ protected:
         return *main;
     }
 
-    static RowId thing(const std::string& name, int type, double x, double y, double w = 1.5,
+    static RowId thing(const std::string& name, OPMType type, double x, double y, double w = 1.5,
                        double h = 0.75, const std::string& sd = "0") {
         ShapeSpec spec = shapeSpecAt(name, type, x, y, w, h);
         spec.sd = sd;
         return insertShape(spec);
     }
-    static RowId linkRow(RowId origin, RowId end, int type, const std::string& verb,
+    static RowId linkRow(RowId origin, RowId end, OPMType type, const std::string& verb,
                          const std::string& sd = "0") {
         LinkSpec spec = linkSpec(origin, end, type, verb, GluePoints::None);
         spec.sd = sd;

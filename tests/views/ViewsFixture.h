@@ -49,13 +49,13 @@ protected:
     }
     void TearDown() override { frmOPD::DestroyAll(); }
 
-    static RowId thing(const std::string& name, int type, double x, double y,
+    static RowId thing(const std::string& name, OPMType type, double x, double y,
                        RowId parent = kNoRow, double w = 1.5, double h = 0.75) {
         ShapeSpec spec = shapeSpecAt(name, type, x, y, w, h);
         spec.parent = parent;
         return insertShape(spec);
     }
-    static RowId link(RowId origin, RowId end, int type, const std::string& verb) {
+    static RowId link(RowId origin, RowId end, OPMType type, const std::string& verb) {
         return insertLink(linkSpec(origin, end, type, verb, GluePoints::None));
     }
 

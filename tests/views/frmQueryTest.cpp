@@ -22,7 +22,7 @@ protected:
     void SetUp() override { EnsureQtApplication(); }
     void TearDown() override { frmQuery::Destroy(); }
 
-    static RowId shapeIn(const std::string& name, int type, const std::string& sd) {
+    static RowId shapeIn(const std::string& name, OPMType type, const std::string& sd) {
         ShapeSpec spec;
         spec.name = name;
         spec.type = type;
@@ -40,9 +40,9 @@ protected:
         insertLink(spec);
     }
     // A symbol of `kind` piped from `whole`, with a leg to each part (new rows).
-    static void relation(RowId whole, int kind, const std::vector<std::pair<std::string, int>>& parts,
+    static void relation(RowId whole, OPMType kind, const std::vector<std::pair<std::string, OPMType>>& parts,
                          const std::string& sd) {
-        const RowId symbol = shapeIn(mdlOPMHelpers::TypeNameFromCode(kind), kind, sd);
+        const RowId symbol = shapeIn(mdlOPMHelpers::TypeName(kind), kind, sd);
         pipe(whole, symbol, sd);
         for (const auto& [name, type] : parts) pipe(symbol, shapeIn(name, type, sd), sd);
     }

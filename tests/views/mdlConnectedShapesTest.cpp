@@ -116,14 +116,14 @@ protected:
     }
     void TearDown() override { frmOPD::DestroyAll(); }
 
-    static RowId thing(const std::string& name, int type, double x, double y,
+    static RowId thing(const std::string& name, OPMType type, double x, double y,
                        RowId parent = kNoRow) {
         const bool state = mdlOPMHelpers::IsState(type);
         ShapeSpec spec = shapeSpecAt(name, type, x, y, state ? 0.6 : 1.5, state ? 0.25 : 0.75);
         spec.parent = parent;
         return insertShape(spec);
     }
-    static RowId link(RowId origin, RowId end, int type) {
+    static RowId link(RowId origin, RowId end, OPMType type) {
         return insertLink(linkSpec(origin, end, type, "", GluePoints::None));
     }
     bool red(RowId id, RowKind kind = RowKind::Shape) {
