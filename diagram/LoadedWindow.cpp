@@ -2,7 +2,7 @@
 
 #include "store/Globals.h"
 
-frmOPD* LoadedWindowOf(int iSD) {
+DiagramWindow* LoadedWindowOf(int iSD) {
     if (iSD < 0) return nullptr;
     const auto index = static_cast<size_t>(iSD);
     if (index >= gSDTable.size() || gSDTable[index].loaded != 1) return nullptr;

@@ -3,7 +3,7 @@
 // drawn in this run (column 2 is 1) and its slot of gOPDWindows holds the window. Code
 // that changes another diagram goes through that window's page when there is one, and
 // through the rows alone otherwise.
-class frmOPD;
+class DiagramWindow;
 
 // The window of diagram iSD when it is drawn; null otherwise.
-frmOPD* LoadedWindowOf(int iSD);
+DiagramWindow* LoadedWindowOf(int iSD);

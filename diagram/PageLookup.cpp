@@ -1,8 +1,8 @@
 #include "diagram/PageLookup.h"
 
 #include "store/Globals.h"
-#include "store/mdlMisc.h"
-#include "store/mdlOPMHelpers.h"
+#include "store/StoreQueries.h"
+#include "store/OpmTypes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +10,7 @@
 namespace pagelookup {
 
 OPMType TypeOf(const drawing::Shape& shape) {
-    return mdlOPMHelpers::TypeFromStored(std::lround(shape.CellOr("User.Type", 0)));
+    return OpmTypes::TypeFromStored(std::lround(shape.CellOr("User.Type", 0)));
 }
 
 RowId RowIdOf(const drawing::Shape& shape) {
@@ -86,12 +86,12 @@ drawing::Shape ShapeByName(drawing::Page& page, const std::string& name,
     for (const drawing::Shape& s : NameCandidates(page, name)) {
         if (!s.Exists()) continue;
         const OPMType t = TypeOf(s);
-        if (mdlOPMHelpers::IsThingOrState(t)) {
+        if (OpmTypes::IsThingOrState(t)) {
             if (s.Text() != name) continue;
             if (parentName.empty()) return s;
             // The container is matched by its stored name, as callers pass it.
-            if (mdlMisc::GetStoredName("tblShape", ParentOf(s)) == parentName) return s;
-        } else if (mdlOPMHelpers::IsLink(t) || mdlOPMHelpers::IsRelationSymbol(t)) {
+            if (StoreQueries::GetStoredName("tblShape", ParentOf(s)) == parentName) return s;
+        } else if (OpmTypes::IsLink(t) || OpmTypes::IsRelationSymbol(t)) {
             if (s.Name() == name) return s;
         }
     }
@@ -119,8 +119,8 @@ bool OriginAndEndFromSelection(drawing::Page& page, std::vector<RowRef>& shapeAr
     const drawing::Shape item1 = sel.Item(1);
     const drawing::Shape item2 = sel.Item(2);
     const OPMType type1 = TypeOf(item1);
-    const bool firstIsProcess = mdlOPMHelpers::IsProcess(type1);
-    const bool secondIsProcess = mdlOPMHelpers::IsProcess(TypeOf(item2));
+    const bool firstIsProcess = OpmTypes::IsProcess(type1);
+    const bool secondIsProcess = OpmTypes::IsProcess(TypeOf(item2));
 
     // Consumption, effect, instrument and agent links put the process on the side their
     // kind requires, whichever was picked first; a result link picked from the object
@@ -166,7 +166,7 @@ bool OriginAndEndFromSelection(drawing::Page& page, std::vector<RowRef>& shapeAr
         if (sameEssenceOnly) {
             const OPMType t = TypeOf(item);
             const bool sameGroup = (isObject(type1) && isObject(t)) ||
-                                   (firstIsProcess && mdlOPMHelpers::IsProcess(t));
+                                   (firstIsProcess && OpmTypes::IsProcess(t));
             if (!sameGroup) continue;
         }
         collected.push_back(refOf(item));

@@ -2,8 +2,8 @@
 // Finding shapes on a page by their rows or names, and taking a link's origin and end from
 // the selection. The diagram window's public look-ups run these on its own page; the
 // loaders and the layout code run them on the page they work on.
-#include "diagram/frmOPD.h"
-#include "store/mdlOPMHelpers.h"
+#include "diagram/DiagramWindow.h"
+#include "store/OpmTypes.h"
 
 #include <string>
 #include <unordered_map>
@@ -22,7 +22,7 @@ RowId ParentOf(const drawing::Shape& shape);
 
 // The first shape in page order whose row is `id` of that table; nothing when none.
 drawing::Shape ShapeByRow(drawing::Page& page, RowId id, RowKind kind);
-// The first shape named `name` (see frmOPD::FindShape); nothing when none.
+// The first shape named `name` (see DiagramWindow::FindShape); nothing when none.
 drawing::Shape ShapeByName(drawing::Page& page, const std::string& name,
                            const std::string& parentName);
 // Adds the shape found by ShapeByRow / ShapeByName to the page's selection.
@@ -49,7 +49,7 @@ private:
     std::unordered_map<RowId, drawing::Shape> shapes_;  // the first shape of each row
 };
 
-// frmOPD::SetObjOriginObjEnd on any page.
+// DiagramWindow::SetObjOriginObjEnd on any page.
 bool OriginAndEndFromSelection(drawing::Page& page, std::vector<RowRef>& shapeArray);
 
 }  // namespace pagelookup

@@ -1,7 +1,7 @@
 #include "diagram/PropertyDialogs.h"
 
-#include "diagram/frmConnectorText.h"
-#include "diagram/frmTextPlacement.h"
+#include "diagram/LinkPropertiesDialog.h"
+#include "diagram/ThingPropertiesDialog.h"
 
 namespace propertydialogs {
 
@@ -16,20 +16,20 @@ void CloseIf(Dialog* dialog, Test test) {
 
 void CloseForShape(const drawing::Shape& shape) {
     auto same = [&shape](const auto& dialog) { return dialog.EditedShape() == shape; };
-    CloseIf(frmTextPlacement::Instance(), same);
-    CloseIf(frmConnectorText::Instance(), same);
+    CloseIf(ThingPropertiesDialog::Instance(), same);
+    CloseIf(LinkPropertiesDialog::Instance(), same);
 }
 
 void CloseForPage(const drawing::Page& page) {
     auto onPage = [&page](const auto& dialog) { return dialog.EditedPage() == &page; };
-    CloseIf(frmTextPlacement::Instance(), onPage);
-    CloseIf(frmConnectorText::Instance(), onPage);
+    CloseIf(ThingPropertiesDialog::Instance(), onPage);
+    CloseIf(LinkPropertiesDialog::Instance(), onPage);
 }
 
 void CloseAll() {
     auto any = [](const auto&) { return true; };
-    CloseIf(frmTextPlacement::Instance(), any);
-    CloseIf(frmConnectorText::Instance(), any);
+    CloseIf(ThingPropertiesDialog::Instance(), any);
+    CloseIf(LinkPropertiesDialog::Instance(), any);
 }
 
 }  // namespace propertydialogs

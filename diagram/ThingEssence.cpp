@@ -1,16 +1,16 @@
 #include "diagram/ThingEssence.h"
 
 #include "platform/drawing/Drawing.h"
-#include "store/mdlOPMHelpers.h"
+#include "store/OpmTypes.h"
 
 namespace thingessence {
 
 void Show(const drawing::Shape& shape, OPMType type) {
     try {
-        shape.Cells("User.Type").SetResultIU(mdlOPMHelpers::StoredType(type));
+        shape.Cells("User.Type").SetResultIU(OpmTypes::StoredType(type));
         // The label names the kind in messages and in the row written for the shape.
-        shape.Cells("User.OPDType").SetResultStr(mdlOPMHelpers::TypeName(type));
-        const int colour = mdlOPMHelpers::EssenceLineColour(type);
+        shape.Cells("User.OPDType").SetResultStr(OpmTypes::TypeName(type));
+        const int colour = OpmTypes::EssenceLineColour(type);
         if (colour >= 0 && shape.SubShapeCount() >= 2)
             shape.Shapes(2).Cells("LineColor").SetResultIU(colour);
     } catch (const drawing::Error&) {

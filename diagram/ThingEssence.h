@@ -1,7 +1,7 @@
 #pragma once
 // How a thing's page shape shows its essence: its kind, its label and the colour of its
 // inner line (hidden for informatical things, coloured for physical ones).
-#include "store/mdlOPMHelpers.h"
+#include "store/OpmTypes.h"
 
 namespace drawing { class Shape; }
 

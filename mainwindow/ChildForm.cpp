@@ -1,6 +1,6 @@
 #include "mainwindow/ChildForm.h"
 
-#include "diagram/frmOPD.h"
+#include "diagram/DiagramWindow.h"
 #include "mainwindow/Twips.h"
 
 #include <QMdiArea>
@@ -12,7 +12,7 @@
 namespace childform {
 
 void Show(QWidget* form, int leftTwips, int topTwips) {
-    QMdiArea* area = frmOPD::HostArea();
+    QMdiArea* area = DiagramWindow::HostArea();
     if (!area) return;
     QMdiSubWindow* sub = area->addSubWindow(form);
     sub->setAttribute(Qt::WA_DeleteOnClose);

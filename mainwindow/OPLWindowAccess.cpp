@@ -1,8 +1,8 @@
 #include "mainwindow/OPLWindowAccess.h"
 
-#include "mainwindow/MDIForm1.h"
+#include "mainwindow/MainWindow.h"
 #include "mainwindow/Twips.h"
-#include "oplgen/mdlOPL.h"
+#include "oplgen/OplText.h"
 #include "store/Globals.h"
 
 #include <QPointer>
@@ -77,9 +77,9 @@ void SetTextBoxHeight(int twips) {
 
 void Resize() {
     State& s = state();
-    const MDIForm1* main = MDIForm1::Instance();
-    const int mainWidth = main ? main->Width() : MDIForm1::kDesignWidth;
-    const int mainHeight = main ? main->Height() : MDIForm1::kDesignHeight;
+    const MainWindow* main = MainWindow::Instance();
+    const int mainWidth = main ? main->Width() : MainWindow::kDesignWidth;
+    const int mainHeight = main ? main->Height() : MainWindow::kDesignHeight;
     const int toolbar = main ? main->ToolbarHeight() : 0;
     s.left = 0;
     s.top = 0;
@@ -94,7 +94,7 @@ void Resize() {
 }
 
 void ClearText() {
-    if (OPLTextBox* box = mdlOPL::AttachedTextBox()) box->SetText("");
+    if (OPLTextBox* box = OplText::AttachedTextBox()) box->SetText("");
 }
 
 void SetTextBoxEnabled(bool enabled) {

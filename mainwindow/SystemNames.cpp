@@ -1,10 +1,10 @@
 #include "mainwindow/SystemNames.h"
 
-#include "diagram/mdlValidateName.h"
+#include "diagram/ThingNaming.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Prompt.h"
 #include "store/Globals.h"
-#include "store/mdlStatement.h"
+#include "store/StatementChannel.h"
 
 namespace systemnames {
 
@@ -13,12 +13,12 @@ bool InUse(const std::string& name, Target target, const std::string& own) {
     const std::string shapes = patterns ? "tblAlgorithmShape" : "tblShape";
     const std::string links = patterns ? "tblAlgorithmConnector" : "tblConnector";
     // Compared here rather than in the statement, so that letters beyond ASCII fold too.
-    const mdlStatement::Rows rows = mdlStatement::QueryRows(
+    const StatementChannel::Rows rows = StatementChannel::QueryRows(
         "SELECT DISTINCT Project FROM " + shapes + " UNION SELECT DISTINCT Project FROM " + links);
     if (rows.empty()) return false;
     for (const db::Value& project : rows[0]) {
         const std::string stored = project.toString();
-        if (stored != own && mdlValidateName::SameNameIgnoringCase(stored, name)) return true;
+        if (stored != own && ThingNaming::SameNameIgnoringCase(stored, name)) return true;
     }
     return false;
 }
@@ -38,15 +38,15 @@ bool RefuseInUse(const std::string& name, Target target, const std::string& own)
 bool AllMarkedDeleted(const std::string& name) {
     const std::string system = " WHERE Project = " + db::SqlText(name);
     const std::string live = " AND NOT IFNULL(DeleteStatus, FALSE)";
-    const bool any = mdlStatement::QueryHasRow("SELECT ID FROM tblShape" + system) ||
-                     mdlStatement::QueryHasRow("SELECT ID FROM tblConnector" + system);
-    return any && !mdlStatement::QueryHasRow("SELECT ID FROM tblShape" + system + live) &&
-           !mdlStatement::QueryHasRow("SELECT ID FROM tblConnector" + system + live);
+    const bool any = StatementChannel::QueryHasRow("SELECT ID FROM tblShape" + system) ||
+                     StatementChannel::QueryHasRow("SELECT ID FROM tblConnector" + system);
+    return any && !StatementChannel::QueryHasRow("SELECT ID FROM tblShape" + system + live) &&
+           !StatementChannel::QueryHasRow("SELECT ID FROM tblConnector" + system + live);
 }
 
 bool CommitOrReport(db::Transaction& transaction) {
     if (transaction.commit()) return true;
-    mdlStatement::ReportFailedWrite(gConnection.lastError());
+    StatementChannel::ReportFailedWrite(gConnection.lastError());
     return false;
 }
 

@@ -1,6 +1,6 @@
 // Thornquistal's entry point: the main window's start-up opens the database and a system;
 // when the database cannot be opened the modeller is told and the program ends.
-#include "mainwindow/MDIForm1.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/drawing/qt/PagePrinter.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/QtPrompts.h"
@@ -14,11 +14,11 @@ int main(int argc, char** argv) {
     ui::QtPrompts prompts;
     ui::setDefaultPrompts(&prompts);
     ui::setDefaultTitle("Thornquistal 1.0");
-    prompts.setParentProvider([]() -> QWidget* { return MDIForm1::Instance(); });
+    prompts.setParentProvider([]() -> QWidget* { return MainWindow::Instance(); });
 
-    MDIForm1 window;
-    if (!window.MDIForm_Load()) return 1;
+    MainWindow window;
+    if (!window.Form_Load()) return 1;
     window.show();
-    window.MDIForm_Resize();
+    window.Form_Resize();
     return app.exec();
 }

@@ -1,9 +1,9 @@
 #include "oplgen/OPLRead.h"
 
-#include "oplgen/mdlOPLHelpers.h"
+#include "oplgen/OplPhrases.h"
 #include "platform/db/Value.h"
 #include "store/Globals.h"
-#include "store/mdlMisc.h"
+#include "store/StoreQueries.h"
 
 #include <QChar>
 #include <QString>
@@ -14,7 +14,7 @@
 
 namespace OPLRead {
 
-Rows Query(const std::string& sql) { return mdlStatement::QueryRows(sql); }
+Rows Query(const std::string& sql) { return StatementChannel::QueryRows(sql); }
 
 Rows Query(const std::string& sql, std::vector<db::Value> values) {
     // Read and closed here like every query of the statement channel; a query that fails
@@ -40,7 +40,7 @@ int Int(const Rows& rows, size_t column, size_t row) {
 }
 
 OPMType Type(const Rows& rows, size_t column, size_t row) {
-    return mdlOPMHelpers::TypeFromStored(rows[column][row].toInt());
+    return OpmTypes::TypeFromStored(rows[column][row].toInt());
 }
 
 bool IsNull(const Rows& rows, size_t column, size_t row) { return rows[column][row].isNull(); }
@@ -79,7 +79,7 @@ std::optional<db::Value> CachedField(RowId id, const std::string& column) {
         if (columns[c] != column) continue;
         const db::Value& value = cache.rows[c + 1][row->second];
         if (column != "Name" || value.isNull()) return value;
-        return db::Value(mdlMisc::WordOperators(value.toString(),
+        return db::Value(StoreQueries::WordOperators(value.toString(),
                                                 Type(cache.rows, kCachedType + 1, row->second)));
     }
     return std::nullopt;
@@ -92,7 +92,7 @@ db::Value ShapeField(RowId id, const std::string& column) {
     if (RowCount(rows) == 0) return db::Value::boolean(false);
     const db::Value& value = rows[0][0];
     if (column != "Name" || value.isNull()) return value;
-    return db::Value(mdlMisc::WordOperators(value.toString(), Type(rows, 1, 0)));
+    return db::Value(StoreQueries::WordOperators(value.toString(), Type(rows, 1, 0)));
 }
 
 }  // namespace
@@ -147,7 +147,7 @@ bool StoredShape(RowId id, std::string& name, RowId& parent, OPMType& type) {
     return true;
 }
 
-OPMType ShapeType(RowId id) { return mdlOPMHelpers::TypeFromStored(ShapeInt(id, "Type")); }
+OPMType ShapeType(RowId id) { return OpmTypes::TypeFromStored(ShapeInt(id, "Type")); }
 
 RowId ShapeParent(RowId id) { return static_cast<RowId>(ShapeInt(id, "ParentID")); }
 
@@ -160,7 +160,7 @@ bool ShapeFlag(RowId id, const std::string& column) {
 }
 
 bool IsXorFanKind(OPMType type) {
-    return type != OPMType::BooleanObject && mdlOPMHelpers::IsThingOrState(type);
+    return type != OPMType::BooleanObject && OpmTypes::IsThingOrState(type);
 }
 
 bool IsValueName(std::string_view name) {
@@ -212,7 +212,7 @@ std::string NoForkClause() {
     // Looked up by row identifier, so the test costs the same however large the table.
     return " AND NOT EXISTS (SELECT 1 FROM tblShape AS f WHERE f.ID IN (OriginID, EndID)"
            " AND f.Type = " +
-           mdlOPMHelpers::Sql(OPMType::Fork) + ")";
+           OpmTypes::Sql(OPMType::Fork) + ")";
 }
 
 std::string ExistingRowClause(const std::string& column) {
@@ -226,7 +226,7 @@ Rows LinkGroup(const std::string& columns, const std::string& sideColumn, RowId 
     return Query("SELECT " + columns + " FROM tblConnector WHERE " + sideColumn +
                      " = ? AND IFNULL(Name, '') = ? AND IFNULL(ConnectorText, '') = ?"
                      " AND Type <> " +
-                     mdlOPMHelpers::Sql(OPMType::Pipe) + NoForkClause() +
+                     OpmTypes::Sql(OPMType::Pipe) + NoForkClause() +
                      ExistingRowClause("OriginID") + ExistingRowClause("EndID") + " ORDER BY ID",
                  {id, name, connectorText});
 }

@@ -3,8 +3,8 @@
 // columns by identifier, the current diagram, and the pieces of statements every builder
 // shares (the view's exclusion list, the links of forks).
 #include "store/RowId.h"
-#include "store/mdlOPMHelpers.h"
-#include "store/mdlStatement.h"
+#include "store/OpmTypes.h"
+#include "store/StatementChannel.h"
 
 #include <string>
 #include <string_view>
@@ -17,7 +17,7 @@ namespace OPLRead {
 // reaches the text; each catch says what it leaves out.
 struct SkipSentence {};
 
-using Rows = mdlStatement::Rows;
+using Rows = StatementChannel::Rows;
 
 // All rows of a query, [column][row]; empty when there is none or it failed.
 Rows Query(const std::string& sql);

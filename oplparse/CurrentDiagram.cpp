@@ -4,7 +4,7 @@
 
 namespace oplparse {
 
-frmOPD* CurrentWindow() {
+DiagramWindow* CurrentWindow() {
     if (gCurrentSD < 0 || static_cast<size_t>(gCurrentSD) >= gOPDWindows.size()) return nullptr;
     return gOPDWindows[static_cast<size_t>(gCurrentSD)];
 }

@@ -1,11 +1,11 @@
 #pragma once
 // The current diagram window (gOPDWindows at gCurrentSD), on which typed sentences are
 // drawn and highlighted.
-class frmOPD;
+class DiagramWindow;
 
 namespace oplparse {
 
 // Null when the current diagram has no window.
-frmOPD* CurrentWindow();
+DiagramWindow* CurrentWindow();
 
 }  // namespace oplparse

@@ -1,6 +1,6 @@
 #include "oplparse/ParseText.h"
 
-#include "store/mdlTextEdit.h"
+#include "store/ThingNameCase.h"
 
 #include <algorithm>
 
@@ -27,7 +27,7 @@ bool IsLowerForm(std::string_view text) {
 }
 
 std::string Replace(std::string text, std::string_view from, std::string_view to) {
-    return mdlTextEdit::ReplaceAll(std::move(text), from, to);
+    return ThingNameCase::ReplaceAll(std::move(text), from, to);
 }
 
 size_t FindWholeWords(std::string_view text, std::string_view word) {

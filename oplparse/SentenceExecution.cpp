@@ -1,12 +1,12 @@
 #include "oplparse/SentenceExecution.h"
 
-#include "diagram/frmOPD.h"
-#include "diagram/frmTextPlacement.h"
-#include "oplgen/mdlOPL.h"
+#include "diagram/DiagramWindow.h"
+#include "diagram/ThingPropertiesDialog.h"
+#include "oplgen/OplText.h"
 #include "oplparse/CurrentDiagram.h"
 #include "oplparse/ParseText.h"
-#include "oplparse/frmOPL.h"
-#include "oplparse/mdlFreeForm.h"
+#include "oplparse/OplWindow.h"
+#include "oplparse/SentenceClassifier.h"
 #include "platform/db/Connection.h"
 #include "platform/drawing/Drawing.h"
 #include "platform/ui/Prompt.h"
@@ -26,7 +26,7 @@ enum class State { Idle, Going, Refused };
 State gState = State::Idle;
 
 bool Classify(const std::string& sentence, std::string& kind, std::string& keyword) {
-    const std::vector<std::string> parts = Split(mdlFreeForm::ClassifySentence(sentence), ",");
+    const std::vector<std::string> parts = Split(SentenceClassifier::ClassifySentence(sentence), ",");
     kind = parts[0];
     keyword = parts.size() > 1 ? parts[1] : "";
     return kind != "False" && keyword != "False";
@@ -34,14 +34,14 @@ bool Classify(const std::string& sentence, std::string& kind, std::string& keywo
 
 void Drop(std::string sentence, std::string kind, std::string keyword) {
     if (gState == State::Refused) return;
-    frmOPL::ParseAndDrop(sentence, kind, keyword);
+    OplWindow::ParseAndDrop(sentence, kind, keyword);
 }
 
 // A conditional sentence with an alternative is two sentences; any other is one.
 void DropClassified(const std::string& sentence, const std::string& kind,
                     const std::string& keyword) {
     std::string first, second;
-    if (!mdlFreeForm::SplitConditionAlternative(sentence, first, second))
+    if (!SentenceClassifier::SplitConditionAlternative(sentence, first, second))
         return Drop(sentence, kind, keyword);
     Drop(first, kind, keyword);
     Drop(second, kind, keyword);
@@ -49,7 +49,7 @@ void DropClassified(const std::string& sentence, const std::string& kind,
 
 // The ID the next shape dropped on the current diagram's page gets (0 without a window).
 std::uint64_t NextShapeID() {
-    frmOPD* w = oplparse::CurrentWindow();
+    DiagramWindow* w = oplparse::CurrentWindow();
     return w ? w->myPage().NextShapeID() : 0;
 }
 
@@ -57,7 +57,7 @@ std::uint64_t NextShapeID() {
 // ID) go without a word: their rows were rolled back already, so the page's own handlers
 // must not look for them.
 void RemoveShapesSince(std::uint64_t firstNew) {
-    frmOPD* w = oplparse::CurrentWindow();
+    DiagramWindow* w = oplparse::CurrentWindow();
     if (!w) return;
     drawing::Page& page = w->myPage();
     const drawing::PageEvents handlers = page.Events;
@@ -78,7 +78,7 @@ bool Going() { return gState == State::Going; }
 
 bool Execute(const std::string& text) {
     std::string sentence = Trim(text);
-    frmTextPlacement::DeleteExtraSpaces(sentence);
+    ThingPropertiesDialog::DeleteExtraSpaces(sentence);
     if (Trim(sentence).empty()) return true;
     std::string kind, keyword;
     if (!Classify(sentence, kind, keyword)) {
@@ -91,7 +91,7 @@ bool Execute(const std::string& text) {
     gReglueCount = 0;
     gObjOrigin = drawing::Shape();
     gObjEnd = drawing::Shape();
-    if (frmOPD* w = oplparse::CurrentWindow()) w->DisSelectAll();
+    if (DiagramWindow* w = oplparse::CurrentWindow()) w->DisSelectAll();
 
     const std::uint64_t firstNew = NextShapeID();
     const bool saved = gConnection.beginTransaction();
@@ -107,7 +107,7 @@ bool Execute(const std::string& text) {
     }
     if (saved) gConnection.rollback();
     RemoveShapesSince(firstNew);
-    mdlOPL::GenerateOPL("");
+    OplText::GenerateOPL("");
     return false;
 }
 

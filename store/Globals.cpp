@@ -28,7 +28,7 @@ std::string gOPLSnapshotFlat;
 std::string gLastVerb;
 
 std::vector<SDTableRow> gSDTable;
-std::vector<frmOPD*> gOPDWindows;
+std::vector<DiagramWindow*> gOPDWindows;
 int gLastSD = 0;
 int gCurrentSD = 0;
 

@@ -4,13 +4,13 @@
 // ResetGlobals() puts every one of them back to its start value (tests call it first).
 #include "platform/db/Connection.h"
 #include "platform/drawing/Shape.h"
-#include "store/mdlOPMHelpers.h"
+#include "store/OpmTypes.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
-class frmOPD;
+class DiagramWindow;
 
 // The true value of the flags below and of flag cells (User.NonComp): -1, as the shape
 // cells hold it; false is 0.
@@ -54,7 +54,7 @@ struct SDTableRow {
     int loaded = 0;       // column 2: 1 once drawn from the database since the system opened
 };
 extern std::vector<SDTableRow> gSDTable;
-extern std::vector<frmOPD*> gOPDWindows;  // window of each diagram index (may be null)
+extern std::vector<DiagramWindow*> gOPDWindows;  // window of each diagram index (may be null)
 extern int gLastSD;                       // highest diagram index
 extern int gCurrentSD;                    // index of the current diagram
 // The SD id of the current diagram (gSDTable row gCurrentSD, column 1); "" when no such row.

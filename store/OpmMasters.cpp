@@ -1,6 +1,6 @@
 #include "store/OpmMasters.h"
 
-#include "store/mdlOPMHelpers.h"
+#include "store/OpmTypes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -136,7 +136,7 @@ std::vector<std::pair<double, double>> TwentyPointsOnEllipse() {
 // cells that tie a shape to its model row (User.ID and User.Parent -1: no row yet).
 MasterData Preset(OPMType type, Outline outline, double width, double height, double charSize) {
     MasterData m;
-    m.name = mdlOPMHelpers::TypeName(type);
+    m.name = OpmTypes::TypeName(type);
     m.outline = outline;
     m.width = width;
     m.height = height;
@@ -151,7 +151,7 @@ MasterData Preset(OPMType type, Outline outline, double width, double height, do
     c.push_back(Num("LinePattern", 1));
     c.push_back(Num("FillPattern", 1));
     c.push_back(Num("LineWeight", kThinLine));
-    c.push_back(Num("User.Type", mdlOPMHelpers::StoredType(type)));
+    c.push_back(Num("User.Type", OpmTypes::StoredType(type)));
     c.push_back(Num("User.ID", -1));
     c.push_back(Num("User.Parent", -1));
     c.push_back(Text("User.OPDType", m.name));
@@ -248,7 +248,7 @@ const drawing::MasterList& ForDiagram() {
 
 const drawing::MasterList& ForConnectedShapes() {
     static const drawing::MasterList all = [] {
-        const std::string fork = mdlOPMHelpers::TypeName(OPMType::Fork);
+        const std::string fork = OpmTypes::TypeName(OPMType::Fork);
         drawing::MasterList list;
         for (const auto& m : ForDiagram())
             if (m->name != fork) list.push_back(m);

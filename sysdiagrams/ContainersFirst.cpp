@@ -6,7 +6,7 @@
 #include <set>
 #include <vector>
 
-mdlStatement::Rows ContainersFirst(const mdlStatement::Rows& rows, size_t idColumn,
+StatementChannel::Rows ContainersFirst(const StatementChannel::Rows& rows, size_t idColumn,
                                    size_t parentColumn) {
     if (rows.size() <= idColumn || rows.size() <= parentColumn) return rows;
     const size_t n = rows[idColumn].size();
@@ -25,7 +25,7 @@ mdlStatement::Rows ContainersFirst(const mdlStatement::Rows& rows, size_t idColu
         order.push_back(r);
     };
     for (size_t r = 0; r < n; ++r) place(place, r);
-    mdlStatement::Rows out(rows.size());
+    StatementChannel::Rows out(rows.size());
     for (size_t c = 0; c < rows.size(); ++c) {
         out[c].reserve(n);
         for (size_t r : order) out[c].push_back(rows[c][r]);

@@ -1,8 +1,8 @@
 #include "sysdiagrams/SameThing.h"
 
 #include "platform/db/Value.h"
-#include "store/mdlOPMHelpers.h"
-#include "store/mdlStatement.h"
+#include "store/OpmTypes.h"
+#include "store/StatementChannel.h"
 
 namespace samething {
 
@@ -10,16 +10,16 @@ namespace {
 
 // Name and Type of row `id`; false when there is no such row.
 bool NameAndType(RowId id, std::string& name, OPMType& type) {
-    const auto rows = mdlStatement::QueryRows("SELECT Name, Type FROM tblShape WHERE ID = " +
+    const auto rows = StatementChannel::QueryRows("SELECT Name, Type FROM tblShape WHERE ID = " +
                                               std::to_string(id));
     if (rows.size() < 2 || rows[0].empty()) return false;
     name = rows[0][0].toString();
-    type = mdlOPMHelpers::TypeFromStored(rows[1][0].toInt());
+    type = OpmTypes::TypeFromStored(rows[1][0].toInt());
     return true;
 }
 
 RowId ParentOf(RowId id) {
-    const auto parent = mdlStatement::QueryValue(
+    const auto parent = StatementChannel::QueryValue(
         "SELECT ParentID FROM tblShape WHERE ID = " + std::to_string(id), "ParentID");
     return parent ? ToRowId(*parent) : kNoRow;
 }
@@ -30,7 +30,7 @@ bool OfRow(RowId id, Identity& identity) {
     std::string name;
     OPMType type = OPMType::None;
     if (!NameAndType(id, name, type)) return false;
-    identity = Of(name, type, mdlOPMHelpers::IsState(type) ? ParentOf(id) : kNoRow);
+    identity = Of(name, type, OpmTypes::IsState(type) ? ParentOf(id) : kNoRow);
     return true;
 }
 
@@ -38,7 +38,7 @@ Identity Of(const std::string& name, OPMType type, RowId parent) {
     Identity identity;
     identity.name = name;
     identity.type = type;
-    identity.isState = mdlOPMHelpers::IsState(type);
+    identity.isState = OpmTypes::IsState(type);
     if (identity.isState) NameAndType(parent, identity.objectName, identity.objectType);
     return identity;
 }
@@ -49,12 +49,12 @@ std::string Condition(const Identity& identity, const std::string& alias) {
     // the kind, or every state of a common name ("yes").
     const std::string column = alias.empty() ? "" : alias + ".";
     const std::string name = column + "Name = " + db::SqlText(identity.name);
-    const std::string type = "+" + column + "Type = " + mdlOPMHelpers::Sql(identity.type);
+    const std::string type = "+" + column + "Type = " + OpmTypes::Sql(identity.type);
     if (!identity.isState) return name + " AND " + type;
     return "+" + name + " AND " + type + " AND " + column +
            "ParentID IN (SELECT ID FROM tblShape WHERE Name = " +
            db::SqlText(identity.objectName) + " AND +Type = " +
-           mdlOPMHelpers::Sql(identity.objectType) + ")";
+           OpmTypes::Sql(identity.objectType) + ")";
 }
 
 }  // namespace samething

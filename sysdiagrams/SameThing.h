@@ -3,7 +3,7 @@
 // names repeat from object to object ("yes", "no"), so two states are one only when their
 // objects' Name and Type agree as well.
 #include "store/RowId.h"
-#include "store/mdlOPMHelpers.h"
+#include "store/OpmTypes.h"
 
 #include <string>
 

@@ -1,15 +1,15 @@
 #include "sysdiagrams/ZoomRows.h"
 
-#include "store/mdlStatement.h"
+#include "store/StatementChannel.h"
 
 bool ReadZoomShapeRow(RowId id, ZoomShapeRow& row) {
-    const auto rows = mdlStatement::QueryRows(
+    const auto rows = StatementChannel::QueryRows(
         "SELECT ID, Name, Type, ParentID, iSD, iZoomedSD, ZoomStatus FROM tblShape WHERE ID = " +
         std::to_string(id));
     if (rows.size() < 7 || rows[0].empty()) return false;
     row.id = ToRowId(rows[0][0]);
     row.name = rows[1][0].toString();
-    row.type = mdlOPMHelpers::TypeFromStored(rows[2][0].toInt());
+    row.type = OpmTypes::TypeFromStored(rows[2][0].toInt());
     row.parent = ToRowId(rows[3][0]);
     row.iSD = static_cast<int>(rows[4][0].toInt());
     row.iZoomedSD = static_cast<int>(rows[5][0].toInt());

@@ -1,7 +1,7 @@
 #pragma once
 // What the zoom routines read of a shape row, in one statement.
 #include "store/RowId.h"
-#include "store/mdlOPMHelpers.h"
+#include "store/OpmTypes.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 
 #include "store/Globals.h"
 #include "store/RowId.h"
-#include "store/mdlStatement.h"
+#include "store/StatementChannel.h"
 
 namespace {
 bool gWriteFailed = false;
@@ -12,7 +12,7 @@ const StateReset kReset{[] { gWriteFailed = false; }};
 ZoomTransaction::ZoomTransaction() : transaction_(gConnection), outerFailed_(gWriteFailed) {
     gWriteFailed = false;
     if (!transaction_.active()) {
-        mdlStatement::ReportFailedWrite(gConnection.lastError());
+        StatementChannel::ReportFailedWrite(gConnection.lastError());
         gWriteFailed = true;
     }
 }
@@ -22,7 +22,7 @@ ZoomTransaction::~ZoomTransaction() { gWriteFailed = gWriteFailed || outerFailed
 bool ZoomTransaction::Commit() {
     if (gWriteFailed || !transaction_.active()) return false;  // the destructor rolls back
     if (!transaction_.commit()) {
-        mdlStatement::ReportFailedWrite(gConnection.lastError());
+        StatementChannel::ReportFailedWrite(gConnection.lastError());
         gWriteFailed = true;
         return false;
     }
@@ -38,14 +38,14 @@ void ZoomTransaction::Note(bool ok) {
 // After a failed write the zoom is lost anyway: nothing more is tried (and reported).
 int32_t ZoomTransaction::Insert(const std::string& sql) {
     if (gWriteFailed) return kNoRow;
-    const int32_t id = mdlStatement::ExecuteInsert(sql);
+    const int32_t id = StatementChannel::ExecuteInsert(sql);
     Note(id != kNoRow);
     return id;
 }
 
 bool ZoomTransaction::Execute(const std::string& sql) {
     if (gWriteFailed) return false;
-    const bool ok = mdlStatement::Execute(sql);
+    const bool ok = StatementChannel::Execute(sql);
     Note(ok);
     return ok;
 }

@@ -13,8 +13,8 @@
 #include "editor/archive/DocArchive.h"
 #include "editor/archive/DocFile.h"
 #include "editor/model/AppSettings.h"
-#include "editor/model/VyxDoc.h"
-#include "editor/view/CVyxView.h"
+#include "editor/model/VyxDocument.h"
+#include "editor/view/SchemeWindow.h"
 
 #include <QImage>
 #include <QPainter>
@@ -46,9 +46,9 @@ std::string FilePath() {
 }
 
 
-std::unique_ptr<CVyxDoc> LargeDoc(int symbols) {
+std::unique_ptr<VyxDocument> LargeDoc(int symbols) {
     ResetApp();
-    auto doc = std::make_unique<CVyxDoc>();
+    auto doc = std::make_unique<VyxDocument>();
     samples::FillLarge(*doc, symbols);
     return doc;
 }
@@ -58,30 +58,30 @@ void WriteSafely(const std::vector<std::uint8_t>& bytes, const std::string& path
     if (archive::ReplaceFileContents(path, bytes) != archive::WriteResult::Written) std::abort();
 }
 
-double SaveSeconds(CVyxDoc& doc, const std::string& path) {
+double SaveSeconds(VyxDocument& doc, const std::string& path) {
     return benchtiming::Seconds([&] {
         if (!archive::SaveDocumentFile(doc, path)) std::abort();
     });
 }
 
 double ReadSeconds(const std::string& path) {
-    CVyxDoc doc;
+    VyxDocument doc;
     return benchtiming::Seconds([&] {
         if (!archive::OpenDocumentFile(doc, path)) std::abort();
     });
 }
 
 // Painting the whole scheme of a view, as the window paints it.
-double PaintSeconds(CVyxDoc& doc) {
+double PaintSeconds(VyxDocument& doc) {
     benchapp::EnsureApplication();
     doc.pending.reopenSchemeId = doc.GetFirstSchemeId();
-    CVyxView view(&doc);
+    SchemeWindow view(&doc);
     view.OnInitialUpdate();
-    QImage image(CVyxView::kPageWidth / 2, CVyxView::kPageHeight / 2, QImage::Format_RGB32);
+    QImage image(SchemeWindow::kPageWidth / 2, SchemeWindow::kPageHeight / 2, QImage::Format_RGB32);
     image.fill(Qt::white);
     return benchtiming::Seconds([&] {
         QPainter painter(&image);
-        view.RenderScheme(painter, Rect{0, 0, CVyxView::kPageWidth, CVyxView::kPageHeight}, true);
+        view.RenderScheme(painter, Rect{0, 0, SchemeWindow::kPageWidth, SchemeWindow::kPageHeight}, true);
     });
 }
 
@@ -154,12 +154,12 @@ void Growth(benchmark::State& state) {
     const std::string path = FilePath();
     for (auto _ : state) {
         state.counters["vyx_save_50k_over_10k"] =
-            Growth([&](CVyxDoc& doc) { return SaveSeconds(doc, path); });
-        state.counters["vyx_read_50k_over_10k"] = Growth([&](CVyxDoc& doc) {
+            Growth([&](VyxDocument& doc) { return SaveSeconds(doc, path); });
+        state.counters["vyx_read_50k_over_10k"] = Growth([&](VyxDocument& doc) {
             if (!archive::SaveDocumentFile(doc, path)) std::abort();
             return ReadSeconds(path);
         });
-        state.counters["vyx_paint_50k_over_10k"] = Growth([](CVyxDoc& doc) { return PaintSeconds(doc); });
+        state.counters["vyx_paint_50k_over_10k"] = Growth([](VyxDocument& doc) { return PaintSeconds(doc); });
         state.SetIterationTime(1);
     }
     std::filesystem::remove(path);

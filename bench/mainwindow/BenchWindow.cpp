@@ -3,7 +3,7 @@
 #include "bench/support/BenchApplication.h"
 #include "bench/support/BenchModel.h"
 #include "bench/support/BenchTiming.h"
-#include "diagram/frmOPD.h"
+#include "diagram/DiagramWindow.h"
 #include "mainwindow/OPLWindowAccess.h"
 #include "store/Globals.h"
 
@@ -49,27 +49,27 @@ OpenModel::OpenModel(int things, bool open) {
     ui::setPrompts(&prompts_);
     folder_ = benchmodel::OpenFreshModel(things);
     oplwindow::Reset();
-    MDIForm1::SetProgramFolder(folder_);
-    MDIForm1::SetScreenHeightTwips(kScreenHeightTwips);
+    MainWindow::SetProgramFolder(folder_);
+    MainWindow::SetScreenHeightTwips(kScreenHeightTwips);
     if (open) Open();
 }
 
 OpenModel::~OpenModel() {
     main_.reset();
-    frmOPD::DestroyAll();
-    MDIForm1::SetProgramFolder("");
-    MDIForm1::SetScreenHeightTwips(0);
+    DiagramWindow::DestroyAll();
+    MainWindow::SetProgramFolder("");
+    MainWindow::SetScreenHeightTwips(0);
     benchmodel::CloseModel();
     ui::setPrompts(nullptr);
 }
 
 void OpenModel::Open() {
-    main_ = std::make_unique<MDIForm1>();
-    if (!main_->MDIForm_Load()) std::abort();
+    main_ = std::make_unique<MainWindow>();
+    if (!main_->Form_Load()) std::abort();
     main_->show();
 }
 
-frmOPD& OpenModel::CurrentDiagram() { return *gOPDWindows[static_cast<size_t>(gCurrentSD)]; }
+DiagramWindow& OpenModel::CurrentDiagram() { return *gOPDWindows[static_cast<size_t>(gCurrentSD)]; }
 
 void OpenModel::Select(const std::vector<std::string>& names) {
     CurrentDiagram().DisSelectAll();

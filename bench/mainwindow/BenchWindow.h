@@ -1,14 +1,14 @@
 #pragma once
 // The main window opened offscreen on a fresh copy of a benchmark model, as the program
 // opens it; every question is answered at once and counted (a benchmark never waits).
-#include "mainwindow/MDIForm1.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/ui/Prompt.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 
-class frmOPD;
+class DiagramWindow;
 
 namespace benchwindow {
 
@@ -32,10 +32,10 @@ public:
     OpenModel(const OpenModel&) = delete;
     OpenModel& operator=(const OpenModel&) = delete;
 
-    // Opens the main window on the model as the program starts (MDIForm_Load), shown.
+    // Opens the main window on the model as the program starts (Form_Load), shown.
     void Open();
-    MDIForm1& Main() { return *main_; }
-    frmOPD& CurrentDiagram();
+    MainWindow& Main() { return *main_; }
+    DiagramWindow& CurrentDiagram();
     // Selects the shapes with these texts on the current page, in this order.
     void Select(const std::vector<std::string>& names);
     // The answer to every question that asks for a text.
@@ -44,7 +44,7 @@ public:
 private:
     AnswerAtOnce prompts_;
     std::string folder_;
-    std::unique_ptr<MDIForm1> main_;
+    std::unique_ptr<MainWindow> main_;
 };
 
 // Seconds of `action` on a freshly opened model after `prepare` (neither the opening nor

@@ -13,7 +13,7 @@
 #include "bench/mainwindow/BenchWindow.h"
 #include "bench/support/BenchModel.h"
 #include "bench/support/BenchTiming.h"
-#include "oplgen/mdlOPL.h"
+#include "oplgen/OplText.h"
 #include "store/Globals.h"
 #include "tests/oplgen/RecordingTextBox.h"
 
@@ -37,23 +37,23 @@ const std::string kZoomedThing = "Processing 0";
 
 // The whole text rebuilt, rewritten and formatted, as after an edit that changed it.
 void RebuildWholeText() {
-    if (OPLTextBox* box = mdlOPL::AttachedTextBox()) box->SetText("");
+    if (OPLTextBox* box = OplText::AttachedTextBox()) box->SetText("");
     gOPLSnapshot.clear();
-    mdlOPL::GenerateOPL();
+    OplText::GenerateOPL();
 }
 
 int Things(const benchmark::State& state) { return static_cast<int>(state.range(0)); }
 
 void ShowOPLText(benchmark::State& state) {
     OpenModel model(Things(state));
-    OPLTextBox* window = mdlOPL::AttachedTextBox();
+    OPLTextBox* window = OplText::AttachedTextBox();
     RecordingTextBox alone;
     double shown = 0;
     double generated = 0;
     for (auto _ : state) {
-        mdlOPL::AttachTextBox(&alone);
+        OplText::AttachTextBox(&alone);
         generated += benchtiming::Seconds(RebuildWholeText);
-        mdlOPL::AttachTextBox(window);
+        OplText::AttachTextBox(window);
         const double seconds = benchtiming::Seconds(RebuildWholeText);
         state.SetIterationTime(seconds);
         shown += seconds;
@@ -102,7 +102,7 @@ void OpenSystem(benchmark::State& state) {
 // A diagram command of the View menu and what it acts on, made ready on a fresh model:
 // rows added before the model opens (`addRows`, may be null) and the selection after.
 struct DiagramCommand {
-    void (MDIForm1::*command)();
+    void (MainWindow::*command)();
     void (*addRows)(int things);
     void (*select)(OpenModel& model, int things);
 };
@@ -124,11 +124,11 @@ void SelectTenth(OpenModel& model, int things) {
     model.Select(names);
 }
 
-const DiagramCommand kZoomIn{&MDIForm1::mnuZoomIn_Click, nullptr, SelectZoomedThing};
-const DiagramCommand kZoomOut{&MDIForm1::mnuZoomOut_Click, nullptr, SelectZoomedThing};
-const DiagramCommand kUnfold{&MDIForm1::mnuUnfold_Click, AddParts, SelectWhole};
-const DiagramCommand kFold{&MDIForm1::mnuFold_Click, AddParts, SelectWhole};
-const DiagramCommand kConsolidate{&MDIForm1::mnuConsolidate_Click, nullptr, SelectTenth};
+const DiagramCommand kZoomIn{&MainWindow::mnuZoomIn_Click, nullptr, SelectZoomedThing};
+const DiagramCommand kZoomOut{&MainWindow::mnuZoomOut_Click, nullptr, SelectZoomedThing};
+const DiagramCommand kUnfold{&MainWindow::mnuUnfold_Click, AddParts, SelectWhole};
+const DiagramCommand kFold{&MainWindow::mnuFold_Click, AddParts, SelectWhole};
+const DiagramCommand kConsolidate{&MainWindow::mnuConsolidate_Click, nullptr, SelectTenth};
 
 // Seconds of the command on a freshly opened model, made ready for it. Each command here
 // adds a diagram; one that did not measured a refusal, not the command.

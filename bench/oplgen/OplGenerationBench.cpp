@@ -3,7 +3,7 @@
 // every column. generate_over_scan is the ratio of the two.
 #include "bench/support/BenchModel.h"
 #include "bench/support/BenchTiming.h"
-#include "oplgen/mdlOPL.h"
+#include "oplgen/OplText.h"
 #include "store/Globals.h"
 #include "tests/oplgen/RecordingTextBox.h"
 
@@ -18,14 +18,14 @@ void GenerateDiagram(benchmark::State& state) {
     const double scan = benchtiming::MedianSeconds(benchmodel::ScanDiagramRows, kFloorRuns);
 
     RecordingTextBox box;
-    mdlOPL::AttachTextBox(&box);
+    OplText::AttachTextBox(&box);
     double generating = 0;
     for (auto _ : state) {
         // Every round rebuilds, rewrites and formats the whole text.
         const double seconds = benchtiming::Seconds([&] {
             box.SetText("");
             gOPLSnapshot.clear();
-            mdlOPL::GenerateOPL();
+            OplText::GenerateOPL();
         });
         state.SetIterationTime(seconds);
         generating += seconds;
@@ -34,7 +34,7 @@ void GenerateDiagram(benchmark::State& state) {
     state.counters["chars"] = static_cast<double>(box.text.size());
     state.counters["generate_over_scan"] =
         generating / static_cast<double>(state.iterations()) / scan;
-    mdlOPL::AttachTextBox(nullptr);
+    OplText::AttachTextBox(nullptr);
     benchmodel::CloseModel();
 }
 

@@ -1,12 +1,12 @@
 // Importing a text of N sentences into an empty diagram, beside its floor: inserting the
 // rows the import stored straight into an empty database of the same schema, in one
 // transaction. Counters: the import's time per sentence and its ratio to the floor.
-#include "diagram/frmOPD.h"
-#include "mainwindow/MDIForm1_OPLCommands.h"
+#include "diagram/DiagramWindow.h"
+#include "mainwindow/MainWindow_OPLCommands.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Prompt.h"
 #include "store/Globals.h"
-#include "store/mdlDatabase.h"
+#include "store/ModelDatabase.h"
 #include "tests/support/AnswerAll.h"
 
 #include <QApplication>
@@ -61,7 +61,7 @@ std::filesystem::path Folder(const char* name) {
 
 void OpenEmpty(const std::filesystem::path& folder) {
     ResetGlobals();
-    if (!mdlDatabase::OpenModelDatabase(folder.string()).empty()) std::abort();
+    if (!ModelDatabase::OpenModelDatabase(folder.string()).empty()) std::abort();
     gSystemName = "System1";
     gSDTable = {{0, "0", 1}};
     gLastSD = 0;
@@ -98,7 +98,7 @@ void BM_ImportSentences(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         OpenEmpty(Folder("import"));
-        gOPDWindows = {frmOPD::Create()};
+        gOPDWindows = {DiagramWindow::Create()};
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         oplcommands::ImportSentences(text);
@@ -106,9 +106,9 @@ void BM_ImportSentences(benchmark::State& state) {
         state.PauseTiming();
         const std::vector<std::string> inserts = RowsAsInserts();
         rowCount = inserts.size();
-        frmOPD::DestroyAll();
+        DiagramWindow::DestroyAll();
         gOPDWindows.clear();
-        mdlDatabase::CloseModelDatabase();
+        ModelDatabase::CloseModelDatabase();
 
         // The floor: the same rows inserted straight, in one transaction.
         OpenEmpty(Folder("insert"));
@@ -119,7 +119,7 @@ void BM_ImportSentences(benchmark::State& state) {
         all.commit();
         insertSeconds +=
             std::chrono::duration<double>(std::chrono::steady_clock::now() - floorStart).count();
-        mdlDatabase::CloseModelDatabase();
+        ModelDatabase::CloseModelDatabase();
         state.ResumeTiming();
     }
     const double runs = static_cast<double>(state.iterations());

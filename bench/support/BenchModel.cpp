@@ -4,9 +4,9 @@
 #include "platform/db/Value.h"
 #include "store/Globals.h"
 #include "store/RowId.h"
-#include "store/mdlDatabase.h"
-#include "store/mdlOPMHelpers.h"
-#include "store/mdlStatement.h"
+#include "store/ModelDatabase.h"
+#include "store/OpmTypes.h"
+#include "store/StatementChannel.h"
 
 #include <sqlite3.h>
 
@@ -45,7 +45,7 @@ RowId Insert(const std::string& sql) {
     return static_cast<RowId>(gConnection.lastInsertId());
 }
 
-std::string Number(double value) { return mdlStatement::SqlValue(db::Value(value)); }
+std::string Number(double value) { return StatementChannel::SqlValue(db::Value(value)); }
 
 class ModelWriter {
 public:
@@ -54,8 +54,8 @@ public:
             "INSERT INTO tblShape (Name, VisioName, Type, ParentID, SD, Project, PinX, PinY, "
             "Width, Height, CharSize, iSD, iZoomedSD, ZoomStatus, DeleteStatus, "
             "Non_Comprehensive, Vertical, Horizontal) VALUES (" +
-            db::SqlText(name) + ", " + db::SqlText(mdlOPMHelpers::TypeName(type)) +
-            ", " + mdlOPMHelpers::Sql(type) + ", " + std::to_string(parent) + ", '0', " +
+            db::SqlText(name) + ", " + db::SqlText(OpmTypes::TypeName(type)) +
+            ", " + OpmTypes::Sql(type) + ", " + std::to_string(parent) + ", '0', " +
             db::SqlText(kSystem) + ", " + Number(at.x) + ", " + Number(at.y) + ", " +
             Number(kThingWidth) + ", " + Number(kThingHeight) +
             ", 0.1667, 0, 0, FALSE, FALSE, FALSE, 1, 1)");
@@ -75,8 +75,8 @@ public:
                "EndConnectionsXY, BeginX, BeginY, EndX, EndY, BeginArrowSize, EndArrowSize, "
                "CharSize, iSD, DeleteStatus, Non_Comprehensive, Probability) VALUES (" +
                std::to_string(origin) + ", " + std::to_string(end) + ", " + db::SqlText(verb) +
-               ", " + db::SqlText(mdlOPMHelpers::TypeName(type)) + ", '', " +
-               mdlOPMHelpers::Sql(type) + ", '0', " + db::SqlText(kSystem) + ", '', " +
+               ", " + db::SqlText(OpmTypes::TypeName(type)) + ", '', " +
+               OpmTypes::Sql(type) + ", '0', " + db::SqlText(kSystem) + ", '', " +
                db::SqlText(endCard) + ", " + std::to_string(originPoint) + ", " +
                std::to_string(endPoint) + ", " + Number(from.x) + ", " + Number(from.y) +
                ", " + Number(to.x) + ", " + Number(to.y) +
@@ -166,14 +166,14 @@ fs::path PristineModel(int things) {
     fs::remove_all(folder);
     fs::create_directories(folder);
     ResetGlobals();
-    if (!mdlDatabase::OpenModelDatabase(folder.string()).empty()) Fail("open " + folder.string());
+    if (!ModelDatabase::OpenModelDatabase(folder.string()).empty()) Fail("open " + folder.string());
     SetOpenSystem();
     {
         db::Transaction writing(gConnection);
         BuildModel(things);
         writing.commit();
     }
-    mdlDatabase::CloseModelDatabase();
+    ModelDatabase::CloseModelDatabase();
     ResetGlobals();
     built[things] = folder;
     return folder;
@@ -195,13 +195,13 @@ std::string OpenFreshModel(int things) {
     for (const auto& entry : fs::directory_iterator(pristine))
         fs::copy_file(entry.path(), folder / entry.path().filename());
     ResetGlobals();
-    if (!mdlDatabase::OpenModelDatabase(folder.string()).empty()) Fail("open " + folder.string());
+    if (!ModelDatabase::OpenModelDatabase(folder.string()).empty()) Fail("open " + folder.string());
     SetOpenSystem();
     return folder.string();
 }
 
 void CloseModel() {
-    mdlDatabase::CloseModelDatabase();
+    ModelDatabase::CloseModelDatabase();
     ResetGlobals();
 }
 
@@ -230,14 +230,14 @@ int ReadEveryColumn(const std::string& sql) {
 }  // namespace
 
 void ScanDiagramRows() {
-    const std::string where = " WHERE " + mdlStatement::CurrentDiagramCondition();
+    const std::string where = " WHERE " + StatementChannel::CurrentDiagramCondition();
     if (ReadEveryColumn("SELECT * FROM tblShape" + where) +
             ReadEveryColumn("SELECT * FROM tblConnector" + where) == 0)
         Fail("scan");
 }
 
 void CopyDiagramRows() {
-    const std::string where = " WHERE " + mdlStatement::CurrentDiagramCondition();
+    const std::string where = " WHERE " + StatementChannel::CurrentDiagramCondition();
     const std::string shapeColumns =
         "Name, VisioName, Type, ParentID, SD, Project, PinX, PinY, Width, Height, CharSize, "
         "iSD, iZoomedSD, ZoomStatus, DeleteStatus, Non_Comprehensive, Vertical, Horizontal";
@@ -260,8 +260,8 @@ void GiveParts(const std::string& whole, int parts) {
     ModelWriter model;
     // The row of a thing of the current diagram by its name, made known to the writer.
     const auto known = [&](const std::string& name) {
-        const auto rows = mdlStatement::QueryRows(
-            "SELECT ID, PinX, PinY FROM tblShape WHERE " + mdlStatement::CurrentDiagramCondition() +
+        const auto rows = StatementChannel::QueryRows(
+            "SELECT ID, PinX, PinY FROM tblShape WHERE " + StatementChannel::CurrentDiagramCondition() +
             " AND Name = " + db::SqlText(name));
         if (rows.size() < 3 || rows[0].empty()) Fail("no thing " + name);
         const RowId id = ToRowId(rows[0][0]);
@@ -281,10 +281,10 @@ void GiveParts(const std::string& whole, int parts) {
 }
 
 int DiagramRowCount() {
-    const std::string where = " WHERE " + mdlStatement::CurrentDiagramCondition();
-    const auto shapes = mdlStatement::QueryValue("SELECT COUNT(*) AS n FROM tblShape" + where, "n");
+    const std::string where = " WHERE " + StatementChannel::CurrentDiagramCondition();
+    const auto shapes = StatementChannel::QueryValue("SELECT COUNT(*) AS n FROM tblShape" + where, "n");
     const auto links =
-        mdlStatement::QueryValue("SELECT COUNT(*) AS n FROM tblConnector" + where, "n");
+        StatementChannel::QueryValue("SELECT COUNT(*) AS n FROM tblConnector" + where, "n");
     return static_cast<int>((shapes ? shapes->toInt() : 0) + (links ? links->toInt() : 0));
 }
 

@@ -2,7 +2,7 @@
 
 #include "editor/archive/AtomicFile.h"
 #include "editor/model/AppSettings.h"
-#include "editor/view/CVyxView.h"
+#include "editor/view/SchemeWindow.h"
 #include "platform/ui/Prompt.h"
 
 #include <QApplication>
@@ -128,12 +128,12 @@ std::string ProposedBitmapName(const std::string& caption) {
     return name + ".bmp";
 }
 
-bool SaveRectAsBitmap(CVyxView& view, const Rect& band) {
+bool SaveRectAsBitmap(SchemeWindow& view, const Rect& band) {
     App().currentTool = ID_TOOL_ARROW;
     // Nothing beyond the page and its border line is drawn, so no image grows past it.
     const Rect n = band.Normalized();
-    const Rect r{std::clamp(n.left, 0, CVyxView::kPageWidth + 1), std::clamp(n.top, 0, CVyxView::kPageHeight + 1),
-                 std::clamp(n.right, 0, CVyxView::kPageWidth + 1), std::clamp(n.bottom, 0, CVyxView::kPageHeight + 1)};
+    const Rect r{std::clamp(n.left, 0, SchemeWindow::kPageWidth + 1), std::clamp(n.top, 0, SchemeWindow::kPageHeight + 1),
+                 std::clamp(n.right, 0, SchemeWindow::kPageWidth + 1), std::clamp(n.bottom, 0, SchemeWindow::kPageHeight + 1)};
     if (r.right <= r.left || r.bottom <= r.top) return false;
 
     CBitmapExport request;

@@ -11,7 +11,7 @@
 
 namespace vyx {
 
-class CVyxView;
+class SchemeWindow;
 
 // One export: the page drawn from its origin to the rectangle's lower-right corner, the
 // rectangle in page units, the target path and the background colour (0x00BBGGRR).
@@ -36,6 +36,6 @@ std::string ProposedBitmapName(const std::string& caption);
 // The band tool's end: asks for a file and writes the band of the view's scheme, clipped
 // to the page and its border line, drawn at zoom 100 with the border and selection handles. The tool returns to Arrow.
 // False when nothing was written (empty band, Cancel, a write failure, reported).
-bool SaveRectAsBitmap(CVyxView& view, const Rect& band);
+bool SaveRectAsBitmap(SchemeWindow& view, const Rect& band);
 
 }  // namespace vyx

@@ -4,7 +4,7 @@
 #include "editor/app/ThingDialogs.h"
 #include "editor/model/AppSettings.h"
 #include "editor/model/Figure.h"
-#include "editor/model/VyxDoc.h"
+#include "editor/model/VyxDocument.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -28,7 +28,7 @@ CEditTextDlg::CEditTextDlg(const std::string& text, QWidget* parent) : QDialog(p
 
 std::string CEditTextDlg::Text() const { return textEdit->text().toStdString(); }
 
-void EditLabelText(CFigure& label, CVyxDoc& doc) {
+void EditLabelText(CFigure& label, VyxDocument& doc) {
     CEditTextDlg dialog(label.name);
     if (RunModal(dialog) != QDialog::Accepted) return;
     label.name = dialog.Text();
@@ -36,7 +36,7 @@ void EditLabelText(CFigure& label, CVyxDoc& doc) {
     doc.UpdateAllViews();
 }
 
-void EditLinkName(CFigure& link, CVyxDoc& doc) {
+void EditLinkName(CFigure& link, VyxDocument& doc) {
     if (!IsNamedLink(link.type)) return;
     CEditTextDlg dialog(link.name);
     if (RunModal(dialog) != QDialog::Accepted) return;
@@ -46,7 +46,7 @@ void EditLinkName(CFigure& link, CVyxDoc& doc) {
     doc.UpdateAllViews();
 }
 
-void EditProperties(CFigure& symbol, CVyxDoc& doc) {
+void EditProperties(CFigure& symbol, VyxDocument& doc) {
     App().editedSymbol = &symbol;
     App().editedDoc = &doc;
     if (symbol.IsThing())

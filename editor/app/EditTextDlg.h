@@ -11,7 +11,7 @@ class QPushButton;
 namespace vyx {
 
 class CFigure;
-class CVyxDoc;
+class VyxDocument;
 
 class CEditTextDlg : public QDialog {
     Q_OBJECT
@@ -25,11 +25,11 @@ public:
 
 // A label takes the dialog's text even when empty; a link that carries a name
 // (IsNamedLink) takes it only when it is not empty; the dashed links have no name.
-void EditLabelText(CFigure& label, CVyxDoc& doc);
-void EditLinkName(CFigure& link, CVyxDoc& doc);
+void EditLabelText(CFigure& label, VyxDocument& doc);
+void EditLinkName(CFigure& link, VyxDocument& doc);
 
 // A double click with the Arrow tool: things open the Sprout dialog, labels and named
 // links the Edit dialog, triangles nothing. The symbol becomes the edited one first.
-void EditProperties(CFigure& symbol, CVyxDoc& doc);
+void EditProperties(CFigure& symbol, VyxDocument& doc);
 
 }  // namespace vyx

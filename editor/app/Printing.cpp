@@ -2,7 +2,7 @@
 
 #include "editor/app/DialogRunner.h"
 #include "editor/app/Profile.h"
-#include "editor/view/CVyxView.h"
+#include "editor/view/SchemeWindow.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -45,12 +45,12 @@ PrintLayout ComputePrintLayout(int pageWidth, int pageHeight, double scaleX, dou
     l.pageHeight = pageHeight > 0 ? pageHeight : 1;
     l.scaleX = scaleX > 0 ? scaleX : 1.0;
     l.scaleY = scaleY > 0 ? scaleY : 1.0;
-    l.rows = Ceil(ScaledExtent(CVyxView::kPageHeight, l.scaleY), l.pageHeight);
-    l.columns = Ceil(ScaledExtent(CVyxView::kPageWidth, l.scaleX), l.pageWidth);
+    l.rows = Ceil(ScaledExtent(SchemeWindow::kPageHeight, l.scaleY), l.pageHeight);
+    l.columns = Ceil(ScaledExtent(SchemeWindow::kPageWidth, l.scaleX), l.pageWidth);
     return l;
 }
 
-PrintLayout PrinterLayout(const CVyxView& view, QPrinter& printer) {
+PrintLayout PrinterLayout(const SchemeWindow& view, QPrinter& printer) {
     const QRect paper = printer.pageLayout().paintRectPixels(printer.resolution());
     const int p = printer.logicalDpiX();
     const int s = ScreenDpi();
@@ -58,7 +58,7 @@ PrintLayout PrinterLayout(const CVyxView& view, QPrinter& printer) {
                               PrintScale(view.ZoomY(), p, s));
 }
 
-void PrintPage(CVyxView& view, QPainter& painter, const PrintLayout& layout, int page) {
+void PrintPage(SchemeWindow& view, QPainter& painter, const PrintLayout& layout, int page) {
     painter.save();
     painter.translate(layout.Origin(page));
     painter.scale(layout.scaleX, layout.scaleY);
@@ -70,7 +70,7 @@ void PrintPage(CVyxView& view, QPainter& painter, const PrintLayout& layout, int
     painter.restore();
 }
 
-void PrintScheme(CVyxView& view, QPrinter& printer) {
+void PrintScheme(SchemeWindow& view, QPrinter& printer) {
     const PrintLayout layout = PrinterLayout(view, printer);
     int from = printer.fromPage(), to = printer.toPage();
     if (from <= 0) from = 1;
@@ -85,7 +85,7 @@ void PrintScheme(CVyxView& view, QPrinter& printer) {
     painter.end();
 }
 
-void OnFilePrint(CVyxView& view, QPrinter& printer) {
+void OnFilePrint(SchemeWindow& view, QPrinter& printer) {
     CMyPrintDlg dialog(&printer, &view);
     // Printing to a PDF file is offered beside the printers.
     dialog.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintCollateCopies |
@@ -95,7 +95,7 @@ void OnFilePrint(CVyxView& view, QPrinter& printer) {
     PrintScheme(view, printer);
 }
 
-void OnFilePrintPreview(CVyxView& view, QPrinter& printer, Profile& profile) {
+void OnFilePrintPreview(SchemeWindow& view, QPrinter& printer, Profile& profile) {
     QPrintPreviewDialog preview(&printer, &view);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &view,
                      [&view](QPrinter* target) { PrintScheme(view, *target); });

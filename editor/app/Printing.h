@@ -7,7 +7,7 @@
 
 namespace vyx {
 
-class CVyxView;
+class SchemeWindow;
 struct Profile;
 
 struct PrintLayout {
@@ -21,7 +21,7 @@ struct PrintLayout {
 // The pages that hold the whole scheme page drawn at that scale.
 PrintLayout ComputePrintLayout(int pageWidth, int pageHeight, double scaleX = 1.0, double scaleY = 1.0);
 // The layout for the printer's paper, resolution and the view's zoom.
-PrintLayout PrinterLayout(const CVyxView& view, QPrinter& printer);
+PrintLayout PrinterLayout(const SchemeWindow& view, QPrinter& printer);
 
 // The print dialog the view uses; nothing of its own.
 class CMyPrintDlg : public QPrintDialog {
@@ -31,13 +31,13 @@ public:
 };
 
 // Draws page p of the layout with a painter on the printer's page.
-void PrintPage(CVyxView& view, QPainter& painter, const PrintLayout& layout, int page);
+void PrintPage(SchemeWindow& view, QPainter& painter, const PrintLayout& layout, int page);
 // Draws the pages of the printer's range (all pages when none is set).
-void PrintScheme(CVyxView& view, QPrinter& printer);
+void PrintScheme(SchemeWindow& view, QPrinter& printer);
 // File > Print: the print dialog, then the pages.
-void OnFilePrint(CVyxView& view, QPrinter& printer);
+void OnFilePrint(SchemeWindow& view, QPrinter& printer);
 // File > Print Preview: a preview window showing one or two pages as the profile's
 // PreviewPages says; the choice made in it is stored back.
-void OnFilePrintPreview(CVyxView& view, QPrinter& printer, Profile& profile);
+void OnFilePrintPreview(SchemeWindow& view, QPrinter& printer, Profile& profile);
 
 }  // namespace vyx

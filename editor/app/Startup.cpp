@@ -1,7 +1,7 @@
 #include "editor/app/Startup.h"
 
 #include "editor/app/BitmapExport.h"
-#include "editor/app/CMainFrame.h"
+#include "editor/app/EditorMainWindow.h"
 #include "editor/app/CommandLine.h"
 #include "editor/app/DialogRunner.h"
 #include "editor/app/EditTextDlg.h"
@@ -9,34 +9,34 @@
 #include "editor/app/NameDialogs.h"
 #include "editor/app/SplashScreen.h"
 #include "editor/app/SubSchemes.h"
-#include "editor/view/CVyxView.h"
+#include "editor/view/SchemeWindow.h"
 
 #include <QFileInfo>
 
 
 namespace vyx {
 
-void InstallViewHooks(CMainFrame& frame) {
-    CVyxView::ViewHooks& hooks = CVyxView::Hooks();
+void InstallViewHooks(EditorMainWindow& frame) {
+    SchemeWindow::ViewHooks& hooks = SchemeWindow::Hooks();
     hooks.askText = [](int dialogId) { return CNameDlg::Ask(dialogId); };
-    hooks.editProperties = [](CFigure& symbol, CVyxDoc& doc, CVyxView&) { EditProperties(symbol, doc); };
-    CVyxApp* app = &frame.GetApp();
+    hooks.editProperties = [](CFigure& symbol, VyxDocument& doc, SchemeWindow&) { EditProperties(symbol, doc); };
+    VyxApplication* app = &frame.GetApp();
     hooks.releaseLinkButtons = [app] { app->ReleaseLinkButtons(); };
-    hooks.saveRectAsBitmap = [](CVyxView& view, const Rect& band) { SaveRectAsBitmap(view, band); };
-    hooks.closeWindow = [&frame](CVyxView& view) { frame.CloseViewWindow(view); };
+    hooks.saveRectAsBitmap = [](SchemeWindow& view, const Rect& band) { SaveRectAsBitmap(view, band); };
+    hooks.closeWindow = [&frame](SchemeWindow& view) { frame.CloseViewWindow(view); };
     hooks.chooseFont = [](LogFont& font, Color& color) { return ChooseFont(font, color); };
-    hooks.fillNewSubScheme = [](CVyxView& view) {
-        if (CVyxDoc* doc = view.GetDocument()) FillNewSubScheme(*doc, view);
+    hooks.fillNewSubScheme = [](SchemeWindow& view) {
+        if (VyxDocument* doc = view.GetDocument()) FillNewSubScheme(*doc, view);
     };
 }
 
-std::unique_ptr<CMainFrame> InitInstance(CVyxApp& app, Profile& profile, const QString& profileFile,
+std::unique_ptr<EditorMainWindow> InitInstance(VyxApplication& app, Profile& profile, const QString& profileFile,
                                          const QStringList& arguments) {
     const CCommandLineInfo info = CCommandLineInfo::Parse(arguments);
     CSplashScreenWnd::EnableSplashScreen(info.showSplash);
     profile.Load(profileFile);
 
-    auto frame = std::make_unique<CMainFrame>(app, profile);
+    auto frame = std::make_unique<EditorMainWindow>(app, profile);
     InstallViewHooks(*frame);
     frame->show();
 
@@ -45,7 +45,7 @@ std::unique_ptr<CMainFrame> InitInstance(CVyxApp& app, Profile& profile, const Q
     } else if (info.shellCommand == CCommandLineInfo::FileOpen) {
         if (!frame->OpenDocumentFile(info.fileName)) return nullptr;
         // The document the program was started with is named in its title.
-        frame->setWindowTitle(QString(CMainFrame::kTitle) + "- " + QFileInfo(info.fileName).fileName());
+        frame->setWindowTitle(QString(EditorMainWindow::kTitle) + "- " + QFileInfo(info.fileName).fileName());
     }
     CSplashScreenWnd::ShowSplashScreen(SplashPicture());
     return frame;

@@ -9,15 +9,15 @@
 
 namespace vyx {
 
-class CMainFrame;
-class CVyxApp;
+class EditorMainWindow;
+class VyxApplication;
 struct Profile;
 
 // Answers the main frame, or none when the command line's file could not be opened.
-std::unique_ptr<CMainFrame> InitInstance(CVyxApp& app, Profile& profile, const QString& profileFile,
+std::unique_ptr<EditorMainWindow> InitInstance(VyxApplication& app, Profile& profile, const QString& profileFile,
                                          const QStringList& arguments);
 // Connects the scheme windows' needs (naming dialogs, property dialogs, the band of the
 // bitmap export, closing, the font dialog, new refining schemes) to the shell.
-void InstallViewHooks(CMainFrame& frame);
+void InstallViewHooks(EditorMainWindow& frame);
 
 }  // namespace vyx

@@ -5,8 +5,8 @@
 #include "editor/model/Figure.h"
 #include "editor/model/Link.h"
 #include "editor/model/SchemeView.h"
-#include "editor/model/VyxDoc.h"
-#include "editor/view/CVyxView.h"
+#include "editor/model/VyxDocument.h"
+#include "editor/view/SchemeWindow.h"
 
 #include <algorithm>
 
@@ -14,10 +14,10 @@ namespace vyx {
 
 namespace {
 
-void CreateWindowWithCaption(CVyxDoc& doc, SchemeWindows& windows) {
+void CreateWindowWithCaption(VyxDocument& doc, SchemeWindows& windows) {
     SchemeView* view = windows.CreateSchemeWindow(doc);
     if (view && doc.pending.thing) {
-        const char* kind = CVyxDoc::GetScalingKindName(doc.pending.kind);
+        const char* kind = VyxDocument::GetScalingKindName(doc.pending.kind);
         windows.SetCaption(*view, windows.DocumentTitle(doc) +
                                       QString(" : %1 of %2")
                                           .arg(kind ? kind : "")
@@ -27,7 +27,7 @@ void CreateWindowWithCaption(CVyxDoc& doc, SchemeWindows& windows) {
 }
 
 // A copy sharing the thing record, with the document's next figure id.
-std::unique_ptr<CFigure> ThingCopy(CVyxDoc& doc, const CFigure& source, std::int32_t marker) {
+std::unique_ptr<CFigure> ThingCopy(VyxDocument& doc, const CFigure& source, std::int32_t marker) {
     std::unique_ptr<CFigure> copy = source.Clone(nullptr);
     if (!copy) return nullptr;
     copy->figureId = doc.TakeNextId();
@@ -38,7 +38,7 @@ std::unique_ptr<CFigure> ThingCopy(CVyxDoc& doc, const CFigure& source, std::int
 
 }  // namespace
 
-void OpenSubScheme(CVyxDoc& doc, CFigure* symbol, std::int32_t kind, SchemeWindows& windows) {
+void OpenSubScheme(VyxDocument& doc, CFigure* symbol, std::int32_t kind, SchemeWindows& windows) {
     if (!symbol || !symbol->IsThing()) return;
     CBaseFigure* thing = doc.FindThing(symbol->thingId);
     if (!thing) return;
@@ -71,13 +71,13 @@ void OpenSubScheme(CVyxDoc& doc, CFigure* symbol, std::int32_t kind, SchemeWindo
 }
 
 void OnScalingCommand(SchemeView& view, std::int32_t kind, SchemeWindows& windows) {
-    CVyxDoc* doc = view.GetDocument();
+    VyxDocument* doc = view.GetDocument();
     if (!doc || view.Selection().size() != 1) return;
     OpenSubScheme(*doc, view.Selection().front(), kind, windows);
 }
 
 void OnScalingDown(SchemeView& view, SchemeWindows& windows) {
-    CVyxDoc* doc = view.GetDocument();
+    VyxDocument* doc = view.GetDocument();
     if (!doc) return;
     const std::int32_t parent = doc->GetParentScheme(view.SchemeId());
     if (parent == 0 || !doc->FindScheme(parent)) return;
@@ -91,7 +91,7 @@ void OnScalingDown(SchemeView& view, SchemeWindows& windows) {
     windows.Cascade();
 }
 
-void FillNewSubScheme(CVyxDoc& doc, SchemeView& view) {
+void FillNewSubScheme(VyxDocument& doc, SchemeView& view) {
     CBaseFigure* thing = doc.pending.thing;
     if (!thing) return;
     // The creating symbol is looked for in the parent scheme itself, so that a closed
@@ -123,7 +123,7 @@ void FillNewSubScheme(CVyxDoc& doc, SchemeView& view) {
     CopyRelatedThings(doc, view, *creator, at, visited);
 }
 
-void CopyRelatedThings(CVyxDoc& doc, SchemeView& view, const CFigure& origin, CopyPlace& at,
+void CopyRelatedThings(VyxDocument& doc, SchemeView& view, const CFigure& origin, CopyPlace& at,
                        std::vector<std::int32_t>& visited) {
     // The list is copied: copying appends to the scheme, never to these lists, but a
     // triangle reached twice must not be walked again either.
@@ -151,7 +151,7 @@ void CopyRelatedThings(CVyxDoc& doc, SchemeView& view, const CFigure& origin, Co
     }
 }
 
-void CopyThingToScheme(CVyxDoc& doc, SchemeView& view, const CFigure& symbol, CopyPlace& at) {
+void CopyThingToScheme(VyxDocument& doc, SchemeView& view, const CFigure& symbol, CopyPlace& at) {
     if (!symbol.IsThing()) return;
     auto copy = ThingCopy(doc, symbol, 0);
     if (!copy) return;
@@ -162,7 +162,7 @@ void CopyThingToScheme(CVyxDoc& doc, SchemeView& view, const CFigure& symbol, Co
     CFigure* added = doc.AddFigure(&view, std::move(copy));
     if (!added) return;
     added->SetSizeFactor(2);
-    if (added->right > CVyxView::kPageWidth && at.x > CopyPlace::kFirstColumn) {
+    if (added->right > SchemeWindow::kPageWidth && at.x > CopyPlace::kFirstColumn) {
         added->MoveResize(CopyPlace::kFirstColumn - at.x, CopyPlace::kStep, 0);
         at.x = CopyPlace::kFirstColumn;
         at.y += CopyPlace::kStep;

@@ -10,7 +10,7 @@
 namespace vyx {
 
 class CFigure;
-class CVyxDoc;
+class VyxDocument;
 class SchemeView;
 
 // What the refinement needs of the window system; the main frame provides it.
@@ -19,18 +19,18 @@ public:
     virtual ~SchemeWindows() = default;
     // A new frame and view for the document, bound at its first update by the
     // document's pending request; answers the view.
-    virtual SchemeView* CreateSchemeWindow(CVyxDoc& doc) = 0;
+    virtual SchemeView* CreateSchemeWindow(VyxDocument& doc) = 0;
     // Brings the window forward, restored when minimised.
     virtual void ActivateWindow(SchemeView& view) = 0;
     virtual void DestroyWindow(SchemeView& view) = 0;
     virtual void Cascade() = 0;
     virtual void SetCaption(SchemeView& view, const QString& caption) = 0;
-    virtual QString DocumentTitle(const CVyxDoc& doc) const = 0;
+    virtual QString DocumentTitle(const VyxDocument& doc) const = 0;
 };
 
 // The document's side: shows the thing's existing scheme of the kind or makes a new
 // version (asking first when one exists). Nothing for a symbol that is no thing.
-void OpenSubScheme(CVyxDoc& doc, CFigure* symbol, std::int32_t kind, SchemeWindows& windows);
+void OpenSubScheme(VyxDocument& doc, CFigure* symbol, std::int32_t kind, SchemeWindows& windows);
 // Scaling > Blow-Up / Explosion / Unfolding: only with exactly one selected symbol.
 void OnScalingCommand(SchemeView& view, std::int32_t kind, SchemeWindows& windows);
 // Scaling > Down Scaling: the parent scheme's window, activated or opened again.
@@ -38,7 +38,7 @@ void OnScalingDown(SchemeView& view, SchemeWindows& windows);
 
 // A view's first update made a new refining scheme: the thing's copy (blow-up, unfold)
 // and a row of copies of its related things, without links.
-void FillNewSubScheme(CVyxDoc& doc, SchemeView& view);
+void FillNewSubScheme(VyxDocument& doc, SchemeView& view);
 // Where the next copy of a related thing goes: a row from (10, 450) to the right that
 // continues below before a copy would pass the page's right edge.
 struct CopyPlace {
@@ -46,8 +46,8 @@ struct CopyPlace {
     std::int32_t x = kFirstColumn, y = kFirstRow;
 };
 // Copies the things linked to origin, through relation triangles, once each.
-void CopyRelatedThings(CVyxDoc& doc, SchemeView& view, const CFigure& origin, CopyPlace& at,
+void CopyRelatedThings(VyxDocument& doc, SchemeView& view, const CFigure& origin, CopyPlace& at,
                        std::vector<std::int32_t>& visited);
-void CopyThingToScheme(CVyxDoc& doc, SchemeView& view, const CFigure& symbol, CopyPlace& at);
+void CopyThingToScheme(VyxDocument& doc, SchemeView& view, const CFigure& symbol, CopyPlace& at);
 
 }  // namespace vyx

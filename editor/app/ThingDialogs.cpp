@@ -5,7 +5,7 @@
 #include "editor/model/BaseFigure.h"
 #include "editor/model/Figure.h"
 #include "editor/model/SchemeView.h"
-#include "editor/model/VyxDoc.h"
+#include "editor/model/VyxDocument.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -135,7 +135,7 @@ int CMoreInfoDlg::SelectedRadio() const {
 
 std::string CMoreInfoDlg::Comments() const { return commentsEdit->toPlainText().toStdString(); }
 
-void EditThingTexts(CFigure& symbol, CVyxDoc& doc) {
+void EditThingTexts(CFigure& symbol, VyxDocument& doc) {
     CBaseFigure* thing = doc.FindThing(symbol.thingId);
     if (!thing) return;
     CSproutDlg dialog(*thing);
@@ -148,7 +148,7 @@ void EditThingTexts(CFigure& symbol, CVyxDoc& doc) {
 
 void EditMoreInfo() {
     CFigure* symbol = App().editedSymbol;
-    CVyxDoc* doc = App().editedDoc;
+    VyxDocument* doc = App().editedDoc;
     if (!symbol || !doc) return;
     CBaseFigure* thing = doc->FindThing(symbol->thingId);
     CMoreInfoDlg dialog(symbol->textPosition, thing ? thing->comments : std::string());

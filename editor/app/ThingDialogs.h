@@ -16,7 +16,7 @@ namespace vyx {
 
 class CBaseFigure;
 class CFigure;
-class CVyxDoc;
+class VyxDocument;
 
 struct ThingTexts {
     std::string name, attributes, parts, services, specializations;
@@ -53,7 +53,7 @@ public:
 };
 
 // Double click on a thing: the Sprout dialog of its record.
-void EditThingTexts(CFigure& symbol, CVyxDoc& doc);
+void EditThingTexts(CFigure& symbol, VyxDocument& doc);
 // " More...": the More Information dialog for the application's edited symbol. Its
 // changes stay whatever the Sprout dialog's outcome.
 void EditMoreInfo();

@@ -1,6 +1,6 @@
 // Vyx: the stand-alone OPD editor.
-#include "editor/app/CMainFrame.h"
-#include "editor/app/CVyxApp.h"
+#include "editor/app/EditorMainWindow.h"
+#include "editor/app/VyxApplication.h"
 #include "editor/app/Profile.h"
 #include "editor/app/Startup.h"
 #include "platform/ui/Prompt.h"
@@ -16,9 +16,9 @@ int main(int argc, char** argv) {
     ui::setDefaultPrompts(&prompts);
     ui::setDefaultTitle("Vyx Windows Application");
 
-    vyx::CVyxApp app;
+    vyx::VyxApplication app;
     vyx::Profile profile;
-    std::unique_ptr<vyx::CMainFrame> frame =
+    std::unique_ptr<vyx::EditorMainWindow> frame =
         vyx::InitInstance(app, profile, vyx::Profile::DefaultFileName(), application.arguments().mid(1));
     if (!frame) return 1;
     const int code = application.exec();

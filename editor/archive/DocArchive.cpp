@@ -3,7 +3,7 @@
 #include "editor/archive/LinkBinding.h"
 #include "editor/archive/Records.h"
 #include "editor/model/Instance.h"
-#include "editor/model/VyxDoc.h"
+#include "editor/model/VyxDocument.h"
 #include "editor/model/VyxObj.h"
 
 namespace vyx::archive {
@@ -21,7 +21,7 @@ constexpr std::size_t kThingBytes = 96;
 
 }  // namespace
 
-void SerializeContents(CVyxDoc& doc, ArchiveWriter& ar) {
+void SerializeContents(VyxDocument& doc, ArchiveWriter& ar) {
     doc.PrepareGeometry();
     std::size_t symbols = 0;
     for (const auto& scheme : doc.schemes)
@@ -39,7 +39,7 @@ void SerializeContents(CVyxDoc& doc, ArchiveWriter& ar) {
     ar.writeInt(doc.nextId);
 }
 
-std::vector<std::uint8_t> SaveToBytes(CVyxDoc& doc) {
+std::vector<std::uint8_t> SaveToBytes(VyxDocument& doc) {
     ArchiveWriter ar;
     SerializeContents(doc, ar);
     return ar.take();
@@ -62,7 +62,7 @@ ArchiveReader::Reference ReadOwnedEntry(ArchiveReader& ar, const char* className
 
 }  // namespace
 
-void SerializeContents(CVyxDoc& doc, ArchiveReader& ar, int formatFlag) {
+void SerializeContents(VyxDocument& doc, ArchiveReader& ar, int formatFlag) {
     doc.DeleteContents();
     LoadState st(ar, formatFlag, doc.app());
 

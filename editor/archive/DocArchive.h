@@ -9,18 +9,18 @@
 #include <vector>
 
 namespace vyx {
-class CVyxDoc;
+class VyxDocument;
 }
 
 namespace vyx::archive {
 
 // Brings the geometry to what drawing would leave, then writes the record.
-void SerializeContents(CVyxDoc& doc, ArchiveWriter& ar);
-std::vector<std::uint8_t> SaveToBytes(CVyxDoc& doc);
+void SerializeContents(VyxDocument& doc, ArchiveWriter& ar);
+std::vector<std::uint8_t> SaveToBytes(VyxDocument& doc);
 
 // One reading. On success the document's schemes, things and counters are those of the
 // file, repaired as reading requires (1.5 instances joined to objects, instances laid
 // out, links bound or removed). On an ArchiveError the document is left empty.
-void SerializeContents(CVyxDoc& doc, ArchiveReader& ar, int formatFlag);
+void SerializeContents(VyxDocument& doc, ArchiveReader& ar, int formatFlag);
 
 }  // namespace vyx::archive

@@ -3,7 +3,7 @@
 #include "editor/archive/AtomicFile.h"
 #include "editor/archive/DocArchive.h"
 #include "editor/model/AppSettings.h"
-#include "editor/model/VyxDoc.h"
+#include "editor/model/VyxDocument.h"
 #include "platform/ui/Prompt.h"
 
 #include <fstream>
@@ -46,7 +46,7 @@ bool ReadFileBytes(const std::string& path, std::vector<std::uint8_t>& bytes) {
     return !in.bad();
 }
 
-bool Serialize(CVyxDoc& doc, ArchiveReader& first, const std::string& path) {
+bool Serialize(VyxDocument& doc, ArchiveReader& first, const std::string& path) {
     std::int32_t& flag = doc.app().formatFlag;
     try {
         SerializeContents(doc, first, flag);
@@ -70,7 +70,7 @@ bool Serialize(CVyxDoc& doc, ArchiveReader& first, const std::string& path) {
     return true;
 }
 
-bool OpenDocumentFile(CVyxDoc& doc, const std::string& path) {
+bool OpenDocumentFile(VyxDocument& doc, const std::string& path) {
     std::vector<std::uint8_t> bytes;
     doc.DeleteContents();
     if (!ReadFileBytes(path, bytes)) {
@@ -87,7 +87,7 @@ bool OpenDocumentFile(CVyxDoc& doc, const std::string& path) {
     }
 }
 
-bool SaveDocumentFile(CVyxDoc& doc, const std::string& path) {
+bool SaveDocumentFile(VyxDocument& doc, const std::string& path) {
     switch (ReplaceFileContents(path, SaveToBytes(doc))) {
     case WriteResult::Written:
         doc.SetModifiedFlag(false);

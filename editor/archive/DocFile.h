@@ -8,7 +8,7 @@
 #include <vector>
 
 namespace vyx {
-class CVyxDoc;
+class VyxDocument;
 }
 
 namespace vyx::archive {
@@ -17,15 +17,15 @@ namespace vyx::archive {
 // fails, the contents are deleted and the file at `path` is read again as 1.5; the flag
 // is restored whatever happens. Answers false after "Failed to open document." when the
 // file cannot be read again; throws the ArchiveError when the last reading failed.
-bool Serialize(CVyxDoc& doc, ArchiveReader& first, const std::string& path);
+bool Serialize(VyxDocument& doc, ArchiveReader& first, const std::string& path);
 
 // The whole open: reads the file and loads it. Failures are reported through the prompt
 // layer ("Failed to open document.", "Unexpected file format.") and answer false.
-bool OpenDocumentFile(CVyxDoc& doc, const std::string& path);
+bool OpenDocumentFile(VyxDocument& doc, const std::string& path);
 // Writes generation 1.7 in place of the file at `path` all at once (AtomicFile.h), so a
 // failed save never damages the old file; a read-only file is refused. Reports and
 // answers false on failure; the document is marked unmodified on success.
-bool SaveDocumentFile(CVyxDoc& doc, const std::string& path);
+bool SaveDocumentFile(VyxDocument& doc, const std::string& path);
 
 // The whole file, or false when it cannot be read.
 bool ReadFileBytes(const std::string& path, std::vector<std::uint8_t>& bytes);

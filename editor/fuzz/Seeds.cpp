@@ -66,12 +66,12 @@ int main(int argc, char** argv) {
     const std::string dir = argv[1];
     ResetApp();
     {
-        CVyxDoc doc;
+        VyxDocument doc;
         samples::FillRich(doc, false);
         Write(dir + "/rich.vyx", archive::SaveToBytes(doc));
     }
     {
-        CVyxDoc doc;
+        VyxDocument doc;
         samples::FillLarge(doc, 12);
         Write(dir + "/small.vyx", archive::SaveToBytes(doc));
     }

@@ -13,7 +13,7 @@
 namespace vyx {
 
 class CFigure;
-class CVyxDoc;
+class VyxDocument;
 class SchemeView;
 struct FigureParams;
 
@@ -33,9 +33,9 @@ struct AppSettings {
     std::int32_t formatFlag = 1;  // 1: generation 1.7, 0: 1.5
     // Cleared by the view and the document when they go, so never dangling.
     SchemeView* currentView = nullptr;
-    CVyxDoc* currentDoc = nullptr;
+    VyxDocument* currentDoc = nullptr;
     CFigure* editedSymbol = nullptr;
-    CVyxDoc* editedDoc = nullptr;
+    VyxDocument* editedDoc = nullptr;
 };
 
 AppSettings& App();

@@ -1,6 +1,6 @@
 #pragma once
 // CBaseFigure: the thing record every symbol of one thing shares through its thing id.
-// Owned by the document's thing list (CVyxDoc::AddThing); the file code creates one
+// Owned by the document's thing list (VyxDocument::AddThing); the file code creates one
 // empty with make_unique<CBaseFigure>() and fills the fields in the stored order.
 #include <cstdint>
 #include <string>

@@ -42,7 +42,7 @@ enum : std::int32_t {
     ID_EDIT_PASTE = 57637,
     ID_EDIT_REMOVE_LAST = 57643,
 
-    // The commands a scheme window answers itself (CVyxView::OnCommand).
+    // The commands a scheme window answers itself (SchemeWindow::OnCommand).
     ID_VIEW_ZOOMIN = 32835,
     ID_VIEW_ZOOMOUT = 32785,
     ID_VIEW_REFRESH = 32820,

@@ -2,19 +2,19 @@
 
 #include "editor/model/AppSettings.h"
 #include "editor/model/Link.h"
-#include "editor/model/VyxDoc.h"
+#include "editor/model/VyxDocument.h"
 
 #include <algorithm>
 
 namespace vyx {
 
-CFigure::CFigure(const FigureParams& p, CVyxDoc* doc)
+CFigure::CFigure(const FigureParams& p, VyxDocument* doc)
     : color(p.color), penWidth(p.penWidth), type(p.type), sizeFactor(p.sizeFactor),
       textPosition(Centre), font(p.font), textColor(p.textColor) {
     if (doc) figureId = doc->TakeNextId();
 }
 
-CFigure::CFigure(const CFigure& s, CVyxDoc* doc)
+CFigure::CFigure(const CFigure& s, VyxDocument* doc)
     : color(s.color), left(s.left + 5), top(s.top + 5), right(s.right + 5),
       bottom(s.bottom + 5), penWidth(s.penWidth), type(s.type), baseWidth(s.baseWidth),
       baseHeight(s.baseHeight), name(s.name), pointCount(s.pointCount), marker(s.marker),
@@ -124,7 +124,7 @@ std::vector<Point> CFigure::HandlePoints() const {
     return {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
 }
 
-void CFigure::PrepareForDraw(const CVyxDoc&) {}
+void CFigure::PrepareForDraw(const VyxDocument&) {}
 
 namespace {
 std::int64_t Dist2(Point p, std::int32_t x, std::int32_t y) {

@@ -12,7 +12,7 @@
 // Painting is not here: the view paints from these fields. What painting changes in a
 // symbol (end resolution, instance placement, the pen width of a refined thing) is
 // PrepareForDraw, which the painter calls before drawing and the document calls before
-// saving (CVyxDoc::PrepareGeometry).
+// saving (VyxDocument::PrepareGeometry).
 #include "editor/model/FigureType.h"
 #include "editor/model/Geometry.h"
 #include "editor/model/LogFont.h"
@@ -26,7 +26,7 @@
 
 namespace vyx {
 
-class CVyxDoc;
+class VyxDocument;
 
 // The values a new symbol takes from the application's defaults.
 struct FigureParams {
@@ -43,10 +43,10 @@ public:
     // Loading: point count 12, deletable, not selected, marker 0, everything else 0.
     CFigure() = default;
     // A new symbol: with a document it takes the next id as its figure id.
-    CFigure(const FigureParams& params, CVyxDoc* doc);
+    CFigure(const FigureParams& params, VyxDocument* doc);
     // Copy: rectangle moved by (+5, +5), the application's default font, text position 4.
     // With a document a new figure id; without one the source's figure id and thing id.
-    CFigure(const CFigure& source, CVyxDoc* doc);
+    CFigure(const CFigure& source, VyxDocument* doc);
     CFigure(const CFigure&) = delete;  // copies go through the two-argument form
     CFigure& operator=(const CFigure&) = delete;
     virtual ~CFigure();
@@ -54,7 +54,7 @@ public:
     // The class name the file stores ("CVyxObj", "CLink", ...).
     virtual std::string_view ClassName() const = 0;
     // The copy this class makes for the clipboard and for sub-schemes (see each class).
-    virtual std::unique_ptr<CFigure> Clone(CVyxDoc* doc) const = 0;
+    virtual std::unique_ptr<CFigure> Clone(VyxDocument* doc) const = 0;
 
     // --- virtual operations ---
     // Rectangle inflated by 2 on every side.
@@ -84,7 +84,7 @@ public:
     // Where the selection handles are drawn.
     virtual std::vector<Point> HandlePoints() const;
     // What drawing changes before it paints (see the header comment); nothing here.
-    virtual void PrepareForDraw(const CVyxDoc& doc);
+    virtual void PrepareForDraw(const VyxDocument& doc);
 
     // --- plain operations ---
     // Index 0 to 3 of the nearest side middle; the lower index on a tie.

@@ -1,7 +1,7 @@
 #include "editor/model/Instance.h"
 
 #include "editor/model/ThingRules.h"
-#include "editor/model/VyxDoc.h"
+#include "editor/model/VyxDocument.h"
 #include "editor/model/VyxObj.h"
 
 #include <algorithm>
@@ -9,14 +9,14 @@
 namespace vyx {
 
 CInstance::CInstance(std::int32_t x, std::int32_t y, const std::string& n, const FigureParams& p,
-                     CVyxDoc& doc)
+                     VyxDocument& doc)
     : CFigure(p, &doc) {
     things::PlaceNewBox(*this, x, y, n, p.sizeFactor);
     things::TakeThingIdentity(*this, &doc);
     CalcConnectionPoints();
 }
 
-CInstance::CInstance(const CInstance& s, CVyxDoc* doc) : CFigure(s, doc), placement(s.placement) {
+CInstance::CInstance(const CInstance& s, VyxDocument* doc) : CFigure(s, doc), placement(s.placement) {
     things::TakeThingIdentity(*this, doc);
     if (!doc) texts = s.texts;
     CalcConnectionPoints();
@@ -26,7 +26,7 @@ CInstance::~CInstance() {
     if (owner_) owner_->RemoveInstance(this);
 }
 
-std::unique_ptr<CFigure> CInstance::Clone(CVyxDoc* doc) const {
+std::unique_ptr<CFigure> CInstance::Clone(VyxDocument* doc) const {
     return std::make_unique<CInstance>(*this, doc);
 }
 
@@ -55,7 +55,7 @@ bool CInstance::SetSizeFactor(std::int32_t factor) {
 
 std::vector<Point> CInstance::HandlePoints() const { return CFigure::HandlePoints(); }
 
-void CInstance::PrepareForDraw(const CVyxDoc& doc) { things::ApplySubSchemePen(*this, doc); }
+void CInstance::PrepareForDraw(const VyxDocument& doc) { things::ApplySubSchemePen(*this, doc); }
 
 int CInstance::FitsInParent() { return owner_ ? FitsIn(*owner_) : 1; }
 

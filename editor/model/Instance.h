@@ -22,18 +22,18 @@ class CInstance : public CFigure {
 public:
     CInstance() = default;  // loading: unplaced, no object
     CInstance(std::int32_t x, std::int32_t y, const std::string& name, const FigureParams& params,
-              CVyxDoc& doc);
+              VyxDocument& doc);
     // Copy: the source's percentages, no object.
-    CInstance(const CInstance& source, CVyxDoc* doc);
+    CInstance(const CInstance& source, VyxDocument* doc);
     ~CInstance() override;  // leaves its object's list
 
     std::string_view ClassName() const override { return "CInstance"; }
-    std::unique_ptr<CFigure> Clone(CVyxDoc* doc) const override;
+    std::unique_ptr<CFigure> Clone(VyxDocument* doc) const override;
     int HitTestHandle(std::int32_t x, std::int32_t y) const override;
     void MoveResize(std::int32_t dx, std::int32_t dy, int handle) override;
     bool SetSizeFactor(std::int32_t factor) override;
     std::vector<Point> HandlePoints() const override;
-    void PrepareForDraw(const CVyxDoc& doc) override;  // pen width 2 once refined
+    void PrepareForDraw(const VyxDocument& doc) override;  // pen width 2 once refined
 
     void SetParentObject(CVyxObj* object) { owner_ = object; }
     CVyxObj* GetParentObject() const { return owner_; }

@@ -18,7 +18,7 @@ CLabel::CLabel(const CLabel& s) : CFigure(s, nullptr) {
     name = s.name;
 }
 
-std::unique_ptr<CFigure> CLabel::Clone(CVyxDoc*) const { return std::make_unique<CLabel>(*this); }
+std::unique_ptr<CFigure> CLabel::Clone(VyxDocument*) const { return std::make_unique<CLabel>(*this); }
 
 int CLabel::HitTestHandle(std::int32_t x, std::int32_t y) const {
     return things::CornerHandle(*this, x, y);

@@ -1,7 +1,7 @@
 #include "editor/model/Link.h"
 
 #include "editor/model/LinkRoute.h"
-#include "editor/model/VyxDoc.h"
+#include "editor/model/VyxDocument.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +11,7 @@ namespace vyx {
 
 CLink::CLink(Point start, Point end, std::int32_t sIndex, std::int32_t eIndex,
              std::int32_t startPick, std::int32_t endPick, std::int32_t r,
-             const FigureParams& p, CVyxDoc* doc)
+             const FigureParams& p, VyxDocument* doc)
     : CFigure(p, doc) {
     left = start.x;
     top = start.y;
@@ -25,7 +25,7 @@ CLink::CLink(Point start, Point end, std::int32_t sIndex, std::int32_t eIndex,
     UpdateArrowGeometry();
 }
 
-std::unique_ptr<CFigure> CLink::Clone(CVyxDoc*) const { return nullptr; }
+std::unique_ptr<CFigure> CLink::Clone(VyxDocument*) const { return nullptr; }
 
 void CLink::MoveEnd(std::int32_t x, std::int32_t y, int end, std::int32_t index) {
     if (end == 1) {
@@ -230,6 +230,6 @@ bool CLink::ResolveEnds() {
     return true;
 }
 
-void CLink::PrepareForDraw(const CVyxDoc&) { ResolveEnds(); }
+void CLink::PrepareForDraw(const VyxDocument&) { ResolveEnds(); }
 
 }  // namespace vyx

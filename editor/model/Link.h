@@ -17,10 +17,10 @@ public:
     // its figure id, so that an XOR arc can name it.
     CLink(Point start, Point end, std::int32_t startIndex, std::int32_t endIndex,
           std::int32_t startPick, std::int32_t endPick, std::int32_t routing,
-          const FigureParams& params, CVyxDoc* doc);
+          const FigureParams& params, VyxDocument* doc);
 
     std::string_view ClassName() const override { return "CLink"; }
-    std::unique_ptr<CFigure> Clone(CVyxDoc* doc) const override;  // links are not copied: null
+    std::unique_ptr<CFigure> Clone(VyxDocument* doc) const override;  // links are not copied: null
     HitRegion GetHitRegion() const override;
     void MoveEnd(std::int32_t x, std::int32_t y, int end, std::int32_t index) override;
     void SetEnds(std::int32_t startIndex, std::int32_t endIndex, std::int32_t startFloating,
@@ -37,7 +37,7 @@ public:
     bool SetSizeFactor(std::int32_t) override { return false; }
     std::vector<Point> HandlePoints() const override;
     // End resolution and geometry (see ResolveEnds); nothing without both ends.
-    void PrepareForDraw(const CVyxDoc& doc) override;
+    void PrepareForDraw(const VyxDocument& doc) override;
 
     // Puts the ends on their symbols' connection points, re-picking floating ends among the
     // side middles, then recomputes the geometry. An XOR arc's ends lie at the anchor point

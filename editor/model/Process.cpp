@@ -1,7 +1,7 @@
 #include "editor/model/Process.h"
 
 #include "editor/model/ThingRules.h"
-#include "editor/model/VyxDoc.h"
+#include "editor/model/VyxDocument.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -9,20 +9,20 @@
 namespace vyx {
 
 CProcess::CProcess(std::int32_t x, std::int32_t y, const std::string& n, const FigureParams& p,
-                   CVyxDoc& doc)
+                   VyxDocument& doc)
     : CFigure(p, &doc) {
     things::PlaceNewBox(*this, x, y, n, p.sizeFactor);
     things::TakeThingIdentity(*this, &doc);
     CalcConnectionPoints();
 }
 
-CProcess::CProcess(const CProcess& s, CVyxDoc* doc) : CFigure(s, doc) {
+CProcess::CProcess(const CProcess& s, VyxDocument* doc) : CFigure(s, doc) {
     things::TakeThingIdentity(*this, doc);
     if (!doc) texts = s.texts;
     CalcConnectionPoints();
 }
 
-std::unique_ptr<CFigure> CProcess::Clone(CVyxDoc* doc) const {
+std::unique_ptr<CFigure> CProcess::Clone(VyxDocument* doc) const {
     return std::make_unique<CProcess>(*this, doc);
 }
 
@@ -85,6 +85,6 @@ bool CProcess::SetSizeFactor(std::int32_t factor) {
     return true;
 }
 
-void CProcess::PrepareForDraw(const CVyxDoc& doc) { things::ApplySubSchemePen(*this, doc); }
+void CProcess::PrepareForDraw(const VyxDocument& doc) { things::ApplySubSchemePen(*this, doc); }
 
 }  // namespace vyx

@@ -11,18 +11,18 @@ class CProcess : public CFigure {
 public:
     CProcess() = default;  // loading
     CProcess(std::int32_t x, std::int32_t y, const std::string& name, const FigureParams& params,
-             CVyxDoc& doc);
-    CProcess(const CProcess& source, CVyxDoc* doc);
+             VyxDocument& doc);
+    CProcess(const CProcess& source, VyxDocument* doc);
 
     std::string_view ClassName() const override { return "CProcess"; }
-    std::unique_ptr<CFigure> Clone(CVyxDoc* doc) const override;
+    std::unique_ptr<CFigure> Clone(VyxDocument* doc) const override;
     HitRegion GetHitRegion() const override;  // the ellipse grown by 2
     int HitTestHandle(std::int32_t x, std::int32_t y) const override;  // side middles 1..4
     void MoveResize(std::int32_t dx, std::int32_t dy, int handle) override;
     void CalcConnectionPoints() override;
     bool SetSizeFactor(std::int32_t factor) override;
     std::vector<Point> HandlePoints() const override;
-    void PrepareForDraw(const CVyxDoc& doc) override;  // pen width 2 once refined
+    void PrepareForDraw(const VyxDocument& doc) override;  // pen width 2 once refined
 
     std::array<std::string, 5> texts;  // stored, never shown
 };

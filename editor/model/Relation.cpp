@@ -1,11 +1,11 @@
 #include "editor/model/Relation.h"
 
 #include "editor/model/Link.h"
-#include "editor/model/VyxDoc.h"
+#include "editor/model/VyxDocument.h"
 
 namespace vyx {
 
-CRelation::CRelation(std::int32_t x, std::int32_t y, const FigureParams& p, CVyxDoc& doc)
+CRelation::CRelation(std::int32_t x, std::int32_t y, const FigureParams& p, VyxDocument& doc)
     : CFigure(p, &doc) {
     left = x;
     top = y;
@@ -27,19 +27,19 @@ CRelation::CRelation(const CRelation& s) : CFigure(s, nullptr) {
     CalcConnectionPoints();
 }
 
-std::unique_ptr<CFigure> CRelation::Clone(CVyxDoc*) const {
+std::unique_ptr<CFigure> CRelation::Clone(VyxDocument*) const {
     return std::make_unique<CRelation>(*this);
 }
-std::unique_ptr<CFigure> CRelaAgre::Clone(CVyxDoc*) const {
+std::unique_ptr<CFigure> CRelaAgre::Clone(VyxDocument*) const {
     return std::make_unique<CRelaAgre>(*this);
 }
-std::unique_ptr<CFigure> CRelaFrac::Clone(CVyxDoc*) const {
+std::unique_ptr<CFigure> CRelaFrac::Clone(VyxDocument*) const {
     return std::make_unique<CRelaFrac>(*this);
 }
-std::unique_ptr<CFigure> CRelaMultIn::Clone(CVyxDoc*) const {
+std::unique_ptr<CFigure> CRelaMultIn::Clone(VyxDocument*) const {
     return std::make_unique<CRelaMultIn>(*this);
 }
-std::unique_ptr<CFigure> CRelaChar::Clone(CVyxDoc*) const {
+std::unique_ptr<CFigure> CRelaChar::Clone(VyxDocument*) const {
     return std::make_unique<CRelaChar>(*this);
 }
 

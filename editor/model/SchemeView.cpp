@@ -2,7 +2,7 @@
 
 #include "editor/model/AppSettings.h"
 #include "editor/model/Link.h"
-#include "editor/model/VyxDoc.h"
+#include "editor/model/VyxDocument.h"
 
 #include <algorithm>
 

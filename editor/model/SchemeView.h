@@ -8,18 +8,18 @@
 namespace vyx {
 
 class CFigure;
-class CVyxDoc;
+class VyxDocument;
 
 class SchemeView {
 public:
-    explicit SchemeView(CVyxDoc* doc = nullptr) : document_(doc) {}
+    explicit SchemeView(VyxDocument* doc = nullptr) : document_(doc) {}
     // Unbinds itself: its scheme counts as closed, and when it is the current view the
     // application forgets it and its document as current.
     virtual ~SchemeView();
     SchemeView(const SchemeView&) = delete;
     SchemeView& operator=(const SchemeView&) = delete;
 
-    CVyxDoc* GetDocument() const { return document_; }
+    VyxDocument* GetDocument() const { return document_; }
     std::int32_t SchemeId() const { return schemeId_; }
     void SetSchemeId(std::int32_t id) { schemeId_ = id; }
     // Binds to a scheme of the document (or adds the first scheme of an empty document)
@@ -52,7 +52,7 @@ public:
     virtual void EraseSymbol(CFigure& /*symbol*/) {}
 
 private:
-    CVyxDoc* document_ = nullptr;
+    VyxDocument* document_ = nullptr;
     std::int32_t schemeId_ = 0;
     std::vector<CFigure*> selection_;
 };

@@ -1,12 +1,12 @@
 #include "editor/model/ThingRules.h"
 
-#include "editor/model/VyxDoc.h"
+#include "editor/model/VyxDocument.h"
 
 #include <cstdlib>
 
 namespace vyx::things {
 
-void ApplySubSchemePen(CFigure& thing, const CVyxDoc& doc) {
+void ApplySubSchemePen(CFigure& thing, const VyxDocument& doc) {
     const CBaseFigure* record = doc.FindThing(thing.thingId);
     if (record && record->HasSubScheme()) thing.penWidth = 2;
 }
@@ -32,7 +32,7 @@ bool MoveCorner(CFigure& f, std::int32_t dx, std::int32_t dy, int handle) {
     }
 }
 
-void TakeThingIdentity(CFigure& f, CVyxDoc* doc) {
+void TakeThingIdentity(CFigure& f, VyxDocument* doc) {
     if (!doc) return;  // a copy without a document stays the same thing
     f.thingId = doc->TakeNextId();
     doc->NewThing(f.figureId, f.thingId, f.name);

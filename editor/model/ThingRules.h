@@ -5,7 +5,7 @@
 namespace vyx::things {
 
 // Pen width 2 once the thing's record names a sub-scheme, and it stays 2.
-void ApplySubSchemePen(CFigure& thing, const CVyxDoc& doc);
+void ApplySubSchemePen(CFigure& thing, const VyxDocument& doc);
 // The corner handle (1 top-left, 2 top-right, 3 bottom-right, 4 bottom-left) within a
 // Manhattan distance below 15, or 0.
 int CornerHandle(const CFigure& f, std::int32_t x, std::int32_t y);
@@ -14,7 +14,7 @@ int CornerHandle(const CFigure& f, std::int32_t x, std::int32_t y);
 bool MoveCorner(CFigure& f, std::int32_t dx, std::int32_t dy, int handle);
 // Gives a new thing its thing id and record, or a copy a new thing (with a document) or
 // the source's thing (without one).
-void TakeThingIdentity(CFigure& f, CVyxDoc* doc);
+void TakeThingIdentity(CFigure& f, VyxDocument* doc);
 // The box every new thing and label starts with: 50 by 20 base units at (x, y), scaled by
 // the size factor.
 void PlaceNewBox(CFigure& f, std::int32_t x, std::int32_t y, const std::string& name,

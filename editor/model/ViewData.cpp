@@ -2,7 +2,7 @@
 
 #include "editor/model/AppSettings.h"
 #include "editor/model/Instance.h"
-#include "editor/model/VyxDoc.h"
+#include "editor/model/VyxDocument.h"
 #include "editor/model/VyxObj.h"
 
 #include <algorithm>
@@ -51,7 +51,7 @@ bool Holds(const CFigure& o, const CFigure& i) {
 }
 }  // namespace
 
-void VIEW_DATA::Convert15Instances(CVyxDoc& doc) {
+void VIEW_DATA::Convert15Instances(VyxDocument& doc) {
     const std::size_t n = symbols.size();
     for (std::size_t k = 0; k < n; ++k) {
         auto* inst = dynamic_cast<CInstance*>(symbols[k].get());

@@ -33,7 +33,7 @@ public:
     // After a 1.5 reading: joins every instance to the first earlier object that holds it,
     // or to a new object made around it ("<thing name> object"). Symbols appended during
     // the pass are not visited.
-    void Convert15Instances(CVyxDoc& doc);
+    void Convert15Instances(VyxDocument& doc);
     // After reading: every object takes its instances as theirs and lays them out.
     void RelinkObjects();
 };

@@ -2,7 +2,7 @@
 
 #include "editor/model/Instance.h"
 #include "editor/model/ThingRules.h"
-#include "editor/model/VyxDoc.h"
+#include "editor/model/VyxDocument.h"
 
 #include <algorithm>
 #include <utility>
@@ -10,14 +10,14 @@
 namespace vyx {
 
 CVyxObj::CVyxObj(std::int32_t x, std::int32_t y, const std::string& n, const FigureParams& p,
-                 CVyxDoc& doc)
+                 VyxDocument& doc)
     : CFigure(p, &doc) {
     things::PlaceNewBox(*this, x, y, n, p.sizeFactor);
     things::TakeThingIdentity(*this, &doc);
     CalcConnectionPoints();
 }
 
-CVyxObj::CVyxObj(const CVyxObj& s, CVyxDoc* doc) : CFigure(s, doc) {
+CVyxObj::CVyxObj(const CVyxObj& s, VyxDocument* doc) : CFigure(s, doc) {
     things::TakeThingIdentity(*this, doc);
     if (!doc) texts = s.texts;
     CalcConnectionPoints();
@@ -29,7 +29,7 @@ CVyxObj::~CVyxObj() {
     }
 }
 
-std::unique_ptr<CFigure> CVyxObj::Clone(CVyxDoc* doc) const {
+std::unique_ptr<CFigure> CVyxObj::Clone(VyxDocument* doc) const {
     return std::make_unique<CVyxObj>(*this, doc);
 }
 
@@ -56,7 +56,7 @@ bool CVyxObj::SetSizeFactor(std::int32_t factor) {
 
 std::vector<Point> CVyxObj::HandlePoints() const { return CFigure::HandlePoints(); }
 
-void CVyxObj::PrepareForDraw(const CVyxDoc& doc) {
+void CVyxObj::PrepareForDraw(const VyxDocument& doc) {
     things::ApplySubSchemePen(*this, doc);
     PlaceInstances();
 }

@@ -15,20 +15,20 @@ public:
     CVyxObj() = default;  // loading
     // Rectangle (x, y) to (x + 50 f, y + 20 f); a new thing id and thing record in doc.
     CVyxObj(std::int32_t x, std::int32_t y, const std::string& name, const FigureParams& params,
-            CVyxDoc& doc);
+            VyxDocument& doc);
     // Copy: no instances; with a document a new thing, without one the same thing.
-    CVyxObj(const CVyxObj& source, CVyxDoc* doc);
+    CVyxObj(const CVyxObj& source, VyxDocument* doc);
     ~CVyxObj() override;  // its instances lose their object
 
     std::string_view ClassName() const override { return "CVyxObj"; }
-    std::unique_ptr<CFigure> Clone(CVyxDoc* doc) const override;
+    std::unique_ptr<CFigure> Clone(VyxDocument* doc) const override;
     int HitTestHandle(std::int32_t x, std::int32_t y) const override;
     void MoveResize(std::int32_t dx, std::int32_t dy, int handle) override;
     void CalcConnectionPoints() override;  // normalises the rectangle first
     bool SetSizeFactor(std::int32_t factor) override;
     std::vector<Point> HandlePoints() const override;
     // Pen width 2 once the thing has a sub-scheme; then PlaceInstances.
-    void PrepareForDraw(const CVyxDoc& doc) override;
+    void PrepareForDraw(const VyxDocument& doc) override;
 
     void NormalizeRect();
     // Makes this object the owner of every instance of its list (after reading).

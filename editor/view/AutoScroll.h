@@ -6,7 +6,7 @@
 
 namespace vyx {
 
-class CVyxView;
+class SchemeWindow;
 
 class CAutoScroll {
 public:
@@ -14,12 +14,12 @@ public:
     static constexpr int kWaitTimer = 1, kRepeatTimer = 2;
 
     // The directions for a logical point, from the view's scroll position and client size.
-    void CheckEdges(std::int32_t x, std::int32_t y, const CVyxView& view);
-    void Update(std::int32_t x, std::int32_t y, CVyxView& view);
-    void Start(CVyxView& view);
-    void Stop(CVyxView& view);
+    void CheckEdges(std::int32_t x, std::int32_t y, const SchemeWindow& view);
+    void Update(std::int32_t x, std::int32_t y, SchemeWindow& view);
+    void Start(SchemeWindow& view);
+    void Stop(SchemeWindow& view);
     // One tick of either timer (the view forwards its timer events here).
-    void OnTimer(CVyxView& view);
+    void OnTimer(SchemeWindow& view);
 
     int directionCount = 0;
     std::array<int, 2> directions{0, 0};

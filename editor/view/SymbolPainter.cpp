@@ -3,7 +3,7 @@
 #include "editor/model/Link.h"
 #include "editor/model/LogFont.h"
 #include "editor/model/Relation.h"
-#include "editor/model/VyxDoc.h"
+#include "editor/model/VyxDocument.h"
 #include "editor/model/VyxObj.h"
 
 #include <QFontMetrics>
@@ -36,7 +36,7 @@ QPen SolidPen(Color c, int width) {
     return pen;
 }
 
-std::string ThingName(const CFigure& f, const CVyxDoc& doc) {
+std::string ThingName(const CFigure& f, const VyxDocument& doc) {
     const CBaseFigure* record = doc.FindThing(f.thingId);
     return record ? record->name : f.name;
 }
@@ -63,14 +63,14 @@ void DrawThingText(QPainter& p, const CFigure& f, const std::string& text) {
     p.restore();
 }
 
-void DrawInstanceBody(QPainter& p, const CFigure& f, const CVyxDoc& doc) {
+void DrawInstanceBody(QPainter& p, const CFigure& f, const VyxDocument& doc) {
     p.setPen(SolidPen(f.color, f.penWidth));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(InsideFrame(f.Bounds(), f.penWidth), 10, 10);
     DrawThingText(p, f, ThingName(f, doc));
 }
 
-void DrawObject(QPainter& p, const CVyxObj& o, const CVyxDoc& doc) {
+void DrawObject(QPainter& p, const CVyxObj& o, const VyxDocument& doc) {
     p.setPen(SolidPen(o.color, o.penWidth));
     p.setBrush(Qt::NoBrush);
     p.drawRect(InsideFrame(o.Bounds(), o.penWidth));
@@ -79,7 +79,7 @@ void DrawObject(QPainter& p, const CVyxObj& o, const CVyxDoc& doc) {
     DrawThingText(p, o, ThingName(o, doc));
 }
 
-void DrawProcess(QPainter& p, const CFigure& f, const CVyxDoc& doc) {
+void DrawProcess(QPainter& p, const CFigure& f, const VyxDocument& doc) {
     p.setPen(SolidPen(f.color, f.penWidth));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(InsideFrame(f.Bounds(), f.penWidth));
@@ -151,7 +151,7 @@ QFont ToQFont(const LogFont& lf) {
     return font;
 }
 
-void DrawSymbol(QPainter& p, const CFigure& f, const CVyxDoc& doc) {
+void DrawSymbol(QPainter& p, const CFigure& f, const VyxDocument& doc) {
     p.save();
     if (f.IsLink()) DrawLink(p, static_cast<const CLink&>(f));
     else if (f.type == FigureType::Object) DrawObject(p, static_cast<const CVyxObj&>(f), doc);

@@ -13,7 +13,7 @@ namespace vyx {
 
 class CFigure;
 class CLink;
-class CVyxDoc;
+class VyxDocument;
 struct LogFont;
 
 namespace paint {
@@ -25,7 +25,7 @@ QFont ToQFont(const LogFont& font);
 QFont ExactFont(const QString& family, int pixelSize);
 
 // The symbol itself (links with their decorations and name).
-void DrawSymbol(QPainter& p, const CFigure& f, const CVyxDoc& doc);
+void DrawSymbol(QPainter& p, const CFigure& f, const VyxDocument& doc);
 void DrawLink(QPainter& p, const CLink& link);
 // The black handle marks of a selected symbol.
 void DrawHandles(QPainter& p, const CFigure& f);

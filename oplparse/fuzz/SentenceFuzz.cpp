@@ -1,13 +1,13 @@
 // Feeds arbitrary text to sentence execution on a diagram window over a scratch database.
 // Any input must end in sentences applied or refused, never a crash; a refused sentence
 // must leave every row as it was.
-#include "diagram/frmOPD.h"
+#include "diagram/DiagramWindow.h"
 #include "oplparse/ParseText.h"
 #include "oplparse/SentenceExecution.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Prompt.h"
 #include "store/Globals.h"
-#include "store/mdlDatabase.h"
+#include "store/ModelDatabase.h"
 #include "tests/support/AnswerAll.h"
 
 #include <QApplication>
@@ -35,7 +35,7 @@ void SetUpOnce() {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("tq_sentence_fuzz_" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
-    const std::string problem = mdlDatabase::OpenModelDatabase(folder.string());
+    const std::string problem = ModelDatabase::OpenModelDatabase(folder.string());
     if (!problem.empty()) {
         std::fprintf(stderr, "%s\n", problem.c_str());
         std::abort();
@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     gCurrentSD = 0;
     // Each input starts from an empty system: its rows are rolled back afterwards.
     gConnection.beginTransaction();
-    gOPDWindows = {frmOPD::Create()};
+    gOPDWindows = {DiagramWindow::Create()};
     const std::string text(reinterpret_cast<const char*>(data), size);
     int executed = 0;
     for (const std::string& sentence : parsetext::SplitSentences(text)) {
@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         }
     }
-    frmOPD::DestroyAll();
+    DiagramWindow::DestroyAll();
     gOPDWindows.clear();
     gConnection.rollback();
     return 0;

@@ -1,6 +1,6 @@
 // A link's texts carried to its copies in every diagram: rows found by the stored names of
 // its ends (quotes included), pages updated only where the diagram is drawn.
-#include "diagram/mdlUpdate_Connectors.h"
+#include "diagram/PageRowUpdates_Links.h"
 #include "tests/diagram/EditingFixture.h"
 
 using namespace testsupport;
@@ -22,7 +22,7 @@ TEST_F(Editing, LinkDataReachesEveryCopyAndTheDrawnPages) {
                                     OPMType::Relation, "relates to", sd));
     }
     const RowId agent = insertLink(id(a), id(b), OPMType::Agent, "handles");
-    frmOPD* drawn = frmOPD::Create();
+    DiagramWindow* drawn = DiagramWindow::Create();
     gOPDWindows = {window, drawn, nullptr};
     setCurrentDiagram(1);
     drawn->OpenDocument("0.1");
@@ -33,7 +33,7 @@ TEST_F(Editing, LinkDataReachesEveryCopyAndTheDrawnPages) {
     link.SetData2("parks in");
     link.SetData3("*");
     link.SetText("1\nparks in\n*");
-    mdlUpdate::ApplyConnectorDataToCopies(link);
+    PageRowUpdates::ApplyConnectorDataToCopies(link);
 
     for (RowId row : {id(link), copies[0], copies[1]}) {
         EXPECT_EQ(cellOf("tblConnector", row, "ConnectorText").toString(), "parks in") << row;

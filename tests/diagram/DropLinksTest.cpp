@@ -1,7 +1,7 @@
 // Dropping links: fans of every procedural kind, tagged relations with their tags and
 // cardinalities, glue points, the questions before a link is stored, a repeated link, a
 // link end pulled off and glued back or dropped, and a link end moved to another shape.
-#include "diagram/mdlOptimization_GluePoints.h"
+#include "diagram/PageLayout_GluePoints.h"
 #include "tests/diagram/EditingFixture.h"
 
 using namespace testsupport;
@@ -41,7 +41,7 @@ TEST_F(Editing, EveryPairOfAFanIsOrderedByTheChosenKind) {
     for (const FanCase& c : cases) {
         const std::string k = std::to_string(n++);
         auto named = [&](OPMType type, const std::string& stem) {
-            return mdlOPMHelpers::IsProcess(type) ? stem + "ing" + k : stem + k;
+            return OpmTypes::IsProcess(type) ? stem + "ing" + k : stem + k;
         };
         const drawing::Shape hub = drop(c.hubType, named(c.hubType, "Hub"));
         const drawing::Shape a = drop(c.otherType, named(c.otherType, "A"));

@@ -1,9 +1,9 @@
 // Dropping things and states: free and into a container, with their sizes, places, rows and
 // User.ID; the Boolean object's states; names asked, refused and found taken; a shape of no
 // master removed; the text-edit event's globals and dialog.
-#include "diagram/frmOPD_TextEdit.h"
-#include "diagram/mdlOptimization_Placement.h"
-#include "store/mdlIDs.h"
+#include "diagram/DiagramWindow_TextEdit.h"
+#include "diagram/PageLayout_Placement.h"
+#include "store/IdLookups.h"
 #include "tests/diagram/EditingFixture.h"
 
 #include <algorithm>
@@ -39,10 +39,10 @@ TEST_F(Editing, ThingDroppedFreeIsSizedPlacedAndStored) {
         EXPECT_EQ(cell(s, "Width"), c.width);
         EXPECT_EQ(cell(s, "Height"), c.height);
         EXPECT_EQ(cell(s, "Char.Size"), 0.25);
-        EXPECT_EQ(mdlOPMHelpers::TypeFromStored(cellOf("tblShape", row, "Type").toInt()), c.type);
+        EXPECT_EQ(OpmTypes::TypeFromStored(cellOf("tblShape", row, "Type").toInt()), c.type);
         EXPECT_EQ(cellOf("tblShape", row, "ParentID").toInt(), -1);
         EXPECT_EQ(cellOf("tblShape", row, "VisioName").toString(),
-                  mdlOPMHelpers::TypeName(c.type));
+                  OpmTypes::TypeName(c.type));
         EXPECT_EQ(cellOf("tblShape", row, "iZoomedSD").toInt(), 0);
         EXPECT_EQ(cellOf("tblShape", row, "Vertical").toInt(), 1);
     }
@@ -61,7 +61,7 @@ TEST_F(Editing, ThingDroppedIntoContainerBecomesItsChild) {
         const drawing::Shape inner = drop(c.type, outer, {container});
         // A place of its own wholly inside the container, which grew to hold it.
         auto box = [&](const drawing::Shape& s) {
-            return mdlOptimization::PageBox::Around(cell(s, "PinX"), cell(s, "PinY"),
+            return PageLayout::PageBox::Around(cell(s, "PinX"), cell(s, "PinY"),
                                                     cell(s, "Width"), cell(s, "Height"));
         };
         EXPECT_TRUE(box(container).Holds(box(inner)));
@@ -83,7 +83,7 @@ TEST_F(Editing, StatesGoIntoTheirObjectSideBySide) {
     for (int i = 0; i < 3; ++i) {
         const drawing::Shape state = drop(kinds[i], names[i], {car});
         EXPECT_EQ(cellOf("tblShape", id(state), "ParentID").toInt(), id(car));
-        EXPECT_EQ(mdlOPMHelpers::TypeFromStored(cellOf("tblShape", id(state), "Type").toInt()), kinds[i]);
+        EXPECT_EQ(OpmTypes::TypeFromStored(cellOf("tblShape", id(state), "Type").toInt()), kinds[i]);
         EXPECT_EQ(cell(state, "Char.Size"), 0.2);
     }
     // Laid out side by side inside the object.
@@ -111,8 +111,8 @@ TEST_F(Editing, BooleanObjectGetsNoAndYes) {
     ASSERT_EQ(rows[0].size(), 2u);
     EXPECT_EQ(rows[0][0].toString(), "no");
     EXPECT_EQ(rows[0][1].toString(), "yes");
-    EXPECT_EQ(mdlOPMHelpers::TypeFromStored(rows[1][0].toInt()), OPMType::BooleanState);
-    EXPECT_EQ(mdlOPMHelpers::TypeFromStored(rows[1][1].toInt()), OPMType::BooleanState);
+    EXPECT_EQ(OpmTypes::TypeFromStored(rows[1][0].toInt()), OPMType::BooleanState);
+    EXPECT_EQ(OpmTypes::TypeFromStored(rows[1][1].toInt()), OPMType::BooleanState);
 }
 
 TEST_F(Editing, StateNeedsAnObjectSelected) {
@@ -176,9 +176,9 @@ TEST_F(Editing, TextEditSetsTheGlobalsAndChoosesTheDialog) {
     drop(OPMType::Aggregation, "", {car, wheel});
     const drawing::Shape symbol = shapeNamed("Aggregation");
     const drawing::Shape pipeIn = pagelookup::ShapeByRow(
-        page(), mdlIDs::GetConnectorID(id(car), id(symbol)), RowKind::Link);
+        page(), IdLookups::GetConnectorID(id(car), id(symbol)), RowKind::Link);
     const drawing::Shape pipeOut = pagelookup::ShapeByRow(
-        page(), mdlIDs::GetConnectorID(id(symbol), id(wheel)), RowKind::Link);
+        page(), IdLookups::GetConnectorID(id(symbol), id(wheel)), RowKind::Link);
 
     struct Case {
         drawing::Shape shape;
@@ -206,7 +206,7 @@ TEST_F(Editing, TextEditSetsTheGlobalsAndChoosesTheDialog) {
             EXPECT_EQ(opened, std::vector<TextEditDialog>{c.dialog});
         }
         const OPMType t = pagelookup::TypeOf(c.shape);
-        const bool thingOrState = mdlOPMHelpers::IsThing(t) || mdlOPMHelpers::IsState(t);
+        const bool thingOrState = OpmTypes::IsThing(t) || OpmTypes::IsState(t);
         EXPECT_EQ(gOldShapeName, thingOrState ? c.shape.Text() : "unchanged");
     }
     SetTextEditDialogOpener(nullptr);

@@ -2,9 +2,9 @@
 // added later, a second whole of the same kind, Non-Comprehensive marks in a refining
 // diagram with and without its window, the pattern loader storing through the page events,
 // and the OPL text of a small model.
-#include "oplgen/mdlOPL.h"
-#include "store/mdlIDs.h"
-#include "sysdiagrams/mdlOpenDocument.h"
+#include "oplgen/OplText.h"
+#include "store/IdLookups.h"
+#include "sysdiagrams/SystemDiagrams.h"
 #include "tests/diagram/EditingFixture.h"
 
 using namespace testsupport;
@@ -45,7 +45,7 @@ TEST_F(Editing, EachStructureKindWithTwoAndThreePartsAndALaterPart) {
             drop(c.kind, "", selected);
 
             const auto symbols = queryRows("SELECT ID, Name FROM tblShape WHERE Type = " +
-                                           mdlOPMHelpers::Sql(c.kind) + " ORDER BY ID");
+                                           OpmTypes::Sql(c.kind) + " ORDER BY ID");
             ASSERT_FALSE(symbols.empty());
             const RowId symbol = ToRowId(symbols[0].back());
             const drawing::Shape symbolShape = pagelookup::ShapeByRow(page(), symbol, RowKind::Shape);
@@ -53,13 +53,13 @@ TEST_F(Editing, EachStructureKindWithTwoAndThreePartsAndALaterPart) {
             EXPECT_EQ(symbols[1].back().toString(), symbolShape.Name());
             EXPECT_GT(cell(symbolShape, "Width"), 0.5);
             EXPECT_EQ(cellOf("tblShape", symbol, "Width").toDouble(), cell(symbolShape, "Width"));
-            EXPECT_EQ(mdlIDs::GetConnectorID(id(whole), symbol) != kNoRow, true);
-            EXPECT_EQ(cellOf("tblConnector", mdlIDs::GetConnectorID(id(whole), symbol), "Name")
+            EXPECT_EQ(IdLookups::GetConnectorID(id(whole), symbol) != kNoRow, true);
+            EXPECT_EQ(cellOf("tblConnector", IdLookups::GetConnectorID(id(whole), symbol), "Name")
                           .toString(),
                       c.verb);
             auto legs = [&] {
                 return countRows("tblConnector", "OriginID = " + std::to_string(symbol) +
-                                                     " AND Type = " + mdlOPMHelpers::Sql(c.legType));
+                                                     " AND Type = " + OpmTypes::Sql(c.legType));
             };
             EXPECT_EQ(legs(), parts);
 
@@ -68,10 +68,10 @@ TEST_F(Editing, EachStructureKindWithTwoAndThreePartsAndALaterPart) {
                                                               ? "Later" + k + "ing"
                                                               : "Later" + k);
             drop(c.kind, "", {whole, later});
-            EXPECT_EQ(countRows("tblShape", "Type = " + mdlOPMHelpers::Sql(c.kind)),
+            EXPECT_EQ(countRows("tblShape", "Type = " + OpmTypes::Sql(c.kind)),
                       static_cast<int>(symbols[0].size()));
             EXPECT_EQ(legs(), parts + 1);
-            EXPECT_NE(mdlIDs::GetConnectorID(symbol, id(later)), kNoRow);
+            EXPECT_NE(IdLookups::GetConnectorID(symbol, id(later)), kNoRow);
         }
     }
 }
@@ -101,9 +101,9 @@ TEST_F(Editing, MarksGoToTheRefiningDiagramWithOrWithoutItsWindow) {
         wheelSpec.sd = "0.1";
         insertLink(symbol, insertShape(wheelSpec), OPMType::Pipe, "aggregation", "0.1");
 
-        frmOPD* refining = nullptr;
+        DiagramWindow* refining = nullptr;
         if (withWindow) {
-            refining = frmOPD::Create();
+            refining = DiagramWindow::Create();
             gOPDWindows.resize(2);
             gOPDWindows[1] = refining;
             setCurrentDiagram(1);
@@ -137,8 +137,8 @@ TEST_F(Editing, MarksGoToTheRefiningDiagramWithOrWithoutItsWindow) {
             EXPECT_EQ(marks, 1);
             EXPECT_EQ(refining->myPage().GetSelection().Count(), 0);
         }
-        frmOPD::DestroyAll();
-        window = frmOPD::Create();
+        DiagramWindow::DestroyAll();
+        window = DiagramWindow::Create();
         gOPDWindows = {window};
         gSDTable.resize(1);
         gLastSD = 0;
@@ -195,12 +195,12 @@ TEST_F(Editing, PatternLoaderStoresShapesAndArmedLinks) {
         gSuppressPageEvents = 0;
         gBatchDepth = 0;
         gConnectorArmed = 0;
-        mdlOpenDocument::DropShapesFromRows(
+        SystemDiagrams::DropShapesFromRows(
             queryRows("SELECT * FROM tblAlgorithmShape WHERE Project = '" + pattern +
                       "' ORDER BY ID"),
             page(), window->MasterDocument(), true);
         gConnectorArmed = armed ? -1 : 0;
-        mdlOpenDocument::DropConnectorsFromRows(
+        SystemDiagrams::DropConnectorsFromRows(
             queryRows("SELECT * FROM tblAlgorithmConnector WHERE Project = '" + pattern +
                       "' ORDER BY ID"),
             page(), window->MasterDocument(), true);
@@ -223,7 +223,7 @@ TEST_F(Editing, OplTextOfASmallModel) {
     drop(OPMType::Effect, "", {driving, car});
     drop(OPMType::Aggregation, "", {car, wheel});
     drop(OPMType::State, "parked", {car});
-    mdlOPL::GenerateOPL("");
+    OplText::GenerateOPL("");
     for (const char* sentence : {"Driver handles Driving.", "Driving affects Car.",
                                  "Car consists of Wheel.", "Car can be parked."}) {
         EXPECT_NE(gOPLSnapshot.find(sentence), std::string::npos)

@@ -2,7 +2,7 @@
 // A diagram window on a temporary database, driven as the toolbar and the modeller drive
 // it: select shapes, name the next shape, call AddShape; every question is scripted.
 #include "diagram/PageLookup.h"
-#include "diagram/frmOPD.h"
+#include "diagram/DiagramWindow.h"
 #include "platform/db/Connection.h"
 #include "platform/drawing/Drawing.h"
 #include "store/Globals.h"
@@ -20,18 +20,18 @@ class Editing : public ::testing::Test {
 protected:
     TempDatabase db;
     PromptScript prompts;
-    frmOPD* window = nullptr;
+    DiagramWindow* window = nullptr;
 
     void SetUp() override {
-        window = frmOPD::Create();
+        window = DiagramWindow::Create();
         gOPDWindows = {window};
     }
-    void TearDown() override { frmOPD::DestroyAll(); }
+    void TearDown() override { DiagramWindow::DestroyAll(); }
 
     // A new diagram window on the same database with every shape and link row gone, for a
     // case that must start from an empty system again.
     void restartOnEmptySystem() {
-        frmOPD::DestroyAll();
+        DiagramWindow::DestroyAll();
         for (const char* table : {"tblShape", "tblConnector"})
             ASSERT_TRUE(gConnection.execute(std::string("DELETE FROM ") + table));
         Editing::SetUp();
@@ -83,7 +83,7 @@ protected:
         const auto rows = queryRows(
             "SELECT o.Name, e.Name, c.Name FROM tblConnector c JOIN tblShape o ON o.ID = "
             "c.OriginID JOIN tblShape e ON e.ID = c.EndID WHERE c.Type = " +
-            mdlOPMHelpers::Sql(type) + " ORDER BY c.ID");
+            OpmTypes::Sql(type) + " ORDER BY c.ID");
         if (rows.empty()) return out;
         for (size_t r = 0; r < rows[0].size(); ++r)
             out.push_back(rows[0][r].toString() + ">" + rows[1][r].toString() + ":" +

@@ -3,9 +3,9 @@
 // embedding and deleting shapes. Every question goes through `script`; an unexpected one
 // fails the test. The OPL box counts the rebuilds of the OPL text.
 #include "diagram/PageLookup.h"
-#include "diagram/frmOPD.h"
+#include "diagram/DiagramWindow.h"
 #include "oplgen/OPLTextBox.h"
-#include "oplgen/mdlOPL.h"
+#include "oplgen/OplText.h"
 #include "platform/drawing/Drawing.h"
 #include "store/Globals.h"
 #include "tests/support/PromptScript.h"
@@ -47,18 +47,18 @@ protected:
     testsupport::PromptScript script;
     CountingBox box;
 
-    DiagramTest() { mdlOPL::AttachTextBox(&box); }
+    DiagramTest() { OplText::AttachTextBox(&box); }
     ~DiagramTest() override {
-        frmOPD::DestroyAll();
-        mdlOPL::AttachTextBox(nullptr);
+        DiagramWindow::DestroyAll();
+        OplText::AttachTextBox(nullptr);
     }
 
     // Draws diagram `index` from its rows on a window of its own, as opening it does.
-    frmOPD& open(int index) {
+    DiagramWindow& open(int index) {
         const auto slot = static_cast<size_t>(index);
         if (gOPDWindows.size() <= slot) gOPDWindows.resize(slot + 1, nullptr);
-        if (!gOPDWindows[slot]) gOPDWindows[slot] = frmOPD::Create();
-        frmOPD& window = *gOPDWindows[slot];
+        if (!gOPDWindows[slot]) gOPDWindows[slot] = DiagramWindow::Create();
+        DiagramWindow& window = *gOPDWindows[slot];
         const int saved = gCurrentSD;
         gCurrentSD = index;
         window.OpenDocument(gSDTable[slot].id);

@@ -2,10 +2,10 @@
 // what Accept and Cancel change in the rows, on the pages and in the captions: renaming and
 // essence changes across diagrams, state order, placement, and a link's tag, probability
 // and cardinalities in all its copies. Also the blank normalisation of typed names.
-#include "diagram/frmConnectorText.h"
-#include "diagram/frmOPD_TextEdit.h"
-#include "diagram/frmTextPlacement.h"
-#include "mainwindow/MDIForm1_PropertyDialogs.h"
+#include "diagram/LinkPropertiesDialog.h"
+#include "diagram/DiagramWindow_TextEdit.h"
+#include "diagram/ThingPropertiesDialog.h"
+#include "mainwindow/MainWindow_PropertyDialogs.h"
 #include "tests/diagram/EditingFixture.h"
 #include "tests/support/QtTestApp.h"
 
@@ -26,20 +26,20 @@ protected:
         Editing::SetUp();
     }
     void TearDown() override {
-        if (auto* d = frmTextPlacement::Instance()) d->Form_Unload(0);
-        if (auto* d = frmConnectorText::Instance()) d->Form_Unload(0);
+        if (auto* d = ThingPropertiesDialog::Instance()) d->Form_Unload(0);
+        if (auto* d = LinkPropertiesDialog::Instance()) d->Form_Unload(0);
         SetTextEditDialogOpener(nullptr);
         Editing::TearDown();
     }
     // Draws diagram `index` from its rows in `w`, as diagram activation does.
-    static void draw(frmOPD* w, int index) {
+    static void draw(DiagramWindow* w, int index) {
         const int kept = gCurrentSD;
         setCurrentDiagram(index);
         w->OpenDocument(gSDTable[static_cast<size_t>(index)].id);
         gSuppressPageEvents = 0;
         setCurrentDiagram(kept);
     }
-    static drawing::Shape on(frmOPD* w, RowId row, RowKind kind = RowKind::Shape) {
+    static drawing::Shape on(DiagramWindow* w, RowId row, RowKind kind = RowKind::Shape) {
         return pagelookup::ShapeByRow(w->myPage(), row, kind);
     }
     static RowId thing(const std::string& name, OPMType type, const std::string& sd, RowId parent = kNoRow,
@@ -60,14 +60,14 @@ protected:
         }
         return insertShape(s);
     }
-    static frmTextPlacement& openShape(const drawing::Shape& s) {
+    static ThingPropertiesDialog& openShape(const drawing::Shape& s) {
         gOldShapeName = s.Text();
         gObjOrigin = s;
-        return *frmTextPlacement::Load();
+        return *ThingPropertiesDialog::Load();
     }
-    static frmConnectorText& openLink(const drawing::Shape& s) {
+    static LinkPropertiesDialog& openLink(const drawing::Shape& s) {
         gObjOrigin = s;
-        return *frmConnectorText::Load();
+        return *LinkPropertiesDialog::Load();
     }
     static std::string text(QComboBox* c) { return c->currentText().toStdString(); }
 };
@@ -80,7 +80,7 @@ TEST(DeleteExtraSpaces, TidiesBlanksAndCommas) {
     };
     for (const auto& [in, out] : cases) {
         std::string t = in;
-        frmTextPlacement::DeleteExtraSpaces(t);
+        ThingPropertiesDialog::DeleteExtraSpaces(t);
         EXPECT_EQ(t, out) << "'" << in << "'";
     }
 }
@@ -101,7 +101,7 @@ TEST_F(Dialogs, ShapeDialogShowsTheThingItsParentChildrenAndDiagrams) {
     thing("Tank", OPMType::Object, "0.1.2", kNoRow, 4, true);
     draw(window, 0);
 
-    frmTextPlacement& d = openShape(on(window, t));
+    ThingPropertiesDialog& d = openShape(on(window, t));
     EXPECT_EQ(d.windowTitle().toStdString(), "Shape Values & Properties");
     EXPECT_EQ(text(d.cmbVertical()), "Bottom");
     EXPECT_EQ(d.cmbVertical()->currentIndex(), -1);
@@ -119,10 +119,10 @@ TEST_F(Dialogs, ShapeDialogShowsTheThingItsParentChildrenAndDiagrams) {
     EXPECT_EQ(d.cmbSDs()->itemText(0).toStdString(), "SD (0)");
     EXPECT_EQ(d.cmbSDs()->itemText(1).toStdString(), "* SD1.2 (1)");
     d.cmdCancel_Click();
-    EXPECT_EQ(frmTextPlacement::Instance(), nullptr);
+    EXPECT_EQ(ThingPropertiesDialog::Instance(), nullptr);
 
     // A state: no essence to choose, nothing inside.
-    frmTextPlacement& s = openShape(pagelookup::ShapeByName(page(), "full", ""));
+    ThingPropertiesDialog& s = openShape(pagelookup::ShapeByName(page(), "full", ""));
     EXPECT_FALSE(s.optInformatical()->isEnabled());
     EXPECT_FALSE(s.optPhysical()->isEnabled());
     EXPECT_FALSE(s.cmbChildren()->isEnabled());
@@ -136,11 +136,11 @@ TEST_F(Dialogs, TheTextEditOfAThingOrALinkOpensItsDialog) {
     draw(window, 0);
     InstallPropertyDialogs();
     window->ThisDocument_BeforeShapeTextEdit(on(window, a));
-    ASSERT_NE(frmTextPlacement::Instance(), nullptr);
+    ASSERT_NE(ThingPropertiesDialog::Instance(), nullptr);
     EXPECT_EQ(gOldShapeName, "Car");
     window->ThisDocument_BeforeShapeTextEdit(on(window, l, RowKind::Link));
-    ASSERT_NE(frmConnectorText::Instance(), nullptr);
-    EXPECT_EQ(frmConnectorText::Instance()->windowTitle().toStdString(),
+    ASSERT_NE(LinkPropertiesDialog::Instance(), nullptr);
+    EXPECT_EQ(LinkPropertiesDialog::Instance()->windowTitle().toStdString(),
               "Edit Tag and Cardinality");
 }
 
@@ -154,15 +154,15 @@ TEST_F(Dialogs, RenameReachesEveryCopyWindowAndZoomCaptionButNotOtherTypes) {
     const RowId state = thing("Water", OPMType::State, "0.1", tank, 8);
     insertShape("Water", OPMType::Object, "0", "Elsewhere");
     gSDTable[2].loaded = 0;
-    frmOPD* one = frmOPD::Create();
+    DiagramWindow* one = DiagramWindow::Create();
     gOPDWindows = {window, one, nullptr};
     draw(window, 0);
     draw(one, 1);
 
-    frmTextPlacement& d = openShape(on(window, w0));
+    ThingPropertiesDialog& d = openShape(on(window, w0));
     d.txtName()->setText("  hot   steam ");
     d.cmdOkay_Click();
-    EXPECT_EQ(frmTextPlacement::Instance(), nullptr);
+    EXPECT_EQ(ThingPropertiesDialog::Instance(), nullptr);
     for (RowId r : {w0, w1, w2})
         EXPECT_EQ(cellOf("tblShape", r, "Name").toString(), "Hot Steam") << r;
     EXPECT_EQ(cellOf("tblShape", state, "Name").toString(), "Water");
@@ -180,7 +180,7 @@ TEST_F(Dialogs, RenameReachesEveryCopyWindowAndZoomCaptionButNotOtherTypes) {
 TEST_F(Dialogs, ARefusedNameKeepsTheOldNameEverywhere) {
     const RowId w0 = thing("Water", OPMType::Object, "0");
     draw(window, 0);
-    frmTextPlacement& d = openShape(on(window, w0));
+    ThingPropertiesDialog& d = openShape(on(window, w0));
     d.txtName()->setText("Boiling");
     prompts.expectInput("Please enter Object name.", "");
     d.cmdOkay_Click();
@@ -193,33 +193,33 @@ TEST_F(Dialogs, EssenceChangeReachesEveryRowAndLoadedWindow) {
     const RowId m0 = thing("Mixing", OPMType::Process, "0");
     const RowId m1 = thing("Mixing", OPMType::Process, "0.1");
     const RowId obj = thing("Mixing", OPMType::Object, "0.1", kNoRow, 8);
-    frmOPD* one = frmOPD::Create();
+    DiagramWindow* one = DiagramWindow::Create();
     gOPDWindows = {window, one};
     draw(window, 0);
     draw(one, 1);
 
-    frmTextPlacement& d = openShape(on(window, m0));
+    ThingPropertiesDialog& d = openShape(on(window, m0));
     d.optPhysical()->setChecked(true);
     d.cmdOkay_Click();
     for (RowId r : {m0, m1}) {
-        EXPECT_EQ(mdlOPMHelpers::TypeFromStored(cellOf("tblShape", r, "Type").toInt()), OPMType::PhysicalProcess) << r;
+        EXPECT_EQ(OpmTypes::TypeFromStored(cellOf("tblShape", r, "Type").toInt()), OPMType::PhysicalProcess) << r;
         EXPECT_EQ(cellOf("tblShape", r, "VisioName").toString(), "Physical Process") << r;
     }
-    EXPECT_EQ(mdlOPMHelpers::TypeFromStored(cellOf("tblShape", obj, "Type").toInt()), OPMType::Object);
+    EXPECT_EQ(OpmTypes::TypeFromStored(cellOf("tblShape", obj, "Type").toInt()), OPMType::Object);
     for (const drawing::Shape& s : {on(window, m0), on(one, m1)}) {
-        EXPECT_EQ(mdlOPMHelpers::TypeFromStored(std::lround(cell(s, "User.Type"))), OPMType::PhysicalProcess);
+        EXPECT_EQ(OpmTypes::TypeFromStored(std::lround(cell(s, "User.Type"))), OPMType::PhysicalProcess);
         EXPECT_EQ(s.Shapes(2).Cells("LineColor").ResultIU(), 4);
     }
-    EXPECT_EQ(mdlOPMHelpers::TypeFromStored(std::lround(cell(on(one, obj), "User.Type"))), OPMType::Object);
+    EXPECT_EQ(OpmTypes::TypeFromStored(std::lround(cell(on(one, obj), "User.Type"))), OPMType::Object);
 
     // Every redraw of the normal look shows the stored essence, not the dropped master's.
-    for (frmOPD* w : {window, one}) {
+    for (DiagramWindow* w : {window, one}) {
         w->HideShapes();
         w->ResetColors();
     }
     for (const drawing::Shape& s : {on(window, m0), on(one, m1)})
         EXPECT_EQ(s.Shapes(2).Cells("LineColor").ResultIU(), 4) << "physical after Reset Colors";
-    frmTextPlacement& back = openShape(on(window, m0));
+    ThingPropertiesDialog& back = openShape(on(window, m0));
     back.optInformatical()->setChecked(true);
     back.cmdOkay_Click();
     window->ResetColors();
@@ -233,14 +233,14 @@ TEST_F(Dialogs, PlacementStateOrderAndCancel) {
     const RowId c = thing("c", OPMType::State, "0", tank, 6.6);
     draw(window, 0);
 
-    frmTextPlacement& cancelled = openShape(on(window, tank));
+    ThingPropertiesDialog& cancelled = openShape(on(window, tank));
     cancelled.cmbVertical()->setCurrentIndex(2);
     cancelled.txtName()->setText("Vat");
     cancelled.cmdCancel_Click();
     EXPECT_EQ(cellOf("tblShape", tank, "Vertical").toInt(), 1);
     EXPECT_EQ(cellOf("tblShape", tank, "Name").toString(), "Tank");
 
-    frmTextPlacement& d = openShape(on(window, tank));
+    ThingPropertiesDialog& d = openShape(on(window, tank));
     d.cmbVertical()->setCurrentIndex(2);
     d.cmbHorizontal()->setCurrentIndex(0);
     d.chkReverse()->setChecked(true);
@@ -266,7 +266,7 @@ TEST_F(Dialogs, TypedCardinalityWords) {
         {"Between 2..5", "2..5"}, {" + ", "+"}, {"", ""},
     };
     for (const auto& [typed, code] : cases)
-        EXPECT_EQ(frmConnectorText::TypedCardinality(typed), code) << typed;
+        EXPECT_EQ(LinkPropertiesDialog::TypedCardinality(typed), code) << typed;
 }
 
 TEST_F(Dialogs, AProbabilityOutsideAFanIsClearedInEveryCopyWithTheNewCardinality) {
@@ -284,21 +284,21 @@ TEST_F(Dialogs, AProbabilityOutsideAFanIsClearedInEveryCopyWithTheNewCardinality
     spec.end = thing("Driving", OPMType::Process, "0.1", kNoRow, 8);
     spec.sd = "0.1";
     const RowId l1 = insertLink(spec);
-    frmOPD* one = frmOPD::Create();
+    DiagramWindow* one = DiagramWindow::Create();
     gOPDWindows = {window, one};
     draw(window, 0);
     draw(one, 1);
     const drawing::Shape link = on(window, l0, RowKind::Link);
     ASSERT_FALSE(link.IsNothing());
 
-    frmConnectorText& d = openLink(link);
+    LinkPropertiesDialog& d = openLink(link);
     EXPECT_EQ(d.lblVerb()->text().toStdString(), "Probability");
     EXPECT_FALSE(d.txtVerb()->isEnabled());
     EXPECT_TRUE(d.cmbOrigin()->isEnabled());
     d.cmbEnd()->setEditText("At Least One");
     d.cmbOrigin()->setCurrentIndex(3);
     d.cmdAccept_Click();
-    EXPECT_EQ(frmConnectorText::Instance(), nullptr);
+    EXPECT_EQ(LinkPropertiesDialog::Instance(), nullptr);
     for (RowId r : {l0, l1}) {
         EXPECT_EQ(cellOf("tblConnector", r, "Probability").toString(), "") << r;
         EXPECT_EQ(cellOf("tblConnector", r, "OriginCardinality").toString(), "m") << r;
@@ -322,7 +322,7 @@ TEST_F(Dialogs, LinksOfAFanAtOneGluePointShowTheirProbability) {
     spec.origin = thing("Oven", OPMType::Object, "0", kNoRow, 4);
     insertLink(spec);
     draw(window, 0);
-    frmConnectorText& d = openLink(on(window, l1, RowKind::Link));
+    LinkPropertiesDialog& d = openLink(on(window, l1, RowKind::Link));
     EXPECT_TRUE(d.XorEnd());
     EXPECT_FALSE(d.XorOrigin());
     EXPECT_TRUE(d.txtVerb()->isEnabled());
@@ -347,14 +347,14 @@ TEST_F(Dialogs, TagsOfRelationsAndMutualRelations) {
     const RowId mutual = insertLink(spec);
     draw(window, 0);
 
-    frmConnectorText& r = openLink(on(window, rel, RowKind::Link));
+    LinkPropertiesDialog& r = openLink(on(window, rel, RowKind::Link));
     EXPECT_EQ(r.lblVerb()->text().toStdString(), "Structural Relation tag");
     r.txtVerb()->setText("Many");
     r.cmdAccept_Click();
     EXPECT_EQ(cellOf("tblConnector", rel, "ConnectorText").toString(), "many");
     EXPECT_EQ(on(window, rel, RowKind::Link).Text(), "many");  // a tag is shown as stored
 
-    frmConnectorText& m = openLink(on(window, mutual, RowKind::Link));
+    LinkPropertiesDialog& m = openLink(on(window, mutual, RowKind::Link));
     EXPECT_FALSE(m.cmbOrigin()->isEnabled());
     EXPECT_FALSE(m.cmbEnd()->isEnabled());
     m.txtVerb()->setText("is parked in");
@@ -363,7 +363,7 @@ TEST_F(Dialogs, TagsOfRelationsAndMutualRelations) {
     EXPECT_EQ(on(window, mutual, RowKind::Link).Text(), "is parked in");
 
     // Only a whole cardinality field is shown by its sign.
-    frmConnectorText& c = openLink(on(window, rel, RowKind::Link));
+    LinkPropertiesDialog& c = openLink(on(window, rel, RowKind::Link));
     c.cmbOrigin()->setEditText("Between 10..12");
     c.txtVerb()->setText("has many optional parts");
     c.cmbEnd()->setCurrentIndex(3);
@@ -429,7 +429,7 @@ TEST_F(Dialogs, ARenameToANameInUseIsRefusedAndTheOtherStepsStillRun) {
         {lampOn, "On", "", "On"},
     };
     for (const Case& c : cases) {
-        frmTextPlacement& d = openShape(on(window, c.row));
+        ThingPropertiesDialog& d = openShape(on(window, c.row));
         d.txtName()->setText(c.typed);
         d.cmbHorizontal()->setCurrentIndex(4);
         if (*c.refused) prompts.expectMessage(c.refused);
@@ -471,17 +471,17 @@ TEST_F(Dialogs, AStateRenameAndAStateLinkEditTouchOnlyThatObjectsState) {
     const Rows d1 = diagram("0.1");
     const RowId lampOn0 = d0.lampOn, fanOn0 = d0.fanOn, toLamp0 = d0.toLamp, toFan0 = d0.toFan;
     const RowId lampOn1 = d1.lampOn, fanOn1 = d1.fanOn, toLamp1 = d1.toLamp, toFan1 = d1.toFan;
-    frmOPD* one = frmOPD::Create();
+    DiagramWindow* one = DiagramWindow::Create();
     gOPDWindows = {window, one};
     draw(window, 0);
     draw(one, 1);
 
     // The diagram list names the diagrams of Lamp's "on" only.
-    frmTextPlacement& listed = openShape(on(window, lampOn0));
+    ThingPropertiesDialog& listed = openShape(on(window, lampOn0));
     EXPECT_EQ(listed.cmbSDs()->count(), 2);
     listed.cmdCancel_Click();
 
-    frmConnectorText& link = openLink(on(window, toLamp0, RowKind::Link));
+    LinkPropertiesDialog& link = openLink(on(window, toLamp0, RowKind::Link));
     link.cmbEnd()->setCurrentIndex(3);
     link.cmdAccept_Click();
     for (RowId r : {toLamp0, toLamp1})
@@ -491,7 +491,7 @@ TEST_F(Dialogs, AStateRenameAndAStateLinkEditTouchOnlyThatObjectsState) {
     EXPECT_EQ(on(one, toLamp1, RowKind::Link).Data3(), "m");
     EXPECT_EQ(on(one, toFan1, RowKind::Link).Data3(), "");
 
-    frmTextPlacement& d = openShape(on(window, lampOn0));
+    ThingPropertiesDialog& d = openShape(on(window, lampOn0));
     d.txtName()->setText("lit");
     d.cmdOkay_Click();
     for (RowId r : {lampOn0, lampOn1}) EXPECT_EQ(cellOf("tblShape", r, "Name").toString(), "lit");
@@ -509,7 +509,7 @@ TEST_F(Dialogs, ReverseStateOrderMovesOnlyTheStates) {
     draw(window, 0);
     const double valveAt = cell(on(window, valve), "PinX");
 
-    frmTextPlacement& d = openShape(on(window, tank));
+    ThingPropertiesDialog& d = openShape(on(window, tank));
     d.chkReverse()->setChecked(true);
     d.cmdOkay_Click();
     EXPECT_LT(cellOf("tblShape", b, "PinX").toDouble(), cellOf("tblShape", a, "PinX").toDouble());
@@ -521,17 +521,17 @@ TEST_F(Dialogs, EssenceSetsTheLabelEverywhereAndARenamedObjectIsLearnt) {
     addDiagram(1, "0.1");
     const RowId car0 = thing("Car", OPMType::Object, "0");
     const RowId car1 = thing("Car", OPMType::Object, "0.1");
-    frmOPD* one = frmOPD::Create();
+    DiagramWindow* one = DiagramWindow::Create();
     gOPDWindows = {window, one};
     draw(window, 0);
     draw(one, 1);
-    frmTextPlacement& d = openShape(on(window, car0));
+    ThingPropertiesDialog& d = openShape(on(window, car0));
     d.optPhysical()->setChecked(true);
     d.txtName()->setText("Trucks");
     d.cmdOkay_Click();
     for (const drawing::Shape& s : {on(window, car0), on(one, car1)}) {
         EXPECT_EQ(s.Cells("User.OPDType").ResultStr(), "Physical Object");
-        EXPECT_EQ(mdlOPMHelpers::TypeFromStored(std::lround(cell(s, "User.Type"))), OPMType::PhysicalObject);
+        EXPECT_EQ(OpmTypes::TypeFromStored(std::lround(cell(s, "User.Type"))), OPMType::PhysicalObject);
     }
     EXPECT_EQ(countRows("tblNoun", "SingleForm = 'Truck' AND PluralForm = 'Trucks'"), 1);
 }
@@ -546,7 +546,7 @@ TEST_F(Dialogs, ADialogClosesWhenItsShapeIsDeletedOrItsWindowUnloaded) {
     const RowId driving = thing("Driving", OPMType::Process, "0", kNoRow, 8);
     const RowId link = insertLink(car, driving, OPMType::Agent, "handles");
     const RowId tank = thing("Tank", OPMType::Object, "0.1");
-    frmOPD* one = frmOPD::Create();
+    DiagramWindow* one = DiagramWindow::Create();
     gOPDWindows = {window, one};
     draw(window, 0);
     draw(one, 1);
@@ -554,20 +554,20 @@ TEST_F(Dialogs, ADialogClosesWhenItsShapeIsDeletedOrItsWindowUnloaded) {
     // The link goes with its end: its dialog closes.
     openLink(on(window, link, RowKind::Link));
     on(window, driving).Delete();
-    EXPECT_EQ(frmConnectorText::Instance(), nullptr);
+    EXPECT_EQ(LinkPropertiesDialog::Instance(), nullptr);
     EXPECT_EQ(countRows("tblConnector"), 0);
     // Deleted by the modeller with the selection: the dialog's closing clears the selection.
     openShape(on(window, car));
     window->myPage().Select(on(window, car));
     prompts.expectMessage("You are about to delete a shape.", ui::Answer::Yes);
     window->myPage().DeleteSelection(drawing::DeleteBy::Modeller);
-    EXPECT_EQ(frmTextPlacement::Instance(), nullptr);
+    EXPECT_EQ(ThingPropertiesDialog::Instance(), nullptr);
     EXPECT_TRUE(on(window, car).IsNothing());
 
     // A dialog on another page stays while this one changes; it closes with its window.
     openShape(on(one, tank));
     one->UnloadForm(0);
-    EXPECT_EQ(frmTextPlacement::Instance(), nullptr);
+    EXPECT_EQ(ThingPropertiesDialog::Instance(), nullptr);
     EXPECT_EQ(cellOf("tblShape", tank, "Name").toString(), "Tank");
 }
 

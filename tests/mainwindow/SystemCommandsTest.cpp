@@ -1,13 +1,13 @@
 // The System menu's system commands on a temporary database with scripted prompts: New,
 // Open through the System List, Rename, Delete, Purge and Purge All; and Export > To Table
 // with the files it writes.
-#include "diagram/frmOPD.h"
-#include "diagram/frmTextPlacement.h"
-#include "mainwindow/MDIForm1.h"
-#include "mainwindow/MDIForm1_System.h"
+#include "diagram/DiagramWindow.h"
+#include "diagram/ThingPropertiesDialog.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/MainWindow_System.h"
 #include "mainwindow/OPLWindowAccess.h"
-#include "mainwindow/frmProjectList.h"
-#include "mainwindow/mdlSystemExport.h"
+#include "mainwindow/SystemListWindow.h"
+#include "mainwindow/TableExport.h"
 #include "store/Globals.h"
 #include "tests/support/FailingCommit.h"
 #include "tests/support/MainWindowFixture.h"
@@ -46,12 +46,12 @@ protected:
     int pageShapes() { return gOPDWindows[0]->myPage().ShapeCount(); }
     std::vector<std::string> listed() {
         std::vector<std::string> names;
-        QComboBox* list = frmProjectList::Instance()->lstboxProjects();
+        QComboBox* list = SystemListWindow::Instance()->lstboxProjects();
         for (int i = 0; i < list->count(); ++i) names.push_back(list->itemText(i).toStdString());
         return names;
     }
     void choose(const std::string& name) {
-        QComboBox* list = frmProjectList::Instance()->lstboxProjects();
+        QComboBox* list = SystemListWindow::Instance()->lstboxProjects();
         list->setCurrentIndex(list->findText(QString::fromStdString(name)));
     }
 };
@@ -96,7 +96,7 @@ TEST_F(SystemCommands, NewOnAnEmptySystemOpensAStoredSystemInTheSameWindows) {
     close.expectInput("", "");
     systemcommands::mnuNew_Click(*main);  // closes Garage's: System1 open, empty
     ASSERT_EQ(gSystemName, "System1");
-    frmOPD* window = gOPDWindows[0];
+    DiagramWindow* window = gOPDWindows[0];
     PromptScript script;
     script.expectInput("", "Garage's");
     systemcommands::mnuNew_Click(*main);
@@ -115,16 +115,16 @@ TEST_F(SystemCommands, SystemListShowsUnmarkedSystemsAndOpensTheChosenOne) {
     start();
     ASSERT_EQ(gSystemName, "Depot");
     systemcommands::mnuOpen_Click(*main);
-    ASSERT_NE(frmProjectList::Instance(), nullptr);
-    EXPECT_EQ(frmProjectList::Instance()->windowTitle().toStdString(), "System List");
+    ASSERT_NE(SystemListWindow::Instance(), nullptr);
+    EXPECT_EQ(SystemListWindow::Instance()->windowTitle().toStdString(), "System List");
     // Not awaited: the command has returned and the open system keeps its name meanwhile.
     EXPECT_EQ(gSystemName, "Depot");
     EXPECT_EQ(listed(), (std::vector<std::string>{"Garage", "Mixed", "Depot"}));
-    EXPECT_EQ(frmProjectList::Instance()->lstboxProjects()->currentIndex(), -1);
+    EXPECT_EQ(SystemListWindow::Instance()->lstboxProjects()->currentIndex(), -1);
 
     choose("Garage");
-    frmProjectList::Instance()->cmdOkay()->click();
-    EXPECT_EQ(frmProjectList::Instance(), nullptr);
+    SystemListWindow::Instance()->cmdOkay()->click();
+    EXPECT_EQ(SystemListWindow::Instance(), nullptr);
     EXPECT_EQ(gSystemName, "Garage");
     EXPECT_EQ(main->Caption(), "  Garage - Thornquistal");
     ASSERT_EQ(pageShapes(), 1);
@@ -137,22 +137,22 @@ TEST_F(SystemCommands, SystemListLeavesTheOpenSystemWhenNothingElseIsChosen) {
     start();
     struct Case {
         const char* how;
-        std::function<void(frmProjectList&)> end;
+        std::function<void(SystemListWindow&)> end;
     };
     const Case cases[] = {
-        {"Cancel", [](frmProjectList& l) { l.cmdCancel()->click(); }},
-        {"Open with no entry chosen", [](frmProjectList& l) { l.cmdOkay_Click(); }},
-        {"close box", [](frmProjectList& l) { l.Form_Unload(0); }},
-        {"the open system chosen", [this](frmProjectList& l) {
+        {"Cancel", [](SystemListWindow& l) { l.cmdCancel()->click(); }},
+        {"Open with no entry chosen", [](SystemListWindow& l) { l.cmdOkay_Click(); }},
+        {"close box", [](SystemListWindow& l) { l.Form_Unload(0); }},
+        {"the open system chosen", [this](SystemListWindow& l) {
              choose("Depot");
              l.lstboxProjects_KeyDown(13);
          }},
     };
     for (const Case& c : cases) {
         systemcommands::mnuOpen_Click(*main);
-        frmOPD* window = gOPDWindows[0];
-        c.end(*frmProjectList::Instance());
-        EXPECT_EQ(frmProjectList::Instance(), nullptr) << c.how;
+        DiagramWindow* window = gOPDWindows[0];
+        c.end(*SystemListWindow::Instance());
+        EXPECT_EQ(SystemListWindow::Instance(), nullptr) << c.how;
         EXPECT_EQ(gSystemName, "Depot") << c.how;
         EXPECT_EQ(gOPDWindows[0], window) << c.how;
         EXPECT_EQ(pageShapes(), 1) << c.how;
@@ -165,7 +165,7 @@ TEST_F(SystemCommands, ASystemNamedCancelOpensLikeAnyOther) {
     start();
     systemcommands::mnuOpen_Click(*main);
     choose("CANCEL");
-    frmProjectList::Instance()->cmdOkay_Click();
+    SystemListWindow::Instance()->cmdOkay_Click();
     EXPECT_EQ(gSystemName, "CANCEL");
     EXPECT_EQ(gOPDWindows[0]->myPage().Shapes(1).Text(), "Car");
 }
@@ -178,7 +178,7 @@ TEST_F(SystemCommands, RenameGivesTheRowsANameWithAQuote) {
     start();
     systemcommands::mnuOpen_Click(*main);
     choose("Garage");
-    frmProjectList::Instance()->cmdOkay_Click();
+    SystemListWindow::Instance()->cmdOkay_Click();
 
     PromptScript script;
     script.expectInput("Type a new system name", "Tom's Garage");
@@ -215,7 +215,7 @@ TEST_F(SystemCommands, DeleteMarksTheOpenSystemAndOpensAFreshOne) {
     start();
     systemcommands::mnuOpen_Click(*main);
     choose("Garage");
-    frmProjectList::Instance()->cmdOkay_Click();
+    SystemListWindow::Instance()->cmdOkay_Click();
 
     PromptScript script;
     script.expectMessage("Are you sure you want to delete Garage?", ui::Answer::Cancel);
@@ -236,7 +236,7 @@ TEST_F(SystemCommands, DeleteMarksTheOpenSystemAndOpensAFreshOne) {
 
     systemcommands::mnuOpen_Click(*main);
     EXPECT_EQ(listed(), (std::vector<std::string>{"Depot"}));
-    frmProjectList::Instance()->cmdCancel_Click();
+    SystemListWindow::Instance()->cmdCancel_Click();
 }
 
 TEST_F(SystemCommands, PurgeRemovesOnlyTheMarkedSystems) {
@@ -360,9 +360,9 @@ TEST_F(SystemCommands, ClosingTheSystemClosesAPropertyDialog) {
     start();
     gObjOrigin = gOPDWindows[0]->myPage().Shapes(1);
     gOldShapeName = "Car";
-    ASSERT_NE(frmTextPlacement::Load(), nullptr);
+    ASSERT_NE(ThingPropertiesDialog::Load(), nullptr);
     main->CloseSystem();
-    EXPECT_EQ(frmTextPlacement::Instance(), nullptr);
+    EXPECT_EQ(ThingPropertiesDialog::Instance(), nullptr);
 }
 
 TEST_F(SystemCommands, AFailedCommitIsReportedAndTheCommandGoesNoFurther) {

@@ -1,8 +1,8 @@
 // The modeller's hands on the running main window, offscreen: a thing dropped by clicking
 // a toolbar button, then selected with a click on the page view and deleted with the
 // Delete key, each through the real widgets.
-#include "diagram/frmOPD.h"
-#include "oplparse/frmOPL.h"
+#include "diagram/DiagramWindow.h"
+#include "oplparse/OplWindow.h"
 #include "platform/drawing/qt/PageView.h"
 #include "store/Globals.h"
 #include "tests/support/MainWindowFixture.h"
@@ -34,7 +34,7 @@ TEST_F(ToolbarAndPage, DropByToolbarClickThenClickAndDeleteOnThePage) {
         ASSERT_NE(button, nullptr);
         QTest::mouseClick(button, Qt::LeftButton);
         ASSERT_EQ(countRows("tblShape", "Name = 'Car'"), 1);
-        frmOPD* window = gOPDWindows[0];
+        DiagramWindow* window = gOPDWindows[0];
         ASSERT_EQ(window->myPage().ShapeCount(), 1);
         const drawing::Shape car = window->myPage().Shapes(1);
 

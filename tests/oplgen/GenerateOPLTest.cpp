@@ -29,7 +29,7 @@ TEST_F(OplTest, EveryCallEndsTheEditingAction) {
     ASSERT_FALSE(gObjOrigin.IsNothing());
     gNextShapeType = Object;
     gNextShapeName = "Car";
-    mdlOPL::GenerateOPL();  // an empty diagram ends the same way
+    OplText::GenerateOPL();  // an empty diagram ends the same way
     EXPECT_EQ(gNextShapeType, OPMType::None);
     EXPECT_EQ(gNextShapeName, "");
     EXPECT_TRUE(gObjOrigin.IsNothing());
@@ -38,7 +38,7 @@ TEST_F(OplTest, EveryCallEndsTheEditingAction) {
     Thing("Car");
     gObjOrigin = page.ActivePage().Drop(masters.Masters("Object"), 5, 1);
     gNextShapeName = "Bus";
-    mdlOPL::GenerateOPL();
+    OplText::GenerateOPL();
     EXPECT_EQ(gNextShapeName, "");
     EXPECT_TRUE(gObjOrigin.IsNothing());
 }
@@ -140,19 +140,19 @@ TEST_F(OplTest, RequestDuringAGenerationRunsAfterIt) {
             ++depth;
             maxDepth = std::max(maxDepth, depth);
             // A focus change while the box is written asks for a new text.
-            if (!t.empty() && generations++ == 0) mdlOPL::GenerateOPL("-1");
+            if (!t.empty() && generations++ == 0) OplText::GenerateOPL("-1");
             --depth;
         }
     } reentering;
-    mdlOPL::AttachTextBox(&reentering);
+    OplText::AttachTextBox(&reentering);
     RowId a = Thing("A");
     State("on", a);
-    mdlOPL::GenerateOPL();
+    OplText::GenerateOPL();
     EXPECT_EQ(reentering.maxDepth, 1);
     // The request ran after the first generation: the view's text, without states.
     EXPECT_EQ(reentering.text, "");
     EXPECT_EQ(gOPLSnapshot, "");
-    mdlOPL::GenerateOPL();
+    OplText::GenerateOPL();
     EXPECT_EQ(reentering.text, Opl({"A can be on."}));
 }
 

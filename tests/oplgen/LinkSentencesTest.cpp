@@ -1,6 +1,6 @@
 // Sentences of link groups: 1:1, fan-outs and fan-ins, XOR fans and probabilities,
 // cardinalities, conditions, state changes, equivalences and determinations.
-#include "oplgen/mdlOPLHelpers.h"
+#include "oplgen/OplPhrases.h"
 #include "tests/oplgen/OplFixture.h"
 
 using enum OPMType;
@@ -361,7 +361,7 @@ TEST_F(OplTest, AFanInWithAnEmptyVerbIsStillWritten) {
     RowId b = Thing("B");
     Link(b, p, Agent, "");
     // The sentence of one origin, told of two.
-    EXPECT_EQ(Generate(), mdlOPLHelpers::ReplaceAll(single, "A ", "A and B "));
+    EXPECT_EQ(Generate(), OplPhrases::ReplaceAll(single, "A ", "A and B "));
 }
 
 // Rows a link points to that no longer exist (a damaged file) are not there: the sentence

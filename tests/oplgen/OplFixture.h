@@ -1,8 +1,8 @@
 #pragma once
 // Diagrams as rows of a temporary database, and the whole OPL text they generate.
-#include "oplgen/mdlOPL.h"
+#include "oplgen/OplText.h"
 #include "store/Globals.h"
-#include "store/mdlOPMHelpers.h"
+#include "store/OpmTypes.h"
 #include "tests/oplgen/RecordingTextBox.h"
 #include "tests/support/TempDatabase.h"
 
@@ -31,8 +31,8 @@ struct LinkOpts {
 
 class OplTest : public ::testing::Test {
 protected:
-    void SetUp() override { mdlOPL::AttachTextBox(&box); }
-    void TearDown() override { mdlOPL::AttachTextBox(nullptr); }
+    void SetUp() override { OplText::AttachTextBox(&box); }
+    void TearDown() override { OplText::AttachTextBox(nullptr); }
 
     RowId Thing(const std::string& name, OPMType type = OPMType::Object, RowId parent = kNoRow,
                 std::string sd = "0") {
@@ -63,10 +63,10 @@ protected:
     RowId Relate(RowId head, OPMType symbolType, std::vector<RowId> parts,
                  std::vector<std::string> cards = {}, bool nonComprehensive = false,
                  const std::string& sd = "0") {
-        std::string kind = symbolType == OPMType::Fork ? "fork" : mdlOPMHelpers::TypeName(symbolType);
+        std::string kind = symbolType == OPMType::Fork ? "fork" : OpmTypes::TypeName(symbolType);
         for (char& c : kind) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         testsupport::ShapeSpec s;
-        s.name = mdlOPMHelpers::TypeName(symbolType) + "." + std::to_string(++symbols_);
+        s.name = OpmTypes::TypeName(symbolType) + "." + std::to_string(++symbols_);
         s.type = symbolType;
         s.sd = sd;
         s.nonComprehensive = nonComprehensive;
@@ -93,7 +93,7 @@ protected:
 
     // The text generation leaves in the box and in the snapshot.
     std::string Generate(const std::string& excludeIDs = "") {
-        mdlOPL::GenerateOPL(excludeIDs);
+        OplText::GenerateOPL(excludeIDs);
         EXPECT_EQ(gOPLSnapshot, box.text);
         EXPECT_TRUE(gOPLText.empty());
         return box.text;

@@ -1,13 +1,13 @@
 // Names, phrases and text helpers of the sentences, on their own.
 #include "oplgen/OPLRead.h"
-#include "oplgen/mdlCardinality.h"
-#include "oplgen/mdlOPLFormat.h"
-#include "oplgen/mdlOPLHelpers.h"
-#include "oplgen/mdlSpaces.h"
+#include "oplgen/CardinalityWords.h"
+#include "oplgen/OplFormatting.h"
+#include "oplgen/OplPhrases.h"
+#include "oplgen/LinkSentenceNames.h"
 #include "tests/oplgen/OplFixture.h"
 
 using enum OPMType;
-using mdlOPLFormat::TextRange;
+using OplFormatting::TextRange;
 
 TEST(OplPhrases, BooleanStates) {
     const std::pair<std::string, std::string> cases[] = {
@@ -20,7 +20,7 @@ TEST(OplPhrases, BooleanStates) {
         {"   ", ""},
     };
     for (const auto& [name, expected] : cases)
-        EXPECT_EQ(mdlOPLHelpers::PhraseBooleanState(name), expected) << name;
+        EXPECT_EQ(OplPhrases::PhraseBooleanState(name), expected) << name;
 }
 
 TEST(OplPhrases, SDLabels) {
@@ -32,7 +32,7 @@ TEST(OplPhrases, SDLabels) {
 }
 
 TEST(OplPhrases, FindNewSentence) {
-    using mdlOPLHelpers::FindNewSentence;
+    using OplPhrases::FindNewSentence;
     EXPECT_EQ(FindNewSentence("", "A b.\r\n\r\nC d.\r\n\r\n"), "A b.");
     EXPECT_EQ(FindNewSentence("A b.\r\n\r\n", "A b.\r\n\r\nC d.\r\n\r\n"), "C d.");
     EXPECT_EQ(FindNewSentence("A b.\r\n\r\nC d.\r\n\r\n", "C d.\r\n\r\n"), "");
@@ -44,7 +44,7 @@ TEST(OplPhrases, FindNewSentence) {
 TEST(OplPhrases, BoldNamesFollowTheWordByWordRule) {
     const std::string text = "Water is hot.\r\n\r\nWaterfall without out.\r\n\r\nA, B, and C.\r\n\r\n";
     std::vector<std::string> bold;
-    for (const TextRange& r : mdlOPLFormat::BoldNameRanges(text))
+    for (const TextRange& r : OplFormatting::BoldNameRanges(text))
         bold.push_back(text.substr(r.start, r.length));
     // Reserved words stay plain; "Water" not inside "Waterfall"; "out" also inside
     // "without"; list names keep their comma.
@@ -56,24 +56,24 @@ TEST(OplPhrases, OverlappingOccurrencesOfOneWordAreSearchedLeftToRight) {
     // "aa" found at 0 resumes at 2, so the occurrence at 1 (followed by a blank) is skipped,
     // exactly as a search from the end of the previous find does.
     const std::string text = "aaa aa.";
-    auto ranges = mdlOPLFormat::BoldNameRanges(text);
+    auto ranges = OplFormatting::BoldNameRanges(text);
     // "aaa" at 0 (before a blank) and "aa" at 4 (before a period); "aa" at 1 is skipped.
     EXPECT_EQ(ranges, (std::vector<TextRange>{{0, 3}, {4, 2}}));
 }
 
 TEST(OplPhrases, PeriodsAndMerging) {
-    EXPECT_EQ(mdlOPLFormat::PeriodRanges("A. 2.5."),
+    EXPECT_EQ(OplFormatting::PeriodRanges("A. 2.5."),
               (std::vector<TextRange>{{1, 1}, {4, 1}, {6, 1}}));
-    EXPECT_TRUE(mdlOPLFormat::PeriodRanges(".").empty());
-    EXPECT_EQ(mdlOPLFormat::MergeRanges({{4, 2}, {0, 3}, {2, 2}, {6, 1}, {9, 1}}),
+    EXPECT_TRUE(OplFormatting::PeriodRanges(".").empty());
+    EXPECT_EQ(OplFormatting::MergeRanges({{4, 2}, {0, 3}, {2, 2}, {6, 1}, {9, 1}}),
               (std::vector<TextRange>{{0, 7}, {9, 1}}));
 }
 
 TEST(OplPhrases, ReservedWordsAreTheLanguagesOwn) {
-    EXPECT_EQ(mdlOPLFormat::ReservedOPLWords().size(), 111u);
-    EXPECT_TRUE(mdlOPLFormat::IsReservedOPLWord("handles"));
-    EXPECT_TRUE(mdlOPLFormat::IsReservedOPLWord("(0..m)"));
-    EXPECT_FALSE(mdlOPLFormat::IsReservedOPLWord("Handles"));
+    EXPECT_EQ(OplFormatting::ReservedOPLWords().size(), 111u);
+    EXPECT_TRUE(OplFormatting::IsReservedOPLWord("handles"));
+    EXPECT_TRUE(OplFormatting::IsReservedOPLWord("(0..m)"));
+    EXPECT_FALSE(OplFormatting::IsReservedOPLWord("Handles"));
 }
 
 TEST_F(OplTest, SentenceNames) {
@@ -85,17 +85,17 @@ TEST_F(OplTest, SentenceNames) {
     RowId stray = State("stray", kNoRow);
     RowId question = Thing("Door Is Open?", BooleanObject);
     RowId no = State("no", question, BooleanState);
-    EXPECT_EQ(mdlSpaces::GetSentenceName(car), "Car");
-    EXPECT_EQ(mdlSpaces::GetSentenceName(hot), "hot Engine of Car");
-    EXPECT_EQ(mdlSpaces::GetSentenceName(twenty), "Engine of Car with value 20");
-    EXPECT_EQ(mdlSpaces::GetSentenceName(stray), "stray");
-    EXPECT_EQ(mdlSpaces::GetSentenceName(no), "Door Is not Open");
-    EXPECT_EQ(mdlSpaces::GetSentenceName(9999), "");
+    EXPECT_EQ(LinkSentenceNames::GetSentenceName(car), "Car");
+    EXPECT_EQ(LinkSentenceNames::GetSentenceName(hot), "hot Engine of Car");
+    EXPECT_EQ(LinkSentenceNames::GetSentenceName(twenty), "Engine of Car with value 20");
+    EXPECT_EQ(LinkSentenceNames::GetSentenceName(stray), "stray");
+    EXPECT_EQ(LinkSentenceNames::GetSentenceName(no), "Door Is not Open");
+    EXPECT_EQ(LinkSentenceNames::GetSentenceName(9999), "");
 }
 
 TEST_F(OplTest, CardinalityWords) {
-    using mdlCardinality::CardinalityObject;
-    using mdlCardinality::CardinalitySubject;
+    using CardinalityWords::CardinalityObject;
+    using CardinalityWords::CardinalitySubject;
     EXPECT_EQ(CardinalitySubject("Car", "2..5", "relates to"), "2 to 5 Cars relate to");
     EXPECT_EQ(CardinalitySubject("Car", "m", "occurs if"), "Many Cars occur if");
     EXPECT_EQ(CardinalitySubject("Car", "*", "is part of"), "Optional Cars are part of");

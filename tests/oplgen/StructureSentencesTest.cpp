@@ -1,6 +1,6 @@
 // Structural relation sentences, their not-comprehensive endings, unfold context, state
 // heads, role sentences and the structure look-ups.
-#include "oplgen/mdlStructures.h"
+#include "oplgen/StructureSentences.h"
 #include "tests/oplgen/OplFixture.h"
 
 using enum OPMType;
@@ -189,19 +189,19 @@ TEST_F(OplTest, QualifiedNames) {
     Relate(car, Aggregation, {engine});
     Relate(car, Exhibition, {weight});
     Relate(car, Specialization, {sedan});
-    EXPECT_EQ(mdlStructures::QualifiedName(engine), "Engine of Car");
-    EXPECT_EQ(mdlStructures::QualifiedName(weight), "Weight of Car");
-    EXPECT_EQ(mdlStructures::QualifiedName(sedan), "Sedan");
-    EXPECT_EQ(mdlStructures::QualifiedName(lone), "Lone");
-    EXPECT_EQ(mdlStructures::GetWholeOfPart(engine), car);
-    EXPECT_EQ(mdlStructures::GetWholeOfPart(sedan), car);
-    EXPECT_EQ(mdlStructures::GetWholeOfPart(lone), kNoRow);
+    EXPECT_EQ(StructureSentences::QualifiedName(engine), "Engine of Car");
+    EXPECT_EQ(StructureSentences::QualifiedName(weight), "Weight of Car");
+    EXPECT_EQ(StructureSentences::QualifiedName(sedan), "Sedan");
+    EXPECT_EQ(StructureSentences::QualifiedName(lone), "Lone");
+    EXPECT_EQ(StructureSentences::GetWholeOfPart(engine), car);
+    EXPECT_EQ(StructureSentences::GetWholeOfPart(sedan), car);
+    EXPECT_EQ(StructureSentences::GetWholeOfPart(lone), kNoRow);
 
     std::string kind = "Aggregation";
-    EXPECT_TRUE(mdlStructures::FindRelationSymbolName(car, kind));
+    EXPECT_TRUE(StructureSentences::FindRelationSymbolName(car, kind));
     EXPECT_EQ(kind, "Aggregation.1");
     kind = "Instantiation";
-    EXPECT_FALSE(mdlStructures::FindRelationSymbolName(car, kind));
+    EXPECT_FALSE(StructureSentences::FindRelationSymbolName(car, kind));
     EXPECT_EQ(kind, "Instantiation");
 }
 

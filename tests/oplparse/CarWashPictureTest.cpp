@@ -2,9 +2,9 @@
 // shape of the page hides another, and the diagram drawn again from its rows shows every
 // link between the same shapes with its ends where they were.
 #include "diagram/PageLookup.h"
-#include "diagram/frmOPD.h"
-#include "oplgen/mdlOPL.h"
-#include "oplparse/frmOPL.h"
+#include "diagram/DiagramWindow.h"
+#include "oplgen/OplText.h"
+#include "oplparse/OplWindow.h"
 #include "platform/drawing/Drawing.h"
 #include "store/Globals.h"
 #include "tests/oplparse/SentenceFixture.h"
@@ -65,8 +65,8 @@ protected:
 
     // The diagram window closed and drawn again from the rows, as reopening does.
     void reopen() {
-        frmOPD::DestroyAll();
-        window = frmOPD::Create();
+        DiagramWindow::DestroyAll();
+        window = DiagramWindow::Create();
         gOPDWindows = {window};
         window->OpenDocument(gSDTable[0].id);
         gSuppressPageEvents = 0;

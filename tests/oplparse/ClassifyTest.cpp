@@ -1,10 +1,10 @@
 // Classification, phrase extraction, name lists and the parser as text operations, from the
 // examples of their rules.
 #include "oplparse/ParseText.h"
-#include "oplparse/frmOPL.h"
-#include "oplparse/mdlFreeForm.h"
-#include "oplparse/mdlOPLHelpers_Lists.h"
-#include "oplparse/mdlOPMHelpers_Cardinality.h"
+#include "oplparse/OplWindow.h"
+#include "oplparse/SentenceClassifier.h"
+#include "oplparse/ParsedNameLists.h"
+#include "oplparse/ParsedCardinality.h"
 #include "store/Globals.h"
 #include "tests/support/TempDatabase.h"
 
@@ -50,7 +50,7 @@ TEST(ClassifySentence, KeyPhrasesAndTags) {
         {"", "False,False"},
         {"just some words", "False,False"},
     };
-    for (const Case& c : cases) EXPECT_EQ(mdlFreeForm::ClassifySentence(c.in), c.out) << c.in;
+    for (const Case& c : cases) EXPECT_EQ(SentenceClassifier::ClassifySentence(c.in), c.out) << c.in;
 }
 
 TEST(PhraseExtraction, ListSeparatorsAndArticles) {
@@ -64,7 +64,7 @@ TEST(PhraseExtraction, ListSeparatorsAndArticles) {
     };
     for (const Case& c : separators) {
         std::string s = c.in;
-        mdlFreeForm::NormaliseListSeparators(s);
+        SentenceClassifier::NormaliseListSeparators(s);
         EXPECT_EQ(s, c.out) << c.in;
     }
     const Case articles[] = {
@@ -78,7 +78,7 @@ TEST(PhraseExtraction, ListSeparatorsAndArticles) {
         {"A and B and C", ""},
         {"a Car, an Engine,", "Car, Engine"},
     };
-    for (const Case& c : articles) EXPECT_EQ(mdlFreeForm::RemoveArticles(c.in), c.out) << c.in;
+    for (const Case& c : articles) EXPECT_EQ(SentenceClassifier::RemoveArticles(c.in), c.out) << c.in;
 }
 
 TEST(PhraseExtraction, Cardinality) {
@@ -111,7 +111,7 @@ TEST(PhraseExtraction, Cardinality) {
     };
     for (const CardinalityCase& c : cases) {
         std::string code, phrase = c.phrase;
-        mdlOPMHelpers::ExtractCardinality(code, phrase);
+        ParsedCardinality::ExtractCardinality(code, phrase);
         EXPECT_EQ(code, c.code) << c.phrase;
         EXPECT_EQ(phrase, c.rest) << c.phrase;
     }
@@ -129,17 +129,17 @@ TEST(PhraseExtraction, StateWordsAndStateChange) {
     };
     for (const Case& c : words) {
         std::string phrase = c.in, state;
-        mdlFreeForm::ExtractStateWords(phrase, state);
+        SentenceClassifier::ExtractStateWords(phrase, state);
         EXPECT_EQ(state + "|" + phrase, c.out) << c.in;
     }
     std::string s1, s2;
-    EXPECT_TRUE(mdlFreeForm::SplitStateChange("Heating changes Water from cold to hot.", "Heating",
+    EXPECT_TRUE(SentenceClassifier::SplitStateChange("Heating changes Water from cold to hot.", "Heating",
                                               "Water", s1, s2));
     EXPECT_EQ(s1 + "|" + s2, "cold|hot");
-    EXPECT_TRUE(mdlFreeForm::SplitStateChange("Heating changes Water from cold to warm to hot",
+    EXPECT_TRUE(SentenceClassifier::SplitStateChange("Heating changes Water from cold to warm to hot",
                                               "Heating", "Water", s1, s2));
     EXPECT_EQ(s1 + "|" + s2, "cold|warm");
-    EXPECT_FALSE(mdlFreeForm::SplitStateChange("Heating changes Water from cold", "Heating",
+    EXPECT_FALSE(SentenceClassifier::SplitStateChange("Heating changes Water from cold", "Heating",
                                                "Water", s1, s2));
 }
 
@@ -159,33 +159,33 @@ TEST(PhraseExtraction, BooleanObjects) {
     };
     for (const BooleanCase& c : cases) {
         std::string name = c.name, state = "x";
-        EXPECT_FALSE(mdlFreeForm::ResolveBooleanObject(name, state, c.keyword));
+        EXPECT_FALSE(SentenceClassifier::ResolveBooleanObject(name, state, c.keyword));
         EXPECT_EQ(name, c.outName);
         EXPECT_EQ(state, c.state) << c.name << " " << c.keyword;
     }
     testsupport::insertShape("Door is open?", OPMType::BooleanObject);
     std::string name = "Door is not open", state;
-    EXPECT_TRUE(mdlFreeForm::ResolveBooleanObject(name, state, "occurs if"));
+    EXPECT_TRUE(SentenceClassifier::ResolveBooleanObject(name, state, "occurs if"));
     EXPECT_EQ(name + "|" + state, "Door is open?|no");
     name = "Door is not open";
-    EXPECT_TRUE(mdlFreeForm::ResolveBooleanObject(name, state, "determines whether"));
+    EXPECT_TRUE(SentenceClassifier::ResolveBooleanObject(name, state, "determines whether"));
     EXPECT_EQ(state, "");
     // A quote in the condition is text, not statement syntax.
     name = "Bob's Door is open";
-    EXPECT_FALSE(mdlFreeForm::ResolveBooleanObject(name, state, "occurs if"));
+    EXPECT_FALSE(SentenceClassifier::ResolveBooleanObject(name, state, "occurs if"));
 }
 
 TEST(NameLists, StatesAndTypes) {
     std::vector<std::string> states;
-    mdlOPLHelpers::SplitStateList(states, "open,, Closed", "can be");
+    ParsedNameLists::SplitStateList(states, "open,, Closed", "can be");
     EXPECT_EQ(states, (std::vector<std::string>{"open", "closed"}));
-    mdlOPLHelpers::SplitStateList(states, "low, MEDIUM, high", "values of");
+    ParsedNameLists::SplitStateList(states, "low, MEDIUM, high", "values of");
     EXPECT_EQ(states, (std::vector<std::string>{"Low", "Medium", "High"}));
-    mdlOPLHelpers::SplitStateList(states, "low, high", "consists of");
+    ParsedNameLists::SplitStateList(states, "low, high", "consists of");
     EXPECT_EQ(states, (std::vector<std::string>{"", ""}));
 
     std::vector<std::string> names, types;
-    mdlOPLHelpers::ClassifyNameList(names, types, "Door is open?, Car, Driving");
+    ParsedNameLists::ClassifyNameList(names, types, "Door is open?, Car, Driving");
     EXPECT_EQ(names, (std::vector<std::string>{"Door is open?", "Car", "Driving"}));
     EXPECT_EQ(types, (std::vector<std::string>{"Boolean Object", "Object", "Process"}));
 }
@@ -194,7 +194,7 @@ TEST(NameLists, StatesAndTypes) {
 std::string Parse(const std::string& sentence, const std::string& kind,
                   const std::string& keyword) {
     std::string o, ot, e, et, st, verb = keyword;
-    if (!frmOPL::ParseSentence(o, ot, e, et, verb, kind, sentence, st)) return "False|" + verb;
+    if (!OplWindow::ParseSentence(o, ot, e, et, verb, kind, sentence, st)) return "False|" + verb;
     return o + ":" + ot + "|" + e + ":" + et + "|" + st + "|" + verb;
 }
 
@@ -281,18 +281,18 @@ TEST(SentenceEnd, APeriodFollowedByWhiteSpaceOrTheEnd) {
 
 TEST(AnalyzeResult, RulesAndTypes) {
     std::string name = "water tank", type = "kept";
-    EXPECT_TRUE(frmOPL::AnalyzeResult(name, OPMType::Object, type));
+    EXPECT_TRUE(OplWindow::AnalyzeResult(name, OPMType::Object, type));
     EXPECT_EQ(name + "|" + type, "Water Tank|Object");
     name = "boiling";
     type = "kept";
-    EXPECT_FALSE(frmOPL::AnalyzeResult(name, OPMType::Object, type));
+    EXPECT_FALSE(OplWindow::AnalyzeResult(name, OPMType::Object, type));
     EXPECT_EQ(name + "|" + type, "Boiling|kept");
-    EXPECT_TRUE(frmOPL::AnalyzeResult(name, OPMType::PhysicalProcess, type));
+    EXPECT_TRUE(OplWindow::AnalyzeResult(name, OPMType::PhysicalProcess, type));
     EXPECT_EQ(type, "Physical Process");
     name = "hot";
-    EXPECT_TRUE(frmOPL::AnalyzeResult(name, OPMType::BooleanState, type));
+    EXPECT_TRUE(OplWindow::AnalyzeResult(name, OPMType::BooleanState, type));
     EXPECT_EQ(name + "|" + type, "hot|Boolean State");
-    EXPECT_FALSE(frmOPL::AnalyzeResult(name, OPMType::Yielder, type));
+    EXPECT_FALSE(OplWindow::AnalyzeResult(name, OPMType::Yielder, type));
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // Importing a text file of sentences through the open-file dialog, and highlighting between
 // the OPL text and the diagram.
-#include "mainwindow/MDIForm1_OPLCommands.h"
-#include "oplgen/mdlOPL.h"
-#include "oplparse/frmOPL.h"
+#include "mainwindow/MainWindow_OPLCommands.h"
+#include "oplgen/OplText.h"
+#include "oplparse/OplWindow.h"
 #include "platform/db/Connection.h"
 #include "platform/drawing/Drawing.h"
 #include "store/Globals.h"
@@ -257,7 +257,7 @@ TEST_F(ImportAndHighlight, ImportingGivesTheRowsThatTypingGives) {
 
     form.reset();
     restartOnEmptySystem();
-    form = std::make_unique<frmOPL>();
+    form = std::make_unique<OplWindow>();
     for (const std::string& s : sentences) {
         QTextCursor cursor = form->txtOPL->textCursor();
         cursor.movePosition(QTextCursor::End);

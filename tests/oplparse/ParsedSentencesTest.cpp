@@ -1,9 +1,9 @@
 // Parsed sentences draw what they say: link data, fans, directions, the things and states
 // already stored, conditions and structures; and the generated text survives being imported
 // into an empty system and generated again.
-#include "mainwindow/MDIForm1_OPLCommands.h"
-#include "store/mdlOPMHelpers.h"
-#include "store/mdlStatement.h"
+#include "mainwindow/MainWindow_OPLCommands.h"
+#include "store/OpmTypes.h"
+#include "store/StatementChannel.h"
 #include "tests/oplparse/SentenceFixture.h"
 
 #include <QTextCursor>
@@ -38,7 +38,7 @@ protected:
     std::vector<int> points(OPMType kind, const std::string& column) {
         std::vector<int> out;
         const auto rows = queryRows("SELECT " + column + " FROM tblConnector WHERE Type = " +
-                                    mdlOPMHelpers::Sql(kind) + " ORDER BY ID");
+                                    OpmTypes::Sql(kind) + " ORDER BY ID");
         if (!rows.empty())
             for (const auto& v : rows[0]) out.push_back(static_cast<int>(v.toInt()));
         return out;
@@ -46,12 +46,12 @@ protected:
     // The windows closed, every row gone, and new windows opened on the empty system.
     void emptySystem() {
         TearDown();
-        mdlStatement::Execute("DELETE FROM tblConnector");
-        mdlStatement::Execute("DELETE FROM tblShape");
+        StatementChannel::Execute("DELETE FROM tblConnector");
+        StatementChannel::Execute("DELETE FROM tblShape");
         SetUp();
     }
     Names generated() {
-        mdlOPL::GenerateOPL("");
+        OplText::GenerateOPL("");
         return sentences();
     }
 };

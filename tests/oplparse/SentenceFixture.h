@@ -1,9 +1,9 @@
 #pragma once
 // A diagram window with the OPL window beside it, on a temporary database: sentences are typed
 // into the box or imported as a file's text, and the rows they leave are read back.
-#include "mainwindow/MDIForm1_OPLCommands.h"
-#include "oplgen/mdlOPL.h"
-#include "oplparse/frmOPL.h"
+#include "mainwindow/MainWindow_OPLCommands.h"
+#include "oplgen/OplText.h"
+#include "oplparse/OplWindow.h"
 #include "tests/diagram/EditingFixture.h"
 #include "tests/support/QtTestApp.h"
 
@@ -18,13 +18,13 @@ namespace testsupport {
 
 class SentenceWindow : public Editing {
 protected:
-    std::unique_ptr<frmOPL> form;
+    std::unique_ptr<OplWindow> form;
 
     void SetUp() override {
         EnsureQtApplication();
         Editing::SetUp();
-        form = std::make_unique<frmOPL>();
-        mdlOPL::GenerateOPL("");
+        form = std::make_unique<OplWindow>();
+        OplText::GenerateOPL("");
         prompts.onFailure = [](const std::string& what) { ADD_FAILURE() << what; };
     }
     void TearDown() override {

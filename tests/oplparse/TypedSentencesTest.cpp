@@ -1,10 +1,10 @@
 // Sentences typed into the OPL window and executed on a headless diagram window: the shapes
 // and rows each kind creates, the text rebuilt in the system's wording, and malformed
 // sentences refused with the system's message, losing nothing.
-#include "diagram/frmOPD.h"
-#include "oplgen/mdlOPL.h"
+#include "diagram/DiagramWindow.h"
+#include "oplgen/OplText.h"
 #include "oplparse/ParseText.h"
-#include "oplparse/frmOPL.h"
+#include "oplparse/OplWindow.h"
 #include "platform/db/Connection.h"
 #include "platform/drawing/Drawing.h"
 #include "store/Globals.h"
@@ -203,7 +203,7 @@ TEST_F(TypedSentences, ZoomSentencesSelectTheThingForTheZoomCommand) {
     type("A handles Bing.");
     int zoomedIn = 0, zoomedOut = 0;
     std::string selected;
-    frmOPL::SetZoomCommands(
+    OplWindow::SetZoomCommands(
         [&] {
             ++zoomedIn;
             if (window->SetObjOrigin()) selected = gObjOrigin.Text();
@@ -211,7 +211,7 @@ TEST_F(TypedSentences, ZoomSentencesSelectTheThingForTheZoomCommand) {
         [&] { ++zoomedOut; });
     type("Zoom into Bing.");
     type("Fold Bing.");
-    frmOPL::SetZoomCommands(nullptr, nullptr);
+    OplWindow::SetZoomCommands(nullptr, nullptr);
     EXPECT_EQ(zoomedIn, 1);
     EXPECT_EQ(zoomedOut, 1);
     EXPECT_EQ(selected, "Bing");
@@ -246,7 +246,7 @@ TEST_F(TypedSentences, NamesKeepTheirLetters) {
         SCOPED_TRACE(c.sentence);
         form.reset();
         restartOnEmptySystem();
-        form = std::make_unique<frmOPL>();
+        form = std::make_unique<OplWindow>();
         if (c.shapes.empty()) prompts.expectMessage("Not a valid OPM sentence.");
         type(c.sentence);
         std::vector<std::string> stored = shapes();
@@ -317,7 +317,7 @@ TEST_F(TypedSentences, TypingSurvivesARebuildAndAWhileElsewhere) {
     const RowId op = testsupport::insertShape("Operator", OPMType::Object);
     testsupport::insertLink(op, testsupport::insertShape("Welding", OPMType::Process),
                             OPMType::Agent, "handles");
-    mdlOPL::GenerateOPL("");
+    OplText::GenerateOPL("");
     EXPECT_NE(text().find("Operator handles Welding."), std::string::npos) << text();
     EXPECT_EQ(text().substr(text().size() - 20), "Cooking yields Soup.") << text();
     // Coming back from a message box or another window takes no new snapshot.

@@ -1,7 +1,7 @@
 // What the store keeps when writes fail: a failed commit takes only its own change with it,
 // and an identifier that does not fit a RowId is a failed insert.
-#include "store/mdlDatabase.h"
-#include "store/mdlStatement.h"
+#include "store/ModelDatabase.h"
+#include "store/StatementChannel.h"
 #include "tests/store/StoreTest.h"
 
 #include <sqlite3.h>
@@ -26,7 +26,7 @@ std::vector<std::string> storedNames() {
 }  // namespace
 
 TEST_F(StoreTest, AFailedCommitLosesOnlyItsOwnChange) {
-    ASSERT_NE(mdlStatement::ExecuteInsert(insertSql("Before")), kNoRow);
+    ASSERT_NE(StatementChannel::ExecuteInsert(insertSql("Before")), kNoRow);
 
     // The disk refuses every commit for a while.
     bool failCommits = true;
@@ -38,37 +38,37 @@ TEST_F(StoreTest, AFailedCommitLosesOnlyItsOwnChange) {
         script.expectMessage("did not accept the change");
         {
             db::Transaction zoom(gConnection);
-            ASSERT_NE(mdlStatement::ExecuteInsert(insertSql("Lost in a transaction")), kNoRow);
+            ASSERT_NE(StatementChannel::ExecuteInsert(insertSql("Lost in a transaction")), kNoRow);
             EXPECT_FALSE(zoom.commit());
         }
-        EXPECT_EQ(mdlStatement::ExecuteInsert(insertSql("Lost alone")), kNoRow);
+        EXPECT_EQ(StatementChannel::ExecuteInsert(insertSql("Lost alone")), kNoRow);
         EXPECT_EQ(script.messages.size(), 1u);
     }
     EXPECT_EQ(gConnection.transactionDepth(), 0);
 
     failCommits = false;
-    EXPECT_NE(mdlStatement::ExecuteInsert(insertSql("After")), kNoRow);
+    EXPECT_NE(StatementChannel::ExecuteInsert(insertSql("After")), kNoRow);
     {
         db::Transaction zoom(gConnection);
-        EXPECT_NE(mdlStatement::ExecuteInsert(insertSql("After, in a transaction")), kNoRow);
+        EXPECT_NE(StatementChannel::ExecuteInsert(insertSql("After, in a transaction")), kNoRow);
         EXPECT_TRUE(zoom.commit()) << gConnection.lastError();
     }
 
-    mdlDatabase::CloseModelDatabase();
-    ASSERT_EQ(mdlDatabase::OpenModelDatabase(database.folder()), "");
+    ModelDatabase::CloseModelDatabase();
+    ASSERT_EQ(ModelDatabase::OpenModelDatabase(database.folder()), "");
     EXPECT_EQ(storedNames(),
               (std::vector<std::string>{"Before", "After", "After, in a transaction"}));
 }
 
 TEST_F(StoreTest, AnIdentifierPastTheRowIdRangeIsAFailedInsert) {
-    ASSERT_NE(mdlStatement::ExecuteInsert(insertSql("Car")), kNoRow);
+    ASSERT_NE(StatementChannel::ExecuteInsert(insertSql("Car")), kNoRow);
     const int64_t last = std::numeric_limits<RowId>::max();
     ASSERT_TRUE(gConnection.execute("UPDATE sqlite_sequence SET seq = " + std::to_string(last) +
                                     " WHERE name = 'tblShape'"));
     {
         PromptScript script;
         script.expectMessage("identifier");
-        EXPECT_EQ(mdlStatement::ExecuteInsert(insertSql("Too far")), kNoRow);
+        EXPECT_EQ(StatementChannel::ExecuteInsert(insertSql("Too far")), kNoRow);
         EXPECT_EQ(script.messages.size(), 1u);
     }
     EXPECT_EQ(storedNames(), std::vector<std::string>{"Car"});

@@ -1,14 +1,14 @@
-#include "store/mdlLearning.h"
-#include "store/mdlOPMHelpers.h"
-#include "store/mdlTextEdit.h"
-#include "store/mdlValidateName.h"
+#include "store/NounLearning.h"
+#include "store/OpmTypes.h"
+#include "store/ThingNameCase.h"
+#include "store/ProcessNaming.h"
 #include "tests/store/StoreTest.h"
 
 #include <set>
 #include <utility>
 
-TEST(OPMHelpers, NamesAndStoredNumbersConvertBothWays) {
-    using namespace mdlOPMHelpers;
+TEST(OpmTypes, NamesAndStoredNumbersConvertBothWays) {
+    using namespace OpmTypes;
     for (int stored = 1; stored <= 24; ++stored) {
         const OPMType type = TypeFromStored(stored);
         EXPECT_EQ(StoredType(type), stored);
@@ -32,7 +32,7 @@ TEST(OPMHelpers, NamesAndStoredNumbersConvertBothWays) {
     }
 }
 
-TEST(OPMHelpers, StoredNumbersNeverChange) {
+TEST(OpmTypes, StoredNumbersNeverChange) {
     // Rows and page cells hold these numbers: the database written by earlier versions
     // must read the same.
     using enum OPMType;
@@ -45,11 +45,11 @@ TEST(OPMHelpers, StoredNumbersNeverChange) {
         {BooleanState, 20},  {PhysicalObject, 21},  {PhysicalProcess, 22}, {NonComprehensive, 23},
         {Fork, 24},
     };
-    for (const auto& [type, stored] : numbers) EXPECT_EQ(mdlOPMHelpers::StoredType(type), stored);
+    for (const auto& [type, stored] : numbers) EXPECT_EQ(OpmTypes::StoredType(type), stored);
 }
 
-TEST(OPMHelpers, GroupsOfTypes) {
-    using namespace mdlOPMHelpers;
+TEST(OpmTypes, GroupsOfTypes) {
+    using namespace OpmTypes;
     using enum OPMType;
     auto members = [](bool (*group)(OPMType)) {
         std::set<OPMType> found;
@@ -73,9 +73,9 @@ TEST(OPMHelpers, GroupsOfTypes) {
               (Set{Specialization, Aggregation, Exhibition, Instantiation, Fork}));
 }
 
-TEST(OPMHelpers, SqlListsOfTypes) {
+TEST(OpmTypes, SqlListsOfTypes) {
     // Statements compare the stored numbers.
-    using namespace mdlOPMHelpers;
+    using namespace OpmTypes;
     EXPECT_EQ(SqlList(IsState), "(4, 5, 6, 20)");
     EXPECT_EQ(SqlList(IsObject), "(1, 2, 21)");
     EXPECT_EQ(SqlList({OPMType::Pipe}), "(15)");
@@ -115,7 +115,7 @@ TEST(DeriveNounForms, SuffixRules) {
     };
     for (const Case& c : cases) {
         std::string singular = "x", plural = "y";
-        mdlLearning::DeriveNounForms(c.word, singular, plural);
+        NounLearning::DeriveNounForms(c.word, singular, plural);
         EXPECT_EQ(singular, c.singular) << c.word;
         EXPECT_EQ(plural, c.plural) << c.word;
     }
@@ -139,22 +139,22 @@ using Nouns = std::vector<std::pair<std::string, std::string>>;
 
 TEST_F(StoreTest, LearnNounStoresBothFormsAndHandsBackTheSingular) {
     std::string word = "Boxes";
-    mdlLearning::LearnNoun(word);
+    NounLearning::LearnNoun(word);
     EXPECT_EQ(word, "Box");
     EXPECT_EQ(nouns(), (Nouns{{"Box", "Boxes"}}));
     word = "Box";
-    mdlLearning::LearnNoun(word);
+    NounLearning::LearnNoun(word);
     EXPECT_EQ(word, "Box");
     word = "Boxes";
-    mdlLearning::LearnNoun(word);
+    NounLearning::LearnNoun(word);
     EXPECT_EQ(word, "Box");
     EXPECT_EQ(nouns(), (Nouns{{"Box", "Boxes"}}));
 
     word = "Glass";
-    mdlLearning::LearnNoun(word);
+    NounLearning::LearnNoun(word);
     EXPECT_EQ(word, "Glass");
     word = "O'Brien's Car";
-    mdlLearning::LearnNoun(word);
+    NounLearning::LearnNoun(word);
     EXPECT_EQ(word, "O'Brien's Car");
     EXPECT_EQ(nouns().back(), (std::pair<std::string, std::string>{"O'Brien's Car",
                                                                     "O'Brien's Cars"}));
@@ -163,9 +163,9 @@ TEST_F(StoreTest, LearnNounStoresBothFormsAndHandsBackTheSingular) {
 TEST_F(StoreTest, LearnNounNamesAPluralByItsSingular) {
     for (const char* typed : {"Analyses", "Crises", "Theses", "Diagnoses"}) {
         std::string word = typed;
-        mdlLearning::LearnNoun(word);
+        NounLearning::LearnNoun(word);
         std::string singular, plural;
-        mdlLearning::DeriveNounForms(typed, singular, plural);
+        NounLearning::DeriveNounForms(typed, singular, plural);
         EXPECT_EQ(word, singular) << typed;
         EXPECT_EQ(word.substr(word.size() - 3), "sis") << typed;
     }
@@ -179,34 +179,34 @@ TEST_F(StoreTest, LearnNounCompletesAHalfRow) {
     ASSERT_TRUE(gConnection.execute(
         "INSERT INTO tblNoun (SingleForm, PluralForm) VALUES ('Mouse', '')"));
     std::string word = "Mouse";
-    mdlLearning::LearnNoun(word);
+    NounLearning::LearnNoun(word);
     EXPECT_EQ(word, "Mouse");
     EXPECT_EQ(nouns(), (Nouns{{"Mouse", "Mouses"}}));
 }
 
 TEST_F(StoreTest, LearnNounOfOneElementOfAList) {
     std::vector<std::string> words = {"Cats", "Dogs", "Birds"};
-    mdlLearning::LearnNoun(words, 1);
+    NounLearning::LearnNoun(words, 1);
     EXPECT_EQ(words, (std::vector<std::string>{"Cats", "Dog", "Birds"}));
     EXPECT_EQ(nouns(), (Nouns{{"Dog", "Dogs"}}));
-    mdlLearning::LearnNoun(words, 5);  // out of range: nothing
+    NounLearning::LearnNoun(words, 5);  // out of range: nothing
     EXPECT_EQ(nouns().size(), 1u);
 }
 
 TEST_F(StoreTest, GetPluralFormOfProcessesLearnedAndUnknownNouns) {
     std::string word = "City";
-    mdlLearning::LearnNoun(word);
-    EXPECT_EQ(mdlLearning::GetPluralForm("City"), "Cities");
-    EXPECT_EQ(mdlLearning::GetPluralForm("Car"), "Cars");  // never learned
-    EXPECT_EQ(mdlLearning::GetPluralForm("Driving"), "Driving");
-    EXPECT_EQ(mdlLearning::GetPluralForm("Sort Process"), "Sort");
+    NounLearning::LearnNoun(word);
+    EXPECT_EQ(NounLearning::GetPluralForm("City"), "Cities");
+    EXPECT_EQ(NounLearning::GetPluralForm("Car"), "Cars");  // never learned
+    EXPECT_EQ(NounLearning::GetPluralForm("Driving"), "Driving");
+    EXPECT_EQ(NounLearning::GetPluralForm("Sort Process"), "Sort");
     EXPECT_EQ(countRows("tblNoun"), 1);  // learns nothing
     word = "O'Brien's Bus";
-    mdlLearning::LearnNoun(word);
-    EXPECT_EQ(mdlLearning::GetPluralForm("O'Brien's Bus"), "O'Brien's Buses");
+    NounLearning::LearnNoun(word);
+    EXPECT_EQ(NounLearning::GetPluralForm("O'Brien's Bus"), "O'Brien's Buses");
     ASSERT_TRUE(gConnection.execute(
         "INSERT INTO tblNoun (SingleForm, PluralForm) VALUES ('Sheep', '')"));
-    EXPECT_EQ(mdlLearning::GetPluralForm("Sheep"), "Sheeps");
+    EXPECT_EQ(NounLearning::GetPluralForm("Sheep"), "Sheeps");
 }
 
 TEST(IsValidProcessName, TheProcessRule) {
@@ -229,7 +229,7 @@ TEST(IsValidProcessName, TheProcessRule) {
     };
     for (const Case& c : cases) {
         std::string name = c.name;
-        EXPECT_EQ(mdlValidateName::IsValidProcessName(name), c.valid) << c.name;
+        EXPECT_EQ(ProcessNaming::IsValidProcessName(name), c.valid) << c.name;
         EXPECT_EQ(name, c.after) << c.name;
     }
 }
@@ -252,6 +252,6 @@ TEST(CapitalizeNameWords, WordsAndJoiningWords) {
         {"", ""},
     };
     for (const auto& [text, expected] : cases) {
-        EXPECT_EQ(mdlTextEdit::CapitalizeNameWords(text), expected) << '"' << text << '"';
+        EXPECT_EQ(ThingNameCase::CapitalizeNameWords(text), expected) << '"' << text << '"';
     }
 }

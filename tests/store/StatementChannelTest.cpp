@@ -1,8 +1,8 @@
-#include "store/mdlDelete.h"
-#include "store/mdlIDs.h"
-#include "store/mdlMisc.h"
-#include "store/mdlStatement.h"
-#include "store/mdlUpdate.h"
+#include "store/RowDeletion.h"
+#include "store/IdLookups.h"
+#include "store/StoreQueries.h"
+#include "store/StatementChannel.h"
+#include "store/RowUpdates.h"
 #include "tests/store/StoreTest.h"
 
 namespace {
@@ -41,24 +41,24 @@ TEST_F(StoreTest, TablesKeepTheStoredColumnOrder) {
     spec.end = door;
     spec.beginX = 1.5;
     insertLink(spec);
-    const auto shapes = mdlStatement::QueryRows("SELECT * FROM tblShape ORDER BY ID");
+    const auto shapes = StatementChannel::QueryRows("SELECT * FROM tblShape ORDER BY ID");
     ASSERT_EQ(shapes.size(), 19u);
     EXPECT_EQ(shapes[4][1].toInt(), car);
-    const auto links = mdlStatement::QueryRows("SELECT * FROM tblConnector");
+    const auto links = StatementChannel::QueryRows("SELECT * FROM tblConnector");
     ASSERT_EQ(links.size(), 24u);
     EXPECT_DOUBLE_EQ(links[13][0].toDouble(), 1.5);
 }
 
 TEST_F(StoreTest, GetMaxIDIsEmptyForAnEmptyTableAndCountsEverySystem) {
-    EXPECT_TRUE(mdlIDs::GetMaxID("tblShape").isNull());
-    EXPECT_EQ(ToRowId(mdlIDs::GetMaxID("tblShape"), 0), 0);
+    EXPECT_TRUE(IdLookups::GetMaxID("tblShape").isNull());
+    EXPECT_EQ(ToRowId(IdLookups::GetMaxID("tblShape"), 0), 0);
     const RowId first = insertShape("Car", OPMType::Object, "0", "System7");
     EXPECT_EQ(first, 1);
     const RowId second = insertShape("Car");
     EXPECT_GT(second, first);
-    EXPECT_EQ(ToRowId(mdlIDs::GetMaxID("tblShape")), second);
+    EXPECT_EQ(ToRowId(IdLookups::GetMaxID("tblShape")), second);
     // Pattern tables have their own numbering.
-    EXPECT_TRUE(mdlIDs::GetMaxID("tblAlgorithmShape").isNull());
+    EXPECT_TRUE(IdLookups::GetMaxID("tblAlgorithmShape").isNull());
 }
 
 TEST_F(StoreTest, IdentifiersGoPast32767AndAreNeverReused) {
@@ -67,18 +67,18 @@ TEST_F(StoreTest, IdentifiersGoPast32767AndAreNeverReused) {
         "VALUES (40000, 'Big', 1, -1, '0', 'System1')"));
     const RowId next = insertShape("Bigger");
     EXPECT_EQ(next, 40001);
-    EXPECT_EQ(mdlIDs::GetShapeIDByName("Bigger", ""), 40001);
-    EXPECT_EQ(mdlMisc::GetFieldByID("tblShape", 40001, "Name").toString(), "Bigger");
+    EXPECT_EQ(IdLookups::GetShapeIDByName("Bigger", ""), 40001);
+    EXPECT_EQ(StoreQueries::GetFieldByID("tblShape", 40001, "Name").toString(), "Bigger");
 
-    ASSERT_TRUE(mdlDelete::DeleteRecordByID("tblShape", next));
+    ASSERT_TRUE(RowDeletion::DeleteRecordByID("tblShape", next));
     EXPECT_EQ(insertShape("Again"), 40002);
 }
 
 TEST_F(StoreTest, AQueryFindingNothingDoesNotDisturbTheNextStatement) {
     const RowId car = insertShape("Car");
-    EXPECT_FALSE(mdlStatement::QueryValue("SELECT ID FROM tblShape WHERE ID = 999", "ID"));
-    EXPECT_TRUE(mdlUpdate::UpdateField(car, "tblShape", "PinX", db::Value(1.5),
-                                       mdlUpdate::kBareValue));
+    EXPECT_FALSE(StatementChannel::QueryValue("SELECT ID FROM tblShape WHERE ID = 999", "ID"));
+    EXPECT_TRUE(RowUpdates::UpdateField(car, "tblShape", "PinX", db::Value(1.5),
+                                       RowUpdates::kBareValue));
     EXPECT_EQ(cellOf("tblShape", car, "PinX").toString(), "1.5");
     EXPECT_FALSE(gRecordset.isOpen());
 }
@@ -87,8 +87,8 @@ TEST_F(StoreTest, AFailedWriteIsReportedOnceWithTheDatabaseError) {
     const RowId car = insertShape("Car");
     PromptScript script;
     script.expectMessage("no such column: NoSuchColumn");
-    EXPECT_FALSE(mdlUpdate::UpdateField(car, "tblShape", "NoSuchColumn", db::Value(1),
-                                        mdlUpdate::kBareValue));
+    EXPECT_FALSE(RowUpdates::UpdateField(car, "tblShape", "NoSuchColumn", db::Value(1),
+                                        RowUpdates::kBareValue));
     ASSERT_EQ(script.messages.size(), 1u);
     EXPECT_EQ(script.messages[0].icon, ui::Icon::Critical);
     EXPECT_NE(script.messages[0].text.find("Please try again"), std::string::npos);
@@ -97,25 +97,25 @@ TEST_F(StoreTest, AFailedWriteIsReportedOnceWithTheDatabaseError) {
 TEST_F(StoreTest, AFailedQueryAnswersNotFoundWithoutAMessage) {
     PromptScript script;  // any question would fail the test
     const RowId car = insertShape("Car");
-    EXPECT_EQ(mdlMisc::GetFieldByID("tblShape", car, "NoSuchColumn"), db::Value::boolean(false));
-    EXPECT_FALSE(mdlMisc::IsStateShape(car));
+    EXPECT_EQ(StoreQueries::GetFieldByID("tblShape", car, "NoSuchColumn"), db::Value::boolean(false));
+    EXPECT_FALSE(StoreQueries::IsStateShape(car));
 }
 
 TEST_F(StoreTest, ValuesAreWrittenAsStatementText) {
-    EXPECT_EQ(mdlStatement::SqlValue(db::Value()), "NULL");
-    EXPECT_EQ(mdlStatement::SqlValue(db::Value(-1)), "-1");
-    EXPECT_EQ(mdlStatement::SqlValue(db::Value(1.5)), "1.5");
-    EXPECT_EQ(mdlStatement::SqlValue(db::Value::boolean(true)), "TRUE");
-    EXPECT_EQ(mdlStatement::SqlValue(db::Value("O'Brien")), "'O''Brien'");
+    EXPECT_EQ(StatementChannel::SqlValue(db::Value()), "NULL");
+    EXPECT_EQ(StatementChannel::SqlValue(db::Value(-1)), "-1");
+    EXPECT_EQ(StatementChannel::SqlValue(db::Value(1.5)), "1.5");
+    EXPECT_EQ(StatementChannel::SqlValue(db::Value::boolean(true)), "TRUE");
+    EXPECT_EQ(StatementChannel::SqlValue(db::Value("O'Brien")), "'O''Brien'");
 }
 
 TEST_F(StoreTest, AnInsertAnswersItsOwnIdentifier) {
     insertShape("Car", OPMType::Object, "0", "System9");
-    const RowId id = mdlStatement::ExecuteInsert(
+    const RowId id = StatementChannel::ExecuteInsert(
         "INSERT INTO tblShape (Name, Type, ParentID, SD, Project) VALUES ('Bus', 1, -1, '0', "
         "'System1')");
     EXPECT_EQ(id, 2);
     PromptScript script;
     script.expectMessage("no such table");
-    EXPECT_EQ(mdlStatement::ExecuteInsert("INSERT INTO tblNothing (Name) VALUES ('x')"), kNoRow);
+    EXPECT_EQ(StatementChannel::ExecuteInsert("INSERT INTO tblNothing (Name) VALUES ('x')"), kNoRow);
 }

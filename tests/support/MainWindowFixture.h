@@ -1,7 +1,7 @@
 #pragma once
 // The main window started on a temporary database, offscreen. Tests write their rows
 // first, then call start(), which runs the main window's load handler as the program does.
-#include "mainwindow/MDIForm1.h"
+#include "mainwindow/MainWindow.h"
 #include "mainwindow/OPLWindowAccess.h"
 #include "store/Globals.h"
 #include "tests/support/QtTestApp.h"
@@ -16,24 +16,24 @@ namespace testsupport {
 class MainWindowTest : public ::testing::Test {
 protected:
     TempDatabase db;
-    std::unique_ptr<MDIForm1> main;
+    std::unique_ptr<MainWindow> main;
 
     void SetUp() override {
         EnsureQtApplication();
         gSystemName.clear();
         gSDTable.clear();
         oplwindow::Reset();
-        MDIForm1::SetProgramFolder(db.folder());
-        MDIForm1::SetScreenHeightTwips(7200);
+        MainWindow::SetProgramFolder(db.folder());
+        MainWindow::SetScreenHeightTwips(7200);
     }
     void TearDown() override {
         main.reset();
-        MDIForm1::SetProgramFolder("");
-        MDIForm1::SetScreenHeightTwips(0);
+        MainWindow::SetProgramFolder("");
+        MainWindow::SetScreenHeightTwips(0);
     }
     void start() {
-        main = std::make_unique<MDIForm1>();
-        ASSERT_TRUE(main->MDIForm_Load());
+        main = std::make_unique<MainWindow>();
+        ASSERT_TRUE(main->Form_Load());
     }
 };
 

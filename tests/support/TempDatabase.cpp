@@ -2,7 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "store/Globals.h"
-#include "store/mdlDatabase.h"
+#include "store/ModelDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,7 @@ std::string projectOr(const std::string& project) {
 }
 
 std::string visioNameOr(const std::string& visioName, OPMType type) {
-    return visioName.empty() ? mdlOPMHelpers::TypeName(type) : visioName;
+    return visioName.empty() ? OpmTypes::TypeName(type) : visioName;
 }
 
 RowId insertRow(const std::string& sql) {
@@ -52,8 +52,8 @@ RowId insertRow(const std::string& sql) {
 TempDatabase::TempDatabase() {
     ResetGlobals();
     folder_ = makeTempFolder();
-    path_ = (std::filesystem::path(folder_) / mdlDatabase::kDatabaseFileName).string();
-    const std::string problem = mdlDatabase::OpenModelDatabase(folder_);
+    path_ = (std::filesystem::path(folder_) / ModelDatabase::kDatabaseFileName).string();
+    const std::string problem = ModelDatabase::OpenModelDatabase(folder_);
     if (!problem.empty()) ADD_FAILURE() << problem;
     gSystemName = "System1";
     gSDTable = {{0, "0", 1}};
@@ -62,7 +62,7 @@ TempDatabase::TempDatabase() {
 }
 
 TempDatabase::~TempDatabase() {
-    mdlDatabase::CloseModelDatabase();
+    ModelDatabase::CloseModelDatabase();
     ResetGlobals();
     std::error_code ec;
     if (!folder_.empty()) std::filesystem::remove_all(folder_, ec);
@@ -122,7 +122,7 @@ RowId insertShape(const ShapeSpec& s) {
         " iSD, iZoomedSD, ZoomStatus, DeleteStatus, Non_Comprehensive, Vertical, Horizontal)"
         " VALUES (" +
         db::SqlText(s.name) + ", " + db::SqlText(visioNameOr(s.visioName, s.type)) + ", " +
-        mdlOPMHelpers::Sql(s.type) + ", " + std::to_string(s.parent) + ", " + db::SqlText(s.sd) +
+        OpmTypes::Sql(s.type) + ", " + std::to_string(s.parent) + ", " + db::SqlText(s.sd) +
         ", " + db::SqlText(projectOr(s.project)) + ", " + db::formatReal(s.pinX) + ", " +
         db::formatReal(s.pinY) + ", " + db::formatReal(s.width) + ", " +
         db::formatReal(s.height) + ", " + db::formatReal(s.charSize) + ", " +
@@ -150,7 +150,7 @@ RowId insertLink(const LinkSpec& s) {
         " DeleteStatus, Non_Comprehensive, Probability) VALUES (" +
         std::to_string(s.origin) + ", " + std::to_string(s.end) + ", " + db::SqlText(s.verb) +
         ", " + db::SqlText(visioNameOr(s.visioName, s.type)) + ", " +
-        db::SqlText(s.connectorText) + ", " + mdlOPMHelpers::Sql(s.type) + ", " +
+        db::SqlText(s.connectorText) + ", " + OpmTypes::Sql(s.type) + ", " +
         db::SqlText(s.sd) + ", " + db::SqlText(projectOr(s.project)) + ", " +
         db::SqlText(s.originCardinality) + ", " + db::SqlText(s.endCardinality) + ", " +
         std::to_string(s.originConnectionsXY) + ", " + std::to_string(s.endConnectionsXY) +

@@ -10,7 +10,7 @@
 //     insertLink(driving, car, OPMType::Effect, "affects");
 #include "platform/db/Value.h"
 #include "store/RowId.h"
-#include "store/mdlOPMHelpers.h"
+#include "store/OpmTypes.h"
 
 #include <string>
 #include <vector>

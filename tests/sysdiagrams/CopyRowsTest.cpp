@@ -2,12 +2,12 @@
 // with quotes, links onto the copies of their ends and through a fork; and the diagram
 // window's collection of the shapes to consolidate.
 #include "diagram/PageLookup.h"
-#include "diagram/frmOPD.h"
+#include "diagram/DiagramWindow.h"
 #include "store/Globals.h"
-#include "store/mdlIDs.h"
-#include "sysdiagrams/mdlZoomIn.h"
+#include "store/IdLookups.h"
+#include "sysdiagrams/ZoomingIn.h"
 #include "tests/support/TempDatabase.h"
-#include "views/mdlCopySystem.h"
+#include "views/SystemCopy.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,7 @@ TEST_F(CopyRows, ShapeCopiesKeepIdentityAndTakeTheStandardSizeAtAnyOtherScale) {
     const RowId full = shape("full", OPMType::State, tank);
     setCurrentDiagram(1);
     for (const auto& [scale, width, height] : {std::tuple{1.0, 2.0, 1.0}, {1.25, 1.5, 0.75}}) {
-        const RowId copy = mdlZoomIn::CopyShapeRow("tblShape", tank, scale, false);
+        const RowId copy = ZoomingIn::CopyShapeRow("tblShape", tank, scale, false);
         ASSERT_GT(copy, tank);
         EXPECT_EQ(cellOf("tblShape", copy, "Name").toString(), "Bob's 100% tank");
         EXPECT_EQ(cellOf("tblShape", copy, "VisioName").toString(), "Object");
@@ -43,16 +43,16 @@ TEST_F(CopyRows, ShapeCopiesKeepIdentityAndTakeTheStandardSizeAtAnyOtherScale) {
         EXPECT_EQ(cellOf("tblShape", copy, "iZoomedSD").toInt(), 1);
         EXPECT_DOUBLE_EQ(cellOf("tblShape", copy, "Width").toDouble(), width);
         EXPECT_DOUBLE_EQ(cellOf("tblShape", copy, "Height").toDouble(), height);
-        EXPECT_EQ(mdlIDs::FindCopyID("tblShape", tank), copy);
+        EXPECT_EQ(IdLookups::FindCopyID("tblShape", tank), copy);
     }
     // A state lands under the copy of its object, in either table.
-    const RowId stateCopy = mdlZoomIn::CopyShapeRow("tblShape", full, 1.0, false);
-    EXPECT_EQ(cellOf("tblShape", stateCopy, "ParentID").toInt(), mdlIDs::FindCopyID("tblShape", tank));
-    const RowId patternTank = mdlZoomIn::CopyShapeRow("tblAlgorithmShape", tank, 1.0, true);
-    const RowId patternFull = mdlZoomIn::CopyShapeRow("tblAlgorithmShape", full, 1.0, true);
+    const RowId stateCopy = ZoomingIn::CopyShapeRow("tblShape", full, 1.0, false);
+    EXPECT_EQ(cellOf("tblShape", stateCopy, "ParentID").toInt(), IdLookups::FindCopyID("tblShape", tank));
+    const RowId patternTank = ZoomingIn::CopyShapeRow("tblAlgorithmShape", tank, 1.0, true);
+    const RowId patternFull = ZoomingIn::CopyShapeRow("tblAlgorithmShape", full, 1.0, true);
     EXPECT_EQ(cellOf("tblAlgorithmShape", patternFull, "ParentID").toInt(), patternTank);
-    EXPECT_EQ(mdlZoomIn::CopyShapeRow("tblShape; DROP TABLE tblShape", tank, 1.0, true), kNoRow);
-    EXPECT_EQ(mdlZoomIn::CopyShapeRow("tblShape", 9999, 1.0, true), kNoRow);
+    EXPECT_EQ(ZoomingIn::CopyShapeRow("tblShape; DROP TABLE tblShape", tank, 1.0, true), kNoRow);
+    EXPECT_EQ(ZoomingIn::CopyShapeRow("tblShape", 9999, 1.0, true), kNoRow);
 }
 
 TEST_F(CopyRows, NestedStatesAreCopiedDepthFirstUnderTheirCopies) {
@@ -61,8 +61,8 @@ TEST_F(CopyRows, NestedStatesAreCopiedDepthFirstUnderTheirCopies) {
     shape("fast", OPMType::State, moving);
     shape("parked", OPMType::State, car);
     setCurrentDiagram(1);
-    const RowId carCopy = mdlZoomIn::CopyShapeRow("tblShape", car, 1.0, false);
-    mdlZoomIn::CopyStates(carCopy, car, 0);
+    const RowId carCopy = ZoomingIn::CopyShapeRow("tblShape", car, 1.0, false);
+    ZoomingIn::CopyStates(carCopy, car, 0);
     const auto rows = queryRows(
         "SELECT s.Name, p.Name, s.iZoomedSD FROM tblShape s JOIN tblShape p ON p.ID = s.ParentID "
         "WHERE s.SD = '0.1' ORDER BY s.ID");
@@ -94,10 +94,10 @@ TEST_F(CopyRows, LinksGoOntoTheCopiesOfTheirEndsAndThroughAForkFromItsOrigin) {
     setCurrentDiagram(1);
 
     // No copy of an end: no link to nowhere.
-    EXPECT_EQ(mdlZoomIn::CopyConnectorRow("tblConnector", legId, a, p, false), kNoRow);
-    const RowId aCopy = mdlZoomIn::CopyShapeRow("tblShape", a, 1.0, false);
-    const RowId pCopy = mdlZoomIn::CopyShapeRow("tblShape", p, 1.0, false);
-    const RowId copy = mdlZoomIn::CopyConnectorRow("tblConnector", legId, a, p, false);
+    EXPECT_EQ(ZoomingIn::CopyConnectorRow("tblConnector", legId, a, p, false), kNoRow);
+    const RowId aCopy = ZoomingIn::CopyShapeRow("tblShape", a, 1.0, false);
+    const RowId pCopy = ZoomingIn::CopyShapeRow("tblShape", p, 1.0, false);
+    const RowId copy = ZoomingIn::CopyConnectorRow("tblConnector", legId, a, p, false);
     ASSERT_NE(copy, kNoRow);
     EXPECT_EQ(cellOf("tblConnector", copy, "OriginID").toInt(), aCopy);
     EXPECT_EQ(cellOf("tblConnector", copy, "EndID").toInt(), pCopy);
@@ -105,7 +105,7 @@ TEST_F(CopyRows, LinksGoOntoTheCopiesOfTheirEndsAndThroughAForkFromItsOrigin) {
     EXPECT_EQ(cellOf("tblConnector", copy, "OriginConnectionsXY").toInt(), 7);
     EXPECT_EQ(cellOf("tblConnector", copy, "SD").toString(), "0.1");
     EXPECT_EQ(cellOf("tblConnector", copy, "iSD").toInt(), 1);
-    EXPECT_EQ(mdlOPMHelpers::TypeFromStored(cellOf("tblConnector", copy, "Type").toInt()), OPMType::Instrument);
+    EXPECT_EQ(OpmTypes::TypeFromStored(cellOf("tblConnector", copy, "Type").toInt()), OPMType::Instrument);
 }
 
 // Texts the source left empty (NULL) arrive as empty texts, in a zoom's copies and in a
@@ -122,13 +122,13 @@ TEST_F(CopyRows, ACopiedRowHoldsNoNullText) {
         "Name IS NULL OR VisioName IS NULL OR ConnectorText IS NULL OR SD IS NULL OR "
         "OriginCardinality IS NULL OR EndCardinality IS NULL OR Probability IS NULL";
     setCurrentDiagram(1);
-    ASSERT_NE(mdlZoomIn::CopyShapeRow("tblShape", a, 1.0, false), kNoRow);
-    ASSERT_NE(mdlZoomIn::CopyShapeRow("tblShape", p, 1.0, false), kNoRow);
-    ASSERT_NE(mdlZoomIn::CopyConnectorRow("tblConnector", agent, a, p, false), kNoRow);
+    ASSERT_NE(ZoomingIn::CopyShapeRow("tblShape", a, 1.0, false), kNoRow);
+    ASSERT_NE(ZoomingIn::CopyShapeRow("tblShape", p, 1.0, false), kNoRow);
+    ASSERT_NE(ZoomingIn::CopyConnectorRow("tblConnector", agent, a, p, false), kNoRow);
     EXPECT_EQ(countRows("tblShape", "SD = '0.1' AND (" + shapeNulls + ")"), 0);
     EXPECT_EQ(countRows("tblConnector", "SD = '0.1' AND (" + linkNulls + ")"), 0);
 
-    ASSERT_TRUE(mdlCopySystem::CopySystem(gSystemName, "Copy", false).ok);
+    ASSERT_TRUE(SystemCopy::CopySystem(gSystemName, "Copy", false).ok);
     EXPECT_EQ(countRows("tblShape", "Project = 'Copy' AND (" + shapeNulls + ")"), 0);
     EXPECT_EQ(countRows("tblConnector", "Project = 'Copy' AND (" + linkNulls + ")"), 0);
     EXPECT_EQ(countRows("tblShape", "Project = 'Copy'"), 4);
@@ -136,7 +136,7 @@ TEST_F(CopyRows, ACopiedRowHoldsNoNullText) {
 
 TEST(ConsolidateSelection, ThingsAreCollectedAndPulledAQuarterPageTowardsTheCentre) {
     TempDatabase db;
-    frmOPD* window = frmOPD::Create();
+    DiagramWindow* window = DiagramWindow::Create();
     gOPDWindows = {window};
     const RowId a = insertShape("A", OPMType::Object);
     const RowId b = insertShape("B", OPMType::Object);
@@ -164,7 +164,7 @@ TEST(ConsolidateSelection, ThingsAreCollectedAndPulledAQuarterPageTowardsTheCent
     EXPECT_DOUBLE_EQ(sa.Cells("PinX").ResultIU(), pageWidth / 2);
     gObjOrigin = drawing::Shape();
     window->ResizeShape();  // nothing to resize
-    frmOPD::DestroyAll();
+    DiagramWindow::DestroyAll();
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 // their object, every link type glued to its stored points with its texts and marks, and
 // nothing written to the database.
 #include "diagram/PageLookup.h"
-#include "diagram/frmOPD.h"
+#include "diagram/DiagramWindow.h"
 #include "store/Globals.h"
 #include "tests/support/TempDatabase.h"
 
@@ -18,13 +18,13 @@ namespace {
 class LoadDiagram : public ::testing::Test {
 protected:
     TempDatabase db;
-    frmOPD* window = nullptr;
+    DiagramWindow* window = nullptr;
 
     void SetUp() override {
-        window = frmOPD::Create();
+        window = DiagramWindow::Create();
         gOPDWindows = {window};
     }
-    void TearDown() override { frmOPD::DestroyAll(); }
+    void TearDown() override { DiagramWindow::DestroyAll(); }
 
     drawing::Page& page() { return window->myPage(); }
     drawing::Shape shape(RowId id) { return pagelookup::ShapeByRow(page(), id, RowKind::Shape); }
@@ -80,7 +80,7 @@ TEST_F(LoadDiagram, EveryShapeMasterLandsAtItsStoredPlaceWithItsTextAndRowCells)
         const drawing::Shape s = shape(ids[i]);
         ASSERT_FALSE(s.IsNothing()) << things[i].name;
         EXPECT_EQ(s.Text(), things[i].name);
-        EXPECT_EQ(s.MasterName(), mdlOPMHelpers::TypeName(things[i].type));
+        EXPECT_EQ(s.MasterName(), OpmTypes::TypeName(things[i].type));
         EXPECT_DOUBLE_EQ(cell(s, "PinX"), things[i].x);
         EXPECT_DOUBLE_EQ(cell(s, "PinY"), things[i].y);
         EXPECT_DOUBLE_EQ(cell(s, "Width"), 1.5);
@@ -208,7 +208,7 @@ TEST_F(LoadDiagram, EveryLinkTypeIsGluedToItsStoredPointsWithItsTexts) {
 
     for (size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
-        SCOPED_TRACE(mdlOPMHelpers::TypeName(c.type));
+        SCOPED_TRACE(OpmTypes::TypeName(c.type));
         const drawing::Shape l = link(linkIds[i]);
         ASSERT_FALSE(l.IsNothing());
         const drawing::Connects ends = l.Connects();

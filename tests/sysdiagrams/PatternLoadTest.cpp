@@ -1,7 +1,7 @@
 // The pattern variant of the loaders, which stores what it draws through the page events:
 // a link glued while storing is armed keeps its cardinalities, tag and mark flag in its row,
 // and a relation symbol's row carries the name the page knows the symbol by.
-#include "sysdiagrams/mdlOpenDocument.h"
+#include "sysdiagrams/SystemDiagrams.h"
 #include "tests/diagram/EditingFixture.h"
 
 using namespace testsupport;
@@ -36,7 +36,7 @@ protected:
     void drawShapes() {
         gSuppressPageEvents = 0;
         gBatchDepth = 0;
-        mdlOpenDocument::DropShapesFromRows(
+        SystemDiagrams::DropShapesFromRows(
             queryRows("SELECT * FROM tblAlgorithmShape WHERE Project = " + db::SqlText(pattern) +
                       " ORDER BY ParentID ASC, PinY DESC, PinX ASC"),
             page(), window->MasterDocument(), true);
@@ -46,7 +46,7 @@ protected:
     // One pattern link, drawn with storing armed as the patterns command arms it.
     void drawLinkArmed(RowId patternRow) {
         gConnectorArmed = -1;
-        mdlOpenDocument::DropConnectorsFromRows(
+        SystemDiagrams::DropConnectorsFromRows(
             queryRows("SELECT * FROM tblAlgorithmConnector WHERE ID = " +
                       std::to_string(patternRow)),
             page(), window->MasterDocument(), true);
@@ -59,7 +59,7 @@ protected:
             "SELECT IFNULL(OriginCardinality, ''), IFNULL(ConnectorText, ''), "
             "IFNULL(EndCardinality, ''), IFNULL(Probability, ''), Non_Comprehensive "
             "FROM tblConnector WHERE Project = 'System1' AND Type = " +
-            mdlOPMHelpers::Sql(type) + " ORDER BY ID");
+            OpmTypes::Sql(type) + " ORDER BY ID");
         std::vector<std::string> out;
         if (rows.empty()) return out;
         for (size_t r = 0; r < rows[0].size(); ++r) {
@@ -114,7 +114,7 @@ TEST_F(PatternLoad, ArmedLinkIsStoredWithItsCardinalitiesAndTag) {
         ASSERT_TRUE(origShape.Exists());
         EXPECT_EQ(cellOf("tblConnector",
                          ToRowId(queryRows("SELECT ID FROM tblConnector WHERE Type = " +
-                                           mdlOPMHelpers::Sql(c.type))[0][0]),
+                                           OpmTypes::Sql(c.type))[0][0]),
                          "OriginID")
                       .toInt(),
                   id(origShape));
@@ -141,7 +141,7 @@ TEST_F(PatternLoad, RelationSymbolRowCarriesTheSymbolsDrawingName) {
     drawShapes();
     const auto symbols = queryRows(
         "SELECT ID, Name FROM tblShape WHERE Project = 'System1' AND Type = " +
-        mdlOPMHelpers::Sql(OPMType::Aggregation));
+        OpmTypes::Sql(OPMType::Aggregation));
     ASSERT_EQ(symbols.size(), 2u);
     ASSERT_EQ(symbols[0].size(), 1u);
     EXPECT_EQ(symbols[1][0].toString(), "Aggregation.7");
@@ -154,7 +154,7 @@ TEST_F(PatternLoad, RelationSymbolRowCarriesTheSymbolsDrawingName) {
     drawLinkArmed(leg);
     EXPECT_EQ(storedLinkTexts(OPMType::Pipe),
               (std::vector<std::string>{"||||noncomp", "||4||comp"}));
-    EXPECT_EQ(countRows("tblConnector", "Type = " + mdlOPMHelpers::Sql(OPMType::Pipe) +
+    EXPECT_EQ(countRows("tblConnector", "Type = " + OpmTypes::Sql(OPMType::Pipe) +
                                             " AND OriginID = " + std::to_string(id(onPage))),
               1);
 }

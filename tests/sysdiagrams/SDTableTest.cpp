@@ -1,7 +1,7 @@
 // The system-diagram table: filled by index from the stored rows, gaps kept in place, the
 // open list and the count of loaded diagrams.
 #include "store/Globals.h"
-#include "sysdiagrams/mdlOpenDocument.h"
+#include "sysdiagrams/SystemDiagrams.h"
 #include "tests/support/TempDatabase.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +24,7 @@ void shapeIn(const std::string& sd, int iSD, const std::string& project = "") {
 TEST(LoadSDTable, ASystemWithoutRowsAnswersMinusOneAndKeepsTheTable) {
     TempDatabase db;
     shapeIn("0", 0, "Other");
-    EXPECT_EQ(mdlOpenDocument::LoadSDTable(), -1);
+    EXPECT_EQ(SystemDiagrams::LoadSDTable(), -1);
     ASSERT_EQ(gSDTable.size(), 1u);
     EXPECT_EQ(gSDTable[0].id, "0");
 }
@@ -36,7 +36,7 @@ TEST(LoadSDTable, RowsAreFiledByIndexWhateverTheirOrder) {
     shapeIn("0", 0);
     shapeIn("0.1", 1);
     shapeIn("0.1", 1);
-    EXPECT_EQ(mdlOpenDocument::LoadSDTable(), 3);
+    EXPECT_EQ(SystemDiagrams::LoadSDTable(), 3);
     ASSERT_EQ(gSDTable.size(), 4u);
     const char* ids[] = {"0", "0.1", "0.2", "0.1.1"};
     for (int k = 0; k < 4; ++k) {
@@ -51,7 +51,7 @@ TEST(LoadSDTable, AnIndexWithoutRowsKeepsItsPlaceAndNamesNoDiagram) {
     TempDatabase db;
     shapeIn("0", 0);
     shapeIn("0.2", 2);  // every shape of 0.1 (index 1) was deleted
-    EXPECT_EQ(mdlOpenDocument::LoadSDTable(), 2);
+    EXPECT_EQ(SystemDiagrams::LoadSDTable(), 2);
     ASSERT_EQ(gSDTable.size(), 3u);
     EXPECT_EQ(gSDTable[2].id, "0.2");
     EXPECT_EQ(gSDTable[1].index, 1);
@@ -62,7 +62,7 @@ TEST(LoadSDTable, AnIndexWithoutRowsKeepsItsPlaceAndNamesNoDiagram) {
 TEST(LoadSDTable, TheTopDiagramIsKeptWhenAllItsShapesWereDeleted) {
     TempDatabase db;
     shapeIn("0.1", 1);
-    EXPECT_EQ(mdlOpenDocument::LoadSDTable(), 1);
+    EXPECT_EQ(SystemDiagrams::LoadSDTable(), 1);
     EXPECT_EQ(gSDTable[0].id, "0");
     EXPECT_EQ(gSDTable[0].loaded, 1);
 }
@@ -76,20 +76,20 @@ TEST(BuildOpenSDList, ListsLoadedDiagramsPackedWithOrWithoutTheCurrentOne) {
     gSDTable[2].loaded = 0;
     setCurrentDiagram(3);
 
-    mdlOpenDocument::BuildOpenSDList(0);
+    SystemDiagrams::BuildOpenSDList(0);
     EXPECT_EQ(gOpenSDList, std::vector<int>({0}));
     EXPECT_TRUE(gTiled);
-    mdlOpenDocument::BuildOpenSDList(-1);
+    SystemDiagrams::BuildOpenSDList(-1);
     EXPECT_EQ(gOpenSDList, std::vector<int>({0, 3}));
-    EXPECT_EQ(mdlOpenDocument::CountOpenSDs(), 2);
+    EXPECT_EQ(SystemDiagrams::CountOpenSDs(), 2);
 
-    mdlOpenDocument::BuildOpenSDList(5);
+    SystemDiagrams::BuildOpenSDList(5);
     EXPECT_TRUE(gOpenSDList.empty());
 }
 
 TEST(BuildOpenSDList, AnEmptyListLeavesTheTiledFlagAlone) {
     TempDatabase db;
-    mdlOpenDocument::BuildOpenSDList(0);  // only the current diagram is loaded
+    SystemDiagrams::BuildOpenSDList(0);  // only the current diagram is loaded
     EXPECT_TRUE(gOpenSDList.empty());
     EXPECT_FALSE(gTiled);
 }

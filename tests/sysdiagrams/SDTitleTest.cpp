@@ -1,7 +1,7 @@
 // Diagram titles and captions: the refined thing's name, how it is refined, and the short
 // diagram id that drops only the leading "0." (and the top diagram's lone "0").
 #include "store/Globals.h"
-#include "sysdiagrams/mdlZoomIn.h"
+#include "sysdiagrams/ZoomingIn.h"
 #include "tests/support/TempDatabase.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@ TEST(ShortSDId, DropsOnlyTheLeadingZeroPoint) {
         {"0", ""}, {"0.1", "1"}, {"0.2", "2"}, {"0.1.2", "1.2"}, {"0.10", "10"},
         {"0.1.10", "1.10"}, {"0.10.2", "10.2"}, {"0.11", "11"}, {"0.1.1", "1.1"},
     };
-    for (auto [id, shortId] : cases) EXPECT_EQ(mdlZoomIn::ShortSDId(id), shortId) << id;
+    for (auto [id, shortId] : cases) EXPECT_EQ(ZoomingIn::ShortSDId(id), shortId) << id;
 }
 
 class SDTitle : public ::testing::Test {
@@ -36,14 +36,14 @@ protected:
 TEST_F(SDTitle, TopDiagramHasNoTitleAndItsCaptionIsSDAndABlank) {
     insertShape("Car");
     setCurrentDiagram(0);
-    EXPECT_EQ(mdlZoomIn::GetSDTitle(), "");
-    EXPECT_EQ(mdlZoomIn::SDCaption(0), "SD ");
+    EXPECT_EQ(ZoomingIn::GetSDTitle(), "");
+    EXPECT_EQ(ZoomingIn::SDCaption(0), "SD ");
 }
 
 TEST_F(SDTitle, InnerThingsMakeAnInZooming) {
     const RowId pump = enclosing("Pump 10", "0.10");
     insertShape("Pumping", OPMType::Process, "0.10", "", pump);
-    EXPECT_EQ(mdlZoomIn::SDCaption(2), "SD10 Zooming into Pump 10");
+    EXPECT_EQ(ZoomingIn::SDCaption(2), "SD10 Zooming into Pump 10");
     EXPECT_EQ(gCurrentSD, 0) << "the caption is taken with the diagram current for the moment";
 }
 
@@ -51,7 +51,7 @@ TEST_F(SDTitle, StatesAloneDoNotCountAsInnerThings) {
     const RowId car = enclosing("Car", "0.1", OPMType::Object);
     insertShape("red", OPMType::State, "0.1", "", car);
     setCurrentDiagram(1);
-    EXPECT_EQ(mdlZoomIn::GetSDTitle(), "Zooming into Car");
+    EXPECT_EQ(ZoomingIn::GetSDTitle(), "Zooming into Car");
 }
 
 TEST_F(SDTitle, AStructurePipeMakesAnUnfolding) {
@@ -62,7 +62,7 @@ TEST_F(SDTitle, AStructurePipeMakesAnUnfolding) {
     symbol.sd = "0.1";
     const RowId agg = insertShape(symbol);
     insertLink(car, agg, OPMType::Pipe, "aggregation", "0.1");
-    EXPECT_EQ(mdlZoomIn::SDCaption(1), "SD1 Unfolding Car");
+    EXPECT_EQ(ZoomingIn::SDCaption(1), "SD1 Unfolding Car");
 }
 
 TEST_F(SDTitle, AnotherSystemsEnclosingCopyIsNotTaken) {
@@ -73,5 +73,5 @@ TEST_F(SDTitle, AnotherSystemsEnclosingCopyIsNotTaken) {
     other.zoomStatus = true;
     insertShape(other);
     setCurrentDiagram(1);
-    EXPECT_EQ(mdlZoomIn::GetSDTitle(), "");
+    EXPECT_EQ(ZoomingIn::GetSDTitle(), "");
 }

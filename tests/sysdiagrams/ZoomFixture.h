@@ -1,10 +1,10 @@
 #pragma once
 // The main window on a temporary database with a small system, for the zoom commands:
 // rows are written first, the window then opens the newest system.
-#include "diagram/frmOPD.h"
-#include "mainwindow/MDIForm1.h"
+#include "diagram/DiagramWindow.h"
+#include "mainwindow/MainWindow.h"
 #include "mainwindow/OPLWindowAccess.h"
-#include "oplparse/frmOPL.h"
+#include "oplparse/OplWindow.h"
 #include "platform/db/Connection.h"
 #include "store/Globals.h"
 #include "tests/support/MainWindowFixture.h"
@@ -66,7 +66,7 @@ protected:
         link(symbol, part, OPMType::Pipe, "aggregation");
     }
 
-    frmOPD* current() { return gOPDWindows[static_cast<size_t>(gCurrentSD)]; }
+    DiagramWindow* current() { return gOPDWindows[static_cast<size_t>(gCurrentSD)]; }
     // Selects the one shape with that text on the current page.
     void select(const std::string& name) {
         current()->DisSelectAll();

@@ -2,7 +2,7 @@
 // copy, states, neighbours and links, structures, inherited links), its window, caption
 // and OPL text, switching to a diagram that refines a thing already, and the refusals.
 #include "diagram/PageLookup.h"
-#include "sysdiagrams/mdlZoomIn.h"
+#include "sysdiagrams/ZoomingIn.h"
 #include "tests/sysdiagrams/ZoomFixture.h"
 
 using namespace zoomtest;
@@ -132,7 +132,7 @@ TEST_F(ZoomCommands, APartInheritsTheLinksOfItsWholeOfTheSameType) {
     for (const Case& c : cases) {
         TempDatabase fresh;
         SetUp();
-        MDIForm1::SetProgramFolder(fresh.folder());
+        MainWindow::SetProgramFolder(fresh.folder());
         const RowId whole = thing("Bottling", c.wholeType);
         const RowId symbol = thing("Aggregation", OPMType::Aggregation, "0", 0, kNoRow, 3, 5);
         const RowId part = thing("Filling", OPMType::Process, "0", 0, kNoRow, 3, 7);
@@ -159,7 +159,7 @@ TEST_F(ZoomCommands, TheTenthAndEleventhChildKeepTheirZeros) {
     for (const Case& c : cases) {
         TempDatabase fresh;
         SetUp();
-        MDIForm1::SetProgramFolder(fresh.folder());
+        MainWindow::SetProgramFolder(fresh.folder());
         thing("Pump 10", OPMType::Object);
         for (int k = 1; k <= c.existing; ++k) thing("Part", OPMType::Object, "0." + std::to_string(k), k);
         start();
@@ -261,16 +261,16 @@ TEST_F(ZoomCommands, OnlyAThingOrAStateIsZoomed) {
     const int links = countRows("tblConnector");
 
     struct Case {
-        void (MDIForm1::*command)();
+        void (MainWindow::*command)();
         RowId selected;
         const char* message;
     };
     const char* zoomIn = "You must select the shape you want to zoom into.";
     const char* zoomOut = "You must select the shape you want Zoomed Out.";
     const Case cases[] = {
-        {&MDIForm1::mnuZoomIn_Click, symbol, zoomIn}, {&MDIForm1::mnuUnfold_Click, symbol, zoomIn},
-        {&MDIForm1::mnuZoomIn_Click, fork, zoomIn},   {&MDIForm1::mnuZoomOut_Click, symbol, zoomOut},
-        {&MDIForm1::mnuFold_Click, fork, zoomOut},
+        {&MainWindow::mnuZoomIn_Click, symbol, zoomIn}, {&MainWindow::mnuUnfold_Click, symbol, zoomIn},
+        {&MainWindow::mnuZoomIn_Click, fork, zoomIn},   {&MainWindow::mnuZoomOut_Click, symbol, zoomOut},
+        {&MainWindow::mnuFold_Click, fork, zoomOut},
     };
     for (const Case& c : cases) {
         PromptScript script;
@@ -300,7 +300,7 @@ TEST_F(ZoomCommands, AStaleRefinementIsRefinedAnew) {
     for (const Case& c : cases) {
         TempDatabase fresh;
         SetUp();
-        MDIForm1::SetProgramFolder(fresh.folder());
+        MainWindow::SetProgramFolder(fresh.folder());
         ShapeSpec pump;
         pump.name = "Pump";
         pump.type = OPMType::Object;

@@ -1,10 +1,10 @@
 // The Pattern List waits while the modeller goes on using the main window: a command that
 // closes or replaces the diagram windows in the meantime leaves the later choice nothing to
 // draw on. The choice then draws nothing, and the list closes.
-#include "diagram/frmOPD.h"
+#include "diagram/DiagramWindow.h"
 #include "tests/support/MainWindowFixture.h"
 #include "tests/support/PromptScript.h"
-#include "views/frmAlgorithmList.h"
+#include "views/PatternListWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,7 +21,7 @@ namespace {
 class PatternListWait : public MainWindowTest {
 protected:
     void TearDown() override {
-        if (frmAlgorithmList* list = frmAlgorithmList::Loaded()) delete list;
+        if (PatternListWindow* list = PatternListWindow::Loaded()) delete list;
         MainWindowTest::TearDown();
     }
     // Heating, and a stored pattern "Pump" of two things.
@@ -41,19 +41,19 @@ protected:
         MainWindowTest::start();
         ASSERT_EQ(gSystemName, "Plant");
     }
-    frmOPD* current() { return gOPDWindows[static_cast<size_t>(gCurrentSD)]; }
+    DiagramWindow* current() { return gOPDWindows[static_cast<size_t>(gCurrentSD)]; }
 };
 
 TEST_F(PatternListWait, AChoiceAfterTheDiagramWindowsWentDrawsNothingAndClosesTheList) {
     struct Case {
         const char* command;
-        std::function<void(MDIForm1&)> before;
+        std::function<void(MainWindow&)> before;
     };
     const Case cases[] = {
-        {"mnuClose", [](MDIForm1&) {}},
+        {"mnuClose", [](MainWindow&) {}},
         {"mnuZoomOut",
-         [](MDIForm1&) {
-             frmOPD* window = gOPDWindows[static_cast<size_t>(gCurrentSD)];
+         [](MainWindow&) {
+             DiagramWindow* window = gOPDWindows[static_cast<size_t>(gCurrentSD)];
              window->DisSelectAll();
              window->FindShape("tblShape", "Heating", "");
          }},
@@ -61,14 +61,14 @@ TEST_F(PatternListWait, AChoiceAfterTheDiagramWindowsWentDrawsNothingAndClosesTh
     for (const Case& c : cases) {
         TempDatabase fresh;
         SetUp();
-        MDIForm1::SetProgramFolder(fresh.folder());
+        MainWindow::SetProgramFolder(fresh.folder());
         start();
         const int shapes = countRows("tblShape");
         c.before(*main);
         QTimer::singleShot(0, [&] {
             // The modeller uses the menu while the list waits, then chooses.
             main->Item(c.command)->trigger();
-            frmAlgorithmList* list = frmAlgorithmList::Loaded();
+            PatternListWindow* list = PatternListWindow::Loaded();
             ASSERT_NE(list, nullptr) << c.command;
             list->lstboxAlgorithms->setCurrentIndex(0);
             list->cmdOpen->click();
@@ -76,7 +76,7 @@ TEST_F(PatternListWait, AChoiceAfterTheDiagramWindowsWentDrawsNothingAndClosesTh
         main->Item("mnuOpenAlgorithm")->trigger();
         QApplication::processEvents();
 
-        EXPECT_EQ(frmAlgorithmList::Loaded(), nullptr) << c.command;
+        EXPECT_EQ(PatternListWindow::Loaded(), nullptr) << c.command;
         EXPECT_EQ(countRows("tblShape", "Name IN ('Pump', 'Motor')"), 0) << c.command;
         EXPECT_EQ(countRows("tblShape"), shapes + (std::string(c.command) == "mnuZoomOut"))
             << c.command;  // Zoom Out adds the outer diagram's copy of Heating

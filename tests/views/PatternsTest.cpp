@@ -1,14 +1,14 @@
 // Saving a system as a pattern (every diagram, containers and link ends moved over to the
 // copies), drawing a pattern into another system's diagram (its rows stored through the
 // page events), deleting a pattern, the Pattern List's wait, and Save As.
-#include "mainwindow/MDIForm1.h"
-#include "mainwindow/MDIForm1_Patterns.h"
-#include "oplgen/mdlOPL.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/MainWindow_Patterns.h"
+#include "oplgen/OplText.h"
 #include "tests/diagram/EditingFixture.h"
 #include "tests/support/FailingCommit.h"
 #include "tests/support/QtTestApp.h"
-#include "views/frmAlgorithmList.h"
-#include "views/mdlBuiltIn.h"
+#include "views/PatternListWindow.h"
+#include "views/Patterns.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -22,9 +22,9 @@ using namespace testsupport;
 
 namespace {
 
-class Patterns : public Editing {
+class PatternCommands : public Editing {
 protected:
-    std::unique_ptr<MDIForm1> main;
+    std::unique_ptr<MainWindow> main;
     RowId person{}, car{}, newState{}, driving{}, agent{}, yielder{};
 
     void SetUp() override {
@@ -41,14 +41,14 @@ protected:
         yielder = linkRow(driving, newState, OPMType::Yielder, "yields");
     }
     void TearDown() override {
-        if (frmAlgorithmList* list = frmAlgorithmList::Loaded()) delete list;
+        if (PatternListWindow* list = PatternListWindow::Loaded()) delete list;
         main.reset();
         Editing::TearDown();
     }
 
-    MDIForm1& mainWindow() {
+    MainWindow& mainWindow() {
         if (!main) {
-            main = std::make_unique<MDIForm1>();
+            main = std::make_unique<MainWindow>();
             gOPDWindows = {window};
         }
         return *main;
@@ -104,20 +104,20 @@ protected:
     }
 
     // Answers the Pattern List as soon as the wait has begun.
-    static void answerList(std::function<void(frmAlgorithmList&)> answer) {
+    static void answerList(std::function<void(PatternListWindow&)> answer) {
         QTimer::singleShot(0, [answer] {
-            frmAlgorithmList* list = frmAlgorithmList::Loaded();
+            PatternListWindow* list = PatternListWindow::Loaded();
             ASSERT_NE(list, nullptr);
             answer(*list);
         });
     }
     static void choose(int index) {
-        answerList([index](frmAlgorithmList& list) {
+        answerList([index](PatternListWindow& list) {
             list.lstboxAlgorithms->setCurrentIndex(index);
             list.cmdOpen->click();
         });
     }
-    static std::vector<std::string> listed(frmAlgorithmList& list) {
+    static std::vector<std::string> listed(PatternListWindow& list) {
         std::vector<std::string> out;
         for (int i = 0; i < list.lstboxAlgorithms->count(); ++i)
             out.push_back(list.lstboxAlgorithms->itemText(i).toStdString());
@@ -125,7 +125,7 @@ protected:
     }
 };
 
-TEST_F(Patterns, SaveCopiesEveryDiagramWithContainersAndLinkEndsMovedToTheCopies) {
+TEST_F(PatternCommands, SaveCopiesEveryDiagramWithContainersAndLinkEndsMovedToTheCopies) {
     addDiagram(1, "0.1");
     const RowId person1 = thing("Person", OPMType::Object, 2, 8, 1.5, 0.75, "0.1");
     const RowId driving1 = thing("Driving", OPMType::Process, 4, 5, 1.5, 0.75, "0.1");
@@ -160,7 +160,7 @@ TEST_F(Patterns, SaveCopiesEveryDiagramWithContainersAndLinkEndsMovedToTheCopies
     EXPECT_EQ(countRows("tblAlgorithmShape"), 6);
 }
 
-TEST_F(Patterns, SaveAskedWithAnEmptyAnswerCopiesNothing) {
+TEST_F(PatternCommands, SaveAskedWithAnEmptyAnswerCopiesNothing) {
     prompts.expectInput("Save as", "");
     prompts.expectInput("Save as", "   ");
     prompts.expectInput("Save as", "   ");
@@ -171,7 +171,7 @@ TEST_F(Patterns, SaveAskedWithAnEmptyAnswerCopiesNothing) {
     EXPECT_EQ(countRows("tblShape"), 4);
 }
 
-TEST_F(Patterns, SaveAsTrimsTheNameAndRefusesOneInUseMarkedDeletedOrNot) {
+TEST_F(PatternCommands, SaveAsTrimsTheNameAndRefusesOneInUseMarkedDeletedOrNot) {
     ShapeSpec old;
     old.name = "Bus";
     old.project = "Depot";
@@ -193,7 +193,7 @@ TEST_F(Patterns, SaveAsTrimsTheNameAndRefusesOneInUseMarkedDeletedOrNot) {
     EXPECT_EQ(countRows("tblShape", "Project = 'Copy'"), 4);
 }
 
-TEST_F(Patterns, SaveAsTellsOnceHowManyShapesItCouldNotRebind) {
+TEST_F(PatternCommands, SaveAsTellsOnceHowManyShapesItCouldNotRebind) {
     window->OpenDocument("0");
     gSuppressPageEvents = 0;
     // Two shapes on the page have lost their rows.
@@ -209,7 +209,7 @@ TEST_F(Patterns, SaveAsTellsOnceHowManyShapesItCouldNotRebind) {
     EXPECT_EQ(cellOf("tblShape", id(shapeNamed("Car")), "Project").toString(), "Copy");
 }
 
-TEST_F(Patterns, AFailedCommitOfSaveAsIsReportedAndNotTakenForSuccess) {
+TEST_F(PatternCommands, AFailedCommitOfSaveAsIsReportedAndNotTakenForSuccess) {
     window->OpenDocument("0");
     gSuppressPageEvents = 0;
     MakeShapeCommitsFail();
@@ -224,10 +224,10 @@ TEST_F(Patterns, AFailedCommitOfSaveAsIsReportedAndNotTakenForSuccess) {
     EXPECT_EQ(countRows("tblConnector", "Project = 'Copy'"), 0);
 }
 
-TEST_F(Patterns, ADrawnPatternIsStoredInTheOtherSystemsDiagram) {
+TEST_F(PatternCommands, ADrawnPatternIsStoredInTheOtherSystemsDiagram) {
     savePattern("Drive");
     gSystemName = "System2";
-    mdlBuiltIn::DrawPattern("Drive", page(), window->MasterDocument());
+    Patterns::DrawPattern("Drive", page(), window->MasterDocument());
 
     EXPECT_EQ(shapesOf("tblShape", "System2"),
               (std::vector<std::string>{"0:Person<-", "0:Car<-", "0:Driving<-", "0:new<Car"}));
@@ -246,50 +246,50 @@ TEST_F(Patterns, ADrawnPatternIsStoredInTheOtherSystemsDiagram) {
     EXPECT_EQ(countRows("tblShape", "Project = 'System1'"), 4);
 }
 
-TEST_F(Patterns, APatternWithoutShapeRowsIsReportedAndNothingDrawn) {
+TEST_F(PatternCommands, APatternWithoutShapeRowsIsReportedAndNothingDrawn) {
     prompts.expectMessage("Pre-written algorithm Gone does not exist");
-    mdlBuiltIn::DrawPattern("Gone", page(), window->MasterDocument());
+    Patterns::DrawPattern("Gone", page(), window->MasterDocument());
     EXPECT_EQ(prompts.messages.at(0).icon, ui::Icon::Information);
     EXPECT_TRUE(page().ShapesInOrder().empty());
     EXPECT_EQ(countRows("tblShape", "Project = 'System1'"), 4);
 }
 
-TEST_F(Patterns, TheListWaitsForOpenCancelOrAKey) {
+TEST_F(PatternCommands, TheListWaitsForOpenCancelOrAKey) {
     savePattern("First");
     savePattern("Second");
 
     // Open with the second entry.
     choose(1);
-    EXPECT_EQ(frmAlgorithmList::AwaitChoice(), "Second");
+    EXPECT_EQ(PatternListWindow::AwaitChoice(), "Second");
     QApplication::processEvents();
-    EXPECT_EQ(frmAlgorithmList::Loaded(), nullptr);
+    EXPECT_EQ(PatternListWindow::Loaded(), nullptr);
 
     // Cancel, and Open without a selection, count as Cancel.
-    answerList([](frmAlgorithmList& list) {
+    answerList([](PatternListWindow& list) {
         EXPECT_EQ(listed(list), (std::vector<std::string>{"First", "Second"}));
         EXPECT_EQ(list.lstboxAlgorithms->currentIndex(), -1);
         list.cmdCancel->click();
     });
-    EXPECT_EQ(frmAlgorithmList::AwaitChoice(), "CANCEL");
+    EXPECT_EQ(PatternListWindow::AwaitChoice(), "CANCEL");
     choose(-1);
-    EXPECT_EQ(frmAlgorithmList::AwaitChoice(), "CANCEL");
+    EXPECT_EQ(PatternListWindow::AwaitChoice(), "CANCEL");
 
     // Another key ends the wait but leaves the list open; Enter in it then chooses.
-    answerList([](frmAlgorithmList& list) {
+    answerList([](PatternListWindow& list) {
         QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
         QApplication::sendEvent(list.lstboxAlgorithms, &down);
     });
-    EXPECT_EQ(frmAlgorithmList::AwaitChoice(), "CANCEL");
-    ASSERT_NE(frmAlgorithmList::Loaded(), nullptr);
-    answerList([](frmAlgorithmList& list) {
+    EXPECT_EQ(PatternListWindow::AwaitChoice(), "CANCEL");
+    ASSERT_NE(PatternListWindow::Loaded(), nullptr);
+    answerList([](PatternListWindow& list) {
         list.lstboxAlgorithms->setCurrentIndex(0);
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QApplication::sendEvent(list.lstboxAlgorithms, &enter);
     });
-    EXPECT_EQ(frmAlgorithmList::AwaitChoice(), "First");
+    EXPECT_EQ(PatternListWindow::AwaitChoice(), "First");
 }
 
-TEST_F(Patterns, OpenAndDeleteCommandsActOnTheChosenPattern) {
+TEST_F(PatternCommands, OpenAndDeleteCommandsActOnTheChosenPattern) {
     savePattern("Keep");
     savePattern("Drop");
     gSystemName = "System2";
@@ -300,7 +300,7 @@ TEST_F(Patterns, OpenAndDeleteCommandsActOnTheChosenPattern) {
     EXPECT_EQ(countRows("tblConnector", "Project = 'System2'"), 2);
 
     // Cancel draws nothing.
-    answerList([](frmAlgorithmList& list) { list.close(); });
+    answerList([](PatternListWindow& list) { list.close(); });
     window->OpenPreWrittenAlgorithms();
     EXPECT_EQ(countRows("tblShape", "Project = 'System2'"), 4);
 
@@ -311,7 +311,7 @@ TEST_F(Patterns, OpenAndDeleteCommandsActOnTheChosenPattern) {
     EXPECT_EQ(countRows("tblAlgorithmShape", "Project = 'Keep'"), 4);
     EXPECT_EQ(countRows("tblAlgorithmConnector", "Project = 'Keep'"), 2);
     // The next list no longer shows it.
-    answerList([](frmAlgorithmList& list) {
+    answerList([](PatternListWindow& list) {
         EXPECT_EQ(listed(list), std::vector<std::string>{"Keep"});
         list.cmdCancel->click();
     });
@@ -319,10 +319,10 @@ TEST_F(Patterns, OpenAndDeleteCommandsActOnTheChosenPattern) {
     EXPECT_EQ(countRows("tblAlgorithmShape", "Project = 'Keep'"), 4);
 }
 
-TEST_F(Patterns, SaveAsGoesOnWorkingOnTheCopyAndRefusesAUsedName) {
+TEST_F(PatternCommands, SaveAsGoesOnWorkingOnTheCopyAndRefusesAUsedName) {
     window->OpenDocument("0");
     gSuppressPageEvents = 0;
-    MDIForm1& m = mainWindow();
+    MainWindow& m = mainWindow();
 
     prompts.expectMessage("A system named System1 already exists.");
     patterncommands::SaveProject(m, "System1", "System1", false);

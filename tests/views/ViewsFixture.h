@@ -4,7 +4,7 @@
 // Driving, Driving yields Car's ultimate state "old", Person owns Car (a tagged relation),
 // and Car consists of Wheel (an aggregation with its two pipes).
 #include "diagram/PageLookup.h"
-#include "diagram/frmOPD.h"
+#include "diagram/DiagramWindow.h"
 #include "store/Globals.h"
 #include "tests/support/PromptScript.h"
 #include "tests/support/QtTestApp.h"
@@ -21,13 +21,13 @@ class SmallDiagram : public ::testing::Test {
 protected:
     TempDatabase db;
     PromptScript prompts;
-    frmOPD* window = nullptr;
+    DiagramWindow* window = nullptr;
     RowId person{}, car{}, newState{}, oldState{}, driving{}, fuel{}, wheel{}, symbol{};
     RowId agent{}, consumer{}, instrument{}, yielder{}, owns{}, pipeIn{}, pipeOut{};
 
     void SetUp() override {
         EnsureQtApplication();
-        window = frmOPD::Create();
+        window = DiagramWindow::Create();
         gOPDWindows = {window};
         person = thing("Person", OPMType::Object, 2, 8);
         car = thing("Car", OPMType::Object, 8, 8, kNoRow, 2.5, 1.2);
@@ -47,7 +47,7 @@ protected:
         window->OpenDocument("0");
         gSuppressPageEvents = 0;
     }
-    void TearDown() override { frmOPD::DestroyAll(); }
+    void TearDown() override { DiagramWindow::DestroyAll(); }
 
     static RowId thing(const std::string& name, OPMType type, double x, double y,
                        RowId parent = kNoRow, double w = 1.5, double h = 0.75) {

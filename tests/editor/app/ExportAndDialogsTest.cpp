@@ -12,7 +12,7 @@
 #include "editor/model/Link.h"
 #include "editor/model/Process.h"
 #include "editor/model/SchemeView.h"
-#include "editor/model/VyxDoc.h"
+#include "editor/model/VyxDocument.h"
 #include "tests/support/PromptScript.h"
 #include "tests/support/QtTestApp.h"
 
@@ -120,7 +120,7 @@ protected:
         view.BindToScheme(-1);
     }
     ~DialogCopyBack() override { SetDialogRunner(nullptr); }
-    CVyxDoc doc;
+    VyxDocument doc;
     SchemeView view{&doc};
 };
 
@@ -268,7 +268,7 @@ TEST(CommandLine, FileAndSplash) {
 TEST(FontDialog, OffersTheTextColourAndAnswersTheChosenOne) {
     testsupport::EnsureQtApplication();
     ResetApp();
-    CVyxDoc doc;
+    VyxDocument doc;
     SchemeView view(&doc);
     view.BindToScheme(-1);
     LogFont font;

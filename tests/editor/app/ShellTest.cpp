@@ -1,8 +1,8 @@
 // The main frame offscreen: start-up, documents through the scripted file dialogs, Open
 // 1.5, Exit, and the refinement windows.
 #include "editor/app/AppCommands.h"
-#include "editor/app/CMainFrame.h"
-#include "editor/app/CVyxFrame.h"
+#include "editor/app/EditorMainWindow.h"
+#include "editor/app/SchemeFrame.h"
 #include "editor/app/Profile.h"
 #include "editor/app/SplashScreen.h"
 #include "editor/app/Startup.h"
@@ -11,9 +11,9 @@
 #include "editor/model/Link.h"
 #include "editor/model/Process.h"
 #include "editor/model/Relation.h"
-#include "editor/model/VyxDoc.h"
+#include "editor/model/VyxDocument.h"
 #include "editor/model/VyxObj.h"
-#include "editor/view/CVyxView.h"
+#include "editor/view/SchemeWindow.h"
 #include "tests/support/PromptScript.h"
 #include "tests/support/QtTestApp.h"
 
@@ -53,8 +53,8 @@ protected:
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    CVyxView* view() const { return frame->ActiveView(); }
-    CVyxDoc* doc() const { return view()->GetDocument(); }
+    SchemeWindow* view() const { return frame->ActiveView(); }
+    VyxDocument* doc() const { return view()->GetDocument(); }
     FigureParams params(FigureType t) { return DefaultParams(App(), t); }
     template <class T>
     T* add(std::unique_ptr<T> f) {
@@ -69,16 +69,16 @@ protected:
     int windowCount() const { return static_cast<int>(frame->Frames().size()); }
 
     QTemporaryDir dir;
-    CVyxApp app;
+    VyxApplication app;
     Profile profile;
-    std::unique_ptr<CMainFrame> frame;
+    std::unique_ptr<EditorMainWindow> frame;
     int exitCode = -1;
     testsupport::PromptScript script;
 };
 
 TEST_F(Shell, StartUpShowsSplashFrameAndFirstDocument) {
     Start();
-    EXPECT_EQ(frame->windowTitle(), CMainFrame::kTitle);
+    EXPECT_EQ(frame->windowTitle(), EditorMainWindow::kTitle);
     ASSERT_EQ(frame->DocumentCount(), 1);
     ASSERT_EQ(windowCount(), 1);
     EXPECT_EQ(view()->SchemeId(), 1);
@@ -94,14 +94,14 @@ TEST_F(Shell, StartUpShowsSplashFrameAndFirstDocument) {
     QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
     QCoreApplication::sendEvent(view(), &key);
     EXPECT_EQ(CSplashScreenWnd::Current(), nullptr);
-    EXPECT_EQ(frame->windowTitle(), CMainFrame::kTitle);  // whatever document is active
+    EXPECT_EQ(frame->windowTitle(), EditorMainWindow::kTitle);  // whatever document is active
     EXPECT_EQ(frame->Frames().back()->windowTitle(), "vyx2");
 }
 
 TEST_F(Shell, NewSaveAsOpenRoundTripAndRecentFiles) {
     Start({"-Embedding"});
     EXPECT_EQ(frame->DocumentCount(), 0);
-    CVyxDoc* first = frame->OnFileNew();
+    VyxDocument* first = frame->OnFileNew();
     add(std::make_unique<CVyxObj>(40, 40, "Car", params(FigureType::Object), *first));
     const QString path = dir.filePath("car.vyx");
     script.expectSaveFile(dir.filePath("car").toStdString());  // the extension is added
@@ -115,7 +115,7 @@ TEST_F(Shell, NewSaveAsOpenRoundTripAndRecentFiles) {
     script.expectOpenFile(dir.filePath("copy.vyx").toStdString());
     frame->OnCommand(ID_FILE_OPEN);
     ASSERT_EQ(frame->DocumentCount(), 2);
-    CVyxDoc* opened = doc();
+    VyxDocument* opened = doc();
     ASSERT_NE(opened, first);
     EXPECT_EQ(view()->SchemeId(), opened->GetFirstSchemeId());
     ASSERT_EQ(opened->GetFigureCount(view()), 1);
@@ -146,8 +146,8 @@ TEST_F(Shell, FailedOpenLeavesNoWindowAndOpen15RestoresTheFlag) {
 
 TEST_F(Shell, ExitStopsOnCancelOrAFailedSaveAndKeepsEveryDocument) {
     Start({"-Embedding"});
-    CVyxDoc* a = frame->OnFileNew();
-    CVyxDoc* b = frame->OnFileNew();
+    VyxDocument* a = frame->OnFileNew();
+    VyxDocument* b = frame->OnFileNew();
     a->SetModifiedFlag();
     b->SetModifiedFlag();
     // Cancel; Yes with Save As cancelled; Yes with a save that fails.
@@ -212,7 +212,7 @@ protected:
         top->Select(thing);
         frame->OnCommand(command);
     }
-    CVyxView* top = nullptr;
+    SchemeWindow* top = nullptr;
     CVyxObj* car = nullptr;
     CProcess* drive = nullptr;
     CVyxObj* wheel = nullptr;
@@ -221,7 +221,7 @@ protected:
 TEST_F(SubSchemeWindows, BlowUpCopiesTheThingAndItsNeighboursOnce) {
     Refine(car, ID_SCALING_BLOWUP);
     ASSERT_EQ(windowCount(), 2);
-    CVyxView* sub = view();
+    SchemeWindow* sub = view();
     ASSERT_NE(sub, top);
     CBaseFigure* thing = doc()->FindThing(car->thingId);
     EXPECT_EQ(thing->blowUpSchemeId, sub->SchemeId());
@@ -249,7 +249,7 @@ TEST_F(SubSchemeWindows, BlowUpCopiesTheThingAndItsNeighboursOnce) {
 
 TEST_F(SubSchemeWindows, AskingAgainOffersTheOldOrANewVersion) {
     Refine(car, ID_SCALING_BLOWUP);
-    CVyxView* first = view();
+    SchemeWindow* first = view();
     const std::int32_t firstId = first->SchemeId();
 
     script.expectMessage("Create a NEW version of this scheme?", ui::Answer::No);
@@ -324,21 +324,21 @@ TEST_F(SubSchemeWindows, CopiesStayOnThePageAndWindowsStayUsable) {
     }
     frame->resize(1400, 1000);
     Refine(car, ID_SCALING_BLOWUP);
-    CVyxView* sub = view();
+    SchemeWindow* sub = view();
     ASSERT_NE(sub, top);
     const int copies = doc()->GetFigureCount(sub);
     ASSERT_GE(copies, 22);
     int rows = 0, lastTop = -1;
     for (int i = 1; i < copies; ++i) {
         CFigure* f = doc()->GetFigure(sub, i);
-        EXPECT_LE(f->right, CVyxView::kPageWidth) << i;
+        EXPECT_LE(f->right, SchemeWindow::kPageWidth) << i;
         if (f->top != lastTop) ++rows, lastTop = f->top;
     }
     EXPECT_GE(rows, 2);
     Refine(drive, ID_SCALING_EXPLOSION);
     Refine(wheel, ID_SCALING_UNFOLDING);
     frame->OnCommand(ID_SCALING_DOWN);
-    for (CVyxFrame* f : frame->Frames()) {
+    for (SchemeFrame* f : frame->Frames()) {
         EXPECT_GE(f->width(), 760) << f->windowTitle().toStdString();
         EXPECT_GE(f->height(), 560) << f->windowTitle().toStdString();
     }
@@ -384,7 +384,7 @@ TEST_F(Shell, MenusAndToolbarsInBothDocumentStates) {
     EXPECT_TRUE(frame->Action(ID_VIEW_TOOLBAR)->isChecked());
     EXPECT_TRUE(frame->Action(ID_VIEW_STATUS_BAR)->isChecked());
 
-    CVyxDoc* d = frame->OnFileNew();
+    VyxDocument* d = frame->OnFileNew();
     frame->UpdateCommandUI();
     EXPECT_EQ(MenuTitles(*frame), (QStringList{"&File", "&Edit", "&View", "&Symbol", "&Code", "&Scaling", "&Window",
                                                "&Help"}));
@@ -406,9 +406,9 @@ TEST_F(Shell, MenusAndToolbarsInBothDocumentStates) {
     EXPECT_FALSE(frame->Action(ID_LINKSTYLE_DIRECT)->isChecked());
 
     // F6 and Shift+F6: the next and the previous scheme window.
-    CVyxView* first = view();
+    SchemeWindow* first = view();
     frame->OnFileNew();
-    CVyxView* second = view();
+    SchemeWindow* second = view();
     ASSERT_NE(first, second);
     QAction* next = ByShortcut(*frame, QKeySequence(Qt::Key_F6));
     QAction* previous = ByShortcut(*frame, QKeySequence(Qt::SHIFT | Qt::Key_F6));
@@ -440,12 +440,12 @@ TEST_F(Shell, EveryPromptOfTheCommandsShowsInTheStatusBar) {
 }
 
 TEST_F(Shell, TheTitleNamesADocumentOpenedFromTheCommandLine) {
-    CVyxDoc doc;
+    VyxDocument doc;
     const QString path = dir.filePath("car.vyx");
     ASSERT_TRUE(archive::SaveDocumentFile(doc, path.toStdString()));
     Start({path});
     ASSERT_EQ(frame->DocumentCount(), 1);
-    EXPECT_TRUE(frame->windowTitle().startsWith(CMainFrame::kTitle));
+    EXPECT_TRUE(frame->windowTitle().startsWith(EditorMainWindow::kTitle));
     EXPECT_TRUE(frame->windowTitle().contains("car.vyx")) << frame->windowTitle().toStdString();
 }
 
@@ -483,11 +483,11 @@ TEST_F(Shell, HelpOpensAtTheSectionThatFitsTheCommand) {
 
 TEST_F(Shell, DeleteAndCtrlZPressedWhileALinkIsDrawnLeaveNoLink) {
     Start({"-Embedding"});
-    CVyxDoc* d = frame->OnFileNew();
+    VyxDocument* d = frame->OnFileNew();
     auto* o = add(std::make_unique<CVyxObj>(100, 100, "O", params(FigureType::Object), *d));
     auto* p = add(std::make_unique<CProcess>(400, 100, "P", params(FigureType::Process), *d));
     auto* q = add(std::make_unique<CProcess>(400, 300, "Q", params(FigureType::Process), *d));
-    CVyxView* v = view();
+    SchemeWindow* v = view();
     v->resize(760, 560);
     const auto centre = [](const CFigure* f) { return QPoint((f->left + f->right) / 2, (f->top + f->bottom) / 2); };
     const std::pair<QKeySequence, CFigure*> keys[] = {{QKeySequence(Qt::Key_Delete), o},

@@ -5,7 +5,7 @@
 #include "editor/archive/DocArchive.h"
 #include "editor/model/AppSettings.h"
 #include "editor/model/Instance.h"
-#include "editor/model/VyxDoc.h"
+#include "editor/model/VyxDocument.h"
 #include "editor/model/VyxObj.h"
 
 #include <gtest/gtest.h>
@@ -61,7 +61,7 @@ protected:
         archive::SerializeContents(doc, ar, 0);
     }
     VIEW_DATA& scheme() { return *doc.schemes.at(0); }
-    CVyxDoc doc;
+    VyxDocument doc;
 };
 
 }  // namespace
@@ -131,7 +131,7 @@ TEST_F(Convert15, SymbolsAppendedDuringThePassAreNotVisitedAgain) {
 TEST_F(Convert15, AConvertedDocumentIsSavedAsGeneration17) {
     load(File15({object15(1, {0, 0, 300, 200}), instance15(3, {30, 100, 150, 160})}, 5));
     const Bytes saved = archive::SaveToBytes(doc);
-    CVyxDoc again;
+    VyxDocument again;
     ArchiveReader ar(saved);
     archive::SerializeContents(again, ar, 1);
     auto& object = dynamic_cast<CVyxObj&>(*again.schemes[0]->symbols[0]);

@@ -33,7 +33,7 @@ std::size_t FirstDifference(const Bytes& a, const Bytes& b) {
     return k;
 }
 
-void Load(CVyxDoc& doc, const Bytes& bytes, int flag = 1) {
+void Load(VyxDocument& doc, const Bytes& bytes, int flag = 1) {
     ArchiveReader ar(bytes);
     archive::SerializeContents(doc, ar, flag);
 }
@@ -41,7 +41,7 @@ void Load(CVyxDoc& doc, const Bytes& bytes, int flag = 1) {
 }  // namespace
 
 TEST_F(DocRecord, EmptyTopSchemeIsTheFortyOneBytesOfTheExample) {
-    CVyxDoc doc;
+    VyxDocument doc;
     doc.AddScheme(nullptr, 1);
     const Bytes expected{0x01, 0x00, 0xFF, 0xFF, 0x01, 0x00, 0x09, 0x00, 0x56, 0x49, 0x45,
                          0x57, 0x5F, 0x44, 0x41, 0x54, 0x41, 0x00, 0x00, 0x00, 0x00, 0x00,
@@ -49,7 +49,7 @@ TEST_F(DocRecord, EmptyTopSchemeIsTheFortyOneBytesOfTheExample) {
                          0x02, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00};
     EXPECT_EQ(archive::SaveToBytes(doc), expected);
 
-    CVyxDoc back;
+    VyxDocument back;
     Load(back, expected);
     ASSERT_EQ(back.schemes.size(), 1u);
     EXPECT_EQ(back.schemes[0]->schemeId, 1);
@@ -64,7 +64,7 @@ TEST_F(DocRecord, SymbolsAndThingsAreWrittenInTheStoredOrder) {
     // An object whose instance stands after it in the scheme, a label and a link: the
     // instance's record comes inside the object's list and the scheme list names it by
     // index; the link writes two end ids; the thing records follow the schemes.
-    CVyxDoc doc;
+    VyxDocument doc;
     VIEW_DATA& s = *doc.FindScheme(doc.AddScheme(nullptr, 1));
     auto obj = std::make_unique<CVyxObj>(10, 20, "A", DefaultParams(doc.app(), FigureType::Object), doc);
     auto* o = static_cast<CVyxObj*>(s.Append(std::move(obj)));          // figure 1, thing 2
@@ -127,25 +127,25 @@ TEST_F(DocRecord, SymbolsAndThingsAreWrittenInTheStoredOrder) {
 }
 
 TEST_F(DocRecord, RoundTripIsByteIdenticalFromTheSecondSave) {
-    CVyxDoc doc;
+    VyxDocument doc;
     samples::FillRich(doc);
     const Bytes first = archive::SaveToBytes(doc);
 
-    CVyxDoc back;
+    VyxDocument back;
     Load(back, first);
     const Bytes second = archive::SaveToBytes(back);
     EXPECT_EQ(second, first) << "first difference at " << FirstDifference(first, second);
 
-    CVyxDoc again;
+    VyxDocument again;
     Load(again, second);
     EXPECT_EQ(archive::SaveToBytes(again), second);
 }
 
 TEST_F(DocRecord, ReadingRestoresTheModel) {
-    CVyxDoc doc;
+    VyxDocument doc;
     samples::FillRich(doc);
     const Bytes bytes = archive::SaveToBytes(doc);
-    CVyxDoc back;
+    VyxDocument back;
     Load(back, bytes);
     EXPECT_FALSE(back.IsModified());
 
@@ -201,7 +201,7 @@ TEST_F(DocRecord, LargeListsUseTheLongCountAndIndexForms) {
     // 0x10000 labels, then an object and its instance: the symbol count takes the 0xFFFF
     // escape, the instance's second mention and the second thing's class take the long
     // index forms.
-    CVyxDoc doc;
+    VyxDocument doc;
     VIEW_DATA& s = *doc.FindScheme(doc.AddScheme(nullptr, 1));
     for (int k = 0; k < 0x10000; ++k)
         s.Append(std::make_unique<CLabel>(k % 1000, k / 1000, "", DefaultParams(doc.app(), FigureType::Label)));
@@ -225,7 +225,7 @@ TEST_F(DocRecord, LargeListsUseTheLongCountAndIndexForms) {
     EXPECT_TRUE(contains({0xFF, 0x7F, 0x07, 0x00, 0x01, 0x00}));
     EXPECT_TRUE(contains({0xFF, 0x7F, 0x08, 0x00, 0x01, 0x80}));
 
-    CVyxDoc back;
+    VyxDocument back;
     Load(back, bytes);
     ASSERT_EQ(back.schemes.size(), 1u);
     EXPECT_EQ(back.schemes[0]->symbols.size(), 0x10002u);

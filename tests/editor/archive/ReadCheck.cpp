@@ -3,7 +3,7 @@
 #include "editor/archive/DocArchive.h"
 #include "editor/model/Instance.h"
 #include "editor/model/Link.h"
-#include "editor/model/VyxDoc.h"
+#include "editor/model/VyxDocument.h"
 #include "editor/model/VyxObj.h"
 
 #include <algorithm>
@@ -49,7 +49,7 @@ std::string CheckScheme(const VIEW_DATA& scheme) {
     return {};
 }
 
-std::string CheckDoc(const CVyxDoc& doc) {
+std::string CheckDoc(const VyxDocument& doc) {
     for (const auto& scheme : doc.schemes) {
         std::string problem = CheckScheme(*scheme);
         if (!problem.empty())
@@ -62,7 +62,7 @@ std::string CheckDoc(const CVyxDoc& doc) {
 
 Outcome ReadAndCheck(const std::uint8_t* data, std::size_t size, int formatFlag) {
     Outcome out;
-    CVyxDoc doc;
+    VyxDocument doc;
     try {
         archive::ArchiveReader ar(data, size);
         archive::SerializeContents(doc, ar, formatFlag);
@@ -74,7 +74,7 @@ Outcome ReadAndCheck(const std::uint8_t* data, std::size_t size, int formatFlag)
     if (!out.problem.empty())
         return out;
     const std::vector<std::uint8_t> saved = archive::SaveToBytes(doc);
-    CVyxDoc copy;
+    VyxDocument copy;
     try {
         archive::ArchiveReader ar(saved);
         archive::SerializeContents(copy, ar, 1);

@@ -5,7 +5,7 @@
 #include "editor/archive/DocArchive.h"
 #include "editor/model/AppSettings.h"
 #include "editor/model/Link.h"
-#include "editor/model/VyxDoc.h"
+#include "editor/model/VyxDocument.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,7 @@ protected:
     const VIEW_DATA& scheme() const { return *doc.schemes.at(0); }
     const CFigure& at(std::size_t k) const { return *scheme().symbols.at(k); }
 
-    CVyxDoc doc;
+    VyxDocument doc;
 };
 
 constexpr std::int32_t kWhite = 0xFFFFFF;

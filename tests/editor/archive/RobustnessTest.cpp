@@ -22,7 +22,7 @@ protected:
     void TearDown() override { ResetApp(); }
 
     static Bytes sample() {
-        CVyxDoc doc;
+        VyxDocument doc;
         samples::FillRich(doc, false);
         return archive::SaveToBytes(doc);
     }

@@ -24,7 +24,7 @@ T* add(VIEW_DATA& scheme, std::unique_ptr<T> symbol) {
     return raw;
 }
 
-CLink* link(CVyxDoc& doc, VIEW_DATA& scheme, CFigure* from, CFigure* to, FigureType type,
+CLink* link(VyxDocument& doc, VIEW_DATA& scheme, CFigure* from, CFigure* to, FigureType type,
             std::int32_t startIndex, std::int32_t endIndex, std::int32_t routing = Direct) {
     auto made = std::make_unique<CLink>(from->ConnectionPoint(startIndex),
                                         to->ConnectionPoint(endIndex), startIndex, endIndex,
@@ -37,7 +37,7 @@ CLink* link(CVyxDoc& doc, VIEW_DATA& scheme, CFigure* from, CFigure* to, FigureT
 
 }  // namespace
 
-void FillRich(CVyxDoc& doc, bool longTexts) {
+void FillRich(VyxDocument& doc, bool longTexts) {
     const AppSettings& app = doc.app();
     VIEW_DATA& top = *doc.FindScheme(doc.AddScheme(nullptr, 1));
 
@@ -97,7 +97,7 @@ void FillRich(CVyxDoc& doc, bool longTexts) {
     doc.FindScheme(sub)->Append(std::move(copy));
 }
 
-void FillLarge(CVyxDoc& doc, int symbols) {
+void FillLarge(VyxDocument& doc, int symbols) {
     const AppSettings& app = doc.app();
     VIEW_DATA& top = *doc.FindScheme(doc.AddScheme(nullptr, 1));
     int made = 0;

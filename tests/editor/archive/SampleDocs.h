@@ -1,6 +1,6 @@
 #pragma once
 // Documents built through the model's own constructors, for round trips and measures.
-#include "editor/model/VyxDoc.h"
+#include "editor/model/VyxDocument.h"
 
 namespace samples {
 
@@ -9,10 +9,10 @@ namespace samples {
 // links joined by an XOR arc, and a blow-up scheme of the process with a copy of it;
 // thing texts filled in. With `longTexts` a label of 300 characters and a comment of
 // 0xFFFE take the longer string forms; without, every text is short (a small file).
-void FillRich(vyx::CVyxDoc& doc, bool longTexts = true);
+void FillRich(vyx::VyxDocument& doc, bool longTexts = true);
 
 // One scheme of `symbols` symbols: objects and processes in rows, each process joined to
 // the object before it by an effect link, so that about a third of the symbols are links.
-void FillLarge(vyx::CVyxDoc& doc, int symbols);
+void FillLarge(vyx::VyxDocument& doc, int symbols);
 
 }  // namespace samples

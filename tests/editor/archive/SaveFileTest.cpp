@@ -3,7 +3,7 @@
 #include "editor/model/AppSettings.h"
 #include "editor/model/Instance.h"
 #include "editor/model/SchemeView.h"
-#include "editor/model/VyxDoc.h"
+#include "editor/model/VyxDocument.h"
 #include "editor/model/VyxObj.h"
 #include "tests/support/PromptScript.h"
 
@@ -64,7 +64,7 @@ protected:
     }
 
     fs::path dir;
-    CVyxDoc doc;
+    VyxDocument doc;
     std::unique_ptr<SchemeView> view;
 };
 
@@ -75,7 +75,7 @@ TEST_F(SaveFile, OpenedAndSavedTwiceGivesTheSameBytes) {
     // Each generation opened afresh and saved twice without an edit.
     std::string from = first;
     for (int round = 0; round < 3; ++round) {
-        CVyxDoc opened;
+        VyxDocument opened;
         ASSERT_TRUE(archive::OpenDocumentFile(opened, from));
         ASSERT_TRUE(archive::SaveDocumentFile(opened, second));
         const Bytes once = read(second);
@@ -106,7 +106,7 @@ TEST_F(SaveFile, WritesThroughASymbolicLinkToItsTarget) {
     ASSERT_TRUE(archive::SaveDocumentFile(doc, link));
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(read(target).size(), read(link).size());
-    CVyxDoc back;
+    VyxDocument back;
     ASSERT_TRUE(archive::OpenDocumentFile(back, target));
     EXPECT_EQ(back.schemes.front()->symbols.size(), 2u);
     // Nothing is left beside either of them.

@@ -24,8 +24,8 @@ TEST_F(Document, LookUpsAnswerNoneForMissingKeys) {
     SchemeView stranger(&doc);
     EXPECT_EQ(doc.GetFigureCount(&stranger), 0);
     EXPECT_EQ(doc.AddFigure(&stranger, std::make_unique<CLabel>()), nullptr);
-    EXPECT_STREQ(CVyxDoc::GetScalingKindName(2), "Explotion");
-    EXPECT_EQ(CVyxDoc::GetScalingKindName(4), nullptr);
+    EXPECT_STREQ(VyxDocument::GetScalingKindName(2), "Explotion");
+    EXPECT_EQ(VyxDocument::GetScalingKindName(4), nullptr);
 }
 
 TEST_F(Document, DeleteTwoThingsAndTheirLink) {
@@ -193,7 +193,7 @@ TEST_F(Document, ContentsAndWindowsGoInEitherOrder) {
     view.reset();
     EXPECT_EQ(App().currentView, nullptr);
     // A document going before its window leaves the window harmless.
-    auto other = std::make_unique<CVyxDoc>();
+    auto other = std::make_unique<VyxDocument>();
     SchemeView late(other.get());
     late.BindToScheme(-1);
     other.reset();
@@ -203,7 +203,7 @@ TEST_F(Document, ContentsAndWindowsGoInEitherOrder) {
 
 TEST(CurrentView, DestroyingTheCurrentViewClearsTheCurrentDocumentToo) {
     ResetApp();
-    CVyxDoc doc;
+    VyxDocument doc;
     auto view = std::make_unique<SchemeView>(&doc);
     view->BindToScheme(-1);
     ASSERT_EQ(App().currentView, view.get());

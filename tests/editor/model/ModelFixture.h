@@ -7,7 +7,7 @@
 #include "editor/model/Process.h"
 #include "editor/model/Relation.h"
 #include "editor/model/SchemeView.h"
-#include "editor/model/VyxDoc.h"
+#include "editor/model/VyxDocument.h"
 #include "editor/model/VyxObj.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +57,6 @@ protected:
     }
     int count() const { return static_cast<int>(doc.schemes.front()->symbols.size()); }
 
-    vyx::CVyxDoc doc;
+    vyx::VyxDocument doc;
     std::unique_ptr<vyx::SchemeView> view;
 };

@@ -111,7 +111,7 @@ TEST_F(ViewFixture, PressesOffThePageAndTheLinkCursorToolChangeNothing) {
 TEST_F(ViewFixture, DoubleClickMarksModifiedWithAnyToolAndEditsOnlyWithArrow) {
     CFigure* obj = make(ID_TOOL_OBJECT, 100, 100, "Car");
     int edits = 0;
-    CVyxView::Hooks().editProperties = [&](CFigure& f, CVyxDoc& d, CVyxView&) {
+    SchemeWindow::Hooks().editProperties = [&](CFigure& f, VyxDocument& d, SchemeWindow&) {
         ++edits;
         EXPECT_EQ(&f, obj);
         EXPECT_EQ(&d, &doc);

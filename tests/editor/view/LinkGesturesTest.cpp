@@ -44,7 +44,7 @@ TEST_P(LinkKinds, EachToolDrawsItsKindBetweenTheSymbols) {
     App().linkStyle = Auto;  // the Link Style default plays no part in a new link
     testsupport::PromptScript script;  // no question allowed
     int released = 0;
-    CVyxView::Hooks().releaseLinkButtons = [&] { ++released; };
+    SchemeWindow::Hooks().releaseLinkButtons = [&] { ++released; };
     CLink* link = drawLink(c.tool, sym(c.from), sym(c.to));
     ASSERT_NE(link, nullptr);
     EXPECT_EQ(link->type, c.type);
@@ -101,7 +101,7 @@ TEST_F(LinkGestures, APressOnEmptyPageOrALabelReturnsToArrow) {
     for (Point at : {Point{600, 600}, Point{125, 505}}) {
         tool() = ID_TOOL_AGENT;
         press(at.x, at.y);
-        EXPECT_EQ(view->GetDragMode(), CVyxView::DragNone);
+        EXPECT_EQ(view->GetDragMode(), SchemeWindow::DragNone);
         EXPECT_EQ(tool(), ID_TOOL_ARROW);
     }
 }
@@ -159,7 +159,7 @@ TEST_F(LinkGestures, ALinkIsNotDraggedByItsBody) {
     drag(mx, my, mx + 40, my + 60);
     EXPECT_EQ(link->StartPoint(), s);
     EXPECT_EQ(link->EndPoint(), e);
-    EXPECT_EQ(view->GetDragMode(), CVyxView::DragNone);
+    EXPECT_EQ(view->GetDragMode(), SchemeWindow::DragNone);
 }
 
 TEST_F(LinkGestures, MovingAThingCarriesItsLinksAndDeleteTakesThemAlong) {

@@ -176,7 +176,7 @@ TEST_F(ViewFixture, TheSymbolBeingEditedIsHiddenWhileItsDialogIsOpen) {
     const QRect frame(o->left, o->top, o->right - o->left, o->bottom - o->top);
     EXPECT_GT(InkIn(view->viewport()->grab().toImage(), frame), 50);
     int inkWhileOpen = -1;
-    CVyxView::Hooks().editProperties = [&](CFigure& symbol, CVyxDoc&, CVyxView& v) {
+    SchemeWindow::Hooks().editProperties = [&](CFigure& symbol, VyxDocument&, SchemeWindow& v) {
         EXPECT_EQ(&symbol, o);
         inkWhileOpen = InkIn(v.viewport()->grab().toImage(), frame);
     };

@@ -87,7 +87,7 @@ TEST_F(ViewFixture, ABandSelectsEverySymbolItTouchesLinksIncluded) {
     ASSERT_NE(link, nullptr);
     doc.SetModifiedFlag(false);
     drag(50, 50, 300, 200);  // over A and the left part of the link
-    EXPECT_EQ(view->GetDragMode(), CVyxView::DragNone);
+    EXPECT_EQ(view->GetDragMode(), SchemeWindow::DragNone);
     EXPECT_EQ(a->selected, 1);
     EXPECT_EQ(link->selected, 1);
     EXPECT_EQ(p->selected, 0);
@@ -97,7 +97,7 @@ TEST_F(ViewFixture, ABandSelectsEverySymbolItTouchesLinksIncluded) {
 
 TEST_F(ViewFixture, TheBitmapBandGoesToTheExport) {
     std::optional<Rect> band;
-    CVyxView::Hooks().saveRectAsBitmap = [&](CVyxView&, const Rect& r) { band = r; };
+    SchemeWindow::Hooks().saveRectAsBitmap = [&](SchemeWindow&, const Rect& r) { band = r; };
     tool() = ID_FILE_SAVE_BITMAP;
     drag(300, 200, 40, 20);
     ASSERT_TRUE(band.has_value());
@@ -183,16 +183,16 @@ TEST_F(ViewFixture, DeselectingARefinedThingClosesItsSubSchemeWindow) {
     CBaseFigure* thing = doc.FindThing(a->thingId);
     ASSERT_NE(thing, nullptr);
     doc.pending = PendingRequest{view->SchemeId(), 0, a->thingId, thing, BlowUp};
-    auto sub = std::make_unique<CVyxView>(&doc);
+    auto sub = std::make_unique<SchemeWindow>(&doc);
     const std::int32_t subId = sub->OnInitialUpdate();
     EXPECT_EQ(thing->blowUpSchemeId, subId);
     EXPECT_EQ(doc.GetParentScheme(subId), view->SchemeId());
-    std::vector<CVyxView*> closed;
-    CVyxView::Hooks().closeWindow = [&](CVyxView& v) { closed.push_back(&v); };
+    std::vector<SchemeWindow*> closed;
+    SchemeWindow::Hooks().closeWindow = [&](SchemeWindow& v) { closed.push_back(&v); };
     view->Activate();
     click(175, 130);
     click(175, 130, Qt::ControlModifier);
-    EXPECT_EQ(closed, std::vector<CVyxView*>{sub.get()});
+    EXPECT_EQ(closed, std::vector<SchemeWindow*>{sub.get()});
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 #include "editor/model/AppSettings.h"
 #include "editor/model/Commands.h"
 #include "editor/model/Link.h"
-#include "editor/model/VyxDoc.h"
+#include "editor/model/VyxDocument.h"
 #include "editor/model/VyxObj.h"
-#include "editor/view/CVyxView.h"
+#include "editor/view/SchemeWindow.h"
 #include "tests/support/PromptScript.h"
 #include "tests/support/QtTestApp.h"
 
@@ -18,8 +18,8 @@ protected:
     ViewFixture() {
         testsupport::EnsureQtApplication();
         vyx::ResetApp();
-        vyx::CVyxView::Hooks() = {};
-        view = std::make_unique<vyx::CVyxView>(&doc);
+        vyx::SchemeWindow::Hooks() = {};
+        view = std::make_unique<vyx::SchemeWindow>(&doc);
         view->resize(900, 700);
         view->OnInitialUpdate();
     }
@@ -66,6 +66,6 @@ protected:
         return nullptr;
     }
 
-    vyx::CVyxDoc doc;
-    std::unique_ptr<vyx::CVyxView> view;
+    vyx::VyxDocument doc;
+    std::unique_ptr<vyx::SchemeWindow> view;
 };

@@ -1,0 +1,207 @@
+#include "diagram/CascadingDeletion.h"
+
+#include "diagram/LoadedWindow.h"
+#include "diagram/PageLookup.h"
+#include "diagram/DiagramWindow.h"
+#include "diagram/PageDeletion.h"
+#include "platform/db/Value.h"
+#include "platform/drawing/Drawing.h"
+#include "store/Globals.h"
+#include "store/RowDeletion.h"
+#include "store/IdLookups.h"
+#include "store/StoreQueries.h"
+#include "store/OpmTypes.h"
+#include "store/ChildRows.h"
+#include "store/StatementChannel.h"
+
+#include <set>
+
+namespace CascadingDeletion {
+
+namespace {
+
+// Sets gCurrentSD for the work on one diagram and puts it back.
+class CurrentDiagram {
+public:
+    explicit CurrentDiagram(int index) : saved_(gCurrentSD) { gCurrentSD = index; }
+    ~CurrentDiagram() { gCurrentSD = saved_; }
+    CurrentDiagram(const CurrentDiagram&) = delete;
+    CurrentDiagram& operator=(const CurrentDiagram&) = delete;
+
+private:
+    int saved_;
+};
+
+RowId RowParent(RowId id) {
+    const db::Value parent = StoreQueries::GetFieldByID("tblShape", id, "ParentID");
+    return parent.kind() == db::Value::Kind::Boolean ? kNoRow : ToRowId(parent);
+}
+
+int LinksAt(RowId shape) {
+    const std::string id = std::to_string(shape);
+    const auto n = StatementChannel::QueryValue(
+        "SELECT Count(ID) AS ConnectorCounter FROM tblConnector WHERE OriginID = " + id +
+            " OR EndID = " + id,
+        "ConnectorCounter");
+    return n ? static_cast<int>(n->toInt()) : 0;
+}
+
+void DeleteLinksAt(RowId shape) {
+    const std::string id = std::to_string(shape);
+    StatementChannel::Execute("DELETE FROM tblConnector WHERE OriginID = " + id + " OR EndID = " + id);
+}
+
+// The shape of that name in each diagram below `root`.
+void CascadeThingBelow(int root, const std::string& name, const std::string& parentName) {
+    if (name.empty()) return;
+    for (int i : DiagramsBelow(root)) {
+        CurrentDiagram current(i);
+        if (DiagramWindow* w = LoadedWindowOf(i)) {
+            // The window's own deletion event removes the rows and cascades on from there.
+            w->DisSelectAll();
+            w->FindShape("tblShape", name, parentName);
+            if (w->IsOriginSelected()) w->DeleteSelected();
+            w->DisSelectAll();
+        } else {
+            const RowId id = IdLookups::GetShapeIDByName(name, parentName);
+            if (id > 0) DeleteThingRecords(id);
+        }
+    }
+}
+
+// A relation symbol or fork of the current diagram, with its pipes and legs, cascaded below.
+void DeleteSymbolRecords(RowId symbol) {
+    const std::string name = StoreQueries::GetStoredName("tblShape", symbol);
+    const RowId parent = RowParent(symbol);
+    const std::string parentName =
+        parent > 0 ? StoreQueries::GetStoredName("tblShape", parent) : std::string();
+    DeleteLinksAt(symbol);
+    RowDeletion::DeleteRecordByID("tblShape", symbol);
+    CascadeThingBelow(gCurrentSD, name, parentName);
+}
+
+// Rows whose deletion is under way: a container loop in corrupt rows ends here.
+std::set<RowId>& RowsInProgress() {
+    static std::set<RowId> rows;
+    return rows;
+}
+const StateReset kReset{[] { RowsInProgress().clear(); }};
+
+}  // namespace
+
+int IndexOfWindow(const DiagramWindow* window) {
+    if (!window) return -1;
+    for (size_t i = 0; i < gOPDWindows.size(); ++i)
+        if (gOPDWindows[i] == window) return static_cast<int>(i);
+    return -1;
+}
+
+std::vector<int> DiagramsBelow(int sdIndex) {
+    std::vector<int> below;
+    if (sdIndex < 0 || static_cast<size_t>(sdIndex) >= gSDTable.size()) return below;
+    const std::string& id = gSDTable[static_cast<size_t>(sdIndex)].id;
+    if (id.empty()) return below;
+    const std::string prefix = id + ".";
+    for (size_t i = 0; i < gSDTable.size(); ++i) {
+        if (gSDTable[i].id.compare(0, prefix.size(), prefix) == 0)
+            below.push_back(static_cast<int>(i));
+    }
+    return below;
+}
+
+void CascadeLinkDeletion(const drawing::Shape& link) {
+    drawing::Shape origin, end;
+    if (!link.Exists()) return;
+    const OPMType type = pagelookup::TypeOf(link);
+    for (const drawing::Connect& c : link.Connects()) {
+        const std::string from = c.FromCell().Name();
+        if (from == "BeginX") origin = c.ToSheet();
+        if (from == "EndX") end = c.ToSheet();
+    }
+    if (origin.IsNothing() || end.IsNothing()) return;
+    samething::Identity originThing;
+    samething::Identity endThing;
+    if (!samething::OfRow(pagelookup::RowIdOf(origin), originThing) ||
+        !samething::OfRow(pagelookup::RowIdOf(end), endThing))
+        return;
+    CascadeLinkDeletion(originThing, endThing, type);
+}
+
+void CascadeLinkDeletion(const samething::Identity& origin, const samething::Identity& end,
+                         OPMType type) {
+    const std::string current = CurrentSDId();
+    if (current.empty()) return;
+    const std::string prefix = current + ".";
+    const std::string system = db::SqlText(gSystemName);
+    auto rowsOf = [&](const samething::Identity& thing) {
+        return "(SELECT ID FROM tblShape WHERE " + samething::Condition(thing) +
+               " AND Project = " + system + ")";
+    };
+    // Copied before the first deletion: the nested events use the result set freely.
+    const StatementChannel::Rows rows = StatementChannel::QueryRows(
+        "SELECT ID, iSD FROM tblConnector WHERE OriginID IN " + rowsOf(origin) +
+        " AND EndID IN " + rowsOf(end) + " AND Type = " + OpmTypes::Sql(type) +
+        " AND Project = " + system + " AND substr(SD, 1, " + std::to_string(prefix.size()) +
+        ") = " + db::SqlText(prefix) + " ORDER BY iSD, ID");
+    if (rows.size() < 2) return;
+    for (size_t r = 0; r < rows[0].size(); ++r) {
+        const RowId id = ToRowId(rows[0][r]);
+        const int sd = static_cast<int>(rows[1][r].toInt());
+        CurrentDiagram diagram(sd);
+        if (DiagramWindow* w = LoadedWindowOf(sd)) {
+            w->DisSelectAll();
+            w->FindShapeID(id, RowKind::Link);
+            w->DeleteSelected();
+            w->DisSelectAll();
+        } else {
+            RowDeletion::DeleteRecordByID("tblConnector", id);
+        }
+    }
+}
+
+void CascadeThingDeletion(const std::string& name, const std::string& parentName) {
+    CascadeThingBelow(gCurrentSD, name, parentName);
+}
+
+void DeleteThingRecords(RowId id) {
+    if (id == kNoRow || !RowsInProgress().insert(id).second) return;
+    const std::string thingName = StoreQueries::GetStoredName("tblShape", id);
+
+    // Orphaned symbols and forks, by the rules of the page: all of which it is the whole,
+    // and those of which it is the last part.
+    for (int side : {1, 2}) {
+        for (RowId symbol : PageDeletion::PipeNeighbours(id, side)) {
+            if (!OpmTypes::IsRelationSymbol(StoreQueries::GetShapeType(symbol))) continue;
+            if (side == 2 && LinksAt(symbol) != 2) continue;
+            DeleteSymbolRecords(symbol);
+        }
+    }
+
+    // Inner rows, here and below.
+    std::vector<RowId> inner;
+    ChildRows::GetInnerShapeIDs(id, inner);
+    for (RowId child : inner) {
+        const std::string childName = StoreQueries::GetStoredName("tblShape", child);
+        DeleteThingRecords(child);
+        CascadeThingBelow(gCurrentSD, childName, thingName);
+    }
+
+    DeleteLinksAt(id);
+    RowDeletion::DeleteRecordByID("tblShape", id);
+    RowsInProgress().erase(id);
+}
+
+WindowDiagramScope::WindowDiagramScope(const DiagramWindow* window) : saved_(gCurrentSD) {
+    const int index = IndexOfWindow(window);
+    if (index >= 0) gCurrentSD = index;
+}
+
+WindowDiagramScope::~WindowDiagramScope() { Restore(); }
+
+void WindowDiagramScope::Restore() {
+    if (restored_) return;
+    gCurrentSD = saved_;
+    restored_ = true;
+}
+
+}  // namespace CascadingDeletion

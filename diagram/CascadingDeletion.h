@@ -1,0 +1,57 @@
+#pragma once
+// Carries a deletion made in one diagram into the diagrams below it: those whose id begins
+// with the diagram's id and a point (below 0.1: 0.1.1, 0.1.2.3; never the sibling 0.2). A
+// diagram drawn in this run (its gSDTable row loaded, with a window) is changed through its
+// window's page, whose own deletion event then cascades on from there; any other diagram is
+// changed in its rows alone, by the same rules. No question is asked.
+#include "store/RowId.h"
+#include "sysdiagrams/SameThing.h"
+#include "store/OpmTypes.h"
+
+#include <string>
+#include <vector>
+
+class DiagramWindow;
+namespace drawing { class Shape; }
+
+namespace CascadingDeletion {
+
+// The index at which gOPDWindows holds the window; -1 when it holds it nowhere.
+int IndexOfWindow(const DiagramWindow* window);
+// The indexes of the diagrams below the one with index `sdIndex`, ascending.
+std::vector<int> DiagramsBelow(int sdIndex);
+
+// The copies of a link in the diagrams below the current one: links of its type between
+// the same things as its two glued ends (samething). A link with an end not glued cascades
+// nothing.
+void CascadeLinkDeletion(const drawing::Shape& link);
+// The same, by the things at the two ends and the link type.
+void CascadeLinkDeletion(const samething::Identity& origin, const samething::Identity& end,
+                         OPMType type);
+
+// The thing, state, relation symbol or fork of that stored name (inside a thing of the
+// stored name parentName, when given) in the diagrams below the current one.
+void CascadeThingDeletion(const std::string& name, const std::string& parentName);
+
+// Deletes the shape row `id` of the current diagram, which has no window, with what hangs
+// on it there: its orphaned relation symbols and forks (with their pipes and legs, and
+// cascaded below), its links, and its inner rows (each here and in the diagrams below).
+void DeleteThingRecords(RowId id);
+
+// Makes the diagram of a window current for the time of a handler and restores it after;
+// a window held in no slot of gOPDWindows leaves gCurrentSD as it is.
+class WindowDiagramScope {
+public:
+    explicit WindowDiagramScope(const DiagramWindow* window);
+    ~WindowDiagramScope();
+    // Puts the saved diagram back before the scope ends (idempotent).
+    void Restore();
+    WindowDiagramScope(const WindowDiagramScope&) = delete;
+    WindowDiagramScope& operator=(const WindowDiagramScope&) = delete;
+
+private:
+    int saved_;
+    bool restored_ = false;
+};
+
+}  // namespace CascadingDeletion

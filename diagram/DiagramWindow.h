@@ -1,0 +1,243 @@
+#pragma once
+// The diagram window: one per system diagram of the open system, held in gOPDWindows by
+// the diagram's index. It owns its working drawing (the page the modeller edits) and its
+// master drawing (the 24 masters every drop takes by name), routes their events to the
+// handlers below, and offers the public operations through which the rest of the program
+// reads and changes the diagram.
+//
+// The logic works without any window: the drawings live in the object. When the main
+// window has installed its MDI area (SetHostArea) and the window is shown, a Qt child
+// window hosting the page view is created as well. Geometry is kept in twips, as the main
+// window lays its children out in twips.
+#include "platform/drawing/Drawing.h"
+#include "store/RowId.h"
+#include "store/OpmTypes.h"
+
+#include <QPointer>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QMdiArea;
+#include <QMdiSubWindow>
+class QWidget;
+
+// Which table a row identifier belongs to. Shape rows (things, states, relation symbols,
+// forks) and link rows (links and pipes) are counted separately, so an identifier alone
+// does not name a page shape.
+enum class RowKind { Shape, Link };
+
+// A row identifier with its table.
+struct RowRef {
+    RowId id = kNoRow;
+    RowKind kind = RowKind::Shape;
+    bool operator==(const RowRef&) const = default;
+};
+
+// The kind of row a shape of that type has; false for types without rows (the
+// Non-Comprehensive mark, unknown types).
+bool RowKindOfType(OPMType type, RowKind& kind);
+
+class DiagramWindow {
+public:
+    // Created, not loaded: the drawings are made when the window is first shown or used.
+    DiagramWindow();
+    ~DiagramWindow();
+    DiagramWindow(const DiagramWindow&) = delete;
+    DiagramWindow& operator=(const DiagramWindow&) = delete;
+
+    // ---- Windows of the program ----------------------------------------------------------
+    // A new window owned by the program (see gOPDWindows); it lives until DestroyUnused
+    // finds it in no slot of gOPDWindows, or until DestroyAll.
+    static DiagramWindow* Create();
+    // Deletes the windows that no slot of gOPDWindows holds (they are unloaded first).
+    static void DestroyUnused();
+    // Deletes every window (tests, program end).
+    static void DestroyAll();
+    // The MDI area that hosts the Qt windows; none (the default) keeps every window headless.
+    static void SetHostArea(QMdiArea* area);
+    static QMdiArea* HostArea();
+
+    // ---- Window properties (twips) ---------------------------------------------------------
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(const std::string& caption);
+    int Left() const { return left_; }
+    int Top() const { return top_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    void SetLeft(int twips);
+    void SetTop(int twips);
+    void SetWidth(int twips);   // runs Form_Resize
+    void SetHeight(int twips);  // runs Form_Resize
+    bool Visible() const { return visible_; }
+    // Showing a window loads it first.
+    void SetVisible(bool visible);
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool IsLoaded() const { return loaded_; }
+    // Every load of every window gets a number of its own (0 while unloaded), so that code
+    // which waited can tell whether the page it began on is still there.
+    uint64_t LoadSerial() const { return loadSerial_; }
+    // The window whose current load has that number; null once it was unloaded or deleted.
+    static DiagramWindow* WithLoadSerial(uint64_t serial);
+    // The Qt child window while the window is shown in the host area; null otherwise.
+    QMdiSubWindow* SubWindow() const { return subWindow_; }
+
+    // ---- Form events -----------------------------------------------------------------------
+    // Loads the window once: makes its two drawings, routes their events, runs Resize.
+    void Form_Load();
+    // The page is set back to 13 by 10.5 inches at every resize.
+    void Form_Resize();
+    // Releases the page and closes both drawings; nothing is saved (every diagram is drawn
+    // again from the database). Cannot be refused.
+    void Form_Unload();
+
+    // ---- Drawings (loading the window when needed) -----------------------------------------
+    drawing::Document& ThisDocument();
+    drawing::Document& MasterDocument();
+    drawing::Page& myPage();
+
+    // ---- Page and document events ----------------------------------------------------------
+    void myPage_CellChanged(const drawing::Cell& Cell);
+    void myPage_ConnectionsAdded(const drawing::Connects& Connects);
+    void myPage_ConnectionsDeleted(const drawing::Connects& Connects);
+    void myPage_BeforeShapeDelete(const drawing::Shape& Shape);
+    // Answers true to cancel the deletion.
+    bool myPage_QueryCancelSelectionDelete(const drawing::Selection& Selection);
+    void ThisDocument_ShapeAdded(const drawing::Shape& Shape);
+    void ThisDocument_BeforeShapeTextEdit(const drawing::Shape& Shape);
+
+    // The part of ShapeAdded that runs while page events are suppressed (the program
+    // draws): a shape of no known master is removed; a thing, state, relation symbol or fork
+    // without text is named from gNextShapeName without asking, and gNextShapeType is
+    // emptied when the shape survives; no row is stored. The full ShapeAdded handler calls
+    // this whenever gSuppressPageEvents is not 0.
+    void ShapeAddedWhileSuppressed(const drawing::Shape& Shape);
+
+    // ---- Placement beside the OPL window ---------------------------------------------------
+    void Resize();
+
+    // ---- Selection and page clearing -------------------------------------------------------
+    bool IsOriginSelected();  // exactly one shape selected
+    bool IsEndSelected();     // exactly two shapes selected
+    void SelectAll();
+    // Selects all and deletes the selection as the program (the deletion events remove the
+    // rows; no deletion query).
+    void DeleteAll();
+    void DisSelectAll();
+    // Deletes every shape, last first, and empties the OPL text box. DB_TOO is not read.
+    void ClearPage(bool DB_TOO = false);
+
+    // ---- Look-up and selection -------------------------------------------------------------
+    // Adds the first shape named strName to the selection: things and states by their text
+    // (inside a container whose stored name is strParent, when given), links, pipes,
+    // relation symbols and forks by their drawing name. tblName is not read.
+    void FindShape(const std::string& tblName, const std::string& strName,
+                   const std::string& strParent);
+    // Adds the first shape of that table whose User.ID is iID to the selection.
+    void FindShapeID(RowId iID, RowKind kind);
+    // Exactly one shape selected: gObjOrigin := it, true; otherwise gObjOrigin := nothing.
+    bool SetObjOrigin();
+    // Deletes the selection when it holds exactly one shape.
+    void DeleteSelected();
+    // Unloads the window (Cancel is not read).
+    void UnloadForm(int Cancel = 0);
+    // Draws diagram SD from the database onto the page.
+    void OpenDocument(const std::string& SD);
+    // Lets the modeller choose a pattern, then draws it on this page. The modeller may go
+    // on working while the Pattern List waits: when this page is gone by then, or no longer
+    // the current diagram's, the choice draws nothing.
+    void OpenPreWrittenAlgorithms();
+    void DeletePreWrittenAlgorithms();
+    void ResizeShape();
+    void InsertSelectionIntoArray();
+
+    // Origin and end of the next link from the selection, ordered by the kind in
+    // gNextShapeType (which may turn from Yielder to Consumer). ShapeArray receives the
+    // collected shapes' identifiers with their tables, the first selected shape first; true
+    // when it holds two or more. With fewer than two selected, ShapeArray is left alone.
+    bool SetObjOriginObjEnd(std::vector<RowRef>& ShapeArray);
+
+    // ---- Diagram-wide shape updates ----------------------------------------------------------
+    void UpdateShapeName(const std::string& strNew, int iCounter);
+    void UpdateShapeType(const std::string& strName, OPMType iNewType, OPMType iOldType);
+    void UpdateConnectorData(const drawing::Shape& objConn, RowId iID);
+    // The shape of row iShapeID on this page gets the heavier outline of a refined thing.
+    void IncreaseShapeWeight(RowId iShapeID);
+    // Inner line of every object and process (not the physical kinds) in its normal colour.
+    void ShowInnerLine();
+    // Inner line of every object and process in colour 1 (hidden).
+    void HideInnerLine();
+    void SwapShapeID();
+
+    // ---- Drawing and storing shapes and links ------------------------------------------------
+    void AddShape();
+    bool ValidConnection(const drawing::Shape& objShape);
+    void AddNonComp(const std::string& strName, const std::string& strStruct, int iSD,
+                    int iZoomedSD);
+    // Lays the ends of a parsed structure out in rows within the page's width, below each
+    // other when a row is full; the moves are stored but never taken for embedding.
+    void RePositionShapes(const std::string& strOrigin,
+                          const std::vector<std::string>& EndConnectorArray,
+                          const std::string& strConn);
+    // While one lives, the program itself places shapes (a layout, an undone move): the cell
+    // events the moves raise store the geometry but never ask about embedding, so that they
+    // cannot re-enter the placing through a question's answer.
+    class PlacingScope {
+    public:
+        explicit PlacingScope(DiagramWindow& w) : window_(w), was_(w.placingShapes_) {
+            w.placingShapes_ = true;
+        }
+        ~PlacingScope() { window_.placingShapes_ = was_; }
+        PlacingScope(const PlacingScope&) = delete;
+        PlacingScope& operator=(const PlacingScope&) = delete;
+
+    private:
+        DiagramWindow& window_;
+        bool was_;
+    };
+    // The row of the thing that encloses the given box, -1 for none.
+    RowId GetNewParentID(RowId iShapeID, double PinX, double PinY, double Width, double Height);
+
+    // ---- Views, highlighting and printing ----------------------------------------------------
+    void PrintSD();
+    // The views append "," and the identifier of every link they leave out to strID.
+    void MakeUseCaseDiagram(std::string& strID);
+    void MakeStructureDiagram(std::string& strID);
+    // The shape of that row and table: for a state with blnHighlightParent its object and
+    // the object's states instead.
+    void HighlightShape(RowId iShapeID, RowKind kind, bool blnHighlightParent);
+    void HighlightStates(RowId iParentID);
+    void ResetColors();
+    void HideShapes();
+    void UMLShapes(const drawing::Shape& objConn, const std::string& strID);
+
+private:
+    void ensureLoaded();
+    void routeEvents();
+    void showSubWindow();
+    void destroySubWindow();
+    void applyGeometry();
+    // Page shapes in page order, loading the window when needed.
+    std::vector<drawing::Shape> shapesInOrder();
+
+    std::unique_ptr<drawing::Document> thisDocument_;
+    std::unique_ptr<drawing::Document> masterDocument_;
+    drawing::Page* page_ = nullptr;
+    bool loaded_ = false;
+    bool loading_ = false;
+    bool placingShapes_ = false;
+    uint64_t loadSerial_ = 0;
+
+    std::string caption_ = "SD";
+    int left_ = 0;
+    int top_ = 0;
+    int width_ = 6000;
+    int height_ = 4500;
+    bool visible_ = false;
+    bool enabled_ = true;
+
+    QPointer<QMdiSubWindow> subWindow_;
+};

@@ -1,0 +1,413 @@
+// AddShape: the one way the program puts a new model shape on the page. What to drop is
+// named by gNextShapeType (and gNextShapeName); the shapes to work on are the selection.
+// The page events raised by each drop and glue store the rows before the drop returns.
+#include "diagram/PageLookup.h"
+#include "diagram/DiagramWindow.h"
+#include "diagram/PageLayout_Arrange.h"
+#include "diagram/PageLayout_Placement.h"
+#include "diagram/PageLayout_Room.h"
+#include "diagram/PageRowUpdates_Geometry.h"
+#include "oplgen/OplText.h"
+#include "oplgen/StructureSentences.h"
+#include "platform/Text.h"
+#include "platform/drawing/Drawing.h"
+#include "platform/ui/Prompt.h"
+#include "store/Globals.h"
+#include "store/StoreQueries.h"
+#include "store/OpmTypes.h"
+#include "store/ChildRows.h"
+#include "store/RowUpdates.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The size a new thing gets (a Boolean object is larger: it holds its two states).
+constexpr double kThingWidth = 1.5;
+constexpr double kThingHeight = 0.75;
+constexpr double kBooleanWidth = 2.2;
+constexpr double kBooleanHeight = 1.1;
+
+void DropFailed(const drawing::Shape& shape) {
+    ui::MsgBox("Action failed - Shape deleted\r\nPlease try again", ui::Buttons::OK,
+               ui::Icon::Critical);
+    if (shape.Exists()) shape.Delete();
+}
+
+double CellOf(const drawing::Shape& s, const char* cell) { return s.Cells(cell).ResultIU(); }
+
+// The visible text of a link from its three data fields.
+std::string LinkText(const drawing::Shape& link, OPMType type) {
+    auto append = [](std::string text, const std::string& part) {
+        if (part.empty()) return text;
+        return text.empty() ? part : text + "\n" + part;
+    };
+    const bool tagged = type == OPMType::MutualRelation || type == OPMType::Relation;
+    std::string text;
+    if (type != OPMType::MutualRelation) text = link.Data1();
+    if (tagged) {
+        const std::string fallback = link.CellTextOr("User.Default");
+        if (fallback.find(link.Data2()) == std::string::npos) text = append(text, link.Data2());
+    }
+    if (type != OPMType::MutualRelation) text = append(text, link.Data3());
+    return text;
+}
+
+// Origin cardinality, tag and end cardinality from a LinkCardinalityText; a missing part
+// leaves the master's field.
+void WriteLinkData(const drawing::Shape& link, const std::string& cardinalities) {
+    if (cardinalities.empty()) return;
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (parts.size() < 3) {
+        const size_t comma = cardinalities.find(',', start);
+        parts.push_back(text::Trim(cardinalities.substr(start, comma - start)));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    link.SetData1(parts[0]);
+    if (parts.size() > 1) link.SetData2(parts[1]);
+    if (parts.size() > 2) link.SetData3(parts[2]);
+}
+
+
+// Selects the first shape and one more, and orders them into gObjOrigin and gObjEnd by
+// `kind`, which stays the kind of the next shape whatever the ordering makes of it.
+bool SelectAndOrderPair(DiagramWindow& w, const RowRef& first, const RowRef& other, OPMType kind) {
+    w.DisSelectAll();
+    w.FindShapeID(first.id, first.kind);
+    w.FindShapeID(other.id, other.kind);
+    gNextShapeType = kind;
+    std::vector<RowRef> pair;
+    const bool ordered = w.SetObjOriginObjEnd(pair);
+    gNextShapeType = kind;
+    return ordered;
+}
+
+void AddThingOrState(DiagramWindow& w, OPMType code) {
+    const bool inContainer = w.SetObjOrigin();
+    const drawing::Shape container = gObjOrigin;
+    const bool isState = OpmTypes::IsState(code);
+    if (isState && !OpmTypes::IsObject(pagelookup::TypeOf(container))) {
+        ui::MsgBox("Operation not allowed.", ui::Buttons::OK, ui::Icon::Exclamation);
+        return;
+    }
+
+    double x = 0, y = 0;
+    if (inContainer) {
+        x = CellOf(container, "PinX");
+        y = CellOf(container, "PinY") - CellOf(container, "Height") / 4;
+        if (CellOf(container, "VerticalAlign") == 1) {
+            container.Cells("VerticalAlign").SetResultIU(0);
+            RowUpdates::UpdateField(pagelookup::RowIdOf(container), "tblShape", "Vertical",
+                                   db::Value(0), RowUpdates::kBareValue);
+        }
+        if (!isState) {
+            container.Cells("Char.Size").SetResultIU(0.31);
+            for (const char* margin : {"TopMargin", "BottomMargin", "RightMargin", "LeftMargin"})
+                container.Cells(margin).SetResultIU(0.5);
+        }
+    } else {
+        const double limit = w.myPage().PageSheet().Cells("PageWidth").ResultIU();
+        const bool boolean = code == OPMType::BooleanObject;
+        const PageLayout::PagePoint p = PageLayout::FindFreePosition(
+            limit, limit, boolean ? kBooleanWidth : kThingWidth, boolean ? kBooleanHeight : kThingHeight);
+        x = p.X;
+        y = p.Y;
+    }
+
+    drawing::Shape shape;
+    try {
+        shape = w.myPage().Drop(w.MasterDocument().Masters(OpmTypes::TypeName(code)), x, y);
+    } catch (const drawing::Error&) {
+        return;  // no master for the kind: nothing to drop
+    }
+    if (!shape.Exists()) return;  // the name was refused and the shape is gone
+    if (shape.Name().empty()) {
+        DropFailed(shape);
+        return;
+    }
+
+    try {
+        if (isState) {
+            const double w = CellOf(container, "Width");
+            const double h = CellOf(container, "Height");
+            const int n = ChildRows::CountStates(pagelookup::RowIdOf(container));
+            shape.Cells("Width").SetResultIU(0.9 * w / (n + 1));
+            shape.Cells("Height").SetResultIU(h / 3);
+            shape.Cells("Char.Size").SetResultIU(0.2);
+        } else {
+            const bool boolean = code == OPMType::BooleanObject;
+            shape.Cells("Width").SetResultIU(boolean ? kBooleanWidth : kThingWidth);
+            shape.Cells("Height").SetResultIU(boolean ? kBooleanHeight : kThingHeight);
+            shape.Cells("Char.Size").SetResultIU(0.25);
+            shape.Cells("VerticalAlign").SetResultIU(1);
+            // Each inner thing gets a place of its own, the container growing to hold it.
+            if (inContainer)
+                PageLayout::PlaceInsideContainer(w.myPage(), container, shape,
+                                                      pagelookup::RowIdOf(shape));
+        }
+    } catch (const drawing::Error&) {
+        // A handler of the new shape deleted it (its name refused): reported below.
+    }
+
+    if (code == OPMType::PhysicalObject || code == OPMType::PhysicalProcess) {
+        OplText::GenerateOPL("");
+    } else if (code == OPMType::BooleanObject) {
+        const RowId object = pagelookup::RowIdOf(shape);
+        for (const char* state : {"no", "yes"}) {
+            // Each state goes into the object, selected alone.
+            w.DisSelectAll();
+            w.FindShapeID(object, RowKind::Shape);
+            gNextShapeType = OPMType::BooleanState;
+            gNextShapeName = state;
+            w.AddShape();
+            gNextShapeType = OPMType::None;
+            gNextShapeName.clear();
+        }
+    } else if (isState) {
+        try {
+            PageLayout::ArrangeStates(container);
+        } catch (const drawing::Error&) {
+            // The object went with the refused state: nothing to arrange.
+        }
+    }
+
+    if (pagelookup::RowIdOf(shape) < 1) {
+        DropFailed(shape);
+        return;
+    }
+    gNextShapeType = OPMType::None;
+    if (inContainer) OplText::GenerateOPL("");
+}
+
+void AddLinks(DiagramWindow& w) {
+    std::vector<RowRef> shapes;
+    if (!w.SetObjOriginObjEnd(shapes)) {
+        ui::MsgBox("You must select two shapes first.", ui::Buttons::OK, ui::Icon::Critical);
+        return;
+    }
+    // The kind as the first ordering settled it; every pair of the fan is ordered by it,
+    // also after a rebuild of the OPL text has emptied gNextShapeType.
+    const OPMType kind = gNextShapeType;
+    const std::string cardinalities = gNextShapeName;
+    for (size_t i = 1; i < shapes.size(); ++i) {
+        const bool ordered = SelectAndOrderPair(w, shapes[0], shapes[i], kind);
+        if (ordered) {
+            try {
+                const drawing::Shape origin = gObjOrigin;
+                const drawing::Shape end = gObjEnd;
+                const drawing::Shape link = w.myPage().Drop(
+                    w.MasterDocument().Masters(OpmTypes::TypeName(kind)),
+                    CellOf(origin, "PinX"), CellOf(origin, "PinY"));
+                if (w.ValidConnection(link)) {
+                    WriteLinkData(link, cardinalities);
+                    link.SetText("");
+                    link.SetText(LinkText(link, kind));
+                    const bool fromFork = kind == OPMType::Relation &&
+                                          pagelookup::TypeOf(origin) == OPMType::Fork;
+                    link.Cells("BeginX").GlueTo(origin.Cells(fromFork ? "Connections.X2" : "PinX"));
+                    link.Cells("EndX").GlueTo(end.Cells("PinX"));
+                    if (link.Exists()) {
+                        const bool large = kind == OPMType::Instrument ||
+                                           kind == OPMType::Agent ||
+                                           kind == OPMType::MutualRelation;
+                        link.Cells("BeginArrowSize").SetResultIU(large ? 5 : 4);
+                        link.Cells("EndArrowSize").SetResultIU(large ? 5 : 4);
+                        link.Cells("Char.Size").SetResultIU(0.2);
+                    }
+                }
+            } catch (const drawing::Error&) {
+                // The link went meanwhile (its handlers refused it): the fan goes on.
+            }
+        }
+        gConnectorArmed = kTrue;
+    }
+}
+
+void AddPipe(DiagramWindow& w) {
+    std::vector<RowRef> shapes;
+    if (!w.SetObjOriginObjEnd(shapes)) {
+        ui::MsgBox("You must select two shapes first.", ui::Buttons::OK, ui::Icon::Critical);
+        return;
+    }
+    const drawing::Shape origin = gObjOrigin;
+    const drawing::Shape end = gObjEnd;
+    try {
+        const drawing::Shape pipe = w.myPage().Drop(w.MasterDocument().Masters("Pipe"),
+                                                  CellOf(origin, "PinX"), CellOf(origin, "PinY"));
+        if (!w.ValidConnection(pipe)) return;
+        if (OpmTypes::IsRelationSymbol(pagelookup::TypeOf(origin))) {
+            pipe.SetText(pipe.Data3());
+            pipe.Cells("BeginX").GlueTo(origin.Cells("Connections.X2"));
+            gBatchDepth = 0;
+            pipe.Cells("EndX").GlueTo(end.Cells("PinX"));
+            if (pipe.Exists()) pipe.SetText(pipe.Data3());
+        } else {
+            pipe.Cells("BeginX").GlueTo(origin.Cells("PinX"));
+            gBatchDepth = 0;
+            pipe.Cells("EndX").GlueTo(end.Cells("Connections.X1"));
+        }
+        if (pipe.Exists()) pipe.Cells("Char.Size").SetResultIU(0.2);
+    } catch (const drawing::Error&) {
+        // The pipe went meanwhile (its handlers refused it): nothing more to set.
+    }
+    gObjOrigin = drawing::Shape();
+    gObjEnd = drawing::Shape();
+}
+
+void MarkIfRefinedElsewhere(DiagramWindow& w, RowId wholeID, const std::string& symbolName,
+                                    const std::string& kindName) {
+    const std::string wholeName = StoreQueries::GetStoredName("tblShape", wholeID);
+    const bool zoomed = StoreQueries::GetFieldByID("tblShape", wholeID, "ZoomStatus").toBool();
+    const int zoomedSD =
+        static_cast<int>(StoreQueries::GetFieldByID("tblShape", wholeID, "iZoomedSD").toInt());
+    if (zoomed || zoomedSD == gCurrentSD || !StoreQueries::HasLinkInOtherSD(wholeName, kindName))
+        return;
+
+    // The new pipe from the whole gets the mark here, and the structure in the diagram that
+    // refines the whole gets it there.
+    const drawing::Shape symbol = pagelookup::ShapeByName(w.myPage(), symbolName, "");
+    int direction = 0;
+    const RowId pipe =
+        StoreQueries::FindConnectorID(wholeID, pagelookup::RowIdOf(symbol), direction);
+    w.DisSelectAll();
+    w.FindShapeID(pipe, RowKind::Link);
+    gNextShapeType = OPMType::NonComprehensive;
+    gNextShapeName.clear();
+    w.AddShape();
+    gNextShapeType = OPMType::NonComprehensive;
+    w.AddNonComp(wholeName, kindName, zoomedSD, gCurrentSD);
+    gNextShapeType = OPMType::None;
+    gNextShapeName.clear();
+}
+
+void AddStructure(DiagramWindow& w) {
+    std::vector<RowRef> shapes;
+    if (!w.SetObjOriginObjEnd(shapes)) return;
+    const OPMType kind = gNextShapeType;
+    const std::string kindName = OpmTypes::TypeName(kind);
+    std::vector<RowId> ids;
+    for (const RowRef& ref : shapes) ids.push_back(ref.id);
+
+    for (size_t i = 1; i < shapes.size(); ++i) {
+        const bool ordered = SelectAndOrderPair(w, shapes[0], shapes[i], kind);
+        if (!ordered) continue;
+
+        const drawing::Shape whole = gObjOrigin;
+        const drawing::Shape part = gObjEnd;
+        const RowId wholeID = pagelookup::RowIdOf(whole);
+        const RowId partID = pagelookup::RowIdOf(part);
+        // The symbol is found again by the name it was stored under.
+        std::string symbolName = kindName;
+        const bool isNew = !StructureSentences::FindRelationSymbolName(wholeID, symbolName);
+        if (isNew) {
+            const double x = StoreQueries::GetAveragePinX(ids);
+            const double y = part.Exists() && whole.Exists()
+                                 ? (CellOf(part, "PinY") + CellOf(whole, "PinY")) / 2
+                                 : 0;
+            drawing::Shape symbol;
+            try {
+                symbol = w.myPage().Drop(w.MasterDocument().Masters(kindName), x, y);
+            } catch (const drawing::Error&) {
+                // No master for the kind: reported below as a failed drop.
+            }
+            if (pagelookup::RowIdOf(symbol) < 1) {
+                DropFailed(symbol);
+                return;
+            }
+            try {
+                symbol.Cells("Width").SetResultIU(CellOf(symbol, "Width") * 2);
+                symbol.Cells("Height").SetResultIU(CellOf(symbol, "Height") * 2);
+                // Between the whole and its parts, but over none of them.
+                PageLayout::MoveClearOfOthers(symbol, pagelookup::RowIdOf(symbol));
+                PageRowUpdates::UpdateShapeGeometry(symbol, "");
+                symbolName = symbol.Name();
+            } catch (const drawing::Error&) {
+                // The symbol went while it was placed: reported as a failed drop.
+                DropFailed(symbol);
+                return;
+            }
+        }
+        w.DisSelectAll();
+
+        for (int leg = 0; leg < 2; ++leg) {
+            gObjOrigin = drawing::Shape();
+            gObjEnd = drawing::Shape();
+            gConnectorArmed = kTrue;
+            bool draw = false;
+            if (leg == 0 && isNew) {
+                w.FindShapeID(wholeID, RowKind::Shape);
+                w.FindShape("tblShape", symbolName, "");
+                draw = true;
+            } else if (leg == 1 && !StoreQueries::HasRelationPath(wholeID, partID, kindName)) {
+                w.FindShape("tblShape", symbolName, "");
+                w.FindShapeID(partID, RowKind::Shape);
+                draw = true;
+            }
+            if (!draw) continue;
+            gNextShapeType =
+                leg == 1 && kind == OPMType::Fork ? OPMType::Relation : OPMType::Pipe;
+            gNextShapeName.clear();
+            w.AddShape();
+
+            if (leg == 0) MarkIfRefinedElsewhere(w, wholeID, symbolName, kindName);
+            w.DisSelectAll();
+        }
+        gObjOrigin = drawing::Shape();
+        gObjEnd = drawing::Shape();
+    }
+    gConnectorArmed = kTrue;
+}
+
+void AddMark(DiagramWindow& w) {
+    if (!w.SetObjOrigin()) {
+        ui::MsgBox("You must select a pipe link first.", ui::Buttons::OK, ui::Icon::Critical);
+        return;
+    }
+    const drawing::Shape pipe = gObjOrigin;
+    if (pagelookup::TypeOf(pipe) == OPMType::Pipe) {
+        try {
+            const drawing::Shape mark =
+                w.myPage().Drop(w.MasterDocument().Masters("Non-Comprehensive"),
+                              CellOf(pipe, "Connections.X3"), CellOf(pipe, "Connections.Y3"));
+            mark.Cells("Connections.X1").GlueTo(pipe.Cells("Connections.X3"));
+            const drawing::Shape symbol = pipe.Connects().Item(2).ToSheet();
+            RowUpdates::UpdateField(pagelookup::RowIdOf(symbol), "tblShape", "Non_Comprehensive",
+                                   db::Value::boolean(true), RowUpdates::kBareValue);
+            RowUpdates::UpdateField(pagelookup::RowIdOf(pipe), "tblConnector",
+                                   "Non_Comprehensive", db::Value::boolean(true),
+                                   RowUpdates::kBareValue);
+            pipe.Cells("User.NonComp").SetResultIU(kTrue);
+            mark.Cells("User.Parent").SetResultIU(pagelookup::RowIdOf(pipe));
+        } catch (const drawing::Error&) {
+            // The mark or the pipe went meanwhile: the text is rebuilt from what stays.
+        }
+        OplText::GenerateOPL("");
+    } else {
+        ui::MsgBox("You must select a pipe link first.", ui::Buttons::OK, ui::Icon::Critical);
+    }
+    gNextShapeType = OPMType::None;
+    gObjOrigin = drawing::Shape();
+    gObjEnd = drawing::Shape();
+}
+
+}  // namespace
+
+void DiagramWindow::AddShape() {
+    gLastVerb.clear();
+    const OPMType code = gNextShapeType;
+    if (OpmTypes::IsThingOrState(code)) {
+        AddThingOrState(*this, code);
+    } else if (OpmTypes::IsLink(code) && code != OPMType::Pipe) {
+        AddLinks(*this);
+    } else if (code == OPMType::Pipe) {
+        AddPipe(*this);
+    } else if (OpmTypes::IsRelationSymbol(code)) {
+        AddStructure(*this);
+    } else if (code == OPMType::NonComprehensive) {
+        AddMark(*this);
+    }
+}

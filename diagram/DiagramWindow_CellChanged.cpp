@@ -1,0 +1,187 @@
+// Moves and resizes on the page: the geometry is stored in the shape's row, a thing or
+// relation symbol moved onto another thing is embedded in it after a question (and freed
+// without one when moved onto the open page), the inner shapes of a moved thing follow it,
+// and a resized object lays its states out again.
+#include "diagram/DiagramWindow.h"
+
+#include "diagram/PageLookup.h"
+#include "diagram/CascadingDeletion.h"
+#include "diagram/EnclosingShape.h"
+#include "diagram/PageLayout_Arrange.h"
+#include "diagram/PageLayout_Placement.h"
+#include "diagram/PageRowUpdates_Geometry.h"
+#include "oplgen/OplText.h"
+#include "platform/ui/Prompt.h"
+#include "store/Globals.h"
+#include "store/StoreQueries.h"
+#include "store/OpmTypes.h"
+#include "store/ChildRows.h"
+#include "store/StatementChannel.h"
+#include "store/RowUpdates.h"
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+bool IsGeometryCell(const std::string& name) {
+    return name == "PinX" || name == "PinY" || name == "Width" || name == "Height" ||
+           name == "Char.Size";
+}
+
+double CellOf(const drawing::Shape& s, const char* name) { return s.Cells(name).ResultIU(); }
+
+// A thing that has received an inner shape: its name at the top, room for what it holds.
+void ApplyContainerStyling(drawing::Page& page, RowId container) {
+    page.DeselectAll();
+    const drawing::Shape thing = pagelookup::ShapeByRow(page, container, RowKind::Shape);
+    if (thing.IsNothing()) return;
+    try {
+        if (std::lround(CellOf(thing, "VerticalAlign")) == 1) {
+            thing.Cells("VerticalAlign").SetResultIU(0);
+            RowUpdates::UpdateField(container, "tblShape", "Vertical", db::Value(0),
+                                   RowUpdates::kBareValue);
+        }
+        thing.Cells("Char.Size").SetResultIU(0.31);
+        for (const char* margin : {"TopMargin", "BottomMargin", "RightMargin", "LeftMargin"})
+            thing.Cells(margin).SetResultIU(0.5);
+    } catch (const drawing::Error&) {
+        // Deleted by a handler of an earlier write: nothing left to style.
+    }
+    page.DeselectAll();
+    gObjOrigin = drawing::Shape();
+}
+
+// A column of a shape row; nothing when the row or the value is missing.
+std::optional<double> StoredValue(RowId id, const std::string& column) {
+    const auto v = StatementChannel::QueryValue(
+        "SELECT " + column + " FROM tblShape WHERE ID = " + std::to_string(id), column);
+    if (!v || v->isNull()) return std::nullopt;
+    return v->toDouble();
+}
+
+enum class Embedding { Unchanged, Changed, Undone };
+
+// Above 0 while a container carries its inner shapes along: those moves are the
+// container's, not the modeller's, so no inner shape is asked into another on the way
+// (a sibling's row may still hold its place from before the move).
+int gCarryingInnerShapes = 0;
+
+struct CarryingInnerShapes {
+    CarryingInnerShapes() { ++gCarryingInnerShapes; }
+    ~CarryingInnerShapes() { --gCarryingInnerShapes; }
+    CarryingInnerShapes(const CarryingInnerShapes&) = delete;
+    CarryingInnerShapes& operator=(const CarryingInnerShapes&) = delete;
+};
+
+// A thing or relation symbol moved: embedded in the innermost stored shape that now encloses
+// it (after the question), or freed onto the open page (without one).
+// The program's own placing (mayAsk false) only frees: it never asks to embed.
+Embedding CheckEmbedding(DiagramWindow& window, const drawing::Shape& S, RowId id, bool mayAsk) {
+    drawing::Page& page = window.myPage();
+    const RowId oldParent = static_cast<RowId>(std::lround(CellOf(S, "User.Parent")));
+    const RowId newParent = window.GetNewParentID(id, CellOf(S, "PinX"), CellOf(S, "PinY"),
+                                                  CellOf(S, "Width"), CellOf(S, "Height"));
+    if (newParent == oldParent) return Embedding::Unchanged;
+    if (newParent != kNoRow && !mayAsk) return Embedding::Unchanged;
+    if (newParent != kNoRow) {
+        const std::string question =
+            "Do you wish to embed " + S.Text() + " inside " +
+            StoreQueries::GetFieldByID("tblShape", newParent, "Name").toString() + "?";
+        if (ui::MsgBox(question, ui::Buttons::YesNo, ui::Icon::Question) != ui::Answer::Yes) {
+            // Back where its row says, all four cells at once, so that the events they raise
+            // see the whole restored box rather than a half-restored one. The stored place
+            // may lie over another thing as well: it is not asked about again.
+            const auto x = StoredValue(id, "PinX"), y = StoredValue(id, "PinY");
+            const auto w = StoredValue(id, "Width"), h = StoredValue(id, "Height");
+            DiagramWindow::PlacingScope placing(window);
+            if (x && y && w && h)
+                S.SetCells({{"PinX", *x}, {"PinY", *y}, {"Width", *w}, {"Height", *h}});
+            return Embedding::Undone;
+        }
+        S.Cells("User.Parent").SetResultIU(newParent);
+        S.BringToFront();
+    } else {
+        S.Cells("User.Parent").SetResultIU(kNoRow);
+    }
+    RowUpdates::UpdateField(id, "tblShape", "ParentID", db::Value(newParent),
+                           RowUpdates::kBareValue);
+    page.DeselectAll();
+    if (oldParent != kNoRow) PageLayout::ResetThingTextPlacement(oldParent, page);
+    if (newParent != kNoRow && ChildRows::CountInnerShapes(newParent) > 0)
+        ApplyContainerStyling(page, newParent);
+    return Embedding::Changed;
+}
+
+// A thing moved along PinX or PinY: its old stored coordinate is read, its row stored, and
+// only then are its inner shapes moved by the difference, so that their own embedding
+// checks already see the container's new box.
+void StoreMoveWithInnerShapes(DiagramWindow& window, const drawing::Shape& S, RowId id,
+                              const std::string& cell) {
+    if (ChildRows::CountInnerShapes(id) == 0) {
+        PageRowUpdates::UpdateShapeGeometry(S, cell);
+        return;
+    }
+    const std::optional<double> old = StoredValue(id, cell);
+    PageRowUpdates::UpdateShapeGeometry(S, cell);
+    const double delta = old ? S.Cells(cell).ResultIU() - *old : 0;
+    if (delta != 0) {
+        const CarryingInnerShapes carrying;
+        PageLayout::MoveChildrenWithParent(id, window.myPage(), cell, delta);
+    }
+    if (S.Exists()) PageLayout::RaiseInnerShapes(id, window.ThisDocument());
+}
+
+void StoreCell(DiagramWindow& window, const drawing::Shape& S, RowId id, OPMType t,
+               const std::string& cell) {
+    const bool moved = cell == "PinX" || cell == "PinY";
+    if (OpmTypes::IsState(t)) {
+        PageRowUpdates::UpdateShapeGeometry(S, cell);
+    } else if (OpmTypes::IsRelationSymbol(t)) {
+        if (moved) PageRowUpdates::UpdateShapeGeometry(S, cell);
+    } else if (moved) {
+        StoreMoveWithInnerShapes(window, S, id, cell);
+    } else {
+        if (OpmTypes::IsObject(t) && cell != "Char.Size" &&
+            ChildRows::CountStates(id) > 0) {
+            // The layout takes gObjOrigin for its own use; whoever set it keeps it.
+            const drawing::Shape origin = gObjOrigin;
+            PageLayout::ArrangeStates(S);
+            gObjOrigin = origin;
+        }
+        PageRowUpdates::UpdateShapeGeometry(S, cell);
+    }
+}
+
+}  // namespace
+
+RowId DiagramWindow::GetNewParentID(RowId iShapeID, double PinX, double PinY, double Width,
+                             double Height) {
+    return EnclosingShape::GetNewParentID(iShapeID, PinX, PinY, Width, Height);
+}
+
+void DiagramWindow::myPage_CellChanged(const drawing::Cell& Cell) {
+    if (gSuppressPageEvents == 1) return;
+    const std::string cell = Cell.Name();
+    if (!IsGeometryCell(cell)) return;
+    const drawing::Shape S = Cell.Shape();
+    if (S.IsPageSheet() || S.IsSubShape()) return;
+    const OPMType t = pagelookup::TypeOf(S);
+    const bool thing = OpmTypes::IsThing(t);
+    const bool symbol = OpmTypes::IsRelationSymbol(t);
+    if (!thing && !symbol && !OpmTypes::IsState(t)) return;
+    const RowId id = pagelookup::RowIdOf(S);
+    // A shape without a row (refused when it was dropped) has nothing to store or embed.
+    if (id == kNoRow) return;
+
+    // The change belongs to this window's diagram, whichever diagram is current.
+    CascadingDeletion::WindowDiagramScope diagram(this);
+    Embedding embedding = Embedding::Unchanged;
+    if ((thing || symbol) && (cell == "PinX" || cell == "PinY") && gCarryingInnerShapes == 0) {
+        embedding = CheckEmbedding(*this, S, id, !placingShapes_);
+        if (embedding == Embedding::Undone) return;
+    }
+    if (S.Exists()) StoreCell(*this, S, id, t, cell);
+    diagram.Restore();
+    if (embedding == Embedding::Changed) OplText::GenerateOPL();
+}

@@ -1,0 +1,60 @@
+// The diagram window's part in consolidation: collecting the selected shapes that the new
+// thing will contain, pulling them towards the page centre, and centring the new thing.
+#include "diagram/PageLookup.h"
+#include "diagram/DiagramWindow.h"
+#include "store/Globals.h"
+
+namespace {
+
+// Things, relation symbols and forks: what a consolidating thing takes inside.
+bool IsConsolidated(OPMType type) {
+    return OpmTypes::IsThing(type) || OpmTypes::IsRelationSymbol(type);
+}
+
+double PageCell(drawing::Page& page, const char* cell) {
+    return page.PageSheet().CellOr(cell, 0);
+}
+
+}  // namespace
+
+void DiagramWindow::ResizeShape() {
+    if (!gObjOrigin.Exists()) return;
+    try {
+        const double width = PageCell(myPage(), "PageWidth");
+        const double height = PageCell(myPage(), "PageHeight");
+        gObjOrigin.Cells("PinX").SetResultIU(width / 2);
+        gObjOrigin.Cells("PinY").SetResultIU(height / 2);
+        gObjOrigin.Cells("Height").SetResultIU(height / 2);
+        gObjOrigin.Cells("Width").SetResultIU(width / 2);
+    } catch (const drawing::Error&) {
+        // Deleted by a handler of an earlier write: nothing left to centre.
+    }
+}
+
+void DiagramWindow::InsertSelectionIntoArray() {
+    const double halfW = PageCell(myPage(), "PageWidth") / 2;
+    const double halfH = PageCell(myPage(), "PageHeight") / 2;
+    const auto selected = myPage().Selection().Items();
+    size_t n = 0;
+    for (const drawing::Shape& s : selected) {
+        if (IsConsolidated(pagelookup::TypeOf(s))) ++n;
+    }
+    // One slot more than the shapes counted; slots of shapes without a row keep 0.
+    gSelectionIDs.assign(n + 1, 0);
+    size_t j = 0;
+    for (const drawing::Shape& s : selected) {
+        if (!IsConsolidated(pagelookup::TypeOf(s))) continue;
+        const RowId id = pagelookup::RowIdOf(s);
+        if (id < 1) continue;
+        gSelectionIDs[j++] = id;
+        try {
+            // A quarter page towards the centre, in each direction.
+            const double x = s.Cells("PinX").ResultIU();
+            s.Cells("PinX").SetResultIU(x < halfW ? x + halfW / 2 : x - halfW / 2);
+            const double y = s.Cells("PinY").ResultIU();
+            s.Cells("PinY").SetResultIU(y < halfH ? y + halfH / 2 : y - halfH / 2);
+        } catch (const drawing::Error&) {
+            // Deleted by a handler of an earlier move: it stays out of the new thing.
+        }
+    }
+}

@@ -1,0 +1,136 @@
+// Deleting shapes and links: the modeller's confirmation, and the removal of the rows of
+// each deleted shape with everything that hangs on it, here and in the diagrams below.
+#include "diagram/DiagramWindow.h"
+
+#include "diagram/PageLookup.h"
+#include "diagram/PropertyDialogs.h"
+#include "diagram/CascadingDeletion.h"
+#include "diagram/PageDeletion.h"
+#include "diagram/PageLayout_Arrange.h"
+#include "diagram/PageLayout_Placement.h"
+#include "oplgen/OplText.h"
+#include "platform/ui/Prompt.h"
+#include "store/Globals.h"
+#include "store/RowDeletion.h"
+#include "store/StoreQueries.h"
+#include "store/OpmTypes.h"
+#include "store/RowUpdates.h"
+
+namespace {
+
+// Runs one step of a handler; a step that fails on a shape gone meanwhile is skipped.
+template <class F>
+void Step(F&& f) {
+    try {
+        f();
+    } catch (const drawing::Error&) {
+        // As said above: the handler goes on with its next step.
+    }
+}
+
+// The stored name of the shape's row; the page's own name when the row has none.
+std::string StoredNameOf(RowId id, const std::string& onPage) {
+    const std::string stored = StoreQueries::GetStoredName("tblShape", id);
+    return stored.empty() ? onPage : stored;
+}
+
+// A Non-Comprehensive mark goes: its pipe and the shape at the pipe's end lose the flag.
+void ClearNonComprehensive(DiagramWindow& window, RowId pipe) {
+    if (pipe == kNoRow) return;
+    RowUpdates::UpdateField(pipe, "tblConnector", "Non_Comprehensive", db::Value::boolean(false),
+                           RowUpdates::kBareValue);
+    const db::Value end = StoreQueries::GetConnectorField(pipe, "EndID");
+    if (end.kind() != db::Value::Kind::Boolean) {
+        RowUpdates::UpdateField(ToRowId(end), "tblShape", "Non_Comprehensive",
+                               db::Value::boolean(false), RowUpdates::kBareValue);
+    }
+    Step([&] {
+        const drawing::Shape onPage = pagelookup::ShapeByRow(window.myPage(), pipe, RowKind::Link);
+        if (!onPage.IsNothing()) onPage.Cells("User.NonComp").SetResultIU(0);
+    });
+}
+
+void DeleteLinkRows(RowId id) {
+    // The ends are read before the row goes: the cascade matches links by the things at
+    // their ends.
+    const RowId origin = ToRowId(StoreQueries::GetConnectorField(id, "OriginID"));
+    const RowId end = ToRowId(StoreQueries::GetConnectorField(id, "EndID"));
+    const OPMType type = StoreQueries::GetConnectorType(id);
+    samething::Identity originThing;
+    samething::Identity endThing;
+    const bool hadRow = type != OPMType::None && samething::OfRow(origin, originThing) &&
+                        samething::OfRow(end, endThing);
+    RowDeletion::DeleteRecordByID("tblConnector", id);
+    if (hadRow) CascadingDeletion::CascadeLinkDeletion(originThing, endThing, type);
+}
+
+}  // namespace
+
+bool DiagramWindow::myPage_QueryCancelSelectionDelete(const drawing::Selection& Selection) {
+    OPMType t = OPMType::None;
+    if (Selection.Count() > 0) t = pagelookup::TypeOf(Selection.Item(1));
+    const std::string kind = OpmTypes::IsLink(t) ? "connector" : "shape";
+    const ui::Answer answer =
+        ui::MsgBox("You are about to delete a " + kind + ".\r\n" +
+                       "Proceeding will result in the deletion of this " + kind +
+                       " from all lower level system diagrams\r\nWould you like to proceed?",
+                   ui::Buttons::YesNo, ui::Icon::Critical);
+    if (answer == ui::Answer::Yes) return false;
+    DisSelectAll();
+    return true;
+}
+
+void DiagramWindow::myPage_BeforeShapeDelete(const drawing::Shape& Shape) {
+    propertydialogs::CloseForShape(Shape);
+    // The deletion works on this window's diagram, wherever the modeller pressed Delete.
+    CascadingDeletion::WindowDiagramScope diagram(this);
+    ++gBatchDepth;
+    try {
+        const OPMType t = pagelookup::TypeOf(Shape);
+        const RowId id = pagelookup::RowIdOf(Shape);
+        const RowId p = pagelookup::ParentOf(Shape);
+        const bool thingOrState = OpmTypes::IsThing(t) || OpmTypes::IsState(t);
+        const bool symbol = OpmTypes::IsRelationSymbol(t);
+
+        // Names are read now, before any row goes, in their stored form.
+        std::string name, parentName;
+        if ((thingOrState || symbol) && id != kNoRow) {
+            std::string onPage;
+            if (Shape.Exists()) onPage = thingOrState ? Shape.Text() : Shape.Name();
+            name = StoredNameOf(id, onPage);
+            if (p > 0) parentName = StoreQueries::GetStoredName("tblShape", p);
+        }
+
+        if (OpmTypes::IsLink(t)) {
+            gReglueCount = 0;
+            if (id != kNoRow) DeleteLinkRows(id);
+        } else if (symbol && id != kNoRow) {
+            PageDeletion::DeleteAttachedLinks(id, *this);
+            RowDeletion::DeleteRecordByID("tblShape", id);
+            CascadingDeletion::CascadeThingDeletion(name, parentName);
+        } else if (t == OPMType::NonComprehensive) {
+            ClearNonComprehensive(*this, p);
+        } else if (thingOrState && id != kNoRow) {
+            PageDeletion::DeleteOrphanRelationSymbols(id, 1, *this);
+            PageDeletion::DeleteOrphanRelationSymbols(id, 2, *this);
+            PageDeletion::DeleteAttachedLinks(id, *this);
+            PageDeletion::DeleteInnerShapes(id, *this);
+            RowDeletion::DeleteRecordByID("tblShape", id);
+            CascadingDeletion::CascadeThingDeletion(name, parentName);
+            if (p != kNoRow) {
+                if (OpmTypes::IsState(t)) {
+                    PageLayout::ArrangeStatesByID(p, myPage());
+                } else {
+                    PageLayout::ResetThingTextPlacement(p, myPage());
+                }
+            }
+        }
+    } catch (...) {
+        // Not handled here: the batch count is set right and the error goes on.
+        --gBatchDepth;
+        throw;
+    }
+    --gBatchDepth;
+    diagram.Restore();
+    if (gBatchDepth == 0) OplText::GenerateOPL();
+}

@@ -1,0 +1,55 @@
+// Marks a structure in the diagram that refines its whole as not comprehensive, once a part
+// was added to the whole elsewhere.
+#include "diagram/LoadedWindow.h"
+#include "diagram/DiagramWindow.h"
+#include "platform/Text.h"
+#include "platform/db/Value.h"
+#include "store/Globals.h"
+#include "store/OpmTypes.h"
+#include "store/StatementChannel.h"
+
+#include <cctype>
+
+void DiagramWindow::AddNonComp(const std::string& strName, const std::string& strStruct, int iSD,
+                        int iZoomedSD) {
+    using db::SqlText;
+    const std::string system = SqlText(gSystemName);
+    const auto copy = StatementChannel::QueryValue(
+        "SELECT ID FROM tblShape WHERE iSD = " + std::to_string(iSD) + " AND Project = " +
+            system + " AND Name = " + SqlText(strName) + " AND iZoomedSD = " +
+            std::to_string(iZoomedSD) + " AND ZoomStatus = TRUE ORDER BY ID",
+        "ID");
+    if (!copy) return;
+
+    const std::string kind = text::Lower(strStruct);
+    // A pipe is marked once: marked pipes are not found again.
+    const StatementChannel::Rows pipe = StatementChannel::QueryRows(
+        "SELECT ID, EndID FROM tblConnector WHERE OriginID = " +
+        std::to_string(ToRowId(*copy)) + " AND Project = " + system + " AND Name = " +
+        SqlText(kind) + " AND NOT IFNULL(Non_Comprehensive, FALSE) ORDER BY ID");
+    if (pipe.size() < 2 || pipe[0].empty()) return;
+    const RowId pipeID = ToRowId(pipe[0][0]);
+    const RowId symbolID = ToRowId(pipe[1][0]);
+
+    DiagramWindow* window = LoadedWindowOf(iSD);
+    if (!window) {
+        // Drawn from the rows, the diagram shows the mark when it is next opened.
+        db::Transaction transaction(gConnection);
+        if (StatementChannel::Execute("UPDATE tblConnector SET Non_Comprehensive = TRUE WHERE ID = " +
+                                  std::to_string(pipeID)) &&
+            StatementChannel::Execute("UPDATE tblShape SET Non_Comprehensive = TRUE WHERE ID = " +
+                                  std::to_string(symbolID))) {
+            transaction.commit();
+        }
+        return;
+    }
+
+    const int saved = gCurrentSD;
+    gCurrentSD = iSD;
+    window->DisSelectAll();
+    window->FindShapeID(pipeID, RowKind::Link);
+    gNextShapeType = OPMType::NonComprehensive;
+    window->AddShape();
+    window->DisSelectAll();
+    gCurrentSD = saved;
+}

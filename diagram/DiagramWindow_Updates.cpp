@@ -1,0 +1,76 @@
+// Diagram-wide shape updates on one page: a rename or an essence change brought in from
+// another diagram, a zoomed thing's thicker outline, and re-binding every shape to its
+// copy after the system's rows were copied under a new name.
+#include "diagram/PageLookup.h"
+#include "diagram/ThingEssence.h"
+#include "diagram/DiagramWindow.h"
+#include "mainwindow/MainWindow.h"
+#include "platform/drawing/Drawing.h"
+#include "store/Globals.h"
+#include "store/IdLookups.h"
+#include "store/StoreQueries.h"
+#include "store/OpmTypes.h"
+#include "sysdiagrams/ZoomingIn.h"
+
+#include <QAction>
+
+void DiagramWindow::UpdateShapeName(const std::string& strNew, int iCounter) {
+    // Every shape named gOldShapeName whose row now bears the new name is a renamed copy:
+    // a thing of the same name but another type, or a like-named state of another object,
+    // kept the old name in its row and is left alone.
+    bool zoomed = false;
+    for (const drawing::Shape& s : myPage().ShapesInOrder()) {
+        // A shape that has gone has no type (0) and is passed over.
+        if (!OpmTypes::IsThingOrState(pagelookup::TypeOf(s)) || s.Text() != gOldShapeName) continue;
+        const RowId id = pagelookup::RowIdOf(s);
+        if (StoreQueries::GetStoredName("tblShape", id) != strNew) continue;
+        s.SetText(strNew);
+        s.SetData1(s.Text());
+        if (StoreQueries::GetFieldByID("tblShape", id, "ZoomStatus").toBool()) zoomed = true;
+    }
+    if (!zoomed) return;
+    // The diagram is drawn around the renamed thing: its title names it.
+    const std::string caption = ZoomingIn::SDCaption(iCounter);
+    SetCaption(caption);
+    if (MainWindow* main = MainWindow::Instance()) {
+        if (QAction* item = main->mnuSD(iCounter)) item->setText(QString::fromStdString(caption));
+    }
+}
+
+void DiagramWindow::UpdateShapeType(const std::string& strName, OPMType iNewType, OPMType iOldType) {
+    for (const drawing::Shape& s : myPage().ShapesInOrder()) {
+        if (pagelookup::TypeOf(s) != iOldType || pagelookup::TextOf(s) != strName) continue;
+        thingessence::Show(s, iNewType);
+        return;
+    }
+}
+
+void DiagramWindow::IncreaseShapeWeight(RowId iShapeID) {
+    const drawing::Shape s = pagelookup::ShapeByRow(myPage(), iShapeID, RowKind::Shape);
+    // The outline is the thing's first sub-shape; a shape drawn without one keeps its look.
+    if (!s.Exists() || s.SubShapeCount() < 1) return;
+    const drawing::Shape outline = s.Shapes(1);
+    if (outline.CellExists("LineWeight")) outline.Cells("LineWeight").SetResultIU(0.03);
+}
+
+void DiagramWindow::SwapShapeID() {
+    for (const drawing::Shape& s : myPage().ShapesInOrder()) {
+        try {
+            const OPMType t = pagelookup::TypeOf(s);
+            RowKind kind;
+            if (!RowKindOfType(t, kind)) continue;  // marks and unknown shapes keep theirs
+            const RowId id = pagelookup::RowIdOf(s);
+            if (kind == RowKind::Link) {
+                s.Cells("User.ID").SetResultIU(IdLookups::FindConnectorCopyID(id));
+                continue;
+            }
+            const RowId parent = pagelookup::ParentOf(s);
+            const RowId newId = IdLookups::FindCopyID("tblShape", id);
+            const RowId newParent = IdLookups::FindCopyID("tblShape", parent);
+            s.Cells("User.ID").SetResultIU(newId);
+            s.Cells("User.Parent").SetResultIU(newParent);
+        } catch (const drawing::Error&) {
+            // Deleted by a handler of an earlier write: nothing left to renumber.
+        }
+    }
+}

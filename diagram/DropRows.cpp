@@ -1,0 +1,155 @@
+#include "diagram/DropRows.h"
+
+#include "diagram/PageLookup.h"
+#include "diagram/PageRowUpdates_Links.h"
+#include "diagram/ThingNaming.h"
+#include "platform/Text.h"
+#include "platform/db/Value.h"
+#include "platform/drawing/Drawing.h"
+#include "store/Globals.h"
+#include "store/OpmTypes.h"
+#include "store/StatementChannel.h"
+#include "sysdiagrams/ZoomingIn.h"
+
+#include <cmath>
+
+namespace DropRows {
+
+namespace {
+
+using db::SqlText;
+
+void DeleteFromPage(const drawing::Shape& S) {
+    if (S.Exists()) S.Delete();
+}
+
+void SetParentCell(const drawing::Shape& s, RowId parent) {
+    if (s.Exists()) s.Cells("User.Parent").SetResultIU(static_cast<double>(parent));
+}
+
+// The parent of a new shape (-1 for none); 0 when it lies on a container without a row.
+RowId ParentOfNewShape(const drawing::Shape& S, OPMType t) {
+    if (pagelookup::TextOf(gObjOrigin).empty()) return kNoRow;
+
+    const int relation = S.Exists() ? S.SpatialRelation(gObjOrigin, 0.25, 16) : 0;
+    if (relation != 0) {
+        const RowId container = pagelookup::RowIdOf(gObjOrigin);
+        if (container < 1) return 0;
+        SetParentCell(S, container);
+        return container;
+    }
+    if (!OpmTypes::IsRelationSymbol(t)) return kNoRow;
+
+    // A symbol lives at the level of the thing it is drawn from.
+    const OPMType g = pagelookup::TypeOf(gObjOrigin);
+    const RowId up = pagelookup::ParentOf(gObjOrigin);
+    if (up == kNoRow) return kNoRow;
+    RowId parent = kNoRow;
+    if (OpmTypes::IsThing(g)) {
+        parent = up;
+    } else if (OpmTypes::IsState(g)) {
+        const auto stored = StatementChannel::QueryValue(
+            "SELECT ParentID FROM tblShape WHERE ID = " + std::to_string(up), "ParentID");
+        if (!stored) return kNoRow;
+        parent = ToRowId(*stored);
+    } else {
+        return kNoRow;
+    }
+    SetParentCell(S, parent);
+    return parent;
+}
+
+}  // namespace
+
+RowId InsertShape(drawing::Shape& S) {
+    const OPMType t = pagelookup::TypeOf(S);
+    const RowId P = ParentOfNewShape(S, t);
+    if (P == 0) {
+        DeleteFromPage(S);
+        return 0;
+    }
+
+    // Reading the name is not guarded: a shape that is gone passes the failure on.
+    const std::string N = OpmTypes::IsRelationSymbol(t) ? text::Trim(S.Name()) : S.Text();
+    const std::string sd = CurrentSDId();
+    const std::string system = SqlText(gSystemName);
+
+    // Looked for among the container's inner shapes, or else among the rows of that name
+    // (the "+" keeps SQLite off the other index: a common state name has many rows).
+    const char* const byContainer = P != kNoRow ? "+" : "";
+    if (StatementChannel::QueryHasRow("SELECT ID FROM tblShape WHERE " + std::string(byContainer) +
+                                  "Name = " + SqlText(N) + " AND ParentID = " +
+                                  std::to_string(P) + " AND SD = " + SqlText(sd) +
+                                  " AND +Type = " + OpmTypes::Sql(t) +
+                                  " AND Project = " + system)) {
+        DeleteFromPage(S);
+        return kNoRow;
+    }
+
+    std::string values;
+    try {
+        auto real = [&](const char* cell) { return db::formatReal(S.Cells(cell).ResultIU()); };
+        values = SqlText(N) + "," + SqlText(S.Cells("User.OPDType").ResultStr()) + "," +
+                 OpmTypes::Sql(t) + "," + std::to_string(P) + "," + SqlText(sd) + "," +
+                 std::to_string(gCurrentSD) + "," +
+                 std::to_string(ZoomingIn::GetZoomedSD(samething::Of(text::Trim(N), t, P))) + ",FALSE," + system +
+                 "," + real("PinX") + "," + real("PinY") + "," + real("Width") + "," +
+                 real("Height") + "," + real("Char.Size") + ",FALSE,FALSE,1,1";
+    } catch (const drawing::Error&) {
+        // A shape without one of these cells has no row to write: it leaves the page.
+        DeleteFromPage(S);
+        return kNoRow;
+    }
+    const RowId id = StatementChannel::ExecuteInsert(
+        "INSERT INTO tblShape (Name, VisioName, Type, ParentID, SD, iSD, iZoomedSD, "
+        "ZoomStatus, Project, PinX, PinY, Width, Height, CharSize, DeleteStatus, "
+        "Non_Comprehensive, Vertical, Horizontal) VALUES(" +
+        values + ")");
+    if (id < 1) {
+        DeleteFromPage(S);
+        return kNoRow;
+    }
+    return id;
+}
+
+RowId InsertConnectorRow(const std::string& verb, RowId origin, RowId end) {
+    return StatementChannel::ExecuteInsert(
+        "INSERT INTO tblConnector (OriginID, EndID, Name, SD, iSD, Project) VALUES(" +
+        std::to_string(origin) + ", " + std::to_string(end) + ", " + SqlText(verb) + ", " +
+        SqlText(CurrentSDId()) + ", " + std::to_string(gCurrentSD) + ", " +
+        SqlText(gSystemName) + ")");
+}
+
+RowId InsertConnector(RowId origin, RowId end, drawing::Shape& L, bool* duplicate) {
+    if (duplicate) *duplicate = false;
+    if (!L.Exists()) return kNoRow;
+    const std::string verb = ThingNaming::GetConnectorVerb(L);
+    // A repeated link is refused before anything is written, so no row is ever deleted
+    // in its place.
+    if (StatementChannel::QueryHasRow("SELECT ID FROM tblConnector WHERE Name = " + SqlText(verb) +
+                                  " AND OriginID = " + std::to_string(origin) +
+                                  " AND EndID = " + std::to_string(end) + " AND " +
+                                  StatementChannel::CurrentDiagramCondition())) {
+        if (duplicate) *duplicate = true;
+        return kNoRow;
+    }
+
+    // Both statements or neither: nothing ever reads a half-written link row.
+    db::Transaction transaction(gConnection);
+    const RowId id = InsertConnectorRow(verb, origin, end);
+    if (id < 1) return kNoRow;
+    std::string update;
+    try {
+        update = PageRowUpdates::BuildConnectorUpdateSQL(L, id);
+    } catch (const drawing::Error&) {
+        return kNoRow;  // a link without one of its cells: the transaction rolls back
+    }
+    if (!StatementChannel::Execute(update)) return kNoRow;
+    if (!transaction.commit()) {
+        StatementChannel::ReportFailedWrite(gConnection.lastError());
+        return kNoRow;
+    }
+    return id;
+}
+
+}  // namespace DropRows

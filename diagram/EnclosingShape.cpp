@@ -1,0 +1,38 @@
+#include "diagram/EnclosingShape.h"
+
+#include "platform/db/Value.h"
+#include "store/Globals.h"
+#include "store/StatementChannel.h"
+
+#include <string>
+
+namespace EnclosingShape {
+
+RowId GetNewParentID(RowId shapeId, double pinX, double pinY, double width, double height) {
+    // Equal edges count as enclosing; the slack keeps them equal after the statement's
+    // text and the database's own arithmetic have rounded them differently.
+    constexpr double kSlack = 1e-9;
+    const double right = pinX + width / 2 - kSlack, left = pinX - width / 2 + kSlack;
+    const double top = pinY + height / 2 - kSlack, bottom = pinY - height / 2 + kSlack;
+    const std::string sql =
+        "SELECT ID, ParentID FROM tblShape WHERE Project = " + db::SqlText(gSystemName) +
+        " AND iSD = " + std::to_string(gCurrentSD) + " AND ID <> " + std::to_string(shapeId) +
+        " AND (PinX + (Width/2)) >= " + db::formatReal(right) +
+        " AND (PinX - (Width/2)) <= " + db::formatReal(left) +
+        " AND (PinY + (Height/2)) >= " + db::formatReal(top) +
+        " AND (PinY - (Height/2)) <= " + db::formatReal(bottom) + " ORDER BY ID";
+    const StatementChannel::Rows rows = StatementChannel::QueryRows(sql);
+    RowId candidate = kNoRow;
+    if (rows.size() < 2) return candidate;
+    // Not the smallest enclosing box: the first row, refined inward by later rows that are
+    // children of the candidate at the time they are read.
+    for (size_t r = 0; r < rows[0].size(); ++r) {
+        if (candidate == kNoRow)
+            candidate = ToRowId(rows[0][r]);
+        else if (ToRowId(rows[1][r]) == candidate)
+            candidate = ToRowId(rows[0][r]);
+    }
+    return candidate;
+}
+
+}  // namespace EnclosingShape

@@ -1,0 +1,14 @@
+#pragma once
+// Which stored shape encloses a moved shape's new box, so that the move handler can offer
+// to embed it there.
+#include "store/RowId.h"
+
+namespace EnclosingShape {
+
+// Among the tblShape rows of the open system and the current diagram other than `shapeId`
+// whose stored box encloses the given box (equal edges count), the first row becomes the
+// candidate and each later row whose ParentID is the candidate replaces it; -1 when no row
+// encloses the box. Rows of every kind take part.
+RowId GetNewParentID(RowId shapeId, double pinX, double pinY, double width, double height);
+
+}  // namespace EnclosingShape

@@ -1,0 +1,95 @@
+#include "diagram/PageDeletion.h"
+
+#include "diagram/PageLookup.h"
+#include "diagram/DiagramWindow.h"
+#include "platform/drawing/Drawing.h"
+#include "store/Globals.h"
+#include "store/OpmTypes.h"
+#include "store/ChildRows.h"
+#include "store/StatementChannel.h"
+
+namespace PageDeletion {
+
+namespace {
+
+DiagramWindow* CurrentWindow() {
+    if (gCurrentSD < 0 || static_cast<size_t>(gCurrentSD) >= gOPDWindows.size()) return nullptr;
+    return gOPDWindows[static_cast<size_t>(gCurrentSD)];
+}
+
+// Selects the one shape of that row and deletes it through the page. Each pass starts from
+// an empty selection, so it deletes at most the shape it looked for; a row whose shape is
+// not on the page (or was already removed by an earlier nested deletion) is skipped.
+void DeleteRowShape(DiagramWindow& window, RowId id, RowKind kind) {
+    window.DisSelectAll();
+    window.FindShapeID(id, kind);
+    window.DeleteSelected();
+    window.DisSelectAll();
+}
+
+}  // namespace
+
+std::vector<RowId> PipeNeighbours(RowId shape, int side) {
+    const std::string id = std::to_string(shape);
+    std::string sql;
+    if (side == 1) {
+        sql = "SELECT EndID FROM tblConnector WHERE OriginID = " + id +
+              " AND Type = " + OpmTypes::Sql(OPMType::Pipe);
+    } else if (side == 2) {
+        sql = "SELECT OriginID FROM tblConnector WHERE EndID = " + id +
+              " AND Type = " + OpmTypes::Sql(OPMType::Pipe);
+    } else {
+        return {};
+    }
+    return StatementChannel::ColumnAsIds(StatementChannel::QueryRows(sql + " ORDER BY ID"));
+}
+
+void DeleteInnerShapes(RowId thing, DiagramWindow& window) {
+    if (thing == kNoRow) return;
+    // Copied before the first deletion: the nested events use the result set freely.
+    std::vector<RowId> inner;
+    ChildRows::GetInnerShapeIDs(thing, inner);
+    for (RowId id : inner) DeleteRowShape(window, id, RowKind::Shape);
+}
+
+void DeleteAttachedLinks(RowId shape, DiagramWindow& window) {
+    if (shape == kNoRow) return;
+    const std::string id = std::to_string(shape);
+    const std::vector<RowId> links = StatementChannel::ColumnAsIds(StatementChannel::QueryRows(
+        "SELECT ID FROM tblConnector WHERE OriginID = " + id + " OR EndID = " + id +
+        " ORDER BY ID"));
+    for (RowId link : links) DeleteRowShape(window, link, RowKind::Link);
+}
+
+void DeleteOrphanRelationSymbols(RowId shape, int side, DiagramWindow& window) {
+    if (shape == kNoRow) return;
+    const std::vector<RowId> symbols = PipeNeighbours(shape, side);
+    window.DisSelectAll();
+    for (RowId symbol : symbols) {
+        window.DisSelectAll();
+        window.FindShapeID(symbol, RowKind::Shape);
+        if (window.SetObjOrigin() &&
+            OpmTypes::IsRelationSymbol(pagelookup::TypeOf(gObjOrigin))) {
+            bool orphaned = side == 1;
+            if (side == 2) orphaned = gObjOrigin.Exists() && gObjOrigin.FromConnects().Count() == 2;
+            if (orphaned) window.DeleteSelected();
+        }
+        window.DisSelectAll();
+        gObjOrigin = drawing::Shape();
+    }
+    gObjOrigin = drawing::Shape();
+}
+
+void DeleteInnerShapes(RowId thing) {
+    if (DiagramWindow* w = CurrentWindow()) DeleteInnerShapes(thing, *w);
+}
+
+void DeleteAttachedLinks(RowId shape) {
+    if (DiagramWindow* w = CurrentWindow()) DeleteAttachedLinks(shape, *w);
+}
+
+void DeleteOrphanRelationSymbols(RowId shape, int side) {
+    if (DiagramWindow* w = CurrentWindow()) DeleteOrphanRelationSymbols(shape, side, *w);
+}
+
+}  // namespace PageDeletion

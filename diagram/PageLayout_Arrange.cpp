@@ -1,0 +1,182 @@
+#include "diagram/PageLayout_Arrange.h"
+
+#include "diagram/PageLookup.h"
+#include "diagram/DiagramWindow.h"
+#include "platform/drawing/Drawing.h"
+#include "store/Globals.h"
+#include "store/OpmTypes.h"
+#include "store/ChildRows.h"
+#include "store/RowUpdates.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <vector>
+
+namespace PageLayout {
+
+namespace {
+
+using FindShape = std::function<drawing::Shape(RowId)>;
+
+void ArrangeStatesFound(const drawing::Shape& object, const FindShape& find) {
+    const RowId id = pagelookup::RowIdOf(object);
+    std::vector<RowId> ids;
+    ChildRows::GetStateIDs(id, ids);
+    const int n = ChildRows::CountStates(id);
+    if (n == 0) {
+        object.Cells("VerticalAlign").SetResultIU(1);
+        object.Cells("Char.Size").SetResultIU(0.25);
+        RowUpdates::UpdateField(id, "tblShape", "Vertical", db::Value(1), RowUpdates::kBareValue);
+        return;
+    }
+    drawing::Page& page = object.ContainingPage();
+    gObjOrigin = drawing::Shape();
+    page.DeselectAll();
+    const double w = object.Cells("Width").ResultIU();
+    const double h = object.Cells("Height").ResultIU();
+    const double x0 = object.Cells("PinX").ResultIU();
+    const double y0 = object.Cells("PinY").ResultIU();
+    const int va = static_cast<int>(std::lround(object.Cells("VerticalAlign").ResultIU()));
+    const size_t placed = std::min(ids.size(), static_cast<size_t>(n));
+    for (size_t i = 0; i < placed; ++i) {
+        const drawing::Shape state = find(ids[i]);
+        if (!state.IsNothing() && OpmTypes::IsState(pagelookup::TypeOf(state))) {
+            // The i-th state sits at the centre of the i-th of n equal slices.
+            state.Cells("PinX").SetResultIU(x0 - w / 2 + (2.0 * double(i) + 1) * w / (2.0 * n));
+            if (va == 0 || va == 1) {
+                state.Cells("PinY").SetResultIU(y0 - h / 4);
+            } else if (va == 2) {
+                state.Cells("PinY").SetResultIU(y0 + h / 4);
+            }
+            state.Cells("Width").SetResultIU(0.9 * w / n);
+            state.Cells("Height").SetResultIU(h / 3);
+        }
+        page.DeselectAll();
+    }
+    gObjOrigin = object;
+}
+
+void ArrangeStatesOfRow(RowId id, drawing::Page& page, const FindShape& find) {
+    page.DeselectAll();
+    gObjOrigin = drawing::Shape();
+    const drawing::Shape object = find(id);
+    if (!object.IsNothing()) {
+        try {
+            ArrangeStatesFound(object, find);
+        } catch (const drawing::Error&) {
+            // A state deleted by a handler of an earlier move: the rest stay where they are.
+        }
+    }
+    gObjOrigin = drawing::Shape();
+    page.DeselectAll();
+}
+
+FindShape OnPage(drawing::Page& page) {
+    return [&page](RowId id) { return pagelookup::ShapeByRow(page, id, RowKind::Shape); };
+}
+
+}  // namespace
+
+void ArrangeStates(const drawing::Shape& object) {
+    ArrangeStatesFound(object, OnPage(object.ContainingPage()));
+}
+
+void ArrangeStatesByID(RowId id, drawing::Page& page) { ArrangeStatesOfRow(id, page, OnPage(page)); }
+
+void ArrangeStatesByID(RowId id) {
+    if (gCurrentSD < 0 || static_cast<size_t>(gCurrentSD) >= gOPDWindows.size()) return;
+    DiagramWindow* window = gOPDWindows[static_cast<size_t>(gCurrentSD)];
+    if (!window) return;
+    ArrangeStatesByID(id, window->myPage());
+}
+
+namespace {
+
+bool IsInnerShapeType(OPMType t) {
+    return OpmTypes::IsThingOrState(t) || OpmTypes::IsRelationSymbol(t);
+}
+
+// The container an inner shape's User.Parent names; false for other shapes and for a shape
+// whose User.Parent cannot be read.
+bool InnerShapeOf(const drawing::Shape& s, double& parent) {
+    if (!s.Exists() || !IsInnerShapeType(pagelookup::TypeOf(s))) return false;
+    parent = s.CellOr("User.Parent", std::nan(""));
+    return !std::isnan(parent);
+}
+
+void RaiseInner(RowId id, drawing::Page& page, std::set<RowId>& visited) {
+    // A shape without a row contains nothing; a container met again (rows whose parents
+    // form a loop) is not raised twice.
+    if (id == kNoRow || !visited.insert(id).second) return;
+    for (const drawing::Shape& s : page.ShapesInOrder()) {
+        double parent = 0;
+        if (!InnerShapeOf(s, parent) || parent != static_cast<double>(id)) continue;
+        s.BringToFront();
+        RaiseInner(pagelookup::RowIdOf(s), page, visited);
+    }
+}
+
+}  // namespace
+
+void RaiseInnerShapes(RowId id, drawing::Document& document) {
+    std::set<RowId> visited;
+    RaiseInner(id, document.ActivePage(), visited);
+}
+
+DrawnShapes::DrawnShapes(drawing::Page& page) : page_(page), rows_(page, RowKind::Shape) {
+    for (const drawing::Shape& s : page.ShapesInOrder()) AddInner(s);
+    added_ = page.ShapeCount();
+}
+
+void DrawnShapes::Add(const drawing::Shape& shape) {
+    ++added_;
+    rows_.Add(shape);
+    AddInner(shape);
+}
+
+void DrawnShapes::AddInner(const drawing::Shape& shape) {
+    double parent = 0;
+    if (!InnerShapeOf(shape, parent)) return;
+    const RowId container = static_cast<RowId>(parent);
+    if (static_cast<double>(container) == parent) inner_[container].push_back(shape);
+}
+
+void DrawnShapes::ArrangeStatesByID(RowId id) {
+    ArrangeStatesOfRow(id, page_, [this](RowId row) {
+        // States not dropped yet are not on the page: while it holds only shapes this
+        // drawing was told of, a row it has not seen needs no walk to be found missing.
+        if (!rows_.Knows(row) && added_ == page_.ShapeCount()) return drawing::Shape();
+        return rows_.Find(row);
+    });
+}
+
+void DrawnShapes::RaiseInnerShapes(RowId id) {
+    // A shape some handler dropped is not known here: the page is walked as before.
+    if (added_ != page_.ShapeCount()) {
+        PageLayout::RaiseInnerShapes(id, page_.ContainingDocument());
+        return;
+    }
+    std::set<RowId> visited;
+    RaiseInner(id, visited);
+}
+
+void DrawnShapes::RaiseInner(RowId id, std::set<RowId>& visited) {
+    if (id == kNoRow || !visited.insert(id).second) return;
+    const auto found = inner_.find(id);
+    if (found == inner_.end()) return;
+    // Raised in the page order they had when this container's turn came, as the page walk
+    // raises them; each raised shape becomes the last of its container's shapes.
+    const std::vector<drawing::Shape> inner = found->second;
+    for (const drawing::Shape& s : inner) {
+        double parent = 0;
+        if (!InnerShapeOf(s, parent) || parent != static_cast<double>(id)) continue;
+        s.BringToFront();
+        std::vector<drawing::Shape>& order = inner_[id];
+        const auto at = std::find(order.begin(), order.end(), s);
+        if (at != order.end()) std::rotate(at, at + 1, order.end());
+        RaiseInner(pagelookup::RowIdOf(s), visited);
+    }
+}
+
+}  // namespace PageLayout

@@ -1,0 +1,59 @@
+#pragma once
+// Layout of a thing's inner shapes on its page: the states of an object in one row inside
+// it, and inner shapes kept in front of their containers. (The child-row queries of this
+// module live with the store.)
+#include "diagram/PageLookup.h"
+#include "store/RowId.h"
+
+#include <functional>
+#include <set>
+#include <unordered_map>
+#include <vector>
+
+namespace drawing {
+class Document;
+class Page;
+class Shape;
+}  // namespace drawing
+
+namespace PageLayout {
+
+// Spreads the object's states evenly over its width, in its lower half (text at the top or
+// in the middle) or its upper half (text at the bottom), each 0.9 of a slice wide and a
+// third of the object high. An object without states gets its text back to the middle at
+// size 0.25 (stored in its row's Vertical). Leaves gObjOrigin set to the object when it
+// has states.
+void ArrangeStates(const drawing::Shape& object);
+// ArrangeStates for the shape of row `id` on the current diagram window's page, or on
+// `page`; gObjOrigin is left empty.
+void ArrangeStatesByID(RowId id);
+void ArrangeStatesByID(RowId id, drawing::Page& page);
+
+// Brings every shape whose User.Parent is `id` to the front, each followed by its own inner
+// shapes, so that every inner shape ends above its container.
+void RaiseInnerShapes(RowId id, drawing::Document& document);
+
+// The shapes a diagram being drawn has received, by row and by container, so that arranging
+// states and raising inner shapes after each drop find their shapes without walking the
+// page. Each answers exactly as its page-walking counterpart above; while the page holds a
+// shape the loader did not add, raising walks the page as before.
+class DrawnShapes {
+public:
+    explicit DrawnShapes(drawing::Page& page);
+    // A shape just dropped, once its User.ID and User.Parent are set.
+    void Add(const drawing::Shape& shape);
+    void ArrangeStatesByID(RowId id);  // as ArrangeStatesByID(id, page)
+    void RaiseInnerShapes(RowId id);   // as RaiseInnerShapes(id, the page's document)
+
+private:
+    void AddInner(const drawing::Shape& shape);
+    void RaiseInner(RowId id, std::set<RowId>& visited);
+
+    drawing::Page& page_;
+    pagelookup::ShapeIndex rows_;
+    int added_ = 0;
+    // Inner shapes by the container their User.Parent names, in page order.
+    std::unordered_map<RowId, std::vector<drawing::Shape>> inner_;
+};
+
+}  // namespace PageLayout

@@ -1,0 +1,189 @@
+#include "diagram/PageLayout_GluePoints.h"
+
+#include "diagram/PageLookup.h"
+#include "platform/db/Value.h"
+#include "platform/drawing/Drawing.h"
+#include "store/Globals.h"
+#include "store/StatementChannel.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+namespace PageLayout {
+
+namespace {
+
+// The shape glued at the link's begin (end 1) or end (end 2).
+drawing::Shape GluedShapeAt(const drawing::Shape& link, int end) {
+    const char* fromCell = end == 1 ? "BeginX" : "EndX";
+    for (const drawing::Connect& c : link.Connects())
+        if (c.FromCell().Name() == fromCell) return c.ToSheet();
+    throw drawing::Error("the link is not glued at its " + std::string(end == 1 ? "begin" : "end"));
+}
+
+struct Point {
+    double x, y;
+};
+
+// Page position of connection point k, taking the pin at the centre and no rotation.
+Point PointOnPage(const drawing::Shape& s, int k) {
+    const std::string n = std::to_string(k);
+    return {s.Cells("PinX").ResultIU() - s.Cells("Width").ResultIU() / 2 +
+                s.Cells("Connections.X" + n).ResultIU(),
+            s.Cells("PinY").ResultIU() - s.Cells("Height").ResultIU() / 2 +
+                s.Cells("Connections.Y" + n).ResultIU()};
+}
+
+// To 4 decimal places, a half going to the even digit (the default rounding mode).
+double Round4(double v) { return std::nearbyint(v * 10000.0); }
+
+struct Box {
+    double left, right, bottom, top;
+};
+
+Box BoxOf(const drawing::Shape& s) {
+    const double x = s.Cells("PinX").ResultIU(), y = s.Cells("PinY").ResultIU();
+    const double w = s.Cells("Width").ResultIU(), h = s.Cells("Height").ResultIU();
+    return {x - w / 2, x + w / 2, y - h / 2, y + h / 2};
+}
+
+// A side of the origin may carry the link when the end lies beyond it.
+bool OriginMayUse(int group, const Box& a, const Box& b) {
+    switch (group) {
+    case 1: return a.top < b.top;
+    case 6: return a.right < b.left;
+    case 11: return a.bottom > b.bottom;
+    default: return a.left > b.right;
+    }
+}
+
+// A side of the end may carry the link when the origin lies beyond it.
+bool EndMayUse(int group, const Box& a, const Box& b) {
+    switch (group) {
+    case 1: return a.top > b.top;
+    case 6: return a.left > b.right;
+    case 11: return a.bottom < b.bottom;
+    default: return a.right < b.left;
+    }
+}
+
+}  // namespace
+
+int FindGluedConnectionPoint(int end, const drawing::Shape& link) {
+    if (end != 1 && end != 2) return 0;
+    const drawing::Shape s = GluedShapeAt(link, end);
+    const double x = Round4(link.Cells(end == 1 ? "BeginX" : "EndX").ResultIU());
+    const double y = Round4(link.Cells(end == 1 ? "BeginY" : "EndY").ResultIU());
+    for (int k = 1; k <= 20; ++k) {
+        const Point p = PointOnPage(s, k);
+        if (x == Round4(p.x) && y == Round4(p.y)) return k;
+    }
+    return 0;
+}
+
+void ChooseConnectionPoints(int& originPoint, int& endPoint, const drawing::Shape& link) {
+    const drawing::Shape a = GluedShapeAt(link, 1);
+    const drawing::Shape b = GluedShapeAt(link, 2);
+    if (OpmTypes::IsRelationSymbol(pagelookup::TypeOf(a))) {
+        originPoint = 2;
+        const RowId id = pagelookup::RowIdOf(b);
+        endPoint = 1;
+        for (int k : {3, 4, 2, 5}) {
+            if (IsConnectionPointFree(id, k, 2)) {
+                endPoint = k;
+                break;
+            }
+        }
+        return;
+    }
+    if (OpmTypes::IsRelationSymbol(pagelookup::TypeOf(b))) {
+        const RowId id = pagelookup::RowIdOf(a);
+        originPoint = 11;
+        for (int k : {13, 14, 12, 15}) {
+            if (IsConnectionPointFree(id, k, 1)) {
+                originPoint = k;
+                break;
+            }
+        }
+        endPoint = 1;
+        return;
+    }
+    const Box boxA = BoxOf(a), boxB = BoxOf(b);
+    double best = 1000000;
+    for (int g : {1, 6, 11, 16}) {
+        if (!OriginMayUse(g, boxA, boxB)) continue;
+        for (int h : {1, 6, 11, 16})
+            if (EndMayUse(h, boxA, boxB)) FindNearestPointPair(a, b, g, h, best, originPoint, endPoint);
+    }
+}
+
+void FindNearestPointPair(const drawing::Shape& a, const drawing::Shape& b, int g, int h,
+                          double& best, int& i, int& j) {
+    for (int p = g; p <= g + 4; ++p) {
+        const Point pa = PointOnPage(a, p);
+        for (int q = h; q <= h + 4; ++q) {
+            const Point pb = PointOnPage(b, q);
+            const double d = std::hypot(pa.x - pb.x, pa.y - pb.y);
+            if (d < best) {
+                best = d;
+                i = p;
+                j = q;
+            }
+        }
+    }
+}
+
+bool IsConnectionPointFree(RowId id, int k, int side) {
+    const std::string sql =
+        side == 1 ? "SELECT ID FROM tblConnector WHERE OriginID = " + std::to_string(id) +
+                        " AND OriginConnectionsXY = " + std::to_string(k)
+                  : "SELECT ID FROM tblConnector WHERE EndID = " + std::to_string(id) +
+                        " AND EndConnectionsXY = " + std::to_string(k);
+    return !StatementChannel::QueryHasRow(sql);
+}
+
+int GetStoredGluePoint(int end, const drawing::Shape& link) {
+    const RowId origin = pagelookup::RowIdOf(GluedShapeAt(link, 1));
+    const RowId target = pagelookup::RowIdOf(GluedShapeAt(link, 2));
+    const std::string column = end == 1 ? "OriginConnectionsXY" : "EndConnectionsXY";
+    const std::optional<db::Value> stored = StatementChannel::QueryValue(
+        "SELECT " + column + " AS ConnectionsXY FROM tblConnector WHERE OriginID = " +
+            std::to_string(origin) + " AND EndID = " + std::to_string(target) + " ORDER BY ID",
+        "ConnectionsXY");
+    double point = 0;
+    if (!stored || !db::parseNumber(stored->toString(), point)) return 1;
+    return static_cast<int>(std::lround(point));
+}
+
+int StoredGluePointOfRow(RowId linkId, int end) {
+    const char* column = end == 1 ? "OriginConnectionsXY" : "EndConnectionsXY";
+    const std::optional<db::Value> v = StatementChannel::QueryValue(
+        std::string("SELECT ") + column + " FROM tblConnector WHERE ID = " + std::to_string(linkId),
+        column);
+    double point = 0;
+    if (!v || v->isNull() || !db::parseNumber(v->toString(), point)) return 0;
+    return static_cast<int>(std::lround(point));
+}
+
+void GlueAtStoredPoints(const drawing::Shape& link) {
+    const RowId id = pagelookup::RowIdOf(link);
+    if (id < 1) return;
+    const int saved = gSuppressPageEvents;
+    gSuppressPageEvents = 1;
+    for (int end : {1, 2}) {
+        try {
+            const int point = StoredGluePointOfRow(id, end);
+            if (point < 1) continue;
+            const drawing::Shape target = GluedShapeAt(link, end);
+            const std::string pointCell = "Connections.X" + std::to_string(point);
+            if (target.CellExists(pointCell))
+                link.Cells(end == 1 ? "BeginX" : "EndX").GlueTo(target.Cells(pointCell));
+        } catch (const drawing::Error&) {
+            // An end that is no longer glued keeps where it is.
+        }
+    }
+    gSuppressPageEvents = saved;
+}
+
+}  // namespace PageLayout

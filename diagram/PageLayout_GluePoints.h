@@ -1,0 +1,47 @@
+#pragma once
+// The connection points a link uses at its two ends: which point an end sits on now, which
+// pair a new link should take, whether a stored link already uses a point, and the point
+// stored for an end. Things and states have 20 points, five per side (1-5 top, 6-10 right,
+// 11-15 bottom, 16-20 left); relation symbols and forks take pipes from the whole at point
+// 1 and send legs from point 2. Drawing failures (an end not glued, a missing point cell)
+// are thrown as drawing::Error to the caller, which goes on without the answer.
+#include "store/RowId.h"
+
+namespace drawing { class Shape; }
+
+namespace PageLayout {
+
+// The point 1 to 20 of its shape on which the link's begin (end 1) or end (end 2) sits,
+// both coordinates compared after rounding to 4 decimal places; 0 when it sits on none or
+// `end` is neither 1 nor 2.
+int FindGluedConnectionPoint(int end, const drawing::Shape& link);
+
+// The pair of points a link should use: fixed orders at a relation symbol or fork, else the
+// nearest pair of points over the sides that face each other. When no sides face each other
+// (overlapping boxes, one inside the other) both points keep the values passed in.
+void ChooseConnectionPoints(int& originPoint, int& endPoint, const drawing::Shape& link);
+
+// The nearest pair between points g..g+4 of `a` and h..h+4 of `b`, when nearer than `best`:
+// best, i and j are then replaced (equal distances keep the pair found first).
+void FindNearestPointPair(const drawing::Shape& a, const drawing::Shape& b, int g, int h,
+                          double& best, int& i, int& j);
+
+// True when no stored link uses point k of the shape row `id`: as its origin (side 1) or as
+// its end (any other side). Links of every system are searched; a failed query answers True.
+bool IsConnectionPointFree(RowId id, int k, int side);
+
+// The stored point of the link row joining the link's two glued shapes in that direction:
+// OriginConnectionsXY (end 1) or EndConnectionsXY (end 2); 1 when there is no row or the
+// stored value is not a number.
+int GetStoredGluePoint(int end, const drawing::Shape& link);
+
+// The points stored in the link row `linkId` for its origin (end 1) or end (end 2); 0 when
+// the row has none.
+int StoredGluePointOfRow(RowId linkId, int end);
+
+// Glues each end of a stored link to the point its own row names (where it names one),
+// with page events held back: the page then shows the link as the diagram drawn again from
+// its rows does, instead of at the shape's edge where the drop happened to glue it.
+void GlueAtStoredPoints(const drawing::Shape& link);
+
+}  // namespace PageLayout

@@ -1,0 +1,213 @@
+#include "diagram/PageLayout_Placement.h"
+
+#include "diagram/PageLookup.h"
+#include "platform/db/Value.h"
+#include "platform/drawing/Drawing.h"
+#include "store/Globals.h"
+#include "store/ChildRows.h"
+#include "store/StatementChannel.h"
+#include "store/RowUpdates.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace PageLayout {
+
+namespace {
+
+// The rhythm of the walk: the left margin's column, the step down it, and the step along a
+// row up to the rightmost column a thing is put in.
+constexpr double kLeftColumn = 1.25;
+constexpr double kRowStep = 1.5;
+constexpr double kColumnStep = 2;
+constexpr double kRightmostColumn = 11;
+
+// The grid and reach of the search for the nearest free point, inches and steps.
+constexpr double kSearchGrid = 0.25;
+constexpr int kSearchSteps = 24;
+
+// Kinds that follow their container: those with shape rows (things, states, relation
+// symbols, forks), never links or marks.
+bool HasShapeRow(OPMType type) {
+    RowKind kind;
+    return RowKindOfType(type, kind) && kind == RowKind::Shape;
+}
+
+}  // namespace
+
+namespace {
+
+// The stored boxes of the current diagram's shape rows, but `except`, read only where
+// `band` (a condition on the columns, or empty for every row) holds.
+std::vector<PageBox> StoredBoxesWhere(RowId except, const std::string& band) {
+    std::vector<PageBox> boxes;
+    const StatementChannel::Rows rows = StatementChannel::QueryRows(
+        "SELECT PinX, PinY, Width, Height FROM tblShape WHERE " +
+        StatementChannel::CurrentDiagramCondition() + " AND ID <> " + std::to_string(except) +
+        (band.empty() ? "" : " AND (" + band + ")"));
+    if (rows.size() < 4) return boxes;
+    for (size_t r = 0; r < rows[0].size(); ++r)
+        boxes.push_back(PageBox::Around(rows[0][r].toDouble(), rows[1][r].toDouble(),
+                                        rows[2][r].toDouble(), rows[3][r].toDouble()));
+    return boxes;
+}
+
+// Room left on both sides of a band read from the store, so that rounding in the statement
+// never leaves out a box the exact test would find.
+constexpr double kBandSlack = 0.01;
+const char* const kStoredBottom = "(IFNULL(PinY, 0) - ABS(IFNULL(Height, 0)) / 2.0)";
+const char* const kStoredTop = "(IFNULL(PinY, 0) + ABS(IFNULL(Height, 0)) / 2.0)";
+
+// Half the height of the tallest stored box of the current diagram (0 when there is none):
+// no box reaches further than that from its pin.
+double HalfTallestStoredBox() {
+    const std::optional<db::Value> tallest = StatementChannel::QueryValue(
+        "SELECT Max(ABS(IFNULL(Height, 0))) AS Tallest FROM tblShape WHERE " +
+            StatementChannel::CurrentDiagramCondition(),
+        "Tallest");
+    return tallest && !tallest->isNull() ? tallest->toDouble() / 2 : 0;
+}
+
+// A condition holding for every stored box that may reach below `top`, and above `bottom`
+// when given: a placement only looks at a band of the page, so a large diagram is not read
+// whole for each new shape. The pins such a box can have come first, as a range of the
+// index on PinY (a box without a pin lies at 0 and is tested as such).
+std::string BandCondition(double top, std::optional<double> bottom = std::nullopt) {
+    const double reach = HalfTallestStoredBox() + kBandSlack;
+    std::string pins = "PinY < " + db::formatReal(top + kBandSlack + reach);
+    if (bottom) pins += " AND PinY > " + db::formatReal(*bottom - kBandSlack - reach);
+    std::string band = "(PinY IS NULL OR (" + pins + ")) AND " + std::string(kStoredBottom) +
+                       " < " + db::formatReal(top + kBandSlack);
+    if (bottom)
+        band += " AND " + std::string(kStoredTop) + " > " + db::formatReal(*bottom - kBandSlack);
+    return band;
+}
+
+}  // namespace
+
+std::vector<PageBox> StoredBoxes(RowId except) { return StoredBoxesWhere(except, ""); }
+
+bool IsFree(const PageBox& box, const std::vector<PageBox>& taken) {
+    for (const PageBox& other : taken)
+        if (box.Overlaps(other)) return false;
+    return true;
+}
+
+std::optional<PagePoint> NearestFreePoint(PagePoint aim, double boxWidth, double boxHeight,
+                                          const std::vector<PageBox>& taken,
+                                          const PageBox* within) {
+    // Candidates on a grid around the aim, nearest first.
+    std::vector<std::pair<int, int>> steps;
+    for (int i = -kSearchSteps; i <= kSearchSteps; ++i)
+        for (int j = -kSearchSteps; j <= kSearchSteps; ++j) steps.emplace_back(i, j);
+    std::stable_sort(steps.begin(), steps.end(), [](const auto& a, const auto& b) {
+        return a.first * a.first + a.second * a.second < b.first * b.first + b.second * b.second;
+    });
+    for (const auto& [i, j] : steps) {
+        const PagePoint p{aim.X + i * kSearchGrid, aim.Y + j * kSearchGrid};
+        const PageBox box = PageBox::Around(p.X, p.Y, boxWidth, boxHeight);
+        if (box.left < 0) continue;  // nothing goes off the page's left edge
+        if (within && !within->Holds(box)) continue;
+        if (IsFree(box, taken)) return p;
+    }
+    return std::nullopt;
+}
+
+PagePoint FindFreePosition(double width, double limit, double boxWidth, double boxHeight) {
+    const PagePoint walked = WalkedPosition(width, limit);
+    auto freeOf = [&](const std::vector<PageBox>& taken, const PagePoint& p) {
+        return IsFree(PageBox::Around(p.X, p.Y, boxWidth, boxHeight), taken);
+    };
+    const double half = boxHeight / 2;
+    if (freeOf(StoredBoxesWhere(kNoRow, BandCondition(walked.Y + half, walked.Y - half)), walked))
+        return walked;
+    // The walk found no free place: the rows go on below the lowest shape, left to right,
+    // as far down as they must (the page grows to show them). Only the boxes that reach
+    // down to the first row can be in the way.
+    const std::string diagram = StatementChannel::CurrentDiagramCondition();
+    const std::optional<db::Value> lowestPin =
+        StatementChannel::QueryValue("SELECT Min(PinY) AS MinY FROM tblShape WHERE " + diagram, "MinY");
+    double lowest = walked.Y;
+    if (lowestPin && !lowestPin->isNull()) lowest = std::min(lowest, lowestPin->toDouble());
+    // A row without a pin counts as lying at 0. (Asked apart, so that both questions are
+    // answered from the index on PinY, not by reading the whole diagram.)
+    if (StatementChannel::QueryHasRow("SELECT ID FROM tblShape WHERE PinY IS NULL AND " + diagram))
+        lowest = std::min(lowest, 0.0);
+    const std::vector<PageBox> taken = StoredBoxesWhere(kNoRow, BandCondition(lowest + half));
+    // The middles as the boxes give them, so that the rows fall exactly where they did when
+    // every box was read.
+    lowest = walked.Y;
+    for (const PageBox& b : taken) lowest = std::min(lowest, (b.bottom + b.top) / 2);
+    for (double y = lowest;; y -= kRowStep) {
+        for (double x = kLeftColumn; x <= kRightmostColumn; x += kColumnStep)
+            if (freeOf(taken, {x, y})) return {x, y};
+    }
+}
+
+PagePoint WalkedPosition(double /*width*/, double limit) {
+    const std::string rows = "FROM tblShape WHERE " + StatementChannel::CurrentDiagramCondition();
+    PagePoint p;
+    const std::optional<db::Value> lowest =
+        StatementChannel::QueryValue("SELECT Min(PinY) AS MinY " + rows, "MinY");
+    if (!lowest || lowest->isNull()) {
+        p = {1.25, limit - 3.25};
+    } else {
+        const double y = lowest->toDouble();
+        // A lowest shape at exactly 2 inches counts as the bottom band, so that its
+        // rightmost shape is read before the new thing is put to its right.
+        if (y == limit) {
+            p = {1.25, limit};
+        } else if (y <= 2) {
+            const std::optional<db::Value> rightmost = StatementChannel::QueryValue(
+                "SELECT Max(PinX) AS MaxX " + rows + " AND PinY <= " + db::formatReal(y + 1.5),
+                "MaxX");
+            p = {(rightmost ? rightmost->toDouble() : 0) + 2, y};
+        } else if (y < limit) {
+            p = {1.25, y - 1.5};
+        }
+    }
+    if (p.X < 1) p.X = 1.25;
+    if (p.X > 11) p.X = 11;
+    if (p.Y < 0.5) p.Y = 1.25;
+    if (p.Y > 10) p.Y = 10;
+    return p;
+}
+
+void ResetThingTextPlacement(RowId id, drawing::Page& page) {
+    page.DeselectAll();
+    gObjOrigin = drawing::Shape();
+    const drawing::Shape thing = pagelookup::ShapeByRow(page, id, RowKind::Shape);
+    try {
+        if (!thing.IsNothing() && ChildRows::CountInnerShapes(id) == 0) {
+            thing.Cells("VerticalAlign").SetResultIU(1);
+            thing.Cells("Char.Size").SetResultIU(0.25);
+            for (const char* margin : {"TopMargin", "BottomMargin", "RightMargin", "LeftMargin"})
+                thing.Cells(margin).SetResultIU(0.01);
+            RowUpdates::UpdateField(id, "tblShape", "Vertical", db::Value(1), RowUpdates::kBareValue);
+        }
+    } catch (const drawing::Error&) {
+        // A shape deleted by a nested handler keeps nothing to reset.
+    }
+    gObjOrigin = drawing::Shape();
+    page.DeselectAll();
+}
+
+void MoveChildrenWithParent(RowId id, drawing::Page& page, const std::string& cellName,
+                            double delta) {
+    for (const drawing::Shape& s : page.ShapesInOrder()) {
+        // A shape deleted or changed by the handlers of an earlier move is skipped.
+        try {
+            if (!s.Exists() || !HasShapeRow(pagelookup::TypeOf(s)) || pagelookup::ParentOf(s) != id) continue;
+            const drawing::Cell cell = s.Cells(cellName);
+            const double moved = cell.ResultIU() + delta;
+            // Nothing is pushed off the page's left edge; downwards the page grows.
+            if (moved > 0 || cellName == "PinY") cell.SetResultIU(moved);
+        } catch (const drawing::Error&) {
+            // Skipped, as said above.
+        }
+    }
+}
+
+}  // namespace PageLayout

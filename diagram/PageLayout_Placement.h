@@ -1,0 +1,75 @@
+#pragma once
+// Where new things go, and how inner shapes follow their container: the free drop point of
+// a thing dropped with no container, the text of a thing that lost its last inner shape,
+// and the move of a container's inner shapes. (Arranging states and raising inner shapes
+// live with the diagram loader.)
+#include "store/RowId.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace drawing { class Page; }
+
+namespace PageLayout {
+
+struct PagePoint {
+    double X = 0;
+    double Y = 0;
+};
+
+// A shape's box on the page, in inches (y growing upwards).
+struct PageBox {
+    double left = 0, right = 0, bottom = 0, top = 0;
+    static PageBox Around(double pinX, double pinY, double width, double height) {
+        return {pinX - width / 2, pinX + width / 2, pinY - height / 2, pinY + height / 2};
+    }
+    bool Holds(const PageBox& o) const {
+        return left <= o.left && o.right <= right && bottom <= o.bottom && o.top <= top;
+    }
+    // Boxes that only touch do not overlap.
+    bool Overlaps(const PageBox& o) const {
+        return left < o.right && o.left < right && bottom < o.top && o.bottom < top;
+    }
+};
+
+// The stored boxes of every shape row (things, states, symbols, forks) of the current
+// diagram of the open system, but the row `except`.
+std::vector<PageBox> StoredBoxes(RowId except = kNoRow);
+// True when `box` overlaps none of `taken`.
+bool IsFree(const PageBox& box, const std::vector<PageBox>& taken);
+
+// The free point nearest to `aim` (on a quarter-inch grid, up to six inches away) where a
+// box of the given size covers none of `taken`, stays right of the page's left edge and,
+// when `within` is given, lies wholly inside it; nothing when there is none.
+std::optional<PagePoint> NearestFreePoint(PagePoint aim, double boxWidth, double boxHeight,
+                                          const std::vector<PageBox>& taken,
+                                          const PageBox* within = nullptr);
+
+// The walk alone: down the left margin 1.5 inches below the lowest shape, then to the right
+// along the bottom band (2 inches right of its rightmost shape), clamped to the page.
+// `limit` is the page width AddShape passes; `width` is not used.
+PagePoint WalkedPosition(double width, double limit);
+
+// The drop point of a thing dropped with no container, in the current diagram of the open
+// system: the walked point when a box of the new thing's size there covers no stored shape,
+// else the first free place in the rows that go on below (2 inches apart from the left
+// margin, 1.5 inches down from the lowest shape's row), however far down that is.
+PagePoint FindFreePosition(double width, double limit, double boxWidth = 1.5,
+                           double boxHeight = 0.75);
+
+// A thing that has no inner shape left gets its text back to the middle (size 0.25,
+// margins 0.01) and its stored Vertical becomes 1. The page shape is the first whose
+// User.ID is `id`; the page's selection and gObjOrigin end up empty.
+void ResetThingTextPlacement(RowId id, drawing::Page& page);
+
+// Moves the direct inner shapes (things, states, relation symbols, forks) of the thing `id`
+// by `delta` along `cellName` ("PinX" or "PinY"); a shape whose PinX would reach 0 or below
+// stays (downwards the page grows, so PinY has no such floor).
+// The caller reads the container's stored coordinate first, stores the container's row, and
+// then passes new value minus old, so that the inner shapes' own move handling (raised by
+// each write) already sees the container's new box.
+void MoveChildrenWithParent(RowId id, drawing::Page& page, const std::string& cellName,
+                            double delta);
+
+}  // namespace PageLayout

@@ -1,0 +1,133 @@
+#include "diagram/PageLayout_Room.h"
+
+#include "diagram/PageLookup.h"
+#include "diagram/PageLayout_Placement.h"
+#include "platform/drawing/Drawing.h"
+#include "store/Globals.h"
+#include "store/StatementChannel.h"
+
+#include <map>
+#include <vector>
+
+namespace PageLayout {
+
+namespace {
+
+// Room kept between inner things, and from their container's edges; the band at the top
+// of a container holds its name (drawn 0.5 inch in, 0.31 inch high).
+constexpr double kInnerGap = 0.25;
+constexpr double kNameBand = 0.9;
+// A container grows to the right until it holds this many columns, then downwards.
+constexpr int kColumnsBeforeGrowingDown = 3;
+// Enough growth for any container to hold one more inner thing.
+constexpr int kMostGrowths = 50;
+
+double CellOf(const drawing::Shape& s, const char* name) { return s.Cells(name).ResultIU(); }
+
+PageBox BoxOf(const drawing::Shape& s) {
+    return PageBox::Around(CellOf(s, "PinX"), CellOf(s, "PinY"), CellOf(s, "Width"),
+                           CellOf(s, "Height"));
+}
+
+// Parent of every shape row of the current diagram.
+std::map<RowId, RowId> StoredParents() {
+    std::map<RowId, RowId> parents;
+    const StatementChannel::Rows rows = StatementChannel::QueryRows(
+        "SELECT ID, ParentID FROM tblShape WHERE " + StatementChannel::CurrentDiagramCondition());
+    if (rows.size() < 2) return parents;
+    for (size_t r = 0; r < rows[0].size(); ++r)
+        parents[ToRowId(rows[0][r])] = ToRowId(rows[1][r]);
+    return parents;
+}
+
+bool IsWithin(RowId id, RowId ancestor, const std::map<RowId, RowId>& parents) {
+    for (int depth = 0; id != kNoRow && depth < 64; ++depth) {
+        if (id == ancestor) return true;
+        const auto it = parents.find(id);
+        id = it == parents.end() ? kNoRow : it->second;
+    }
+    return false;
+}
+
+// What an inner thing must keep clear of: every other stored shape but the boxes that hold
+// the container (the container itself and those around it).
+std::vector<PageBox> TakenInside(const PageBox& container, RowId id) {
+    std::vector<PageBox> taken;
+    for (const PageBox& b : StoredBoxes(id))
+        if (!b.Holds(container)) taken.push_back(b);
+    return taken;
+}
+
+std::vector<PageBox> Inflated(std::vector<PageBox> boxes, double by) {
+    for (PageBox& b : boxes) b = {b.left - by, b.right + by, b.bottom - by, b.top + by};
+    return boxes;
+}
+
+// The shapes on the open page that the container covers go to free places, each carrying
+// its own inner shapes.
+void MoveCoveredShapesOut(drawing::Page& page, RowId containerId, const PageBox& container) {
+    const std::map<RowId, RowId> parents = StoredParents();
+    const double limit = page.PageSheet().Cells("PageWidth").ResultIU();
+    for (const auto& [row, parent] : parents) {
+        // Shapes inside another move with it; the container's own ancestors stay.
+        if (parent != kNoRow || IsWithin(containerId, row, parents)) continue;
+        const drawing::Shape s = pagelookup::ShapeByRow(page, row, RowKind::Shape);
+        if (s.IsNothing()) continue;
+        try {
+            if (!BoxOf(s).Overlaps(container)) continue;
+            const PagePoint p =
+                FindFreePosition(limit, limit, CellOf(s, "Width"), CellOf(s, "Height"));
+            s.CenterOn(p.X, p.Y);
+        } catch (const drawing::Error&) {
+            // Deleted by a handler of an earlier move: nothing left to move out.
+        }
+    }
+}
+
+}  // namespace
+
+void MoveClearOfOthers(const drawing::Shape& shape, RowId id) {
+    const PageBox box = BoxOf(shape);
+    const std::optional<PagePoint> p =
+        NearestFreePoint({CellOf(shape, "PinX"), CellOf(shape, "PinY")},
+                         box.right - box.left, box.top - box.bottom, StoredBoxes(id));
+    if (!p) return;
+    const int saved = gSuppressPageEvents;
+    gSuppressPageEvents = 1;
+    shape.SetCells({{"PinX", p->X}, {"PinY", p->Y}});
+    gSuppressPageEvents = saved;
+}
+
+void PlaceInsideContainer(drawing::Page& page, const drawing::Shape& container,
+                          const drawing::Shape& inner, RowId id) {
+    const double w = CellOf(inner, "Width"), h = CellOf(inner, "Height");
+    const RowId containerId = pagelookup::RowIdOf(container);
+    bool grown = false;
+    for (int growth = 0; growth <= kMostGrowths; ++growth) {
+        const PageBox box = BoxOf(container);
+        // The search is for the thing with half a gap around it, so that inner things keep
+        // a whole gap between them and from the container's edges.
+        const double half = kInnerGap / 2;
+        const PageBox room{box.left + half, box.right - half, box.bottom + half,
+                           box.top - kNameBand + half};
+        // The first free place from the top left, where the name leaves room.
+        const PagePoint aim{room.left + (w + kInnerGap) / 2, room.top - (h + kInnerGap) / 2};
+        if (const auto p = NearestFreePoint(aim, w + kInnerGap, h + kInnerGap,
+                                            Inflated(TakenInside(box, id), half), &room)) {
+            inner.SetCells({{"PinX", p->X}, {"PinY", p->Y}});
+            break;
+        }
+        const double W = box.right - box.left, H = box.top - box.bottom;
+        grown = true;
+        if (W < kColumnsBeforeGrowingDown * (w + kInnerGap) + kInnerGap) {
+            const double d = w + kInnerGap;  // to the right, the left edge staying
+            container.SetCells({{"Width", W + d}, {"PinX", CellOf(container, "PinX") + d / 2}});
+        } else {
+            const double d = h + kInnerGap;  // downwards, the top edge staying
+            container.SetCells({{"Height", H + d}, {"PinY", CellOf(container, "PinY") - d / 2}});
+        }
+    }
+    if (grown) MoveCoveredShapesOut(page, containerId, BoxOf(container));
+}
+
+}  // namespace PageLayout

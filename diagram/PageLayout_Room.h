@@ -1,0 +1,22 @@
+#pragma once
+// Room on the page for new shapes: a new relation symbol moved clear of the shapes it
+// would cover, a new inner thing given a free place inside its container (the container
+// grown when it is full), and the shapes a grown container came to cover moved out of it.
+#include "store/RowId.h"
+
+namespace drawing { class Page; class Shape; }
+
+namespace PageLayout {
+
+// Moves the just-dropped `shape` (row `id`), before its geometry is stored, to the nearest
+// point where it covers no other shape of the diagram; page events are held back.
+void MoveClearOfOthers(const drawing::Shape& shape, RowId id);
+
+// Gives the new inner thing `inner` (row `id`) a place of its own inside `container`,
+// growing the container (to the right, then downwards) while no place is free, and then
+// moves the shapes the grown container covers to free places. The moves raise the page's
+// events, so every row is stored as the modeller's moves store it.
+void PlaceInsideContainer(drawing::Page& page, const drawing::Shape& container,
+                          const drawing::Shape& inner, RowId id);
+
+}  // namespace PageLayout

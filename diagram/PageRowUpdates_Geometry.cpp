@@ -1,0 +1,45 @@
+#include "diagram/PageRowUpdates_Geometry.h"
+
+#include "diagram/PageLookup.h"
+#include "platform/db/Value.h"
+#include "platform/drawing/Drawing.h"
+#include "store/StatementChannel.h"
+
+namespace PageRowUpdates {
+
+namespace {
+
+// The column that stores a cell; "" for a cell that has none.
+std::string ColumnOfCell(const std::string& cellName) {
+    if (cellName == "PinX" || cellName == "PinY" || cellName == "Width" || cellName == "Height")
+        return cellName;
+    if (cellName == "Char.Size") return "CharSize";
+    return "";
+}
+
+}  // namespace
+
+bool UpdateShapeGeometry(const drawing::Shape& shape, const std::string& cellName) {
+    static const char* const kAll[] = {"PinX", "PinY", "Width", "Height", "Char.Size"};
+    std::string assignments;
+    try {
+        auto assign = [&](const std::string& cell) {
+            if (!assignments.empty()) assignments += ", ";
+            assignments += ColumnOfCell(cell) + " = " + db::formatReal(shape.Cells(cell).ResultIU());
+        };
+        if (cellName.empty()) {
+            for (const char* cell : kAll) assign(cell);
+        } else if (!ColumnOfCell(cellName).empty()) {
+            assign(cellName);
+        } else {
+            return false;
+        }
+    } catch (const drawing::Error&) {
+        return false;  // the shape went, or lacks one of the cells: nothing is stored
+    }
+    const RowId id = pagelookup::RowIdOf(shape);
+    return StatementChannel::Execute("UPDATE tblShape SET " + assignments +
+                                 " WHERE ID = " + std::to_string(id));
+}
+
+}  // namespace PageRowUpdates

@@ -1,0 +1,165 @@
+#include "diagram/PageRowUpdates_Links.h"
+
+#include "diagram/LoadedWindow.h"
+#include "diagram/PageLookup.h"
+#include "diagram/DiagramWindow.h"
+#include "diagram/PageLayout_GluePoints.h"
+#include "platform/db/Value.h"
+#include "platform/drawing/Drawing.h"
+#include "store/Globals.h"
+#include "store/RowCopies.h"
+#include "store/StoreQueries.h"
+#include "store/OpmTypes.h"
+#include "store/StatementChannel.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace PageRowUpdates {
+
+using db::SqlText;
+
+namespace {
+
+// The glued point of one end, 0 when it cannot be told.
+int GluedPoint(int end, const drawing::Shape& L) {
+    try {
+        return PageLayout::FindGluedConnectionPoint(end, L);
+    } catch (const drawing::Error&) {
+        return 0;  // an end glued to no shape has no point
+    }
+}
+
+}  // namespace
+
+std::string BuildConnectorUpdateSQL(const drawing::Shape& L, RowId K) {
+    const OPMType c = pagelookup::TypeOf(L);
+    std::string tag;
+    std::string probability;
+    if (c == OPMType::Pipe) {
+        const drawing::Connects ends = L.Connects();
+        if (ends.Count() >= 2 && pagelookup::TypeOf(ends.Item(2).ToSheet()) == OPMType::Fork)
+            tag = L.Data2();
+    } else if (OpmTypes::IsTaggedRelation(c)) {
+        // A tag the master's default contains (the empty one included) is not stored.
+        const std::string fallback = L.CellTextOr("User.Default");
+        if (fallback.find(L.Data2()) == std::string::npos) tag = L.Data2();
+    } else if (OpmTypes::IsProceduralLink(c)) {
+        probability = L.Data2();
+    }
+
+    int originPoint = GluedPoint(1, L);
+    int endPoint = GluedPoint(2, L);
+    if (originPoint == 0 || endPoint == 0) {
+        try {
+            PageLayout::ChooseConnectionPoints(originPoint, endPoint, L);
+        } catch (const drawing::Error&) {
+            // An end glued to no shape: its point stays unknown (0) in the row.
+        }
+    }
+
+    auto real = [&](const char* cell) { return db::formatReal(L.Cells(cell).ResultIU()); };
+    auto whole = [&](const char* cell) {
+        return std::to_string(std::lround(L.Cells(cell).ResultIU()));
+    };
+    const bool nonComp = c == OPMType::Pipe && L.CellOr("User.NonComp", 0) != 0;
+    return "UPDATE tblConnector SET VisioName = " + SqlText(L.Cells("User.OPDType").ResultStr()) +
+           ", ConnectorText = " + SqlText(tag) + ", Type = " + OpmTypes::Sql(c) +
+           ", OriginCardinality = " + SqlText(L.Data1()) +
+           ", EndCardinality = " + SqlText(L.Data3()) +
+           ", OriginConnectionsXY = " + std::to_string(originPoint) +
+           ", EndConnectionsXY = " + std::to_string(endPoint) + ", BeginX = " + real("BeginX") +
+           ", BeginY = " + real("BeginY") + ", EndX = " + real("EndX") +
+           ", EndY = " + real("EndY") + ", BeginArrowSize = " + whole("BeginArrowSize") +
+           ", EndArrowSize = " + whole("EndArrowSize") + ", CharSize = " + real("Char.Size") +
+           ", DeleteStatus = FALSE, Non_Comprehensive = " + db::SqlBool(nonComp) +
+           ", Probability = " + SqlText(probability) + " WHERE ID = " + std::to_string(K);
+}
+
+void ApplyConnectorDataToCopies(const drawing::Shape& link) {
+    try {
+        const drawing::Connects ends = link.Connects();
+        gObjOrigin = ends.Item(1).ToSheet();
+        gObjEnd = ends.Item(2).ToSheet();
+    } catch (const drawing::Error&) {
+        // A link glued at one end only has no copies to match.
+        gObjOrigin = drawing::Shape();
+        gObjEnd = drawing::Shape();
+        return;
+    }
+    const OPMType type = pagelookup::TypeOf(link);
+    // The copies join copies of the same two ends: a state end only within copies of its
+    // own object, never a like-named state of another.
+    const std::string system = SqlText(gSystemName);
+    const StatementChannel::Rows rows = StatementChannel::QueryRows(
+        "SELECT ID, iSD FROM tblConnector WHERE OriginID IN (SELECT ID FROM tblShape WHERE " +
+        RowCopies::CopiesOfRow(pagelookup::RowIdOf(gObjOrigin)) +
+        ") AND EndID IN (SELECT ID FROM tblShape WHERE " +
+        RowCopies::CopiesOfRow(pagelookup::RowIdOf(gObjEnd)) + ") AND Type = " +
+        OpmTypes::Sql(type) + " AND Project = " + system + " ORDER BY ID");
+
+    if (rows.size() >= 2) {
+        // The link has gone when a handler deleted it: its copies get empty texts.
+        const bool linkLives = link.Exists();
+        const std::string data1 = linkLives ? link.Data1() : "";
+        const std::string data2 = linkLives ? link.Data2() : "";
+        const std::string data3 = linkLives ? link.Data3() : "";
+        std::string second;
+        if (type == OPMType::MutualRelation || type == OPMType::Relation || type == OPMType::Pipe)
+            second = "ConnectorText = " + SqlText(data2) + ", ";
+        else if (OpmTypes::IsProceduralLink(type))
+            second = "Probability = " + SqlText(data2) + ", ";
+        for (size_t r = 0; r < rows[0].size(); ++r) {
+            const RowId id = ToRowId(rows[0][r]);
+            const int iSD = static_cast<int>(rows[1][r].toInt());
+            StatementChannel::Execute("UPDATE tblConnector SET " + second +
+                                  "OriginCardinality = " + SqlText(data1) +
+                                  ", EndCardinality = " + SqlText(data3) +
+                                  " WHERE ID = " + std::to_string(id));
+            if (DiagramWindow* window = LoadedWindowOf(iSD)) window->UpdateConnectorData(link, id);
+        }
+    }
+    gObjOrigin = drawing::Shape();
+    gObjEnd = drawing::Shape();
+}
+
+void GlueLinkAtPoints(drawing::Page& page, RowId link, int originPoint, int endPoint) {
+    const drawing::Shape L = pagelookup::ShapeByRow(page, link, RowKind::Link);
+    if (L.IsNothing()) return;
+    auto stored = [&](const char* column) {
+        return static_cast<int>(StoreQueries::GetConnectorField(link, column).toInt());
+    };
+    // An end without a stored point (its shapes lie over each other) takes the first one.
+    if (originPoint == 0) originPoint = std::max(1, stored("OriginConnectionsXY"));
+    if (endPoint == 0) endPoint = std::max(1, stored("EndConnectionsXY"));
+    // Glued again to the same shapes: the connection events have nothing to store.
+    const int armed = gConnectorArmed;
+    gConnectorArmed = 0;
+    try {
+        const drawing::Connects ends = L.Connects();
+        const drawing::Shape origin = ends.Item(1).ToSheet();
+        const drawing::Shape end = ends.Item(2).ToSheet();
+        L.Cells("BeginX").GlueTo(origin.Cells("Connections.X" + std::to_string(originPoint)));
+        L.Cells("EndX").GlueTo(end.Cells("Connections.X" + std::to_string(endPoint)));
+        StatementChannel::Execute(BuildConnectorUpdateSQL(L, link));
+    } catch (const drawing::Error&) {
+        // The link or an end was deleted by a handler of the glue: nothing left to store.
+    }
+    gConnectorArmed = armed;
+}
+
+}  // namespace PageRowUpdates
+
+void DiagramWindow::UpdateConnectorData(const drawing::Shape& objConn, RowId iID) {
+    // Only a link carries a link row's number; a thing with the same number is left alone.
+    const drawing::Shape copy = pagelookup::ShapeByRow(myPage(), iID, RowKind::Link);
+    if (copy.IsNothing()) return;
+    try {
+        copy.SetData1(objConn.Data1());
+        copy.SetData2(objConn.Data2());
+        copy.SetData3(objConn.Data3());
+        copy.SetText(objConn.Text());
+    } catch (const drawing::Error&) {
+        // The source link went meanwhile: the copy keeps its texts.
+    }
+}

@@ -1,0 +1,292 @@
+#include "diagram/ThingNaming.h"
+
+#include "diagram/PageLookup.h"
+#include "diagram/LinkRules.h"
+#include "platform/drawing/Drawing.h"
+#include "platform/db/Value.h"
+#include "platform/ui/Prompt.h"
+#include "store/Globals.h"
+#include "store/RowCopies.h"
+#include "store/IdLookups.h"
+#include "store/NounLearning.h"
+#include "store/OpmTypes.h"
+#include "store/StatementChannel.h"
+#include "store/ThingNameCase.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <vector>
+
+namespace ThingNaming {
+
+namespace {
+
+// Words between single blanks; "" has none, and doubled, leading or trailing blanks make
+// empty words.
+std::vector<std::string> SplitWords(const std::string& name) {
+    std::vector<std::string> words;
+    if (name.empty()) return words;
+    size_t start = 0;
+    for (;;) {
+        const size_t blank = name.find(' ', start);
+        if (blank == std::string::npos) {
+            words.push_back(name.substr(start));
+            return words;
+        }
+        words.push_back(name.substr(start, blank - start));
+        start = blank + 1;
+    }
+}
+
+bool EndsInIng(const std::string& text) { return text.ends_with("ing"); }
+
+void RemoveAll(std::string& text, const std::string& piece) {
+    for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at))
+        text.erase(at, piece.size());
+}
+
+// Printable ASCII only, and not empty (an empty name also equals a stored NULL, which
+// neither indexed look-up finds).
+bool IsPlainAscii(const std::string& text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= ' ' && c <= '~'; });
+}
+
+// The stored spelling of the first row of the open system with this name (letter case
+// ignored) and type, inside the container when one is named, in the current diagram when
+// `inCurrentSD`. Names are compared here rather than in the statement so that letters
+// beyond ASCII fold too. A failed query finds nothing.
+std::optional<std::string> FindStoredName(const std::string& name, OPMType typeCode,
+                                          const std::string& containerName, bool inCurrentSD) {
+    const RowId container =
+        containerName.empty() ? kNoRow : IdLookups::GetShapeIDByName(containerName, "");
+    // Inside a container only its inner shapes are read (the "+" keeps SQLite off the index
+    // on kind and name: a common state name has many rows).
+    std::string where = "Project = " + db::SqlText(gSystemName) + " AND " +
+                        (container != kNoRow ? "+" : "") + "Type = " + OpmTypes::Sql(typeCode);
+    if (inCurrentSD) where += " AND iSD = " + std::to_string(gCurrentSD);
+    if (!containerName.empty()) where += " AND ParentID = " + std::to_string(container);
+    const std::string select = "SELECT ID, Name FROM tblShape WHERE " + where;
+    // A name of plain ASCII can only equal, ignoring case, a stored name that matches it
+    // under ASCII folding or that holds other letters; both are found through an index, so
+    // a large system is not read whole for each new name.
+    const std::string sql =
+        IsPlainAscii(name)
+            ? select + " AND Name = " + db::SqlText(name) + " COLLATE NOCASE UNION " + select +
+                  " AND Name GLOB '*[^ -~]*' ORDER BY ID"
+            : select + " ORDER BY ID";
+    const StatementChannel::Rows rows = StatementChannel::QueryRows(sql);
+    if (rows.size() < 2) return std::nullopt;
+    for (const db::Value& stored : rows[1]) {
+        const std::string text = stored.toString();
+        if (SameNameIgnoringCase(text, name)) return text;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
+    return QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive) == 0;
+}
+
+void ShowAlreadyExists(const std::string& label, const std::string& name) {
+    ui::MsgBox(label + " " + name + " already exists!", ui::Buttons::OK, ui::Icon::Critical);
+}
+
+// ---- Rules ---------------------------------------------------------------------------
+
+bool IsValidObjectName(std::string& name) {
+    const std::vector<std::string> words = SplitWords(name);
+    if (words.empty()) return false;
+    if (words.size() == 1) return !EndsInIng(words[0]);
+    if (EndsInIng(words[words.size() - 2])) {
+        if (EndsInIng(name)) return false;
+        RemoveAll(name, " Object");
+        RemoveAll(name, " object");
+        return true;
+    }
+    return !EndsInIng(name);
+}
+
+bool IsValidBooleanObjectName(const std::string& name) {
+    if (name.empty() || name.back() != '?') return false;
+    for (const char* op : {" is ", " are ", " <> ", " <= ", " >= ", " = ", " < ", " > "})
+        if (name.find(op) != std::string::npos) return true;
+    return false;
+}
+
+bool IsValidStateName(const std::string& name) { return !name.empty(); }
+
+bool PassesRuleOf(std::string& name, OPMType typeCode) {
+    using enum OPMType;
+    switch (typeCode) {
+    case Object:
+    case PhysicalObject:
+        return IsValidObjectName(name);
+    case BooleanObject:
+        return IsValidBooleanObjectName(name);
+    case Process:
+    case PhysicalProcess:
+        return ProcessNaming::IsValidProcessName(name);
+    case State:
+    case InitialState:
+    case UltimateState:
+    case BooleanState:
+        return IsValidStateName(name);
+    default: return true;
+    }
+}
+
+void PromptForValidName(std::string& name, OPMType typeCode) {
+    while (!PassesRuleOf(name, typeCode)) {
+        name = ui::InputBox("Please enter " + OpmTypes::TypeName(typeCode) + " name.");
+        if (name.empty()) return;
+    }
+}
+
+// ---- Uniqueness ----------------------------------------------------------------------
+
+bool IsShapeNameFree(const std::string& name, OPMType typeCode, const std::string& containerName) {
+    return !FindStoredName(name, typeCode, containerName, false);
+}
+
+bool IsShapeNameFreeInSD(const std::string& name, OPMType typeCode,
+                         const std::string& containerName) {
+    return !FindStoredName(name, typeCode, containerName, true);
+}
+
+bool IsRenameFree(const std::string& name, OPMType typeCode, RowId parent) {
+    const StatementChannel::Rows rows = StatementChannel::QueryRows(
+        "SELECT DISTINCT Name FROM tblShape WHERE " + RowCopies::SameKindAs(typeCode, parent));
+    if (rows.empty()) return true;
+    for (const db::Value& stored : rows[0]) {
+        const std::string text = stored.toString();
+        if (text != gOldShapeName && SameNameIgnoringCase(text, name)) return false;
+    }
+    return true;
+}
+
+// ---- Naming a new shape --------------------------------------------------------------
+
+std::string FirstPromptText(OPMType typeCode, const std::string& label) {
+    std::string hint;
+    using enum OPMType;
+    switch (typeCode) {
+    case Object:
+    case PhysicalObject:
+        hint = "Type the reserved word 'Object' at the end of an object name that end with 'ing'";
+        break;
+    case Process:
+    case PhysicalProcess:
+        hint = "Type the reserved word 'Process' at the end of a Process name that does not end "
+               "with 'ing'";
+        break;
+    case BooleanObject:
+        hint = "Boolean Object must be written in the form of a question\r\n"
+               "Examples: 'Switch is Open?'; 'Upper Bound is Equal to N?'";
+        break;
+    default:
+        hint = "Numerical values and capitalized words are treated as values";
+        break;
+    }
+    return "Please enter " + label + " name.\r\n\r\n" + hint;
+}
+
+std::string FirstPromptTitle(OPMType typeCode) {
+    return OpmTypes::IsThing(typeCode) ? "Thornquistal" : "";
+}
+
+std::optional<std::string> SettleThingName(OPMType typeCode, const std::string& label,
+                                           const std::string& containerName) {
+    if (!gNextShapeName.empty()) return gNextShapeName;
+
+    std::string name = ui::InputBox(FirstPromptText(typeCode, label), FirstPromptTitle(typeCode));
+    if (name.empty()) return std::nullopt;
+    if (typeCode == OPMType::Object || typeCode == OPMType::PhysicalObject)
+        NounLearning::LearnNoun(name);
+
+    // Uniqueness is tested on the name as it stands now, before the rule may shorten it.
+    const std::optional<std::string> stored = FindStoredName(name, typeCode, "", false);
+    if (!stored) {
+        PromptForValidName(name, typeCode);
+    } else if (IsShapeNameFreeInSD(name, typeCode, containerName)) {
+        const std::string question =
+            containerName.empty()
+                ? name + " already exists in another system diagram\r\n"
+                         "Would you like to add a copy of this shape to the current systemm diagram?"
+                : name + " already exists inside another shape\r\nWould you like to add " + name +
+                      " to " + containerName + "?";
+        if (ui::MsgBox(question, ui::Buttons::YesNo, ui::Icon::None) != ui::Answer::Yes) {
+            ShowAlreadyExists(label, name);
+            return std::nullopt;
+        }
+        const std::string typed = name;
+        PromptForValidName(name, typeCode);
+        // A copy carries the thing's stored name, whatever letter case was typed.
+        if (name == typed) name = *stored;
+    } else {
+        ShowAlreadyExists(label, name);
+        return std::nullopt;
+    }
+    if (name.empty()) return std::nullopt;
+    return name;
+}
+
+std::optional<std::string> SettleStateName(OPMType typeCode, const std::string& label) {
+    if (!gNextShapeName.empty()) return gNextShapeName;
+    std::string name = ui::InputBox(FirstPromptText(typeCode, label), FirstPromptTitle(typeCode));
+    if (name.empty()) return std::nullopt;
+    PromptForValidName(name, typeCode);
+    if (name.empty()) return std::nullopt;
+    return name;
+}
+
+namespace {
+
+std::string ContainerName() { return pagelookup::TextOf(gObjOrigin); }
+
+}  // namespace
+
+void ValidateNewShapeName(drawing::Shape& shape) {
+    const OPMType code = pagelookup::TypeOf(shape);
+    const std::string label = shape.CellTextOr("User.OPDType");
+    try {
+        if (OpmTypes::IsThing(code)) {
+            const std::optional<std::string> name = SettleThingName(code, label, ContainerName());
+            if (!name) {
+                shape.Delete();
+                return;
+            }
+            shape.SetText(ThingNameCase::CapitalizeNameWords(*name));
+            shape.SetData1(shape.Text());
+            shape.SetData2("");
+            shape.SetData3(label);
+        } else if (OpmTypes::IsState(code)) {
+            const std::optional<std::string> name = SettleStateName(code, label);
+            if (!name) {
+                shape.Delete();
+                return;
+            }
+            shape.SetText(*name);
+            shape.SetData1(shape.Text());
+            shape.SetData2("");
+            shape.SetData3(OpmTypes::TypeName(code));
+        } else if (OpmTypes::IsRelationSymbol(code)) {
+            shape.SetData1(shape.Name());
+        }
+    } catch (const drawing::Error&) {
+        // The shape went while its name was asked for (a handler deleted it): nothing to name.
+    }
+}
+
+std::string GetConnectorVerb(drawing::Shape& link) {
+    const drawing::Connects ends = link.Connects();
+    if (ends.Count() != 2) return "";
+    return LinkRules::ConnectorVerb(pagelookup::TypeOf(link),
+                                       pagelookup::TypeOf(ends.Item(1).ToSheet()),
+                                       pagelookup::TypeOf(ends.Item(2).ToSheet()), link.Data3());
+}
+
+}  // namespace ThingNaming

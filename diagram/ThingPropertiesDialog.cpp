@@ -1,0 +1,467 @@
+#include "diagram/ThingPropertiesDialog.h"
+
+#include "diagram/LoadedWindow.h"
+#include "diagram/PageLookup.h"
+#include "diagram/ThingEssence.h"
+#include "diagram/DiagramWindow.h"
+#include "diagram/PageLayout_Arrange.h"
+#include "diagram/ThingNaming.h"
+#include "mainwindow/ChildForm.h"
+#include "mainwindow/MainWindow.h"
+#include "oplgen/OplText.h"
+#include "platform/Text.h"
+#include "store/Globals.h"
+#include "store/RowCopies.h"
+#include "store/NounLearning.h"
+#include "store/StoreQueries.h"
+#include "store/OpmTypes.h"
+#include "store/ChildRows.h"
+#include "store/ThingNameCase.h"
+#include "store/RowUpdates.h"
+#include "sysdiagrams/ZoomingIn.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+QPointer<ThingPropertiesDialog> gDialog;
+
+const char* const kVertical[] = {"Top", "Middle", "Bottom"};
+const char* const kHorizontal[] = {"Left", "Centered", "Right", "Justify", "Force Justify"};
+
+// The dialog outlives its shape when a handler deletes it: nothing is written then.
+void SetTextOf(const drawing::Shape& shape, const std::string& text) {
+    if (shape.Exists()) shape.SetText(text);
+}
+
+// A placement combo: the stored value shown as text, no entry picked.
+void FillPlacement(QComboBox* combo, const db::Value& stored, const char* const* texts, int n) {
+    if (!stored.isNull()) {
+        const int v = static_cast<int>(stored.toInt());
+        if (v >= 0 && v < n) combo->setEditText(texts[v]);
+    }
+    const QString shown = combo->currentText();
+    for (int i = 0; i < n; ++i) combo->addItem(texts[i]);
+    combo->setCurrentIndex(-1);
+    combo->setEditText(shown);
+}
+
+QComboBox* Combo(QWidget* parent, const char* name, bool editable) {
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(name);
+    combo->setEditable(editable);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    return combo;
+}
+
+QLineEdit* Line(QWidget* parent, const char* name) {
+    auto* line = new QLineEdit(parent);
+    line->setObjectName(name);
+    return line;
+}
+
+// A disabled box shown on the button-face colour, or white once it holds something.
+void SetWhite(QWidget* w, bool white) {
+    w->setStyleSheet(white ? "background-color: white;" : "");
+}
+
+}  // namespace
+
+// ---- Construction and loading ---------------------------------------------------------------
+
+ThingPropertiesDialog::ThingPropertiesDialog() {
+    setObjectName("ThingPropertiesDialog");
+    setWindowTitle("Shape Values & Properties");
+    auto* grid = new QGridLayout(this);
+    auto label = [this](const char* name, const char* text) {
+        auto* l = new QLabel(text, this);
+        l->setObjectName(name);
+        return l;
+    };
+    cmbVertical_ = Combo(this, "cmbVertical", true);
+    cmbHorizontal_ = Combo(this, "cmbHorizontal", true);
+    txtName_ = Line(this, "txtName");
+    grid->addWidget(label("lblVertical", "Vertical Placement"), 0, 0);
+    grid->addWidget(cmbVertical_, 1, 0);
+    grid->addWidget(label("lblHorizontal", "Horizontal Placement"), 0, 1);
+    grid->addWidget(cmbHorizontal_, 1, 1);
+    grid->addWidget(label("lblName", "Shape Name"), 0, 2, 1, 2);
+    grid->addWidget(txtName_, 1, 2, 1, 2);
+
+    auto* essence = new QWidget(this);
+    auto* essenceLayout = new QVBoxLayout(essence);
+    essenceLayout->setContentsMargins(0, 0, 0, 0);
+    optInformatical_ = new QRadioButton("Informatical", essence);
+    optInformatical_->setObjectName("optInformatical");
+    optPhysical_ = new QRadioButton("Physical", essence);
+    optPhysical_->setObjectName("optPhysical");
+    essenceLayout->addWidget(optInformatical_);
+    essenceLayout->addWidget(optPhysical_);
+    optInformatical_->setChecked(true);
+    txtParent_ = Line(this, "txtParent");
+    txtParent_->setEnabled(false);
+    cmbChildren_ = Combo(this, "cmbChildren", false);
+    cmbChildren_->setEnabled(false);
+    cmbSDs_ = Combo(this, "cmbSDs", true);
+    grid->addWidget(label("lblEssence", "Essence"), 2, 0);
+    grid->addWidget(essence, 3, 0, 2, 1);
+    grid->addWidget(label("lblParent", "Parent"), 2, 1);
+    grid->addWidget(txtParent_, 3, 1);
+    grid->addWidget(label("lblChildren", "Children"), 2, 2);
+    grid->addWidget(cmbChildren_, 3, 2);
+    grid->addWidget(label("lblSds", "System Diagrams"), 2, 3);
+    grid->addWidget(cmbSDs_, 3, 3);
+    QLabel* hint = label("lblSelectSD",
+                         "(Select a diagram to jump to view this shape in the selected diagram."
+                         "            * - Zoomed Version)");
+    hint->setWordWrap(true);
+    grid->addWidget(hint, 4, 2, 1, 2);
+
+    chkReverse_ = new QCheckBox("Reverse State Order", this);
+    chkReverse_->setObjectName("chkReverse");
+    chkReverse_->setEnabled(false);
+    txtType_ = Line(this, "txtType");
+    txtType_->setEnabled(false);
+    SetWhite(txtType_, true);
+    cmdSD_ = new QPushButton("Watch SD", this);
+    cmdSD_->setObjectName("cmdSD");
+    cmdCancel_ = new QPushButton("Cancel", this);
+    cmdCancel_->setObjectName("cmdCancel");
+    cmdOkay_ = new QPushButton("Accept", this);
+    cmdOkay_->setObjectName("cmdOkay");
+    grid->addWidget(cmdSD_, 5, 3);
+    grid->addWidget(chkReverse_, 7, 0);
+    grid->addWidget(label("lblType", "OPM Type"), 6, 1);
+    grid->addWidget(txtType_, 7, 1);
+    grid->addWidget(cmdCancel_, 7, 2);
+    grid->addWidget(cmdOkay_, 7, 3);
+
+    connect(cmdOkay_, &QPushButton::clicked, this, [this] { cmdOkay_Click(); });
+    connect(cmdCancel_, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    connect(cmdSD_, &QPushButton::clicked, this, [this] { cmdSD_Click(); });
+}
+
+ThingPropertiesDialog* ThingPropertiesDialog::Load() {
+    if (gDialog) gDialog->Form_Unload(0);
+    gDialog = new ThingPropertiesDialog;
+    gDialog->Form_Load();
+    childform::Show(gDialog);
+    return gDialog;
+}
+
+ThingPropertiesDialog* ThingPropertiesDialog::Instance() { return gDialog; }
+
+void ThingPropertiesDialog::Form_Load() {
+    shape_ = gObjOrigin;
+    page_ = shape_.Exists() ? &shape_.ContainingPage() : nullptr;
+    const RowId id = pagelookup::RowIdOf(shape_);
+    const OPMType type = pagelookup::TypeOf(shape_);
+
+    FillPlacement(cmbVertical_, StoreQueries::GetFieldByID("tblShape", id, "Vertical"), kVertical, 3);
+    FillPlacement(cmbHorizontal_, StoreQueries::GetFieldByID("tblShape", id, "Horizontal"),
+                  kHorizontal, 5);
+    const std::string text = pagelookup::TextOf(shape_);
+    txtName_->setText(QString::fromStdString(text::Trim(text)));
+    txtType_->setText(QString::fromStdString(OpmTypes::TypeName(type)));
+
+    const RowId parent = pagelookup::ParentOf(shape_);
+    if (parent != kNoRow) {
+        txtParent_->setText(
+            QString::fromStdString(StoreQueries::GetFieldByID("tblShape", parent, "Name").toString()));
+        SetWhite(txtParent_, true);
+    }
+
+    std::vector<RowId> inner;
+    if (ChildRows::CountInnerShapes(id) > 0) ChildRows::GetInnerShapeIDs(id, inner);
+    for (RowId child : inner) {
+        cmbChildren_->addItem(
+            QString::fromStdString(StoreQueries::GetFieldByID("tblShape", child, "Name").toString()));
+    }
+    if (!inner.empty()) {
+        cmbChildren_->setEnabled(true);
+        SetWhite(cmbChildren_, true);
+        if (ChildRows::CountStates(id) > 0) chkReverse_->setEnabled(true);
+    }
+
+    if (type == OPMType::PhysicalObject || type == OPMType::PhysicalProcess) {
+        optPhysical_->setChecked(true);
+    } else {
+        optInformatical_->setChecked(true);
+        if (type != OPMType::Object && type != OPMType::Process) {
+            optInformatical_->setEnabled(false);
+            optPhysical_->setEnabled(false);
+        }
+    }
+
+    StatementChannel::Rows sds;
+    if (SDCount(text, id) > 0) InitSDArray(text, sds, id);
+    if (sds.size() == 3) {
+        for (size_t j = 0; j < sds[0].size(); ++j) {
+            const std::string entry = std::string(sds[2][j].toBool() ? "* SD" : "SD") +
+                                      ZoomingIn::ShortSDId(sds[0][j].toString()) + " (" +
+                                      std::to_string(sds[1][j].toInt()) + ")";
+            cmbSDs_->addItem(QString::fromStdString(entry));
+        }
+    }
+    cmbSDs_->setCurrentIndex(-1);
+}
+
+// ---- Accept, Cancel, Watch SD ----------------------------------------------------------------
+
+void ThingPropertiesDialog::applyPlacement(QComboBox* combo, const char* cell, const char* column,
+                                      bool arrange) {
+    const int index = combo->currentIndex();
+    if (index == -1 || index == static_cast<int>(std::lround(shape_.CellOr(cell, -1)))) return;
+    if (!shape_.Exists() || !shape_.CellExists(cell)) return;
+    shape_.Cells(cell).SetResultIU(index);
+    RowUpdates::UpdateField(pagelookup::RowIdOf(shape_), "tblShape", column, index,
+                           RowUpdates::kBareValue);
+    const OPMType type = pagelookup::TypeOf(shape_);
+    if (arrange && index != 1 && (type == OPMType::Object || type == OPMType::PhysicalObject)) {
+        PageLayout::ArrangeStates(shape_);
+    }
+}
+
+void ThingPropertiesDialog::applyEssence() {
+    const OPMType oldType = pagelookup::TypeOf(shape_);
+    OPMType newType = OPMType::None;
+    if (oldType == OPMType::Object && optPhysical_->isChecked()) newType = OPMType::PhysicalObject;
+    if (oldType == OPMType::Process && optPhysical_->isChecked()) newType = OPMType::PhysicalProcess;
+    if (oldType == OPMType::PhysicalObject && optInformatical_->isChecked()) newType = OPMType::Object;
+    if (oldType == OPMType::PhysicalProcess && optInformatical_->isChecked()) newType = OPMType::Process;
+    if (newType == OPMType::None) return;
+
+    const RowId id = pagelookup::RowIdOf(shape_);
+    const std::string text = pagelookup::TextOf(shape_);
+    // The rows are matched by the name as stored; all of them change or none.
+    const std::string stored = StoreQueries::GetStoredName("tblShape", id);
+    {
+        db::Transaction transaction(gConnection);
+        if (!transaction.active()) {
+            StatementChannel::ReportFailedWrite(gConnection.lastError());
+            return;
+        }
+        const bool done =
+            RowUpdates::UpdateField(id, "tblShape", "Type", OpmTypes::StoredType(newType),
+                                   RowUpdates::kBareValue) &&
+            RowUpdates::UpdateField(id, "tblShape", "VisioName",
+                                   OpmTypes::TypeName(newType),
+                                   RowUpdates::kTextValue) &&
+            RowUpdates::ChangeThingEssence(stored.empty() ? text : stored, newType, oldType);
+        if (!done) return;  // reported; rolled back
+        if (!transaction.commit()) {
+            StatementChannel::ReportFailedWrite(gConnection.lastError());
+            return;
+        }
+    }
+    // The other loaded windows show the new essence; this one through the edited shape.
+    for (int i = 0; i <= gLastSD; ++i) {
+        if (i == gCurrentSD) continue;
+        if (DiagramWindow* window = LoadedWindowOf(i)) window->UpdateShapeType(text, newType, oldType);
+    }
+    thingessence::Show(shape_, newType);
+}
+
+void ThingPropertiesDialog::applyRename() {
+    const OPMType type = pagelookup::TypeOf(shape_);
+    std::string name = text::Trim(txtName_->text().toStdString());
+    if (OpmTypes::IsThing(type)) name = ThingNameCase::CapitalizeNameWords(name);
+    name = text::Trim(name);
+    DeleteExtraSpaces(name);
+    if (name == gOldShapeName) {
+        SetTextOf(shape_, name);
+        return;
+    }
+    // A renamed object is learnt like a newly named one (its singular may replace it).
+    if (type == OPMType::Object || type == OPMType::PhysicalObject) NounLearning::LearnNoun(name);
+    ThingNaming::PromptForValidName(name, type);
+    // A thing needs a name: given up, it keeps its old one everywhere.
+    if (name.empty()) {
+        SetTextOf(shape_, gOldShapeName);
+        return;
+    }
+    // A name another thing (or a sibling state) has would merge the two for good.
+    const RowId parent = pagelookup::ParentOf(shape_);
+    if (!ThingNaming::IsRenameFree(name, type, parent)) {
+        ThingNaming::ShowAlreadyExists(shape_.CellTextOr("User.OPDType"), name);
+        SetTextOf(shape_, gOldShapeName);
+        return;
+    }
+    if (!RowUpdates::RenameThing(name, type, parent)) {
+        SetTextOf(shape_, gOldShapeName);
+        return;
+    }
+    SetTextOf(shape_, name);
+    for (int i = 0; i <= gLastSD; ++i) {
+        if (DiagramWindow* window = LoadedWindowOf(i)) {
+            window->UpdateShapeName(name, i);
+            continue;
+        }
+        // No window: the Window-menu item that names the thing is titled afresh from the
+        // rows, which now carry the new name.
+        MainWindow* main = MainWindow::Instance();
+        QAction* item = main ? main->mnuSD(i) : nullptr;
+        if (!item) continue;
+        const std::string caption = item->text().toStdString();
+        if (caption.find("Unfolding " + gOldShapeName) != std::string::npos ||
+            caption.find("Zooming into " + gOldShapeName) != std::string::npos) {
+            item->setText(QString::fromStdString(ZoomingIn::SDCaption(i)));
+        }
+    }
+}
+
+void ThingPropertiesDialog::refreshZoomedCaption() {
+    const RowId id = pagelookup::RowIdOf(shape_);
+    if (!StoreQueries::GetFieldByID("tblShape", id, "ZoomStatus").toBool()) return;
+    const std::string caption = ZoomingIn::SDCaption(gCurrentSD);
+    if (gCurrentSD >= 0 && static_cast<size_t>(gCurrentSD) < gOPDWindows.size()) {
+        if (DiagramWindow* current = gOPDWindows[static_cast<size_t>(gCurrentSD)])
+            current->SetCaption(caption);
+    }
+    if (MainWindow* main = MainWindow::Instance()) {
+        if (QAction* item = main->mnuSD(gCurrentSD)) item->setText(QString::fromStdString(caption));
+    }
+}
+
+void ThingPropertiesDialog::cmdOkay_Click() {
+    if (unloaded_) return;
+    if (shape_.Exists()) {
+        applyPlacement(cmbVertical_, "VerticalAlign", "Vertical", true);
+        applyPlacement(cmbHorizontal_, "Para.HorzAlign", "Horizontal", false);
+        applyEssence();
+        if (!text::Trim(txtName_->text().toStdString()).empty()) {
+            applyRename();
+            refreshZoomedCaption();
+        }
+        if (chkReverse_->isChecked()) {
+            ReverseStateOrder(pagelookup::RowIdOf(shape_));
+            PageLayout::ArrangeStates(shape_);
+        }
+    }
+    gOldShapeName.clear();
+    gObjOrigin = drawing::Shape();
+    hide();
+    OplText::GenerateOPL("");
+    Form_Unload(0);
+}
+
+void ThingPropertiesDialog::cmdCancel_Click() { Form_Unload(0); }
+
+void ThingPropertiesDialog::cmdSD_Click() {
+    if (unloaded_) return;
+    const int index = cmbSDs_->currentIndex();
+    if (index == -1) return;
+    const std::string entry = cmbSDs_->itemText(index).toStdString();
+    const size_t open = entry.find('('), close = entry.find(')');
+    if (open == std::string::npos || close == std::string::npos || close <= open) return;
+    const int n = std::atoi(entry.substr(open + 1, close - open - 1).c_str());
+    hide();
+    if (MainWindow* main = MainWindow::Instance()) main->mnuSD_Click(n);
+    Form_Unload(0);
+}
+
+void ThingPropertiesDialog::Form_Unload(int /*Cancel*/) {
+    if (unloaded_) return;
+    unloaded_ = true;
+    if (gDialog == this) gDialog = nullptr;
+    if (gCurrentSD >= 0 && static_cast<size_t>(gCurrentSD) < gOPDWindows.size()) {
+        if (DiagramWindow* current = gOPDWindows[static_cast<size_t>(gCurrentSD)]) current->DisSelectAll();
+    }
+    cmbVertical_->clear();
+    cmbHorizontal_->clear();
+    cmbChildren_->clear();
+    cmbSDs_->clear();
+    childform::Close(this);
+}
+
+void ThingPropertiesDialog::closeEvent(QCloseEvent* event) {
+    Form_Unload(0);  // any other closing acts as Cancel
+    QWidget::closeEvent(event);
+}
+
+// ---- Public operations ---------------------------------------------------------------------
+
+void ThingPropertiesDialog::ReverseStateOrder(RowId iParentID) {
+    const StatementChannel::Rows rows = StatementChannel::QueryRows(
+        "SELECT ID, PinX FROM tblShape WHERE ParentID = " + std::to_string(iParentID) +
+        " AND Type IN " + OpmTypes::SqlList(OpmTypes::IsState) + " ORDER BY PinX DESC");
+    if (rows.size() != 2 || rows[0].empty()) return;
+    db::Transaction transaction(gConnection);
+    if (!transaction.active()) {
+        StatementChannel::ReportFailedWrite(gConnection.lastError());
+        return;
+    }
+    const size_t last = rows[0].size() - 1;
+    for (size_t i = 0; i <= last; ++i) {
+        if (!RowUpdates::UpdateField(ToRowId(rows[0][i]), "tblShape", "PinX", rows[1][last - i],
+                                    RowUpdates::kBareValue)) {
+            return;  // reported; rolled back
+        }
+    }
+    if (!transaction.commit()) StatementChannel::ReportFailedWrite(gConnection.lastError());
+}
+
+namespace {
+
+// The rows the diagram list shows: every row of the name, but a state's own copies only
+// (a like-named state of another object is another state).
+std::string DiagramListCondition(const std::string& name, RowId row) {
+    if (row != kNoRow && OpmTypes::IsState(StoreQueries::GetShapeType(row)))
+        return RowCopies::CopiesOfRow(row);
+    return "Name = " + db::SqlText(name) + " AND " + StatementChannel::OpenSystemCondition();
+}
+
+}  // namespace
+
+int ThingPropertiesDialog::SDCount(const std::string& strName, RowId row) {
+    const StatementChannel::Rows rows = StatementChannel::QueryRows(
+        "SELECT SD FROM tblShape WHERE " + DiagramListCondition(strName, row));
+    return rows.empty() ? 0 : static_cast<int>(rows[0].size());
+}
+
+void ThingPropertiesDialog::InitSDArray(const std::string& strName, StatementChannel::Rows& SDArray,
+                                   RowId row) {
+    StatementChannel::Rows rows = StatementChannel::QueryRows(
+        "SELECT SD, iSD, ZoomStatus FROM tblShape WHERE " + DiagramListCondition(strName, row));
+    if (!rows.empty() && !rows[0].empty()) SDArray = std::move(rows);
+}
+
+void ThingPropertiesDialog::DeleteExtraSpaces(std::string& strText) {
+    if (text::Trim(strText).empty()) return;
+    std::string commas;
+    size_t start = 0;
+    for (bool first = true;; first = false) {
+        const size_t comma = strText.find(',', start);
+        const std::string piece =
+            text::Trim(strText.substr(start, comma == std::string::npos ? std::string::npos
+                                                                     : comma - start));
+        commas += first ? piece : ", " + piece;
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    std::string result;
+    start = 0;
+    while (start <= commas.size()) {
+        size_t blank = commas.find(' ', start);
+        if (blank == std::string::npos) blank = commas.size();
+        if (blank > start) {
+            if (!result.empty()) result += ' ';
+            result += commas.substr(start, blank - start);
+        }
+        start = blank + 1;
+    }
+    strText = result;
+}

@@ -1,0 +1,14 @@
+#pragma once
+// Writing an export file of the open system (the store's other ExportFile look-ups are in
+// store/StoreQueries.h).
+#include <string>
+
+namespace ExportFile {
+
+// The export file's name in the current folder: "Thornquistal_<system>_<table>.txt".
+std::string ExportFileName(const std::string& table);
+// Writes the text, as it is, into the table's export file, replacing it. False after the
+// first failure, whose description has been shown.
+bool WriteExportFile(const std::string& table, const std::string& text);
+
+}  // namespace ExportFile

@@ -1,0 +1,335 @@
+// The main window: construction, geometry, the start-up, opening, closing and exit.
+#include "mainwindow/MainWindow.h"
+
+#include "diagram/PropertyDialogs.h"
+#include "diagram/DiagramWindow.h"
+#include "mainwindow/MainWindow_PropertyDialogs.h"
+#include "mainwindow/MainWindow_Patterns.h"
+#include "mainwindow/MainWindow_System.h"
+#include "mainwindow/MainWindow_Views.h"
+#include "mainwindow/MainWindow_OPLCommands.h"
+#include "mainwindow/OPLWindowAccess.h"
+#include "mainwindow/Twips.h"
+#include "oplgen/OplText.h"
+#include "platform/ui/Prompt.h"
+#include "store/Globals.h"
+#include "store/ModelDatabase.h"
+#include "store/StoreQueries.h"
+#include "sysdiagrams/SystemDiagrams.h"
+#include "sysdiagrams/ZoomingIn.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QToolBar>
+
+#include <cmath>
+
+namespace {
+
+MainWindow* gInstance = nullptr;
+std::string gProgramFolderOverride;
+int gScreenHeightOverride = 0;
+const StateReset kReset{[] {
+    gProgramFolderOverride.clear();
+    gScreenHeightOverride = 0;
+}};
+
+}  // namespace
+
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+    gInstance = this;
+    setObjectName("MainWindow");
+    setWindowTitle("Thornquistal");
+    mdiArea_ = new QMdiArea(this);
+    mdiArea_->setObjectName("MDIClient");
+    mdiArea_->setBackground(QColor(128, 128, 128));
+    setCentralWidget(mdiArea_);
+    buildMenus();
+    buildToolbar();
+    enableBuiltCommands();
+    wireZoomCommands();
+    oplcommands::Wire(*this);
+    systemcommands::Wire(*this);
+    viewcommands::Wire(*this);
+    patterncommands::Wire(*this);
+    InstallPropertyDialogs();
+    DiagramWindow::SetHostArea(mdiArea_);
+    applySize();
+}
+
+MainWindow::~MainWindow() {
+    DiagramWindow::DestroyAll();
+    DiagramWindow::SetHostArea(nullptr);
+    oplwindow::Detach();
+    if (gInstance == this) gInstance = nullptr;
+}
+
+MainWindow* MainWindow::Instance() { return gInstance; }
+
+void MainWindow::SetProgramFolder(const std::string& folder) { gProgramFolderOverride = folder; }
+
+std::string MainWindow::ProgramFolder() {
+    if (!gProgramFolderOverride.empty()) return gProgramFolderOverride;
+    return QCoreApplication::applicationDirPath().toStdString();
+}
+
+void MainWindow::SetScreenHeightTwips(int twips) { gScreenHeightOverride = twips; }
+
+int MainWindow::ScreenHeightTwips() {
+    if (gScreenHeightOverride > 0) return gScreenHeightOverride;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return 0;
+    return twips::FromPixelsY(screen->geometry().height());
+}
+
+// ---- Geometry ------------------------------------------------------------------------------
+
+void MainWindow::SetWidth(int twips) {
+    width_ = twips;
+    applySize();
+}
+
+void MainWindow::SetHeight(int twips) {
+    height_ = twips;
+    applySize();
+}
+
+void MainWindow::applySize() {
+    applyingSize_ = true;
+    resize(twips::ToPixelsX(width_), twips::ToPixelsY(height_));
+    applyingSize_ = false;
+}
+
+int MainWindow::ToolbarHeight() const {
+    if (!toolbar_) return 0;
+    const int pixels = toolbar_->sizeHint().height();
+    return twips::FromPixelsY(pixels);
+}
+
+std::string MainWindow::Caption() const { return windowTitle().toStdString(); }
+
+void MainWindow::SetCaption(const std::string& caption) {
+    setWindowTitle(QString::fromStdString(caption));
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (applyingSize_) return;
+    // The modeller resized the frame: keep the new size and dock the children again.
+    width_ = twips::FromPixelsX(event->size().width());
+    height_ = twips::FromPixelsY(event->size().height());
+    if (!unloaded_) Form_Resize();
+}
+
+void MainWindow::scaleToScreen() {
+    if (width_ != kDesignWidth) return;
+    const int screen = ScreenHeightTwips();
+    double w = width_, h = height_;
+    if (screen == 7200) return;
+    if (screen == 9000) {
+        w = w * 1.28;
+        h = h * 1.25;
+    } else if (screen == 11520) {
+        w = w * 1.25 * 1.28;
+        h = h * 1.25 * 1.28;
+    } else {
+        w = w * 1.25 * 1.28 * 1.125;
+        h = h * 1.25 * 1.28 * 1.125;
+    }
+    SetWidth(static_cast<int>(std::lround(w)));
+    SetHeight(static_cast<int>(std::lround(h)));
+}
+
+// ---- Start-up ------------------------------------------------------------------------------
+
+bool MainWindow::Form_Load() {
+    ++gRunCount;
+
+    // On a run started by Close the connection is already open and stays in use.
+    if (!gConnection.isOpen()) {
+        const std::string problem = ModelDatabase::OpenModelDatabase(ProgramFolder());
+        if (!problem.empty()) {
+            // Running on with every write lost is never acceptable: say so and end.
+            ui::MsgBox(problem, ui::Buttons::OK, ui::Icon::Critical);
+            return false;
+        }
+    }
+
+    scaleToScreen();
+    // The OPL window is there before the first diagram is drawn, so that its text shows.
+    loadOPLWindow();
+
+    // One window, one diagram (index 0, id "0", loaded).
+    gOPDWindows.assign(static_cast<size_t>(gLastSD) + 1, nullptr);
+    gOPDWindows[static_cast<size_t>(gLastSD)] = DiagramWindow::Create();
+    DiagramWindow::DestroyUnused();
+    gSDTable.assign(static_cast<size_t>(gCurrentSD) + 1, SDTableRow{});
+    gCurrentSD = 0;
+    gSDTable[0] = SDTableRow{0, "0", 1};
+
+    if (gRunCount == 1) {
+        StoreQueries::LoadCurrentSystemName();
+    } else {
+        StoreQueries::MakeNewSystemName(1);
+    }
+    OpenSystem();
+
+    helpFile_ = ProgramFolder() + "/" + kHelpFileName;
+    return true;
+}
+
+void MainWindow::OpenSystem() {
+    SetCaption("  " + gSystemName + " - Thornquistal");
+    gLastSD = SystemDiagrams::LoadSDTable();
+    if (gLastSD == -1) {
+        gLastSD = 0;
+        SystemDiagrams::ShowFirstSD();
+    } else {
+        gSuppressPageEvents = 1;
+        for (int i = 0; i <= gLastSD; ++i) {
+            if (i > 0) {
+                // An index left by a diagram whose shapes were all deleted has no item.
+                if (gSDTable[static_cast<size_t>(i)].id.empty()) continue;
+                QAction* item = CreateSDItem(i);
+                item->setText(QString::fromStdString(ZoomingIn::SDCaption(i)));
+                item->setVisible(true);
+                item->setChecked(false);
+                item->setEnabled(true);
+            } else {
+                DiagramWindow* window = gOPDWindows[0];
+                if (!window) window = gOPDWindows[0] = DiagramWindow::Create();
+                window->SetVisible(true);
+                QAction* item = CreateSDItem(0);
+                item->setChecked(true);
+                item->setEnabled(true);
+                window->OpenDocument(gSDTable[0].id);
+            }
+        }
+        if (QAction* item = mnuSD(gCurrentSD)) item->setVisible(true);
+    }
+    Item("mnuStructure")->setChecked(false);
+    Item("mnuUseCase")->setChecked(false);
+    Item("mnuOPM")->setChecked(true);
+    oplwindow::SetTextBoxEnabled(true);
+    gSuppressPageEvents = 0;
+}
+
+void MainWindow::Form_Resize() {
+    oplwindow::Resize();
+    if (gCurrentSD >= 0 && static_cast<size_t>(gCurrentSD) < gOPDWindows.size()) {
+        if (DiagramWindow* current = gOPDWindows[static_cast<size_t>(gCurrentSD)]) current->Resize();
+    }
+    if (gTiled) {
+        SystemDiagrams::BuildOpenSDList(0);
+        ZoomingIn::ArrangeSDWindows();
+    }
+}
+
+// ---- Close and exit ------------------------------------------------------------------------
+
+void MainWindow::mnuClose_Click() {
+    propertydialogs::CloseAll();  // nothing they edit survives the close
+    for (int i = gLastSD; i >= 0; --i) {
+        oplwindow::ClearText();
+        gCurrentSD = i;
+        if (static_cast<size_t>(i) < gSDTable.size() && gSDTable[static_cast<size_t>(i)].loaded == 1 &&
+            static_cast<size_t>(i) < gOPDWindows.size() && gOPDWindows[static_cast<size_t>(i)]) {
+            gOPDWindows[static_cast<size_t>(i)]->UnloadForm(0);
+        }
+        if (i > 0) {
+            RemoveSDItem(i);
+        } else if (QAction* item = mnuSD(0)) {
+            item->setChecked(false);
+        }
+    }
+
+    gOPLText.clear();
+    gOPLSnapshot.clear();
+    gOPLSnapshotFlat.clear();
+    gLastSD = 0;
+    gCurrentSD = 0;
+    gNextShapeType = OPMType::None;
+    gNextShapeName.clear();
+    gOldShapeName.clear();
+    gLastVerb.clear();
+    gSystemName.clear();
+    gObjOrigin = drawing::Shape();
+    gObjEnd = drawing::Shape();
+    gOPLShrunk = false;
+    gTiled = false;
+    gSuppressPageEvents = 0;
+    gConnectorArmed = 0;
+    gReglueCount = 0;
+
+    SetCaption("Thornquistal");
+    if (QAction* item = mnuSD(0)) {
+        item->setChecked(false);
+        item->setEnabled(false);
+    }
+    Item("mnuUseCase")->setChecked(false);
+    Item("mnuStructure")->setChecked(false);
+    Item("mnuOPM")->setChecked(false);
+    oplwindow::SetTextBoxEnabled(false);
+
+    Form_Load();
+    Form_Resize();
+}
+
+void MainWindow::CloseSystem() { mnuClose_Click(); }
+
+void MainWindow::mnuExit_Click() { Form_Unload(0); }
+
+void MainWindow::Form_Unload(int /*Cancel*/) {
+    if (unloaded_) return;
+    Release();
+    close();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!unloaded_) Release();
+    QMainWindow::closeEvent(event);
+}
+
+void MainWindow::Release() {
+    unloaded_ = true;
+    // The connection goes first: nothing is saved at exit, every change is already stored.
+    ModelDatabase::CloseModelDatabase();
+    DiagramWindow::DestroyAll();
+    // The program ends here, also while windows that are no children of this one (the
+    // connected-shapes picture, a dialog) are still open: they would keep it running.
+    QCoreApplication::exit(0);
+}
+
+// ---- Window menu ---------------------------------------------------------------------------
+
+void MainWindow::mnuSD_Click(int Index) {
+    if (Index == gCurrentSD) return;
+    if (Index < 0 || static_cast<size_t>(Index) >= gSDTable.size()) return;
+    gOPLText.clear();
+    gOPLSnapshot.clear();
+    oplwindow::ClearText();
+    SystemDiagrams::ActivateSD(Index);
+    DiagramWindow* current = gOPDWindows[static_cast<size_t>(gCurrentSD)];
+    if (gSDTable[static_cast<size_t>(Index)].loaded == 0) {
+        gSuppressPageEvents = 1;
+        if (current) current->OpenDocument(gSDTable[static_cast<size_t>(Index)].id);
+        if (gOpenSDList.size() == 3 && current) current->Resize();
+        SystemDiagrams::BuildOpenSDList(0);
+        ZoomingIn::ArrangeSDWindows();
+    }
+    if (current) current->SetEnabled(true);
+    OplText::GenerateOPL("");
+    gSuppressPageEvents = 0;
+}
+
+// ---- Shape and Help menus ------------------------------------------------------------------
+
+void MainWindow::mnuSelectAll_Click() {
+    if (gCurrentSD < 0 || static_cast<size_t>(gCurrentSD) >= gOPDWindows.size()) return;
+    if (DiagramWindow* current = gOPDWindows[static_cast<size_t>(gCurrentSD)]) current->SelectAll();
+}

@@ -1,0 +1,151 @@
+#pragma once
+// The main window: the MDI parent of the OPL window, the diagram windows and the child
+// dialogs, with the menu bar and the drawing toolbar. Its load handler is the program's
+// start-up; Close runs it again to open a fresh system. Geometry is kept in twips.
+#include <QMainWindow>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+class QAction;
+class QMdiArea;
+class QMenu;
+class QToolBar;
+class AboutWindow;
+class HelpDocumentWindow;
+class OplWindow;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // The design size of the window, before the start-up scales it to the screen.
+    static constexpr int kDesignWidth = 9000;
+    static constexpr int kDesignHeight = 7200;
+
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // The main window of the program; null while there is none.
+    static MainWindow* Instance();
+
+    // The folder holding the database and the help document (the program's folder unless
+    // set, as tests do).
+    static void SetProgramFolder(const std::string& folder);
+    static std::string ProgramFolder();
+    // The screen height in twips the start-up scales by; 0 (the default) reads the screen.
+    static void SetScreenHeightTwips(int twips);
+    static int ScreenHeightTwips();
+    // The name of the help document in the program's folder.
+    static constexpr const char* kHelpFileName = "ThornquistalHelp.html";
+
+    // ---- Window properties (twips) -----------------------------------------------------------
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    void SetWidth(int twips);
+    void SetHeight(int twips);
+    int ToolbarHeight() const;
+    std::string Caption() const;
+    void SetCaption(const std::string& caption);
+    QMdiArea* MdiArea() const { return mdiArea_; }
+    QToolBar* Toolbar1() const { return toolbar_; }
+    // The help document Help Topics shows (set by the start-up).
+    const std::string& HelpFile() const { return helpFile_; }
+
+    // ---- Start-up, opening, closing and exit --------------------------------------------------
+    // The start-up. False when the database cannot be opened: the modeller has been told,
+    // naming the file and the problem, and the program is to end.
+    bool Form_Load();
+    void Form_Resize();
+    // Closes the result set and the connection (checkpointing the database), then every
+    // window. Runs once; a second call does nothing.
+    void Form_Unload(int Cancel = 0);
+    void OpenSystem();
+    void mnuClose_Click();
+    void CloseSystem();
+    void mnuExit_Click();
+
+    // ---- Window menu -------------------------------------------------------------------------
+    // Makes diagram Index current, drawing it on its first visit in this opening.
+    void mnuSD_Click(int Index);
+    // Item i of the Window menu's diagram list; null when there is none.
+    QAction* mnuSD(int i) const;
+    // Creates item i (once) and answers it.
+    QAction* CreateSDItem(int i);
+    void RemoveSDItem(int i);
+    // Indexes of the items that exist, ascending.
+    std::vector<int> SDItemIndexes() const;
+
+    // ---- Zoom commands (MainWindow_Zoom.cpp) ----------------------------------------------------
+    // Refines the single selected thing in a new child diagram, or shows the diagram that
+    // refines it already. Unfold runs Zoom In unchanged.
+    void mnuZoomIn_Click();
+    void mnuUnfold_Click();
+    // Puts a new outer diagram around the current one with the selected thing as its
+    // summary (the system is closed and opened again), or shows the existing outer diagram.
+    // Fold runs Zoom Out unchanged.
+    void mnuZoomOut_Click();
+    void mnuFold_Click();
+    // Wraps the selected shapes into a new object or process, named by the modeller, and
+    // zooms out of it.
+    void mnuConsolidate_Click();
+    // Zoom In and Zoom Out for the sentence parser, which selects the named thing first.
+    void ZoomingIn();
+    void ZoomingOut();
+
+    // ---- Menus and toolbar -------------------------------------------------------------------
+    // A menu item by its control name ("mnuClose", "mnuSelectAll" ...); null when unknown.
+    QAction* Item(const std::string& controlName) const;
+    // A toolbar button by its key ("Object", "Agent" ...); null when unknown.
+    QAction* ToolButton(const std::string& key) const;
+
+    void mnuSelectAll_Click();
+    void mnuHelpTopics_Click();
+    void mnuAboutThornquistal_Click();
+
+    // Commands carried out by other subsystems; while one is not built its item is disabled.
+    void Toolbar1_ButtonClick(const std::string& key);
+    void mnuRemoveLastDraw_Click();
+    void mnuDeleteAll_Click();
+    static bool DrawingCommandsBuilt();
+
+    // Open windows of the main window (null while closed).
+    AboutWindow* AboutBox() const;
+    HelpDocumentWindow* HelpWindow() const;
+    // The OPL window, loaded by the first start-up; null before it.
+    OplWindow* OPLWindow() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Closes the database and the diagram windows and ends the event loop; runs once.
+    void Release();
+    void buildMenus();
+    void buildToolbar();
+    QAction* addItem(QMenu* menu, const std::string& control, const QString& caption);
+    void scaleToScreen();
+    void applySize();
+    void enableBuiltCommands();
+    // Connects and enables the zoom and consolidate items of the View menu.
+    void wireZoomCommands();
+    // Loads the OPL window once as a child window and hands its boxes to the layout and to
+    // OPL generation.
+    void loadOPLWindow();
+
+    QMdiArea* mdiArea_ = nullptr;
+    QToolBar* toolbar_ = nullptr;
+    QMenu* windowMenu_ = nullptr;
+    QAction* sdSeparatorAnchor_ = nullptr;
+    std::map<std::string, QAction*> items_;
+    std::map<std::string, QAction*> tools_;
+    std::map<int, QAction*> sdItems_;
+    int width_ = kDesignWidth;
+    int height_ = kDesignHeight;
+    bool applyingSize_ = false;
+    bool unloaded_ = false;
+    std::string helpFile_;
+};

@@ -1,0 +1,108 @@
+// The drawing commands of the main window: a drawing tool (with the question whether the
+// new shape goes inside the one selected), Remove Last Shape and Delete All. The two
+// deletions ask their own question and then delete as the program, with no second
+// confirmation; the page's deletion events remove the rows and their dependants.
+#include "mainwindow/MainWindow.h"
+
+#include "diagram/PageLookup.h"
+#include "diagram/DiagramWindow.h"
+#include "platform/drawing/Drawing.h"
+#include "platform/ui/Prompt.h"
+#include "store/Globals.h"
+#include "store/StoreQueries.h"
+#include "store/OpmTypes.h"
+#include "store/StatementChannel.h"
+
+namespace {
+
+DiagramWindow* CurrentWindow() {
+    if (gCurrentSD < 0 || static_cast<size_t>(gCurrentSD) >= gOPDWindows.size()) return nullptr;
+    return gOPDWindows[static_cast<size_t>(gCurrentSD)];
+}
+
+// The state of a fresh drawing action: the next glued link is stored, nothing is batched.
+void ResetDrawingState() {
+    gLastVerb.clear();
+    gReglueCount = 0;
+    gBatchDepth = 0;
+    gConnectorArmed = kTrue;
+    gObjOrigin = drawing::Shape();
+    gObjEnd = drawing::Shape();
+}
+
+// Whether a new shape of that code may go inside a selected shape of that type.
+bool FitsInside(OPMType selectedType, OPMType code) {
+    // An object holds things, states and relation symbols; a process all but states.
+    if (selectedType == OPMType::Object || selectedType == OPMType::PhysicalObject)
+        return OpmTypes::IsThingOrState(code) || OpmTypes::IsRelationSymbol(code);
+    if (OpmTypes::IsProcess(selectedType))
+        return OpmTypes::IsThing(code) || OpmTypes::IsRelationSymbol(code);
+    return false;
+}
+
+}  // namespace
+
+bool MainWindow::DrawingCommandsBuilt() { return true; }
+
+void MainWindow::Toolbar1_ButtonClick(const std::string& key) {
+    gNextShapeType = OpmTypes::TypeFromName(key);
+    ResetDrawingState();
+    DiagramWindow* window = CurrentWindow();
+    if (!window) return;
+
+    if (window->SetObjOrigin()) {
+        ui::Answer answer = ui::Answer::Yes;
+        if (!OpmTypes::IsState(OpmTypes::TypeFromName(key))) {
+            const std::string text = pagelookup::TextOf(gObjOrigin);
+            answer = ui::MsgBox("Would you like Thornquistal to embed this shape inside " + text +
+                                    "?",
+                                ui::Buttons::YesNoCancel, ui::Icon::Information);
+        }
+        if (answer == ui::Answer::Cancel) {
+            window->DisSelectAll();
+            return;
+        }
+        if (answer != ui::Answer::Yes ||
+            !FitsInside(pagelookup::TypeOf(gObjOrigin), gNextShapeType)) {
+            window->DisSelectAll();
+        }
+    }
+
+    window->AddShape();
+    window->DisSelectAll();
+    ResetDrawingState();
+}
+
+void MainWindow::mnuRemoveLastDraw_Click() {
+    DiagramWindow* window = CurrentWindow();
+    if (!window) return;
+    // The newest shape row of the diagram on show, and its own shape on the page: never a
+    // link that happens to carry the same number, nor a row of another system or diagram.
+    const auto newest = StatementChannel::QueryValue(
+        "SELECT Max(ID) AS MaxID FROM tblShape WHERE " + StatementChannel::CurrentDiagramCondition(),
+        "MaxID");
+    if (newest && !newest->isNull()) {
+        const RowId id = ToRowId(*newest);
+        drawing::Page& page = window->myPage();
+        const drawing::Shape shape = pagelookup::ShapeByRow(page, id, RowKind::Shape);
+        if (!shape.IsNothing()) {
+            const std::string name = StoreQueries::GetFieldByID("tblShape", id, "Name").toString();
+            if (ui::MsgBox("Delete " + name + "?", ui::Buttons::OKCancel,
+                           ui::Icon::Exclamation) == ui::Answer::OK) {
+                window->DisSelectAll();
+                page.Select(shape);
+                window->DeleteSelected();
+            }
+        }
+    }
+    window->DisSelectAll();
+}
+
+void MainWindow::mnuDeleteAll_Click() {
+    DiagramWindow* window = CurrentWindow();
+    if (!window) return;
+    if (ui::MsgBox("Delete all shapes from " + window->Caption() + "?", ui::Buttons::OKCancel,
+                   ui::Icon::Exclamation) == ui::Answer::OK) {
+        window->DeleteAll();
+    }
+}

@@ -1,0 +1,340 @@
+#include "mainwindow/MainWindow_OPLCommands.h"
+
+#include "diagram/PageLookup.h"
+#include "diagram/DiagramWindow.h"
+#include "mainwindow/MainWindow.h"
+#include "oplgen/OPLRead.h"
+#include "oplgen/CardinalityWords.h"
+#include "oplparse/CurrentDiagram.h"
+#include "oplparse/ParseText.h"
+#include "oplparse/SentenceExecution.h"
+#include "oplparse/OplWindow.h"
+#include "oplgen/OplText.h"
+#include "platform/db/Connection.h"
+#include "oplparse/SentenceClassifier.h"
+#include "oplparse/ParsedNameLists.h"
+#include "platform/drawing/Drawing.h"
+#include "platform/ui/Prompt.h"
+#include "store/Globals.h"
+#include "store/IdLookups.h"
+#include "store/NounLearning.h"
+#include "store/StoreQueries.h"
+#include "store/OpmTypes.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+#include <QPointer>
+#include <QTextCursor>
+#include <QTextEdit>
+
+#include <vector>
+
+using parsetext::Contains;
+using parsetext::Replace;
+using parsetext::Split;
+using parsetext::Trim;
+
+namespace oplcommands {
+
+void Wire(MainWindow& main) {
+    auto connect = [&main](const char* control, void (*handler)()) {
+        if (QAction* item = main.Item(control)) {
+            QObject::connect(item, &QAction::triggered, &main, [handler] { handler(); });
+            item->setEnabled(true);
+        }
+    };
+    connect("mnuImportFromFile", &mnuImportFromFile_Click);
+    connect("mnuHighlightSentence", &mnuHighlightSentence_Click);
+    connect("mnuHighlightOPD", &mnuHighlightOPD_Click);
+    OplWindow::SetHighlightOPD(&mnuHighlightOPD_Click);
+    // Zoom and fold sentences run the View menu's zoom commands on the thing they select.
+    QPointer<MainWindow> window(&main);
+    OplWindow::SetZoomCommands([window] { if (window) window->ZoomingIn(); },
+                            [window] { if (window) window->ZoomingOut(); });
+}
+
+// ---- Import ----------------------------------------------------------------------------------
+
+QString SystemsFolder() {
+    const QString database = QString::fromStdString(gConnectionString);
+    const QDir beside = database.isEmpty() ? QDir::current() : QFileInfo(database).absoluteDir();
+    return beside.filePath("Systems");
+}
+
+void EnsureSampleSystemsFile() {
+    const QDir folder(SystemsFolder());
+    const QDir beside(QFileInfo(folder.path()).absolutePath());
+    if (QFile::exists(beside.filePath("Systems100.txt"))) return;
+    const bool folderExists = folder.exists();
+    if (!folderExists && !beside.mkdir("Systems")) return;
+    QFile file(folder.filePath("Systems100.txt"));
+    if (!file.open(QIODevice::Append)) {
+        if (!folderExists) ui::MsgBox(file.errorString().toStdString());
+        return;
+    }
+    if (folderExists) return;  // an existing folder only gets the file, empty
+    const char* const kSample[] = {"A handles Bing.", "A can be in or out.", "Bing requires C.",
+                                   "A relates to C."};
+    for (const char* sentence : kSample) {
+        const QByteArray line = QByteArray("\"") + sentence + "\"\r\n";
+        if (file.write(line) != line.size()) {
+            ui::MsgBox(file.errorString().toStdString());
+            break;
+        }
+    }
+    file.close();
+}
+
+std::string DecodeImportedText(const QByteArray& bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(bytes);
+    if (!utf8.hasError()) return text.toStdString();
+    return QString::fromLatin1(bytes).toStdString();
+}
+
+void ImportSentences(const std::string& text) {
+    // One rebuild of the text at the end, and one transaction for the whole import: each
+    // sentence is a savepoint inside it, kept or rolled back whole.
+    OplText::DeferredGeneration oneRebuild;
+    db::Transaction import(gConnection);
+    for (std::string sentence : parsetext::SplitSentences(Replace(text, "\"", ""))) {
+        if (sentence.back() != '.') sentence += '.';
+        sentenceexecution::Execute(sentence);
+    }
+    import.commit();
+}
+
+void mnuImportFromFile_Click() {
+    EnsureSampleSystemsFile();
+    const std::string path =
+        ui::OpenFileDialog("Text Files (*.txt)|*.txt", SystemsFolder().toStdString());
+    if (path.empty()) return;
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly)) return;
+    const QByteArray bytes = file.readAll();
+    file.close();
+    ImportSentences(DecodeImportedText(bytes));
+}
+
+// ---- Highlighting ----------------------------------------------------------------------------
+
+namespace {
+
+void Paint(DiagramWindow& w, RowId id, RowKind kind = RowKind::Shape) {
+    if (id != kNoRow) w.HighlightShape(id, kind, true);
+}
+
+// A mutual relation is found whichever of its things the sentence names first.
+void PaintLink(DiagramWindow& w, RowId origin, RowId end, bool eitherWay = false) {
+    RowId link = IdLookups::GetConnectorID(origin, end);
+    if (link == kNoRow && eitherWay) link = IdLookups::GetConnectorID(end, origin);
+    Paint(w, link, RowKind::Link);
+}
+
+RowId Id(const std::string& name) { return IdLookups::GetShapeIDByName(name, ""); }
+RowId IdIn(const std::string& name, const std::string& parent) {
+    return IdLookups::GetShapeIDByName(name, parent);
+}
+
+bool IsObjectKind(const std::string& type) {
+    return type == "Object" || type == "Physical Object";
+}
+void LearnIfObject(std::string& name, const std::string& type) {
+    if (IsObjectKind(type)) NounLearning::LearnNoun(name);
+}
+
+struct End {
+    RowId id = kNoRow;
+    std::string text;
+};
+
+End EndOf(const drawing::Shape& shape) {
+    return End{pagelookup::RowIdOf(shape), pagelookup::TextOf(shape)};
+}
+
+// The first place the text holds the phrase, letter case ignored; npos for none.
+size_t FindIgnoringCase(const std::string& text, const std::string& phrase) {
+    if (phrase.empty()) return std::string::npos;
+    return parsetext::Lower(text).find(parsetext::Lower(phrase));
+}
+
+}  // namespace
+
+void mnuHighlightSentence_Click() {
+    DiagramWindow* w = oplparse::CurrentWindow();
+    OplWindow* form = OplWindow::Instance();
+    if (!w) return;
+    End origin, end;
+    std::vector<RowRef> shapes;
+    if (w->SetObjOriginObjEnd(shapes)) {
+        origin = EndOf(gObjOrigin);
+        end = EndOf(gObjEnd);
+        w->DisSelectAll();
+        if (IdLookups::GetConnectorID(origin.id, end.id) == kNoRow) {
+            std::swap(origin, end);
+            if (IdLookups::GetConnectorID(origin.id, end.id) == kNoRow) {
+                ui::MsgBox("Invalid selection\r\nPlease try again", ui::Buttons::OK,
+                           ui::Icon::Exclamation);
+                return;
+            }
+        }
+    } else if (w->SetObjOrigin() && OpmTypes::IsLink(pagelookup::TypeOf(gObjOrigin))) {
+        // An end not glued stays unknown.
+        const drawing::Connects glued = gObjOrigin.Connects();
+        if (glued.Count() >= 1) origin = EndOf(glued.Item(1).ToSheet());
+        if (glued.Count() >= 2) end = EndOf(glued.Item(2).ToSheet());
+        w->DisSelectAll();
+    } else {
+        gObjOrigin = drawing::Shape();
+        gObjEnd = drawing::Shape();
+        w->DisSelectAll();
+        ui::MsgBox("You must select one shape before selecting 'Highlight' from the 'Shape' menu",
+                   ui::Buttons::OK, ui::Icon::Information);
+        return;
+    }
+
+    // The verb as the sentence shows it: a tagged relation reads its tag where a verb stands.
+    std::string verb = StoreQueries::GetConnectorFieldBetween(origin.id, end.id, "Name").toString();
+    const std::string tag =
+        StoreQueries::GetConnectorFieldBetween(origin.id, end.id, "ConnectorText").toString();
+    const OPMType type = OpmTypes::TypeFromStored(
+        StoreQueries::GetConnectorFieldBetween(origin.id, end.id, "Type").toInt());
+    if (OpmTypes::IsTaggedRelation(type) && !Trim(tag).empty()) verb = tag;
+    const std::string c1 =
+        StoreQueries::GetConnectorFieldBetween(origin.id, end.id, "OriginCardinality").toString();
+    const std::string c2 =
+        StoreQueries::GetConnectorFieldBetween(origin.id, end.id, "EndCardinality").toString();
+    std::string phrase;
+    try {
+        phrase = Trim(CardinalityWords::CardinalitySubject(origin.text, c1, verb) + " " +
+                      CardinalityWords::CardinalityObject(end.text, c2));
+    } catch (const OPLRead::SkipSentence&) {
+        phrase.clear();  // a row it names has gone: no phrase to show
+    }
+    if (form && !phrase.empty()) {
+        OPLTextBoxAdapter& box = form->TextBox();
+        const size_t at = FindIgnoringCase(box.Text(), phrase);
+        if (at != std::string::npos) {
+            box.SetColor(at, phrase.size(), kOPLRed);
+            box.SetCaretColor(kOPLBlack);
+        }
+    }
+    gObjOrigin = drawing::Shape();
+    gObjEnd = drawing::Shape();
+}
+
+void mnuHighlightOPD_Click() {
+    DiagramWindow* w = oplparse::CurrentWindow();
+    OplWindow* form = OplWindow::Instance();
+    if (!w || !form) return;
+    w->DisSelectAll();
+    std::string s = form->txtOPL->textCursor().selectedText().toStdString();
+    // A selection across lines holds paragraph separators (U+2029), which are no text here.
+    s = Trim(Replace(s, "\xE2\x80\xA9", " "));
+    if (s.empty()) return;
+    const std::vector<std::string> parts = Split(SentenceClassifier::ClassifySentence(s), ",");
+    const std::string kind = parts[0];
+    const std::string keyword = parts.size() > 1 ? parts[1] : "";
+    if (kind == "False" || keyword == "False") return;
+    SentenceClassifier::NormaliseListSeparators(s);
+    std::string first, second;
+    if (SentenceClassifier::SplitConditionAlternative(s, first, second)) {
+        HighlightSentence(first, kind, keyword);
+        HighlightSentence(second, kind, keyword);
+        return;
+    }
+    HighlightSentence(s, kind, keyword);
+}
+
+void HighlightSentence(std::string strSentence, std::string strConn, std::string strVerb) {
+    DiagramWindow* w = oplparse::CurrentWindow();
+    if (!w) return;
+    gObjOrigin = drawing::Shape();
+    gObjEnd = drawing::Shape();
+    std::string origin, originType, end, endType, state;
+    if (!OplWindow::ParseSentence(origin, originType, end, endType, strVerb, strConn, strSentence,
+                               state))
+        return;
+    const std::string kind = Contains(strVerb, "zooms into") ? "zooms into" : strConn;
+
+    if (kind == "zooms into" || kind == "State") {
+        std::vector<std::string> names, types;
+        ParsedNameLists::ClassifyNameList(names, types, end);
+        NounLearning::LearnNoun(origin);
+        const RowId o = Id(origin);
+        Paint(*w, o);
+        const std::string parent = StoreQueries::GetStoredName("tblShape", o);
+        for (size_t i = 0; i < names.size(); ++i) {
+            LearnIfObject(names[i], types[i]);
+            Paint(*w, IdIn(names[i], parent));
+        }
+        return;
+    }
+    const bool procedural = kind == "Yielder" || kind == "Consumer" || kind == "Agent" ||
+                            kind == "Instrument" || kind == "Invocation" || kind == "Relation" ||
+                            kind == "Mutual Relation" || kind == "Effect";
+    const bool structural = kind == "Specialization" || kind == "Aggregation" ||
+                            kind == "Exhibition" || kind == "Instantiation";
+    if (procedural && Contains(strVerb, "changes")) {
+        std::string s1, s2;
+        if (!SentenceClassifier::SplitStateChange(strSentence, origin, end, s1, s2)) return;
+        const RowId p = Id(origin), o = Id(end);
+        const RowId x1 = IdIn(s1, end), x2 = IdIn(s2, end);
+        for (RowId id : {p, o, x1, x2}) Paint(*w, id);
+        PaintLink(*w, p, x1);
+        PaintLink(*w, p, x2);
+        return;
+    }
+    if (procedural && !state.empty()) {
+        if (IsObjectKind(endType) || endType == "Boolean Object") {
+            LearnIfObject(end, endType);
+            const RowId e = Id(end), st = IdIn(state, end);
+            Paint(*w, e);
+            Paint(*w, st);
+            // Every origin of the list, as the sentence drew them.
+            std::vector<std::string> origins, originTypes;
+            ParsedNameLists::ClassifyNameListSafe(origins, originTypes, origin);
+            if (origins.size() == 1) originTypes[0] = originType;
+            for (size_t i = 0; i < origins.size(); ++i) {
+                LearnIfObject(origins[i], originTypes[i]);
+                const RowId o = Id(origins[i]);
+                Paint(*w, o);
+                PaintLink(*w, o, st);
+            }
+        } else if (endType == "Process" || endType == "Physical Process") {
+            LearnIfObject(origin, originType);
+            const RowId o = Id(origin), e = Id(end), st = IdIn(state, origin);
+            Paint(*w, o);
+            Paint(*w, e);
+            Paint(*w, st);
+            PaintLink(*w, st, e);
+        }
+        return;
+    }
+    if (!procedural && !structural) return;
+    std::vector<std::string> origins, originTypes, ends, endTypes;
+    ParsedNameLists::ClassifyNameListSafe(origins, originTypes, origin);
+    ParsedNameLists::ClassifyNameListSafe(ends, endTypes, end);
+    for (size_t i = 0; i < origins.size(); ++i) {
+        LearnIfObject(origins[i], originTypes[i]);
+        const RowId o = Id(origins[i]);
+        Paint(*w, o);
+        RowId symbol = kNoRow;
+        if (structural) {
+            symbol = IdLookups::GetEndIDByLinkName(o, parsetext::Lower(kind));
+            Paint(*w, symbol);
+            PaintLink(*w, o, symbol);
+        }
+        for (size_t j = 0; j < ends.size(); ++j) {
+            LearnIfObject(ends[j], endTypes[j]);
+            const RowId e = Id(ends[j]);
+            Paint(*w, e);
+            PaintLink(*w, structural ? symbol : o, e, kind == "Mutual Relation");
+        }
+    }
+}
+
+}  // namespace oplcommands

@@ -1,0 +1,42 @@
+#pragma once
+// The main window's commands between the OPL text and the diagrams: System > Import > From
+// File (a text file of OPL sentences executed one by one as if typed), and View > Highlight
+// OPL Sentence and Highlight OPD Sentence (red in the text for a selected link, red on the
+// page for the shapes of the selected sentence).
+#include <string>
+
+class QByteArray;
+class QString;
+
+class MainWindow;
+
+namespace oplcommands {
+
+// Connects the three items to their handlers, enables them, lets the OPL window's right
+// button run Highlight OPD Sentence and its zoom and fold sentences the zoom commands.
+void Wire(MainWindow& main);
+
+// ---- Import ------------------------------------------------------------------------------
+void mnuImportFromFile_Click();
+// The folder "Systems" beside the database, where the import looks first.
+QString SystemsFolder();
+// Makes sure a sample of four sentences exists: nothing when "Systems100.txt" lies beside
+// the database; an empty "Systems/Systems100.txt" when the folder exists without it; the
+// folder and the four quoted sentences when the folder is missing.
+void EnsureSampleSystemsFile();
+// A file's bytes as text: UTF-8, or Latin-1 when they are not valid UTF-8.
+std::string DecodeImportedText(const QByteArray& bytes);
+// Executes the sentences of a text (double quotes ignored, a line break read as a blank),
+// each as if typed, all or nothing; the OPL text is rebuilt once at the end.
+void ImportSentences(const std::string& text);
+
+// ---- Highlighting ------------------------------------------------------------------------
+// Diagram to text: the sentence of the selected link (or of the link between two selected
+// shapes) painted red where the OPL text first holds it.
+void mnuHighlightSentence_Click();
+// Text to diagram: the shapes named by the sentence selected in the OPL text painted red.
+void mnuHighlightOPD_Click();
+// One sentence of a given kind and keyword.
+void HighlightSentence(std::string strSentence, std::string strConn, std::string strVerb);
+
+}  // namespace oplcommands

@@ -1,0 +1,47 @@
+// The OPL window as a child of the main window: loaded once by the start-up, docked at the
+// left edge by the main window's resize, never closed by its frame.
+#include "mainwindow/MainWindow.h"
+
+#include "mainwindow/OPLWindowAccess.h"
+#include "oplparse/OplWindow.h"
+
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTextEdit>
+
+namespace {
+
+// The OPL window stays as long as the main window: closing its frame would leave OPL
+// generation without a box for the rest of the run.
+class OPLSubWindow : public QMdiSubWindow {
+public:
+    using QMdiSubWindow::QMdiSubWindow;
+
+protected:
+    void closeEvent(QCloseEvent* e) override { e->ignore(); }
+};
+
+}  // namespace
+
+OplWindow* MainWindow::OPLWindow() const {
+    for (QMdiSubWindow* sub : mdiArea_->subWindowList()) {
+        if (auto* form = qobject_cast<OplWindow*>(sub->widget())) return form;
+    }
+    return nullptr;
+}
+
+void MainWindow::loadOPLWindow() {
+    if (OPLWindow()) return;
+    // The form attaches its text box to OPL generation as it is made.
+    auto* form = new OplWindow;
+    auto* sub = new OPLSubWindow;
+    sub->setObjectName("OplWindow");
+    sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    sub->setWidget(form);
+    sub->setWindowTitle(form->windowTitle());
+    mdiArea_->addSubWindow(sub);
+    oplwindow::Attach(sub, form->txtOPL, form->Text1);
+    sub->show();
+}

@@ -1,0 +1,118 @@
+#include "mainwindow/MainWindow_Patterns.h"
+
+#include "diagram/LoadedWindow.h"
+#include "diagram/PageLookup.h"
+#include "diagram/DiagramWindow.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/SystemNames.h"
+#include "platform/Text.h"
+#include "platform/ui/Prompt.h"
+#include "store/Globals.h"
+#include "views/SystemCopy.h"
+
+#include <QAction>
+
+#include <cmath>
+#include <functional>
+
+namespace patterncommands {
+namespace {
+
+DiagramWindow* CurrentWindow() {
+    if (gCurrentSD < 0 || static_cast<size_t>(gCurrentSD) >= gOPDWindows.size()) return nullptr;
+    return gOPDWindows[static_cast<size_t>(gCurrentSD)];
+}
+
+void Connect(MainWindow& main, const char* item, std::function<void()> handler) {
+    QAction* action = main.Item(item);
+    if (!action) return;
+    QObject::connect(action, &QAction::triggered, &main, [handler] { handler(); });
+    action->setEnabled(true);
+}
+
+RowId Mapped(const std::map<RowId, RowId>& map, RowId id) {
+    const auto it = map.find(id);
+    return it == map.end() ? kNoRow : it->second;
+}
+
+// The shapes of a drawn diagram's page take the identifiers of their copies, so that every
+// later change goes to the copy's rows. A shape whose row was not copied gets no row (-1);
+// answers how many did.
+int Rebind(DiagramWindow& window, const SystemCopy::Copied& copied) {
+    int unbound = 0;
+    for (const drawing::Shape& s : window.myPage().ShapesInOrder()) {
+        try {
+            RowKind kind;
+            if (!RowKindOfType(pagelookup::TypeOf(s), kind)) continue;
+            const RowId id = pagelookup::RowIdOf(s);
+            const RowId copy = Mapped(kind == RowKind::Link ? copied.links : copied.shapes, id);
+            if (copy == kNoRow) ++unbound;
+            s.Cells("User.ID").SetResultIU(copy);
+            if (kind == RowKind::Link) continue;
+            const RowId parent = pagelookup::ParentOf(s);
+            s.Cells("User.Parent").SetResultIU(Mapped(copied.shapes, parent));
+        } catch (const drawing::Error&) {
+            // Deleted by a handler of an earlier write: nothing left to rebind.
+        }
+    }
+    return unbound;
+}
+
+std::string AskName() { return text::Trim(ui::InputBox("Save as")); }
+
+}  // namespace
+
+void Wire(MainWindow& main) {
+    MainWindow* m = &main;
+    Connect(main, "mnuOpenAlgorithm", [] { mnuOpenAlgorithm_Click(); });
+    Connect(main, "mnuDeletePattern", [] { mnuDeletePattern_Click(); });
+    Connect(main, "mnuSaveAlgorithm", [m] { mnuSaveAlgorithm_Click(*m); });
+    Connect(main, "mnuSaveAs", [m] { mnuSaveAs_Click(*m); });
+}
+
+void mnuOpenAlgorithm_Click() {
+    if (DiagramWindow* window = CurrentWindow()) window->OpenPreWrittenAlgorithms();
+}
+
+void mnuDeletePattern_Click() {
+    if (DiagramWindow* window = CurrentWindow()) window->DeletePreWrittenAlgorithms();
+}
+
+void mnuSaveAlgorithm_Click(MainWindow& main) {
+    const std::string name = AskName();
+    if (!name.empty()) SaveProject(main, gSystemName, name, true);
+}
+
+void mnuSaveAs_Click(MainWindow& main) {
+    const std::string name = AskName();
+    if (!name.empty()) SaveProject(main, gSystemName, name, false);
+}
+
+void SaveProject(MainWindow& main, const std::string& oldProjectName,
+                 const std::string& newProjectName, bool blnIsAlgorithm) {
+    // Rows joined to another system's or pattern's could never be told apart from them again.
+    const systemnames::Target target =
+        blnIsAlgorithm ? systemnames::Target::Patterns : systemnames::Target::Systems;
+    if (systemnames::RefuseInUse(newProjectName, target)) return;
+    ui::MsgBox("Save As - started\r\nPlease wait for 'Save As - ended' message");
+    const SystemCopy::Copied copied =
+        SystemCopy::CopySystem(oldProjectName, newProjectName, blnIsAlgorithm);
+    if (!copied.ok) return;  // the failure has been reported; nothing was copied
+
+    if (!blnIsAlgorithm) {
+        gSystemName = newProjectName;
+        int unbound = 0;
+        for (int i = 0; i <= gLastSD; ++i) {
+            if (DiagramWindow* window = LoadedWindowOf(i)) unbound += Rebind(*window, copied);
+        }
+        main.SetCaption("  " + gSystemName + " - Thornquistal");
+        if (unbound > 0) {
+            ui::MsgBox(std::to_string(unbound) +
+                           " shape(s) on the diagrams had no stored row and were not copied.",
+                       ui::Buttons::OK, ui::Icon::Exclamation);
+        }
+    }
+    ui::MsgBox("Save As ended");
+}
+
+}  // namespace patterncommands

@@ -1,0 +1,12 @@
+#include "mainwindow/MainWindow_PropertyDialogs.h"
+
+#include "diagram/LinkPropertiesDialog.h"
+#include "diagram/DiagramWindow_TextEdit.h"
+#include "diagram/ThingPropertiesDialog.h"
+
+void InstallPropertyDialogs() {
+    SetTextEditDialogOpener([](TextEditDialog dialog) {
+        if (dialog == TextEditDialog::TextPlacement) ThingPropertiesDialog::Load();
+        if (dialog == TextEditDialog::ConnectorText) LinkPropertiesDialog::Load();
+    });
+}

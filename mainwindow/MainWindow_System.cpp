@@ -1,0 +1,139 @@
+// The System menu's system commands: New, Open (the System List), Delete, Purge, Purge All
+// and Rename. System names go into statements only as quoted text, so any name, quotes
+// included, is stored and found like another; a command whose writes or commit failed
+// (reported) does not go on as if they had succeeded.
+#include "mainwindow/MainWindow_System.h"
+
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/SystemNames.h"
+#include "mainwindow/SystemListWindow.h"
+#include "oplgen/OplText.h"
+#include "platform/Text.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/Prompt.h"
+#include "store/Globals.h"
+#include "store/StoreQueries.h"
+#include "store/StatementChannel.h"
+
+#include <QAction>
+#include <QObject>
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+
+namespace systemcommands {
+
+namespace {
+
+// Runs the statements in one transaction: all of them or none.
+bool RunAll(std::initializer_list<std::string> statements) {
+    db::Transaction transaction(gConnection);
+    if (!transaction.active()) {
+        StatementChannel::ReportFailedWrite(gConnection.lastError());
+        return false;
+    }
+    for (const std::string& sql : statements) {
+        if (!StatementChannel::Execute(sql)) return false;  // reported; rolled back
+    }
+    return systemnames::CommitOrReport(transaction);
+}
+
+void Connect(MainWindow& main, const char* control, std::function<void()> handler) {
+    QAction* item = main.Item(control);
+    if (!item) return;
+    QObject::connect(item, &QAction::triggered, &main, [handler = std::move(handler)] {
+        handler();
+    });
+    item->setEnabled(true);
+}
+
+}  // namespace
+
+void Wire(MainWindow& main) {
+    MainWindow* m = &main;
+    Connect(main, "mnuNew", [m] { mnuNew_Click(*m); });
+    Connect(main, "mnuOpen", [m] { mnuOpen_Click(*m); });
+    Connect(main, "mnuDeleteProject", [m] { mnuDeleteProject_Click(*m); });
+    Connect(main, "mnuPurge", [m] { mnuPurge_Click(*m); });
+    Connect(main, "mnuPurgeAll", [m] { mnuPurgeAll_Click(*m); });
+    Connect(main, "mnuRename", [m] { mnuRename_Click(*m); });
+    Connect(main, "mnuExportToTable", [] { mnuExportToTable_Click(); });
+}
+
+void mnuNew_Click(MainWindow& main) {
+    if (StoreQueries::SystemHasShapes()) main.CloseSystem();
+    gPreviousSystemName = gSystemName;
+    const std::string name = text::Trim(
+        ui::InputBox("Please type the name of the system you wish to create", "Thornqistal 1.0"));
+    if (name.empty()) {
+        gSystemName = gPreviousSystemName;
+        return;
+    }
+    // A deleted system stays deleted: opened, its rows would be shown until a Purge took
+    // them from under the windows.
+    if (systemnames::AllMarkedDeleted(name)) {
+        systemnames::ReportInUse(name, systemnames::Target::Systems);
+        gSystemName = gPreviousSystemName;
+        return;
+    }
+    gSystemName = name;
+    main.OpenSystem();
+    OplText::GenerateOPL("");
+}
+
+void mnuOpen_Click(MainWindow& main) {
+    gPreviousSystemName = gSystemName;
+    // The open system keeps its name while the list is up: work done meanwhile is stored
+    // under it, not under a pending answer.
+    SystemListWindow::Load(main);
+}
+
+void mnuDeleteProject_Click(MainWindow& main) {
+    if (ui::MsgBox("Are you sure you want to delete " + gSystemName + "?", ui::Buttons::OKCancel,
+                   ui::Icon::Exclamation) != ui::Answer::OK) {
+        return;
+    }
+    const std::string where = " WHERE Project = " + db::SqlText(gSystemName);
+    const std::string marked = " SET DeleteStatus = " + db::SqlBool(true);
+    // A system that could not be marked stays open rather than seeming deleted.
+    if (!RunAll({"UPDATE tblShape" + marked + where, "UPDATE tblConnector" + marked + where}))
+        return;
+    main.CloseSystem();
+}
+
+void mnuPurge_Click(MainWindow& /*main*/) {
+    if (ui::MsgBox("Delete all systems marked for deletion?", ui::Buttons::OKCancel,
+                   ui::Icon::Exclamation) != ui::Answer::OK) {
+        return;
+    }
+    const std::string where = " WHERE DeleteStatus = " + db::SqlBool(true);
+    if (!RunAll({"DELETE FROM tblShape" + where, "DELETE FROM tblConnector" + where})) return;
+    ui::MsgBox("All systems marked for deletion were deleted successfully.", ui::Buttons::OK,
+               ui::Icon::Information);
+}
+
+void mnuPurgeAll_Click(MainWindow& main) {
+    if (ui::MsgBox("Delete all systems?", ui::Buttons::OKCancel, ui::Icon::Exclamation) !=
+        ui::Answer::OK) {
+        return;
+    }
+    if (!RunAll({"DELETE FROM tblShape", "DELETE FROM tblConnector"})) return;
+    // The open system's rows are gone too: its windows would show shapes that no row backs,
+    // so a fresh system is opened in their place.
+    main.CloseSystem();
+}
+
+void mnuRename_Click(MainWindow& main) {
+    const std::string name = text::Trim(ui::InputBox("Type a new system name"));
+    if (name.empty() || name == gSystemName) return;
+    // Rows renamed under a name in use would join that system's rows for good.
+    if (systemnames::RefuseInUse(name, systemnames::Target::Systems, gSystemName)) return;
+    const std::string set = " SET Project = " + db::SqlText(name) +
+                            " WHERE Project = " + db::SqlText(gSystemName);
+    if (!RunAll({"UPDATE tblShape" + set, "UPDATE tblConnector" + set})) return;
+    gSystemName = name;
+    main.SetCaption("  " + name + " - Thornquistal");
+}
+
+}  // namespace systemcommands

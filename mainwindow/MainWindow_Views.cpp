@@ -1,0 +1,154 @@
+#include "mainwindow/MainWindow_Views.h"
+
+#include "diagram/PageLookup.h"
+#include "diagram/DiagramWindow.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/PrintToPdf.h"
+#include "oplgen/OplText.h"
+#include "oplparse/OplWindow.h"
+#include "platform/ui/Prompt.h"
+#include "store/Globals.h"
+#include "sysdiagrams/ZoomingIn.h"
+#include "views/ConnectedShapesWindow.h"
+#include "views/ConnectedShapesHighlight.h"
+
+#include <QAction>
+#include <QPrinterInfo>
+#include <QTextEdit>
+
+#include <functional>
+
+namespace viewcommands {
+namespace {
+
+DiagramWindow* CurrentWindow() {
+    if (gCurrentSD < 0 || static_cast<size_t>(gCurrentSD) >= gOPDWindows.size()) return nullptr;
+    return gOPDWindows[static_cast<size_t>(gCurrentSD)];
+}
+
+bool Checked(MainWindow& main, const char* item) {
+    QAction* a = main.Item(item);
+    return a && a->isChecked();
+}
+
+void SetChecked(MainWindow& main, const char* item, bool checked) {
+    if (QAction* a = main.Item(item)) a->setChecked(checked);
+}
+
+// The views are a radio group: exactly the chosen one carries the mark.
+void MarkView(MainWindow& main, const char* chosen) {
+    for (const char* item : {"mnuUseCase", "mnuStructure", "mnuOPM"})
+        SetChecked(main, item, std::string(item) == chosen);
+}
+
+// Structure and use-case views: everything hidden, then the view's links and their ends
+// shown; the OPL text leaves out the links the view leaves out.
+void ShowView(MainWindow& main, const char* item, const char* suffix,
+              void (DiagramWindow::*make)(std::string&)) {
+    if (Checked(main, item)) return;
+    DiagramWindow* window = CurrentWindow();
+    std::string strID = "-1";
+    MarkView(main, item);
+    if (!window) return;
+    window->HideShapes();
+    (window->*make)(strID);
+    window->SetCaption(ZoomingIn::SDCaption(gCurrentSD) + " " + suffix);
+    OplText::GenerateOPL(strID);
+}
+
+void Connect(MainWindow& main, const char* item, std::function<void()> handler,
+             bool checkable = false) {
+    QAction* action = main.Item(item);
+    if (!action) return;
+    QObject::connect(action, &QAction::triggered, &main, [action, checkable, handler] {
+        // A checkable item flips its own mark; the handler sets the marks itself.
+        if (checkable) action->setChecked(!action->isChecked());
+        handler();
+    });
+    action->setEnabled(true);
+}
+
+}  // namespace
+
+void Wire(MainWindow& main) {
+    MainWindow* m = &main;
+    Connect(main, "mnuStructure", [m] { mnuStructure_Click(*m); }, true);
+    Connect(main, "mnuUseCase", [m] { mnuUseCase_Click(*m); }, true);
+    Connect(main, "mnuOPM", [m] { mnuOPM_Click(*m); }, true);
+    Connect(main, "mnuResetColors", [] { mnuResetColors_Click(); });
+    Connect(main, "mnuConnectedShapes", [] { mnuConnectedShapes_Click(); });
+    Connect(main, "mnuShowConnectedShapes", [] { mnuShowConnectedShapes_Click(); });
+    Connect(main, "mnuPrint", [m] { mnuPrint_Click(*m); });
+    // The connected-shapes window is no child of the main window; it goes with it.
+    QObject::connect(&main, &QObject::destroyed, [] { ConnectedShapesWindow::Destroy(); });
+}
+
+void mnuStructure_Click(MainWindow& main) {
+    ShowView(main, "mnuStructure", "(Structure Diagram)", &DiagramWindow::MakeStructureDiagram);
+}
+
+void mnuUseCase_Click(MainWindow& main) {
+    ShowView(main, "mnuUseCase", "(Use Case Diagram)", &DiagramWindow::MakeUseCaseDiagram);
+}
+
+void mnuOPM_Click(MainWindow& main) {
+    if (Checked(main, "mnuOPM")) return;
+    DiagramWindow* window = CurrentWindow();
+    if (window) window->SetCaption(ZoomingIn::SDCaption(gCurrentSD));
+    MarkView(main, "mnuOPM");
+    if (!window) return;
+    window->ResetColors();
+    window->SetEnabled(true);
+    OplText::GenerateOPL("");
+}
+
+void mnuResetColors_Click() {
+    DiagramWindow* window = CurrentWindow();
+    if (!window) return;
+    window->ResetColors();
+    window->SetEnabled(true);
+}
+
+void mnuConnectedShapes_Click() {
+    DiagramWindow* window = CurrentWindow();
+    if (!window) return;
+    gSuppressPageEvents = 1;
+    if (window->SetObjOrigin()) {
+        RowRef chosen{pagelookup::RowIdOf(gObjOrigin), RowKind::Shape};
+        const bool hasRow = RowKindOfType(pagelookup::TypeOf(gObjOrigin), chosen.kind);
+        window->DisSelectAll();
+        if (hasRow) ConnectedShapesHighlight::ShowConnectedShapes(chosen);
+    } else {
+        ui::MsgBox("You must select a shape first.", ui::Buttons::OK, ui::Icon::Exclamation);
+    }
+    gSuppressPageEvents = 0;
+}
+
+void mnuShowConnectedShapes_Click() {
+    DiagramWindow* window = CurrentWindow();
+    if (!window) return;
+    std::string name, type;
+    if (window->SetObjOrigin()) {
+        name = pagelookup::TextOf(gObjOrigin);
+        type = gObjOrigin.CellTextOr("User.OPDType");
+    }
+    gObjOrigin = drawing::Shape();
+    if (name.empty() || type.empty()) return;
+    window->DisSelectAll();
+    ConnectedShapesWindow::Instance().LoadQuery(name, type);
+}
+
+void mnuPrint_Click(MainWindow& main) {
+    DiagramWindow* window = CurrentWindow();
+    OplWindow* opl = main.OPLWindow();
+    if (QPrinterInfo::defaultPrinter().isNull()) {
+        // No printer: both parts go into one file rather than two.
+        printing::PrintToPdf(window ? &window->myPage() : nullptr,
+                             opl ? opl->txtOPL->document() : nullptr);
+        return;
+    }
+    if (window) window->PrintSD();
+    if (opl) opl->PrintOPL();
+}
+
+}  // namespace viewcommands

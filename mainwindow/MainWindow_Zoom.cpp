@@ -1,0 +1,295 @@
+// The View menu's refinement commands: Zoom In and Unfold (a thing refined in a new child
+// diagram), Zoom Out and Fold (a new outer diagram around the current one), Consolidate
+// (selected shapes wrapped into a new thing that is zoomed out of), and the two entries the
+// sentence parser uses.
+#include "mainwindow/MainWindow.h"
+
+#include "diagram/PageLookup.h"
+#include "diagram/DiagramWindow.h"
+#include "oplgen/OplText.h"
+#include "platform/Text.h"
+#include "platform/db/Value.h"
+#include "platform/drawing/Drawing.h"
+#include "platform/ui/Prompt.h"
+#include "store/Globals.h"
+#include "store/OpmTypes.h"
+#include "store/StatementChannel.h"
+#include "store/ThingNameCase.h"
+#include "store/RowUpdates.h"
+#include "diagram/ThingNaming.h"
+#include "sysdiagrams/ZoomRows.h"
+#include "sysdiagrams/ZoomTransaction.h"
+#include "sysdiagrams/SystemDiagrams.h"
+#include "sysdiagrams/ZoomingIn.h"
+#include "sysdiagrams/ZoomingOut.h"
+
+#include <QAction>
+
+namespace {
+
+DiagramWindow* CurrentWindow() {
+    if (gCurrentSD < 0 || static_cast<size_t>(gCurrentSD) >= gOPDWindows.size()) return nullptr;
+    return gOPDWindows[static_cast<size_t>(gCurrentSD)];
+}
+
+// True when the single selected shape (gObjOrigin) is a thing or a state: relation
+// symbols, forks, marks and links are nothing to zoom into or out of.
+bool IsZoomable() {
+    const OPMType type = pagelookup::TypeOf(gObjOrigin);
+    return OpmTypes::IsThing(type) || OpmTypes::IsState(type);
+}
+
+// The shape row of the single selected thing or state; -1 for a shape not stored.
+RowId SelectedShapeRow() {
+    const RowId id = pagelookup::RowIdOf(gObjOrigin);
+    return id >= 1 ? id : kNoRow;
+}
+
+// The current diagram's page drawn again from its rows: whatever a rolled-back change left
+// on it goes.
+void RedrawCurrentDiagram() {
+    if (DiagramWindow* window = CurrentWindow()) window->UnloadForm(0);
+    SystemDiagrams::ActivateSD(gCurrentSD);
+    if (DiagramWindow* window = CurrentWindow()) window->OpenDocument(CurrentSDId());
+}
+
+void ClearOriginAndEnd() {
+    gObjOrigin = drawing::Shape();
+    gObjEnd = drawing::Shape();
+}
+
+}  // namespace
+
+void MainWindow::wireZoomCommands() {
+    const auto wire = [this](const char* control, void (MainWindow::*handler)()) {
+        QAction* action = Item(control);
+        if (!action) return;
+        connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+        action->setEnabled(true);
+    };
+    wire("mnuZoomIn", &MainWindow::mnuZoomIn_Click);
+    wire("mnuZoomOut", &MainWindow::mnuZoomOut_Click);
+    wire("mnuConsolidate", &MainWindow::mnuConsolidate_Click);
+    wire("mnuUnfold", &MainWindow::mnuUnfold_Click);
+    wire("mnuFold", &MainWindow::mnuFold_Click);
+}
+
+void MainWindow::mnuUnfold_Click() { mnuZoomIn_Click(); }
+void MainWindow::mnuFold_Click() { mnuZoomOut_Click(); }
+void MainWindow::ZoomingIn() { mnuZoomIn_Click(); }
+void MainWindow::ZoomingOut() { mnuZoomOut_Click(); }
+
+// ---- Zoom In -------------------------------------------------------------------------------
+
+void MainWindow::mnuZoomIn_Click() {
+    const int parentSD = gCurrentSD;
+    ClearOriginAndEnd();
+    gSuppressPageEvents = 1;
+    DiagramWindow* window = CurrentWindow();
+    const RowId thing =
+        window && window->SetObjOrigin() && IsZoomable() ? SelectedShapeRow() : kNoRow;
+    if (thing == kNoRow) {
+        ui::MsgBox("You must select the shape you want to zoom into.", ui::Buttons::OK,
+                   ui::Icon::Exclamation);
+        gSuppressPageEvents = 0;
+        return;
+    }
+    window->DisSelectAll();
+    ClearOriginAndEnd();
+
+    ZoomShapeRow row;
+    ReadZoomShapeRow(thing, row);
+    // A refinement whose diagram is gone, or lacks the thing, counts as none.
+    const bool refined =
+        row.iSD != row.iZoomedSD && ZoomingIn::HoldsEnlargedCopy(row.iZoomedSD, thing);
+    if (row.zoomStatus) {
+        ui::MsgBox("This shape is already zoomed in", ui::Buttons::OK, ui::Icon::Information);
+    } else if (!refined) {
+        const int lastSD = gLastSD;
+        SystemDiagrams::ActivateSD(gLastSD + 1);
+        if (!ZoomingIn::ZoomIntoThing(thing, parentSD)) {
+            // Nothing was written: the new diagram goes again and the parent is current.
+            const int newSD = gCurrentSD;
+            if (DiagramWindow* created = gOPDWindows[static_cast<size_t>(newSD)]) created->UnloadForm(0);
+            gOPDWindows[static_cast<size_t>(newSD)] = nullptr;
+            DiagramWindow::DestroyUnused();
+            RemoveSDItem(newSD);
+            gSDTable.resize(static_cast<size_t>(newSD));
+            gLastSD = lastSD;
+            SystemDiagrams::ActivateSD(parentSD);
+            RedrawCurrentDiagram();
+            OplText::GenerateOPL("");
+            gSuppressPageEvents = 0;
+            return;
+        }
+        // The activation captioned the diagram before it had rows; now its title is known.
+        DiagramWindow* current = CurrentWindow();
+        const std::string caption = ZoomingIn::SDCaption(gCurrentSD);
+        if (current) current->SetCaption(caption);
+        if (QAction* item = mnuSD(gCurrentSD)) item->setText(QString::fromStdString(caption));
+        if (current) current->OpenDocument(CurrentSDId());
+        gSuppressPageEvents = 1;
+        if (gOpenSDList.size() == 3 && current) current->Resize();
+        if (current) current->SetEnabled(true);
+        OplText::GenerateOPL("");
+    } else {
+        mnuSD_Click(row.iZoomedSD);
+    }
+    gSuppressPageEvents = 0;
+}
+
+// ---- Zoom Out ------------------------------------------------------------------------------
+
+void MainWindow::mnuZoomOut_Click() {
+    DiagramWindow* window = CurrentWindow();
+    if (!window || !window->SetObjOrigin() || !IsZoomable()) {
+        ui::MsgBox("You must select the shape you want Zoomed Out.", ui::Buttons::OK,
+                   ui::Icon::Exclamation);
+        gSuppressPageEvents = 0;
+        return;
+    }
+    const RowId thing = SelectedShapeRow();
+    ZoomShapeRow row;
+    if (thing == kNoRow || !ReadZoomShapeRow(thing, row)) {
+        ui::MsgBox("Failed to zoom out", ui::Buttons::OK, ui::Icon::Critical);
+        gSuppressPageEvents = 0;
+        return;
+    }
+    window->DisSelectAll();
+    ClearOriginAndEnd();
+
+    if (row.zoomStatus) {
+        const ui::Answer answer = ui::MsgBox(
+            "Zoomed Out version of this shape already exists\r\nClick 'OK' to view it",
+            ui::Buttons::OKCancel, ui::Icon::Information);
+        if (answer == ui::Answer::OK) mnuSD_Click(row.iZoomedSD);
+    } else if (row.iSD == row.iZoomedSD) {
+        const int innerSD = gCurrentSD + 1;
+        bool done = false;
+        {
+            // Renumbering, shapes and links: all of it or, on a failed write, none.
+            ZoomTransaction zoom;
+            if (RowUpdates::ShiftSDsForZoomOut()) {
+                std::string innerIDs;
+                std::string copiedIDs;
+                ZoomingOut::ZoomOutOfThing(innerIDs, copiedIDs, innerSD, thing);
+                if (copiedIDs != "-1" && !copiedIDs.empty()) {
+                    ZoomingOut::LiftLinksToOuterSD(innerIDs, copiedIDs, innerSD, thing);
+                }
+                done = zoom.Commit();
+            }
+        }
+        if (done) {
+            const std::string systemName = gSystemName;
+            CloseSystem();
+            gSystemName = systemName;
+            OpenSystem();
+            OplText::GenerateOPL("");
+        }
+    } else {
+        ui::MsgBox("This shape is already zoomed out", ui::Buttons::OK, ui::Icon::Information);
+    }
+    gSuppressPageEvents = 0;
+}
+
+// ---- Consolidate ---------------------------------------------------------------------------
+
+void MainWindow::mnuConsolidate_Click() {
+    DiagramWindow* window = CurrentWindow();
+    if (!window || window->myPage().Selection().Count() == 0) {
+        ui::MsgBox("Please select at least one shape before clicking on 'Consolidate'",
+                   ui::Buttons::OK, ui::Icon::Exclamation);
+        return;
+    }
+    std::string name = text::Trim(ui::InputBox(
+        "Please type the name of the object/process that will contain the selected shapes",
+        "Consolidation & Zooming Out"), " \t");
+    if (name.empty()) {
+        gNextShapeName.clear();
+        return;
+    }
+
+    // The naming rules choose the kind; the name is capitalised as a thing's name is.
+    OPMType kind = OPMType::None;
+    std::string asProcess = name;
+    std::string asObject = name;
+    if (ProcessNaming::IsValidProcessName(asProcess)) {
+        name = ThingNameCase::CapitalizeNameWords(asProcess);
+        kind = ui::MsgBox("Is " + name + " a physical process?", ui::Buttons::YesNo,
+                          ui::Icon::Information, "", 2) == ui::Answer::Yes
+                   ? OPMType::PhysicalProcess
+                   : OPMType::Process;
+    } else if (ThingNaming::IsValidObjectName(asObject)) {
+        name = ThingNameCase::CapitalizeNameWords(asObject);
+        kind = ui::MsgBox("Is " + name + " a physical object?", ui::Buttons::YesNo,
+                          ui::Icon::Information, "", 2) == ui::Answer::Yes
+                   ? OPMType::PhysicalObject
+                   : OPMType::Object;
+    } else {
+        gNextShapeName.clear();
+        return;
+    }
+
+    // The new thing, the re-parenting and the zoom out are one transaction: a failure in any
+    // step leaves none of them.
+    bool stored = false;    // the new thing was dropped and is selected
+    bool selected = false;  // ... and selected again, re-parented, on the redrawn page
+    bool done = false;
+    bool writeFailed = false;  // reported already, by the statement channel
+    {
+        ZoomTransaction consolidation;
+        // The pull towards the centre is only shown, not stored.
+        gSuppressPageEvents = 1;
+        window->InsertSelectionIntoArray();
+        window->DisSelectAll();
+        gNextShapeName = name;
+        gNextShapeType = kind;
+        // The new thing itself is stored: the re-parenting and the zoom out need its row.
+        gSuppressPageEvents = 0;
+        window->AddShape();
+        gSuppressPageEvents = 1;
+
+        stored = window->SetObjOrigin();
+        if (stored) {
+            window->ResizeShape();
+            const RowId container =
+                window->SetObjOrigin() ? pagelookup::RowIdOf(gObjOrigin) : kNoRow;
+            if (container > 0) {
+                for (const int id : gSelectionIDs) {
+                    if (id < 1) continue;  // the slot left for a shape without a row
+                    ZoomTransaction::Execute("UPDATE tblShape SET ParentID = " +
+                                             std::to_string(container) +
+                                             " WHERE ID = " + std::to_string(id));
+                }
+            }
+            // The page shows the rows again, without the unstored moves.
+            RedrawCurrentDiagram();
+            window = CurrentWindow();
+            gSuppressPageEvents = 0;
+            selected = container > 0 && window && !ZoomTransaction::Failed();
+            if (selected) {
+                window->DisSelectAll();
+                window->FindShape("tblShape", name, "");
+                mnuZoomOut_Click();
+                // A zoom out that refused without a failed write wrote nothing either.
+                ZoomShapeRow row;
+                if (!ZoomTransaction::Failed() &&
+                    !(ReadZoomShapeRow(container, row) && row.zoomStatus))
+                    ZoomTransaction::Note(false);
+                done = consolidation.Commit();
+            }
+        }
+        writeFailed = ZoomTransaction::Failed();
+    }
+    if (!done) {
+        // Rolled back: the page shows what the database holds.
+        RedrawCurrentDiagram();
+        gNextShapeName.clear();
+        gNextShapeType = OPMType::None;
+        // A failed write has been reported already; a new thing never dropped is no failure.
+        if (stored && !selected && !writeFailed)
+            ui::MsgBox("Consolidation failed\r\nPlease try again", ui::Buttons::OK,
+                       ui::Icon::Critical);
+    }
+    gSuppressPageEvents = 0;
+}

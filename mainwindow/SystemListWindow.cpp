@@ -1,0 +1,128 @@
+#include "mainwindow/SystemListWindow.h"
+
+#include "diagram/DiagramWindow.h"
+#include "mainwindow/ChildForm.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/Twips.h"
+#include "store/Globals.h"
+#include "store/StatementChannel.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+
+QPointer<SystemListWindow> gList;
+
+QRect TwipsRect(int left, int top, int width, int height) {
+    return QRect(twips::ToPixelsX(left), twips::ToPixelsY(top), twips::ToPixelsX(width),
+                 twips::ToPixelsY(height));
+}
+
+}  // namespace
+
+SystemListWindow::SystemListWindow(MainWindow& main) : main_(main) {
+    setObjectName("SystemListWindow");
+    setWindowTitle("System List");
+    setFixedSize(twips::ToPixelsX(5100), twips::ToPixelsY(1995));
+    lblProject_ = new QLabel("Please select the system you wish to open.", this);
+    lblProject_->setObjectName("lblProject");
+    lblProject_->setGeometry(TwipsRect(960, 120, 3615, 255));
+    // The label is as large as its text needs in the font in use, the form widened for it.
+    const QSize need = lblProject_->sizeHint();
+    lblProject_->resize(std::max(lblProject_->width(), need.width()),
+                        std::max(lblProject_->height(), need.height()));
+    if (lblProject_->geometry().right() + lblProject_->x() / 2 > width())
+        setFixedWidth(lblProject_->geometry().right() + lblProject_->x() / 2);
+    lstboxProjects_ = new QComboBox(this);
+    lstboxProjects_->setObjectName("lstboxProjects");
+    lstboxProjects_->setGeometry(TwipsRect(240, 480, 4335, 315));
+    lstboxProjects_->installEventFilter(this);
+    cmdCancel_ = new QPushButton("Cancel", this);
+    cmdCancel_->setObjectName("cmdCancel");
+    cmdCancel_->setGeometry(TwipsRect(2160, 1560, 1095, 375));
+    cmdOkay_ = new QPushButton("Open", this);
+    cmdOkay_->setObjectName("cmdOkay");
+    cmdOkay_->setGeometry(TwipsRect(3480, 1560, 1095, 375));
+    connect(cmdOkay_, &QPushButton::clicked, this, [this] { cmdOkay_Click(); });
+    connect(cmdCancel_, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+}
+
+SystemListWindow* SystemListWindow::Load(MainWindow& main) {
+    if (gList) gList->Form_Unload(0);
+    gList = new SystemListWindow(main);
+    gList->Form_Load();
+    return gList;
+}
+
+SystemListWindow* SystemListWindow::Instance() { return gList; }
+
+void SystemListWindow::Form_Load() {
+    // Over the current diagram window: half way down, a quarter across.
+    int left = -1, top = -1;
+    if (gCurrentSD >= 0 && static_cast<size_t>(gCurrentSD) < gOPDWindows.size()) {
+        if (const DiagramWindow* w = gOPDWindows[static_cast<size_t>(gCurrentSD)]) {
+            top = w->Top() + w->Height() / 2;
+            left = w->Left() + w->Width() / 4;
+        }
+    }
+    const StatementChannel::Rows rows = StatementChannel::QueryRows(
+        "SELECT DISTINCT Project AS PName FROM tblShape WHERE DeleteStatus = " +
+        db::SqlBool(false));
+    if (!rows.empty()) {
+        for (const db::Value& name : rows[0])
+            lstboxProjects_->addItem(QString::fromStdString(name.toString()));
+    }
+    lstboxProjects_->setCurrentIndex(-1);  // nothing chosen yet
+    childform::Show(this, left, top);
+}
+
+void SystemListWindow::cmdOkay_Click() {
+    if (unloaded_) return;
+    hide();
+    const int index = lstboxProjects_->currentIndex();
+    const std::string chosen =
+        index < 0 ? std::string() : lstboxProjects_->itemText(index).toStdString();
+    // The list is done before the systems change under it.
+    Form_Unload(0);
+    if (chosen.empty() || chosen == gSystemName) return;
+    gPreviousSystemName = chosen;
+    main_.CloseSystem();
+    gSystemName = chosen;
+    main_.OpenSystem();
+}
+
+void SystemListWindow::cmdCancel_Click() { Form_Unload(0); }
+
+void SystemListWindow::lstboxProjects_KeyDown(int KeyCode, int /*Shift*/) {
+    if (KeyCode == 13) cmdOkay_Click();
+}
+
+void SystemListWindow::Form_Unload(int /*Cancel*/) {
+    if (unloaded_) return;
+    unloaded_ = true;
+    if (gList == this) gList = nullptr;
+    childform::Close(this);
+}
+
+void SystemListWindow::closeEvent(QCloseEvent* event) {
+    Form_Unload(0);  // the close box: the open system stays open
+    QWidget::closeEvent(event);
+}
+
+bool SystemListWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lstboxProjects_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            lstboxProjects_KeyDown(13);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

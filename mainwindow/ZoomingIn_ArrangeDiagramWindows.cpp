@@ -1,0 +1,110 @@
+// The strip of tiled diagram windows under the OPL window.
+#include "sysdiagrams/ZoomingIn.h"
+
+#include "diagram/DiagramWindow.h"
+#include "mainwindow/OPLWindowAccess.h"
+#include "store/Globals.h"
+
+namespace ZoomingIn {
+
+namespace {
+
+DiagramWindow* WindowAt(int position) {
+    if (position < 0 || static_cast<size_t>(position) >= gOpenSDList.size()) return nullptr;
+    const int index = gOpenSDList[static_cast<size_t>(position)];
+    if (index < 0 || static_cast<size_t>(index) >= gOPDWindows.size()) return nullptr;
+    return gOPDWindows[static_cast<size_t>(index)];
+}
+
+// Places the window at `position`; answers its left edge plus its width, where the next
+// window goes (the values read back from the window).
+int Place(int position, int width, int left) {
+    DiagramWindow* w = WindowAt(position);
+    if (!w) return left + width;
+    w->ShowInnerLine();
+    w->SetWidth(width);
+    w->SetLeft(left);
+    w->SetHeight(1000);
+    w->SetTop(oplwindow::Top() + oplwindow::Height());
+    w->DisSelectAll();
+    w->SetVisible(true);
+    return w->Left() + w->Width();
+}
+
+// Unloads the window at `position`; its diagram is drawn again from the database when it is
+// next chosen.
+void Retire(int position) {
+    DiagramWindow* w = WindowAt(position);
+    const int index = gOpenSDList[static_cast<size_t>(position)];
+    if (w) {
+        w->SetVisible(false);
+        w->UnloadForm(0);
+    }
+    if (index >= 0 && static_cast<size_t>(index) < gSDTable.size()) {
+        gSDTable[static_cast<size_t>(index)].loaded = 0;
+    }
+}
+
+void PlaceRun(int first, int last, int width) {
+    int left = oplwindow::Left();
+    for (int p = first; p <= last; ++p) {
+        if (p < 0 || static_cast<size_t>(p) >= gOpenSDList.size()) continue;
+        left = Place(p, width, left);
+    }
+}
+
+void RetireRange(int first, int last) {
+    for (int p = first; p <= last; ++p) {
+        if (p < 0 || static_cast<size_t>(p) >= gOpenSDList.size()) continue;
+        Retire(p);
+    }
+}
+
+}  // namespace
+
+void ArrangeSDWindows() {
+    // An empty list has nothing to lay out.
+    if (gOpenSDList.empty()) return;
+    if (!gOPLShrunk) {
+        oplwindow::SetHeight(oplwindow::Height() - 1000);
+        oplwindow::SetTextBoxHeight(oplwindow::Height() - 400);
+        gOPLShrunk = true;
+    }
+    if (gCurrentSD >= 0 && static_cast<size_t>(gCurrentSD) < gOPDWindows.size()) {
+        if (DiagramWindow* current = gOPDWindows[static_cast<size_t>(gCurrentSD)]) {
+            current->HideInnerLine();
+            current->SetVisible(true);
+        }
+    }
+
+    const int n = static_cast<int>(gOpenSDList.size()) - 1;
+    const int oplWidth = oplwindow::Width();
+    if (n == 0) {
+        Place(0, oplWidth, oplwindow::Left());
+    } else if (n == 1) {
+        const int left = Place(0, oplWidth / 2, oplwindow::Left());
+        Place(1, oplWidth / 2, left);
+    } else if (n <= 5) {
+        PlaceRun(0, n, 4 * oplWidth / (n + 1));
+    } else {
+        // Six windows around the current diagram; the others are unloaded.
+        const int width = 4 * oplWidth / 6;
+        const int c = gCurrentSD;
+        if (c > n) {
+            PlaceRun(c - 6, c - 1, width);
+            RetireRange(0, c - 7);
+        } else if (c >= 3 && c <= n - 3) {
+            PlaceRun(c - 3, c + 2, width);
+            RetireRange(0, c - 4);
+            RetireRange(c + 3, n);
+        } else if (c >= 3) {
+            PlaceRun(n - 5, n, width);
+            RetireRange(0, n - 6);
+        } else {
+            PlaceRun(0, 5, width);
+            RetireRange(6, n);
+        }
+    }
+}
+
+}  // namespace ZoomingIn

@@ -1,0 +1,198 @@
+#include "oplgen/OplFormatting.h"
+
+#include "oplgen/OplPhrases.h"
+
+#include <algorithm>
+#include <array>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace OplFormatting {
+
+const std::vector<std::string_view>& ReservedOPLWords() {
+    static const std::vector<std::string_view> words = {
+        "yields", "yield", "consumes", "consume", "affects", "affect", "handles", "handle",
+        "invokes", "invoke", "requires", "require", "exhibits", "exhibit", "and", "either",
+        "or", "many", "between", "?", "+", "*", "(0..1)", "0..1", "(0..m)", "0..m", "m",
+        "(1..m)", "1..m", "optional", "unfolds", "changes", "from", "to", "otherwise", "are",
+        "relates", "relate", "is", "Between", "Optional", "Many", "At", "instance", "occurs",
+        "if", "not", "Either", "as", "well", "Physical", "physical", "object", "initially",
+        "can", "be", "ultimately", "consists", "consist", "values", "value", "into",
+        "mutually", "occur", "must", "for", "with", "at", "least", "one", "that", "whether",
+        "determines", "determine", "when", "which", "plays", "play", "role", "the",
+        "instances", "folds", "features", "others", "other", "states", "objects", "parts",
+        "additional", "Values", "Value", "related", "processes", "zooms", "in", "of",
+        "process", "roles", "an", "a", "An", "Initial", "Ultimate", "uses", "use",
+        "measured", "probability", "equal", "greater", "than", "less"};
+    return words;
+}
+
+bool IsReservedOPLWord(std::string_view word) {
+    static const std::unordered_set<std::string_view> set(ReservedOPLWords().begin(),
+                                                          ReservedOPLWords().end());
+    return set.count(word) != 0;
+}
+
+namespace {
+
+// The distinct words the name rule searches for, in order of first appearance.
+std::vector<std::string> SearchWords(const std::string& text) {
+    std::vector<std::string> words;
+    std::unordered_set<std::string> seen;
+    std::string flat = OplPhrases::ReplaceAll(text, "\r\n", " ");
+    size_t pos = 0;
+    while (pos <= flat.size()) {
+        size_t end = flat.find(' ', pos);
+        if (end == std::string::npos) end = flat.size();
+        std::string word = text::Trim(flat.substr(pos, end - pos));
+        pos = end + 1;
+        if (word.empty() || word == ".") continue;
+        if (word.back() == '.') word.pop_back();
+        if (IsReservedOPLWord(word)) continue;
+        if (seen.insert(word).second) words.push_back(std::move(word));
+    }
+    return words;
+}
+
+// Finds every occurrence of a set of words in one pass over a text (a keyword automaton
+// over bytes; UTF-8 words can only match at character boundaries).
+class WordMatcher {
+public:
+    explicit WordMatcher(const std::vector<std::string>& words) {
+        nodes_.emplace_back();
+        for (size_t w = 0; w < words.size(); ++w) {
+            int node = 0;
+            for (unsigned char c : words[w]) {
+                int next = Child(node, c);
+                if (next < 0) {
+                    next = static_cast<int>(nodes_.size());
+                    nodes_.emplace_back();
+                    nodes_[node].next.emplace_back(c, next);
+                }
+                node = next;
+            }
+            nodes_[node].word = static_cast<int>(w);
+        }
+        // Breadth first: failure links and the nearest word-ending node along them.
+        std::vector<int> queue;
+        for (auto& [c, child] : nodes_[0].next) {
+            (void)c;
+            queue.push_back(child);
+        }
+        for (size_t qi = 0; qi < queue.size(); ++qi) {
+            int u = queue[qi];
+            for (auto& [c, v] : nodes_[u].next) {
+                int f = nodes_[u].fail;
+                while (f != 0 && Child(f, c) < 0) f = nodes_[f].fail;
+                int target = Child(f, c);
+                nodes_[v].fail = (target >= 0 && target != v) ? target : 0;
+                int fv = nodes_[v].fail;
+                nodes_[v].output = nodes_[fv].word >= 0 ? fv : nodes_[fv].output;
+                queue.push_back(v);
+            }
+        }
+    }
+
+    // Calls `found(word, end)` for every occurrence, `end` one past its last byte, in
+    // ascending order of `end`.
+    template <class F>
+    void Scan(const std::string& text, F&& found) const {
+        int state = 0;
+        for (size_t i = 0; i < text.size(); ++i) {
+            unsigned char c = static_cast<unsigned char>(text[i]);
+            while (state != 0 && Child(state, c) < 0) state = nodes_[state].fail;
+            int next = Child(state, c);
+            state = next >= 0 ? next : 0;
+            for (int n = nodes_[state].word >= 0 ? state : nodes_[state].output; n > 0;
+                 n = nodes_[n].output) {
+                found(static_cast<size_t>(nodes_[n].word), i + 1);
+            }
+        }
+    }
+
+private:
+    struct Node {
+        std::vector<std::pair<unsigned char, int>> next;
+        int fail = 0;
+        int word = -1;
+        int output = -1;  // nearest node on the failure chain that ends a word
+    };
+
+    int Child(int node, unsigned char c) const {
+        for (const auto& [ch, child] : nodes_[node].next)
+            if (ch == c) return child;
+        return -1;
+    }
+
+    std::vector<Node> nodes_;
+};
+
+}  // namespace
+
+std::vector<TextRange> BoldNameRanges(const std::string& text) {
+    std::vector<std::string> words = SearchWords(text);
+    std::vector<TextRange> ranges;
+    if (words.empty()) return ranges;
+    // Each word's search resumes behind its previous occurrence, so an occurrence that
+    // overlaps the previous one of the same word is not seen.
+    std::vector<size_t> resumeAt(words.size(), 0);
+    WordMatcher matcher(words);
+    matcher.Scan(text, [&](size_t w, size_t end) {
+        size_t length = words[w].size();
+        size_t start = end - length;
+        if (start < resumeAt[w]) return;
+        resumeAt[w] = end;
+        if (end < text.size() && (text[end] == ' ' || text[end] == '.'))
+            ranges.push_back({start, length});
+    });
+    return ranges;
+}
+
+std::vector<TextRange> PeriodRanges(const std::string& text) {
+    std::vector<TextRange> ranges;
+    // A search that starts on the last character is not made (so a text that is a single
+    // period has no bold period); every other period is bold.
+    size_t start = 0;
+    while (start + 1 < text.size()) {
+        size_t p = text.find('.', start);
+        if (p == std::string::npos) break;
+        ranges.push_back({p, 1});
+        start = p + 1;
+    }
+    return ranges;
+}
+
+std::vector<TextRange> MergeRanges(std::vector<TextRange> ranges) {
+    std::sort(ranges.begin(), ranges.end(),
+              [](const TextRange& a, const TextRange& b) { return a.start < b.start; });
+    std::vector<TextRange> merged;
+    for (const TextRange& r : ranges) {
+        if (r.length == 0) continue;
+        if (!merged.empty() && r.start <= merged.back().start + merged.back().length) {
+            size_t end = std::max(merged.back().start + merged.back().length, r.start + r.length);
+            merged.back().length = end - merged.back().start;
+        } else {
+            merged.push_back(r);
+        }
+    }
+    return merged;
+}
+
+void FormatBox(OPLTextBox& box, const std::string& text, const std::string& previous) {
+    std::vector<TextRange> bold = BoldNameRanges(text);
+    std::vector<TextRange> periods = PeriodRanges(text);
+    bold.insert(bold.end(), periods.begin(), periods.end());
+    std::vector<std::pair<size_t, size_t>> ranges;
+    for (const TextRange& r : MergeRanges(std::move(bold))) ranges.emplace_back(r.start, r.length);
+    box.SetBoldRanges(ranges);
+
+    std::string sentence =
+        text::Trim(OplPhrases::FindNewSentence(previous, text));
+    if (sentence.empty()) return;
+    size_t at = box.Find(sentence, 0);
+    if (at == OPLTextBox::npos) return;
+    box.SetColor(at, sentence.size(), kOPLRed);
+    box.SetCaretColor(kOPLBlack);
+}
+
+}  // namespace OplFormatting

@@ -1,0 +1,133 @@
+#include "oplgen/OPLRead.h"
+#include "oplgen/CardinalityWords.h"
+#include "oplgen/OplPhrases.h"
+#include "oplgen/LinkSentenceNames.h"
+#include "store/Globals.h"
+#include "store/StoreQueries.h"
+
+#include <vector>
+
+namespace OplPhrases {
+
+using namespace OPLRead;
+
+std::string PhraseBooleanState(const std::string& name) {
+    if (text::Trim(name).empty()) return "";
+    std::vector<std::string> words;
+    size_t pos = 0;
+    for (;;) {
+        size_t end = name.find(' ', pos);
+        if (end == std::string::npos) {
+            words.push_back(name.substr(pos));
+            break;
+        }
+        words.push_back(name.substr(pos, end - pos));
+        pos = end + 1;
+    }
+    if (!Contains(words.back(), "?")) return name;
+    std::string first = text::Upper(text::Trim(words[0]));
+    bool negate;
+    if (first == "NO")
+        negate = true;
+    else if (first == "YES")
+        negate = false;
+    else
+        return ReplaceAll(name, "?", "");
+    words.back() = ReplaceAll(words.back(), "?", "");
+    // "no"/"yes" is dropped; every later "is" or "are" takes the negation.
+    std::string answer = text::Trim(words[1]);
+    for (size_t i = 2; i < words.size(); ++i) {
+        std::string word = text::Trim(words[i]);
+        answer += " " + word;
+        std::string upper = text::Upper(word);
+        if (negate && (upper == "IS" || upper == "ARE")) answer += " not";
+    }
+    return answer;
+}
+
+std::string GetMeasurementUnitPhrase(RowId thingID, bool unitOnly) {
+    auto firstExhibited = [](RowId origin) {
+        Rows rows = Query("SELECT EndID FROM tblConnector WHERE OriginID = ?"
+                          " AND Name = 'exhibition' ORDER BY ID",
+                          {origin});
+        return RowCount(rows) == 0 ? kNoRow : Id(rows, 0, 0);
+    };
+    RowId symbol = firstExhibited(thingID);
+    if (symbol == kNoRow) return "";
+    RowId feature = firstExhibited(symbol);
+    if (feature == kNoRow) return "";
+    db::Value featureName = StoreQueries::GetFieldByID("tblShape", feature, "Name");
+    if (featureName.kind() == db::Value::Kind::Boolean ||
+        featureName.toString() != "Measurement Unit")
+        return "";
+    Rows units = Query("SELECT Name FROM tblShape WHERE ParentID = " + std::to_string(feature) +
+                       " ORDER BY ID");
+    if (RowCount(units) == 0) return "";
+    std::string unit = Text(units, 0, 0);
+    if (unitOnly) return " " + unit;
+    return ShapeName(thingID) + " is measured in " + unit;
+}
+
+namespace {
+bool IsConditionVerb(const std::string& verb) {
+    return verb == "occurs if" || verb == "occur if";
+}
+}  // namespace
+
+void AppendLinkTarget(RowId originID, RowId endID, const std::string& originCardinality,
+                      const std::string& endCardinality, const std::string& verb,
+                      size_t index, std::string& sentence, size_t lastIndex, bool xorFan) {
+    using CardinalityWords::CardinalityObject;
+    std::string phrase;
+    RowId parent = ShapeParent(endID);
+    const OPMType parentType = parent > 0 ? ShapeType(parent) : OPMType::None;
+    if (parentType == OPMType::Object || parentType == OPMType::PhysicalObject) {
+        if (OpmTypes::IsState(ShapeType(endID))) {
+            phrase = IsConditionVerb(verb)
+                         ? ShapeName(parent) + " is " + ShapeName(endID)
+                         : CardinalityObject(LinkSentenceNames::SentenceNameOrSkip(endID), endCardinality);
+        } else {
+            phrase = StoredName(endID);
+        }
+    } else {
+        phrase = CardinalityObject(LinkSentenceNames::SentenceNameOrSkip(endID), endCardinality);
+    }
+
+    if (index == 0) {
+        sentence = CardinalityWords::CardinalitySubject(LinkSentenceNames::SentenceNameOrSkip(originID),
+                                                      originCardinality, verb) +
+                   (xorFan ? " either " : " ") + phrase;
+        return;
+    }
+    std::string join;
+    if (index == lastIndex)
+        join = xorFan ? " or " : (index == 1 ? " and " : ", and ");
+    else
+        join = xorFan ? " or " : ", ";
+    sentence += join + phrase;
+}
+
+bool IsSingleLinkOfKind(RowId originID, const std::string& name,
+                        const std::string& connectorText) {
+    Rows rows = Query("SELECT Count(ID) AS Count FROM tblConnector WHERE OriginID = ?"
+                      " AND IFNULL(Name, '') = ? AND IFNULL(ConnectorText, '') = ?" +
+                          NoForkClause(),
+                      {originID, name, connectorText});
+    if (RowCount(rows) == 0) return true;
+    return Int(rows, 0, 0) <= 1;
+}
+
+void GetZoomSDs(RowId id, int& zoomedSD, int& sd) {
+    Rows rows = Query("SELECT iSD, iZoomedSD FROM tblShape WHERE Project = ?"
+                      " AND ZoomStatus = TRUE AND ID = ?",
+                      {gSystemName, id});
+    if (RowCount(rows) == 0) {
+        zoomedSD = -1;
+        sd = -1;
+        return;
+    }
+    sd = Int(rows, 0, 0);
+    zoomedSD = Int(rows, 1, 0);
+}
+
+}  // namespace OplPhrases

@@ -1,0 +1,60 @@
+#pragma once
+// Helpers of the OPL sentence builders: text helpers, the new sentence of a text, Boolean
+// states and measurement units in words, one end of a listed link, the single-link test,
+// the state-change and condition sentences, and the diagrams of a zoomed copy.
+#include "platform/Text.h"
+#include "store/RowId.h"
+#include "store/ThingNameCase.h"
+#include "store/OpmTypes.h"
+
+#include <string>
+#include <string_view>
+
+namespace OplPhrases {
+
+// ---- Text ------------------------------------------------------------------------------
+using ThingNameCase::ReplaceAll;
+using text::Contains;
+// The verb for a plural subject; an empty verb, which has none, stays as it is, so that
+// its sentence is still written.
+std::string PluralVerbOrAsIs(const std::string& verb);
+
+// The first line of `next` (lines end with CR LF) that does not occur anywhere in
+// `previous`, trimmed; "" when every line occurs. Nothing occurs in an empty `previous`.
+std::string FindNewSentence(const std::string& previous, const std::string& next);
+
+// ---- Names and units -------------------------------------------------------------------
+// "no <question>?" and "yes <question>?" as the negated and the plain statement.
+std::string PhraseBooleanState(const std::string& name);
+// " <unit>" (unitOnly) or "<thing> is measured in <unit>", from the first state of the
+// "Measurement Unit" thing that the thing exhibits first; "" when it has none.
+std::string GetMeasurementUnitPhrase(RowId thingID, bool unitOnly);
+
+// ---- Link sentences --------------------------------------------------------------------
+// Adds the end `endID` at position `index` of the list of ends of a fan-out sentence.
+void AppendLinkTarget(RowId originID, RowId endID, const std::string& originCardinality,
+                      const std::string& endCardinality, const std::string& verb,
+                      size_t index, std::string& sentence, size_t lastIndex, bool xorFan);
+// True when the origin has at most one link of that verb and tag.
+bool IsSingleLinkOfKind(RowId originID, const std::string& name,
+                        const std::string& connectorText);
+
+// ---- State changes and conditions ------------------------------------------------------
+// "<process> changes <object> from <s1> to <s2>" when the process has the complementary
+// link into another state of the object; else `sentence` unchanged.
+std::string MakeChangesSentence(RowId processID, const std::string& sentence, RowId stateID,
+                                RowId objectID);
+// True when exactly two complementary links of the process end in states of the object.
+bool HasStateChangePair(RowId processID, OPMType linkType, RowId objectID);
+// "<P> occurs if <yes>, otherwise <Q> occurs" from the first condition link into each
+// state of the Boolean object; "" when there is none.
+std::string MakeOtherwiseSentence(RowId booleanObjectID);
+// True when the object's state "yes" is the end of a condition link.
+bool IsYesStateConditioned(RowId booleanObjectID);
+
+// ---- Zoomed copies ---------------------------------------------------------------------
+// The diagram a zoomed copy was zoomed from and the one it is shown in (indexes of
+// gSDTable); both -1 when the row is no zoomed copy.
+void GetZoomSDs(RowId id, int& zoomedSD, int& sd);
+
+}  // namespace OplPhrases

@@ -1,0 +1,191 @@
+#include "oplgen/OplText.h"
+
+#include "oplgen/OPLRead.h"
+#include "oplgen/OplFormatting.h"
+#include "oplgen/OplPhrases.h"
+#include "oplgen/StructureSentences.h"
+#include "store/Globals.h"
+
+namespace OplText {
+
+using namespace OPLRead;
+using OplPhrases::ReplaceAll;
+
+namespace {
+
+// The shapes that get no sentences of their own: Boolean objects and states are told
+// through their owners, relation symbols and forks through their pipes.
+std::string UntoldTypes() {
+    using enum OPMType;
+    return OpmTypes::SqlList({BooleanObject, Specialization, Aggregation, Exhibition,
+                                   Instantiation, BooleanState, Fork});
+}
+
+OPLTextBox* gBox = nullptr;
+
+// Generation is not re-entrant: a request during a run waits for the run to end.
+bool gGenerating = false;
+bool gRequestPending = false;
+std::string gPendingExcludeIDs;
+
+// Deferred generation: requests made meanwhile are served by one run at the end.
+int gDeferred = 0;
+bool gDeferredRequest = false;
+std::string gDeferredExcludeIDs;
+
+const StateReset kReset{[] {
+    gBox = nullptr;
+    gGenerating = false;
+    gRequestPending = false;
+    gPendingExcludeIDs.clear();
+    gDeferred = 0;
+    gDeferredRequest = false;
+    gDeferredExcludeIDs.clear();
+    ResetGenerationMarks();
+}};
+
+void EndEditingAction() {
+    gNextShapeType = OPMType::None;
+    gNextShapeName.clear();
+    gObjOrigin = drawing::Shape();
+    gObjEnd = drawing::Shape();
+}
+
+// The sentences of one thing or state, in their fixed order.
+void WriteThingSentences(RowId id, OPMType type, const std::string& excludeIDs) {
+    std::string name;
+    try {
+        name = ShapeName(id);
+    } catch (const SkipSentence&) {
+        return;  // its row has gone: the thing has no sentences
+    }
+    StructureSentences::StructureSentences(id, name, excludeIDs);
+    WriteLinkSentences(id, type, 1, excludeIDs);
+    WriteLinkSentences(id, type, 2, excludeIDs);
+    if (!excludeIDs.empty()) return;
+    using enum OPMType;
+    if (OpmTypes::IsOneOf(type, {Object, Process, PhysicalObject, PhysicalProcess}))
+        WriteZoomInSentence(id, name, excludeIDs);
+    if (OpmTypes::IsOneOf(type, {Object, PhysicalObject})) WriteStatesSentence(id, name);
+}
+
+void ShowText(OPLTextBox& box) {
+    box.SetText("");
+    box.SetText(gOPLText);
+    box.SetWholeBold(false);
+    OplFormatting::FormatBox(box, gOPLText, gOPLSnapshot);
+}
+
+void GenerateOnce(const std::string& excludeIDs) {
+    std::string shown = gBox ? text::Trim(gBox->Text()) : std::string();
+    gOPLText.clear();
+    ResetGenerationMarks();
+    // One read transaction for the many small queries: the database is locked and
+    // unlocked once instead of once per statement. Generation writes nothing.
+    db::Transaction reading(gConnection);
+    const DiagramShapeRows shapeRows;
+
+    Rows things = Query("SELECT ID, Type FROM tblShape WHERE " + InCurrentDiagram() +
+                        " AND IFNULL(Name, '') <> 'Measurement Unit'"
+                        " AND Type NOT IN " +
+                        UntoldTypes() + " ORDER BY PinY DESC, PinX ASC, ID ASC");
+    if (RowCount(things) == 0) {
+        reading.commit();
+        gOPLText.clear();
+        gOPLSnapshot.clear();
+        if (gBox) {
+            gBox->SetText("");
+            gBox->SetWholeBold(false);
+        }
+        return;
+    }
+
+    std::string physicalObjects;
+    std::string physicalProcesses;
+    if (excludeIDs.empty()) {
+        WritePhysicalThingsSentence(physicalProcesses, OPMType::PhysicalProcess);
+        WritePhysicalThingsSentence(physicalObjects, OPMType::PhysicalObject);
+    }
+    for (size_t i = 0; i < RowCount(things); ++i)
+        WriteThingSentences(Id(things, 0, i), Type(things, 1, i), excludeIDs);
+    gOPLText = physicalObjects + physicalProcesses + gOPLText;
+
+    if (gOPLText != shown) {
+        gOPLText = ReplaceAll(gOPLText, "requires optional", "uses optional");
+        gOPLText = ReplaceAll(gOPLText, "require optional", "use optional");
+        gOPLText = ReplaceAll(gOPLText, "requires an optional", "uses an optional");
+        gOPLText = ReplaceAll(gOPLText, "require an optional", "use an optional");
+        if (gBox) ShowText(*gBox);
+    }
+    gOPLSnapshot = gOPLText;
+    gOPLText.clear();
+    reading.commit();
+}
+
+}  // namespace
+
+void AttachTextBox(OPLTextBox* box) { gBox = box; }
+
+OPLTextBox* AttachedTextBox() { return gBox; }
+
+DeferredGeneration::DeferredGeneration() { ++gDeferred; }
+
+DeferredGeneration::~DeferredGeneration() {
+    if (--gDeferred > 0 || !gDeferredRequest) return;
+    gDeferredRequest = false;
+    GenerateOPL(gDeferredExcludeIDs);
+}
+
+void GenerateOPL(const std::string& excludeIDs) {
+    if (gDeferred > 0) {
+        EndEditingAction();
+        gDeferredRequest = true;
+        gDeferredExcludeIDs = excludeIDs;
+        return;
+    }
+    if (gGenerating) {
+        gRequestPending = true;
+        gPendingExcludeIDs = excludeIDs;
+        return;
+    }
+    gGenerating = true;
+    std::string request = excludeIDs;
+    for (;;) {
+        // No failure leaves generation: a statement that fails is skipped, and anything
+        // else ends this run with the box as it was.
+        try {
+            GenerateOnce(request);
+        } catch (...) {
+            // As said above: this run ends and the box keeps its text.
+            gOPLText.clear();
+        }
+        EndEditingAction();
+        if (!gRequestPending) break;
+        gRequestPending = false;
+        request = gPendingExcludeIDs;
+    }
+    gGenerating = false;
+}
+
+void WriteLinkSentences(RowId thingID, OPMType thingType, int direction,
+                        const std::string& excludeIDs) {
+    const char* column = direction == 1 ? "OriginID" : "EndID";
+    // Grouped by the two values themselves, so that a comma inside a verb or tag cannot
+    // split a group; groups in the order of their first link.
+    Rows groups =
+        Query("SELECT IFNULL(Name, ''), IFNULL(ConnectorText, '') FROM tblConnector WHERE " +
+                  std::string(column) + " = ? AND Type <> " + OpmTypes::Sql(OPMType::Pipe) +
+                  ExclusionClause(excludeIDs) + NoForkClause() +
+                  " GROUP BY IFNULL(Name, ''), IFNULL(ConnectorText, '') ORDER BY MIN(ID)",
+              {thingID});
+    for (size_t i = 0; i < RowCount(groups); ++i) {
+        std::string name = Text(groups, 0, i);
+        std::string tag = Text(groups, 1, i);
+        if (direction == 1)
+            WriteOutgoingLinkSentence(thingID, name, tag, thingType);
+        else
+            WriteIncomingLinkSentence(thingID, name, tag, thingType);
+    }
+}
+
+}  // namespace OplText

@@ -1,0 +1,56 @@
+#pragma once
+// OPL generation: the whole OPL text of the current system diagram, rebuilt from the
+// database after every change and shown in the OPL window's text box.
+#include "oplgen/OPLTextBox.h"
+#include "store/RowId.h"
+#include "store/OpmTypes.h"
+
+#include <string>
+
+namespace OplText {
+
+// The box generation writes to (not owned); nullptr for none. The OPL window attaches its
+// box when it is created.
+void AttachTextBox(OPLTextBox* box);
+OPLTextBox* AttachedTextBox();
+
+// Rebuilds the text; rewrites and formats the box only when the text differs from the
+// one shown. `excludeIDs` is a view's list of hidden links ("-1,12,15"); a non-empty list
+// also drops the physical-things, zoom-in and state sentences. Every call ends the current
+// editing action: gNextShapeType and gNextShapeName emptied, gObjOrigin and gObjEnd
+// released. A call made while a generation runs is served by one more generation after it.
+void GenerateOPL(const std::string& excludeIDs = "");
+
+// While one lives, GenerateOPL only ends the editing action; when the last one ends, the
+// text is rebuilt once if any rebuild was asked for meanwhile (an import of many sentences
+// costs one rebuild, not one per sentence).
+class DeferredGeneration {
+public:
+    DeferredGeneration();
+    ~DeferredGeneration();
+    DeferredGeneration(const DeferredGeneration&) = delete;
+    DeferredGeneration& operator=(const DeferredGeneration&) = delete;
+};
+
+// The sentences of a thing's link groups (one per distinct verb and tag) as origin
+// (direction 1) or as end (direction 2).
+void WriteLinkSentences(RowId thingID, OPMType thingType, int direction,
+                        const std::string& excludeIDs);
+// The sentence of one link group seen from its origin: fan-outs, and the single
+// condition and determination links.
+void WriteOutgoingLinkSentence(RowId originID, const std::string& name,
+                               const std::string& connectorText, OPMType originType);
+// The sentence of one link group seen from its end: fan-ins and 1:1 sentences.
+void WriteIncomingLinkSentence(RowId endID, const std::string& name,
+                               const std::string& connectorText, OPMType endType);
+
+// What an object can be, its values and its initial and ultimate states.
+void WriteStatesSentence(RowId thingID, const std::string& name);
+// "<A>, <B>, and <C> are physical objects." (Physical Object) or processes, with two CR LF;
+// `text` is left unchanged when the diagram has none.
+void WritePhysicalThingsSentence(std::string& text, OPMType physicalType);
+// "<holder> zooms into <things of its kind>, as well as <the others>."
+void WriteZoomInSentence(RowId holderID, const std::string& name,
+                         const std::string& excludeIDs);
+
+}  // namespace OplText

@@ -1,0 +1,139 @@
+#include "oplgen/OPLRead.h"
+#include "oplgen/CardinalityWords.h"
+#include "oplgen/OplText.h"
+#include "oplgen/OplPhrases.h"
+#include "oplgen/LinkSentenceNames.h"
+#include "oplgen/StructureSentences.h"
+
+namespace OplText {
+
+using namespace OPLRead;
+
+namespace {
+
+enum Column { kOrigin, kEnd, kName, kTag, kOriginCard, kEndCard, kEndPoint, kProb };
+
+bool IsConditionVerb(const std::string& verb) {
+    return verb == "occurs if" || verb == "occur if";
+}
+
+bool IsXorFan(OPMType endType, const Rows& rows) {
+    if (!IsXorFanKind(endType)) return false;
+    if (IsNull(rows, kEndPoint, 0) || IsNull(rows, kEndPoint, 1)) return true;
+    return rows[kEndPoint][0] == rows[kEndPoint][1];
+}
+
+// ", with probability p" behind an origin of an XOR fan, when it has one.
+std::string ProbabilityOf(const Rows& rows, size_t row) {
+    std::string probability = Text(rows, kProb, row);
+    if (text::Trim(probability).empty()) return "";
+    return ", with probability " + probability;
+}
+
+// The 1:1 sentence of a single link, or "" when the origin side tells it.
+std::string SingleLinkSentence(const Rows& rows, const std::string& verb,
+                               const std::string& name) {
+    RowId origin = Id(rows, kOrigin, 0);
+    RowId end = Id(rows, kEnd, 0);
+    std::string rowName = Text(rows, kName, 0);
+    std::string rowTag = Text(rows, kTag, 0);
+    auto toldHere = [&] { return OplPhrases::IsSingleLinkOfKind(origin, rowName, rowTag); };
+
+    if (rowName == "are related") {
+        bool equivalent =
+            OpmTypes::IsState(ShapeType(origin)) && OpmTypes::IsState(ShapeType(end));
+        std::string sentence = LinkSentenceNames::SentenceNameOrSkip(origin) + " and " +
+                               LinkSentenceNames::SentenceNameOrSkip(end) +
+                               (equivalent ? " are equivalent" : " " + verb);
+        return toldHere() ? sentence : "";
+    }
+    if ((name == "handle" || name == "handles") && OpmTypes::IsState(ShapeType(origin))) {
+        std::string sentence = StructureSentences::QualifiedName(ShapeParent(origin)) + " must be " +
+                               ShapeName(origin) + " for " + ShapeName(end) + " to occur";
+        return toldHere() ? sentence : "";
+    }
+
+    RowId parent = ShapeParent(end);
+    const OPMType parentType = parent > 0 ? ShapeType(parent) : OPMType::None;
+    std::string endPhrase;
+    if (parentType == OPMType::Object && OpmTypes::IsState(ShapeType(end)) &&
+        IsConditionVerb(verb))
+        endPhrase = StructureSentences::QualifiedName(parent) + " is " + ShapeName(end);
+    else
+        endPhrase = CardinalityWords::CardinalityObject(LinkSentenceNames::SentenceNameOrSkip(end),
+                                                      Text(rows, kEndCard, 0));
+    std::string sentence =
+        CardinalityWords::CardinalitySubject(LinkSentenceNames::SentenceNameOrSkip(origin),
+                                           Text(rows, kOriginCard, 0), verb) +
+        " " + endPhrase;
+
+    // A consumption and a result of one process into two states of one object are one
+    // change, told from the consumption link.
+    if ((verb == "consumes" || verb == "yields") && parent > 0) {
+        std::string changes = OplPhrases::MakeChangesSentence(origin, sentence, end, parent);
+        bool isChange = !text::Trim(changes).empty() && text::Trim(changes) != text::Trim(sentence);
+        if (isChange) return verb == "consumes" ? changes : "";
+    }
+    return toldHere() ? sentence : "";
+}
+
+// The end as a fan-in sentence names it.
+std::string FanInEndPhrase(RowId end, const std::string& verb, bool qualifyObject) {
+    RowId parent = ShapeParent(end);
+    const OPMType parentType = parent > 0 ? ShapeType(parent) : OPMType::None;
+    if (parentType != OPMType::Object && parentType != OPMType::PhysicalObject)
+        return LinkSentenceNames::SentenceNameOrSkip(end);
+    if (!OpmTypes::IsState(ShapeType(end))) return ShapeName(end);
+    if (!IsConditionVerb(verb)) return LinkSentenceNames::SentenceNameOrSkip(end);
+    std::string object = qualifyObject ? StructureSentences::QualifiedName(parent) : ShapeName(parent);
+    return object + " is " + ShapeName(end);
+}
+
+std::string FanInSentence(const Rows& rows, std::string verb, OPMType endType) {
+    size_t count = RowCount(rows);
+    bool xorFan = IsXorFan(endType, rows);
+    std::string origins;
+    if (count == 2) {
+        std::string first = LinkSentenceNames::SentenceNameOrSkip(Id(rows, kOrigin, 0));
+        std::string second = LinkSentenceNames::SentenceNameOrSkip(Id(rows, kOrigin, 1));
+        if (xorFan) {
+            // "Either A or B" keeps the verb singular.
+            origins = "Either " + first + ProbabilityOf(rows, 0) + " or " + second +
+                      ProbabilityOf(rows, 1);
+        } else {
+            origins = first + " and " + second;
+            verb = OplPhrases::PluralVerbOrAsIs(verb);
+        }
+    } else {
+        for (size_t i = 0; i < count; ++i) {
+            std::string origin = LinkSentenceNames::SentenceNameOrSkip(Id(rows, kOrigin, i));
+            if (i == 0)
+                origins = xorFan ? "Either " + origin : origin;
+            else if (i + 1 < count)
+                origins += (xorFan ? " or " : ", ") + origin;
+            else
+                origins += (xorFan ? ", or " : ", and ") + origin;
+            if (xorFan) origins += ProbabilityOf(rows, i);
+        }
+        verb = OplPhrases::PluralVerbOrAsIs(verb);
+    }
+    return origins + " " + verb + " " + FanInEndPhrase(Id(rows, kEnd, 0), verb, count > 2);
+}
+
+}  // namespace
+
+void WriteIncomingLinkSentence(RowId endID, const std::string& name,
+                               const std::string& connectorText, OPMType endType) {
+    const Rows rows = LinkGroup(
+        "OriginID, EndID, Name, ConnectorText, OriginCardinality, EndCardinality,"
+        " EndConnectionsXY, Probability",
+        "EndID", endID, name, connectorText);
+    if (RowCount(rows) == 0) return;
+    const std::string verb = GroupVerb(rows);
+    AppendBuiltSentence([&] {
+        return RowCount(rows) == 1 ? SingleLinkSentence(rows, verb, name)
+                                   : FanInSentence(rows, verb, endType);
+    });
+}
+
+}  // namespace OplText

@@ -1,0 +1,102 @@
+#include "oplgen/OPLRead.h"
+#include "oplgen/CardinalityWords.h"
+#include "oplgen/OplText.h"
+#include "oplgen/OplPhrases.h"
+#include "oplgen/LinkSentenceNames.h"
+
+#include <vector>
+
+namespace OplText {
+
+using namespace OPLRead;
+using OplPhrases::Contains;
+
+namespace {
+
+// Both links leave (or enter) the thing at one glue point; an unknown point counts as
+// the same one.
+bool IsXorFan(OPMType thingType, const Rows& rows, size_t pointColumn) {
+    if (!IsXorFanKind(thingType)) return false;
+    if (IsNull(rows, pointColumn, 0) || IsNull(rows, pointColumn, 1)) return true;
+    return rows[pointColumn][0] == rows[pointColumn][1];
+}
+
+bool HasProbability(const std::string& probability) {
+    return !text::Trim(probability).empty();
+}
+
+enum Column { kOrigin, kEnd, kName, kTag, kType, kOriginCard, kEndCard, kOriginPoint, kProb };
+
+// The sentence of a single link from its origin: only the condition links into a Boolean
+// object's states and the determination links are told from this side.
+std::string SingleLinkSentence(const Rows& rows, const std::string& verb) {
+    RowId origin = Id(rows, kOrigin, 0);
+    RowId end = Id(rows, kEnd, 0);
+    std::string sentence =
+        CardinalityWords::CardinalitySubject(LinkSentenceNames::SentenceNameOrSkip(origin),
+                                           Text(rows, kOriginCard, 0), verb) +
+        " " +
+        CardinalityWords::CardinalityObject(LinkSentenceNames::SentenceNameOrSkip(end),
+                                          Text(rows, kEndCard, 0));
+    if (Contains(sentence, "occurs if") || Contains(sentence, "occur if")) {
+        RowId parent = ShapeParent(end);
+        if (parent <= 0 || ShapeType(parent) != OPMType::BooleanObject)
+            return "";  // the end side tells it
+        // The "no" state is known by its name rather than by a " not " in the sentence,
+        // which the object's own name may hold.
+        bool noState = text::Upper(text::Trim(StoredName(end))) == "NO";
+        if (noState) return OplPhrases::IsYesStateConditioned(parent) ? "" : sentence;
+        // Every process conditioned on the "yes" state would write the same sentence.
+        if (!FirstOtherwiseFor(parent)) return "";
+        return OplPhrases::MakeOtherwiseSentence(parent);
+    }
+    if (Contains(sentence, "determines whether") || Contains(sentence, "determine whether"))
+        return sentence;
+    if (Contains(sentence, "determines that") || Contains(sentence, "determine that"))
+        return sentence;
+    return "";
+}
+
+std::string FanOutSentence(const Rows& rows, const std::string& verb, OPMType originType) {
+    RowId origin = Id(rows, kOrigin, 0);
+    bool xorFan = IsXorFan(originType, rows, kOriginPoint);
+    std::vector<size_t> chosen;
+    for (size_t i = 0; i < RowCount(rows); ++i) {
+        if (verb == "yields" || verb == "consumes") {
+            // An end that is one side of a state change is told by the change sentence.
+            RowId parent = ShapeParent(Id(rows, kEnd, i));
+            if (parent > 0 &&
+                OplPhrases::HasStateChangePair(origin, Type(rows, kType, i), parent))
+                continue;
+        }
+        chosen.push_back(i);
+    }
+    std::string sentence;
+    for (size_t k = 0; k < chosen.size(); ++k) {
+        size_t i = chosen[k];
+        OplPhrases::AppendLinkTarget(origin, Id(rows, kEnd, i), Text(rows, kOriginCard, i),
+                                        Text(rows, kEndCard, i), verb, k, sentence,
+                                        chosen.size() - 1, xorFan);
+        std::string probability = Text(rows, kProb, i);
+        if (xorFan && HasProbability(probability)) sentence += ", with probability " + probability;
+    }
+    return sentence;
+}
+
+}  // namespace
+
+void WriteOutgoingLinkSentence(RowId originID, const std::string& name,
+                               const std::string& connectorText, OPMType originType) {
+    const Rows rows = LinkGroup(
+        "OriginID, EndID, Name, ConnectorText, Type, OriginCardinality, EndCardinality,"
+        " OriginConnectionsXY, Probability",
+        "OriginID", originID, name, connectorText);
+    if (RowCount(rows) == 0) return;
+    const std::string verb = GroupVerb(rows);
+    AppendBuiltSentence([&] {
+        return RowCount(rows) == 1 ? SingleLinkSentence(rows, verb)
+                                   : FanOutSentence(rows, verb, originType);
+    });
+}
+
+}  // namespace OplText

@@ -1,0 +1,63 @@
+#include "oplgen/OPLRead.h"
+#include "oplgen/OplText.h"
+#include "oplgen/OplPhrases.h"
+
+namespace OplText {
+
+using namespace OPLRead;
+
+void WriteZoomInSentence(RowId holderID, const std::string& name,
+                         const std::string& excludeIDs) {
+    using enum OPMType;
+    static const std::string kObjects =
+        " AND Type IN " + OpmTypes::SqlList(OpmTypes::IsObject);
+    static const std::string kProcesses =
+        " AND Type IN " + OpmTypes::SqlList(OpmTypes::IsProcess);
+    const OPMType holderType = ShapeType(holderID);
+    const std::string* passes[2];
+    if (holderType == Object || holderType == PhysicalObject) {
+        passes[0] = &kObjects;
+        passes[1] = &kProcesses;
+    } else if (OpmTypes::IsProcess(holderType)) {
+        passes[0] = &kProcesses;
+        passes[1] = &kObjects;
+    } else {
+        return;
+    }
+
+    std::string sentence;
+    for (const std::string* kind : passes) {
+        Rows rows = Query("SELECT Name, Type FROM tblShape WHERE " + InCurrentDiagram() +
+                              " AND ParentID = ?" + *kind + " ORDER BY ID",
+                          {holderID});
+        size_t count = RowCount(rows);
+        if (count == 0 || !excludeIDs.empty()) continue;
+        for (size_t i = 0; i < count; ++i) {
+            std::string item = Text(rows, 0, i);
+            if (Type(rows, 1, i) == BooleanObject) item = "'" + item + "'";
+            if (i == 0 && sentence.empty()) {
+                int zoomedSD = -1;
+                int shownSD = -1;
+                OplPhrases::GetZoomSDs(holderID, zoomedSD, shownSD);
+                if (zoomedSD == -1 && shownSD == -1) {
+                    sentence = name + " zooms into " + item;
+                } else if (zoomedSD != -1 && shownSD != -1) {
+                    // Only the diagram ids are shortened; names are written as they are.
+                    sentence = name + " from SD" + SDLabel(SDId(zoomedSD)) + " zooms in SD" +
+                               SDLabel(SDId(shownSD)) + " into " + item;
+                } else {
+                    return;
+                }
+            } else if (i == 0) {
+                sentence += ", as well as " + item;
+            } else if (i + 1 == count) {
+                sentence += (i == 1 ? " and " : ", and ") + item;
+            } else {
+                sentence += ", " + item;
+            }
+        }
+    }
+    if (!sentence.empty()) AppendSentence(sentence);
+}
+
+}  // namespace OplText

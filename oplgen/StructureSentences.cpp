@@ -1,0 +1,268 @@
+#include "oplgen/StructureSentences.h"
+
+#include "oplgen/OPLRead.h"
+#include "oplgen/CardinalityWords.h"
+#include "oplgen/OplPhrases.h"
+#include "store/Globals.h"
+#include "store/NounLearning.h"
+
+#include <QString>
+
+namespace StructureSentences {
+
+using namespace OPLRead;
+using CardinalityWords::CardinalityObject;
+using OplPhrases::ReplaceAll;
+
+namespace {
+
+enum class Kind { Specialization, Aggregation, Exhibition, Instantiation, None };
+
+Kind KindOf(const std::string& pipeName) {
+    std::string kind = text::Trim(pipeName);
+    if (kind == "specialization") return Kind::Specialization;
+    if (kind == "aggregation") return Kind::Aggregation;
+    if (kind == "exhibition") return Kind::Exhibition;
+    if (kind == "instantiation") return Kind::Instantiation;
+    return Kind::None;  // forks and anything else tell nothing
+}
+
+const char* VerbOf(Kind kind) {
+    switch (kind) {
+        case Kind::Specialization: return "is";
+        case Kind::Aggregation: return "consists of";
+        case Kind::Exhibition: return "exhibits";
+        case Kind::Instantiation: return "is an instance of";
+        case Kind::None: break;
+    }
+    return "";
+}
+
+// "<name> from SD<z> unfolds in SD<c> to" for the enlarged copy of an unfolded thing.
+std::string UnfoldOpening(RowId thingID) {
+    return ShapeName(thingID) + " from SD" + SDLabel(SDId(ShapeInt(thingID, "iZoomedSD"))) +
+           " unfolds in SD" + SDLabel(CurrentSDId()) + " to";
+}
+
+std::string N(RowId id) { return ShapeName(id); }
+std::string NOfParent(RowId id) { return ShapeName(ShapeParent(id)); }
+// "<object of p> is <p>": a part that is a state, named by its object.
+std::string StateClause(RowId partID) { return NOfParent(partID) + " is " + N(partID); }
+
+enum class HeadKind { NoParent, OtherParent, State };
+
+HeadKind HeadKindOf(RowId headID) {
+    if (ShapeParent(headID) == kNoRow) return HeadKind::NoParent;
+    return OpmTypes::IsState(ShapeType(headID)) ? HeadKind::State : HeadKind::OtherParent;
+}
+
+// The piece that leg `index` of `count` legs adds to the sentence of a relation symbol
+// with two or more parts.
+std::string LegPiece(Kind kind, RowId head, RowId part, const std::string& card, size_t index,
+                     size_t count) {
+    HeadKind headKind = HeadKindOf(head);
+    bool first = index == 0;
+    bool last = index + 1 == count;
+    if (kind == Kind::Specialization || kind == Kind::Instantiation) {
+        if (first) {
+            if (headKind == HeadKind::State)
+                return StateClause(head) + " when " + StateClause(part);
+            return N(part);
+        }
+        if (!last) return ", " + (headKind == HeadKind::State ? StateClause(part) : N(part));
+        if (kind == Kind::Instantiation) return " and " + N(part) + " are instances of " + N(head);
+        if (headKind == HeadKind::State) return " or " + StateClause(part);
+        return " and " + N(part) + " are " + NounLearning::GetPluralForm(N(head));
+    }
+    // Aggregation and exhibition.
+    bool aggregation = kind == Kind::Aggregation;
+    switch (headKind) {
+        case HeadKind::State:
+            if (first) return StateClause(head) + " when " + StateClause(part);
+            return (last ? " and " : ", ") + StateClause(part);
+        case HeadKind::OtherParent:
+            if (first)
+                return N(head) + (aggregation ? " consists of " : " exhibits ") +
+                       CardinalityObject(N(part), card);
+            return (last ? " and " : ", ") + CardinalityObject(N(part), card);
+        case HeadKind::NoParent:
+            if (first) {
+                if (ShapeFlag(head, "ZoomStatus")) {
+                    return UnfoldOpening(head) +
+                           (aggregation ? " consist of " + CardinalityObject(N(part), card)
+                                        : " exhibit " + PartWithStates("", part, card));
+                }
+                return N(head) + (aggregation ? " consists of " : " exhibits ") +
+                       PartWithStates("", part, card);
+            }
+            if (!last) return ", " + PartWithStates("", part, card);
+            return (count == 2 ? " and " : ", and ") + PartWithStates("", part, card);
+    }
+    return "";
+}
+
+// What ends the sentence of a relation symbol: the period, or the not-comprehensive
+// wording (which also rewrites the joins of the list).
+std::string Ending(Kind kind, bool comprehensive, size_t legs, std::string& sentence) {
+    if (comprehensive) return ".";
+    if (kind == Kind::Aggregation || kind == Kind::Exhibition) {
+        std::string more = kind == Kind::Aggregation ? "parts." : "features.";
+        if (legs == 1) return " and additional " + more;
+        sentence = ReplaceAll(sentence, legs == 2 ? " and " : ", and ", ", ");
+        return ", and additional " + more;
+    }
+    if (legs >= 2) {
+        sentence = ReplaceAll(sentence, " and ", ", ");
+        sentence = ReplaceAll(sentence, " are ", ", and others are ");
+    } else {
+        sentence = ReplaceAll(sentence, " are ", " and others are ");
+    }
+    return ".";
+}
+
+}  // namespace
+
+void StructureSentences(RowId headID, const std::string& /*headName*/,
+                        const std::string& excludeIDs) {
+    Rows pipes =
+        Query("SELECT EndID FROM tblConnector WHERE OriginID = ? AND Type = " +
+                  OpmTypes::Sql(OPMType::Pipe) + ExclusionClause(excludeIDs) + " ORDER BY ID",
+              {headID});
+    for (size_t p = 0; p < RowCount(pipes); ++p) {
+        RowId symbol = Id(pipes, 0, p);
+        if (ShapeType(symbol) == OPMType::Fork) continue;  // forks are never told
+        Rows legs = Query("SELECT EndID, Name, EndCardinality FROM tblConnector WHERE OriginID = ?"
+                          " AND NOT EXISTS (SELECT 1 FROM tblShape AS u WHERE u.ID = EndID"
+                          " AND u.Name = 'Measurement Unit')" + ExistingRowClause("EndID") +
+                              " ORDER BY ID",
+                          {symbol});
+        size_t count = RowCount(legs);
+        if (count == 0) continue;
+        Kind kind = KindOf(Text(legs, 1, 0));
+        if (kind == Kind::None) continue;
+        std::string verb = VerbOf(kind);
+        bool headFirst = kind == Kind::Aggregation || kind == Kind::Exhibition;
+
+        std::string sentence;
+        for (size_t i = 0; i < count; ++i) {
+            RowId part = Id(legs, 0, i);
+            std::string card = Text(legs, 2, i);
+            // Legs to missing rows are not counted; a leg that still cannot be told adds
+            // nothing.
+            try {
+                if (count == 1) {
+                    sentence = headFirst ? StructurePairSentence(verb, headID, part, card)
+                                         : StructurePairSentence(verb, part, headID, "");
+                } else {
+                    sentence += LegPiece(kind, headID, part, card, i, count);
+                }
+            } catch (const SkipSentence&) {
+                // A part's row has gone: that leg is left out, the others stay.
+            }
+        }
+        if (sentence.empty()) continue;
+        std::string ending = Ending(kind, !ShapeFlag(symbol, "Non_Comprehensive"), count, sentence);
+        gOPLText += sentence + ending + "\r\n\r\n";
+    }
+}
+
+std::string StructurePairSentence(const std::string& verb, RowId subjectID, RowId objectID,
+                                  const std::string& cardinality) {
+    if (OpmTypes::IsState(ShapeType(subjectID))) {
+        if (verb == "consists of")
+            return StateClause(subjectID) + " when " + StateClause(objectID);
+        if (verb == "is") {
+            if (ShapeParent(objectID) == kNoRow) return RoleSentence(subjectID, objectID);
+            return StateClause(objectID) + " when " + StateClause(subjectID);
+        }
+    }
+    bool unfolded = ShapeFlag(subjectID, "ZoomStatus");
+    std::string prefix;
+    std::string singleState;
+    bool hasSingleState = false;
+    std::string object;
+    if (!OpmTypes::IsState(ShapeType(objectID))) {
+        object = CardinalityObject(N(objectID), cardinality);
+        if (verb == "exhibits") {
+            std::string list;
+            if (!StateListPhrase(objectID, list)) {
+                if (!list.empty()) {
+                    bool states = QString::fromStdString(list).toLower().toStdString() == list;
+                    return N(subjectID) + " exhibits " + object +
+                           (states ? ", which can be " : " with values ") + list;
+                }
+                if (unfolded) return UnfoldOpening(subjectID) + " exhibit " + object;
+                return N(subjectID) + " exhibits " + object;
+            }
+            singleState = list;
+            hasSingleState = true;
+            prefix = object + " of " + N(subjectID) + " is " + singleState + kSentenceEnd;
+        }
+    } else {
+        RowId parent = ShapeParent(objectID);
+        RowId whole = parent > 0 ? GetWholeOfPart(parent) : kNoRow;
+        if (whole != kNoRow)
+            object = N(whole) + ", the " + N(parent) + " of which is " + N(objectID);
+        else
+            object = CardinalityObject(N(objectID), cardinality);
+    }
+
+    std::string result;
+    if (verb == "consists of") {
+        result = unfolded ? UnfoldOpening(subjectID) + " consist of " + object
+                          : N(subjectID) + " consists of " + object;
+    } else if (verb == "exhibits") {
+        if (unfolded)
+            result = UnfoldOpening(subjectID) + " exhibit " + object;
+        else if (hasSingleState)
+            result = N(subjectID) + " exhibits " + object + " with value " + singleState;
+        else
+            result = N(subjectID) + " exhibits " + object;
+    } else {
+        result = N(subjectID) + " " + verb + " " + object;
+    }
+    return prefix + result;
+}
+
+std::string PartWithStates(const std::string& /*verb*/, RowId partID,
+                           const std::string& cardinality) {
+    std::string phrase = CardinalityObject(N(partID), cardinality);
+    std::string list;
+    StateListPhrase(partID, list);
+    if (!list.empty()) phrase += ", which can be " + list;
+    return phrase;
+}
+
+bool StateListPhrase(RowId thingID, std::string& text) {
+    const std::string where = " FROM tblShape WHERE Project = ? AND SD = ? AND ParentID = ?";
+    const std::vector<db::Value> values{gSystemName, CurrentSDId(), thingID};
+    const std::string states = "SELECT Name" + where + " AND Type IN " +
+                               OpmTypes::SqlList(OpmTypes::IsState) + " ORDER BY ID";
+    Rows total = Query("SELECT Count(ID) AS Total" + where, values);
+    if (RowCount(total) != 0 && Int(total, 0, 0) == 1) {
+        Rows one = Query(states, values);
+        if (RowCount(one) == 0) return false;
+        text = Text(one, 0, 0);
+        return true;
+    }
+    Rows rows = Query(states, values);
+    size_t count = RowCount(rows);
+    if (count == 0) return false;
+    std::string unit = OplPhrases::GetMeasurementUnitPhrase(thingID, true);
+    std::string list = Text(rows, 0, 0) + unit;
+    for (size_t i = 1; i < count; ++i) {
+        std::string name = Text(rows, 0, i);
+        if (i + 1 < count) {
+            list += ", " + name + unit;
+        } else {
+            bool values = IsValueName(name);
+            const char* join = values ? (count == 2 ? " and " : ", and ")
+                                      : (count == 2 ? " or " : ", or ");
+            list += join + name + unit;
+        }
+    }
+    text = list;
+    return false;
+}
+
+}  // namespace StructureSentences

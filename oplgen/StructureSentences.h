@@ -1,0 +1,40 @@
+#pragma once
+// Structural relations (aggregation, exhibition, specialization, instantiation) told as
+// OPL sentences, and the look-ups along their pipes: the whole of a part, a part named
+// with its whole, the role sentence, and the relation symbol a thing heads.
+#include "store/RowId.h"
+
+#include <string>
+
+namespace StructureSentences {
+
+// ---- Sentences -------------------------------------------------------------------------
+// One sentence per relation symbol that a pipe from the head leads to (pipes in the view's
+// exclusion list are not followed); appended to gOPLText.
+void StructureSentences(RowId headID, const std::string& headName,
+                        const std::string& excludeIDs);
+// The sentence of a relation symbol with a single part, without its period; "" when
+// nothing is to be written.
+std::string StructurePairSentence(const std::string& verb, RowId subjectID, RowId objectID,
+                                  const std::string& cardinality);
+// A part with its cardinality and, after ", which can be ", its states or values.
+std::string PartWithStates(const std::string& verb, RowId partID,
+                           const std::string& cardinality);
+// True with the name of the one shape in `text` when the thing holds exactly one shape and
+// that is a state; otherwise False, with the list of its states or values in `text` (left
+// unchanged when it has none).
+bool StateListPhrase(RowId thingID, std::string& text);
+
+// ---- Look-ups --------------------------------------------------------------------------
+// "<name> of <whole>" for a part or feature, else the name.
+std::string QualifiedName(RowId shapeID);
+// The whole of a part in the current diagram of the open system; -1 when none.
+RowId GetWholeOfPart(RowId shapeID);
+// The role sentence of a specializing state and its general thing, or "" when it was
+// merged into gOPLText or does not apply.
+std::string RoleSentence(RowId stateID, RowId thingID);
+// True with the name of the head's relation symbol of that kind (a master name such as
+// "Aggregation", any case) in `kind`; False with `kind` unchanged.
+bool FindRelationSymbolName(RowId headID, std::string& kind);
+
+}  // namespace StructureSentences

@@ -1,0 +1,96 @@
+#include "oplgen/StructureSentences.h"
+
+#include "oplgen/OPLRead.h"
+#include "oplgen/OplPhrases.h"
+#include "store/Globals.h"
+#include "store/NounLearning.h"
+#include "store/StoreQueries.h"
+
+#include <QString>
+
+namespace StructureSentences {
+
+using namespace OPLRead;
+using OplPhrases::Contains;
+using OplPhrases::ReplaceAll;
+
+namespace {
+
+// The first whole that holds the shape by aggregation or exhibition; -1 when none.
+RowId FirstWhole(RowId shapeID) {
+    // Joined rather than nested "IN (SELECT ...)": a nested list is built as a temporary
+    // table whose memory is taken from and given back to the system on every run.
+    Rows rows = Query(
+        "SELECT s.ID FROM tblConnector AS p JOIN tblConnector AS w ON w.EndID = p.OriginID"
+        " JOIN tblShape AS s ON s.ID = w.OriginID WHERE p.EndID = ? AND p.Type = " +
+            OpmTypes::Sql(OPMType::Pipe) +
+            " AND w.Name IN ('aggregation', 'exhibition') ORDER BY s.ID LIMIT 1",
+        {shapeID});
+    return RowCount(rows) == 0 ? kNoRow : Id(rows, 0, 0);
+}
+
+RowId PipeOriginInCurrentDiagram(RowId endID) {
+    Rows rows = Query(
+        "SELECT OriginID FROM tblConnector WHERE Project = ? AND SD = ?"
+        " AND EndID = ? AND Type = " +
+            OpmTypes::Sql(OPMType::Pipe) + " ORDER BY ID",
+        {gSystemName, CurrentSDId(), endID});
+    return RowCount(rows) == 0 ? kNoRow : Id(rows, 0, 0);
+}
+
+std::string LowerCase(const std::string& text) {
+    return QString::fromStdString(text).toLower().toStdString();
+}
+
+}  // namespace
+
+std::string QualifiedName(RowId shapeID) {
+    std::string name = ShapeName(shapeID);
+    RowId whole = FirstWhole(shapeID);
+    if (whole == kNoRow) return name;
+    return name + " of " + ShapeName(whole);
+}
+
+RowId GetWholeOfPart(RowId shapeID) {
+    RowId symbol = PipeOriginInCurrentDiagram(shapeID);
+    if (symbol == kNoRow) return kNoRow;
+    return PipeOriginInCurrentDiagram(symbol);
+}
+
+std::string RoleSentence(RowId stateID, RowId thingID) {
+    std::string thing = ShapeName(thingID);
+    std::string state = ShapeName(stateID);
+    if (LowerCase(thing) != LowerCase(state)) return "";
+
+    RowId playerID = ShapeParent(stateID);
+    std::string player = ShapeName(playerID);
+    RowId wholeID = FirstWhole(playerID);
+    // Single blanks throughout, and no " for" when the player is part of nothing.
+    std::string core = "plays the role of " + player;
+    if (wholeID != kNoRow) core += " for " + ShapeName(wholeID);
+    std::string full = thing + " " + core;
+    std::string players = NounLearning::GetPluralForm(player);
+
+    if (!Contains(gOPLText, core)) {
+        std::string pluralCore = ReplaceAll(ReplaceAll(core, "plays", "play"), player, players);
+        if (!Contains(gOPLText, pluralCore)) return full;
+        gOPLText = ReplaceAll(gOPLText, pluralCore, "and " + thing + " " + pluralCore);
+        return "";
+    }
+    std::string merged = ReplaceAll(core, "plays", "play");
+    if (!Contains(core, players)) merged = ReplaceAll(merged, player, players);
+    gOPLText = ReplaceAll(gOPLText, core, "and " + thing + " " + merged);
+    return "";
+}
+
+bool FindRelationSymbolName(RowId headID, std::string& kind) {
+    Rows rows = Query("SELECT EndID FROM tblConnector WHERE OriginID = ? AND Name = ? ORDER BY ID",
+                      {headID, LowerCase(kind)});
+    if (RowCount(rows) == 0) return false;
+    std::string name = StoreQueries::GetStoredName("tblShape", Id(rows, 0, 0));
+    if (name.empty()) return false;
+    kind = name;
+    return true;
+}
+
+}  // namespace StructureSentences

@@ -1,0 +1,195 @@
+// One origin and end pair of a parsed sentence made visible: the missing shapes are added
+// through the diagram window's AddShape, then the two are joined by a link or a relation
+// symbol, or the end is dropped inside the origin.
+#include "oplparse/OplWindow.h"
+
+#include "diagram/DiagramWindow.h"
+#include "diagram/ThingNaming.h"
+#include "oplgen/OplText.h"
+#include "oplparse/CurrentDiagram.h"
+#include "oplparse/SentenceExecution.h"
+#include "diagram/LinkRules.h"
+#include "oplparse/ParsedLinks.h"
+#include "platform/Text.h"
+#include "platform/ui/Prompt.h"
+#include "store/Globals.h"
+#include "store/OpmTypes.h"
+
+#include <initializer_list>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using text::OneOf;
+
+bool NamesAState(const std::string& type) {
+    return OpmTypes::IsState(OpmTypes::TypeFromName(type));
+}
+
+void SetNextShape(const std::string& type, const std::string& name) {
+    gNextShapeType = OpmTypes::TypeFromName(type);
+    gNextShapeName = name;
+}
+
+// The refused inside-drops: the message, the text rebuilt, the action ended.
+void Refuse(const std::string& message) {
+    gNextShapeType = OPMType::None;
+    gNextShapeName.clear();
+    ui::MsgBox(message, ui::Buttons::OK, ui::Icon::Critical);
+    sentenceexecution::Refuse();
+    OplText::GenerateOPL("");
+    gObjOrigin = drawing::Shape();
+    gObjEnd = drawing::Shape();
+}
+
+}  // namespace
+
+void OplWindow::DropShapes(std::string strOriginName, std::string strOriginType,
+                        std::string strEndName, std::string strEndType, std::string strParent,
+                        std::string strVerb, std::string strConn) {
+    DiagramWindow* w = oplparse::CurrentWindow();
+    if (!w) return;
+    strOriginType = ParsedLinks::StoredThingType(strOriginName, strOriginType);
+    strEndType = ParsedLinks::StoredThingType(strEndName, strEndType);
+
+    const bool inside =
+        OneOf(strConn, {"State", "Initial State", "Ultimate State", "Boolean State", "zooms into"});
+    const bool structural =
+        OneOf(strConn, {"Aggregation", "Exhibition", "Instantiation", "Specialization"});
+
+    // A sentence names two things (or a thing and its state) by names of their kinds, each
+    // stored in this diagram if anywhere: anything else adds nothing.
+    if (strOriginName.empty() || strEndName.empty() ||
+        ((inside || structural) && (strOriginType.empty() || strEndType.empty())))
+        return Refuse("Not a valid OPM sentence.");
+    for (const auto& [name, type] : {std::pair{strOriginName, strOriginType},
+                                     std::pair{strEndName, strEndType}}) {
+        if (NamesAState(type) || type.empty() || strConn == "zooms into") continue;
+        const OPMType code = OpmTypes::TypeFromName(type);
+        if (!ThingNaming::IsShapeNameFree(name, code, "") &&
+            ThingNaming::IsShapeNameFreeInSD(name, code, ""))
+            return Refuse(name + " is not in this diagram.");
+    }
+
+    // Which of the two are stored in the open system already.
+    SetNextShape(strOriginType, strOriginName);
+    const bool originNew = ThingNaming::IsShapeNameFree(
+        strOriginName, OpmTypes::TypeFromName(strOriginType), "");
+    SetNextShape(strEndType, strEndName);
+    std::string container = strParent;
+    if (container.empty()) container = NamesAState(strEndType) ? strOriginName : "";
+    if (originNew && strConn == "zooms into") container = strOriginName;
+    const bool endNew = ThingNaming::IsShapeNameFree(
+        strEndName, OpmTypes::TypeFromName(strEndType), container);
+
+    // A Boolean state comes with its Boolean object, which the container names.
+    auto setNextEnd = [&] {
+        if (strEndType == "Boolean State") {
+            gNextShapeType = OPMType::BooleanObject;
+            gNextShapeName = container;
+        } else {
+            SetNextShape(strEndType, strEndName);
+        }
+    };
+    auto pair = [&] {
+        std::vector<RowRef> shapes;
+        return w->SetObjOriginObjEnd(shapes);
+    };
+    auto closing = [&] {
+        SetNextShape(strConn, ParsedLinks::LinkDataText(strConn, strVerb));
+        if (OneOf(strConn, {"Yielder", "Invocation", "Relation", "Mutual Relation", "Agent",
+                            "Effect", "Consumer", "Instrument"}))
+            w->AddShape();
+        w->DisSelectAll();
+        gNextShapeType = OPMType::None;
+        gNextShapeName.clear();
+        gObjOrigin = drawing::Shape();
+        gObjEnd = drawing::Shape();
+    };
+    auto dropInside = [&] {
+        w->FindShape("tblShape", strOriginName, "");
+        if (!w->SetObjOrigin()) {
+            w->DisSelectAll();
+            return;
+        }
+        SetNextShape(strEndType, strEndName);
+        w->AddShape();
+        w->DisSelectAll();
+        closing();
+    };
+    auto dropStructure = [&] {
+        w->FindShape("tblShape", strOriginName, "");
+        w->FindShape("tblShape", strEndName, "");
+        SetNextShape(strConn, strConn);
+        w->AddShape();
+        closing();
+    };
+
+    SetNextShape(strOriginType, strOriginName);
+    if (inside) {
+        if (originNew && endNew) {
+            w->AddShape();
+            dropInside();
+        } else if (originNew) {
+            Refuse("Not a valid OPM sentence");
+        } else if (endNew) {
+            dropInside();
+        }
+        // Both stored already: the sentence is in the model, and says nothing new.
+        return;
+    }
+    if (structural) {
+        if (originNew) {
+            w->AddShape();
+            w->DisSelectAll();
+        }
+        if (endNew) {
+            SetNextShape(strEndType, strEndName);
+            w->AddShape();
+            w->DisSelectAll();
+        }
+        dropStructure();
+        return;
+    }
+
+    // A link between the two: one the link rules refuse adds nothing at all (a state's link
+    // may be drawn from either end of the pair, so either direction counts).
+    const OPMType linkType = OpmTypes::TypeFromName(strConn);
+    const OPMType originCode = OpmTypes::TypeFromName(strOriginType);
+    const OPMType endCode = OpmTypes::TypeFromName(strEndType);
+    if (!LinkRules::IsLegalConnection(linkType, originCode, endCode) &&
+        !LinkRules::IsLegalConnection(linkType, endCode, originCode)) {
+        ui::MsgBox(LinkRules::kIllegalConnectionMessage, ui::Buttons::OK,
+                   ui::Icon::Exclamation);
+        sentenceexecution::Refuse();
+        return;
+    }
+    if (strOriginType.empty() || strEndType.empty()) return Refuse("Not a valid OPM sentence.");
+    std::string endContainer = container;
+    if (originNew && endNew) {
+        w->AddShape();
+        w->DisSelectAll();
+        setNextEnd();
+        w->AddShape();
+        w->DisSelectAll();
+    } else if (originNew) {
+        w->AddShape();
+        const bool single = w->SetObjOrigin();
+        w->DisSelectAll();
+        if (!single) return;
+    } else if (endNew) {
+        setNextEnd();
+        w->AddShape();
+        // The drop leaves the new end selected: it must not be taken for the origin.
+        w->DisSelectAll();
+        // A new thing is then taken by its name alone; a Boolean state only inside its own
+        // Boolean object.
+        if (strEndType != "Boolean State") endContainer.clear();
+    }
+    w->FindShape("tblShape", strOriginName, "");
+    SetNextShape(strEndType, strEndName);
+    w->FindShape("tblShape", strEndName, endContainer);
+    if (!pair()) return;
+    closing();
+}

@@ -1,0 +1,92 @@
+// Typed sentences: the focus snapshots, Enter, the mouse, and the execution of every
+// sentence the box holds and the flat snapshot lacks.
+#include "oplparse/OplWindow.h"
+
+#include "diagram/DiagramWindow.h"
+#include "oplgen/OplText.h"
+#include "oplparse/CurrentDiagram.h"
+#include "oplparse/ParseText.h"
+#include "oplparse/SentenceExecution.h"
+#include "platform/ui/Prompt.h"
+#include "store/Globals.h"
+
+#include <QDir>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTextDocument>
+#include <QTextEdit>
+
+#include <functional>
+
+namespace {
+
+std::function<void()> gHighlightOPD;
+
+// Sentences joined as the box shows typing kept over a rebuild.
+std::string Joined(const std::vector<std::string>& sentences, size_t from) {
+    std::string text;
+    for (size_t i = from; i < sentences.size(); ++i)
+        text += (text.empty() ? "" : " ") + sentences[i];
+    return text;
+}
+
+}  // namespace
+
+void OplWindow::SetHighlightOPD(std::function<void()> highlight) {
+    gHighlightOPD = std::move(highlight);
+}
+
+std::string OplWindow::TypingOf(const std::string& boxText) {
+    return Joined(parsetext::NewSentences(parsetext::FlatText(boxText), gOPLSnapshotFlat), 0);
+}
+
+void OplWindow::txtOPL_GotFocus() {
+    // Typing still pending (a message box or another window had the focus for a while)
+    // stays new text: only a box without it is taken as the text the modeller starts from.
+    if (!TypingOf(adapter_->Text()).empty()) return;
+    gOPLSnapshot = adapter_->Text();
+    gOPLSnapshotFlat = parsetext::Trim(parsetext::FlatText(gOPLSnapshot));
+}
+
+void OplWindow::txtOPL_LostFocus() {
+    adapter_->KeepTyping("");
+    OplText::GenerateOPL("");
+}
+
+void OplWindow::txtOPL_KeyPress(int& KeyAscii) {
+    if (KeyAscii == 13) ExecuteSentence();
+}
+
+void OplWindow::txtOPL_MouseDown(int Button, int /*Shift*/, float /*x*/, float /*y*/) {
+    if (Button == 1) {
+        txtOPL_GotFocus();
+    } else if (Button == 2 && gHighlightOPD) {
+        gHighlightOPD();
+    }
+}
+
+void OplWindow::ExecuteSentence() {
+    // Every sentence the snapshot lacks, wherever it stands, one at a time; those still
+    // waiting stay in the box after each rebuild, and the snapshot follows the box.
+    const std::vector<std::string> typed =
+        parsetext::NewSentences(parsetext::FlatText(adapter_->Text()), gOPLSnapshotFlat);
+    if (typed.empty()) {
+        if (DiagramWindow* w = oplparse::CurrentWindow()) w->DisSelectAll();
+        return;
+    }
+    for (size_t i = 0; i < typed.size(); ++i) {
+        adapter_->KeepTyping(Joined(typed, i + 1));
+        sentenceexecution::Execute(typed[i]);
+        OplText::GenerateOPL("");
+    }
+    adapter_->KeepTyping("");
+}
+
+void OplWindow::PrintOPL() {
+    QPrinter printer(QPrinter::HighResolution);
+    if (QPrinterInfo::defaultPrinter().isNull()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QDir::home().filePath("Thornquistal-OPL.pdf"));
+    }
+    txtOPL->document()->print(&printer);
+}

@@ -1,0 +1,254 @@
+// Cutting a classified sentence into origin and end names with their types, a state word
+// and the link text "<origin cardinality>,<keyword>,<end cardinality>".
+#include "oplparse/OplWindow.h"
+
+#include "diagram/ThingNaming.h"
+#include "oplparse/ParseText.h"
+#include "oplparse/SentenceClassifier.h"
+#include "oplparse/ParsedCardinality.h"
+#include "platform/Text.h"
+#include "store/ThingNameCase.h"
+
+#include <initializer_list>
+#include <string_view>
+
+using parsetext::Contains;
+using parsetext::Replace;
+using parsetext::Split;
+using parsetext::Trim;
+
+namespace {
+
+using text::OneOf;
+
+bool IsStateFamily(const std::string& kind) {
+    return OneOf(kind, {"State", "Initial State", "Ultimate State", "Boolean State"});
+}
+
+bool IsStructureKind(const std::string& kind) {
+    return OneOf(kind, {"Aggregation", "Exhibition", "Instantiation", "Specialization"});
+}
+
+bool IsZoomInOutForm(const std::string& k) {
+    return OneOf(k, {"zoom into", "Zoom into", "zooming into", "Zooming into", "zoom out of",
+                     "Zoom out of", "zooming out of", "Zooming out of"});
+}
+
+bool IsUnfoldForm(const std::string& k) {
+    return OneOf(k, {"unfold", "Unfold", "unfolding", "Unfolding", "fold", "Fold", "folding",
+                     "Folding"});
+}
+
+// The keywords of the state sentences that name the object first. The plural forms are cut
+// like the singular ones, so that "Doors are initially closed." is understood too.
+bool IsStateListKeyword(const std::string& k) {
+    return OneOf(k, {"can be", "is initially", "is ultimately", "are initially",
+                     "are ultimately"});
+}
+
+std::string Capitalised(const std::string& text) { return ThingNameCase::CapitalizeNameWords(text); }
+
+size_t WordCount(const std::string& text) { return Split(Trim(text), " ").size(); }
+
+// Where an end text stops: the sentence's end, else just after the first "?", else the end
+// of the sentence.
+size_t EndPoint(const std::string& s) {
+    const size_t end = parsetext::FindSentenceEnd(s);
+    if (end != std::string::npos) return end;
+    const size_t question = s.find('?');
+    if (question != std::string::npos) return question + 1;
+    return s.size();
+}
+
+// Tries the naming rules in order; true with the type of the first that holds.
+bool TypeByCodes(std::string& name, std::string& type, std::initializer_list<OPMType> codes) {
+    for (OPMType code : codes)
+        if (OplWindow::AnalyzeResult(name, code, type)) return true;
+    return false;
+}
+
+}  // namespace
+
+bool OplWindow::AnalyzeResult(std::string& strText, OPMType iTestType, std::string& strType) {
+    using enum OPMType;
+    bool holds = false;
+    switch (iTestType) {
+    case Object:
+    case PhysicalObject:
+        holds = ThingNaming::IsValidObjectName(strText);
+        strText = Capitalised(strText);
+        break;
+    case BooleanObject:
+        holds = ThingNaming::IsValidBooleanObjectName(strText);
+        strText = Capitalised(strText);
+        break;
+    case Process:
+    case PhysicalProcess:
+        holds = ProcessNaming::IsValidProcessName(strText);
+        strText = Capitalised(strText);
+        break;
+    case State:
+    case InitialState:
+    case UltimateState:
+    case BooleanState:
+        holds = ThingNaming::IsValidStateName(strText);
+        break;
+    default:
+        return false;
+    }
+    if (holds) strType = OpmTypes::TypeName(iTestType);
+    return holds;
+}
+
+bool OplWindow::ParseSentence(std::string& strOriginName, std::string& strOriginType,
+                           std::string& strEndName, std::string& strEndType,
+                           std::string& strVerb, const std::string& strConn,
+                           const std::string& strSentence, std::string& strState) {
+    const std::string keyword = strVerb;
+    const std::string& s = strSentence;
+    // Cut where the key phrase stands, as whole words: a keyword's letters inside a name
+    // ("is" in "Fish") are part of the name.
+    const size_t at = parsetext::FindWholeWords(s, keyword);
+    const bool found = !keyword.empty() && at != std::string::npos;
+    const std::string before = found ? s.substr(0, at) : std::string();
+    const size_t after = found ? at + keyword.size() : 0;
+    std::string c1, c2;
+    const bool stateFamily = IsStateFamily(strConn);
+
+    // Step 1: the origin (and for a mutual relation the end as well).
+    if (strConn == "Mutual Relation") {
+        if (found) {
+            // The list words have become commas by now; " and " is still cut where it stands.
+            std::vector<std::string> parts = Split(Trim(before), " and ");
+            if (parts.size() < 2) parts = Split(Trim(before), ",");
+            strOriginName = SentenceClassifier::RemoveArticles(Trim(parts[0]));
+            ParsedCardinality::ExtractCardinality(c1, strOriginName);
+            if (parts.size() > 1) strEndName = SentenceClassifier::RemoveArticles(Trim(parts[1]));
+        }
+    } else if (stateFamily && IsStateListKeyword(keyword)) {
+        if (found) strOriginName = SentenceClassifier::RemoveArticles(Trim(before));
+    } else if (stateFamily && (keyword == "values of" || keyword == "value of")) {
+        const bool plural = keyword == "values of";
+        std::string rest = Replace(s, plural ? "values of" : "value of", "");
+        rest = Replace(rest, plural ? "Values of" : "Value of", "");
+        const std::vector<std::string> parts = Split(rest, plural ? " are " : " is ");
+        strOriginName = SentenceClassifier::RemoveArticles(Trim(parts[0]));
+        if (parts.size() > 1) strEndName = SentenceClassifier::RemoveArticles(Trim(parts[1]));
+    } else if (stateFamily) {
+        // no cutting rule
+    } else if (IsZoomInOutForm(keyword) || IsUnfoldForm(keyword)) {
+        strOriginName = SentenceClassifier::RemoveArticles(
+            Trim(Replace(Trim(Replace(s, keyword, "")), ".", "")));
+    } else if (found) {
+        strOriginName = SentenceClassifier::RemoveArticles(Trim(before));
+        ParsedCardinality::ExtractCardinality(c1, strOriginName);
+    }
+
+    // Step 2: lower-case words in front of the origin are its state.
+    if (OneOf(keyword, {"can be", "handles", "requires"}) && WordCount(strOriginName) >= 2)
+        SentenceClassifier::ExtractStateWords(strOriginName, strState);
+
+    // Step 3: the origin's type.
+    if (OneOf(strConn, {"Relation", "Mutual Relation", "Agent"}) || stateFamily) {
+        TypeByCodes(strOriginName, strOriginType, {OPMType::BooleanObject, OPMType::Object});
+    } else if (OneOf(strConn, {"Yielder", "Instrument", "Invocation", "Consumer", "Effect"})) {
+        TypeByCodes(strOriginName, strOriginType, {OPMType::Process});
+    } else if (OneOf(strConn, {"Exhibition", "Instantiation", "Aggregation", "Specialization"})) {
+        TypeByCodes(strOriginName, strOriginType, {OPMType::Object, OPMType::Process});
+    } else if (keyword == "zooms into" || IsZoomInOutForm(keyword)) {
+        TypeByCodes(strOriginName, strOriginType, {OPMType::Process, OPMType::Object});
+    } else if (IsUnfoldForm(keyword)) {
+        TypeByCodes(strOriginName, strOriginType, {OPMType::Object, OPMType::Process});
+    } else {
+        return false;
+    }
+
+    // Step 4: the end.
+    auto cut = [&](size_t endPoint, std::string& out) {
+        if (!found) return true;  // nothing to cut at: the end stays as passed
+        if (endPoint < after) return false;
+        out = s.substr(after, endPoint - after);
+        return true;
+    };
+    if (strConn == "Mutual Relation") {
+        strEndName = SentenceClassifier::RemoveArticles(Capitalised(strEndName));
+    } else if (stateFamily && IsStateListKeyword(keyword)) {
+        std::string end = strEndName;
+        if (!cut(EndPoint(s), end)) return false;
+        strEndName = SentenceClassifier::RemoveArticles(Trim(end));
+    } else if (stateFamily && (keyword == "values of" || keyword == "value of")) {
+        strEndName = SentenceClassifier::RemoveArticles(Replace(Capitalised(strEndName), ".", ""));
+    } else if (stateFamily) {
+        // no cutting rule
+    } else if (strConn == "Effect" && keyword == "changes") {
+        std::string end = strEndName;
+        const size_t from = s.find("from");
+        if (!cut(from == std::string::npos ? 0 : from, end)) return false;
+        strEndName = SentenceClassifier::RemoveArticles(Trim(end));
+    } else if (strConn == "Effect" && (keyword == "affects" || keyword == "affect")) {
+        std::string end = strEndName;
+        if (!cut(EndPoint(s), end)) return false;
+        strEndName = SentenceClassifier::RemoveArticles(Capitalised(Trim(end)));
+        ParsedCardinality::ExtractCardinality(c2, strEndName);
+    } else if (strConn == "Effect") {
+        // no cutting rule
+    } else {
+        std::string end = strEndName;
+        if (!cut(EndPoint(s), end)) return false;
+        strEndName = SentenceClassifier::RemoveArticles(Trim(end));
+        // The parts of a structure each keep their own cardinality, taken with the part.
+        if (!IsStructureKind(strConn)) ParsedCardinality::ExtractCardinality(c2, strEndName);
+        if (OneOf(keyword, {"can be", "values of", "value of", "handles", "requires"})) {
+            if (WordCount(strEndName) >= 2) SentenceClassifier::ExtractStateWords(strEndName, strState);
+        } else if (keyword == "zooms into" || IsStructureKind(strConn)) {
+            // a list of parts, with their cardinality words
+        } else if (OneOf(keyword, {"determines that", "determine that", "determines whether",
+                                   "determine whether", "occurs if", "occur if"})) {
+            // A condition on a stored object's state means that state ("P occurs if Steel
+            // is hot", as the text tells an instrument on a state); otherwise a Boolean object.
+            const bool condition = OneOf(keyword, {"occurs if", "occur if"});
+            if (!condition || !SentenceClassifier::ResolveStoredObjectState(strEndName, strState))
+                SentenceClassifier::ResolveBooleanObject(strEndName, strState, keyword);
+        } else if (!SentenceClassifier::ResolveBooleanObject(strEndName, strState, keyword)) {
+            strEndName = Replace(strEndName, " is ", " ");
+            strEndName = Replace(strEndName, " either ", " ");
+            strEndName = Replace(strEndName, "either ", "");
+            strEndName = Replace(strEndName, "?", "");
+            if (WordCount(strEndName) >= 2) SentenceClassifier::ExtractStateWords(strEndName, strState);
+        }
+    }
+
+    // Step 5: the end's type, which decides the result; step 6: the link text.
+    bool parsed = false;
+    if (OneOf(strConn, {"Relation", "Mutual Relation", "Effect", "Yielder", "Consumer",
+                        "Instrument"})) {
+        parsed = TypeByCodes(strEndName, strEndType, {OPMType::BooleanObject, OPMType::Object});
+    } else if (OneOf(strConn, {"Agent", "Invocation"})) {
+        parsed = TypeByCodes(strEndName, strEndType, {OPMType::Process});
+    } else if (strConn == "State") {
+        parsed = TypeByCodes(strEndName, strEndType, {OPMType::State});
+    } else if (strConn == "Initial State") {
+        parsed = TypeByCodes(strEndName, strEndType, {OPMType::InitialState});
+    } else if (strConn == "Ultimate State") {
+        parsed = TypeByCodes(strEndName, strEndType, {OPMType::UltimateState});
+    } else if (strConn == "Boolean State") {
+        parsed = TypeByCodes(strEndName, strEndType, {OPMType::BooleanState});
+    } else if (OneOf(strConn, {"Aggregation", "Exhibition"})) {
+        parsed = TypeByCodes(strEndName, strEndType,
+                             {OPMType::BooleanObject, OPMType::Object, OPMType::Process});
+    } else if (OneOf(strConn, {"Specialization", "Instantiation"})) {
+        parsed = TypeByCodes(strEndName, strEndType,
+                             {OPMType::BooleanObject, OPMType::Object, OPMType::Process});
+        // The general thing or class is named last and is the origin of the structure.
+        std::swap(strOriginName, strEndName);
+        std::swap(strOriginType, strEndType);
+    } else if (keyword == "zooms into" || keyword == "zoom into") {
+        parsed = TypeByCodes(strEndName, strEndType,
+                             {OPMType::BooleanObject, OPMType::Object, OPMType::Process});
+    } else if (IsZoomInOutForm(keyword) || IsUnfoldForm(keyword)) {
+        strEndName.clear();
+        parsed = true;
+    }
+    strVerb = c1 + "," + keyword + "," + c2;
+    return parsed;
+}

@@ -1,0 +1,254 @@
+// A classified sentence drawn into the current diagram: state lists, refinements,
+// procedural links (state changes and states of things included), structures, and the zoom
+// and fold commands.
+#include "oplparse/OplWindow.h"
+
+#include "diagram/DiagramWindow.h"
+#include "oplgen/OplText.h"
+#include "oplparse/CurrentDiagram.h"
+#include "oplparse/ParseText.h"
+#include "oplparse/SentenceExecution.h"
+#include "oplparse/SentenceClassifier.h"
+#include "oplparse/ParsedNameLists.h"
+#include "oplparse/ParsedCardinality.h"
+#include "oplparse/ParsedLinks.h"
+#include "platform/Text.h"
+#include "platform/ui/Prompt.h"
+#include "store/OpmTypes.h"
+#include "store/Globals.h"
+#include "store/NounLearning.h"
+
+#include <functional>
+#include <initializer_list>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace {
+
+std::function<void()> gZoomIn;
+std::function<void()> gZoomOut;
+
+using text::OneOf;
+
+bool IsObjectType(const std::string& type) {
+    const OPMType t = OpmTypes::TypeFromName(type);
+    return t == OPMType::Object || t == OPMType::PhysicalObject;
+}
+
+void LearnIfObject(std::string& name, const std::string& type) {
+    if (IsObjectType(type)) NounLearning::LearnNoun(name);
+}
+
+void Reject() {
+    ui::MsgBox("Not a valid OPM sentence.", ui::Buttons::OK, ui::Icon::Critical);
+    sentenceexecution::Refuse();
+    OplText::GenerateOPL("");
+}
+
+// The middle field of a link text: the keyword.
+std::string KeywordOf(const std::string& linkText) {
+    const std::vector<std::string> fields = parsetext::Split(linkText, ",");
+    return fields.size() > 1 ? fields[1] : linkText;
+}
+
+// An initial or final state the object has already is marked, not added again.
+void DropInitialOrUltimate(const std::string& origin, const std::string& originType,
+                           const std::string& state, const std::string& verb,
+                           const std::string& kind) {
+    if (OneOf(kind, {"Initial State", "Ultimate State"}) &&
+        ParsedLinks::MarkStoredState(origin, state, kind))
+        return;
+    OplWindow::DropShapes(origin, originType, state, kind, "", verb, kind);
+}
+
+}  // namespace
+
+void OplWindow::SetZoomCommands(std::function<void()> zoomIn, std::function<void()> zoomOut) {
+    gZoomIn = std::move(zoomIn);
+    gZoomOut = std::move(zoomOut);
+}
+
+void OplWindow::ParseAndDrop(std::string& strSentence, std::string& strConn, std::string& strVerb) {
+    // The list words go next; whether they named alternatives decides the fan's glue point.
+    const bool alternatives = ParsedLinks::IsAlternativeList(strSentence);
+    SentenceClassifier::NormaliseListSeparators(strSentence);
+    std::string origin, originType, end, endType, state;
+    if (!ParseSentence(origin, originType, end, endType, strVerb, strConn, strSentence, state)) {
+        Reject();
+        return;
+    }
+    if (parsetext::Contains(strVerb, "zooms into")) {
+        strVerb = "zooms into";
+        strConn = "zooms into";
+    }
+
+    if (OneOf(strConn, {"State", "Boolean State"})) {
+        // The states belong to one object; a list in front of them ("A exhibits B, which
+        // can be x") names none.
+        if (parsetext::Contains(origin, ",")) {
+            Reject();
+            return;
+        }
+        strVerb = parsetext::Trim(parsetext::Replace(strVerb, ",", ""));
+        ++gBatchDepth;
+        std::vector<std::string> states;
+        ParsedNameLists::SplitStateList(states, end, strVerb);
+        NounLearning::LearnNoun(origin);
+        for (size_t i = 0; i < states.size(); ++i) {
+            if (i + 1 == states.size()) gBatchDepth = 0;
+            if (states[i].empty()) continue;  // a stray comma names no state
+            if (ParsedNameLists::IsStateNotUnderParent(origin, originType, states[i], endType))
+                DropShapes(origin, originType, states[i], endType, "", strVerb, strConn);
+        }
+        gBatchDepth = 0;
+        return;
+    }
+
+    if (strConn == "zooms into") {
+        std::vector<std::string> parts, types;
+        ParsedNameLists::ClassifyNameList(parts, types, end);
+        for (size_t i = 0; i < parts.size(); ++i) {
+            LearnIfObject(parts[i], types[i]);
+            if (parts[i].empty() || types[i].empty()) continue;
+            if (ParsedNameLists::IsStateNotUnderParent(origin, originType, parts[i], types[i]))
+                DropShapes(origin, originType, parts[i], types[i], "", "zooms into",
+                           "zooms into");
+        }
+        return;
+    }
+
+    if (OneOf(strConn, {"Yielder", "Consumer", "Agent", "Instrument", "Invocation", "Relation",
+                        "Mutual Relation", "Effect"})) {
+        if (parsetext::Contains(strVerb, "changes")) {
+            strVerb = "changes";
+            std::string from, to;
+            if (!SentenceClassifier::SplitStateChange(strSentence, origin, end, from, to)) {
+                Reject();
+                return;
+            }
+            LearnIfObject(end, endType);
+            // What is drawn already is neither drawn again nor asked about.
+            for (const std::string& state : {from, to})
+                if (ParsedNameLists::IsStateNotUnderParent(end, endType, state, "State"))
+                    DropShapes(end, endType, state, "State", "", "can be", "State");
+            for (const auto& [state, kind] : {std::pair{from, "Consumer"}, std::pair{to, "Yielder"}}) {
+                if (!ParsedNameLists::IsLinkToStateMissing(origin, state, end, kind, "State"))
+                    continue;
+                gConnectorArmed = kTrue;
+                DropShapes(origin, originType, state, "State", end, ",,", kind);
+            }
+            return;
+        }
+        if (!state.empty()) {
+            if (endType == "Process" || endType == "Physical Process") {
+                // The state word belongs to the origin object ("skilled Operator handles").
+                LearnIfObject(origin, originType);
+                DropShapes(origin, originType, state, "State", "", "can be", "State");
+                gConnectorArmed = kTrue;
+                DropShapes(end, endType, state, "State", origin, strVerb, strConn);
+            } else if (IsObjectType(endType) || endType == "Boolean Object") {
+                const std::string stateType =
+                    endType == "Boolean Object" ? "Boolean State" : "State";
+                if (IsObjectType(endType)) {
+                    LearnIfObject(end, endType);
+                    if (ParsedNameLists::IsStateNotUnderParent(end, endType, state, stateType))
+                        DropShapes(end, endType, state, stateType, "", "can be", "State");
+                }
+                // Every origin of the list ("Mixing and Stirring occur if ..."); what is
+                // drawn already is neither drawn again nor asked about.
+                std::vector<std::string> origins, originTypes;
+                ParsedNameLists::ClassifyNameListSafe(origins, originTypes, origin);
+                if (origins.size() == 1) originTypes[0] = originType;
+                for (size_t o = 0; o < origins.size(); ++o) {
+                    LearnIfObject(origins[o], originTypes[o]);
+                    if (!ParsedNameLists::IsLinkToStateMissing(origins[o], state, end, strConn,
+                                                              stateType))
+                        continue;
+                    gConnectorArmed = kTrue;
+                    DropShapes(origins[o], originTypes[o], state, stateType, end, strVerb,
+                               strConn);
+                }
+            }
+            return;
+        }
+        std::vector<std::string> origins, originTypes, ends, endTypes;
+        ParsedNameLists::ClassifyNameListSafe(origins, originTypes, origin);
+        ParsedNameLists::ClassifyNameListSafe(ends, endTypes, end);
+        for (size_t o = 0; o < origins.size(); ++o) {
+            LearnIfObject(origins[o], originTypes[o]);
+            originTypes[o] = ParsedLinks::StoredThingType(origins[o], originTypes[o]);
+            for (size_t e = 0; e < ends.size(); ++e) {
+                gConnectorArmed = kTrue;
+                LearnIfObject(ends[e], endTypes[e]);
+                endTypes[e] = ParsedLinks::StoredThingType(ends[e], endTypes[e]);
+                if (ParsedNameLists::IsConnectorMissing(origins[o], originTypes[o], ends[e],
+                                                      endTypes[e], strConn))
+                    DropShapes(origins[o], originTypes[o], ends[e], endTypes[e], "", strVerb,
+                               strConn);
+            }
+        }
+        if (origins.size() == 1 && ends.size() > 1)
+            ParsedLinks::GlueFan(origins[0], originTypes[0], ends, strConn, true, alternatives);
+        else if (ends.size() == 1 && origins.size() > 1)
+            ParsedLinks::GlueFan(ends[0], endTypes[0], origins, strConn, false, alternatives);
+        return;
+    }
+
+    if (OneOf(strConn, {"Specialization", "Aggregation", "Exhibition", "Instantiation"})) {
+        ++gBatchDepth;
+        std::vector<std::string> origins, originTypes, ends, endTypes;
+        ParsedNameLists::ClassifyNameListSafe(origins, originTypes, origin);
+        ParsedNameLists::ClassifyNameListSafe(ends, endTypes, end);
+        for (size_t o = 0; o < origins.size(); ++o) {
+            LearnIfObject(origins[o], originTypes[o]);
+            for (size_t e = 0; e < ends.size(); ++e) {
+                gConnectorArmed = kTrue;
+                if (e + 1 == ends.size()) gBatchDepth = 0;
+                std::string cardinality;
+                ParsedCardinality::ExtractCardinality(cardinality, ends[e]);
+                ends[e] = parsetext::Trim(ends[e]);
+                LearnIfObject(ends[e], endTypes[e]);
+                DropShapes(origins[o], originTypes[o], ends[e], endTypes[e], "", strVerb,
+                           strConn);
+                if (!cardinality.empty())
+                    ParsedLinks::SetPartCardinality(origins[o], ends[e], strConn, cardinality);
+            }
+            if (ends.size() >= 2) {
+                if (DiagramWindow* w = oplparse::CurrentWindow())
+                    w->RePositionShapes(origins[o], ends, strConn);
+            }
+        }
+        gBatchDepth = 0;
+        return;
+    }
+
+    const std::string keyword = KeywordOf(strVerb);
+    const bool zoomIn = OneOf(keyword, {"zoom into", "Zoom into", "zooming into", "Zooming into",
+                                        "unfold", "Unfold", "unfolding", "Unfolding"});
+    const bool zoomOut = OneOf(keyword, {"zoom out of", "Zoom out of", "zooming out of",
+                                         "Zooming out of", "fold", "Fold", "folding", "Folding"});
+    if (zoomIn || zoomOut) {
+        DiagramWindow* w = oplparse::CurrentWindow();
+        if (!w) return;
+        w->DisSelectAll();
+        w->FindShape("tblShape", origin, "");
+        const std::function<void()>& command = zoomIn ? gZoomIn : gZoomOut;
+        if (command) command();
+        return;
+    }
+    LearnIfObject(origin, originType);
+    LearnIfObject(end, endType);
+    // "O is initially s1 and ultimately s2" names two states of O.
+    static constexpr std::string_view kUltimately = ", ultimately ";
+    const size_t ultimately = end.find(kUltimately);
+    if (strConn == "Initial State" && ultimately != std::string::npos) {
+        std::string ultimate = parsetext::Trim(end.substr(ultimately + kUltimately.size()));
+        end = parsetext::Trim(end.substr(0, ultimately));
+        DropInitialOrUltimate(origin, originType, end, strVerb, strConn);
+        std::string verb = ",is ultimately,";
+        DropInitialOrUltimate(origin, originType, ultimate, verb, "Ultimate State");
+        return;
+    }
+    DropInitialOrUltimate(origin, originType, end, strVerb, strConn);
+}

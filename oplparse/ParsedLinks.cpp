@@ -1,0 +1,173 @@
+#include "oplparse/ParsedLinks.h"
+
+#include "diagram/DiagramWindow.h"
+#include "diagram/PageLookup.h"
+#include "diagram/PageRowUpdates_Links.h"
+#include "oplgen/OplText.h"
+#include "oplparse/CurrentDiagram.h"
+#include "oplparse/ParseText.h"
+#include "oplparse/ParsedNameLists.h"
+#include "platform/db/Value.h"
+#include "platform/drawing/Drawing.h"
+#include "platform/drawing/MasterTable.h"
+#include "store/RowId.h"
+#include "store/OpmTypes.h"
+#include "store/StatementChannel.h"
+#include "store/RowUpdates.h"
+
+#include <set>
+
+namespace ParsedLinks {
+
+namespace {
+
+// Connection points come in four sides of five.
+constexpr int kPointsPerSide = 5;
+constexpr int kPointCount = 20;
+
+// The stored thing of that name and type code in the current diagram; -1 for none.
+RowId ThingInDiagram(const std::string& name, OPMType code) {
+    const auto id =
+        StatementChannel::QueryValue("SELECT ID FROM tblShape WHERE Name = " + db::SqlText(name) +
+                                     " AND Type = " + OpmTypes::Sql(code) + " AND " +
+                                     StatementChannel::CurrentDiagramCondition() + " ORDER BY ID",
+                                 "ID");
+    return id ? ToRowId(*id) : kNoRow;
+}
+
+int SideStart(int point) { return (point - 1) / kPointsPerSide * kPointsPerSide + 1; }
+
+// A point of the same side as `point` that no other link of the fan uses; `point` itself
+// when the side is full.
+int FreePointBeside(int point, const std::set<int>& used) {
+    const int start = SideStart(point);
+    for (int k = start; k < start + kPointsPerSide; ++k)
+        if (!used.count(k)) return k;
+    for (int k = 1; k <= kPointCount; ++k)
+        if (!used.count(k)) return k;
+    return point;
+}
+
+}  // namespace
+
+std::string LinkDataText(const std::string& linkKind, const std::string& linkText) {
+    const std::vector<std::string> fields = parsetext::Split(linkText, ",");
+    if (fields.size() < 3) return ",,";
+    const bool tagged = linkKind == "Relation" || linkKind == "Mutual Relation";
+    return parsetext::Trim(fields[0]) + "," + (tagged ? parsetext::Trim(fields[1]) : "") + "," +
+           parsetext::Trim(fields.back());
+}
+
+std::string StoredThingType(const std::string& name, const std::string& type) {
+    OPMType physical = OPMType::None;
+    if (type == "Object") physical = OPMType::PhysicalObject;
+    if (type == "Process") physical = OPMType::PhysicalProcess;
+    if (physical == OPMType::None) return type;
+    const bool stored =
+        StatementChannel::QueryHasRow("SELECT ID FROM tblShape WHERE Name = " + db::SqlText(name) +
+                                  " AND Type = " + OpmTypes::Sql(physical) + " AND " +
+                                  StatementChannel::OpenSystemCondition());
+    return stored ? OpmTypes::TypeName(physical) : type;
+}
+
+bool IsAlternativeList(const std::string& sentence) {
+    return parsetext::Contains(sentence, "either ") || parsetext::Contains(sentence, "Either ");
+}
+
+void GlueFan(const std::string& sharedName, const std::string& sharedType,
+             const std::vector<std::string>& otherNames, const std::string& linkKind,
+             bool sharedIsOrigin, bool alternatives) {
+    DiagramWindow* w = oplparse::CurrentWindow();
+    if (!w || otherNames.size() < 2) return;
+    const RowId shared = ThingInDiagram(sharedName, OpmTypes::TypeFromName(sharedType));
+    if (shared == kNoRow) return;
+    const std::string sharedColumn = sharedIsOrigin ? "OriginID" : "EndID";
+    const std::string otherColumn = sharedIsOrigin ? "EndID" : "OriginID";
+    const std::string pointColumn = sharedIsOrigin ? "OriginConnectionsXY" : "EndConnectionsXY";
+    std::vector<std::pair<RowId, int>> links;  // link row, point at the shared thing
+    for (const std::string& other : otherNames) {
+        const auto rows = StatementChannel::QueryRows(
+            "SELECT c.ID, IFNULL(c." + pointColumn +
+            ", 0) FROM tblConnector c JOIN tblShape s "
+            "ON s.ID = c." +
+            otherColumn + " WHERE c." + sharedColumn + " = " + std::to_string(shared) +
+            " AND s.Name = " + db::SqlText(other) + " AND c.Type = " +
+            OpmTypes::Sql(OpmTypes::TypeFromName(linkKind)) + " ORDER BY c.ID");
+        if (rows.empty() || rows[0].empty()) continue;
+        links.emplace_back(ToRowId(rows[0][0]), static_cast<int>(rows[1][0].toInt()));
+    }
+    if (links.size() < 2) return;
+    // Shapes lying over each other give a link no point of its own: the fan then starts
+    // from the first point.
+    const int first = links[0].second < 1 ? 1 : links[0].second;
+    std::set<int> used;
+    for (const auto& [link, point] : links) {
+        int wanted = point;
+        if (alternatives) {
+            wanted = first;
+        } else if (used.count(point) || point < 1) {
+            wanted = FreePointBeside(point < 1 ? first : point, used);
+        }
+        used.insert(wanted);
+        if (wanted == point) continue;
+        if (sharedIsOrigin)
+            PageRowUpdates::GlueLinkAtPoints(w->myPage(), link, wanted, 0);
+        else
+            PageRowUpdates::GlueLinkAtPoints(w->myPage(), link, 0, wanted);
+    }
+}
+
+bool MarkStoredState(const std::string& objectName, const std::string& stateName,
+                     const std::string& stateKind) {
+    DiagramWindow* w = oplparse::CurrentWindow();
+    const OPMType kind = OpmTypes::TypeFromName(stateKind);
+    if (!w || kind == OPMType::None) return false;
+    OPMType type = OPMType::None;
+    const RowId state = ParsedNameLists::FindObjectState(objectName, stateName, type);
+    if (state == kNoRow || type == kind) return false;
+    if (!RowUpdates::UpdateField(state, "tblShape", "Type", OpmTypes::StoredType(kind),
+                                RowUpdates::kBareValue) ||
+        !RowUpdates::UpdateField(state, "tblShape", "VisioName", db::Value(stateKind),
+                                RowUpdates::kTextValue))
+        return true;  // reported
+    // The shape takes the kind's outline from its master.
+    const drawing::Shape shape = pagelookup::ShapeByRow(w->myPage(), state, RowKind::Shape);
+    try {
+        const drawing::detail::MasterData& master = w->MasterDocument().Masters(stateKind).Data();
+        shape.Cells("User.Type").SetResultIU(OpmTypes::StoredType(kind));
+        shape.Cells("User.OPDType").SetResultStr(stateKind);
+        for (size_t i = 0; i < master.subShapes.size(); ++i)
+            for (const drawing::detail::CellPreset& cell : master.subShapes[i])
+                if (!cell.value.isText)
+                    shape.Shapes(static_cast<int>(i) + 1).Cells(cell.name).SetResultIU(cell.value.num);
+    } catch (const drawing::Error&) {
+        // The page does not show the state (or a handler deleted it): its row changed alone.
+    }
+    OplText::GenerateOPL("");
+    return true;
+}
+
+void SetPartCardinality(const std::string& wholeName, const std::string& partName,
+                        const std::string& structureKind, const std::string& cardinality) {
+    DiagramWindow* w = oplparse::CurrentWindow();
+    if (!w) return;
+    const std::string diagram = StatementChannel::CurrentDiagramCondition();
+    const auto leg = StatementChannel::QueryValue(
+        "SELECT ID FROM tblConnector WHERE " + diagram +
+            " AND Type = " + OpmTypes::Sql(OPMType::Pipe) +
+            " AND EndID IN (SELECT ID FROM tblShape WHERE Name = " + db::SqlText(partName) +
+            " AND " + diagram + ") AND OriginID IN (SELECT EndID FROM tblConnector WHERE Name = " +
+            db::SqlText(parsetext::Lower(structureKind)) + " AND " + diagram +
+            " AND OriginID IN (SELECT ID FROM tblShape WHERE Name = " + db::SqlText(wholeName) +
+            " AND " + diagram + ")) ORDER BY ID",
+        "ID");
+    if (!leg) return;
+    const RowId id = ToRowId(*leg);
+    RowUpdates::UpdateField(id, "tblConnector", "EndCardinality", db::Value(cardinality),
+                           RowUpdates::kTextValue);
+    const drawing::Shape shape = pagelookup::ShapeByRow(w->myPage(), id, RowKind::Link);
+    if (shape.Exists()) shape.SetData3(cardinality);  // a diagram may not show the link
+    OplText::GenerateOPL("");
+}
+
+}  // namespace ParsedLinks

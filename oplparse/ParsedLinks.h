@@ -1,0 +1,40 @@
+#pragma once
+// What a link drawn from a sentence stores, which stored thing or state a sentence's name
+// means, and the glue points of a fan: one shared point for "either ... or", separate
+// points for a plain list.
+#include <string>
+#include <vector>
+
+namespace ParsedLinks {
+
+// The link text a drawn link keeps from "<origin cardinality>,<keyword>,<end
+// cardinality>": its cardinalities, and the keyword only as the tag of a tagged or mutual
+// relation (a procedural link's middle field is its probability, which no sentence gives).
+std::string LinkDataText(const std::string& linkKind, const std::string& linkText);
+
+// The type a sentence's name has in the open system: a stored physical thing of that name
+// is the thing meant where the sentence's wording makes an informatical one.
+std::string StoredThingType(const std::string& name, const std::string& type);
+
+// Whether the sentence lists its things as alternatives ("either A or B").
+bool IsAlternativeList(const std::string& sentence);
+
+// Glues the links of one fan in the current diagram: the shared thing's links of that kind
+// to the other things meet at one point when `alternatives`, otherwise each leaves (or
+// enters) at a point of its own. `sharedIsOrigin` tells fan-out from fan-in.
+void GlueFan(const std::string& sharedName, const std::string& sharedType,
+             const std::vector<std::string>& otherNames, const std::string& linkKind,
+             bool sharedIsOrigin, bool alternatives);
+
+// Gives the stored state `stateName` of the object `objectName` in the current diagram the
+// kind `stateKind` ("Initial State" or "Ultimate State"), its row and its shape; false when
+// there is no such state or it is of that kind already.
+bool MarkStoredState(const std::string& objectName, const std::string& stateName,
+                     const std::string& stateKind);
+
+// Stores `cardinality` on the leg from the structure `structureKind` of the whole to the
+// part, in its row and on its shape.
+void SetPartCardinality(const std::string& wholeName, const std::string& partName,
+                        const std::string& structureKind, const std::string& cardinality);
+
+}  // namespace ParsedLinks

@@ -1,0 +1,148 @@
+#include "oplparse/ParsedNameLists.h"
+
+#include "oplparse/ParseText.h"
+#include "oplparse/OplWindow.h"
+
+#include "platform/db/Value.h"
+#include "store/RowId.h"
+#include "store/StoreQueries.h"
+#include "store/OpmTypes.h"
+#include "store/StatementChannel.h"
+
+namespace ParsedNameLists {
+
+void SplitStateList(std::vector<std::string>& states, const std::string& list,
+                    const std::string& keyword) {
+    const std::vector<std::string> items =
+        parsetext::Split(parsetext::Replace(list, ",,", ","), ",");
+    states.assign(items.size(), "");
+    for (size_t i = 0; i < items.size(); ++i) {
+        const std::string item = parsetext::Trim(items[i]);
+        if (keyword == "can be") {
+            states[i] = parsetext::Lower(item);
+        } else if ((keyword == "value of" || keyword == "values of") && !item.empty()) {
+            states[i] = parsetext::Upper(item.substr(0, 1)) + parsetext::Lower(item.substr(1));
+        }
+    }
+}
+
+void ClassifyNameList(std::vector<std::string>& names, std::vector<std::string>& types,
+                      const std::string& list) {
+    const std::vector<std::string> items = parsetext::Split(list, ",");
+    names.assign(items.size(), "");
+    types.assign(items.size(), "");
+    for (size_t i = 0; i < items.size(); ++i) {
+        names[i] = parsetext::Trim(items[i]);
+        std::string copy = names[i];
+        for (OPMType code : {OPMType::BooleanObject, OPMType::Object, OPMType::Process}) {
+            std::string type;
+            if (OplWindow::AnalyzeResult(copy, code, type)) {
+                types[i] = type;
+                break;
+            }
+        }
+    }
+}
+
+void ClassifyNameListSafe(std::vector<std::string>& names, std::vector<std::string>& types,
+                          const std::string& list) {
+    ClassifyNameList(names, types, list);
+}
+
+namespace {
+
+// The first shape row of the current diagram with that name and type (an OPMType name,
+// compared by its code); -1 for none.
+RowId ShapeOfType(const std::string& name, const std::string& type) {
+    const auto id = StatementChannel::QueryValue(
+        "SELECT ID FROM tblShape WHERE Name = " + db::SqlText(name) + " AND " +
+            StatementChannel::CurrentDiagramCondition() + " AND Type = " +
+            OpmTypes::Sql(OpmTypes::TypeFromName(type)) + " ORDER BY ID",
+        "ID");
+    return id ? ToRowId(*id) : kNoRow;
+}
+
+bool HasLink(RowId origin, RowId end, const std::string& linkType) {
+    return StatementChannel::QueryHasRow(
+        "SELECT ID FROM tblConnector WHERE Type = " +
+        OpmTypes::Sql(OpmTypes::TypeFromName(linkType)) + " AND " +
+        StatementChannel::CurrentDiagramCondition() + " AND OriginID = " + std::to_string(origin) +
+        " AND EndID = " + std::to_string(end));
+}
+
+// The state rows of that name whose parent is named `parentName`, in row order.
+std::vector<RowId> StatesUnder(const std::string& parentName, const std::string& childName,
+                               const std::string& childType) {
+    const std::string name = "Name = " + db::SqlText(childName);
+    const std::string type =
+        "Type = " + OpmTypes::Sql(OpmTypes::TypeFromName(childType));
+    const std::string diagram = StatementChannel::CurrentDiagramCondition();
+    if (!parentName.empty()) {
+        // Read from the parents of that name down (the "+" keeps the statement off the name
+        // and kind indexes): states of a common name ("new") can be many in a large model.
+        return StatementChannel::ColumnAsIds(StatementChannel::QueryRows(
+            "SELECT ID FROM tblShape WHERE +" + name + " AND +" + type + " AND " + diagram +
+            " AND ParentID IN (SELECT ID FROM tblShape WHERE Name = " + db::SqlText(parentName) +
+            ") ORDER BY ID"));
+    }
+    // An empty name is also what a parent row that is gone reads as.
+    const auto rows = StatementChannel::QueryRows("SELECT ParentID, ID FROM tblShape WHERE " + name +
+                                              " AND " + diagram + " AND " + type + " ORDER BY ID");
+    std::vector<RowId> found;
+    const std::vector<RowId> parents = StatementChannel::ColumnAsIds(rows);
+    const std::vector<RowId> ids = StatementChannel::ColumnAsIds(rows, 1);
+    for (size_t i = 0; i < parents.size(); ++i)
+        if (parents[i] != kNoRow && StoreQueries::GetStoredName("tblShape", parents[i]) == parentName)
+            found.push_back(ids[i]);
+    return found;
+}
+
+}  // namespace
+
+bool IsConnectorMissing(const std::string& originName, const std::string& originType,
+                        const std::string& endName, const std::string& endType,
+                        const std::string& linkType) {
+    const RowId origin = ShapeOfType(originName, originType);
+    if (origin == kNoRow) return true;
+    const RowId end = ShapeOfType(endName, endType);
+    if (end == kNoRow) return true;
+    if (HasLink(origin, end, linkType)) return false;
+    // A mutual relation is the same whichever of its two things it names first.
+    return linkType != "Mutual Relation" || !HasLink(end, origin, linkType);
+}
+
+bool IsStateNotUnderParent(const std::string& parentName, const std::string& /*parentType*/,
+                           const std::string& childName, const std::string& childType) {
+    // Every row of that name and type counts, not only the first: two objects may each hold
+    // a state of the same name, and the second must not be taken for missing.
+    return StatesUnder(parentName, childName, childType).empty();
+}
+
+bool IsLinkToStateMissing(const std::string& originName, const std::string& stateName,
+                          const std::string& parentName, const std::string& linkType,
+                          const std::string& stateType) {
+    const auto rows = StatementChannel::QueryRows(
+        "SELECT ID FROM tblShape WHERE Name = " + db::SqlText(originName) + " AND " +
+        StatementChannel::CurrentDiagramCondition() + " ORDER BY ID");
+    for (RowId origin : StatementChannel::ColumnAsIds(rows))
+        for (RowId state : StatesUnder(parentName, stateName, stateType))
+            if (HasLink(origin, state, linkType)) return false;
+    return true;
+}
+
+RowId FindObjectState(const std::string& objectName, const std::string& stateName,
+                      OPMType& stateType) {
+    const std::string diagram = StatementChannel::CurrentDiagramCondition();
+    const auto rows = StatementChannel::QueryRows(
+        "SELECT ID, Type FROM tblShape WHERE Name = " + db::SqlText(stateName) + " AND Type IN " +
+        OpmTypes::SqlList({OPMType::State, OPMType::InitialState, OPMType::UltimateState}) +
+        " AND " + diagram +
+        " AND ParentID IN (SELECT ID FROM tblShape WHERE Name = " + db::SqlText(objectName) +
+        " AND Type IN " + OpmTypes::SqlList({OPMType::Object, OPMType::PhysicalObject}) +
+        " AND " + diagram + ") ORDER BY ID");
+    if (rows.empty() || rows[0].empty()) return kNoRow;
+    stateType = OpmTypes::TypeFromStored(rows[1][0].toInt());
+    return ToRowId(rows[0][0]);
+}
+
+}  // namespace ParsedNameLists

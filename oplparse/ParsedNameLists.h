@@ -1,0 +1,46 @@
+#pragma once
+// Name lists of parsed sentences, typed item by item, and the tests that tell which of
+// their things, states and links the current diagram still lacks.
+#include "store/RowId.h"
+#include "store/OpmTypes.h"
+
+#include <string>
+#include <vector>
+
+namespace ParsedNameLists {
+
+// The state names of a state or value list, in the case its keyword asks for: "can be"
+// lower case, "value of" and "values of" with a capital initial; other keywords give
+// empty entries.
+void SplitStateList(std::vector<std::string>& states, const std::string& list,
+                    const std::string& keyword);
+// Each trimmed name of a comma list and its thing type ("Boolean Object", "Object",
+// "Process", or "" when no naming rule accepts it).
+void ClassifyNameList(std::vector<std::string>& names, std::vector<std::string>& types,
+                      const std::string& list);
+// The same; kept as its own entry for the callers that skip failing items.
+void ClassifyNameListSafe(std::vector<std::string>& names, std::vector<std::string>& types,
+                          const std::string& list);
+// True when the origin, the end or the link of that type from origin to end is not stored
+// in the current diagram (a mutual relation in either direction). Types are OPMType names,
+// compared by their codes; names by their stored spelling.
+bool IsConnectorMissing(const std::string& originName, const std::string& originType,
+                        const std::string& endName, const std::string& endType,
+                        const std::string& linkType);
+// True when the child is not stored in the current diagram, has no parent, or lies in a
+// parent of another name. The parent type is not read.
+bool IsStateNotUnderParent(const std::string& parentName, const std::string& parentType,
+                           const std::string& childName, const std::string& childType);
+
+// True when no link of that type runs from a thing named `originName` to the state
+// `stateName` (of type `stateType`) of the thing named `parentName` in the current diagram.
+bool IsLinkToStateMissing(const std::string& originName, const std::string& stateName,
+                          const std::string& parentName, const std::string& linkType,
+                          const std::string& stateType);
+
+// The first stored state (plain, initial or final) named `stateName` of the object named
+// `objectName` in the current diagram, with its type code; -1 for none.
+RowId FindObjectState(const std::string& objectName, const std::string& stateName,
+                      OPMType& stateType);
+
+}  // namespace ParsedNameLists

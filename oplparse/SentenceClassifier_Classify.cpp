@@ -1,0 +1,168 @@
+// Classification of OPL sentences by their key phrases. The table's order is part of the
+// vocabulary: the first phrase found anywhere in the sentence decides.
+#include "oplparse/ParseText.h"
+#include "oplparse/SentenceClassifier.h"
+
+#include <array>
+#include <string_view>
+
+namespace SentenceClassifier {
+
+namespace {
+
+struct KeyPhrase {
+    std::string_view phrase;
+    std::string_view kind;
+    std::string_view keyword;
+};
+
+constexpr std::array<KeyPhrase, 57> kSentenceKeyPhrases{{
+    {" yields ", "Yielder", "yields"},
+    {" yield ", "Yielder", "yield"},
+    {" consumes ", "Consumer", "consumes"},
+    {" consume ", "Consumer", "consume"},
+    {" determines whether ", "Yielder", "determines whether"},
+    {" determine whether ", "Yielder", "determine whether"},
+    {" determines that ", "Yielder", "determines that"},
+    {" determine that ", "Yielder", "determine that"},
+    {" affects ", "Effect", "affects"},
+    {" affect ", "Effect", "affect"},
+    {" relates to ", "Relation", "relates to"},
+    {" relate to ", "Relation", "relate to"},
+    {" are related", "Mutual Relation", "are related"},
+    {" are mutually related", "Mutual Relation", "are related"},
+    {" invokes ", "Invocation", "invokes"},
+    {" invoke ", "Invocation", "invoke"},
+    {" handles ", "Agent", "handles"},
+    {" handle ", "Agent", "handle"},
+    {" requires ", "Instrument", "requires"},
+    {" require ", "Instrument", "require"},
+    {" occurs if ", "Instrument", "occurs if"},
+    {" occur if ", "Instrument", "occur if"},
+    {" can be ", "State", "can be"},
+    {"values of ", "State", "values of"},
+    {"Values of ", "State", "values of"},
+    {"value of ", "State", "value of"},
+    {"Value of ", "State", "value of"},
+    {" zooms into ", "Shape", "zooms into"},
+    {"zoom into ", "Shape", "zoom into"},
+    {"Zoom into ", "Shape", "Zoom into"},
+    {"zooming into ", "Shape", "zooming into"},
+    {"Zooming into ", "Shape", "Zooming into"},
+    {"unfold ", "Shape", "unfold"},
+    {"Unfold ", "Shape", "Unfold"},
+    {"unfolding ", "Shape", "unfolding"},
+    {"Unfolding ", "Shape", "Unfolding"},
+    {"zoom out of ", "Shape", "zoom out of"},
+    {"Zoom out of ", "Shape", "Zoom out of"},
+    {"zooming out of ", "Shape", "zooming out of"},
+    {"Zooming out of ", "Shape", "Zooming out of"},
+    {"fold ", "Shape", "fold"},
+    {"Fold ", "Shape", "Fold"},
+    {"folding ", "Shape", "folding"},
+    {"Folding ", "Shape", "Folding"},
+    {" changes ", "Effect", "changes"},
+    {" is initially ", "Initial State", "is initially"},
+    {" are initially ", "Initial State", "are initially"},
+    {" is ultimately ", "Ultimate State", "is ultimately"},
+    {" are ultimately ", "Ultimate State", "are ultimately"},
+    {" exhibits ", "Exhibition", "exhibits"},
+    {" exhibit ", "Exhibition", "exhibit"},
+    {" consists of ", "Aggregation", "consists of"},
+    {" consist of ", "Aggregation", "consist of"},
+    {" is an instance of ", "Instantiation", "is an instance of"},
+    {" are instances of ", "Instantiation", "are instances of"},
+    {" is an ", "Specialization", "is"},
+    {" is a ", "Specialization", "is"},
+}};
+
+bool StartsWithCapital(const std::string& word) {
+    const std::string trimmed = parsetext::Trim(word);
+    return !trimmed.empty() && trimmed[0] >= 'A' && trimmed[0] <= 'Z';
+}
+
+void AppendWord(std::string& text, const std::string& word) {
+    text = text.empty() ? word : text + " " + word;
+}
+
+// The zoom, unfold and fold commands: the rows of kind "Shape" other than the in-zooming
+// relation.
+bool IsCommandRow(const KeyPhrase& row) {
+    return row.kind == "Shape" && row.keyword != "zooms into";
+}
+
+bool HasRelationPhrase(const std::string& sentence) {
+    for (const KeyPhrase& row : kSentenceKeyPhrases)
+        if (!IsCommandRow(row) && parsetext::Contains(sentence, row.phrase)) return true;
+    return false;
+}
+
+}  // namespace
+
+std::string ClassifySentence(std::string sentence) {
+    // A command is the sentence's first words, and never a sentence that states a relation
+    // ("Room consists of Folding Chair.").
+    const std::string trimmed = parsetext::Trim(sentence);
+    const bool mayBeCommand = !HasRelationPhrase(sentence);
+    for (const KeyPhrase& row : kSentenceKeyPhrases) {
+        if (IsCommandRow(row)) {
+            if (!mayBeCommand || trimmed.rfind(row.phrase, 0) != 0) continue;
+        } else if (!parsetext::Contains(sentence, row.phrase)) {
+            continue;
+        }
+        return std::string(row.kind) + "," + std::string(row.keyword);
+    }
+    if (parsetext::Contains(sentence, " are ")) {
+        const std::string tag = ExtractMutualTag(sentence);
+        return tag.empty() ? "Specialization,are" : "Mutual Relation," + tag;
+    }
+    std::string tag = ExtractRelationTag(sentence);
+    if (!tag.empty()) return "Relation," + tag;
+    tag = ExtractMutualTag(sentence);
+    if (!tag.empty()) return "Mutual Relation," + tag;
+    return "False,False";
+}
+
+std::string ExtractRelationTag(const std::string& sentence) {
+    if (parsetext::Trim(sentence).empty()) return "";
+    std::string firstName, secondName, tag;
+    bool tagBegun = false;
+    for (const std::string& word : parsetext::Split(sentence, " ")) {
+        if (parsetext::IsLowerForm(word)) {
+            AppendWord(tag, word);
+            tagBegun = true;
+        } else if (StartsWithCapital(word)) {
+            AppendWord(tagBegun ? secondName : firstName, word);
+        }
+    }
+    secondName = parsetext::Replace(secondName, ".", "");
+    if (firstName.empty() || secondName.empty() || tag.empty()) return "";
+    for (std::string_view mark : {"an optional", "optional", "at least one", "many", "(m..m)",
+                                  "(1..m)", "(0..1)", "(0..m)", "m..m", "1..m", "0..1", "0..m",
+                                  "?", "+", "*"})
+        tag = parsetext::Replace(tag, mark, "");
+    return tag;
+}
+
+std::string ExtractMutualTag(const std::string& sentence) {
+    if (parsetext::Trim(sentence).empty()) return "";
+    const std::vector<std::string> pieces = parsetext::Split(sentence, " and ");
+    if (pieces.size() != 2) return "";
+    std::string firstName = pieces[0], secondName, tag;
+    for (const std::string& word : parsetext::Split(pieces[1], " ")) {
+        if (parsetext::IsLowerForm(word)) {
+            AppendWord(tag, word);
+        } else if (!tag.empty()) {
+            firstName.clear();
+            secondName.clear();
+            tag.clear();
+            break;
+        } else if (StartsWithCapital(word)) {
+            AppendWord(secondName, word);
+        }
+    }
+    if (firstName.empty() || secondName.empty() || tag.empty()) return "";
+    return parsetext::Replace(tag, ".", "");
+}
+
+}  // namespace SentenceClassifier

@@ -1,0 +1,196 @@
+// The small text operations that take a classified sentence's phrases apart.
+#include "oplparse/ParseText.h"
+#include "oplparse/SentenceClassifier.h"
+#include "oplparse/ParsedNameLists.h"
+
+#include "diagram/ThingNaming.h"
+#include "platform/db/Value.h"
+#include "store/Globals.h"
+#include "store/StatementChannel.h"
+#include "store/ThingNameCase.h"
+
+#include <array>
+#include <string_view>
+
+namespace SentenceClassifier {
+
+using parsetext::Replace;
+using parsetext::Split;
+using parsetext::Trim;
+
+void NormaliseListSeparators(std::string& sentence) {
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 12> kReplacements{{
+        {" either ", " "},
+        {"Either ", ""},
+        {", and ", ", "},
+        {",and ", ", "},
+        {" and ", ", "},
+        {", or ", ", "},
+        {",or ", ", "},
+        {" or ", ", "},
+        {", as well as ", ", "},
+        {",as well as ", ", "},
+        {" as well as ", ", "},
+        {",,", ","},
+    }};
+    for (const auto& [find, by] : kReplacements) sentence = Replace(sentence, find, by);
+}
+
+namespace {
+
+// One name without its leading article.
+std::string StripArticle(const std::string& entry) {
+    const std::string trimmed = Trim(entry);
+    const std::vector<std::string> words = Split(trimmed, " ");
+    if (words.size() < 2) return trimmed;
+    const std::string article = Trim(words[0]);
+    const bool isArticle = article == "An" || article == "an" || article == "A" || article == "a";
+    if (!isArticle || parsetext::Lower(Trim(words[1])) == "optional") return trimmed;
+    return Trim(trimmed.substr(trimmed.find(article) + article.size()));
+}
+
+// An item that may still hold " and ": its first two pieces stripped, joined by " and ".
+std::string StripPair(const std::string& item, bool onlyItem) {
+    const std::vector<std::string> pieces = Split(item, " and ");
+    if (pieces.size() == 1) return StripArticle(pieces[0]);
+    if (onlyItem && pieces.size() > 2) return "";
+    return StripArticle(pieces[0]) + " and " + StripArticle(pieces[1]);
+}
+
+}  // namespace
+
+std::string RemoveArticles(const std::string& list) {
+    if (Trim(list).empty()) return "";
+    const std::vector<std::string> items = Split(list, ",");
+    if (items.size() == 1) return StripPair(items[0], true);
+    std::string result = StripArticle(items[0]);
+    for (size_t i = 1; i + 1 < items.size(); ++i) result += ", " + StripArticle(items[i]);
+    const std::vector<std::string> last = Split(items.back(), " and ");
+    if (Trim(items.back()).empty()) return result;  // a trailing comma adds nothing
+    result += ", " + StripArticle(last[0]);
+    if (last.size() > 1) result += " and " + StripArticle(last[1]);
+    return result;
+}
+
+void ExtractStateWords(std::string& phrase, std::string& state) {
+    if (Trim(phrase).empty()) return;
+    static constexpr std::array<std::string_view, 7> kStopWords{"and", "is",   "are", "or",
+                                                                 "either", "as", "well"};
+    // Only the lower-case words in front of the name are its state; the name keeps all
+    // of its letters from its first other word on.
+    const std::vector<std::string> words = Split(Trim(phrase), " ");
+    size_t first = 0;
+    std::string found;
+    for (; first < words.size(); ++first) {
+        const std::string& word = words[first];
+        if (word.empty()) continue;
+        if (!parsetext::IsLowerForm(word)) break;
+        bool stop = false;
+        for (std::string_view s : kStopWords) stop = stop || word == s;
+        if (!stop) found = found.empty() ? word : found + " " + word;
+    }
+    if (found.empty() || first == words.size()) return;
+    std::string name;
+    for (size_t i = first; i < words.size(); ++i) name += (name.empty() ? "" : " ") + words[i];
+    state = state.empty() ? found : state + " " + found;
+    phrase = name;
+}
+
+bool ResolveBooleanObject(std::string& name, std::string& state, const std::string& keyword) {
+    if (parsetext::Contains(name, " not ")) {
+        name = Replace(name, " not ", " ");
+        state = "no";
+    } else {
+        state = "yes";
+    }
+    const std::string question = name + "?";
+    const bool whether = keyword == "determines whether" || keyword == "determine whether";
+    // The name is matched in its stored form; a failed look-up reads as no row.
+    const bool drawn = StatementChannel::QueryHasRow(
+        "SELECT ID FROM tblShape WHERE Name = " + db::SqlText(question) +
+        " AND iSD = " + std::to_string(gCurrentSD) + " AND " +
+        StatementChannel::OpenSystemCondition());
+    if (drawn) {
+        name = question;
+        if (whether) state.clear();
+        return true;
+    }
+    if (!ThingNaming::IsValidBooleanObjectName(question)) state.clear();
+    if (whether) state.clear();
+    name = question;
+    return false;
+}
+
+bool ResolveStoredObjectState(std::string& name, std::string& state) {
+    const size_t is = name.rfind(" is ");
+    if (is == std::string::npos) return false;
+    const std::string object = ThingNameCase::CapitalizeNameWords(Trim(name.substr(0, is)));
+    const std::string stateName = Trim(Replace(name.substr(is + 4), "?", ""));
+    OPMType type = OPMType::None;
+    const bool stored = ParsedNameLists::FindObjectState(object, stateName, type) != kNoRow;
+    if (!stored) return false;
+    name = object;
+    state = stateName;
+    return true;
+}
+
+std::string NegateCondition(const std::string& condition) {
+    if (parsetext::Contains(condition, " is not ") || parsetext::Contains(condition, " are not "))
+        return Replace(Replace(condition, " is not ", " is "), " are not ", " are ");
+    return Replace(Replace(condition, " is ", " is not "), " are ", " are not ");
+}
+
+bool SplitConditionAlternative(const std::string& sentence, std::string& first,
+                               std::string& second) {
+    std::string keyword = " occurs if ";
+    size_t condition = sentence.find(keyword);
+    if (condition == std::string::npos) {
+        keyword = " occur if ";
+        condition = sentence.find(keyword);
+    }
+    if (condition == std::string::npos) return false;
+    size_t separator = std::string::npos;
+    size_t separatorSize = 0;
+    for (std::string_view word : {", else", ", otherwise"}) {
+        separator = sentence.find(word, condition);
+        separatorSize = word.size();
+        if (separator != std::string::npos) break;
+    }
+    if (separator == std::string::npos) return false;
+    const size_t conditionStart = condition + keyword.size();
+    const std::string cond =
+        separator > conditionStart ? Trim(sentence.substr(conditionStart, separator - conditionStart))
+                                   : "";
+    // The alternative is the process named before its own "occurs", or the rest of the
+    // sentence when it has none.
+    std::string alternative = sentence.substr(separator + separatorSize);
+    for (std::string_view occurs : {" occurs", " occur"}) {
+        const size_t at = alternative.find(occurs);
+        if (at != std::string::npos) {
+            alternative = alternative.substr(0, at);
+            break;
+        }
+    }
+    alternative = Trim(Replace(alternative, ".", ""));
+    if (alternative.empty()) return false;
+    first = Trim(sentence.substr(0, condition)) + keyword + cond;
+    second = alternative + keyword + NegateCondition(cond);
+    return true;
+}
+
+bool SplitStateChange(const std::string& sentence, const std::string& processName,
+                      const std::string& objectName, std::string& state1,
+                      std::string& state2) {
+    std::string rest = sentence;
+    rest = Replace(rest, processName + " ", " ");
+    rest = Replace(rest, " " + objectName + " ", " ");
+    rest = Replace(rest, ".", "");
+    rest = Replace(rest, " changes ", " ");
+    rest = Replace(rest, " from ", " ");
+    const std::vector<std::string> pieces = Split(rest, " to ");
+    state1 = Trim(pieces[0]);
+    state2 = pieces.size() > 1 ? Trim(pieces[1]) : "";
+    return !state1.empty() && !state2.empty();
+}
+
+}  // namespace SentenceClassifier

@@ -1,0 +1,20 @@
+#pragma once
+// Child rows of a thing: its states and all its inner shapes, over all systems (an ID
+// names one row of its table).
+#include "store/RowId.h"
+
+#include <vector>
+
+namespace ChildRows {
+
+// tblShape rows with that ParentID and a state type; 0 when none.
+int CountStates(RowId thing);
+// tblShape rows with that ParentID, any type; 0 for -1.
+int CountInnerShapes(RowId thing);
+// The IDs of the thing's states, left to right (PinX ascending); `ids` is left as it was
+// when there are none.
+void GetStateIDs(RowId thing, std::vector<RowId>& ids);
+// The IDs of all rows with that ParentID; `ids` is left as it was when there are none.
+void GetInnerShapeIDs(RowId thing, std::vector<RowId>& ids);
+
+}  // namespace ChildRows

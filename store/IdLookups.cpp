@@ -1,0 +1,137 @@
+#include "store/IdLookups.h"
+
+#include "platform/Text.h"
+#include "store/StatementChannel.h"
+
+namespace IdLookups {
+
+using StatementChannel::CurrentDiagramCondition;
+using StatementChannel::QueryRows;
+using StatementChannel::QueryValue;
+
+namespace {
+
+// Parent chains are as deep as the nesting of things; a deeper chain is a cycle in a
+// damaged file, which must not recurse without end.
+constexpr int kMaxParentDepth = 256;
+
+RowId firstId(const std::string& sql, const std::string& column) {
+    const auto value = QueryValue(sql, column);
+    return value ? ToRowId(*value) : kNoRow;
+}
+
+RowId maxIdOf(const std::string& sql) {
+    const auto value = QueryValue(sql, "MaxID");
+    return value ? ToRowId(*value) : kNoRow;
+}
+
+// ID, Name, VisioName, Type and ParentID of one row; false when there is none.
+struct SourceRow {
+    RowId id = kNoRow;
+    std::string name;
+    std::string visioName;
+    int64_t type = 0;
+    RowId parent = kNoRow;
+};
+
+bool readSourceRow(const std::string& table, RowId id, SourceRow& row) {
+    const auto rows = QueryRows("SELECT ID, Name, VisioName, Type, ParentID FROM " + table +
+                                " WHERE ID = " + std::to_string(id));
+    if (rows.size() < 5 || rows[0].empty()) return false;
+    row.id = ToRowId(rows[0][0]);
+    row.name = rows[1][0].toString();
+    row.visioName = text::TrimRight(rows[2][0].toString());
+    row.type = rows[3][0].toInt();
+    row.parent = ToRowId(rows[4][0]);
+    return true;
+}
+
+// The copies' own VisioName may carry a blank the copier appended: compare trimmed.
+std::string sameShapeKind(const SourceRow& row) {
+    return " AND rtrim(VisioName, ' ') = " + db::SqlText(row.visioName) +
+           " AND Type = " + std::to_string(row.type);
+}
+
+RowId findCopy(const std::string& table, RowId id, int depth) {
+    SourceRow row;
+    if (depth > kMaxParentDepth || !readSourceRow("tblShape", id, row)) return kNoRow;
+    std::string sql = "SELECT Max(ID) AS MaxID FROM " + table + " WHERE Name = " +
+                      db::SqlText(row.name);
+    // A copy in the same table is newer than its source.
+    if (table == "tblShape") sql += " AND ID > " + std::to_string(row.id);
+    sql += sameShapeKind(row);
+    if (row.parent != kNoRow) {
+        sql += " AND ParentID = " + std::to_string(findCopy(table, row.parent, depth + 1));
+    }
+    return maxIdOf(sql + " AND " + CurrentDiagramCondition());
+}
+
+RowId findPatternCopy(RowId id, int depth) {
+    SourceRow row;
+    if (depth > kMaxParentDepth || !readSourceRow("tblAlgorithmShape", id, row)) return kNoRow;
+    std::string sql = "SELECT Max(ID) AS MaxID FROM tblShape WHERE Name = " +
+                      db::SqlText(row.name) + sameShapeKind(row);
+    if (row.parent != kNoRow) {
+        sql += " AND ParentID = " + std::to_string(findPatternCopy(row.parent, depth + 1));
+    }
+    return maxIdOf(sql + " AND " + CurrentDiagramCondition());
+}
+
+}  // namespace
+
+db::Value GetMaxID(const std::string& table) {
+    return QueryValue("SELECT Max(ID) AS MaxID FROM " + table, "MaxID").value_or(db::Value());
+}
+
+RowId GetShapeIDByName(const std::string& name, const std::string& parentName) {
+    std::string sql = "SELECT ID FROM tblShape WHERE Name = " + db::SqlText(name) + " AND " +
+                      CurrentDiagramCondition();
+    if (!parentName.empty()) {
+        sql += " AND ParentID = " + std::to_string(GetShapeIDByName(parentName, ""));
+    }
+    return firstId(sql, "ID");
+}
+
+RowId GetConnectorID(RowId origin, RowId end) {
+    return firstId("SELECT ID FROM tblConnector WHERE OriginID = " + std::to_string(origin) +
+                       " AND EndID = " + std::to_string(end) + " AND " +
+                       CurrentDiagramCondition(),
+                   "ID");
+}
+
+RowId GetEndIDByLinkName(RowId origin, const std::string& linkName) {
+    return firstId("SELECT EndID FROM tblConnector WHERE OriginID = " + std::to_string(origin) +
+                       " AND Name = " + db::SqlText(linkName) + " AND " +
+                       CurrentDiagramCondition(),
+                   "EndID");
+}
+
+RowId FindCopyID(const std::string& table, RowId id) {
+    return findCopy(table, id, 0);
+}
+
+RowId FindPatternShapeCopyID(RowId id) {
+    return findPatternCopy(id, 0);
+}
+
+RowId FindConnectorCopyID(RowId id) {
+    static const char* const kCompared[] = {
+        "Name", "VisioName", "ConnectorText", "Type", "OriginCardinality", "EndCardinality",
+        "OriginConnectionsXY", "EndConnectionsXY", "BeginX", "BeginY", "EndX", "EndY"};
+    std::string columns = "ID";
+    for (const char* column : kCompared) columns += std::string(", ") + column;
+    const auto rows =
+        QueryRows("SELECT " + columns + " FROM tblConnector WHERE ID = " + std::to_string(id));
+    if (rows.size() < 13 || rows[0].empty()) return kNoRow;
+
+    std::string sql = "SELECT Max(ID) AS MaxID FROM tblConnector WHERE ID > " +
+                      std::to_string(ToRowId(rows[0][0]));
+    // IS rather than =, so that a column the source left empty (NULL) matches as well.
+    for (size_t i = 0; i < std::size(kCompared); ++i) {
+        sql += std::string(" AND ") + kCompared[i] + " IS " +
+               StatementChannel::SqlValue(rows[i + 1][0]);
+    }
+    return maxIdOf(sql + " AND " + CurrentDiagramCondition());
+}
+
+}  // namespace IdLookups

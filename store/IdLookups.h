@@ -1,0 +1,34 @@
+#pragma once
+// Look-ups that answer a row identifier: the highest of a table, a row of the current
+// diagram by name or by its link ends, and the copies of a row made by Save As,
+// refinement and patterns. All but GetMaxID search the current diagram of the open system.
+#include "platform/db/Value.h"
+#include "store/RowId.h"
+
+#include <string>
+
+namespace IdLookups {
+
+// The highest ID of the table over all rows; the empty value for an empty table or a
+// failed statement (callers take both as 0).
+db::Value GetMaxID(const std::string& table);
+
+// A tblShape row of that name; with a parent name, only under the row that this same
+// look-up finds for the parent name (-1 when that has none).
+RowId GetShapeIDByName(const std::string& name, const std::string& parentName);
+// A link from origin to end (the direction counts).
+RowId GetConnectorID(RowId origin, RowId end);
+// The end of the link from origin whose verb is `linkName`.
+RowId GetEndIDByLinkName(RowId origin, const std::string& linkName);
+
+// The newest copy in `table` of the tblShape row `id` (same Name, VisioName and Type,
+// parent the copy of its parent; newer than the source when `table` is tblShape).
+// VisioName is compared with trailing blanks trimmed on both sides.
+RowId FindCopyID(const std::string& table, RowId id);
+// The newest tblShape row made from the pattern row `id` of tblAlgorithmShape.
+RowId FindPatternShapeCopyID(RowId id);
+// The newest newer copy of the link row `id` (same texts, type, glue points and ends'
+// coordinates).
+RowId FindConnectorCopyID(RowId id);
+
+}  // namespace IdLookups

@@ -1,0 +1,138 @@
+#include "store/ModelDatabase.h"
+
+#include "SchemaSql.h"
+#include "platform/Text.h"
+#include "store/Globals.h"
+
+#include <cctype>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+namespace ModelDatabase {
+
+namespace {
+
+const char* const kTables[] = {"tblShape", "tblConnector", "tblAlgorithmShape",
+                               "tblAlgorithmConnector", "tblNoun"};
+const char* const kLogSuffixes[] = {"-wal", "-shm"};
+
+// The write-ahead and shared-memory files that did not exist before this opening, so that
+// a refused opening leaves none of its own behind.
+std::vector<std::filesystem::path> newLogFiles(const std::filesystem::path& file) {
+    std::vector<std::filesystem::path> files;
+    std::error_code ec;
+    for (const char* suffix : kLogSuffixes) {
+        std::filesystem::path log = file;
+        log += suffix;
+        if (!std::filesystem::exists(log, ec)) files.push_back(log);
+    }
+    return files;
+}
+
+std::vector<std::string> columnsOf(db::Connection& connection, const std::string& table) {
+    db::Recordset rs;
+    rs.setActiveConnection(&connection);
+    rs.setSource("SELECT name FROM pragma_table_info(" + db::SqlText(table) + ")");
+    std::vector<std::string> columns;
+    if (!rs.open()) return columns;
+    for (; !rs.eof(); rs.moveNext()) columns.push_back(rs.field("name").toString());
+    return columns;
+}
+
+// The tables and columns the schema script makes, read from a database it builds in memory.
+const std::vector<std::pair<std::string, std::vector<std::string>>>& SchemaColumns() {
+    static const auto columns = [] {
+        std::vector<std::pair<std::string, std::vector<std::string>>> out;
+        db::Connection memory;
+        memory.setConnectionString(":memory:");
+        if (!memory.open() || !memory.executeScript(SchemaSql())) return out;
+        for (const char* table : kTables) out.emplace_back(table, columnsOf(memory, table));
+        return out;
+    }();
+    return columns;
+}
+
+// Column names compare as SQLite compares them: ignoring the case of ASCII letters.
+bool hasColumn(const std::vector<std::string>& columns, const std::string& name) {
+    for (const std::string& column : columns)
+        if (text::Lower(column) == text::Lower(name)) return true;
+    return false;
+}
+
+// What makes an existing file unusable, or "" when it can be used.
+std::string problemOfExistingFile() {
+    if (gConnection.isReadOnly()) {
+        return "it cannot be written (the file is read-only or you have no permission to "
+               "change it)";
+    }
+    db::Recordset check;
+    check.setActiveConnection(&gConnection);
+    check.setSource("PRAGMA quick_check(1)");
+    if (!check.open()) return "the file is damaged (" + gConnection.lastError() + ")";
+    const std::string verdict = check.field("quick_check").toString();
+    if (verdict != "ok") return "the file is damaged (" + verdict + ")";
+    check.close();
+
+    for (const auto& [table, expected] : SchemaColumns()) {
+        if (!gConnection.tableExists(table)) return "the table " + table + " is missing";
+        const std::vector<std::string> present = columnsOf(gConnection, table);
+        for (const std::string& column : expected) {
+            if (!hasColumn(present, column))
+                return "the column " + column + " of the table " + table + " is missing";
+        }
+    }
+    return "";
+}
+
+}  // namespace
+
+const std::string& SchemaSql() {
+    static const std::string schema = kSchemaSqlText;
+    return schema;
+}
+
+std::string OpenModelDatabase(const std::string& folder) {
+    const std::filesystem::path file = std::filesystem::path(folder) / kDatabaseFileName;
+    const std::string path = file.string();
+    gRecordset.close();
+    gConnection.close();
+    gConnectionString = path;
+    gConnection.setConnectionString(gConnectionString);
+
+    std::error_code ec;
+    const bool existed = std::filesystem::exists(file, ec);
+    const std::vector<std::filesystem::path> ownLogFiles = newLogFiles(file);
+    const auto refuse = [&](const std::string& opening, const std::string& why) {
+        gConnection.close();
+        for (const auto& log : ownLogFiles) std::filesystem::remove(log, ec);
+        if (!existed) std::filesystem::remove(file, ec);
+        return "The model database " + path + opening + why + ".";
+    };
+    if (!gConnection.open(!existed)) return refuse(" cannot be used: ", gConnection.lastError());
+
+    if (!existed) {
+        // A fresh machine has no database yet: create the five tables in one go.
+        db::Transaction transaction(gConnection);
+        if (!gConnection.executeScript(SchemaSql()) || !transaction.commit())
+            return refuse(" cannot be created: ", gConnection.lastError());
+        return "";
+    }
+    if (const std::string problem = problemOfExistingFile(); !problem.empty())
+        return refuse(" cannot be used: ", problem);
+    // A file made before the indexes existed gets them now.
+    const std::string& schema = SchemaSql();
+    for (size_t at = schema.find("CREATE INDEX"); at != std::string::npos;
+         at = schema.find("CREATE INDEX", at + 1)) {
+        gConnection.execute(schema.substr(at, schema.find(';', at) - at));
+    }
+    return "";
+}
+
+void CloseModelDatabase() {
+    gRecordset.close();
+    gConnection.close();
+}
+
+}  // namespace ModelDatabase

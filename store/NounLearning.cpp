@@ -1,0 +1,141 @@
+#include "store/NounLearning.h"
+
+#include "store/RowId.h"
+#include "store/StatementChannel.h"
+#include "store/ProcessNaming.h"
+
+#include <cctype>
+
+namespace NounLearning {
+
+namespace {
+
+bool endsWith(const std::string& text, const std::string& tail) {
+    return text.size() >= tail.size() &&
+           text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+std::string dropLast(const std::string& word, size_t n) {
+    return word.substr(0, word.size() - n);
+}
+
+bool isVowel(char c) {
+    return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u';
+}
+
+// Plural endings of nouns in "-sis" (Analysis, Crisis, Thesis, Diagnosis), matched in any
+// letter case since they are whole words or the ends of them.
+constexpr const char* kSisPluralEndings[] = {"yses", "crises", "theses", "geneses", "gnoses",
+                                             "choses", "uroses", "emphases", "oases"};
+
+bool endsWithIgnoringCase(const std::string& text, const std::string& tail) {
+    if (text.size() < tail.size()) return false;
+    for (size_t i = 0; i < tail.size(); ++i) {
+        const char c = text[text.size() - tail.size() + i];
+        if (std::tolower(static_cast<unsigned char>(c)) != tail[i]) return false;
+    }
+    return true;
+}
+
+// The singular of a word ending in "ses": Glasses and Buses drop "es", Analyses becomes
+// Analysis, and the nouns ending in "se" (Houses, Cases, Responses) drop the "s".
+std::string SingularOfSes(const std::string& word) {
+    for (const char* ending : kSisPluralEndings) {
+        if (endsWithIgnoringCase(word, ending)) {
+            const bool capitals = std::isupper(static_cast<unsigned char>(word.back())) != 0;
+            return dropLast(word, 2) + (capitals ? "IS" : "is");
+        }
+    }
+    const char before = word.size() >= 5 ? word[word.size() - 5] : '\0';
+    if (endsWith(word, "sses")) return dropLast(word, 2);
+    // Bus, Status, Virus: a "u" after a consonant; House and Cause have a vowel before it.
+    if (endsWith(word, "uses") && before != '\0' && !isVowel(before)) return dropLast(word, 2);
+    return dropLast(word, 1);
+}
+
+}  // namespace
+
+void DeriveNounForms(const std::string& word, std::string& singular, std::string& plural) {
+    // c1 is the last character, c2 the one before it, and so on; '\0' when shorter.
+    const auto c = [&word](size_t fromEnd) {
+        return word.size() >= fromEnd ? word[word.size() - fromEnd] : '\0';
+    };
+    const auto asPlural = [&](std::string single) {
+        singular = std::move(single);
+        plural = word;
+    };
+    const auto asSingular = [&](std::string many) {
+        singular = word;
+        plural = std::move(many);
+    };
+
+    if (c(1) == 's' && c(2) == 'e') {
+        const char c3 = c(3), c4 = c(4);
+        if (c3 == 'i') return asPlural(dropLast(word, 3) + "y");
+        if (c3 == 'v') return asPlural(dropLast(word, 3) + "f");
+        if (c3 == 'o') return asPlural(dropLast(word, 1));
+        if (c3 == 's') return asPlural(SingularOfSes(word));
+        if (c3 == 'z' || c3 == 'x') return asPlural(dropLast(word, 2));
+        if (c3 == 'h' && (c4 == 'c' || c4 == 't' || c4 == 's')) return asPlural(dropLast(word, 2));
+        return asPlural(dropLast(word, 1));
+    }
+    // Singulars that end in "s": Glass, Bus, Status; Analysis has the plural Analyses.
+    if (endsWith(word, "sis")) return asSingular(dropLast(word, 2) + "es");
+    if (endsWith(word, "ss") || endsWith(word, "us")) return asSingular(word + "es");
+    if (c(1) == 's') return asPlural(dropLast(word, 1));
+    if (c(1) == 'i') return asPlural(dropLast(word, 1) + "us");
+    if (c(1) == 'y') {
+        if (isVowel(c(2))) return asSingular(word + "s");
+        return asSingular(dropLast(word, 1) + "ies");
+    }
+    if (c(1) == 'e') return asSingular(word + "s");
+    if (c(1) == 'z' || c(1) == 'x') return asSingular(word + "es");
+    if (c(1) == 'f') return asSingular(dropLast(word, 1) + "ves");
+    if (c(1) == 'o') return asSingular(word + "s");
+    if (c(1) == 'h' && (c(2) == 'c' || c(2) == 's')) return asSingular(word + "es");
+    asSingular(word + "s");
+}
+
+void LearnNoun(std::string& word) {
+    const auto rows = StatementChannel::QueryRows(
+        "SELECT ID, SingleForm, PluralForm FROM tblNoun WHERE SingleForm = " +
+        db::SqlText(word) + " OR PluralForm = " + db::SqlText(word) + " ORDER BY ID");
+    RowId id = kNoRow;
+    std::string singular, plural;
+    if (rows.size() == 3 && !rows[0].empty()) {
+        id = ToRowId(rows[0][0]);
+        singular = rows[1][0].toString();
+        plural = rows[2][0].toString();
+    }
+    if (singular.empty() || plural.empty()) {
+        DeriveNounForms(word, singular, plural);
+        if (id == kNoRow) {
+            StatementChannel::ExecuteInsert("INSERT INTO tblNoun (SingleForm, PluralForm) VALUES (" +
+                                  db::SqlText(singular) + ", " + db::SqlText(plural) + ")");
+        } else {
+            StatementChannel::Execute("UPDATE tblNoun SET SingleForm = " + db::SqlText(singular) +
+                                  ", PluralForm = " + db::SqlText(plural) +
+                                  " WHERE ID = " + std::to_string(id));
+        }
+    }
+    if (plural == word) word = singular;
+}
+
+void LearnNoun(std::vector<std::string>& words, int index) {
+    if (index < 0 || static_cast<size_t>(index) >= words.size()) return;
+    LearnNoun(words[static_cast<size_t>(index)]);
+}
+
+std::string GetPluralForm(const std::string& name) {
+    std::string processName = name;
+    if (ProcessNaming::IsValidProcessName(processName)) return processName;
+    const auto plural = StatementChannel::QueryValue(
+        "SELECT PluralForm FROM tblNoun WHERE SingleForm = " + db::SqlText(name) +
+            " ORDER BY ID",
+        "PluralForm");
+    // A row whose plural is empty would print the noun as nothing at all.
+    if (plural && !plural->toString().empty()) return plural->toString();
+    return name + "s";
+}
+
+}  // namespace NounLearning

@@ -1,0 +1,19 @@
+#pragma once
+// Learned nouns (tblNoun) and the plural of names for OPL sentences.
+#include <string>
+#include <vector>
+
+namespace NounLearning {
+
+// Makes sure tblNoun holds both forms of `word`; when the word is a stored plural form it
+// is replaced by the singular.
+void LearnNoun(std::string& word);
+// The same for words[index].
+void LearnNoun(std::vector<std::string>& words, int index);
+// Both forms of a word by its (lower-case) ending.
+void DeriveNounForms(const std::string& word, std::string& singular, std::string& plural);
+// The plural to write for a name: a process name as the process rule leaves it, else the
+// learned plural, else the name and "s".
+std::string GetPluralForm(const std::string& name);
+
+}  // namespace NounLearning

@@ -1,0 +1,24 @@
+#pragma once
+// Which rows of the open system stand for the same thing or state. A thing shown in several
+// diagrams has one row per diagram with the same Name and Type; a state belongs to its
+// object, so its copies are the state rows of its name inside a copy of that object, never
+// a like-named state of another object.
+#include "store/RowId.h"
+#include "store/OpmTypes.h"
+
+#include <string>
+
+namespace RowCopies {
+
+// A condition on tblShape's own columns that picks the rows of the open system of the same
+// kind: for a thing, the rows of its type; for a state, the states inside the object of row
+// `parent` and inside that object's copies (kNoRow: the states outside any object).
+std::string SameKindAs(OPMType type, RowId parent);
+// A condition on tblShape's own columns that picks the rows of the open system standing for
+// the thing or state named `name` of kind `type`; for a state `parent` is the row of its
+// object (kNoRow: a state outside any object, whose copies are outside one too).
+std::string CopiesOf(const std::string& name, OPMType type, RowId parent);
+// The same for the thing or state of row `id`, from its stored name, kind and parent.
+std::string CopiesOfRow(RowId id);
+
+}  // namespace RowCopies

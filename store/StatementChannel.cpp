@@ -1,0 +1,115 @@
+#include "store/StatementChannel.h"
+
+#include "platform/ui/Prompt.h"
+#include "store/Globals.h"
+#include "store/RowId.h"
+
+#include <limits>
+
+namespace StatementChannel {
+
+void ReportFailedWrite(const std::string& error) {
+    const std::string why = error.empty() ? "the database is not open" : error;
+    ui::MsgBox("The model database did not accept the change: " + why + "\nPlease try again",
+               ui::Buttons::OK, ui::Icon::Critical);
+}
+
+bool RunStatement(const std::string& sql, Purpose purpose, const std::string& column,
+                  db::Value* value, Rows* rows, bool* hadRow) {
+    if (hadRow) *hadRow = false;
+    // Closing first frees whatever the previous statement left open.
+    gRecordset.close();
+    gRecordset.setActiveConnection(&gConnection);
+    gRecordset.setSource(sql);
+    if (!gRecordset.open()) {
+        const std::string error = gConnection.lastError();
+        gRecordset.close();
+        if (purpose == Purpose::Write) ReportFailedWrite(error);
+        return false;
+    }
+    if (!gRecordset.eof()) {
+        if (hadRow) *hadRow = true;
+        if (value && !column.empty()) *value = gRecordset.field(column);
+        if (rows) *rows = gRecordset.takeRows();
+    }
+    gRecordset.close();
+    return true;
+}
+
+std::optional<db::Value> QueryValue(const std::string& sql, const std::string& column) {
+    db::Value value;
+    bool hadRow = false;
+    if (!RunStatement(sql, Purpose::Query, column, &value, nullptr, &hadRow) || !hadRow) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+Rows QueryRows(const std::string& sql) {
+    Rows rows;
+    RunStatement(sql, Purpose::Query, "", nullptr, &rows, nullptr);
+    return rows;
+}
+
+bool QueryHasRow(const std::string& sql) {
+    bool hadRow = false;
+    RunStatement(sql, Purpose::Query, "", nullptr, nullptr, &hadRow);
+    return hadRow;
+}
+
+bool Execute(const std::string& sql) {
+    return RunStatement(sql, Purpose::Write);
+}
+
+int32_t ExecuteInsert(const std::string& sql) {
+    // The row is taken back when its identifier does not fit a RowId: a wrapped number would
+    // name another row or none.
+    db::Transaction insert(gConnection);
+    if (!insert.active()) {
+        ReportFailedWrite(gConnection.lastError());
+        return kNoRow;
+    }
+    if (!RunStatement(sql, Purpose::Write)) return kNoRow;
+    // Read only after a successful insert, never as Max(ID) afterwards.
+    const int64_t id = gConnection.lastInsertId();
+    if (id < std::numeric_limits<RowId>::min() || id > std::numeric_limits<RowId>::max()) {
+        ReportFailedWrite("the new row's identifier " + std::to_string(id) +
+                          " is past the largest identifier " +
+                          std::to_string(std::numeric_limits<RowId>::max()));
+        return kNoRow;
+    }
+    if (!insert.commit()) {
+        ReportFailedWrite(gConnection.lastError());
+        return kNoRow;
+    }
+    return static_cast<RowId>(id);
+}
+
+std::string SqlValue(const db::Value& value) {
+    switch (value.kind()) {
+        case db::Value::Kind::Null: return "NULL";
+        case db::Value::Kind::Integer: return std::to_string(value.toInt());
+        case db::Value::Kind::Real: return db::formatReal(value.toDouble());
+        case db::Value::Kind::Boolean: return db::SqlBool(value.toBool());
+        case db::Value::Kind::Text: break;
+    }
+    return db::SqlText(value.toString());
+}
+
+std::string OpenSystemCondition() {
+    return "Project = " + db::SqlText(gSystemName);
+}
+
+std::string CurrentDiagramCondition() {
+    return "SD = " + db::SqlText(CurrentSDId()) + " AND " + OpenSystemCondition();
+}
+
+std::vector<int32_t> ColumnAsIds(const Rows& rows, size_t column) {
+    std::vector<int32_t> ids;
+    if (column >= rows.size()) return ids;
+    ids.reserve(rows[column].size());
+    for (const db::Value& v : rows[column]) ids.push_back(ToRowId(v));
+    return ids;
+}
+
+}  // namespace StatementChannel

@@ -1,0 +1,52 @@
+#pragma once
+// The statement channel: every statement of the program runs through gRecordset on
+// gConnection by one routine, which closes the previous result first and copies what the
+// caller needs before it closes the result again. A failed write is reported to the
+// modeller once, here, with the database's own error text, so no caller can forget it.
+#include "platform/db/Value.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace StatementChannel {
+
+// All rows of a result, indexed [column][row], columns in the statement's order.
+using Rows = std::vector<std::vector<db::Value>>;
+
+enum class Purpose { Query, Write };
+
+// The one routine: close gRecordset, attach gConnection, set the source, open, copy the
+// first row's `column` (when given) or all rows, close. False when the statement failed;
+// a failed Write has then been reported through the prompt layer.
+bool RunStatement(const std::string& sql, Purpose purpose, const std::string& column = "",
+                  db::Value* value = nullptr, Rows* rows = nullptr, bool* hadRow = nullptr);
+
+// A query's first-row value of `column`; nullopt when there is no row or it failed.
+std::optional<db::Value> QueryValue(const std::string& sql, const std::string& column);
+// All rows of a query, [column][row]; empty when there is none or it failed.
+Rows QueryRows(const std::string& sql);
+// True when the query yields at least one row.
+bool QueryHasRow(const std::string& sql);
+// An insert, update or delete. False (reported once) on failure.
+bool Execute(const std::string& sql);
+
+// An insert; answers the new row's ID from the connection, or -1 when it failed (reported):
+// an identifier that does not fit a RowId is a failed insert, and the row is not kept.
+int32_t ExecuteInsert(const std::string& sql);
+
+// The one report of a failed write (also for a savepoint that cannot begin or commit).
+void ReportFailedWrite(const std::string& error);
+
+// A value as statement text: NULL, a decimal integer, formatReal, SqlText or SqlBool.
+std::string SqlValue(const db::Value& value);
+
+// "Project = <gSystemName>" and "SD = <current id> AND Project = <gSystemName>", quoted.
+std::string OpenSystemCondition();
+std::string CurrentDiagramCondition();
+
+// The rows of one column as identifiers (column 0 of `rows`).
+std::vector<int32_t> ColumnAsIds(const Rows& rows, size_t column = 0);
+
+}  // namespace StatementChannel

@@ -1,0 +1,106 @@
+// Making a diagram current: switching to an existing one, or creating a new child of the
+// current diagram with its window and its Window-menu item.
+#include "sysdiagrams/SystemDiagrams.h"
+
+#include "diagram/DiagramWindow.h"
+#include "mainwindow/MainWindow.h"
+#include "store/Globals.h"
+#include "sysdiagrams/ZoomingIn.h"
+
+#include <QAction>
+
+#include <algorithm>
+
+namespace SystemDiagrams {
+
+namespace {
+
+QAction* MenuItem(int i) {
+    MainWindow* main = MainWindow::Instance();
+    return main ? main->mnuSD(i) : nullptr;
+}
+
+void Uncheck(int i) {
+    if (QAction* item = MenuItem(i)) item->setChecked(false);
+}
+
+// Item i, created when missing, with its caption, visible and checked.
+void ShowMenuItem(int i) {
+    MainWindow* main = MainWindow::Instance();
+    if (!main) return;
+    QAction* item = main->CreateSDItem(i);
+    item->setText(QString::fromStdString(ZoomingIn::SDCaption(i)));
+    item->setVisible(true);
+    item->setChecked(true);
+}
+
+DiagramWindow*& Slot(int i) {
+    if (gOPDWindows.size() <= static_cast<size_t>(i)) {
+        gOPDWindows.resize(static_cast<size_t>(i) + 1, nullptr);
+    }
+    return gOPDWindows[static_cast<size_t>(i)];
+}
+
+// The id of a new child of `parent`: the first number from 1 that no diagram uses, so that
+// after 1 to 10 comes 11.
+std::string FreeChildId(const std::string& parent) {
+    for (int k = 1;; ++k) {
+        const std::string id = parent + "." + std::to_string(k);
+        const bool taken = std::any_of(gSDTable.begin(), gSDTable.end(),
+                                       [&](const SDTableRow& row) { return row.id == id; });
+        if (!taken) return id;
+    }
+}
+
+}  // namespace
+
+void ActivateSD(int n) {
+    if (n > gLastSD) {
+        gLastSD = n;
+        const std::string parent = CurrentSDId();
+        Uncheck(gCurrentSD);
+        // The window that was current moves into the strip.
+        BuildOpenSDList(-1);
+        ZoomingIn::ArrangeSDWindows();
+        gCurrentSD = gLastSD;
+        const std::string id = FreeChildId(parent);
+        if (gSDTable.size() <= static_cast<size_t>(gCurrentSD)) {
+            gSDTable.resize(static_cast<size_t>(gCurrentSD) + 1);
+        }
+        gSDTable[static_cast<size_t>(gCurrentSD)] = SDTableRow{gCurrentSD, id, 0};
+        DiagramWindow*& window = Slot(gCurrentSD);
+        window = DiagramWindow::Create();
+        window->SetCaption(ZoomingIn::SDCaption(gCurrentSD));
+        window->SetVisible(true);
+        ShowMenuItem(gCurrentSD);
+        return;
+    }
+
+    Uncheck(gCurrentSD);
+    gCurrentSD = n;
+    DiagramWindow*& window = Slot(n);
+    // A diagram of a system just opened has no window until it is first chosen.
+    if (!window) window = DiagramWindow::Create();
+    window->SetVisible(true);
+    window->SetCaption(ZoomingIn::SDCaption(n));
+    window->Resize();
+    ShowMenuItem(n);
+    BuildOpenSDList(0);
+    ZoomingIn::ArrangeSDWindows();
+}
+
+void ShowFirstSD() {
+    if (gCurrentSD < 0 || static_cast<size_t>(gCurrentSD) >= gSDTable.size()) return;
+    const int w = gSDTable[static_cast<size_t>(gCurrentSD)].index;
+    DiagramWindow*& window = Slot(w);
+    if (!window) window = DiagramWindow::Create();
+    window->SetVisible(true);
+    if (MainWindow* main = MainWindow::Instance()) {
+        QAction* item = main->CreateSDItem(w);
+        item->setEnabled(true);
+        item->setChecked(true);
+    }
+    if (gCurrentSD > 0) ActivateSD(gLastSD + 1);
+}
+
+}  // namespace SystemDiagrams

@@ -1,0 +1,427 @@
+// Drawing a diagram from its stored rows: its things, states, relation symbols and forks,
+// then its links and the non-comprehensive marks of its pipes.
+#include "sysdiagrams/SystemDiagrams.h"
+
+#include "diagram/PageLookup.h"
+#include "diagram/DiagramWindow.h"
+#include "diagram/PageLayout_Arrange.h"
+#include "oplgen/OplText.h"
+#include "platform/Text.h"
+#include "platform/drawing/Drawing.h"
+#include "store/Globals.h"
+#include "store/RowId.h"
+#include "store/IdLookups.h"
+#include "store/StoreQueries.h"
+#include "store/OpmTypes.h"
+#include "store/ChildRows.h"
+#include "store/RowUpdates.h"
+
+#include <cmath>
+#include <functional>
+#include <optional>
+
+namespace SystemDiagrams {
+
+namespace {
+
+// Column positions of the shape tables (tblShape, tblAlgorithmShape).
+enum ShapeColumn {
+    kShapeID = 0, kShapeName = 1, kShapeVisioName = 2, kShapeType = 3, kShapeParentID = 4,
+    kShapePinX = 7, kShapePinY = 8, kShapeWidth = 9, kShapeHeight = 10, kShapeCharSize = 11,
+    kShapeISD = 12, kShapeIZoomedSD = 13, kShapeZoomStatus = 14, kShapeVertical = 17,
+    kShapeHorizontal = 18, kShapeColumns = 19
+};
+
+// Column positions of the link tables (tblConnector, tblAlgorithmConnector).
+enum LinkColumn {
+    kLinkID = 0, kLinkOriginID = 1, kLinkEndID = 2, kLinkConnectorText = 5, kLinkType = 6,
+    kLinkOriginCardinality = 9, kLinkEndCardinality = 10, kLinkOriginXY = 11, kLinkEndXY = 12,
+    kLinkBeginX = 13, kLinkBeginY = 14, kLinkEndX = 15, kLinkEndY = 16,
+    kLinkBeginArrowSize = 17, kLinkEndArrowSize = 18, kLinkNonComprehensive = 22,
+    kLinkProbability = 23, kLinkColumns = 24
+};
+
+// Runs one step of a row; a failing step is skipped and the row goes on.
+void Step(const std::function<void()>& body) {
+    try {
+        body();
+    } catch (const drawing::Error&) {
+        // A stored value the cell refuses (a negative size), or a shape gone: skipped.
+    }
+}
+
+void SetCell(const drawing::Shape& s, const std::string& cell, double value) {
+    Step([&] { s.Cells(cell).SetResultIU(value); });
+}
+
+double Cell(const drawing::Shape& s, const std::string& cell) {
+    return s.Cells(cell).ResultIU();
+}
+
+// The master a shape row names (its VisioName, which is its type's label); a row whose
+// label is not a master falls back to the master of its type code.
+drawing::Master ShapeMaster(drawing::Document& master, const std::string& label, OPMType type) {
+    try {
+        return master.Masters(label);
+    } catch (const drawing::Error&) {
+        // Not a master's name: the type's master below.
+    }
+    return master.Masters(OpmTypes::TypeName(type));
+}
+
+// While a row's master is dropped, gives the dropped shape its drawing name before the
+// document's own shape-added handler sees it. Only the first shape added is renamed: shapes
+// the handler itself drops keep their names. An empty name, or one another shape already
+// has, leaves the drop's own name.
+class NameOnArrival {
+public:
+    NameOnArrival(drawing::Document& document, const std::string& name)
+        : document_(document), handler_(document.Events.ShapeAdded) {
+        if (name.empty()) return;
+        document.Events.ShapeAdded = [this, name](const drawing::Shape& shape) {
+            if (!named_) {
+                named_ = true;
+                Step([&] { shape.SetName(name); });
+            }
+            if (handler_) handler_(shape);
+        };
+    }
+    ~NameOnArrival() { document_.Events.ShapeAdded = handler_; }
+    NameOnArrival(const NameOnArrival&) = delete;
+    NameOnArrival& operator=(const NameOnArrival&) = delete;
+
+private:
+    drawing::Document& document_;
+    std::function<void(const drawing::Shape&)> handler_;
+    bool named_ = false;
+};
+
+// `drawn` knows the shapes dropped so far; none for the pattern variant, whose shape-added
+// handler may drop and reorder shapes of its own.
+void DropShapeRow(const StatementChannel::Rows& rows, size_t r, drawing::Page& page,
+                  drawing::Document& master, PageLayout::DrawnShapes* drawn) {
+    const bool pattern = drawn == nullptr;
+    auto col = [&](int c) -> const db::Value& { return rows[static_cast<size_t>(c)][r]; };
+    const std::string label = text::Trim(col(kShapeVisioName).toString());
+    const std::string name = text::Trim(col(kShapeName).toString());
+    const OPMType rowType = OpmTypes::TypeFromStored(col(kShapeType).toInt());
+    gNextShapeType = OpmTypes::TypeFromName(label);
+    gNextShapeName = name;
+
+    // Relation symbols are found again by their drawing name, things and states carry
+    // their label. The name is given on arrival, before the shape-added handler stores the
+    // row (pattern variant), so the row holds the name the page knows the symbol by.
+    std::string drawingName;
+    if (OpmTypes::IsRelationSymbol(rowType)) {
+        drawingName = name;
+    } else if (OpmTypes::IsThingOrState(rowType)) {
+        drawingName = label;
+    }
+
+    drawing::Shape s;
+    try {
+        const NameOnArrival naming(page.ContainingDocument(), drawingName);
+        s = page.Drop(ShapeMaster(master, label, rowType), col(kShapePinX).toDouble(),
+                      col(kShapePinY).toDouble());
+    } catch (const drawing::Error&) {
+        return;  // no master, no shape: nothing of this row may reach another shape
+    }
+    // The naming step may have removed a shape it could not name.
+    if (!s.Exists()) return;
+
+    if (!pattern) SetCell(s, "User.ID", static_cast<double>(ToRowId(col(kShapeID))));
+    RowId parent = ToRowId(col(kShapeParentID));
+    if (pattern && parent != kNoRow) parent = IdLookups::FindPatternShapeCopyID(parent);
+    SetCell(s, "User.Parent", static_cast<double>(parent));
+    if (drawn) drawn->Add(s);
+    if (parent != kNoRow) {
+        if (pattern) {
+            RowUpdates::UpdateField(pagelookup::RowIdOf(s), "tblShape", "ParentID",
+                                   db::Value(static_cast<int64_t>(parent)),
+                                   RowUpdates::kBareValue);
+        }
+        Step([&] {
+            if (drawn) {
+                drawn->RaiseInnerShapes(parent);
+            } else {
+                PageLayout::RaiseInnerShapes(parent, page.ContainingDocument());
+            }
+        });
+    }
+
+    // Text placement as the modeller chose it in the shape dialog.
+    if (!col(kShapeVertical).isNull()) {
+        SetCell(s, "VerticalAlign", col(kShapeVertical).toDouble());
+    }
+    if (!col(kShapeHorizontal).isNull()) {
+        SetCell(s, "Para.HorzAlign", col(kShapeHorizontal).toDouble());
+    }
+    if (OpmTypes::IsProcess(rowType) &&
+        ChildRows::CountInnerShapes(pagelookup::RowIdOf(s)) > 0) {
+        for (const char* margin : {"TopMargin", "BottomMargin", "RightMargin", "LeftMargin"}) {
+            SetCell(s, margin, 0.5);
+        }
+    }
+
+    const double charSize = col(kShapeCharSize).toDouble();
+    SetCell(s, "Char.Size", charSize);
+    const double width = col(kShapeWidth).toDouble();
+    const double height = col(kShapeHeight).toDouble();
+    if (col(kShapeZoomStatus).toBool()) {
+        // The enclosing copy of a refined thing frames its diagram a quarter larger.
+        SetCell(s, "Width", width == 1.5 ? width * 1.25 : width);
+        SetCell(s, "Height", height == 0.75 ? height * 1.25 : height);
+        return;
+    }
+    SetCell(s, "Width", width);
+    SetCell(s, "Height", height);
+    if (text::Trim(col(kShapeISD).toString()) != text::Trim(col(kShapeIZoomedSD).toString())) {
+        // A thing refined in another diagram has a bold outline.
+        Step([&] { s.Shapes(1).Cells("LineWeight").SetResultIU(0.03); });
+    }
+    const OPMType type = pagelookup::TypeOf(s);
+    if (OpmTypes::IsThing(type)) {
+        Step([&] {
+            if (Cell(s, "Char.Size") < 0.25) s.Cells("Char.Size").SetResultIU(0.25);
+        });
+    } else if (OpmTypes::IsState(type)) {
+        Step([&] {
+            if (Cell(s, "Char.Size") < 0.2) s.Cells("Char.Size").SetResultIU(0.2);
+        });
+        Step([&] {
+            const RowId container =
+                static_cast<RowId>(std::lround(Cell(s, "User.Parent")));
+            if (drawn) {
+                drawn->ArrangeStatesByID(container);
+            } else {
+                PageLayout::ArrangeStatesByID(container, page);
+            }
+        });
+    } else {
+        SetCell(s, "Char.Size", charSize);
+    }
+}
+
+// The stored name of a pattern shape row and the stored name of its container ("" for none).
+void PatternEndNames(RowId id, std::string& name, std::string& parentName) {
+    name = StoreQueries::GetStoredName("tblAlgorithmShape", id);
+    parentName.clear();
+    const db::Value parent = StoreQueries::GetFieldByID("tblAlgorithmShape", id, "ParentID");
+    const RowId parentId = ToRowId(parent);
+    if (parent.kind() != db::Value::Kind::Boolean && parentId != kNoRow) {
+        parentName = StoreQueries::GetStoredName("tblAlgorithmShape", parentId);
+    }
+}
+
+// Glues a link end (BeginX or EndX) to its shape: to the stored point, or to the shape as a
+// whole for point 0. The whole-shape glue comes first, so a point the shape lacks leaves
+// the end glued to the shape as a whole.
+void GlueEnd(const drawing::Shape& link, const char* endCell, const drawing::Shape& target,
+             int point) {
+    if (point == 0) {
+        Step([&] { link.Cells(endCell).GlueTo(target.Cells("Connections.X1")); });
+        gLastVerb.clear();
+        Step([&] { link.Cells(endCell).GlueTo(target.Cells("PinX")); });
+        return;
+    }
+    Step([&] { link.Cells(endCell).GlueTo(target.Cells("PinX")); });
+    gLastVerb.clear();
+    Step([&] {
+        link.Cells(endCell).GlueTo(target.Cells("Connections.X" + std::to_string(point)));
+    });
+}
+
+void CentreLinkText(const drawing::Shape& link) {
+    Step([&] {
+        link.Cells("TxtPinX").SetResultIU(Cell(link, "Width") * 0.5);
+        link.Cells("TxtPinY").SetResultIU(Cell(link, "Height") * 0.5);
+    });
+}
+
+// `ends` finds the shapes of link ends by their rows; none for the pattern variant, which
+// finds them by name.
+void DropLinkRow(const StatementChannel::Rows& rows, size_t r, drawing::Page& page,
+                 drawing::Document& master, const pagelookup::ShapeIndex* ends) {
+    const bool pattern = ends == nullptr;
+    auto col = [&](int c) -> const db::Value& { return rows[static_cast<size_t>(c)][r]; };
+    gObjOrigin = drawing::Shape();
+    gObjEnd = drawing::Shape();
+    const OPMType rowType = OpmTypes::TypeFromStored(col(kLinkType).toInt());
+
+    drawing::Shape link;
+    try {
+        link = page.Drop(master.Masters(OpmTypes::TypeName(rowType)),
+                         col(kLinkBeginX).toDouble(), col(kLinkBeginY).toDouble());
+    } catch (const drawing::Error&) {
+        return;  // no master for the row's type: the link is not drawn
+    }
+    if (!link.Exists()) return;
+
+    SetCell(link, "User.ID", static_cast<double>(ToRowId(col(kLinkID))));
+    SetCell(link, "BeginX", col(kLinkBeginX).toDouble());
+    SetCell(link, "BeginY", col(kLinkBeginY).toDouble());
+    SetCell(link, "EndX", col(kLinkEndX).toDouble());
+    SetCell(link, "EndY", col(kLinkEndY).toDouble());
+    SetCell(link, "BeginArrowSize", col(kLinkBeginArrowSize).toDouble());
+    SetCell(link, "EndArrowSize", col(kLinkEndArrowSize).toDouble());
+
+    const OPMType type = pagelookup::TypeOf(link);
+    const bool routed = type == OPMType::MutualRelation || type == OPMType::Relation ||
+                        type == OPMType::Pipe;
+    if (routed) SetCell(link, "ShapeRouteStyle", 2);
+    if (type == OPMType::Instrument || type == OPMType::Agent ||
+        type == OPMType::MutualRelation) {
+        SetCell(link, "BeginArrowSize", 5);
+        SetCell(link, "EndArrowSize", 5);
+    } else if (type == OPMType::Yielder || type == OPMType::Consumer ||
+               type == OPMType::Effect || type == OPMType::Invocation ||
+               type == OPMType::Relation) {
+        SetCell(link, "BeginArrowSize", 4);
+        SetCell(link, "EndArrowSize", 4);
+    }
+
+    page.DeselectAll();
+    const RowId originId = ToRowId(col(kLinkOriginID));
+    const RowId endId = ToRowId(col(kLinkEndID));
+    if (pattern) {
+        std::string name, parentName;
+        PatternEndNames(originId, name, parentName);
+        pagelookup::SelectByName(page, name, parentName);
+        PatternEndNames(endId, name, parentName);
+        pagelookup::SelectByName(page, name, parentName);
+    } else {
+        // Link ends are shape rows: a link row with the same number is never taken.
+        for (const RowId id : {originId, endId}) {
+            const drawing::Shape s = ends->Find(id);
+            if (!s.IsNothing()) page.Select(s);
+        }
+    }
+    std::vector<RowRef> endRows;
+    // An end that is missing, or a link from a shape to itself, leaves the link unglued.
+    if (!pagelookup::OriginAndEndFromSelection(page, endRows)) return;
+    const drawing::Shape origin = gObjOrigin;
+    const drawing::Shape end = gObjEnd;
+
+    CentreLinkText(link);
+
+    // Cardinalities, tag and mark flag go into the shape before the glue: in the pattern
+    // variant the second glue stores the link row from them.
+    const std::string first = text::Trim(col(kLinkOriginCardinality).toString());
+    const std::string third = text::Trim(col(kLinkEndCardinality).toString());
+    Step([&] { link.SetData1(first); });
+    if (OpmTypes::IsTaggedRelation(type)) {
+        Step([&] { link.SetData2(text::Trim(col(kLinkConnectorText).toString())); });
+    } else if (OpmTypes::IsProceduralLink(type)) {
+        if (!col(kLinkProbability).isNull()) {
+            Step([&] { link.SetData2(text::Trim(col(kLinkProbability).toString())); });
+        }
+    } else if (type == OPMType::Pipe && pagelookup::TypeOf(end) == OPMType::Fork) {
+        Step([&] { link.SetData2(text::Trim(col(kLinkConnectorText).toString())); });
+    }
+    Step([&] { link.SetData3(third); });
+    const bool nonComp = col(kLinkNonComprehensive).toBool();
+    SetCell(link, "User.NonComp", nonComp ? -1 : 0);
+
+    // The visible text: the cardinalities of a procedural link, the tag of a mutual
+    // relation, all three of a relation, the end cardinality of a pipe.
+    Step([&] {
+        auto join = [](std::string text, const std::string& part) {
+            if (part.empty()) return text;
+            return text.empty() ? part : text + "\n" + part;
+        };
+        std::string text;
+        if (OpmTypes::IsProceduralLink(type) || type == OPMType::Relation) {
+            text = link.Data1();
+        }
+        if (OpmTypes::IsTaggedRelation(type)) text = join(text, link.Data2());
+        if (OpmTypes::IsProceduralLink(type) || type == OPMType::Relation ||
+            type == OPMType::Pipe) {
+            text = join(text, link.Data3());
+        }
+        link.SetText(text);
+    });
+    SetCell(link, "Char.Size", 0.2);
+
+    GlueEnd(link, "BeginX", origin, static_cast<int>(col(kLinkOriginXY).toInt()));
+    GlueEnd(link, "EndX", end, static_cast<int>(col(kLinkEndXY).toInt()));
+
+    if (nonComp) {
+        Step([&] {
+            const drawing::Shape mark =
+                page.Drop(master.Masters(OpmTypes::TypeName(OPMType::NonComprehensive)),
+                          Cell(link, "Connections.X3"), Cell(link, "Connections.Y3"));
+            mark.Cells("Connections.X1").GlueTo(link.Cells("Connections.X3"));
+            mark.Cells("User.Parent").SetResultIU(Cell(link, "User.ID"));
+        });
+    }
+    CentreLinkText(link);
+    if (routed) SetCell(link, "ShapeRouteStyle", 1);
+    page.DeselectAll();
+}
+
+bool HasColumns(const StatementChannel::Rows& rows, size_t columns) {
+    return rows.size() >= columns && !rows[0].empty();
+}
+
+}  // namespace
+
+void DropShapesFromRows(const StatementChannel::Rows& rows, drawing::Page& page,
+                        drawing::Document& master, bool pattern) {
+    if (!HasColumns(rows, kShapeColumns)) return;
+    std::optional<PageLayout::DrawnShapes> drawn;
+    if (!pattern) drawn.emplace(page);
+    for (size_t r = 0; r < rows[0].size(); ++r) {
+        try {
+            DropShapeRow(rows, r, page, master, drawn ? &*drawn : nullptr);
+        } catch (const drawing::Error&) {
+            // The row's shape went under a handler: the other rows are still drawn.
+        }
+    }
+}
+
+void DropConnectorsFromRows(const StatementChannel::Rows& rows, drawing::Page& page,
+                            drawing::Document& master, bool pattern) {
+    if (!HasColumns(rows, kLinkColumns)) return;
+    // Links add no shape rows to the page: the shapes of their ends are read once.
+    std::optional<pagelookup::ShapeIndex> ends;
+    if (!pattern) ends.emplace(page, RowKind::Shape);
+    for (size_t r = 0; r < rows[0].size(); ++r) {
+        try {
+            DropLinkRow(rows, r, page, master, ends ? &*ends : nullptr);
+        } catch (const drawing::Error&) {
+            // The row's link went under a handler: the other rows are still drawn.
+        }
+    }
+}
+
+void LoadDiagram(const std::string& sd, drawing::Document& master, drawing::Page& page) {
+    if (gCurrentSD >= 0 && static_cast<size_t>(gCurrentSD) < gSDTable.size()) {
+        gSDTable[static_cast<size_t>(gCurrentSD)].loaded = 1;
+    }
+    gSuppressPageEvents = 1;
+
+    using db::SqlText;
+    const std::string system = SqlText(gSystemName);
+    // Rows marked deleted wait for Purge: they are never drawn.
+    const std::string live = " AND NOT IFNULL(DeleteStatus, FALSE)";
+    const StatementChannel::Rows shapes = StatementChannel::QueryRows(
+        "SELECT * FROM tblShape WHERE Project = " + system + " AND SD = " + SqlText(sd) + live +
+        " ORDER BY ParentID ASC, PinY DESC, PinX ASC, ID ASC");
+    if (!shapes.empty()) DropShapesFromRows(shapes, page, master, false);
+    gNextShapeType = OPMType::None;
+    gNextShapeName.clear();
+
+    const std::string current = SqlText(CurrentSDId());
+    const StatementChannel::Rows links = StatementChannel::QueryRows(
+        "SELECT * FROM tblConnector WHERE SD = " + current + " AND Project = " + system + live +
+        " AND OriginID IN (SELECT ID FROM tblShape WHERE SD = " + current +
+        " AND Project = " + system + ") ORDER BY ID ASC");
+    if (!links.empty()) DropConnectorsFromRows(links, page, master, false);
+
+    page.DeselectAll();
+    gNextShapeType = OPMType::None;
+    gNextShapeName.clear();
+    OplText::GenerateOPL("");
+}
+
+}  // namespace SystemDiagrams

@@ -1,0 +1,61 @@
+// The system-diagram table: filling it when a system opens, the open list and the count of
+// loaded diagrams.
+#include "sysdiagrams/SystemDiagrams.h"
+
+#include "platform/db/Value.h"
+#include "store/Globals.h"
+#include "store/RowId.h"
+
+namespace SystemDiagrams {
+
+int LoadSDTable() {
+    const StatementChannel::Rows rows = StatementChannel::QueryRows(
+        "SELECT DISTINCT SD, iSD FROM tblShape WHERE Project = " + db::SqlText(gSystemName) +
+        " AND NOT IFNULL(DeleteStatus, FALSE)");  // rows marked deleted wait for Purge
+    if (rows.size() < 2 || rows[0].empty()) return -1;
+
+    // Sized by the highest index: an index whose shapes were all deleted keeps its place,
+    // so that row k still describes the diagram whose iSD is k.
+    int last = 0;
+    for (const db::Value& v : rows[1]) {
+        const int k = static_cast<int>(v.toInt());
+        if (k > last) last = k;
+    }
+    gSDTable.assign(static_cast<size_t>(last) + 1, SDTableRow{});
+    for (int k = 0; k <= last; ++k) gSDTable[static_cast<size_t>(k)].index = k;
+    for (size_t r = 0; r < rows[0].size(); ++r) {
+        const int k = static_cast<int>(rows[1][r].toInt());
+        if (k < 0) continue;
+        SDTableRow& row = gSDTable[static_cast<size_t>(k)];
+        row.id = rows[0][r].toString();
+    }
+    // The top diagram exists in every system, also when all its shapes were deleted.
+    gSDTable[0].id = "0";
+    gSDTable[0].loaded = 1;
+    gOPDWindows.resize(static_cast<size_t>(last) + 1, nullptr);
+    return last;
+}
+
+void BuildOpenSDList(int mode) {
+    std::vector<int> list;
+    if (mode == -1 || mode == 0) {
+        for (const SDTableRow& row : gSDTable) {
+            if (row.loaded != 1) continue;
+            if (mode == 0 && row.index == gCurrentSD) continue;
+            list.push_back(row.index);
+        }
+    }
+    // An empty list is kept empty; the tiling then has nothing to lay out.
+    if (!list.empty()) gTiled = true;
+    gOpenSDList = std::move(list);
+}
+
+int CountOpenSDs() {
+    int n = 0;
+    for (const SDTableRow& row : gSDTable) {
+        if (row.loaded == 1) ++n;
+    }
+    return n;
+}
+
+}  // namespace SystemDiagrams

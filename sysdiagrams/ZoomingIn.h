@@ -1,0 +1,87 @@
+#pragma once
+// Refinement of a thing into a new diagram: the row copiers, the zoom-in itself, the
+// diagram refining a thing, titles and captions of system diagrams, and the tiling of their
+// windows (which lives with the main window).
+#include "store/RowId.h"
+#include "sysdiagrams/SameThing.h"
+
+#include <string>
+
+namespace ZoomingIn {
+
+// The index of the diagram that refines the thing (the diagram holding its enlarged copy,
+// ZoomStatus True), or the thing of row iShapeID; gCurrentSD when no diagram refines it.
+int GetZoomedSD(const samething::Identity& thing);
+int GetZoomedSD(RowId iShapeID);
+// True when diagram iSD exists in the open system and holds the enlarged copy (ZoomStatus
+// True) of the thing of row iShapeID: the test that a refinement is still there.
+bool HoldsEnlargedCopy(int iSD, RowId iShapeID);
+
+// ---- Row copiers ---------------------------------------------------------------------
+// Each copy lands in the current diagram (gCurrentSD, its id in gSDTable) of the open system
+// and keeps the copy identity FindCopyID relies on: the same Name, VisioName and Type, a
+// greater ID, and as ParentID the copy of the source's container there (-1 when it has none).
+// Each answers the new row's ID, or -1 when nothing was written (no source row, a failed
+// write, or a link end without a copy).
+
+// Copies tblShape row iShapeID into strTable (tblShape or tblAlgorithmShape), at the
+// source's place. dblScale exactly 1 keeps the stored size; any other scale gives the
+// standard thing size, 1.5 by 0.75. blnKeepZoom keeps iZoomedSD and ZoomStatus; otherwise
+// iZoomedSD is the diagram refining the thing (GetZoomedSD) and ZoomStatus False.
+RowId CopyShapeRow(const std::string& strTable, RowId iShapeID, double dblScale,
+                   bool blnKeepZoom);
+// Copies the states of iOldParentID (and the states nested in them, depth first) under
+// iNewParentID, as states refined nowhere. iFromSD is handed on to the nested calls.
+void CopyStates(RowId iNewParentID, RowId iOldParentID, int iFromSD);
+// Copies tblConnector row iConnectorID into strTable (tblConnector or
+// tblAlgorithmConnector). blnKeepEnds: iOriginID and iEndID are the new ends. Otherwise
+// they are ends on the source diagram, each mapped to its copy; an iOriginID other than the
+// link's own origin (a fork's origin seen through the fork) gives the copy the tag and
+// origin glue point of the link between it and the link's origin, when there is one.
+RowId CopyConnectorRow(const std::string& strTable, RowId iConnectorID, RowId iOriginID,
+                       RowId iEndID, bool blnKeepEnds);
+
+// ---- Zooming into a thing -------------------------------------------------------------
+// Fills the current (new, empty) diagram with the refinement of the thing of row iThingID
+// of diagram iParentSD: its enclosing copy (ZoomStatus True) with its states, the things
+// its links reach with their states and those links, what hangs below the relation symbols
+// it heads, and the procedural links of its wholes and its container. Every other row of
+// the thing then points at the new diagram. One transaction: false (nothing written) when
+// a write failed.
+bool ZoomIntoThing(RowId iThingID, int iParentSD);
+// Copies the links of shape iThingID of diagram iParentSD that leave it (iDirection 1, pipes
+// included) or arrive at it (2, pipes excluded) into the current diagram, with their far
+// ends unless a shape of that name and container is there already.
+void CopyThingLinks(RowId iThingID, int iParentSD, int iDirection);
+// Row iShapeID gets iZoomedSD = iZoomSD and ZoomStatus = blnStatus; every other copy of
+// its thing (samething) in the open system points at the row's own diagram with ZoomStatus
+// False. Other drawn diagrams show that thing, and only it, with a heavier outline.
+void SetZoomStatus(RowId iShapeID, int iZoomSD, bool blnStatus);
+// True when the current diagram holds a shape named like row iShapeID whose container is
+// named like row iParentID (or which, like it, has none).
+bool IsOnCurrentSD(RowId iShapeID, RowId iParentID);
+// IsOnCurrentSD, or the current diagram holds the copy FindCopyID finds for the row.
+bool IsCopiedHere(RowId iShapeID, RowId iParentID);
+// The origin of the first link that ends at iShapeID; 0 when none.
+void GetLinkOrigin(RowId iShapeID, RowId& iOriginID);
+
+// The title of the current diagram (gCurrentSD): "Zooming into " or "Unfolding " and the
+// name of the thing it refines, or "" for a diagram that refines nothing.
+std::string GetSDTitle();
+
+// A diagram id in the short form captions show: the leading "0." dropped, the top
+// diagram's lone "0" too ("0" -> "", "0.1.10" -> "1.10", "0.10" -> "10"). No other zero
+// is removed.
+std::string ShortSDId(const std::string& id);
+
+// The caption of diagram iSD, for its window and its Window-menu item: "SD", its short id,
+// a blank and its title (taken with gCurrentSD set to iSD for the moment).
+std::string SDCaption(int iSD);
+
+// Lays out the strip of tiled diagram windows under the OPL window from gOpenSDList
+// (built by the caller just before): at most six windows, 1000 twips high; more than six
+// candidates keep six around the current diagram and unload the others (their diagrams
+// count as not loaded). The first call after a system opens shortens the OPL window.
+void ArrangeSDWindows();
+
+}  // namespace ZoomingIn

@@ -1,0 +1,137 @@
+// The row copiers of refinement, abstraction and Save As: a shape row, the states of a
+// thing, and a link row, each copied into the current diagram of the open system.
+#include "sysdiagrams/ZoomingIn.h"
+
+#include "platform/db/Value.h"
+#include "store/Globals.h"
+#include "store/IdLookups.h"
+#include "store/StoreQueries.h"
+#include "store/StatementChannel.h"
+#include "sysdiagrams/CopiedText.h"
+#include "sysdiagrams/ZoomTransaction.h"
+#include "store/OpmTypes.h"
+
+namespace ZoomingIn {
+
+namespace {
+
+using db::SqlText;
+using StatementChannel::QueryRows;
+
+constexpr const char* kShapeColumns =
+    "Name, VisioName, Type, ParentID, SD, iSD, iZoomedSD, ZoomStatus, Project, PinX, PinY, "
+    "Width, Height, CharSize, DeleteStatus, Non_Comprehensive, Vertical, Horizontal";
+
+// The target tables are the program's own; anything else is refused rather than written
+// into a statement.
+bool IsShapeTable(const std::string& table) {
+    return table == "tblShape" || table == "tblAlgorithmShape";
+}
+bool IsLinkTable(const std::string& table) {
+    return table == "tblConnector" || table == "tblAlgorithmConnector";
+}
+
+std::string Id(RowId id) { return std::to_string(id); }
+
+// Name and VisioName of a copy, either table.
+const std::string kNameColumns = TextOrEmpty("Name") + ", " + TextOrEmpty("VisioName");
+
+// "<current id>, <gCurrentSD>": the SD and iSD of every copy.
+std::string CurrentDiagramValues() {
+    return SqlText(CurrentSDId()) + ", " + std::to_string(gCurrentSD);
+}
+
+}  // namespace
+
+RowId CopyShapeRow(const std::string& strTable, RowId iShapeID, double dblScale,
+                   bool blnKeepZoom) {
+    if (!IsShapeTable(strTable)) return kNoRow;
+    const auto source =
+        QueryRows("SELECT ParentID FROM tblShape WHERE ID = " + Id(iShapeID));
+    if (source.empty() || source[0].empty()) return kNoRow;
+    const RowId parent = ToRowId(source[0][0]);
+    const RowId parentCopy = parent == kNoRow ? kNoRow : IdLookups::FindCopyID(strTable, parent);
+
+    const std::string zoom = blnKeepZoom ? std::string("iZoomedSD, ZoomStatus")
+                                         : std::to_string(GetZoomedSD(iShapeID)) + ", " +
+                                               db::SqlBool(false);
+    // Any scale but exactly 1 gives the standard size of a thing.
+    const std::string size = dblScale == 1.0 ? std::string("Width, Height")
+                                             : db::formatReal(1.5) + ", " + db::formatReal(0.75);
+    // Copied inside the database: every value arrives unchanged, but a NULL text as "".
+    return ZoomTransaction::Insert(
+        "INSERT INTO " + strTable + " (" + kShapeColumns + ") SELECT " + kNameColumns + ", Type, " +
+        Id(parentCopy) + ", " + CurrentDiagramValues() + ", " + zoom + ", " +
+        SqlText(gSystemName) + ", PinX, PinY, " + size +
+        ", CharSize, DeleteStatus, Non_Comprehensive, Vertical, Horizontal FROM tblShape "
+        "WHERE ID = " + Id(iShapeID));
+}
+
+void CopyStates(RowId iNewParentID, RowId iOldParentID, int iFromSD) {
+    const auto states = StatementChannel::ColumnAsIds(
+        QueryRows("SELECT ID FROM tblShape WHERE ParentID = " + Id(iOldParentID) +
+                  " AND Type IN " + OpmTypes::SqlList(OpmTypes::IsState) + " ORDER BY ID"));
+    for (const RowId state : states) {
+        // A state stands under its object's copy and is refined nowhere.
+        const RowId copy = ZoomTransaction::Insert(
+            "INSERT INTO tblShape (" + std::string(kShapeColumns) +
+            ") SELECT " + kNameColumns + ", Type, " + Id(iNewParentID) + ", " +
+            CurrentDiagramValues() + ", " + std::to_string(gCurrentSD) + ", " +
+            db::SqlBool(false) + ", " + SqlText(gSystemName) +
+            ", PinX, PinY, Width, Height, CharSize, DeleteStatus, Non_Comprehensive, "
+            "Vertical, Horizontal FROM tblShape WHERE ID = " + Id(state));
+        if (copy != kNoRow) CopyStates(copy, state, iFromSD);
+    }
+}
+
+RowId CopyConnectorRow(const std::string& strTable, RowId iConnectorID, RowId iOriginID,
+                       RowId iEndID, bool blnKeepEnds) {
+    if (!IsLinkTable(strTable)) return kNoRow;
+    const auto source =
+        QueryRows("SELECT OriginID FROM tblConnector WHERE ID = " + Id(iConnectorID));
+    if (source.empty() || source[0].empty()) return kNoRow;
+    const RowId sourceOrigin = ToRowId(source[0][0]);
+
+    RowId origin = iOriginID;
+    RowId end = iEndID;
+    std::string tag = "ConnectorText";
+    std::string originPoint = "OriginConnectionsXY";
+    if (!blnKeepEnds) {
+        origin = IdLookups::FindCopyID("tblShape", iOriginID);
+        end = IdLookups::FindCopyID("tblShape", iEndID);
+        // A link row with a missing end would be a link to nowhere.
+        if (origin == kNoRow || end == kNoRow) return kNoRow;
+        if (sourceOrigin != iOriginID) {
+            // Seen through a fork: the tag and glue point of the link from the fork's origin
+            // into the fork, when there is one; the link's own otherwise.
+            RowId between = kNoRow;
+            int direction = 0;
+            between = StoreQueries::FindConnectorID(iOriginID, sourceOrigin, direction);
+            if (between != kNoRow) {
+                const auto values = QueryRows(
+                    "SELECT ConnectorText, OriginConnectionsXY FROM tblConnector WHERE ID = " +
+                    Id(between));
+                if (values.size() == 2 && !values[0].empty()) {
+                    tag = StatementChannel::SqlValue(values[0][0]);
+                    originPoint = StatementChannel::SqlValue(values[1][0]);
+                }
+            }
+        }
+    }
+    return ZoomTransaction::Insert(
+        "INSERT INTO " + strTable +
+        " (OriginID, EndID, Name, VisioName, ConnectorText, Type, SD, Project, "
+        "OriginCardinality, EndCardinality, OriginConnectionsXY, EndConnectionsXY, BeginX, "
+        "BeginY, EndX, EndY, BeginArrowSize, EndArrowSize, CharSize, iSD, DeleteStatus, "
+        "Non_Comprehensive, Probability) SELECT " +
+        Id(origin) + ", " + Id(end) + ", " + kNameColumns + ", " + TextOrEmpty(tag) + ", Type, " +
+        SqlText(CurrentSDId()) + ", " + SqlText(gSystemName) + ", " +
+        TextOrEmpty("OriginCardinality") + ", " + TextOrEmpty("EndCardinality") + ", " + originPoint +
+        ", EndConnectionsXY, BeginX, BeginY, EndX, EndY, BeginArrowSize, EndArrowSize, "
+        "CharSize, " + std::to_string(gCurrentSD) +
+        ", DeleteStatus, Non_Comprehensive, " + TextOrEmpty("Probability") +
+        " FROM tblConnector WHERE ID = " +
+        Id(iConnectorID));
+}
+
+}  // namespace ZoomingIn

@@ -1,0 +1,35 @@
+#include "sysdiagrams/ZoomingIn.h"
+
+#include "platform/db/Value.h"
+#include "store/Globals.h"
+#include "store/StatementChannel.h"
+
+namespace ZoomingIn {
+
+int GetZoomedSD(const samething::Identity& thing) {
+    const auto iSD = StatementChannel::QueryValue(
+        "SELECT iSD FROM tblShape WHERE Project = " + db::SqlText(gSystemName) +
+            " AND ZoomStatus = TRUE AND " + samething::Condition(thing) + " ORDER BY ID",
+        "iSD");
+    if (!iSD || iSD->isNull()) return gCurrentSD;
+    return static_cast<int>(iSD->toInt());
+}
+
+int GetZoomedSD(RowId iShapeID) {
+    samething::Identity thing;
+    return samething::OfRow(iShapeID, thing) ? GetZoomedSD(thing) : gCurrentSD;
+}
+
+bool HoldsEnlargedCopy(int iSD, RowId iShapeID) {
+    if (iSD < 0 || iSD > gLastSD || static_cast<size_t>(iSD) >= gSDTable.size() ||
+        gSDTable[static_cast<size_t>(iSD)].id.empty())
+        return false;
+    samething::Identity thing;
+    if (!samething::OfRow(iShapeID, thing)) return false;
+    return StatementChannel::QueryHasRow(
+        "SELECT ID FROM tblShape WHERE " + StatementChannel::OpenSystemCondition() +
+        " AND iSD = " + std::to_string(iSD) + " AND ZoomStatus = TRUE AND " +
+        samething::Condition(thing));
+}
+
+}  // namespace ZoomingIn

@@ -1,0 +1,51 @@
+#include "sysdiagrams/ZoomingIn.h"
+
+#include "platform/db/Value.h"
+#include "store/Globals.h"
+#include "store/RowId.h"
+#include "store/StatementChannel.h"
+#include "store/OpmTypes.h"
+
+namespace ZoomingIn {
+
+std::string GetSDTitle() {
+    using db::SqlText;
+    const auto enclosing = StatementChannel::QueryRows(
+        "SELECT ID, Name FROM tblShape WHERE ZoomStatus = TRUE AND SD = " +
+        SqlText(CurrentSDId()) + " AND Project = " + SqlText(gSystemName) + " ORDER BY ID");
+    if (enclosing.size() < 2 || enclosing[0].empty()) return "";
+    const RowId id = ToRowId(enclosing[0][0]);
+    const std::string name = enclosing[1][0].toString();
+
+    // Inner things other than the enclosing copy's own states make it an in-zooming.
+    if (StatementChannel::QueryHasRow("SELECT ID FROM tblShape WHERE ParentID = " +
+                                  std::to_string(id) + " AND Type NOT IN " + OpmTypes::SqlList(OpmTypes::IsState))) {
+        return "Zooming into " + name;
+    }
+    if (StatementChannel::QueryHasRow(
+            "SELECT ID FROM tblConnector WHERE OriginID = " + std::to_string(id) +
+            " AND Name IN ('aggregation', 'exhibition', 'specialization', 'instantiation')")) {
+        return "Unfolding " + name;
+    }
+    return "Zooming into " + name;
+}
+
+std::string ShortSDId(const std::string& id) {
+    if (id == "0") return "";
+    if (id.rfind("0.", 0) == 0) return id.substr(2);
+    return id;
+}
+
+std::string SDCaption(int iSD) {
+    const int kept = gCurrentSD;
+    gCurrentSD = iSD;
+    const std::string title = GetSDTitle();
+    gCurrentSD = kept;
+    std::string id;
+    if (iSD >= 0 && static_cast<size_t>(iSD) < gSDTable.size()) {
+        id = gSDTable[static_cast<size_t>(iSD)].id;
+    }
+    return "SD" + ShortSDId(id) + " " + title;
+}
+
+}  // namespace ZoomingIn

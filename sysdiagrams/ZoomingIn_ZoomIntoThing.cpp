@@ -1,0 +1,176 @@
+// Zooming into a thing: the rows of the new diagram, copied from the parent diagram, and
+// the zoom columns of every row of the thing.
+#include "sysdiagrams/ZoomingIn.h"
+
+#include "diagram/LoadedWindow.h"
+#include "diagram/DiagramWindow.h"
+#include "platform/db/Value.h"
+#include "store/Globals.h"
+#include "store/IdLookups.h"
+#include "store/StoreQueries.h"
+#include "store/StatementChannel.h"
+#include "sysdiagrams/ZoomRows.h"
+#include "sysdiagrams/ZoomTransaction.h"
+#include "sysdiagrams/StructureZoom.h"
+#include "store/OpmTypes.h"
+
+namespace ZoomingIn {
+
+namespace {
+
+using db::SqlText;
+using StatementChannel::QueryRows;
+
+std::string Id(RowId id) { return std::to_string(id); }
+
+// A far end copied with its states; its copy, or -1.
+RowId CopyWithStates(RowId shape, int fromSD) {
+    const RowId copy = CopyShapeRow("tblShape", shape, 1.0, false);
+    if (copy != kNoRow) CopyStates(copy, shape, fromSD);
+    return copy;
+}
+
+}  // namespace
+
+bool IsCopiedHere(RowId iShapeID, RowId iParentID) {
+    // The name test, or the copy the link copier will attach to (a far end whose container
+    // was not copied stands free here, yet is the same thing).
+    return IsOnCurrentSD(iShapeID, iParentID) || IdLookups::FindCopyID("tblShape", iShapeID) != kNoRow;
+}
+
+namespace {
+
+std::string SDIdOf(int iSD) {
+    if (iSD < 0 || static_cast<size_t>(iSD) >= gSDTable.size()) return "";
+    return gSDTable[static_cast<size_t>(iSD)].id;
+}
+
+}  // namespace
+
+bool ZoomIntoThing(RowId iThingID, int iParentSD) {
+    ZoomShapeRow thing;
+    if (!ReadZoomShapeRow(iThingID, thing)) return false;
+    ZoomTransaction zoom;
+    const int newSD = gCurrentSD;
+
+    RowId enclosing = kNoRow;
+    if (!OpmTypes::IsState(thing.type)) {
+        SetZoomStatus(iThingID, newSD, false);
+        enclosing = CopyShapeRow("tblShape", iThingID, 1.0, false);
+    } else {
+        // A state is refined inside a copy of its object, with all the object's states (its
+        // own nested states among them).
+        const RowId objectCopy = CopyShapeRow("tblShape", thing.parent, 1.0, false);
+        if (objectCopy != kNoRow) CopyStates(objectCopy, thing.parent, iParentSD);
+        enclosing = IdLookups::FindCopyID("tblShape", iThingID);
+    }
+    if (enclosing == kNoRow) return false;  // nothing to refine into; rolled back
+    SetZoomStatus(enclosing, iParentSD, true);
+    if (!OpmTypes::IsState(thing.type)) CopyStates(enclosing, iThingID, iParentSD);
+
+    CopyThingLinks(iThingID, iParentSD, 1);
+    CopyThingLinks(iThingID, iParentSD, 2);
+    StructureZoom::UnfoldRelationSymbols(iThingID, iParentSD);
+    StructureZoom::CopyLinksOfWholesAndParent(enclosing, iThingID, iParentSD);
+    return zoom.Commit();
+}
+
+void CopyThingLinks(RowId iThingID, int iParentSD, int iDirection) {
+    std::string sql = "SELECT ID, OriginID, EndID FROM tblConnector WHERE " +
+                      StatementChannel::OpenSystemCondition() + " AND SD = " +
+                      SqlText(SDIdOf(iParentSD));
+    sql += iDirection == 1 ? " AND OriginID = " + Id(iThingID)
+                           : " AND EndID = " + Id(iThingID) + " AND Type <> " + OpmTypes::Sql(OPMType::Pipe);
+    const auto links = QueryRows(sql + " ORDER BY ID");
+    if (links.size() < 3) return;
+
+    RowId objectCopiedLast = kNoRow;  // the object of a state far end copied in this pass
+    for (size_t r = 0; r < links[0].size(); ++r) {
+        const RowId link = ToRowId(links[0][r]);
+        const RowId far = ToRowId(iDirection == 1 ? links[2][r] : links[1][r]);
+        ZoomShapeRow farRow;
+        ReadZoomShapeRow(far, farRow);
+        RowId forkOrigin = kNoRow;
+
+        if (IsCopiedHere(far, farRow.parent)) {
+            // Already there: only the link is copied.
+        } else if (OpmTypes::IsState(farRow.type)) {
+            // The object comes with all its states, nested ones included.
+            if (farRow.parent != objectCopiedLast) {
+                CopyWithStates(farRow.parent, iParentSD);
+                objectCopiedLast = farRow.parent;
+            }
+        } else if (iDirection == 2 && farRow.type == OPMType::Fork) {
+            // A fork is seen through: the link runs from the fork's origin.
+            RowId origin = 0;
+            GetLinkOrigin(far, origin);
+            if (origin <= 0) continue;  // a fork with no origin: the link would end nowhere
+            forkOrigin = origin;
+            ZoomShapeRow originRow;
+            ReadZoomShapeRow(origin, originRow);
+            if (!IsCopiedHere(origin, originRow.parent)) CopyWithStates(origin, iParentSD);
+        } else {
+            CopyWithStates(far, iParentSD);
+        }
+
+        if (iDirection == 1) {
+            CopyConnectorRow("tblConnector", link, iThingID, far, false);
+        } else {
+            CopyConnectorRow("tblConnector", link, forkOrigin != kNoRow ? forkOrigin : far,
+                             iThingID, false);
+        }
+    }
+}
+
+void SetZoomStatus(RowId iShapeID, int iZoomSD, bool blnStatus) {
+    ZoomTransaction::Execute("UPDATE tblShape SET iZoomedSD = " + std::to_string(iZoomSD) +
+                             ", ZoomStatus = " + db::SqlBool(blnStatus) +
+                             " WHERE ID = " + Id(iShapeID));
+    ZoomShapeRow row;
+    samething::Identity thing;
+    if (!ReadZoomShapeRow(iShapeID, row) || !samething::OfRow(iShapeID, thing)) return;
+
+    ZoomTransaction::Execute("UPDATE tblShape SET iZoomedSD = " + std::to_string(row.iSD) +
+                             ", ZoomStatus = " + db::SqlBool(false) + " WHERE " +
+                             samething::Condition(thing) + " AND ID <> " + Id(iShapeID) +
+                             " AND " + StatementChannel::OpenSystemCondition());
+
+    for (int i = 0; i <= gLastSD; ++i) {
+        if (i == gCurrentSD) continue;
+        DiagramWindow* window = LoadedWindowOf(i);
+        if (!window) continue;
+        const auto copies = StatementChannel::ColumnAsIds(
+            QueryRows("SELECT ID FROM tblShape WHERE " + samething::Condition(thing) +
+                      " AND iSD = " + std::to_string(i) + " AND " +
+                      StatementChannel::OpenSystemCondition() + " ORDER BY ID"));
+        for (const RowId copy : copies) window->IncreaseShapeWeight(copy);
+    }
+}
+
+bool IsOnCurrentSD(RowId iShapeID, RowId iParentID) {
+    const std::string name = StoreQueries::GetStoredName("tblShape", iShapeID);
+    const std::string parentName =
+        iParentID == kNoRow ? "" : StoreQueries::GetStoredName("tblShape", iParentID);
+    // Every row of that name counts, not only the first: states of several objects share
+    // their names.
+    const auto rows = QueryRows(
+        "SELECT s.ParentID, c.Name FROM tblShape s LEFT JOIN tblShape c ON c.ID = s.ParentID "
+        "WHERE s.Project = " + SqlText(gSystemName) + " AND s.iSD = " +
+        std::to_string(gCurrentSD) + " AND s.Name = " + SqlText(name) + " ORDER BY s.ID");
+    if (rows.size() < 2) return false;
+    for (size_t r = 0; r < rows[0].size(); ++r) {
+        const bool free = ToRowId(rows[0][r]) == kNoRow;
+        if (free && iParentID == kNoRow) return true;
+        if (!free && iParentID != kNoRow && rows[1][r].toString() == parentName) return true;
+    }
+    return false;
+}
+
+void GetLinkOrigin(RowId iShapeID, RowId& iOriginID) {
+    const auto origin = StatementChannel::QueryValue(
+        "SELECT OriginID FROM tblConnector WHERE EndID = " + Id(iShapeID) + " ORDER BY ID",
+        "OriginID");
+    iOriginID = origin ? ToRowId(*origin, 0) : 0;
+}
+
+}  // namespace ZoomingIn

@@ -1,0 +1,39 @@
+#pragma once
+// Zooming out of a thing: a new outer diagram, in the current diagram's place, showing the
+// thing at the standard size with the environment of the diagram zoomed out of, whose links
+// are lifted onto the thing. The caller has moved that diagram and its sub-diagrams one
+// level down first (RowUpdates::ShiftSDsForZoomOut); every row goes to the current diagram.
+#include "store/RowId.h"
+#include "store/OpmTypes.h"
+
+#include <string>
+
+namespace ZoomingOut {
+
+// Type GetConnectorBetween answers when no link joins two shapes; above every OPM type,
+// so any link found wins against it.
+inline constexpr OPMType kNoLinkType = OpmTypes::TypeFromStored(10000);
+
+// Copies the thing and the environment of inner diagram iInnerSD into the current
+// diagram and makes the thing refined by the inner diagram. strInnerIDs receives the
+// shapes absorbed into the thing, strCopiedIDs the thing and every shape copied, each as
+// "id,id,..."; both "-1" when the inner diagram holds nothing but the thing.
+void ZoomOutOfThing(std::string& strInnerIDs, std::string& strCopiedIDs, int iInnerSD,
+                    RowId iThingID);
+// Copies the links of inner diagram iInnerSD into the current diagram, their ends resolved
+// through the two lists: a Yielder and a Consumer between one pair become an Effect, the
+// lower type wins between one pair, links within the thing vanish, and pairs of kinds that
+// admit no such link drop it; the far shape of such a link goes too, unless another link of
+// the outer diagram still reaches it.
+void LiftLinksToOuterSD(const std::string& strInnerIDs, const std::string& strCopiedIDs,
+                        int iInnerSD, RowId iThingID);
+// The Type of a link joining the two shapes in either direction, its ID in iLinkID;
+// kNoLinkType and -1 when there is none.
+OPMType GetConnectorBetween(RowId& iLinkID, RowId iOriginID, RowId iEndID);
+// True when a link runs from iOriginID to iEndID (note the order).
+bool IsDirectlyLinked(RowId iEndID, RowId iOriginID);
+// True when shape iShapeID hangs off thing iThingID through a relation symbol (the thing
+// links to a symbol that has a pipe to the shape).
+bool IsStructuralPart(RowId iShapeID, RowId iThingID);
+
+}  // namespace ZoomingOut

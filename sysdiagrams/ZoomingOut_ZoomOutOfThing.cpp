@@ -1,0 +1,290 @@
+// Zooming out of a thing: the outer diagram's shapes, copied from the inner diagram, and
+// its links, lifted onto the thing's copy.
+#include "sysdiagrams/ZoomingOut.h"
+
+#include "platform/db/Value.h"
+#include "store/Globals.h"
+#include "store/IdLookups.h"
+#include "store/StatementChannel.h"
+#include "sysdiagrams/ContainersFirst.h"
+#include "sysdiagrams/ZoomRows.h"
+#include "sysdiagrams/ZoomTransaction.h"
+#include "sysdiagrams/ZoomingIn.h"
+#include "store/OpmTypes.h"
+
+#include <algorithm>
+#include <map>
+#include <sstream>
+#include <unordered_set>
+#include <vector>
+
+namespace ZoomingOut {
+
+using namespace OpmTypes;
+
+namespace {
+
+using db::SqlText;
+using StatementChannel::QueryRows;
+
+// Parent chains are as deep as the nesting of things; a deeper one is a cycle in a damaged
+// file.
+constexpr int kMaxDepth = 256;
+
+std::string Id(RowId id) { return std::to_string(id); }
+
+std::string Join(const std::vector<RowId>& ids) {
+    std::string text;
+    for (const RowId id : ids) text += (text.empty() ? "" : ",") + Id(id);
+    return text;
+}
+
+std::vector<RowId> Split(const std::string& text) {
+    std::vector<RowId> ids;
+    std::istringstream in(text);
+    for (std::string part; std::getline(in, part, ',');) {
+        if (!part.empty()) ids.push_back(static_cast<RowId>(std::stol(part)));
+    }
+    return ids;
+}
+
+// A set of rows looked up once per link or shape: a search through a list each time would
+// grow with the square of the diagram.
+using RowSet = std::unordered_set<RowId>;
+
+bool Contains(const RowSet& ids, RowId id) { return ids.count(id) > 0; }
+
+bool IsObjectOrState(OPMType t) { return IsObject(t) || IsState(t); }
+
+enum class Lift { Copy, RemoveFarShape, Drop };
+
+// Which links a pair of shape kinds admits after lifting.
+Lift LiftRule(OPMType originType, OPMType endType, OPMType linkType) {
+    using enum OPMType;
+    const bool procedural = IsProceduralLink(linkType) && linkType != Invocation;
+    if (IsProcess(originType) && IsProcess(endType))
+        return linkType == Invocation ? Lift::Copy : Lift::RemoveFarShape;
+    if (IsProcess(originType) && IsObjectOrState(endType))
+        return procedural ? Lift::Copy : Lift::RemoveFarShape;
+    if (IsObjectOrState(originType) && IsProcess(endType))
+        return procedural ? Lift::Copy : Lift::RemoveFarShape;
+    if (IsObjectOrState(originType) && IsObjectOrState(endType))
+        return IsTaggedRelation(linkType) ? Lift::Copy : Lift::RemoveFarShape;
+    if (IsObjectOrState(originType) && endType == Fork)
+        return linkType == Pipe ? Lift::Copy : Lift::Drop;
+    if (originType == Fork && IsObject(endType))
+        return linkType == Relation ? Lift::Copy : Lift::Drop;
+    return Lift::Drop;
+}
+
+OPMType TypeOf(RowId id) {
+    ZoomShapeRow row;
+    return ReadZoomShapeRow(id, row) ? row.type : OPMType::None;
+}
+
+// A shape of the outer diagram with the shapes inside it, at any depth.
+std::vector<RowId> ShapeWithContents(RowId shape) {
+    std::vector<RowId> shapes{shape};
+    RowSet found{shape};
+    std::vector<RowId> level{shape};
+    for (int depth = 0; !level.empty() && depth < kMaxDepth; ++depth) {
+        level = StatementChannel::ColumnAsIds(
+            QueryRows("SELECT ID FROM tblShape WHERE " + StatementChannel::CurrentDiagramCondition() +
+                      " AND ParentID IN (" + Join(level) + ")"));
+        std::erase_if(level, [&](RowId id) { return !found.insert(id).second; });
+        shapes.insert(shapes.end(), level.begin(), level.end());
+    }
+    return shapes;
+}
+
+// Removes a far shape whose lifted link was refused, with the shapes inside it, unless a
+// link of the outer diagram still reaches one of them: then the shape stays for that link.
+void RemoveUnreachedShape(RowId shape) {
+    const std::string ids = Join(ShapeWithContents(shape));
+    if (StatementChannel::QueryHasRow("SELECT ID FROM tblConnector WHERE " +
+                                  StatementChannel::CurrentDiagramCondition() +
+                                  " AND (OriginID IN (" + ids + ") OR EndID IN (" + ids + "))"))
+        return;
+    ZoomTransaction::Execute("DELETE FROM tblShape WHERE ID IN (" + ids + ")");
+}
+
+}  // namespace
+
+void ZoomOutOfThing(std::string& strInnerIDs, std::string& strCopiedIDs, int iInnerSD,
+                    RowId iThingID) {
+    std::vector<RowId> inner;
+    std::vector<RowId> copied{iThingID};
+    ZoomShapeRow thing;
+    ReadZoomShapeRow(iThingID, thing);
+
+    const RowId thingCopy = ZoomingIn::CopyShapeRow("tblShape", iThingID, 1.25, false);
+    ZoomingIn::SetZoomStatus(iThingID, iInnerSD, true);
+    ZoomTransaction::Execute("UPDATE tblShape SET iZoomedSD = " + std::to_string(gCurrentSD) +
+                             " WHERE ID = " + Id(iThingID));
+
+    // Containers are copied before their contents, so that each content finds its
+    // container's copy.
+    constexpr size_t kIdColumn = 0;
+    constexpr size_t kParentColumn = 2;
+    const auto rows = ContainersFirst(
+        QueryRows("SELECT ID, Type, ParentID, ZoomStatus, iZoomedSD FROM tblShape WHERE " +
+                  StatementChannel::OpenSystemCondition() + " AND iSD = " +
+                  std::to_string(iInnerSD) + " AND ID <> " + Id(iThingID) + " ORDER BY ID"),
+        kIdColumn, kParentColumn);
+    if (rows.size() < 5 || rows[0].empty()) {
+        strInnerIDs = "-1";
+        strCopiedIDs = "-1";
+        return;
+    }
+
+    std::map<RowId, RowId> parentOf;
+    for (size_t r = 0; r < rows[0].size(); ++r) parentOf[ToRowId(rows[0][r])] = ToRowId(rows[2][r]);
+    // Inside the thing, at any depth: a state of an object drawn inside the thing stays with
+    // its object instead of standing alone outside.
+    const auto insideThing = [&](RowId id) {
+        RowId parent = parentOf[id];
+        for (int depth = 0; parent != kNoRow && depth < kMaxDepth; ++depth) {
+            if (parent == iThingID) return true;
+            auto it = parentOf.find(parent);
+            if (it == parentOf.end()) return false;
+            parent = it->second;
+        }
+        return false;
+    };
+
+    for (size_t r = 0; r < rows[0].size(); ++r) {
+        const RowId id = ToRowId(rows[0][r]);
+        const OPMType type = OpmTypes::TypeFromStored(rows[1][r].toInt());
+        if (insideThing(id)) {
+            inner.push_back(id);
+        } else if (OpmTypes::IsStructureSymbol(type)) {
+            // A symbol the thing heads goes with it; one of which it is a part is left out.
+            if (IsDirectlyLinked(id, iThingID)) inner.push_back(id);
+        } else if (IsStructuralPart(id, iThingID)) {
+            inner.push_back(id);
+        } else {
+            ZoomingIn::CopyShapeRow("tblShape", id, 1.0, false);
+            copied.push_back(id);
+            if (rows[3][r].toBool()) {
+                // The inner diagram's enclosing thing: its copy takes the role over.
+                const RowId copy = IdLookups::FindCopyID("tblShape", id);
+                if (copy != kNoRow)
+                    ZoomingIn::SetZoomStatus(copy, static_cast<int>(rows[4][r].toInt()), true);
+            }
+        }
+    }
+
+    // The thing was copied before its container: it goes inside the container's copy now,
+    // where FindCopyID looks for it.
+    if (thingCopy != kNoRow && thing.parent != kNoRow) {
+        const RowId containerCopy = IdLookups::FindCopyID("tblShape", thing.parent);
+        if (containerCopy != kNoRow) {
+            ZoomTransaction::Execute("UPDATE tblShape SET ParentID = " + Id(containerCopy) +
+                                     " WHERE ID = " + Id(thingCopy));
+        }
+    }
+    strInnerIDs = Join(inner);
+    strCopiedIDs = Join(copied);
+}
+
+void LiftLinksToOuterSD(const std::string& strInnerIDs, const std::string& strCopiedIDs,
+                        int iInnerSD, RowId iThingID) {
+    const RowId thingCopy = IdLookups::FindCopyID("tblShape", iThingID);
+    const std::vector<RowId> innerList = Split(strInnerIDs);
+    const std::vector<RowId> copiedList = Split(strCopiedIDs);
+    const RowSet inner(innerList.begin(), innerList.end());
+    const RowSet copied(copiedList.begin(), copiedList.end());
+
+    // An inner shape stands for the nearest shape up its container chain that has a copy
+    // here; a part hanging off the thing stands for the thing.
+    const auto resolveInner = [&](RowId id) {
+        RowId current = id;
+        for (int depth = 0; current != kNoRow && depth < kMaxDepth; ++depth) {
+            if (current != id && Contains(copied, current))
+                return IdLookups::FindCopyID("tblShape", current);
+            if (IsStructuralPart(current, iThingID)) return thingCopy;
+            ZoomShapeRow row;
+            if (!ReadZoomShapeRow(current, row)) break;
+            current = row.parent;
+        }
+        return kNoRow;
+    };
+    const auto resolve = [&](RowId id) {
+        if (Contains(copied, id)) return IdLookups::FindCopyID("tblShape", id);
+        if (Contains(inner, id)) return resolveInner(id);
+        return kNoRow;
+    };
+
+    const auto links = QueryRows("SELECT ID, OriginID, EndID, Type FROM tblConnector WHERE " +
+                                 StatementChannel::OpenSystemCondition() +
+                                 " AND iSD = " + std::to_string(iInnerSD) + " ORDER BY ID");
+    if (links.size() < 4) return;
+    // Far shapes whose lifted link was refused; each goes once every link has been lifted,
+    // when no other link reaches it.
+    std::vector<RowId> refused;
+    RowSet refusedSet;
+    for (size_t r = 0; r < links[0].size(); ++r) {
+        const RowId link = ToRowId(links[0][r]);
+        const OPMType type = OpmTypes::TypeFromStored(links[3][r].toInt());
+        const RowId origin = resolve(ToRowId(links[1][r]));
+        if (origin == kNoRow) continue;
+        const RowId end = resolve(ToRowId(links[2][r]));
+        if (end == kNoRow || end == origin) continue;  // a link within the thing vanishes
+
+        RowId existing = kNoRow;
+        const OPMType existingType = GetConnectorBetween(existing, origin, end);
+        if ((type == OPMType::Yielder && existingType == OPMType::Consumer) ||
+            (type == OPMType::Consumer && existingType == OPMType::Yielder)) {
+            // What the thing yields and consumes at once, it affects.
+            ZoomTransaction::Execute("UPDATE tblConnector SET Type = " + Sql(OPMType::Effect) +
+                                     ", VisioName = " + SqlText(TypeName(OPMType::Effect)) +
+                                     ", Name = " + SqlText("affects") +
+                                     " WHERE ID = " + Id(existing));
+            continue;
+        }
+        if (type >= existingType) continue;  // the lower type wins, the link there a tie
+
+        const Lift rule = LiftRule(TypeOf(origin), TypeOf(end), type);
+        if (rule == Lift::Drop) continue;
+        if (rule == Lift::RemoveFarShape) {
+            const RowId far = origin == thingCopy ? end : origin;
+            if (refusedSet.insert(far).second) refused.push_back(far);
+            continue;
+        }
+        // The weaker link goes only once the lifted one is certain to take its place.
+        if (existing != kNoRow) {
+            ZoomTransaction::Execute("DELETE FROM tblConnector WHERE ID = " + Id(existing));
+        }
+        ZoomingIn::CopyConnectorRow("tblConnector", link, origin, end, true);
+    }
+    for (const RowId far : refused) RemoveUnreachedShape(far);
+}
+
+OPMType GetConnectorBetween(RowId& iLinkID, RowId iOriginID, RowId iEndID) {
+    for (const auto& [a, b] : {std::pair{iOriginID, iEndID}, std::pair{iEndID, iOriginID}}) {
+        const auto rows = QueryRows("SELECT ID, Type FROM tblConnector WHERE OriginID = " +
+                                    Id(a) + " AND EndID = " + Id(b) + " ORDER BY ID");
+        if (rows.size() == 2 && !rows[0].empty()) {
+            iLinkID = ToRowId(rows[0][0]);
+            return TypeFromStored(rows[1][0].toInt());
+        }
+    }
+    iLinkID = kNoRow;
+    return kNoLinkType;
+}
+
+bool IsDirectlyLinked(RowId iEndID, RowId iOriginID) {
+    return StatementChannel::QueryHasRow("SELECT ID FROM tblConnector WHERE OriginID = " +
+                                     Id(iOriginID) + " AND EndID = " + Id(iEndID));
+}
+
+bool IsStructuralPart(RowId iShapeID, RowId iThingID) {
+    // The shape's symbols are the shapes with a pipe into it; their wholes link into those.
+    // Any whole counts, not only the first found: a part may have several.
+    return StatementChannel::QueryHasRow(
+        "SELECT ID FROM tblShape WHERE ID = " + Id(iThingID) +
+        " AND ID IN (SELECT OriginID FROM tblConnector WHERE EndID IN (SELECT OriginID FROM "
+        "tblConnector WHERE EndID = " + Id(iShapeID) + " AND Type = " + OpmTypes::Sql(OPMType::Pipe) + "))");
+}
+
+}  // namespace ZoomingOut

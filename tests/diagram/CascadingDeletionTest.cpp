@@ -1,0 +1,177 @@
+// A deletion carried into the diagrams below the current one, through their windows where
+// they have one and in their rows otherwise; sibling and upper diagrams are left alone.
+#include "diagram/CascadingDeletion.h"
+
+#include "tests/diagram/MoveDeleteFixture.h"
+
+#include <map>
+#include <vector>
+
+using movedelete::DiagramTest;
+
+namespace {
+
+// The same small model in every diagram of a tree:
+//   0 (window) -- 0.1 (window, current) -- 0.1.1 (no window)
+//                                       \- 0.1.2 (window)
+//              \- 0.2 (no window: a sibling)
+struct Rows {
+    RowId thing, state, process, agent, effect, instrument;
+};
+
+struct NameCase {
+    const char* thing;
+    OPMType type;
+    const char* state;
+};
+
+class Cascade : public DiagramTest, public ::testing::WithParamInterface<NameCase> {
+protected:
+    const std::vector<std::string> ids = {"0", "0.1", "0.2", "0.1.1", "0.1.2"};
+    const std::vector<bool> windows = {true, true, false, false, true};
+    std::map<int, Rows> rows;
+    RowId symbolBelow = kNoRow, partBelow = kNoRow;
+    std::vector<RowId> pipesBelow;
+
+    void SetUp() override {
+        gSDTable.clear();
+        for (size_t i = 0; i < ids.size(); ++i)
+            testsupport::addDiagram(static_cast<int>(i), ids[i]);
+        const NameCase c = GetParam();
+        for (size_t i = 0; i < ids.size(); ++i) {
+            const std::string& sd = ids[i];
+            Rows r;
+            r.thing = shape(c.thing, c.type, 3, 7, 3, 1.5, kNoRow, sd);
+            r.state = shape(c.state, OPMType::State, 3, 6.7, 1, 0.4, r.thing, sd);
+            r.process = shape("Checking", OPMType::Process, 9, 7, 1.5, 0.75, kNoRow, sd);
+            r.agent = testsupport::insertLink(r.thing, r.process, OPMType::Agent, "", sd);
+            r.effect = testsupport::insertLink(r.process, r.thing, OPMType::Effect, "", sd);
+            r.instrument =
+                testsupport::insertLink(r.thing, r.process, OPMType::Instrument, "", sd);
+            rows[static_cast<int>(i)] = r;
+        }
+        // In 0.1.1, which has no window, the thing is also the whole of an aggregation.
+        partBelow = shape("Part", OPMType::Object, 3, 3, 1, 0.5, kNoRow, "0.1.1");
+        symbolBelow = shape("aggregation1", OPMType::Aggregation, 3, 5, 0.5, 0.5, kNoRow, "0.1.1");
+        pipesBelow = {pipe(rows[3].thing, symbolBelow, true, "0.1.1"),
+                      pipe(symbolBelow, partBelow, false, "0.1.1")};
+        for (size_t i = 0; i < ids.size(); ++i) {
+            if (windows[i]) open(static_cast<int>(i));
+            else gSDTable[i].loaded = 0;
+        }
+        gCurrentSD = 1;
+    }
+
+    static bool below(int sd) { return sd == 1 || sd == 3 || sd == 4; }
+};
+
+}  // namespace
+
+TEST_P(Cascade, AThingGoesInItsDiagramAndBelowOnly) {
+    onPage(rows[1].thing, RowKind::Shape, 1).Delete();
+
+    for (const auto& [sd, r] : rows) {
+        SCOPED_TRACE(ids[static_cast<size_t>(sd)]);
+        const bool gone = below(sd);
+        EXPECT_EQ(hasRow("tblShape", r.thing), !gone);
+        EXPECT_EQ(hasRow("tblShape", r.state), !gone);
+        EXPECT_TRUE(hasRow("tblShape", r.process));
+        for (RowId link : {r.agent, r.effect, r.instrument})
+            EXPECT_EQ(hasRow("tblConnector", link), !gone);
+        if (windows[static_cast<size_t>(sd)]) {
+            EXPECT_EQ(onPage(r.thing, RowKind::Shape, sd).IsNothing(), gone);
+            EXPECT_EQ(onPage(r.state, RowKind::Shape, sd).IsNothing(), gone);
+        }
+    }
+    // The windowless diagram lost the orphaned symbol with its pipe and leg, not its part.
+    EXPECT_FALSE(hasRow("tblShape", symbolBelow));
+    for (RowId p : pipesBelow) EXPECT_FALSE(hasRow("tblConnector", p));
+    EXPECT_TRUE(hasRow("tblShape", partBelow));
+    EXPECT_EQ(gCurrentSD, 1);
+    EXPECT_EQ(box.rebuilds, 1);
+    EXPECT_EQ(box.rebuildsInsideBatch, 0);
+}
+
+TEST_P(Cascade, ALinkGoesBetweenTheSameNamesWithTheSameTypeAndDirectionOnly) {
+    onPage(rows[1].agent, RowKind::Link, 1).Delete();
+
+    for (const auto& [sd, r] : rows) {
+        SCOPED_TRACE(ids[static_cast<size_t>(sd)]);
+        EXPECT_EQ(hasRow("tblConnector", r.agent), !below(sd));
+        EXPECT_TRUE(hasRow("tblConnector", r.effect));      // the other direction
+        EXPECT_TRUE(hasRow("tblConnector", r.instrument));  // another type
+        if (windows[static_cast<size_t>(sd)]) {
+            EXPECT_EQ(onPage(r.agent, RowKind::Link, sd).IsNothing(), below(sd));
+        }
+    }
+    EXPECT_EQ(box.rebuilds, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, Cascade,
+    ::testing::Values(NameCase{"Alarm", OPMType::Object, "on"},
+                      NameCase{"O'Hara's 100% _Tank_", OPMType::Object, "it's 50%"},
+                      NameCase{"Temperature > 100?", OPMType::BooleanObject, "x <= 5"}));
+
+TEST(DiagramsBelow, ByIdPrefixNotByIndex) {
+    testsupport::TempDatabase db;
+    gSDTable.clear();
+    const char* ids[] = {"0", "0.1", "0.10", "0.1.1", "0.2", "0.1.10.3"};
+    for (int i = 0; i < 6; ++i) testsupport::addDiagram(i, ids[i]);
+    EXPECT_EQ(CascadingDeletion::DiagramsBelow(1), (std::vector<int>{3, 5}));
+    EXPECT_EQ(CascadingDeletion::DiagramsBelow(0), (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_TRUE(CascadingDeletion::DiagramsBelow(4).empty());
+}
+
+namespace {
+
+// Two objects with a state "yes" each, both instruments of Ringing, in 0, in 0.1 (window)
+// and in 0.2 (no window).
+class StateLinkCascade : public DiagramTest {
+protected:
+    struct Ends {
+        RowId alphaYes, betaYes, alphaLink, betaLink;
+    };
+    std::map<int, Ends> ends;
+
+    void SetUp() override {
+        gSDTable.clear();
+        const std::vector<std::string> ids = {"0", "0.1", "0.2"};
+        for (size_t i = 0; i < ids.size(); ++i) {
+            testsupport::addDiagram(static_cast<int>(i), ids[i]);
+            const std::string& sd = ids[i];
+            const RowId alpha = shape("Alpha", OPMType::Object, 3, 8, 2, 1, kNoRow, sd);
+            const RowId beta = shape("Beta", OPMType::Object, 3, 3, 2, 1, kNoRow, sd);
+            const RowId ringing = shape("Ringing", OPMType::Process, 9, 5, 1.5, 0.75, kNoRow, sd);
+            Ends e;
+            e.alphaYes = shape("yes", OPMType::State, 3, 7.8, 0.6, 0.3, alpha, sd);
+            e.betaYes = shape("yes", OPMType::State, 3, 2.8, 0.6, 0.3, beta, sd);
+            e.alphaLink = testsupport::insertLink(e.alphaYes, ringing, OPMType::Instrument, "", sd);
+            e.betaLink = testsupport::insertLink(e.betaYes, ringing, OPMType::Instrument, "", sd);
+            ends[static_cast<int>(i)] = e;
+        }
+        open(0);
+        open(1);
+        gSDTable[2].loaded = 0;
+        gCurrentSD = 0;
+    }
+};
+
+TEST_F(StateLinkCascade, OnlyTheCopiesOfTheDeletedLinkGo) {
+    onPage(ends[0].alphaLink, RowKind::Link, 0).Delete();
+
+    for (const auto& [sd, e] : ends) {
+        SCOPED_TRACE(sd);
+        EXPECT_FALSE(hasRow("tblConnector", e.alphaLink));
+        EXPECT_TRUE(hasRow("tblConnector", e.betaLink));
+        EXPECT_TRUE(hasRow("tblShape", e.alphaYes));
+        EXPECT_TRUE(hasRow("tblShape", e.betaYes));
+        if (sd < 2) {
+            EXPECT_TRUE(onPage(e.alphaLink, RowKind::Link, sd).IsNothing());
+            EXPECT_FALSE(onPage(e.betaLink, RowKind::Link, sd).IsNothing());
+        }
+    }
+    EXPECT_EQ(testsupport::countRows("tblConnector"), 3);
+}
+
+}  // namespace

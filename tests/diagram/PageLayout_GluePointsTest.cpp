@@ -1,0 +1,172 @@
+// Which connection points a link uses: found on the page, chosen for a new link, and
+// read from or tested against the stored link rows.
+#include "diagram/PageLayout_GluePoints.h"
+
+#include "platform/drawing/Drawing.h"
+#include "store/Globals.h"
+#include "tests/support/TempDatabase.h"
+#include "store/OpmMasters.h"
+
+#include <gtest/gtest.h>
+
+using namespace PageLayout;
+using testsupport::insertShape;
+
+namespace {
+
+class GluePoints : public ::testing::Test {
+protected:
+    testsupport::TempDatabase db;
+    drawing::Document doc;
+    drawing::Document masters{OpmMasters::ForDiagram()};
+    drawing::Page& page = doc.ActivePage();
+
+    drawing::Shape thing(const char* master, double x, double y, double w, double h, RowId id) {
+        drawing::Shape s = page.Drop(masters.Masters(master), x, y);
+        s.SetCells({{"Width", w}, {"Height", h}});
+        s.Cells("User.ID").SetResultIU(id);
+        return s;
+    }
+    drawing::Shape link(const char* master, const drawing::Shape& a, const drawing::Shape& b) {
+        drawing::Shape l = page.Drop(masters.Masters(master), 6, 9);
+        l.Cells("BeginX").GlueTo(a.Cells("PinX"));
+        l.Cells("EndX").GlueTo(b.Cells("PinX"));
+        return l;
+    }
+    void storeLink(RowId origin, RowId end, int originPoint, int endPoint,
+                   const std::string& project = "") {
+        testsupport::LinkSpec spec = testsupport::linkSpec(origin, end, OPMType::Pipe);
+        spec.project = project;
+        spec.originConnectionsXY = originPoint;
+        spec.endConnectionsXY = endPoint;
+        testsupport::insertLink(spec);
+    }
+};
+
+}  // namespace
+
+TEST_F(GluePoints, FoundAtThePointAnEndSitsOn) {
+    drawing::Shape a = thing("Object", 2, 5, 2, 1, 1);
+    drawing::Shape b = thing("Process", 8, 5, 2, 1, 2);
+    drawing::Shape l = page.Drop(masters.Masters("Effect"), 5, 9);
+    l.Cells("BeginX").GlueTo(a.Cells("Connections.X8"));
+    l.Cells("EndX").GlueTo(b.Cells("Connections.X17"));
+    EXPECT_EQ(FindGluedConnectionPoint(1, l), 8);
+    EXPECT_EQ(FindGluedConnectionPoint(2, l), 17);
+    EXPECT_EQ(FindGluedConnectionPoint(3, l), 0);
+
+    drawing::Shape dynamic = link("Effect", a, b);
+    EXPECT_EQ(FindGluedConnectionPoint(1, dynamic), 0) << "dynamic glue sits on no point";
+}
+
+TEST_F(GluePoints, PointsMatchAfterRoundingToFourPlaces) {
+    // Point 8 of a sits at (3, 5); point 7 is moved to just beside it.
+    drawing::Shape a = thing("Object", 2, 5, 2, 1, 1);
+    drawing::Shape b = thing("Process", 8, 5, 2, 1, 2);
+    drawing::Shape l = page.Drop(masters.Masters("Effect"), 5, 9);
+    l.Cells("BeginX").GlueTo(a.Cells("Connections.X8"));
+    l.Cells("EndX").GlueTo(b.Cells("PinX"));
+    a.Cells("Connections.Y7").SetResultIU(0.5);
+    a.Cells("Connections.X7").SetResultIU(2.00004);
+    EXPECT_EQ(FindGluedConnectionPoint(1, l), 7);
+    a.Cells("Connections.X7").SetResultIU(2.00006);
+    EXPECT_EQ(FindGluedConnectionPoint(1, l), 8);
+}
+
+TEST_F(GluePoints, EndNotGluedFails) {
+    drawing::Shape a = thing("Object", 2, 5, 2, 1, 1);
+    drawing::Shape l = page.Drop(masters.Masters("Effect"), 5, 9);
+    l.Cells("BeginX").GlueTo(a.Cells("PinX"));
+    EXPECT_THROW(FindGluedConnectionPoint(2, l), drawing::Error);
+    EXPECT_THROW(GetStoredGluePoint(1, l), drawing::Error);
+}
+
+TEST_F(GluePoints, NearestPairOnTheFacingSides) {
+    struct Case {
+        double bx, by;
+        int origin, end;
+    };
+    // a: box (1..3, 4.5..5.5); b of the same size elsewhere.
+    const Case cases[] = {
+        {8, 5, 6, 20},    // right of a, same line: right side to left side, first equal pair
+        {-4, 5, 16, 10},  // left of a
+        {2, 9, 1, 15},    // straight above: top to bottom
+        {2, 1, 11, 5},    // straight below
+    };
+    for (const Case& c : cases) {
+        drawing::Shape a = thing("Object", 2, 5, 2, 1, 1);
+        drawing::Shape b = thing("Object", c.bx, c.by, 2, 1, 2);
+        drawing::Shape l = link("Relation", a, b);
+        int origin = -7, end = -7;
+        ChooseConnectionPoints(origin, end, l);
+        EXPECT_EQ(origin, c.origin) << c.bx << "," << c.by;
+        EXPECT_EQ(end, c.end) << c.bx << "," << c.by;
+        for (const drawing::Shape& s : {l, a, b}) s.Delete();
+    }
+}
+
+TEST_F(GluePoints, NoFacingSidesKeepsThePointsPassedIn) {
+    drawing::Shape outer = thing("Object", 5, 5, 6, 4, 1);
+    drawing::Shape inner = thing("Object", 5, 5, 1, 1, 2);
+    drawing::Shape l = link("Relation", inner, outer);
+    int origin = 4, end = 9;
+    ChooseConnectionPoints(origin, end, l);
+    EXPECT_EQ(origin, 4);
+    EXPECT_EQ(end, 9);
+}
+
+TEST_F(GluePoints, IntoASymbolTakesTheFirstFreeBottomPoint) {
+    drawing::Shape whole = thing("Object", 5, 7, 2, 1, 1);
+    drawing::Shape symbol = thing("Aggregation", 5, 5, 0.5, 0.5, 2);
+    const int expected[] = {13, 14, 12, 15, 11};
+    for (int want : expected) {
+        drawing::Shape l = link("Pipe", whole, symbol);
+        int origin = 0, end = 0;
+        ChooseConnectionPoints(origin, end, l);
+        EXPECT_EQ(origin, want);
+        EXPECT_EQ(end, 1);
+        storeLink(1, 2, origin, end, "Other");  // stored links of every system count
+    }
+}
+
+TEST_F(GluePoints, OutOfASymbolTakesTheFirstFreeTopPoint) {
+    drawing::Shape symbol = thing("Fork", 5, 7, 0.5, 0.5, 1);
+    drawing::Shape part = thing("Object", 5, 5, 2, 1, 2);
+    const int expected[] = {3, 4, 2, 5, 1};
+    for (int want : expected) {
+        drawing::Shape l = link("Pipe", symbol, part);
+        int origin = 0, end = 0;
+        ChooseConnectionPoints(origin, end, l);
+        EXPECT_EQ(origin, 2);
+        EXPECT_EQ(end, want);
+        storeLink(1, 2, origin, end);
+    }
+    // Between two symbols the origin's rule comes first.
+    drawing::Shape other = thing("Specialization", 8, 5, 0.5, 0.5, 3);
+    drawing::Shape l = link("Pipe", symbol, other);
+    int origin = 0, end = 0;
+    ChooseConnectionPoints(origin, end, l);
+    EXPECT_EQ(origin, 2);
+    EXPECT_EQ(end, 3);
+}
+
+TEST_F(GluePoints, FreePointsBySide) {
+    storeLink(5, 6, 13, 3);
+    EXPECT_FALSE(IsConnectionPointFree(5, 13, 1));
+    EXPECT_TRUE(IsConnectionPointFree(5, 13, 2));
+    EXPECT_FALSE(IsConnectionPointFree(6, 3, 2));
+    EXPECT_TRUE(IsConnectionPointFree(6, 3, 1));
+    EXPECT_TRUE(IsConnectionPointFree(5, 14, 1));
+}
+
+TEST_F(GluePoints, StoredPointOfEachEnd) {
+    drawing::Shape a = thing("Object", 2, 5, 2, 1, 21);
+    drawing::Shape b = thing("Process", 8, 5, 2, 1, 22);
+    drawing::Shape l = link("Agent", a, b);
+    EXPECT_EQ(GetStoredGluePoint(1, l), 1) << "no stored link";
+    storeLink(22, 21, 4, 5);  // the other direction does not answer
+    EXPECT_EQ(GetStoredGluePoint(2, l), 1);
+    storeLink(21, 22, 9, 17);
+    EXPECT_EQ(GetStoredGluePoint(1, l), 9);
+    EXPECT_EQ(GetStoredGluePoint(2, l), 17);
+}

@@ -1,0 +1,205 @@
+// The OPL window's box on a real Qt text box (offscreen): the CR LF adapter, and the
+// formatting generation gives the text (bold names and periods, the new sentence red).
+#include "oplgen/OplText.h"
+#include "oplparse/OplWindow.h"
+#include "store/Globals.h"
+#include "store/OpmTypes.h"
+#include "tests/support/TempDatabase.h"
+
+#include <QApplication>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void EnsureApplication() {
+    static int argc = 1;
+    static char name[] = "test_oplparse";
+    static char* argv[] = {name, nullptr};
+    if (!QApplication::instance()) new QApplication(argc, argv);
+}
+
+// The maximal runs of the box's text whose characters pass `test` (line breaks end a run).
+template <class Test>
+std::vector<std::string> Runs(QTextEdit* box, Test test) {
+    std::vector<std::string> runs;
+    QString run;
+    auto flush = [&] {
+        if (!run.isEmpty()) runs.push_back(run.toStdString());
+        run.clear();
+    };
+    for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            QTextFragment fragment = it.fragment();
+            if (test(fragment.charFormat()))
+                run += fragment.text();
+            else
+                flush();
+        }
+        flush();
+    }
+    return runs;
+}
+
+std::vector<std::string> BoldRuns(QTextEdit* box) {
+    return Runs(box, [](const QTextCharFormat& f) { return f.fontWeight() == QFont::Bold; });
+}
+
+std::vector<std::string> RedRuns(QTextEdit* box) {
+    return Runs(box, [](const QTextCharFormat& f) {
+        return f.foreground().color() == QColor(255, 0, 0);
+    });
+}
+
+struct Application {
+    Application() { EnsureApplication(); }
+};
+
+class OplBoxTest : public ::testing::Test {
+protected:
+    Application application;  // before any widget
+    OplWindow form;
+    OPLTextBoxAdapter& box = form.TextBox();
+};
+
+}  // namespace
+
+TEST_F(OplBoxTest, WindowLooksAsTheSystemHasIt) {
+    EXPECT_EQ(form.windowTitle(), "OPL");
+    EXPECT_EQ(form.txtOPL->font().family(), "Arial");
+    EXPECT_EQ(form.txtOPL->font().pointSize(), 10);
+    EXPECT_EQ(form.txtOPL->palette().color(QPalette::Base), QColor(192, 255, 255));
+    EXPECT_EQ(OplText::AttachedTextBox(), &box);
+}
+
+TEST_F(OplBoxTest, ClosingTheWindowDetachesItsBox) {
+    {
+        OplWindow other;
+        EXPECT_EQ(OplText::AttachedTextBox(), &other.TextBox());
+    }
+    EXPECT_EQ(OplText::AttachedTextBox(), nullptr);
+}
+
+TEST_F(OplBoxTest, HandsBackExactlyTheTextItWasGiven) {
+    const std::string text = "A handles B.\r\n\r\nC can be on.\r\n\r\n";
+    box.SetText(text);
+    EXPECT_EQ(box.Text(), text);
+    EXPECT_EQ(form.txtOPL->toPlainText().toStdString(), "A handles B.\n\nC can be on.\n\n");
+}
+
+TEST_F(OplBoxTest, MapsPositionsOfTheCrLfText) {
+    // "Größe" holds two 2-byte characters; the clef takes four bytes and two UTF-16 units.
+    const std::string text = "Ab.\r\n\r\nGr\xC3\xB6\xC3\x9F" "e \xF0\x9D\x84\x9E x.\r\n";
+    box.SetText(text);
+    EXPECT_EQ(box.BoxPosition(0), 0);
+    EXPECT_EQ(box.BoxPosition(3), 3);    // the CR
+    EXPECT_EQ(box.BoxPosition(5), 4);    // after the first CR LF
+    EXPECT_EQ(box.BoxPosition(7), 5);    // "G"
+    EXPECT_EQ(box.BoxPosition(14), 10);  // the blank after "Größe"
+    EXPECT_EQ(box.BoxPosition(19), 13);  // the blank after the clef
+    EXPECT_EQ(box.BoxPosition(text.size()), form.txtOPL->toPlainText().size());
+    box.SetBold(7, 7);
+    EXPECT_EQ(BoldRuns(form.txtOPL), std::vector<std::string>{"Gr\xC3\xB6\xC3\x9F" "e"});
+    EXPECT_EQ(box.Find("\xF0\x9D\x84\x9E x", 0), 15u);
+}
+
+TEST_F(OplBoxTest, TextTheModellerTypedComesBackWithCrLf) {
+    box.SetText("A.\r\n\r\n");
+    QTextCursor cursor(form.txtOPL->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText("B handles C.");
+    EXPECT_EQ(box.Text(), "A.\r\n\r\nB handles C.");
+    EXPECT_EQ(box.BoxPosition(6), 4);
+}
+
+class OplFormattingTest : public OplBoxTest {
+protected:
+    testsupport::TempDatabase db;
+    RowId Thing(const std::string& name, OPMType type = OPMType::Object) {
+        return testsupport::insertShape(name, type);
+    }
+    void Link(RowId o, RowId e, OPMType type, const std::string& verb, const std::string& tag = "") {
+        testsupport::LinkSpec spec;
+        spec.connectorText = tag;
+        spec.origin = o;
+        spec.end = e;
+        spec.type = type;
+        spec.verb = verb;
+        spec.originConnectionsXY = ++point;
+        spec.endConnectionsXY = ++point;
+        testsupport::insertLink(spec);
+    }
+    void SetUp() override { OplText::AttachTextBox(&box); }
+    int point = 0;
+};
+
+TEST_F(OplFormattingTest, NamesAndPeriodsBoldNewSentenceRed) {
+    RowId water = Thing("Water");
+    testsupport::insertShape("hot", OPMType::State, "0", "", water);
+    testsupport::insertShape("cold", OPMType::State, "0", "", water);
+    RowId boiling = Thing("Boiling", OPMType::Process);
+    Link(water, boiling, OPMType::Agent, "handles");
+    OplText::GenerateOPL();
+    EXPECT_EQ(box.Text(), "Water can be hot or cold.\r\n\r\nWater handles Boiling.\r\n\r\n");
+    EXPECT_EQ(BoldRuns(form.txtOPL),
+              (std::vector<std::string>{"Water", "hot", "cold.", "Water", "Boiling."}));
+    // The first generation of a diagram paints its first sentence red.
+    EXPECT_EQ(RedRuns(form.txtOPL), std::vector<std::string>{"Water can be hot or cold."});
+
+    RowId fire = Thing("Fire");
+    Link(fire, boiling, OPMType::Agent, "handles");
+    OplText::GenerateOPL();
+    EXPECT_EQ(RedRuns(form.txtOPL), std::vector<std::string>{"Water and Fire handle Boiling."});
+}
+
+TEST_F(OplFormattingTest, NewLineInsideAnOldSentenceIsNotRed) {
+    // "B relates to C." is new, but it occurs in the old text as part of the sentence
+    // before it, so no line counts as new and nothing is red.
+    RowId a = Thing("A B");
+    RowId b = Thing("B");
+    RowId c = Thing("C");
+    Link(a, c, OPMType::Relation, "relates to", "relates to");
+    OplText::GenerateOPL();
+    EXPECT_EQ(RedRuns(form.txtOPL), std::vector<std::string>{"A B relates to C."});
+    Link(b, c, OPMType::Relation, "relates to");
+    OplText::GenerateOPL();
+    ASSERT_EQ(box.Text(), "A B relates to C.\r\n\r\nB relates to C.\r\n\r\n");
+    EXPECT_TRUE(RedRuns(form.txtOPL).empty());
+}
+
+TEST_F(OplFormattingTest, UnchangedTextIsNotRewritten) {
+    RowId a = Thing("A");
+    RowId p = Thing("Processing", OPMType::Process);
+    Link(a, p, OPMType::Agent, "handles");
+    OplText::GenerateOPL();
+    // A mark the rewrite would clear.
+    QTextCharFormat italic;
+    italic.setFontItalic(true);
+    QTextCursor cursor(form.txtOPL->document());
+    cursor.setPosition(0);
+    cursor.setPosition(1, QTextCursor::KeepAnchor);
+    cursor.mergeCharFormat(italic);
+    OplText::GenerateOPL();
+    QTextCursor check(form.txtOPL->document());
+    check.setPosition(1);
+    EXPECT_TRUE(check.charFormat().fontItalic());
+}
+
+TEST_F(OplFormattingTest, PositionsBeyond32767) {
+    RowId p = Thing("Processing", OPMType::Process);
+    for (int i = 0; i < 800; ++i)
+        Link(Thing("Thing with a rather long descriptive name " + std::to_string(i)), p,
+             OPMType::Agent, "handles");
+    OplText::GenerateOPL();
+    std::string text = box.Text();
+    ASSERT_GT(text.size(), 32767u);
+    std::vector<std::string> bold = BoldRuns(form.txtOPL);
+    ASSERT_FALSE(bold.empty());
+    ASSERT_GE(bold.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(bold.end() - 3, bold.end()),
+              (std::vector<std::string>{"name", "799", "Processing."}));
+}

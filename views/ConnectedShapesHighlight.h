@@ -1,0 +1,25 @@
+#pragma once
+// Highlighting, on the current diagram's page, of what the model of that diagram connects
+// with one chosen shape: its states, its links both ways with their far ends, its parts
+// and the links of its wholes. Only cells of the page change; colours accumulate until the
+// normal look is restored.
+#include "diagram/DiagramWindow.h"
+
+namespace ConnectedShapesHighlight {
+
+// The whole search from the chosen row. A link row colours only the link itself: its
+// identifier names no shape row.
+void ShowConnectedShapes(RowRef chosen);
+
+// The links of a shape row in one direction (1 outgoing, 2 incoming without pipes) and their
+// far ends; a fork far end is seen through to the thing whose link enters it first.
+void HighlightLinks(RowId iShapeID, int direction);
+// The outgoing links of the relation symbols and forks the shape's pipes lead to.
+void HighlightParts(RowId iShapeID);
+// The non-pipe links, both ways, of the wholes two pipe hops back from the shape.
+void HighlightWholes(RowId iShapeID);
+void HighlightWholeLinks(RowId iWholeID, int direction);
+// The thing and all its states, on the given window.
+void HighlightShapeAndStates(DiagramWindow& window, RowId iThingID);
+
+}  // namespace ConnectedShapesHighlight

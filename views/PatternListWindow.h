@@ -1,0 +1,54 @@
+#pragma once
+// The Pattern List: a child window of the main window through which the pattern commands
+// let the modeller choose a stored pattern. Its answer is gPatternName: the chosen name, or
+// "CANCEL" when the modeller declined. The one wait of the program lives here: a command
+// awaits the answer through a local event loop, and the main window stays usable meanwhile.
+#include <QWidget>
+
+#include <string>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+class PatternListWindow : public QWidget {
+public:
+    static constexpr const char* kCaption = "Pattern List";
+
+    // The loaded dialog; null when it is not loaded.
+    static PatternListWindow* Loaded();
+    // Loads the dialog once (placed over the current diagram window, the list filled) and
+    // shows it; a loaded dialog is left as it is.
+    static PatternListWindow& Load();
+    // Empties gPatternName, loads the dialog and waits until one of its handlers sets the
+    // answer; returns gPatternName.
+    static std::string AwaitChoice();
+
+    ~PatternListWindow() override;
+
+    void cmdOpen_Click();
+    void cmdCancel_Click();
+    // Closing the window any way counts as Cancel.
+    void Form_Unload();
+    // Enter opens the selected entry; any other key answers "CANCEL" and leaves the dialog
+    // open.
+    void lstboxAlgorithms_KeyDown(int keyCode);
+
+    QLabel* Label1 = nullptr;
+    QComboBox* lstboxAlgorithms = nullptr;
+    QPushButton* cmdOpen = nullptr;
+    QPushButton* cmdCancel = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    PatternListWindow();
+    void Form_Load();
+    // Ends every wait: the answer is set.
+    static void Answered();
+    // Unloads the dialog (the window goes once the current event is handled).
+    void Unload();
+    bool unloading_ = false;
+};

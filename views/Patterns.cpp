@@ -1,0 +1,76 @@
+#include "views/Patterns.h"
+
+#include "oplgen/OplText.h"
+#include "platform/drawing/Drawing.h"
+#include "platform/ui/Prompt.h"
+#include "store/Globals.h"
+#include "store/StatementChannel.h"
+#include "sysdiagrams/ContainersFirst.h"
+#include "sysdiagrams/SystemDiagrams.h"
+#include "views/PatternListWindow.h"
+
+namespace Patterns {
+namespace {
+
+constexpr size_t kShapeID = 0;
+constexpr size_t kShapeParentID = 4;
+constexpr const char* kCancel = "CANCEL";
+
+StatementChannel::Rows OneRow(const StatementChannel::Rows& rows, size_t r) {
+    StatementChannel::Rows out(rows.size());
+    for (size_t c = 0; c < rows.size(); ++c) out[c].push_back(rows[c][r]);
+    return out;
+}
+
+}  // namespace
+
+std::string ChoosePattern() {
+    const std::string name = PatternListWindow::AwaitChoice();
+    return name == kCancel ? std::string() : name;
+}
+
+void DrawPattern(const std::string& name, drawing::Page& page, drawing::Document& master) {
+    const std::string project = db::SqlText(name);
+    const StatementChannel::Rows shapes = StatementChannel::QueryRows(
+        "SELECT * FROM tblAlgorithmShape WHERE Project = " + project +
+        " ORDER BY ParentID ASC, PinY DESC, PinX ASC");
+    if (shapes.empty() || shapes[0].empty()) {
+        ui::MsgBox("Pre-written algorithm " + name + " does not exist", ui::Buttons::OK,
+                   ui::Icon::Information);
+        return;
+    }
+
+    // The drops are stored through the page events; the OPL text is rebuilt once at the end.
+    gSuppressPageEvents = 0;
+    gBatchDepth = 1;
+    SystemDiagrams::DropShapesFromRows(ContainersFirst(shapes, kShapeID, kShapeParentID), page, master, true);
+    page.DeselectAll();
+
+    const StatementChannel::Rows links = StatementChannel::QueryRows(
+        "SELECT * FROM tblAlgorithmConnector WHERE Project = " + project +
+        " AND OriginID IN (SELECT ID FROM tblAlgorithmShape WHERE Project = " + project +
+        ") ORDER BY ID");
+    if (!links.empty()) {
+        // Each drawn link is stored like one the modeller glues: storing is armed for it.
+        for (size_t r = 0; r < links[0].size(); ++r) {
+            gConnectorArmed = -1;
+            SystemDiagrams::DropConnectorsFromRows(OneRow(links, r), page, master, true);
+        }
+    }
+    gConnectorArmed = 0;
+    page.DeselectAll();
+    gSuppressPageEvents = 0;
+    gBatchDepth = 0;
+    OplText::GenerateOPL("");
+}
+
+void DeletePatternRows(const std::string& name) {
+    const std::string project = db::SqlText(name);
+    db::Transaction transaction(gConnection);
+    if (StatementChannel::Execute("DELETE FROM tblAlgorithmShape WHERE Project = " + project) &&
+        StatementChannel::Execute("DELETE FROM tblAlgorithmConnector WHERE Project = " + project)) {
+        transaction.commit();
+    }
+}
+
+}  // namespace Patterns

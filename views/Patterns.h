@@ -1,0 +1,25 @@
+#pragma once
+// Stored patterns: drawing one onto a diagram's page (every shape and link stored as the
+// modeller's own drops are) and deleting one. Both commands let the modeller choose the
+// pattern in the Pattern List first.
+#include <string>
+
+namespace drawing {
+class Document;
+class Page;
+}  // namespace drawing
+
+namespace Patterns {
+
+// Awaits the modeller's choice in the Pattern List: the chosen name, or "" when the
+// modeller declined.
+std::string ChoosePattern();
+
+// Draws pattern `name` on `page`: its shapes (containers before what they hold), then its
+// links, each stored through the page events as a new row of the current diagram. A name
+// without shape rows is reported and nothing is drawn.
+void DrawPattern(const std::string& name, drawing::Page& page, drawing::Document& master);
+// Deletes the shape and link rows of pattern `name`, both or neither.
+void DeletePatternRows(const std::string& name);
+
+}  // namespace Patterns
