@@ -1,6 +1,5 @@
 #pragma once
-// Writing an export file of the open system (the store's other ExportFile look-ups are in
-// store/StoreQueries.h).
+// The export file of one table of the open system: its name, and writing it.
 #include <string>
 
 namespace ExportFile {

@@ -1,6 +1,6 @@
 #pragma once
-// The naming rule the store needs (the plural of a process name); the other naming rules
-// of this module live with the diagram.
+// The naming rule of processes, which the store needs for plurals; the naming of new things
+// and states lives with the diagram (diagram/ThingNaming.h).
 #include <string>
 
 namespace ProcessNaming {
