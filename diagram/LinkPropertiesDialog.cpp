@@ -107,11 +107,7 @@ LinkPropertiesDialog::LinkPropertiesDialog() {
 }
 
 LinkPropertiesDialog* LinkPropertiesDialog::Load() {
-    if (gDialog) gDialog->Form_Unload(0);
-    gDialog = new LinkPropertiesDialog;
-    gDialog->Form_Load();
-    childform::Show(gDialog);
-    return gDialog;
+    return childform::LoadSingle(gDialog, [] { return new LinkPropertiesDialog; });
 }
 
 LinkPropertiesDialog* LinkPropertiesDialog::Instance() { return gDialog; }

@@ -155,11 +155,7 @@ ThingPropertiesDialog::ThingPropertiesDialog() {
 }
 
 ThingPropertiesDialog* ThingPropertiesDialog::Load() {
-    if (gDialog) gDialog->Form_Unload(0);
-    gDialog = new ThingPropertiesDialog;
-    gDialog->Form_Load();
-    childform::Show(gDialog);
-    return gDialog;
+    return childform::LoadSingle(gDialog, [] { return new ThingPropertiesDialog; });
 }
 
 ThingPropertiesDialog* ThingPropertiesDialog::Instance() { return gDialog; }

@@ -2,6 +2,8 @@
 // Forms that are child windows of the main window (the System List, the property dialogs):
 // shown in the MDI area that hosts the diagram windows, not modal, closed with their child
 // window. With no MDI area (headless use) a form stays an unshown widget of its own.
+#include <QPointer>
+
 class QMdiSubWindow;
 class QWidget;
 
@@ -15,5 +17,16 @@ void Show(QWidget* form, int leftTwips = -1, int topTwips = -1);
 void KeepInside(QMdiSubWindow* sub);
 // Closes the child window holding the form (which deletes both later), or the form itself.
 void Close(QWidget* form);
+
+// Opens the one form of its kind, held in `open`, made by `create`: the one already open
+// is unloaded first.
+template <typename Form, typename Create>
+Form* LoadSingle(QPointer<Form>& open, Create&& create) {
+    if (open) open->Form_Unload(0);
+    open = create();
+    open->Form_Load();
+    Show(open);
+    return open;
+}
 
 }  // namespace childform
