@@ -6,6 +6,7 @@
 #include "store/IdLookups.h"
 #include "sysdiagrams/SystemDiagrams.h"
 #include "tests/diagram/EditingFixture.h"
+#include "store/OpmTypes.h"
 
 using namespace testsupport;
 
@@ -154,7 +155,8 @@ TEST_F(Editing, SecondSymbolOfAKindGetsItsLegsAndIsFoundAgain) {
     drop(OPMType::Aggregation, "", {car, wheel});
     drop(OPMType::Aggregation, "", {house, roof});
     drop(OPMType::Aggregation, "", {house, door});
-    const auto symbols = queryRows("SELECT Name FROM tblShape WHERE Type = 17 ORDER BY ID");
+    const auto symbols = queryRows("SELECT Name FROM tblShape WHERE Type = " +
+                                       OpmTypes::Sql(OPMType::Aggregation) + " ORDER BY ID");
     ASSERT_EQ(symbols[0].size(), 2u);
     const std::string first = symbols[0][0].toString();
     const std::string second = symbols[0][1].toString();

@@ -8,6 +8,7 @@
 #include "store/Globals.h"
 #include "tests/oplparse/SentenceFixture.h"
 #include "tests/support/QtTestApp.h"
+#include "store/OpmTypes.h"
 
 #include <QDir>
 #include <QFile>
@@ -85,7 +86,8 @@ TEST_F(ImportAndHighlight, FirstImportWritesTheSampleAndExecutesItsSentences) {
     EXPECT_EQ(links(OPMType::Agent), (Names{"A>Bing:handles"}));
     EXPECT_EQ(links(OPMType::Instrument).size(), 1u);
     EXPECT_EQ(links(OPMType::Relation).size(), 1u);
-    const auto states = queryRows("SELECT Name FROM tblShape WHERE Type = 4 ORDER BY ID");
+    const auto states = queryRows("SELECT Name FROM tblShape WHERE Type = " +
+                                      OpmTypes::Sql(OPMType::State) + " ORDER BY ID");
     ASSERT_FALSE(states.empty());
     EXPECT_EQ(states[0].size(), 2u);
     EXPECT_NE(text().find("A handles Bing."), std::string::npos) << text();

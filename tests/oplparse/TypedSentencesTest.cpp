@@ -9,6 +9,7 @@
 #include "platform/drawing/Drawing.h"
 #include "store/Globals.h"
 #include "tests/oplparse/SentenceFixture.h"
+#include "store/OpmTypes.h"
 
 #include <QTextCursor>
 #include <QTextEdit>
@@ -80,7 +81,8 @@ TEST_F(TypedSentences, StateWordsGoIntoTheirObject) {
 TEST_F(TypedSentences, StructuresForEveryOriginAndEnd) {
     type("Car and Truck consist of Wheel and Engine.");
     EXPECT_EQ(shapes().size(), 4u + 2u);  // four things, one aggregation symbol per whole
-    const auto pipes = queryRows("SELECT COUNT(*) FROM tblConnector WHERE Type = 15");
+    const auto pipes = queryRows("SELECT COUNT(*) FROM tblConnector WHERE Type = " +
+                                     OpmTypes::Sql(OPMType::Pipe));
     EXPECT_EQ(pipes[0][0].toInt(), 2 + 2 * 2);
     EXPECT_EQ(gBatchDepth, 0);
     EXPECT_NE(text().find("consists of"), std::string::npos) << text();
@@ -96,7 +98,7 @@ TEST_F(TypedSentences, SpecializationMakesTheGeneralThingTheHead) {
     type("Dog is an Animal.");
     const auto rows = queryRows(
         "SELECT o.Name FROM tblConnector c JOIN tblShape o ON o.ID = c.OriginID "
-        "WHERE c.Type = 15 ORDER BY c.ID");
+        "WHERE c.Type = " + OpmTypes::Sql(OPMType::Pipe) + " ORDER BY c.ID");
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(rows[0][0].toString(), "Animal");
 }
@@ -119,7 +121,8 @@ TEST_F(TypedSentences, ConditionWithAlternativeGivesTwoSentences) {
     ASSERT_EQ(links10.size(), 2u);
     EXPECT_EQ(links10[0], "Boiling>yes:occurs if");
     EXPECT_EQ(links10[1], "Waiting>no:occurs if");
-    const auto booleans = queryRows("SELECT COUNT(*) FROM tblShape WHERE Type = 2");
+    const auto booleans = queryRows("SELECT COUNT(*) FROM tblShape WHERE Type = " +
+                                        OpmTypes::Sql(OPMType::BooleanObject));
     EXPECT_EQ(booleans[0][0].toInt(), 1);
 }
 
