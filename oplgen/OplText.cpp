@@ -63,10 +63,10 @@ void WriteThingSentences(RowId id, OPMType type, const std::string& excludeIDs) 
     WriteLinkSentences(id, type, 1, excludeIDs);
     WriteLinkSentences(id, type, 2, excludeIDs);
     if (!excludeIDs.empty()) return;
-    using enum OPMType;
-    if (OpmTypes::IsOneOf(type, {Object, Process, PhysicalObject, PhysicalProcess}))
-        WriteZoomInSentence(id, name, excludeIDs);
-    if (OpmTypes::IsOneOf(type, {Object, PhysicalObject})) WriteStatesSentence(id, name);
+    // A Boolean object tells its value in its own sentences, not in these.
+    const bool boolean = type == OPMType::BooleanObject;
+    if (OpmTypes::IsThing(type) && !boolean) WriteZoomInSentence(id, name, excludeIDs);
+    if (OpmTypes::IsObject(type) && !boolean) WriteStatesSentence(id, name);
 }
 
 void ShowText(OPLTextBox& box) {

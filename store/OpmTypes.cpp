@@ -86,12 +86,6 @@ bool IsThingOrState(OPMType type) {
     return IsThing(type) || IsState(type);
 }
 
-bool IsOneOf(OPMType type, std::initializer_list<OPMType> types) {
-    for (OPMType t : types)
-        if (t == type) return true;
-    return false;
-}
-
 std::string Sql(OPMType type) {
     return std::to_string(StoredType(type));
 }

@@ -65,10 +65,6 @@ bool IsStructureSymbol(OPMType type);   // Specialization, Aggregation, Exhibiti
 bool IsRelationSymbol(OPMType type);    // the structure symbols and the fork
 bool IsThingOrState(OPMType type);      // things and states: what a pipe joins to a symbol
 
-// True when `type` is one of `types`: for the few places that take a set of their own
-// rather than a group.
-bool IsOneOf(OPMType type, std::initializer_list<OPMType> types);
-
 // SQL text for statements: the stored number ("15"), and a list ("(4, 5, 6, 20)") of
 // a group's types or of the given types, in stored order.
 std::string Sql(OPMType type);
