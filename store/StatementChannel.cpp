@@ -16,12 +16,20 @@ void ReportFailedWrite(const std::string& error) {
 
 bool RunStatement(const std::string& sql, Purpose purpose, const std::string& column,
                   db::Value* value, Rows* rows, bool* hadRow) {
+    return RunStatement(sql, {}, purpose, column, value, rows, hadRow);
+}
+
+bool RunStatement(const std::string& sql, std::vector<db::Value> values, Purpose purpose,
+                  const std::string& column, db::Value* value, Rows* rows, bool* hadRow) {
     if (hadRow) *hadRow = false;
     // Closing first frees whatever the previous statement left open.
     gRecordset.close();
     gRecordset.setActiveConnection(&gConnection);
     gRecordset.setSource(sql);
-    if (!gRecordset.open()) {
+    gRecordset.setParameters(std::move(values));
+    const bool opened = gRecordset.open();
+    gRecordset.setParameters({});
+    if (!opened) {
         const std::string error = gConnection.lastError();
         gRecordset.close();
         if (purpose == Purpose::Write) ReportFailedWrite(error);
@@ -45,9 +53,22 @@ std::optional<db::Value> QueryValue(const std::string& sql, const std::string& c
     return value;
 }
 
-Rows QueryRows(const std::string& sql) {
+std::optional<db::Value> QueryValue(const std::string& sql, std::vector<db::Value> values,
+                                    const std::string& column) {
+    db::Value value;
+    bool hadRow = false;
+    if (!RunStatement(sql, std::move(values), Purpose::Query, column, &value, nullptr, &hadRow) ||
+        !hadRow) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+Rows QueryRows(const std::string& sql) { return QueryRows(sql, {}); }
+
+Rows QueryRows(const std::string& sql, std::vector<db::Value> values) {
     Rows rows;
-    RunStatement(sql, Purpose::Query, "", nullptr, &rows, nullptr);
+    RunStatement(sql, std::move(values), Purpose::Query, "", nullptr, &rows, nullptr);
     return rows;
 }
 

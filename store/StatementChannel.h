@@ -23,10 +23,19 @@ enum class Purpose { Query, Write };
 bool RunStatement(const std::string& sql, Purpose purpose, const std::string& column = "",
                   db::Value* value = nullptr, Rows* rows = nullptr, bool* hadRow = nullptr);
 
+// The same with values bound to the statement's "?" placeholders in order: a statement run
+// for many rows keeps one text, prepared once, and only its values change.
+bool RunStatement(const std::string& sql, std::vector<db::Value> values, Purpose purpose,
+                  const std::string& column = "", db::Value* value = nullptr,
+                  Rows* rows = nullptr, bool* hadRow = nullptr);
+
 // A query's first-row value of `column`; nullopt when there is no row or it failed.
 std::optional<db::Value> QueryValue(const std::string& sql, const std::string& column);
+std::optional<db::Value> QueryValue(const std::string& sql, std::vector<db::Value> values,
+                                    const std::string& column);
 // All rows of a query, [column][row]; empty when there is none or it failed.
 Rows QueryRows(const std::string& sql);
+Rows QueryRows(const std::string& sql, std::vector<db::Value> values);
 // True when the query yields at least one row.
 bool QueryHasRow(const std::string& sql);
 // An insert, update or delete. False (reported once) on failure.

@@ -193,7 +193,8 @@ bool Connection::executeScript(const std::string& sql) {
 
 bool Connection::beginTransaction() {
     forgetEndedTransaction();
-    if (!executeScript("SAVEPOINT tq_" + std::to_string(depth_ + 1))) return false;
+    // Savepoint statements run as kept statements: every insert of the program opens one.
+    if (!execute("SAVEPOINT tq_" + std::to_string(depth_ + 1))) return false;
     ++depth_;
     return true;
 }
@@ -204,7 +205,7 @@ bool Connection::commit() {
         noteError("the transaction has already ended");
         return false;
     }
-    if (executeScript("RELEASE tq_" + std::to_string(depth_))) {
+    if (execute("RELEASE tq_" + std::to_string(depth_))) {
         --depth_;
         return true;
     }
