@@ -82,14 +82,10 @@ bool Execute(const std::string& sql) {
     return RunStatement(sql, Purpose::Write);
 }
 
-int32_t ExecuteInsert(const std::string& sql) {
-    // The row is taken back when its identifier does not fit a RowId: a wrapped number would
-    // name another row or none.
-    db::Transaction insert(gConnection);
-    if (!insert.active()) {
-        ReportFailedWrite(gConnection.lastError());
-        return kNoRow;
-    }
+namespace {
+// Runs the insert; answers the new row's ID, or kNoRow (reported) when it failed or its
+// identifier does not fit a RowId: a wrapped number would name another row or none.
+int32_t InsertRow(const std::string& sql) {
     if (!RunStatement(sql, Purpose::Write)) return kNoRow;
     // Read only after a successful insert, never as Max(ID) afterwards.
     const int64_t id = gConnection.lastInsertId();
@@ -99,12 +95,27 @@ int32_t ExecuteInsert(const std::string& sql) {
                           std::to_string(std::numeric_limits<RowId>::max()));
         return kNoRow;
     }
+    return static_cast<RowId>(id);
+}
+}  // namespace
+
+int32_t ExecuteInsert(const std::string& sql) {
+    // The row is taken back when its identifier does not fit.
+    db::Transaction insert(gConnection);
+    if (!insert.active()) {
+        ReportFailedWrite(gConnection.lastError());
+        return kNoRow;
+    }
+    const int32_t id = InsertRow(sql);
+    if (id == kNoRow) return kNoRow;
     if (!insert.commit()) {
         ReportFailedWrite(gConnection.lastError());
         return kNoRow;
     }
-    return static_cast<RowId>(id);
+    return id;
 }
+
+int32_t ExecuteInsertInOpenTransaction(const std::string& sql) { return InsertRow(sql); }
 
 std::string SqlValue(const db::Value& value) {
     switch (value.kind()) {

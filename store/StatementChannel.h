@@ -44,6 +44,10 @@ bool Execute(const std::string& sql);
 // An insert; answers the new row's ID from the connection, or -1 when it failed (reported):
 // an identifier that does not fit a RowId is a failed insert, and the row is not kept.
 int32_t ExecuteInsert(const std::string& sql);
+// The same inside a transaction that its caller rolls back whole when the insert fails: no
+// savepoint of its own, as releasing one costs more the more the transaction has written.
+// A row whose identifier does not fit stays until that rollback.
+int32_t ExecuteInsertInOpenTransaction(const std::string& sql);
 
 // The one report of a failed write (also for a savepoint that cannot begin or commit).
 void ReportFailedWrite(const std::string& error);
