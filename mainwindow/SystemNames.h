@@ -4,7 +4,6 @@
 // until purged), and a failed commit reported.
 #include <string>
 
-namespace db { class Transaction; }
 
 namespace systemnames {
 
@@ -21,7 +20,5 @@ void ReportInUse(const std::string& name, Target target);
 bool RefuseInUse(const std::string& name, Target target, const std::string& own = "");
 // Whether the system has rows and every one is marked deleted.
 bool AllMarkedDeleted(const std::string& name);
-// Commits the transaction; a failure is reported with the database's text and answers false.
-bool CommitOrReport(db::Transaction& transaction);
 
 }  // namespace systemnames
