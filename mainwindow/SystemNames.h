@@ -1,9 +1,8 @@
 #pragma once
 // The names the System and Patterns commands give: a name refused while any row of the
 // target tables carries it in any letter case (rows marked deleted included, which stay
-// until purged), and a failed commit reported.
+// until purged).
 #include <string>
-
 
 namespace systemnames {
 

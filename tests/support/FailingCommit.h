@@ -1,12 +1,33 @@
 #pragma once
-// Makes the commit of any transaction that wrote tblShape fail, as a database refusing the
-// commit does: every insert, update or delete leaves a row breaking a deferred check that
-// only the commit tests.
+// Failed commits as the modeller meets them. MakeShapeCommitsFail: the commit of any
+// transaction that wrote tblShape fails, as a database refusing the commit does (every
+// insert, update or delete leaves a row breaking a deferred check that only the commit
+// tests). RefuseNextCommits: the next commits of gConnection that wrote anything are
+// refused (a full disk, a lock held past the busy timeout), the later ones go through.
 #include "store/Globals.h"
+
+#include <sqlite3.h>
 
 #include <gtest/gtest.h>
 
 namespace testsupport {
+
+inline int& CommitsToRefuse() {
+    static int count = 0;
+    return count;
+}
+
+inline void RefuseNextCommits(int count = 1) {
+    CommitsToRefuse() = count;
+    sqlite3_commit_hook(
+        gConnection.handle(),
+        [](void*) {
+            if (CommitsToRefuse() <= 0) return 0;
+            --CommitsToRefuse();
+            return 1;
+        },
+        nullptr);
+}
 
 inline void MakeShapeCommitsFail() {
     ASSERT_TRUE(gConnection.execute("PRAGMA foreign_keys = ON"));

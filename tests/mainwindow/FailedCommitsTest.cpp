@@ -1,0 +1,151 @@
+// Failed commits as the modeller meets them in the running main window: the database
+// refuses a commit (a full disk, a lock held past the busy timeout), one message says so,
+// and the page, the menus and the rows after a reopen are as before the command.
+#include "diagram/DiagramWindow.h"
+#include "diagram/PageLookup.h"
+#include "mainwindow/MainWindow_OPLCommands.h"
+#include "oplparse/OplWindow.h"
+#include "platform/drawing/qt/PageView.h"
+#include "store/Globals.h"
+#include "store/ModelDatabase.h"
+#include "tests/support/FailingCommit.h"
+#include "tests/support/MainWindowFixture.h"
+#include "tests/support/PromptScript.h"
+
+#include <QAction>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using namespace testsupport;
+
+namespace {
+
+const char* const kRefused = "The model database did not accept the change";
+
+using Names = std::vector<std::string>;
+
+class FailedCommits : public MainWindowTest {
+protected:
+    void TearDown() override {
+        CommitsToRefuse() = 0;
+        MainWindowTest::TearDown();
+    }
+
+    DiagramWindow& window(int index = 0) { return *gOPDWindows.at(static_cast<size_t>(index)); }
+
+    // The modeller clicks at the end of the OPL box, types the sentence and presses Enter.
+    void typeSentence(const std::string& sentence) {
+        QTextEdit* box = main->OPLWindow()->txtOPL;
+        QWidget* viewport = box->viewport();
+        QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(viewport->width() - 2, viewport->height() - 2));
+        box->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+        const bool empty = box->toPlainText().trimmed().isEmpty();
+        QTest::keyClicks(box, QString::fromStdString((empty ? "" : " ") + sentence));
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+
+    // The texts of the things on a page, sorted.
+    Names thingsOnPage(int index = 0) {
+        Names out;
+        for (const drawing::Shape& s : window(index).myPage().ShapesInOrder()) {
+            const OPMType t = pagelookup::TypeOf(s);
+            if (OpmTypes::IsThing(t)) out.push_back(s.Text());
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    int linksOnPage(int index = 0) {
+        int n = 0;
+        for (const drawing::Shape& s : window(index).myPage().ShapesInOrder())
+            if (OpmTypes::IsLink(pagelookup::TypeOf(s))) ++n;
+        return n;
+    }
+
+    // The stored shape names, sorted, and the stored links as "origin>end:verb".
+    static Names storedShapes() {
+        Names out;
+        const auto rows = queryRows("SELECT Name FROM tblShape WHERE NOT IFNULL(DeleteStatus, FALSE)");
+        if (!rows.empty())
+            for (const db::Value& v : rows[0]) out.push_back(v.toString());
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    static Names storedLinks() {
+        Names out;
+        const auto rows = queryRows(
+            "SELECT o.Name, e.Name, c.Name FROM tblConnector c JOIN tblShape o ON o.ID = "
+            "c.OriginID JOIN tblShape e ON e.ID = c.EndID");
+        if (!rows.empty())
+            for (size_t r = 0; r < rows[0].size(); ++r)
+                out.push_back(rows[0][r].toString() + ">" + rows[1][r].toString() + ":" +
+                              rows[2][r].toString());
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    static int danglingLinks() {
+        return countRows("tblConnector",
+                         "OriginID NOT IN (SELECT ID FROM tblShape) OR EndID NOT IN (SELECT ID "
+                         "FROM tblShape)");
+    }
+
+    // The main window closes and the file is opened again, as at the next start.
+    void reopen() {
+        main.reset();
+        ModelDatabase::CloseModelDatabase();
+        ASSERT_EQ(ModelDatabase::OpenModelDatabase(db.folder()), "");
+    }
+};
+
+// ---- Typed sentences and imports ---------------------------------------------------------
+
+TEST_F(FailedCommits, ARefusedCommitOfATypedSentenceTakesItsShapesOffThePage) {
+    start();
+    main->show();
+    PromptScript script;
+    script.expectMessage(kRefused);
+    RefuseNextCommits();
+    typeSentence("Cooking yields Soup.");
+    EXPECT_EQ(script.messages.size(), 1u);
+    EXPECT_EQ(window().myPage().ShapeCount(), 0);
+    EXPECT_EQ(storedShapes(), Names{});
+
+    // The identifiers the refused sentence had are handed out again: nothing drawn may
+    // still carry them.
+    typeSentence("Baking yields Bread.");
+    EXPECT_EQ(thingsOnPage(), (Names{"Baking", "Bread"}));
+    EXPECT_EQ(linksOnPage(), 1);
+    EXPECT_EQ(script.messages.size(), 1u);
+
+    reopen();
+    EXPECT_EQ(storedShapes(), (Names{"Baking", "Bread"}));
+    EXPECT_EQ(storedLinks(), Names{"Baking>Bread:yields"});
+}
+
+TEST_F(FailedCommits, ARefusedCommitOfAnImportTakesEveryShapeItDrewOffThePage) {
+    insertShape(shapeSpecAt("Car", OPMType::Object, 2, 2));
+    start();
+    main->show();
+    PromptScript script;
+    script.expectMessage(kRefused);
+    RefuseNextCommits();
+    oplcommands::ImportSentences("\"Cooking yields Soup.\"\r\n\"Baking yields Bread.\"\r\n");
+    EXPECT_EQ(script.messages.size(), 1u);
+    EXPECT_EQ(thingsOnPage(), Names{"Car"});
+    EXPECT_EQ(linksOnPage(), 0);
+    EXPECT_EQ(main->OPLWindow()->txtOPL->toPlainText().indexOf("Soup"), -1);
+
+    reopen();
+    EXPECT_EQ(storedShapes(), Names{"Car"});
+    EXPECT_EQ(storedLinks(), Names{});
+}
+
+}  // namespace
