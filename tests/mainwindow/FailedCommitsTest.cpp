@@ -97,6 +97,15 @@ protected:
                          "FROM tblShape)");
     }
 
+    // The program is closed and started again on the same file, with a fresh OPL box.
+    void restart() {
+        main.reset();
+        gRunCount = 0;
+        oplwindow::Reset();
+        start();
+        main->show();
+    }
+
     // The main window closes and the file is opened again, as at the next start.
     void reopen() {
         main.reset();
@@ -146,6 +155,31 @@ TEST_F(FailedCommits, ARefusedCommitOfAnImportTakesEveryShapeItDrewOffThePage) {
     reopen();
     EXPECT_EQ(storedShapes(), Names{"Car"});
     EXPECT_EQ(storedLinks(), Names{});
+}
+
+// ---- A refused sentence puts back what it removed ----------------------------------------
+
+TEST_F(FailedCommits, ASentenceRefusedAfterReplacingALinkPutsTheOldLinkBack) {
+    start();
+    main->show();
+    PromptScript script;
+    typeSentence("Tab Processing consumes hot Wheel.");
+    ASSERT_EQ(storedLinks(), Names{"Tab Processing>hot:consumes"});
+    ASSERT_EQ(linksOnPage(), 1);
+    restart();
+
+    // A process has no states: the sentence is refused, yet its link is drawn and replaces
+    // the stored one, which the refusal must bring back.
+    script.expectMessage("Not a valid OPM sentence.");
+    script.expectMessage("Operation not allowed.");
+    script.expectMessage("already connected via another link", ui::Answer::Yes);
+    typeSentence("hot Driving handles Tab Processing.");
+    EXPECT_EQ(storedLinks(), Names{"Tab Processing>hot:consumes"});
+    EXPECT_EQ(linksOnPage(), 1);
+    EXPECT_EQ(thingsOnPage(), (Names{"Tab Processing", "Wheel"}));
+
+    reopen();
+    EXPECT_EQ(storedLinks(), Names{"Tab Processing>hot:consumes"});
 }
 
 }  // namespace
