@@ -157,6 +157,58 @@ TEST_F(FailedCommits, ARefusedCommitOfAnImportTakesEveryShapeItDrewOffThePage) {
     EXPECT_EQ(storedLinks(), Names{});
 }
 
+// ---- Deleting ---------------------------------------------------------------------------
+
+TEST_F(FailedCommits, ADeletionWhoseCommitIsRefusedLeavesEveryRowAndShape) {
+    addDiagram(1, "0.1");
+    const RowId car = insertShape(shapeSpecAt("Car", OPMType::Object, 2, 2));
+    insertShape("open", OPMType::State, "0", "", car);
+    const RowId driving = insertShape(shapeSpecAt("Driving", OPMType::Process, 6, 2));
+    insertLink(linkSpec(driving, car, OPMType::Effect, "affects"));
+    // Its copies in the diagram below, with a link of their own.
+    ShapeSpec carBelow = shapeSpecAt("Car", OPMType::Object, 2, 2);
+    carBelow.sd = "0.1";
+    ShapeSpec drivingBelow = shapeSpecAt("Driving", OPMType::Process, 6, 2);
+    drivingBelow.sd = "0.1";
+    LinkSpec linkBelow =
+        linkSpec(insertShape(drivingBelow), insertShape(carBelow), OPMType::Effect, "affects");
+    linkBelow.sd = "0.1";
+    insertLink(linkBelow);
+    const Names shapesBefore = storedShapes();
+    const Names linksBefore = storedLinks();
+
+    start();
+    main->show();
+    DiagramWindow& page = window();
+    auto* view = page.SubWindow()->findChild<drawing::qt::PageView*>();
+    ASSERT_NE(view, nullptr);
+    view->resize(900, 700);
+    const drawing::Shape carShape = pagelookup::ShapeByRow(page.myPage(), car, RowKind::Shape);
+    ASSERT_FALSE(carShape.IsNothing());
+    page.DisSelectAll();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      view->pageToView(carShape.Cells("PinX").ResultIU(),
+                                       carShape.Cells("PinY").ResultIU())
+                          .toPoint());
+    ASSERT_EQ(page.myPage().Selection().Count(), 1);
+
+    PromptScript script;
+    script.expectMessage("You are about to delete a shape.", ui::Answer::Yes);
+    script.expectMessage(kRefused);
+    RefuseNextCommits();
+    QTest::keyClick(view, Qt::Key_Delete);
+    EXPECT_EQ(script.messages.size(), 2u);
+    EXPECT_EQ(thingsOnPage(), (Names{"Car", "Driving"}));
+    EXPECT_EQ(linksOnPage(), 1);
+    EXPECT_EQ(window().myPage().ShapeCount(), 4);  // and the state
+    EXPECT_EQ(storedShapes(), shapesBefore);
+    EXPECT_EQ(storedLinks(), linksBefore);
+
+    reopen();
+    EXPECT_EQ(storedShapes(), shapesBefore);
+    EXPECT_EQ(storedLinks(), linksBefore);
+}
+
 // ---- A refused sentence puts back what it removed ----------------------------------------
 
 TEST_F(FailedCommits, ASentenceRefusedAfterReplacingALinkPutsTheOldLinkBack) {
