@@ -16,6 +16,7 @@
 #include <QMdiSubWindow>
 #include <QTest>
 #include <QTextEdit>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,24 @@ protected:
         const bool empty = box->toPlainText().trimmed().isEmpty();
         QTest::keyClicks(box, QString::fromStdString((empty ? "" : " ") + sentence));
         QTest::keyClick(box, Qt::Key_Return);
+    }
+
+    // The modeller clicks the shape of that row on the current page (with Ctrl: adds it to
+    // the selection); answers the page view.
+    drawing::qt::PageView* clickShape(RowId row, bool add = false) {
+        DiagramWindow& page = window();
+        auto* view = page.SubWindow()->findChild<drawing::qt::PageView*>();
+        if (!view) return nullptr;
+        view->resize(900, 700);
+        const drawing::Shape shape = pagelookup::ShapeByRow(page.myPage(), row, RowKind::Shape);
+        if (shape.IsNothing()) return nullptr;
+        if (!add) page.DisSelectAll();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton,
+                          add ? Qt::ControlModifier : Qt::NoModifier,
+                          view->pageToView(shape.Cells("PinX").ResultIU(),
+                                           shape.Cells("PinY").ResultIU())
+                              .toPoint());
+        return view;
     }
 
     // The texts of the things on a page, sorted.
@@ -157,6 +176,37 @@ TEST_F(FailedCommits, ARefusedCommitOfAnImportTakesEveryShapeItDrewOffThePage) {
     EXPECT_EQ(storedLinks(), Names{});
 }
 
+// ---- Every other commit -----------------------------------------------------------------
+
+TEST_F(FailedCommits, AToolbarLinkWhoseCommitIsRefusedIsTakenOffThePage) {
+    const RowId car = insertShape(shapeSpecAt("Car", OPMType::Object, 2, 2));
+    const RowId driving = insertShape(shapeSpecAt("Driving", OPMType::Process, 6, 2));
+    start();
+    main->show();
+    ASSERT_NE(clickShape(car), nullptr);
+    ASSERT_NE(clickShape(driving, true), nullptr);
+    ASSERT_EQ(window().myPage().Selection().Count(), 2);
+
+    PromptScript script;
+    script.expectMessage(kRefused);
+    RefuseNextCommits();
+    QWidget* button = main->Toolbar1()->widgetForAction(main->ToolButton("Agent"));
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(script.messages.size(), 1u);
+    EXPECT_EQ(linksOnPage(), 0);
+    EXPECT_EQ(thingsOnPage(), (Names{"Car", "Driving"}));
+    EXPECT_EQ(countRows("tblConnector"), 0);
+
+    // The next one is stored and drawn as usual.
+    ASSERT_NE(clickShape(car), nullptr);
+    ASSERT_NE(clickShape(driving, true), nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(linksOnPage(), 1);
+    reopen();
+    EXPECT_EQ(storedLinks(), Names{"Car>Driving:handles"});
+}
+
 // ---- Deleting ---------------------------------------------------------------------------
 
 TEST_F(FailedCommits, ADeletionWhoseCommitIsRefusedLeavesEveryRowAndShape) {
@@ -179,18 +229,9 @@ TEST_F(FailedCommits, ADeletionWhoseCommitIsRefusedLeavesEveryRowAndShape) {
 
     start();
     main->show();
-    DiagramWindow& page = window();
-    auto* view = page.SubWindow()->findChild<drawing::qt::PageView*>();
+    drawing::qt::PageView* view = clickShape(car);
     ASSERT_NE(view, nullptr);
-    view->resize(900, 700);
-    const drawing::Shape carShape = pagelookup::ShapeByRow(page.myPage(), car, RowKind::Shape);
-    ASSERT_FALSE(carShape.IsNothing());
-    page.DisSelectAll();
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      view->pageToView(carShape.Cells("PinX").ResultIU(),
-                                       carShape.Cells("PinY").ResultIU())
-                          .toPoint());
-    ASSERT_EQ(page.myPage().Selection().Count(), 1);
+    ASSERT_EQ(window().myPage().Selection().Count(), 1);
 
     PromptScript script;
     script.expectMessage("You are about to delete a shape.", ui::Answer::Yes);
