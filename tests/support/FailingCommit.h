@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace testsupport {
 
 inline int& CommitsToRefuse() {
@@ -29,17 +31,23 @@ inline void RefuseNextCommits(int count = 1) {
         nullptr);
 }
 
-inline void MakeShapeCommitsFail() {
+// The commit of any transaction in which `change` happened fails: `change` is a trigger's
+// event, as "INSERT ON tblShape" or "UPDATE OF Non_Comprehensive ON tblConnector WHEN ...".
+inline void MakeCommitsFailAfter(const std::string& change) {
+    static int triggers = 0;
     ASSERT_TRUE(gConnection.execute("PRAGMA foreign_keys = ON"));
-    ASSERT_TRUE(gConnection.execute("CREATE TABLE tqMissing (ID INTEGER PRIMARY KEY)"));
+    ASSERT_TRUE(gConnection.execute("CREATE TABLE IF NOT EXISTS tqMissing (ID INTEGER PRIMARY KEY)"));
     ASSERT_TRUE(gConnection.execute(
-        "CREATE TABLE tqBroken (Ref INTEGER REFERENCES tqMissing (ID) DEFERRABLE INITIALLY "
-        "DEFERRED)"));
-    for (const char* event : {"INSERT", "UPDATE", "DELETE"}) {
-        ASSERT_TRUE(gConnection.execute(std::string("CREATE TRIGGER tqBreak") + event +
-                                        " AFTER " + event +
-                                        " ON tblShape BEGIN INSERT INTO tqBroken VALUES (1); END"));
-    }
+        "CREATE TABLE IF NOT EXISTS tqBroken (Ref INTEGER REFERENCES tqMissing (ID) DEFERRABLE "
+        "INITIALLY DEFERRED)"));
+    ASSERT_TRUE(gConnection.execute("CREATE TRIGGER tqBreak" + std::to_string(++triggers) +
+                                    " AFTER " + change +
+                                    " BEGIN INSERT INTO tqBroken VALUES (1); END"));
+}
+
+inline void MakeShapeCommitsFail() {
+    for (const char* event : {"INSERT", "UPDATE", "DELETE"})
+        MakeCommitsFailAfter(std::string(event) + " ON tblShape");
 }
 
 }  // namespace testsupport
