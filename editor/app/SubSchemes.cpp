@@ -36,6 +36,12 @@ std::unique_ptr<CFigure> ThingCopy(VyxDocument& doc, const CFigure& source, std:
     return copy;
 }
 
+// The name of the refined thing's own copy stands under it: at the left of an object's
+// or an instance's box, in the middle under a process's ellipse.
+std::int32_t RefinedCopyTextPosition(FigureType creator) {
+    return creator == FigureType::Process ? BottomCentre : BottomLeft;
+}
+
 }  // namespace
 
 void OpenSubScheme(VyxDocument& doc, CFigure* symbol, std::int32_t kind, SchemeWindows& windows) {
@@ -106,12 +112,13 @@ void FillNewSubScheme(VyxDocument& doc, SchemeView& view) {
             copy->SetBounds(150, 50, 600, 400);
             copy->CalcConnectionPoints();
             copy->sizeFactor = 5;  // the field only: the rectangle stays 450 by 350
-            copy->textPosition = creator->type == FigureType::Process ? BottomCentre : BottomLeft;
+            copy->textPosition = RefinedCopyTextPosition(creator->type);
             doc.AddFigure(&view, std::move(copy));
         }
     } else if (kind == Unfold) {
         if (auto copy = ThingCopy(doc, *creator, 3)) {
             copy->SetBounds(300, 50, copy->right, copy->bottom);
+            copy->textPosition = RefinedCopyTextPosition(creator->type);
             CFigure* added = doc.AddFigure(&view, std::move(copy));
             if (added) added->SetSizeFactor(4);
         }
