@@ -1,6 +1,7 @@
 #pragma once
 // The main frame started offscreen as the program starts it, with a scripted prompt
 // layer, and the helpers the shell tests share.
+#include "editor/app/DialogRunner.h"
 #include "editor/app/EditorMainWindow.h"
 #include "editor/app/Profile.h"
 #include "editor/app/Startup.h"
@@ -13,8 +14,14 @@
 #include "tests/support/QtTestApp.h"
 
 #include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -30,7 +37,10 @@ protected:
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
     }
-    ~Shell() override { frame.reset(); }
+    ~Shell() override {
+        SetDialogRunner(nullptr);
+        frame.reset();
+    }
 
     void Start(const QStringList& args = {}) {
         frame = InitInstance(app, profile, dir.filePath("Vyx.ini"), args);
@@ -56,6 +66,43 @@ protected:
         return add(std::move(l));
     }
     int windowCount() const { return static_cast<int>(frame->Frames().size()); }
+
+    // The mouse on the active scheme window, at page points, as real events on its viewport.
+    void mouse(QEvent::Type type, Point at, Qt::MouseButtons held) {
+        QWidget* target = view()->viewport();
+        const QPointF local = view()->LogicalToDevice(at);
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, local, target->mapToGlobal(local), button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &event);
+    }
+    void clickAt(Point at) {
+        mouse(QEvent::MouseButtonPress, at, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, at, Qt::NoButton);
+    }
+    void dragFromTo(Point from, Point to) {
+        mouse(QEvent::MouseButtonPress, from, Qt::LeftButton);
+        mouse(QEvent::MouseMove, Point{(from.x + to.x) / 2, (from.y + to.y) / 2}, Qt::LeftButton);
+        mouse(QEvent::MouseMove, to, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, to, Qt::NoButton);
+    }
+    // A symbol made with its tool by a click, its name typed into the naming dialog.
+    CFigure* makeWithTool(std::int32_t tool, Point at, const QString& name) {
+        frame->Action(tool)->trigger();
+        SetDialogRunner([&name](QDialog& d) {
+            QTest::keyClicks(d.findChild<QLineEdit*>(), name);
+            return PressOk(d);
+        });
+        clickAt(at);
+        SetDialogRunner(nullptr);
+        const auto& symbols = view()->Scheme()->symbols;
+        return symbols.empty() ? nullptr : symbols.back().get();
+    }
+    // The dialog's OK button clicked; answers how the dialog ended.
+    static int PressOk(QDialog& d) {
+        auto* buttons = d.findChild<QDialogButtonBox*>();
+        QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        return d.result();
+    }
 
     QTemporaryDir dir;
     VyxApplication app;
