@@ -101,8 +101,30 @@ bool OpenDocumentFile(VyxDocument& doc, const std::string& path) {
     }
 }
 
+namespace {
+
+// A file is written only when a reading takes it back: whatever the document came to hold,
+// the old file is not replaced by one that cannot be opened again.
+bool ReadsBack(VyxDocument& doc, const std::vector<std::uint8_t>& bytes) {
+    VyxDocument copy(&doc.app());
+    try {
+        ArchiveReader ar(bytes);
+        SerializeContents(copy, ar, 1);
+        return true;
+    } catch (const ArchiveError&) {
+        return false;
+    }
+}
+
+}  // namespace
+
 bool SaveDocumentFile(VyxDocument& doc, const std::string& path) {
-    switch (ReplaceFileContents(path, SaveToBytes(doc))) {
+    const std::vector<std::uint8_t> bytes = SaveToBytes(doc);
+    if (!ReadsBack(doc, bytes)) {
+        ui::MsgBox(kFailedToSave, ui::Buttons::OK, ui::Icon::Exclamation);
+        return false;
+    }
+    switch (ReplaceFileContents(path, bytes)) {
     case WriteResult::Written:
         doc.SetModifiedFlag(false);
         return true;

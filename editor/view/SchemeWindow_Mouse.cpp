@@ -388,8 +388,12 @@ bool SchemeWindow::ReattachLinkEnd(CLink& link, Point p) {
 }
 
 void SchemeWindow::MoveStep(Point p) {
-    const std::int32_t dx = p.x - pressPoint_.x, dy = p.y - pressPoint_.y;
+    std::int32_t dx = p.x - pressPoint_.x, dy = p.y - pressPoint_.y;
     const std::vector<CFigure*> selection = Selection();
+    // However far the pointer went, no symbol goes where a reading of the file would
+    // refuse it; the links follow their ends, which stay inside their symbols.
+    for (const CFigure* s : selection)
+        if (!s->IsLink()) KeepMoveInRange(s->Bounds(), dx, dy);
     for (CFigure* s : selection) {
         if (s->type == FigureType::Instance && s->deletable) {
             auto* instance = static_cast<CInstance*>(s);

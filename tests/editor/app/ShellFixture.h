@@ -68,16 +68,16 @@ protected:
     int windowCount() const { return static_cast<int>(frame->Frames().size()); }
 
     // The mouse on the active scheme window, at page points, as real events on its viewport.
-    void mouse(QEvent::Type type, Point at, Qt::MouseButtons held) {
+    void mouse(QEvent::Type type, Point at, Qt::MouseButtons held, Qt::KeyboardModifiers keys = Qt::NoModifier) {
         QWidget* target = view()->viewport();
         const QPointF local = view()->LogicalToDevice(at);
         const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent event(type, local, target->mapToGlobal(local), button, held, Qt::NoModifier);
+        QMouseEvent event(type, local, target->mapToGlobal(local), button, held, keys);
         QCoreApplication::sendEvent(target, &event);
     }
-    void clickAt(Point at) {
-        mouse(QEvent::MouseButtonPress, at, Qt::LeftButton);
-        mouse(QEvent::MouseButtonRelease, at, Qt::NoButton);
+    void clickAt(Point at, Qt::KeyboardModifiers keys = Qt::NoModifier) {
+        mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, keys);
+        mouse(QEvent::MouseButtonRelease, at, Qt::NoButton, keys);
     }
     void dragFromTo(Point from, Point to) {
         mouse(QEvent::MouseButtonPress, from, Qt::LeftButton);
