@@ -7,6 +7,7 @@
 #include "editor/model/SchemeView.h"
 #include "editor/model/VyxDocument.h"
 #include "editor/view/SchemeWindow.h"
+#include "editor/view/StoredText.h"
 
 #include <algorithm>
 
@@ -21,7 +22,7 @@ void CreateWindowWithCaption(VyxDocument& doc, SchemeWindows& windows) {
         windows.SetCaption(*view, windows.DocumentTitle(doc) +
                                       QString(" : %1 of %2")
                                           .arg(kind ? kind : "")
-                                          .arg(QString::fromStdString(doc.pending.thing->name)));
+                                          .arg(ShownText(doc.pending.thing->name)));
     }
     windows.Cascade();
 }
