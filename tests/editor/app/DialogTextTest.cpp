@@ -10,7 +10,6 @@
 #include "editor/model/VyxObj.h"
 
 #include <QFile>
-#include <QKeyEvent>
 #include <QPlainTextEdit>
 
 #include <gtest/gtest.h>
@@ -66,17 +65,7 @@ protected:
     static void TypeAtEnd(QWidget* field, const QString& text) {
         if (text.isEmpty()) return;
         QTest::keyClick(field, Qt::Key_End, Qt::ControlModifier);
-        for (const QChar c : text) {
-            if (c == '\n') {
-                QTest::keyClick(field, Qt::Key_Return);
-            } else {
-                // A key that gives a letter beyond ASCII, as a keyboard layout sends it.
-                QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-                QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-                QCoreApplication::sendEvent(field, &press);
-                QCoreApplication::sendEvent(field, &release);
-            }
-        }
+        TypeText(field, text);
     }
     // Double clicks on the thing (Sprout, then " More..."), the label and the link (Edit),
     // typing as asked and pressing OK in every dialog.
@@ -134,6 +123,11 @@ TEST_F(DialogText, OkLeavesEveryUneditedTextAsStoredAndWritesAnEditedOneInTheDoc
     EXPECT_EQ(Symbol(FigureType::Label)->name, "Caf\xE9 noir cr\xE8me");
     EXPECT_EQ(Symbol(FigureType::Agent)->name, "na\xEFve cr\xE8me");
     EXPECT_TRUE(script.finished());
+
+    // A name given to a new symbol goes in as the document's other strings.
+    CFigure* made = makeWithTool(ID_TOOL_OBJECT, Point{100, 600}, QString::fromUtf8("Th\xC3\xA9"));
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(doc()->FindThing(made->thingId)->name, "Th\xE9");
 }
 
 TEST_F(DialogText, AnEditedTextOfAUtf8DocumentStaysUtf8) {

@@ -18,6 +18,7 @@
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -89,13 +90,27 @@ protected:
     CFigure* makeWithTool(std::int32_t tool, Point at, const QString& name) {
         frame->Action(tool)->trigger();
         SetDialogRunner([&name](QDialog& d) {
-            QTest::keyClicks(d.findChild<QLineEdit*>(), name);
+            TypeText(d.findChild<QLineEdit*>(), name);
             return PressOk(d);
         });
         clickAt(at);
         SetDialogRunner(nullptr);
         const auto& symbols = view()->Scheme()->symbols;
         return symbols.empty() ? nullptr : symbols.back().get();
+    }
+    // Key presses giving the text, letters beyond ASCII as a keyboard layout sends them and
+    // a line break as Return.
+    static void TypeText(QWidget* field, const QString& text) {
+        for (const QChar c : text) {
+            if (c == '\n') {
+                QTest::keyClick(field, Qt::Key_Return);
+                continue;
+            }
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(field, &press);
+            QCoreApplication::sendEvent(field, &release);
+        }
     }
     // The dialog's OK button clicked; answers how the dialog ended.
     static int PressOk(QDialog& d) {
