@@ -11,8 +11,6 @@
 #include "editor/app/SubSchemes.h"
 #include "editor/view/SchemeWindow.h"
 
-
-
 namespace vyx {
 
 void InstallViewHooks(EditorMainWindow& frame) {

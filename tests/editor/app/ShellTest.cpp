@@ -1,5 +1,7 @@
 // The main frame offscreen: start-up, documents through the scripted file dialogs, Open
 // 1.5, Exit, and the refinement windows.
+#include "ShellFixture.h"
+
 #include "editor/app/AppCommands.h"
 #include "editor/app/EditorMainWindow.h"
 #include "editor/app/SchemeFrame.h"
@@ -16,7 +18,6 @@
 #include "editor/view/SchemeWindow.h"
 #include "tests/support/PromptScript.h"
 #include "tests/support/QtTestApp.h"
-#include "ShellFixture.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -33,7 +34,6 @@
 #include <gtest/gtest.h>
 
 using namespace vyx;
-
 
 TEST_F(Shell, StartUpShowsSplashFrameAndFirstDocument) {
     Start();
