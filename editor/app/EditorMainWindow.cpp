@@ -219,7 +219,8 @@ SchemeView* EditorMainWindow::CreateSchemeWindow(VyxDocument& doc) {
 
 void EditorMainWindow::PlaceNewWindow(SchemeFrame& frame) {
     const QSize room = mdi_->viewport()->size();
-    if (room.isEmpty()) return;  // not laid out yet: nothing to fit into
+    // Not laid out yet there is nothing to fit into; a maximised window fills the area.
+    if (room.isEmpty() || frame.isMaximized()) return;
     const QSize size = kNewWindowSize.boundedTo(room);
     frame.resize(size);
     frame.move(std::clamp(frame.x(), 0, room.width() - size.width()),
