@@ -209,45 +209,63 @@ TEST_F(FailedCommits, AToolbarLinkWhoseCommitIsRefusedIsTakenOffThePage) {
 
 // ---- Deleting ---------------------------------------------------------------------------
 
-TEST_F(FailedCommits, ADeletionWhoseCommitIsRefusedLeavesEveryRowAndShape) {
-    addDiagram(1, "0.1");
-    const RowId car = insertShape(shapeSpecAt("Car", OPMType::Object, 2, 2));
-    insertShape("open", OPMType::State, "0", "", car);
-    const RowId driving = insertShape(shapeSpecAt("Driving", OPMType::Process, 6, 2));
-    insertLink(linkSpec(driving, car, OPMType::Effect, "affects"));
-    // Its copies in the diagram below, with a link of their own.
-    ShapeSpec carBelow = shapeSpecAt("Car", OPMType::Object, 2, 2);
-    carBelow.sd = "0.1";
-    ShapeSpec drivingBelow = shapeSpecAt("Driving", OPMType::Process, 6, 2);
-    drivingBelow.sd = "0.1";
-    LinkSpec linkBelow =
-        linkSpec(insertShape(drivingBelow), insertShape(carBelow), OPMType::Effect, "affects");
-    linkBelow.sd = "0.1";
-    insertLink(linkBelow);
-    const Names shapesBefore = storedShapes();
-    const Names linksBefore = storedLinks();
+// A deletion fails whole, whether its commit is refused or one of its statements (a full
+// disk): one message, and every row and shape as before.
+TEST_F(FailedCommits, AFailedDeletionLeavesEveryRowAndShape) {
+    enum class Failure { Commit, Statement };
+    for (const Failure failure : {Failure::Commit, Failure::Statement}) {
+        SCOPED_TRACE(failure == Failure::Commit ? "refused commit" : "refused statement");
+        ASSERT_TRUE(gConnection.execute("DELETE FROM tblConnector"));
+        ASSERT_TRUE(gConnection.execute("DELETE FROM tblShape"));
+        gSDTable.clear();
+        addDiagram(0, "0");
+        addDiagram(1, "0.1");
+        const RowId car = insertShape(shapeSpecAt("Car", OPMType::Object, 2, 2));
+        insertShape("open", OPMType::State, "0", "", car);
+        const RowId driving = insertShape(shapeSpecAt("Driving", OPMType::Process, 6, 2));
+        insertLink(linkSpec(driving, car, OPMType::Effect, "affects"));
+        // Its copies in the diagram below, with a link of their own.
+        ShapeSpec carBelow = shapeSpecAt("Car", OPMType::Object, 2, 2);
+        carBelow.sd = "0.1";
+        ShapeSpec drivingBelow = shapeSpecAt("Driving", OPMType::Process, 6, 2);
+        drivingBelow.sd = "0.1";
+        LinkSpec linkBelow =
+            linkSpec(insertShape(drivingBelow), insertShape(carBelow), OPMType::Effect, "affects");
+        linkBelow.sd = "0.1";
+        insertLink(linkBelow);
+        const Names shapesBefore = storedShapes();
+        const Names linksBefore = storedLinks();
 
-    start();
-    main->show();
-    drawing::qt::PageView* view = clickShape(car);
-    ASSERT_NE(view, nullptr);
-    ASSERT_EQ(window().myPage().Selection().Count(), 1);
+        restart();
+        drawing::qt::PageView* view = clickShape(car);
+        ASSERT_NE(view, nullptr);
+        ASSERT_EQ(window().myPage().Selection().Count(), 1);
 
-    PromptScript script;
-    script.expectMessage("You are about to delete a shape.", ui::Answer::Yes);
-    script.expectMessage(kRefused);
-    RefuseNextCommits();
-    QTest::keyClick(view, Qt::Key_Delete);
-    EXPECT_EQ(script.messages.size(), 2u);
-    EXPECT_EQ(thingsOnPage(), (Names{"Car", "Driving"}));
-    EXPECT_EQ(linksOnPage(), 1);
-    EXPECT_EQ(window().myPage().ShapeCount(), 4);  // and the state
-    EXPECT_EQ(storedShapes(), shapesBefore);
-    EXPECT_EQ(storedLinks(), linksBefore);
+        PromptScript script;
+        script.expectMessage("You are about to delete a shape.", ui::Answer::Yes);
+        script.expectMessage(kRefused);
+        if (failure == Failure::Commit) {
+            RefuseNextCommits();
+        } else {
+            ASSERT_TRUE(gConnection.execute(
+                "CREATE TEMP TRIGGER diskFull BEFORE DELETE ON tblShape BEGIN SELECT "
+                "RAISE(ABORT, 'database or disk is full'); END"));
+        }
+        QTest::keyClick(view, Qt::Key_Delete);
+        if (failure == Failure::Statement) {
+            ASSERT_TRUE(gConnection.execute("DROP TRIGGER diskFull"));
+        }
+        EXPECT_EQ(script.messages.size(), 2u);
+        EXPECT_EQ(thingsOnPage(), (Names{"Car", "Driving"}));
+        EXPECT_EQ(linksOnPage(), 1);
+        EXPECT_EQ(window().myPage().ShapeCount(), 4);  // and the state
+        EXPECT_EQ(storedShapes(), shapesBefore);
+        EXPECT_EQ(storedLinks(), linksBefore);
 
-    reopen();
-    EXPECT_EQ(storedShapes(), shapesBefore);
-    EXPECT_EQ(storedLinks(), linksBefore);
+        reopen();
+        EXPECT_EQ(storedShapes(), shapesBefore);
+        EXPECT_EQ(storedLinks(), linksBefore);
+    }
 }
 
 // ---- A refused sentence puts back what it removed ----------------------------------------
