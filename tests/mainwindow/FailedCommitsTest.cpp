@@ -5,6 +5,7 @@
 #include "diagram/PageLookup.h"
 #include "mainwindow/MainWindow_OPLCommands.h"
 #include "oplparse/OplWindow.h"
+#include "platform/db/Connection.h"
 #include "platform/drawing/qt/PageView.h"
 #include "store/Globals.h"
 #include "store/ModelDatabase.h"
@@ -156,6 +157,29 @@ TEST_F(FailedCommits, ARefusedCommitOfATypedSentenceTakesItsShapesOffThePage) {
     reopen();
     EXPECT_EQ(storedShapes(), (Names{"Baking", "Bread"}));
     EXPECT_EQ(storedLinks(), Names{"Baking>Bread:yields"});
+}
+
+// Another program holds the file's write lock past the busy timeout: the sentence's first
+// write fails, and the sentence is taken back as a whole, said once.
+TEST_F(FailedCommits, ATypedSentenceMetByAnotherProgramsLockIsTakenBackAndSaidOnce) {
+    start();
+    main->show();
+    db::Connection other;
+    other.setConnectionString(db.path());
+    ASSERT_TRUE(other.open(false));
+    ASSERT_TRUE(other.execute("BEGIN IMMEDIATE"));
+
+    PromptScript script;
+    script.expectMessage(kRefused);
+    typeSentence("Cooking yields Soup.");
+    EXPECT_EQ(script.messages.size(), 1u);
+    EXPECT_EQ(window().myPage().ShapeCount(), 0);
+    ASSERT_TRUE(other.execute("ROLLBACK"));
+    other.close();
+    EXPECT_EQ(storedShapes(), Names{});
+
+    reopen();
+    EXPECT_EQ(storedShapes(), Names{});
 }
 
 TEST_F(FailedCommits, ARefusedCommitOfAnImportTakesEveryShapeItDrewOffThePage) {
