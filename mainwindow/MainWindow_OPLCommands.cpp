@@ -114,8 +114,7 @@ void ImportSentences(const std::string& text) {
             sentenceexecution::Execute(sentence);
             if (writes.failed()) break;
         }
-        stored = !writes.failed() && import.commit();
-        if (!stored && !writes.failed()) StatementChannel::ReportFailedWrite(gConnection.lastError());
+        stored = !writes.failed() && StatementChannel::CommitOrReport(import);
     }
     // The rows are as before the import; what it drew, on any diagram, goes with them.
     if (!stored)

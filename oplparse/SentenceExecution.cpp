@@ -114,10 +114,7 @@ bool Execute(const std::string& text) {
         applied = gState == State::Going && sentenceWrites.active() && !writes.failed();
         gState = outer;
         gBatchDepth = 0;
-        if (applied && !sentenceWrites.commit()) {
-            StatementChannel::ReportFailedWrite(gConnection.lastError());
-            applied = false;
-        }
+        applied = applied && StatementChannel::CommitOrReport(sentenceWrites);
         // Not applied: the transaction's end takes back every row the sentence wrote.
     }
     if (applied) return true;
