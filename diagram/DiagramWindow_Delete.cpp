@@ -153,9 +153,14 @@ void DiagramWindow::myPage_BeforeShapeDelete(const drawing::Shape& Shape) {
         kept = !outermost || (deletion->active() && !writes->failed() &&
                               StatementChannel::CommitOrReport(*deletion));
     } catch (...) {
-        // Not handled here: the counts are set right and the error goes on.
+        // Not handled here: the counts are set right, the deletion is undone on the pages as
+        // in the rows, and the error goes on.
         --gDeletionDepth;
         --gBatchDepth;
+        if (outermost) {
+            deletion.reset();
+            pageredraw::RedrawOpenPages();
+        }
         throw;
     }
     --gDeletionDepth;
