@@ -32,8 +32,7 @@ bool ZoomTransaction::Commit() {
     // Ended here, committed or undone: later inserts are no longer undone with it.
     if (counted_) --gOpenZooms;
     counted_ = false;
-    if (!transaction_.commit()) {
-        StatementChannel::ReportFailedWrite(gConnection.lastError());
+    if (!StatementChannel::CommitOrReport(transaction_)) {
         gWriteFailed = true;
         return false;
     }
