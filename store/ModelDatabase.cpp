@@ -93,6 +93,22 @@ const std::string& SchemaSql() {
     return schema;
 }
 
+const std::string& SchemaColumnList(const std::string& table) {
+    static const auto lists = [] {
+        std::vector<std::pair<std::string, std::string>> out;
+        for (const auto& [name, columns] : SchemaColumns()) {
+            std::string list;
+            for (const std::string& column : columns) list += (list.empty() ? "" : ", ") + column;
+            out.emplace_back(name, list);
+        }
+        return out;
+    }();
+    for (const auto& [name, list] : lists)
+        if (name == table) return list;
+    static const std::string every = "*";
+    return every;
+}
+
 std::string OpenModelDatabase(const std::string& folder) {
     const std::filesystem::path file = std::filesystem::path(folder) / kDatabaseFileName;
     const std::string path = file.string();

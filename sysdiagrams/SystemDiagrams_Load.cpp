@@ -15,6 +15,7 @@
 #include "store/OpmTypes.h"
 #include "store/ChildRows.h"
 #include "store/RowUpdates.h"
+#include "store/ModelDatabase.h"
 
 #include <cmath>
 #include <functional>
@@ -24,7 +25,8 @@ namespace SystemDiagrams {
 
 namespace {
 
-// Column positions of the shape tables (tblShape, tblAlgorithmShape).
+// Column positions of the shape tables (tblShape, tblAlgorithmShape) in the schema's order,
+// which the statements name their columns in (ModelDatabase::SchemaColumnList).
 enum ShapeColumn {
     kShapeID = 0, kShapeName = 1, kShapeVisioName = 2, kShapeType = 3, kShapeParentID = 4,
     kShapePinX = 7, kShapePinY = 8, kShapeWidth = 9, kShapeHeight = 10, kShapeCharSize = 11,
@@ -32,7 +34,7 @@ enum ShapeColumn {
     kShapeHorizontal = 18, kShapeColumns = 19
 };
 
-// Column positions of the link tables (tblConnector, tblAlgorithmConnector).
+// Column positions of the link tables (tblConnector, tblAlgorithmConnector), the same way.
 enum LinkColumn {
     kLinkID = 0, kLinkOriginID = 1, kLinkEndID = 2, kLinkConnectorText = 5, kLinkType = 6,
     kLinkOriginCardinality = 9, kLinkEndCardinality = 10, kLinkOriginXY = 11, kLinkEndXY = 12,
@@ -405,7 +407,7 @@ void LoadDiagram(const std::string& sd, drawing::Document& master, drawing::Page
     // Rows marked deleted wait for Purge: they are never drawn.
     const std::string live = " AND NOT IFNULL(DeleteStatus, FALSE)";
     const StatementChannel::Rows shapes = StatementChannel::QueryRows(
-        "SELECT * FROM tblShape WHERE Project = " + system + " AND SD = " + SqlText(sd) + live +
+        "SELECT " + ModelDatabase::SchemaColumnList("tblShape") + " FROM tblShape WHERE Project = " + system + " AND SD = " + SqlText(sd) + live +
         " ORDER BY ParentID ASC, PinY DESC, PinX ASC, ID ASC");
     if (!shapes.empty()) DropShapesFromRows(shapes, page, master, false);
     gNextShapeType = OPMType::None;
@@ -413,7 +415,7 @@ void LoadDiagram(const std::string& sd, drawing::Document& master, drawing::Page
 
     const std::string current = SqlText(CurrentSDId());
     const StatementChannel::Rows links = StatementChannel::QueryRows(
-        "SELECT * FROM tblConnector WHERE SD = " + current + " AND Project = " + system + live +
+        "SELECT " + ModelDatabase::SchemaColumnList("tblConnector") + " FROM tblConnector WHERE SD = " + current + " AND Project = " + system + live +
         " AND OriginID IN (SELECT ID FROM tblShape WHERE SD = " + current +
         " AND Project = " + system + ") ORDER BY ID ASC");
     if (!links.empty()) DropConnectorsFromRows(links, page, master, false);
