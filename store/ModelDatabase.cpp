@@ -4,6 +4,8 @@
 #include "platform/Text.h"
 #include "store/Globals.h"
 
+#include <sqlite3.h>
+
 #include <cctype>
 #include <filesystem>
 #include <system_error>
@@ -61,16 +63,31 @@ bool hasColumn(const std::vector<std::string>& columns, const std::string& name)
     return false;
 }
 
-// What makes an existing file unusable, or "" when it can be used.
+const char* const kCannotBeWritten =
+    "it cannot be written (the file is read-only or you have no permission to change it)";
+
+bool refusedAsReadOnly() {
+    return (sqlite3_extended_errcode(gConnection.handle()) & 0xff) == SQLITE_READONLY;
+}
+
+// What makes an existing file unusable, or "" when it can be used. Only reads: a file that
+// is refused is left as it was.
 std::string problemOfExistingFile() {
-    if (gConnection.isReadOnly()) {
-        return "it cannot be written (the file is read-only or you have no permission to "
-               "change it)";
+    if (gConnection.isReadOnly()) return kCannotBeWritten;
+    // The database file may be writable while its log files, left by another user's
+    // program, are not: taking the write lock, and giving it back at once, tells.
+    if (!gConnection.execute("BEGIN IMMEDIATE")) {
+        if (refusedAsReadOnly()) return kCannotBeWritten;
+    } else if (!gConnection.execute("ROLLBACK")) {
+        return "the file is damaged (" + gConnection.lastError() + ")";
     }
     db::Recordset check;
     check.setActiveConnection(&gConnection);
     check.setSource("PRAGMA quick_check(1)");
-    if (!check.open()) return "the file is damaged (" + gConnection.lastError() + ")";
+    if (!check.open()) {
+        if (refusedAsReadOnly()) return kCannotBeWritten;
+        return "the file is damaged (" + gConnection.lastError() + ")";
+    }
     const std::string verdict = check.field("quick_check").toString();
     if (verdict != "ok") return "the file is damaged (" + verdict + ")";
     check.close();
@@ -118,7 +135,14 @@ std::string OpenModelDatabase(const std::string& folder) {
     gConnection.setConnectionString(gConnectionString);
 
     std::error_code ec;
-    const bool existed = std::filesystem::exists(file, ec);
+    // A link to a file that is not there (a drive not mounted) is reported, never replaced
+    // by a new database at its target, nor removed.
+    const auto status = std::filesystem::symlink_status(file, ec);
+    if (std::filesystem::is_symlink(status) && !std::filesystem::exists(file, ec)) {
+        return "The model database " + path + " cannot be used: it is a symbolic link to " +
+               std::filesystem::read_symlink(file, ec).string() + ", which does not exist.";
+    }
+    const bool existed = std::filesystem::exists(status);
     const std::vector<std::filesystem::path> ownLogFiles = newLogFiles(file);
     const auto refuse = [&](const std::string& opening, const std::string& why) {
         gConnection.close();
@@ -130,6 +154,8 @@ std::string OpenModelDatabase(const std::string& folder) {
 
     if (!existed) {
         // A fresh machine has no database yet: create the five tables in one go.
+        if (!gConnection.useWriteAheadLog())
+            return refuse(" cannot be created: ", gConnection.lastError());
         db::Transaction transaction(gConnection);
         if (!gConnection.executeScript(SchemaSql()) || !transaction.commit())
             return refuse(" cannot be created: ", gConnection.lastError());
@@ -137,6 +163,7 @@ std::string OpenModelDatabase(const std::string& folder) {
     }
     if (const std::string problem = problemOfExistingFile(); !problem.empty())
         return refuse(" cannot be used: ", problem);
+    if (!gConnection.useWriteAheadLog()) return refuse(" cannot be used: ", gConnection.lastError());
     // A file made before the indexes existed gets them now.
     const std::string& schema = SchemaSql();
     for (size_t at = schema.find("CREATE INDEX"); at != std::string::npos;
