@@ -8,6 +8,7 @@
 #include "store/Globals.h"
 #include "store/RowCopies.h"
 #include "store/IdLookups.h"
+#include "store/NameText.h"
 #include "store/NounLearning.h"
 #include "store/OpmTypes.h"
 #include "store/StatementChannel.h"
@@ -141,7 +142,7 @@ bool PassesRuleOf(std::string& name, OPMType typeCode) {
 
 void PromptForValidName(std::string& name, OPMType typeCode) {
     while (!PassesRuleOf(name, typeCode)) {
-        name = ui::InputBox("Please enter " + OpmTypes::TypeName(typeCode) + " name.");
+        name = NameText::AskName("Please enter " + OpmTypes::TypeName(typeCode) + " name.");
         if (name.empty()) return;
     }
 }
@@ -202,7 +203,7 @@ std::optional<std::string> SettleThingName(OPMType typeCode, const std::string& 
                                            const std::string& containerName) {
     if (!gNextShapeName.empty()) return gNextShapeName;
 
-    std::string name = ui::InputBox(FirstPromptText(typeCode, label), FirstPromptTitle(typeCode));
+    std::string name = NameText::AskName(FirstPromptText(typeCode, label), FirstPromptTitle(typeCode));
     if (name.empty()) return std::nullopt;
     if (typeCode == OPMType::Object || typeCode == OPMType::PhysicalObject)
         NounLearning::LearnNoun(name);
@@ -236,7 +237,7 @@ std::optional<std::string> SettleThingName(OPMType typeCode, const std::string& 
 
 std::optional<std::string> SettleStateName(OPMType typeCode, const std::string& label) {
     if (!gNextShapeName.empty()) return gNextShapeName;
-    std::string name = ui::InputBox(FirstPromptText(typeCode, label), FirstPromptTitle(typeCode));
+    std::string name = NameText::AskName(FirstPromptText(typeCode, label), FirstPromptTitle(typeCode));
     if (name.empty()) return std::nullopt;
     PromptForValidName(name, typeCode);
     if (name.empty()) return std::nullopt;

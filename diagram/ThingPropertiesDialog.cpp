@@ -18,6 +18,7 @@
 #include "store/ChildRows.h"
 #include "store/ThingNameCase.h"
 #include "store/RowUpdates.h"
+#include "store/NameText.h"
 #include "sysdiagrams/ZoomingIn.h"
 
 #include <QAction>
@@ -277,6 +278,11 @@ void ThingPropertiesDialog::applyRename() {
     if (OpmTypes::IsThing(type)) name = ThingNameCase::CapitalizeNameWords(name);
     name = text::Trim(name);
     DeleteExtraSpaces(name);
+    if (NameText::HoldsControlCharacter(name)) {
+        NameText::ReportControlCharacters();
+        SetTextOf(shape_, gOldShapeName);
+        return;
+    }
     if (name == gOldShapeName) {
         SetTextOf(shape_, name);
         return;

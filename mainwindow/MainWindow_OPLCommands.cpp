@@ -113,9 +113,23 @@ void mnuImportFromFile_Click() {
         ui::OpenFileDialog("Text Files (*.txt)|*.txt", SystemsFolder().toStdString());
     if (path.empty()) return;
     QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly)) return;
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes;
+    const bool read = file.open(QIODevice::ReadOnly) && (bytes = file.readAll(),
+                                                         file.error() == QFileDevice::NoError);
+    if (!read) {
+        ui::MsgBox("The file " + path + " cannot be read: " + file.errorString().toStdString() +
+                       "\r\nNothing was imported",
+                   ui::Buttons::OK, ui::Icon::Exclamation);
+        return;
+    }
     file.close();
+    // NUL bytes belong to no text file: none of its sentences is taken.
+    if (bytes.contains('\0')) {
+        ui::MsgBox("The file " + path + " holds NUL bytes and is not a text file\r\nNothing "
+                   "was imported",
+                   ui::Buttons::OK, ui::Icon::Exclamation);
+        return;
+    }
     ImportSentences(DecodeImportedText(bytes));
 }
 

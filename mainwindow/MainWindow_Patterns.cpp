@@ -8,6 +8,7 @@
 #include "platform/Text.h"
 #include "platform/ui/Prompt.h"
 #include "store/Globals.h"
+#include "store/NameText.h"
 #include "views/SystemCopy.h"
 
 #include <QAction>
@@ -58,7 +59,7 @@ int Rebind(DiagramWindow& window, const SystemCopy::Copied& copied) {
     return unbound;
 }
 
-std::string AskName() { return text::Trim(ui::InputBox("Save as")); }
+std::string AskName() { return text::Trim(NameText::AskName("Save as")); }
 
 }  // namespace
 

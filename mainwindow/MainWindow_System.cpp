@@ -14,6 +14,7 @@
 #include "store/Globals.h"
 #include "store/StoreQueries.h"
 #include "store/StatementChannel.h"
+#include "store/NameText.h"
 
 #include <QAction>
 #include <QObject>
@@ -65,7 +66,7 @@ void mnuNew_Click(MainWindow& main) {
     if (StoreQueries::SystemHasShapes()) main.CloseSystem();
     gPreviousSystemName = gSystemName;
     const std::string name = text::Trim(
-        ui::InputBox("Please type the name of the system you wish to create", "Thornqistal 1.0"));
+        NameText::AskName("Please type the name of the system you wish to create", "Thornqistal 1.0"));
     if (name.empty()) {
         gSystemName = gPreviousSystemName;
         return;
@@ -125,7 +126,7 @@ void mnuPurgeAll_Click(MainWindow& main) {
 }
 
 void mnuRename_Click(MainWindow& main) {
-    const std::string name = text::Trim(ui::InputBox("Type a new system name"));
+    const std::string name = text::Trim(NameText::AskName("Type a new system name"));
     if (name.empty() || name == gSystemName) return;
     // Rows renamed under a name in use would join that system's rows for good.
     if (systemnames::RefuseInUse(name, systemnames::Target::Systems, gSystemName)) return;

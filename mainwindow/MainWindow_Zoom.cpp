@@ -16,6 +16,7 @@
 #include "store/StatementChannel.h"
 #include "store/ThingNameCase.h"
 #include "store/RowUpdates.h"
+#include "store/NameText.h"
 #include "diagram/ThingNaming.h"
 #include "sysdiagrams/ZoomRows.h"
 #include "sysdiagrams/ZoomTransaction.h"
@@ -201,7 +202,7 @@ void MainWindow::mnuConsolidate_Click() {
                    ui::Buttons::OK, ui::Icon::Exclamation);
         return;
     }
-    std::string name = text::Trim(ui::InputBox(
+    std::string name = text::Trim(NameText::AskName(
         "Please type the name of the object/process that will contain the selected shapes",
         "Consolidation & Zooming Out"), " \t");
     if (name.empty()) {

@@ -11,6 +11,7 @@
 #include "platform/drawing/Drawing.h"
 #include "platform/ui/Prompt.h"
 #include "store/Globals.h"
+#include "store/NameText.h"
 
 #include <cstdint>
 #include <vector>
@@ -77,6 +78,12 @@ void Refuse() {
 bool Going() { return gState == State::Going; }
 
 bool Execute(const std::string& text) {
+    // Every word of a sentence may become a name: one that holds a control character is
+    // refused before anything is stored.
+    if (NameText::HoldsControlCharacter(text)) {
+        NameText::ReportControlCharacters();
+        return false;
+    }
     std::string sentence = Trim(text);
     ThingPropertiesDialog::DeleteExtraSpaces(sentence);
     if (Trim(sentence).empty()) return true;

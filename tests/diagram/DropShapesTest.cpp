@@ -211,3 +211,32 @@ TEST_F(Editing, TextEditSetsTheGlobalsAndChoosesTheDialog) {
     }
     SetTextEditDialogOpener(nullptr);
 }
+
+// Names are text: a control character typed into the naming prompt (or its second asking)
+// refuses the name with one message, and the shape goes without a row.
+TEST_F(Editing, NamesWithControlCharactersAreRefusedAtTheNamingPrompt) {
+    struct Case {
+        OPMType type;
+        std::vector<std::string> replies;  // the answers to the naming prompts, in turn
+    };
+    const Case cases[] = {
+        {OPMType::Object, {std::string("Car\0Park", 8)}},
+        {OPMType::Object, {"Car\tPark"}},
+        {OPMType::PhysicalObject, {"Engine\x1b"}},
+        {OPMType::Process, {"Sort", "Sort\x7fing"}},
+    };
+    for (const Case& c : cases) {
+        for (const std::string& reply : c.replies) prompts.expectInput("name.", reply);
+        prompts.expectMessage("control characters");
+        drop(c.type);
+        EXPECT_EQ(page().ShapeCount(), 0) << c.replies.back();
+        EXPECT_EQ(countRows("tblShape"), 0) << c.replies.back();
+    }
+    // A state too.
+    drop(OPMType::Object, "Water");
+    const drawing::Shape water = shapeNamed("Water");
+    prompts.expectInput("name.", "hot\r\ncold").expectMessage("control characters");
+    drop(OPMType::State, "", {water});
+    EXPECT_EQ(countRows("tblShape"), 1);
+    EXPECT_EQ(page().ShapeCount(), 1);
+}

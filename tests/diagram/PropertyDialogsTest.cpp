@@ -427,6 +427,8 @@ TEST_F(Dialogs, ARenameToANameInUseIsRefusedAndTheOtherStepsStillRun) {
         {lampOn, "OFF", "State OFF already exists!", "on"},
         {water, "WATER", "", "WATER"},  // its own name in other capitals
         {lampOn, "On", "", "On"},
+        {water, "Wa\x01ter", "control characters", "WATER"},
+        {lampOn, "o\tn", "control characters", "On"},
     };
     for (const Case& c : cases) {
         ThingPropertiesDialog& d = openShape(on(window, c.row));
