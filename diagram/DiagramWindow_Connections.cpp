@@ -192,6 +192,8 @@ void DiagramWindow::myPage_ConnectionsAdded(const drawing::Connects& Connects) {
     if (duplicate) {
         ui::MsgBox("This link already exists.", ui::Buttons::OK, ui::Icon::Exclamation);
         refuse();
+    } else if (id < 1) {
+        refuse();  // reported; a link drawn without its row would not be what is stored
     } else {
         if (id > 0) PageLayout::GlueAtStoredPoints(L);
         if (gBatchDepth == 0) OplText::GenerateOPL("");
