@@ -102,7 +102,10 @@ LinkPropertiesDialog::LinkPropertiesDialog() {
     cmdAccept_->setObjectName("cmdAccept");
     grid->addWidget(cmdCancel_, 2, 1);
     grid->addWidget(cmdAccept_, 2, 2);
-    connect(cmdAccept_, &QPushButton::clicked, this, [this] { cmdAccept_Click(); });
+    connect(cmdAccept_, &QPushButton::clicked, this, [this] {
+        const StatementChannel::CommandScope command;
+        cmdAccept_Click();
+    });
     connect(cmdCancel_, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 }
 

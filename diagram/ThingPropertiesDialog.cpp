@@ -19,6 +19,7 @@
 #include "store/ThingNameCase.h"
 #include "store/RowUpdates.h"
 #include "store/NameText.h"
+#include "store/StatementChannel.h"
 #include "sysdiagrams/ZoomingIn.h"
 
 #include <QAction>
@@ -150,7 +151,10 @@ ThingPropertiesDialog::ThingPropertiesDialog() {
     grid->addWidget(cmdCancel_, 7, 2);
     grid->addWidget(cmdOkay_, 7, 3);
 
-    connect(cmdOkay_, &QPushButton::clicked, this, [this] { cmdOkay_Click(); });
+    connect(cmdOkay_, &QPushButton::clicked, this, [this] {
+        const StatementChannel::CommandScope command;
+        cmdOkay_Click();
+    });
     connect(cmdCancel_, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
     connect(cmdSD_, &QPushButton::clicked, this, [this] { cmdSD_Click(); });
 }

@@ -20,6 +20,7 @@
 #include "store/NounLearning.h"
 #include "store/StoreQueries.h"
 #include "store/OpmTypes.h"
+#include "store/StatementChannel.h"
 
 #include <QAction>
 #include <QDir>
@@ -42,7 +43,10 @@ namespace oplcommands {
 void Wire(MainWindow& main) {
     auto connect = [&main](const char* control, void (*handler)()) {
         if (QAction* item = main.Item(control)) {
-            QObject::connect(item, &QAction::triggered, &main, [handler] { handler(); });
+            QObject::connect(item, &QAction::triggered, &main, [handler] {
+                const StatementChannel::CommandScope command;
+                handler();
+            });
             item->setEnabled(true);
         }
     };

@@ -9,6 +9,7 @@
 #include "platform/ui/Prompt.h"
 #include "store/Globals.h"
 #include "store/NameText.h"
+#include "store/StatementChannel.h"
 #include "views/SystemCopy.h"
 
 #include <QAction>
@@ -27,7 +28,10 @@ DiagramWindow* CurrentWindow() {
 void Connect(MainWindow& main, const char* item, std::function<void()> handler) {
     QAction* action = main.Item(item);
     if (!action) return;
-    QObject::connect(action, &QAction::triggered, &main, [handler] { handler(); });
+    QObject::connect(action, &QAction::triggered, &main, [handler] {
+        const StatementChannel::CommandScope command;
+        handler();
+    });
     action->setEnabled(true);
 }
 

@@ -44,6 +44,7 @@ void Connect(MainWindow& main, const char* control, std::function<void()> handle
     QAction* item = main.Item(control);
     if (!item) return;
     QObject::connect(item, &QAction::triggered, &main, [handler = std::move(handler)] {
+        const StatementChannel::CommandScope command;
         handler();
     });
     item->setEnabled(true);

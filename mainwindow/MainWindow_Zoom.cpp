@@ -65,7 +65,10 @@ void MainWindow::wireZoomCommands() {
     const auto wire = [this](const char* control, void (MainWindow::*handler)()) {
         QAction* action = Item(control);
         if (!action) return;
-        connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+        connect(action, &QAction::triggered, this, [this, handler] {
+            const StatementChannel::CommandScope command;
+            (this->*handler)();
+        });
         action->setEnabled(true);
     };
     wire("mnuZoomIn", &MainWindow::mnuZoomIn_Click);

@@ -12,6 +12,7 @@
 #include "platform/ui/Prompt.h"
 #include "store/Globals.h"
 #include "store/NameText.h"
+#include "store/StatementChannel.h"
 
 #include <cstdint>
 #include <vector>
@@ -78,6 +79,7 @@ void Refuse() {
 bool Going() { return gState == State::Going; }
 
 bool Execute(const std::string& text) {
+    const StatementChannel::CommandScope command;
     // Every word of a sentence may become a name: one that holds a control character is
     // refused before anything is stored.
     if (NameText::HoldsControlCharacter(text)) {
@@ -105,7 +107,8 @@ bool Execute(const std::string& text) {
     const State outer = gState;
     gState = State::Going;
     DropClassified(sentence, kind, keyword);
-    const bool applied = gState == State::Going;
+    // A sentence drawn on a failed read's answer is taken back whole (the read was reported).
+    const bool applied = gState == State::Going && !StatementChannel::ReadFailedInCommand();
     gState = outer;
     gBatchDepth = 0;
     if (applied) {
