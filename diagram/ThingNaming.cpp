@@ -57,9 +57,11 @@ bool IsPlainAscii(const std::string& text) {
 // The stored spelling of the first row of the open system with this name (letter case
 // ignored) and type, inside the container when one is named, in the current diagram when
 // `inCurrentSD`. Names are compared here rather than in the statement so that letters
-// beyond ASCII fold too. A failed query finds nothing.
+// beyond ASCII fold too. A failed query finds nothing and sets `failed` (it is reported).
 std::optional<std::string> FindStoredName(const std::string& name, OPMType typeCode,
-                                          const std::string& containerName, bool inCurrentSD) {
+                                          const std::string& containerName, bool inCurrentSD,
+                                          bool& failed) {
+    failed = false;
     const RowId container =
         containerName.empty() ? kNoRow : IdLookups::GetShapeIDByName(containerName, "");
     // Inside a container only its inner shapes are read (the "+" keeps SQLite off the index
@@ -77,7 +79,11 @@ std::optional<std::string> FindStoredName(const std::string& name, OPMType typeC
             ? select + " AND Name = " + db::SqlText(name) + " COLLATE NOCASE UNION " + select +
                   " AND Name GLOB '*[^ -~]*' ORDER BY ID"
             : select + " ORDER BY ID";
-    const StatementChannel::Rows rows = StatementChannel::QueryRows(sql);
+    StatementChannel::Rows rows;
+    if (!StatementChannel::TryQueryRows(sql, rows)) {
+        failed = true;
+        return std::nullopt;
+    }
     if (rows.size() < 2) return std::nullopt;
     for (const db::Value& stored : rows[1]) {
         const std::string text = stored.toString();
@@ -150,17 +156,22 @@ void PromptForValidName(std::string& name, OPMType typeCode) {
 // ---- Uniqueness ----------------------------------------------------------------------
 
 bool IsShapeNameFree(const std::string& name, OPMType typeCode, const std::string& containerName) {
-    return !FindStoredName(name, typeCode, containerName, false);
+    bool failed = false;
+    return !FindStoredName(name, typeCode, containerName, false, failed) && !failed;
 }
 
 bool IsShapeNameFreeInSD(const std::string& name, OPMType typeCode,
                          const std::string& containerName) {
-    return !FindStoredName(name, typeCode, containerName, true);
+    bool failed = false;
+    return !FindStoredName(name, typeCode, containerName, true, failed) && !failed;
 }
 
-bool IsRenameFree(const std::string& name, OPMType typeCode, RowId parent) {
-    const StatementChannel::Rows rows = StatementChannel::QueryRows(
-        "SELECT DISTINCT Name FROM tblShape WHERE " + RowCopies::SameKindAs(typeCode, parent));
+std::optional<bool> IsRenameFree(const std::string& name, OPMType typeCode, RowId parent) {
+    StatementChannel::Rows rows;
+    if (!StatementChannel::TryQueryRows(
+            "SELECT DISTINCT Name FROM tblShape WHERE " + RowCopies::SameKindAs(typeCode, parent),
+            rows))
+        return std::nullopt;
     if (rows.empty()) return true;
     for (const db::Value& stored : rows[0]) {
         const std::string text = stored.toString();
@@ -208,11 +219,17 @@ std::optional<std::string> SettleThingName(OPMType typeCode, const std::string& 
     if (typeCode == OPMType::Object || typeCode == OPMType::PhysicalObject)
         NounLearning::LearnNoun(name);
 
-    // Uniqueness is tested on the name as it stands now, before the rule may shorten it.
-    const std::optional<std::string> stored = FindStoredName(name, typeCode, "", false);
+    // Uniqueness is tested on the name as it stands now, before the rule may shorten it. A
+    // name whose check could not be read is given up (the failure has been reported).
+    bool failed = false;
+    const std::optional<std::string> stored = FindStoredName(name, typeCode, "", false, failed);
+    if (failed) return std::nullopt;
+    const bool elsewhere =
+        stored && !FindStoredName(name, typeCode, containerName, true, failed);
+    if (failed) return std::nullopt;
     if (!stored) {
         PromptForValidName(name, typeCode);
-    } else if (IsShapeNameFreeInSD(name, typeCode, containerName)) {
+    } else if (elsewhere) {
         const std::string question =
             containerName.empty()
                 ? name + " already exists in another system diagram\r\n"

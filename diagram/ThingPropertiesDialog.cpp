@@ -301,8 +301,10 @@ void ThingPropertiesDialog::applyRename() {
     }
     // A name another thing (or a sibling state) has would merge the two for good.
     const RowId parent = pagelookup::ParentOf(shape_);
-    if (!ThingNaming::IsRenameFree(name, type, parent)) {
-        ThingNaming::ShowAlreadyExists(shape_.CellTextOr("User.OPDType"), name);
+    const std::optional<bool> free = ThingNaming::IsRenameFree(name, type, parent);
+    if (free != true) {
+        // A name not read is reported already; one in use is said here.
+        if (free.has_value()) ThingNaming::ShowAlreadyExists(shape_.CellTextOr("User.OPDType"), name);
         SetTextOf(shape_, gOldShapeName);
         return;
     }

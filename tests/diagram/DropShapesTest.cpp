@@ -5,6 +5,7 @@
 #include "diagram/PageLayout_Placement.h"
 #include "store/IdLookups.h"
 #include "tests/diagram/EditingFixture.h"
+#include "tests/support/LockingProgram.h"
 
 #include <algorithm>
 #include <cmath>
@@ -239,4 +240,22 @@ TEST_F(Editing, NamesWithControlCharactersAreRefusedAtTheNamingPrompt) {
     drop(OPMType::State, "", {water});
     EXPECT_EQ(countRows("tblShape"), 1);
     EXPECT_EQ(page().ShapeCount(), 1);
+}
+
+// Another program holds the file locked while a thing is dropped: the first failed read is
+// reported once, and the drop stops there, asking nothing more and storing and leaving
+// nothing.
+TEST_F(Editing, AFailedReadStopsTheDropWithOneMessage) {
+    drop(OPMType::Object, "Car");
+    {
+        LockingProgram other(db.path());
+        prompts.expectMessage("The model database could not be read: database is locked");
+        drop(OPMType::Object);
+        EXPECT_EQ(page().ShapeCount(), 1);
+    }
+    EXPECT_EQ(countRows("tblShape"), 1);
+    prompts.expectInput("name.", "Bus");
+    drop(OPMType::Object);
+    EXPECT_EQ(countRows("tblShape"), 2);
+    EXPECT_EQ(page().ShapeCount(), 2);
 }
