@@ -92,9 +92,15 @@ std::string problemOfExistingFile() {
     if (verdict != "ok") return "the file is damaged (" + verdict + ")";
     check.close();
 
+    // A look-up the database refuses (another program holding the file) is no missing table.
+    const auto unread = [] { return "it could not be read (" + gConnection.lastError() + ")"; };
     for (const auto& [table, expected] : SchemaColumns()) {
-        if (!gConnection.tableExists(table)) return "the table " + table + " is missing";
+        if (!gConnection.tableExists(table)) {
+            if (!gConnection.lastError().empty()) return unread();
+            return "the table " + table + " is missing";
+        }
         const std::vector<std::string> present = columnsOf(gConnection, table);
+        if (!gConnection.lastError().empty()) return unread();
         for (const std::string& column : expected) {
             if (!hasColumn(present, column))
                 return "the column " + column + " of the table " + table + " is missing";
