@@ -156,7 +156,10 @@ ThingPropertiesDialog::ThingPropertiesDialog() {
         cmdOkay_Click();
     });
     connect(cmdCancel_, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
-    connect(cmdSD_, &QPushButton::clicked, this, [this] { cmdSD_Click(); });
+    connect(cmdSD_, &QPushButton::clicked, this, [this] {
+        const StatementChannel::CommandScope command;
+        cmdSD_Click();
+    });
 }
 
 ThingPropertiesDialog* ThingPropertiesDialog::Load() {
