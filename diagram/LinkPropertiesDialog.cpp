@@ -11,6 +11,7 @@
 #include "store/OpmTypes.h"
 #include "store/StatementChannel.h"
 #include "store/ThingNameCase.h"
+#include "store/NameText.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -186,6 +187,15 @@ std::string LinkPropertiesDialog::cardinality(QComboBox* combo) const {
 
 void LinkPropertiesDialog::cmdAccept_Click() {
     if (unloaded_) return;
+    // A tag or cardinality is text like a name: one holding a control character is refused,
+    // and the dialog stays open for it to be corrected.
+    for (const QString& typed :
+         {cmbOrigin_->currentText(), txtVerb_->text(), cmbEnd_->currentText()}) {
+        if (NameText::HoldsControlCharacter(typed.toStdString())) {
+            NameText::ReportControlCharacters();
+            return;
+        }
+    }
     hide();
     const OPMType t = pagelookup::TypeOf(link_);
     const bool intoFork = t == OPMType::Pipe && EndTypeOf(link_) == OPMType::Fork;
