@@ -397,27 +397,38 @@ void DropConnectorsFromRows(const StatementChannel::Rows& rows, drawing::Page& p
 }
 
 void LoadDiagram(const std::string& sd, drawing::Document& master, drawing::Page& page) {
-    if (gCurrentSD >= 0 && static_cast<size_t>(gCurrentSD) < gSDTable.size()) {
-        gSDTable[static_cast<size_t>(gCurrentSD)].loaded = 1;
-    }
+    SDTableRow* row = gCurrentSD >= 0 && static_cast<size_t>(gCurrentSD) < gSDTable.size()
+                          ? &gSDTable[static_cast<size_t>(gCurrentSD)]
+                          : nullptr;
+    if (row) row->loaded = 1;
     gSuppressPageEvents = 1;
 
     using db::SqlText;
     const std::string system = SqlText(gSystemName);
     // Rows marked deleted wait for Purge: they are never drawn.
     const std::string live = " AND NOT IFNULL(DeleteStatus, FALSE)";
-    const StatementChannel::Rows shapes = StatementChannel::QueryRows(
-        "SELECT " + ModelDatabase::SchemaColumnList("tblShape") + " FROM tblShape WHERE Project = " + system + " AND SD = " + SqlText(sd) + live +
-        " ORDER BY ParentID ASC, PinY DESC, PinX ASC, ID ASC");
+    const std::string current = SqlText(CurrentSDId());
+    // Both are read before anything is drawn: rows the database refused to hand over (a lock
+    // held by another program) are no empty diagram. The failure has been reported; the
+    // diagram stays unloaded, so that the next visit reads it again.
+    StatementChannel::Rows shapes, links;
+    if (!StatementChannel::TryQueryRows(
+            "SELECT " + ModelDatabase::SchemaColumnList("tblShape") +
+                " FROM tblShape WHERE Project = " + system + " AND SD = " + SqlText(sd) + live +
+                " ORDER BY ParentID ASC, PinY DESC, PinX ASC, ID ASC",
+            shapes) ||
+        !StatementChannel::TryQueryRows(
+            "SELECT " + ModelDatabase::SchemaColumnList("tblConnector") +
+                " FROM tblConnector WHERE SD = " + current + " AND Project = " + system + live +
+                " AND OriginID IN (SELECT ID FROM tblShape WHERE SD = " + current +
+                " AND Project = " + system + ") ORDER BY ID ASC",
+            links)) {
+        if (row) row->loaded = 0;
+        return;
+    }
     if (!shapes.empty()) DropShapesFromRows(shapes, page, master, false);
     gNextShapeType = OPMType::None;
     gNextShapeName.clear();
-
-    const std::string current = SqlText(CurrentSDId());
-    const StatementChannel::Rows links = StatementChannel::QueryRows(
-        "SELECT " + ModelDatabase::SchemaColumnList("tblConnector") + " FROM tblConnector WHERE SD = " + current + " AND Project = " + system + live +
-        " AND OriginID IN (SELECT ID FROM tblShape WHERE SD = " + current +
-        " AND Project = " + system + ") ORDER BY ID ASC");
     if (!links.empty()) DropConnectorsFromRows(links, page, master, false);
 
     page.DeselectAll();

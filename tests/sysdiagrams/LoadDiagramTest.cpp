@@ -5,6 +5,8 @@
 #include "diagram/PageLookup.h"
 #include "diagram/DiagramWindow.h"
 #include "store/Globals.h"
+#include "tests/support/LockingProgram.h"
+#include "tests/support/PromptScript.h"
 #include "tests/support/TempDatabase.h"
 
 #include <gtest/gtest.h>
@@ -381,4 +383,24 @@ TEST_F(LoadDiagram, TablesWithTheirColumnsInAnotherOrderAreDrawnAsTheirRowsSay) 
     EXPECT_EQ(d.MasterName(), OpmTypes::TypeName(OPMType::Process));
     EXPECT_EQ(l.MasterName(), OpmTypes::TypeName(OPMType::Agent));
     EXPECT_EQ(l.Connects().Count(), 2);
+}
+
+// Rows the database refuses to hand over (another program holds the file) are no empty
+// diagram: the failure is said once, nothing is drawn, and the diagram is read again on the
+// next visit.
+TEST_F(LoadDiagram, ADiagramWhoseRowsCannotBeReadIsNotTakenForAnEmptyOne) {
+    const RowId car = thing("Car", OPMType::Object, 2, 8);
+    const RowId driving = thing("Driving", OPMType::Process, 7, 8);
+    insertLink(linkSpec(car, driving, OPMType::Agent));
+    {
+        LockingProgram other(db.path());
+        PromptScript script;
+        script.expectMessage("The model database could not be read: database is locked");
+        load();
+        EXPECT_EQ(page().ShapeCount(), 0);
+        EXPECT_EQ(gSDTable.at(0).loaded, 0);
+    }
+    load();
+    EXPECT_EQ(page().ShapeCount(), 3);
+    EXPECT_EQ(gSDTable.at(0).loaded, 1);
 }
