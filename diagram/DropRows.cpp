@@ -132,21 +132,14 @@ RowId InsertConnectorRow(const std::string& verb, RowId origin, RowId end) {
         "SELECT Count(*) AS Ends FROM tblShape WHERE ID IN (" + std::to_string(origin) + ", " +
             std::to_string(end) + ")",
         "Ends");
-    if (!ends) {
-        StatementChannel::ReportFailedWrite(gConnection.lastError());
-        return kNoRow;
-    }
+    if (!ends) return kNoRow;  // the ends could not be read (reported): nothing is kept
     if (ends->toInt() != (origin == end ? 1 : 2)) {
         ui::MsgBox("This link cannot be added: a shape at one of its ends is no longer in the "
                    "model database (another program may have deleted it).",
                    ui::Buttons::OK, ui::Icon::Exclamation);
         return kNoRow;
     }
-    if (!transaction.commit()) {
-        StatementChannel::ReportFailedWrite(gConnection.lastError());
-        return kNoRow;
-    }
-    return id;
+    return StatementChannel::CommitOrReport(transaction) ? id : kNoRow;
 }
 
 RowId InsertConnector(RowId origin, RowId end, drawing::Shape& L, bool* duplicate) {
@@ -174,11 +167,7 @@ RowId InsertConnector(RowId origin, RowId end, drawing::Shape& L, bool* duplicat
         return kNoRow;  // a link without one of its cells: the transaction rolls back
     }
     if (!StatementChannel::Execute(update)) return kNoRow;
-    if (!transaction.commit()) {
-        StatementChannel::ReportFailedWrite(gConnection.lastError());
-        return kNoRow;
-    }
-    return id;
+    return StatementChannel::CommitOrReport(transaction) ? id : kNoRow;
 }
 
 }  // namespace DropRows

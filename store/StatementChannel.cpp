@@ -8,26 +8,52 @@
 
 namespace StatementChannel {
 
-void ReportFailedWrite(const std::string& error) {
-    const std::string why = error.empty() ? "the database is not open" : error;
-    ui::MsgBox("The model database did not accept the change: " + why + "\nPlease try again",
-               ui::Buttons::OK, ui::Icon::Critical);
-}
-
 namespace {
-
+int gReportScopes = 0;
+bool gScopeFailed = false;
 int gCommandDepth = 0;
 bool gReadFailed = false;  // in the running command
 const StateReset kReset{[] {
     gCommandDepth = 0;
     gReadFailed = false;
 }};
-
 }  // namespace
+
+OneFailureReport::OneFailureReport() {
+    if (gReportScopes++ == 0) gScopeFailed = false;
+}
+
+OneFailureReport::~OneFailureReport() { --gReportScopes; }
+
+bool OneFailureReport::failed() const { return gScopeFailed; }
+
+void ReportFailedWrite(const std::string& error) {
+    // A command stopped by a failed read has said why already.
+    if (gReadFailed) return;
+    if (gReportScopes > 0) {
+        if (gScopeFailed) return;
+        gScopeFailed = true;
+    }
+    const std::string why = error.empty() ? "the database is not open" : error;
+    ui::MsgBox("The model database did not accept the change: " + why + "\nPlease try again",
+               ui::Buttons::OK, ui::Icon::Critical);
+}
+
+bool CommitOrReport(db::Transaction& transaction) {
+    if (transaction.commit()) return true;
+    ReportFailedWrite(gConnection.lastError());
+    return false;
+}
 
 void ReportFailedRead(const std::string& error) {
     if (gReadFailed) return;
     if (gCommandDepth > 0) gReadFailed = true;
+    // Within one command's report the failed read is its failure: said once, and the
+    // command undoes what it drew.
+    if (gReportScopes > 0) {
+        if (gScopeFailed) return;
+        gScopeFailed = true;
+    }
     const std::string why = error.empty() ? "the database is not open" : error;
     ui::MsgBox("The model database could not be read: " + why + "\nPlease try again",
                ui::Buttons::OK, ui::Icon::Critical);
@@ -117,10 +143,7 @@ int32_t ExecuteInsert(const std::string& sql) {
                           std::to_string(std::numeric_limits<RowId>::max()));
         return kNoRow;
     }
-    if (!insert.commit()) {
-        ReportFailedWrite(gConnection.lastError());
-        return kNoRow;
-    }
+    if (!CommitOrReport(insert)) return kNoRow;
     return static_cast<RowId>(id);
 }
 
