@@ -417,4 +417,13 @@ TEST_F(OplTest, FanOfTwoWithOneEndRowMissingIsToldAsTheRemainingLink) {
         ASSERT_TRUE(gConnection.execute("DELETE FROM tblShape WHERE ID = " + std::to_string(alpha)));
         EXPECT_EQ(Generate(), Opl({c.expected})) << c.verb;
     }
+    // A fan-in the same way.
+    ClearRows();
+    RowId p = Process("Processing");
+    RowId alpha = Thing("Alpha");
+    RowId beta = Thing("Beta");
+    Link(alpha, p, Agent, "handles");
+    Link(beta, p, Agent, "handles");
+    ASSERT_TRUE(gConnection.execute("DELETE FROM tblShape WHERE ID = " + std::to_string(alpha)));
+    EXPECT_EQ(Generate(), Opl({"Beta handles Processing."}));
 }
