@@ -396,10 +396,12 @@ void DropConnectorsFromRows(const StatementChannel::Rows& rows, drawing::Page& p
     }
 }
 
-void LoadDiagram(const std::string& sd, drawing::Document& master, drawing::Page& page) {
+void LoadDiagram(const std::string& sd, drawing::Document& master, drawing::Page& page,
+                 const std::function<void()>& beforeDrawing) {
     SDTableRow* row = gCurrentSD >= 0 && static_cast<size_t>(gCurrentSD) < gSDTable.size()
                           ? &gSDTable[static_cast<size_t>(gCurrentSD)]
                           : nullptr;
+    const int wasLoaded = row ? row->loaded : 0;
     if (row) row->loaded = 1;
     gSuppressPageEvents = 1;
 
@@ -423,9 +425,10 @@ void LoadDiagram(const std::string& sd, drawing::Document& master, drawing::Page
                 " AND OriginID IN (SELECT ID FROM tblShape WHERE SD = " + current +
                 " AND Project = " + system + ") ORDER BY ID ASC",
             links)) {
-        if (row) row->loaded = 0;
+        if (row) row->loaded = wasLoaded;
         return;
     }
+    if (beforeDrawing) beforeDrawing();
     if (!shapes.empty()) DropShapesFromRows(shapes, page, master, false);
     gNextShapeType = OPMType::None;
     gNextShapeName.clear();

@@ -392,6 +392,7 @@ TEST_F(LoadDiagram, ADiagramWhoseRowsCannotBeReadIsNotTakenForAnEmptyOne) {
     const RowId car = thing("Car", OPMType::Object, 2, 8);
     const RowId driving = thing("Driving", OPMType::Process, 7, 8);
     insertLink(linkSpec(car, driving, OPMType::Agent));
+    gSDTable.at(0).loaded = 0;  // not drawn yet, as the Window menu finds it
     {
         LockingProgram other(db.path());
         PromptScript script;
