@@ -214,7 +214,8 @@ std::optional<std::string> SettleThingName(OPMType typeCode, const std::string& 
                                            const std::string& containerName) {
     if (!gNextShapeName.empty()) return gNextShapeName;
 
-    std::string name = NameText::AskName(FirstPromptText(typeCode, label), FirstPromptTitle(typeCode));
+    std::string name =
+        NameText::AskName(FirstPromptText(typeCode, label), FirstPromptTitle(typeCode));
     if (name.empty()) return std::nullopt;
     if (typeCode == OPMType::Object || typeCode == OPMType::PhysicalObject)
         NounLearning::LearnNoun(name);
@@ -254,7 +255,8 @@ std::optional<std::string> SettleThingName(OPMType typeCode, const std::string& 
 
 std::optional<std::string> SettleStateName(OPMType typeCode, const std::string& label) {
     if (!gNextShapeName.empty()) return gNextShapeName;
-    std::string name = NameText::AskName(FirstPromptText(typeCode, label), FirstPromptTitle(typeCode));
+    std::string name =
+        NameText::AskName(FirstPromptText(typeCode, label), FirstPromptTitle(typeCode));
     if (name.empty()) return std::nullopt;
     PromptForValidName(name, typeCode);
     if (name.empty()) return std::nullopt;

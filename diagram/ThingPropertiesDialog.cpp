@@ -304,7 +304,8 @@ void ThingPropertiesDialog::applyRename() {
     const std::optional<bool> free = ThingNaming::IsRenameFree(name, type, parent);
     if (free != true) {
         // A name not read is reported already; one in use is said here.
-        if (free.has_value()) ThingNaming::ShowAlreadyExists(shape_.CellTextOr("User.OPDType"), name);
+        if (free.has_value())
+            ThingNaming::ShowAlreadyExists(shape_.CellTextOr("User.OPDType"), name);
         SetTextOf(shape_, gOldShapeName);
         return;
     }

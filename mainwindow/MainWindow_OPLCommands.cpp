@@ -21,7 +21,6 @@
 #include "store/StoreQueries.h"
 #include "store/StatementChannel.h"
 #include "store/OpmTypes.h"
-#include "store/StatementChannel.h"
 
 #include <QAction>
 #include <QDir>
@@ -132,9 +131,8 @@ void mnuImportFromFile_Click() {
     if (path.empty()) return;
     QFile file(QString::fromStdString(path));
     QByteArray bytes;
-    const bool read = file.open(QIODevice::ReadOnly) && (bytes = file.readAll(),
-                                                         file.error() == QFileDevice::NoError);
-    if (!read) {
+    if (file.open(QIODevice::ReadOnly)) bytes = file.readAll();
+    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
         ui::MsgBox("The file " + path + " cannot be read: " + file.errorString().toStdString() +
                        "\r\nNothing was imported",
                    ui::Buttons::OK, ui::Icon::Exclamation);

@@ -169,7 +169,8 @@ std::string OpenModelDatabase(const std::string& folder) {
     }
     if (const std::string problem = problemOfExistingFile(); !problem.empty())
         return refuse(" cannot be used: ", problem);
-    if (!gConnection.useWriteAheadLog()) return refuse(" cannot be used: ", gConnection.lastError());
+    if (!gConnection.useWriteAheadLog())
+        return refuse(" cannot be used: ", gConnection.lastError());
     // A file made before the indexes existed gets them now.
     const std::string& schema = SchemaSql();
     for (size_t at = schema.find("CREATE INDEX"); at != std::string::npos;

@@ -33,7 +33,8 @@ std::string ChoosePattern() {
 void DrawPattern(const std::string& name, drawing::Page& page, drawing::Document& master) {
     const std::string project = db::SqlText(name);
     const StatementChannel::Rows shapes = StatementChannel::QueryRows(
-        "SELECT " + ModelDatabase::SchemaColumnList("tblAlgorithmShape") + " FROM tblAlgorithmShape WHERE Project = " + project +
+        "SELECT " + ModelDatabase::SchemaColumnList("tblAlgorithmShape") +
+        " FROM tblAlgorithmShape WHERE Project = " + project +
         " ORDER BY ParentID ASC, PinY DESC, PinX ASC");
     if (shapes.empty() || shapes[0].empty()) {
         ui::MsgBox("Pre-written algorithm " + name + " does not exist", ui::Buttons::OK,

@@ -414,7 +414,8 @@ TEST_F(OplTest, FanOfTwoWithOneEndRowMissingIsToldAsTheRemainingLink) {
         RowId beta = Thing("Beta");
         Link(p, alpha, c.type, c.verb);
         Link(p, beta, c.type, c.verb);
-        ASSERT_TRUE(gConnection.execute("DELETE FROM tblShape WHERE ID = " + std::to_string(alpha)));
+        ASSERT_TRUE(
+            gConnection.execute("DELETE FROM tblShape WHERE ID = " + std::to_string(alpha)));
         EXPECT_EQ(Generate(), Opl({c.expected})) << c.verb;
     }
     // A fan-in the same way.

@@ -143,14 +143,17 @@ TEST_F(ImportAndHighlight, CancelExecutesNothingAndAnUnreadableFileIsReported) {
 TEST_F(ImportAndHighlight, AFileWithNulBytesIsRefusedWholeWithOneMessage) {
     QDir(QString::fromStdString(db.folder())).mkdir("Systems");
     const std::string path =
-        writeFile("binary.txt", std::string("Car handles Washing.\r\nBus\0Stop handles Waiting.", 47));
+        writeFile("binary.txt",
+                  std::string("Car handles Washing.\r\nBus\0Stop handles Waiting.", 47));
     prompts.expectOpenFile(path).expectMessage("NUL");
     oplcommands::mnuImportFromFile_Click();
     EXPECT_EQ(countRows("tblShape"), 0);
     EXPECT_EQ(countRows("tblConnector"), 0);
     EXPECT_EQ(page().ShapeCount(), 0);
 
-    prompts.expectOpenFile(writeFile("tabs.txt", "Car handles Washing.\r\nBus\tStop handles Waiting."))
+    prompts
+        .expectOpenFile(
+            writeFile("tabs.txt", "Car handles Washing.\r\nBus\tStop handles Waiting."))
         .expectMessage("control characters");
     oplcommands::mnuImportFromFile_Click();
     EXPECT_EQ(links(OPMType::Agent), (Names{"Car>Washing:handles"}));
