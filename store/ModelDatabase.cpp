@@ -7,8 +7,10 @@
 #include <sqlite3.h>
 
 #include <cctype>
+#include <chrono>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -68,6 +70,20 @@ const char* const kCannotBeWritten =
 
 bool refusedAsReadOnly() {
     return (sqlite3_extended_errcode(gConnection.handle()) & 0xff) == SQLITE_READONLY;
+}
+
+// Two programs started at once may switch the file together; SQLite turns one away at once,
+// without waiting as it does for a lock. That one waits a moment as long as for a lock and
+// tries again, and finds the file switched by the other or switches it itself.
+bool switchToWriteAheadLog() {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    for (;;) {
+        if (gConnection.useWriteAheadLog()) return true;
+        if ((sqlite3_extended_errcode(gConnection.handle()) & 0xff) != SQLITE_BUSY ||
+            std::chrono::steady_clock::now() >= giveUp)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
 }
 
 // What makes an existing file unusable, or "" when it can be used. Only reads: a file that
@@ -160,7 +176,7 @@ std::string OpenModelDatabase(const std::string& folder) {
 
     if (!existed) {
         // A fresh machine has no database yet: create the five tables in one go.
-        if (!gConnection.useWriteAheadLog())
+        if (!switchToWriteAheadLog())
             return refuse(" cannot be created: ", gConnection.lastError());
         db::Transaction transaction(gConnection);
         if (!gConnection.executeScript(SchemaSql()) || !transaction.commit())
@@ -169,8 +185,7 @@ std::string OpenModelDatabase(const std::string& folder) {
     }
     if (const std::string problem = problemOfExistingFile(); !problem.empty())
         return refuse(" cannot be used: ", problem);
-    if (!gConnection.useWriteAheadLog())
-        return refuse(" cannot be used: ", gConnection.lastError());
+    if (!switchToWriteAheadLog()) return refuse(" cannot be used: ", gConnection.lastError());
     // A file made before the indexes existed gets them now.
     const std::string& schema = SchemaSql();
     for (size_t at = schema.find("CREATE INDEX"); at != std::string::npos;
