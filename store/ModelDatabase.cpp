@@ -165,23 +165,41 @@ std::string OpenModelDatabase(const std::string& folder) {
                std::filesystem::read_symlink(file, ec).string() + ", which does not exist.";
     }
     const bool existed = std::filesystem::exists(status);
+    bool madeByAnother = false;  // by a program started at the same moment
     const std::vector<std::filesystem::path> ownLogFiles = newLogFiles(file);
     const auto refuse = [&](const std::string& opening, const std::string& why) {
         gConnection.close();
-        for (const auto& log : ownLogFiles) std::filesystem::remove(log, ec);
-        if (!existed) std::filesystem::remove(file, ec);
+        if (!madeByAnother) {
+            for (const auto& log : ownLogFiles) std::filesystem::remove(log, ec);
+            if (!existed) std::filesystem::remove(file, ec);
+        }
         return "The model database " + path + opening + why + ".";
     };
     if (!gConnection.open(!existed)) return refuse(" cannot be used: ", gConnection.lastError());
 
     if (!existed) {
-        // A fresh machine has no database yet: create the five tables in one go.
-        if (!switchToWriteAheadLog())
+        // A fresh machine has no database yet: create the five tables in one go. Another
+        // program started at the same moment may be making them too: the write lock is
+        // taken before looking, and a database it made is its, to be opened, not removed.
+        if (!switchToWriteAheadLog() || !gConnection.execute("BEGIN IMMEDIATE"))
             return refuse(" cannot be created: ", gConnection.lastError());
-        db::Transaction transaction(gConnection);
-        if (!gConnection.executeScript(SchemaSql()) || !transaction.commit())
-            return refuse(" cannot be created: ", gConnection.lastError());
-        return "";
+        madeByAnother = gConnection.tableExists(kTables[0]);
+        if (!madeByAnother && !gConnection.lastError().empty()) {
+            const std::string why = gConnection.lastError();
+            gConnection.execute("ROLLBACK");
+            return refuse(" cannot be created: ", why);
+        }
+        if (madeByAnother) {
+            if (!gConnection.execute("ROLLBACK"))
+                return refuse(" cannot be used: ", gConnection.lastError());
+        } else {
+            if (!gConnection.executeScript(SchemaSql()) || !gConnection.execute("COMMIT")) {
+                const std::string why = gConnection.lastError();
+                if (!sqlite3_get_autocommit(gConnection.handle())) gConnection.execute("ROLLBACK");
+                return refuse(" cannot be created: ", why);
+            }
+            return "";
+        }
     }
     if (const std::string problem = problemOfExistingFile(); !problem.empty())
         return refuse(" cannot be used: ", problem);
