@@ -1,0 +1,61 @@
+// What a modeller types and drags is what the picture and its text say: no alternatives
+// the modeller did not make, no thing inside itself, no merged things, no shapes pushed
+// over each other or off the page.
+#include "tests/support/TypingFixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace testsupport;
+
+using ModellerPicture = TypingTest;
+
+TEST_F(ModellerPicture, LinksTypedOneByOneAreNoAlternatives) {
+    type("Washing consumes Water.");
+    type("Washing consumes Soap.");
+    EXPECT_EQ(allText().find("either"), std::string::npos) << allText();
+    EXPECT_TRUE(saysSentence("Washing consumes Water and Soap.")) << allText();
+}
+
+TEST_F(ModellerPicture, ACarWashConsumptionIsNoAlternativeToItsStateChange) {
+    type("Washing changes Car from dirty to clean.");
+    type("Washing consumes Water.");
+    EXPECT_EQ(allText().find("either"), std::string::npos) << allText();
+    EXPECT_TRUE(saysSentence("Washing changes Car from dirty to clean.")) << allText();
+}
+
+TEST_F(ModellerPicture, TypedAlternativesStayAFanAtOnePoint) {
+    type("Washing consumes either Water or Soap.");
+    EXPECT_TRUE(saysSentence("Washing consumes either Water or Soap.")) << allText();
+    const auto points = StatementChannel::QueryRows(
+        "SELECT DISTINCT OriginConnectionsXY FROM tblConnector WHERE Type = " +
+        OpmTypes::Sql(OPMType::Consumer));
+    ASSERT_FALSE(points.empty());
+    EXPECT_EQ(points[0].size(), 1u);
+}
+
+// Two results drawn from the toolbar are told as one "and" list; the end of one dragged
+// onto the point the other leaves from makes them alternatives, as the modeller chose.
+TEST_F(ModellerPicture, ToolbarResultsAreAListUntilAnEndIsDraggedOntoTheOthersPoint) {
+    type("Washing is a process.");
+    type("Foam is an object.");
+    type("Waste Water is an object.");
+    for (const char* product : {"Foam", "Waste Water"}) {
+        clickOn(shapeNamed("Washing"));
+        clickOn(shapeNamed(product), true);
+        clickTool("Yielder");
+    }
+    ASSERT_EQ(testsupport::countRows("tblConnector", "Type = " + OpmTypes::Sql(OPMType::Yielder)), 2);
+    EXPECT_TRUE(saysSentence("Washing yields Foam and Waste Water.")) << allText();
+
+    // The begin of the second result is dragged onto the point the first leaves from.
+    std::vector<drawing::Shape> results;
+    for (const drawing::Shape& s : page().ShapesInOrder())
+        if (s.Is1D() && pagelookup::TypeOf(s) == OPMType::Yielder) results.push_back(s);
+    ASSERT_EQ(results.size(), 2u);
+    const QPoint from = onView(results[1].Cells("BeginX").ResultIU(), results[1].Cells("BeginY").ResultIU());
+    const QPoint to = onView(results[0].Cells("BeginX").ResultIU(), results[0].Cells("BeginY").ResultIU());
+    ASSERT_NE(from, to);
+    dragOnPage(from, to);
+    EXPECT_TRUE(saysSentence("Washing yields either Foam or Waste Water.")) << allText();
+    ASSERT_EQ(testsupport::countRows("tblConnector", "Type = " + OpmTypes::Sql(OPMType::Yielder)), 2);
+}
