@@ -14,6 +14,7 @@
 #include "platform/ui/Prompt.h"
 #include "store/Globals.h"
 #include "store/ModelDatabase.h"
+#include "store/ParentLoops.h"
 #include "store/StoreQueries.h"
 #include "sysdiagrams/SystemDiagrams.h"
 #include "sysdiagrams/ZoomingIn.h"
@@ -183,8 +184,23 @@ bool MainWindow::Form_Load() {
     return true;
 }
 
+namespace {
+
+// Told once however many loops there were.
+void ReportParentLoops(const std::vector<std::string>& freed) {
+    if (freed.empty()) return;
+    std::string names;
+    for (const std::string& name : freed) names += (names.empty() ? "" : ", ") + name;
+    ui::MsgBox(names + (freed.size() == 1 ? " was" : " were") +
+                   " stored inside itself, through the things it holds; it now stands on its own.",
+               ui::Buttons::OK, ui::Icon::Exclamation);
+}
+
+}  // namespace
+
 void MainWindow::OpenSystem() {
     SetCaption("  " + gSystemName + " - Thornquistal");
+    ReportParentLoops(ParentLoops::BreakParentLoops());
     gLastSD = SystemDiagrams::LoadSDTable();
     if (gLastSD == -1) {
         gLastSD = 0;

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
+
 using namespace testsupport;
 
 using ModellerPicture = TypingTest;
@@ -58,4 +62,32 @@ TEST_F(ModellerPicture, ToolbarResultsAreAListUntilAnEndIsDraggedOntoTheOthersPo
     dragOnPage(from, to);
     EXPECT_TRUE(saysSentence("Washing yields either Foam or Waste Water.")) << allText();
     ASSERT_EQ(testsupport::countRows("tblConnector", "Type = " + OpmTypes::Sql(OPMType::Yielder)), 2);
+}
+
+// Rows written by an older program with Washing inside Rinsing and Rinsing inside Washing:
+// the system opens, the loop is broken where it closes and the modeller is told once. The
+// opening runs in a child process, which a hang or a stack overflow would end.
+using ParentLoopOnOpening = MainWindowTest;
+
+TEST_F(ParentLoopOnOpening, TheSystemOpensWithTheLoopBrokenAndReportedOnce) {
+    gSystemName = "System1";
+    testsupport::addDiagram(0, "0");
+    const RowId washing = testsupport::insertShape("Washing", OPMType::Process);
+    const RowId rinsing = testsupport::insertShape("Rinsing", OPMType::Process, "0", "", washing);
+    ASSERT_TRUE(gConnection.execute("UPDATE tblShape SET ParentID = " + std::to_string(rinsing) +
+                                    " WHERE ID = " + std::to_string(washing)));
+    EXPECT_EXIT(
+        {
+            ::alarm(30);
+            PromptScript prompts;
+            prompts.onFailure = [](const std::string&) { std::_Exit(2); };
+            prompts.expectMessage("inside itself");
+            start();
+            const bool toldOnce = prompts.messages.size() == 1;
+            const RowId washingParent = ToRowId(testsupport::cellOf("tblShape", washing, "ParentID"));
+            const RowId rinsingParent = ToRowId(testsupport::cellOf("tblShape", rinsing, "ParentID"));
+            const bool broken = (washingParent == kNoRow) != (rinsingParent == kNoRow);
+            std::_Exit(toldOnce && broken ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
