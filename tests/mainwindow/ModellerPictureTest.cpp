@@ -1,7 +1,12 @@
 // What a modeller types and drags is what the picture and its text say: no alternatives
 // the modeller did not make, no thing inside itself, no merged things, no shapes pushed
 // over each other or off the page.
+#include "diagram/ThingPropertiesDialog.h"
 #include "tests/support/TypingFixture.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -90,4 +95,65 @@ TEST_F(ParentLoopOnOpening, TheSystemOpensWithTheLoopBrokenAndReportedOnce) {
             std::_Exit(toldOnce && broken ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
+}
+
+// Two things named Tank, one informatical and one physical: the informatical one made
+// physical in its properties dialog would become the other, so the change is refused.
+TEST_F(ModellerPicture, AnEssenceChangeThatWouldMergeTwoThingsIsRefused) {
+    for (const char* tool : {"Object", "Physical Object"}) {
+        prompts.expectInput("", "Tank");
+        clickTool(tool);
+    }
+    ASSERT_EQ(testsupport::countRows("tblShape", "Name = 'Tank'"), 2);
+    drawing::Shape informatical;
+    for (const drawing::Shape& s : page().ShapesInOrder())
+        if (s.Text() == "Tank" && pagelookup::TypeOf(s) == OPMType::Object) informatical = s;
+    ASSERT_FALSE(informatical.IsNothing());
+
+    QTest::mouseDClick(view()->viewport(), Qt::LeftButton, Qt::NoModifier, centreOf(informatical));
+    ThingPropertiesDialog* dialog = ThingPropertiesDialog::Instance();
+    ASSERT_NE(dialog, nullptr);
+    // On its round button: the rest of the row's width is no part of it.
+    QTest::mouseClick(dialog->findChild<QRadioButton*>("optPhysical"), Qt::LeftButton,
+                      Qt::NoModifier, QPoint(6, 10));
+    ASSERT_TRUE(dialog->findChild<QRadioButton*>("optPhysical")->isChecked());
+    ASSERT_EQ(dialog->findChild<QLineEdit*>("txtName")->text().toStdString(), "Tank");
+    prompts.expectMessage("Physical Object Tank already exists!");
+    QTest::mouseClick(dialog->findChild<QPushButton*>("cmdOkay"), Qt::LeftButton);
+    EXPECT_TRUE(prompts.finished());
+
+    EXPECT_EQ(testsupport::countRows("tblShape", "Name = 'Tank' AND Type = " +
+                                                     OpmTypes::Sql(OPMType::Object)), 1);
+    EXPECT_EQ(testsupport::countRows("tblShape", "Name = 'Tank' AND Type = " +
+                                                     OpmTypes::Sql(OPMType::PhysicalObject)), 1);
+    EXPECT_EQ(pagelookup::TypeOf(informatical), OPMType::Object);
+}
+
+// Washing holds Rinsing; a second Rinsing of the same diagram lies beside it. Dragged into
+// Washing it would be a second row of the same thing there: it goes back, with a word why.
+class CopyIntoItsContainer : public TypingTest {
+protected:
+    RowId washing = kNoRow, inner = kNoRow, beside = kNoRow;
+    void storeRows() override {
+        gSystemName = "System1";
+        testsupport::addDiagram(0, "0");
+        washing = testsupport::insertShape(testsupport::shapeSpecAt("Washing", OPMType::Process, 4, 6, 4, 3));
+        testsupport::ShapeSpec r = testsupport::shapeSpecAt("Rinsing", OPMType::Process, 3.2, 6, 1.2, 0.6);
+        r.parent = washing;
+        inner = testsupport::insertShape(r);
+        beside = testsupport::insertShape(testsupport::shapeSpecAt("Rinsing", OPMType::Process, 9, 6, 1.2, 0.6));
+    }
+};
+
+TEST_F(CopyIntoItsContainer, IsRefusedAndGoesBack) {
+    const drawing::Shape moved = pagelookup::ShapeByRow(page(), beside, RowKind::Shape);
+    ASSERT_FALSE(moved.IsNothing());
+    prompts.expectMessage("Rinsing already exists inside Washing");
+    clickOn(moved);
+    dragOnPage(centreOf(moved), onView(4.8, 6));
+    EXPECT_TRUE(prompts.finished());
+    EXPECT_EQ(testsupport::countRows("tblShape", "Name = 'Rinsing' AND ParentID = " +
+                                                     std::to_string(washing)), 1);
+    EXPECT_DOUBLE_EQ(testsupport::cellOf("tblShape", beside, "PinX").toDouble(), 9);
+    EXPECT_DOUBLE_EQ(moved.Cells("PinX").ResultIU(), 9);
 }

@@ -30,8 +30,12 @@ class TypingTest : public MainWindowTest {
 protected:
     PromptScript prompts;
 
+    // Rows a case stores before the program opens its system.
+    virtual void storeRows() {}
+
     void SetUp() override {
         MainWindowTest::SetUp();
+        storeRows();
         start();
         main->show();
         main->activateWindow();
