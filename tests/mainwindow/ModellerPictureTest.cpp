@@ -157,3 +157,37 @@ TEST_F(CopyIntoItsContainer, IsRefusedAndGoesBack) {
     EXPECT_DOUBLE_EQ(testsupport::cellOf("tblShape", beside, "PinX").toDouble(), 9);
     EXPECT_DOUBLE_EQ(moved.Cells("PinX").ResultIU(), 9);
 }
+
+// Zooming out of (or folding) the whole of a structure keeps every state with its object:
+// no state row of the new outer diagram stands without its object's row there.
+class ZoomOutOfAWhole : public TypingTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ZoomOutOfAWhole, KeepsStatesWithTheirObjects) {
+    type("Car can be hot or cold.");
+    type("Truck exhibits Car.");
+    // A Boolean object with its yes and no states, hung off Truck from the toolbar.
+    prompts.expectInput("", "Door is open?");
+    clickTool("Boolean Object");
+    const auto door = testsupport::queryRows("SELECT ID, Name FROM tblShape WHERE Type = " +
+                                             OpmTypes::Sql(OPMType::BooleanObject));
+    ASSERT_EQ(door[0].size(), 1u);
+    ASSERT_EQ(testsupport::countRows("tblShape", "ParentID = " + door[0][0].toString()), 2);
+    clickOn(shapeNamed("Truck"));
+    clickOn(shapeNamed(door[1][0].toString()), true);
+    clickTool("Exhibition");
+    ASSERT_EQ(testsupport::countRows("tblConnector", "Type = " + OpmTypes::Sql(OPMType::Pipe)), 4);
+    // Beside the middle, where the pipe to the symbol may run.
+    const drawing::Shape truck = shapeNamed("Truck");
+    QTest::mouseClick(view()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      onView(truck.Cells("PinX").ResultIU() - truck.Cells("Width").ResultIU() / 3,
+                             truck.Cells("PinY").ResultIU()));
+    main->Item(GetParam())->trigger();
+    ASSERT_GT(testsupport::countRows("tblShape", "Name = 'Truck'"), 1);
+    const auto loose = testsupport::queryRows(
+        "SELECT s.Name FROM tblShape s WHERE s.Type IN " + OpmTypes::SqlList(OpmTypes::IsState) +
+        " AND NOT EXISTS (SELECT 1 FROM tblShape o WHERE o.ID = s.ParentID AND o.iSD = s.iSD)");
+    EXPECT_TRUE(loose[0].empty()) << loose[0].size() << " loose, first "
+                                  << (loose[0].empty() ? "" : loose[0][0].toString());
+}
+
+INSTANTIATE_TEST_SUITE_P(ZoomOutAndFold, ZoomOutOfAWhole, ::testing::Values("mnuZoomOut", "mnuFold"));
