@@ -324,8 +324,11 @@ void MainWindow::Release() {
 // ---- Window menu ---------------------------------------------------------------------------
 
 void MainWindow::mnuSD_Click(int Index) {
-    if (Index == gCurrentSD) return;
     if (Index < 0 || static_cast<size_t>(Index) >= gSDTable.size()) return;
+    if (Index == gCurrentSD) {
+        activateDiagramWindow(Index);
+        return;
+    }
     gOPLText.clear();
     gOPLSnapshot.clear();
     oplwindow::ClearText();
@@ -341,6 +344,14 @@ void MainWindow::mnuSD_Click(int Index) {
     if (current) current->SetEnabled(true);
     OplText::GenerateOPL("");
     gSuppressPageEvents = 0;
+    activateDiagramWindow(Index);
+}
+
+void MainWindow::activateDiagramWindow(int index) {
+    // The chosen diagram takes the active title bar from whichever window had it.
+    if (index < 0 || static_cast<size_t>(index) >= gOPDWindows.size()) return;
+    DiagramWindow* window = gOPDWindows[static_cast<size_t>(index)];
+    if (window && window->SubWindow() && mdiArea_) mdiArea_->setActiveSubWindow(window->SubWindow());
 }
 
 // ---- Shape and Help menus ------------------------------------------------------------------

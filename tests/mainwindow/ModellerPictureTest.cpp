@@ -4,7 +4,9 @@
 #include "diagram/ThingPropertiesDialog.h"
 #include "tests/support/TypingFixture.h"
 
+#include <QFile>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -191,3 +193,33 @@ TEST_P(ZoomOutOfAWhole, KeepsStatesWithTheirObjects) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ZoomOutAndFold, ZoomOutOfAWhole, ::testing::Values("mnuZoomOut", "mnuFold"));
+
+// A diagram chosen in the Window menu gets the active title bar, whichever had it before.
+TEST_F(ModellerPicture, TheWindowMenuMakesTheChosenDiagramsWindowTheActiveOne) {
+    type("Washing is a process.");
+    clickOn(shapeNamed("Washing"));
+    main->Item("mnuZoomIn")->trigger();
+    ASSERT_NE(main->mnuSD(1), nullptr);
+    for (int sd : {1, 0, 1}) {
+        SCOPED_TRACE(sd);
+        main->mnuSD(sd)->trigger();
+        ASSERT_EQ(gCurrentSD, sd);
+        ASSERT_NE(gOPDWindows[static_cast<size_t>(sd)], nullptr);
+        EXPECT_EQ(main->MdiArea()->activeSubWindow(), gOPDWindows[static_cast<size_t>(sd)]->SubWindow());
+    }
+}
+
+// Zoom Out with nothing selected asks for the shape, and the help page says just that.
+TEST_F(ModellerPicture, TheHelpPageSaysWhatZoomOutWithoutASelectionDoes) {
+    type("Washing is a process.");
+    page().DeselectAll();
+    prompts.expectMessage("You must select the shape you want Zoomed Out.");
+    main->Item("mnuZoomOut")->trigger();
+    EXPECT_TRUE(prompts.finished());
+
+    QFile help(TQ_HELP_PAGE);
+    ASSERT_TRUE(help.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(help.readAll()).simplified();
+    EXPECT_FALSE(page.contains("Zoom Out (or Fold) shows the diagram above"));
+    EXPECT_TRUE(page.contains("with nothing selected it asks you to select the shape to zoom out first"));
+}
