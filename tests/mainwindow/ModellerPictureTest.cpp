@@ -223,3 +223,85 @@ TEST_F(ModellerPicture, TheHelpPageSaysWhatZoomOutWithoutASelectionDoes) {
     EXPECT_FALSE(page.contains("Zoom Out (or Fold) shows the diagram above"));
     EXPECT_TRUE(page.contains("with nothing selected it asks you to select the shape to zoom out first"));
 }
+
+namespace {
+
+struct Box {
+    std::string name;
+    double left, right, bottom, top;
+};
+
+Box BoxOf(const drawing::Shape& s) {
+    const double x = s.Cells("PinX").ResultIU(), y = s.Cells("PinY").ResultIU();
+    const double w = s.Cells("Width").ResultIU() / 2, h = s.Cells("Height").ResultIU() / 2;
+    return {s.Text(), x - w, x + w, y - h, y + h};
+}
+
+bool Overlap(const Box& a, const Box& b) {
+    return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+}
+
+std::ostream& operator<<(std::ostream& os, const Box& b) {
+    return os << b.name << " [" << b.left << ".." << b.right << "]x[" << b.bottom << ".." << b.top << "]";
+}
+
+}  // namespace
+
+// Every box of the page lies within the page's width, as the screen and the print show it.
+TEST_F(ModellerPicture, ContainersGrownForInnerThingsStayWithinThePageWidth) {
+    type("Washing zooms into Rinsing and Drying.");
+    type("Heating zooms into Boiling and Cooling.");
+    type("Packing zooms into Folding, Boxing, Sealing and Labelling.");
+    const double width = page().PageSheet().Cells("PageWidth").ResultIU();
+    for (const char* name : {"Washing", "Heating", "Packing"})
+        ASSERT_FALSE(shapeNamed(name).IsNothing()) << name;
+    for (const drawing::Shape& s : page().ShapesInOrder()) {
+        if (s.Is1D()) continue;
+        const Box b = BoxOf(s);
+        EXPECT_GE(b.left, 0) << b;
+        EXPECT_LE(b.right, width) << b;
+    }
+}
+
+// A structure typed after other things: its whole stays clear of them, and its relation
+// symbol overlaps neither the whole nor a part.
+TEST_F(ModellerPicture, ATypedStructureKeepsItsWholeAndSymbolClearOfOtherShapes) {
+    type("Boiling consumes Water.");
+    type("Boiling requires Stove.");
+    type("Kettle consists of Spout and Lid.");
+    const Box kettle = BoxOf(shapeNamed("Kettle"));
+    for (const char* other : {"Water", "Stove", "Boiling", "Spout", "Lid"})
+        EXPECT_FALSE(Overlap(kettle, BoxOf(shapeNamed(other)))) << kettle << " " << BoxOf(shapeNamed(other));
+    std::vector<drawing::Shape> symbols;
+    for (const drawing::Shape& s : page().ShapesInOrder())
+        if (!s.Is1D() && OpmTypes::IsRelationSymbol(pagelookup::TypeOf(s))) symbols.push_back(s);
+    ASSERT_EQ(symbols.size(), 1u);
+    const Box symbol = BoxOf(symbols[0]);
+    for (const char* thing : {"Kettle", "Spout", "Lid", "Water", "Stove", "Boiling"})
+        EXPECT_FALSE(Overlap(symbol, BoxOf(shapeNamed(thing)))) << symbol << " " << BoxOf(shapeNamed(thing));
+}
+
+// Kettle stands at the left with the container Boiler just right of it and Spout below: the
+// parts typed into a row would centre Kettle over Boiler's box, so Kettle keeps its place.
+class WholeBesideAContainer : public TypingTest {
+protected:
+    RowId kettle = kNoRow;
+    void storeRows() override {
+        gSystemName = "System1";
+        testsupport::addDiagram(0, "0");
+        kettle = testsupport::insertShape(testsupport::shapeSpecAt("Kettle", OPMType::Object, 1.25, 8));
+        const RowId boiler = testsupport::insertShape(testsupport::shapeSpecAt("Boiler", OPMType::Object, 4.5, 8, 4, 2));
+        testsupport::ShapeSpec coil = testsupport::shapeSpecAt("Coil", OPMType::Object, 4.5, 7.6);
+        coil.parent = boiler;
+        testsupport::insertShape(coil);
+        testsupport::insertShape(testsupport::shapeSpecAt("Spout", OPMType::Object, 1.25, 5));
+    }
+};
+
+TEST_F(WholeBesideAContainer, IsNotCentredIntoIt) {
+    type("Kettle consists of Spout and Lid.");
+    const Box whole = BoxOf(shapeNamed("Kettle"));
+    for (const char* other : {"Boiler", "Coil", "Spout", "Lid"})
+        EXPECT_FALSE(Overlap(whole, BoxOf(shapeNamed(other)))) << whole << " " << BoxOf(shapeNamed(other));
+    EXPECT_EQ(ToRowId(testsupport::cellOf("tblShape", kettle, "ParentID")), kNoRow);
+}
