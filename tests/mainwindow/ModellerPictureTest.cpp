@@ -305,3 +305,35 @@ TEST_F(WholeBesideAContainer, IsNotCentredIntoIt) {
         EXPECT_FALSE(Overlap(whole, BoxOf(shapeNamed(other)))) << whole << " " << BoxOf(shapeNamed(other));
     EXPECT_EQ(ToRowId(testsupport::cellOf("tblShape", kettle, "ParentID")), kNoRow);
 }
+
+// A file from before: Washing's two consumptions leave it at one point, as alternatives.
+// They stay alternatives when the system is opened and Washing is dragged, and a third
+// consumption typed later is told apart from them.
+class StoredAlternatives : public TypingTest {
+protected:
+    void storeRows() override {
+        gSystemName = "System1";
+        testsupport::addDiagram(0, "0");
+        const RowId washing = testsupport::insertShape(testsupport::shapeSpecAt("Washing", OPMType::Process, 4, 8));
+        for (const auto& [name, x] : {std::pair{"Water", 2.0}, std::pair{"Soap", 6.0}}) {
+            const RowId thing = testsupport::insertShape(testsupport::shapeSpecAt(name, OPMType::Object, x, 5));
+            testsupport::LinkSpec l = testsupport::linkSpec(washing, thing, OPMType::Consumer, "consumes");
+            l.originConnectionsXY = 13;
+            l.endConnectionsXY = 3;
+            testsupport::insertLink(l);
+        }
+    }
+};
+
+TEST_F(StoredAlternatives, KeepTheirMeaningAndTakeInNoLinkMadeApart) {
+    EXPECT_TRUE(saysSentence("Washing consumes either Water or Soap.")) << allText();
+    const drawing::Shape washing = shapeNamed("Washing");
+    clickOn(washing);
+    dragOnPage(centreOf(washing), onView(4.5, 8.5));
+    EXPECT_TRUE(saysSentence("Washing consumes either Water or Soap.")) << allText();
+    EXPECT_EQ(testsupport::countRows("tblConnector", "OriginConnectionsXY = 13"), 2);
+    // A consumption typed later is told apart: it is no third alternative.
+    type("Washing consumes Salt.");
+    EXPECT_TRUE(saysSentence("Washing consumes either Water or Soap.")) << allText();
+    EXPECT_TRUE(saysSentence("Washing consumes Salt.")) << allText();
+}
