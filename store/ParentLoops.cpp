@@ -14,14 +14,16 @@ std::vector<std::string> BreakParentLoops() {
         "SELECT ID, ParentID, Name FROM tblShape WHERE " + StatementChannel::OpenSystemCondition() +
         " AND ParentID <> -1 ORDER BY ID");
     if (rows.empty() || rows[0].empty()) return freed;
+    std::vector<RowId> ids;
     std::map<RowId, RowId> parent;
     std::map<RowId, std::string> name;
     for (size_t r = 0; r < rows[0].size(); ++r) {
-        parent[ToRowId(rows[0][r])] = ToRowId(rows[1][r]);
-        name[ToRowId(rows[0][r])] = rows[2][r].toString();
+        ids.push_back(ToRowId(rows[0][r]));
+        parent[ids.back()] = ToRowId(rows[1][r]);
+        name[ids.back()] = rows[2][r].toString();
     }
     std::set<RowId> done;  // rows whose way up is known to end
-    for (const auto& [start, unused] : parent) {
+    for (const RowId start : ids) {
         std::vector<RowId> path;
         std::set<RowId> onPath;
         RowId at = start;
@@ -30,11 +32,12 @@ std::vector<std::string> BreakParentLoops() {
             path.push_back(at);
             const RowId up = parent[at];
             if (onPath.count(up)) {
-                // `at` closes the loop: it leaves its container.
+                // The loop is entered at `up`, its oldest row when the walk starts in it
+                // (rows are walked oldest first): that row leaves its container.
                 StatementChannel::Execute("UPDATE tblShape SET ParentID = -1 WHERE ID = " +
-                                          std::to_string(at));
-                parent.erase(at);
-                freed.push_back(name[at]);
+                                          std::to_string(up));
+                parent[up] = kNoRow;
+                freed.push_back(name[up]);
                 break;
             }
             at = up;

@@ -6,8 +6,9 @@
 
 namespace ParentLoops {
 
-// Breaks every loop of ParentID among the open system's shape rows where it closes: the row
-// whose parent lies on its own way up is freed (ParentID -1). Answers the names of the rows
+// Breaks every loop of ParentID among the open system's shape rows where a walk up from the
+// oldest rows first enters it: that row (the loop's oldest, unless the walk came in from a
+// row hanging off the loop) is freed, ParentID -1. Answers the names of the rows
 // freed, in the order the loops were found; none when there was no loop.
 std::vector<std::string> BreakParentLoops();
 

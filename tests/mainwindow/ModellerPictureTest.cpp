@@ -94,7 +94,10 @@ TEST_F(ParentLoopOnOpening, TheSystemOpensWithTheLoopBrokenAndReportedOnce) {
             const RowId washingParent = ToRowId(testsupport::cellOf("tblShape", washing, "ParentID"));
             const RowId rinsingParent = ToRowId(testsupport::cellOf("tblShape", rinsing, "ParentID"));
             const bool broken = (washingParent == kNoRow) != (rinsingParent == kNoRow);
-            std::_Exit(toldOnce && broken ? 0 : 1);
+            const QString text = main->OPLWindow()->txtOPL->toPlainText();
+            const bool toldAsLoop = text.contains("Washing zooms into Rinsing") &&
+                                    text.contains("Rinsing zooms into Washing");
+            std::_Exit(toldOnce && broken && !toldAsLoop ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
 }
