@@ -1,6 +1,6 @@
 #pragma once
 // The running main window with sentences typed into its OPL box by real key presses: the
-// modeller clicks at the end of the text, types the sentence and presses Enter.
+// modeller clicks at the end of the text, types a space and the sentence, and presses Enter.
 #include "diagram/DiagramWindow.h"
 #include "diagram/PageLookup.h"
 #include "oplparse/OplWindow.h"
@@ -57,8 +57,7 @@ protected:
         box()->setFocus(Qt::MouseFocusReason);
         clickAtEnd();
         const bool empty = box()->toPlainText().trimmed().isEmpty();
-        if (!empty) QTest::keyClick(box(), Qt::Key_Return);
-        QTest::keyClicks(box(), QString::fromStdString(sentence));
+        QTest::keyClicks(box(), QString::fromStdString((empty ? "" : " ") + sentence));
         QTest::keyClick(box(), Qt::Key_Return);
     }
 
