@@ -28,8 +28,8 @@ TEST_F(ModellerPicture, LinksTypedOneByOneAreNoAlternatives) {
 }
 
 TEST_F(ModellerPicture, ACarWashConsumptionIsNoAlternativeToItsStateChange) {
-    type("Washing changes Car from dirty to clean.");
     type("Washing consumes Water.");
+    type("Washing changes Car from dirty to clean.");
     EXPECT_EQ(allText().find("either"), std::string::npos) << allText();
     EXPECT_TRUE(saysSentence("Washing changes Car from dirty to clean.")) << allText();
 }
