@@ -114,7 +114,7 @@ void DiagramWindow::RePositionShapes(const std::string& strOrigin,
             originID = pagelookup::RowIdOf(*origin);
             originBox = BoxOf(*origin);
             Release(*this);
-            if (above && StructureSentences::FindRelationSymbolName(originID, symbol))
+            if (StructureSentences::FindRelationSymbolName(originID, symbol))
                 symbolShape = Take(*this, symbol);
             Release(*this);
             // Centred only where it covers no other shape: never onto a thing beside it.
@@ -134,14 +134,17 @@ void DiagramWindow::RePositionShapes(const std::string& strOrigin,
         }
     }
     Release(*this);
-    if (!above || !symbolShape) return;
+    if (!symbolShape) return;
 
-    // Between the whole and the row of its parts, at the nearest place that covers neither
-    // them nor any other shape.
+    // Between the whole above and the row of its parts (else where it stands), at the
+    // nearest place that covers neither them nor any other shape: the row may have come
+    // over it.
     try {
         const PageLayout::PageBox box = BoxOf(*symbolShape);
-        const PageLayout::PagePoint aim{(originBox.left + originBox.right) / 2,
-                                        (originBox.bottom + firstTop) / 2};
+        const PageLayout::PagePoint aim =
+            above ? PageLayout::PagePoint{(originBox.left + originBox.right) / 2,
+                                          (originBox.bottom + firstTop) / 2}
+                  : PageLayout::PagePoint{(box.left + box.right) / 2, (box.bottom + box.top) / 2};
         if (const auto p = PageLayout::NearestFreePoint(
                 aim, box.right - box.left, box.top - box.bottom,
                 TakenNear(originBox, pagelookup::RowIdOf(*symbolShape), {}, false)))

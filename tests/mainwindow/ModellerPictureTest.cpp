@@ -267,22 +267,37 @@ TEST_F(ModellerPicture, ContainersGrownForInnerThingsStayWithinThePageWidth) {
 }
 
 // A structure typed after other things: its whole stays clear of them, and its relation
-// symbol overlaps neither the whole nor a part.
-TEST_F(ModellerPicture, ATypedStructureKeepsItsWholeAndSymbolClearOfOtherShapes) {
-    type("Boiling consumes Water.");
-    type("Boiling requires Stove.");
-    type("Kettle consists of Spout and Lid.");
+// symbol overlaps neither the whole nor a part, whether the whole stands above its parts
+// (and is centred over them) or below a part drawn before.
+class TypedStructure : public TypingTest,
+                       public ::testing::WithParamInterface<std::vector<const char*>> {};
+
+TEST_P(TypedStructure, KeepsItsWholeAndSymbolClearOfOtherShapes) {
+    for (const char* sentence : GetParam()) type(sentence);
     const Box kettle = BoxOf(shapeNamed("Kettle"));
-    for (const char* other : {"Water", "Stove", "Boiling", "Spout", "Lid"})
-        EXPECT_FALSE(Overlap(kettle, BoxOf(shapeNamed(other)))) << kettle << " " << BoxOf(shapeNamed(other));
-    std::vector<drawing::Shape> symbols;
-    for (const drawing::Shape& s : page().ShapesInOrder())
-        if (!s.Is1D() && OpmTypes::IsRelationSymbol(pagelookup::TypeOf(s))) symbols.push_back(s);
+    std::vector<drawing::Shape> symbols, things;
+    for (const drawing::Shape& s : page().ShapesInOrder()) {
+        if (s.Is1D()) continue;
+        if (OpmTypes::IsRelationSymbol(pagelookup::TypeOf(s))) symbols.push_back(s);
+        else if (OpmTypes::IsThing(pagelookup::TypeOf(s))) things.push_back(s);
+    }
+    for (const drawing::Shape& thing : things) {
+        if (thing.Text() == "Kettle") continue;
+        EXPECT_FALSE(Overlap(kettle, BoxOf(thing))) << kettle << " " << BoxOf(thing);
+    }
     ASSERT_EQ(symbols.size(), 1u);
     const Box symbol = BoxOf(symbols[0]);
-    for (const char* thing : {"Kettle", "Spout", "Lid", "Water", "Stove", "Boiling"})
-        EXPECT_FALSE(Overlap(symbol, BoxOf(shapeNamed(thing)))) << symbol << " " << BoxOf(shapeNamed(thing));
+    for (const drawing::Shape& thing : things)
+        EXPECT_FALSE(Overlap(symbol, BoxOf(thing))) << symbol << " " << BoxOf(thing);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    AfterOtherThings, TypedStructure,
+    ::testing::Values(
+        std::vector<const char*>{"Boiling consumes Water.", "Boiling requires Stove.",
+                                 "Kettle consists of Spout and Lid."},
+        std::vector<const char*>{"Boiling consumes Water, Tea, and Lid.",
+                                 "Kettle consists of Lid and Spout."}));
 
 // Kettle stands at the left with the container Boiler just right of it and Spout below: the
 // parts typed into a row would centre Kettle over Boiler's box, so Kettle keeps its place.
