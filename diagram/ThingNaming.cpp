@@ -157,15 +157,28 @@ bool IsShapeNameFreeInSD(const std::string& name, OPMType typeCode,
     return !FindStoredName(name, typeCode, containerName, true);
 }
 
-bool IsRenameFree(const std::string& name, OPMType typeCode, RowId parent) {
+namespace {
+
+// True when a row of the kind, other than those named `own`, has the name (case ignored).
+bool KindHasName(const std::string& name, OPMType typeCode, RowId parent, const std::string* own) {
     const StatementChannel::Rows rows = StatementChannel::QueryRows(
         "SELECT DISTINCT Name FROM tblShape WHERE " + RowCopies::SameKindAs(typeCode, parent));
-    if (rows.empty()) return true;
+    if (rows.empty()) return false;
     for (const db::Value& stored : rows[0]) {
         const std::string text = stored.toString();
-        if (text != gOldShapeName && SameNameIgnoringCase(text, name)) return false;
+        if ((!own || text != *own) && SameNameIgnoringCase(text, name)) return true;
     }
-    return true;
+    return false;
+}
+
+}  // namespace
+
+bool IsRenameFree(const std::string& name, OPMType typeCode, RowId parent) {
+    return !KindHasName(name, typeCode, parent, &gOldShapeName);
+}
+
+bool IsEssenceChangeFree(const std::string& name, OPMType newType) {
+    return !KindHasName(name, newType, kNoRow, nullptr);
 }
 
 // ---- Naming a new shape --------------------------------------------------------------

@@ -244,6 +244,11 @@ void ThingPropertiesDialog::applyEssence() {
     const std::string text = pagelookup::TextOf(shape_);
     // The rows are matched by the name as stored; all of them change or none.
     const std::string stored = StoreQueries::GetStoredName("tblShape", id);
+    // A thing of that name and essence already: the two would become one for good.
+    if (!ThingNaming::IsEssenceChangeFree(stored.empty() ? text : stored, newType)) {
+        ThingNaming::ShowAlreadyExists(OpmTypes::TypeName(newType), stored.empty() ? text : stored);
+        return;
+    }
     {
         db::Transaction transaction(gConnection);
         if (!transaction.active()) {
