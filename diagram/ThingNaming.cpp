@@ -166,18 +166,37 @@ bool IsShapeNameFreeInSD(const std::string& name, OPMType typeCode,
     return !FindStoredName(name, typeCode, containerName, true, failed) && !failed;
 }
 
-std::optional<bool> IsRenameFree(const std::string& name, OPMType typeCode, RowId parent) {
+namespace {
+
+// True when a row of the kind, other than those named `own`, has the name (case ignored);
+// nothing when the names could not be read (reported): a name not read is no free name.
+std::optional<bool> KindHasName(const std::string& name, OPMType typeCode, RowId parent,
+                                const std::string* own) {
     StatementChannel::Rows rows;
     if (!StatementChannel::TryQueryRows(
             "SELECT DISTINCT Name FROM tblShape WHERE " + RowCopies::SameKindAs(typeCode, parent),
             rows))
         return std::nullopt;
-    if (rows.empty()) return true;
+    if (rows.empty()) return false;
     for (const db::Value& stored : rows[0]) {
         const std::string text = stored.toString();
-        if (text != gOldShapeName && SameNameIgnoringCase(text, name)) return false;
+        if ((!own || text != *own) && SameNameIgnoringCase(text, name)) return true;
     }
-    return true;
+    return false;
+}
+
+}  // namespace
+
+std::optional<bool> IsRenameFree(const std::string& name, OPMType typeCode, RowId parent) {
+    const std::optional<bool> taken = KindHasName(name, typeCode, parent, &gOldShapeName);
+    if (!taken) return std::nullopt;
+    return !*taken;
+}
+
+std::optional<bool> IsEssenceChangeFree(const std::string& name, OPMType newType) {
+    const std::optional<bool> taken = KindHasName(name, newType, kNoRow, nullptr);
+    if (!taken) return std::nullopt;
+    return !*taken;
 }
 
 // ---- Naming a new shape --------------------------------------------------------------

@@ -43,6 +43,10 @@ bool IsShapeNameFreeInSD(const std::string& name, OPMType typeCode,
 // letter case ignored. The rows named gOldShapeName are its own and do not count, so a name
 // given other capitals is free. Nothing when the names could not be read (reported).
 std::optional<bool> IsRenameFree(const std::string& name, OPMType typeCode, RowId parent);
+// Whether a thing named `name` may take the essence of `newType`: no thing of that type in
+// the open system has the name, letter case ignored (the two would become one). Nothing
+// when the names could not be read (reported).
+std::optional<bool> IsEssenceChangeFree(const std::string& name, OPMType newType);
 // Names compared as the modeller reads them: letter case ignored, letters beyond ASCII too.
 bool SameNameIgnoringCase(const std::string& a, const std::string& b);
 // "<label> <name> already exists!" with the critical icon.

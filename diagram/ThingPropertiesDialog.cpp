@@ -252,6 +252,16 @@ void ThingPropertiesDialog::applyEssence() {
     const std::string text = pagelookup::TextOf(shape_);
     // The rows are matched by the name as stored; all of them change or none.
     const std::string stored = StoreQueries::GetStoredName("tblShape", id);
+    // A thing of that name and essence already: the two would become one for good.
+    const std::optional<bool> free =
+        ThingNaming::IsEssenceChangeFree(stored.empty() ? text : stored, newType);
+    if (free != true) {
+        // A name not read is reported already; one in use is said here.
+        if (free.has_value())
+            ThingNaming::ShowAlreadyExists(OpmTypes::TypeName(newType),
+                                           stored.empty() ? text : stored);
+        return;
+    }
     {
         db::Transaction transaction(gConnection);
         if (!transaction.active()) {

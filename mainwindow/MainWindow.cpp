@@ -14,6 +14,7 @@
 #include "platform/ui/Prompt.h"
 #include "store/Globals.h"
 #include "store/ModelDatabase.h"
+#include "store/ParentLoops.h"
 #include "store/StoreQueries.h"
 #include "store/StatementChannel.h"
 #include "sysdiagrams/SystemDiagrams.h"
@@ -186,8 +187,23 @@ bool MainWindow::Form_Load() {
     return true;
 }
 
+namespace {
+
+// Told once however many loops there were.
+void ReportParentLoops(const std::vector<std::string>& freed) {
+    if (freed.empty()) return;
+    std::string names;
+    for (const std::string& name : freed) names += (names.empty() ? "" : ", ") + name;
+    ui::MsgBox(names + (freed.size() == 1 ? " was" : " were") +
+                   " stored inside itself, through the things it holds; it now stands on its own.",
+               ui::Buttons::OK, ui::Icon::Exclamation);
+}
+
+}  // namespace
+
 void MainWindow::OpenSystem() {
     SetCaption("  " + gSystemName + " - Thornquistal");
+    ReportParentLoops(ParentLoops::BreakParentLoops());
     gLastSD = SystemDiagrams::LoadSDTable();
     if (gLastSD == -1) {
         gLastSD = 0;
@@ -322,8 +338,11 @@ void MainWindow::Release() {
 // ---- Window menu ---------------------------------------------------------------------------
 
 void MainWindow::mnuSD_Click(int Index) {
-    if (Index == gCurrentSD) return;
     if (Index < 0 || static_cast<size_t>(Index) >= gSDTable.size()) return;
+    if (Index == gCurrentSD) {
+        activateDiagramWindow(Index);
+        return;
+    }
     gOPLText.clear();
     gOPLSnapshot.clear();
     oplwindow::ClearText();
@@ -339,6 +358,14 @@ void MainWindow::mnuSD_Click(int Index) {
     if (current) current->SetEnabled(true);
     OplText::GenerateOPL("");
     gSuppressPageEvents = 0;
+    activateDiagramWindow(Index);
+}
+
+void MainWindow::activateDiagramWindow(int index) {
+    // The chosen diagram takes the active title bar from whichever window had it.
+    if (index < 0 || static_cast<size_t>(index) >= gOPDWindows.size()) return;
+    DiagramWindow* window = gOPDWindows[static_cast<size_t>(index)];
+    if (window && window->SubWindow() && mdiArea_) mdiArea_->setActiveSubWindow(window->SubWindow());
 }
 
 // ---- Shape and Help menus ------------------------------------------------------------------

@@ -102,10 +102,11 @@ TEST_F(NameUniqueness, AFailedReadFindsNoNameFree) {
     insertShape("Car", OPMType::Object);
     testsupport::PromptScript script;
     LockingProgram other(db.path());
-    for (int i = 0; i < 3; ++i) script.expectMessage("The model database could not be read");
+    for (int i = 0; i < 4; ++i) script.expectMessage("The model database could not be read");
     EXPECT_FALSE(IsShapeNameFree("Bus", OPMType::Object, ""));
     EXPECT_FALSE(IsShapeNameFreeInSD("Bus", OPMType::Object, ""));
     EXPECT_FALSE(IsRenameFree("Bus", OPMType::Object, kNoRow).value_or(false));
+    EXPECT_FALSE(IsEssenceChangeFree("Bus", OPMType::Process).value_or(false));
     other.release();
     EXPECT_TRUE(IsShapeNameFree("Bus", OPMType::Object, ""));
     EXPECT_EQ(IsRenameFree("Bus", OPMType::Object, kNoRow), true);
