@@ -41,6 +41,8 @@ std::vector<PageBox> StoredBoxes(RowId except = kNoRow);
 // only reaches a band of the page, so a large diagram is not read whole for it.
 std::vector<PageBox> StoredBoxesNear(PagePoint aim, double boxHeight, double margin,
                                      RowId except = kNoRow);
+// The stored boxes, but the row `except`, that can overlap `box`.
+std::vector<PageBox> StoredBoxesOver(const PageBox& box, RowId except = kNoRow);
 // True when `box` overlaps none of `taken`.
 bool IsFree(const PageBox& box, const std::vector<PageBox>& taken);
 

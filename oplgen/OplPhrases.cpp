@@ -112,7 +112,8 @@ bool IsSingleLinkOfKind(RowId originID, const std::string& name,
     // Asked for every link of a group: counted once per generation, not once per link.
     Rows rows = QueryOncePerGeneration(
         "SELECT Count(ID) AS Count FROM tblConnector WHERE OriginID = ?"
-        " AND IFNULL(Name, '') = ? AND IFNULL(ConnectorText, '') = ?" + NoForkClause(),
+        " AND IFNULL(Name, '') = ? AND IFNULL(ConnectorText, '') = ?" + NoForkClause() +
+            ExistingRowClause("OriginID") + ExistingRowClause("EndID"),
         {originID, name, connectorText});
     if (RowCount(rows) == 0) return true;
     return Int(rows, 0, 0) <= 1;
