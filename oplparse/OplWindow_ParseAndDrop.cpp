@@ -62,6 +62,28 @@ void DropInitialOrUltimate(const std::string& origin, const std::string& originT
     OplWindow::DropShapes(origin, originType, state, kind, "", verb, kind);
 }
 
+// The links from each origin to the state `state` of the object `end`, the state drawn
+// first where it is missing; what is drawn already is neither drawn again nor asked about.
+void DropLinksToState(const std::vector<std::string>& origins,
+                      const std::vector<std::string>& originTypes, std::string end,
+                      const std::string& endType, const std::string& state,
+                      const std::string& verb, const std::string& kind) {
+    const std::string stateType = endType == "Boolean Object" ? "Boolean State" : "State";
+    if (IsObjectType(endType)) {
+        LearnIfObject(end, endType);
+        if (ParsedNameLists::IsStateNotUnderParent(end, endType, state, stateType))
+            OplWindow::DropShapes(end, endType, state, stateType, "", "can be", "State");
+    }
+    for (size_t o = 0; o < origins.size(); ++o) {
+        if (!sentenceexecution::Going()) return;
+        std::string origin = origins[o];
+        LearnIfObject(origin, originTypes[o]);
+        if (!ParsedNameLists::IsLinkToStateMissing(origin, state, end, kind, stateType)) continue;
+        gConnectorArmed = kTrue;
+        OplWindow::DropShapes(origin, originTypes[o], state, stateType, end, verb, kind);
+    }
+}
+
 }  // namespace
 
 void OplWindow::SetZoomCommands(std::function<void()> zoomIn, std::function<void()> zoomOut) {
@@ -148,43 +170,46 @@ void OplWindow::ParseAndDrop(std::string& strSentence, std::string& strConn, std
                 gConnectorArmed = kTrue;
                 DropShapes(end, endType, state, "State", origin, strVerb, strConn);
             } else if (IsObjectType(endType) || endType == "Boolean Object") {
-                const std::string stateType =
-                    endType == "Boolean Object" ? "Boolean State" : "State";
-                if (IsObjectType(endType)) {
-                    LearnIfObject(end, endType);
-                    if (ParsedNameLists::IsStateNotUnderParent(end, endType, state, stateType))
-                        DropShapes(end, endType, state, stateType, "", "can be", "State");
-                }
-                // Every origin of the list ("Mixing and Stirring occur if ..."); what is
-                // drawn already is neither drawn again nor asked about.
+                // Every origin of the list ("Mixing and Stirring occur if ...").
                 std::vector<std::string> origins, originTypes;
                 ParsedNameLists::ClassifyNameListSafe(origins, originTypes, origin);
                 if (origins.size() == 1) originTypes[0] = originType;
-                for (size_t o = 0; o < origins.size(); ++o) {
-                    LearnIfObject(origins[o], originTypes[o]);
-                    if (!ParsedNameLists::IsLinkToStateMissing(origins[o], state, end, strConn,
-                                                              stateType))
-                        continue;
-                    gConnectorArmed = kTrue;
-                    DropShapes(origins[o], originTypes[o], state, stateType, end, strVerb,
-                               strConn);
-                }
+                DropLinksToState(origins, originTypes, end, endType, state, strVerb, strConn);
+            } else {
+                Reject();
             }
             return;
         }
         std::vector<std::string> origins, originTypes, ends, endTypes;
         ParsedNameLists::ClassifyNameListSafe(origins, originTypes, origin);
-        ParsedNameLists::ClassifyNameListSafe(ends, endTypes, end);
+        // Each member of the end list with its own state and cardinality words.
+        std::vector<ParsedNameLists::ListMember> members = ParsedNameLists::ClassifyMembers(end);
+        if (members.size() == 1) members[0].type = endType;
+        for (const ParsedNameLists::ListMember& member : members) {
+            ends.push_back(member.name);
+            endTypes.push_back(member.type);
+        }
+        const std::vector<std::string> linkFields = parsetext::Split(strVerb, ",");
         for (size_t o = 0; o < origins.size(); ++o) {
             LearnIfObject(origins[o], originTypes[o]);
             originTypes[o] = ParsedLinks::StoredThingType(origins[o], originTypes[o]);
             for (size_t e = 0; e < ends.size(); ++e) {
+                if (!sentenceexecution::Going()) return;
                 gConnectorArmed = kTrue;
                 LearnIfObject(ends[e], endTypes[e]);
                 endTypes[e] = ParsedLinks::StoredThingType(ends[e], endTypes[e]);
+                if (!members[e].state.empty()) {
+                    if (!IsObjectType(endTypes[e])) return Reject();
+                    DropLinksToState({origins[o]}, {originTypes[o]}, ends[e], endTypes[e],
+                                     members[e].state, strVerb, strConn);
+                    continue;
+                }
+                std::string linkText = strVerb;
+                if (!members[e].cardinality.empty() && linkFields.size() == 3)
+                    linkText = linkFields[0] + "," + linkFields[1] + "," + members[e].cardinality;
                 if (ParsedNameLists::IsConnectorMissing(origins[o], originTypes[o], ends[e],
                                                       endTypes[e], strConn))
-                    DropShapes(origins[o], originTypes[o], ends[e], endTypes[e], "", strVerb,
+                    DropShapes(origins[o], originTypes[o], ends[e], endTypes[e], "", linkText,
                                strConn);
             }
         }

@@ -53,8 +53,11 @@ int FreePointBeside(int point, const std::set<int>& used) {
 std::string LinkDataText(const std::string& linkKind, const std::string& linkText) {
     const std::vector<std::string> fields = parsetext::Split(linkText, ",");
     if (fields.size() < 3) return ",,";
-    const bool tagged = linkKind == "Relation" || linkKind == "Mutual Relation";
-    return parsetext::Trim(fields[0]) + "," + (tagged ? parsetext::Trim(fields[1]) : "") + "," +
+    // "relates to" is the wording of a relation without a tag of its own.
+    const std::string keyword = parsetext::Trim(fields[1]);
+    const bool tagged = (linkKind == "Relation" || linkKind == "Mutual Relation") &&
+                        keyword != "relates to" && keyword != "relate to";
+    return parsetext::Trim(fields[0]) + "," + (tagged ? keyword : "") + "," +
            parsetext::Trim(fields.back());
 }
 

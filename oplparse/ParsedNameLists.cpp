@@ -2,6 +2,8 @@
 
 #include "oplparse/ParseText.h"
 #include "oplparse/OplWindow.h"
+#include "oplparse/ParsedCardinality.h"
+#include "oplparse/SentenceClassifier.h"
 
 #include "platform/db/Value.h"
 #include "store/RowId.h"
@@ -19,9 +21,9 @@ void SplitStateList(std::vector<std::string>& states, const std::string& list,
     for (size_t i = 0; i < items.size(); ++i) {
         const std::string item = parsetext::Trim(items[i]);
         if (keyword == "can be") {
-            states[i] = parsetext::Lower(item);
+            states[i] = parsetext::LowerLetters(item);
         } else if ((keyword == "value of" || keyword == "values of") && !item.empty()) {
-            states[i] = parsetext::Upper(item.substr(0, 1)) + parsetext::Lower(item.substr(1));
+            states[i] = parsetext::CapitalInitial(item);
         }
     }
 }
@@ -42,6 +44,21 @@ void ClassifyNameList(std::vector<std::string>& names, std::vector<std::string>&
             }
         }
     }
+}
+
+std::vector<ListMember> ClassifyMembers(const std::string& list) {
+    std::vector<ListMember> members;
+    for (const std::string& item : parsetext::Split(list, ",")) {
+        ListMember member;
+        member.name = parsetext::Trim(item);
+        ParsedCardinality::ExtractCardinality(member.cardinality, member.name);
+        member.name = parsetext::Trim(member.name);
+        SentenceClassifier::ExtractStateWords(member.name, member.state);
+        for (OPMType code : {OPMType::BooleanObject, OPMType::Object, OPMType::Process})
+            if (OplWindow::AnalyzeResult(member.name, code, member.type)) break;
+        members.push_back(std::move(member));
+    }
+    return members;
 }
 
 void ClassifyNameListSafe(std::vector<std::string>& names, std::vector<std::string>& types,

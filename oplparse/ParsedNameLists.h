@@ -18,6 +18,16 @@ void SplitStateList(std::vector<std::string>& states, const std::string& list,
 // "Process", or "" when no naming rule accepts it).
 void ClassifyNameList(std::vector<std::string>& names, std::vector<std::string>& types,
                       const std::string& list);
+// One member of a name list with the words typed in front of it: its state ("full
+// Invoice") and its cardinality code ("at least one Book").
+struct ListMember {
+    std::string name;
+    std::string type;  // "" when no naming rule accepts the name
+    std::string state;
+    std::string cardinality;
+};
+// Each member of a comma list, its own state and cardinality words read first.
+std::vector<ListMember> ClassifyMembers(const std::string& list);
 // The same; kept as its own entry for the callers that skip failing items.
 void ClassifyNameListSafe(std::vector<std::string>& names, std::vector<std::string>& types,
                           const std::string& list);

@@ -76,11 +76,6 @@ constexpr std::array<KeyPhrase, 57> kSentenceKeyPhrases{{
     {" is a ", "Specialization", "is"},
 }};
 
-bool StartsWithCapital(const std::string& word) {
-    const std::string trimmed = parsetext::Trim(word);
-    return !trimmed.empty() && trimmed[0] >= 'A' && trimmed[0] <= 'Z';
-}
-
 void AppendWord(std::string& text, const std::string& word) {
     text = text.empty() ? word : text + " " + word;
 }
@@ -131,7 +126,7 @@ std::string ExtractRelationTag(const std::string& sentence) {
         if (parsetext::IsLowerForm(word)) {
             AppendWord(tag, word);
             tagBegun = true;
-        } else if (StartsWithCapital(word)) {
+        } else if (parsetext::StartsWithCapital(word)) {
             AppendWord(tagBegun ? secondName : firstName, word);
         }
     }
@@ -157,7 +152,7 @@ std::string ExtractMutualTag(const std::string& sentence) {
             secondName.clear();
             tag.clear();
             break;
-        } else if (StartsWithCapital(word)) {
+        } else if (parsetext::StartsWithCapital(word)) {
             AppendWord(secondName, word);
         }
     }

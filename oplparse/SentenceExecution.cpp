@@ -4,6 +4,7 @@
 #include "diagram/ThingPropertiesDialog.h"
 #include "oplgen/OplText.h"
 #include "oplparse/CurrentDiagram.h"
+#include "oplparse/EssenceSentences.h"
 #include "oplparse/ParseText.h"
 #include "oplparse/OplWindow.h"
 #include "oplparse/SentenceClassifier.h"
@@ -81,7 +82,8 @@ bool Execute(const std::string& text) {
     ThingPropertiesDialog::DeleteExtraSpaces(sentence);
     if (Trim(sentence).empty()) return true;
     std::string kind, keyword;
-    if (!Classify(sentence, kind, keyword)) {
+    const bool essence = EssenceSentences::IsEssenceSentence(sentence);
+    if (!essence && !Classify(sentence, kind, keyword)) {
         ui::MsgBox("Not a valid OPM sentence.", ui::Buttons::OK, ui::Icon::Critical);
         return false;
     }
@@ -97,7 +99,10 @@ bool Execute(const std::string& text) {
     const bool saved = gConnection.beginTransaction();
     const State outer = gState;
     gState = State::Going;
-    DropClassified(sentence, kind, keyword);
+    if (essence)
+        EssenceSentences::Apply(sentence);
+    else
+        DropClassified(sentence, kind, keyword);
     const bool applied = gState == State::Going;
     gState = outer;
     gBatchDepth = 0;

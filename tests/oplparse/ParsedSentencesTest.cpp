@@ -139,11 +139,11 @@ TEST_F(ParsedSentences, StoredThingsAndStatesAreTheOnesMeant) {
 }
 
 TEST_F(ParsedSentences, ConditionsUseTheirOwnBooleanObjectAndNegateBack) {
-    type("Opening occurs if Door is open.");
-    type("Leaving occurs if Light is on.");
+    type("Opening occurs if Door is Open.");
+    type("Leaving occurs if Light is On.");
     type("Boiling occurs if Water is not hot, else Waiting occurs.");
     type("Cooking occurs if Pot is full, else Filling.");
-    type("Mixing and Stirring occur if Bowl is ready.");
+    type("Mixing and Stirring occur if Bowl is Ready.");
     const auto rows = queryRows(
         "SELECT o.Name, p.Name || '/' || e.Name FROM tblConnector c JOIN tblShape o ON o.ID = "
         "c.OriginID JOIN tblShape e ON e.ID = c.EndID JOIN tblShape p ON p.ID = e.ParentID "
@@ -220,8 +220,73 @@ TEST_F(ParsedSentences, HighlightingFindsWhatTheSentenceDrew) {
     EXPECT_EQ(highlight("Fay and Eve are related."), (Names{"Eve", "Fay", "link"}));
     EXPECT_EQ(highlight("Waiting occurs if Water is hot, otherwise Boiling occurs."),
               (Names{"Boiling", "Water is Hot?", "no", "yes", "link", "Waiting", "link"}));
+    // A lower-case condition is on the object's state.
     EXPECT_EQ(highlight("Mixing and Stirring occur if Bowl is ready."),
-              (Names{"Mixing", "Bowl is Ready?", "no", "yes", "link", "Stirring", "link"}));
+              (Names{"Bowl", "ready", "Mixing", "link", "Stirring", "link"}));
+}
+
+// Sentences typed into an empty system, each with the shapes and links it must leave, or
+// refused (no rows) with the system's message.
+TEST_F(ParsedSentences, EachSentenceGivesItsRowsOrIsRefused) {
+    struct Case {
+        Names typed;
+        Names shapes;  // empty: the last sentence is refused and leaves nothing
+        Names links;
+    };
+    const Case cases[] = {
+        // Words in front of every member of a list.
+        {{"Printing consumes full Invoice and Page."},
+         {"Invoice:Object", "Invoice/full:State", "Printing:Process", "Page:Object"},
+         {"Printing>full Consumer [||]", "Printing>Page Consumer [||]"}},
+        {{"Sealing consumes Crane and new Truck."},
+         {"Sealing:Process", "Crane:Object", "Truck:Object", "Truck/new:State"},
+         {"Sealing>Crane Consumer [||]", "Sealing>new Consumer [||]"}},
+        {{"Checking consumes Gripper and at least one Book."},
+         {"Checking:Process", "Gripper:Object", "Book:Object"},
+         {"Checking>Gripper Consumer [||]", "Checking>Book Consumer [||+]"}},
+        // Letters beyond ASCII.
+        {{"Pumping requires Émile Zola."},
+         {"Pumping:Process", "Émile Zola:Object"},
+         {"Pumping>Émile Zola Instrument [||]"}},
+        {{"Über Car handles Driving."},
+         {"Über Car:Object", "Driving:Process"},
+         {"Über Car>Driving Agent [||]"}},
+        {{"Ölkanne can be VOLL or leer."},
+         {"Ölkanne:Object", "Ölkanne/voll:State", "Ölkanne/leer:State"},
+         {}},
+        // A condition on a state, in either order.
+        {{"Printing occurs if Gripper is dry.", "Gripper can be dry or wet."},
+         {"Gripper:Object", "Gripper/dry:State", "Printing:Process", "Gripper/wet:State"},
+         {"Printing>dry Instrument [||]"}},
+        {{"Gripper can be dry or wet.", "Printing occurs if Gripper is dry."},
+         {"Gripper:Object", "Gripper/dry:State", "Gripper/wet:State", "Printing:Process"},
+         {"Printing>dry Instrument [||]"}},
+        // The smaller ones.
+        {{"Miner initiates and handles Copper Mining."}, {}, {}},
+        {{"Cables relate to many Pumps."},
+         {"Cable:Object", "Pump:Object"},
+         {"Cable>Pump Relation [||m]"}},
+        {{"1 to 3 Cables relate to many Pumps."},
+         {"Cable:Object", "Pump:Object"},
+         {"Cable>Pump Relation [1..3||m]"}},
+        {{"Dispatching is a process."}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        for (size_t i = 0; i + 1 < c.typed.size(); ++i) type(c.typed[i]);
+        if (c.shapes.empty()) prompts.expectMessage("Not a valid OPM sentence.");
+        const Names before = shapes();
+        const size_t said = prompts.messages.size();
+        type(c.typed.back());
+        if (c.shapes.empty()) {
+            EXPECT_EQ(shapes(), before) << c.typed.back();
+        } else {
+            EXPECT_EQ(shapes(), c.shapes) << c.typed.back();
+            EXPECT_EQ(linkData(), c.links) << c.typed.back();
+            EXPECT_EQ(prompts.messages.size(), said) << c.typed.back();
+        }
+        EXPECT_TRUE(prompts.finished()) << c.typed.back();
+        emptySystem();
+    }
 }
 
 // Small models as their generated text: imported into an empty system and generated
