@@ -94,6 +94,9 @@ void OplWindow::SetZoomCommands(std::function<void()> zoomIn, std::function<void
 void OplWindow::ParseAndDrop(std::string& strSentence, std::string& strConn, std::string& strVerb) {
     // The list words go next; whether they named alternatives decides the fan's glue point.
     const bool alternatives = ParsedLinks::IsAlternativeList(strSentence);
+    const bool notComprehensive =
+        OneOf(strConn, {"Specialization", "Aggregation", "Exhibition", "Instantiation"}) &&
+        ParsedLinks::TakeNotComprehensiveWording(strSentence);
     SentenceClassifier::NormaliseListSeparators(strSentence);
     std::string origin, originType, end, endType, state;
     if (!ParseSentence(origin, originType, end, endType, strVerb, strConn, strSentence, state)) {
@@ -243,6 +246,8 @@ void OplWindow::ParseAndDrop(std::string& strSentence, std::string& strConn, std
                 if (DiagramWindow* w = oplparse::CurrentWindow())
                     w->RePositionShapes(origins[o], ends, strConn);
             }
+            if (notComprehensive && sentenceexecution::Going())
+                ParsedLinks::MarkNotComprehensive(origins[o], strConn);
         }
         gBatchDepth = 0;
         return;

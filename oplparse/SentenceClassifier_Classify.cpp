@@ -16,7 +16,7 @@ struct KeyPhrase {
     std::string_view keyword;
 };
 
-constexpr std::array<KeyPhrase, 57> kSentenceKeyPhrases{{
+constexpr std::array<KeyPhrase, 61> kSentenceKeyPhrases{{
     {" yields ", "Yielder", "yields"},
     {" yield ", "Yielder", "yield"},
     {" consumes ", "Consumer", "consumes"},
@@ -35,6 +35,10 @@ constexpr std::array<KeyPhrase, 57> kSentenceKeyPhrases{{
     {" invoke ", "Invocation", "invoke"},
     {" handles ", "Agent", "handles"},
     {" handle ", "Agent", "handle"},
+    {" uses an optional ", "Instrument", "uses"},
+    {" use an optional ", "Instrument", "use"},
+    {" uses optional ", "Instrument", "uses"},
+    {" use optional ", "Instrument", "use"},
     {" requires ", "Instrument", "requires"},
     {" require ", "Instrument", "require"},
     {" occurs if ", "Instrument", "occurs if"},

@@ -5,6 +5,7 @@
 #include "oplgen/OplText.h"
 #include "oplparse/CurrentDiagram.h"
 #include "oplparse/EssenceSentences.h"
+#include "oplparse/GeneratedForms.h"
 #include "oplparse/ParseText.h"
 #include "oplparse/OplWindow.h"
 #include "oplparse/SentenceClassifier.h"
@@ -81,11 +82,20 @@ bool Execute(const std::string& text) {
     std::string sentence = Trim(text);
     ThingPropertiesDialog::DeleteExtraSpaces(sentence);
     if (Trim(sentence).empty()) return true;
-    std::string kind, keyword;
-    const bool essence = EssenceSentences::IsEssenceSentence(sentence);
-    if (!essence && !Classify(sentence, kind, keyword)) {
-        ui::MsgBox("Not a valid OPM sentence.", ui::Buttons::OK, ui::Icon::Critical);
-        return false;
+    // Each part classified before anything is drawn: a part no key phrase names refuses
+    // the whole sentence.
+    struct Part {
+        std::string sentence, kind, keyword;
+        bool essence = false;
+    };
+    std::vector<Part> parts;
+    for (const std::string& readable : GeneratedForms::ReadableParts(sentence)) {
+        Part part{readable, "", "", EssenceSentences::IsEssenceSentence(readable)};
+        if (!part.essence && !Classify(readable, part.kind, part.keyword)) {
+            ui::MsgBox("Not a valid OPM sentence.", ui::Buttons::OK, ui::Icon::Critical);
+            return false;
+        }
+        parts.push_back(std::move(part));
     }
     gConnectorArmed = kTrue;
     gNextShapeType = OPMType::None;
@@ -99,10 +109,13 @@ bool Execute(const std::string& text) {
     const bool saved = gConnection.beginTransaction();
     const State outer = gState;
     gState = State::Going;
-    if (essence)
-        EssenceSentences::Apply(sentence);
-    else
-        DropClassified(sentence, kind, keyword);
+    for (const Part& part : parts) {
+        if (gState != State::Going) break;
+        if (part.essence)
+            EssenceSentences::Apply(part.sentence);
+        else
+            DropClassified(part.sentence, part.kind, part.keyword);
+    }
     const bool applied = gState == State::Going;
     gState = outer;
     gBatchDepth = 0;

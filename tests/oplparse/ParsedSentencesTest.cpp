@@ -50,6 +50,17 @@ protected:
         StatementChannel::Execute("DELETE FROM tblShape");
         SetUp();
     }
+    // The shapes and the links with their data, the structures' marks included.
+    Names rows() {
+        Names out = shapes();
+        for (const std::string& link : linkData()) out.push_back(link);
+        const auto marks = queryRows(
+            "SELECT Name || ':' || IFNULL(Non_Comprehensive, 0) FROM tblShape WHERE "
+            "IFNULL(Non_Comprehensive, 0) <> 0 ORDER BY ID");
+        if (!marks.empty())
+            for (const auto& v : marks[0]) out.push_back(v.toString());
+        return out;
+    }
     Names generated() {
         OplText::GenerateOPL("");
         return sentences();
@@ -169,10 +180,12 @@ TEST_F(ParsedSentences, StructuresKeepPartCardinalitiesAndStayOnThePage) {
     EXPECT_EQ(generated(), (Names{"Fleet consists of many Ships and at least one Harbour.",
                                   "Bank consists of many Branches."}));
 
-    // The generator's feature sentence names no single object for its states.
-    prompts.expectMessage("Not a valid OPM sentence.");
+    // The generator's feature sentence: the feature and its states.
     type("Seat exhibits Order, which can be x or y.");
     EXPECT_EQ(queryRows("SELECT COUNT(*) FROM tblShape WHERE Name LIKE '%Which%'")[0][0].toInt(), 0);
+    EXPECT_EQ(queryRows("SELECT COUNT(*) FROM tblShape s JOIN tblShape p ON p.ID = s.ParentID "
+                        "WHERE p.Name = 'Order' AND s.Name IN ('x', 'y')")[0][0].toInt(),
+              2);
 
     // Eight parts: the row goes on below instead of past the right edge.
     type("Train consists of Alpha, Bravo, Charlie, Delta, Echo, Foxtrot, Golf, and Hotel.");
@@ -329,12 +342,25 @@ TEST_F(ParsedSentences, GeneratedTextSurvivesImportIntoAnEmptySystem) {
         {"Car is driven by Driver."},
         {"Car and Driver are friends."},
         {"Making consumes A, B, and C."},
+        {"1 to 3 Tickets relate to many Pumps."},
+        {"Tool is a physical object.", "Welding requires Tool."},
+        {"Welding is a physical process.", "Welding requires Tool."},
+        {"Car and Wheel are physical objects.", "Car consists of Wheel."},
+        {"Welding uses an optional Tool."},
+        {"Vehicle can be stowed or searching.", "Vehicle must be stowed for Homing to occur."},
+        {"Seat exhibits Order, which can be x or y.", "Order can be x or y."},
+        {"Car consists of Wheel and additional parts."},
+        {"Car exhibits Colour, Size, and additional features."},
+        {"Rex, Fido, and others are instances of Dog."},
+        {"Cat, Cow, and others are Animals."},
+        {"Gripper can be dry or wet.", "Printing occurs if Gripper is dry."},
     };
     for (const Names& model : models) {
         std::string text;
         for (const std::string& sentence : model) text += sentence + "\r\n";
         oplcommands::ImportSentences(text);
         const Names first = generated();
+        const Names firstRows = rows();
         EXPECT_EQ(first, model) << model[0];
         // Into an empty system, as a new modeller would import a saved text.
         emptySystem();
@@ -342,6 +368,7 @@ TEST_F(ParsedSentences, GeneratedTextSurvivesImportIntoAnEmptySystem) {
         for (const std::string& sentence : first) again += sentence + "\r\n";
         oplcommands::ImportSentences(again);
         EXPECT_EQ(generated(), first) << model[0];
+        EXPECT_EQ(rows(), firstRows) << model[0];
         emptySystem();
     }
 }
