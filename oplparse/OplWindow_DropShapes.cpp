@@ -10,6 +10,7 @@
 #include "oplparse/SentenceExecution.h"
 #include "diagram/LinkRules.h"
 #include "oplparse/ParsedLinks.h"
+#include "oplparse/ParsedNameLists.h"
 #include "platform/Text.h"
 #include "platform/ui/Prompt.h"
 #include "store/Globals.h"
@@ -111,7 +112,7 @@ void OplWindow::DropShapes(std::string strOriginName, std::string strOriginType,
         w->FindShape("tblShape", strOriginName, "");
         if (!w->SetObjOrigin()) {
             w->DisSelectAll();
-            return;
+            return Refuse("Not a valid OPM sentence.");
         }
         SetNextShape(strEndType, strEndName);
         w->AddShape();
@@ -150,6 +151,10 @@ void OplWindow::DropShapes(std::string strOriginName, std::string strOriginType,
             w->DisSelectAll();
         }
         dropStructure();
+        // A structure that did not come about leaves nothing of the sentence behind.
+        if (sentenceexecution::Going() &&
+            ParsedNameLists::IsStructureLegMissing(strOriginName, strEndName, strConn))
+            Refuse("Not a valid OPM sentence.");
         return;
     }
 
@@ -177,7 +182,7 @@ void OplWindow::DropShapes(std::string strOriginName, std::string strOriginType,
         w->AddShape();
         const bool single = w->SetObjOrigin();
         w->DisSelectAll();
-        if (!single) return;
+        if (!single) return Refuse("Not a valid OPM sentence.");
     } else if (endNew) {
         setNextEnd();
         w->AddShape();
@@ -190,6 +195,11 @@ void OplWindow::DropShapes(std::string strOriginName, std::string strOriginType,
     w->FindShape("tblShape", strOriginName, "");
     SetNextShape(strEndType, strEndName);
     w->FindShape("tblShape", strEndName, endContainer);
-    if (!pair()) return;
+    if (!pair()) return Refuse("Not a valid OPM sentence.");
     closing();
+    // A link that did not come about leaves nothing of the sentence behind.
+    if (sentenceexecution::Going() &&
+        ParsedNameLists::IsDrawnLinkMissing(strOriginName, strOriginType, strEndName, strEndType,
+                                            strParent, strConn))
+        Refuse("Not a valid OPM sentence.");
 }

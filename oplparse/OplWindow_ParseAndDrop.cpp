@@ -135,7 +135,7 @@ void OplWindow::ParseAndDrop(std::string& strSentence, std::string& strConn, std
         ParsedNameLists::ClassifyNameList(parts, types, end);
         for (size_t i = 0; i < parts.size(); ++i) {
             LearnIfObject(parts[i], types[i]);
-            if (parts[i].empty() || types[i].empty()) continue;
+            if (parts[i].empty() || types[i].empty()) return Reject();
             if (ParsedNameLists::IsStateNotUnderParent(origin, originType, parts[i], types[i]))
                 DropShapes(origin, originType, parts[i], types[i], "", "zooms into",
                            "zooms into");
@@ -153,6 +153,9 @@ void OplWindow::ParseAndDrop(std::string& strSentence, std::string& strConn, std
                 return;
             }
             LearnIfObject(end, endType);
+            // The states as stored, whatever their letter case in the sentence.
+            from = ParsedNameLists::StoredStateName(end, from);
+            to = ParsedNameLists::StoredStateName(end, to);
             // What is drawn already is neither drawn again nor asked about.
             for (const std::string& state : {from, to})
                 if (ParsedNameLists::IsStateNotUnderParent(end, endType, state, "State"))

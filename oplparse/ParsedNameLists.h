@@ -48,6 +48,20 @@ bool IsLinkToStateMissing(const std::string& originName, const std::string& stat
                           const std::string& parentName, const std::string& linkType,
                           const std::string& stateType);
 
+// The spelling of the stored state of the object that `stateName` names when letter case
+// is set aside ("Stowed" for a stored "stowed"); `stateName` itself when there is none.
+std::string StoredStateName(const std::string& objectName, const std::string& stateName);
+
+// True when no link of that type joins the thing `thingName` and the state `stateName` of
+// `parentName`, in either direction; for a thing end, when IsConnectorMissing.
+bool IsDrawnLinkMissing(const std::string& originName, const std::string& originType,
+                        const std::string& endName, const std::string& endType,
+                        const std::string& parentName, const std::string& linkType);
+
+// True when the structure of that kind from the whole has no leg to the part.
+bool IsStructureLegMissing(const std::string& wholeName, const std::string& partName,
+                           const std::string& structureKind);
+
 // The first stored state (plain, initial or final) named `stateName` of the object named
 // `objectName` in the current diagram, with its type code; -1 for none.
 RowId FindObjectState(const std::string& objectName, const std::string& stateName,

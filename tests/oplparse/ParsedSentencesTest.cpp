@@ -283,6 +283,16 @@ TEST_F(ParsedSentences, EachSentenceGivesItsRowsOrIsRefused) {
          {"Cable:Object", "Pump:Object"},
          {"Cable>Pump Relation [1..3||m]"}},
         {{"Dispatching is a process."}, {}, {}},
+        {{"Welding is a physical process."}, {"Welding:Physical Process"}, {}},
+        {{"Vehicle can be stowed or searching.",
+          "Homing changes Vehicle from Stowed to Searching."},
+         {"Vehicle:Object", "Vehicle/stowed:State", "Vehicle/searching:State", "Homing:Process"},
+         {"Homing>stowed Consumer [||]", "Homing>searching Yielder [||]"}},
+        {{"Vehicle can be stowed or searching.",
+          "Searching changes Vehicle from Stowed to Searching."},
+         {"Vehicle:Object", "Vehicle/stowed:State", "Vehicle/searching:State",
+          "Searching:Process"},
+         {"Searching>stowed Consumer [||]", "Searching>searching Yielder [||]"}},
     };
     for (const Case& c : cases) {
         for (size_t i = 0; i + 1 < c.typed.size(); ++i) type(c.typed[i]);
