@@ -168,6 +168,12 @@ TEST_F(ParsedSentences, ConditionsUseTheirOwnBooleanObjectAndNegateBack) {
                             "Cooking>Pot is Full?/yes", "Filling>Pot is Full?/no",
                             "Mixing>Bowl is Ready?/yes", "Stirring>Bowl is Ready?/yes"}));
     EXPECT_EQ(queryRows("SELECT COUNT(*) FROM tblShape WHERE Name LIKE '%Not%'")[0][0].toInt(), 0);
+
+    // A capitalised "Is" is still the condition's verb: drawn, and told in the text.
+    type("Shipping occurs if Card Is Valid.");
+    const Names shown = generated();
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "Shipping occurs if Card is Valid."),
+              shown.end());
 }
 
 TEST_F(ParsedSentences, StructuresKeepPartCardinalitiesAndStayOnThePage) {
