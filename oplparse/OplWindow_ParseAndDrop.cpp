@@ -189,8 +189,11 @@ void OplWindow::ParseAndDrop(std::string& strSentence, std::string& strConn, std
         std::vector<std::string> origins, originTypes, ends, endTypes;
         ParsedNameLists::ClassifyNameListSafe(origins, originTypes, origin);
         // Each member of the end list with its own state and cardinality words.
-        std::vector<ParsedNameLists::ListMember> members = ParsedNameLists::ClassifyMembers(end);
-        if (members.size() == 1) members[0].type = endType;
+        // A single end was read whole by the parse already.
+        std::vector<ParsedNameLists::ListMember> members =
+            parsetext::Contains(end, ",") ? ParsedNameLists::ClassifyMembers(end)
+                                          : std::vector<ParsedNameLists::ListMember>{
+                                                {parsetext::Trim(end), endType, "", ""}};
         for (const ParsedNameLists::ListMember& member : members) {
             ends.push_back(member.name);
             endTypes.push_back(member.type);
