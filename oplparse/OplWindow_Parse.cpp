@@ -214,8 +214,13 @@ bool OplWindow::ParseSentence(std::string& strOriginName, std::string& strOrigin
     } else if (strConn == "Effect" && (keyword == "affects" || keyword == "affect")) {
         std::string end = strEndName;
         if (!cut(EndPoint(s), end)) return false;
-        strEndName = SentenceClassifier::RemoveArticles(Capitalised(Trim(end)));
-        ParsedCardinality::ExtractCardinality(c2, strEndName);
+        endList = Contains(end, ",");
+        if (endList) {
+            strEndName = SentenceClassifier::RemoveArticles(Trim(end));
+        } else {
+            strEndName = SentenceClassifier::RemoveArticles(Capitalised(Trim(end)));
+            ParsedCardinality::ExtractCardinality(c2, strEndName);
+        }
     } else if (strConn == "Effect") {
         // no cutting rule
     } else {

@@ -263,6 +263,9 @@ TEST_F(ParsedSentences, EachSentenceGivesItsRowsOrIsRefused) {
         {{"Checking consumes Gripper and at least one Book."},
          {"Checking:Process", "Gripper:Object", "Book:Object"},
          {"Checking>Gripper Consumer [||]", "Checking>Book Consumer [||+]"}},
+        {{"Heating affects Engine and at least one Filter."},
+         {"Heating:Process", "Engine:Object", "Filter:Object"},
+         {"Heating>Engine Effect [||]", "Heating>Filter Effect [||+]"}},
         // Letters beyond ASCII.
         {{"Pumping requires Émile Zola."},
          {"Pumping:Process", "Émile Zola:Object"},
@@ -270,8 +273,8 @@ TEST_F(ParsedSentences, EachSentenceGivesItsRowsOrIsRefused) {
         {{"Über Car handles Driving."},
          {"Über Car:Object", "Driving:Process"},
          {"Über Car>Driving Agent [||]"}},
-        {{"Ölkanne can be VOLL or leer."},
-         {"Ölkanne:Object", "Ölkanne/voll:State", "Ölkanne/leer:State"},
+        {{"Ölkanne can be ÖLIG or leer."},
+         {"Ölkanne:Object", "Ölkanne/ölig:State", "Ölkanne/leer:State"},
          {}},
         // A condition on a state, in either order.
         {{"Printing occurs if Gripper is dry.", "Gripper can be dry or wet."},
