@@ -166,8 +166,8 @@ bool TakeNotComprehensiveWording(std::string& sentence) {
     for (std::string_view others : {", and others are ", " and others are "}) {
         const size_t at = sentence.find(others);
         if (at == std::string::npos) continue;
+        // The names before it stay a comma list, which the parse reads as one.
         sentence.replace(at, others.size(), " are ");
-        // The list the text joined by commas is joined again as a list.
         return true;
     }
     return false;
