@@ -13,12 +13,14 @@
 
 namespace vyx {
 
-CEditTextDlg::CEditTextDlg(const std::string& text, QWidget* parent) : QDialog(parent) {
+CEditTextDlg::CEditTextDlg(const std::string& text, TextEncoding encoding, QWidget* parent)
+    : QDialog(parent), encoding_(encoding) {
     setWindowTitle("Edit ");
     setFont(QFont("Times New Roman", 8));
     ApplyDialogLook(*this);
     auto* layout = new QFormLayout(this);
-    textEdit = new QLineEdit(QString::fromStdString(text), this);
+    textEdit = new QLineEdit(this);
+    field_.emplace(textEdit, text);
     layout->addRow("TEXT:", textEdit);
     auto* buttons = DialogButtons(*this);
     fontButton = buttons->addButton("&Font", QDialogButtonBox::ActionRole);
@@ -26,10 +28,10 @@ CEditTextDlg::CEditTextDlg(const std::string& text, QWidget* parent) : QDialog(p
     connect(fontButton, &QPushButton::clicked, this, [] { ChooseEditedSymbolFont(); });
 }
 
-std::string CEditTextDlg::Text() const { return textEdit->text().toStdString(); }
+std::string CEditTextDlg::Text() const { return field_->Result(encoding_); }
 
 void EditLabelText(CFigure& label, VyxDocument& doc) {
-    CEditTextDlg dialog(label.name);
+    CEditTextDlg dialog(label.name, StringEncoding(doc));
     if (RunModal(dialog) != QDialog::Accepted) return;
     label.name = dialog.Text();
     doc.SetModifiedFlag();
@@ -38,7 +40,7 @@ void EditLabelText(CFigure& label, VyxDocument& doc) {
 
 void EditLinkName(CFigure& link, VyxDocument& doc) {
     if (!IsNamedLink(link.type)) return;
-    CEditTextDlg dialog(link.name);
+    CEditTextDlg dialog(link.name, StringEncoding(doc));
     if (RunModal(dialog) != QDialog::Accepted) return;
     const std::string text = dialog.Text();
     if (!text.empty()) link.name = text;

@@ -1,8 +1,11 @@
 #pragma once
 // The Edit dialog (163) of a label's text or a link's name, and the double-click dispatch
 // of the property dialogs by symbol kind.
+#include "editor/app/DialogText.h"
+
 #include <QDialog>
 
+#include <optional>
 #include <string>
 
 class QLineEdit;
@@ -16,11 +19,17 @@ class VyxDocument;
 class CEditTextDlg : public QDialog {
     Q_OBJECT
 public:
-    explicit CEditTextDlg(const std::string& text, QWidget* parent = nullptr);
+    // The text the modeller changed is given back in the document's encoding.
+    explicit CEditTextDlg(const std::string& text, TextEncoding encoding = TextEncoding::Utf8,
+                          QWidget* parent = nullptr);
     std::string Text() const;
 
     QLineEdit* textEdit;
     QPushButton* fontButton;
+
+private:
+    TextEncoding encoding_;
+    std::optional<StoredTextField> field_;
 };
 
 // A label takes the dialog's text even when empty; a link that carries a name

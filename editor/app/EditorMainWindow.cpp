@@ -209,11 +209,22 @@ SchemeView* EditorMainWindow::CreateSchemeWindow(VyxDocument& doc) {
     frame->View()->SetDocumentTitle(DocumentTitle(doc));
     frame->resize(kNewWindowSize);
     frame->show();
+    PlaceNewWindow(*frame);
     frame->View()->OnInitialUpdate();
     frame->setWindowTitle(frame->View()->Caption());
     mdi_->setActiveSubWindow(frame);
     SwitchMenus();
     return frame->View();
+}
+
+void EditorMainWindow::PlaceNewWindow(SchemeFrame& frame) {
+    const QSize room = mdi_->viewport()->size();
+    // Not laid out yet there is nothing to fit into; a maximised window fills the area.
+    if (room.isEmpty() || frame.isMaximized()) return;
+    const QSize size = kNewWindowSize.boundedTo(room);
+    frame.resize(size);
+    frame.move(std::clamp(frame.x(), 0, room.width() - size.width()),
+               std::clamp(frame.y(), 0, room.height() - size.height()));
 }
 
 void EditorMainWindow::ActivateWindow(SchemeView& view) {
@@ -292,6 +303,11 @@ void EditorMainWindow::closeEvent(QCloseEvent* event) {
         f->close();
     }
     QMainWindow::closeEvent(event);
+}
+
+void EditorMainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowTitleChange && windowTitle() != kTitle) setWindowTitle(kTitle);
 }
 
 }  // namespace vyx

@@ -90,6 +90,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The title stays the program's own: a maximised scheme window would add its name.
+    void changeEvent(QEvent* event) override;
 
 private:
     struct DocEntry {
@@ -119,6 +121,9 @@ private:
     bool OnFrameCommand(std::int32_t id);
     bool OnDocumentCommand(std::int32_t id);
     void OnScaling(std::int32_t id);
+    // A new scheme window's place: its usual size where the MDI area has room for it,
+    // always wholly inside the area's visible part.
+    void PlaceNewWindow(SchemeFrame& frame);
 
     VyxApplication& app_;
     Profile& profile_;

@@ -11,9 +11,6 @@
 #include "editor/app/SubSchemes.h"
 #include "editor/view/SchemeWindow.h"
 
-#include <QFileInfo>
-
-
 namespace vyx {
 
 void InstallViewHooks(EditorMainWindow& frame) {
@@ -43,9 +40,8 @@ std::unique_ptr<EditorMainWindow> InitInstance(VyxApplication& app, Profile& pro
     if (info.shellCommand == CCommandLineInfo::FileNew) {
         frame->OnFileNew();
     } else if (info.shellCommand == CCommandLineInfo::FileOpen) {
-        if (!frame->OpenDocumentFile(info.fileName)) return nullptr;
-        // The document the program was started with is named in its title.
-        frame->setWindowTitle(QString(EditorMainWindow::kTitle) + "- " + QFileInfo(info.fileName).fileName());
+        // A path that cannot be opened has been reported; the program goes on without it.
+        frame->OpenDocumentFile(info.fileName);
     }
     CSplashScreenWnd::ShowSplashScreen(SplashPicture());
     return frame;

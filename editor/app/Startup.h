@@ -13,7 +13,8 @@ class EditorMainWindow;
 class VyxApplication;
 struct Profile;
 
-// Answers the main frame, or none when the command line's file could not be opened.
+// Answers the main frame; a command-line file that cannot be opened has been reported and
+// leaves the frame without a document.
 std::unique_ptr<EditorMainWindow> InitInstance(VyxApplication& app, Profile& profile, const QString& profileFile,
                                          const QStringList& arguments);
 // Connects the scheme windows' needs (naming dialogs, property dialogs, the band of the

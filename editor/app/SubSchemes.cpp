@@ -7,6 +7,7 @@
 #include "editor/model/SchemeView.h"
 #include "editor/model/VyxDocument.h"
 #include "editor/view/SchemeWindow.h"
+#include "editor/view/StoredText.h"
 
 #include <algorithm>
 
@@ -21,7 +22,7 @@ void CreateWindowWithCaption(VyxDocument& doc, SchemeWindows& windows) {
         windows.SetCaption(*view, windows.DocumentTitle(doc) +
                                       QString(" : %1 of %2")
                                           .arg(kind ? kind : "")
-                                          .arg(QString::fromStdString(doc.pending.thing->name)));
+                                          .arg(ShownText(doc.pending.thing->name)));
     }
     windows.Cascade();
 }
@@ -34,6 +35,12 @@ std::unique_ptr<CFigure> ThingCopy(VyxDocument& doc, const CFigure& source, std:
     copy->marker = marker;
     copy->selected = 0;
     return copy;
+}
+
+// The name of the refined thing's own copy stands under it: at the left of an object's
+// or an instance's box, in the middle under a process's ellipse.
+std::int32_t RefinedCopyTextPosition(FigureType creator) {
+    return creator == FigureType::Process ? BottomCentre : BottomLeft;
 }
 
 }  // namespace
@@ -106,12 +113,13 @@ void FillNewSubScheme(VyxDocument& doc, SchemeView& view) {
             copy->SetBounds(150, 50, 600, 400);
             copy->CalcConnectionPoints();
             copy->sizeFactor = 5;  // the field only: the rectangle stays 450 by 350
-            copy->textPosition = creator->type == FigureType::Process ? BottomCentre : BottomLeft;
+            copy->textPosition = RefinedCopyTextPosition(creator->type);
             doc.AddFigure(&view, std::move(copy));
         }
     } else if (kind == Unfold) {
         if (auto copy = ThingCopy(doc, *creator, 3)) {
             copy->SetBounds(300, 50, copy->right, copy->bottom);
+            copy->textPosition = RefinedCopyTextPosition(creator->type);
             CFigure* added = doc.AddFigure(&view, std::move(copy));
             if (added) added->SetSizeFactor(4);
         }

@@ -30,8 +30,8 @@ void CopyIfNotEmpty(std::string& field, const std::string& text) {
     if (!text.empty()) field = text;
 }
 
-QPlainTextEdit* TextBox(QWidget* parent, const std::string& text) {
-    auto* e = new QPlainTextEdit(QString::fromStdString(text), parent);
+QPlainTextEdit* TextBox(QWidget* parent) {
+    auto* e = new QPlainTextEdit(parent);
     e->setFixedHeight(48);
     return e;
 }
@@ -58,16 +58,22 @@ int RadioOfTextPosition(int p) {
 
 int TextPositionOfRadio(int r) { return r >= 0 && r < 9 ? kPositionOfRadio[static_cast<std::size_t>(r)] : 4; }
 
-CSproutDlg::CSproutDlg(const CBaseFigure& thing, QWidget* parent) : QDialog(parent) {
+CSproutDlg::CSproutDlg(const CBaseFigure& thing, TextEncoding encoding, QWidget* parent)
+    : QDialog(parent), encoding_(encoding) {
     setWindowTitle("Sprout presentation");
     ApplyDialogLook(*this);
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
-    nameEdit = new QLineEdit(QString::fromStdString(thing.name), this);
-    attributesEdit = TextBox(this, thing.attributes);
-    partsEdit = TextBox(this, thing.parts);
-    servicesEdit = TextBox(this, thing.services);
-    specializationsEdit = TextBox(this, thing.specializations);
+    nameEdit = new QLineEdit(this);
+    attributesEdit = TextBox(this);
+    partsEdit = TextBox(this);
+    servicesEdit = TextBox(this);
+    specializationsEdit = TextBox(this);
+    fields_.emplace_back(nameEdit, thing.name);
+    fields_.emplace_back(attributesEdit, thing.attributes);
+    fields_.emplace_back(partsEdit, thing.parts);
+    fields_.emplace_back(servicesEdit, thing.services);
+    fields_.emplace_back(specializationsEdit, thing.specializations);
     form->addRow("Thing name :", nameEdit);
     form->addRow("Attributes :", attributesEdit);
     form->addRow("Parts :", partsEdit);
@@ -97,13 +103,12 @@ CSproutDlg::CSproutDlg(const CBaseFigure& thing, QWidget* parent) : QDialog(pare
 }
 
 ThingTexts CSproutDlg::Texts() const {
-    return {nameEdit->text().toStdString(), attributesEdit->toPlainText().toStdString(),
-            partsEdit->toPlainText().toStdString(), servicesEdit->toPlainText().toStdString(),
-            specializationsEdit->toPlainText().toStdString()};
+    return {fields_[0].Result(encoding_), fields_[1].Result(encoding_), fields_[2].Result(encoding_),
+            fields_[3].Result(encoding_), fields_[4].Result(encoding_)};
 }
 
-CMoreInfoDlg::CMoreInfoDlg(int textPosition, const std::string& comments, QWidget* parent)
-    : QDialog(parent) {
+CMoreInfoDlg::CMoreInfoDlg(int textPosition, const std::string& comments, TextEncoding encoding, QWidget* parent)
+    : QDialog(parent), encoding_(encoding) {
     setWindowTitle("More Information");
     ApplyDialogLook(*this);
     auto* layout = new QVBoxLayout(this);
@@ -117,7 +122,8 @@ CMoreInfoDlg::CMoreInfoDlg(int textPosition, const std::string& comments, QWidge
     radios[static_cast<std::size_t>(RadioOfTextPosition(textPosition))]->setChecked(true);
     layout->addWidget(group);
     auto* form = new QFormLayout;
-    commentsEdit = TextBox(this, comments);
+    commentsEdit = TextBox(this);
+    comments_.emplace(commentsEdit, comments);
     form->addRow("Comments:", commentsEdit);
     layout->addLayout(form);
     auto* buttons = DialogButtons(*this);
@@ -133,12 +139,12 @@ int CMoreInfoDlg::SelectedRadio() const {
     return 4;
 }
 
-std::string CMoreInfoDlg::Comments() const { return commentsEdit->toPlainText().toStdString(); }
+std::string CMoreInfoDlg::Comments() const { return comments_->Result(encoding_); }
 
 void EditThingTexts(CFigure& symbol, VyxDocument& doc) {
     CBaseFigure* thing = doc.FindThing(symbol.thingId);
     if (!thing) return;
-    CSproutDlg dialog(*thing);
+    CSproutDlg dialog(*thing, StringEncoding(doc));
     if (RunModal(dialog) != QDialog::Accepted) return;
     // The record may have gone while the dialog ran (it cannot here, but look again).
     if (CBaseFigure* t = doc.FindThing(symbol.thingId)) ApplyThingTexts(*t, dialog.Texts());
@@ -151,7 +157,7 @@ void EditMoreInfo() {
     VyxDocument* doc = App().editedDoc;
     if (!symbol || !doc) return;
     CBaseFigure* thing = doc->FindThing(symbol->thingId);
-    CMoreInfoDlg dialog(symbol->textPosition, thing ? thing->comments : std::string());
+    CMoreInfoDlg dialog(symbol->textPosition, thing ? thing->comments : std::string(), StringEncoding(*doc));
     if (RunModal(dialog) == QDialog::Accepted && App().editedSymbol == symbol) {
         symbol->textPosition = TextPositionOfRadio(dialog.SelectedRadio());
         if (CBaseFigure* t = doc->FindThing(symbol->thingId)) CopyIfNotEmpty(t->comments, dialog.Comments());

@@ -2,10 +2,14 @@
 // The texts of a thing: the Sprout presentation dialog (160) with its " More..." button,
 // the More Information dialog (169) for the text position and the comments. Texts are
 // copied back only when not empty, so a field cannot be cleared through them.
+#include "editor/app/DialogText.h"
+
 #include <QDialog>
 
 #include <array>
+#include <optional>
 #include <string>
+#include <vector>
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -32,24 +36,34 @@ class CSproutDlg : public QDialog {
     Q_OBJECT
 public:
     // Filled from the record; the three scaling buttons show the sub-schemes it has.
-    CSproutDlg(const CBaseFigure& thing, QWidget* parent = nullptr);
+    // Texts the modeller changed are given back in the document's encoding.
+    CSproutDlg(const CBaseFigure& thing, TextEncoding encoding = TextEncoding::Utf8, QWidget* parent = nullptr);
     ThingTexts Texts() const;
 
     QLineEdit* nameEdit;
     QPlainTextEdit *attributesEdit, *partsEdit, *servicesEdit, *specializationsEdit;
     QPushButton *blowUpButton, *unfoldingButton, *explosionButton, *moreButton;
+
+private:
+    TextEncoding encoding_;
+    std::vector<StoredTextField> fields_;  // in the order of ThingTexts
 };
 
 class CMoreInfoDlg : public QDialog {
     Q_OBJECT
 public:
-    CMoreInfoDlg(int textPosition, const std::string& comments, QWidget* parent = nullptr);
+    CMoreInfoDlg(int textPosition, const std::string& comments, TextEncoding encoding = TextEncoding::Utf8,
+                 QWidget* parent = nullptr);
     int SelectedRadio() const;
     std::string Comments() const;
 
     std::array<QRadioButton*, 9> radios{};
     QPlainTextEdit* commentsEdit;
     QPushButton* fontButton;
+
+private:
+    TextEncoding encoding_;
+    std::optional<StoredTextField> comments_;
 };
 
 // Double click on a thing: the Sprout dialog of its record.

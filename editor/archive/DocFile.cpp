@@ -6,7 +6,10 @@
 #include "editor/model/VyxDocument.h"
 #include "platform/ui/Prompt.h"
 
+#include <filesystem>
 #include <fstream>
+#include <new>
+#include <stdexcept>
 
 namespace vyx::archive {
 
@@ -32,6 +35,11 @@ private:
 }  // namespace
 
 bool ReadFileBytes(const std::string& path, std::vector<std::uint8_t>& bytes) {
+    // Only a plain file holds a document: a folder reports a size of its own that no
+    // file has, and a device or a pipe has none.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return false;
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in)
         return false;
@@ -39,7 +47,13 @@ bool ReadFileBytes(const std::string& path, std::vector<std::uint8_t>& bytes) {
     const std::streamoff size = in.tellg();
     if (size < 0)
         return false;
-    bytes.resize(static_cast<std::size_t>(size));
+    try {
+        bytes.resize(static_cast<std::size_t>(size));
+    } catch (const std::bad_alloc&) {
+        return false;  // larger than the memory left: it cannot be read
+    } catch (const std::length_error&) {
+        return false;
+    }
     in.seekg(0);
     in.read(reinterpret_cast<char*>(bytes.data()), size);
     bytes.resize(static_cast<std::size_t>(in.gcount()));
@@ -87,8 +101,30 @@ bool OpenDocumentFile(VyxDocument& doc, const std::string& path) {
     }
 }
 
+namespace {
+
+// A file is written only when a reading takes it back: whatever the document came to hold,
+// the old file is not replaced by one that cannot be opened again.
+bool ReadsBack(VyxDocument& doc, const std::vector<std::uint8_t>& bytes) {
+    VyxDocument copy(&doc.app());
+    try {
+        ArchiveReader ar(bytes);
+        SerializeContents(copy, ar, 1);
+        return true;
+    } catch (const ArchiveError&) {
+        return false;
+    }
+}
+
+}  // namespace
+
 bool SaveDocumentFile(VyxDocument& doc, const std::string& path) {
-    switch (ReplaceFileContents(path, SaveToBytes(doc))) {
+    const std::vector<std::uint8_t> bytes = SaveToBytes(doc);
+    if (!ReadsBack(doc, bytes)) {
+        ui::MsgBox(kFailedToSave, ui::Buttons::OK, ui::Icon::Exclamation);
+        return false;
+    }
+    switch (ReplaceFileContents(path, bytes)) {
     case WriteResult::Written:
         doc.SetModifiedFlag(false);
         return true;

@@ -23,7 +23,8 @@ bool Serialize(VyxDocument& doc, ArchiveReader& first, const std::string& path);
 // layer ("Failed to open document.", "Unexpected file format.") and answer false.
 bool OpenDocumentFile(VyxDocument& doc, const std::string& path);
 // Writes generation 1.7 in place of the file at `path` all at once (AtomicFile.h), so a
-// failed save never damages the old file; a read-only file is refused. Reports and
+// failed save never damages the old file; a read-only file is refused, and so is a
+// document whose file a reading would refuse. Reports and
 // answers false on failure; the document is marked unmodified on success.
 bool SaveDocumentFile(VyxDocument& doc, const std::string& path);
 

@@ -11,9 +11,6 @@ namespace vyx::archive {
 namespace {
 
 constexpr Color kWhite = 0xFFFFFF;
-// Far beyond any page, yet small enough that the geometry's integer arithmetic (sums,
-// quarters, percentages) cannot overflow. Values outside come only from damaged files.
-constexpr std::int32_t kCoordinateLimit = 1000000;
 using Cause = ArchiveError::Cause;
 
 void CheckRange(std::int32_t v, std::int32_t low, std::int32_t high, const char* what) {

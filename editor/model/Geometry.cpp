@@ -15,6 +15,21 @@ bool Rect::Intersects(const Rect& o) const {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
+namespace {
+// The part of the step d that keeps both ends of [low, high] within the limit.
+std::int32_t StepInRange(std::int32_t low, std::int32_t high, std::int32_t d) {
+    const std::int64_t least = std::min<std::int64_t>(0, -std::int64_t(kCoordinateLimit) - low);
+    const std::int64_t most = std::max<std::int64_t>(0, std::int64_t(kCoordinateLimit) - high);
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(d, least, most));
+}
+}  // namespace
+
+void KeepMoveInRange(const Rect& bounds, std::int32_t& dx, std::int32_t& dy) {
+    const Rect b = bounds.Normalized();
+    dx = StepInRange(b.left, b.right, dx);
+    dy = StepInRange(b.top, b.bottom, dy);
+}
+
 HitRegion HitRegion::MakeRect(const Rect& r) {
     HitRegion h;
     h.kind_ = Kind::Rectangle;

@@ -24,6 +24,13 @@ struct Rect {
     bool Intersects(const Rect& other) const;  // half-open, as pixels are counted
 };
 
+// The coordinates a stored document may hold: far beyond any page, yet small enough that
+// the geometry's integer arithmetic (sums, quarters, percentages) cannot overflow.
+inline constexpr std::int32_t kCoordinateLimit = 1000000;
+// Shortens a move (dx, dy) of a symbol with these bounds so that none of its coordinates
+// leaves the stored range; one already outside is not moved further out.
+void KeepMoveInRange(const Rect& bounds, std::int32_t& dx, std::int32_t& dy);
+
 // A real coordinate becomes an integer by adding 0.5 and truncating toward zero.
 inline std::int32_t RoundHalf(double v) { return static_cast<std::int32_t>(v + 0.5); }
 // Truncation toward zero with nothing added.

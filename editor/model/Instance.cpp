@@ -60,12 +60,20 @@ void CInstance::PrepareForDraw(const VyxDocument& doc) { things::ApplySubSchemeP
 int CInstance::FitsInParent() { return owner_ ? FitsIn(*owner_) : 1; }
 
 namespace {
-// The smallest percentage whose truncating placement does not fall short of the offset:
-// placing by it and measuring again gives it back, so the placement settles instead of
-// creeping one unit towards the object's corner on every open and save.
+// The percentage whose truncating placement gives the offset back, or the nearest one that
+// does not fall short of it, on either side of the object's corner: placing by it and
+// measuring again gives it back, so the placement settles instead of creeping a unit
+// towards the corner on every open and save. Truncation meets a negative offset from the
+// other side, so there the percentage rounds down, not toward zero.
 std::int32_t SettlingPercent(std::int64_t offset, std::int64_t extent) {
-    const std::int64_t up = offset >= 0 ? (offset * 100 + extent - 1) / extent : offset * 100 / extent;
-    return static_cast<std::int32_t>(std::min<std::int64_t>(up, 100));
+    const std::int64_t settled = offset >= 0 ? (offset * 100 + extent - 1) / extent
+                                             : (offset * 100 - extent + 1) / extent;
+    return static_cast<std::int32_t>(std::min<std::int64_t>(settled, 100));
+}
+// A left or top edge short of the object's by less than a percentage still fits; it is
+// placed on the object's edge, where it then stays.
+std::int32_t SettlingEdgePercent(std::int64_t offset, std::int64_t extent) {
+    return std::max<std::int32_t>(SettlingPercent(offset, extent), 0);
 }
 }  // namespace
 
@@ -76,7 +84,7 @@ int CInstance::FitsIn(const CVyxObj& o) {
     const std::int64_t l = std::int64_t(left) - o.left, r = std::int64_t(right) - o.left;
     const std::int64_t t = std::int64_t(top) - o.top, b = std::int64_t(bottom) - o.top;
     if (l * 100 / pw < 0 || r * 100 / pw > 100 || t * 100 / ph < 0 || b * 100 / ph > 100) return 0;
-    placement = Placement{SettlingPercent(l, pw), SettlingPercent(t, ph), SettlingPercent(r, pw),
+    placement = Placement{SettlingEdgePercent(l, pw), SettlingEdgePercent(t, ph), SettlingPercent(r, pw),
                           SettlingPercent(b, ph)};
     return 1;
 }

@@ -2,6 +2,7 @@
 #include "editor/model/Link.h"
 #include "editor/view/LinkDecor.h"
 #include "editor/view/SymbolPainter.h"
+#include "editor/view/StoredText.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -94,7 +95,7 @@ void DrawName(QPainter& p, const CLink& l) {
     if (l.name.empty()) return;
     const auto segment = decor::NameSegment(l);
     if (!segment) return;
-    const QString text = QString::fromStdString(l.name);
+    const QString text = ShownText(l.name);
     const bool raised = IsInvocationLink(l.type);
     const auto place = decor::PlaceName(segment->first, segment->second,
                                         static_cast<std::int32_t>(text.size()), raised);

@@ -6,6 +6,7 @@
 #include "editor/model/VyxDocument.h"
 #include "editor/view/SchemeWindowPreview.h"
 #include "editor/view/SymbolPainter.h"
+#include "editor/view/StoredText.h"
 #include "platform/ui/Prompt.h"
 
 #include <QPaintEvent>
@@ -269,7 +270,7 @@ QString SchemeWindow::Caption() const {
     QString caption = documentTitle_;
     const CBaseFigure* t = refinedThing_;
     if (!t) return caption;
-    const QString name = QString::fromStdString(t->name);
+    const QString name = ShownText(t->name);
     QString suffix;
     if (t->blowUpSchemeId == SchemeId()) suffix = QStringLiteral(" : BlowUp of %1").arg(name);
     if (t->explosionSchemeId == SchemeId()) suffix = QStringLiteral(" : Explotion of %1").arg(name);

@@ -13,6 +13,7 @@
 #include "editor/view/SchemeWindow.h"
 #include "editor/view/SchemeWindowPreview.h"
 #include "editor/view/Cursors.h"
+#include "editor/view/StoredText.h"
 #include "platform/ui/Prompt.h"
 
 #include <QMouseEvent>
@@ -37,6 +38,13 @@ bool Contains(const std::vector<CFigure*>& list, const CFigure* f) {
 Point CentreOf(const CFigure& f) { return Point{(f.left + f.right) / 2, (f.top + f.bottom) / 2}; }
 
 std::optional<std::string> AskText(int dialogId);
+
+// A typed name is stored as the document's other strings are (StoredText.h).
+std::optional<std::string> AskName(int dialogId, const VyxDocument& doc) {
+    std::optional<std::string> text = AskText(dialogId);
+    if (text) *text = StoredText(QString::fromStdString(*text), StringEncoding(doc));
+    return text;
+}
 
 }  // namespace
 
@@ -156,13 +164,13 @@ void SchemeWindow::CreateSymbolAt(std::int32_t tool, Point p) {
     CVyxObj* holder = nullptr;
     switch (type) {
     case FigureType::Object:
-        if (auto name = AskText(221)) made = std::make_unique<CVyxObj>(p.x, p.y, *name, params, doc);
+        if (auto name = AskName(221, doc)) made = std::make_unique<CVyxObj>(p.x, p.y, *name, params, doc);
         break;
     case FigureType::Process:
-        if (auto name = AskText(104)) made = std::make_unique<CProcess>(p.x, p.y, *name, params, doc);
+        if (auto name = AskName(104, doc)) made = std::make_unique<CProcess>(p.x, p.y, *name, params, doc);
         break;
     case FigureType::Label:
-        if (auto text = AskText(226)) made = std::make_unique<CLabel>(p.x, p.y, *text, params);
+        if (auto text = AskName(226, doc)) made = std::make_unique<CLabel>(p.x, p.y, *text, params);
         break;
     case FigureType::Instance: {
         CFigure* under = HitTest(p.x, p.y, false);
@@ -171,7 +179,7 @@ void SchemeWindow::CreateSymbolAt(std::int32_t tool, Point p) {
             return;
         }
         holder = static_cast<CVyxObj*>(under);
-        if (auto name = AskText(224)) made = std::make_unique<CInstance>(p.x, p.y, *name, params, doc);
+        if (auto name = AskName(224, doc)) made = std::make_unique<CInstance>(p.x, p.y, *name, params, doc);
         break;
     }
     case FigureType::Generalization: made = std::make_unique<CRelation>(p.x, p.y, params, doc); break;
@@ -388,8 +396,12 @@ bool SchemeWindow::ReattachLinkEnd(CLink& link, Point p) {
 }
 
 void SchemeWindow::MoveStep(Point p) {
-    const std::int32_t dx = p.x - pressPoint_.x, dy = p.y - pressPoint_.y;
+    std::int32_t dx = p.x - pressPoint_.x, dy = p.y - pressPoint_.y;
     const std::vector<CFigure*> selection = Selection();
+    // However far the pointer went, no symbol goes where a reading of the file would
+    // refuse it; the links follow their ends, which stay inside their symbols.
+    for (const CFigure* s : selection)
+        if (!s->IsLink()) KeepMoveInRange(s->Bounds(), dx, dy);
     for (CFigure* s : selection) {
         if (s->type == FigureType::Instance && s->deletable) {
             auto* instance = static_cast<CInstance*>(s);

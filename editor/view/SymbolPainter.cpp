@@ -5,6 +5,7 @@
 #include "editor/model/Relation.h"
 #include "editor/model/VyxDocument.h"
 #include "editor/model/VyxObj.h"
+#include "editor/view/StoredText.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -45,7 +46,7 @@ std::string ThingName(const CFigure& f, const VyxDocument& doc) {
 // each aligned left, centre or right, inside a box 10 units narrower on each side.
 void DrawThingText(QPainter& p, const CFigure& f, const std::string& text) {
     if (f.textPosition < 0 || f.textPosition > 8) return;
-    const QString s = QString::fromStdString(text);
+    const QString s = ShownText(text);
     p.setFont(ToQFont(f.font));
     p.setPen(ToQColor(f.textColor));
     const Rect r = f.Bounds().Normalized();
@@ -93,7 +94,7 @@ void DrawLabel(QPainter& p, const CFigure& f) {
     p.setFont(ToQFont(f.font));
     p.setPen(ToQColor(f.textColor));
     p.setClipRect(box, Qt::IntersectClip);
-    p.drawText(box, Qt::AlignHCenter | Qt::AlignTop, QString::fromStdString(f.name));
+    p.drawText(box, Qt::AlignHCenter | Qt::AlignTop, ShownText(f.name));
     p.restore();
 }
 

@@ -1,5 +1,7 @@
 // The main frame offscreen: start-up, documents through the scripted file dialogs, Open
 // 1.5, Exit, and the refinement windows.
+#include "ShellFixture.h"
+
 #include "editor/app/AppCommands.h"
 #include "editor/app/EditorMainWindow.h"
 #include "editor/app/SchemeFrame.h"
@@ -32,49 +34,6 @@
 #include <gtest/gtest.h>
 
 using namespace vyx;
-
-class Shell : public ::testing::Test {
-protected:
-    Shell() {
-        testsupport::EnsureQtApplication();
-        ResetApp();
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
-    }
-    ~Shell() override { frame.reset(); }
-
-    void Start(const QStringList& args = {}) {
-        frame = InitInstance(app, profile, dir.filePath("Vyx.ini"), args);
-        ASSERT_TRUE(frame);
-        frame->exitProcess = [this](int code) { exitCode = code; };
-    }
-    static void Settle() {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    SchemeWindow* view() const { return frame->ActiveView(); }
-    VyxDocument* doc() const { return view()->GetDocument(); }
-    FigureParams params(FigureType t) { return DefaultParams(App(), t); }
-    template <class T>
-    T* add(std::unique_ptr<T> f) {
-        return static_cast<T*>(doc()->AddFigure(view(), std::move(f)));
-    }
-    CLink* link(CFigure* s, CFigure* e, FigureType t) {
-        auto l = std::make_unique<CLink>(s->ConnectionPoint(0), e->ConnectionPoint(0), 0, 0, 12, 12, Direct,
-                                         params(t), doc());
-        l->AttachEnds(s, e);
-        return add(std::move(l));
-    }
-    int windowCount() const { return static_cast<int>(frame->Frames().size()); }
-
-    QTemporaryDir dir;
-    VyxApplication app;
-    Profile profile;
-    std::unique_ptr<EditorMainWindow> frame;
-    int exitCode = -1;
-    testsupport::PromptScript script;
-};
 
 TEST_F(Shell, StartUpShowsSplashFrameAndFirstDocument) {
     Start();
@@ -301,6 +260,9 @@ TEST_F(SubSchemeWindows, ExplosionUnfoldDownScalingAndTwoSelected) {
     EXPECT_EQ(copy->left, 300);
     EXPECT_EQ(copy->top, 50);
     EXPECT_EQ(copy->right - copy->left, 4 * drive->baseWidth);
+    EXPECT_EQ(copy->textPosition, BottomCentre);  // as the blow-up's copy of a process
+    Refine(car, ID_SCALING_UNFOLDING);
+    EXPECT_EQ(doc()->GetFigure(view(), 0)->textPosition, BottomLeft);
 
     // Down Scaling goes to the parent's window; in the top scheme to itself.
     frame->OnCommand(ID_SCALING_DOWN);
@@ -439,14 +401,45 @@ TEST_F(Shell, EveryPromptOfTheCommandsShowsInTheStatusBar) {
     }
 }
 
-TEST_F(Shell, TheTitleNamesADocumentOpenedFromTheCommandLine) {
+TEST_F(Shell, TheTitleIsTheProgramsWhateverDocumentWasOpenedClosedOrMaximised) {
     VyxDocument doc;
     const QString path = dir.filePath("car.vyx");
     ASSERT_TRUE(archive::SaveDocumentFile(doc, path.toStdString()));
     Start({path});
     ASSERT_EQ(frame->DocumentCount(), 1);
-    EXPECT_TRUE(frame->windowTitle().startsWith(EditorMainWindow::kTitle));
-    EXPECT_TRUE(frame->windowTitle().contains("car.vyx")) << frame->windowTitle().toStdString();
+    EXPECT_EQ(frame->windowTitle().toStdString(), EditorMainWindow::kTitle);
+    frame->Frames()[0]->showMaximized();
+    Settle();
+    EXPECT_EQ(frame->windowTitle().toStdString(), EditorMainWindow::kTitle);
+    frame->Action(ID_FILE_NEW)->trigger();
+    Settle();
+    EXPECT_EQ(frame->windowTitle().toStdString(), EditorMainWindow::kTitle);
+    frame->Action(ID_FILE_CLOSE)->trigger();
+    Settle();
+    EXPECT_EQ(frame->windowTitle().toStdString(), EditorMainWindow::kTitle);
+    frame->Action(ID_FILE_CLOSE)->trigger();
+    Settle();
+    ASSERT_EQ(frame->DocumentCount(), 0);
+    EXPECT_EQ(frame->windowTitle().toStdString(), EditorMainWindow::kTitle);
+}
+
+TEST_F(Shell, FileNewOpensItsWindowInsideTheVisibleArea) {
+    Start({"-Embedding"});
+    const QSize sizes[] = {{1280, 860}, {640, 480}};
+    for (const QSize& size : sizes) {
+        frame->resize(size);
+        Settle();
+        for (int i = 0; i < 3; ++i) {
+            frame->Action(ID_FILE_NEW)->trigger();
+            Settle();
+            const QRect visible(QPoint(0, 0), frame->MdiArea()->viewport()->size());
+            const QRect window = frame->FrameOf(*view())->geometry();
+            EXPECT_TRUE(visible.contains(window)) << size.width() << " " << i;
+            if (visible.width() >= 760 && visible.height() >= 560) {
+                EXPECT_EQ(window.size(), QSize(760, 560));
+            }
+        }
+    }
 }
 
 TEST_F(Shell, HelpOpensAtTheSectionThatFitsTheCommand) {
