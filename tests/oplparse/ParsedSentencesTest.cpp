@@ -222,7 +222,7 @@ TEST_F(ParsedSentences, StructureSentencesOneAfterAnotherAskNothing) {
 TEST_F(ParsedSentences, HighlightingFindsWhatTheSentenceDrew) {
     oplcommands::ImportSentences(
         "Eve and Fay are related. Boiling occurs if Water is not hot, else Waiting occurs. "
-        "Mixing and Stirring occur if Bowl is ready.");
+        "Mixing and Stirring occur if Bowl is ready. Printing consumes full Invoice and Page.");
     auto highlight = [&](const std::string& sentence) {
         window->ResetColors();
         form->TextBox().SetText(sentence);
@@ -242,6 +242,9 @@ TEST_F(ParsedSentences, HighlightingFindsWhatTheSentenceDrew) {
     // A lower-case condition is on the object's state.
     EXPECT_EQ(highlight("Mixing and Stirring occur if Bowl is ready."),
               (Names{"Bowl", "ready", "Mixing", "link", "Stirring", "link"}));
+    // Each member of a list with its own state word.
+    EXPECT_EQ(highlight("Printing consumes full Invoice and Page."),
+              (Names{"Invoice", "full", "Printing", "link", "Page", "link"}));
 }
 
 // Sentences typed into an empty system, each with the shapes and links it must leave, or
