@@ -192,6 +192,10 @@ void DiagramWindow::myPage_ConnectionsAdded(const drawing::Connects& Connects) {
     if (duplicate) {
         ui::MsgBox("This link already exists.", ui::Buttons::OK, ui::Icon::Exclamation);
         refuse();
+    } else if (id < 1) {
+        // Not stored (the failure was reported): a link drawn without its row would be
+        // edited and deleted as another row's.
+        refuse();
     } else {
         if (id > 0) PageLayout::GlueAtStoredPoints(L);
         if (gBatchDepth == 0) OplText::GenerateOPL("");

@@ -8,13 +8,18 @@
 #include "diagram/PageDeletion.h"
 #include "diagram/PageLayout_Arrange.h"
 #include "diagram/PageLayout_Placement.h"
+#include "diagram/PageRedraw.h"
 #include "oplgen/OplText.h"
+#include "platform/db/Connection.h"
 #include "platform/ui/Prompt.h"
 #include "store/Globals.h"
 #include "store/RowDeletion.h"
 #include "store/StoreQueries.h"
 #include "store/OpmTypes.h"
 #include "store/RowUpdates.h"
+#include "store/StatementChannel.h"
+
+#include <optional>
 
 namespace {
 
@@ -64,6 +69,52 @@ void DeleteLinkRows(RowId id) {
     if (hadRow) CascadingDeletion::CascadeLinkDeletion(originThing, endThing, type);
 }
 
+// The rows of one deleted shape and of everything that hangs on it, here and below.
+void DeleteRowsOf(DiagramWindow& window, const drawing::Shape& Shape) {
+    const OPMType t = pagelookup::TypeOf(Shape);
+    const RowId id = pagelookup::RowIdOf(Shape);
+    const RowId p = pagelookup::ParentOf(Shape);
+    const bool thingOrState = OpmTypes::IsThing(t) || OpmTypes::IsState(t);
+    const bool symbol = OpmTypes::IsRelationSymbol(t);
+
+    // Names are read now, before any row goes, in their stored form.
+    std::string name, parentName;
+    if ((thingOrState || symbol) && id != kNoRow) {
+        std::string onPage;
+        if (Shape.Exists()) onPage = thingOrState ? Shape.Text() : Shape.Name();
+        name = StoredNameOf(id, onPage);
+        if (p > 0) parentName = StoreQueries::GetStoredName("tblShape", p);
+    }
+
+    if (OpmTypes::IsLink(t)) {
+        gReglueCount = 0;
+        if (id != kNoRow) DeleteLinkRows(id);
+    } else if (symbol && id != kNoRow) {
+        PageDeletion::DeleteAttachedLinks(id, window);
+        RowDeletion::DeleteRecordByID("tblShape", id);
+        CascadingDeletion::CascadeThingDeletion(name, parentName);
+    } else if (t == OPMType::NonComprehensive) {
+        ClearNonComprehensive(window, p);
+    } else if (thingOrState && id != kNoRow) {
+        PageDeletion::DeleteOrphanRelationSymbols(id, 1, window);
+        PageDeletion::DeleteOrphanRelationSymbols(id, 2, window);
+        PageDeletion::DeleteAttachedLinks(id, window);
+        PageDeletion::DeleteInnerShapes(id, window);
+        RowDeletion::DeleteRecordByID("tblShape", id);
+        CascadingDeletion::CascadeThingDeletion(name, parentName);
+        if (p != kNoRow) {
+            if (OpmTypes::IsState(t)) {
+                PageLayout::ArrangeStatesByID(p, window.myPage());
+            } else {
+                PageLayout::ResetThingTextPlacement(p, window.myPage());
+            }
+        }
+    }
+}
+
+// The deletions nested in the one the modeller (or a command) started.
+int gDeletionDepth = 0;
+
 }  // namespace
 
 bool DiagramWindow::myPage_QueryCancelSelectionDelete(const drawing::Selection& Selection) {
@@ -84,53 +135,42 @@ void DiagramWindow::myPage_BeforeShapeDelete(const drawing::Shape& Shape) {
     propertydialogs::CloseForShape(Shape);
     // The deletion works on this window's diagram, wherever the modeller pressed Delete.
     CascadingDeletion::WindowDiagramScope diagram(this);
+    // A shape with its links, states, inner shapes and copies goes whole or not at all: the
+    // outermost deletion is one transaction, and its failure is said once.
+    const bool outermost = gDeletionDepth == 0;
+    std::optional<StatementChannel::OneFailureReport> writes;
+    std::optional<db::Transaction> deletion;
+    if (outermost) {
+        writes.emplace();
+        deletion.emplace(gConnection);
+        if (!deletion->active()) StatementChannel::ReportFailedWrite(gConnection.lastError());
+    }
     ++gBatchDepth;
+    ++gDeletionDepth;
+    bool kept = false;
     try {
-        const OPMType t = pagelookup::TypeOf(Shape);
-        const RowId id = pagelookup::RowIdOf(Shape);
-        const RowId p = pagelookup::ParentOf(Shape);
-        const bool thingOrState = OpmTypes::IsThing(t) || OpmTypes::IsState(t);
-        const bool symbol = OpmTypes::IsRelationSymbol(t);
-
-        // Names are read now, before any row goes, in their stored form.
-        std::string name, parentName;
-        if ((thingOrState || symbol) && id != kNoRow) {
-            std::string onPage;
-            if (Shape.Exists()) onPage = thingOrState ? Shape.Text() : Shape.Name();
-            name = StoredNameOf(id, onPage);
-            if (p > 0) parentName = StoreQueries::GetStoredName("tblShape", p);
-        }
-
-        if (OpmTypes::IsLink(t)) {
-            gReglueCount = 0;
-            if (id != kNoRow) DeleteLinkRows(id);
-        } else if (symbol && id != kNoRow) {
-            PageDeletion::DeleteAttachedLinks(id, *this);
-            RowDeletion::DeleteRecordByID("tblShape", id);
-            CascadingDeletion::CascadeThingDeletion(name, parentName);
-        } else if (t == OPMType::NonComprehensive) {
-            ClearNonComprehensive(*this, p);
-        } else if (thingOrState && id != kNoRow) {
-            PageDeletion::DeleteOrphanRelationSymbols(id, 1, *this);
-            PageDeletion::DeleteOrphanRelationSymbols(id, 2, *this);
-            PageDeletion::DeleteAttachedLinks(id, *this);
-            PageDeletion::DeleteInnerShapes(id, *this);
-            RowDeletion::DeleteRecordByID("tblShape", id);
-            CascadingDeletion::CascadeThingDeletion(name, parentName);
-            if (p != kNoRow) {
-                if (OpmTypes::IsState(t)) {
-                    PageLayout::ArrangeStatesByID(p, myPage());
-                } else {
-                    PageLayout::ResetThingTextPlacement(p, myPage());
-                }
-            }
-        }
+        if (!outermost || deletion->active()) DeleteRowsOf(*this, Shape);
+        kept = !outermost || (deletion->active() && !writes->failed() &&
+                              StatementChannel::CommitOrReport(*deletion));
     } catch (...) {
-        // Not handled here: the batch count is set right and the error goes on.
+        // Not handled here: the counts are set right, the deletion is undone on the pages as
+        // in the rows, and the error goes on.
+        --gDeletionDepth;
         --gBatchDepth;
+        if (outermost) {
+            deletion.reset();
+            pageredraw::RedrawOpenPages();
+        }
         throw;
     }
+    --gDeletionDepth;
     --gBatchDepth;
     diagram.Restore();
+    if (!kept) {
+        // Rolled back: every open page shows the rows again, this shape included.
+        deletion.reset();
+        pageredraw::RedrawOpenPages();
+        return;
+    }
     if (gBatchDepth == 0) OplText::GenerateOPL();
 }

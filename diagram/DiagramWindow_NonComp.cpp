@@ -39,7 +39,7 @@ void DiagramWindow::AddNonComp(const std::string& strName, const std::string& st
                                   std::to_string(pipeID)) &&
             StatementChannel::Execute("UPDATE tblShape SET Non_Comprehensive = TRUE WHERE ID = " +
                                   std::to_string(symbolID))) {
-            transaction.commit();
+            (void)StatementChannel::CommitOrReport(transaction);
         }
         return;
     }

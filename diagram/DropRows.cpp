@@ -145,11 +145,7 @@ RowId InsertConnector(RowId origin, RowId end, drawing::Shape& L, bool* duplicat
         return kNoRow;  // a link without one of its cells: the transaction rolls back
     }
     if (!StatementChannel::Execute(update)) return kNoRow;
-    if (!transaction.commit()) {
-        StatementChannel::ReportFailedWrite(gConnection.lastError());
-        return kNoRow;
-    }
-    return id;
+    return StatementChannel::CommitOrReport(transaction) ? id : kNoRow;
 }
 
 }  // namespace DropRows

@@ -1,5 +1,7 @@
 #include "diagram/LinkPropertiesDialog.h"
 
+#include "diagram/PageRedraw.h"
+
 #include "diagram/PageLookup.h"
 #include "diagram/DiagramWindow.h"
 #include "diagram/PageRowUpdates_Links.h"
@@ -186,6 +188,7 @@ void LinkPropertiesDialog::cmdAccept_Click() {
     hide();
     const OPMType t = pagelookup::TypeOf(link_);
     const bool intoFork = t == OPMType::Pipe && EndTypeOf(link_) == OPMType::Fork;
+    bool stored = true;
     // A link that is gone or no longer glued at both ends has no copies to find.
     if (link_.Exists() && link_.Connects().Count() >= 2) {
         if (HasCardinalities(t)) link_.SetData1(cardinality(cmbOrigin_));
@@ -204,14 +207,18 @@ void LinkPropertiesDialog::cmdAccept_Click() {
             append(ShownCardinality(link_.Data3()));
         link_.SetText(text);
 
-        // Every copy's row changes, or none.
+        // Every copy's row changes, or none; a failure is said once.
+        StatementChannel::OneFailureReport writes;
         db::Transaction transaction(gConnection);
-        PageRowUpdates::ApplyConnectorDataToCopies(link_);
-        if (transaction.active() && !transaction.commit())
-            StatementChannel::ReportFailedWrite(gConnection.lastError());
+        if (!transaction.active()) StatementChannel::ReportFailedWrite(gConnection.lastError());
+        if (transaction.active()) PageRowUpdates::ApplyConnectorDataToCopies(link_);
+        stored = transaction.active() && !writes.failed() &&
+                 StatementChannel::CommitOrReport(transaction);
     }
     OplText::GenerateOPL("");
     Form_Unload(0);
+    // Rolled back: the pages show the link as stored, not as edited.
+    if (!stored) pageredraw::RedrawOpenPages();
 }
 
 void LinkPropertiesDialog::cmdCancel_Click() { Form_Unload(0); }

@@ -258,10 +258,7 @@ void ThingPropertiesDialog::applyEssence() {
                                    RowUpdates::kTextValue) &&
             RowUpdates::ChangeThingEssence(stored.empty() ? text : stored, newType, oldType);
         if (!done) return;  // reported; rolled back
-        if (!transaction.commit()) {
-            StatementChannel::ReportFailedWrite(gConnection.lastError());
-            return;
-        }
+        if (!StatementChannel::CommitOrReport(transaction)) return;
     }
     // The other loaded windows show the new essence; this one through the edited shape.
     for (int i = 0; i <= gLastSD; ++i) {
@@ -407,7 +404,7 @@ void ThingPropertiesDialog::ReverseStateOrder(RowId iParentID) {
             return;  // reported; rolled back
         }
     }
-    if (!transaction.commit()) StatementChannel::ReportFailedWrite(gConnection.lastError());
+    static_cast<void>(StatementChannel::CommitOrReport(transaction));
 }
 
 namespace {

@@ -282,6 +282,17 @@ void MainWindow::mnuClose_Click() {
 
 void MainWindow::CloseSystem() { mnuClose_Click(); }
 
+void MainWindow::RebuildFromDatabase() {
+    const std::string systemName = gSystemName;
+    const std::string currentId = CurrentSDId();
+    CloseSystem();
+    gSystemName = systemName;
+    OpenSystem();
+    for (size_t i = 1; i < gSDTable.size(); ++i)
+        if (gSDTable[i].id == currentId) mnuSD_Click(static_cast<int>(i));
+    OplText::GenerateOPL("");
+}
+
 void MainWindow::mnuExit_Click() { Form_Unload(0); }
 
 void MainWindow::Form_Unload(int /*Cancel*/) {

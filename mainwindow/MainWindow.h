@@ -65,6 +65,10 @@ public:
     void OpenSystem();
     void mnuClose_Click();
     void CloseSystem();
+    // After a rolled-back change: the diagram table, the Window menu and every page read
+    // again from the database, with the diagram that was current current again when it is
+    // still stored.
+    void RebuildFromDatabase();
     void mnuExit_Click();
 
     // ---- Window menu -------------------------------------------------------------------------

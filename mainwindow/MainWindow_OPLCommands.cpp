@@ -19,6 +19,7 @@
 #include "store/IdLookups.h"
 #include "store/NounLearning.h"
 #include "store/StoreQueries.h"
+#include "store/StatementChannel.h"
 #include "store/OpmTypes.h"
 
 #include <QAction>
@@ -97,14 +98,27 @@ std::string DecodeImportedText(const QByteArray& bytes) {
 
 void ImportSentences(const std::string& text) {
     // One rebuild of the text at the end, and one transaction for the whole import: each
-    // sentence is a savepoint inside it, kept or rolled back whole.
-    OplText::DeferredGeneration oneRebuild;
-    db::Transaction import(gConnection);
-    for (std::string sentence : parsetext::SplitSentences(Replace(text, "\"", ""))) {
-        if (sentence.back() != '.') sentence += '.';
-        sentenceexecution::Execute(sentence);
+    // sentence is a savepoint inside it, kept or rolled back whole. A failed write loses the
+    // whole import, said once.
+    StatementChannel::OneFailureReport writes;
+    bool stored = false;
+    {
+        OplText::DeferredGeneration oneRebuild;
+        db::Transaction import(gConnection);
+        if (!import.active()) {
+            StatementChannel::ReportFailedWrite(gConnection.lastError());
+            return;
+        }
+        for (std::string sentence : parsetext::SplitSentences(Replace(text, "\"", ""))) {
+            if (sentence.back() != '.') sentence += '.';
+            sentenceexecution::Execute(sentence);
+            if (writes.failed()) break;
+        }
+        stored = !writes.failed() && StatementChannel::CommitOrReport(import);
     }
-    import.commit();
+    // The rows are as before the import; what it drew, on any diagram, goes with them.
+    if (!stored)
+        if (MainWindow* main = MainWindow::Instance()) main->RebuildFromDatabase();
 }
 
 void mnuImportFromFile_Click() {

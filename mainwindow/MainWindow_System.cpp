@@ -36,7 +36,7 @@ bool RunAll(std::initializer_list<std::string> statements) {
     for (const std::string& sql : statements) {
         if (!StatementChannel::Execute(sql)) return false;  // reported; rolled back
     }
-    return systemnames::CommitOrReport(transaction);
+    return StatementChannel::CommitOrReport(transaction);
 }
 
 void Connect(MainWindow& main, const char* control, std::function<void()> handler) {

@@ -269,7 +269,7 @@ void MainWindow::mnuConsolidate_Click() {
             selected = container > 0 && window && !ZoomTransaction::Failed();
             if (selected) {
                 window->DisSelectAll();
-                window->FindShape("tblShape", name, "");
+                window->FindShapeID(container, RowKind::Shape);
                 mnuZoomOut_Click();
                 // A zoom out that refused without a failed write wrote nothing either.
                 ZoomShapeRow row;
@@ -282,8 +282,9 @@ void MainWindow::mnuConsolidate_Click() {
         writeFailed = ZoomTransaction::Failed();
     }
     if (!done) {
-        // Rolled back: the page shows what the database holds.
-        RedrawCurrentDiagram();
+        // Rolled back: the diagrams, the Window menu and the pages are what the database
+        // holds (the inner Zoom Out may have listed and drawn its outer diagram already).
+        RebuildFromDatabase();
         gNextShapeName.clear();
         gNextShapeType = OPMType::None;
         // A failed write has been reported already; a new thing never dropped is no failure.

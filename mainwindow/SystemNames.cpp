@@ -44,10 +44,4 @@ bool AllMarkedDeleted(const std::string& name) {
            !StatementChannel::QueryHasRow("SELECT ID FROM tblConnector" + system + live);
 }
 
-bool CommitOrReport(db::Transaction& transaction) {
-    if (transaction.commit()) return true;
-    StatementChannel::ReportFailedWrite(gConnection.lastError());
-    return false;
-}
-
 }  // namespace systemnames

@@ -1,10 +1,8 @@
 #pragma once
 // The names the System and Patterns commands give: a name refused while any row of the
 // target tables carries it in any letter case (rows marked deleted included, which stay
-// until purged), and a failed commit reported.
+// until purged).
 #include <string>
-
-namespace db { class Transaction; }
 
 namespace systemnames {
 
@@ -21,7 +19,5 @@ void ReportInUse(const std::string& name, Target target);
 bool RefuseInUse(const std::string& name, Target target, const std::string& own = "");
 // Whether the system has rows and every one is marked deleted.
 bool AllMarkedDeleted(const std::string& name);
-// Commits the transaction; a failure is reported with the database's text and answers false.
-bool CommitOrReport(db::Transaction& transaction);
 
 }  // namespace systemnames

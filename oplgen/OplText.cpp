@@ -13,6 +13,12 @@ using OplPhrases::ReplaceAll;
 
 namespace {
 
+// Ends the read transaction of a generation. Its commit cannot lose anything, as it wrote
+// nothing: a failed one has ended the transaction as well, and the text read stands.
+void EndReading(db::Transaction& reading) {
+    static_cast<void>(reading.commit());
+}
+
 // The shapes that get no sentences of their own: Boolean objects and states are told
 // through their owners, relation symbols and forks through their pipes.
 std::string UntoldTypes() {
@@ -90,7 +96,7 @@ void GenerateOnce(const std::string& excludeIDs) {
                         " AND Type NOT IN " +
                         UntoldTypes() + " ORDER BY PinY DESC, PinX ASC, ID ASC");
     if (RowCount(things) == 0) {
-        reading.commit();
+        EndReading(reading);
         gOPLText.clear();
         gOPLSnapshot.clear();
         if (gBox) {
@@ -119,7 +125,7 @@ void GenerateOnce(const std::string& excludeIDs) {
     }
     gOPLSnapshot = gOPLText;
     gOPLText.clear();
-    reading.commit();
+    EndReading(reading);
 }
 
 }  // namespace

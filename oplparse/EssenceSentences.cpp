@@ -106,8 +106,9 @@ void Apply(const std::string& sentence) {
         const OPMType stored = StoredType(name);
         if (stored == ending->type) continue;
         if (stored == informatical) {
+            // A failed write is reported where it failed.
             if (!RowUpdates::ChangeThingEssence(name, ending->type, informatical))
-                return Refuse();
+                return sentenceexecution::Refuse();
             for (int i = 0; i <= gLastSD; ++i)
                 if (DiagramWindow* window = LoadedWindowOf(i))
                     window->UpdateShapeType(name, ending->type, informatical);

@@ -15,6 +15,7 @@
 #include "platform/ui/Prompt.h"
 #include "store/Globals.h"
 #include "store/OpmTypes.h"
+#include "store/StatementChannel.h"
 
 #include <initializer_list>
 #include <string_view>
@@ -42,6 +43,17 @@ void Refuse(const std::string& message) {
     OplText::GenerateOPL("");
     gObjOrigin = drawing::Shape();
     gObjEnd = drawing::Shape();
+}
+
+// A drawing that did not come about: refused with the message, unless a failed write was
+// the cause, which was reported where it failed.
+void RefuseUndrawn() {
+    const StatementChannel::OneFailureReport writes;
+    if (writes.failed()) {
+        sentenceexecution::Refuse();
+        return;
+    }
+    Refuse("Not a valid OPM sentence.");
 }
 
 }  // namespace
@@ -112,7 +124,7 @@ void OplWindow::DropShapes(std::string strOriginName, std::string strOriginType,
         w->FindShape("tblShape", strOriginName, "");
         if (!w->SetObjOrigin()) {
             w->DisSelectAll();
-            return Refuse("Not a valid OPM sentence.");
+            return RefuseUndrawn();
         }
         SetNextShape(strEndType, strEndName);
         w->AddShape();
@@ -154,7 +166,7 @@ void OplWindow::DropShapes(std::string strOriginName, std::string strOriginType,
         // A structure that did not come about leaves nothing of the sentence behind.
         if (sentenceexecution::Going() &&
             ParsedNameLists::IsStructureLegMissing(strOriginName, strEndName, strConn))
-            Refuse("Not a valid OPM sentence.");
+            RefuseUndrawn();
         return;
     }
 
@@ -182,7 +194,7 @@ void OplWindow::DropShapes(std::string strOriginName, std::string strOriginType,
         w->AddShape();
         const bool single = w->SetObjOrigin();
         w->DisSelectAll();
-        if (!single) return Refuse("Not a valid OPM sentence.");
+        if (!single) return RefuseUndrawn();
     } else if (endNew) {
         setNextEnd();
         w->AddShape();
@@ -195,11 +207,11 @@ void OplWindow::DropShapes(std::string strOriginName, std::string strOriginType,
     w->FindShape("tblShape", strOriginName, "");
     SetNextShape(strEndType, strEndName);
     w->FindShape("tblShape", strEndName, endContainer);
-    if (!pair()) return Refuse("Not a valid OPM sentence.");
+    if (!pair()) return RefuseUndrawn();
     closing();
     // A link that did not come about leaves nothing of the sentence behind.
     if (sentenceexecution::Going() &&
         ParsedNameLists::IsDrawnLinkMissing(strOriginName, strOriginType, strEndName, strEndType,
                                             strParent, strConn))
-        Refuse("Not a valid OPM sentence.");
+        RefuseUndrawn();
 }

@@ -1,6 +1,7 @@
 #include "oplparse/SentenceExecution.h"
 
 #include "diagram/DiagramWindow.h"
+#include "diagram/PageRedraw.h"
 #include "diagram/ThingPropertiesDialog.h"
 #include "oplgen/OplText.h"
 #include "oplparse/CurrentDiagram.h"
@@ -13,6 +14,7 @@
 #include "platform/drawing/Drawing.h"
 #include "platform/ui/Prompt.h"
 #include "store/Globals.h"
+#include "store/StatementChannel.h"
 
 #include <cstdint>
 #include <vector>
@@ -70,6 +72,12 @@ void RemoveShapesSince(std::uint64_t firstNew) {
     page.Events = handlers;
 }
 
+// The number of shapes on the current diagram's page (0 without a window).
+int ShapeCount() {
+    DiagramWindow* w = oplparse::CurrentWindow();
+    return w ? w->myPage().ShapeCount() : 0;
+}
+
 }  // namespace
 
 void Refuse() {
@@ -106,25 +114,32 @@ bool Execute(const std::string& text) {
     if (DiagramWindow* w = oplparse::CurrentWindow()) w->DisSelectAll();
 
     const std::uint64_t firstNew = NextShapeID();
-    const bool saved = gConnection.beginTransaction();
-    const State outer = gState;
-    gState = State::Going;
-    for (const Part& part : parts) {
-        if (gState != State::Going) break;
-        if (part.essence)
-            EssenceSentences::Apply(part.sentence);
-        else
-            DropClassified(part.sentence, part.kind, part.keyword);
+    const int shapesBefore = ShapeCount();
+    StatementChannel::OneFailureReport writes;
+    bool applied = false;
+    {
+        db::Transaction sentenceWrites(gConnection);
+        if (!sentenceWrites.active()) StatementChannel::ReportFailedWrite(gConnection.lastError());
+        const State outer = gState;
+        gState = State::Going;
+        for (const Part& part : parts) {
+            if (gState != State::Going || !sentenceWrites.active()) break;
+            if (part.essence)
+                EssenceSentences::Apply(part.sentence);
+            else
+                DropClassified(part.sentence, part.kind, part.keyword);
+        }
+        applied = gState == State::Going && sentenceWrites.active() && !writes.failed();
+        gState = outer;
+        gBatchDepth = 0;
+        applied = applied && StatementChannel::CommitOrReport(sentenceWrites);
+        // Not applied: the transaction's end takes back every row the sentence wrote.
     }
-    const bool applied = gState == State::Going;
-    gState = outer;
-    gBatchDepth = 0;
-    if (applied) {
-        if (saved) gConnection.commit();
-        return true;
-    }
-    if (saved) gConnection.rollback();
+    if (applied) return true;
     RemoveShapesSince(firstNew);
+    // A link the sentence replaced was deleted from the page as well: the pages are drawn
+    // again from the rows, which hold it again.
+    if (ShapeCount() < shapesBefore) pageredraw::RedrawOpenPages();
     OplText::GenerateOPL("");
     return false;
 }

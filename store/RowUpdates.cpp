@@ -97,11 +97,7 @@ bool ShiftSDsForZoomOut() {
                       Execute("UPDATE tblConnector" + moveDown) &&
                       Execute("UPDATE tblConnector" + raiseOthers);
     if (!done) return false;  // reported by the failing statement; the savepoint rolls back
-    if (!transaction.commit()) {
-        StatementChannel::ReportFailedWrite(gConnection.lastError());
-        return false;
-    }
-    return true;
+    return StatementChannel::CommitOrReport(transaction);
 }
 
 }  // namespace RowUpdates

@@ -8,10 +8,33 @@
 
 namespace StatementChannel {
 
+namespace {
+int gReportScopes = 0;
+bool gScopeFailed = false;
+}  // namespace
+
+OneFailureReport::OneFailureReport() {
+    if (gReportScopes++ == 0) gScopeFailed = false;
+}
+
+OneFailureReport::~OneFailureReport() { --gReportScopes; }
+
+bool OneFailureReport::failed() const { return gScopeFailed; }
+
 void ReportFailedWrite(const std::string& error) {
+    if (gReportScopes > 0) {
+        if (gScopeFailed) return;
+        gScopeFailed = true;
+    }
     const std::string why = error.empty() ? "the database is not open" : error;
     ui::MsgBox("The model database did not accept the change: " + why + "\nPlease try again",
                ui::Buttons::OK, ui::Icon::Critical);
+}
+
+bool CommitOrReport(db::Transaction& transaction) {
+    if (transaction.commit()) return true;
+    ReportFailedWrite(gConnection.lastError());
+    return false;
 }
 
 bool RunStatement(const std::string& sql, Purpose purpose, const std::string& column,
@@ -78,10 +101,7 @@ int32_t ExecuteInsert(const std::string& sql) {
                           std::to_string(std::numeric_limits<RowId>::max()));
         return kNoRow;
     }
-    if (!insert.commit()) {
-        ReportFailedWrite(gConnection.lastError());
-        return kNoRow;
-    }
+    if (!CommitOrReport(insert)) return kNoRow;
     return static_cast<RowId>(id);
 }
 

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace db { class Transaction; }
+
 namespace StatementChannel {
 
 // All rows of a result, indexed [column][row], columns in the statement's order.
@@ -38,6 +40,23 @@ int32_t ExecuteInsert(const std::string& sql);
 
 // The one report of a failed write (also for a savepoint that cannot begin or commit).
 void ReportFailedWrite(const std::string& error);
+
+// Commits the transaction; a commit that fails (its work undone) is reported. True when
+// committed.
+bool CommitOrReport(db::Transaction& transaction);
+
+// One command's writes: while a scope is open (scopes nest, the outermost counts), only the
+// first failed write is reported, so a command says its failure once; failed() tells the
+// command to undo what it drew.
+class OneFailureReport {
+public:
+    OneFailureReport();
+    ~OneFailureReport();
+    OneFailureReport(const OneFailureReport&) = delete;
+    OneFailureReport& operator=(const OneFailureReport&) = delete;
+    // True when a write failed since the outermost scope opened.
+    bool failed() const;
+};
 
 // A value as statement text: NULL, a decimal integer, formatReal, SqlText or SqlBool.
 std::string SqlValue(const db::Value& value);

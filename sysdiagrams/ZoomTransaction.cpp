@@ -21,8 +21,7 @@ ZoomTransaction::~ZoomTransaction() { gWriteFailed = gWriteFailed || outerFailed
 
 bool ZoomTransaction::Commit() {
     if (gWriteFailed || !transaction_.active()) return false;  // the destructor rolls back
-    if (!transaction_.commit()) {
-        StatementChannel::ReportFailedWrite(gConnection.lastError());
+    if (!StatementChannel::CommitOrReport(transaction_)) {
         gWriteFailed = true;
         return false;
     }

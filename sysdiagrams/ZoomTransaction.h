@@ -15,7 +15,7 @@ public:
     ZoomTransaction& operator=(const ZoomTransaction&) = delete;
 
     // True when every write since the start succeeded and the transaction committed.
-    bool Commit();
+    [[nodiscard]] bool Commit();
 
     // Remembers a failed write of the zoom under way (ok false).
     static void Note(bool ok);

@@ -69,7 +69,7 @@ void DeletePatternRows(const std::string& name) {
     db::Transaction transaction(gConnection);
     if (StatementChannel::Execute("DELETE FROM tblAlgorithmShape WHERE Project = " + project) &&
         StatementChannel::Execute("DELETE FROM tblAlgorithmConnector WHERE Project = " + project)) {
-        transaction.commit();
+        (void)StatementChannel::CommitOrReport(transaction);
     }
 }
 

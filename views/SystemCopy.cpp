@@ -103,8 +103,7 @@ Copied CopySystem(const std::string& oldName, const std::string& newName, bool t
             result.links[id] = copy;
         }
     }
-    result.ok = transaction.commit();
-    if (!result.ok) StatementChannel::ReportFailedWrite(gConnection.lastError());
+    result.ok = StatementChannel::CommitOrReport(transaction);
     return result;
 }
 

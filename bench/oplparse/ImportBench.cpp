@@ -116,7 +116,7 @@ void BM_ImportSentences(benchmark::State& state) {
         db::Transaction all(gConnection);
         for (const std::string& sql : inserts)
             if (!gConnection.execute(sql)) std::abort();
-        all.commit();
+        if (!all.commit()) std::abort();
         insertSeconds +=
             std::chrono::duration<double>(std::chrono::steady_clock::now() - floorStart).count();
         ModelDatabase::CloseModelDatabase();

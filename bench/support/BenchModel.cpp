@@ -171,7 +171,7 @@ fs::path PristineModel(int things) {
     {
         db::Transaction writing(gConnection);
         BuildModel(things);
-        writing.commit();
+        if (!writing.commit()) Fail("store the model: " + gConnection.lastError());
     }
     ModelDatabase::CloseModelDatabase();
     ResetGlobals();
@@ -277,7 +277,7 @@ void GiveParts(const std::string& whole, int parts) {
         model.Link(symbol, known(ThingName(i)), OPMType::Pipe, "aggregation", 1, 1);
         ++given;
     }
-    writing.commit();
+    if (!writing.commit()) Fail("store the aggregation: " + gConnection.lastError());
 }
 
 int DiagramRowCount() {

@@ -52,7 +52,7 @@ public:
     // undoes its level's work; when the outermost one fails, the whole transaction is undone
     // and the connection is back outside every transaction.
     bool beginTransaction();
-    bool commit();
+    [[nodiscard]] bool commit();
     bool rollback();
     int transactionDepth() const { return depth_; }
 
@@ -85,7 +85,7 @@ public:
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
-    bool commit();
+    [[nodiscard]] bool commit();
     bool active() const { return active_; }
 
 private:

@@ -6,6 +6,7 @@
 #include "store/IdLookups.h"
 #include "sysdiagrams/SystemDiagrams.h"
 #include "tests/diagram/EditingFixture.h"
+#include "tests/support/FailingCommit.h"
 #include "store/OpmTypes.h"
 
 using namespace testsupport;
@@ -144,6 +145,41 @@ TEST_F(Editing, MarksGoToTheRefiningDiagramWithOrWithoutItsWindow) {
         gSDTable.resize(1);
         gLastSD = 0;
     }
+}
+
+TEST_F(Editing, ARefusedCommitOfTheMarkInADiagramWithoutWindowIsReported) {
+    // Diagram 0.1 refines Car and has no window; its copy of Car has an aggregation.
+    addDiagram(1, "0.1");
+    gSDTable[1].loaded = 0;
+    setCurrentDiagram(0);
+    ShapeSpec zoomed;
+    zoomed.name = "Car";
+    zoomed.sd = "0.1";
+    zoomed.iZoomedSD = 0;
+    zoomed.zoomStatus = true;
+    const RowId copy = insertShape(zoomed);
+    ShapeSpec sym;
+    sym.name = "Aggregation";
+    sym.type = OPMType::Aggregation;
+    sym.sd = "0.1";
+    const RowId symbol = insertShape(sym);
+    const RowId pipe = insertLink(copy, symbol, OPMType::Pipe, "aggregation", "0.1");
+    ShapeSpec wheelSpec;
+    wheelSpec.name = "Wheel";
+    wheelSpec.sd = "0.1";
+    insertLink(symbol, insertShape(wheelSpec), OPMType::Pipe, "aggregation", "0.1");
+    MakeCommitsFailAfter(
+        "UPDATE OF Non_Comprehensive ON tblConnector WHEN NEW.SD = '0.1' AND "
+        "NEW.Non_Comprehensive");
+
+    const drawing::Shape car = drop(OPMType::Object, "Car");
+    const drawing::Shape engine = drop(OPMType::Object, "Engine");
+    const size_t asked = prompts.messages.size();
+    prompts.expectMessage("The model database did not accept the change");
+    drop(OPMType::Aggregation, "", {car, engine});
+    EXPECT_EQ(prompts.messages.size(), asked + 1);
+    EXPECT_FALSE(cellOf("tblConnector", pipe, "Non_Comprehensive").toBool());
+    EXPECT_FALSE(cellOf("tblShape", symbol, "Non_Comprehensive").toBool());
 }
 
 TEST_F(Editing, SecondSymbolOfAKindGetsItsLegsAndIsFoundAgain) {

@@ -7,6 +7,7 @@
 #include "diagram/ThingPropertiesDialog.h"
 #include "mainwindow/MainWindow_PropertyDialogs.h"
 #include "tests/diagram/EditingFixture.h"
+#include "tests/support/FailingCommit.h"
 #include "tests/support/QtTestApp.h"
 
 #include <QCheckBox>
@@ -375,6 +376,32 @@ TEST_F(Dialogs, TagsOfRelationsAndMutualRelations) {
 }  // namespace
 
 namespace {
+
+TEST_F(Dialogs, ARefusedCommitOfALinkEditLeavesTheLinkAsStoredOnThePage) {
+    const RowId a = thing("Car", OPMType::Object, "0", kNoRow, 2);
+    const RowId b = thing("Garage", OPMType::Object, "0", kNoRow, 8);
+    LinkSpec spec;
+    spec.origin = a;
+    spec.end = b;
+    spec.type = OPMType::Relation;
+    spec.verb = "relates to";
+    spec.connectorText = "stands in";
+    const RowId rel = insertLink(spec);
+    draw(window, 0);
+    const std::string shown = on(window, rel, RowKind::Link).Text();
+
+    LinkPropertiesDialog& d = openLink(on(window, rel, RowKind::Link));
+    d.txtVerb()->setText("is parked in");
+    const size_t asked = prompts.messages.size();
+    prompts.expectMessage("The model database did not accept the change");
+    RefuseNextCommits();
+    d.cmdAccept_Click();
+    EXPECT_EQ(prompts.messages.size(), asked + 1);
+    EXPECT_EQ(cellOf("tblConnector", rel, "ConnectorText").toString(), "stands in");
+    ASSERT_FALSE(on(window, rel, RowKind::Link).IsNothing());
+    EXPECT_EQ(on(window, rel, RowKind::Link).Text(), shown);
+    EXPECT_EQ(window->myPage().ShapeCount(), 3);
+}
 
 TEST_F(Dialogs, SwapShapeIDBindsEveryShapeToItsCopyInTheOpenSystem) {
     const RowId a = thing("Tank", OPMType::Object, "0", kNoRow, 2);

@@ -3,6 +3,7 @@
 // it or nothing, and the consolidated thing.
 #include "diagram/PageLookup.h"
 #include "platform/db/Connection.h"
+#include "tests/support/FailingCommit.h"
 #include "tests/sysdiagrams/ZoomFixture.h"
 
 using namespace zoomtest;
@@ -222,6 +223,75 @@ TEST_F(ZoomOut, AFailedConsolidationLeavesNothingBehind) {
     EXPECT_DOUBLE_EQ(tankShape.Cells("PinX").ResultIU(), 2);
     EXPECT_EQ(gSuppressPageEvents, 0);
     EXPECT_TRUE(gNextShapeName.empty());
+}
+
+// A Consolidate whose final commit is refused after its inner Zoom Out had already listed
+// the new outer diagram: the diagram table, the Window menu and the page are read again
+// from the rows, so the next Zoom In numbers its diagram as if nothing had happened.
+TEST_F(ZoomOut, ARefusedFinalCommitOfConsolidateRebuildsTheDiagramsFromTheRows) {
+    const RowId tank = thing("Tank", OPMType::Object, "0", 0, kNoRow, 2, 2);
+    const RowId valve = thing("Valve", OPMType::Object, "0", 0, kNoRow, 2, 8);
+    const RowId filling = thing("Filling", OPMType::Process, "0", 0, kNoRow, 10, 5);
+    link(valve, filling, OPMType::Instrument, "requires");
+    start();
+    const int shapes = countRows("tblShape");
+
+    PromptScript script;
+    script.expectInput("contain the selected shapes", "storage unit")
+        .expectMessage("Is Storage Unit a physical object?", ui::Answer::No)
+        .expectMessage("The model database did not accept the change");
+    current()->DisSelectAll();
+    current()->FindShape("tblShape", "Tank", "");
+    current()->FindShape("tblShape", "Valve", "");
+    RefuseNextCommits();
+    main->Item("mnuConsolidate")->trigger();
+
+    EXPECT_TRUE(script.finished());
+    EXPECT_EQ(countRows("tblShape"), shapes);
+    EXPECT_EQ(countRows("tblShape", "Name = 'Storage Unit'"), 0);
+    EXPECT_EQ(cellOf("tblShape", tank, "ParentID").toInt(), -1);
+    EXPECT_EQ(gCurrentSD, 0);
+    EXPECT_EQ(gLastSD, 0);
+    EXPECT_EQ(gSDTable.size(), 1u);
+    EXPECT_EQ(menuCaption(1), "<none>");
+    EXPECT_EQ(current()->myPage().ShapeCount(), 4);
+    EXPECT_TRUE(pagelookup::ShapeByName(current()->myPage(), "Storage Unit", "").IsNothing());
+
+    // The next Zoom In makes diagram 0.1, and what it draws is stored there.
+    select("Tank");
+    main->mnuZoomIn_Click();
+    EXPECT_EQ(gLastSD, 1);
+    ASSERT_EQ(gSDTable.size(), 2u);
+    EXPECT_EQ(gSDTable[1].id, "0.1");
+    EXPECT_EQ(shapesOf("0.1"), "Tank");
+}
+
+// The new container is found by its row: a thing of the other kind with the same name, drawn
+// first, is not it.
+TEST_F(ZoomOut, ConsolidateFindsTheNewContainerByItsRow) {
+    const RowId namesake = thing("Storing", OPMType::Object, "0", 0, kNoRow, 12, 9);
+    const RowId tank = thing("Tank", OPMType::Object, "0", 0, kNoRow, 2, 2);
+    const RowId valve = thing("Valve", OPMType::Object, "0", 0, kNoRow, 2, 8);
+    start();
+
+    PromptScript script;
+    script.expectInput("contain the selected shapes", "storing")
+        .expectMessage("Is Storing a physical process?", ui::Answer::No);
+    current()->DisSelectAll();
+    current()->FindShape("tblShape", "Tank", "");
+    current()->FindShape("tblShape", "Valve", "");
+    main->Item("mnuConsolidate")->trigger();
+
+    EXPECT_TRUE(script.finished());
+    const auto container = queryRows("SELECT ID FROM tblShape WHERE Name = 'Storing' AND SD = '0.1' AND Type = " +
+                                     OpmTypes::Sql(OPMType::Process));
+    ASSERT_EQ(container.size(), 1u);
+    ASSERT_EQ(container[0].size(), 1u);
+    const RowId storing = ToRowId(container[0][0]);
+    EXPECT_TRUE(cellOf("tblShape", storing, "ZoomStatus").toBool());
+    EXPECT_FALSE(cellOf("tblShape", namesake, "ZoomStatus").toBool());
+    EXPECT_EQ(cellOf("tblShape", tank, "ParentID").toInt(), storing);
+    EXPECT_EQ(cellOf("tblShape", valve, "ParentID").toInt(), storing);
 }
 
 }  // namespace

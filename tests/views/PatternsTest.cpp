@@ -319,6 +319,18 @@ TEST_F(PatternCommands, OpenAndDeleteCommandsActOnTheChosenPattern) {
     EXPECT_EQ(countRows("tblAlgorithmShape", "Project = 'Keep'"), 4);
 }
 
+TEST_F(PatternCommands, ARefusedCommitOfDeleteIsReportedAndKeepsThePattern) {
+    savePattern("Keep");
+    const size_t asked = prompts.messages.size();
+    RefuseNextCommits();
+    prompts.expectMessage("The model database did not accept the change");
+    choose(0);
+    window->DeletePreWrittenAlgorithms();
+    EXPECT_EQ(prompts.messages.size(), asked + 1);
+    EXPECT_EQ(countRows("tblAlgorithmShape", "Project = 'Keep'"), 4);
+    EXPECT_EQ(countRows("tblAlgorithmConnector", "Project = 'Keep'"), 2);
+}
+
 TEST_F(PatternCommands, SaveAsGoesOnWorkingOnTheCopyAndRefusesAUsedName) {
     window->OpenDocument("0");
     gSuppressPageEvents = 0;

@@ -1,0 +1,41 @@
+#include "diagram/PageRedraw.h"
+
+#include "diagram/DiagramWindow.h"
+#include "oplgen/OplText.h"
+#include "platform/drawing/Drawing.h"
+#include "store/Globals.h"
+#include "sysdiagrams/SystemDiagrams.h"
+
+namespace pageredraw {
+
+namespace {
+
+void ClearWithoutHandlers(drawing::Page& page) {
+    const drawing::PageEvents handlers = page.Events;
+    page.Events = drawing::PageEvents{};
+    // A shape whose deletion is under way is left to it.
+    for (const drawing::Shape& s : page.ShapesInOrder())
+        if (s.Exists()) s.Delete();
+    page.Events = handlers;
+}
+
+}  // namespace
+
+void RedrawOpenPages() {
+    const int current = gCurrentSD;
+    const int suppress = gSuppressPageEvents;
+    for (size_t i = 0; i < gOPDWindows.size() && i < gSDTable.size(); ++i) {
+        DiagramWindow* window = gOPDWindows[i];
+        if (!window || !window->IsLoaded() || gSDTable[i].id.empty()) continue;
+        // The rows are read for the diagram that is current.
+        gCurrentSD = static_cast<int>(i);
+        window->DisSelectAll();
+        ClearWithoutHandlers(window->myPage());
+        SystemDiagrams::LoadDiagram(gSDTable[i].id, window->MasterDocument(), window->myPage());
+    }
+    gCurrentSD = current;
+    gSuppressPageEvents = suppress;
+    OplText::GenerateOPL("");
+}
+
+}  // namespace pageredraw
