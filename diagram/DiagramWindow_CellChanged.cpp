@@ -74,6 +74,25 @@ struct CarryingInnerShapes {
     CarryingInnerShapes& operator=(const CarryingInnerShapes&) = delete;
 };
 
+// Back where its row says, all four cells at once, so that the events they raise see the
+// whole restored box rather than a half-restored one. The stored place may lie over another
+// thing as well: it is not asked about again.
+void PutBackWhereStored(DiagramWindow& window, const drawing::Shape& S, RowId id) {
+    const auto x = StoredValue(id, "PinX"), y = StoredValue(id, "PinY");
+    const auto w = StoredValue(id, "Width"), h = StoredValue(id, "Height");
+    DiagramWindow::PlacingScope placing(window);
+    if (x && y && w && h) S.SetCells({{"PinX", *x}, {"PinY", *y}, {"Width", *w}, {"Height", *h}});
+}
+
+// True when the container row already holds another row of the shape's name and type.
+bool HoldsCopyOf(RowId container, RowId id) {
+    const std::string row = std::to_string(id);
+    return StatementChannel::QueryHasRow(
+        "SELECT ID FROM tblShape WHERE ParentID = " + std::to_string(container) + " AND ID <> " +
+        row + " AND Name = (SELECT Name FROM tblShape WHERE ID = " + row +
+        ") AND Type = (SELECT Type FROM tblShape WHERE ID = " + row + ")");
+}
+
 // A thing or relation symbol moved: embedded in the innermost stored shape that now encloses
 // it (after the question), or freed onto the open page (without one).
 // The program's own placing (mayAsk false) only frees: it never asks to embed.
@@ -85,18 +104,19 @@ Embedding CheckEmbedding(DiagramWindow& window, const drawing::Shape& S, RowId i
     if (newParent == oldParent) return Embedding::Unchanged;
     if (newParent != kNoRow && !mayAsk) return Embedding::Unchanged;
     if (newParent != kNoRow) {
+        const std::string containerName =
+            StoreQueries::GetFieldByID("tblShape", newParent, "Name").toString();
+        // A copy of the same thing there already: two rows of one thing in one place.
+        if (HoldsCopyOf(newParent, id)) {
+            ui::MsgBox(S.Text() + " already exists inside " + containerName + ".",
+                       ui::Buttons::OK, ui::Icon::Exclamation);
+            PutBackWhereStored(window, S, id);
+            return Embedding::Undone;
+        }
         const std::string question =
-            "Do you wish to embed " + S.Text() + " inside " +
-            StoreQueries::GetFieldByID("tblShape", newParent, "Name").toString() + "?";
+            "Do you wish to embed " + S.Text() + " inside " + containerName + "?";
         if (ui::MsgBox(question, ui::Buttons::YesNo, ui::Icon::Question) != ui::Answer::Yes) {
-            // Back where its row says, all four cells at once, so that the events they raise
-            // see the whole restored box rather than a half-restored one. The stored place
-            // may lie over another thing as well: it is not asked about again.
-            const auto x = StoredValue(id, "PinX"), y = StoredValue(id, "PinY");
-            const auto w = StoredValue(id, "Width"), h = StoredValue(id, "Height");
-            DiagramWindow::PlacingScope placing(window);
-            if (x && y && w && h)
-                S.SetCells({{"PinX", *x}, {"PinY", *y}, {"Width", *w}, {"Height", *h}});
+            PutBackWhereStored(window, S, id);
             return Embedding::Undone;
         }
         S.Cells("User.Parent").SetResultIU(newParent);

@@ -1,9 +1,11 @@
 // Layout of a structure drawn from a typed sentence: the ends in a row, 2 inches apart from
 // the first end; a row that would pass the page's right edge goes on below, from the left
-// margin. The origin with its relation symbol goes over the middle of the first row when the
-// origin stands clearly above it.
+// margin. The origin goes over the middle of the first row when it stands clearly above it
+// and the place there is free, and its relation symbol between it and the row, clear of
+// every shape.
 #include "diagram/PageLookup.h"
 #include "diagram/DiagramWindow.h"
+#include "diagram/PageLayout_Placement.h"
 #include "oplgen/StructureSentences.h"
 #include "platform/drawing/Drawing.h"
 #include "store/Globals.h"
@@ -31,6 +33,32 @@ void Release(DiagramWindow& w) {
     w.DisSelectAll();
 }
 
+PageLayout::PageBox BoxOf(const drawing::Shape& s) {
+    return PageLayout::PageBox::Around(s.Cells("PinX").ResultIU(), s.Cells("PinY").ResultIU(),
+                                       s.Cells("Width").ResultIU(), s.Cells("Height").ResultIU());
+}
+
+bool SameBox(const PageLayout::PageBox& a, const PageLayout::PageBox& b) {
+    return a.left == b.left && a.right == b.right && a.bottom == b.bottom && a.top == b.top;
+}
+
+// What a shape placed at the whole `whole` must keep clear of: every stored box but the
+// shape's own (row `id`), `skip` and the boxes that hold the whole (its containers); with
+// `skipHeld`, the boxes the whole holds (its inner shapes, which move with it) go too.
+std::vector<PageLayout::PageBox> TakenNear(const PageLayout::PageBox& whole, RowId id,
+                                           const std::vector<PageLayout::PageBox>& skip,
+                                           bool skipHeld) {
+    std::vector<PageLayout::PageBox> taken;
+    for (const PageLayout::PageBox& b : PageLayout::StoredBoxes(id)) {
+        if (b.Holds(whole) && !SameBox(b, whole)) continue;
+        if (skipHeld && whole.Holds(b)) continue;
+        bool skipped = false;
+        for (const PageLayout::PageBox& k : skip) skipped = skipped || SameBox(k, b);
+        if (!skipped) taken.push_back(b);
+    }
+    return taken;
+}
+
 }  // namespace
 
 void DiagramWindow::RePositionShapes(const std::string& strOrigin,
@@ -45,6 +73,7 @@ void DiagramWindow::RePositionShapes(const std::string& strOrigin,
     std::vector<double> x(m, 0.0);
     x[0] = first->CellOr("PinX", 0);
     const double y0 = first->CellOr("PinY", 0);
+    const double firstTop = y0 + first->CellOr("Height", 0) / 2;
     const double pageWidth = myPage().PageSheet().CellOr("PageWidth", 0);
     Release(*this);
 
@@ -76,27 +105,52 @@ void DiagramWindow::RePositionShapes(const std::string& strOrigin,
     const std::optional<drawing::Shape> origin = Take(*this, strOrigin);
     bool above = false;
     RowId originID = kNoRow;
+    PageLayout::PageBox originBox;
+    std::string symbol = strConn;
+    std::optional<drawing::Shape> symbolShape;
     if (origin) {
         try {
             above = y0 + 1.5 <= origin->Cells("PinY").ResultIU();
             originID = pagelookup::RowIdOf(*origin);
-            if (above) origin->Cells("PinX").SetResultIU(middle);
+            originBox = BoxOf(*origin);
+            Release(*this);
+            if (StructureSentences::FindRelationSymbolName(originID, symbol))
+                symbolShape = Take(*this, symbol);
+            Release(*this);
+            // Centred only where it covers no other shape: never onto a thing beside it.
+            std::vector<PageLayout::PageBox> symbolBox;
+            if (symbolShape) symbolBox.push_back(BoxOf(*symbolShape));
+            const double shift = middle - origin->Cells("PinX").ResultIU();
+            PageLayout::PageBox centred = originBox;
+            centred.left += shift;
+            centred.right += shift;
+            if (above &&
+                PageLayout::IsFree(centred, TakenNear(originBox, originID, symbolBox, true))) {
+                origin->Cells("PinX").SetResultIU(middle);
+                originBox = centred;
+            }
         } catch (const drawing::Error&) {
             above = false;  // deleted by a handler of its move: nothing to centre
         }
     }
     Release(*this);
-    if (!above) return;
+    if (!symbolShape) return;
 
-    std::string symbol = strConn;
-    if (StructureSentences::FindRelationSymbolName(originID, symbol)) {
-        if (const auto shape = Take(*this, symbol)) {
-            try {
-                shape->Cells("PinX").SetResultIU(middle);
-            } catch (const drawing::Error&) {
-                // Deleted meanwhile by a handler: nothing to centre.
-            }
-        }
+    // Between the whole above and the row of its parts (else where it stands), at the
+    // nearest place that covers neither them nor any other shape: the row may have come
+    // over it.
+    try {
+        const PageLayout::PageBox box = BoxOf(*symbolShape);
+        const PageLayout::PagePoint aim =
+            above ? PageLayout::PagePoint{(originBox.left + originBox.right) / 2,
+                                          (originBox.bottom + firstTop) / 2}
+                  : PageLayout::PagePoint{(box.left + box.right) / 2, (box.bottom + box.top) / 2};
+        if (const auto p = PageLayout::NearestFreePoint(
+                aim, box.right - box.left, box.top - box.bottom,
+                TakenNear(originBox, pagelookup::RowIdOf(*symbolShape), {}, false)))
+            symbolShape->SetCells({{"PinX", p->X}, {"PinY", p->Y}});
+    } catch (const drawing::Error&) {
+        // Deleted meanwhile by a handler: nothing to place.
     }
     Release(*this);
 }

@@ -20,7 +20,12 @@ RowId GetNewParentID(RowId shapeId, double pinX, double pinY, double width, doub
         " AND (PinX + (Width/2)) >= " + db::formatReal(right) +
         " AND (PinX - (Width/2)) <= " + db::formatReal(left) +
         " AND (PinY + (Height/2)) >= " + db::formatReal(top) +
-        " AND (PinY - (Height/2)) <= " + db::formatReal(bottom) + " ORDER BY ID";
+        " AND (PinY - (Height/2)) <= " + db::formatReal(bottom) +
+        // The moved shape's own inner shapes, at any depth, cannot take it in.
+        " AND ID NOT IN (WITH RECURSIVE Inner(ID) AS (SELECT ID FROM tblShape WHERE ParentID = " +
+        std::to_string(shapeId) +
+        " UNION SELECT s.ID FROM tblShape s JOIN Inner ON s.ParentID = Inner.ID) SELECT ID FROM "
+        "Inner) ORDER BY ID";
     const StatementChannel::Rows rows = StatementChannel::QueryRows(sql);
     RowId candidate = kNoRow;
     if (rows.size() < 2) return candidate;

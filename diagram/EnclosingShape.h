@@ -6,7 +6,7 @@
 namespace EnclosingShape {
 
 // Among the tblShape rows of the open system and the current diagram other than `shapeId`
-// whose stored box encloses the given box (equal edges count), the first row becomes the
+// and the shapes inside it (at any depth), whose stored box encloses the given box (equal edges count), the first row becomes the
 // candidate and each later row whose ParentID is the candidate replaces it; -1 when no row
 // encloses the box. Rows of every kind take part.
 RowId GetNewParentID(RowId shapeId, double pinX, double pinY, double width, double height);

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace PageLayout {
@@ -68,6 +69,26 @@ bool EndMayUse(int group, const Box& a, const Box& b) {
     }
 }
 
+// The points of the shape row `thing` at which links of `type` other than `link` start or
+// end. A new link kept off them is told as a link of its own, not as an alternative.
+std::set<int> PointsUsedByKind(RowId thing, OPMType type, RowId link) {
+    std::set<int> used;
+    if (thing < 1) return used;
+    const std::string id = std::to_string(thing), self = std::to_string(link);
+    const StatementChannel::Rows rows = StatementChannel::QueryRows(
+        "SELECT OriginConnectionsXY FROM tblConnector WHERE OriginID = " + id +
+        " AND Type = " + OpmTypes::Sql(type) + " AND ID <> " + self +
+        " UNION SELECT EndConnectionsXY FROM tblConnector WHERE EndID = " + id +
+        " AND Type = " + OpmTypes::Sql(type) + " AND ID <> " + self);
+    if (rows.empty()) return used;
+    for (const db::Value& v : rows[0]) {
+        double point = 0;
+        if (!v.isNull() && db::parseNumber(v.toString(), point))
+            used.insert(static_cast<int>(std::lround(point)));
+    }
+    return used;
+}
+
 }  // namespace
 
 int FindGluedConnectionPoint(int end, const drawing::Shape& link) {
@@ -110,19 +131,36 @@ void ChooseConnectionPoints(int& originPoint, int& endPoint, const drawing::Shap
         return;
     }
     const Box boxA = BoxOf(a), boxB = BoxOf(b);
-    double best = 1000000;
+    const OPMType type = pagelookup::TypeOf(link);
+    const RowId self = pagelookup::RowIdOf(link);
+    const std::set<int> usedAtA = PointsUsedByKind(pagelookup::RowIdOf(a), type, self);
+    const std::set<int> usedAtB = PointsUsedByKind(pagelookup::RowIdOf(b), type, self);
+    // The nearest pair that shares no point with a link of the same kind; when every pair
+    // does, the nearest of all.
+    double best = 1000000, bestFree = 1000000;
+    int freeOrigin = 0, freeEnd = 0;
     for (int g : {1, 6, 11, 16}) {
         if (!OriginMayUse(g, boxA, boxB)) continue;
-        for (int h : {1, 6, 11, 16})
-            if (EndMayUse(h, boxA, boxB)) FindNearestPointPair(a, b, g, h, best, originPoint, endPoint);
+        for (int h : {1, 6, 11, 16}) {
+            if (!EndMayUse(h, boxA, boxB)) continue;
+            FindNearestPointPair(a, b, g, h, best, originPoint, endPoint);
+            FindNearestPointPair(a, b, g, h, bestFree, freeOrigin, freeEnd, usedAtA, usedAtB);
+        }
+    }
+    if (freeOrigin != 0) {
+        originPoint = freeOrigin;
+        endPoint = freeEnd;
     }
 }
 
 void FindNearestPointPair(const drawing::Shape& a, const drawing::Shape& b, int g, int h,
-                          double& best, int& i, int& j) {
+                          double& best, int& i, int& j, const std::set<int>& skipAtA,
+                          const std::set<int>& skipAtB) {
     for (int p = g; p <= g + 4; ++p) {
+        if (skipAtA.count(p)) continue;
         const Point pa = PointOnPage(a, p);
         for (int q = h; q <= h + 4; ++q) {
+            if (skipAtB.count(q)) continue;
             const Point pb = PointOnPage(b, q);
             const double d = std::hypot(pa.x - pb.x, pa.y - pb.y);
             if (d < best) {

@@ -7,6 +7,8 @@
 // are thrown as drawing::Error to the caller, which goes on without the answer.
 #include "store/RowId.h"
 
+#include <set>
+
 namespace drawing { class Shape; }
 
 namespace PageLayout {
@@ -17,14 +19,18 @@ namespace PageLayout {
 int FindGluedConnectionPoint(int end, const drawing::Shape& link);
 
 // The pair of points a link should use: fixed orders at a relation symbol or fork, else the
-// nearest pair of points over the sides that face each other. When no sides face each other
-// (overlapping boxes, one inside the other) both points keep the values passed in.
+// nearest pair of points over the sides that face each other, kept off the points links of
+// the same kind already use at either shape while a free pair exists (links at one point
+// are told as alternatives). When no sides face each other (overlapping boxes, one inside
+// the other) both points keep the values passed in.
 void ChooseConnectionPoints(int& originPoint, int& endPoint, const drawing::Shape& link);
 
 // The nearest pair between points g..g+4 of `a` and h..h+4 of `b`, when nearer than `best`:
-// best, i and j are then replaced (equal distances keep the pair found first).
+// best, i and j are then replaced (equal distances keep the pair found first). Points in
+// `skipAtA` and `skipAtB` are passed over.
 void FindNearestPointPair(const drawing::Shape& a, const drawing::Shape& b, int g, int h,
-                          double& best, int& i, int& j);
+                          double& best, int& i, int& j, const std::set<int>& skipAtA = {},
+                          const std::set<int>& skipAtB = {});
 
 // True when no stored link uses point k of the shape row `id`: as its origin (side 1) or as
 // its end (any other side). Links of every system are searched; a failed query answers True.

@@ -102,6 +102,7 @@ void PlaceInsideContainer(drawing::Page& page, const drawing::Shape& container,
                           const drawing::Shape& inner, RowId id) {
     const double w = CellOf(inner, "Width"), h = CellOf(inner, "Height");
     const RowId containerId = pagelookup::RowIdOf(container);
+    const double pageWidth = page.PageSheet().Cells("PageWidth").ResultIU();
     bool grown = false;
     for (int growth = 0; growth <= kMostGrowths; ++growth) {
         const PageBox box = BoxOf(container);
@@ -119,9 +120,17 @@ void PlaceInsideContainer(drawing::Page& page, const drawing::Shape& container,
         }
         const double W = box.right - box.left, H = box.top - box.bottom;
         grown = true;
-        if (W < kColumnsBeforeGrowingDown * (w + kInnerGap) + kInnerGap) {
-            const double d = w + kInnerGap;  // to the right, the left edge staying
+        const double d = w + kInnerGap;
+        const bool wide = W >= kColumnsBeforeGrowingDown * d + kInnerGap;
+        const bool holdsAColumn = W >= d + kInnerGap;
+        // Sideways only within the page: to the right; to the left only while the thing
+        // does not fit across at all, downwards otherwise.
+        if (!wide && box.right + d <= pageWidth) {
+            // The left edge staying.
             container.SetCells({{"Width", W + d}, {"PinX", CellOf(container, "PinX") + d / 2}});
+        } else if (!wide && !holdsAColumn && box.left - d >= 0) {
+            // The right edge staying.
+            container.SetCells({{"Width", W + d}, {"PinX", CellOf(container, "PinX") - d / 2}});
         } else {
             const double d = h + kInnerGap;  // downwards, the top edge staying
             container.SetCells({{"Height", H + d}, {"PinY", CellOf(container, "PinY") - d / 2}});

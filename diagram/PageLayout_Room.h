@@ -13,7 +13,8 @@ namespace PageLayout {
 void MoveClearOfOthers(const drawing::Shape& shape, RowId id);
 
 // Gives the new inner thing `inner` (row `id`) a place of its own inside `container`,
-// growing the container (to the right, then downwards) while no place is free, and then
+// growing the container (to the right within the page's width, to the left while it is too
+// narrow for the thing, then downwards) while no place is free, and then
 // moves the shapes the grown container covers to free places. The moves raise the page's
 // events, so every row is stored as the modeller's moves store it.
 void PlaceInsideContainer(drawing::Page& page, const drawing::Shape& container,

@@ -18,6 +18,8 @@
 #include "store/ChildRows.h"
 #include "store/ThingNameCase.h"
 #include "store/RowUpdates.h"
+#include "store/NameText.h"
+#include "store/StatementChannel.h"
 #include "sysdiagrams/ZoomingIn.h"
 
 #include <QAction>
@@ -149,9 +151,15 @@ ThingPropertiesDialog::ThingPropertiesDialog() {
     grid->addWidget(cmdCancel_, 7, 2);
     grid->addWidget(cmdOkay_, 7, 3);
 
-    connect(cmdOkay_, &QPushButton::clicked, this, [this] { cmdOkay_Click(); });
+    connect(cmdOkay_, &QPushButton::clicked, this, [this] {
+        const StatementChannel::CommandScope command;
+        cmdOkay_Click();
+    });
     connect(cmdCancel_, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
-    connect(cmdSD_, &QPushButton::clicked, this, [this] { cmdSD_Click(); });
+    connect(cmdSD_, &QPushButton::clicked, this, [this] {
+        const StatementChannel::CommandScope command;
+        cmdSD_Click();
+    });
 }
 
 ThingPropertiesDialog* ThingPropertiesDialog::Load() {
@@ -244,6 +252,16 @@ void ThingPropertiesDialog::applyEssence() {
     const std::string text = pagelookup::TextOf(shape_);
     // The rows are matched by the name as stored; all of them change or none.
     const std::string stored = StoreQueries::GetStoredName("tblShape", id);
+    // A thing of that name and essence already: the two would become one for good.
+    const std::optional<bool> free =
+        ThingNaming::IsEssenceChangeFree(stored.empty() ? text : stored, newType);
+    if (free != true) {
+        // A name not read is reported already; one in use is said here.
+        if (free.has_value())
+            ThingNaming::ShowAlreadyExists(OpmTypes::TypeName(newType),
+                                           stored.empty() ? text : stored);
+        return;
+    }
     {
         db::Transaction transaction(gConnection);
         if (!transaction.active()) {
@@ -274,6 +292,11 @@ void ThingPropertiesDialog::applyRename() {
     if (OpmTypes::IsThing(type)) name = ThingNameCase::CapitalizeNameWords(name);
     name = text::Trim(name);
     DeleteExtraSpaces(name);
+    if (NameText::HoldsControlCharacter(name)) {
+        NameText::ReportControlCharacters();
+        SetTextOf(shape_, gOldShapeName);
+        return;
+    }
     if (name == gOldShapeName) {
         SetTextOf(shape_, name);
         return;
@@ -288,8 +311,11 @@ void ThingPropertiesDialog::applyRename() {
     }
     // A name another thing (or a sibling state) has would merge the two for good.
     const RowId parent = pagelookup::ParentOf(shape_);
-    if (!ThingNaming::IsRenameFree(name, type, parent)) {
-        ThingNaming::ShowAlreadyExists(shape_.CellTextOr("User.OPDType"), name);
+    const std::optional<bool> free = ThingNaming::IsRenameFree(name, type, parent);
+    if (free != true) {
+        // A name not read is reported already; one in use is said here.
+        if (free.has_value())
+            ThingNaming::ShowAlreadyExists(shape_.CellTextOr("User.OPDType"), name);
         SetTextOf(shape_, gOldShapeName);
         return;
     }

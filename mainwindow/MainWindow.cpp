@@ -14,7 +14,9 @@
 #include "platform/ui/Prompt.h"
 #include "store/Globals.h"
 #include "store/ModelDatabase.h"
+#include "store/ParentLoops.h"
 #include "store/StoreQueries.h"
+#include "store/StatementChannel.h"
 #include "sysdiagrams/SystemDiagrams.h"
 #include "sysdiagrams/ZoomingIn.h"
 
@@ -149,6 +151,7 @@ void MainWindow::scaleToScreen() {
 
 bool MainWindow::Form_Load() {
     ++gRunCount;
+    const StatementChannel::CommandScope start;
 
     // On a run started by Close the connection is already open and stays in use.
     if (!gConnection.isOpen()) {
@@ -172,19 +175,35 @@ bool MainWindow::Form_Load() {
     gCurrentSD = 0;
     gSDTable[0] = SDTableRow{0, "0", 1};
 
-    if (gRunCount == 1) {
-        StoreQueries::LoadCurrentSystemName();
-    } else {
-        StoreQueries::MakeNewSystemName(1);
-    }
+    // A read refused at start-up (another program holding the file) is no empty model: it
+    // has been reported, and the program ends rather than show an empty system in its place.
+    const bool named = gRunCount == 1 ? StoreQueries::LoadCurrentSystemName()
+                                      : StoreQueries::MakeNewSystemName(1);
+    if (!named) return false;
     OpenSystem();
+    if (StatementChannel::ReadFailedInCommand()) return false;
 
     helpFile_ = ProgramFolder() + "/" + kHelpFileName;
     return true;
 }
 
+namespace {
+
+// Told once however many loops there were.
+void ReportParentLoops(const std::vector<std::string>& freed) {
+    if (freed.empty()) return;
+    std::string names;
+    for (const std::string& name : freed) names += (names.empty() ? "" : ", ") + name;
+    ui::MsgBox(names + (freed.size() == 1 ? " was" : " were") +
+                   " stored inside itself, through the things it holds; it now stands on its own.",
+               ui::Buttons::OK, ui::Icon::Exclamation);
+}
+
+}  // namespace
+
 void MainWindow::OpenSystem() {
     SetCaption("  " + gSystemName + " - Thornquistal");
+    ReportParentLoops(ParentLoops::BreakParentLoops());
     gLastSD = SystemDiagrams::LoadSDTable();
     if (gLastSD == -1) {
         gLastSD = 0;
@@ -319,8 +338,11 @@ void MainWindow::Release() {
 // ---- Window menu ---------------------------------------------------------------------------
 
 void MainWindow::mnuSD_Click(int Index) {
-    if (Index == gCurrentSD) return;
     if (Index < 0 || static_cast<size_t>(Index) >= gSDTable.size()) return;
+    if (Index == gCurrentSD) {
+        activateDiagramWindow(Index);
+        return;
+    }
     gOPLText.clear();
     gOPLSnapshot.clear();
     oplwindow::ClearText();
@@ -336,6 +358,14 @@ void MainWindow::mnuSD_Click(int Index) {
     if (current) current->SetEnabled(true);
     OplText::GenerateOPL("");
     gSuppressPageEvents = 0;
+    activateDiagramWindow(Index);
+}
+
+void MainWindow::activateDiagramWindow(int index) {
+    // The chosen diagram takes the active title bar from whichever window had it.
+    if (index < 0 || static_cast<size_t>(index) >= gOPDWindows.size()) return;
+    DiagramWindow* window = gOPDWindows[static_cast<size_t>(index)];
+    if (window && window->SubWindow() && mdiArea_) mdiArea_->setActiveSubWindow(window->SubWindow());
 }
 
 // ---- Shape and Help menus ------------------------------------------------------------------

@@ -139,6 +139,7 @@ private:
     // Loads the OPL window once as a child window and hands its boxes to the layout and to
     // OPL generation.
     void loadOPLWindow();
+    void activateDiagramWindow(int index);
 
     QMdiArea* mdiArea_ = nullptr;
     QToolBar* toolbar_ = nullptr;

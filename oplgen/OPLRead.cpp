@@ -8,6 +8,7 @@
 #include <QChar>
 #include <QString>
 
+#include <algorithm>
 #include <optional>
 #include <set>
 #include <unordered_map>
@@ -161,6 +162,43 @@ bool ShapeFlag(RowId id, const std::string& column) {
 
 bool IsXorFanKind(OPMType type) {
     return type != OPMType::BooleanObject && OpmTypes::IsThingOrState(type);
+}
+
+std::vector<Rows> SplitAtSharedPoints(const Rows& rows, size_t pointColumn) {
+    const size_t count = RowCount(rows);
+    std::vector<std::string> point(count);
+    for (size_t i = 0; i < count; ++i)
+        point[i] = IsNull(rows, pointColumn, i) ? (i == 0 ? "" : point[0]) : Text(rows, pointColumn, i);
+    // Each row's group: the first row of its point when the point is shared, else the
+    // first row alone at its point.
+    std::vector<size_t> groupOf(count);
+    std::optional<size_t> firstAlone;
+    for (size_t i = 0; i < count; ++i) {
+        size_t first = i, sharers = 0;
+        for (size_t j = 0; j < count; ++j) {
+            if (point[j] != point[i]) continue;
+            if (sharers++ == 0) first = j;
+        }
+        if (sharers > 1) {
+            groupOf[i] = first;
+        } else {
+            if (!firstAlone) firstAlone = i;
+            groupOf[i] = *firstAlone;
+        }
+    }
+    std::vector<Rows> groups;
+    std::vector<size_t> leaders;
+    for (size_t i = 0; i < count; ++i) {
+        auto at = std::find(leaders.begin(), leaders.end(), groupOf[i]);
+        if (at == leaders.end()) {
+            leaders.push_back(groupOf[i]);
+            groups.push_back(Rows(rows.size()));
+            at = leaders.end() - 1;
+        }
+        Rows& group = groups[static_cast<size_t>(at - leaders.begin())];
+        for (size_t c = 0; c < rows.size(); ++c) group[c].push_back(rows[c][i]);
+    }
+    return groups;
 }
 
 bool IsValueName(std::string_view name) {

@@ -49,6 +49,11 @@ bool IsValueName(std::string_view name);
 // True for the ends whose fans of links read as one XOR sentence when the links meet at
 // one point: things and states, Boolean objects excepted.
 bool IsXorFanKind(OPMType type);
+// A group of links at one thing split where it tells more than one choice: the links that
+// share a point with another of the group (an unknown point counts as the first link's)
+// make one group per point, and the links alone at their points one more group, in the
+// order of each group's first link. A group that splits no further comes back whole.
+std::vector<Rows> SplitAtSharedPoints(const Rows& rows, size_t pointColumn);
 
 // "SD = '<current id>' AND Project = '<open system>'" with both texts quoted.
 std::string InCurrentDiagram();

@@ -93,7 +93,10 @@ std::string FanInSentence(const Rows& rows, std::string verb, OPMType endType) {
     size_t count = RowCount(rows);
     bool xorFan = IsXorFan(endType, rows);
     std::string origins;
-    if (count == 2) {
+    if (count == 1) {
+        // One link made apart from a fan into the same end.
+        origins = LinkSentenceNames::SentenceNameOrSkip(Id(rows, kOrigin, 0));
+    } else if (count == 2) {
         std::string first = LinkSentenceNames::SentenceNameOrSkip(Id(rows, kOrigin, 0));
         std::string second = LinkSentenceNames::SentenceNameOrSkip(Id(rows, kOrigin, 1));
         if (xorFan) {
@@ -130,10 +133,15 @@ void WriteIncomingLinkSentence(RowId endID, const std::string& name,
         "EndID", endID, name, connectorText);
     if (RowCount(rows) == 0) return;
     const std::string verb = GroupVerb(rows);
-    AppendBuiltSentence([&] {
-        return RowCount(rows) == 1 ? SingleLinkSentence(rows, verb, name)
-                                   : FanInSentence(rows, verb, endType);
-    });
+    if (RowCount(rows) == 1) {
+        AppendBuiltSentence([&] { return SingleLinkSentence(rows, verb, name); });
+        return;
+    }
+    // Links made apart are no alternatives to those the modeller fanned into one point.
+    const std::vector<Rows> groups =
+        IsXorFanKind(endType) ? SplitAtSharedPoints(rows, kEndPoint) : std::vector<Rows>{rows};
+    for (const Rows& group : groups)
+        AppendBuiltSentence([&] { return FanInSentence(group, verb, endType); });
 }
 
 }  // namespace OplText

@@ -93,10 +93,15 @@ void WriteOutgoingLinkSentence(RowId originID, const std::string& name,
         "OriginID", originID, name, connectorText);
     if (RowCount(rows) == 0) return;
     const std::string verb = GroupVerb(rows);
-    AppendBuiltSentence([&] {
-        return RowCount(rows) == 1 ? SingleLinkSentence(rows, verb)
-                                   : FanOutSentence(rows, verb, originType);
-    });
+    if (RowCount(rows) == 1) {
+        AppendBuiltSentence([&] { return SingleLinkSentence(rows, verb); });
+        return;
+    }
+    // Links made apart are no alternatives to those the modeller fanned from one point.
+    const std::vector<Rows> groups =
+        IsXorFanKind(originType) ? SplitAtSharedPoints(rows, kOriginPoint) : std::vector<Rows>{rows};
+    for (const Rows& group : groups)
+        AppendBuiltSentence([&] { return FanOutSentence(group, verb, originType); });
 }
 
 }  // namespace OplText

@@ -152,16 +152,21 @@ void ZoomOutOfThing(std::string& strInnerIDs, std::string& strCopiedIDs, int iIn
         return false;
     };
 
+    // Rows that go into the thing; the shapes inside one of them (the states of a part)
+    // go with it, read after it since containers come first.
+    RowSet absorbed;
     for (size_t r = 0; r < rows[0].size(); ++r) {
         const RowId id = ToRowId(rows[0][r]);
         const OPMType type = OpmTypes::TypeFromStored(rows[1][r].toInt());
-        if (insideThing(id)) {
+        if (insideThing(id) || Contains(absorbed, parentOf[id])) {
             inner.push_back(id);
+            absorbed.insert(id);
         } else if (OpmTypes::IsStructureSymbol(type)) {
             // A symbol the thing heads goes with it; one of which it is a part is left out.
             if (IsDirectlyLinked(id, iThingID)) inner.push_back(id);
         } else if (IsStructuralPart(id, iThingID)) {
             inner.push_back(id);
+            absorbed.insert(id);
         } else {
             ZoomingIn::CopyShapeRow("tblShape", id, 1.0, false);
             copied.push_back(id);

@@ -50,13 +50,39 @@ void Resize(const Shape& shape, double pinX, double pinY, double width, double h
     shape.SetCells({{"PinX", pinX}, {"PinY", pinY}, {"Width", width}, {"Height", height}});
 }
 
+namespace {
+
+constexpr double kHitTolerance = 0.05;
+
+// The connection point of `target` within the hit tolerance of (x, y), nearest first; 0
+// when there is none.
+int ConnectionPointAt(const Shape& target, double x, double y) {
+    const detail::ShapeImpl& s = detail::LiveOf(target);
+    int found = 0;
+    double best = kHitTolerance;
+    for (int k = 1; k <= target.ConnectionPointCount(); ++k) {
+        const detail::Point p = detail::PointPosition(s, k);
+        const double d = std::hypot(p.x - x, p.y - y);
+        if (d <= best) {
+            best = d;
+            found = k;
+        }
+    }
+    return found;
+}
+
+}  // namespace
+
 void DragLinkEnd(Page& page, const Shape& link, LinkEnd end, double x, double y) {
-    Shape target = page.ShapeAt(x, y, 0.05, link);
+    Shape target = page.ShapeAt(x, y, kHitTolerance, link);
     if (target.IsNothing()) {
         ReleaseLinkEnd(link, end, x, y);
         return;
     }
-    link.Cells(end == LinkEnd::Begin ? "BeginX" : "EndX").GlueTo(target.Cells("PinX"));
+    const int point = target.Is1D() ? 0 : ConnectionPointAt(target, x, y);
+    link.Cells(end == LinkEnd::Begin ? "BeginX" : "EndX")
+        .GlueTo(target.Cells(point == 0 ? std::string("PinX")
+                                        : "Connections.X" + std::to_string(point)));
 }
 
 bool DeleteKey(Page& page) { return page.DeleteSelection(DeleteBy::Modeller); }

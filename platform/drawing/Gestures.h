@@ -24,8 +24,9 @@ void Band(Page& page, double x0, double y0, double x1, double y1, bool add);
 void MoveShapes(Page& page, const std::vector<Shape>& shapes, double dx, double dy);
 // Resize handle released: PinX, PinY, Width, Height written together.
 void Resize(const Shape& shape, double pinX, double pinY, double width, double height);
-// A link end dropped at (x, y): onto a shape or link (other than itself) it is glued
-// dynamically to the target's PinX; onto empty page it stays there unglued and
+// A link end dropped at (x, y): onto a connection point of a shape it is glued statically
+// to that point; elsewhere onto a shape or link (other than itself) dynamically to the
+// target's PinX; onto empty page it stays there unglued and
 // ConnectionsDeleted runs for the glue it lost (if it had one).
 void DragLinkEnd(Page& page, const Shape& link, LinkEnd end, double x, double y);
 // The Delete key of the page view: deletes the selection as the modeller (the query runs).

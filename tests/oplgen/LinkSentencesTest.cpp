@@ -44,15 +44,34 @@ TEST_F(OplTest, PlainFanOutOfThreeShowsNoProbabilities) {
     EXPECT_EQ(Generate(), Opl({"Making yields A, B, and C."}));
 }
 
-TEST_F(OplTest, OnlyTheFirstTwoLinksDecideTheXorFan) {
-    RowId p = Process("Making");
-    RowId a = Thing("A");
-    RowId b = Thing("B");
-    RowId c = Thing("C");
-    Link(p, a, Yielder, "yields", {.originPoint = 6});
-    Link(p, b, Yielder, "yields", {.originPoint = 6});
-    Link(p, c, Yielder, "yields", {.originPoint = 11});
-    EXPECT_EQ(Generate(), Opl({"Making yields either A or B or C."}));
+// The links that share a point are the alternatives; one at a point of its own is told
+// apart, wherever it stands among them.
+TEST_F(OplTest, ALinkAtAPointOfItsOwnIsNoAlternative) {
+    struct Case {
+        int points[3];
+        std::string expected;
+    };
+    const Case cases[] = {
+        {{6, 6, 11}, Opl({"Making yields either A or B.", "Making yields C."})},
+        {{11, 6, 6}, Opl({"Making yields A.", "Making yields either B or C."})},
+        {{6, 7, 8}, Opl({"Making yields A, B, and C."})},
+        {{6, 6, 6}, Opl({"Making yields either A or B or C."})},
+    };
+    for (const Case& c : cases) {
+        ClearRows();
+        RowId p = Process("Making");
+        const char* names[] = {"A", "B", "C"};
+        for (int i = 0; i < 3; ++i) Link(p, Thing(names[i]), Yielder, "yields", {.originPoint = c.points[i]});
+        EXPECT_EQ(Generate(), c.expected) << c.points[0] << c.points[1] << c.points[2];
+    }
+}
+
+TEST_F(OplTest, AnAgentAtAPointOfItsOwnIsNoAlternative) {
+    RowId p = Process("Processing");
+    Link(Thing("A"), p, Agent, "handles", {.endPoint = 16});
+    Link(Thing("B"), p, Agent, "handles", {.endPoint = 16});
+    Link(Thing("C"), p, Agent, "handles", {.endPoint = 6});
+    EXPECT_EQ(Generate(), Opl({"Either A or B handles Processing.", "C handles Processing."}));
 }
 
 TEST_F(OplTest, FanInPlainAndXor) {
@@ -393,4 +412,38 @@ TEST_F(OplTest, LinksToMissingRowsAreLeftOutOfTheirFan) {
                                         std::to_string(others[static_cast<size_t>(c.missing)])));
         EXPECT_EQ(Generate(), Opl({c.expected})) << c.expected;
     }
+}
+
+// A fan whose other end's row has gone is told as the one link that remains.
+TEST_F(OplTest, FanOfTwoWithOneEndRowMissingIsToldAsTheRemainingLink) {
+    struct Case {
+        OPMType type;
+        const char* verb;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {Yielder, "yields", "Processing yields Beta."},
+        {Consumer, "consumes", "Processing consumes Beta."},
+        {Effect, "affects", "Processing affects Beta."},
+    };
+    for (const Case& c : cases) {
+        ClearRows();
+        RowId p = Process("Processing");
+        RowId alpha = Thing("Alpha");
+        RowId beta = Thing("Beta");
+        Link(p, alpha, c.type, c.verb);
+        Link(p, beta, c.type, c.verb);
+        ASSERT_TRUE(
+            gConnection.execute("DELETE FROM tblShape WHERE ID = " + std::to_string(alpha)));
+        EXPECT_EQ(Generate(), Opl({c.expected})) << c.verb;
+    }
+    // A fan-in the same way.
+    ClearRows();
+    RowId p = Process("Processing");
+    RowId alpha = Thing("Alpha");
+    RowId beta = Thing("Beta");
+    Link(alpha, p, Agent, "handles");
+    Link(beta, p, Agent, "handles");
+    ASSERT_TRUE(gConnection.execute("DELETE FROM tblShape WHERE ID = " + std::to_string(alpha)));
+    EXPECT_EQ(Generate(), Opl({"Beta handles Processing."}));
 }

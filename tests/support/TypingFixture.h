@@ -1,0 +1,117 @@
+#pragma once
+// The running main window with sentences typed into its OPL box by real key presses: the
+// modeller clicks at the end of the text, types a space and the sentence, and presses Enter.
+#include "diagram/DiagramWindow.h"
+#include "diagram/PageLookup.h"
+#include "oplparse/OplWindow.h"
+#include "platform/drawing/Drawing.h"
+#include "store/Globals.h"
+#include "store/StatementChannel.h"
+#include "tests/support/MainWindowFixture.h"
+#include "tests/support/PromptScript.h"
+
+#include "platform/drawing/qt/PageView.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QTest>
+#include <QToolBar>
+#include <QTextCursor>
+#include <QTextEdit>
+
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+class TypingTest : public MainWindowTest {
+protected:
+    PromptScript prompts;
+
+    // Rows a case stores before the program opens its system.
+    virtual void storeRows() {}
+
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        storeRows();
+        start();
+        main->show();
+        main->activateWindow();
+        prompts.onFailure = [](const std::string& what) { ADD_FAILURE() << what; };
+    }
+
+    QTextEdit* box() { return main->OPLWindow()->txtOPL; }
+
+    // A click just past the end of the box's text, where the caret then stands.
+    void clickAtEnd() {
+        QTextCursor end = box()->textCursor();
+        end.movePosition(QTextCursor::End);
+        const QRect at = box()->cursorRect(end);
+        QTest::mouseClick(box()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(at.right() + 1, at.center().y()));
+    }
+
+    void type(const std::string& sentence) {
+        box()->setFocus(Qt::MouseFocusReason);
+        clickAtEnd();
+        const bool empty = box()->toPlainText().trimmed().isEmpty();
+        QTest::keyClicks(box(), QString::fromStdString((empty ? "" : " ") + sentence));
+        QTest::keyClick(box(), Qt::Key_Return);
+    }
+
+    DiagramWindow* window() { return gOPDWindows.empty() ? nullptr : gOPDWindows[0]; }
+    drawing::Page& page() { return window()->myPage(); }
+
+    // The generated sentences, one per entry.
+    std::vector<std::string> sentences() {
+        std::vector<std::string> out;
+        for (const QString& line : box()->toPlainText().split('\n', Qt::SkipEmptyParts))
+            if (!line.trimmed().isEmpty()) out.push_back(line.trimmed().toStdString());
+        return out;
+    }
+    bool saysSentence(const std::string& s) {
+        for (const std::string& line : sentences())
+            if (line == s) return true;
+        return false;
+    }
+    std::string allText() { return box()->toPlainText().toStdString(); }
+
+    drawing::qt::PageView* view() {
+        auto* v = window()->SubWindow()->findChild<drawing::qt::PageView*>();
+        if (v && v->width() < 900) v->resize(900, 700);
+        return v;
+    }
+    QPoint onView(double x, double y) { return view()->pageToView(x, y).toPoint(); }
+    QPoint centreOf(const drawing::Shape& s) {
+        return onView(s.Cells("PinX").ResultIU(), s.Cells("PinY").ResultIU());
+    }
+    drawing::Shape shapeNamed(const std::string& name) {
+        return pagelookup::ShapeByName(page(), name, "");
+    }
+    // A click on the shape, with Ctrl to add it to the selection.
+    void clickOn(const drawing::Shape& s, bool add = false) {
+        QTest::mouseClick(view()->viewport(), Qt::LeftButton,
+                          add ? Qt::ControlModifier : Qt::NoModifier, centreOf(s));
+    }
+    // A press, a move in steps and a release, as a hand drags.
+    void dragOnPage(QPoint from, QPoint to) {
+        QWidget* vp = view()->viewport();
+        QTest::mousePress(vp, Qt::LeftButton, Qt::NoModifier, from);
+        for (int step = 1; step <= 4; ++step) {
+            const QPoint at = from + (to - from) * step / 4;
+            QMouseEvent move(QEvent::MouseMove, at, vp->mapToGlobal(at), Qt::NoButton,
+                             Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(vp, &move);
+        }
+        QTest::mouseRelease(vp, Qt::LeftButton, Qt::NoModifier, to);
+    }
+    void clickTool(const std::string& key) {
+        QWidget* button = main->Toolbar1()->widgetForAction(main->ToolButton(key));
+        ASSERT_NE(button, nullptr) << key;
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+};
+
+}  // namespace testsupport
