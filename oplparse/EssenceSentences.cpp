@@ -85,33 +85,36 @@ bool IsEssenceSentence(const std::string& sentence) { return EndingOf(sentence) 
 void Apply(const std::string& sentence) {
     const Ending* ending = EndingOf(sentence);
     DiagramWindow* w = oplparse::CurrentWindow();
-    // The text tells only physical things; an informatical thing is told by its other
-    // sentences.
-    if (!ending || !ending->physical || !w) return Refuse();
+    if (!ending || !w) return Refuse();
     std::string list = NamesOf(sentence, *ending);
     SentenceClassifier::NormaliseListSeparators(list);
-    const bool objects = ending->type == OPMType::PhysicalObject;
-    const OPMType informatical = objects ? OPMType::Object : OPMType::Process;
+    const bool objects =
+        ending->type == OPMType::PhysicalObject || ending->type == OPMType::Object;
+    // The same kind of thing with the other essence.
+    const OPMType other = ending->physical ? (objects ? OPMType::Object : OPMType::Process)
+                                           : (objects ? OPMType::PhysicalObject
+                                                      : OPMType::PhysicalProcess);
     std::vector<std::string> names;
     for (const std::string& item : parsetext::Split(list, ",")) {
         std::string name = parsetext::Trim(item);
         std::string type;
-        if (!OplWindow::AnalyzeResult(name, informatical, type)) return Refuse();
+        if (!OplWindow::AnalyzeResult(name, objects ? OPMType::Object : OPMType::Process, type))
+            return Refuse();
         const OPMType stored = StoredType(name);
-        if (stored != OPMType::None && stored != informatical && stored != ending->type)
+        if (stored != OPMType::None && stored != other && stored != ending->type)
             return Refuse();
         names.push_back(name);
     }
     for (const std::string& name : names) {
         const OPMType stored = StoredType(name);
         if (stored == ending->type) continue;
-        if (stored == informatical) {
+        if (stored == other) {
             // A failed write is reported where it failed.
-            if (!RowUpdates::ChangeThingEssence(name, ending->type, informatical))
+            if (!RowUpdates::ChangeThingEssence(name, ending->type, other))
                 return sentenceexecution::Refuse();
             for (int i = 0; i <= gLastSD; ++i)
                 if (DiagramWindow* window = LoadedWindowOf(i))
-                    window->UpdateShapeType(name, ending->type, informatical);
+                    window->UpdateShapeType(name, ending->type, other);
             continue;
         }
         gNextShapeType = ending->type;

@@ -9,10 +9,10 @@ namespace EssenceSentences {
 // "X and Y are physical objects.", and the informatical "X is a process." alike).
 bool IsEssenceSentence(const std::string& sentence);
 
-// Makes each named thing physical in the current diagram: a stored informatical thing of
-// that name and kind changes its essence everywhere, a missing one is drawn physical. The
-// sentence is refused with a message (and nothing changes) when a name is no thing name of
-// that kind, names a thing of the other kind, or the essence told is informatical.
+// Gives each named thing the essence told, in the current diagram: a stored thing of that
+// kind with the other essence changes it everywhere, a missing one is drawn. The sentence is
+// refused with a message (and nothing changes) when a name is no thing name of that kind or
+// names a thing of the other kind.
 void Apply(const std::string& sentence);
 
 }  // namespace EssenceSentences

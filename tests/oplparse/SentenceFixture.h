@@ -9,6 +9,8 @@
 
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QApplication>
+#include <QClipboard>
 #include <QTest>
 
 #include <memory>
@@ -44,8 +46,21 @@ protected:
         QTest::keyClick(form->txtOPL, Qt::Key_End, Qt::ControlModifier);
         const QString shown = form->txtOPL->toPlainText();
         const bool glued = !shown.isEmpty() && !shown.back().isSpace();
-        QTest::keyClicks(form->txtOPL, (glued ? QStringLiteral(" ") : QString()) +
-                                           QString::fromStdString(sentence));
+        if (glued) QTest::keyClick(form->txtOPL, Qt::Key_Space);
+        // A character no key gives (a control character) comes in as the modeller would
+        // bring it: pasted.
+        QString run;
+        for (const QChar c : QString::fromStdString(sentence)) {
+            if (c.isPrint() || c == QLatin1Char('\t')) {
+                run += c;
+                continue;
+            }
+            QTest::keyClicks(form->txtOPL, run);
+            run.clear();
+            QApplication::clipboard()->setText(QString(c));
+            QTest::keyClick(form->txtOPL, Qt::Key_V, Qt::ControlModifier);
+        }
+        QTest::keyClicks(form->txtOPL, run);
     }
     void enter() { QTest::keyClick(form->txtOPL, Qt::Key_Return); }
     // The modeller clicks into the box, types at its end and presses Enter.
