@@ -223,6 +223,10 @@ private:
     // Page shapes in page order, loading the window when needed.
     std::vector<drawing::Shape> shapesInOrder();
 
+    // The command of the modeller's gesture on the page while it runs.
+    struct GestureCommand;
+    std::unique_ptr<GestureCommand> gesture_;
+
     std::unique_ptr<drawing::Document> thisDocument_;
     std::unique_ptr<drawing::Document> masterDocument_;
     drawing::Page* page_ = nullptr;
