@@ -44,12 +44,8 @@ void DiagramWindow::AddNonComp(const std::string& strName, const std::string& st
         return;
     }
 
-    const int saved = gCurrentSD;
-    gCurrentSD = iSD;
+    // The drop's handlers store the mark under the current diagram: the other one, meanwhile.
+    const CurrentDiagramScope other(iSD);
+    window->AddShape({OPMType::NonComprehensive, "", {{pipeID, RowKind::Link}}});
     window->DisSelectAll();
-    window->FindShapeID(pipeID, RowKind::Link);
-    gNextShapeType = OPMType::NonComprehensive;
-    window->AddShape();
-    window->DisSelectAll();
-    gCurrentSD = saved;
 }

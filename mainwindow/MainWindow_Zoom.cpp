@@ -246,11 +246,9 @@ void MainWindow::mnuConsolidate_Click() {
         gSuppressPageEvents = 1;
         window->InsertSelectionIntoArray();
         window->DisSelectAll();
-        gNextShapeName = name;
-        gNextShapeType = kind;
         // The new thing itself is stored: the re-parenting and the zoom out need its row.
         gSuppressPageEvents = 0;
-        window->AddShape();
+        window->AddShape({kind, name, {}});
         gSuppressPageEvents = 1;
 
         stored = window->SetObjOrigin();

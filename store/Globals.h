@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class DiagramWindow;
@@ -30,8 +31,10 @@ extern std::vector<int> gOpenSDList;      // indexes of loaded diagrams whose wi
 extern int gRunCount;                     // runs of the start-up handler (first run differs)
 
 // ---- Diagram editing -----------------------------------------------------------------
-extern OPMType gNextShapeType;        // the type of the next shape AddShape drops (None: none)
-extern std::string gNextShapeName;    // its text, when known
+// The shape being dropped, for the page's handlers that the drop raises (they cannot be given
+// arguments): its type (None: none) and its text, when known. Set through NextShapeScope.
+extern OPMType gNextShapeType;
+extern std::string gNextShapeName;
 extern std::string gOldShapeName;     // name before a text edit
 extern int gSuppressPageEvents;       // 1 while the program itself draws
 extern int gConnectorArmed;           // link storing armed
@@ -62,6 +65,58 @@ std::string CurrentSDId();
 
 // ---- Derived views, connected shapes and patterns ------------------------------------
 extern std::string gPatternName;      // answer of the pattern list
+
+// ---- Scoped settings of the state above ----------------------------------------------
+// Sets a shared variable for the guard's lifetime and puts the earlier value back at its end,
+// so that no early return or exception leaves the variable set.
+template <typename T>
+class ScopedValue {
+public:
+    ScopedValue(T& variable, T value) : variable_(variable), saved_(std::move(variable)) {
+        variable_ = std::move(value);
+    }
+    ~ScopedValue() { variable_ = std::move(saved_); }
+    ScopedValue(const ScopedValue&) = delete;
+    ScopedValue& operator=(const ScopedValue&) = delete;
+
+private:
+    T& variable_;
+    T saved_;
+};
+
+// While one lives, the program itself draws: the page events store nothing.
+class PageEventsSuppressed : ScopedValue<int> {
+public:
+    PageEventsSuppressed() : ScopedValue(gSuppressPageEvents, 1) {}
+};
+
+// While one lives, a link glued by the program is not stored by the glue's event.
+class LinkStoringDisarmed : ScopedValue<int> {
+public:
+    LinkStoringDisarmed() : ScopedValue(gConnectorArmed, 0) {}
+};
+
+// While one lives, the rows read and written are those of diagram `index`.
+class CurrentDiagramScope : ScopedValue<int> {
+public:
+    explicit CurrentDiagramScope(int index) : ScopedValue(gCurrentSD, index) {}
+};
+
+// While one lives, the next shape dropped is of that type and takes that text (empty: the
+// modeller is asked); both are emptied at its end, as the drop's description ends with it.
+class NextShapeScope {
+public:
+    NextShapeScope(OPMType type, const std::string& name) {
+        gNextShapeType = type;
+        gNextShapeName = name;
+    }
+    ~NextShapeScope() {
+        gNextShapeType = OPMType::None;
+        gNextShapeName.clear();
+    }
+    NextShapeScope(const NextShapeScope&) = delete;
+    NextShapeScope& operator=(const NextShapeScope&) = delete;
+};
 
 // Puts every variable above back to its start value, and runs every registered StateReset;
 // closes nothing.
