@@ -92,10 +92,8 @@ void MoveClearOfOthers(const drawing::Shape& shape, RowId id) {
         NearestFreePoint({CellOf(shape, "PinX"), CellOf(shape, "PinY")},
                          box.right - box.left, box.top - box.bottom, StoredBoxes(id));
     if (!p) return;
-    const int saved = gSuppressPageEvents;
-    gSuppressPageEvents = 1;
+    const PageEventsSuppressed shown;
     shape.SetCells({{"PinX", p->X}, {"PinY", p->Y}});
-    gSuppressPageEvents = saved;
 }
 
 void PlaceInsideContainer(drawing::Page& page, const drawing::Shape& container,

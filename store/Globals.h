@@ -90,6 +90,23 @@ public:
     PageEventsSuppressed() : ScopedValue(gSuppressPageEvents, 1) {}
 };
 
+// The end of a command: page events are on again, whatever the loads it ran left (a load
+// leaves them suppressed), also when the command ends early or by an exception.
+class PageEventsOnAtEnd {
+public:
+    PageEventsOnAtEnd() = default;
+    ~PageEventsOnAtEnd() { gSuppressPageEvents = 0; }
+    PageEventsOnAtEnd(const PageEventsOnAtEnd&) = delete;
+    PageEventsOnAtEnd& operator=(const PageEventsOnAtEnd&) = delete;
+};
+
+// A command that draws as the program: page events are suppressed from its start, and on
+// again at its end.
+class CommandDrawing : PageEventsOnAtEnd {
+public:
+    CommandDrawing() { gSuppressPageEvents = 1; }
+};
+
 // While one lives, a link glued by the program is not stored by the glue's event.
 class LinkStoringDisarmed : ScopedValue<int> {
 public:
