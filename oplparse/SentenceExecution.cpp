@@ -116,12 +116,13 @@ bool Execute(const std::string& text) {
     {
         db::Transaction sentenceWrites(gConnection);
         if (!sentenceWrites.active()) StatementChannel::ReportFailedWrite(gConnection.lastError());
-        const State outer = gState;
-        gState = State::Going;
-        if (sentenceWrites.active()) DropClassified(sentence, kind, keyword);
-        applied = gState == State::Going && sentenceWrites.active() && !writes.failed();
-        gState = outer;
-        gBatchDepth = 0;
+        {
+            // However the drop ends: the outer state back, nothing batched any more.
+            const ScopedValue<State> going(gState, State::Going);
+            const ValueAtEnd<int> unbatched(gBatchDepth, 0);
+            if (sentenceWrites.active()) DropClassified(sentence, kind, keyword);
+            applied = gState == State::Going && sentenceWrites.active() && !writes.failed();
+        }
         applied = applied && StatementChannel::CommitOrReport(sentenceWrites);
         // Not applied: the transaction's end takes back every row the sentence wrote.
     }

@@ -90,6 +90,20 @@ public:
     PageEventsSuppressed() : ScopedValue(gSuppressPageEvents, 1) {}
 };
 
+// Gives a shared variable its resting value when the guard's scope ends, however it ends.
+template <typename T>
+class ValueAtEnd {
+public:
+    ValueAtEnd(T& variable, T atEnd) : variable_(variable), atEnd_(std::move(atEnd)) {}
+    ~ValueAtEnd() { variable_ = std::move(atEnd_); }
+    ValueAtEnd(const ValueAtEnd&) = delete;
+    ValueAtEnd& operator=(const ValueAtEnd&) = delete;
+
+private:
+    T& variable_;
+    T atEnd_;
+};
+
 // The end of a command: page events are on again, whatever the loads it ran left (a load
 // leaves them suppressed), also when the command ends early or by an exception.
 class PageEventsOnAtEnd {
