@@ -10,10 +10,12 @@
 #include "oplparse/SentenceExecution.h"
 #include "diagram/LinkRules.h"
 #include "oplparse/ParsedLinks.h"
+#include "oplparse/ParsedNameLists.h"
 #include "platform/Text.h"
 #include "platform/ui/Prompt.h"
 #include "store/Globals.h"
 #include "store/OpmTypes.h"
+#include "store/StatementChannel.h"
 
 #include <initializer_list>
 #include <string_view>
@@ -38,6 +40,17 @@ void Refuse(const std::string& message) {
     OplText::GenerateOPL("");
     gObjOrigin = drawing::Shape();
     gObjEnd = drawing::Shape();
+}
+
+// A drawing that did not come about: refused with the message, unless a failed write was
+// the cause, which was reported where it failed.
+void RefuseUndrawn() {
+    const StatementChannel::OneFailureReport writes;
+    if (writes.failed()) {
+        sentenceexecution::Refuse();
+        return;
+    }
+    Refuse("Not a valid OPM sentence.");
 }
 
 }  // namespace
@@ -103,7 +116,7 @@ void OplWindow::DropShapes(std::string strOriginName, std::string strOriginType,
         w->FindShape("tblShape", strOriginName, "");
         if (!w->SetObjOrigin()) {
             w->DisSelectAll();
-            return;
+            return RefuseUndrawn();
         }
         w->AddShape(end);
         w->DisSelectAll();
@@ -138,6 +151,10 @@ void OplWindow::DropShapes(std::string strOriginName, std::string strOriginType,
             w->DisSelectAll();
         }
         dropStructure();
+        // A structure that did not come about leaves nothing of the sentence behind.
+        if (sentenceexecution::Going() &&
+            ParsedNameLists::IsStructureLegMissing(strOriginName, strEndName, strConn))
+            RefuseUndrawn();
         return;
     }
 
@@ -164,7 +181,7 @@ void OplWindow::DropShapes(std::string strOriginName, std::string strOriginType,
         w->AddShape(origin);
         const bool single = w->SetObjOrigin();
         w->DisSelectAll();
-        if (!single) return;
+        if (!single) return RefuseUndrawn();
     } else if (endNew) {
         w->AddShape(newEnd());
         // The drop leaves the new end selected: it must not be taken for the origin.
@@ -175,6 +192,11 @@ void OplWindow::DropShapes(std::string strOriginName, std::string strOriginType,
     }
     w->FindShape("tblShape", strOriginName, "");
     w->FindShape("tblShape", strEndName, endContainer);
-    if (!pair()) return;
+    if (!pair()) return RefuseUndrawn();
     closing();
+    // A link that did not come about leaves nothing of the sentence behind.
+    if (sentenceexecution::Going() &&
+        ParsedNameLists::IsDrawnLinkMissing(strOriginName, strOriginType, strEndName, strEndType,
+                                            strParent, strConn))
+        RefuseUndrawn();
 }
