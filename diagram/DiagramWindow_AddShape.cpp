@@ -2,6 +2,7 @@
 // which shapes, is the request; the shapes not named there are the selection.
 // The page events raised by each drop and glue store the rows before the drop returns.
 #include "diagram/PageLookup.h"
+#include "diagram/CascadingDeletion.h"
 #include "diagram/DiagramWindow.h"
 #include "diagram/PageLayout_Arrange.h"
 #include "diagram/PageLayout_Placement.h"
@@ -389,6 +390,8 @@ void AddMark(DiagramWindow& w) {
 
 void DiagramWindow::AddShape(const DropRequest& request) {
     const StatementChannel::CommandScope command;
+    // The rows of what is dropped here belong to this window's diagram, current or not.
+    const CascadingDeletion::WindowDiagramScope diagram(this);
     gLastVerb.clear();
     if (!request.on.empty()) {
         DisSelectAll();

@@ -44,8 +44,6 @@ void DiagramWindow::AddNonComp(const std::string& strName, const std::string& st
         return;
     }
 
-    // The drop's handlers store the mark under the current diagram: the other one, meanwhile.
-    const CurrentDiagramScope other(iSD);
     window->AddShape({OPMType::NonComprehensive, "", {{pipeID, RowKind::Link}}});
     window->DisSelectAll();
 }
