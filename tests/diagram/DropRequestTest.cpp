@@ -1,11 +1,14 @@
 // AddShape is given everything it drops in its request: the shapes named there are taken
 // whatever the page's selection, a link is stored whatever an earlier glue left of the arming,
-// and nothing of the request is left behind however the drop ends.
+// the rows belong to the window's own diagram, and nothing of the request is left behind
+// however the drop ends.
 #include "tests/diagram/EditingFixture.h"
+#include "tests/diagram/MoveDeleteFixture.h"
 
 #include <functional>
 
 using namespace testsupport;
+using movedelete::DiagramTest;
 
 TEST_F(Editing, ARequestNamesTheShapesItGoesOn) {
     const drawing::Shape car = drop(OPMType::Object, "Car");
@@ -54,4 +57,19 @@ TEST_F(Editing, NothingOfARequestOutlivesTheDrop) {
         EXPECT_EQ(gNextShapeName, "");
     }
     EXPECT_GT(rowOf("Car"), 0);
+}
+
+TEST_F(DiagramTest, ADropInAnotherDiagramsWindowIsStoredThere) {
+    gSDTable.clear();
+    testsupport::addDiagram(0, "0");
+    testsupport::addDiagram(1, "0.1");
+    open(0);
+    open(1);
+    gCurrentSD = 0;
+    gOPDWindows[1]->AddShape({OPMType::Object, "Tank", {}});
+    EXPECT_EQ(gCurrentSD, 0);
+    const auto rows = testsupport::queryRows("SELECT SD, iSD FROM tblShape WHERE Name = 'Tank'");
+    ASSERT_EQ(rows[0].size(), 1u);
+    EXPECT_EQ(rows[0][0].toString(), "0.1");
+    EXPECT_EQ(rows[1][0].toInt(), 1);
 }
