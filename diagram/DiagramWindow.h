@@ -183,6 +183,8 @@ public:
     void SwapShapeID();
 
     // ---- Drawing and storing shapes and links ------------------------------------------------
+    // Drops what the request names, storing its rows under this window's diagram; nothing
+    // of the request outlives the call.
     void AddShape(const DropRequest& request);
     bool ValidConnection(const drawing::Shape& objShape);
     void AddNonComp(const std::string& strName, const std::string& strStruct, int iSD,
