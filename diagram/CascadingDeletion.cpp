@@ -7,6 +7,7 @@
 #include "platform/db/Value.h"
 #include "platform/drawing/Drawing.h"
 #include "store/Globals.h"
+#include "store/StateGuards.h"
 #include "store/RowDeletion.h"
 #include "store/IdLookups.h"
 #include "store/StoreQueries.h"

@@ -9,6 +9,7 @@
 #include "platform/drawing/Drawing.h"
 #include "platform/ui/Prompt.h"
 #include "store/Globals.h"
+#include "store/StateGuards.h"
 #include "store/RowDeletion.h"
 #include "store/StoreQueries.h"
 #include "store/OpmTypes.h"

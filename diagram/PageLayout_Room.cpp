@@ -4,6 +4,7 @@
 #include "diagram/PageLayout_Placement.h"
 #include "platform/drawing/Drawing.h"
 #include "store/Globals.h"
+#include "store/StateGuards.h"
 #include "store/StatementChannel.h"
 
 #include <map>

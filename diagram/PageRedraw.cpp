@@ -4,6 +4,7 @@
 #include "oplgen/OplText.h"
 #include "platform/drawing/Drawing.h"
 #include "store/Globals.h"
+#include "store/StateGuards.h"
 #include "sysdiagrams/SystemDiagrams.h"
 
 namespace pageredraw {

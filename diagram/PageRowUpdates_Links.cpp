@@ -7,6 +7,7 @@
 #include "platform/db/Value.h"
 #include "platform/drawing/Drawing.h"
 #include "store/Globals.h"
+#include "store/StateGuards.h"
 #include "store/RowCopies.h"
 #include "store/StoreQueries.h"
 #include "store/OpmTypes.h"

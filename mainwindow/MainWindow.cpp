@@ -13,6 +13,7 @@
 #include "oplgen/OplText.h"
 #include "platform/ui/Prompt.h"
 #include "store/Globals.h"
+#include "store/StateGuards.h"
 #include "store/ModelDatabase.h"
 #include "store/ParentLoops.h"
 #include "store/StoreQueries.h"

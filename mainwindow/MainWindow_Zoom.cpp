@@ -12,6 +12,7 @@
 #include "platform/drawing/Drawing.h"
 #include "platform/ui/Prompt.h"
 #include "store/Globals.h"
+#include "store/StateGuards.h"
 #include "store/OpmTypes.h"
 #include "store/StatementChannel.h"
 #include "store/ThingNameCase.h"

@@ -14,6 +14,7 @@
 #include "platform/Text.h"
 #include "platform/ui/Prompt.h"
 #include "store/Globals.h"
+#include "store/StateGuards.h"
 #include "store/OpmTypes.h"
 #include "store/StatementChannel.h"
 

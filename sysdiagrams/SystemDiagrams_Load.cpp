@@ -9,6 +9,7 @@
 #include "platform/Text.h"
 #include "platform/drawing/Drawing.h"
 #include "store/Globals.h"
+#include "store/StateGuards.h"
 #include "store/RowId.h"
 #include "store/IdLookups.h"
 #include "store/StoreQueries.h"

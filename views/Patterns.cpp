@@ -4,6 +4,7 @@
 #include "platform/drawing/Drawing.h"
 #include "platform/ui/Prompt.h"
 #include "store/Globals.h"
+#include "store/StateGuards.h"
 #include "store/ModelDatabase.h"
 #include "store/StatementChannel.h"
 #include "sysdiagrams/ContainersFirst.h"

@@ -1,6 +1,6 @@
 // The guards over the shared run-time state put it back however their scope ends: an
 // exception thrown inside leaves no flag set and no other diagram current.
-#include "store/Globals.h"
+#include "store/StateGuards.h"
 
 #include <gtest/gtest.h>
 
