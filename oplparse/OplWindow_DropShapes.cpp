@@ -92,9 +92,9 @@ void OplWindow::DropShapes(std::string strOriginName, std::string strOriginType,
     const bool endNew = ThingNaming::IsShapeNameFree(
         strEndName, OpmTypes::TypeFromName(strEndType), container);
 
-    // A Boolean state comes with its Boolean object, which the container names.
     const DropRequest origin = Drop(strOriginType, strOriginName);
     const DropRequest end = Drop(strEndType, strEndName);
+    // A Boolean state comes with its Boolean object, which the container names.
     auto newEnd = [&] {
         return strEndType == "Boolean State" ? DropRequest{OPMType::BooleanObject, container, {}}
                                              : end;
