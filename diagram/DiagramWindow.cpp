@@ -7,17 +7,21 @@
 #include "diagram/PageLookup.h"
 #include "diagram/PropertyDialogs.h"
 #include "diagram/ThingNaming.h"
-#include "mainwindow/OPLWindowAccess.h"
+#include "diagram/OplWindowPlace.h"
 #include "store/Globals.h"
 #include "store/OpmTypes.h"
-#include "sysdiagrams/SystemDiagrams.h"
+#include "diagram/SystemDiagrams_Load.h"
 #include "store/OpmMasters.h"
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 
+std::vector<DiagramWindow*> gOPDWindows;
+
 namespace {
+
+const StateReset kResetWindows{[] { gOPDWindows.clear(); }};
 
 // Windows the program created; a slot of gOPDWindows points at one of these.
 std::vector<std::unique_ptr<DiagramWindow>>& ownedWindows() {

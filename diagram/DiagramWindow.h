@@ -146,11 +146,6 @@ public:
     void UnloadForm(int Cancel = 0);
     // Draws diagram SD from the database onto the page.
     void OpenDocument(const std::string& SD);
-    // Lets the modeller choose a pattern, then draws it on this page. The modeller may go
-    // on working while the Pattern List waits: when this page is gone by then, or no longer
-    // the current diagram's, the choice draws nothing.
-    void OpenPreWrittenAlgorithms();
-    void DeletePreWrittenAlgorithms();
     void ResizeShape();
     void InsertSelectionIntoArray();
 
@@ -210,6 +205,8 @@ public:
     // the object's states instead.
     void HighlightShape(RowId iShapeID, RowKind kind, bool blnHighlightParent);
     void HighlightStates(RowId iParentID);
+    // The thing and all its states.
+    void HighlightShapeAndStates(RowId iThingID);
     void ResetColors();
     void HideShapes();
     void UMLShapes(const drawing::Shape& objConn, const std::string& strID);
@@ -241,3 +238,7 @@ private:
 
     QPointer<QMdiSubWindow> subWindow_;
 };
+
+// The window of each diagram index of the open system (a slot may be null). Shared state of
+// the diagram layer, put back by ResetGlobals like the store's.
+extern std::vector<DiagramWindow*> gOPDWindows;

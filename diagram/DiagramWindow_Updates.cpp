@@ -4,15 +4,13 @@
 #include "diagram/PageLookup.h"
 #include "diagram/ThingEssence.h"
 #include "diagram/DiagramWindow.h"
-#include "mainwindow/MainWindow.h"
+#include "diagram/MainWindowEvents.h"
 #include "platform/drawing/Drawing.h"
 #include "store/Globals.h"
 #include "store/IdLookups.h"
 #include "store/StoreQueries.h"
 #include "store/OpmTypes.h"
-#include "sysdiagrams/ZoomingIn.h"
-
-#include <QAction>
+#include "diagram/ZoomingIn_Titles.h"
 
 void DiagramWindow::UpdateShapeName(const std::string& strNew, int iCounter) {
     // Every shape named gOldShapeName whose row now bears the new name is a renamed copy:
@@ -32,9 +30,7 @@ void DiagramWindow::UpdateShapeName(const std::string& strNew, int iCounter) {
     // The diagram is drawn around the renamed thing: its title names it.
     const std::string caption = ZoomingIn::SDCaption(iCounter);
     SetCaption(caption);
-    if (MainWindow* main = MainWindow::Instance()) {
-        if (QAction* item = main->mnuSD(iCounter)) item->setText(QString::fromStdString(caption));
-    }
+    if (MainWindowEvents* events = MainWindowEvents::Registered()) events->DiagramRetitled(iCounter, caption);
 }
 
 void DiagramWindow::UpdateShapeType(const std::string& strName, OPMType iNewType, OPMType iOldType) {

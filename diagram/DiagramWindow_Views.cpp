@@ -7,7 +7,6 @@
 #include "store/Globals.h"
 #include "store/OpmTypes.h"
 #include "store/ChildRows.h"
-#include "views/ConnectedShapesHighlight.h"
 
 #include <algorithm>
 #include <cmath>
@@ -172,7 +171,7 @@ void DiagramWindow::HighlightShape(RowId iShapeID, RowKind kind, bool blnHighlig
     const drawing::Shape s = pagelookup::ShapeByRow(myPage(), iShapeID, kind);
     if (!s.Exists()) return;
     if (OpmTypes::IsState(pagelookup::TypeOf(s)) && blnHighlightParent) {
-        ConnectedShapesHighlight::HighlightShapeAndStates(*this, pagelookup::ParentOf(s));
+        HighlightShapeAndStates(pagelookup::ParentOf(s));
     } else {
         ApplyHighlight(s);
     }
@@ -194,6 +193,13 @@ void DiagramWindow::HighlightStates(RowId iParentID) {
         gObjOrigin = drawing::Shape();
         DisSelectAll();
     }
+}
+
+void DiagramWindow::HighlightShapeAndStates(RowId iThingID) {
+    std::vector<RowId> states;
+    ChildRows::GetStateIDs(iThingID, states);
+    HighlightShape(iThingID, RowKind::Shape, false);
+    for (RowId state : states) HighlightShape(state, RowKind::Shape, false);
 }
 
 void DiagramWindow::PrintSD() { ThisDocument().Print(); }

@@ -9,7 +9,7 @@
 #include "store/Globals.h"
 #include "store/OpmTypes.h"
 #include "store/StatementChannel.h"
-#include "sysdiagrams/ZoomingIn.h"
+#include "diagram/ZoomingIn_Titles.h"
 
 #include <cmath>
 

@@ -5,7 +5,7 @@
 #include "diagram/PageLookup.h"
 #include "diagram/DiagramWindow.h"
 #include "diagram/PageRowUpdates_Links.h"
-#include "mainwindow/ChildForm.h"
+#include "diagram/ChildForm.h"
 #include "oplgen/OplText.h"
 #include "platform/Text.h"
 #include "store/Globals.h"

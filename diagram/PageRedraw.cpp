@@ -4,7 +4,7 @@
 #include "oplgen/OplText.h"
 #include "platform/drawing/Drawing.h"
 #include "store/Globals.h"
-#include "sysdiagrams/SystemDiagrams.h"
+#include "diagram/SystemDiagrams_Load.h"
 
 namespace pageredraw {
 

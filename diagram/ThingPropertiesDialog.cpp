@@ -6,8 +6,10 @@
 #include "diagram/DiagramWindow.h"
 #include "diagram/PageLayout_Arrange.h"
 #include "diagram/ThingNaming.h"
-#include "mainwindow/ChildForm.h"
-#include "mainwindow/MainWindow.h"
+#include "diagram/ChildForm.h"
+#include "diagram/MainWindowEvents.h"
+#include "diagram/ZoomingIn_Titles.h"
+#include "oplgen/OPLRead.h"
 #include "oplgen/OplText.h"
 #include "platform/Text.h"
 #include "store/Globals.h"
@@ -18,9 +20,7 @@
 #include "store/ChildRows.h"
 #include "store/ThingNameCase.h"
 #include "store/RowUpdates.h"
-#include "sysdiagrams/ZoomingIn.h"
 
-#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -34,6 +34,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -207,7 +208,7 @@ void ThingPropertiesDialog::Form_Load() {
     if (sds.size() == 3) {
         for (size_t j = 0; j < sds[0].size(); ++j) {
             const std::string entry = std::string(sds[2][j].toBool() ? "* SD" : "SD") +
-                                      ZoomingIn::ShortSDId(sds[0][j].toString()) + " (" +
+                                      OPLRead::SDLabel(sds[0][j].toString()) + " (" +
                                       std::to_string(sds[1][j].toInt()) + ")";
             cmbSDs_->addItem(QString::fromStdString(entry));
         }
@@ -310,13 +311,12 @@ void ThingPropertiesDialog::applyRename() {
         }
         // No window: the Window-menu item that names the thing is titled afresh from the
         // rows, which now carry the new name.
-        MainWindow* main = MainWindow::Instance();
-        QAction* item = main ? main->mnuSD(i) : nullptr;
-        if (!item) continue;
-        const std::string caption = item->text().toStdString();
-        if (caption.find("Unfolding " + gOldShapeName) != std::string::npos ||
-            caption.find("Zooming into " + gOldShapeName) != std::string::npos) {
-            item->setText(QString::fromStdString(ZoomingIn::SDCaption(i)));
+        MainWindowEvents* events = MainWindowEvents::Registered();
+        const std::optional<std::string> caption = events ? events->DiagramItemCaption(i) : std::nullopt;
+        if (!caption) continue;
+        if (caption->find("Unfolding " + gOldShapeName) != std::string::npos ||
+            caption->find("Zooming into " + gOldShapeName) != std::string::npos) {
+            events->DiagramRetitled(i, ZoomingIn::SDCaption(i));
         }
     }
 }
@@ -329,9 +329,7 @@ void ThingPropertiesDialog::refreshZoomedCaption() {
         if (DiagramWindow* current = gOPDWindows[static_cast<size_t>(gCurrentSD)])
             current->SetCaption(caption);
     }
-    if (MainWindow* main = MainWindow::Instance()) {
-        if (QAction* item = main->mnuSD(gCurrentSD)) item->setText(QString::fromStdString(caption));
-    }
+    if (MainWindowEvents* events = MainWindowEvents::Registered()) events->DiagramRetitled(gCurrentSD, caption);
 }
 
 void ThingPropertiesDialog::cmdOkay_Click() {
@@ -367,7 +365,7 @@ void ThingPropertiesDialog::cmdSD_Click() {
     if (open == std::string::npos || close == std::string::npos || close <= open) return;
     const int n = std::atoi(entry.substr(open + 1, close - open - 1).c_str());
     hide();
-    if (MainWindow* main = MainWindow::Instance()) main->mnuSD_Click(n);
+    if (MainWindowEvents* events = MainWindowEvents::Registered()) events->DiagramChosen(n);
     Form_Unload(0);
 }
 

@@ -9,7 +9,7 @@
 #include "mainwindow/MainWindow_Views.h"
 #include "mainwindow/MainWindow_OPLCommands.h"
 #include "mainwindow/OPLWindowAccess.h"
-#include "mainwindow/Twips.h"
+#include "platform/ui/Twips.h"
 #include "oplgen/OplText.h"
 #include "platform/ui/Prompt.h"
 #include "store/Globals.h"
@@ -18,6 +18,7 @@
 #include "store/StoreQueries.h"
 #include "sysdiagrams/SystemDiagrams.h"
 #include "sysdiagrams/ZoomingIn.h"
+#include "mainwindow/ZoomingIn_ArrangeDiagramWindows.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -44,6 +45,7 @@ const StateReset kReset{[] {
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     gInstance = this;
+    MainWindowEvents::Register(this);
     setObjectName("MainWindow");
     setWindowTitle("Thornquistal");
     mdiArea_ = new QMdiArea(this);
@@ -68,6 +70,7 @@ MainWindow::~MainWindow() {
     DiagramWindow::SetHostArea(nullptr);
     oplwindow::Detach();
     if (gInstance == this) gInstance = nullptr;
+    if (MainWindowEvents::Registered() == this) MainWindowEvents::Register(nullptr);
 }
 
 MainWindow* MainWindow::Instance() { return gInstance; }

@@ -8,6 +8,7 @@
 #include "platform/Text.h"
 #include "platform/ui/Prompt.h"
 #include "store/Globals.h"
+#include "views/Patterns.h"
 #include "views/SystemCopy.h"
 
 #include <QAction>
@@ -71,11 +72,11 @@ void Wire(MainWindow& main) {
 }
 
 void mnuOpenAlgorithm_Click() {
-    if (DiagramWindow* window = CurrentWindow()) window->OpenPreWrittenAlgorithms();
+    if (DiagramWindow* window = CurrentWindow()) Patterns::OpenPreWrittenAlgorithms(*window);
 }
 
 void mnuDeletePattern_Click() {
-    if (DiagramWindow* window = CurrentWindow()) window->DeletePreWrittenAlgorithms();
+    if (CurrentWindow()) Patterns::DeletePreWrittenAlgorithms();
 }
 
 void mnuSaveAlgorithm_Click(MainWindow& main) {

@@ -1,9 +1,9 @@
 #include "mainwindow/SystemListWindow.h"
 
 #include "diagram/DiagramWindow.h"
-#include "mainwindow/ChildForm.h"
+#include "diagram/ChildForm.h"
 #include "mainwindow/MainWindow.h"
-#include "mainwindow/Twips.h"
+#include "platform/ui/Twips.h"
 #include "store/Globals.h"
 #include "store/StatementChannel.h"
 

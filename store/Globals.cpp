@@ -28,7 +28,6 @@ std::string gOPLSnapshotFlat;
 std::string gLastVerb;
 
 std::vector<SDTableRow> gSDTable;
-std::vector<DiagramWindow*> gOPDWindows;
 int gLastSD = 0;
 int gCurrentSD = 0;
 
@@ -73,7 +72,6 @@ void ResetGlobals() {
     gOPLSnapshotFlat.clear();
     gLastVerb.clear();
     gSDTable.clear();
-    gOPDWindows.clear();
     gLastSD = 0;
     gCurrentSD = 0;
     gPatternName.clear();

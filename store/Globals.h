@@ -10,8 +10,6 @@
 #include <string>
 #include <vector>
 
-class DiagramWindow;
-
 // The true value of the flags below and of flag cells (User.NonComp): -1, as the shape
 // cells hold it; false is 0.
 constexpr int kTrue = -1;
@@ -54,7 +52,6 @@ struct SDTableRow {
     int loaded = 0;       // column 2: 1 once drawn from the database since the system opened
 };
 extern std::vector<SDTableRow> gSDTable;
-extern std::vector<DiagramWindow*> gOPDWindows;  // window of each diagram index (may be null)
 extern int gLastSD;                       // highest diagram index
 extern int gCurrentSD;                    // index of the current diagram
 // The SD id of the current diagram (gSDTable row gCurrentSD, column 1); "" when no such row.

@@ -1,4 +1,4 @@
-#include "sysdiagrams/SameThing.h"
+#include "store/SameThing.h"
 
 #include "platform/db/Value.h"
 #include "store/OpmTypes.h"

@@ -1,5 +1,6 @@
-#include "sysdiagrams/ZoomingIn.h"
+#include "diagram/ZoomingIn_Titles.h"
 
+#include "oplgen/OPLRead.h"
 #include "platform/db/Value.h"
 #include "store/Globals.h"
 #include "store/RowId.h"
@@ -30,12 +31,6 @@ std::string GetSDTitle() {
     return "Zooming into " + name;
 }
 
-std::string ShortSDId(const std::string& id) {
-    if (id == "0") return "";
-    if (id.rfind("0.", 0) == 0) return id.substr(2);
-    return id;
-}
-
 std::string SDCaption(int iSD) {
     const int kept = gCurrentSD;
     gCurrentSD = iSD;
@@ -45,7 +40,7 @@ std::string SDCaption(int iSD) {
     if (iSD >= 0 && static_cast<size_t>(iSD) < gSDTable.size()) {
         id = gSDTable[static_cast<size_t>(iSD)].id;
     }
-    return "SD" + ShortSDId(id) + " " + title;
+    return "SD" + OPLRead::SDLabel(id) + " " + title;
 }
 
 }  // namespace ZoomingIn
