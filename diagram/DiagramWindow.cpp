@@ -12,6 +12,7 @@
 #include "store/OpmTypes.h"
 #include "diagram/SystemDiagrams_Load.h"
 #include "store/OpmMasters.h"
+#include "store/StatementChannel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -187,7 +188,9 @@ void DiagramWindow::Form_Load() {
 void DiagramWindow::routeEvents() {
     // The handlers run inside the drawing calls that raise them; a failing step of a
     // handler must not escape into the drawing layer.
+    // Each is one command of the modeller, or a step of the command that raised it.
     auto guarded = [](auto&& body) {
+        const StatementChannel::CommandScope command;
         try {
             body();
         } catch (const drawing::Error&) {
@@ -207,6 +210,7 @@ void DiagramWindow::routeEvents() {
         guarded([&] { myPage_BeforeShapeDelete(s); });
     };
     page_->Events.QueryCancelSelectionDelete = [this](const drawing::Selection& sel) {
+        const StatementChannel::CommandScope command;
         try {
             return myPage_QueryCancelSelectionDelete(sel);
         } catch (const drawing::Error&) {

@@ -17,6 +17,7 @@
 #include "store/OpmTypes.h"
 #include "store/ChildRows.h"
 #include "store/RowUpdates.h"
+#include "store/StatementChannel.h"
 
 #include <cmath>
 #include <string>
@@ -116,6 +117,8 @@ void AddThingOrState(DiagramWindow& w, OPMType code) {
             limit, limit, boolean ? kBooleanWidth : kThingWidth, boolean ? kBooleanHeight : kThingHeight);
         x = p.X;
         y = p.Y;
+        // The free place was not read (reported): nothing is dropped.
+        if (StatementChannel::ReadFailedInCommand()) return;
     }
 
     drawing::Shape shape;
@@ -397,6 +400,7 @@ void AddMark(DiagramWindow& w) {
 }  // namespace
 
 void DiagramWindow::AddShape() {
+    const StatementChannel::CommandScope command;
     gLastVerb.clear();
     const OPMType code = gNextShapeType;
     if (OpmTypes::IsThingOrState(code)) {

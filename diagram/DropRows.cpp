@@ -6,6 +6,7 @@
 #include "platform/Text.h"
 #include "platform/db/Value.h"
 #include "platform/drawing/Drawing.h"
+#include "platform/ui/Prompt.h"
 #include "store/Globals.h"
 #include "store/OpmTypes.h"
 #include "store/StatementChannel.h"
@@ -113,11 +114,32 @@ RowId InsertShape(drawing::Shape& S) {
 }
 
 RowId InsertConnectorRow(const std::string& verb, RowId origin, RowId end) {
-    return StatementChannel::ExecuteInsert(
+    // Another program on the file may have deleted an end since the page was drawn. The ends
+    // are counted after the insert, inside its transaction: the write lock it holds keeps
+    // them from going before the commit.
+    db::Transaction transaction(gConnection);
+    if (!transaction.active()) {
+        StatementChannel::ReportFailedWrite(gConnection.lastError());
+        return kNoRow;
+    }
+    const RowId id = StatementChannel::ExecuteInsert(
         "INSERT INTO tblConnector (OriginID, EndID, Name, SD, iSD, Project) VALUES(" +
         std::to_string(origin) + ", " + std::to_string(end) + ", " + SqlText(verb) + ", " +
         SqlText(CurrentSDId()) + ", " + std::to_string(gCurrentSD) + ", " +
         SqlText(gSystemName) + ")");
+    if (id < 1) return kNoRow;
+    const auto ends = StatementChannel::QueryValue(
+        "SELECT Count(*) AS Ends FROM tblShape WHERE ID IN (" + std::to_string(origin) + ", " +
+            std::to_string(end) + ")",
+        "Ends");
+    if (!ends) return kNoRow;  // the ends could not be read (reported): nothing is kept
+    if (ends->toInt() != (origin == end ? 1 : 2)) {
+        ui::MsgBox("This link cannot be added: a shape at one of its ends is no longer in the "
+                   "model database (another program may have deleted it).",
+                   ui::Buttons::OK, ui::Icon::Exclamation);
+        return kNoRow;
+    }
+    return StatementChannel::CommitOrReport(transaction) ? id : kNoRow;
 }
 
 RowId InsertConnector(RowId origin, RowId end, drawing::Shape& L, bool* duplicate) {

@@ -24,7 +24,7 @@ RowId InsertShape(drawing::Shape& S);
 RowId InsertConnector(RowId origin, RowId end, drawing::Shape& L, bool* duplicate = nullptr);
 
 // Inserts the first six columns of a link row (origin, end, verb, diagram, system) and
-// answers its ID; -1 when the insert failed.
+// answers its ID; -1 when the insert failed or an end's row is gone (both reported).
 RowId InsertConnectorRow(const std::string& verb, RowId origin, RowId end);
 
 }  // namespace DropRows

@@ -13,6 +13,7 @@
 #include "store/OpmTypes.h"
 #include "store/StatementChannel.h"
 #include "store/ThingNameCase.h"
+#include "store/NameText.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -104,7 +105,10 @@ LinkPropertiesDialog::LinkPropertiesDialog() {
     cmdAccept_->setObjectName("cmdAccept");
     grid->addWidget(cmdCancel_, 2, 1);
     grid->addWidget(cmdAccept_, 2, 2);
-    connect(cmdAccept_, &QPushButton::clicked, this, [this] { cmdAccept_Click(); });
+    connect(cmdAccept_, &QPushButton::clicked, this, [this] {
+        const StatementChannel::CommandScope command;
+        cmdAccept_Click();
+    });
     connect(cmdCancel_, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 }
 
@@ -185,6 +189,15 @@ std::string LinkPropertiesDialog::cardinality(QComboBox* combo) const {
 
 void LinkPropertiesDialog::cmdAccept_Click() {
     if (unloaded_) return;
+    // A tag or cardinality is text like a name: one holding a control character is refused,
+    // and the dialog stays open for it to be corrected.
+    for (const QString& typed :
+         {cmbOrigin_->currentText(), txtVerb_->text(), cmbEnd_->currentText()}) {
+        if (NameText::HoldsControlCharacter(typed.toStdString())) {
+            NameText::ReportControlCharacters();
+            return;
+        }
+    }
     hide();
     const OPMType t = pagelookup::TypeOf(link_);
     const bool intoFork = t == OPMType::Pipe && EndTypeOf(link_) == OPMType::Fork;

@@ -30,8 +30,10 @@ void RedrawOpenPages() {
         // The rows are read for the diagram that is current.
         gCurrentSD = static_cast<int>(i);
         window->DisSelectAll();
-        ClearWithoutHandlers(window->myPage());
-        SystemDiagrams::LoadDiagram(gSDTable[i].id, window->MasterDocument(), window->myPage());
+        // A page whose rows cannot be read (reported) keeps what it shows.
+        drawing::Page& page = window->myPage();
+        SystemDiagrams::LoadDiagram(gSDTable[i].id, window->MasterDocument(), page,
+                                    [&page] { ClearWithoutHandlers(page); });
     }
     gCurrentSD = current;
     gSuppressPageEvents = suppress;

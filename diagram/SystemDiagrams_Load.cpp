@@ -15,6 +15,7 @@
 #include "store/OpmTypes.h"
 #include "store/ChildRows.h"
 #include "store/RowUpdates.h"
+#include "store/ModelDatabase.h"
 
 #include <cmath>
 #include <functional>
@@ -24,7 +25,8 @@ namespace SystemDiagrams {
 
 namespace {
 
-// Column positions of the shape tables (tblShape, tblAlgorithmShape).
+// Column positions of the shape tables (tblShape, tblAlgorithmShape) in the schema's order,
+// which the statements name their columns in (ModelDatabase::SchemaColumnList).
 enum ShapeColumn {
     kShapeID = 0, kShapeName = 1, kShapeVisioName = 2, kShapeType = 3, kShapeParentID = 4,
     kShapePinX = 7, kShapePinY = 8, kShapeWidth = 9, kShapeHeight = 10, kShapeCharSize = 11,
@@ -32,7 +34,7 @@ enum ShapeColumn {
     kShapeHorizontal = 18, kShapeColumns = 19
 };
 
-// Column positions of the link tables (tblConnector, tblAlgorithmConnector).
+// Column positions of the link tables (tblConnector, tblAlgorithmConnector), the same way.
 enum LinkColumn {
     kLinkID = 0, kLinkOriginID = 1, kLinkEndID = 2, kLinkConnectorText = 5, kLinkType = 6,
     kLinkOriginCardinality = 9, kLinkEndCardinality = 10, kLinkOriginXY = 11, kLinkEndXY = 12,
@@ -394,28 +396,42 @@ void DropConnectorsFromRows(const StatementChannel::Rows& rows, drawing::Page& p
     }
 }
 
-void LoadDiagram(const std::string& sd, drawing::Document& master, drawing::Page& page) {
-    if (gCurrentSD >= 0 && static_cast<size_t>(gCurrentSD) < gSDTable.size()) {
-        gSDTable[static_cast<size_t>(gCurrentSD)].loaded = 1;
-    }
+void LoadDiagram(const std::string& sd, drawing::Document& master, drawing::Page& page,
+                 const std::function<void()>& beforeDrawing) {
+    SDTableRow* row = gCurrentSD >= 0 && static_cast<size_t>(gCurrentSD) < gSDTable.size()
+                          ? &gSDTable[static_cast<size_t>(gCurrentSD)]
+                          : nullptr;
+    const int wasLoaded = row ? row->loaded : 0;
+    if (row) row->loaded = 1;
     gSuppressPageEvents = 1;
 
     using db::SqlText;
     const std::string system = SqlText(gSystemName);
     // Rows marked deleted wait for Purge: they are never drawn.
     const std::string live = " AND NOT IFNULL(DeleteStatus, FALSE)";
-    const StatementChannel::Rows shapes = StatementChannel::QueryRows(
-        "SELECT * FROM tblShape WHERE Project = " + system + " AND SD = " + SqlText(sd) + live +
-        " ORDER BY ParentID ASC, PinY DESC, PinX ASC, ID ASC");
+    const std::string current = SqlText(CurrentSDId());
+    // Both are read before anything is drawn: rows the database refused to hand over (a lock
+    // held by another program) are no empty diagram. The failure has been reported; the
+    // diagram stays unloaded, so that the next visit reads it again.
+    StatementChannel::Rows shapes, links;
+    if (!StatementChannel::TryQueryRows(
+            "SELECT " + ModelDatabase::SchemaColumnList("tblShape") +
+                " FROM tblShape WHERE Project = " + system + " AND SD = " + SqlText(sd) + live +
+                " ORDER BY ParentID ASC, PinY DESC, PinX ASC, ID ASC",
+            shapes) ||
+        !StatementChannel::TryQueryRows(
+            "SELECT " + ModelDatabase::SchemaColumnList("tblConnector") +
+                " FROM tblConnector WHERE SD = " + current + " AND Project = " + system + live +
+                " AND OriginID IN (SELECT ID FROM tblShape WHERE SD = " + current +
+                " AND Project = " + system + ") ORDER BY ID ASC",
+            links)) {
+        if (row) row->loaded = wasLoaded;
+        return;
+    }
+    if (beforeDrawing) beforeDrawing();
     if (!shapes.empty()) DropShapesFromRows(shapes, page, master, false);
     gNextShapeType = OPMType::None;
     gNextShapeName.clear();
-
-    const std::string current = SqlText(CurrentSDId());
-    const StatementChannel::Rows links = StatementChannel::QueryRows(
-        "SELECT * FROM tblConnector WHERE SD = " + current + " AND Project = " + system + live +
-        " AND OriginID IN (SELECT ID FROM tblShape WHERE SD = " + current +
-        " AND Project = " + system + ") ORDER BY ID ASC");
     if (!links.empty()) DropConnectorsFromRows(links, page, master, false);
 
     page.DeselectAll();

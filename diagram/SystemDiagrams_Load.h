@@ -4,6 +4,7 @@
 // system-diagram layer's (sysdiagrams/SystemDiagrams.h).
 #include "store/StatementChannel.h"
 
+#include <functional>
 #include <string>
 
 namespace drawing {
@@ -28,8 +29,11 @@ int CountOpenSDs();
 
 // Draws diagram `sd` of the open system on `page`: its shapes, then its links, with the
 // page events suppressed (gSuppressPageEvents is left at 1 for the caller to reset), marks
-// the current diagram loaded and rebuilds the OPL text. Writes no row.
-void LoadDiagram(const std::string& sd, drawing::Document& master, drawing::Page& page);
+// the current diagram loaded and rebuilds the OPL text. Writes no row. `beforeDrawing`
+// (clearing the page for a redraw) runs once the rows are read; when they cannot be read
+// (reported) nothing is drawn or cleared, and a diagram not drawn before stays unloaded.
+void LoadDiagram(const std::string& sd, drawing::Document& master, drawing::Page& page,
+                 const std::function<void()>& beforeDrawing = {});
 
 // Drops one shape per row ([column][row] of "SELECT *" of tblShape or tblAlgorithmShape).
 // The pattern variant stores each shape through the window's page events and translates

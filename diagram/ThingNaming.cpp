@@ -8,6 +8,7 @@
 #include "store/Globals.h"
 #include "store/RowCopies.h"
 #include "store/IdLookups.h"
+#include "store/NameText.h"
 #include "store/NounLearning.h"
 #include "store/OpmTypes.h"
 #include "store/StatementChannel.h"
@@ -56,9 +57,11 @@ bool IsPlainAscii(const std::string& text) {
 // The stored spelling of the first row of the open system with this name (letter case
 // ignored) and type, inside the container when one is named, in the current diagram when
 // `inCurrentSD`. Names are compared here rather than in the statement so that letters
-// beyond ASCII fold too. A failed query finds nothing.
+// beyond ASCII fold too. A failed query finds nothing and sets `failed` (it is reported).
 std::optional<std::string> FindStoredName(const std::string& name, OPMType typeCode,
-                                          const std::string& containerName, bool inCurrentSD) {
+                                          const std::string& containerName, bool inCurrentSD,
+                                          bool& failed) {
+    failed = false;
     const RowId container =
         containerName.empty() ? kNoRow : IdLookups::GetShapeIDByName(containerName, "");
     // Inside a container only its inner shapes are read (the "+" keeps SQLite off the index
@@ -76,7 +79,11 @@ std::optional<std::string> FindStoredName(const std::string& name, OPMType typeC
             ? select + " AND Name = " + db::SqlText(name) + " COLLATE NOCASE UNION " + select +
                   " AND Name GLOB '*[^ -~]*' ORDER BY ID"
             : select + " ORDER BY ID";
-    const StatementChannel::Rows rows = StatementChannel::QueryRows(sql);
+    StatementChannel::Rows rows;
+    if (!StatementChannel::TryQueryRows(sql, rows)) {
+        failed = true;
+        return std::nullopt;
+    }
     if (rows.size() < 2) return std::nullopt;
     for (const db::Value& stored : rows[1]) {
         const std::string text = stored.toString();
@@ -141,7 +148,7 @@ bool PassesRuleOf(std::string& name, OPMType typeCode) {
 
 void PromptForValidName(std::string& name, OPMType typeCode) {
     while (!PassesRuleOf(name, typeCode)) {
-        name = ui::InputBox("Please enter " + OpmTypes::TypeName(typeCode) + " name.");
+        name = NameText::AskName("Please enter " + OpmTypes::TypeName(typeCode) + " name.");
         if (name.empty()) return;
     }
 }
@@ -149,20 +156,27 @@ void PromptForValidName(std::string& name, OPMType typeCode) {
 // ---- Uniqueness ----------------------------------------------------------------------
 
 bool IsShapeNameFree(const std::string& name, OPMType typeCode, const std::string& containerName) {
-    return !FindStoredName(name, typeCode, containerName, false);
+    bool failed = false;
+    return !FindStoredName(name, typeCode, containerName, false, failed) && !failed;
 }
 
 bool IsShapeNameFreeInSD(const std::string& name, OPMType typeCode,
                          const std::string& containerName) {
-    return !FindStoredName(name, typeCode, containerName, true);
+    bool failed = false;
+    return !FindStoredName(name, typeCode, containerName, true, failed) && !failed;
 }
 
 namespace {
 
-// True when a row of the kind, other than those named `own`, has the name (case ignored).
-bool KindHasName(const std::string& name, OPMType typeCode, RowId parent, const std::string* own) {
-    const StatementChannel::Rows rows = StatementChannel::QueryRows(
-        "SELECT DISTINCT Name FROM tblShape WHERE " + RowCopies::SameKindAs(typeCode, parent));
+// True when a row of the kind, other than those named `own`, has the name (case ignored);
+// nothing when the names could not be read (reported): a name not read is no free name.
+std::optional<bool> KindHasName(const std::string& name, OPMType typeCode, RowId parent,
+                                const std::string* own) {
+    StatementChannel::Rows rows;
+    if (!StatementChannel::TryQueryRows(
+            "SELECT DISTINCT Name FROM tblShape WHERE " + RowCopies::SameKindAs(typeCode, parent),
+            rows))
+        return std::nullopt;
     if (rows.empty()) return false;
     for (const db::Value& stored : rows[0]) {
         const std::string text = stored.toString();
@@ -173,12 +187,16 @@ bool KindHasName(const std::string& name, OPMType typeCode, RowId parent, const 
 
 }  // namespace
 
-bool IsRenameFree(const std::string& name, OPMType typeCode, RowId parent) {
-    return !KindHasName(name, typeCode, parent, &gOldShapeName);
+std::optional<bool> IsRenameFree(const std::string& name, OPMType typeCode, RowId parent) {
+    const std::optional<bool> taken = KindHasName(name, typeCode, parent, &gOldShapeName);
+    if (!taken) return std::nullopt;
+    return !*taken;
 }
 
-bool IsEssenceChangeFree(const std::string& name, OPMType newType) {
-    return !KindHasName(name, newType, kNoRow, nullptr);
+std::optional<bool> IsEssenceChangeFree(const std::string& name, OPMType newType) {
+    const std::optional<bool> taken = KindHasName(name, newType, kNoRow, nullptr);
+    if (!taken) return std::nullopt;
+    return !*taken;
 }
 
 // ---- Naming a new shape --------------------------------------------------------------
@@ -215,16 +233,23 @@ std::optional<std::string> SettleThingName(OPMType typeCode, const std::string& 
                                            const std::string& containerName) {
     if (!gNextShapeName.empty()) return gNextShapeName;
 
-    std::string name = ui::InputBox(FirstPromptText(typeCode, label), FirstPromptTitle(typeCode));
+    std::string name =
+        NameText::AskName(FirstPromptText(typeCode, label), FirstPromptTitle(typeCode));
     if (name.empty()) return std::nullopt;
     if (typeCode == OPMType::Object || typeCode == OPMType::PhysicalObject)
         NounLearning::LearnNoun(name);
 
-    // Uniqueness is tested on the name as it stands now, before the rule may shorten it.
-    const std::optional<std::string> stored = FindStoredName(name, typeCode, "", false);
+    // Uniqueness is tested on the name as it stands now, before the rule may shorten it. A
+    // name whose check could not be read is given up (the failure has been reported).
+    bool failed = false;
+    const std::optional<std::string> stored = FindStoredName(name, typeCode, "", false, failed);
+    if (failed) return std::nullopt;
+    const bool elsewhere =
+        stored && !FindStoredName(name, typeCode, containerName, true, failed);
+    if (failed) return std::nullopt;
     if (!stored) {
         PromptForValidName(name, typeCode);
-    } else if (IsShapeNameFreeInSD(name, typeCode, containerName)) {
+    } else if (elsewhere) {
         const std::string question =
             containerName.empty()
                 ? name + " already exists in another system diagram\r\n"
@@ -249,7 +274,8 @@ std::optional<std::string> SettleThingName(OPMType typeCode, const std::string& 
 
 std::optional<std::string> SettleStateName(OPMType typeCode, const std::string& label) {
     if (!gNextShapeName.empty()) return gNextShapeName;
-    std::string name = ui::InputBox(FirstPromptText(typeCode, label), FirstPromptTitle(typeCode));
+    std::string name =
+        NameText::AskName(FirstPromptText(typeCode, label), FirstPromptTitle(typeCode));
     if (name.empty()) return std::nullopt;
     PromptForValidName(name, typeCode);
     if (name.empty()) return std::nullopt;

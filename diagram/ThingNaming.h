@@ -33,7 +33,7 @@ void PromptForValidName(std::string& name, OPMType typeCode);
 // ---- Uniqueness ----------------------------------------------------------------------
 // True when no shape row of the open system has this name (letter case ignored) and type;
 // with a container name, only rows inside the row of that name in the current diagram
-// count. A failed query answers True.
+// count. A failed query (reported) answers False: a name not read is no free name.
 bool IsShapeNameFree(const std::string& name, OPMType typeCode, const std::string& containerName);
 // The same, restricted to the current system diagram.
 bool IsShapeNameFreeInSD(const std::string& name, OPMType typeCode,
@@ -41,11 +41,12 @@ bool IsShapeNameFreeInSD(const std::string& name, OPMType typeCode,
 // Whether a thing or state named gOldShapeName may take `name`: no other thing of its type
 // in the open system, and no other state of the same object (row `parent`), has that name,
 // letter case ignored. The rows named gOldShapeName are its own and do not count, so a name
-// given other capitals is free.
-bool IsRenameFree(const std::string& name, OPMType typeCode, RowId parent);
+// given other capitals is free. Nothing when the names could not be read (reported).
+std::optional<bool> IsRenameFree(const std::string& name, OPMType typeCode, RowId parent);
 // Whether a thing named `name` may take the essence of `newType`: no thing of that type in
-// the open system has the name, letter case ignored (the two would become one).
-bool IsEssenceChangeFree(const std::string& name, OPMType newType);
+// the open system has the name, letter case ignored (the two would become one). Nothing
+// when the names could not be read (reported).
+std::optional<bool> IsEssenceChangeFree(const std::string& name, OPMType newType);
 // Names compared as the modeller reads them: letter case ignored, letters beyond ASCII too.
 bool SameNameIgnoringCase(const std::string& a, const std::string& b);
 // "<label> <name> already exists!" with the critical icon.

@@ -20,6 +20,8 @@
 #include "store/ChildRows.h"
 #include "store/ThingNameCase.h"
 #include "store/RowUpdates.h"
+#include "store/NameText.h"
+#include "store/StatementChannel.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -150,9 +152,15 @@ ThingPropertiesDialog::ThingPropertiesDialog() {
     grid->addWidget(cmdCancel_, 7, 2);
     grid->addWidget(cmdOkay_, 7, 3);
 
-    connect(cmdOkay_, &QPushButton::clicked, this, [this] { cmdOkay_Click(); });
+    connect(cmdOkay_, &QPushButton::clicked, this, [this] {
+        const StatementChannel::CommandScope command;
+        cmdOkay_Click();
+    });
     connect(cmdCancel_, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
-    connect(cmdSD_, &QPushButton::clicked, this, [this] { cmdSD_Click(); });
+    connect(cmdSD_, &QPushButton::clicked, this, [this] {
+        const StatementChannel::CommandScope command;
+        cmdSD_Click();
+    });
 }
 
 ThingPropertiesDialog* ThingPropertiesDialog::Load() {
@@ -246,8 +254,13 @@ void ThingPropertiesDialog::applyEssence() {
     // The rows are matched by the name as stored; all of them change or none.
     const std::string stored = StoreQueries::GetStoredName("tblShape", id);
     // A thing of that name and essence already: the two would become one for good.
-    if (!ThingNaming::IsEssenceChangeFree(stored.empty() ? text : stored, newType)) {
-        ThingNaming::ShowAlreadyExists(OpmTypes::TypeName(newType), stored.empty() ? text : stored);
+    const std::optional<bool> free =
+        ThingNaming::IsEssenceChangeFree(stored.empty() ? text : stored, newType);
+    if (free != true) {
+        // A name not read is reported already; one in use is said here.
+        if (free.has_value())
+            ThingNaming::ShowAlreadyExists(OpmTypes::TypeName(newType),
+                                           stored.empty() ? text : stored);
         return;
     }
     {
@@ -280,6 +293,11 @@ void ThingPropertiesDialog::applyRename() {
     if (OpmTypes::IsThing(type)) name = ThingNameCase::CapitalizeNameWords(name);
     name = text::Trim(name);
     DeleteExtraSpaces(name);
+    if (NameText::HoldsControlCharacter(name)) {
+        NameText::ReportControlCharacters();
+        SetTextOf(shape_, gOldShapeName);
+        return;
+    }
     if (name == gOldShapeName) {
         SetTextOf(shape_, name);
         return;
@@ -294,8 +312,11 @@ void ThingPropertiesDialog::applyRename() {
     }
     // A name another thing (or a sibling state) has would merge the two for good.
     const RowId parent = pagelookup::ParentOf(shape_);
-    if (!ThingNaming::IsRenameFree(name, type, parent)) {
-        ThingNaming::ShowAlreadyExists(shape_.CellTextOr("User.OPDType"), name);
+    const std::optional<bool> free = ThingNaming::IsRenameFree(name, type, parent);
+    if (free != true) {
+        // A name not read is reported already; one in use is said here.
+        if (free.has_value())
+            ThingNaming::ShowAlreadyExists(shape_.CellTextOr("User.OPDType"), name);
         SetTextOf(shape_, gOldShapeName);
         return;
     }

@@ -16,6 +16,7 @@
 #include "store/ModelDatabase.h"
 #include "store/ParentLoops.h"
 #include "store/StoreQueries.h"
+#include "store/StatementChannel.h"
 #include "sysdiagrams/SystemDiagrams.h"
 #include "sysdiagrams/ZoomingIn.h"
 #include "mainwindow/ZoomingIn_ArrangeDiagramWindows.h"
@@ -153,6 +154,7 @@ void MainWindow::scaleToScreen() {
 
 bool MainWindow::Form_Load() {
     ++gRunCount;
+    const StatementChannel::CommandScope start;
 
     // On a run started by Close the connection is already open and stays in use.
     if (!gConnection.isOpen()) {
@@ -176,12 +178,13 @@ bool MainWindow::Form_Load() {
     gCurrentSD = 0;
     gSDTable[0] = SDTableRow{0, "0", 1};
 
-    if (gRunCount == 1) {
-        StoreQueries::LoadCurrentSystemName();
-    } else {
-        StoreQueries::MakeNewSystemName(1);
-    }
+    // A read refused at start-up (another program holding the file) is no empty model: it
+    // has been reported, and the program ends rather than show an empty system in its place.
+    const bool named = gRunCount == 1 ? StoreQueries::LoadCurrentSystemName()
+                                      : StoreQueries::MakeNewSystemName(1);
+    if (!named) return false;
     OpenSystem();
+    if (StatementChannel::ReadFailedInCommand()) return false;
 
     helpFile_ = ProgramFolder() + "/" + kHelpFileName;
     return true;

@@ -1,6 +1,7 @@
 // The menu bar of the main window: every menu and item with its control name, caption,
 // shortcut and starting state.
 #include "mainwindow/MainWindow.h"
+#include "store/StatementChannel.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -54,7 +55,10 @@ void MainWindow::buildMenus() {
     addItem(system, "mnuOpen", "Open");
     addItem(system, "mnuNew", "New");
     connect(addItem(system, "mnuClose", "Close"), &QAction::triggered, this,
-            [this] { mnuClose_Click(); });
+            [this] {
+                const StatementChannel::CommandScope command;
+                mnuClose_Click();
+            });
     QAction* save = addItem(system, "mnuSave", "Save");
     save->setShortcut(QKeySequence("Ctrl+S"));
     hide(save);
@@ -82,7 +86,10 @@ void MainWindow::buildMenus() {
     QMenu* shape = menu("mnuShape", "S&hape");
     QAction* removeLast = addItem(shape, "mnuRemoveLastDraw", "Remove Last Shape");
     removeLast->setShortcut(QKeySequence("Ctrl+Z"));
-    connect(removeLast, &QAction::triggered, this, [this] { mnuRemoveLastDraw_Click(); });
+    connect(removeLast, &QAction::triggered, this, [this] {
+        const StatementChannel::CommandScope command;
+        mnuRemoveLastDraw_Click();
+    });
     addItem(shape, "mnuReverseType", "Reverse Type")->setVisible(false);
     shape->addSeparator();
     // The Delete key belongs to the page view (the modeller's deletion with its question),
@@ -99,7 +106,10 @@ void MainWindow::buildMenus() {
     connect(addItem(shape, "mnuSelectAll", "Select All"), &QAction::triggered, this,
             [this] { mnuSelectAll_Click(); });
     connect(addItem(shape, "mnuDeleteAll", "Delete All"), &QAction::triggered, this,
-            [this] { mnuDeleteAll_Click(); });
+            [this] {
+                const StatementChannel::CommandScope command;
+                mnuDeleteAll_Click();
+            });
     shape->addSeparator();
     addItem(shape, "mnuShowConnectedShapes", "Show Connected Shapes");
 
@@ -196,6 +206,7 @@ QAction* MainWindow::CreateSDItem(int i) {
     connect(action, &QAction::triggered, this, [this, i] {
         // A checkable item flips its own mark; the switch sets the marks itself.
         if (QAction* a = mnuSD(i)) a->setChecked(!a->isChecked());
+        const StatementChannel::CommandScope command;
         mnuSD_Click(i);
     });
     sdItems_[i] = action;

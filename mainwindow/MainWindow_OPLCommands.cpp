@@ -43,7 +43,10 @@ namespace oplcommands {
 void Wire(MainWindow& main) {
     auto connect = [&main](const char* control, void (*handler)()) {
         if (QAction* item = main.Item(control)) {
-            QObject::connect(item, &QAction::triggered, &main, [handler] { handler(); });
+            QObject::connect(item, &QAction::triggered, &main, [handler] {
+                const StatementChannel::CommandScope command;
+                handler();
+            });
             item->setEnabled(true);
         }
     };
@@ -127,9 +130,22 @@ void mnuImportFromFile_Click() {
         ui::OpenFileDialog("Text Files (*.txt)|*.txt", SystemsFolder().toStdString());
     if (path.empty()) return;
     QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly)) return;
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly)) bytes = file.readAll();
+    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+        ui::MsgBox("The file " + path + " cannot be read: " + file.errorString().toStdString() +
+                       "\r\nNothing was imported",
+                   ui::Buttons::OK, ui::Icon::Exclamation);
+        return;
+    }
     file.close();
+    // NUL bytes belong to no text file: none of its sentences is taken.
+    if (bytes.contains('\0')) {
+        ui::MsgBox("The file " + path + " holds NUL bytes and is not a text file\r\nNothing "
+                   "was imported",
+                   ui::Buttons::OK, ui::Icon::Exclamation);
+        return;
+    }
     ImportSentences(DecodeImportedText(bytes));
 }
 

@@ -8,6 +8,8 @@
 #include "platform/Text.h"
 #include "platform/ui/Prompt.h"
 #include "store/Globals.h"
+#include "store/NameText.h"
+#include "store/StatementChannel.h"
 #include "views/Patterns.h"
 #include "views/SystemCopy.h"
 
@@ -27,7 +29,10 @@ DiagramWindow* CurrentWindow() {
 void Connect(MainWindow& main, const char* item, std::function<void()> handler) {
     QAction* action = main.Item(item);
     if (!action) return;
-    QObject::connect(action, &QAction::triggered, &main, [handler] { handler(); });
+    QObject::connect(action, &QAction::triggered, &main, [handler] {
+        const StatementChannel::CommandScope command;
+        handler();
+    });
     action->setEnabled(true);
 }
 
@@ -59,7 +64,7 @@ int Rebind(DiagramWindow& window, const SystemCopy::Copied& copied) {
     return unbound;
 }
 
-std::string AskName() { return text::Trim(ui::InputBox("Save as")); }
+std::string AskName() { return text::Trim(NameText::AskName("Save as")); }
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include "store/Globals.h"
 #include "store/StoreQueries.h"
 #include "store/StatementChannel.h"
+#include "store/NameText.h"
 
 #include <QAction>
 #include <QObject>
@@ -43,6 +44,7 @@ void Connect(MainWindow& main, const char* control, std::function<void()> handle
     QAction* item = main.Item(control);
     if (!item) return;
     QObject::connect(item, &QAction::triggered, &main, [handler = std::move(handler)] {
+        const StatementChannel::CommandScope command;
         handler();
     });
     item->setEnabled(true);
@@ -64,8 +66,8 @@ void Wire(MainWindow& main) {
 void mnuNew_Click(MainWindow& main) {
     if (StoreQueries::SystemHasShapes()) main.CloseSystem();
     gPreviousSystemName = gSystemName;
-    const std::string name = text::Trim(
-        ui::InputBox("Please type the name of the system you wish to create", "Thornqistal 1.0"));
+    const std::string name = text::Trim(NameText::AskName(
+        "Please type the name of the system you wish to create", "Thornqistal 1.0"));
     if (name.empty()) {
         gSystemName = gPreviousSystemName;
         return;
@@ -125,7 +127,7 @@ void mnuPurgeAll_Click(MainWindow& main) {
 }
 
 void mnuRename_Click(MainWindow& main) {
-    const std::string name = text::Trim(ui::InputBox("Type a new system name"));
+    const std::string name = text::Trim(NameText::AskName("Type a new system name"));
     if (name.empty() || name == gSystemName) return;
     // Rows renamed under a name in use would join that system's rows for good.
     if (systemnames::RefuseInUse(name, systemnames::Target::Systems, gSystemName)) return;

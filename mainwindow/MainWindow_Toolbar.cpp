@@ -1,6 +1,7 @@
 // The drawing toolbar: 20 tools in five groups, each keyed by the name of the master it
 // drops, with its tip and a 16 by 16 picture drawn here in OPM notation.
 #include "mainwindow/MainWindow.h"
+#include "store/StatementChannel.h"
 
 
 #include <QAction>
@@ -200,7 +201,10 @@ void MainWindow::buildToolbar() {
         action->setObjectName(tool.key);
         action->setToolTip(tool.tip);
         const std::string key = tool.key;
-        connect(action, &QAction::triggered, this, [this, key] { Toolbar1_ButtonClick(key); });
+        connect(action, &QAction::triggered, this, [this, key] {
+            const StatementChannel::CommandScope command;
+            Toolbar1_ButtonClick(key);
+        });
         tools_[key] = action;
     }
     // The tool buttons take no focus: typing pending in the OPL box stays there while a

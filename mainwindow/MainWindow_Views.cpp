@@ -8,6 +8,7 @@
 #include "oplparse/OplWindow.h"
 #include "platform/ui/Prompt.h"
 #include "store/Globals.h"
+#include "store/StatementChannel.h"
 #include "sysdiagrams/ZoomingIn.h"
 #include "views/ConnectedShapesWindow.h"
 #include "views/ConnectedShapesHighlight.h"
@@ -63,6 +64,7 @@ void Connect(MainWindow& main, const char* item, std::function<void()> handler,
     QObject::connect(action, &QAction::triggered, &main, [action, checkable, handler] {
         // A checkable item flips its own mark; the handler sets the marks itself.
         if (checkable) action->setChecked(!action->isChecked());
+        const StatementChannel::CommandScope command;
         handler();
     });
     action->setEnabled(true);

@@ -16,6 +16,7 @@
 #include "store/StatementChannel.h"
 #include "store/ThingNameCase.h"
 #include "store/RowUpdates.h"
+#include "store/NameText.h"
 #include "diagram/ThingNaming.h"
 #include "sysdiagrams/ZoomRows.h"
 #include "sysdiagrams/ZoomTransaction.h"
@@ -64,7 +65,10 @@ void MainWindow::wireZoomCommands() {
     const auto wire = [this](const char* control, void (MainWindow::*handler)()) {
         QAction* action = Item(control);
         if (!action) return;
-        connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+        connect(action, &QAction::triggered, this, [this, handler] {
+            const StatementChannel::CommandScope command;
+            (this->*handler)();
+        });
         action->setEnabled(true);
     };
     wire("mnuZoomIn", &MainWindow::mnuZoomIn_Click);
@@ -201,7 +205,7 @@ void MainWindow::mnuConsolidate_Click() {
                    ui::Buttons::OK, ui::Icon::Exclamation);
         return;
     }
-    std::string name = text::Trim(ui::InputBox(
+    std::string name = text::Trim(NameText::AskName(
         "Please type the name of the object/process that will contain the selected shapes",
         "Consolidation & Zooming Out"), " \t");
     if (name.empty()) {

@@ -50,7 +50,10 @@ SystemListWindow::SystemListWindow(MainWindow& main) : main_(main) {
     cmdOkay_ = new QPushButton("Open", this);
     cmdOkay_->setObjectName("cmdOkay");
     cmdOkay_->setGeometry(TwipsRect(3480, 1560, 1095, 375));
-    connect(cmdOkay_, &QPushButton::clicked, this, [this] { cmdOkay_Click(); });
+    connect(cmdOkay_, &QPushButton::clicked, this, [this] {
+        const StatementChannel::CommandScope command;
+        cmdOkay_Click();
+    });
     connect(cmdCancel_, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 }
 

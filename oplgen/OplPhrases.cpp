@@ -111,7 +111,8 @@ bool IsSingleLinkOfKind(RowId originID, const std::string& name,
                         const std::string& connectorText) {
     Rows rows = Query("SELECT Count(ID) AS Count FROM tblConnector WHERE OriginID = ?"
                       " AND IFNULL(Name, '') = ? AND IFNULL(ConnectorText, '') = ?" +
-                          NoForkClause(),
+                          NoForkClause() + ExistingRowClause("OriginID") +
+                          ExistingRowClause("EndID"),
                       {originID, name, connectorText});
     if (RowCount(rows) == 0) return true;
     return Int(rows, 0, 0) <= 1;

@@ -35,7 +35,7 @@ std::string GetMeasurementUnitPhrase(RowId thingID, bool unitOnly);
 void AppendLinkTarget(RowId originID, RowId endID, const std::string& originCardinality,
                       const std::string& endCardinality, const std::string& verb,
                       size_t index, std::string& sentence, size_t lastIndex, bool xorFan);
-// True when the origin has at most one link of that verb and tag.
+// True when the origin has at most one link of that verb and tag whose both ends exist.
 bool IsSingleLinkOfKind(RowId originID, const std::string& name,
                         const std::string& connectorText);
 

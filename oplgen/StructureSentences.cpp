@@ -143,25 +143,35 @@ void StructureSentences(RowId headID, const std::string& /*headName*/,
         std::string verb = VerbOf(kind);
         bool headFirst = kind == Kind::Aggregation || kind == Kind::Exhibition;
 
+        // Legs to missing rows are not counted; a leg that still cannot be told (a part
+        // whose object row has gone) is left out and the sentence is made again from the
+        // others, so that the next leg opens it in its place.
+        std::vector<size_t> told(count);
+        for (size_t i = 0; i < count; ++i) told[i] = i;
         std::string sentence;
-        for (size_t i = 0; i < count; ++i) {
-            RowId part = Id(legs, 0, i);
-            std::string card = Text(legs, 2, i);
-            // Legs to missing rows are not counted; a leg that still cannot be told adds
-            // nothing.
-            try {
-                if (count == 1) {
-                    sentence = headFirst ? StructurePairSentence(verb, headID, part, card)
-                                         : StructurePairSentence(verb, part, headID, "");
-                } else {
-                    sentence += LegPiece(kind, headID, part, card, i, count);
+        for (bool complete = false; !complete && !told.empty();) {
+            sentence.clear();
+            complete = true;
+            for (size_t k = 0; k < told.size(); ++k) {
+                RowId part = Id(legs, 0, told[k]);
+                std::string card = Text(legs, 2, told[k]);
+                try {
+                    if (told.size() == 1) {
+                        sentence = headFirst ? StructurePairSentence(verb, headID, part, card)
+                                             : StructurePairSentence(verb, part, headID, "");
+                    } else {
+                        sentence += LegPiece(kind, headID, part, card, k, told.size());
+                    }
+                } catch (const SkipSentence&) {
+                    told.erase(told.begin() + static_cast<std::ptrdiff_t>(k));
+                    complete = false;
+                    break;
                 }
-            } catch (const SkipSentence&) {
-                // A part's row has gone: that leg is left out, the others stay.
             }
         }
-        if (sentence.empty()) continue;
-        std::string ending = Ending(kind, !ShapeFlag(symbol, "Non_Comprehensive"), count, sentence);
+        if (told.empty() || sentence.empty()) continue;
+        std::string ending =
+            Ending(kind, !ShapeFlag(symbol, "Non_Comprehensive"), told.size(), sentence);
         gOPLText += sentence + ending + "\r\n\r\n";
     }
 }

@@ -12,6 +12,7 @@
 #include "platform/drawing/Drawing.h"
 #include "platform/ui/Prompt.h"
 #include "store/Globals.h"
+#include "store/NameText.h"
 #include "store/StatementChannel.h"
 
 #include <cstdint>
@@ -85,6 +86,13 @@ void Refuse() {
 bool Going() { return gState == State::Going; }
 
 bool Execute(const std::string& text) {
+    const StatementChannel::CommandScope command;
+    // Every word of a sentence may become a name: one that holds a control character is
+    // refused before anything is stored.
+    if (NameText::HoldsControlCharacter(text)) {
+        NameText::ReportControlCharacters();
+        return false;
+    }
     std::string sentence = Trim(text);
     ThingPropertiesDialog::DeleteExtraSpaces(sentence);
     if (Trim(sentence).empty()) return true;

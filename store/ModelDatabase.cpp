@@ -4,9 +4,13 @@
 #include "platform/Text.h"
 #include "store/Globals.h"
 
+#include <sqlite3.h>
+
 #include <cctype>
+#include <chrono>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -61,23 +65,58 @@ bool hasColumn(const std::vector<std::string>& columns, const std::string& name)
     return false;
 }
 
-// What makes an existing file unusable, or "" when it can be used.
+const char* const kCannotBeWritten =
+    "it cannot be written (the file is read-only or you have no permission to change it)";
+
+bool refusedAsReadOnly() {
+    return (sqlite3_extended_errcode(gConnection.handle()) & 0xff) == SQLITE_READONLY;
+}
+
+// Two programs started at once may switch the file together; SQLite turns one away at once,
+// without waiting as it does for a lock. That one waits a moment as long as for a lock and
+// tries again, and finds the file switched by the other or switches it itself.
+bool switchToWriteAheadLog() {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    for (;;) {
+        if (gConnection.useWriteAheadLog()) return true;
+        if ((sqlite3_extended_errcode(gConnection.handle()) & 0xff) != SQLITE_BUSY ||
+            std::chrono::steady_clock::now() >= giveUp)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
+
+// What makes an existing file unusable, or "" when it can be used. Only reads: a file that
+// is refused is left as it was.
 std::string problemOfExistingFile() {
-    if (gConnection.isReadOnly()) {
-        return "it cannot be written (the file is read-only or you have no permission to "
-               "change it)";
+    if (gConnection.isReadOnly()) return kCannotBeWritten;
+    // The database file may be writable while its log files, left by another user's
+    // program, are not: taking the write lock, and giving it back at once, tells.
+    if (!gConnection.execute("BEGIN IMMEDIATE")) {
+        if (refusedAsReadOnly()) return kCannotBeWritten;
+    } else if (!gConnection.execute("ROLLBACK")) {
+        return "the file is damaged (" + gConnection.lastError() + ")";
     }
     db::Recordset check;
     check.setActiveConnection(&gConnection);
     check.setSource("PRAGMA quick_check(1)");
-    if (!check.open()) return "the file is damaged (" + gConnection.lastError() + ")";
+    if (!check.open()) {
+        if (refusedAsReadOnly()) return kCannotBeWritten;
+        return "the file is damaged (" + gConnection.lastError() + ")";
+    }
     const std::string verdict = check.field("quick_check").toString();
     if (verdict != "ok") return "the file is damaged (" + verdict + ")";
     check.close();
 
+    // A look-up the database refuses (another program holding the file) is no missing table.
+    const auto unread = [] { return "it could not be read (" + gConnection.lastError() + ")"; };
     for (const auto& [table, expected] : SchemaColumns()) {
-        if (!gConnection.tableExists(table)) return "the table " + table + " is missing";
+        if (!gConnection.tableExists(table)) {
+            if (!gConnection.lastError().empty()) return unread();
+            return "the table " + table + " is missing";
+        }
         const std::vector<std::string> present = columnsOf(gConnection, table);
+        if (!gConnection.lastError().empty()) return unread();
         for (const std::string& column : expected) {
             if (!hasColumn(present, column))
                 return "the column " + column + " of the table " + table + " is missing";
@@ -93,6 +132,22 @@ const std::string& SchemaSql() {
     return schema;
 }
 
+const std::string& SchemaColumnList(const std::string& table) {
+    static const auto lists = [] {
+        std::vector<std::pair<std::string, std::string>> out;
+        for (const auto& [name, columns] : SchemaColumns()) {
+            std::string list;
+            for (const std::string& column : columns) list += (list.empty() ? "" : ", ") + column;
+            out.emplace_back(name, list);
+        }
+        return out;
+    }();
+    for (const auto& [name, list] : lists)
+        if (name == table) return list;
+    static const std::string every = "*";
+    return every;
+}
+
 std::string OpenModelDatabase(const std::string& folder) {
     const std::filesystem::path file = std::filesystem::path(folder) / kDatabaseFileName;
     const std::string path = file.string();
@@ -102,25 +157,53 @@ std::string OpenModelDatabase(const std::string& folder) {
     gConnection.setConnectionString(gConnectionString);
 
     std::error_code ec;
-    const bool existed = std::filesystem::exists(file, ec);
+    // A link to a file that is not there (a drive not mounted) is reported, never replaced
+    // by a new database at its target, nor removed.
+    const auto status = std::filesystem::symlink_status(file, ec);
+    if (std::filesystem::is_symlink(status) && !std::filesystem::exists(file, ec)) {
+        return "The model database " + path + " cannot be used: it is a symbolic link to " +
+               std::filesystem::read_symlink(file, ec).string() + ", which does not exist.";
+    }
+    const bool existed = std::filesystem::exists(status);
+    bool madeByAnother = false;  // by a program started at the same moment
     const std::vector<std::filesystem::path> ownLogFiles = newLogFiles(file);
     const auto refuse = [&](const std::string& opening, const std::string& why) {
         gConnection.close();
-        for (const auto& log : ownLogFiles) std::filesystem::remove(log, ec);
-        if (!existed) std::filesystem::remove(file, ec);
+        if (!madeByAnother) {
+            for (const auto& log : ownLogFiles) std::filesystem::remove(log, ec);
+            if (!existed) std::filesystem::remove(file, ec);
+        }
         return "The model database " + path + opening + why + ".";
     };
     if (!gConnection.open(!existed)) return refuse(" cannot be used: ", gConnection.lastError());
 
     if (!existed) {
-        // A fresh machine has no database yet: create the five tables in one go.
-        db::Transaction transaction(gConnection);
-        if (!gConnection.executeScript(SchemaSql()) || !transaction.commit())
+        // A fresh machine has no database yet: create the five tables in one go. Another
+        // program started at the same moment may be making them too: the write lock is
+        // taken before looking, and a database it made is its, to be opened, not removed.
+        if (!switchToWriteAheadLog() || !gConnection.execute("BEGIN IMMEDIATE"))
             return refuse(" cannot be created: ", gConnection.lastError());
-        return "";
+        madeByAnother = gConnection.tableExists(kTables[0]);
+        if (!madeByAnother && !gConnection.lastError().empty()) {
+            const std::string why = gConnection.lastError();
+            gConnection.execute("ROLLBACK");
+            return refuse(" cannot be created: ", why);
+        }
+        if (madeByAnother) {
+            if (!gConnection.execute("ROLLBACK"))
+                return refuse(" cannot be used: ", gConnection.lastError());
+        } else {
+            if (!gConnection.executeScript(SchemaSql()) || !gConnection.execute("COMMIT")) {
+                const std::string why = gConnection.lastError();
+                if (!sqlite3_get_autocommit(gConnection.handle())) gConnection.execute("ROLLBACK");
+                return refuse(" cannot be created: ", why);
+            }
+            return "";
+        }
     }
     if (const std::string problem = problemOfExistingFile(); !problem.empty())
         return refuse(" cannot be used: ", problem);
+    if (!switchToWriteAheadLog()) return refuse(" cannot be used: ", gConnection.lastError());
     // A file made before the indexes existed gets them now.
     const std::string& schema = SchemaSql();
     for (size_t at = schema.find("CREATE INDEX"); at != std::string::npos;

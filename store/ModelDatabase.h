@@ -14,5 +14,9 @@ std::string OpenModelDatabase(const std::string& folder);
 void CloseModelDatabase();
 // The schema script that creates the five tables.
 const std::string& SchemaSql();
+// The columns of one of the five tables as the schema script orders them ("ID, Name, ..."),
+// for statements that read rows by position: a file whose table holds the same columns in
+// another order is read the same way.
+const std::string& SchemaColumnList(const std::string& table);
 
 }  // namespace ModelDatabase

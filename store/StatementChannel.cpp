@@ -11,6 +11,12 @@ namespace StatementChannel {
 namespace {
 int gReportScopes = 0;
 bool gScopeFailed = false;
+int gCommandDepth = 0;
+bool gReadFailed = false;  // in the running command
+const StateReset kReset{[] {
+    gCommandDepth = 0;
+    gReadFailed = false;
+}};
 }  // namespace
 
 OneFailureReport::OneFailureReport() {
@@ -22,6 +28,8 @@ OneFailureReport::~OneFailureReport() { --gReportScopes; }
 bool OneFailureReport::failed() const { return gScopeFailed; }
 
 void ReportFailedWrite(const std::string& error) {
+    // A command stopped by a failed read has said why already.
+    if (gReadFailed) return;
     if (gReportScopes > 0) {
         if (gScopeFailed) return;
         gScopeFailed = true;
@@ -37,9 +45,35 @@ bool CommitOrReport(db::Transaction& transaction) {
     return false;
 }
 
+void ReportFailedRead(const std::string& error) {
+    if (gReadFailed) return;
+    if (gCommandDepth > 0) gReadFailed = true;
+    // Within one command's report the failed read is its failure: said once, and the
+    // command undoes what it drew.
+    if (gReportScopes > 0) {
+        if (gScopeFailed) return;
+        gScopeFailed = true;
+    }
+    const std::string why = error.empty() ? "the database is not open" : error;
+    ui::MsgBox("The model database could not be read: " + why + "\nPlease try again",
+               ui::Buttons::OK, ui::Icon::Critical);
+}
+
+bool ReadFailedInCommand() { return gReadFailed; }
+
+CommandScope::CommandScope() {
+    if (gCommandDepth++ == 0) gReadFailed = false;
+}
+
+CommandScope::~CommandScope() {
+    if (--gCommandDepth == 0) gReadFailed = false;
+}
+
 bool RunStatement(const std::string& sql, Purpose purpose, const std::string& column,
                   db::Value* value, Rows* rows, bool* hadRow) {
     if (hadRow) *hadRow = false;
+    // A command whose read failed decided on a wrong answer: it writes nothing more.
+    if (purpose == Purpose::Write && gReadFailed) return false;
     // Closing first frees whatever the previous statement left open.
     gRecordset.close();
     gRecordset.setActiveConnection(&gConnection);
@@ -47,7 +81,10 @@ bool RunStatement(const std::string& sql, Purpose purpose, const std::string& co
     if (!gRecordset.open()) {
         const std::string error = gConnection.lastError();
         gRecordset.close();
-        if (purpose == Purpose::Write) ReportFailedWrite(error);
+        if (purpose == Purpose::Write)
+            ReportFailedWrite(error);
+        else
+            ReportFailedRead(error);
         return false;
     }
     if (!gRecordset.eof()) {
@@ -72,6 +109,11 @@ Rows QueryRows(const std::string& sql) {
     Rows rows;
     RunStatement(sql, Purpose::Query, "", nullptr, &rows, nullptr);
     return rows;
+}
+
+bool TryQueryRows(const std::string& sql, Rows& rows) {
+    rows.clear();
+    return RunStatement(sql, Purpose::Query, "", nullptr, &rows, nullptr);
 }
 
 bool QueryHasRow(const std::string& sql) {

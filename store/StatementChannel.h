@@ -25,7 +25,8 @@ enum class Purpose { Query, Write };
 bool RunStatement(const std::string& sql, Purpose purpose, const std::string& column = "",
                   db::Value* value = nullptr, Rows* rows = nullptr, bool* hadRow = nullptr);
 
-// A query's first-row value of `column`; nullopt when there is no row or it failed.
+// A query's first-row value of `column`; nullopt when there is no row or it failed (a
+// failed query is reported, see ReportFailedRead).
 std::optional<db::Value> QueryValue(const std::string& sql, const std::string& column);
 // All rows of a query, [column][row]; empty when there is none or it failed.
 Rows QueryRows(const std::string& sql);
@@ -40,6 +41,25 @@ int32_t ExecuteInsert(const std::string& sql);
 
 // The one report of a failed write (also for a savepoint that cannot begin or commit).
 void ReportFailedWrite(const std::string& error);
+
+// A query the database refused (a lock held past the busy timeout, an I/O error) is no
+// empty answer: it is reported, once per command, and the command writes nothing after
+// it (its writes fail without a further message). Outside a command each is reported.
+void ReportFailedRead(const std::string& error);
+// True when a query of the running command has failed.
+bool ReadFailedInCommand();
+// Marks one command of the modeller (a menu item, a page edit, a sentence, a dialog's
+// OK) for its duration; the outermost one starts with no failed read.
+class CommandScope {
+public:
+    CommandScope();
+    ~CommandScope();
+    CommandScope(const CommandScope&) = delete;
+    CommandScope& operator=(const CommandScope&) = delete;
+};
+// Like QueryRows, but false when the query failed (reported), so that a caller deciding on
+// the answer can tell a failure from no rows.
+bool TryQueryRows(const std::string& sql, Rows& rows);
 
 // Commits the transaction; a commit that fails (its work undone) is reported. True when
 // committed.

@@ -128,10 +128,12 @@ bool IsStateShape(RowId id) {
 
 // ---- System names --------------------------------------------------------------------
 
-void MakeNewSystemName(int first) {
+bool MakeNewSystemName(int first) {
     // One statement for all names in use rather than one per number tried. Systems marked
     // deleted keep their number until they are purged.
-    const auto rows = QueryRows("SELECT DISTINCT Project FROM tblShape");
+    StatementChannel::Rows rows;
+    if (!StatementChannel::TryQueryRows("SELECT DISTINCT Project FROM tblShape", rows))
+        return false;
     std::set<std::string> used;
     if (!rows.empty()) {
         for (const db::Value& project : rows[0]) used.insert(project.toString());
@@ -140,22 +142,23 @@ void MakeNewSystemName(int first) {
         const std::string name = "System" + std::to_string(n);
         if (!used.count(name)) {
             gSystemName = name;
-            return;
+            return true;
         }
     }
+    return true;
 }
 
-void LoadCurrentSystemName() {
+bool LoadCurrentSystemName() {
     // A system marked deleted is not reopened at start-up.
-    const auto project = QueryValue(
-        "SELECT Project FROM tblShape WHERE NOT IFNULL(DeleteStatus, FALSE) "
-        "ORDER BY ID DESC LIMIT 1",
-        "Project");
-    if (project) {
-        gSystemName = project->toString();
-    } else {
-        MakeNewSystemName(1);
-    }
+    StatementChannel::Rows project;
+    if (!StatementChannel::TryQueryRows(
+            "SELECT Project FROM tblShape WHERE NOT IFNULL(DeleteStatus, FALSE) "
+            "ORDER BY ID DESC LIMIT 1",
+            project))
+        return false;
+    if (project.empty() || project[0].empty()) return MakeNewSystemName(1);
+    gSystemName = project[0][0].toString();
+    return true;
 }
 
 bool SystemHasShapes() {

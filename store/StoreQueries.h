@@ -33,11 +33,13 @@ bool IsStateShape(RowId id);
 
 // ---- System names --------------------------------------------------------------------
 // Sets gSystemName to "System" and the first number from `first` up that no tblShape row
-// uses as Project (systems marked deleted still count as used).
-void MakeNewSystemName(int first);
+// uses as Project (systems marked deleted still count as used). False, with gSystemName
+// unchanged, when the names in use could not be read (reported).
+bool MakeNewSystemName(int first);
 // Sets gSystemName to the system of the newest shape row not marked deleted; with none,
-// MakeNewSystemName(1).
-void LoadCurrentSystemName();
+// MakeNewSystemName(1). False, with gSystemName unchanged, when the rows could not be read
+// (reported): a failed read is no empty database.
+bool LoadCurrentSystemName();
 // True when some tblShape row belongs to gSystemName.
 bool SystemHasShapes();
 // The name unchanged (a hook for names in OPL sentences).

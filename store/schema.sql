@@ -1,5 +1,5 @@
--- The five tables of the model database. Column order is part of the format: rows are
--- read by position and exported in this order.
+-- The five tables of the model database. Rows are read with their columns named in this
+-- order, whatever order a file's own tables hold them in.
 CREATE TABLE tblShape (
     ID INTEGER PRIMARY KEY AUTOINCREMENT,
     Name TEXT,

@@ -72,7 +72,10 @@ PatternListWindow::PatternListWindow() {
     cmdCancel = new QPushButton("Cancel", this);
     cmdCancel->setObjectName("cmdCancel");
     cmdCancel->setGeometry(Px(2040), Py(1440), Px(1095), Py(375));
-    connect(cmdOpen, &QPushButton::clicked, this, [this] { cmdOpen_Click(); });
+    connect(cmdOpen, &QPushButton::clicked, this, [this] {
+        const StatementChannel::CommandScope command;
+        cmdOpen_Click();
+    });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 }
 

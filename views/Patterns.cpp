@@ -4,6 +4,7 @@
 #include "platform/drawing/Drawing.h"
 #include "platform/ui/Prompt.h"
 #include "store/Globals.h"
+#include "store/ModelDatabase.h"
 #include "store/StatementChannel.h"
 #include "sysdiagrams/ContainersFirst.h"
 #include "sysdiagrams/SystemDiagrams.h"
@@ -32,7 +33,8 @@ std::string ChoosePattern() {
 void DrawPattern(const std::string& name, drawing::Page& page, drawing::Document& master) {
     const std::string project = db::SqlText(name);
     const StatementChannel::Rows shapes = StatementChannel::QueryRows(
-        "SELECT * FROM tblAlgorithmShape WHERE Project = " + project +
+        "SELECT " + ModelDatabase::SchemaColumnList("tblAlgorithmShape") +
+        " FROM tblAlgorithmShape WHERE Project = " + project +
         " ORDER BY ParentID ASC, PinY DESC, PinX ASC");
     if (shapes.empty() || shapes[0].empty()) {
         ui::MsgBox("Pre-written algorithm " + name + " does not exist", ui::Buttons::OK,
@@ -47,7 +49,8 @@ void DrawPattern(const std::string& name, drawing::Page& page, drawing::Document
     page.DeselectAll();
 
     const StatementChannel::Rows links = StatementChannel::QueryRows(
-        "SELECT * FROM tblAlgorithmConnector WHERE Project = " + project +
+        "SELECT " + ModelDatabase::SchemaColumnList("tblAlgorithmConnector") +
+        " FROM tblAlgorithmConnector WHERE Project = " + project +
         " AND OriginID IN (SELECT ID FROM tblAlgorithmShape WHERE Project = " + project +
         ") ORDER BY ID");
     if (!links.empty()) {

@@ -91,8 +91,8 @@ bool Connection::open(bool createIfMissing) {
     }
     db_ = handle;
     sqlite3_busy_timeout(db_, 2000);
-    // Every change is durable as it happens; a file that is not a database fails here.
-    if (!execute("PRAGMA journal_mode=WAL") || !execute("PRAGMA synchronous=FULL")) {
+    // A file that is not a database fails here; reading its schema changes nothing.
+    if (!execute("PRAGMA synchronous=FULL") || !execute("SELECT count(*) FROM sqlite_master")) {
         const std::string why = lastError_;
         sqlite3_close(db_);
         db_ = nullptr;
@@ -105,6 +105,8 @@ bool Connection::open(bool createIfMissing) {
     lastError_.clear();
     return true;
 }
+
+bool Connection::useWriteAheadLog() { return execute("PRAGMA journal_mode=WAL"); }
 
 void Connection::close() {
     if (!db_) return;

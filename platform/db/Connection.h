@@ -26,9 +26,12 @@ public:
     std::string databasePath() const;
 
     // Opens the file named by the connection string; false (with lastError) when it cannot
-    // be opened. Opening an open connection does nothing and answers true. When
-    // `createIfMissing` is false a missing file is an error.
+    // be opened or is no database. Opening an open connection does nothing and answers true.
+    // When `createIfMissing` is false a missing file is an error. Opening writes nothing.
     bool open(bool createIfMissing = true);
+    // Switches the open file to the write-ahead log, so that every change is durable as it
+    // happens. It writes the file: a caller checks first that the file is its own.
+    bool useWriteAheadLog();
     // Checkpoints the write-ahead log and closes; closing a closed connection does nothing.
     void close();
     bool isOpen() const { return db_ != nullptr; }

@@ -234,3 +234,36 @@ TEST_F(Editing, LinkEndMovedToAnotherShapeIsStoredAgain) {
     EXPECT_EQ(tool.Connects().Item(2).ToSheet(), brush);
     EXPECT_EQ(links(OPMType::Instrument), std::vector<std::string>{"Painting>Brush:requires"});
 }
+
+// Another program on the same file deletes a thing the page still shows; a link drawn to it
+// is refused with a message, and no link row points at the missing row.
+TEST_F(Editing, ALinkToAThingAnotherProgramDeletedIsRefused) {
+    struct Case {
+        bool originGone;
+    };
+    for (const Case c : {Case{true}, Case{false}}) {
+        restartOnEmptySystem();
+        const drawing::Shape driver = drop(OPMType::Object, "Driver");
+        const drawing::Shape driving = drop(OPMType::Process, "Driving");
+        const drawing::Shape bus = drop(OPMType::Object, "Bus");
+        const drawing::Shape parking = drop(OPMType::Process, "Parking");
+        db::Connection other;
+        other.setConnectionString(db.path());
+        ASSERT_TRUE(other.open(false));
+        const RowId gone = id(c.originGone ? driver : driving);
+        ASSERT_TRUE(other.execute("DELETE FROM tblShape WHERE ID = " + std::to_string(gone)));
+        other.close();
+
+        prompts.expectMessage("another program");
+        drop(OPMType::Agent, "", {driver, driving});
+        EXPECT_EQ(countRows("tblConnector"), 0);
+        EXPECT_EQ(countRows("tblConnector", "OriginID NOT IN (SELECT ID FROM tblShape) OR "
+                                            "EndID NOT IN (SELECT ID FROM tblShape)"),
+                  0);
+        EXPECT_EQ(page().ShapeCount(), 4) << "the refused link is not left drawn";
+
+        // Links between the things that remain are stored as before.
+        drop(OPMType::Agent, "", {bus, parking});
+        EXPECT_EQ(links(OPMType::Agent), std::vector<std::string>{"Bus>Parking:handles"});
+    }
+}

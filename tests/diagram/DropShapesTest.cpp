@@ -5,6 +5,7 @@
 #include "diagram/PageLayout_Placement.h"
 #include "store/IdLookups.h"
 #include "tests/diagram/EditingFixture.h"
+#include "tests/support/LockingProgram.h"
 
 #include <algorithm>
 #include <cmath>
@@ -210,4 +211,51 @@ TEST_F(Editing, TextEditSetsTheGlobalsAndChoosesTheDialog) {
         EXPECT_EQ(gOldShapeName, thingOrState ? c.shape.Text() : "unchanged");
     }
     SetTextEditDialogOpener(nullptr);
+}
+
+// Names are text: a control character typed into the naming prompt (or its second asking)
+// refuses the name with one message, and the shape goes without a row.
+TEST_F(Editing, NamesWithControlCharactersAreRefusedAtTheNamingPrompt) {
+    struct Case {
+        OPMType type;
+        std::vector<std::string> replies;  // the answers to the naming prompts, in turn
+    };
+    const Case cases[] = {
+        {OPMType::Object, {std::string("Car\0Park", 8)}},
+        {OPMType::Object, {"Car\tPark"}},
+        {OPMType::PhysicalObject, {"Engine\x1b"}},
+        {OPMType::Process, {"Sort", "Sort\x7fing"}},
+    };
+    for (const Case& c : cases) {
+        for (const std::string& reply : c.replies) prompts.expectInput("name.", reply);
+        prompts.expectMessage("control characters");
+        drop(c.type);
+        EXPECT_EQ(page().ShapeCount(), 0) << c.replies.back();
+        EXPECT_EQ(countRows("tblShape"), 0) << c.replies.back();
+    }
+    // A state too.
+    drop(OPMType::Object, "Water");
+    const drawing::Shape water = shapeNamed("Water");
+    prompts.expectInput("name.", "hot\r\ncold").expectMessage("control characters");
+    drop(OPMType::State, "", {water});
+    EXPECT_EQ(countRows("tblShape"), 1);
+    EXPECT_EQ(page().ShapeCount(), 1);
+}
+
+// Another program holds the file locked while a thing is dropped: the first failed read is
+// reported once, and the drop stops there, asking nothing more and storing and leaving
+// nothing.
+TEST_F(Editing, AFailedReadStopsTheDropWithOneMessage) {
+    drop(OPMType::Object, "Car");
+    {
+        LockingProgram other(db.path());
+        prompts.expectMessage("The model database could not be read: database is locked");
+        drop(OPMType::Object);
+        EXPECT_EQ(page().ShapeCount(), 1);
+    }
+    EXPECT_EQ(countRows("tblShape"), 1);
+    prompts.expectInput("name.", "Bus");
+    drop(OPMType::Object);
+    EXPECT_EQ(countRows("tblShape"), 2);
+    EXPECT_EQ(page().ShapeCount(), 2);
 }

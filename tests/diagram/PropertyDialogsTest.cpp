@@ -371,6 +371,23 @@ TEST_F(Dialogs, TagsOfRelationsAndMutualRelations) {
     c.cmdAccept_Click();
     EXPECT_EQ(cellOf("tblConnector", rel, "OriginCardinality").toString(), "10..12");
     EXPECT_EQ(on(window, rel, RowKind::Link).Text(), "10..12\nhas many optional parts\nm");
+
+    // A tag or cardinality holding a control character is refused, the link left as it was.
+    for (const char* typed : {"is\x01parked in", "owns\tmany"}) {
+        LinkPropertiesDialog& t = openLink(on(window, mutual, RowKind::Link));
+        t.txtVerb()->setText(QString::fromStdString(typed));
+        prompts.expectMessage("control characters");
+        t.cmdAccept_Click();
+        EXPECT_EQ(cellOf("tblConnector", mutual, "ConnectorText").toString(), "is parked in");
+        EXPECT_EQ(on(window, mutual, RowKind::Link).Text(), "is parked in");
+        t.cmdCancel_Click();
+    }
+    LinkPropertiesDialog& e = openLink(on(window, rel, RowKind::Link));
+    e.cmbEnd()->setEditText(QString::fromStdString(std::string("1\x1b" "2")));
+    prompts.expectMessage("control characters");
+    e.cmdAccept_Click();
+    e.cmdCancel_Click();
+    EXPECT_EQ(cellOf("tblConnector", rel, "EndCardinality").toString(), "m");
 }
 
 }  // namespace
@@ -454,6 +471,8 @@ TEST_F(Dialogs, ARenameToANameInUseIsRefusedAndTheOtherStepsStillRun) {
         {lampOn, "OFF", "State OFF already exists!", "on"},
         {water, "WATER", "", "WATER"},  // its own name in other capitals
         {lampOn, "On", "", "On"},
+        {water, "Wa\x01ter", "control characters", "WATER"},
+        {lampOn, "o\tn", "control characters", "On"},
     };
     for (const Case& c : cases) {
         ThingPropertiesDialog& d = openShape(on(window, c.row));

@@ -5,6 +5,7 @@
 #include "platform/drawing/Drawing.h"
 #include "platform/ui/Prompt.h"
 #include "store/Globals.h"
+#include "tests/support/LockingProgram.h"
 #include "tests/support/PromptScript.h"
 #include "tests/support/TempDatabase.h"
 #include "store/OpmMasters.h"
@@ -13,6 +14,7 @@
 
 using namespace ThingNaming;
 using testsupport::insertShape;
+using testsupport::LockingProgram;
 using ui::Answer;
 
 namespace {
@@ -93,6 +95,22 @@ class NameUniqueness : public ::testing::Test {
 protected:
     testsupport::TempDatabase db;
 };
+
+// A name check whose read fails (another program holds the file locked) finds no name
+// free: the failure is reported, never taken for "no such name".
+TEST_F(NameUniqueness, AFailedReadFindsNoNameFree) {
+    insertShape("Car", OPMType::Object);
+    testsupport::PromptScript script;
+    LockingProgram other(db.path());
+    for (int i = 0; i < 4; ++i) script.expectMessage("The model database could not be read");
+    EXPECT_FALSE(IsShapeNameFree("Bus", OPMType::Object, ""));
+    EXPECT_FALSE(IsShapeNameFreeInSD("Bus", OPMType::Object, ""));
+    EXPECT_FALSE(IsRenameFree("Bus", OPMType::Object, kNoRow).value_or(false));
+    EXPECT_FALSE(IsEssenceChangeFree("Bus", OPMType::Process).value_or(false));
+    other.release();
+    EXPECT_TRUE(IsShapeNameFree("Bus", OPMType::Object, ""));
+    EXPECT_EQ(IsRenameFree("Bus", OPMType::Object, kNoRow), true);
+}
 
 TEST_F(NameUniqueness, IgnoresLetterCaseAndCountsPerType) {
     insertShape("Car", OPMType::Object);

@@ -10,6 +10,7 @@
 #include "store/Globals.h"
 #include "store/ModelDatabase.h"
 #include "tests/support/FailingCommit.h"
+#include "tests/support/LockingProgram.h"
 #include "tests/support/MainWindowFixture.h"
 #include "tests/support/PromptScript.h"
 
@@ -290,6 +291,38 @@ TEST_F(FailedCommits, AFailedDeletionLeavesEveryRowAndShape) {
         EXPECT_EQ(storedShapes(), shapesBefore);
         EXPECT_EQ(storedLinks(), linksBefore);
     }
+}
+
+// ---- A failed read is not an empty answer --------------------------------------------------
+
+// Another program holds the file while the modeller deletes a thing: the deletion's first
+// read fails, which is said once, and the command stops: every row is as before, and the
+// page keeps the shapes it could not read again.
+TEST_F(FailedCommits, ADeletionWhoseReadFailsChangesNoRowAndSaysSoOnce) {
+    const RowId car = insertShape(shapeSpecAt("Car", OPMType::Object, 2, 2));
+    insertShape("open", OPMType::State, "0", "", car);
+    const RowId driving = insertShape(shapeSpecAt("Driving", OPMType::Process, 6, 2));
+    insertLink(linkSpec(driving, car, OPMType::Effect, "affects"));
+    const Names shapesBefore = storedShapes();
+    const Names linksBefore = storedLinks();
+    restart();
+    drawing::qt::PageView* view = clickShape(car);
+    ASSERT_NE(view, nullptr);
+    {
+        LockingProgram other(db.path());
+        PromptScript script;
+        script.expectMessage("You are about to delete a shape.", ui::Answer::Yes);
+        script.expectMessage("The model database could not be read: database is locked");
+        QTest::keyClick(view, Qt::Key_Delete);
+        EXPECT_EQ(script.messages.size(), 2u);
+    }
+    EXPECT_EQ(thingsOnPage(), (Names{"Driving"})) << "the page is not emptied";
+    EXPECT_EQ(storedShapes(), shapesBefore);
+    EXPECT_EQ(storedLinks(), linksBefore);
+    EXPECT_EQ(danglingLinks(), 0);
+    reopen();
+    EXPECT_EQ(storedShapes(), shapesBefore);
+    EXPECT_EQ(storedLinks(), linksBefore);
 }
 
 // ---- A refused sentence puts back what it removed ----------------------------------------

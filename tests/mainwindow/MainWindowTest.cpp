@@ -11,6 +11,7 @@
 #include "oplparse/OplWindow.h"
 #include "store/Globals.h"
 #include "sysdiagrams/SystemDiagrams.h"
+#include "tests/support/LockingProgram.h"
 #include "tests/support/MainWindowFixture.h"
 #include "views/ConnectedShapesWindow.h"
 #include "diagram/ChildForm.h"
@@ -118,6 +119,28 @@ TEST_F(MainWindowBehaviour, FirstRunOpensTheNewestSystemNotMarkedDeleted) {
     EXPECT_EQ(gSystemName, "Depot");
     EXPECT_EQ(gOPDWindows[0]->myPage().ShapeCount(), 1);
     EXPECT_EQ(gOPDWindows[0]->myPage().Shapes(1).Text(), "Bus");
+}
+
+// Two programs started at once on a file not yet in write-ahead-log mode: while the other
+// one holds it, this one's reads fail. It never opens an empty system in the model's
+// place: it says why once and ends, writing nothing.
+TEST_F(MainWindowBehaviour, AStartUpWhoseReadsFailSaysSoAndEndsWithoutAnEmptySystem) {
+    shapeIn("Car", "0", 0, "Garage");
+    {
+        LockingProgram other(db.path());
+        PromptScript script;
+        script.expectMessage("The model database could not be read: database is locked");
+        main = std::make_unique<MainWindow>();
+        EXPECT_FALSE(main->Form_Load());
+        EXPECT_NE(gSystemName, "System1");
+        main.reset();
+    }
+    EXPECT_EQ(countRows("tblShape"), 1);
+    gSystemName.clear();
+    gRunCount = 0;  // the program started again
+    start();
+    EXPECT_EQ(gSystemName, "Garage");
+    EXPECT_EQ(gOPDWindows[0]->myPage().ShapeCount(), 1);
 }
 
 TEST_F(MainWindowBehaviour, WindowMenuListsEveryDiagramWithShortIdsAndOnlyTheTopIsDrawn) {

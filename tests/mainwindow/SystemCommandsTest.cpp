@@ -191,7 +191,7 @@ TEST_F(SystemCommands, RenameGivesTheRowsANameWithAQuote) {
     EXPECT_EQ(cellOf("tblShape", other, "Project").toString(), "Depot");
 }
 
-TEST_F(SystemCommands, RenameCancelledOrToANameInUseChangesNothing) {
+TEST_F(SystemCommands, RenameCancelledOrToANameInUseOrHoldingAControlCharacterChangesNothing) {
     const RowId car = shapeOf("Car", "Garage");
     shapeOf("Old", "Scrap", true);
     start();
@@ -199,6 +199,8 @@ TEST_F(SystemCommands, RenameCancelledOrToANameInUseChangesNothing) {
     script.expectInput("", "");
     script.expectInput("", "Scrap");
     script.expectMessage("A system named Scrap already exists.\r\nPlease try again");
+    script.expectInput("", std::string("Ga\0rage", 7)).expectMessage("control characters");
+    systemcommands::mnuRename_Click(*main);
     systemcommands::mnuRename_Click(*main);
     systemcommands::mnuRename_Click(*main);
     EXPECT_EQ(script.messages.at(0).icon, ui::Icon::Critical);

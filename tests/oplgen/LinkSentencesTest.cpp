@@ -413,3 +413,37 @@ TEST_F(OplTest, LinksToMissingRowsAreLeftOutOfTheirFan) {
         EXPECT_EQ(Generate(), Opl({c.expected})) << c.expected;
     }
 }
+
+// A fan whose other end's row has gone is told as the one link that remains.
+TEST_F(OplTest, FanOfTwoWithOneEndRowMissingIsToldAsTheRemainingLink) {
+    struct Case {
+        OPMType type;
+        const char* verb;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {Yielder, "yields", "Processing yields Beta."},
+        {Consumer, "consumes", "Processing consumes Beta."},
+        {Effect, "affects", "Processing affects Beta."},
+    };
+    for (const Case& c : cases) {
+        ClearRows();
+        RowId p = Process("Processing");
+        RowId alpha = Thing("Alpha");
+        RowId beta = Thing("Beta");
+        Link(p, alpha, c.type, c.verb);
+        Link(p, beta, c.type, c.verb);
+        ASSERT_TRUE(
+            gConnection.execute("DELETE FROM tblShape WHERE ID = " + std::to_string(alpha)));
+        EXPECT_EQ(Generate(), Opl({c.expected})) << c.verb;
+    }
+    // A fan-in the same way.
+    ClearRows();
+    RowId p = Process("Processing");
+    RowId alpha = Thing("Alpha");
+    RowId beta = Thing("Beta");
+    Link(alpha, p, Agent, "handles");
+    Link(beta, p, Agent, "handles");
+    ASSERT_TRUE(gConnection.execute("DELETE FROM tblShape WHERE ID = " + std::to_string(alpha)));
+    EXPECT_EQ(Generate(), Opl({"Beta handles Processing."}));
+}

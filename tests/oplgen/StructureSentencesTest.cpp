@@ -297,3 +297,32 @@ TEST_F(OplTest, LegsToMissingRowsAreLeftOutOfTheList) {
         EXPECT_EQ(Generate(), Opl({c.expected})) << c.expected;
     }
 }
+
+// A part that is no state has no object to name: its leg is left out, and the sentence
+// still begins with the head.
+TEST_F(OplTest, StateHeadWithAFirstPartWithoutParentNeverStartsWithAnd) {
+    struct Case {
+        int parts;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {2, "O is s when R is u."},
+        {3, "O is s when R is u and W is v."},
+    };
+    for (const Case& c : cases) {
+        ClearRows();
+        RowId o = Thing("O");
+        RowId s = State("s", o);
+        RowId q = Thing("Q");
+        RowId r = Thing("R");
+        RowId u = State("u", r);
+        RowId w = Thing("W");
+        RowId v = State("v", w);
+        std::vector<RowId> parts = {q, u, v};
+        parts.resize(static_cast<size_t>(c.parts));
+        Relate(s, Aggregation, parts);
+        const std::string text = Generate();
+        EXPECT_NE(text.find(c.expected), std::string::npos) << text;
+        EXPECT_EQ(text.find("\r\n and"), std::string::npos) << text;
+    }
+}

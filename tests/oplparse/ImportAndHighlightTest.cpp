@@ -126,13 +126,37 @@ TEST_F(ImportAndHighlight, Latin1FilesAreReadAsLatin1AndUtf8AsUtf8) {
               (Names{"Caf\xC3\xA9>Cooking:handles", "Na\xC3\xAFve Cook>Baking:handles"}));
 }
 
-TEST_F(ImportAndHighlight, CancelAndUnreadableFilesExecuteNothing) {
+TEST_F(ImportAndHighlight, CancelExecutesNothingAndAnUnreadableFileIsReported) {
     prompts.expectOpenFile("");
     oplcommands::mnuImportFromFile_Click();
-    prompts.expectOpenFile(db.folder() + "/missing.txt");
+    const std::string missing = db.folder() + "/missing.txt";
+    prompts.expectOpenFile(missing).expectMessage(missing);
     oplcommands::mnuImportFromFile_Click();
-    EXPECT_TRUE(queryRows("SELECT ID FROM tblShape").empty() ||
-                queryRows("SELECT ID FROM tblShape")[0].empty());
+    // A folder chosen in the file's place cannot be read as text either.
+    prompts.expectOpenFile(db.folder()).expectMessage(db.folder());
+    oplcommands::mnuImportFromFile_Click();
+    EXPECT_EQ(countRows("tblShape"), 0);
+}
+
+// A file holding NUL bytes is no text file: it is refused whole, with one message, before
+// any of its sentences is executed. A control character in one sentence refuses that one.
+TEST_F(ImportAndHighlight, AFileWithNulBytesIsRefusedWholeWithOneMessage) {
+    QDir(QString::fromStdString(db.folder())).mkdir("Systems");
+    const std::string path =
+        writeFile("binary.txt",
+                  std::string("Car handles Washing.\r\nBus\0Stop handles Waiting.", 47));
+    prompts.expectOpenFile(path).expectMessage("NUL");
+    oplcommands::mnuImportFromFile_Click();
+    EXPECT_EQ(countRows("tblShape"), 0);
+    EXPECT_EQ(countRows("tblConnector"), 0);
+    EXPECT_EQ(page().ShapeCount(), 0);
+
+    prompts
+        .expectOpenFile(
+            writeFile("tabs.txt", "Car handles Washing.\r\nBus\tStop handles Waiting."))
+        .expectMessage("control characters");
+    oplcommands::mnuImportFromFile_Click();
+    EXPECT_EQ(links(OPMType::Agent), (Names{"Car>Washing:handles"}));
 }
 
 TEST_F(ImportAndHighlight, SelectedLinkPaintsItsSentenceRed) {

@@ -351,3 +351,23 @@ TEST_F(TypedSentences, AThingStoredOnlyInAnotherDiagramIsNotDrawnHere) {
 }
 
 }  // namespace
+
+namespace {
+
+// A control character in a typed sentence would end up in a name: the sentence is refused
+// with one message before anything is stored, and the statement text never reaches SQLite.
+TEST_F(TypedSentences, ASentenceWithAControlCharacterIsRefusedWhole) {
+    const std::string sentences[] = {"Car\x01Wash handles Washing.", "Car handles Wash\x1bing.",
+                                     "Water can be hot\tor cold."};
+    for (const std::string& sentence : sentences) {
+        prompts.expectMessage("control characters");
+        type(sentence);
+        EXPECT_EQ(testsupport::countRows("tblShape"), 0) << sentence;
+        EXPECT_EQ(testsupport::countRows("tblConnector"), 0) << sentence;
+        EXPECT_EQ(page().ShapeCount(), 0) << sentence;
+    }
+    type("Car handles Washing.");
+    EXPECT_EQ(links(OPMType::Agent), (Names{"Car>Washing:handles"}));
+}
+
+}  // namespace

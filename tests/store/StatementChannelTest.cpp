@@ -94,11 +94,28 @@ TEST_F(StoreTest, AFailedWriteIsReportedOnceWithTheDatabaseError) {
     EXPECT_NE(script.messages[0].text.find("Please try again"), std::string::npos);
 }
 
-TEST_F(StoreTest, AFailedQueryAnswersNotFoundWithoutAMessage) {
-    PromptScript script;  // any question would fail the test
+// A failed query is never passed off as "no rows" in silence: it is reported, once per
+// command, and the command's writes after it are refused without running.
+TEST_F(StoreTest, AFailedQueryIsReportedOncePerCommandAndStopsItsWrites) {
+    PromptScript script;
     const RowId car = insertShape("Car");
+    script.expectMessage("The model database could not be read: no such column: NoSuchColumn");
     EXPECT_EQ(StoreQueries::GetFieldByID("tblShape", car, "NoSuchColumn"), db::Value::boolean(false));
-    EXPECT_FALSE(StoreQueries::IsStateShape(car));
+    {
+        StatementChannel::CommandScope command;
+        script.expectMessage("could not be read");
+        EXPECT_FALSE(StatementChannel::QueryValue("SELECT Nothing FROM tblShape", "Nothing"));
+        EXPECT_FALSE(StatementChannel::QueryValue("SELECT Nothing FROM tblShape", "Nothing"));
+        EXPECT_TRUE(StatementChannel::ReadFailedInCommand());
+        EXPECT_FALSE(StatementChannel::Execute("DELETE FROM tblShape"));
+        EXPECT_EQ(StatementChannel::ExecuteInsert(
+                      "INSERT INTO tblShape (Name, Type, ParentID, SD, Project) VALUES ('Bus', 1, "
+                      "-1, '0', 'System1')"),
+                  kNoRow);
+    }
+    EXPECT_EQ(countRows("tblShape"), 1);
+    EXPECT_FALSE(StatementChannel::ReadFailedInCommand()) << "the next command starts afresh";
+    EXPECT_TRUE(StatementChannel::Execute("UPDATE tblShape SET PinX = 3"));
 }
 
 TEST_F(StoreTest, ValuesAreWrittenAsStatementText) {

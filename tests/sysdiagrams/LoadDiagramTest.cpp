@@ -5,6 +5,8 @@
 #include "diagram/PageLookup.h"
 #include "diagram/DiagramWindow.h"
 #include "store/Globals.h"
+#include "tests/support/LockingProgram.h"
+#include "tests/support/PromptScript.h"
 #include "tests/support/TempDatabase.h"
 
 #include <gtest/gtest.h>
@@ -342,3 +344,64 @@ TEST_F(LoadDiagram, AnEmptyDiagramDrawsNothingAndIsStillLoaded) {
 }
 
 }  // namespace
+
+// A database made elsewhere may hold the same columns in another order: each value is read
+// by its column's name, not its place.
+TEST_F(LoadDiagram, TablesWithTheirColumnsInAnotherOrderAreDrawnAsTheirRowsSay) {
+    const RowId car = thing("Car", OPMType::Object, 2, 8);
+    const RowId driving = thing("Driving", OPMType::Process, 7, 8);
+    LinkSpec agent = linkSpec(car, driving, OPMType::Agent);
+    const RowId linkId = insertLink(agent);
+    for (const char* table : {"tblShape", "tblConnector"}) {
+        const auto columns = queryRows("SELECT name, type FROM pragma_table_info('" +
+                                       std::string(table) + "') ORDER BY cid DESC");
+        std::string names, declarations;
+        for (size_t i = 0; i < columns.at(0).size(); ++i) {
+            const std::string separator = i == 0 ? "" : ", ";
+            names += separator + columns[0][i].toString();
+            declarations += separator + columns[0][i].toString() + " " + columns[1][i].toString();
+        }
+        const std::string copy = std::string(table) + "Reversed";
+        ASSERT_TRUE(gConnection.execute("CREATE TABLE " + copy + " (" + declarations + ")"));
+        ASSERT_TRUE(gConnection.execute("INSERT INTO " + copy + " (" + names + ") SELECT " +
+                                        names + " FROM " + table));
+        ASSERT_TRUE(gConnection.execute("DROP TABLE " + std::string(table)));
+        ASSERT_TRUE(gConnection.execute("ALTER TABLE " + copy + " RENAME TO " + table));
+    }
+
+    load();
+
+    const drawing::Shape c = shape(car), d = shape(driving), l = link(linkId);
+    ASSERT_FALSE(c.IsNothing());
+    ASSERT_FALSE(d.IsNothing());
+    ASSERT_FALSE(l.IsNothing());
+    EXPECT_EQ(c.Text(), "Car");
+    EXPECT_EQ(c.MasterName(), OpmTypes::TypeName(OPMType::Object));
+    EXPECT_DOUBLE_EQ(cell(c, "PinX"), 2);
+    EXPECT_DOUBLE_EQ(cell(d, "PinX"), 7);
+    EXPECT_DOUBLE_EQ(cell(d, "PinY"), 8);
+    EXPECT_EQ(d.MasterName(), OpmTypes::TypeName(OPMType::Process));
+    EXPECT_EQ(l.MasterName(), OpmTypes::TypeName(OPMType::Agent));
+    EXPECT_EQ(l.Connects().Count(), 2);
+}
+
+// Rows the database refuses to hand over (another program holds the file) are no empty
+// diagram: the failure is said once, nothing is drawn, and the diagram is read again on the
+// next visit.
+TEST_F(LoadDiagram, ADiagramWhoseRowsCannotBeReadIsNotTakenForAnEmptyOne) {
+    const RowId car = thing("Car", OPMType::Object, 2, 8);
+    const RowId driving = thing("Driving", OPMType::Process, 7, 8);
+    insertLink(linkSpec(car, driving, OPMType::Agent));
+    gSDTable.at(0).loaded = 0;  // not drawn yet, as the Window menu finds it
+    {
+        LockingProgram other(db.path());
+        PromptScript script;
+        script.expectMessage("The model database could not be read: database is locked");
+        load();
+        EXPECT_EQ(page().ShapeCount(), 0);
+        EXPECT_EQ(gSDTable.at(0).loaded, 0);
+    }
+    load();
+    EXPECT_EQ(page().ShapeCount(), 3);
+    EXPECT_EQ(gSDTable.at(0).loaded, 1);
+}
