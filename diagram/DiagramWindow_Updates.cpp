@@ -30,7 +30,8 @@ void DiagramWindow::UpdateShapeName(const std::string& strNew, int iCounter) {
     // The diagram is drawn around the renamed thing: its title names it.
     const std::string caption = ZoomingIn::SDCaption(iCounter);
     SetCaption(caption);
-    if (MainWindowEvents* events = MainWindowEvents::Registered()) events->DiagramRetitled(iCounter, caption);
+    if (MainWindowEvents* events = MainWindowEvents::Registered())
+        events->DiagramRetitled(iCounter, caption);
 }
 
 void DiagramWindow::UpdateShapeType(const std::string& strName, OPMType iNewType, OPMType iOldType) {

@@ -333,7 +333,8 @@ void ThingPropertiesDialog::applyRename() {
         // No window: the Window-menu item that names the thing is titled afresh from the
         // rows, which now carry the new name.
         MainWindowEvents* events = MainWindowEvents::Registered();
-        const std::optional<std::string> caption = events ? events->DiagramItemCaption(i) : std::nullopt;
+        const std::optional<std::string> caption =
+            events ? events->DiagramItemCaption(i) : std::nullopt;
         if (!caption) continue;
         if (caption->find("Unfolding " + gOldShapeName) != std::string::npos ||
             caption->find("Zooming into " + gOldShapeName) != std::string::npos) {
@@ -350,7 +351,8 @@ void ThingPropertiesDialog::refreshZoomedCaption() {
         if (DiagramWindow* current = gOPDWindows[static_cast<size_t>(gCurrentSD)])
             current->SetCaption(caption);
     }
-    if (MainWindowEvents* events = MainWindowEvents::Registered()) events->DiagramRetitled(gCurrentSD, caption);
+    if (MainWindowEvents* events = MainWindowEvents::Registered())
+        events->DiagramRetitled(gCurrentSD, caption);
 }
 
 void ThingPropertiesDialog::cmdOkay_Click() {
