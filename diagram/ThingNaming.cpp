@@ -6,6 +6,7 @@
 #include "platform/db/Value.h"
 #include "platform/ui/Prompt.h"
 #include "store/Globals.h"
+#include "store/NameWords.h"
 #include "store/RowCopies.h"
 #include "store/IdLookups.h"
 #include "store/NameText.h"
@@ -22,30 +23,6 @@
 namespace ThingNaming {
 
 namespace {
-
-// Words between single blanks; "" has none, and doubled, leading or trailing blanks make
-// empty words.
-std::vector<std::string> SplitWords(const std::string& name) {
-    std::vector<std::string> words;
-    if (name.empty()) return words;
-    size_t start = 0;
-    for (;;) {
-        const size_t blank = name.find(' ', start);
-        if (blank == std::string::npos) {
-            words.push_back(name.substr(start));
-            return words;
-        }
-        words.push_back(name.substr(start, blank - start));
-        start = blank + 1;
-    }
-}
-
-bool EndsInIng(const std::string& text) { return text.ends_with("ing"); }
-
-void RemoveAll(std::string& text, const std::string& piece) {
-    for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at))
-        text.erase(at, piece.size());
-}
 
 // Printable ASCII only, and not empty (an empty name also equals a stored NULL, which
 // neither indexed look-up finds).
@@ -105,13 +82,14 @@ void ShowAlreadyExists(const std::string& label, const std::string& name) {
 // ---- Rules ---------------------------------------------------------------------------
 
 bool IsValidObjectName(std::string& name) {
-    const std::vector<std::string> words = SplitWords(name);
+    using NameWords::EndsInIng;
+    const std::vector<std::string> words = NameWords::SplitWords(name);
     if (words.empty()) return false;
     if (words.size() == 1) return !EndsInIng(words[0]);
     if (EndsInIng(words[words.size() - 2])) {
         if (EndsInIng(name)) return false;
-        RemoveAll(name, " Object");
-        RemoveAll(name, " object");
+        NameWords::RemoveAll(name, " Object");
+        NameWords::RemoveAll(name, " object");
         return true;
     }
     return !EndsInIng(name);
