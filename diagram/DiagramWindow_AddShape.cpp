@@ -401,7 +401,6 @@ void AddMark(DiagramWindow& w) {
 
 void DiagramWindow::AddShape() {
     const StatementChannel::CommandScope command;
-    gLastVerb.clear();
     const OPMType code = gNextShapeType;
     if (OpmTypes::IsThingOrState(code)) {
         AddThingOrState(*this, code);

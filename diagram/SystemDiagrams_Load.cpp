@@ -222,12 +222,10 @@ void GlueEnd(const drawing::Shape& link, const char* endCell, const drawing::Sha
              int point) {
     if (point == 0) {
         Step([&] { link.Cells(endCell).GlueTo(target.Cells("Connections.X1")); });
-        gLastVerb.clear();
         Step([&] { link.Cells(endCell).GlueTo(target.Cells("PinX")); });
         return;
     }
     Step([&] { link.Cells(endCell).GlueTo(target.Cells("PinX")); });
-    gLastVerb.clear();
     Step([&] {
         link.Cells(endCell).GlueTo(target.Cells("Connections.X" + std::to_string(point)));
     });

@@ -278,7 +278,6 @@ void MainWindow::mnuClose_Click() {
     gNextShapeType = OPMType::None;
     gNextShapeName.clear();
     gOldShapeName.clear();
-    gLastVerb.clear();
     gSystemName.clear();
     gObjOrigin = drawing::Shape();
     gObjEnd = drawing::Shape();

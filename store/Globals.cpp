@@ -25,7 +25,6 @@ drawing::Shape gObjEnd;
 std::string gOPLText;
 std::string gOPLSnapshot;
 std::string gOPLSnapshotFlat;
-std::string gLastVerb;
 
 std::vector<SDTableRow> gSDTable;
 int gLastSD = 0;
@@ -70,7 +69,6 @@ void ResetGlobals() {
     gOPLText.clear();
     gOPLSnapshot.clear();
     gOPLSnapshotFlat.clear();
-    gLastVerb.clear();
     gSDTable.clear();
     gLastSD = 0;
     gCurrentSD = 0;

@@ -43,7 +43,6 @@ extern drawing::Shape gObjEnd;        // a new link's end
 extern std::string gOPLText;          // the OPL text as last generated (CR LF line ends)
 extern std::string gOPLSnapshot;
 extern std::string gOPLSnapshotFlat;
-extern std::string gLastVerb;         // link text of the last parsed sentence
 
 // ---- System diagrams and refinement --------------------------------------------------
 struct SDTableRow {
