@@ -252,7 +252,7 @@ void DiagramWindow::Form_Unload() {
     caption_ = "SD";
 }
 
-void DiagramWindow::UnloadForm(int /*Cancel*/) { Form_Unload(); }
+void DiagramWindow::UnloadForm() { Form_Unload(); }
 
 drawing::Document& DiagramWindow::ThisDocument() {
     ensureLoaded();
@@ -323,7 +323,7 @@ void DiagramWindow::DeleteAll() {
     page.DeleteSelection(drawing::DeleteBy::Program);
 }
 
-void DiagramWindow::ClearPage(bool /*DB_TOO*/) {
+void DiagramWindow::ClearPage() {
     drawing::Page& page = myPage();
     const int count = page.ShapeCount();
     for (int i = count; i >= 1; --i) {

@@ -127,8 +127,8 @@ public:
     // rows; no deletion query).
     void DeleteAll();
     void DisSelectAll();
-    // Deletes every shape, last first, and empties the OPL text box. DB_TOO is not read.
-    void ClearPage(bool DB_TOO = false);
+    // Deletes every shape, last first, and empties the OPL text box.
+    void ClearPage();
 
     // ---- Look-up and selection -------------------------------------------------------------
     // Adds the first shape named strName to the selection: things and states by their text
@@ -142,8 +142,8 @@ public:
     bool SetObjOrigin();
     // Deletes the selection when it holds exactly one shape.
     void DeleteSelected();
-    // Unloads the window (Cancel is not read).
-    void UnloadForm(int Cancel = 0);
+    // Unloads the window.
+    void UnloadForm();
     // Draws diagram SD from the database onto the page.
     void OpenDocument(const std::string& SD);
     void ResizeShape();

@@ -114,7 +114,7 @@ void AddThingOrState(DiagramWindow& w, OPMType code) {
         const double limit = w.myPage().PageSheet().Cells("PageWidth").ResultIU();
         const bool boolean = code == OPMType::BooleanObject;
         const PageLayout::PagePoint p = PageLayout::FindFreePosition(
-            limit, limit, boolean ? kBooleanWidth : kThingWidth, boolean ? kBooleanHeight : kThingHeight);
+            limit, boolean ? kBooleanWidth : kThingWidth, boolean ? kBooleanHeight : kThingHeight);
         x = p.X;
         y = p.Y;
         // The free place was not read (reported): nothing is dropped.

@@ -32,7 +32,7 @@ void SetParentCell(const drawing::Shape& s, RowId parent) {
 RowId ParentOfNewShape(const drawing::Shape& S, OPMType t) {
     if (pagelookup::TextOf(gObjOrigin).empty()) return kNoRow;
 
-    const int relation = S.Exists() ? S.SpatialRelation(gObjOrigin, 0.25, 16) : 0;
+    const int relation = S.Exists() ? S.SpatialRelation(gObjOrigin, 0.25) : 0;
     if (relation != 0) {
         const RowId container = pagelookup::RowIdOf(gObjOrigin);
         if (container < 1) return 0;

@@ -115,8 +115,8 @@ std::optional<PagePoint> NearestFreePoint(PagePoint aim, double boxWidth, double
     return std::nullopt;
 }
 
-PagePoint FindFreePosition(double width, double limit, double boxWidth, double boxHeight) {
-    const PagePoint walked = WalkedPosition(width, limit);
+PagePoint FindFreePosition(double limit, double boxWidth, double boxHeight) {
+    const PagePoint walked = WalkedPosition(limit);
     auto freeOf = [&](const std::vector<PageBox>& taken, const PagePoint& p) {
         return IsFree(PageBox::Around(p.X, p.Y, boxWidth, boxHeight), taken);
     };
@@ -146,7 +146,7 @@ PagePoint FindFreePosition(double width, double limit, double boxWidth, double b
     }
 }
 
-PagePoint WalkedPosition(double /*width*/, double limit) {
+PagePoint WalkedPosition(double limit) {
     const std::string rows = "FROM tblShape WHERE " + StatementChannel::CurrentDiagramCondition();
     PagePoint p;
     const std::optional<db::Value> lowest =

@@ -76,7 +76,7 @@ void MoveCoveredShapesOut(drawing::Page& page, RowId containerId, const PageBox&
         try {
             if (!BoxOf(s).Overlaps(container)) continue;
             const PagePoint p =
-                FindFreePosition(limit, limit, CellOf(s, "Width"), CellOf(s, "Height"));
+                FindFreePosition(limit, CellOf(s, "Width"), CellOf(s, "Height"));
             s.CenterOn(p.X, p.Y);
         } catch (const drawing::Error&) {
             // Deleted by a handler of an earlier move: nothing left to move out.

@@ -374,10 +374,10 @@ void ThingPropertiesDialog::cmdOkay_Click() {
     gObjOrigin = drawing::Shape();
     hide();
     OplText::GenerateOPL("");
-    Form_Unload(0);
+    Form_Unload();
 }
 
-void ThingPropertiesDialog::cmdCancel_Click() { Form_Unload(0); }
+void ThingPropertiesDialog::cmdCancel_Click() { Form_Unload(); }
 
 void ThingPropertiesDialog::cmdSD_Click() {
     if (unloaded_) return;
@@ -389,10 +389,10 @@ void ThingPropertiesDialog::cmdSD_Click() {
     const int n = std::atoi(entry.substr(open + 1, close - open - 1).c_str());
     hide();
     if (MainWindowEvents* events = MainWindowEvents::Registered()) events->DiagramChosen(n);
-    Form_Unload(0);
+    Form_Unload();
 }
 
-void ThingPropertiesDialog::Form_Unload(int /*Cancel*/) {
+void ThingPropertiesDialog::Form_Unload() {
     if (unloaded_) return;
     unloaded_ = true;
     if (gDialog == this) gDialog = nullptr;
@@ -407,7 +407,7 @@ void ThingPropertiesDialog::Form_Unload(int /*Cancel*/) {
 }
 
 void ThingPropertiesDialog::closeEvent(QCloseEvent* event) {
-    Form_Unload(0);  // any other closing acts as Cancel
+    Form_Unload();  // any other closing acts as Cancel
     QWidget::closeEvent(event);
 }
 

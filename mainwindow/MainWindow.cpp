@@ -261,7 +261,7 @@ void MainWindow::mnuClose_Click() {
         gCurrentSD = i;
         if (static_cast<size_t>(i) < gSDTable.size() && gSDTable[static_cast<size_t>(i)].loaded == 1 &&
             static_cast<size_t>(i) < gOPDWindows.size() && gOPDWindows[static_cast<size_t>(i)]) {
-            gOPDWindows[static_cast<size_t>(i)]->UnloadForm(0);
+            gOPDWindows[static_cast<size_t>(i)]->UnloadForm();
         }
         if (i > 0) {
             RemoveSDItem(i);
@@ -314,9 +314,9 @@ void MainWindow::RebuildFromDatabase() {
     OplText::GenerateOPL("");
 }
 
-void MainWindow::mnuExit_Click() { Form_Unload(0); }
+void MainWindow::mnuExit_Click() { Form_Unload(); }
 
-void MainWindow::Form_Unload(int /*Cancel*/) {
+void MainWindow::Form_Unload() {
     if (unloaded_) return;
     Release();
     close();

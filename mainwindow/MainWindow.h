@@ -63,7 +63,7 @@ public:
     void Form_Resize();
     // Closes the result set and the connection (checkpointing the database), then every
     // window. Runs once; a second call does nothing.
-    void Form_Unload(int Cancel = 0);
+    void Form_Unload();
     void OpenSystem();
     void mnuClose_Click();
     void CloseSystem();

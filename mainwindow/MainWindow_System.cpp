@@ -57,7 +57,7 @@ void Wire(MainWindow& main) {
     Connect(main, "mnuNew", [m] { mnuNew_Click(*m); });
     Connect(main, "mnuOpen", [m] { mnuOpen_Click(*m); });
     Connect(main, "mnuDeleteProject", [m] { mnuDeleteProject_Click(*m); });
-    Connect(main, "mnuPurge", [m] { mnuPurge_Click(*m); });
+    Connect(main, "mnuPurge", [m] { mnuPurge_Click(); });
     Connect(main, "mnuPurgeAll", [m] { mnuPurgeAll_Click(*m); });
     Connect(main, "mnuRename", [m] { mnuRename_Click(*m); });
     Connect(main, "mnuExportToTable", [] { mnuExportToTable_Click(); });
@@ -104,7 +104,7 @@ void mnuDeleteProject_Click(MainWindow& main) {
     main.CloseSystem();
 }
 
-void mnuPurge_Click(MainWindow& /*main*/) {
+void mnuPurge_Click() {
     if (ui::MsgBox("Delete all systems marked for deletion?", ui::Buttons::OKCancel,
                    ui::Icon::Exclamation) != ui::Answer::OK) {
         return;

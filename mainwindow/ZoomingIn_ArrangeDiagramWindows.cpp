@@ -38,7 +38,7 @@ void Retire(int position) {
     const int index = gOpenSDList[static_cast<size_t>(position)];
     if (w) {
         w->SetVisible(false);
-        w->UnloadForm(0);
+        w->UnloadForm();
     }
     if (index >= 0 && static_cast<size_t>(index) < gSDTable.size()) {
         gSDTable[static_cast<size_t>(index)].loaded = 0;

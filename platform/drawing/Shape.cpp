@@ -196,7 +196,7 @@ drawing::Connects Shape::FromConnects() const {
     return detail::MakeConnects(std::move(items));
 }
 
-int Shape::SpatialRelation(const Shape& other, double tolerance, int /*flags*/) const {
+int Shape::SpatialRelation(const Shape& other, double tolerance) const {
     ShapeImpl& a = Live();
     ShapeImpl& b = detail::LiveOf(other);
     auto box = [](const ShapeImpl& s, double& l, double& bo, double& r, double& t) {

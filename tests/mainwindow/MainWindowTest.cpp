@@ -412,7 +412,7 @@ TEST_F(MainWindowBehaviour, ExitClosesTheConnectionAndCheckpointsTheDatabase) {
     std::error_code ec;
     const auto wal = std::filesystem::path(db.path()).string() + "-wal";
     EXPECT_TRUE(!std::filesystem::exists(wal, ec) || std::filesystem::file_size(wal, ec) == 0);
-    main->Form_Unload(0);  // the second run finds everything released
+    main->Form_Unload();  // the second run finds everything released
     EXPECT_FALSE(gConnection.isOpen());
 }
 
