@@ -347,7 +347,19 @@ void HighlightSentence(std::string strSentence, std::string strConn, std::string
     if (!procedural && !structural) return;
     std::vector<std::string> origins, originTypes, ends, endTypes;
     ParsedNameLists::ClassifyNameListSafe(origins, originTypes, origin);
-    ParsedNameLists::ClassifyNameListSafe(ends, endTypes, end);
+    // A link's end list keeps the words in front of each member: a state word means the
+    // member's state, as the sentence drew it.
+    std::vector<std::string> endStates;
+    if (procedural && Contains(end, ",")) {
+        for (const ParsedNameLists::ListMember& member : ParsedNameLists::ClassifyMembers(end)) {
+            ends.push_back(member.name);
+            endTypes.push_back(member.type);
+            endStates.push_back(member.state);
+        }
+    } else {
+        ParsedNameLists::ClassifyNameListSafe(ends, endTypes, end);
+    }
+    endStates.resize(ends.size());
     for (size_t i = 0; i < origins.size(); ++i) {
         LearnIfObject(origins[i], originTypes[i]);
         const RowId o = Id(origins[i]);
@@ -362,6 +374,12 @@ void HighlightSentence(std::string strSentence, std::string strConn, std::string
             LearnIfObject(ends[j], endTypes[j]);
             const RowId e = Id(ends[j]);
             Paint(*w, e);
+            if (!endStates[j].empty()) {
+                const RowId st = IdIn(endStates[j], ends[j]);
+                Paint(*w, st);
+                PaintLink(*w, o, st);
+                continue;
+            }
             PaintLink(*w, structural ? symbol : o, e, kind == "Mutual Relation");
         }
     }

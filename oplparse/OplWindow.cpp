@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPointer>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -75,6 +76,10 @@ bool OplWindow::eventFilter(QObject* watched, QEvent* event) {
                 if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
                     int code = 13;
                     txtOPL_KeyPress(code);
+                    // The rebuilt text put the caret at its start: the next sentence is
+                    // typed at the end, and the Enter's own line break goes nowhere.
+                    txtOPL->moveCursor(QTextCursor::End);
+                    return true;
                 }
                 break;
             }

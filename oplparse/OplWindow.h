@@ -43,7 +43,7 @@ public:
     // ---- Box events --------------------------------------------------------------------------
     void txtOPL_GotFocus();
     void txtOPL_LostFocus();
-    // Enter executes; the key itself is left to the box.
+    // Enter executes; the key itself inserts nothing, and the caret goes to the end.
     void txtOPL_KeyPress(int& KeyAscii);
     // 1 left: a new snapshot; 2 right: the selected sentence is highlighted on the page.
     void txtOPL_MouseDown(int Button);

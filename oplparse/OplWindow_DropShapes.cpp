@@ -10,10 +10,12 @@
 #include "oplparse/SentenceExecution.h"
 #include "diagram/LinkRules.h"
 #include "oplparse/ParsedLinks.h"
+#include "oplparse/ParsedNameLists.h"
 #include "platform/Text.h"
 #include "platform/ui/Prompt.h"
 #include "store/Globals.h"
 #include "store/OpmTypes.h"
+#include "store/StatementChannel.h"
 
 #include <initializer_list>
 #include <string_view>
@@ -41,6 +43,17 @@ void Refuse(const std::string& message) {
     OplText::GenerateOPL("");
     gObjOrigin = drawing::Shape();
     gObjEnd = drawing::Shape();
+}
+
+// A drawing that did not come about: refused with the message, unless a failed write was
+// the cause, which was reported where it failed.
+void RefuseUndrawn() {
+    const StatementChannel::OneFailureReport writes;
+    if (writes.failed()) {
+        sentenceexecution::Refuse();
+        return;
+    }
+    Refuse("Not a valid OPM sentence.");
 }
 
 }  // namespace
@@ -111,7 +124,7 @@ void OplWindow::DropShapes(std::string strOriginName, std::string strOriginType,
         w->FindShape("tblShape", strOriginName, "");
         if (!w->SetObjOrigin()) {
             w->DisSelectAll();
-            return;
+            return RefuseUndrawn();
         }
         SetNextShape(strEndType, strEndName);
         w->AddShape();
@@ -150,6 +163,10 @@ void OplWindow::DropShapes(std::string strOriginName, std::string strOriginType,
             w->DisSelectAll();
         }
         dropStructure();
+        // A structure that did not come about leaves nothing of the sentence behind.
+        if (sentenceexecution::Going() &&
+            ParsedNameLists::IsStructureLegMissing(strOriginName, strEndName, strConn))
+            RefuseUndrawn();
         return;
     }
 
@@ -177,7 +194,7 @@ void OplWindow::DropShapes(std::string strOriginName, std::string strOriginType,
         w->AddShape();
         const bool single = w->SetObjOrigin();
         w->DisSelectAll();
-        if (!single) return;
+        if (!single) return RefuseUndrawn();
     } else if (endNew) {
         setNextEnd();
         w->AddShape();
@@ -190,6 +207,11 @@ void OplWindow::DropShapes(std::string strOriginName, std::string strOriginType,
     w->FindShape("tblShape", strOriginName, "");
     SetNextShape(strEndType, strEndName);
     w->FindShape("tblShape", strEndName, endContainer);
-    if (!pair()) return;
+    if (!pair()) return RefuseUndrawn();
     closing();
+    // A link that did not come about leaves nothing of the sentence behind.
+    if (sentenceexecution::Going() &&
+        ParsedNameLists::IsDrawnLinkMissing(strOriginName, strOriginType, strEndName, strEndType,
+                                            strParent, strConn))
+        RefuseUndrawn();
 }

@@ -6,9 +6,11 @@
 #include "oplparse/ParseText.h"
 #include "oplparse/SentenceClassifier.h"
 #include "oplparse/ParsedCardinality.h"
+#include "oplparse/ParsedNameLists.h"
 #include "platform/Text.h"
 #include "store/ThingNameCase.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <string_view>
 
@@ -23,6 +25,11 @@ using text::OneOf;
 
 bool IsStateFamily(const std::string& kind) {
     return OneOf(kind, {"State", "Initial State", "Ultimate State", "Boolean State"});
+}
+
+bool IsLinkKind(const std::string& kind) {
+    return OneOf(kind, {"Yielder", "Consumer", "Agent", "Instrument", "Invocation", "Relation",
+                        "Effect"});
 }
 
 bool IsStructureKind(const std::string& kind) {
@@ -47,6 +54,22 @@ bool IsStateListKeyword(const std::string& k) {
 }
 
 std::string Capitalised(const std::string& text) { return ThingNameCase::CapitalizeNameWords(text); }
+
+// Some member of the list has a capitalised word followed, at its end, by a lower-case one.
+bool HasTrailingLowerCaseWord(const std::string& list) {
+    for (const std::string& member : Split(list, ",")) {
+        const std::vector<std::string> words = Split(Trim(member), " ");
+        if (words.size() < 2) continue;
+        const std::string& last = words.back();
+        const bool lower = parsetext::IsLowerForm(last) &&
+                           !parsetext::IsLowerForm(parsetext::CapitalInitial(last));
+        const bool named = std::any_of(words.begin(), words.end() - 1, [](const std::string& w) {
+            return parsetext::StartsWithCapital(w);
+        });
+        if (lower && named) return true;
+    }
+    return false;
+}
 
 size_t WordCount(const std::string& text) { return Split(Trim(text), " ").size(); }
 
@@ -113,6 +136,7 @@ bool OplWindow::ParseSentence(std::string& strOriginName, std::string& strOrigin
     const std::string before = found ? s.substr(0, at) : std::string();
     const size_t after = found ? at + keyword.size() : 0;
     std::string c1, c2;
+    bool endList = false;
     const bool stateFamily = IsStateFamily(strConn);
 
     // Step 1: the origin (and for a mutual relation the end as well).
@@ -148,7 +172,9 @@ bool OplWindow::ParseSentence(std::string& strOriginName, std::string& strOrigin
     if (OneOf(keyword, {"can be", "handles", "requires"}) && WordCount(strOriginName) >= 2)
         SentenceClassifier::ExtractStateWords(strOriginName, strState);
 
-    // Step 3: the origin's type.
+    // Step 3: the origin's type. A name never ends in a lower-case word after its capital
+    // ones: "Miner initiates and handles" is no name but a second verb.
+    if (IsLinkKind(strConn) && HasTrailingLowerCaseWord(strOriginName)) return false;
     if (OneOf(strConn, {"Relation", "Mutual Relation", "Agent"}) || stateFamily) {
         TypeByCodes(strOriginName, strOriginType, {OPMType::BooleanObject, OPMType::Object});
     } else if (OneOf(strConn, {"Yielder", "Instrument", "Invocation", "Consumer", "Effect"})) {
@@ -188,17 +214,27 @@ bool OplWindow::ParseSentence(std::string& strOriginName, std::string& strOrigin
     } else if (strConn == "Effect" && (keyword == "affects" || keyword == "affect")) {
         std::string end = strEndName;
         if (!cut(EndPoint(s), end)) return false;
-        strEndName = SentenceClassifier::RemoveArticles(Capitalised(Trim(end)));
-        ParsedCardinality::ExtractCardinality(c2, strEndName);
+        endList = Contains(end, ",");
+        if (endList) {
+            strEndName = SentenceClassifier::RemoveArticles(Trim(end));
+        } else {
+            strEndName = SentenceClassifier::RemoveArticles(Capitalised(Trim(end)));
+            ParsedCardinality::ExtractCardinality(c2, strEndName);
+        }
     } else if (strConn == "Effect") {
         // no cutting rule
     } else {
         std::string end = strEndName;
         if (!cut(EndPoint(s), end)) return false;
         strEndName = SentenceClassifier::RemoveArticles(Trim(end));
-        // The parts of a structure each keep their own cardinality, taken with the part.
-        if (!IsStructureKind(strConn)) ParsedCardinality::ExtractCardinality(c2, strEndName);
-        if (OneOf(keyword, {"can be", "values of", "value of", "handles", "requires"})) {
+        // The members of a list, like the parts of a structure, each keep the words in front
+        // of them: they are read member by member when drawn.
+        endList = IsLinkKind(strConn) && Contains(strEndName, ",");
+        if (!IsStructureKind(strConn) && !endList)
+            ParsedCardinality::ExtractCardinality(c2, strEndName);
+        if (endList) {
+            // read member by member
+        } else if (OneOf(keyword, {"can be", "values of", "value of", "handles", "requires"})) {
             if (WordCount(strEndName) >= 2) SentenceClassifier::ExtractStateWords(strEndName, strState);
         } else if (keyword == "zooms into" || IsStructureKind(strConn)) {
             // a list of parts, with their cardinality words
@@ -207,7 +243,9 @@ bool OplWindow::ParseSentence(std::string& strOriginName, std::string& strOrigin
             // A condition on a stored object's state means that state ("P occurs if Steel
             // is hot", as the text tells an instrument on a state); otherwise a Boolean object.
             const bool condition = OneOf(keyword, {"occurs if", "occur if"});
-            if (!condition || !SentenceClassifier::ResolveStoredObjectState(strEndName, strState))
+            strEndName = SentenceClassifier::LowerConditionWords(strEndName);
+            if (!condition || (!SentenceClassifier::ResolveStoredObjectState(strEndName, strState) &&
+                               !SentenceClassifier::ResolveObjectStateCondition(strEndName, strState)))
                 SentenceClassifier::ResolveBooleanObject(strEndName, strState, keyword);
         } else if (!SentenceClassifier::ResolveBooleanObject(strEndName, strState, keyword)) {
             strEndName = Replace(strEndName, " is ", " ");
@@ -220,7 +258,14 @@ bool OplWindow::ParseSentence(std::string& strOriginName, std::string& strOrigin
 
     // Step 5: the end's type, which decides the result; step 6: the link text.
     bool parsed = false;
-    if (OneOf(strConn, {"Relation", "Mutual Relation", "Effect", "Yielder", "Consumer",
+    if (endList) {
+        // Every member must name a thing; the list keeps its words for the drawing.
+        const std::vector<ParsedNameLists::ListMember> members =
+            ParsedNameLists::ClassifyMembers(strEndName);
+        parsed = std::all_of(members.begin(), members.end(),
+                             [](const auto& m) { return !m.name.empty() && !m.type.empty(); });
+        strEndType = members.front().type;
+    } else if (OneOf(strConn, {"Relation", "Mutual Relation", "Effect", "Yielder", "Consumer",
                         "Instrument"})) {
         parsed = TypeByCodes(strEndName, strEndType, {OPMType::BooleanObject, OPMType::Object});
     } else if (OneOf(strConn, {"Agent", "Invocation"})) {

@@ -62,6 +62,28 @@ void DropInitialOrUltimate(const std::string& origin, const std::string& originT
     OplWindow::DropShapes(origin, originType, state, kind, "", verb, kind);
 }
 
+// The links from each origin to the state `state` of the object `end`, the state drawn
+// first where it is missing; what is drawn already is neither drawn again nor asked about.
+void DropLinksToState(const std::vector<std::string>& origins,
+                      const std::vector<std::string>& originTypes, std::string end,
+                      const std::string& endType, const std::string& state,
+                      const std::string& verb, const std::string& kind) {
+    const std::string stateType = endType == "Boolean Object" ? "Boolean State" : "State";
+    if (IsObjectType(endType)) {
+        LearnIfObject(end, endType);
+        if (ParsedNameLists::IsStateNotUnderParent(end, endType, state, stateType))
+            OplWindow::DropShapes(end, endType, state, stateType, "", "can be", "State");
+    }
+    for (size_t o = 0; o < origins.size(); ++o) {
+        if (!sentenceexecution::Going()) return;
+        std::string origin = origins[o];
+        LearnIfObject(origin, originTypes[o]);
+        if (!ParsedNameLists::IsLinkToStateMissing(origin, state, end, kind, stateType)) continue;
+        gConnectorArmed = kTrue;
+        OplWindow::DropShapes(origin, originTypes[o], state, stateType, end, verb, kind);
+    }
+}
+
 }  // namespace
 
 void OplWindow::SetZoomCommands(std::function<void()> zoomIn, std::function<void()> zoomOut) {
@@ -72,6 +94,9 @@ void OplWindow::SetZoomCommands(std::function<void()> zoomIn, std::function<void
 void OplWindow::ParseAndDrop(std::string& strSentence, std::string& strConn, std::string& strVerb) {
     // The list words go next; whether they named alternatives decides the fan's glue point.
     const bool alternatives = ParsedLinks::IsAlternativeList(strSentence);
+    const bool notComprehensive =
+        OneOf(strConn, {"Specialization", "Aggregation", "Exhibition", "Instantiation"}) &&
+        ParsedLinks::TakeNotComprehensiveWording(strSentence);
     SentenceClassifier::NormaliseListSeparators(strSentence);
     std::string origin, originType, end, endType, state;
     if (!ParseSentence(origin, originType, end, endType, strVerb, strConn, strSentence, state)) {
@@ -110,7 +135,7 @@ void OplWindow::ParseAndDrop(std::string& strSentence, std::string& strConn, std
         ParsedNameLists::ClassifyNameList(parts, types, end);
         for (size_t i = 0; i < parts.size(); ++i) {
             LearnIfObject(parts[i], types[i]);
-            if (parts[i].empty() || types[i].empty()) continue;
+            if (parts[i].empty() || types[i].empty()) return Reject();
             if (ParsedNameLists::IsStateNotUnderParent(origin, originType, parts[i], types[i]))
                 DropShapes(origin, originType, parts[i], types[i], "", "zooms into",
                            "zooms into");
@@ -128,6 +153,9 @@ void OplWindow::ParseAndDrop(std::string& strSentence, std::string& strConn, std
                 return;
             }
             LearnIfObject(end, endType);
+            // The states as stored, whatever their letter case in the sentence.
+            from = ParsedNameLists::StoredStateName(end, from);
+            to = ParsedNameLists::StoredStateName(end, to);
             // What is drawn already is neither drawn again nor asked about.
             for (const std::string& state : {from, to})
                 if (ParsedNameLists::IsStateNotUnderParent(end, endType, state, "State"))
@@ -148,43 +176,49 @@ void OplWindow::ParseAndDrop(std::string& strSentence, std::string& strConn, std
                 gConnectorArmed = kTrue;
                 DropShapes(end, endType, state, "State", origin, strVerb, strConn);
             } else if (IsObjectType(endType) || endType == "Boolean Object") {
-                const std::string stateType =
-                    endType == "Boolean Object" ? "Boolean State" : "State";
-                if (IsObjectType(endType)) {
-                    LearnIfObject(end, endType);
-                    if (ParsedNameLists::IsStateNotUnderParent(end, endType, state, stateType))
-                        DropShapes(end, endType, state, stateType, "", "can be", "State");
-                }
-                // Every origin of the list ("Mixing and Stirring occur if ..."); what is
-                // drawn already is neither drawn again nor asked about.
+                // Every origin of the list ("Mixing and Stirring occur if ...").
                 std::vector<std::string> origins, originTypes;
                 ParsedNameLists::ClassifyNameListSafe(origins, originTypes, origin);
                 if (origins.size() == 1) originTypes[0] = originType;
-                for (size_t o = 0; o < origins.size(); ++o) {
-                    LearnIfObject(origins[o], originTypes[o]);
-                    if (!ParsedNameLists::IsLinkToStateMissing(origins[o], state, end, strConn,
-                                                              stateType))
-                        continue;
-                    gConnectorArmed = kTrue;
-                    DropShapes(origins[o], originTypes[o], state, stateType, end, strVerb,
-                               strConn);
-                }
+                DropLinksToState(origins, originTypes, end, endType, state, strVerb, strConn);
+            } else {
+                Reject();
             }
             return;
         }
         std::vector<std::string> origins, originTypes, ends, endTypes;
         ParsedNameLists::ClassifyNameListSafe(origins, originTypes, origin);
-        ParsedNameLists::ClassifyNameListSafe(ends, endTypes, end);
+        // Each member of the end list with its own state and cardinality words.
+        // A single end was read whole by the parse already.
+        std::vector<ParsedNameLists::ListMember> members =
+            parsetext::Contains(end, ",") ? ParsedNameLists::ClassifyMembers(end)
+                                          : std::vector<ParsedNameLists::ListMember>{
+                                                {parsetext::Trim(end), endType, "", ""}};
+        for (const ParsedNameLists::ListMember& member : members) {
+            ends.push_back(member.name);
+            endTypes.push_back(member.type);
+        }
+        const std::vector<std::string> linkFields = parsetext::Split(strVerb, ",");
         for (size_t o = 0; o < origins.size(); ++o) {
             LearnIfObject(origins[o], originTypes[o]);
             originTypes[o] = ParsedLinks::StoredThingType(origins[o], originTypes[o]);
             for (size_t e = 0; e < ends.size(); ++e) {
+                if (!sentenceexecution::Going()) return;
                 gConnectorArmed = kTrue;
                 LearnIfObject(ends[e], endTypes[e]);
                 endTypes[e] = ParsedLinks::StoredThingType(ends[e], endTypes[e]);
+                if (!members[e].state.empty()) {
+                    if (!IsObjectType(endTypes[e])) return Reject();
+                    DropLinksToState({origins[o]}, {originTypes[o]}, ends[e], endTypes[e],
+                                     members[e].state, strVerb, strConn);
+                    continue;
+                }
+                std::string linkText = strVerb;
+                if (!members[e].cardinality.empty() && linkFields.size() == 3)
+                    linkText = linkFields[0] + "," + linkFields[1] + "," + members[e].cardinality;
                 if (ParsedNameLists::IsConnectorMissing(origins[o], originTypes[o], ends[e],
                                                       endTypes[e], strConn))
-                    DropShapes(origins[o], originTypes[o], ends[e], endTypes[e], "", strVerb,
+                    DropShapes(origins[o], originTypes[o], ends[e], endTypes[e], "", linkText,
                                strConn);
             }
         }
@@ -218,6 +252,8 @@ void OplWindow::ParseAndDrop(std::string& strSentence, std::string& strConn, std
                 if (DiagramWindow* w = oplparse::CurrentWindow())
                     w->RePositionShapes(origins[o], ends, strConn);
             }
+            if (notComprehensive && sentenceexecution::Going())
+                ParsedLinks::MarkNotComprehensive(origins[o], strConn);
         }
         gBatchDepth = 0;
         return;

@@ -2,6 +2,8 @@
 
 #include "store/ThingNameCase.h"
 
+#include <QString>
+
 #include <algorithm>
 
 namespace parsetext {
@@ -20,10 +22,34 @@ std::vector<std::string> Split(std::string_view text, std::string_view separator
     return pieces;
 }
 
+namespace {
+QString Unicode(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+}  // namespace
+
 bool IsLowerForm(std::string_view text) {
-    for (char c : text)
-        if (c >= 'A' && c <= 'Z') return false;
-    return true;
+    const QString letters = Unicode(text);
+    return std::none_of(letters.begin(), letters.end(),
+                        [](QChar c) { return c.isUpper() || c.isTitleCase(); });
+}
+
+bool StartsWithCapital(std::string_view word) {
+    const QString letters = Unicode(Trim(word));
+    if (letters.isEmpty()) return false;
+    const char32_t first = letters.front().isHighSurrogate() && letters.size() > 1
+                               ? QChar::surrogateToUcs4(letters[0], letters[1])
+                               : letters.front().unicode();
+    return QChar::isUpper(first) || QChar::isTitleCase(first);
+}
+
+std::string LowerLetters(std::string_view text) { return Unicode(text).toLower().toStdString(); }
+
+std::string CapitalInitial(std::string_view text) {
+    const QString letters = Unicode(text);
+    if (letters.isEmpty()) return "";
+    const qsizetype first = letters.front().isHighSurrogate() && letters.size() > 1 ? 2 : 1;
+    return (letters.left(first).toUpper() + letters.mid(first).toLower()).toStdString();
 }
 
 std::string Replace(std::string text, std::string_view from, std::string_view to) {

@@ -17,8 +17,14 @@ using text::Lower;
 using text::Trim;
 using text::TrimRight;
 using text::Upper;
-// The text holds no capital letter A to Z.
+// The text holds no capital letter of any alphabet.
 bool IsLowerForm(std::string_view text);
+// The trimmed word begins with a capital letter of any alphabet: a name word.
+bool StartsWithCapital(std::string_view word);
+// The text in lower case, and with a capital initial, by Unicode rules: the forms state
+// words are stored in.
+std::string LowerLetters(std::string_view text);
+std::string CapitalInitial(std::string_view text);
 // Every occurrence replaced, left to right.
 std::string Replace(std::string text, std::string_view from, std::string_view to);
 

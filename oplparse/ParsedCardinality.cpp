@@ -26,9 +26,9 @@ bool IsBoundary(const std::string& text, size_t at) {
 // True when no name has begun in the list item before `at`: no capital letter stands
 // between the item's start (the text's start or a comma) and it.
 bool InFrontOfName(const std::string& text, size_t at) {
-    for (size_t i = at; i > 0 && text[i - 1] != ','; --i)
-        if (text[i - 1] >= 'A' && text[i - 1] <= 'Z') return false;
-    return true;
+    const size_t comma = text.rfind(',', at == 0 ? 0 : at - 1);
+    const size_t start = comma == std::string::npos || at == 0 ? 0 : comma + 1;
+    return parsetext::IsLowerForm(std::string_view(text).substr(start, at - start));
 }
 
 // Every whole-word occurrence of `word` (between blanks, commas or the ends) in front of a
@@ -65,7 +65,12 @@ void ExtractCardinality(std::string& code, std::string& phrase) {
     for (size_t i = 0; i < words.size() && found.empty() && !nameBegun; ++i) {
         const std::string& word = words[i];
         if (word.empty()) continue;
-        if (IsNumber(word)) {
+        if (IsNumber(word) && at(i + 1) == "to" &&
+            (IsNumber(at(i + 2)) || OneOf(at(i + 2), {"m", "many"}))) {
+            // A range in words, as the text writes "2..5": "2 to 5".
+            found = word + ".." + (IsNumber(at(i + 2)) ? at(i + 2) : "m");
+            matched = {word, "to", at(i + 2)};
+        } else if (IsNumber(word)) {
             found = word;
             matched = {word};
         } else if (OneOf(word, {"0..1", "(0..1)", "?"})) {

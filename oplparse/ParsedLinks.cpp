@@ -10,12 +10,14 @@
 #include "platform/db/Value.h"
 #include "platform/drawing/Drawing.h"
 #include "platform/drawing/MasterTable.h"
+#include "store/Globals.h"
 #include "store/RowId.h"
 #include "store/OpmTypes.h"
 #include "store/StatementChannel.h"
 #include "store/RowUpdates.h"
 
 #include <set>
+#include <string_view>
 
 namespace ParsedLinks {
 
@@ -53,8 +55,11 @@ int FreePointBeside(int point, const std::set<int>& used) {
 std::string LinkDataText(const std::string& linkKind, const std::string& linkText) {
     const std::vector<std::string> fields = parsetext::Split(linkText, ",");
     if (fields.size() < 3) return ",,";
-    const bool tagged = linkKind == "Relation" || linkKind == "Mutual Relation";
-    return parsetext::Trim(fields[0]) + "," + (tagged ? parsetext::Trim(fields[1]) : "") + "," +
+    // "relates to" is the wording of a relation without a tag of its own.
+    const std::string keyword = parsetext::Trim(fields[1]);
+    const bool tagged = (linkKind == "Relation" || linkKind == "Mutual Relation") &&
+                        keyword != "relates to" && keyword != "relate to";
+    return parsetext::Trim(fields[0]) + "," + (tagged ? keyword : "") + "," +
            parsetext::Trim(fields.back());
 }
 
@@ -145,6 +150,49 @@ bool MarkStoredState(const std::string& objectName, const std::string& stateName
     }
     OplText::GenerateOPL("");
     return true;
+}
+
+bool TakeNotComprehensiveWording(std::string& sentence) {
+    for (std::string_view more : {"parts.", "features."}) {
+        for (std::string_view join : {", and additional ", " and additional "}) {
+            const std::string ending = std::string(join) + std::string(more);
+            if (sentence.size() > ending.size() &&
+                sentence.compare(sentence.size() - ending.size(), ending.size(), ending) == 0) {
+                sentence.replace(sentence.size() - ending.size(), ending.size(), ".");
+                return true;
+            }
+        }
+    }
+    for (std::string_view others : {", and others are ", " and others are "}) {
+        const size_t at = sentence.find(others);
+        if (at == std::string::npos) continue;
+        // The names before it stay a comma list, which the parse reads as one.
+        sentence.replace(at, others.size(), " are ");
+        return true;
+    }
+    return false;
+}
+
+void MarkNotComprehensive(const std::string& wholeName, const std::string& structureKind) {
+    DiagramWindow* w = oplparse::CurrentWindow();
+    if (!w) return;
+    const std::string diagram = StatementChannel::CurrentDiagramCondition();
+    const auto pipe = StatementChannel::QueryValue(
+        "SELECT ID FROM tblConnector WHERE " + diagram + " AND Type = " +
+            OpmTypes::Sql(OPMType::Pipe) + " AND Name = " +
+            db::SqlText(parsetext::Lower(structureKind)) +
+            " AND IFNULL(Non_Comprehensive, 0) = 0 AND OriginID IN (SELECT ID FROM tblShape "
+            "WHERE Name = " +
+            db::SqlText(wholeName) + " AND " + diagram + ") ORDER BY ID",
+        "ID");
+    if (!pipe) return;
+    w->DisSelectAll();
+    w->FindShapeID(ToRowId(*pipe), RowKind::Link);
+    gNextShapeType = OPMType::NonComprehensive;
+    gNextShapeName.clear();
+    w->AddShape();
+    gNextShapeType = OPMType::None;
+    w->DisSelectAll();
 }
 
 void SetPartCardinality(const std::string& wholeName, const std::string& partName,

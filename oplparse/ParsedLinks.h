@@ -32,6 +32,14 @@ void GlueFan(const std::string& sharedName, const std::string& sharedType,
 bool MarkStoredState(const std::string& objectName, const std::string& stateName,
                      const std::string& stateKind);
 
+// Takes the not-comprehensive wording out of a structure sentence ("... and additional
+// parts.", "... and others are instances of ..."); true when it was there.
+bool TakeNotComprehensiveWording(std::string& sentence);
+
+// Marks the structure `structureKind` of the whole as not comprehensive, as the modeller's
+// mark on its pipe does.
+void MarkNotComprehensive(const std::string& wholeName, const std::string& structureKind);
+
 // Stores `cardinality` on the leg from the structure `structureKind` of the whole to the
 // part, in its row and on its shape.
 void SetPartCardinality(const std::string& wholeName, const std::string& partName,

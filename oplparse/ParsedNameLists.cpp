@@ -2,6 +2,8 @@
 
 #include "oplparse/ParseText.h"
 #include "oplparse/OplWindow.h"
+#include "oplparse/ParsedCardinality.h"
+#include "oplparse/SentenceClassifier.h"
 
 #include "platform/db/Value.h"
 #include "store/RowId.h"
@@ -19,9 +21,9 @@ void SplitStateList(std::vector<std::string>& states, const std::string& list,
     for (size_t i = 0; i < items.size(); ++i) {
         const std::string item = parsetext::Trim(items[i]);
         if (keyword == "can be") {
-            states[i] = parsetext::Lower(item);
+            states[i] = parsetext::LowerLetters(item);
         } else if ((keyword == "value of" || keyword == "values of") && !item.empty()) {
-            states[i] = parsetext::Upper(item.substr(0, 1)) + parsetext::Lower(item.substr(1));
+            states[i] = parsetext::CapitalInitial(item);
         }
     }
 }
@@ -42,6 +44,21 @@ void ClassifyNameList(std::vector<std::string>& names, std::vector<std::string>&
             }
         }
     }
+}
+
+std::vector<ListMember> ClassifyMembers(const std::string& list) {
+    std::vector<ListMember> members;
+    for (const std::string& item : parsetext::Split(list, ",")) {
+        ListMember member;
+        member.name = parsetext::Trim(item);
+        ParsedCardinality::ExtractCardinality(member.cardinality, member.name);
+        member.name = parsetext::Trim(member.name);
+        SentenceClassifier::ExtractStateWords(member.name, member.state);
+        for (OPMType code : {OPMType::BooleanObject, OPMType::Object, OPMType::Process})
+            if (OplWindow::AnalyzeResult(member.name, code, member.type)) break;
+        members.push_back(std::move(member));
+    }
+    return members;
 }
 
 void ClassifyNameListSafe(std::vector<std::string>& names, std::vector<std::string>& types,
@@ -128,6 +145,55 @@ bool IsLinkToStateMissing(const std::string& originName, const std::string& stat
         for (RowId state : StatesUnder(parentName, stateName, stateType))
             if (HasLink(origin, state, linkType)) return false;
     return true;
+}
+
+std::string StoredStateName(const std::string& objectName, const std::string& stateName) {
+    const std::string diagram = StatementChannel::CurrentDiagramCondition();
+    const auto rows = StatementChannel::QueryRows(
+        "SELECT Name FROM tblShape WHERE Type IN " +
+        OpmTypes::SqlList({OPMType::State, OPMType::InitialState, OPMType::UltimateState}) +
+        " AND " + diagram + " AND ParentID IN (SELECT ID FROM tblShape WHERE Name = " +
+        db::SqlText(objectName) + " AND " + diagram + ") ORDER BY ID");
+    if (rows.empty()) return stateName;
+    const std::string wanted = parsetext::LowerLetters(stateName);
+    for (const db::Value& name : rows[0])
+        if (name.toString() == stateName) return stateName;
+    for (const db::Value& name : rows[0])
+        if (parsetext::LowerLetters(name.toString()) == wanted) return name.toString();
+    return stateName;
+}
+
+bool IsDrawnLinkMissing(const std::string& originName, const std::string& originType,
+                        const std::string& endName, const std::string& endType,
+                        const std::string& parentName, const std::string& linkType) {
+    const bool originState = OpmTypes::IsState(OpmTypes::TypeFromName(originType));
+    const bool endState = OpmTypes::IsState(OpmTypes::TypeFromName(endType));
+    if (!originState && !endState)
+        return IsConnectorMissing(originName, originType, endName, endType, linkType);
+    // A state's link may run either way between the thing and the state.
+    const std::string& thing = endState ? originName : endName;
+    const std::string& state = endState ? endName : originName;
+    const std::string& stateType = endState ? endType : originType;
+    const auto things = StatementChannel::ColumnAsIds(StatementChannel::QueryRows(
+        "SELECT ID FROM tblShape WHERE Name = " + db::SqlText(thing) + " AND " +
+        StatementChannel::CurrentDiagramCondition() + " ORDER BY ID"));
+    for (RowId t : things)
+        for (RowId s : StatesUnder(parentName, state, stateType))
+            if (HasLink(t, s, linkType) || HasLink(s, t, linkType)) return false;
+    return true;
+}
+
+bool IsStructureLegMissing(const std::string& wholeName, const std::string& partName,
+                           const std::string& structureKind) {
+    const std::string diagram = StatementChannel::CurrentDiagramCondition();
+    return !StatementChannel::QueryHasRow(
+        "SELECT ID FROM tblConnector WHERE " + diagram + " AND Type = " +
+        OpmTypes::Sql(OPMType::Pipe) + " AND EndID IN (SELECT ID FROM tblShape WHERE Name = " +
+        db::SqlText(partName) + " AND " + diagram +
+        ") AND OriginID IN (SELECT EndID FROM tblConnector WHERE Name = " +
+        db::SqlText(parsetext::Lower(structureKind)) + " AND " + diagram +
+        " AND OriginID IN (SELECT ID FROM tblShape WHERE Name = " + db::SqlText(wholeName) +
+        " AND " + diagram + "))");
 }
 
 RowId FindObjectState(const std::string& objectName, const std::string& stateName,

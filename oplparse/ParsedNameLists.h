@@ -18,6 +18,16 @@ void SplitStateList(std::vector<std::string>& states, const std::string& list,
 // "Process", or "" when no naming rule accepts it).
 void ClassifyNameList(std::vector<std::string>& names, std::vector<std::string>& types,
                       const std::string& list);
+// One member of a name list with the words typed in front of it: its state ("full
+// Invoice") and its cardinality code ("at least one Book").
+struct ListMember {
+    std::string name;
+    std::string type;  // "" when no naming rule accepts the name
+    std::string state;
+    std::string cardinality;
+};
+// Each member of a comma list, its own state and cardinality words read first.
+std::vector<ListMember> ClassifyMembers(const std::string& list);
 // The same; kept as its own entry for the callers that skip failing items.
 void ClassifyNameListSafe(std::vector<std::string>& names, std::vector<std::string>& types,
                           const std::string& list);
@@ -37,6 +47,20 @@ bool IsStateNotUnderParent(const std::string& parentName, const std::string& par
 bool IsLinkToStateMissing(const std::string& originName, const std::string& stateName,
                           const std::string& parentName, const std::string& linkType,
                           const std::string& stateType);
+
+// The spelling of the stored state of the object that `stateName` names when letter case
+// is set aside ("Stowed" for a stored "stowed"); `stateName` itself when there is none.
+std::string StoredStateName(const std::string& objectName, const std::string& stateName);
+
+// True when no link of that type joins the thing `thingName` and the state `stateName` of
+// `parentName`, in either direction; for a thing end, when IsConnectorMissing.
+bool IsDrawnLinkMissing(const std::string& originName, const std::string& originType,
+                        const std::string& endName, const std::string& endType,
+                        const std::string& parentName, const std::string& linkType);
+
+// True when the structure of that kind from the whole has no leg to the part.
+bool IsStructureLegMissing(const std::string& wholeName, const std::string& partName,
+                           const std::string& structureKind);
 
 // The first stored state (plain, initial or final) named `stateName` of the object named
 // `objectName` in the current diagram, with its type code; -1 for none.

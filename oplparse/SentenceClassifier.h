@@ -31,6 +31,13 @@ bool ResolveBooleanObject(std::string& name, std::string& state, const std::stri
 // A condition "<Object> is <state>" on a state the current diagram stores for that object:
 // name := the object, state := the state; false (nothing changed) for any other condition.
 bool ResolveStoredObjectState(std::string& name, std::string& state);
+// A condition "<Object> is <state>" whose state is written in lower case, as states are,
+// and which no stored Boolean object of that wording answers: name := the object, state :=
+// the state, drawn where missing; false (nothing changed) for any other condition.
+bool ResolveObjectStateCondition(std::string& name, std::string& state);
+// The joining words of a condition ("Is", "Are", "Not") in lower case, as a Boolean object's
+// name holds them.
+std::string LowerConditionWords(const std::string& condition);
 // A condition negated: "is"/"are" take a "not", or lose the one they have.
 std::string NegateCondition(const std::string& condition);
 // A condition with an alternative, "P occurs if C, else Q [occurs]." (", otherwise" alike,

@@ -16,7 +16,7 @@ struct KeyPhrase {
     std::string_view keyword;
 };
 
-constexpr std::array<KeyPhrase, 57> kSentenceKeyPhrases{{
+constexpr std::array<KeyPhrase, 61> kSentenceKeyPhrases{{
     {" yields ", "Yielder", "yields"},
     {" yield ", "Yielder", "yield"},
     {" consumes ", "Consumer", "consumes"},
@@ -35,6 +35,10 @@ constexpr std::array<KeyPhrase, 57> kSentenceKeyPhrases{{
     {" invoke ", "Invocation", "invoke"},
     {" handles ", "Agent", "handles"},
     {" handle ", "Agent", "handle"},
+    {" uses an optional ", "Instrument", "uses"},
+    {" use an optional ", "Instrument", "use"},
+    {" uses optional ", "Instrument", "uses"},
+    {" use optional ", "Instrument", "use"},
     {" requires ", "Instrument", "requires"},
     {" require ", "Instrument", "require"},
     {" occurs if ", "Instrument", "occurs if"},
@@ -75,11 +79,6 @@ constexpr std::array<KeyPhrase, 57> kSentenceKeyPhrases{{
     {" is an ", "Specialization", "is"},
     {" is a ", "Specialization", "is"},
 }};
-
-bool StartsWithCapital(const std::string& word) {
-    const std::string trimmed = parsetext::Trim(word);
-    return !trimmed.empty() && trimmed[0] >= 'A' && trimmed[0] <= 'Z';
-}
 
 void AppendWord(std::string& text, const std::string& word) {
     text = text.empty() ? word : text + " " + word;
@@ -131,7 +130,7 @@ std::string ExtractRelationTag(const std::string& sentence) {
         if (parsetext::IsLowerForm(word)) {
             AppendWord(tag, word);
             tagBegun = true;
-        } else if (StartsWithCapital(word)) {
+        } else if (parsetext::StartsWithCapital(word)) {
             AppendWord(tagBegun ? secondName : firstName, word);
         }
     }
@@ -157,7 +156,7 @@ std::string ExtractMutualTag(const std::string& sentence) {
             secondName.clear();
             tag.clear();
             break;
-        } else if (StartsWithCapital(word)) {
+        } else if (parsetext::StartsWithCapital(word)) {
             AppendWord(secondName, word);
         }
     }

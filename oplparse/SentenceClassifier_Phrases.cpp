@@ -134,6 +134,30 @@ bool ResolveStoredObjectState(std::string& name, std::string& state) {
     return true;
 }
 
+bool ResolveObjectStateCondition(std::string& name, std::string& state) {
+    const size_t is = name.rfind(" is ");
+    if (is == std::string::npos) return false;
+    const std::string stateName = Trim(Replace(name.substr(is + 4), "?", ""));
+    if (stateName.empty() || !parsetext::IsLowerForm(stateName) ||
+        parsetext::FindWholeWords(stateName, "not") != std::string::npos)
+        return false;
+    const std::string object = ThingNameCase::CapitalizeNameWords(Trim(name.substr(0, is)));
+    if (object.empty() || parsetext::Contains(object, ",")) return false;
+    const std::string question = ThingNameCase::CapitalizeNameWords(Trim(name)) + "?";
+    const bool booleanStored = StatementChannel::QueryHasRow(
+        "SELECT ID FROM tblShape WHERE Name = " + db::SqlText(question) +
+        " AND iSD = " + std::to_string(gCurrentSD) + " AND " +
+        StatementChannel::OpenSystemCondition());
+    if (booleanStored) return false;
+    name = object;
+    state = stateName;
+    return true;
+}
+
+std::string LowerConditionWords(const std::string& condition) {
+    return Replace(Replace(Replace(condition, " Is ", " is "), " Are ", " are "), " Not ", " not ");
+}
+
 std::string NegateCondition(const std::string& condition) {
     if (parsetext::Contains(condition, " is not ") || parsetext::Contains(condition, " are not "))
         return Replace(Replace(condition, " is not ", " is "), " are not ", " are ");
@@ -173,8 +197,12 @@ bool SplitConditionAlternative(const std::string& sentence, std::string& first,
     }
     alternative = Trim(Replace(alternative, ".", ""));
     if (alternative.empty()) return false;
-    first = Trim(sentence.substr(0, condition)) + keyword + cond;
-    second = alternative + keyword + NegateCondition(cond);
+    // A condition with an alternative is on a Boolean object, whose name words are
+    // capitalised: neither part is read as a state of an object.
+    const std::string booleanCondition =
+        LowerConditionWords(ThingNameCase::CapitalizeNameWords(cond));
+    first = Trim(sentence.substr(0, condition)) + keyword + booleanCondition;
+    second = alternative + keyword + NegateCondition(booleanCondition);
     return true;
 }
 

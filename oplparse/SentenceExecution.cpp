@@ -5,6 +5,8 @@
 #include "diagram/ThingPropertiesDialog.h"
 #include "oplgen/OplText.h"
 #include "oplparse/CurrentDiagram.h"
+#include "oplparse/EssenceSentences.h"
+#include "oplparse/GeneratedForms.h"
 #include "oplparse/ParseText.h"
 #include "oplparse/OplWindow.h"
 #include "oplparse/SentenceClassifier.h"
@@ -96,10 +98,20 @@ bool Execute(const std::string& text) {
     std::string sentence = Trim(text);
     ThingPropertiesDialog::DeleteExtraSpaces(sentence);
     if (Trim(sentence).empty()) return true;
-    std::string kind, keyword;
-    if (!Classify(sentence, kind, keyword)) {
-        ui::MsgBox("Not a valid OPM sentence.", ui::Buttons::OK, ui::Icon::Critical);
-        return false;
+    // Each part classified before anything is drawn: a part no key phrase names refuses
+    // the whole sentence.
+    struct Part {
+        std::string sentence, kind, keyword;
+        bool essence = false;
+    };
+    std::vector<Part> parts;
+    for (const std::string& readable : GeneratedForms::ReadableParts(sentence)) {
+        Part part{readable, "", "", EssenceSentences::IsEssenceSentence(readable)};
+        if (!part.essence && !Classify(readable, part.kind, part.keyword)) {
+            ui::MsgBox("Not a valid OPM sentence.", ui::Buttons::OK, ui::Icon::Critical);
+            return false;
+        }
+        parts.push_back(std::move(part));
     }
     gConnectorArmed = kTrue;
     gNextShapeType = OPMType::None;
@@ -118,7 +130,13 @@ bool Execute(const std::string& text) {
         if (!sentenceWrites.active()) StatementChannel::ReportFailedWrite(gConnection.lastError());
         const State outer = gState;
         gState = State::Going;
-        if (sentenceWrites.active()) DropClassified(sentence, kind, keyword);
+        for (const Part& part : parts) {
+            if (gState != State::Going || !sentenceWrites.active()) break;
+            if (part.essence)
+                EssenceSentences::Apply(part.sentence);
+            else
+                DropClassified(part.sentence, part.kind, part.keyword);
+        }
         applied = gState == State::Going && sentenceWrites.active() && !writes.failed();
         gState = outer;
         gBatchDepth = 0;

@@ -1,22 +1,23 @@
 #include "store/ThingNameCase.h"
 
-#include <cctype>
+#include <QString>
 
 namespace ThingNameCase {
 
 namespace {
 
+// The first letter of any alphabet changed (Unicode case rules); the rest as typed.
 std::string withInitial(std::string word, bool upper) {
-    if (!word.empty()) {
-        const auto c = static_cast<unsigned char>(word[0]);
-        word[0] = static_cast<char>(upper ? std::toupper(c) : std::tolower(c));
-    }
-    return word;
+    if (word.empty()) return word;
+    const QString text = QString::fromStdString(word);
+    const qsizetype first = text.front().isHighSurrogate() && text.size() > 1 ? 2 : 1;
+    const QString initial = text.left(first);
+    return (upper ? initial.toUpper() : initial.toLower()).toStdString() +
+           text.mid(first).toStdString();
 }
 
-std::string upperCase(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
+std::string upperCase(const std::string& text) {
+    return QString::fromStdString(text).toUpper().toStdString();
 }
 
 }  // namespace

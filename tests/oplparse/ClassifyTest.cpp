@@ -227,8 +227,13 @@ TEST(ParseSentence, Examples) {
         {"Doors are initially closed.", "Initial State", "are initially",
          "Doors:Object|closed:Initial State||,are initially,"},
         {"an optional Driver handles many Cars.", "Agent", "handles", "False|?,handles,m"},
-        {"Boiling occurs if Water is hot", "Instrument", "occurs if",
+        // A Boolean object's words are capitalised; a lower-case word is an object's state.
+        {"Boiling occurs if Water is Hot", "Instrument", "occurs if",
          "Boiling:Process|Water is Hot?:Boolean Object|yes|,occurs if,"},
+        {"Boiling occurs if Water is hot", "Instrument", "occurs if",
+         "Boiling:Process|Water:Object|hot|,occurs if,"},
+        {"Shipping occurs if Card Is Valid", "Instrument", "occurs if",
+         "Shipping:Process|Card is Valid?:Boolean Object|yes|,occurs if,"},
         // A process that breaks its rule: the end still decides.
         {"Car yields Steel.", "Yielder", "yields", "Car:|Steel:Object||,yields,"},
         {"Driver and Car are friends", "Mutual Relation", "are friends",

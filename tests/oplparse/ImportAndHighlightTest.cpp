@@ -284,12 +284,11 @@ TEST_F(ImportAndHighlight, ImportingGivesTheRowsThatTypingGives) {
     form.reset();
     restartOnEmptySystem();
     form = std::make_unique<OplWindow>();
+    form->show();
+    clickIntoBox();
     for (const std::string& s : sentences) {
-        QTextCursor cursor = form->txtOPL->textCursor();
-        cursor.movePosition(QTextCursor::End);
-        cursor.insertText(QString::fromStdString("\n" + s));
-        int enter = 13;
-        form->txtOPL_KeyPress(enter);
+        typeOnly(s);
+        enter();
     }
     EXPECT_EQ(StoredModel(), imported);
     EXPECT_EQ(text(), importedText);

@@ -50,6 +50,17 @@ protected:
         StatementChannel::Execute("DELETE FROM tblShape");
         SetUp();
     }
+    // The shapes and the links with their data, the structures' marks included.
+    Names rows() {
+        Names out = shapes();
+        for (const std::string& link : linkData()) out.push_back(link);
+        const auto marks = queryRows(
+            "SELECT Name || ':' || IFNULL(Non_Comprehensive, 0) FROM tblShape WHERE "
+            "IFNULL(Non_Comprehensive, 0) <> 0 ORDER BY ID");
+        if (!marks.empty())
+            for (const auto& v : marks[0]) out.push_back(v.toString());
+        return out;
+    }
     Names generated() {
         OplText::GenerateOPL("");
         return sentences();
@@ -139,11 +150,11 @@ TEST_F(ParsedSentences, StoredThingsAndStatesAreTheOnesMeant) {
 }
 
 TEST_F(ParsedSentences, ConditionsUseTheirOwnBooleanObjectAndNegateBack) {
-    type("Opening occurs if Door is open.");
-    type("Leaving occurs if Light is on.");
+    type("Opening occurs if Door is Open.");
+    type("Leaving occurs if Light is On.");
     type("Boiling occurs if Water is not hot, else Waiting occurs.");
     type("Cooking occurs if Pot is full, else Filling.");
-    type("Mixing and Stirring occur if Bowl is ready.");
+    type("Mixing and Stirring occur if Bowl is Ready.");
     const auto rows = queryRows(
         "SELECT o.Name, p.Name || '/' || e.Name FROM tblConnector c JOIN tblShape o ON o.ID = "
         "c.OriginID JOIN tblShape e ON e.ID = c.EndID JOIN tblShape p ON p.ID = e.ParentID "
@@ -157,6 +168,12 @@ TEST_F(ParsedSentences, ConditionsUseTheirOwnBooleanObjectAndNegateBack) {
                             "Cooking>Pot is Full?/yes", "Filling>Pot is Full?/no",
                             "Mixing>Bowl is Ready?/yes", "Stirring>Bowl is Ready?/yes"}));
     EXPECT_EQ(queryRows("SELECT COUNT(*) FROM tblShape WHERE Name LIKE '%Not%'")[0][0].toInt(), 0);
+
+    // A capitalised "Is" is still the condition's verb: drawn, and told in the text.
+    type("Shipping occurs if Card Is Valid.");
+    const Names shown = generated();
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "Shipping occurs if Card is Valid."),
+              shown.end());
 }
 
 TEST_F(ParsedSentences, StructuresKeepPartCardinalitiesAndStayOnThePage) {
@@ -169,10 +186,12 @@ TEST_F(ParsedSentences, StructuresKeepPartCardinalitiesAndStayOnThePage) {
     EXPECT_EQ(generated(), (Names{"Fleet consists of many Ships and at least one Harbour.",
                                   "Bank consists of many Branches."}));
 
-    // The generator's feature sentence names no single object for its states.
-    prompts.expectMessage("Not a valid OPM sentence.");
+    // The generator's feature sentence: the feature and its states.
     type("Seat exhibits Order, which can be x or y.");
     EXPECT_EQ(queryRows("SELECT COUNT(*) FROM tblShape WHERE Name LIKE '%Which%'")[0][0].toInt(), 0);
+    EXPECT_EQ(queryRows("SELECT COUNT(*) FROM tblShape s JOIN tblShape p ON p.ID = s.ParentID "
+                        "WHERE p.Name = 'Order' AND s.Name IN ('x', 'y')")[0][0].toInt(),
+              2);
 
     // Eight parts: the row goes on below instead of past the right edge.
     type("Train consists of Alpha, Bravo, Charlie, Delta, Echo, Foxtrot, Golf, and Hotel.");
@@ -203,7 +222,7 @@ TEST_F(ParsedSentences, StructureSentencesOneAfterAnotherAskNothing) {
 TEST_F(ParsedSentences, HighlightingFindsWhatTheSentenceDrew) {
     oplcommands::ImportSentences(
         "Eve and Fay are related. Boiling occurs if Water is not hot, else Waiting occurs. "
-        "Mixing and Stirring occur if Bowl is ready.");
+        "Mixing and Stirring occur if Bowl is ready. Printing consumes full Invoice and Page.");
     auto highlight = [&](const std::string& sentence) {
         window->ResetColors();
         form->TextBox().SetText(sentence);
@@ -220,8 +239,91 @@ TEST_F(ParsedSentences, HighlightingFindsWhatTheSentenceDrew) {
     EXPECT_EQ(highlight("Fay and Eve are related."), (Names{"Eve", "Fay", "link"}));
     EXPECT_EQ(highlight("Waiting occurs if Water is hot, otherwise Boiling occurs."),
               (Names{"Boiling", "Water is Hot?", "no", "yes", "link", "Waiting", "link"}));
+    // A lower-case condition is on the object's state.
     EXPECT_EQ(highlight("Mixing and Stirring occur if Bowl is ready."),
-              (Names{"Mixing", "Bowl is Ready?", "no", "yes", "link", "Stirring", "link"}));
+              (Names{"Bowl", "ready", "Mixing", "link", "Stirring", "link"}));
+    // Each member of a list with its own state word.
+    EXPECT_EQ(highlight("Printing consumes full Invoice and Page."),
+              (Names{"Invoice", "full", "Printing", "link", "Page", "link"}));
+}
+
+// Sentences typed into an empty system, each with the shapes and links it must leave, or
+// refused (no rows) with the system's message.
+TEST_F(ParsedSentences, EachSentenceGivesItsRowsOrIsRefused) {
+    struct Case {
+        Names typed;
+        Names shapes;  // empty: the last sentence is refused and leaves nothing
+        Names links;
+    };
+    const Case cases[] = {
+        // Words in front of every member of a list.
+        {{"Printing consumes full Invoice and Page."},
+         {"Invoice:Object", "Invoice/full:State", "Printing:Process", "Page:Object"},
+         {"Printing>full Consumer [||]", "Printing>Page Consumer [||]"}},
+        {{"Sealing consumes Crane and new Truck."},
+         {"Sealing:Process", "Crane:Object", "Truck:Object", "Truck/new:State"},
+         {"Sealing>Crane Consumer [||]", "Sealing>new Consumer [||]"}},
+        {{"Checking consumes Gripper and at least one Book."},
+         {"Checking:Process", "Gripper:Object", "Book:Object"},
+         {"Checking>Gripper Consumer [||]", "Checking>Book Consumer [||+]"}},
+        {{"Heating affects Engine and at least one Filter."},
+         {"Heating:Process", "Engine:Object", "Filter:Object"},
+         {"Heating>Engine Effect [||]", "Heating>Filter Effect [||+]"}},
+        // Letters beyond ASCII.
+        {{"Pumping requires Émile Zola."},
+         {"Pumping:Process", "Émile Zola:Object"},
+         {"Pumping>Émile Zola Instrument [||]"}},
+        {{"Über Car handles Driving."},
+         {"Über Car:Object", "Driving:Process"},
+         {"Über Car>Driving Agent [||]"}},
+        {{"Ölkanne can be ÖLIG or leer."},
+         {"Ölkanne:Object", "Ölkanne/ölig:State", "Ölkanne/leer:State"},
+         {}},
+        // A condition on a state, in either order.
+        {{"Printing occurs if Gripper is dry.", "Gripper can be dry or wet."},
+         {"Gripper:Object", "Gripper/dry:State", "Printing:Process", "Gripper/wet:State"},
+         {"Printing>dry Instrument [||]"}},
+        {{"Gripper can be dry or wet.", "Printing occurs if Gripper is dry."},
+         {"Gripper:Object", "Gripper/dry:State", "Gripper/wet:State", "Printing:Process"},
+         {"Printing>dry Instrument [||]"}},
+        // The smaller ones.
+        {{"Miner initiates and handles Copper Mining."}, {}, {}},
+        {{"Cables relate to many Pumps."},
+         {"Cable:Object", "Pump:Object"},
+         {"Cable>Pump Relation [||m]"}},
+        {{"1 to 3 Cables relate to many Pumps."},
+         {"Cable:Object", "Pump:Object"},
+         {"Cable>Pump Relation [1..3||m]"}},
+        {{"Dispatching is a process."}, {"Dispatching:Process"}, {}},
+        {{"Welding is a physical process.", "Welding is a process."}, {"Welding:Process"}, {}},
+        {{"Welding is a process.", "Welding is an object."}, {}, {}},
+        {{"Welding is a physical process."}, {"Welding:Physical Process"}, {}},
+        {{"Vehicle can be stowed or searching.",
+          "Homing changes Vehicle from Stowed to Searching."},
+         {"Vehicle:Object", "Vehicle/stowed:State", "Vehicle/searching:State", "Homing:Process"},
+         {"Homing>stowed Consumer [||]", "Homing>searching Yielder [||]"}},
+        {{"Vehicle can be stowed or searching.",
+          "Searching changes Vehicle from Stowed to Searching."},
+         {"Vehicle:Object", "Vehicle/stowed:State", "Vehicle/searching:State",
+          "Searching:Process"},
+         {"Searching>stowed Consumer [||]", "Searching>searching Yielder [||]"}},
+    };
+    for (const Case& c : cases) {
+        for (size_t i = 0; i + 1 < c.typed.size(); ++i) type(c.typed[i]);
+        if (c.shapes.empty()) prompts.expectMessage("Not a valid OPM sentence.");
+        const Names before = shapes();
+        const size_t said = prompts.messages.size();
+        type(c.typed.back());
+        if (c.shapes.empty()) {
+            EXPECT_EQ(shapes(), before) << c.typed.back();
+        } else {
+            EXPECT_EQ(shapes(), c.shapes) << c.typed.back();
+            EXPECT_EQ(linkData(), c.links) << c.typed.back();
+            EXPECT_EQ(prompts.messages.size(), said) << c.typed.back();
+        }
+        EXPECT_TRUE(prompts.finished()) << c.typed.back();
+        emptySystem();
+    }
 }
 
 // Small models as their generated text: imported into an empty system and generated
@@ -264,12 +366,25 @@ TEST_F(ParsedSentences, GeneratedTextSurvivesImportIntoAnEmptySystem) {
         {"Car is driven by Driver."},
         {"Car and Driver are friends."},
         {"Making consumes A, B, and C."},
+        {"1 to 3 Tickets relate to many Pumps."},
+        {"Tool is a physical object.", "Welding requires Tool."},
+        {"Welding is a physical process.", "Welding requires Tool."},
+        {"Car and Wheel are physical objects.", "Car consists of Wheel."},
+        {"Welding uses an optional Tool."},
+        {"Vehicle can be stowed or searching.", "Vehicle must be stowed for Homing to occur."},
+        {"Seat exhibits Order, which can be x or y.", "Order can be x or y."},
+        {"Car consists of Wheel and additional parts."},
+        {"Car exhibits Colour, Size, and additional features."},
+        {"Rex, Fido, and others are instances of Dog."},
+        {"Cat, Cow, and others are Animals."},
+        {"Gripper can be dry or wet.", "Printing occurs if Gripper is dry."},
     };
     for (const Names& model : models) {
         std::string text;
         for (const std::string& sentence : model) text += sentence + "\r\n";
         oplcommands::ImportSentences(text);
         const Names first = generated();
+        const Names firstRows = rows();
         EXPECT_EQ(first, model) << model[0];
         // Into an empty system, as a new modeller would import a saved text.
         emptySystem();
@@ -277,6 +392,7 @@ TEST_F(ParsedSentences, GeneratedTextSurvivesImportIntoAnEmptySystem) {
         for (const std::string& sentence : first) again += sentence + "\r\n";
         oplcommands::ImportSentences(again);
         EXPECT_EQ(generated(), first) << model[0];
+        EXPECT_EQ(rows(), firstRows) << model[0];
         emptySystem();
     }
 }

@@ -9,6 +9,9 @@
 
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
 
 #include <memory>
 #include <string>
@@ -24,6 +27,8 @@ protected:
         EnsureQtApplication();
         Editing::SetUp();
         form = std::make_unique<OplWindow>();
+        form->resize(600, 400);
+        form->show();
         OplText::GenerateOPL("");
         prompts.onFailure = [](const std::string& what) { ADD_FAILURE() << what; };
     }
@@ -34,21 +39,41 @@ protected:
 
     std::string text() { return form->TextBox().Text(); }
 
-    // The modeller types at the end of the box, on a new line, without pressing Enter.
+    // The modeller goes to the end of the box (Ctrl+End) and types there, after a blank
+    // where the text ends in a letter or mark, without pressing Enter: real key presses on
+    // the box, the caret placed only by them.
     void typeOnly(const std::string& sentence) {
-        QTextCursor cursor = form->txtOPL->textCursor();
-        cursor.movePosition(QTextCursor::End);
-        cursor.insertText(QString::fromStdString((text().empty() ? "" : "\n") + sentence));
+        QTest::keyClick(form->txtOPL, Qt::Key_End, Qt::ControlModifier);
+        const QString shown = form->txtOPL->toPlainText();
+        const bool glued = !shown.isEmpty() && !shown.back().isSpace();
+        if (glued) QTest::keyClick(form->txtOPL, Qt::Key_Space);
+        // A character no key gives (a control character) comes in as the modeller would
+        // bring it: pasted.
+        QString run;
+        for (const QChar c : QString::fromStdString(sentence)) {
+            if (c.isPrint() || c == QLatin1Char('\t')) {
+                run += c;
+                continue;
+            }
+            QTest::keyClicks(form->txtOPL, run);
+            run.clear();
+            QApplication::clipboard()->setText(QString(c));
+            QTest::keyClick(form->txtOPL, Qt::Key_V, Qt::ControlModifier);
+        }
+        QTest::keyClicks(form->txtOPL, run);
     }
-    void enter() {
-        int code = 13;
-        form->txtOPL_KeyPress(code);
-    }
+    void enter() { QTest::keyClick(form->txtOPL, Qt::Key_Return); }
     // The modeller clicks into the box, types at its end and presses Enter.
     void type(const std::string& sentence) {
-        form->txtOPL_GotFocus();
+        clickIntoBox();
         typeOnly(sentence);
         enter();
+    }
+    // A left click into the box, below its text.
+    void clickIntoBox() {
+        QWidget* viewport = form->txtOPL->viewport();
+        QTest::mouseClick(viewport, Qt::LeftButton, {},
+                          QPoint(viewport->width() / 2, viewport->height() - 2));
     }
 
     // The generated sentences, one per entry, without line breaks.

@@ -13,6 +13,7 @@
 
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,28 @@ TEST_F(TypedSentences, AgentSentenceDrawsBothThingsAndTheLink) {
     type("A handles Bing.");
     EXPECT_EQ(links(OPMType::Agent).size(), 1u);
     EXPECT_EQ(page().ShapesInOrder().size(), 3u);
+}
+
+TEST_F(TypedSentences, TwoSentencesTypedInARowEachDrawTheirLink) {
+    // Click into the box, type, Enter; type the next one straight away, Enter.
+    clickIntoBox();
+    QTest::keyClicks(form->txtOPL, "Cook handles Boiling.");
+    QTest::keyClick(form->txtOPL, Qt::Key_Return);
+    const std::string afterFirst = text();
+    EXPECT_EQ(form->txtOPL->textCursor().position(),
+              form->txtOPL->document()->characterCount() - 1)
+        << "the caret stands at the end";
+    QTest::keyClicks(form->txtOPL, "Boiling requires Kettle.");
+    QTest::keyClick(form->txtOPL, Qt::Key_Return);
+    EXPECT_EQ(shapes(), (Names{"Cook:Object", "Boiling:Process", "Kettle:Object"}));
+    EXPECT_EQ(links(OPMType::Agent), (Names{"Cook>Boiling:handles"}));
+    EXPECT_EQ(links(OPMType::Instrument), (Names{"Boiling>Kettle:requires"}));
+    EXPECT_NE(text().find("Boiling requires Kettle."), std::string::npos) << text();
+    // Enter on nothing new inserts nothing.
+    const QString shown = form->txtOPL->toPlainText();
+    QTest::keyClick(form->txtOPL, Qt::Key_Return);
+    EXPECT_EQ(form->txtOPL->toPlainText(), shown);
+    EXPECT_TRUE(prompts.finished());
 }
 
 TEST_F(TypedSentences, StateListAddsOnlyMissingStates) {
@@ -155,8 +178,7 @@ TEST_F(TypedSentences, BlanksOnlyDoNothing) {
     EXPECT_TRUE(shapes().empty());
     type("A handles Bing.");
     // Enter again on an unchanged box: nothing new is typed.
-    int enter = 13;
-    form->txtOPL_KeyPress(enter);
+    enter();
     EXPECT_EQ(shapes().size(), 2u);
 }
 
@@ -164,7 +186,7 @@ TEST_F(TypedSentences, ASentenceAlreadyInTheModelSaysNothing) {
     type("Engine is initially cold.");
     type("Heating zooms into Mixing.");
     const std::string shown = text();
-    form->txtOPL_GotFocus();
+    clickIntoBox();
     typeOnly("Engine is initially cold. Heating zooms into Mixing. A handles Bing.");
     enter();
     EXPECT_EQ(shapes().size(), 6u);
@@ -196,7 +218,7 @@ TEST_F(TypedSentences, EditedOldTextExecutesOnlyChangedPieces) {
 }
 
 TEST_F(TypedSentences, LeavingTheBoxThrowsAwayWhatWasTyped) {
-    form->txtOPL_GotFocus();
+    clickIntoBox();
     form->TextBox().SetText(text() + "\r\nA handles");
     form->txtOPL_LostFocus();
     EXPECT_EQ(text().find("A handles"), std::string::npos);
@@ -265,7 +287,7 @@ TEST_F(TypedSentences, NamesKeepTheirLetters) {
 namespace {
 
 TEST_F(TypedSentences, EveryEnterInOneFocusExecutesWhatIsNew) {
-    form->txtOPL_GotFocus();
+    clickIntoBox();
     typeOnly("A handles Bing.");
     enter();
     EXPECT_EQ(gOPLSnapshotFlat, parsetext::Trim(parsetext::FlatText(text())));
@@ -305,7 +327,7 @@ TEST_F(TypedSentences, ARefusedSentenceAddsNothing) {
     EXPECT_EQ(shapes(), before);
     // A refused sentence among others: the others are executed.
     prompts.expectMessage("You are trying to perform an illigal connection.");
-    form->txtOPL_GotFocus();
+    clickIntoBox();
     typeOnly("Car yields Steel. Cooking yields Soup.");
     enter();
     EXPECT_EQ(links(OPMType::Yielder), (Names{"Cooking>Soup:yields"}));
@@ -314,7 +336,7 @@ TEST_F(TypedSentences, ARefusedSentenceAddsNothing) {
 
 TEST_F(TypedSentences, TypingSurvivesARebuildAndAWhileElsewhere) {
     type("A handles Bing.");
-    form->txtOPL_GotFocus();
+    clickIntoBox();
     typeOnly("Cooking yields Soup.");
     // A rebuild of the text (a change made elsewhere) keeps the typing after the new text.
     const RowId op = testsupport::insertShape("Operator", OPMType::Object);
@@ -324,7 +346,7 @@ TEST_F(TypedSentences, TypingSurvivesARebuildAndAWhileElsewhere) {
     EXPECT_NE(text().find("Operator handles Welding."), std::string::npos) << text();
     EXPECT_EQ(text().substr(text().size() - 20), "Cooking yields Soup.") << text();
     // Coming back from a message box or another window takes no new snapshot.
-    form->txtOPL_GotFocus();
+    clickIntoBox();
     enter();
     EXPECT_EQ(links(OPMType::Yielder), (Names{"Cooking>Soup:yields"}));
     EXPECT_EQ(gOPLSnapshotFlat, parsetext::Trim(parsetext::FlatText(text())));
