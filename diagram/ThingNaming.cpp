@@ -230,6 +230,7 @@ std::optional<std::string> SettleThingName(OPMType typeCode, const std::string& 
     } else if (elsewhere) {
         const std::string question =
             containerName.empty()
+                // "systemm" is the question's own spelling, kept.
                 ? name + " already exists in another system diagram\r\n"
                          "Would you like to add a copy of this shape to the current systemm diagram?"
                 : name + " already exists inside another shape\r\nWould you like to add " + name +

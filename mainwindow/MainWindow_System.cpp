@@ -66,6 +66,7 @@ void Wire(MainWindow& main) {
 void mnuNew_Click(MainWindow& main) {
     if (StoreQueries::SystemHasShapes()) main.CloseSystem();
     gPreviousSystemName = gSystemName;
+    // The prompt's own title, spelt so.
     const std::string name = text::Trim(NameText::AskName(
         "Please type the name of the system you wish to create", "Thornqistal 1.0"));
     if (name.empty()) {
