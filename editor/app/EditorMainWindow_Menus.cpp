@@ -58,7 +58,7 @@ const std::vector<ActionSpec>& ActionSpecs() {
         {ID_TOOL_PROCESS, "&Process", {}},
         {ID_TOOL_INSTANCE, "&Instance", {}},
         {ID_TOOL_GENERALIZATION, "&Generalization", {}},
-        {ID_TOOL_AGGREGATION, "&Agregation", {}},  // this and the two below: spelt so
+        {ID_TOOL_AGGREGATION, "&Agregation", {}},  // spelt so
         {ID_TOOL_FRACTALIZATION, "&Fractalization", {}},
         {ID_TOOL_CHARACTERIZATION, "&Charecterization", {}},  // spelt so
         {ID_TOOL_SELECTIVE_INHERITANCE, "&Selective Multiple Inheritance", {}},
