@@ -193,7 +193,7 @@ void DiagramWindow::routeEvents() {
         const StatementChannel::CommandScope command;
         try {
             body();
-        } catch (const drawing::Error&) {
+        } catch (const drawing::ShapeGone&) {
             // The shape of the event went in a nested handler: the rest of this one is moot.
         }
     };
@@ -378,7 +378,7 @@ void SetInnerLines(DiagramWindow& window, bool show) {
             if (t != OPMType::Object && t != OPMType::Process) continue;
             const double colour = show ? s.Cells("User.LineColor").ResultIU() : 1.0;
             s.Shapes(2).Cells("LineColor").SetResultIU(colour);
-        } catch (const drawing::Error&) {
+        } catch (const drawing::ShapeGone&) {
             // Deleted by a handler of an earlier write: nothing left to colour.
         }
     }

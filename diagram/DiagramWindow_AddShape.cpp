@@ -152,7 +152,7 @@ void AddThingOrState(DiagramWindow& w, OPMType code) {
                 PageLayout::PlaceInsideContainer(w.myPage(), container, shape,
                                                       pagelookup::RowIdOf(shape));
         }
-    } catch (const drawing::Error&) {
+    } catch (const drawing::ShapeGone&) {
         // A handler of the new shape deleted it (its name refused): reported below.
     }
 
@@ -173,7 +173,7 @@ void AddThingOrState(DiagramWindow& w, OPMType code) {
     } else if (isState) {
         try {
             PageLayout::ArrangeStates(container);
-        } catch (const drawing::Error&) {
+        } catch (const drawing::ShapeGone&) {
             // The object went with the refused state: nothing to arrange.
         }
     }
@@ -222,7 +222,7 @@ void AddLinks(DiagramWindow& w) {
                         link.Cells("Char.Size").SetResultIU(0.2);
                     }
                 }
-            } catch (const drawing::Error&) {
+            } catch (const drawing::ShapeGone&) {
                 // The link went meanwhile (its handlers refused it): the fan goes on.
             }
         }
@@ -254,7 +254,7 @@ void AddPipe(DiagramWindow& w) {
             pipe.Cells("EndX").GlueTo(end.Cells("Connections.X1"));
         }
         if (pipe.Exists()) pipe.Cells("Char.Size").SetResultIU(0.2);
-    } catch (const drawing::Error&) {
+    } catch (const drawing::ShapeGone&) {
         // The pipe went meanwhile (its handlers refused it): nothing more to set.
     }
     gObjOrigin = drawing::Shape();
@@ -328,7 +328,7 @@ void AddStructure(DiagramWindow& w) {
                 PageLayout::MoveClearOfOthers(symbol, pagelookup::RowIdOf(symbol));
                 PageRowUpdates::UpdateShapeGeometry(symbol, "");
                 symbolName = symbol.Name();
-            } catch (const drawing::Error&) {
+            } catch (const drawing::ShapeGone&) {
                 // The symbol went while it was placed: reported as a failed drop.
                 DropFailed(symbol);
                 return;
@@ -385,7 +385,7 @@ void AddMark(DiagramWindow& w) {
                                    RowUpdates::kBareValue);
             pipe.Cells("User.NonComp").SetResultIU(kTrue);
             mark.Cells("User.Parent").SetResultIU(pagelookup::RowIdOf(pipe));
-        } catch (const drawing::Error&) {
+        } catch (const drawing::ShapeGone&) {
             // The mark or the pipe went meanwhile: the text is rebuilt from what stays.
         }
         OplText::GenerateOPL("");

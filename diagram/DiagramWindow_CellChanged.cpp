@@ -45,7 +45,7 @@ void ApplyContainerStyling(drawing::Page& page, RowId container) {
         thing.Cells("Char.Size").SetResultIU(0.31);
         for (const char* margin : {"TopMargin", "BottomMargin", "RightMargin", "LeftMargin"})
             thing.Cells(margin).SetResultIU(0.5);
-    } catch (const drawing::Error&) {
+    } catch (const drawing::ShapeGone&) {
         // Deleted by a handler of an earlier write: nothing left to style.
     }
     page.DeselectAll();

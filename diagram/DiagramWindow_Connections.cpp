@@ -66,7 +66,7 @@ void GlueBack(const drawing::Shape& link, bool begin, const drawing::Shape& targ
             link.Cells("EndX").GlueTo(
                 target.Cells(symbol ? "Connections.X1" : atStored ? storedCell : "PinX"));
         }
-    } catch (const drawing::Error&) {
+    } catch (const drawing::ShapeGone&) {
         // The link or its shape went meanwhile: there is nothing to glue back.
     }
     gConnectorArmed = saved;
@@ -275,7 +275,7 @@ void DiagramWindow::myPage_ConnectionsDeleted(const drawing::Connects& Connects)
         // A carried end is no longer where the drag put it, so the drag raises no event of
         // its own: the link is stored here.
         if (carried) myPage_ConnectionsAdded(L.Connects());
-    } catch (const drawing::Error&) {
+    } catch (const drawing::ShapeGone&) {
         // As said above: a shape gone ends the event.
     }
 }

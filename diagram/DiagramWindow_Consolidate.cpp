@@ -26,7 +26,7 @@ void DiagramWindow::ResizeShape() {
         gObjOrigin.Cells("PinY").SetResultIU(height / 2);
         gObjOrigin.Cells("Height").SetResultIU(height / 2);
         gObjOrigin.Cells("Width").SetResultIU(width / 2);
-    } catch (const drawing::Error&) {
+    } catch (const drawing::ShapeGone&) {
         // Deleted by a handler of an earlier write: nothing left to centre.
     }
 }
@@ -53,7 +53,7 @@ void DiagramWindow::InsertSelectionIntoArray() {
             s.Cells("PinX").SetResultIU(x < halfW ? x + halfW / 2 : x - halfW / 2);
             const double y = s.Cells("PinY").ResultIU();
             s.Cells("PinY").SetResultIU(y < halfH ? y + halfH / 2 : y - halfH / 2);
-        } catch (const drawing::Error&) {
+        } catch (const drawing::ShapeGone&) {
             // Deleted by a handler of an earlier move: it stays out of the new thing.
         }
     }

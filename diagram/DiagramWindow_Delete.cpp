@@ -28,7 +28,7 @@ template <class F>
 void Step(F&& f) {
     try {
         f();
-    } catch (const drawing::Error&) {
+    } catch (const drawing::ShapeGone&) {
         // As said above: the handler goes on with its next step.
     }
 }

@@ -93,7 +93,7 @@ void DiagramWindow::RePositionShapes(const std::string& strOrigin,
                 }
                 end->Cells("PinX").SetResultIU(x[i]);
                 end->Cells("PinY").SetResultIU(y);
-            } catch (const drawing::Error&) {
+            } catch (const drawing::ShapeGone&) {
                 // Deleted by a handler of its move: it keeps no place in the row.
             }
         }
@@ -129,7 +129,7 @@ void DiagramWindow::RePositionShapes(const std::string& strOrigin,
                 origin->Cells("PinX").SetResultIU(middle);
                 originBox = centred;
             }
-        } catch (const drawing::Error&) {
+        } catch (const drawing::ShapeGone&) {
             above = false;  // deleted by a handler of its move: nothing to centre
         }
     }
@@ -149,7 +149,7 @@ void DiagramWindow::RePositionShapes(const std::string& strOrigin,
                 aim, box.right - box.left, box.top - box.bottom,
                 TakenNear(originBox, pagelookup::RowIdOf(*symbolShape), {}, false)))
             symbolShape->SetCells({{"PinX", p->X}, {"PinY", p->Y}});
-    } catch (const drawing::Error&) {
+    } catch (const drawing::ShapeGone&) {
         // Deleted meanwhile by a handler: nothing to place.
     }
     Release(*this);

@@ -33,7 +33,7 @@ void RestyleContainer(OPMType droppedType) {
             gObjOrigin.Cells("VerticalAlign").SetResultIU(1);
             gObjOrigin.Cells("Char.Size").SetResultIU(0.25);
         }
-    } catch (const drawing::Error&) {
+    } catch (const drawing::ShapeGone&) {
         // Deleted by a handler of an earlier write: nothing left to restyle.
     }
 }
@@ -91,7 +91,7 @@ void DiagramWindow::ThisDocument_ShapeAdded(const drawing::Shape& Shape) {
     try {
         const RowId id = DropRows::InsertShape(S);
         if (S.Exists()) S.Cells("User.ID").SetResultIU(static_cast<double>(id));
-    } catch (const drawing::Error&) {
+    } catch (const drawing::ShapeGone&) {
         // Deleted by a handler while its row was written: the row went with it.
     }
 }

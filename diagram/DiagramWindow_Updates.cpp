@@ -66,7 +66,7 @@ void DiagramWindow::SwapShapeID() {
             const RowId newParent = IdLookups::FindCopyID("tblShape", parent);
             s.Cells("User.ID").SetResultIU(newId);
             s.Cells("User.Parent").SetResultIU(newParent);
-        } catch (const drawing::Error&) {
+        } catch (const drawing::ShapeGone&) {
             // Deleted by a handler of an earlier write: nothing left to renumber.
         }
     }

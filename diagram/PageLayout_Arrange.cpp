@@ -64,7 +64,7 @@ void ArrangeStatesOfRow(RowId id, drawing::Page& page, const FindShape& find) {
     if (!object.IsNothing()) {
         try {
             ArrangeStatesFound(object, find);
-        } catch (const drawing::Error&) {
+        } catch (const drawing::ShapeGone&) {
             // A state deleted by a handler of an earlier move: the rest stay where they are.
         }
     }

@@ -187,7 +187,7 @@ void ResetThingTextPlacement(RowId id, drawing::Page& page) {
                 thing.Cells(margin).SetResultIU(0.01);
             RowUpdates::UpdateField(id, "tblShape", "Vertical", db::Value(1), RowUpdates::kBareValue);
         }
-    } catch (const drawing::Error&) {
+    } catch (const drawing::ShapeGone&) {
         // A shape deleted by a nested handler keeps nothing to reset.
     }
     gObjOrigin = drawing::Shape();
@@ -204,7 +204,7 @@ void MoveChildrenWithParent(RowId id, drawing::Page& page, const std::string& ce
             const double moved = cell.ResultIU() + delta;
             // Nothing is pushed off the page's left edge; downwards the page grows.
             if (moved > 0 || cellName == "PinY") cell.SetResultIU(moved);
-        } catch (const drawing::Error&) {
+        } catch (const drawing::ShapeGone&) {
             // Skipped, as said above.
         }
     }

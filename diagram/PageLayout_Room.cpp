@@ -78,7 +78,7 @@ void MoveCoveredShapesOut(drawing::Page& page, RowId containerId, const PageBox&
             const PagePoint p =
                 FindFreePosition(limit, CellOf(s, "Width"), CellOf(s, "Height"));
             s.CenterOn(p.X, p.Y);
-        } catch (const drawing::Error&) {
+        } catch (const drawing::ShapeGone&) {
             // Deleted by a handler of an earlier move: nothing left to move out.
         }
     }

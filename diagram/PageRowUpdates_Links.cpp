@@ -142,7 +142,7 @@ void GlueLinkAtPoints(drawing::Page& page, RowId link, int originPoint, int endP
         L.Cells("BeginX").GlueTo(origin.Cells("Connections.X" + std::to_string(originPoint)));
         L.Cells("EndX").GlueTo(end.Cells("Connections.X" + std::to_string(endPoint)));
         StatementChannel::Execute(BuildConnectorUpdateSQL(L, link));
-    } catch (const drawing::Error&) {
+    } catch (const drawing::ShapeGone&) {
         // The link or an end was deleted by a handler of the glue: nothing left to store.
     }
     gConnectorArmed = armed;
@@ -159,7 +159,7 @@ void DiagramWindow::UpdateConnectorData(const drawing::Shape& objConn, RowId iID
         copy.SetData2(objConn.Data2());
         copy.SetData3(objConn.Data3());
         copy.SetText(objConn.Text());
-    } catch (const drawing::Error&) {
+    } catch (const drawing::ShapeGone&) {
         // The source link went meanwhile: the copy keeps its texts.
     }
 }

@@ -373,7 +373,7 @@ void DropShapesFromRows(const StatementChannel::Rows& rows, drawing::Page& page,
     for (size_t r = 0; r < rows[0].size(); ++r) {
         try {
             DropShapeRow(rows, r, page, master, drawn ? &*drawn : nullptr);
-        } catch (const drawing::Error&) {
+        } catch (const drawing::ShapeGone&) {
             // The row's shape went under a handler: the other rows are still drawn.
         }
     }
@@ -388,7 +388,7 @@ void DropConnectorsFromRows(const StatementChannel::Rows& rows, drawing::Page& p
     for (size_t r = 0; r < rows[0].size(); ++r) {
         try {
             DropLinkRow(rows, r, page, master, ends ? &*ends : nullptr);
-        } catch (const drawing::Error&) {
+        } catch (const drawing::ShapeGone&) {
             // The row's link went under a handler: the other rows are still drawn.
         }
     }

@@ -13,7 +13,7 @@ void Show(const drawing::Shape& shape, OPMType type) {
         const int colour = OpmTypes::EssenceLineColour(type);
         if (colour >= 0 && shape.SubShapeCount() >= 2)
             shape.Shapes(2).Cells("LineColor").SetResultIU(colour);
-    } catch (const drawing::Error&) {
+    } catch (const drawing::ShapeGone&) {
         // Deleted by a handler of the type's write: nothing left to show.
     }
 }

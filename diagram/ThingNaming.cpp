@@ -294,7 +294,7 @@ void ValidateNewShapeName(drawing::Shape& shape) {
         } else if (OpmTypes::IsRelationSymbol(code)) {
             shape.SetData1(shape.Name());
         }
-    } catch (const drawing::Error&) {
+    } catch (const drawing::ShapeGone&) {
         // The shape went while its name was asked for (a handler deleted it): nothing to name.
     }
 }

@@ -57,7 +57,7 @@ int Rebind(DiagramWindow& window, const SystemCopy::Copied& copied) {
             if (kind == RowKind::Link) continue;
             const RowId parent = pagelookup::ParentOf(s);
             s.Cells("User.Parent").SetResultIU(Mapped(copied.shapes, parent));
-        } catch (const drawing::Error&) {
+        } catch (const drawing::ShapeGone&) {
             // Deleted by a handler of an earlier write: nothing left to rebind.
         }
     }
