@@ -13,6 +13,8 @@
 #include "diagram/SystemDiagrams_Load.h"
 #include "store/OpmMasters.h"
 #include "store/StatementChannel.h"
+#include "platform/drawing/CellNames.h"
+#include "store/UserCells.h"
 
 #include <algorithm>
 #include <cmath>
@@ -228,8 +230,8 @@ void DiagramWindow::routeEvents() {
 void DiagramWindow::Form_Resize() {
     if (!page_) return;
     const drawing::Shape sheet = page_->PageSheet();
-    sheet.Cells("PageWidth").SetResultIU(kPageWidth);
-    sheet.Cells("PageHeight").SetResultIU(kPageHeight);
+    sheet.Cells(cellname::kPageWidth).SetResultIU(kPageWidth);
+    sheet.Cells(cellname::kPageHeight).SetResultIU(kPageHeight);
 }
 
 void DiagramWindow::Form_Unload() {
@@ -376,8 +378,8 @@ void SetInnerLines(DiagramWindow& window, bool show) {
         try {
             const OPMType t = pagelookup::TypeOf(s);
             if (t != OPMType::Object && t != OPMType::Process) continue;
-            const double colour = show ? s.Cells("User.LineColor").ResultIU() : 1.0;
-            s.Shapes(2).Cells("LineColor").SetResultIU(colour);
+            const double colour = show ? s.Cells(usercell::kLineColor).ResultIU() : 1.0;
+            s.Shapes(2).Cells(cellname::kLineColor).SetResultIU(colour);
         } catch (const drawing::ShapeGone&) {
             // Deleted by a handler of an earlier write: nothing left to colour.
         }

@@ -18,6 +18,7 @@
 #include "store/OpmTypes.h"
 #include "store/RowUpdates.h"
 #include "store/StatementChannel.h"
+#include "store/UserCells.h"
 
 #include <optional>
 
@@ -51,7 +52,7 @@ void ClearNonComprehensive(DiagramWindow& window, RowId pipe) {
     }
     Step([&] {
         const drawing::Shape onPage = pagelookup::ShapeByRow(window.myPage(), pipe, RowKind::Link);
-        if (!onPage.IsNothing()) onPage.Cells("User.NonComp").SetResultIU(0);
+        if (!onPage.IsNothing()) onPage.Cells(usercell::kNonComp).SetResultIU(0);
     });
 }
 

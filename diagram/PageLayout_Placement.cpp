@@ -7,6 +7,7 @@
 #include "store/ChildRows.h"
 #include "store/StatementChannel.h"
 #include "store/RowUpdates.h"
+#include "platform/drawing/CellNames.h"
 
 #include <algorithm>
 #include <cmath>
@@ -181,8 +182,8 @@ void ResetThingTextPlacement(RowId id, drawing::Page& page) {
     const drawing::Shape thing = pagelookup::ShapeByRow(page, id, RowKind::Shape);
     try {
         if (!thing.IsNothing() && ChildRows::CountInnerShapes(id) == 0) {
-            thing.Cells("VerticalAlign").SetResultIU(1);
-            thing.Cells("Char.Size").SetResultIU(0.25);
+            thing.Cells(cellname::kVerticalAlign).SetResultIU(1);
+            thing.Cells(cellname::kCharSize).SetResultIU(0.25);
             for (const char* margin : {"TopMargin", "BottomMargin", "RightMargin", "LeftMargin"})
                 thing.Cells(margin).SetResultIU(0.01);
             RowUpdates::UpdateField(id, "tblShape", "Vertical", db::Value(1), RowUpdates::kBareValue);
@@ -203,7 +204,7 @@ void MoveChildrenWithParent(RowId id, drawing::Page& page, const std::string& ce
             const drawing::Cell cell = s.Cells(cellName);
             const double moved = cell.ResultIU() + delta;
             // Nothing is pushed off the page's left edge; downwards the page grows.
-            if (moved > 0 || cellName == "PinY") cell.SetResultIU(moved);
+            if (moved > 0 || cellName == cellname::kPinY) cell.SetResultIU(moved);
         } catch (const drawing::ShapeGone&) {
             // Skipped, as said above.
         }

@@ -14,6 +14,7 @@
 #include "store/OpmTypes.h"
 #include "store/StatementChannel.h"
 #include "store/ThingNameCase.h"
+#include "store/UserCells.h"
 
 #include <QString>
 
@@ -269,7 +270,7 @@ std::string ContainerName() { return pagelookup::TextOf(gObjOrigin); }
 
 void ValidateNewShapeName(drawing::Shape& shape) {
     const OPMType code = pagelookup::TypeOf(shape);
-    const std::string label = shape.CellTextOr("User.OPDType");
+    const std::string label = shape.CellTextOr(usercell::kOPDType);
     try {
         if (OpmTypes::IsThing(code)) {
             const std::optional<std::string> name = SettleThingName(code, label, ContainerName());

@@ -22,6 +22,8 @@
 #include "store/RowUpdates.h"
 #include "store/NameText.h"
 #include "store/StatementChannel.h"
+#include "store/UserCells.h"
+#include "platform/drawing/CellNames.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -316,7 +318,7 @@ void ThingPropertiesDialog::applyRename() {
     if (free != true) {
         // A name not read is reported already; one in use is said here.
         if (free.has_value())
-            ThingNaming::ShowAlreadyExists(shape_.CellTextOr("User.OPDType"), name);
+            ThingNaming::ShowAlreadyExists(shape_.CellTextOr(usercell::kOPDType), name);
         SetTextOf(shape_, gOldShapeName);
         return;
     }
@@ -358,8 +360,8 @@ void ThingPropertiesDialog::refreshZoomedCaption() {
 void ThingPropertiesDialog::cmdOkay_Click() {
     if (unloaded_) return;
     if (shape_.Exists()) {
-        applyPlacement(cmbVertical_, "VerticalAlign", "Vertical", true);
-        applyPlacement(cmbHorizontal_, "Para.HorzAlign", "Horizontal", false);
+        applyPlacement(cmbVertical_, cellname::kVerticalAlign, "Vertical", true);
+        applyPlacement(cmbHorizontal_, cellname::kHorzAlign, "Horizontal", false);
         applyEssence();
         if (!text::Trim(txtName_->text().toStdString()).empty()) {
             applyRename();

@@ -12,6 +12,7 @@
 #include "store/StatementChannel.h"
 #include "views/Patterns.h"
 #include "views/SystemCopy.h"
+#include "store/UserCells.h"
 
 #include <QAction>
 
@@ -53,10 +54,10 @@ int Rebind(DiagramWindow& window, const SystemCopy::Copied& copied) {
             const RowId id = pagelookup::RowIdOf(s);
             const RowId copy = Mapped(kind == RowKind::Link ? copied.links : copied.shapes, id);
             if (copy == kNoRow) ++unbound;
-            s.Cells("User.ID").SetResultIU(copy);
+            s.Cells(usercell::kID).SetResultIU(copy);
             if (kind == RowKind::Link) continue;
             const RowId parent = pagelookup::ParentOf(s);
-            s.Cells("User.Parent").SetResultIU(Mapped(copied.shapes, parent));
+            s.Cells(usercell::kParent).SetResultIU(Mapped(copied.shapes, parent));
         } catch (const drawing::ShapeGone&) {
             // Deleted by a handler of an earlier write: nothing left to rebind.
         }
