@@ -9,11 +9,11 @@
 
 namespace ZoomingIn {
 
-std::string GetSDTitle() {
+std::string GetSDTitle(int iSD) {
     using db::SqlText;
     const auto enclosing = StatementChannel::QueryRows(
         "SELECT ID, Name FROM tblShape WHERE ZoomStatus = TRUE AND SD = " +
-        SqlText(CurrentSDId()) + " AND Project = " + SqlText(gSystemName) + " ORDER BY ID");
+        SqlText(OPLRead::SDId(iSD)) + " AND Project = " + SqlText(gSystemName) + " ORDER BY ID");
     if (enclosing.size() < 2 || enclosing[0].empty()) return "";
     const RowId id = ToRowId(enclosing[0][0]);
     const std::string name = enclosing[1][0].toString();
@@ -32,15 +32,7 @@ std::string GetSDTitle() {
 }
 
 std::string SDCaption(int iSD) {
-    const int kept = gCurrentSD;
-    gCurrentSD = iSD;
-    const std::string title = GetSDTitle();
-    gCurrentSD = kept;
-    std::string id;
-    if (iSD >= 0 && static_cast<size_t>(iSD) < gSDTable.size()) {
-        id = gSDTable[static_cast<size_t>(iSD)].id;
-    }
-    return "SD" + OPLRead::SDLabel(id) + " " + title;
+    return "SD" + OPLRead::SDLabel(OPLRead::SDId(iSD)) + " " + GetSDTitle(iSD);
 }
 
 }  // namespace ZoomingIn

@@ -16,12 +16,12 @@ int GetZoomedSD(RowId iShapeID);
 // True) of the thing of row iShapeID: the test that a refinement is still there.
 bool HoldsEnlargedCopy(int iSD, RowId iShapeID);
 
-// The title of the current diagram (gCurrentSD): "Zooming into " or "Unfolding " and the
-// name of the thing it refines, or "" for a diagram that refines nothing.
-std::string GetSDTitle();
+// The title of diagram iSD: "Zooming into " or "Unfolding " and the name of the thing it
+// refines, or "" for a diagram that refines nothing.
+std::string GetSDTitle(int iSD);
 
 // The caption of diagram iSD, for its window and its Window-menu item: "SD", its short id
-// (OPLRead::SDLabel), a blank and its title (taken with gCurrentSD set to iSD for the moment).
+// (OPLRead::SDLabel), a blank and its title.
 std::string SDCaption(int iSD);
 
 }  // namespace ZoomingIn

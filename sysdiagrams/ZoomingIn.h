@@ -55,4 +55,5 @@ bool IsOnCurrentSD(RowId iShapeID, RowId iParentID);
 bool IsCopiedHere(RowId iShapeID, RowId iParentID);
 // The origin of the first link that ends at iShapeID; 0 when none.
 void GetLinkOrigin(RowId iShapeID, RowId& iOriginID);
+
 }  // namespace ZoomingIn
