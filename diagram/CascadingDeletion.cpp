@@ -14,6 +14,7 @@
 #include "store/OpmTypes.h"
 #include "store/ChildRows.h"
 #include "store/StatementChannel.h"
+#include "platform/drawing/CellNames.h"
 
 #include <set>
 
@@ -104,8 +105,8 @@ void CascadeLinkDeletion(const drawing::Shape& link) {
     const OPMType type = pagelookup::TypeOf(link);
     for (const drawing::Connect& c : link.Connects()) {
         const std::string from = c.FromCell().Name();
-        if (from == "BeginX") origin = c.ToSheet();
-        if (from == "EndX") end = c.ToSheet();
+        if (from == cellname::kBeginX) origin = c.ToSheet();
+        if (from == cellname::kEndX) end = c.ToSheet();
     }
     if (origin.IsNothing() || end.IsNothing()) return;
     samething::Identity originThing;

@@ -137,8 +137,8 @@ public:
     // rows; no deletion query).
     void DeleteAll();
     void DisSelectAll();
-    // Deletes every shape, last first, and empties the OPL text box. DB_TOO is not read.
-    void ClearPage(bool DB_TOO = false);
+    // Deletes every shape, last first, and empties the OPL text box.
+    void ClearPage();
 
     // ---- Look-up and selection -------------------------------------------------------------
     // Adds the first shape named strName to the selection: things and states by their text
@@ -152,15 +152,10 @@ public:
     bool SetObjOrigin();
     // Deletes the selection when it holds exactly one shape.
     void DeleteSelected();
-    // Unloads the window (Cancel is not read).
-    void UnloadForm(int Cancel = 0);
+    // Unloads the window.
+    void UnloadForm();
     // Draws diagram SD from the database onto the page.
     void OpenDocument(const std::string& SD);
-    // Lets the modeller choose a pattern, then draws it on this page. The modeller may go
-    // on working while the Pattern List waits: when this page is gone by then, or no longer
-    // the current diagram's, the choice draws nothing.
-    void OpenPreWrittenAlgorithms();
-    void DeletePreWrittenAlgorithms();
     void ResizeShape();
     void InsertSelectionIntoArray();
 
@@ -222,6 +217,8 @@ public:
     // the object's states instead.
     void HighlightShape(RowId iShapeID, RowKind kind, bool blnHighlightParent);
     void HighlightStates(RowId iParentID);
+    // The thing and all its states.
+    void HighlightShapeAndStates(RowId iThingID);
     void ResetColors();
     void HideShapes();
     void UMLShapes(const drawing::Shape& objConn, const std::string& strID);
@@ -257,3 +254,7 @@ private:
 
     QPointer<QMdiSubWindow> subWindow_;
 };
+
+// The window of each diagram index of the open system (a slot may be null). Shared state of
+// the diagram layer, put back by ResetGlobals like the store's.
+extern std::vector<DiagramWindow*> gOPDWindows;

@@ -4,8 +4,8 @@
 #include "oplgen/OplText.h"
 #include "platform/drawing/Drawing.h"
 #include "store/Globals.h"
+#include "diagram/SystemDiagrams_Load.h"
 #include "store/StateGuards.h"
-#include "sysdiagrams/SystemDiagrams.h"
 
 namespace pageredraw {
 

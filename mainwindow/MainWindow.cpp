@@ -9,7 +9,7 @@
 #include "mainwindow/MainWindow_Views.h"
 #include "mainwindow/MainWindow_OPLCommands.h"
 #include "mainwindow/OPLWindowAccess.h"
-#include "mainwindow/Twips.h"
+#include "platform/ui/Twips.h"
 #include "oplgen/OplText.h"
 #include "platform/ui/Prompt.h"
 #include "store/Globals.h"
@@ -20,6 +20,7 @@
 #include "store/StatementChannel.h"
 #include "sysdiagrams/SystemDiagrams.h"
 #include "sysdiagrams/ZoomingIn.h"
+#include "mainwindow/ZoomingIn_ArrangeDiagramWindows.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -46,6 +47,7 @@ const StateReset kReset{[] {
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     gInstance = this;
+    MainWindowEvents::Register(this);
     setObjectName("MainWindow");
     setWindowTitle("Thornquistal");
     mdiArea_ = new QMdiArea(this);
@@ -70,6 +72,7 @@ MainWindow::~MainWindow() {
     DiagramWindow::SetHostArea(nullptr);
     oplwindow::Detach();
     if (gInstance == this) gInstance = nullptr;
+    if (MainWindowEvents::Registered() == this) MainWindowEvents::Register(nullptr);
 }
 
 MainWindow* MainWindow::Instance() { return gInstance; }
@@ -259,7 +262,7 @@ void MainWindow::mnuClose_Click() {
         gCurrentSD = i;
         if (static_cast<size_t>(i) < gSDTable.size() && gSDTable[static_cast<size_t>(i)].loaded == 1 &&
             static_cast<size_t>(i) < gOPDWindows.size() && gOPDWindows[static_cast<size_t>(i)]) {
-            gOPDWindows[static_cast<size_t>(i)]->UnloadForm(0);
+            gOPDWindows[static_cast<size_t>(i)]->UnloadForm();
         }
         if (i > 0) {
             RemoveSDItem(i);
@@ -276,7 +279,6 @@ void MainWindow::mnuClose_Click() {
     gNextShapeType = OPMType::None;
     gNextShapeName.clear();
     gOldShapeName.clear();
-    gLastVerb.clear();
     gSystemName.clear();
     gObjOrigin = drawing::Shape();
     gObjEnd = drawing::Shape();
@@ -313,9 +315,9 @@ void MainWindow::RebuildFromDatabase() {
     OplText::GenerateOPL("");
 }
 
-void MainWindow::mnuExit_Click() { Form_Unload(0); }
+void MainWindow::mnuExit_Click() { Form_Unload(); }
 
-void MainWindow::Form_Unload(int /*Cancel*/) {
+void MainWindow::Form_Unload() {
     if (unloaded_) return;
     Release();
     close();

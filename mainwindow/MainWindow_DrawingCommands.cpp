@@ -22,7 +22,6 @@ DiagramWindow* CurrentWindow() {
 
 // The state of a fresh drawing action: the next glued link is stored, nothing is batched.
 void ResetDrawingState() {
-    gLastVerb.clear();
     gReglueCount = 0;
     gBatchDepth = 0;
     gConnectorArmed = kTrue;

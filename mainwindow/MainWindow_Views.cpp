@@ -13,6 +13,7 @@
 #include "sysdiagrams/ZoomingIn.h"
 #include "views/ConnectedShapesWindow.h"
 #include "views/ConnectedShapesHighlight.h"
+#include "store/UserCells.h"
 
 #include <QAction>
 #include <QPrinterInfo>
@@ -132,7 +133,7 @@ void mnuShowConnectedShapes_Click() {
     std::string name, type;
     if (window->SetObjOrigin()) {
         name = pagelookup::TextOf(gObjOrigin);
-        type = gObjOrigin.CellTextOr("User.OPDType");
+        type = gObjOrigin.CellTextOr(usercell::kOPDType);
     }
     gObjOrigin = drawing::Shape();
     if (name.empty() || type.empty()) return;

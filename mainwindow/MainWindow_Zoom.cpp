@@ -50,7 +50,7 @@ RowId SelectedShapeRow() {
 // The current diagram's page drawn again from its rows: whatever a rolled-back change left
 // on it goes.
 void RedrawCurrentDiagram() {
-    if (DiagramWindow* window = CurrentWindow()) window->UnloadForm(0);
+    if (DiagramWindow* window = CurrentWindow()) window->UnloadForm();
     SystemDiagrams::ActivateSD(gCurrentSD);
     if (DiagramWindow* window = CurrentWindow()) window->OpenDocument(CurrentSDId());
 }
@@ -114,7 +114,7 @@ void MainWindow::mnuZoomIn_Click() {
         if (!ZoomingIn::ZoomIntoThing(thing, parentSD)) {
             // Nothing was written: the new diagram goes again and the parent is current.
             const int newSD = gCurrentSD;
-            if (DiagramWindow* created = gOPDWindows[static_cast<size_t>(newSD)]) created->UnloadForm(0);
+            if (DiagramWindow* created = gOPDWindows[static_cast<size_t>(newSD)]) created->UnloadForm();
             gOPDWindows[static_cast<size_t>(newSD)] = nullptr;
             DiagramWindow::DestroyUnused();
             RemoveSDItem(newSD);

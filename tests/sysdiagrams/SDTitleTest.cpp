@@ -1,5 +1,6 @@
 // Diagram titles and captions: the refined thing's name, how it is refined, and the short
 // diagram id that drops only the leading "0." (and the top diagram's lone "0").
+#include "oplgen/OPLRead.h"
 #include "store/Globals.h"
 #include "sysdiagrams/ZoomingIn.h"
 #include "tests/support/TempDatabase.h"
@@ -13,7 +14,7 @@ TEST(ShortSDId, DropsOnlyTheLeadingZeroPoint) {
         {"0", ""}, {"0.1", "1"}, {"0.2", "2"}, {"0.1.2", "1.2"}, {"0.10", "10"},
         {"0.1.10", "1.10"}, {"0.10.2", "10.2"}, {"0.11", "11"}, {"0.1.1", "1.1"},
     };
-    for (auto [id, shortId] : cases) EXPECT_EQ(ZoomingIn::ShortSDId(id), shortId) << id;
+    for (auto [id, shortId] : cases) EXPECT_EQ(OPLRead::SDLabel(id), shortId) << id;
 }
 
 class SDTitle : public ::testing::Test {

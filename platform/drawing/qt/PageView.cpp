@@ -391,7 +391,7 @@ void PageView::EndDrag(const QPointF& pos, Qt::KeyboardModifiers mods) {
     RunGesture([&] {
         switch (drag) {
         case Drag::Move:
-            Gestures::MoveShapes(page_, moving, to.x() - from.x(), to.y() - from.y());
+            Gestures::MoveShapes(moving, to.x() - from.x(), to.y() - from.y());
             break;
         case Drag::Pending:
             // A plain click on a shape already selected makes it the only selected one.
