@@ -284,10 +284,14 @@ void HighlightSentence(std::string strSentence, std::string strConn, std::string
     if (!w) return;
     gObjOrigin = drawing::Shape();
     gObjEnd = drawing::Shape();
-    std::string origin, originType, end, endType, state;
-    if (!OplWindow::ParseSentence(origin, originType, end, endType, strVerb, strConn, strSentence,
-                               state))
-        return;
+    ParsedSentence parse = OplWindow::ParseSentence(strConn, strVerb, strSentence);
+    if (!parse.parsed) return;
+    std::string& origin = parse.originName;
+    const std::string& originType = parse.originType;
+    std::string& end = parse.endName;
+    const std::string& endType = parse.endType;
+    const std::string& state = parse.state;
+    strVerb = parse.linkText;
     const std::string kind = Contains(strVerb, "zooms into") ? "zooms into" : strConn;
 
     if (kind == "zooms into" || kind == "State") {

@@ -98,11 +98,17 @@ void OplWindow::ParseAndDrop(std::string& strSentence, std::string& strConn, std
         OneOf(strConn, {"Specialization", "Aggregation", "Exhibition", "Instantiation"}) &&
         ParsedLinks::TakeNotComprehensiveWording(strSentence);
     SentenceClassifier::NormaliseListSeparators(strSentence);
-    std::string origin, originType, end, endType, state;
-    if (!ParseSentence(origin, originType, end, endType, strVerb, strConn, strSentence, state)) {
+    ParsedSentence parse = ParseSentence(strConn, strVerb, strSentence);
+    if (!parse.parsed) {
         Reject();
         return;
     }
+    std::string& origin = parse.originName;
+    std::string& originType = parse.originType;
+    std::string& end = parse.endName;
+    std::string& endType = parse.endType;
+    const std::string& state = parse.state;
+    strVerb = parse.linkText;
     if (parsetext::Contains(strVerb, "zooms into")) {
         strVerb = "zooms into";
         strConn = "zooms into";

@@ -193,9 +193,10 @@ TEST(NameLists, StatesAndTypes) {
 // The parse of one sentence as "origin:type|end:type|state|link text", or "False".
 std::string Parse(const std::string& sentence, const std::string& kind,
                   const std::string& keyword) {
-    std::string o, ot, e, et, st, verb = keyword;
-    if (!OplWindow::ParseSentence(o, ot, e, et, verb, kind, sentence, st)) return "False|" + verb;
-    return o + ":" + ot + "|" + e + ":" + et + "|" + st + "|" + verb;
+    const ParsedSentence p = OplWindow::ParseSentence(kind, keyword, sentence);
+    if (!p.parsed) return "False|" + p.linkText;
+    return p.originName + ":" + p.originType + "|" + p.endName + ":" + p.endType + "|" + p.state +
+           "|" + p.linkText;
 }
 
 TEST(ParseSentence, Examples) {
