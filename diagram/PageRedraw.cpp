@@ -37,7 +37,7 @@ void RedrawOpenPages() {
     }
     gCurrentSD = current;
     gSuppressPageEvents = suppress;
-    OplText::GenerateOPL("");
+    OplText::GenerateOPL();
 }
 
 }  // namespace pageredraw

@@ -373,7 +373,7 @@ void ThingPropertiesDialog::cmdOkay_Click() {
     gOldShapeName.clear();
     gObjOrigin = drawing::Shape();
     hide();
-    OplText::GenerateOPL("");
+    OplText::GenerateOPL();
     Form_Unload(0);
 }
 

@@ -81,7 +81,7 @@ void mnuNew_Click(MainWindow& main) {
     }
     gSystemName = name;
     main.OpenSystem();
-    OplText::GenerateOPL("");
+    OplText::GenerateOPL();
 }
 
 void mnuOpen_Click(MainWindow& main) {

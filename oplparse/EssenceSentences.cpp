@@ -125,7 +125,7 @@ void Apply(const std::string& sentence) {
         gNextShapeName.clear();
         if (!sentenceexecution::Going()) return;
     }
-    OplText::GenerateOPL("");
+    OplText::GenerateOPL();
 }
 
 }  // namespace EssenceSentences

@@ -40,7 +40,7 @@ void Refuse(const std::string& message) {
     gNextShapeName.clear();
     ui::MsgBox(message, ui::Buttons::OK, ui::Icon::Critical);
     sentenceexecution::Refuse();
-    OplText::GenerateOPL("");
+    OplText::GenerateOPL();
     gObjOrigin = drawing::Shape();
     gObjEnd = drawing::Shape();
 }

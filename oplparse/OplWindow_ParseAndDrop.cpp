@@ -43,7 +43,7 @@ void LearnIfObject(std::string& name, const std::string& type) {
 void Reject() {
     ui::MsgBox("Not a valid OPM sentence.", ui::Buttons::OK, ui::Icon::Critical);
     sentenceexecution::Refuse();
-    OplText::GenerateOPL("");
+    OplText::GenerateOPL();
 }
 
 // The middle field of a link text: the keyword.

@@ -64,7 +64,7 @@ void DrawPattern(const std::string& name, drawing::Page& page, drawing::Document
     page.DeselectAll();
     gSuppressPageEvents = 0;
     gBatchDepth = 0;
-    OplText::GenerateOPL("");
+    OplText::GenerateOPL();
 }
 
 void DeletePatternRows(const std::string& name) {
