@@ -42,14 +42,16 @@ bool SameBox(const PageLayout::PageBox& a, const PageLayout::PageBox& b) {
     return a.left == b.left && a.right == b.right && a.bottom == b.bottom && a.top == b.top;
 }
 
-// What a shape placed at the whole `whole` must keep clear of: every stored box but the
-// shape's own (row `id`), `skip` and the boxes that hold the whole (its containers); with
-// `skipHeld`, the boxes the whole holds (its inner shapes, which move with it) go too.
-std::vector<PageLayout::PageBox> TakenNear(const PageLayout::PageBox& whole, RowId id,
+// What a shape placed at the whole `whole` must keep clear of: every box of `stored` (the
+// stored boxes but the shape's own, as far as the test at hand can meet them) but `skip`
+// and the boxes that hold the whole (its containers); with `skipHeld`, the boxes the whole
+// holds (its inner shapes, which move with it) go too.
+std::vector<PageLayout::PageBox> TakenNear(const PageLayout::PageBox& whole,
+                                           const std::vector<PageLayout::PageBox>& stored,
                                            const std::vector<PageLayout::PageBox>& skip,
                                            bool skipHeld) {
     std::vector<PageLayout::PageBox> taken;
-    for (const PageLayout::PageBox& b : PageLayout::StoredBoxes(id)) {
+    for (const PageLayout::PageBox& b : stored) {
         if (b.Holds(whole) && !SameBox(b, whole)) continue;
         if (skipHeld && whole.Holds(b)) continue;
         bool skipped = false;
@@ -125,7 +127,9 @@ void DiagramWindow::RePositionShapes(const std::string& strOrigin,
             centred.left += shift;
             centred.right += shift;
             if (above &&
-                PageLayout::IsFree(centred, TakenNear(originBox, originID, symbolBox, true))) {
+                PageLayout::IsFree(centred,
+                                   TakenNear(originBox, PageLayout::StoredBoxesOver(centred, originID),
+                                             symbolBox, true))) {
                 origin->Cells("PinX").SetResultIU(middle);
                 originBox = centred;
             }
@@ -145,9 +149,11 @@ void DiagramWindow::RePositionShapes(const std::string& strOrigin,
             above ? PageLayout::PagePoint{(originBox.left + originBox.right) / 2,
                                           (originBox.bottom + firstTop) / 2}
                   : PageLayout::PagePoint{(box.left + box.right) / 2, (box.bottom + box.top) / 2};
-        if (const auto p = PageLayout::NearestFreePoint(
-                aim, box.right - box.left, box.top - box.bottom,
-                TakenNear(originBox, pagelookup::RowIdOf(*symbolShape), {}, false)))
+        const double height = box.top - box.bottom;
+        const std::vector<PageLayout::PageBox> stored =
+            PageLayout::StoredBoxesNear(aim, height, 0, pagelookup::RowIdOf(*symbolShape));
+        if (const auto p = PageLayout::NearestFreePoint(aim, box.right - box.left, height,
+                                                        TakenNear(originBox, stored, {}, false)))
             symbolShape->SetCells({{"PinX", p->X}, {"PinY", p->Y}});
     } catch (const drawing::Error&) {
         // Deleted meanwhile by a handler: nothing to place.

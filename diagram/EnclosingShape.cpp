@@ -4,6 +4,7 @@
 #include "store/Globals.h"
 #include "store/StatementChannel.h"
 
+#include <optional>
 #include <string>
 
 namespace EnclosingShape {
@@ -12,10 +13,21 @@ RowId GetNewParentID(RowId shapeId, double pinX, double pinY, double width, doub
     // Equal edges count as enclosing; the slack keeps them equal after the statement's
     // text and the database's own arithmetic have rounded them differently.
     constexpr double kSlack = 1e-9;
+    // Room around the range of pins, far more than any rounding of the statement's text.
+    constexpr double kPinRangeSlack = 0.01;
     const double right = pinX + width / 2 - kSlack, left = pinX - width / 2 + kSlack;
     const double top = pinY + height / 2 - kSlack, bottom = pinY - height / 2 + kSlack;
+    // The pins an enclosing box can have, as a range of the index on PinY, so that a large
+    // system is not read whole for every move: no box reaches further from its pin than
+    // half the tallest stored box (read from the index on the height).
+    const std::optional<db::Value> tallest = StatementChannel::QueryValue(
+        "SELECT Max(ABS(IFNULL(Height, 0))) AS Tallest FROM tblShape", "Tallest");
+    const double reach =
+        (tallest && !tallest->isNull() ? tallest->toDouble() / 2 : 0) + kPinRangeSlack;
     const std::string sql =
-        "SELECT ID, ParentID FROM tblShape WHERE Project = " + db::SqlText(gSystemName) +
+        "SELECT ID, ParentID FROM tblShape WHERE PinY >= " + db::formatReal(top - reach) +
+        " AND PinY <= " + db::formatReal(bottom + reach) +
+        " AND Project = " + db::SqlText(gSystemName) +
         " AND iSD = " + std::to_string(gCurrentSD) + " AND ID <> " + std::to_string(shapeId) +
         " AND (PinX + (Width/2)) >= " + db::formatReal(right) +
         " AND (PinX - (Width/2)) <= " + db::formatReal(left) +

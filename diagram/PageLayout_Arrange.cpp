@@ -166,17 +166,24 @@ void DrawnShapes::RaiseInner(RowId id, std::set<RowId>& visited) {
     const auto found = inner_.find(id);
     if (found == inner_.end()) return;
     // Raised in the page order they had when this container's turn came, as the page walk
-    // raises them; each raised shape becomes the last of its container's shapes.
+    // raises them; the raised shapes then come last among the container's shapes, in the
+    // order they were raised (one pass, not a move per shape: a container may hold many).
     const std::vector<drawing::Shape> inner = found->second;
-    for (const drawing::Shape& s : inner) {
+    std::vector<bool> raised(inner.size(), false);
+    for (size_t i = 0; i < inner.size(); ++i) {
+        const drawing::Shape& s = inner[i];
         double parent = 0;
         if (!InnerShapeOf(s, parent) || parent != static_cast<double>(id)) continue;
         s.BringToFront();
-        std::vector<drawing::Shape>& order = inner_[id];
-        const auto at = std::find(order.begin(), order.end(), s);
-        if (at != order.end()) std::rotate(at, at + 1, order.end());
+        raised[i] = true;
         RaiseInner(pagelookup::RowIdOf(s), visited);
     }
+    std::vector<drawing::Shape>& order = inner_[id];
+    order.clear();
+    for (size_t i = 0; i < inner.size(); ++i)
+        if (!raised[i]) order.push_back(inner[i]);
+    for (size_t i = 0; i < inner.size(); ++i)
+        if (raised[i]) order.push_back(inner[i]);
 }
 
 }  // namespace PageLayout

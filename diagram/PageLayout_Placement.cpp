@@ -89,6 +89,16 @@ std::string BandCondition(double top, std::optional<double> bottom = std::nullop
 
 std::vector<PageBox> StoredBoxes(RowId except) { return StoredBoxesWhere(except, ""); }
 
+std::vector<PageBox> StoredBoxesOver(const PageBox& box, RowId except) {
+    return StoredBoxesWhere(except, BandCondition(std::max(box.top, box.bottom),
+                                                  std::min(box.top, box.bottom)));
+}
+
+std::vector<PageBox> StoredBoxesNear(PagePoint aim, double boxHeight, double margin, RowId except) {
+    const double reach = kSearchSteps * kSearchGrid + std::abs(boxHeight) / 2 + std::abs(margin);
+    return StoredBoxesWhere(except, BandCondition(aim.Y + reach, aim.Y - reach));
+}
+
 bool IsFree(const PageBox& box, const std::vector<PageBox>& taken) {
     for (const PageBox& other : taken)
         if (box.Overlaps(other)) return false;

@@ -36,6 +36,13 @@ struct PageBox {
 // The stored boxes of every shape row (things, states, symbols, forks) of the current
 // diagram of the open system, but the row `except`.
 std::vector<PageBox> StoredBoxes(RowId except = kNoRow);
+// The stored boxes, but the row `except`, that a search of NearestFreePoint around `aim` for
+// a box `boxHeight` high can meet when each box is grown by `margin` on every side: a search
+// only reaches a band of the page, so a large diagram is not read whole for it.
+std::vector<PageBox> StoredBoxesNear(PagePoint aim, double boxHeight, double margin,
+                                     RowId except = kNoRow);
+// The stored boxes, but the row `except`, that can overlap `box`.
+std::vector<PageBox> StoredBoxesOver(const PageBox& box, RowId except = kNoRow);
 // True when `box` overlaps none of `taken`.
 bool IsFree(const PageBox& box, const std::vector<PageBox>& taken);
 

@@ -49,11 +49,13 @@ bool IsWithin(RowId id, RowId ancestor, const std::map<RowId, RowId>& parents) {
     return false;
 }
 
-// What an inner thing must keep clear of: every other stored shape but the boxes that hold
-// the container (the container itself and those around it).
-std::vector<PageBox> TakenInside(const PageBox& container, RowId id) {
+// What an inner thing must keep clear of: every other stored shape that a search around
+// `aim` can meet (see StoredBoxesNear) but the boxes that hold the container (the container
+// itself and those around it).
+std::vector<PageBox> TakenInside(const PageBox& container, RowId id, PagePoint aim,
+                                 double boxHeight, double margin) {
     std::vector<PageBox> taken;
-    for (const PageBox& b : StoredBoxes(id))
+    for (const PageBox& b : StoredBoxesNear(aim, boxHeight, margin, id))
         if (!b.Holds(container)) taken.push_back(b);
     return taken;
 }
@@ -88,9 +90,10 @@ void MoveCoveredShapesOut(drawing::Page& page, RowId containerId, const PageBox&
 
 void MoveClearOfOthers(const drawing::Shape& shape, RowId id) {
     const PageBox box = BoxOf(shape);
-    const std::optional<PagePoint> p =
-        NearestFreePoint({CellOf(shape, "PinX"), CellOf(shape, "PinY")},
-                         box.right - box.left, box.top - box.bottom, StoredBoxes(id));
+    const PagePoint aim{CellOf(shape, "PinX"), CellOf(shape, "PinY")};
+    const double height = box.top - box.bottom;
+    const std::optional<PagePoint> p = NearestFreePoint(aim, box.right - box.left, height,
+                                                        StoredBoxesNear(aim, height, 0, id));
     if (!p) return;
     const int saved = gSuppressPageEvents;
     gSuppressPageEvents = 1;
@@ -113,8 +116,9 @@ void PlaceInsideContainer(drawing::Page& page, const drawing::Shape& container,
                            box.top - kNameBand + half};
         // The first free place from the top left, where the name leaves room.
         const PagePoint aim{room.left + (w + kInnerGap) / 2, room.top - (h + kInnerGap) / 2};
+        const std::vector<PageBox> taken = TakenInside(box, id, aim, h + kInnerGap, half);
         if (const auto p = NearestFreePoint(aim, w + kInnerGap, h + kInnerGap,
-                                            Inflated(TakenInside(box, id), half), &room)) {
+                                            Inflated(taken, half), &room)) {
             inner.SetCells({{"PinX", p->X}, {"PinY", p->Y}});
             break;
         }

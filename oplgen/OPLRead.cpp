@@ -62,6 +62,8 @@ struct ShapeRowCache {
     bool active = false;
     Rows rows;  // ID, then CachedColumns()
     std::unordered_map<RowId, size_t> at;
+    // Rows of QueryOncePerGeneration by statement and values.
+    std::unordered_map<std::string, Rows> queried;
 };
 
 ShapeRowCache& Cache() {
@@ -113,6 +115,25 @@ DiagramShapeRows::~DiagramShapeRows() {
     cache.active = false;
     cache.rows.clear();
     cache.at.clear();
+    cache.queried.clear();
+}
+
+Rows QueryOncePerGeneration(const std::string& sql, std::vector<db::Value> values) {
+    ShapeRowCache& cache = Cache();
+    if (!cache.active) return Query(sql, std::move(values));
+    // Each value with its kind, so that the text 1 and the number 1 stay apart.
+    std::string key = sql;
+    for (const db::Value& v : values) {
+        key += '\0';
+        key += std::to_string(static_cast<int>(v.kind()));
+        key += ':';
+        key += v.toString();
+    }
+    const auto found = cache.queried.find(key);
+    if (found != cache.queried.end()) return found->second;
+    Rows rows = Query(sql, std::move(values));
+    cache.queried.emplace(std::move(key), rows);
+    return rows;
 }
 
 std::string ShapeName(RowId id) {

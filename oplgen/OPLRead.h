@@ -97,6 +97,10 @@ void AppendBuiltSentence(Build&& build) {
 }
 inline constexpr const char* kSentenceEnd = ".\r\n\r\n";
 
+// A query's rows read once for one generation (while a DiagramShapeRows lives), however
+// often its sentences ask the same; outside a generation the query runs each time.
+Rows QueryOncePerGeneration(const std::string& sql, std::vector<db::Value> values);
+
 // The shape rows of the current diagram read once for one generation: while it lives, the
 // shape columns above are answered from them (other rows and columns are still queried).
 // Generation writes nothing, so the rows stay as read.

@@ -109,11 +109,12 @@ void AppendLinkTarget(RowId originID, RowId endID, const std::string& originCard
 
 bool IsSingleLinkOfKind(RowId originID, const std::string& name,
                         const std::string& connectorText) {
-    Rows rows = Query("SELECT Count(ID) AS Count FROM tblConnector WHERE OriginID = ?"
-                      " AND IFNULL(Name, '') = ? AND IFNULL(ConnectorText, '') = ?" +
-                          NoForkClause() + ExistingRowClause("OriginID") +
-                          ExistingRowClause("EndID"),
-                      {originID, name, connectorText});
+    // Asked for every link of a group: counted once per generation, not once per link.
+    Rows rows = QueryOncePerGeneration(
+        "SELECT Count(ID) AS Count FROM tblConnector WHERE OriginID = ?"
+        " AND IFNULL(Name, '') = ? AND IFNULL(ConnectorText, '') = ?" + NoForkClause() +
+            ExistingRowClause("OriginID") + ExistingRowClause("EndID"),
+        {originID, name, connectorText});
     if (RowCount(rows) == 0) return true;
     return Int(rows, 0, 0) <= 1;
 }

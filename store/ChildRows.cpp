@@ -9,13 +9,14 @@ namespace {
 
 const std::string kStateTypes = " AND Type IN " + OpmTypes::SqlList(OpmTypes::IsState);
 
-int count(const std::string& sql, const std::string& alias) {
-    const auto value = StatementChannel::QueryValue(sql, alias);
+// The thing is a value of the statement, so that its text is the same for every thing.
+int count(const std::string& sql, RowId thing, const std::string& alias) {
+    const auto value = StatementChannel::QueryValue(sql, {db::Value(thing)}, alias);
     return value ? static_cast<int>(value->toInt()) : 0;
 }
 
-void idsInto(const std::string& sql, std::vector<RowId>& ids) {
-    const auto rows = StatementChannel::QueryRows(sql);
+void idsInto(const std::string& sql, RowId thing, std::vector<RowId>& ids) {
+    const auto rows = StatementChannel::QueryRows(sql, {db::Value(thing)});
     if (rows.empty() || rows[0].empty()) return;
     ids = StatementChannel::ColumnAsIds(rows);
 }
@@ -23,26 +24,23 @@ void idsInto(const std::string& sql, std::vector<RowId>& ids) {
 }  // namespace
 
 int CountStates(RowId thing) {
-    return count("SELECT Count(ID) AS StateCounter FROM tblShape WHERE ParentID = " +
-                     std::to_string(thing) + kStateTypes,
-                 "StateCounter");
+    return count("SELECT Count(ID) AS StateCounter FROM tblShape WHERE ParentID = ?" + kStateTypes,
+                 thing, "StateCounter");
 }
 
 int CountInnerShapes(RowId thing) {
     if (thing == kNoRow) return 0;
-    return count("SELECT Count(ID) AS ShapeCounter FROM tblShape WHERE ParentID = " +
-                     std::to_string(thing),
+    return count("SELECT Count(ID) AS ShapeCounter FROM tblShape WHERE ParentID = ?", thing,
                  "ShapeCounter");
 }
 
 void GetStateIDs(RowId thing, std::vector<RowId>& ids) {
-    idsInto("SELECT ID FROM tblShape WHERE ParentID = " + std::to_string(thing) + kStateTypes +
-                " ORDER BY PinX",
+    idsInto("SELECT ID FROM tblShape WHERE ParentID = ?" + kStateTypes + " ORDER BY PinX", thing,
             ids);
 }
 
 void GetInnerShapeIDs(RowId thing, std::vector<RowId>& ids) {
-    idsInto("SELECT ID FROM tblShape WHERE ParentID = " + std::to_string(thing), ids);
+    idsInto("SELECT ID FROM tblShape WHERE ParentID = ?", thing, ids);
 }
 
 }  // namespace ChildRows

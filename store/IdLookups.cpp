@@ -20,8 +20,8 @@ RowId firstId(const std::string& sql, const std::string& column) {
     return value ? ToRowId(*value) : kNoRow;
 }
 
-RowId maxIdOf(const std::string& sql) {
-    const auto value = QueryValue(sql, "MaxID");
+RowId maxIdOf(const std::string& sql, std::vector<db::Value> values = {}) {
+    const auto value = QueryValue(sql, std::move(values), "MaxID");
     return value ? ToRowId(*value) : kNoRow;
 }
 
@@ -35,8 +35,8 @@ struct SourceRow {
 };
 
 bool readSourceRow(const std::string& table, RowId id, SourceRow& row) {
-    const auto rows = QueryRows("SELECT ID, Name, VisioName, Type, ParentID FROM " + table +
-                                " WHERE ID = " + std::to_string(id));
+    const auto rows =
+        QueryRows("SELECT ID, Name, VisioName, Type, ParentID FROM " + table + " WHERE ID = ?", {id});
     if (rows.size() < 5 || rows[0].empty()) return false;
     row.id = ToRowId(rows[0][0]);
     row.name = rows[1][0].toString();
@@ -46,35 +46,42 @@ bool readSourceRow(const std::string& table, RowId id, SourceRow& row) {
     return true;
 }
 
-// The copies' own VisioName may carry a blank the copier appended: compare trimmed.
-std::string sameShapeKind(const SourceRow& row) {
-    return " AND rtrim(VisioName, ' ') = " + db::SqlText(row.visioName) +
-           " AND Type = " + std::to_string(row.type);
+// The copies' own VisioName may carry a blank the copier appended: compare trimmed. The
+// row's values are bound, so that the statement's text is the same for every row.
+std::string sameShapeKind(const SourceRow& row, std::vector<db::Value>& values) {
+    values.emplace_back(row.visioName);
+    values.emplace_back(row.type);
+    return " AND rtrim(VisioName, ' ') = ? AND Type = ?";
 }
 
 RowId findCopy(const std::string& table, RowId id, int depth) {
     SourceRow row;
     if (depth > kMaxParentDepth || !readSourceRow("tblShape", id, row)) return kNoRow;
-    std::string sql = "SELECT Max(ID) AS MaxID FROM " + table + " WHERE Name = " +
-                      db::SqlText(row.name);
+    std::vector<db::Value> values{row.name};
+    std::string sql = "SELECT Max(ID) AS MaxID FROM " + table + " WHERE Name = ?";
     // A copy in the same table is newer than its source.
-    if (table == "tblShape") sql += " AND ID > " + std::to_string(row.id);
-    sql += sameShapeKind(row);
-    if (row.parent != kNoRow) {
-        sql += " AND ParentID = " + std::to_string(findCopy(table, row.parent, depth + 1));
+    if (table == "tblShape") {
+        sql += " AND ID > ?";
+        values.emplace_back(row.id);
     }
-    return maxIdOf(sql + " AND " + CurrentDiagramCondition());
+    sql += sameShapeKind(row, values);
+    if (row.parent != kNoRow) {
+        sql += " AND ParentID = ?";
+        values.emplace_back(findCopy(table, row.parent, depth + 1));
+    }
+    return maxIdOf(sql + " AND " + CurrentDiagramCondition(), std::move(values));
 }
 
 RowId findPatternCopy(RowId id, int depth) {
     SourceRow row;
     if (depth > kMaxParentDepth || !readSourceRow("tblAlgorithmShape", id, row)) return kNoRow;
-    std::string sql = "SELECT Max(ID) AS MaxID FROM tblShape WHERE Name = " +
-                      db::SqlText(row.name) + sameShapeKind(row);
+    std::vector<db::Value> values{row.name};
+    std::string sql = "SELECT Max(ID) AS MaxID FROM tblShape WHERE Name = ?" + sameShapeKind(row, values);
     if (row.parent != kNoRow) {
-        sql += " AND ParentID = " + std::to_string(findPatternCopy(row.parent, depth + 1));
+        sql += " AND ParentID = ?";
+        values.emplace_back(findPatternCopy(row.parent, depth + 1));
     }
-    return maxIdOf(sql + " AND " + CurrentDiagramCondition());
+    return maxIdOf(sql + " AND " + CurrentDiagramCondition(), std::move(values));
 }
 
 }  // namespace

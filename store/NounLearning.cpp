@@ -130,9 +130,7 @@ std::string GetPluralForm(const std::string& name) {
     std::string processName = name;
     if (ProcessNaming::IsValidProcessName(processName)) return processName;
     const auto plural = StatementChannel::QueryValue(
-        "SELECT PluralForm FROM tblNoun WHERE SingleForm = " + db::SqlText(name) +
-            " ORDER BY ID",
-        "PluralForm");
+        "SELECT PluralForm FROM tblNoun WHERE SingleForm = ? ORDER BY ID", {name}, "PluralForm");
     // A row whose plural is empty would print the noun as nothing at all.
     if (plural && !plural->toString().empty()) return plural->toString();
     return name + "s";

@@ -71,6 +71,11 @@ CommandScope::~CommandScope() {
 
 bool RunStatement(const std::string& sql, Purpose purpose, const std::string& column,
                   db::Value* value, Rows* rows, bool* hadRow) {
+    return RunStatement(sql, {}, purpose, column, value, rows, hadRow);
+}
+
+bool RunStatement(const std::string& sql, std::vector<db::Value> values, Purpose purpose,
+                  const std::string& column, db::Value* value, Rows* rows, bool* hadRow) {
     if (hadRow) *hadRow = false;
     // A command whose read failed decided on a wrong answer: it writes nothing more.
     if (purpose == Purpose::Write && gReadFailed) return false;
@@ -78,7 +83,10 @@ bool RunStatement(const std::string& sql, Purpose purpose, const std::string& co
     gRecordset.close();
     gRecordset.setActiveConnection(&gConnection);
     gRecordset.setSource(sql);
-    if (!gRecordset.open()) {
+    gRecordset.setParameters(std::move(values));
+    const bool opened = gRecordset.open();
+    gRecordset.setParameters({});
+    if (!opened) {
         const std::string error = gConnection.lastError();
         gRecordset.close();
         if (purpose == Purpose::Write)
@@ -105,9 +113,22 @@ std::optional<db::Value> QueryValue(const std::string& sql, const std::string& c
     return value;
 }
 
-Rows QueryRows(const std::string& sql) {
+std::optional<db::Value> QueryValue(const std::string& sql, std::vector<db::Value> values,
+                                    const std::string& column) {
+    db::Value value;
+    bool hadRow = false;
+    if (!RunStatement(sql, std::move(values), Purpose::Query, column, &value, nullptr, &hadRow) ||
+        !hadRow) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+Rows QueryRows(const std::string& sql) { return QueryRows(sql, {}); }
+
+Rows QueryRows(const std::string& sql, std::vector<db::Value> values) {
     Rows rows;
-    RunStatement(sql, Purpose::Query, "", nullptr, &rows, nullptr);
+    RunStatement(sql, std::move(values), Purpose::Query, "", nullptr, &rows, nullptr);
     return rows;
 }
 
@@ -126,14 +147,10 @@ bool Execute(const std::string& sql) {
     return RunStatement(sql, Purpose::Write);
 }
 
-int32_t ExecuteInsert(const std::string& sql) {
-    // The row is taken back when its identifier does not fit a RowId: a wrapped number would
-    // name another row or none.
-    db::Transaction insert(gConnection);
-    if (!insert.active()) {
-        ReportFailedWrite(gConnection.lastError());
-        return kNoRow;
-    }
+namespace {
+// Runs the insert; answers the new row's ID, or kNoRow (reported) when it failed or its
+// identifier does not fit a RowId: a wrapped number would name another row or none.
+int32_t InsertRow(const std::string& sql) {
     if (!RunStatement(sql, Purpose::Write)) return kNoRow;
     // Read only after a successful insert, never as Max(ID) afterwards.
     const int64_t id = gConnection.lastInsertId();
@@ -143,9 +160,24 @@ int32_t ExecuteInsert(const std::string& sql) {
                           std::to_string(std::numeric_limits<RowId>::max()));
         return kNoRow;
     }
-    if (!CommitOrReport(insert)) return kNoRow;
     return static_cast<RowId>(id);
 }
+}  // namespace
+
+int32_t ExecuteInsert(const std::string& sql) {
+    // The row is taken back when its identifier does not fit.
+    db::Transaction insert(gConnection);
+    if (!insert.active()) {
+        ReportFailedWrite(gConnection.lastError());
+        return kNoRow;
+    }
+    const int32_t id = InsertRow(sql);
+    if (id == kNoRow) return kNoRow;
+    if (!CommitOrReport(insert)) return kNoRow;
+    return id;
+}
+
+int32_t ExecuteInsertInOpenTransaction(const std::string& sql) { return InsertRow(sql); }
 
 std::string SqlValue(const db::Value& value) {
     switch (value.kind()) {

@@ -25,11 +25,20 @@ enum class Purpose { Query, Write };
 bool RunStatement(const std::string& sql, Purpose purpose, const std::string& column = "",
                   db::Value* value = nullptr, Rows* rows = nullptr, bool* hadRow = nullptr);
 
+// The same with values bound to the statement's "?" placeholders in order: a statement run
+// for many rows keeps one text, prepared once, and only its values change.
+bool RunStatement(const std::string& sql, std::vector<db::Value> values, Purpose purpose,
+                  const std::string& column = "", db::Value* value = nullptr,
+                  Rows* rows = nullptr, bool* hadRow = nullptr);
+
 // A query's first-row value of `column`; nullopt when there is no row or it failed (a
 // failed query is reported, see ReportFailedRead).
 std::optional<db::Value> QueryValue(const std::string& sql, const std::string& column);
+std::optional<db::Value> QueryValue(const std::string& sql, std::vector<db::Value> values,
+                                    const std::string& column);
 // All rows of a query, [column][row]; empty when there is none or it failed.
 Rows QueryRows(const std::string& sql);
+Rows QueryRows(const std::string& sql, std::vector<db::Value> values);
 // True when the query yields at least one row.
 bool QueryHasRow(const std::string& sql);
 // An insert, update or delete. False (reported once) on failure.
@@ -38,6 +47,10 @@ bool Execute(const std::string& sql);
 // An insert; answers the new row's ID from the connection, or -1 when it failed (reported):
 // an identifier that does not fit a RowId is a failed insert, and the row is not kept.
 int32_t ExecuteInsert(const std::string& sql);
+// The same inside a transaction that its caller rolls back whole when the insert fails: no
+// savepoint of its own, as releasing one costs more the more the transaction has written.
+// A row whose identifier does not fit stays until that rollback.
+int32_t ExecuteInsertInOpenTransaction(const std::string& sql);
 
 // The one report of a failed write (also for a savepoint that cannot begin or commit).
 void ReportFailedWrite(const std::string& error);

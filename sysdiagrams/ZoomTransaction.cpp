@@ -6,6 +6,8 @@
 
 namespace {
 bool gWriteFailed = false;
+// Zoom transactions begun and not yet ended: inside one, a failed insert undoes the zoom.
+int gOpenZooms = 0;
 const StateReset kReset{[] { gWriteFailed = false; }};
 }  // namespace
 
@@ -14,13 +16,22 @@ ZoomTransaction::ZoomTransaction() : transaction_(gConnection), outerFailed_(gWr
     if (!transaction_.active()) {
         StatementChannel::ReportFailedWrite(gConnection.lastError());
         gWriteFailed = true;
+    } else {
+        ++gOpenZooms;
+        counted_ = true;
     }
 }
 
-ZoomTransaction::~ZoomTransaction() { gWriteFailed = gWriteFailed || outerFailed_; }
+ZoomTransaction::~ZoomTransaction() {
+    if (counted_) --gOpenZooms;
+    gWriteFailed = gWriteFailed || outerFailed_;
+}
 
 bool ZoomTransaction::Commit() {
     if (gWriteFailed || !transaction_.active()) return false;  // the destructor rolls back
+    // Ended here, committed or undone: later inserts are no longer undone with it.
+    if (counted_) --gOpenZooms;
+    counted_ = false;
     if (!StatementChannel::CommitOrReport(transaction_)) {
         gWriteFailed = true;
         return false;
@@ -37,7 +48,10 @@ void ZoomTransaction::Note(bool ok) {
 // After a failed write the zoom is lost anyway: nothing more is tried (and reported).
 int32_t ZoomTransaction::Insert(const std::string& sql) {
     if (gWriteFailed) return kNoRow;
-    const int32_t id = StatementChannel::ExecuteInsert(sql);
+    // Inside a zoom a failed insert rolls the whole zoom back: the insert needs no savepoint
+    // of its own (one per copied row would cost more and more as the zoom writes).
+    const int32_t id = gOpenZooms > 0 ? StatementChannel::ExecuteInsertInOpenTransaction(sql)
+                                      : StatementChannel::ExecuteInsert(sql);
     Note(id != kNoRow);
     return id;
 }

@@ -28,4 +28,5 @@ public:
 private:
     db::Transaction transaction_;
     bool outerFailed_ = false;  // the flag of an enclosing zoom transaction
+    bool counted_ = false;      // begun, and counted among the open zooms
 };

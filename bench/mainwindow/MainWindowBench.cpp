@@ -1,5 +1,6 @@
-// The modeller's everyday actions on a growing model (300, 1,000 and 3,000 things), each
-// against its floor measured in the same run:
+// The modeller's everyday actions on a growing model (300, 1,000 and 3,000 things; opening,
+// Zoom Out, Fold and Consolidate also at 10,000), each against its floor measured in the
+// same run:
 //   show_over_generate      the OPL text rebuilt and shown in the OPL window / rebuilt alone
 //   drop_over_generate      a link dropped with the OPL window shown / one rebuild shown
 //   open_over_scan          opening the system (main window) / one read of the diagram's rows
@@ -10,6 +11,8 @@
 //   open_3000_over_300,     the same action at 3,000 things / at 300 things
 //   zoom_in_3000_over_300, zoom_out_3000_over_300, unfold_3000_over_300, fold_3000_over_300,
 //   consolidate_3000_over_300
+//   open_10000_over_1000,   the same at 10,000 things / at 1,000 things
+//   zoom_out_10000_over_1000, fold_10000_over_1000, consolidate_10000_over_1000
 #include "bench/mainwindow/BenchWindow.h"
 #include "bench/support/BenchModel.h"
 #include "bench/support/BenchTiming.h"
@@ -30,8 +33,6 @@ namespace {
 using benchwindow::OpenModel;
 
 constexpr int kFloorRuns = 5;
-constexpr int kSmall = 300;
-constexpr int kLarge = 3000;
 // The thing zoomed into and out of: a physical process with links of several kinds.
 const std::string kZoomedThing = "Processing 0";
 
@@ -175,8 +176,9 @@ void Consolidate(benchmark::State& state) {
     RunCommand(state, kConsolidate, "consolidate_over_copy");
 }
 
-// Growth per ten times the model: each action at 3,000 things over the same at 300, the
-// median of several runs of each, so that one run slowed by the shared machine counts little.
+// Growth per ten times the model: each action at the larger size over the same at the
+// smaller, the median of several runs of each, so that one run slowed by the shared machine
+// counts little.
 constexpr int kLargeRuns = 3;
 
 template <typename Measure>
@@ -187,21 +189,34 @@ double MedianOf(Measure& measure, int things, int runs) {
 }
 
 template <typename Measure>
-double Growth(Measure&& measure) {
-    return MedianOf(measure, kLarge, kLargeRuns) / MedianOf(measure, kSmall, kFloorRuns);
+double Growth(Measure&& measure, int small, int large) {
+    return MedianOf(measure, large, kLargeRuns) / MedianOf(measure, small, kFloorRuns);
+}
+
+// The growth counters of opening and of `commands`, named "<action>_<large>_over_<small>".
+void RecordGrowth(benchmark::State& state, int small, int large,
+                  const std::vector<std::pair<std::string, const DiagramCommand*>>& commands) {
+    const std::string sizes = "_" + std::to_string(large) + "_over_" + std::to_string(small);
+    state.counters["open" + sizes] = Growth(OpenSeconds, small, large);
+    for (const auto& [action, command] : commands) {
+        state.counters[action + sizes] = Growth(
+            [&](int things) { return CommandSeconds(things, *command); }, small, large);
+    }
 }
 
 void Growth(benchmark::State& state) {
     for (auto _ : state) {
-        state.counters["open_3000_over_300"] = Growth(OpenSeconds);
-        const std::pair<const char*, const DiagramCommand*> commands[] = {
-            {"zoom_in_3000_over_300", &kZoomIn},   {"zoom_out_3000_over_300", &kZoomOut},
-            {"unfold_3000_over_300", &kUnfold},    {"fold_3000_over_300", &kFold},
-            {"consolidate_3000_over_300", &kConsolidate}};
-        for (const auto& [counter, command] : commands) {
-            state.counters[counter] =
-                Growth([&](int things) { return CommandSeconds(things, *command); });
-        }
+        RecordGrowth(state, 300, 3000,
+                     {{"zoom_in", &kZoomIn}, {"zoom_out", &kZoomOut}, {"unfold", &kUnfold},
+                      {"fold", &kFold}, {"consolidate", &kConsolidate}});
+        state.SetIterationTime(1);
+    }
+}
+
+void GrowthToTenThousand(benchmark::State& state) {
+    for (auto _ : state) {
+        RecordGrowth(state, 1000, 10000,
+                     {{"zoom_out", &kZoomOut}, {"fold", &kFold}, {"consolidate", &kConsolidate}});
         state.SetIterationTime(1);
     }
 }
@@ -211,15 +226,19 @@ void Sizes(benchmark::internal::Benchmark* b) {
         benchmark::kMillisecond);
 }
 
+// The sizes, and 10,000 things for the actions measured one size up.
+void SizesUpToTenThousand(benchmark::internal::Benchmark* b) { Sizes(b); b->Arg(10000); }
+
 }  // namespace
 
 BENCHMARK(ShowOPLText)->Apply(Sizes);
 BENCHMARK(DropLink)->Apply(Sizes);
-BENCHMARK(OpenSystem)->Apply(Sizes);
+BENCHMARK(OpenSystem)->Apply(SizesUpToTenThousand);
 BENCHMARK(ZoomIn)->Apply(Sizes);
-BENCHMARK(ZoomOut)->Apply(Sizes);
+BENCHMARK(ZoomOut)->Apply(SizesUpToTenThousand);
 BENCHMARK(Unfold)->Apply(Sizes);
-BENCHMARK(Fold)->Apply(Sizes);
-BENCHMARK(Consolidate)->Apply(Sizes);
+BENCHMARK(Fold)->Apply(SizesUpToTenThousand);
+BENCHMARK(Consolidate)->Apply(SizesUpToTenThousand);
 BENCHMARK(Growth)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(GrowthToTenThousand)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_MAIN();

@@ -1,4 +1,4 @@
-// Generation of one diagram's OPL text as the model grows (300, 1,000 and 3,000 things),
+// Generation of one diagram's OPL text as the model grows (300, 1,000, 3,000 and 10,000 things),
 // against its floor measured in the same run: one read of the diagram's rows, both tables,
 // every column. generate_over_scan is the ratio of the two.
 #include "bench/support/BenchModel.h"
@@ -45,6 +45,7 @@ BENCHMARK(GenerateDiagram)
     ->Arg(300)
     ->Arg(1000)
     ->Arg(3000)
+    ->Arg(10000)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -1,6 +1,9 @@
 // Importing a text of N sentences into an empty diagram, beside its floor: inserting the
 // rows the import stored straight into an empty database of the same schema, in one
-// transaction. Counters: the import's time per sentence and its ratio to the floor.
+// transaction. Counters: the import's time per sentence and its ratio to the floor. The same
+// with a third of the sentences structure sentences ("Car consists of Wheel and Door."), and
+// the growth of that import from 300 to 3,000 sentences (import_3000_over_300).
+#include "bench/support/BenchTiming.h"
 #include "diagram/DiagramWindow.h"
 #include "mainwindow/MainWindow_OPLCommands.h"
 #include "platform/db/Connection.h"
@@ -34,13 +37,20 @@ std::string Word(int n) {
     return word;
 }
 
-// Sentences of mixed kinds over a growing set of things, each naming a new thing.
-std::string Sentences(int count) {
+enum class Mix { Procedural, WithStructures };
+
+// Sentences of mixed kinds over a growing set of things, each naming a new thing; with
+// structures, every third sentence is an aggregation of two new parts.
+std::string Sentences(int count, Mix mix = Mix::Procedural) {
     std::string text;
     for (int i = 0; i < count; ++i) {
         const std::string thing = "Part " + Word(i);
         const std::string process = Word(i) + " Making";
         const std::string earlier = "Part " + Word(i / 2);
+        if (mix == Mix::WithStructures && i % 3 == 2) {
+            text += thing + " consists of Wheel " + Word(i) + " and Door " + Word(i) + ".\r\n";
+            continue;
+        }
         switch (i % 4) {
             case 0: text += thing + " handles " + process + ".\r\n"; break;
             case 1: text += process + " yields " + thing + ".\r\n"; break;
@@ -92,7 +102,7 @@ std::vector<std::string> RowsAsInserts() {
 
 void BM_ImportSentences(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
-    const std::string text = Sentences(count);
+    const std::string text = Sentences(count, state.range(1) ? Mix::WithStructures : Mix::Procedural);
     double importSeconds = 0, insertSeconds = 0;
     size_t rowCount = 0;
     for (auto _ : state) {
@@ -129,8 +139,36 @@ void BM_ImportSentences(benchmark::State& state) {
     state.counters["ratio_to_insert"] = importSeconds / insertSeconds;
 }
 
-BENCHMARK(BM_ImportSentences)->Arg(100)->Arg(1000)->Arg(3000)->Iterations(1)
+// Seconds of importing `text` into an empty diagram, the median of `runs`.
+double ImportSeconds(const std::string& text, int runs) {
+    std::vector<double> times;
+    for (int run = 0; run < runs; ++run) {
+        OpenEmpty(Folder("import"));
+        gOPDWindows = {DiagramWindow::Create()};
+        times.push_back(benchtiming::Seconds([&] { oplcommands::ImportSentences(text); }));
+        DiagramWindow::DestroyAll();
+        gOPDWindows.clear();
+        ModelDatabase::CloseModelDatabase();
+    }
+    return benchtiming::Median(std::move(times));
+}
+
+// Growth per ten times the text, with structure sentences: 3,000 over 300 sentences.
+void BM_ImportGrowthWithStructures(benchmark::State& state) {
+    for (auto _ : state) {
+        const double small = ImportSeconds(Sentences(300, Mix::WithStructures), 5);
+        const double large = ImportSeconds(Sentences(3000, Mix::WithStructures), 3);
+        state.counters["import_3000_over_300"] = large / small;
+        state.SetIterationTime(large);
+    }
+}
+
+BENCHMARK(BM_ImportSentences)
+    ->ArgNames({"sentences", "structures"})
+    ->ArgsProduct({{100, 1000, 3000}, {0, 1}})
+    ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportGrowthWithStructures)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 

@@ -82,7 +82,8 @@ bool Connection::open(bool createIfMissing) {
         noteError("the file does not exist");
         return false;
     }
-    int flags = SQLITE_OPEN_READWRITE | (createIfMissing ? SQLITE_OPEN_CREATE : 0);
+    // One thread uses a connection: SQLite's own locking of it would only cost time.
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (createIfMissing ? SQLITE_OPEN_CREATE : 0);
     sqlite3* handle = nullptr;
     if (sqlite3_open_v2(path.c_str(), &handle, flags, nullptr) != SQLITE_OK) {
         noteError(handle ? sqlite3_errmsg(handle) : "cannot open the file");
@@ -117,9 +118,13 @@ void Connection::close() {
     depth_ = 0;
 }
 
-sqlite3_stmt* Connection::keptStatement(const std::string& sql) {
+sqlite3_stmt* Connection::keptStatement(const std::string& sql, bool& empty) {
+    empty = false;
     const auto found = kept_.find(sql);
-    if (found != kept_.end()) return found->second;
+    if (found != kept_.end()) {
+        keptByUse_.splice(keptByUse_.begin(), keptByUse_, found->second);
+        return found->second->statement;
+    }
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v3(db_, sql.c_str(), static_cast<int>(sql.size()),
                            SQLITE_PREPARE_PERSISTENT, &st, nullptr) != SQLITE_OK) {
@@ -127,15 +132,22 @@ sqlite3_stmt* Connection::keptStatement(const std::string& sql) {
         return nullptr;
     }
     if (!st) {
-        noteError("the statement is empty");
+        empty = true;
         return nullptr;
     }
-    kept_.emplace(sql, st);
+    if (keptByUse_.size() >= kMostKeptStatements) {
+        sqlite3_finalize(keptByUse_.back().statement);
+        kept_.erase(keptByUse_.back().sql);
+        keptByUse_.pop_back();
+    }
+    keptByUse_.push_front({sql, st});
+    kept_.emplace(sql, keptByUse_.begin());
     return st;
 }
 
 void Connection::finalizeKeptStatements() {
-    for (auto& [sql, st] : kept_) sqlite3_finalize(st);
+    for (KeptStatement& kept : keptByUse_) sqlite3_finalize(kept.statement);
+    keptByUse_.clear();
     kept_.clear();
 }
 
@@ -183,7 +195,8 @@ bool Connection::executeScript(const std::string& sql) {
 
 bool Connection::beginTransaction() {
     forgetEndedTransaction();
-    if (!executeScript("SAVEPOINT tq_" + std::to_string(depth_ + 1))) return false;
+    // Savepoint statements run as kept statements: every insert of the program opens one.
+    if (!execute("SAVEPOINT tq_" + std::to_string(depth_ + 1))) return false;
     ++depth_;
     return true;
 }
@@ -194,7 +207,7 @@ bool Connection::commit() {
         noteError("the transaction has already ended");
         return false;
     }
-    if (executeScript("RELEASE tq_" + std::to_string(depth_))) {
+    if (execute("RELEASE tq_" + std::to_string(depth_))) {
         --depth_;
         return true;
     }
@@ -259,33 +272,29 @@ bool Recordset::open() {
         return false;
     }
     sqlite3* db = conn_->db_;
-    if (!parameters_.empty()) {
-        sqlite3_stmt* st = conn_->keptStatement(source_);
-        if (!st) return false;
-        bool ok = true;
-        for (size_t i = 0; ok && i < parameters_.size(); ++i)
-            ok = bindValue(st, static_cast<int>(i + 1), parameters_[i]) == SQLITE_OK;
-        if (!ok) conn_->noteError(sqlite3_errmsg(db));
-        ok = ok && readRows(st);
-        // Reset at once: a kept statement left mid-way would hold the database's read lock.
-        sqlite3_reset(st);
-        sqlite3_clear_bindings(st);
-        return ok;
-    }
-    sqlite3_stmt* st = nullptr;
-    const char* tail = nullptr;
-    if (sqlite3_prepare_v2(db, source_.c_str(), static_cast<int>(source_.size()), &st, &tail) != SQLITE_OK) {
-        conn_->noteError(sqlite3_errmsg(db));
-        if (isInsert(source_)) conn_->lastInsertId_ = -1;
-        return false;
-    }
-    if (!st) {  // an empty statement
+    bool empty = false;
+    sqlite3_stmt* st = conn_->keptStatement(source_, empty);
+    if (empty) {
+        if (!parameters_.empty()) {
+            conn_->noteError("the statement is empty");
+            return false;
+        }
         open_ = true;
         conn_->noteSuccess(false);
         return true;
     }
-    const bool ok = readRows(st);
-    sqlite3_finalize(st);
+    if (!st) {
+        if (isInsert(source_)) conn_->lastInsertId_ = -1;
+        return false;
+    }
+    bool ok = true;
+    for (size_t i = 0; ok && i < parameters_.size(); ++i)
+        ok = bindValue(st, static_cast<int>(i + 1), parameters_[i]) == SQLITE_OK;
+    if (!ok) conn_->noteError(sqlite3_errmsg(db));
+    ok = ok && readRows(st);
+    // Reset at once: a kept statement left mid-way would hold the database's read lock.
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
     return ok;
 }
 

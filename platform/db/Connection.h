@@ -4,6 +4,7 @@
 #include "platform/db/Value.h"
 
 #include <cstdint>
+#include <list>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -67,13 +68,23 @@ private:
     void noteError(const std::string& text);
     void noteSuccess(bool wasInsert);
     void forgetEndedTransaction();
-    // A statement prepared once and kept for reuse, by its text (null when it cannot be
-    // prepared, with the error noted): parsing costs more than running a small look-up.
-    sqlite3_stmt* keptStatement(const std::string& sql);
+    // A statement prepared once and kept for reuse, by its text: parsing costs more than
+    // running a small look-up. Null when it cannot be prepared (the error noted, `empty`
+    // false) or when the text holds no statement (`empty` true).
+    sqlite3_stmt* keptStatement(const std::string& sql, bool& empty);
     void finalizeKeptStatements();
 
+    // The kept statements, the most recently used first; the least recently used one is
+    // finalized when more than kMostKeptStatements are kept, as texts that hold values
+    // (an identifier, a name) seldom come again.
+    static constexpr size_t kMostKeptStatements = 512;
+    struct KeptStatement {
+        std::string sql;
+        sqlite3_stmt* statement = nullptr;
+    };
     std::string connectionString_;
-    std::unordered_map<std::string, sqlite3_stmt*> kept_;
+    std::list<KeptStatement> keptByUse_;
+    std::unordered_map<std::string, std::list<KeptStatement>::iterator> kept_;
     sqlite3* db_ = nullptr;
     int64_t lastInsertId_ = -1;
     std::string lastError_;
@@ -105,8 +116,8 @@ public:
     Connection* activeConnection() const { return conn_; }
     void setSource(const std::string& sql) { source_ = sql; }
     const std::string& source() const { return source_; }
-    // Values bound to the source's "?" placeholders in order. A statement with values is
-    // prepared once per connection and reused, so the text should repeat, not the values.
+    // Values bound to the source's "?" placeholders in order. Statements are prepared once
+    // per connection and reused by their text, so the text should repeat, not the values.
     void setParameters(std::vector<Value> values) { parameters_ = std::move(values); }
 
     // Runs the source statement on the active connection and reads every row. A statement
