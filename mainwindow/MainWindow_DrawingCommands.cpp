@@ -44,15 +44,15 @@ bool FitsInside(OPMType selectedType, OPMType code) {
 
 bool MainWindow::DrawingCommandsBuilt() { return true; }
 
-void MainWindow::Toolbar1_ButtonClick(const std::string& key) {
-    gNextShapeType = OpmTypes::TypeFromName(key);
+void MainWindow::Toolbar1_ButtonClick(OPMType type) {
+    gNextShapeType = type;
     ResetDrawingState();
     DiagramWindow* window = CurrentWindow();
     if (!window) return;
 
     if (window->SetObjOrigin()) {
         ui::Answer answer = ui::Answer::Yes;
-        if (!OpmTypes::IsState(OpmTypes::TypeFromName(key))) {
+        if (!OpmTypes::IsState(type)) {
             const std::string text = pagelookup::TextOf(gObjOrigin);
             answer = ui::MsgBox("Would you like Thornquistal to embed this shape inside " + text +
                                     "?",
