@@ -50,9 +50,9 @@ public:
     void txtOPL_MouseDown(int Button, int Shift, float x, float y);
 
     // ---- Parsing and drawing (no window needed) ---------------------------------------------
-    // Whether a name passes the naming rule of test code iTestType; on true strType := the
-    // type's name. Thing names are capitalised either way.
-    static bool AnalyzeResult(std::string& strText, OPMType iTestType, std::string& strType);
+    // Whether a name passes the naming rule of test code iTestType. Thing names are
+    // capitalised either way.
+    static bool AnalyzeResult(std::string& strText, OPMType iTestType);
     // Cuts a sentence classified as `kind` at its keyword.
     static ParsedSentence ParseSentence(const std::string& kind, const std::string& keyword,
                                         const std::string& sentence);
@@ -60,8 +60,8 @@ public:
     static void ParseAndDrop(std::string& strSentence, std::string& strConn,
                              std::string& strVerb);
     // Draws one origin and end pair: what is missing, then the link, symbol or inside-drop.
-    static void DropShapes(std::string strOriginName, std::string strOriginType,
-                           std::string strEndName, std::string strEndType,
+    static void DropShapes(std::string strOriginName, OPMType originType,
+                           std::string strEndName, OPMType endType,
                            std::string strParent, std::string strVerb, std::string strConn);
 
     // The main window's zoom commands on the selected shape, and its Highlight OPD Sentence

@@ -25,13 +25,14 @@ namespace {
 
 using text::OneOf;
 
-bool NamesAState(const std::string& type) {
-    return OpmTypes::IsState(OpmTypes::TypeFromName(type));
+void SetNextShape(OPMType type, const std::string& name) {
+    gNextShapeType = type;
+    gNextShapeName = name;
 }
 
-void SetNextShape(const std::string& type, const std::string& name) {
-    gNextShapeType = OpmTypes::TypeFromName(type);
-    gNextShapeName = name;
+// A link or symbol of the sentence's kind, which names an OPM type.
+void SetNextShape(const std::string& kind, const std::string& name) {
+    SetNextShape(OpmTypes::TypeFromName(kind), name);
 }
 
 // The refused inside-drops: the message, the text rebuilt, the action ended.
@@ -58,13 +59,13 @@ void RefuseUndrawn() {
 
 }  // namespace
 
-void OplWindow::DropShapes(std::string strOriginName, std::string strOriginType,
-                        std::string strEndName, std::string strEndType, std::string strParent,
+void OplWindow::DropShapes(std::string strOriginName, OPMType originType,
+                        std::string strEndName, OPMType endType, std::string strParent,
                         std::string strVerb, std::string strConn) {
     DiagramWindow* w = oplparse::CurrentWindow();
     if (!w) return;
-    strOriginType = ParsedLinks::StoredThingType(strOriginName, strOriginType);
-    strEndType = ParsedLinks::StoredThingType(strEndName, strEndType);
+    originType = ParsedLinks::StoredThingType(strOriginName, originType);
+    endType = ParsedLinks::StoredThingType(strEndName, endType);
 
     const bool inside =
         OneOf(strConn, {"State", "Initial State", "Ultimate State", "Boolean State", "zooms into"});
@@ -74,35 +75,32 @@ void OplWindow::DropShapes(std::string strOriginName, std::string strOriginType,
     // A sentence names two things (or a thing and its state) by names of their kinds, each
     // stored in this diagram if anywhere: anything else adds nothing.
     if (strOriginName.empty() || strEndName.empty() ||
-        ((inside || structural) && (strOriginType.empty() || strEndType.empty())))
+        ((inside || structural) && (originType == OPMType::None || endType == OPMType::None)))
         return Refuse("Not a valid OPM sentence.");
-    for (const auto& [name, type] : {std::pair{strOriginName, strOriginType},
-                                     std::pair{strEndName, strEndType}}) {
-        if (NamesAState(type) || type.empty() || strConn == "zooms into") continue;
-        const OPMType code = OpmTypes::TypeFromName(type);
-        if (!ThingNaming::IsShapeNameFree(name, code, "") &&
-            ThingNaming::IsShapeNameFreeInSD(name, code, ""))
+    for (const auto& [name, type] : {std::pair{strOriginName, originType},
+                                     std::pair{strEndName, endType}}) {
+        if (OpmTypes::IsState(type) || type == OPMType::None || strConn == "zooms into") continue;
+        if (!ThingNaming::IsShapeNameFree(name, type, "") &&
+            ThingNaming::IsShapeNameFreeInSD(name, type, ""))
             return Refuse(name + " is not in this diagram.");
     }
 
     // Which of the two are stored in the open system already.
-    SetNextShape(strOriginType, strOriginName);
-    const bool originNew = ThingNaming::IsShapeNameFree(
-        strOriginName, OpmTypes::TypeFromName(strOriginType), "");
-    SetNextShape(strEndType, strEndName);
+    SetNextShape(originType, strOriginName);
+    const bool originNew = ThingNaming::IsShapeNameFree(strOriginName, originType, "");
+    SetNextShape(endType, strEndName);
     std::string container = strParent;
-    if (container.empty()) container = NamesAState(strEndType) ? strOriginName : "";
+    if (container.empty()) container = OpmTypes::IsState(endType) ? strOriginName : "";
     if (originNew && strConn == "zooms into") container = strOriginName;
-    const bool endNew = ThingNaming::IsShapeNameFree(
-        strEndName, OpmTypes::TypeFromName(strEndType), container);
+    const bool endNew = ThingNaming::IsShapeNameFree(strEndName, endType, container);
 
     // A Boolean state comes with its Boolean object, which the container names.
     auto setNextEnd = [&] {
-        if (strEndType == "Boolean State") {
+        if (endType == OPMType::BooleanState) {
             gNextShapeType = OPMType::BooleanObject;
             gNextShapeName = container;
         } else {
-            SetNextShape(strEndType, strEndName);
+            SetNextShape(endType, strEndName);
         }
     };
     auto pair = [&] {
@@ -126,7 +124,7 @@ void OplWindow::DropShapes(std::string strOriginName, std::string strOriginType,
             w->DisSelectAll();
             return RefuseUndrawn();
         }
-        SetNextShape(strEndType, strEndName);
+        SetNextShape(endType, strEndName);
         w->AddShape();
         w->DisSelectAll();
         closing();
@@ -139,7 +137,7 @@ void OplWindow::DropShapes(std::string strOriginName, std::string strOriginType,
         closing();
     };
 
-    SetNextShape(strOriginType, strOriginName);
+    SetNextShape(originType, strOriginName);
     if (inside) {
         if (originNew && endNew) {
             w->AddShape();
@@ -158,7 +156,7 @@ void OplWindow::DropShapes(std::string strOriginName, std::string strOriginType,
             w->DisSelectAll();
         }
         if (endNew) {
-            SetNextShape(strEndType, strEndName);
+            SetNextShape(endType, strEndName);
             w->AddShape();
             w->DisSelectAll();
         }
@@ -173,16 +171,15 @@ void OplWindow::DropShapes(std::string strOriginName, std::string strOriginType,
     // A link between the two: one the link rules refuse adds nothing at all (a state's link
     // may be drawn from either end of the pair, so either direction counts).
     const OPMType linkType = OpmTypes::TypeFromName(strConn);
-    const OPMType originCode = OpmTypes::TypeFromName(strOriginType);
-    const OPMType endCode = OpmTypes::TypeFromName(strEndType);
-    if (!LinkRules::IsLegalConnection(linkType, originCode, endCode) &&
-        !LinkRules::IsLegalConnection(linkType, endCode, originCode)) {
+    if (!LinkRules::IsLegalConnection(linkType, originType, endType) &&
+        !LinkRules::IsLegalConnection(linkType, endType, originType)) {
         ui::MsgBox(LinkRules::kIllegalConnectionMessage, ui::Buttons::OK,
                    ui::Icon::Exclamation);
         sentenceexecution::Refuse();
         return;
     }
-    if (strOriginType.empty() || strEndType.empty()) return Refuse("Not a valid OPM sentence.");
+    if (originType == OPMType::None || endType == OPMType::None)
+        return Refuse("Not a valid OPM sentence.");
     std::string endContainer = container;
     if (originNew && endNew) {
         w->AddShape();
@@ -202,16 +199,16 @@ void OplWindow::DropShapes(std::string strOriginName, std::string strOriginType,
         w->DisSelectAll();
         // A new thing is then taken by its name alone; a Boolean state only inside its own
         // Boolean object.
-        if (strEndType != "Boolean State") endContainer.clear();
+        if (endType != OPMType::BooleanState) endContainer.clear();
     }
     w->FindShape("tblShape", strOriginName, "");
-    SetNextShape(strEndType, strEndName);
+    SetNextShape(endType, strEndName);
     w->FindShape("tblShape", strEndName, endContainer);
     if (!pair()) return RefuseUndrawn();
     closing();
     // A link that did not come about leaves nothing of the sentence behind.
     if (sentenceexecution::Going() &&
-        ParsedNameLists::IsDrawnLinkMissing(strOriginName, strOriginType, strEndName, strEndType,
+        ParsedNameLists::IsDrawnLinkMissing(strOriginName, originType, strEndName, endType,
                                             strParent, strConn))
         RefuseUndrawn();
 }

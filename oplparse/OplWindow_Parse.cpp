@@ -84,15 +84,19 @@ size_t EndPoint(const std::string& s) {
 }
 
 // Tries the naming rules in order; true with the type of the first that holds.
-bool TypeByCodes(std::string& name, std::string& type, std::initializer_list<OPMType> codes) {
-    for (OPMType code : codes)
-        if (OplWindow::AnalyzeResult(name, code, type)) return true;
+bool TypeByCodes(std::string& name, OPMType& type, std::initializer_list<OPMType> codes) {
+    for (OPMType code : codes) {
+        if (OplWindow::AnalyzeResult(name, code)) {
+            type = code;
+            return true;
+        }
+    }
     return false;
 }
 
 }  // namespace
 
-bool OplWindow::AnalyzeResult(std::string& strText, OPMType iTestType, std::string& strType) {
+bool OplWindow::AnalyzeResult(std::string& strText, OPMType iTestType) {
     using enum OPMType;
     bool holds = false;
     switch (iTestType) {
@@ -119,7 +123,6 @@ bool OplWindow::AnalyzeResult(std::string& strText, OPMType iTestType, std::stri
     default:
         return false;
     }
-    if (holds) strType = OpmTypes::TypeName(iTestType);
     return holds;
 }
 
@@ -261,7 +264,7 @@ ParsedSentence OplWindow::ParseSentence(const std::string& kind, const std::stri
         const std::vector<ParsedNameLists::ListMember> members =
             ParsedNameLists::ClassifyMembers(r.endName);
         parsed = std::all_of(members.begin(), members.end(),
-                             [](const auto& m) { return !m.name.empty() && !m.type.empty(); });
+                             [](const auto& m) { return !m.name.empty() && m.type != OPMType::None; });
         r.endType = members.front().type;
     } else if (OneOf(kind, {"Relation", "Mutual Relation", "Effect", "Yielder", "Consumer",
                         "Instrument"})) {
