@@ -86,6 +86,25 @@ bool switchToWriteAheadLog() {
     }
 }
 
+// A program started at the same moment creates the file before it makes the tables, so a
+// file without any table yet is given a moment to receive them before it is judged (only
+// read, never written: a file that stays empty is refused as it is).
+void awaitTablesOfAFileBeingMade() {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    for (;;) {
+        db::Recordset tables;
+        tables.setActiveConnection(&gConnection);
+        tables.setSource("SELECT Count(*) AS N FROM sqlite_master");
+        const bool read = tables.open();
+        const bool busy =
+            !read && (sqlite3_extended_errcode(gConnection.handle()) & 0xff) == SQLITE_BUSY;
+        const bool empty = read && tables.field("N").toInt() == 0;
+        tables.close();
+        if ((!empty && !busy) || std::chrono::steady_clock::now() >= giveUp) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
+
 // What makes an existing file unusable, or "" when it can be used. Only reads: a file that
 // is refused is left as it was.
 std::string problemOfExistingFile() {
@@ -201,6 +220,7 @@ std::string OpenModelDatabase(const std::string& folder) {
             return "";
         }
     }
+    awaitTablesOfAFileBeingMade();
     if (const std::string problem = problemOfExistingFile(); !problem.empty())
         return refuse(" cannot be used: ", problem);
     if (!switchToWriteAheadLog()) return refuse(" cannot be used: ", gConnection.lastError());
