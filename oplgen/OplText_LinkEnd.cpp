@@ -69,10 +69,11 @@ std::string SingleLinkSentence(const Rows& rows, const std::string& verb) {
 
     // A consumption and a result of one process into two states of one object are one
     // change, told from the consumption link.
-    if ((verb == "consumes" || verb == "yields") && parent > 0) {
-        std::string changes = OplPhrases::MakeChangesSentence(origin, sentence, end, parent);
+    if (parent > 0 && OplPhrases::IsStateChangeSide(linkType, ShapeType(end))) {
+        std::string changes =
+            OplPhrases::MakeChangesSentence(origin, sentence, end, parent, linkType);
         bool isChange = !text::Trim(changes).empty() && text::Trim(changes) != text::Trim(sentence);
-        if (isChange) return verb == "consumes" ? changes : "";
+        if (isChange) return linkType == OPMType::Consumer ? changes : "";
     }
     return toldHere() ? sentence : "";
 }
