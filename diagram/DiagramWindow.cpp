@@ -5,6 +5,7 @@
 
 #include "diagram/DiagramWindowHost.h"
 #include "diagram/PageLookup.h"
+#include "diagram/PageRedraw.h"
 #include "diagram/PropertyDialogs.h"
 #include "diagram/ThingNaming.h"
 #include "mainwindow/OPLWindowAccess.h"
@@ -44,6 +45,13 @@ bool RowKindOfType(OPMType type, RowKind& kind) {
 }
 
 // ---- Windows of the program ----------------------------------------------------------------
+
+// One gesture on the page (a drag, a resize, a key) is one command: a failed read or write
+// in it is said once, whatever number of events it raised.
+struct DiagramWindow::GestureCommand {
+    StatementChannel::CommandScope command;
+    StatementChannel::OneFailureReport writes;
+};
 
 DiagramWindow::DiagramWindow() = default;
 
@@ -212,6 +220,18 @@ void DiagramWindow::routeEvents() {
         } catch (const drawing::Error&) {
             return false;  // the selection went meanwhile: nothing is cancelled
         }
+    };
+    page_->Events.Gesture = [this](bool starts) {
+        if (starts) {
+            gesture_ = std::make_unique<GestureCommand>();
+            return;
+        }
+        if (!gesture_) return;
+        // Refused writes leave the rows as they were: the pages show them so again. After a
+        // failed read the rows cannot be read back, and the page stays as it is.
+        if (gesture_->writes.failed() && !StatementChannel::ReadFailedInCommand())
+            pageredraw::RedrawOpenPages();
+        gesture_.reset();
     };
     thisDocument_->Events.ShapeAdded = [this, guarded](const drawing::Shape& s) {
         guarded([&] { ThisDocument_ShapeAdded(s); });

@@ -36,6 +36,16 @@ struct RowRef {
     bool operator==(const RowRef&) const = default;
 };
 
+// What AddShape drops: its type; the text a new thing or state takes (empty: the modeller is
+// asked), or a link's cardinalities; and the shapes it goes on, first selected first (the
+// container of a thing or state, the pipe of a mark, a link's ends). With none named, the
+// page's selection as it stands is taken.
+struct DropRequest {
+    OPMType type = OPMType::None;
+    std::string name;
+    std::vector<RowRef> on;
+};
+
 // The kind of row a shape of that type has; false for types without rows (the
 // Non-Comprehensive mark, unknown types).
 bool RowKindOfType(OPMType type, RowKind& kind);
@@ -173,7 +183,9 @@ public:
     void SwapShapeID();
 
     // ---- Drawing and storing shapes and links ------------------------------------------------
-    void AddShape();
+    // Drops what the request names, storing its rows under this window's diagram; nothing
+    // of the request outlives the call.
+    void AddShape(const DropRequest& request);
     bool ValidConnection(const drawing::Shape& objShape);
     void AddNonComp(const std::string& strName, const std::string& strStruct, int iSD,
                     int iZoomedSD);
@@ -222,6 +234,10 @@ private:
     void applyGeometry();
     // Page shapes in page order, loading the window when needed.
     std::vector<drawing::Shape> shapesInOrder();
+
+    // The command of the modeller's gesture on the page while it runs.
+    struct GestureCommand;
+    std::unique_ptr<GestureCommand> gesture_;
 
     std::unique_ptr<drawing::Document> thisDocument_;
     std::unique_ptr<drawing::Document> masterDocument_;

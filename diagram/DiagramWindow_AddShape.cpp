@@ -1,7 +1,8 @@
-// AddShape: the one way the program puts a new model shape on the page. What to drop is
-// named by gNextShapeType (and gNextShapeName); the shapes to work on are the selection.
+// AddShape: the one way the program puts a new model shape on the page. What to drop, and on
+// which shapes, is the request; the shapes not named there are the selection.
 // The page events raised by each drop and glue store the rows before the drop returns.
 #include "diagram/PageLookup.h"
+#include "diagram/CascadingDeletion.h"
 #include "diagram/DiagramWindow.h"
 #include "diagram/PageLayout_Arrange.h"
 #include "diagram/PageLayout_Placement.h"
@@ -13,6 +14,7 @@
 #include "platform/drawing/Drawing.h"
 #include "platform/ui/Prompt.h"
 #include "store/Globals.h"
+#include "store/StateGuards.h"
 #include "store/StoreQueries.h"
 #include "store/OpmTypes.h"
 #include "store/ChildRows.h"
@@ -160,16 +162,9 @@ void AddThingOrState(DiagramWindow& w, OPMType code) {
         OplText::GenerateOPL();
     } else if (code == OPMType::BooleanObject) {
         const RowId object = pagelookup::RowIdOf(shape);
-        for (const char* state : {"no", "yes"}) {
-            // Each state goes into the object, selected alone.
-            w.DisSelectAll();
-            w.FindShapeID(object, RowKind::Shape);
-            gNextShapeType = OPMType::BooleanState;
-            gNextShapeName = state;
-            w.AddShape();
-            gNextShapeType = OPMType::None;
-            gNextShapeName.clear();
-        }
+        // Each state goes into the object, selected alone.
+        for (const char* state : {"no", "yes"})
+            w.AddShape({OPMType::BooleanState, state, {{object, RowKind::Shape}}});
     } else if (isState) {
         try {
             PageLayout::ArrangeStates(container);
@@ -197,6 +192,8 @@ void AddLinks(DiagramWindow& w) {
     const OPMType kind = gNextShapeType;
     const std::string cardinalities = gNextShapeName;
     for (size_t i = 1; i < shapes.size(); ++i) {
+        // The glue below stores the link (storing one disarms it for the next).
+        gConnectorArmed = kTrue;
         const bool ordered = SelectAndOrderPair(w, shapes[0], shapes[i], kind);
         if (ordered) {
             try {
@@ -238,6 +235,7 @@ void AddPipe(DiagramWindow& w) {
     }
     const drawing::Shape origin = gObjOrigin;
     const drawing::Shape end = gObjEnd;
+    gConnectorArmed = kTrue;  // the glue below stores the pipe
     try {
         const drawing::Shape pipe = w.myPage().Drop(w.MasterDocument().Masters("Pipe"),
                                                   CellOf(origin, "PinX"), CellOf(origin, "PinY"));
@@ -276,15 +274,8 @@ void MarkIfRefinedElsewhere(DiagramWindow& w, RowId wholeID, const std::string& 
     int direction = 0;
     const RowId pipe =
         StoreQueries::FindConnectorID(wholeID, pagelookup::RowIdOf(symbol), direction);
-    w.DisSelectAll();
-    w.FindShapeID(pipe, RowKind::Link);
-    gNextShapeType = OPMType::NonComprehensive;
-    gNextShapeName.clear();
-    w.AddShape();
-    gNextShapeType = OPMType::NonComprehensive;
+    w.AddShape({OPMType::NonComprehensive, "", {{pipe, RowKind::Link}}});
     w.AddNonComp(wholeName, kindName, zoomedSD, gCurrentSD);
-    gNextShapeType = OPMType::None;
-    gNextShapeName.clear();
 }
 
 void AddStructure(DiagramWindow& w) {
@@ -351,10 +342,9 @@ void AddStructure(DiagramWindow& w) {
                 draw = true;
             }
             if (!draw) continue;
-            gNextShapeType =
-                leg == 1 && kind == OPMType::Fork ? OPMType::Relation : OPMType::Pipe;
-            gNextShapeName.clear();
-            w.AddShape();
+            w.AddShape({leg == 1 && kind == OPMType::Fork ? OPMType::Relation : OPMType::Pipe,
+                        "",
+                        {}});
 
             if (leg == 0) MarkIfRefinedElsewhere(w, wholeID, symbolName, kindName);
             w.DisSelectAll();
@@ -399,10 +389,19 @@ void AddMark(DiagramWindow& w) {
 
 }  // namespace
 
-void DiagramWindow::AddShape() {
+void DiagramWindow::AddShape(const DropRequest& request) {
     const StatementChannel::CommandScope command;
+    // The rows of what is dropped here belong to this window's diagram, current or not.
+    const CascadingDeletion::WindowDiagramScope diagram(this);
     gLastVerb.clear();
-    const OPMType code = gNextShapeType;
+    if (!request.on.empty()) {
+        DisSelectAll();
+        for (const RowRef& ref : request.on) FindShapeID(ref.id, ref.kind);
+    }
+    // The page's handlers, raised inside the drops, name the new shape and order a link's
+    // ends by what is being dropped.
+    const NextShapeScope next(request.type, request.name);
+    const OPMType code = request.type;
     if (OpmTypes::IsThingOrState(code)) {
         AddThingOrState(*this, code);
     } else if (OpmTypes::IsLink(code) && code != OPMType::Pipe) {

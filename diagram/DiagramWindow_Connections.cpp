@@ -9,6 +9,7 @@
 #include "platform/drawing/Drawing.h"
 #include "platform/ui/Prompt.h"
 #include "store/Globals.h"
+#include "store/StateGuards.h"
 #include "store/RowDeletion.h"
 #include "store/StoreQueries.h"
 #include "store/OpmTypes.h"
@@ -52,8 +53,7 @@ bool AlreadyStored(const drawing::Shape& link, RowId originID, RowId endID) {
 // Glues one end of a link back to the shape it was pulled off, without storing anything:
 // at the point its row names, where the diagram drawn again from its rows puts it.
 void GlueBack(const drawing::Shape& link, bool begin, const drawing::Shape& target) {
-    const int saved = gConnectorArmed;
-    gConnectorArmed = 0;
+    const LinkStoringDisarmed disarmed;
     try {
         const bool symbol = OpmTypes::IsRelationSymbol(pagelookup::TypeOf(target));
         const int stored = PageLayout::StoredGluePointOfRow(pagelookup::RowIdOf(link), begin ? 1 : 2);
@@ -69,7 +69,6 @@ void GlueBack(const drawing::Shape& link, bool begin, const drawing::Shape& targ
     } catch (const drawing::Error&) {
         // The link or its shape went meanwhile: there is nothing to glue back.
     }
-    gConnectorArmed = saved;
 }
 
 }  // namespace
@@ -246,27 +245,28 @@ void DiagramWindow::myPage_ConnectionsDeleted(const drawing::Connects& Connects)
 
         // The end now sits on another shape: the link is stored again between its new ends.
         gReglueCount = 0;
-        const int armed = gConnectorArmed;
-        gConnectorArmed = 0;
         bool carried = false;
-        const drawing::Shape M = L.Connects().Item(1).ToSheet();
-        if (OpmTypes::IsLink(pagelookup::TypeOf(M))) {
-            // An end dropped on another link goes to that link's end shape, at its stored point.
-            const int point = PageLayout::GetStoredGluePoint(1, M);
-            const drawing::Shape to = M.Connects().Item(1).ToSheet();
-            L.Cells("BeginX").GlueTo(
-                to.Cells(point == 0 ? "PinX" : "Connections.X" + std::to_string(point)));
-            carried = true;
+        {
+            const LinkStoringDisarmed disarmed;
+            const drawing::Shape M = L.Connects().Item(1).ToSheet();
+            if (OpmTypes::IsLink(pagelookup::TypeOf(M))) {
+                // An end dropped on another link goes to that link's end shape, at its stored
+                // point.
+                const int point = PageLayout::GetStoredGluePoint(1, M);
+                const drawing::Shape to = M.Connects().Item(1).ToSheet();
+                L.Cells("BeginX").GlueTo(
+                    to.Cells(point == 0 ? "PinX" : "Connections.X" + std::to_string(point)));
+                carried = true;
+            }
+            const drawing::Shape N = L.Connects().Item(2).ToSheet();
+            if (OpmTypes::IsLink(pagelookup::TypeOf(N))) {
+                const int point = PageLayout::GetStoredGluePoint(2, N);
+                const drawing::Shape to = N.Connects().Item(2).ToSheet();
+                L.Cells("EndX").GlueTo(
+                    to.Cells(point == 0 ? "PinX" : "Connections.X" + std::to_string(point)));
+                carried = true;
+            }
         }
-        const drawing::Shape N = L.Connects().Item(2).ToSheet();
-        if (OpmTypes::IsLink(pagelookup::TypeOf(N))) {
-            const int point = PageLayout::GetStoredGluePoint(2, N);
-            const drawing::Shape to = N.Connects().Item(2).ToSheet();
-            L.Cells("EndX").GlueTo(
-                to.Cells(point == 0 ? "PinX" : "Connections.X" + std::to_string(point)));
-            carried = true;
-        }
-        gConnectorArmed = armed;
         // The old row goes first, so that nothing asks the link about its own row.
         RowDeletion::DeleteRecordByID("tblConnector", linkID);
         L.Cells("User.ID").SetResultIU(kNoRow);

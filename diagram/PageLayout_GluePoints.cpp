@@ -4,6 +4,7 @@
 #include "platform/db/Value.h"
 #include "platform/drawing/Drawing.h"
 #include "store/Globals.h"
+#include "store/StateGuards.h"
 #include "store/StatementChannel.h"
 
 #include <cmath>
@@ -207,8 +208,7 @@ int StoredGluePointOfRow(RowId linkId, int end) {
 void GlueAtStoredPoints(const drawing::Shape& link) {
     const RowId id = pagelookup::RowIdOf(link);
     if (id < 1) return;
-    const int saved = gSuppressPageEvents;
-    gSuppressPageEvents = 1;
+    const PageEventsSuppressed regluing;
     for (int end : {1, 2}) {
         try {
             const int point = StoredGluePointOfRow(id, end);
@@ -221,7 +221,6 @@ void GlueAtStoredPoints(const drawing::Shape& link) {
             // An end that is no longer glued keeps where it is.
         }
     }
-    gSuppressPageEvents = saved;
 }
 
 }  // namespace PageLayout

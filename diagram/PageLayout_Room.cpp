@@ -4,6 +4,7 @@
 #include "diagram/PageLayout_Placement.h"
 #include "platform/drawing/Drawing.h"
 #include "store/Globals.h"
+#include "store/StateGuards.h"
 #include "store/StatementChannel.h"
 
 #include <map>
@@ -95,10 +96,8 @@ void MoveClearOfOthers(const drawing::Shape& shape, RowId id) {
     const std::optional<PagePoint> p = NearestFreePoint(aim, box.right - box.left, height,
                                                         StoredBoxesNear(aim, height, 0, id));
     if (!p) return;
-    const int saved = gSuppressPageEvents;
-    gSuppressPageEvents = 1;
+    const PageEventsSuppressed shown;
     shape.SetCells({{"PinX", p->X}, {"PinY", p->Y}});
-    gSuppressPageEvents = saved;
 }
 
 void PlaceInsideContainer(drawing::Page& page, const drawing::Shape& container,

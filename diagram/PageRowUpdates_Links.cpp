@@ -7,6 +7,7 @@
 #include "platform/db/Value.h"
 #include "platform/drawing/Drawing.h"
 #include "store/Globals.h"
+#include "store/StateGuards.h"
 #include "store/RowCopies.h"
 #include "store/StoreQueries.h"
 #include "store/OpmTypes.h"
@@ -133,8 +134,7 @@ void GlueLinkAtPoints(drawing::Page& page, RowId link, int originPoint, int endP
     if (originPoint == 0) originPoint = std::max(1, stored("OriginConnectionsXY"));
     if (endPoint == 0) endPoint = std::max(1, stored("EndConnectionsXY"));
     // Glued again to the same shapes: the connection events have nothing to store.
-    const int armed = gConnectorArmed;
-    gConnectorArmed = 0;
+    const LinkStoringDisarmed disarmed;
     try {
         const drawing::Connects ends = L.Connects();
         const drawing::Shape origin = ends.Item(1).ToSheet();
@@ -145,7 +145,6 @@ void GlueLinkAtPoints(drawing::Page& page, RowId link, int originPoint, int endP
     } catch (const drawing::Error&) {
         // The link or an end was deleted by a handler of the glue: nothing left to store.
     }
-    gConnectorArmed = armed;
 }
 
 }  // namespace PageRowUpdates

@@ -13,6 +13,7 @@
 #include "oplgen/OplText.h"
 #include "platform/ui/Prompt.h"
 #include "store/Globals.h"
+#include "store/StateGuards.h"
 #include "store/ModelDatabase.h"
 #include "store/ParentLoops.h"
 #include "store/StoreQueries.h"
@@ -202,6 +203,7 @@ void ReportParentLoops(const std::vector<std::string>& freed) {
 }  // namespace
 
 void MainWindow::OpenSystem() {
+    const PageEventsOnAtEnd opened;
     SetCaption("  " + gSystemName + " - Thornquistal");
     ReportParentLoops(ParentLoops::BreakParentLoops());
     gLastSD = SystemDiagrams::LoadSDTable();
@@ -235,7 +237,6 @@ void MainWindow::OpenSystem() {
     Item("mnuUseCase")->setChecked(false);
     Item("mnuOPM")->setChecked(true);
     oplwindow::SetTextBoxEnabled(true);
-    gSuppressPageEvents = 0;
 }
 
 void MainWindow::Form_Resize() {
@@ -347,17 +348,19 @@ void MainWindow::mnuSD_Click(int Index) {
     gOPLSnapshot.clear();
     oplwindow::ClearText();
     SystemDiagrams::ActivateSD(Index);
-    DiagramWindow* current = gOPDWindows[static_cast<size_t>(gCurrentSD)];
-    if (gSDTable[static_cast<size_t>(Index)].loaded == 0) {
-        gSuppressPageEvents = 1;
-        if (current) current->OpenDocument(gSDTable[static_cast<size_t>(Index)].id);
-        if (gOpenSDList.size() == 3 && current) current->Resize();
-        SystemDiagrams::BuildOpenSDList(0);
-        ZoomingIn::ArrangeSDWindows();
+    {
+        const PageEventsOnAtEnd shown;
+        DiagramWindow* current = gOPDWindows[static_cast<size_t>(gCurrentSD)];
+        if (gSDTable[static_cast<size_t>(Index)].loaded == 0) {
+            gSuppressPageEvents = 1;
+            if (current) current->OpenDocument(gSDTable[static_cast<size_t>(Index)].id);
+            if (gOpenSDList.size() == 3 && current) current->Resize();
+            SystemDiagrams::BuildOpenSDList(0);
+            ZoomingIn::ArrangeSDWindows();
+        }
+        if (current) current->SetEnabled(true);
+        OplText::GenerateOPL();
     }
-    if (current) current->SetEnabled(true);
-    OplText::GenerateOPL();
-    gSuppressPageEvents = 0;
     activateDiagramWindow(Index);
 }
 

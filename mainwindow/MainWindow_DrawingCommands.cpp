@@ -45,7 +45,6 @@ bool FitsInside(OPMType selectedType, OPMType code) {
 bool MainWindow::DrawingCommandsBuilt() { return true; }
 
 void MainWindow::Toolbar1_ButtonClick(OPMType type) {
-    gNextShapeType = type;
     ResetDrawingState();
     DiagramWindow* window = CurrentWindow();
     if (!window) return;
@@ -63,12 +62,12 @@ void MainWindow::Toolbar1_ButtonClick(OPMType type) {
             return;
         }
         if (answer != ui::Answer::Yes ||
-            !FitsInside(pagelookup::TypeOf(gObjOrigin), gNextShapeType)) {
+            !FitsInside(pagelookup::TypeOf(gObjOrigin), type)) {
             window->DisSelectAll();
         }
     }
 
-    window->AddShape();
+    window->AddShape({type, "", {}});
     window->DisSelectAll();
     ResetDrawingState();
 }

@@ -8,6 +8,7 @@
 #include "oplparse/OplWindow.h"
 #include "platform/ui/Prompt.h"
 #include "store/Globals.h"
+#include "store/StateGuards.h"
 #include "store/StatementChannel.h"
 #include "sysdiagrams/ZoomingIn.h"
 #include "views/ConnectedShapesWindow.h"
@@ -113,7 +114,7 @@ void mnuResetColors_Click() {
 void mnuConnectedShapes_Click() {
     DiagramWindow* window = CurrentWindow();
     if (!window) return;
-    gSuppressPageEvents = 1;
+    const CommandDrawing highlighting;
     if (window->SetObjOrigin()) {
         RowRef chosen{pagelookup::RowIdOf(gObjOrigin), RowKind::Shape};
         const bool hasRow = RowKindOfType(pagelookup::TypeOf(gObjOrigin), chosen.kind);
@@ -122,7 +123,6 @@ void mnuConnectedShapes_Click() {
     } else {
         ui::MsgBox("You must select a shape first.", ui::Buttons::OK, ui::Icon::Exclamation);
     }
-    gSuppressPageEvents = 0;
 }
 
 void mnuShowConnectedShapes_Click() {

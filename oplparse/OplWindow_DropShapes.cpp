@@ -14,6 +14,7 @@
 #include "platform/Text.h"
 #include "platform/ui/Prompt.h"
 #include "store/Globals.h"
+#include "store/StateGuards.h"
 #include "store/OpmTypes.h"
 #include "store/StatementChannel.h"
 
@@ -25,20 +26,13 @@ namespace {
 
 using text::OneOf;
 
-void SetNextShape(OPMType type, const std::string& name) {
-    gNextShapeType = type;
-    gNextShapeName = name;
-}
-
 // A link or symbol of the sentence's kind, which names an OPM type.
-void SetNextShape(const std::string& kind, const std::string& name) {
-    SetNextShape(OpmTypes::TypeFromName(kind), name);
+DropRequest Drop(const std::string& kind, const std::string& name) {
+    return {OpmTypes::TypeFromName(kind), name, {}};
 }
 
 // The refused inside-drops: the message, the text rebuilt, the action ended.
 void Refuse(const std::string& message) {
-    gNextShapeType = OPMType::None;
-    gNextShapeName.clear();
     ui::MsgBox(message, ui::Buttons::OK, ui::Icon::Critical);
     sentenceexecution::Refuse();
     OplText::GenerateOPL();
@@ -86,35 +80,31 @@ void OplWindow::DropShapes(std::string strOriginName, OPMType originType,
     }
 
     // Which of the two are stored in the open system already.
-    SetNextShape(originType, strOriginName);
     const bool originNew = ThingNaming::IsShapeNameFree(strOriginName, originType, "");
-    SetNextShape(endType, strEndName);
     std::string container = strParent;
     if (container.empty()) container = OpmTypes::IsState(endType) ? strOriginName : "";
     if (originNew && strConn == "zooms into") container = strOriginName;
     const bool endNew = ThingNaming::IsShapeNameFree(strEndName, endType, container);
 
+    const DropRequest origin{originType, strOriginName, {}};
+    const DropRequest end{endType, strEndName, {}};
     // A Boolean state comes with its Boolean object, which the container names.
-    auto setNextEnd = [&] {
-        if (endType == OPMType::BooleanState) {
-            gNextShapeType = OPMType::BooleanObject;
-            gNextShapeName = container;
-        } else {
-            SetNextShape(endType, strEndName);
-        }
+    auto newEnd = [&] {
+        return endType == OPMType::BooleanState
+                   ? DropRequest{OPMType::BooleanObject, container, {}}
+                   : end;
     };
     auto pair = [&] {
+        // The pair is ordered as for the end's kind: in the order selected.
+        const NextShapeScope next(end.type, end.name);
         std::vector<RowRef> shapes;
         return w->SetObjOriginObjEnd(shapes);
     };
     auto closing = [&] {
-        SetNextShape(strConn, ParsedLinks::LinkDataText(strConn, strVerb));
         if (OneOf(strConn, {"Yielder", "Invocation", "Relation", "Mutual Relation", "Agent",
                             "Effect", "Consumer", "Instrument"}))
-            w->AddShape();
+            w->AddShape(Drop(strConn, ParsedLinks::LinkDataText(strConn, strVerb)));
         w->DisSelectAll();
-        gNextShapeType = OPMType::None;
-        gNextShapeName.clear();
         gObjOrigin = drawing::Shape();
         gObjEnd = drawing::Shape();
     };
@@ -124,23 +114,20 @@ void OplWindow::DropShapes(std::string strOriginName, OPMType originType,
             w->DisSelectAll();
             return RefuseUndrawn();
         }
-        SetNextShape(endType, strEndName);
-        w->AddShape();
+        w->AddShape(end);
         w->DisSelectAll();
         closing();
     };
     auto dropStructure = [&] {
         w->FindShape("tblShape", strOriginName, "");
         w->FindShape("tblShape", strEndName, "");
-        SetNextShape(strConn, strConn);
-        w->AddShape();
+        w->AddShape(Drop(strConn, strConn));
         closing();
     };
 
-    SetNextShape(originType, strOriginName);
     if (inside) {
         if (originNew && endNew) {
-            w->AddShape();
+            w->AddShape(origin);
             dropInside();
         } else if (originNew) {
             Refuse("Not a valid OPM sentence");
@@ -152,12 +139,11 @@ void OplWindow::DropShapes(std::string strOriginName, OPMType originType,
     }
     if (structural) {
         if (originNew) {
-            w->AddShape();
+            w->AddShape(origin);
             w->DisSelectAll();
         }
         if (endNew) {
-            SetNextShape(endType, strEndName);
-            w->AddShape();
+            w->AddShape(end);
             w->DisSelectAll();
         }
         dropStructure();
@@ -182,19 +168,17 @@ void OplWindow::DropShapes(std::string strOriginName, OPMType originType,
         return Refuse("Not a valid OPM sentence.");
     std::string endContainer = container;
     if (originNew && endNew) {
-        w->AddShape();
+        w->AddShape(origin);
         w->DisSelectAll();
-        setNextEnd();
-        w->AddShape();
+        w->AddShape(newEnd());
         w->DisSelectAll();
     } else if (originNew) {
-        w->AddShape();
+        w->AddShape(origin);
         const bool single = w->SetObjOrigin();
         w->DisSelectAll();
         if (!single) return RefuseUndrawn();
     } else if (endNew) {
-        setNextEnd();
-        w->AddShape();
+        w->AddShape(newEnd());
         // The drop leaves the new end selected: it must not be taken for the origin.
         w->DisSelectAll();
         // A new thing is then taken by its name alone; a Boolean state only inside its own
@@ -202,7 +186,6 @@ void OplWindow::DropShapes(std::string strOriginName, OPMType originType,
         if (endType != OPMType::BooleanState) endContainer.clear();
     }
     w->FindShape("tblShape", strOriginName, "");
-    SetNextShape(endType, strEndName);
     w->FindShape("tblShape", strEndName, endContainer);
     if (!pair()) return RefuseUndrawn();
     closing();

@@ -186,12 +186,7 @@ void MarkNotComprehensive(const std::string& wholeName, const std::string& struc
             db::SqlText(wholeName) + " AND " + diagram + ") ORDER BY ID",
         "ID");
     if (!pipe) return;
-    w->DisSelectAll();
-    w->FindShapeID(ToRowId(*pipe), RowKind::Link);
-    gNextShapeType = OPMType::NonComprehensive;
-    gNextShapeName.clear();
-    w->AddShape();
-    gNextShapeType = OPMType::None;
+    w->AddShape({OPMType::NonComprehensive, "", {{ToRowId(*pipe), RowKind::Link}}});
     w->DisSelectAll();
 }
 

@@ -9,6 +9,7 @@
 #include "platform/Text.h"
 #include "platform/drawing/Drawing.h"
 #include "store/Globals.h"
+#include "store/StateGuards.h"
 #include "store/RowId.h"
 #include "store/IdLookups.h"
 #include "store/StoreQueries.h"
@@ -107,8 +108,6 @@ void DropShapeRow(const StatementChannel::Rows& rows, size_t r, drawing::Page& p
     const std::string label = text::Trim(col(kShapeVisioName).toString());
     const std::string name = text::Trim(col(kShapeName).toString());
     const OPMType rowType = OpmTypes::TypeFromStored(col(kShapeType).toInt());
-    gNextShapeType = OpmTypes::TypeFromName(label);
-    gNextShapeName = name;
 
     // Relation symbols are found again by their drawing name, things and states carry
     // their label. The name is given on arrival, before the shape-added handler stores the
@@ -123,6 +122,8 @@ void DropShapeRow(const StatementChannel::Rows& rows, size_t r, drawing::Page& p
     drawing::Shape s;
     try {
         const NameOnArrival naming(page.ContainingDocument(), drawingName);
+        // The shape-added handler takes the row's name instead of asking for one.
+        const NextShapeScope next(OpmTypes::TypeFromName(label), name);
         s = page.Drop(ShapeMaster(master, label, rowType), col(kShapePinX).toDouble(),
                       col(kShapePinY).toDouble());
     } catch (const drawing::Error&) {

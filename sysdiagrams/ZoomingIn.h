@@ -65,9 +65,9 @@ bool IsCopiedHere(RowId iShapeID, RowId iParentID);
 // The origin of the first link that ends at iShapeID; 0 when none.
 void GetLinkOrigin(RowId iShapeID, RowId& iOriginID);
 
-// The title of the current diagram (gCurrentSD): "Zooming into " or "Unfolding " and the
-// name of the thing it refines, or "" for a diagram that refines nothing.
-std::string GetSDTitle();
+// The title of diagram iSD: "Zooming into " or "Unfolding " and the name of the thing it
+// refines, or "" for a diagram that refines nothing.
+std::string GetSDTitle(int iSD);
 
 // A diagram id in the short form captions show: the leading "0." dropped, the top
 // diagram's lone "0" too ("0" -> "", "0.1.10" -> "1.10", "0.10" -> "10"). No other zero

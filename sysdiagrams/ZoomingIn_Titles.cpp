@@ -8,11 +8,21 @@
 
 namespace ZoomingIn {
 
-std::string GetSDTitle() {
+namespace {
+
+// The SD id of diagram iSD; "" when the table has no such row.
+std::string SDIdOf(int iSD) {
+    if (iSD < 0 || static_cast<size_t>(iSD) >= gSDTable.size()) return "";
+    return gSDTable[static_cast<size_t>(iSD)].id;
+}
+
+}  // namespace
+
+std::string GetSDTitle(int iSD) {
     using db::SqlText;
     const auto enclosing = StatementChannel::QueryRows(
         "SELECT ID, Name FROM tblShape WHERE ZoomStatus = TRUE AND SD = " +
-        SqlText(CurrentSDId()) + " AND Project = " + SqlText(gSystemName) + " ORDER BY ID");
+        SqlText(SDIdOf(iSD)) + " AND Project = " + SqlText(gSystemName) + " ORDER BY ID");
     if (enclosing.size() < 2 || enclosing[0].empty()) return "";
     const RowId id = ToRowId(enclosing[0][0]);
     const std::string name = enclosing[1][0].toString();
@@ -37,15 +47,7 @@ std::string ShortSDId(const std::string& id) {
 }
 
 std::string SDCaption(int iSD) {
-    const int kept = gCurrentSD;
-    gCurrentSD = iSD;
-    const std::string title = GetSDTitle();
-    gCurrentSD = kept;
-    std::string id;
-    if (iSD >= 0 && static_cast<size_t>(iSD) < gSDTable.size()) {
-        id = gSDTable[static_cast<size_t>(iSD)].id;
-    }
-    return "SD" + ShortSDId(id) + " " + title;
+    return "SD" + ShortSDId(SDIdOf(iSD)) + " " + GetSDTitle(iSD);
 }
 
 }  // namespace ZoomingIn

@@ -36,7 +36,7 @@ protected:
 TEST_F(SDTitle, TopDiagramHasNoTitleAndItsCaptionIsSDAndABlank) {
     insertShape("Car");
     setCurrentDiagram(0);
-    EXPECT_EQ(ZoomingIn::GetSDTitle(), "");
+    EXPECT_EQ(ZoomingIn::GetSDTitle(gCurrentSD), "");
     EXPECT_EQ(ZoomingIn::SDCaption(0), "SD ");
 }
 
@@ -51,7 +51,7 @@ TEST_F(SDTitle, StatesAloneDoNotCountAsInnerThings) {
     const RowId car = enclosing("Car", "0.1", OPMType::Object);
     insertShape("red", OPMType::State, "0.1", "", car);
     setCurrentDiagram(1);
-    EXPECT_EQ(ZoomingIn::GetSDTitle(), "Zooming into Car");
+    EXPECT_EQ(ZoomingIn::GetSDTitle(gCurrentSD), "Zooming into Car");
 }
 
 TEST_F(SDTitle, AStructurePipeMakesAnUnfolding) {
@@ -73,5 +73,5 @@ TEST_F(SDTitle, AnotherSystemsEnclosingCopyIsNotTaken) {
     other.zoomStatus = true;
     insertShape(other);
     setCurrentDiagram(1);
-    EXPECT_EQ(ZoomingIn::GetSDTitle(), "");
+    EXPECT_EQ(ZoomingIn::GetSDTitle(gCurrentSD), "");
 }

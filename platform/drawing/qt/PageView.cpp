@@ -287,11 +287,15 @@ void PageView::PaintDragPreview(QPainter& p, const PageFrame& f) const {
 // ---- input ------------------------------------------------------------------------------
 
 template <class F> void PageView::RunGesture(F&& gesture) {
+    // The slot is copied: a handler may replace it while the gesture runs.
+    const auto bracket = page_.Events.Gesture;
+    if (bracket) bracket(true);
     try {
         gesture();
     } catch (const drawing::Error&) {
         // The shape went away while handlers ran: the gesture has nothing left to act on.
     }
+    if (bracket) bracket(false);
     viewport()->update();
 }
 
