@@ -1,24 +1,36 @@
 # One static library per source folder; the folder's CMakeLists.txt names what it links.
 # Sources are globbed so that adding a file to a folder needs no edit elsewhere.
+# A library sees only the folders given (paths from the project root, e.g. "platform"): its
+# include directory in the build tree holds a link to each of them and nothing else, so that
+# an include of a folder it may not use does not build.
 function(tq_folder_library name)
+  set(_seen ${ARGN})
+  if(NOT _seen)
+    message(FATAL_ERROR "tq_folder_library(${name}): name the folders it may include")
+  endif()
   file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   list(FILTER _src EXCLUDE REGEX "/main\\.cpp$")
   add_library(${name} STATIC ${_src})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  set(_view ${PROJECT_BINARY_DIR}/include/${name})
+  file(REMOVE_RECURSE ${_view})
+  foreach(_folder ${_seen})
+    get_filename_component(_parent ${_view}/${_folder} DIRECTORY)
+    file(MAKE_DIRECTORY ${_parent})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${_folder} ${_view}/${_folder} SYMBOLIC)
+  endforeach()
+  target_include_directories(${name} PUBLIC ${_view})
 endfunction()
 
-# The main program's subsystems, one folder each. They call each other both ways, so each
-# folder's library links all the others (static libraries may link in a cycle).
-set(TQ_SUBSYSTEMS store mainwindow diagram oplgen oplparse sysdiagrams views)
+# The main program's subsystems are layers, lowest first. Each links only the layers below
+# it (named in its folder's CMakeLists.txt), and sees only them, its own folder and platform/.
+set(TQ_SUBSYSTEMS store oplgen diagram sysdiagrams oplparse views mainwindow)
 
 function(tq_subsystem_library dir)
-  tq_folder_library(tq_${dir})
-  set(_others ${TQ_SUBSYSTEMS})
-  list(REMOVE_ITEM _others ${dir} store)
-  list(TRANSFORM _others PREPEND tq_)
-  target_link_libraries(tq_${dir} PUBLIC tq_store platform_db platform_ui platform_drawing
-    platform_drawing_qt Qt6::Widgets Qt6::PrintSupport ${_others})
-  set_property(TARGET tq_${dir} PROPERTY LINK_INTERFACE_MULTIPLICITY 3)
+  set(_below ${ARGN})
+  tq_folder_library(tq_${dir} platform ${_below} ${dir})
+  list(TRANSFORM _below PREPEND tq_)
+  target_link_libraries(tq_${dir} PUBLIC ${_below} platform_db platform_ui platform_drawing
+    platform_drawing_qt Qt6::Widgets Qt6::PrintSupport)
 endfunction()
 
 # One GoogleTest executable per test folder, registered with CTest.

@@ -7,30 +7,20 @@
 #include "platform/db/Value.h"
 #include "platform/drawing/Drawing.h"
 #include "store/Globals.h"
+#include "store/StateGuards.h"
 #include "store/RowDeletion.h"
 #include "store/IdLookups.h"
 #include "store/StoreQueries.h"
 #include "store/OpmTypes.h"
 #include "store/ChildRows.h"
 #include "store/StatementChannel.h"
+#include "platform/drawing/CellNames.h"
 
 #include <set>
 
 namespace CascadingDeletion {
 
 namespace {
-
-// Sets gCurrentSD for the work on one diagram and puts it back.
-class CurrentDiagram {
-public:
-    explicit CurrentDiagram(int index) : saved_(gCurrentSD) { gCurrentSD = index; }
-    ~CurrentDiagram() { gCurrentSD = saved_; }
-    CurrentDiagram(const CurrentDiagram&) = delete;
-    CurrentDiagram& operator=(const CurrentDiagram&) = delete;
-
-private:
-    int saved_;
-};
 
 RowId RowParent(RowId id) {
     const db::Value parent = StoreQueries::GetFieldByID("tblShape", id, "ParentID");
@@ -55,7 +45,7 @@ void DeleteLinksAt(RowId shape) {
 void CascadeThingBelow(int root, const std::string& name, const std::string& parentName) {
     if (name.empty()) return;
     for (int i : DiagramsBelow(root)) {
-        CurrentDiagram current(i);
+        const CurrentDiagramScope current(i);
         if (DiagramWindow* w = LoadedWindowOf(i)) {
             // The window's own deletion event removes the rows and cascades on from there.
             w->DisSelectAll();
@@ -115,8 +105,8 @@ void CascadeLinkDeletion(const drawing::Shape& link) {
     const OPMType type = pagelookup::TypeOf(link);
     for (const drawing::Connect& c : link.Connects()) {
         const std::string from = c.FromCell().Name();
-        if (from == "BeginX") origin = c.ToSheet();
-        if (from == "EndX") end = c.ToSheet();
+        if (from == cellname::kBeginX) origin = c.ToSheet();
+        if (from == cellname::kEndX) end = c.ToSheet();
     }
     if (origin.IsNothing() || end.IsNothing()) return;
     samething::Identity originThing;
@@ -147,7 +137,7 @@ void CascadeLinkDeletion(const samething::Identity& origin, const samething::Ide
     for (size_t r = 0; r < rows[0].size(); ++r) {
         const RowId id = ToRowId(rows[0][r]);
         const int sd = static_cast<int>(rows[1][r].toInt());
-        CurrentDiagram diagram(sd);
+        const CurrentDiagramScope diagram(sd);
         if (DiagramWindow* w = LoadedWindowOf(sd)) {
             w->DisSelectAll();
             w->FindShapeID(id, RowKind::Link);

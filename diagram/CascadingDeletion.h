@@ -5,7 +5,7 @@
 // window's page, whose own deletion event then cascades on from there; any other diagram is
 // changed in its rows alone, by the same rules. No question is asked.
 #include "store/RowId.h"
-#include "sysdiagrams/SameThing.h"
+#include "store/SameThing.h"
 #include "store/OpmTypes.h"
 
 #include <string>

@@ -5,20 +5,27 @@
 
 #include "diagram/DiagramWindowHost.h"
 #include "diagram/PageLookup.h"
+#include "diagram/PageRedraw.h"
 #include "diagram/PropertyDialogs.h"
 #include "diagram/ThingNaming.h"
-#include "mainwindow/OPLWindowAccess.h"
+#include "diagram/OplWindowPlace.h"
 #include "store/Globals.h"
 #include "store/OpmTypes.h"
-#include "sysdiagrams/SystemDiagrams.h"
+#include "diagram/SystemDiagrams_Load.h"
 #include "store/OpmMasters.h"
 #include "store/StatementChannel.h"
+#include "platform/drawing/CellNames.h"
+#include "store/UserCells.h"
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 
+std::vector<DiagramWindow*> gOPDWindows;
+
 namespace {
+
+const StateReset kResetWindows{[] { gOPDWindows.clear(); }};
 
 // Windows the program created; a slot of gOPDWindows points at one of these.
 std::vector<std::unique_ptr<DiagramWindow>>& ownedWindows() {
@@ -44,6 +51,13 @@ bool RowKindOfType(OPMType type, RowKind& kind) {
 }
 
 // ---- Windows of the program ----------------------------------------------------------------
+
+// One gesture on the page (a drag, a resize, a key) is one command: a failed read or write
+// in it is said once, whatever number of events it raised.
+struct DiagramWindow::GestureCommand {
+    StatementChannel::CommandScope command;
+    StatementChannel::OneFailureReport writes;
+};
 
 DiagramWindow::DiagramWindow() = default;
 
@@ -189,7 +203,7 @@ void DiagramWindow::routeEvents() {
         const StatementChannel::CommandScope command;
         try {
             body();
-        } catch (const drawing::Error&) {
+        } catch (const drawing::ShapeGone&) {
             // The shape of the event went in a nested handler: the rest of this one is moot.
         }
     };
@@ -213,6 +227,18 @@ void DiagramWindow::routeEvents() {
             return false;  // the selection went meanwhile: nothing is cancelled
         }
     };
+    page_->Events.Gesture = [this](bool starts) {
+        if (starts) {
+            gesture_ = std::make_unique<GestureCommand>();
+            return;
+        }
+        if (!gesture_) return;
+        // Refused writes leave the rows as they were: the pages show them so again. After a
+        // failed read the rows cannot be read back, and the page stays as it is.
+        if (gesture_->writes.failed() && !StatementChannel::ReadFailedInCommand())
+            pageredraw::RedrawOpenPages();
+        gesture_.reset();
+    };
     thisDocument_->Events.ShapeAdded = [this, guarded](const drawing::Shape& s) {
         guarded([&] { ThisDocument_ShapeAdded(s); });
     };
@@ -224,8 +250,8 @@ void DiagramWindow::routeEvents() {
 void DiagramWindow::Form_Resize() {
     if (!page_) return;
     const drawing::Shape sheet = page_->PageSheet();
-    sheet.Cells("PageWidth").SetResultIU(kPageWidth);
-    sheet.Cells("PageHeight").SetResultIU(kPageHeight);
+    sheet.Cells(cellname::kPageWidth).SetResultIU(kPageWidth);
+    sheet.Cells(cellname::kPageHeight).SetResultIU(kPageHeight);
 }
 
 void DiagramWindow::Form_Unload() {
@@ -248,7 +274,7 @@ void DiagramWindow::Form_Unload() {
     caption_ = "SD";
 }
 
-void DiagramWindow::UnloadForm(int /*Cancel*/) { Form_Unload(); }
+void DiagramWindow::UnloadForm() { Form_Unload(); }
 
 drawing::Document& DiagramWindow::ThisDocument() {
     ensureLoaded();
@@ -319,7 +345,7 @@ void DiagramWindow::DeleteAll() {
     page.DeleteSelection(drawing::DeleteBy::Program);
 }
 
-void DiagramWindow::ClearPage(bool /*DB_TOO*/) {
+void DiagramWindow::ClearPage() {
     drawing::Page& page = myPage();
     const int count = page.ShapeCount();
     for (int i = count; i >= 1; --i) {
@@ -372,9 +398,9 @@ void SetInnerLines(DiagramWindow& window, bool show) {
         try {
             const OPMType t = pagelookup::TypeOf(s);
             if (t != OPMType::Object && t != OPMType::Process) continue;
-            const double colour = show ? s.Cells("User.LineColor").ResultIU() : 1.0;
-            s.Shapes(2).Cells("LineColor").SetResultIU(colour);
-        } catch (const drawing::Error&) {
+            const double colour = show ? s.Cells(usercell::kLineColor).ResultIU() : 1.0;
+            s.Shapes(2).Cells(cellname::kLineColor).SetResultIU(colour);
+        } catch (const drawing::ShapeGone&) {
             // Deleted by a handler of an earlier write: nothing left to colour.
         }
     }

@@ -36,6 +36,16 @@ struct RowRef {
     bool operator==(const RowRef&) const = default;
 };
 
+// What AddShape drops: its type; the text a new thing or state takes (empty: the modeller is
+// asked), or a link's cardinalities; and the shapes it goes on, first selected first (the
+// container of a thing or state, the pipe of a mark, a link's ends). With none named, the
+// page's selection as it stands is taken.
+struct DropRequest {
+    OPMType type = OPMType::None;
+    std::string name;
+    std::vector<RowRef> on;
+};
+
 // The kind of row a shape of that type has; false for types without rows (the
 // Non-Comprehensive mark, unknown types).
 bool RowKindOfType(OPMType type, RowKind& kind);
@@ -127,8 +137,8 @@ public:
     // rows; no deletion query).
     void DeleteAll();
     void DisSelectAll();
-    // Deletes every shape, last first, and empties the OPL text box. DB_TOO is not read.
-    void ClearPage(bool DB_TOO = false);
+    // Deletes every shape, last first, and empties the OPL text box.
+    void ClearPage();
 
     // ---- Look-up and selection -------------------------------------------------------------
     // Adds the first shape named strName to the selection: things and states by their text
@@ -142,15 +152,10 @@ public:
     bool SetObjOrigin();
     // Deletes the selection when it holds exactly one shape.
     void DeleteSelected();
-    // Unloads the window (Cancel is not read).
-    void UnloadForm(int Cancel = 0);
+    // Unloads the window.
+    void UnloadForm();
     // Draws diagram SD from the database onto the page.
     void OpenDocument(const std::string& SD);
-    // Lets the modeller choose a pattern, then draws it on this page. The modeller may go
-    // on working while the Pattern List waits: when this page is gone by then, or no longer
-    // the current diagram's, the choice draws nothing.
-    void OpenPreWrittenAlgorithms();
-    void DeletePreWrittenAlgorithms();
     void ResizeShape();
     void InsertSelectionIntoArray();
 
@@ -173,7 +178,9 @@ public:
     void SwapShapeID();
 
     // ---- Drawing and storing shapes and links ------------------------------------------------
-    void AddShape();
+    // Drops what the request names, storing its rows under this window's diagram; nothing
+    // of the request outlives the call.
+    void AddShape(const DropRequest& request);
     bool ValidConnection(const drawing::Shape& objShape);
     void AddNonComp(const std::string& strName, const std::string& strStruct, int iSD,
                     int iZoomedSD);
@@ -210,6 +217,8 @@ public:
     // the object's states instead.
     void HighlightShape(RowId iShapeID, RowKind kind, bool blnHighlightParent);
     void HighlightStates(RowId iParentID);
+    // The thing and all its states.
+    void HighlightShapeAndStates(RowId iThingID);
     void ResetColors();
     void HideShapes();
     void UMLShapes(const drawing::Shape& objConn, const std::string& strID);
@@ -222,6 +231,10 @@ private:
     void applyGeometry();
     // Page shapes in page order, loading the window when needed.
     std::vector<drawing::Shape> shapesInOrder();
+
+    // The command of the modeller's gesture on the page while it runs.
+    struct GestureCommand;
+    std::unique_ptr<GestureCommand> gesture_;
 
     std::unique_ptr<drawing::Document> thisDocument_;
     std::unique_ptr<drawing::Document> masterDocument_;
@@ -241,3 +254,7 @@ private:
 
     QPointer<QMdiSubWindow> subWindow_;
 };
+
+// The window of each diagram index of the open system (a slot may be null). Shared state of
+// the diagram layer, put back by ResetGlobals like the store's.
+extern std::vector<DiagramWindow*> gOPDWindows;

@@ -1,6 +1,6 @@
 #include "diagram/DiagramWindowHost.h"
 
-#include "mainwindow/Twips.h"
+#include "platform/ui/Twips.h"
 #include "platform/drawing/qt/PageView.h"
 
 #include <QCloseEvent>

@@ -1,7 +1,8 @@
-// AddShape: the one way the program puts a new model shape on the page. What to drop is
-// named by gNextShapeType (and gNextShapeName); the shapes to work on are the selection.
+// AddShape: the one way the program puts a new model shape on the page. What to drop, and on
+// which shapes, is the request; the shapes not named there are the selection.
 // The page events raised by each drop and glue store the rows before the drop returns.
 #include "diagram/PageLookup.h"
+#include "diagram/CascadingDeletion.h"
 #include "diagram/DiagramWindow.h"
 #include "diagram/PageLayout_Arrange.h"
 #include "diagram/PageLayout_Placement.h"
@@ -13,11 +14,14 @@
 #include "platform/drawing/Drawing.h"
 #include "platform/ui/Prompt.h"
 #include "store/Globals.h"
+#include "store/StateGuards.h"
 #include "store/StoreQueries.h"
 #include "store/OpmTypes.h"
 #include "store/ChildRows.h"
 #include "store/RowUpdates.h"
 #include "store/StatementChannel.h"
+#include "platform/drawing/CellNames.h"
+#include "store/UserCells.h"
 
 #include <cmath>
 #include <string>
@@ -49,7 +53,7 @@ std::string LinkText(const drawing::Shape& link, OPMType type) {
     std::string text;
     if (type != OPMType::MutualRelation) text = link.Data1();
     if (tagged) {
-        const std::string fallback = link.CellTextOr("User.Default");
+        const std::string fallback = link.CellTextOr(usercell::kDefault);
         if (fallback.find(link.Data2()) == std::string::npos) text = append(text, link.Data2());
     }
     if (type != OPMType::MutualRelation) text = append(text, link.Data3());
@@ -98,23 +102,23 @@ void AddThingOrState(DiagramWindow& w, OPMType code) {
 
     double x = 0, y = 0;
     if (inContainer) {
-        x = CellOf(container, "PinX");
-        y = CellOf(container, "PinY") - CellOf(container, "Height") / 4;
-        if (CellOf(container, "VerticalAlign") == 1) {
-            container.Cells("VerticalAlign").SetResultIU(0);
+        x = CellOf(container, cellname::kPinX);
+        y = CellOf(container, cellname::kPinY) - CellOf(container, cellname::kHeight) / 4;
+        if (CellOf(container, cellname::kVerticalAlign) == 1) {
+            container.Cells(cellname::kVerticalAlign).SetResultIU(0);
             RowUpdates::UpdateField(pagelookup::RowIdOf(container), "tblShape", "Vertical",
                                    db::Value(0), RowUpdates::kBareValue);
         }
         if (!isState) {
-            container.Cells("Char.Size").SetResultIU(0.31);
+            container.Cells(cellname::kCharSize).SetResultIU(0.31);
             for (const char* margin : {"TopMargin", "BottomMargin", "RightMargin", "LeftMargin"})
                 container.Cells(margin).SetResultIU(0.5);
         }
     } else {
-        const double limit = w.myPage().PageSheet().Cells("PageWidth").ResultIU();
+        const double limit = w.myPage().PageSheet().Cells(cellname::kPageWidth).ResultIU();
         const bool boolean = code == OPMType::BooleanObject;
         const PageLayout::PagePoint p = PageLayout::FindFreePosition(
-            limit, limit, boolean ? kBooleanWidth : kThingWidth, boolean ? kBooleanHeight : kThingHeight);
+            limit, boolean ? kBooleanWidth : kThingWidth, boolean ? kBooleanHeight : kThingHeight);
         x = p.X;
         y = p.Y;
         // The free place was not read (reported): nothing is dropped.
@@ -135,24 +139,24 @@ void AddThingOrState(DiagramWindow& w, OPMType code) {
 
     try {
         if (isState) {
-            const double w = CellOf(container, "Width");
-            const double h = CellOf(container, "Height");
+            const double w = CellOf(container, cellname::kWidth);
+            const double h = CellOf(container, cellname::kHeight);
             const int n = ChildRows::CountStates(pagelookup::RowIdOf(container));
-            shape.Cells("Width").SetResultIU(0.9 * w / (n + 1));
-            shape.Cells("Height").SetResultIU(h / 3);
-            shape.Cells("Char.Size").SetResultIU(0.2);
+            shape.Cells(cellname::kWidth).SetResultIU(0.9 * w / (n + 1));
+            shape.Cells(cellname::kHeight).SetResultIU(h / 3);
+            shape.Cells(cellname::kCharSize).SetResultIU(0.2);
         } else {
             const bool boolean = code == OPMType::BooleanObject;
-            shape.Cells("Width").SetResultIU(boolean ? kBooleanWidth : kThingWidth);
-            shape.Cells("Height").SetResultIU(boolean ? kBooleanHeight : kThingHeight);
-            shape.Cells("Char.Size").SetResultIU(0.25);
-            shape.Cells("VerticalAlign").SetResultIU(1);
+            shape.Cells(cellname::kWidth).SetResultIU(boolean ? kBooleanWidth : kThingWidth);
+            shape.Cells(cellname::kHeight).SetResultIU(boolean ? kBooleanHeight : kThingHeight);
+            shape.Cells(cellname::kCharSize).SetResultIU(0.25);
+            shape.Cells(cellname::kVerticalAlign).SetResultIU(1);
             // Each inner thing gets a place of its own, the container growing to hold it.
             if (inContainer)
                 PageLayout::PlaceInsideContainer(w.myPage(), container, shape,
                                                       pagelookup::RowIdOf(shape));
         }
-    } catch (const drawing::Error&) {
+    } catch (const drawing::ShapeGone&) {
         // A handler of the new shape deleted it (its name refused): reported below.
     }
 
@@ -160,20 +164,13 @@ void AddThingOrState(DiagramWindow& w, OPMType code) {
         OplText::GenerateOPL("");
     } else if (code == OPMType::BooleanObject) {
         const RowId object = pagelookup::RowIdOf(shape);
-        for (const char* state : {"no", "yes"}) {
-            // Each state goes into the object, selected alone.
-            w.DisSelectAll();
-            w.FindShapeID(object, RowKind::Shape);
-            gNextShapeType = OPMType::BooleanState;
-            gNextShapeName = state;
-            w.AddShape();
-            gNextShapeType = OPMType::None;
-            gNextShapeName.clear();
-        }
+        // Each state goes into the object, selected alone.
+        for (const char* state : {"no", "yes"})
+            w.AddShape({OPMType::BooleanState, state, {{object, RowKind::Shape}}});
     } else if (isState) {
         try {
             PageLayout::ArrangeStates(container);
-        } catch (const drawing::Error&) {
+        } catch (const drawing::ShapeGone&) {
             // The object went with the refused state: nothing to arrange.
         }
     }
@@ -197,6 +194,8 @@ void AddLinks(DiagramWindow& w) {
     const OPMType kind = gNextShapeType;
     const std::string cardinalities = gNextShapeName;
     for (size_t i = 1; i < shapes.size(); ++i) {
+        // The glue below stores the link (storing one disarms it for the next).
+        gConnectorArmed = kTrue;
         const bool ordered = SelectAndOrderPair(w, shapes[0], shapes[i], kind);
         if (ordered) {
             try {
@@ -204,25 +203,26 @@ void AddLinks(DiagramWindow& w) {
                 const drawing::Shape end = gObjEnd;
                 const drawing::Shape link = w.myPage().Drop(
                     w.MasterDocument().Masters(OpmTypes::TypeName(kind)),
-                    CellOf(origin, "PinX"), CellOf(origin, "PinY"));
+                    CellOf(origin, cellname::kPinX), CellOf(origin, cellname::kPinY));
                 if (w.ValidConnection(link)) {
                     WriteLinkData(link, cardinalities);
                     link.SetText("");
                     link.SetText(LinkText(link, kind));
                     const bool fromFork = kind == OPMType::Relation &&
                                           pagelookup::TypeOf(origin) == OPMType::Fork;
-                    link.Cells("BeginX").GlueTo(origin.Cells(fromFork ? "Connections.X2" : "PinX"));
-                    link.Cells("EndX").GlueTo(end.Cells("PinX"));
+                    link.Cells(cellname::kBeginX)
+                        .GlueTo(origin.Cells(fromFork ? "Connections.X2" : cellname::kPinX));
+                    link.Cells(cellname::kEndX).GlueTo(end.Cells(cellname::kPinX));
                     if (link.Exists()) {
                         const bool large = kind == OPMType::Instrument ||
                                            kind == OPMType::Agent ||
                                            kind == OPMType::MutualRelation;
-                        link.Cells("BeginArrowSize").SetResultIU(large ? 5 : 4);
-                        link.Cells("EndArrowSize").SetResultIU(large ? 5 : 4);
-                        link.Cells("Char.Size").SetResultIU(0.2);
+                        link.Cells(cellname::kBeginArrowSize).SetResultIU(large ? 5 : 4);
+                        link.Cells(cellname::kEndArrowSize).SetResultIU(large ? 5 : 4);
+                        link.Cells(cellname::kCharSize).SetResultIU(0.2);
                     }
                 }
-            } catch (const drawing::Error&) {
+            } catch (const drawing::ShapeGone&) {
                 // The link went meanwhile (its handlers refused it): the fan goes on.
             }
         }
@@ -238,23 +238,25 @@ void AddPipe(DiagramWindow& w) {
     }
     const drawing::Shape origin = gObjOrigin;
     const drawing::Shape end = gObjEnd;
+    gConnectorArmed = kTrue;  // the glue below stores the pipe
     try {
-        const drawing::Shape pipe = w.myPage().Drop(w.MasterDocument().Masters("Pipe"),
-                                                  CellOf(origin, "PinX"), CellOf(origin, "PinY"));
+        const drawing::Shape pipe =
+            w.myPage().Drop(w.MasterDocument().Masters("Pipe"), CellOf(origin, cellname::kPinX),
+                            CellOf(origin, cellname::kPinY));
         if (!w.ValidConnection(pipe)) return;
         if (OpmTypes::IsRelationSymbol(pagelookup::TypeOf(origin))) {
             pipe.SetText(pipe.Data3());
-            pipe.Cells("BeginX").GlueTo(origin.Cells("Connections.X2"));
+            pipe.Cells(cellname::kBeginX).GlueTo(origin.Cells("Connections.X2"));
             gBatchDepth = 0;
-            pipe.Cells("EndX").GlueTo(end.Cells("PinX"));
+            pipe.Cells(cellname::kEndX).GlueTo(end.Cells(cellname::kPinX));
             if (pipe.Exists()) pipe.SetText(pipe.Data3());
         } else {
-            pipe.Cells("BeginX").GlueTo(origin.Cells("PinX"));
+            pipe.Cells(cellname::kBeginX).GlueTo(origin.Cells(cellname::kPinX));
             gBatchDepth = 0;
-            pipe.Cells("EndX").GlueTo(end.Cells("Connections.X1"));
+            pipe.Cells(cellname::kEndX).GlueTo(end.Cells("Connections.X1"));
         }
-        if (pipe.Exists()) pipe.Cells("Char.Size").SetResultIU(0.2);
-    } catch (const drawing::Error&) {
+        if (pipe.Exists()) pipe.Cells(cellname::kCharSize).SetResultIU(0.2);
+    } catch (const drawing::ShapeGone&) {
         // The pipe went meanwhile (its handlers refused it): nothing more to set.
     }
     gObjOrigin = drawing::Shape();
@@ -276,15 +278,8 @@ void MarkIfRefinedElsewhere(DiagramWindow& w, RowId wholeID, const std::string& 
     int direction = 0;
     const RowId pipe =
         StoreQueries::FindConnectorID(wholeID, pagelookup::RowIdOf(symbol), direction);
-    w.DisSelectAll();
-    w.FindShapeID(pipe, RowKind::Link);
-    gNextShapeType = OPMType::NonComprehensive;
-    gNextShapeName.clear();
-    w.AddShape();
-    gNextShapeType = OPMType::NonComprehensive;
+    w.AddShape({OPMType::NonComprehensive, "", {{pipe, RowKind::Link}}});
     w.AddNonComp(wholeName, kindName, zoomedSD, gCurrentSD);
-    gNextShapeType = OPMType::None;
-    gNextShapeName.clear();
 }
 
 void AddStructure(DiagramWindow& w) {
@@ -308,9 +303,10 @@ void AddStructure(DiagramWindow& w) {
         const bool isNew = !StructureSentences::FindRelationSymbolName(wholeID, symbolName);
         if (isNew) {
             const double x = StoreQueries::GetAveragePinX(ids);
-            const double y = part.Exists() && whole.Exists()
-                                 ? (CellOf(part, "PinY") + CellOf(whole, "PinY")) / 2
-                                 : 0;
+            const double y =
+                part.Exists() && whole.Exists()
+                    ? (CellOf(part, cellname::kPinY) + CellOf(whole, cellname::kPinY)) / 2
+                    : 0;
             drawing::Shape symbol;
             try {
                 symbol = w.myPage().Drop(w.MasterDocument().Masters(kindName), x, y);
@@ -322,13 +318,13 @@ void AddStructure(DiagramWindow& w) {
                 return;
             }
             try {
-                symbol.Cells("Width").SetResultIU(CellOf(symbol, "Width") * 2);
-                symbol.Cells("Height").SetResultIU(CellOf(symbol, "Height") * 2);
+                symbol.Cells(cellname::kWidth).SetResultIU(CellOf(symbol, cellname::kWidth) * 2);
+                symbol.Cells(cellname::kHeight).SetResultIU(CellOf(symbol, cellname::kHeight) * 2);
                 // Between the whole and its parts, but over none of them.
                 PageLayout::MoveClearOfOthers(symbol, pagelookup::RowIdOf(symbol));
                 PageRowUpdates::UpdateShapeGeometry(symbol, "");
                 symbolName = symbol.Name();
-            } catch (const drawing::Error&) {
+            } catch (const drawing::ShapeGone&) {
                 // The symbol went while it was placed: reported as a failed drop.
                 DropFailed(symbol);
                 return;
@@ -351,10 +347,9 @@ void AddStructure(DiagramWindow& w) {
                 draw = true;
             }
             if (!draw) continue;
-            gNextShapeType =
-                leg == 1 && kind == OPMType::Fork ? OPMType::Relation : OPMType::Pipe;
-            gNextShapeName.clear();
-            w.AddShape();
+            w.AddShape({leg == 1 && kind == OPMType::Fork ? OPMType::Relation : OPMType::Pipe,
+                        "",
+                        {}});
 
             if (leg == 0) MarkIfRefinedElsewhere(w, wholeID, symbolName, kindName);
             w.DisSelectAll();
@@ -383,9 +378,9 @@ void AddMark(DiagramWindow& w) {
             RowUpdates::UpdateField(pagelookup::RowIdOf(pipe), "tblConnector",
                                    "Non_Comprehensive", db::Value::boolean(true),
                                    RowUpdates::kBareValue);
-            pipe.Cells("User.NonComp").SetResultIU(kTrue);
-            mark.Cells("User.Parent").SetResultIU(pagelookup::RowIdOf(pipe));
-        } catch (const drawing::Error&) {
+            pipe.Cells(usercell::kNonComp).SetResultIU(kTrue);
+            mark.Cells(usercell::kParent).SetResultIU(pagelookup::RowIdOf(pipe));
+        } catch (const drawing::ShapeGone&) {
             // The mark or the pipe went meanwhile: the text is rebuilt from what stays.
         }
         OplText::GenerateOPL("");
@@ -399,10 +394,18 @@ void AddMark(DiagramWindow& w) {
 
 }  // namespace
 
-void DiagramWindow::AddShape() {
+void DiagramWindow::AddShape(const DropRequest& request) {
     const StatementChannel::CommandScope command;
-    gLastVerb.clear();
-    const OPMType code = gNextShapeType;
+    // The rows of what is dropped here belong to this window's diagram, current or not.
+    const CascadingDeletion::WindowDiagramScope diagram(this);
+    if (!request.on.empty()) {
+        DisSelectAll();
+        for (const RowRef& ref : request.on) FindShapeID(ref.id, ref.kind);
+    }
+    // The page's handlers, raised inside the drops, name the new shape and order a link's
+    // ends by what is being dropped.
+    const NextShapeScope next(request.type, request.name);
+    const OPMType code = request.type;
     if (OpmTypes::IsThingOrState(code)) {
         AddThingOrState(*this, code);
     } else if (OpmTypes::IsLink(code) && code != OPMType::Pipe) {

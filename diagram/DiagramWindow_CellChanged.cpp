@@ -18,6 +18,8 @@
 #include "store/ChildRows.h"
 #include "store/StatementChannel.h"
 #include "store/RowUpdates.h"
+#include "platform/drawing/CellNames.h"
+#include "store/UserCells.h"
 
 #include <cmath>
 #include <optional>
@@ -25,8 +27,8 @@
 namespace {
 
 bool IsGeometryCell(const std::string& name) {
-    return name == "PinX" || name == "PinY" || name == "Width" || name == "Height" ||
-           name == "Char.Size";
+    return name == cellname::kPinX || name == cellname::kPinY || name == cellname::kWidth ||
+           name == cellname::kHeight || name == cellname::kCharSize;
 }
 
 double CellOf(const drawing::Shape& s, const char* name) { return s.Cells(name).ResultIU(); }
@@ -37,15 +39,15 @@ void ApplyContainerStyling(drawing::Page& page, RowId container) {
     const drawing::Shape thing = pagelookup::ShapeByRow(page, container, RowKind::Shape);
     if (thing.IsNothing()) return;
     try {
-        if (std::lround(CellOf(thing, "VerticalAlign")) == 1) {
-            thing.Cells("VerticalAlign").SetResultIU(0);
+        if (std::lround(CellOf(thing, cellname::kVerticalAlign)) == 1) {
+            thing.Cells(cellname::kVerticalAlign).SetResultIU(0);
             RowUpdates::UpdateField(container, "tblShape", "Vertical", db::Value(0),
                                    RowUpdates::kBareValue);
         }
-        thing.Cells("Char.Size").SetResultIU(0.31);
+        thing.Cells(cellname::kCharSize).SetResultIU(0.31);
         for (const char* margin : {"TopMargin", "BottomMargin", "RightMargin", "LeftMargin"})
             thing.Cells(margin).SetResultIU(0.5);
-    } catch (const drawing::Error&) {
+    } catch (const drawing::ShapeGone&) {
         // Deleted by a handler of an earlier write: nothing left to style.
     }
     page.DeselectAll();
@@ -81,7 +83,11 @@ void PutBackWhereStored(DiagramWindow& window, const drawing::Shape& S, RowId id
     const auto x = StoredValue(id, "PinX"), y = StoredValue(id, "PinY");
     const auto w = StoredValue(id, "Width"), h = StoredValue(id, "Height");
     DiagramWindow::PlacingScope placing(window);
-    if (x && y && w && h) S.SetCells({{"PinX", *x}, {"PinY", *y}, {"Width", *w}, {"Height", *h}});
+    if (x && y && w && h)
+        S.SetCells({{cellname::kPinX, *x},
+                    {cellname::kPinY, *y},
+                    {cellname::kWidth, *w},
+                    {cellname::kHeight, *h}});
 }
 
 // True when the container row already holds another row of the shape's name and type.
@@ -98,9 +104,10 @@ bool HoldsCopyOf(RowId container, RowId id) {
 // The program's own placing (mayAsk false) only frees: it never asks to embed.
 Embedding CheckEmbedding(DiagramWindow& window, const drawing::Shape& S, RowId id, bool mayAsk) {
     drawing::Page& page = window.myPage();
-    const RowId oldParent = static_cast<RowId>(std::lround(CellOf(S, "User.Parent")));
-    const RowId newParent = window.GetNewParentID(id, CellOf(S, "PinX"), CellOf(S, "PinY"),
-                                                  CellOf(S, "Width"), CellOf(S, "Height"));
+    const RowId oldParent = static_cast<RowId>(std::lround(CellOf(S, usercell::kParent)));
+    const RowId newParent =
+        window.GetNewParentID(id, CellOf(S, cellname::kPinX), CellOf(S, cellname::kPinY),
+                              CellOf(S, cellname::kWidth), CellOf(S, cellname::kHeight));
     if (newParent == oldParent) return Embedding::Unchanged;
     if (newParent != kNoRow && !mayAsk) return Embedding::Unchanged;
     if (newParent != kNoRow) {
@@ -119,10 +126,10 @@ Embedding CheckEmbedding(DiagramWindow& window, const drawing::Shape& S, RowId i
             PutBackWhereStored(window, S, id);
             return Embedding::Undone;
         }
-        S.Cells("User.Parent").SetResultIU(newParent);
+        S.Cells(usercell::kParent).SetResultIU(newParent);
         S.BringToFront();
     } else {
-        S.Cells("User.Parent").SetResultIU(kNoRow);
+        S.Cells(usercell::kParent).SetResultIU(kNoRow);
     }
     RowUpdates::UpdateField(id, "tblShape", "ParentID", db::Value(newParent),
                            RowUpdates::kBareValue);
@@ -154,7 +161,7 @@ void StoreMoveWithInnerShapes(DiagramWindow& window, const drawing::Shape& S, Ro
 
 void StoreCell(DiagramWindow& window, const drawing::Shape& S, RowId id, OPMType t,
                const std::string& cell) {
-    const bool moved = cell == "PinX" || cell == "PinY";
+    const bool moved = cell == cellname::kPinX || cell == cellname::kPinY;
     if (OpmTypes::IsState(t)) {
         PageRowUpdates::UpdateShapeGeometry(S, cell);
     } else if (OpmTypes::IsRelationSymbol(t)) {
@@ -162,7 +169,7 @@ void StoreCell(DiagramWindow& window, const drawing::Shape& S, RowId id, OPMType
     } else if (moved) {
         StoreMoveWithInnerShapes(window, S, id, cell);
     } else {
-        if (OpmTypes::IsObject(t) && cell != "Char.Size" &&
+        if (OpmTypes::IsObject(t) && cell != cellname::kCharSize &&
             ChildRows::CountStates(id) > 0) {
             // The layout takes gObjOrigin for its own use; whoever set it keeps it.
             const drawing::Shape origin = gObjOrigin;
@@ -197,7 +204,8 @@ void DiagramWindow::myPage_CellChanged(const drawing::Cell& Cell) {
     // The change belongs to this window's diagram, whichever diagram is current.
     CascadingDeletion::WindowDiagramScope diagram(this);
     Embedding embedding = Embedding::Unchanged;
-    if ((thing || symbol) && (cell == "PinX" || cell == "PinY") && gCarryingInnerShapes == 0) {
+    if ((thing || symbol) && (cell == cellname::kPinX || cell == cellname::kPinY) &&
+        gCarryingInnerShapes == 0) {
         embedding = CheckEmbedding(*this, S, id, !placingShapes_);
         if (embedding == Embedding::Undone) return;
     }

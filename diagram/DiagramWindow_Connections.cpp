@@ -9,9 +9,12 @@
 #include "platform/drawing/Drawing.h"
 #include "platform/ui/Prompt.h"
 #include "store/Globals.h"
+#include "store/StateGuards.h"
 #include "store/RowDeletion.h"
 #include "store/StoreQueries.h"
 #include "store/OpmTypes.h"
+#include "platform/drawing/CellNames.h"
+#include "store/UserCells.h"
 
 #include <cmath>
 
@@ -52,24 +55,26 @@ bool AlreadyStored(const drawing::Shape& link, RowId originID, RowId endID) {
 // Glues one end of a link back to the shape it was pulled off, without storing anything:
 // at the point its row names, where the diagram drawn again from its rows puts it.
 void GlueBack(const drawing::Shape& link, bool begin, const drawing::Shape& target) {
-    const int saved = gConnectorArmed;
-    gConnectorArmed = 0;
+    const LinkStoringDisarmed disarmed;
     try {
         const bool symbol = OpmTypes::IsRelationSymbol(pagelookup::TypeOf(target));
         const int stored = PageLayout::StoredGluePointOfRow(pagelookup::RowIdOf(link), begin ? 1 : 2);
         const std::string storedCell = "Connections.X" + std::to_string(stored);
         const bool atStored = !symbol && stored > 0 && target.CellExists(storedCell);
         if (begin) {
-            link.Cells("BeginX").GlueTo(
-                target.Cells(symbol ? "Connections.X2" : atStored ? storedCell : "PinX"));
+            link.Cells(cellname::kBeginX)
+                .GlueTo(target.Cells(symbol     ? "Connections.X2"
+                                     : atStored ? storedCell
+                                                : cellname::kPinX));
         } else {
-            link.Cells("EndX").GlueTo(
-                target.Cells(symbol ? "Connections.X1" : atStored ? storedCell : "PinX"));
+            link.Cells(cellname::kEndX)
+                .GlueTo(target.Cells(symbol     ? "Connections.X1"
+                                     : atStored ? storedCell
+                                                : cellname::kPinX));
         }
-    } catch (const drawing::Error&) {
+    } catch (const drawing::ShapeGone&) {
         // The link or its shape went meanwhile: there is nothing to glue back.
     }
-    gConnectorArmed = saved;
 }
 
 }  // namespace
@@ -79,7 +84,7 @@ bool DiagramWindow::ValidConnection(const drawing::Shape& objShape) {
     try {
         // Unlike pagelookup::TypeOf, a missing cell throws: it takes the illegal path.
         auto typeCell = [](const drawing::Shape& s) {
-            return OpmTypes::TypeFromStored(std::lround(s.Cells("User.Type").ResultIU()));
+            return OpmTypes::TypeFromStored(std::lround(s.Cells(usercell::kType).ResultIU()));
         };
         const OPMType A = typeCell(gObjOrigin);
         const OPMType B = typeCell(gObjEnd);
@@ -188,7 +193,7 @@ void DiagramWindow::myPage_ConnectionsAdded(const drawing::Connects& Connects) {
     if (!L.Exists()) return;
     bool duplicate = false;
     const RowId id = DropRows::InsertConnector(originID, endID, L, &duplicate);
-    if (L.Exists()) L.Cells("User.ID").SetResultIU(static_cast<double>(id));
+    if (L.Exists()) L.Cells(usercell::kID).SetResultIU(static_cast<double>(id));
     if (duplicate) {
         ui::MsgBox("This link already exists.", ui::Buttons::OK, ui::Icon::Exclamation);
         refuse();
@@ -246,36 +251,37 @@ void DiagramWindow::myPage_ConnectionsDeleted(const drawing::Connects& Connects)
 
         // The end now sits on another shape: the link is stored again between its new ends.
         gReglueCount = 0;
-        const int armed = gConnectorArmed;
-        gConnectorArmed = 0;
         bool carried = false;
-        const drawing::Shape M = L.Connects().Item(1).ToSheet();
-        if (OpmTypes::IsLink(pagelookup::TypeOf(M))) {
-            // An end dropped on another link goes to that link's end shape, at its stored point.
-            const int point = PageLayout::GetStoredGluePoint(1, M);
-            const drawing::Shape to = M.Connects().Item(1).ToSheet();
-            L.Cells("BeginX").GlueTo(
-                to.Cells(point == 0 ? "PinX" : "Connections.X" + std::to_string(point)));
-            carried = true;
+        {
+            const LinkStoringDisarmed disarmed;
+            const drawing::Shape M = L.Connects().Item(1).ToSheet();
+            if (OpmTypes::IsLink(pagelookup::TypeOf(M))) {
+                // An end dropped on another link goes to that link's end shape, at its stored
+                // point.
+                const int point = PageLayout::GetStoredGluePoint(1, M);
+                const drawing::Shape to = M.Connects().Item(1).ToSheet();
+                L.Cells(cellname::kBeginX).GlueTo(
+                    to.Cells(point == 0 ? cellname::kPinX : "Connections.X" + std::to_string(point)));
+                carried = true;
+            }
+            const drawing::Shape N = L.Connects().Item(2).ToSheet();
+            if (OpmTypes::IsLink(pagelookup::TypeOf(N))) {
+                const int point = PageLayout::GetStoredGluePoint(2, N);
+                const drawing::Shape to = N.Connects().Item(2).ToSheet();
+                L.Cells(cellname::kEndX).GlueTo(
+                    to.Cells(point == 0 ? cellname::kPinX : "Connections.X" + std::to_string(point)));
+                carried = true;
+            }
         }
-        const drawing::Shape N = L.Connects().Item(2).ToSheet();
-        if (OpmTypes::IsLink(pagelookup::TypeOf(N))) {
-            const int point = PageLayout::GetStoredGluePoint(2, N);
-            const drawing::Shape to = N.Connects().Item(2).ToSheet();
-            L.Cells("EndX").GlueTo(
-                to.Cells(point == 0 ? "PinX" : "Connections.X" + std::to_string(point)));
-            carried = true;
-        }
-        gConnectorArmed = armed;
         // The old row goes first, so that nothing asks the link about its own row.
         RowDeletion::DeleteRecordByID("tblConnector", linkID);
-        L.Cells("User.ID").SetResultIU(kNoRow);
+        L.Cells(usercell::kID).SetResultIU(kNoRow);
         gConnectorArmed = kTrue;
         gReglueCount = 0;
         // A carried end is no longer where the drag put it, so the drag raises no event of
         // its own: the link is stored here.
         if (carried) myPage_ConnectionsAdded(L.Connects());
-    } catch (const drawing::Error&) {
+    } catch (const drawing::ShapeGone&) {
         // As said above: a shape gone ends the event.
     }
 }

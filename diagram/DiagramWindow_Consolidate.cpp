@@ -3,6 +3,7 @@
 #include "diagram/PageLookup.h"
 #include "diagram/DiagramWindow.h"
 #include "store/Globals.h"
+#include "platform/drawing/CellNames.h"
 
 namespace {
 
@@ -20,20 +21,20 @@ double PageCell(drawing::Page& page, const char* cell) {
 void DiagramWindow::ResizeShape() {
     if (!gObjOrigin.Exists()) return;
     try {
-        const double width = PageCell(myPage(), "PageWidth");
-        const double height = PageCell(myPage(), "PageHeight");
-        gObjOrigin.Cells("PinX").SetResultIU(width / 2);
-        gObjOrigin.Cells("PinY").SetResultIU(height / 2);
-        gObjOrigin.Cells("Height").SetResultIU(height / 2);
-        gObjOrigin.Cells("Width").SetResultIU(width / 2);
-    } catch (const drawing::Error&) {
+        const double width = PageCell(myPage(), cellname::kPageWidth);
+        const double height = PageCell(myPage(), cellname::kPageHeight);
+        gObjOrigin.Cells(cellname::kPinX).SetResultIU(width / 2);
+        gObjOrigin.Cells(cellname::kPinY).SetResultIU(height / 2);
+        gObjOrigin.Cells(cellname::kHeight).SetResultIU(height / 2);
+        gObjOrigin.Cells(cellname::kWidth).SetResultIU(width / 2);
+    } catch (const drawing::ShapeGone&) {
         // Deleted by a handler of an earlier write: nothing left to centre.
     }
 }
 
 void DiagramWindow::InsertSelectionIntoArray() {
-    const double halfW = PageCell(myPage(), "PageWidth") / 2;
-    const double halfH = PageCell(myPage(), "PageHeight") / 2;
+    const double halfW = PageCell(myPage(), cellname::kPageWidth) / 2;
+    const double halfH = PageCell(myPage(), cellname::kPageHeight) / 2;
     const auto selected = myPage().Selection().Items();
     size_t n = 0;
     for (const drawing::Shape& s : selected) {
@@ -49,11 +50,11 @@ void DiagramWindow::InsertSelectionIntoArray() {
         gSelectionIDs[j++] = id;
         try {
             // A quarter page towards the centre, in each direction.
-            const double x = s.Cells("PinX").ResultIU();
-            s.Cells("PinX").SetResultIU(x < halfW ? x + halfW / 2 : x - halfW / 2);
-            const double y = s.Cells("PinY").ResultIU();
-            s.Cells("PinY").SetResultIU(y < halfH ? y + halfH / 2 : y - halfH / 2);
-        } catch (const drawing::Error&) {
+            const double x = s.Cells(cellname::kPinX).ResultIU();
+            s.Cells(cellname::kPinX).SetResultIU(x < halfW ? x + halfW / 2 : x - halfW / 2);
+            const double y = s.Cells(cellname::kPinY).ResultIU();
+            s.Cells(cellname::kPinY).SetResultIU(y < halfH ? y + halfH / 2 : y - halfH / 2);
+        } catch (const drawing::ShapeGone&) {
             // Deleted by a handler of an earlier move: it stays out of the new thing.
         }
     }

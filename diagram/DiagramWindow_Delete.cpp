@@ -18,6 +18,7 @@
 #include "store/OpmTypes.h"
 #include "store/RowUpdates.h"
 #include "store/StatementChannel.h"
+#include "store/UserCells.h"
 
 #include <optional>
 
@@ -28,7 +29,7 @@ template <class F>
 void Step(F&& f) {
     try {
         f();
-    } catch (const drawing::Error&) {
+    } catch (const drawing::ShapeGone&) {
         // As said above: the handler goes on with its next step.
     }
 }
@@ -51,7 +52,7 @@ void ClearNonComprehensive(DiagramWindow& window, RowId pipe) {
     }
     Step([&] {
         const drawing::Shape onPage = pagelookup::ShapeByRow(window.myPage(), pipe, RowKind::Link);
-        if (!onPage.IsNothing()) onPage.Cells("User.NonComp").SetResultIU(0);
+        if (!onPage.IsNothing()) onPage.Cells(usercell::kNonComp).SetResultIU(0);
     });
 }
 

@@ -44,12 +44,6 @@ void DiagramWindow::AddNonComp(const std::string& strName, const std::string& st
         return;
     }
 
-    const int saved = gCurrentSD;
-    gCurrentSD = iSD;
+    window->AddShape({OPMType::NonComprehensive, "", {{pipeID, RowKind::Link}}});
     window->DisSelectAll();
-    window->FindShapeID(pipeID, RowKind::Link);
-    gNextShapeType = OPMType::NonComprehensive;
-    window->AddShape();
-    window->DisSelectAll();
-    gCurrentSD = saved;
 }

@@ -9,6 +9,7 @@
 #include "oplgen/StructureSentences.h"
 #include "platform/drawing/Drawing.h"
 #include "store/Globals.h"
+#include "platform/drawing/CellNames.h"
 
 #include <optional>
 
@@ -34,8 +35,9 @@ void Release(DiagramWindow& w) {
 }
 
 PageLayout::PageBox BoxOf(const drawing::Shape& s) {
-    return PageLayout::PageBox::Around(s.Cells("PinX").ResultIU(), s.Cells("PinY").ResultIU(),
-                                       s.Cells("Width").ResultIU(), s.Cells("Height").ResultIU());
+    return PageLayout::PageBox::Around(
+        s.Cells(cellname::kPinX).ResultIU(), s.Cells(cellname::kPinY).ResultIU(),
+        s.Cells(cellname::kWidth).ResultIU(), s.Cells(cellname::kHeight).ResultIU());
 }
 
 bool SameBox(const PageLayout::PageBox& a, const PageLayout::PageBox& b) {
@@ -73,10 +75,10 @@ void DiagramWindow::RePositionShapes(const std::string& strOrigin,
     const std::optional<drawing::Shape> first = Take(*this, EndConnectorArray[0]);
     if (!first) return;
     std::vector<double> x(m, 0.0);
-    x[0] = first->CellOr("PinX", 0);
-    const double y0 = first->CellOr("PinY", 0);
-    const double firstTop = y0 + first->CellOr("Height", 0) / 2;
-    const double pageWidth = myPage().PageSheet().CellOr("PageWidth", 0);
+    x[0] = first->CellOr(cellname::kPinX, 0);
+    const double y0 = first->CellOr(cellname::kPinY, 0);
+    const double firstTop = y0 + first->CellOr(cellname::kHeight, 0) / 2;
+    const double pageWidth = myPage().PageSheet().CellOr(cellname::kPageWidth, 0);
     Release(*this);
 
     // An end that cannot be taken keeps its place; its slot still counts 2 inches, so the
@@ -87,15 +89,15 @@ void DiagramWindow::RePositionShapes(const std::string& strOrigin,
         x[i] = x[i - 1] + kEndSpacing;
         if (const auto end = Take(*this, EndConnectorArray[i])) {
             try {
-                const double halfWidth = end->Cells("Width").ResultIU() / 2;
+                const double halfWidth = end->Cells(cellname::kWidth).ResultIU() / 2;
                 if (pageWidth > 0 && x[i] + halfWidth > pageWidth) {
                     if (firstRowEnd == m) firstRowEnd = i;
                     x[i] = kLeftMargin;
                     y -= kRowSpacing;
                 }
-                end->Cells("PinX").SetResultIU(x[i]);
-                end->Cells("PinY").SetResultIU(y);
-            } catch (const drawing::Error&) {
+                end->Cells(cellname::kPinX).SetResultIU(x[i]);
+                end->Cells(cellname::kPinY).SetResultIU(y);
+            } catch (const drawing::ShapeGone&) {
                 // Deleted by a handler of its move: it keeps no place in the row.
             }
         }
@@ -112,7 +114,7 @@ void DiagramWindow::RePositionShapes(const std::string& strOrigin,
     std::optional<drawing::Shape> symbolShape;
     if (origin) {
         try {
-            above = y0 + 1.5 <= origin->Cells("PinY").ResultIU();
+            above = y0 + 1.5 <= origin->Cells(cellname::kPinY).ResultIU();
             originID = pagelookup::RowIdOf(*origin);
             originBox = BoxOf(*origin);
             Release(*this);
@@ -122,7 +124,7 @@ void DiagramWindow::RePositionShapes(const std::string& strOrigin,
             // Centred only where it covers no other shape: never onto a thing beside it.
             std::vector<PageLayout::PageBox> symbolBox;
             if (symbolShape) symbolBox.push_back(BoxOf(*symbolShape));
-            const double shift = middle - origin->Cells("PinX").ResultIU();
+            const double shift = middle - origin->Cells(cellname::kPinX).ResultIU();
             PageLayout::PageBox centred = originBox;
             centred.left += shift;
             centred.right += shift;
@@ -130,10 +132,10 @@ void DiagramWindow::RePositionShapes(const std::string& strOrigin,
                 PageLayout::IsFree(centred,
                                    TakenNear(originBox, PageLayout::StoredBoxesOver(centred, originID),
                                              symbolBox, true))) {
-                origin->Cells("PinX").SetResultIU(middle);
+                origin->Cells(cellname::kPinX).SetResultIU(middle);
                 originBox = centred;
             }
-        } catch (const drawing::Error&) {
+        } catch (const drawing::ShapeGone&) {
             above = false;  // deleted by a handler of its move: nothing to centre
         }
     }
@@ -154,8 +156,8 @@ void DiagramWindow::RePositionShapes(const std::string& strOrigin,
             PageLayout::StoredBoxesNear(aim, height, 0, pagelookup::RowIdOf(*symbolShape));
         if (const auto p = PageLayout::NearestFreePoint(aim, box.right - box.left, height,
                                                         TakenNear(originBox, stored, {}, false)))
-            symbolShape->SetCells({{"PinX", p->X}, {"PinY", p->Y}});
-    } catch (const drawing::Error&) {
+            symbolShape->SetCells({{cellname::kPinX, p->X}, {cellname::kPinY, p->Y}});
+    } catch (const drawing::ShapeGone&) {
         // Deleted meanwhile by a handler: nothing to place.
     }
     Release(*this);

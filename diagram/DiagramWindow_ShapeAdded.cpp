@@ -10,6 +10,8 @@
 #include "store/Globals.h"
 #include "store/OpmTypes.h"
 #include "store/ChildRows.h"
+#include "platform/drawing/CellNames.h"
+#include "store/UserCells.h"
 
 namespace {
 
@@ -30,10 +32,10 @@ void RestyleContainer(OPMType droppedType) {
         if (OpmTypes::IsState(droppedType)) {
             PageLayout::ArrangeStates(gObjOrigin);
         } else if (ChildRows::CountStates(pagelookup::RowIdOf(gObjOrigin)) == 0) {
-            gObjOrigin.Cells("VerticalAlign").SetResultIU(1);
-            gObjOrigin.Cells("Char.Size").SetResultIU(0.25);
+            gObjOrigin.Cells(cellname::kVerticalAlign).SetResultIU(1);
+            gObjOrigin.Cells(cellname::kCharSize).SetResultIU(0.25);
         }
-    } catch (const drawing::Error&) {
+    } catch (const drawing::ShapeGone&) {
         // Deleted by a handler of an earlier write: nothing left to restyle.
     }
 }
@@ -90,8 +92,8 @@ void DiagramWindow::ThisDocument_ShapeAdded(const drawing::Shape& Shape) {
     gNextShapeType = OPMType::None;
     try {
         const RowId id = DropRows::InsertShape(S);
-        if (S.Exists()) S.Cells("User.ID").SetResultIU(static_cast<double>(id));
-    } catch (const drawing::Error&) {
+        if (S.Exists()) S.Cells(usercell::kID).SetResultIU(static_cast<double>(id));
+    } catch (const drawing::ShapeGone&) {
         // Deleted by a handler while its row was written: the row went with it.
     }
 }

@@ -4,15 +4,15 @@
 #include "diagram/PageLookup.h"
 #include "diagram/ThingEssence.h"
 #include "diagram/DiagramWindow.h"
-#include "mainwindow/MainWindow.h"
+#include "diagram/MainWindowEvents.h"
 #include "platform/drawing/Drawing.h"
 #include "store/Globals.h"
 #include "store/IdLookups.h"
 #include "store/StoreQueries.h"
 #include "store/OpmTypes.h"
-#include "sysdiagrams/ZoomingIn.h"
-
-#include <QAction>
+#include "diagram/ZoomingIn_Titles.h"
+#include "platform/drawing/CellNames.h"
+#include "store/UserCells.h"
 
 void DiagramWindow::UpdateShapeName(const std::string& strNew, int iCounter) {
     // Every shape named gOldShapeName whose row now bears the new name is a renamed copy:
@@ -32,9 +32,8 @@ void DiagramWindow::UpdateShapeName(const std::string& strNew, int iCounter) {
     // The diagram is drawn around the renamed thing: its title names it.
     const std::string caption = ZoomingIn::SDCaption(iCounter);
     SetCaption(caption);
-    if (MainWindow* main = MainWindow::Instance()) {
-        if (QAction* item = main->mnuSD(iCounter)) item->setText(QString::fromStdString(caption));
-    }
+    if (MainWindowEvents* events = MainWindowEvents::Registered())
+        events->DiagramRetitled(iCounter, caption);
 }
 
 void DiagramWindow::UpdateShapeType(const std::string& strName, OPMType iNewType, OPMType iOldType) {
@@ -50,7 +49,8 @@ void DiagramWindow::IncreaseShapeWeight(RowId iShapeID) {
     // The outline is the thing's first sub-shape; a shape drawn without one keeps its look.
     if (!s.Exists() || s.SubShapeCount() < 1) return;
     const drawing::Shape outline = s.Shapes(1);
-    if (outline.CellExists("LineWeight")) outline.Cells("LineWeight").SetResultIU(0.03);
+    if (outline.CellExists(cellname::kLineWeight))
+        outline.Cells(cellname::kLineWeight).SetResultIU(0.03);
 }
 
 void DiagramWindow::SwapShapeID() {
@@ -61,15 +61,15 @@ void DiagramWindow::SwapShapeID() {
             if (!RowKindOfType(t, kind)) continue;  // marks and unknown shapes keep theirs
             const RowId id = pagelookup::RowIdOf(s);
             if (kind == RowKind::Link) {
-                s.Cells("User.ID").SetResultIU(IdLookups::FindConnectorCopyID(id));
+                s.Cells(usercell::kID).SetResultIU(IdLookups::FindConnectorCopyID(id));
                 continue;
             }
             const RowId parent = pagelookup::ParentOf(s);
             const RowId newId = IdLookups::FindCopyID("tblShape", id);
             const RowId newParent = IdLookups::FindCopyID("tblShape", parent);
-            s.Cells("User.ID").SetResultIU(newId);
-            s.Cells("User.Parent").SetResultIU(newParent);
-        } catch (const drawing::Error&) {
+            s.Cells(usercell::kID).SetResultIU(newId);
+            s.Cells(usercell::kParent).SetResultIU(newParent);
+        } catch (const drawing::ShapeGone&) {
             // Deleted by a handler of an earlier write: nothing left to renumber.
         }
     }

@@ -7,7 +7,8 @@
 #include "store/Globals.h"
 #include "store/OpmTypes.h"
 #include "store/ChildRows.h"
-#include "views/ConnectedShapesHighlight.h"
+#include "store/UserCells.h"
+#include "platform/drawing/CellNames.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,8 +21,12 @@ struct Look {
     double values[4];
 };
 
-const Look kHidden{{"LineColor", "LinePattern", "FillPattern", "Char.Color"}, {1, 0, 0, 1}};
-const Look kShown{{"LinePattern", "FillPattern", "Char.Color", "LineColor"}, {1, 1, 0, 0}};
+const Look kHidden{
+    {cellname::kLineColor, cellname::kLinePattern, cellname::kFillPattern, cellname::kCharColor},
+    {1, 0, 0, 1}};
+const Look kShown{
+    {cellname::kLinePattern, cellname::kFillPattern, cellname::kCharColor, cellname::kLineColor},
+    {1, 1, 0, 0}};
 constexpr double kHighlightColour = 2;
 
 // Each cell on its own: a cell the shape lacks is passed over.
@@ -30,7 +35,8 @@ void Apply(const drawing::Shape& s, const Look& look) {
 }
 
 void ApplyHighlight(const drawing::Shape& s) {
-    for (const char* cell : {"LineColor", "Char.Color"}) s.SetCellIfPresent(cell, kHighlightColour);
+    for (const char* cell : {cellname::kLineColor, cellname::kCharColor})
+        s.SetCellIfPresent(cell, kHighlightColour);
 }
 
 // How many sub-shapes of a group master are restyled with it.
@@ -63,8 +69,9 @@ void ApplyWithSubShapes(const drawing::Shape& s, const Look& look) {
 }
 
 void ApplyNormal(const drawing::Shape& s) {
-    const double lineColour = s.CellOr("User.LineColor", 0);
-    const Look normal{{"LineColor", "LinePattern", "FillPattern", "Char.Color"},
+    const double lineColour = s.CellOr(usercell::kLineColor, 0);
+    const Look normal{{cellname::kLineColor, cellname::kLinePattern, cellname::kFillPattern,
+                       cellname::kCharColor},
                       {lineColour, 1, 1, 0}};
     Apply(s, normal);
     const OPMType type = pagelookup::TypeOf(s);
@@ -172,7 +179,7 @@ void DiagramWindow::HighlightShape(RowId iShapeID, RowKind kind, bool blnHighlig
     const drawing::Shape s = pagelookup::ShapeByRow(myPage(), iShapeID, kind);
     if (!s.Exists()) return;
     if (OpmTypes::IsState(pagelookup::TypeOf(s)) && blnHighlightParent) {
-        ConnectedShapesHighlight::HighlightShapeAndStates(*this, pagelookup::ParentOf(s));
+        HighlightShapeAndStates(pagelookup::ParentOf(s));
     } else {
         ApplyHighlight(s);
     }
@@ -194,6 +201,13 @@ void DiagramWindow::HighlightStates(RowId iParentID) {
         gObjOrigin = drawing::Shape();
         DisSelectAll();
     }
+}
+
+void DiagramWindow::HighlightShapeAndStates(RowId iThingID) {
+    std::vector<RowId> states;
+    ChildRows::GetStateIDs(iThingID, states);
+    HighlightShape(iThingID, RowKind::Shape, false);
+    for (RowId state : states) HighlightShape(state, RowKind::Shape, false);
 }
 
 void DiagramWindow::PrintSD() { ThisDocument().Print(); }

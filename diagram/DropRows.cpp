@@ -10,7 +10,9 @@
 #include "store/Globals.h"
 #include "store/OpmTypes.h"
 #include "store/StatementChannel.h"
-#include "sysdiagrams/ZoomingIn.h"
+#include "diagram/ZoomingIn_Titles.h"
+#include "store/UserCells.h"
+#include "platform/drawing/CellNames.h"
 
 #include <cmath>
 
@@ -25,14 +27,14 @@ void DeleteFromPage(const drawing::Shape& S) {
 }
 
 void SetParentCell(const drawing::Shape& s, RowId parent) {
-    if (s.Exists()) s.Cells("User.Parent").SetResultIU(static_cast<double>(parent));
+    if (s.Exists()) s.Cells(usercell::kParent).SetResultIU(static_cast<double>(parent));
 }
 
 // The parent of a new shape (-1 for none); 0 when it lies on a container without a row.
 RowId ParentOfNewShape(const drawing::Shape& S, OPMType t) {
     if (pagelookup::TextOf(gObjOrigin).empty()) return kNoRow;
 
-    const int relation = S.Exists() ? S.SpatialRelation(gObjOrigin, 0.25, 16) : 0;
+    const int relation = S.Exists() ? S.SpatialRelation(gObjOrigin, 0.25) : 0;
     if (relation != 0) {
         const RowId container = pagelookup::RowIdOf(gObjOrigin);
         if (container < 1) return 0;
@@ -90,12 +92,13 @@ RowId InsertShape(drawing::Shape& S) {
     std::string values;
     try {
         auto real = [&](const char* cell) { return db::formatReal(S.Cells(cell).ResultIU()); };
-        values = SqlText(N) + "," + SqlText(S.Cells("User.OPDType").ResultStr()) + "," +
+        values = SqlText(N) + "," + SqlText(S.Cells(usercell::kOPDType).ResultStr()) + "," +
                  OpmTypes::Sql(t) + "," + std::to_string(P) + "," + SqlText(sd) + "," +
                  std::to_string(gCurrentSD) + "," +
-                 std::to_string(ZoomingIn::GetZoomedSD(samething::Of(text::Trim(N), t, P))) + ",FALSE," + system +
-                 "," + real("PinX") + "," + real("PinY") + "," + real("Width") + "," +
-                 real("Height") + "," + real("Char.Size") + ",FALSE,FALSE,1,1";
+                 std::to_string(ZoomingIn::GetZoomedSD(samething::Of(text::Trim(N), t, P))) +
+                 ",FALSE," + system + "," + real(cellname::kPinX) + "," + real(cellname::kPinY) +
+                 "," + real(cellname::kWidth) + "," + real(cellname::kHeight) + "," +
+                 real(cellname::kCharSize) + ",FALSE,FALSE,1,1";
     } catch (const drawing::Error&) {
         // A shape without one of these cells has no row to write: it leaves the page.
         DeleteFromPage(S);

@@ -5,7 +5,7 @@
 #include "diagram/PageLookup.h"
 #include "diagram/DiagramWindow.h"
 #include "diagram/PageRowUpdates_Links.h"
-#include "mainwindow/ChildForm.h"
+#include "diagram/ChildForm.h"
 #include "oplgen/OplText.h"
 #include "platform/Text.h"
 #include "store/Globals.h"
@@ -229,14 +229,14 @@ void LinkPropertiesDialog::cmdAccept_Click() {
                  StatementChannel::CommitOrReport(transaction);
     }
     OplText::GenerateOPL("");
-    Form_Unload(0);
+    Form_Unload();
     // Rolled back: the pages show the link as stored, not as edited.
     if (!stored) pageredraw::RedrawOpenPages();
 }
 
-void LinkPropertiesDialog::cmdCancel_Click() { Form_Unload(0); }
+void LinkPropertiesDialog::cmdCancel_Click() { Form_Unload(); }
 
-void LinkPropertiesDialog::Form_Unload(int /*Cancel*/) {
+void LinkPropertiesDialog::Form_Unload() {
     if (unloaded_) return;
     unloaded_ = true;
     if (gDialog == this) gDialog = nullptr;
@@ -249,6 +249,6 @@ void LinkPropertiesDialog::Form_Unload(int /*Cancel*/) {
 }
 
 void LinkPropertiesDialog::closeEvent(QCloseEvent* event) {
-    Form_Unload(0);
+    Form_Unload();
     QWidget::closeEvent(event);
 }

@@ -34,7 +34,7 @@ public:
     const drawing::Page* EditedPage() const { return page_; }
     void cmdAccept_Click();
     void cmdCancel_Click();
-    void Form_Unload(int Cancel = 0);
+    void Form_Unload();
     // Whether the link belongs to an XOR fan at its origin, at its end: another link of its
     // type leaves (enters) the same shape at the same glue point.
     bool XorOrigin() const;

@@ -1,5 +1,7 @@
 #include "diagram/LoadedWindow.h"
 
+#include "diagram/DiagramWindow.h"
+
 #include "store/Globals.h"
 
 DiagramWindow* LoadedWindowOf(int iSD) {

@@ -7,6 +7,8 @@
 #include "store/OpmTypes.h"
 #include "store/ChildRows.h"
 #include "store/RowUpdates.h"
+#include "platform/drawing/CellNames.h"
+#include "store/UserCells.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,32 +28,33 @@ void ArrangeStatesFound(const drawing::Shape& object, const FindShape& find) {
     ChildRows::GetStateIDs(id, ids);
     const int n = ChildRows::CountStates(id);
     if (n == 0) {
-        object.Cells("VerticalAlign").SetResultIU(1);
-        object.Cells("Char.Size").SetResultIU(0.25);
+        object.Cells(cellname::kVerticalAlign).SetResultIU(1);
+        object.Cells(cellname::kCharSize).SetResultIU(0.25);
         RowUpdates::UpdateField(id, "tblShape", "Vertical", db::Value(1), RowUpdates::kBareValue);
         return;
     }
     drawing::Page& page = object.ContainingPage();
     gObjOrigin = drawing::Shape();
     page.DeselectAll();
-    const double w = object.Cells("Width").ResultIU();
-    const double h = object.Cells("Height").ResultIU();
-    const double x0 = object.Cells("PinX").ResultIU();
-    const double y0 = object.Cells("PinY").ResultIU();
-    const int va = static_cast<int>(std::lround(object.Cells("VerticalAlign").ResultIU()));
+    const double w = object.Cells(cellname::kWidth).ResultIU();
+    const double h = object.Cells(cellname::kHeight).ResultIU();
+    const double x0 = object.Cells(cellname::kPinX).ResultIU();
+    const double y0 = object.Cells(cellname::kPinY).ResultIU();
+    const int va = static_cast<int>(std::lround(object.Cells(cellname::kVerticalAlign).ResultIU()));
     const size_t placed = std::min(ids.size(), static_cast<size_t>(n));
     for (size_t i = 0; i < placed; ++i) {
         const drawing::Shape state = find(ids[i]);
         if (!state.IsNothing() && OpmTypes::IsState(pagelookup::TypeOf(state))) {
             // The i-th state sits at the centre of the i-th of n equal slices.
-            state.Cells("PinX").SetResultIU(x0 - w / 2 + (2.0 * double(i) + 1) * w / (2.0 * n));
+            state.Cells(cellname::kPinX)
+                .SetResultIU(x0 - w / 2 + (2.0 * double(i) + 1) * w / (2.0 * n));
             if (va == 0 || va == 1) {
-                state.Cells("PinY").SetResultIU(y0 - h / 4);
+                state.Cells(cellname::kPinY).SetResultIU(y0 - h / 4);
             } else if (va == 2) {
-                state.Cells("PinY").SetResultIU(y0 + h / 4);
+                state.Cells(cellname::kPinY).SetResultIU(y0 + h / 4);
             }
-            state.Cells("Width").SetResultIU(0.9 * w / n);
-            state.Cells("Height").SetResultIU(h / 3);
+            state.Cells(cellname::kWidth).SetResultIU(0.9 * w / n);
+            state.Cells(cellname::kHeight).SetResultIU(h / 3);
         }
         page.DeselectAll();
     }
@@ -65,7 +68,7 @@ void ArrangeStatesOfRow(RowId id, drawing::Page& page, const FindShape& find) {
     if (!object.IsNothing()) {
         try {
             ArrangeStatesFound(object, find);
-        } catch (const drawing::Error&) {
+        } catch (const drawing::ShapeGone&) {
             // A state deleted by a handler of an earlier move: the rest stay where they are.
         }
     }
@@ -102,7 +105,7 @@ bool IsInnerShapeType(OPMType t) {
 // whose User.Parent cannot be read.
 bool InnerShapeOf(const drawing::Shape& s, double& parent) {
     if (!s.Exists() || !IsInnerShapeType(pagelookup::TypeOf(s))) return false;
-    parent = s.CellOr("User.Parent", std::nan(""));
+    parent = s.CellOr(usercell::kParent, std::nan(""));
     return !std::isnan(parent);
 }
 

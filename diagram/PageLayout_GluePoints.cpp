@@ -4,7 +4,9 @@
 #include "platform/db/Value.h"
 #include "platform/drawing/Drawing.h"
 #include "store/Globals.h"
+#include "store/StateGuards.h"
 #include "store/StatementChannel.h"
+#include "platform/drawing/CellNames.h"
 
 #include <cmath>
 #include <optional>
@@ -17,7 +19,7 @@ namespace {
 
 // The shape glued at the link's begin (end 1) or end (end 2).
 drawing::Shape GluedShapeAt(const drawing::Shape& link, int end) {
-    const char* fromCell = end == 1 ? "BeginX" : "EndX";
+    const char* fromCell = end == 1 ? cellname::kBeginX : cellname::kEndX;
     for (const drawing::Connect& c : link.Connects())
         if (c.FromCell().Name() == fromCell) return c.ToSheet();
     throw drawing::Error("the link is not glued at its " + std::string(end == 1 ? "begin" : "end"));
@@ -30,9 +32,9 @@ struct Point {
 // Page position of connection point k, taking the pin at the centre and no rotation.
 Point PointOnPage(const drawing::Shape& s, int k) {
     const std::string n = std::to_string(k);
-    return {s.Cells("PinX").ResultIU() - s.Cells("Width").ResultIU() / 2 +
+    return {s.Cells(cellname::kPinX).ResultIU() - s.Cells(cellname::kWidth).ResultIU() / 2 +
                 s.Cells("Connections.X" + n).ResultIU(),
-            s.Cells("PinY").ResultIU() - s.Cells("Height").ResultIU() / 2 +
+            s.Cells(cellname::kPinY).ResultIU() - s.Cells(cellname::kHeight).ResultIU() / 2 +
                 s.Cells("Connections.Y" + n).ResultIU()};
 }
 
@@ -44,8 +46,9 @@ struct Box {
 };
 
 Box BoxOf(const drawing::Shape& s) {
-    const double x = s.Cells("PinX").ResultIU(), y = s.Cells("PinY").ResultIU();
-    const double w = s.Cells("Width").ResultIU(), h = s.Cells("Height").ResultIU();
+    const double x = s.Cells(cellname::kPinX).ResultIU(), y = s.Cells(cellname::kPinY).ResultIU();
+    const double w = s.Cells(cellname::kWidth).ResultIU(),
+                 h = s.Cells(cellname::kHeight).ResultIU();
     return {x - w / 2, x + w / 2, y - h / 2, y + h / 2};
 }
 
@@ -94,8 +97,8 @@ std::set<int> PointsUsedByKind(RowId thing, OPMType type, RowId link) {
 int FindGluedConnectionPoint(int end, const drawing::Shape& link) {
     if (end != 1 && end != 2) return 0;
     const drawing::Shape s = GluedShapeAt(link, end);
-    const double x = Round4(link.Cells(end == 1 ? "BeginX" : "EndX").ResultIU());
-    const double y = Round4(link.Cells(end == 1 ? "BeginY" : "EndY").ResultIU());
+    const double x = Round4(link.Cells(end == 1 ? cellname::kBeginX : cellname::kEndX).ResultIU());
+    const double y = Round4(link.Cells(end == 1 ? cellname::kBeginY : cellname::kEndY).ResultIU());
     for (int k = 1; k <= 20; ++k) {
         const Point p = PointOnPage(s, k);
         if (x == Round4(p.x) && y == Round4(p.y)) return k;
@@ -207,8 +210,7 @@ int StoredGluePointOfRow(RowId linkId, int end) {
 void GlueAtStoredPoints(const drawing::Shape& link) {
     const RowId id = pagelookup::RowIdOf(link);
     if (id < 1) return;
-    const int saved = gSuppressPageEvents;
-    gSuppressPageEvents = 1;
+    const PageEventsSuppressed regluing;
     for (int end : {1, 2}) {
         try {
             const int point = StoredGluePointOfRow(id, end);
@@ -216,12 +218,12 @@ void GlueAtStoredPoints(const drawing::Shape& link) {
             const drawing::Shape target = GluedShapeAt(link, end);
             const std::string pointCell = "Connections.X" + std::to_string(point);
             if (target.CellExists(pointCell))
-                link.Cells(end == 1 ? "BeginX" : "EndX").GlueTo(target.Cells(pointCell));
+                link.Cells(end == 1 ? cellname::kBeginX : cellname::kEndX)
+                    .GlueTo(target.Cells(pointCell));
         } catch (const drawing::Error&) {
             // An end that is no longer glued keeps where it is.
         }
     }
-    gSuppressPageEvents = saved;
 }
 
 }  // namespace PageLayout

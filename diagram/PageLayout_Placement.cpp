@@ -7,6 +7,7 @@
 #include "store/ChildRows.h"
 #include "store/StatementChannel.h"
 #include "store/RowUpdates.h"
+#include "platform/drawing/CellNames.h"
 
 #include <algorithm>
 #include <cmath>
@@ -125,8 +126,8 @@ std::optional<PagePoint> NearestFreePoint(PagePoint aim, double boxWidth, double
     return std::nullopt;
 }
 
-PagePoint FindFreePosition(double width, double limit, double boxWidth, double boxHeight) {
-    const PagePoint walked = WalkedPosition(width, limit);
+PagePoint FindFreePosition(double limit, double boxWidth, double boxHeight) {
+    const PagePoint walked = WalkedPosition(limit);
     auto freeOf = [&](const std::vector<PageBox>& taken, const PagePoint& p) {
         return IsFree(PageBox::Around(p.X, p.Y, boxWidth, boxHeight), taken);
     };
@@ -156,7 +157,7 @@ PagePoint FindFreePosition(double width, double limit, double boxWidth, double b
     }
 }
 
-PagePoint WalkedPosition(double /*width*/, double limit) {
+PagePoint WalkedPosition(double limit) {
     const std::string rows = "FROM tblShape WHERE " + StatementChannel::CurrentDiagramCondition();
     PagePoint p;
     const std::optional<db::Value> lowest =
@@ -191,13 +192,13 @@ void ResetThingTextPlacement(RowId id, drawing::Page& page) {
     const drawing::Shape thing = pagelookup::ShapeByRow(page, id, RowKind::Shape);
     try {
         if (!thing.IsNothing() && ChildRows::CountInnerShapes(id) == 0) {
-            thing.Cells("VerticalAlign").SetResultIU(1);
-            thing.Cells("Char.Size").SetResultIU(0.25);
+            thing.Cells(cellname::kVerticalAlign).SetResultIU(1);
+            thing.Cells(cellname::kCharSize).SetResultIU(0.25);
             for (const char* margin : {"TopMargin", "BottomMargin", "RightMargin", "LeftMargin"})
                 thing.Cells(margin).SetResultIU(0.01);
             RowUpdates::UpdateField(id, "tblShape", "Vertical", db::Value(1), RowUpdates::kBareValue);
         }
-    } catch (const drawing::Error&) {
+    } catch (const drawing::ShapeGone&) {
         // A shape deleted by a nested handler keeps nothing to reset.
     }
     gObjOrigin = drawing::Shape();
@@ -213,8 +214,8 @@ void MoveChildrenWithParent(RowId id, drawing::Page& page, const std::string& ce
             const drawing::Cell cell = s.Cells(cellName);
             const double moved = cell.ResultIU() + delta;
             // Nothing is pushed off the page's left edge; downwards the page grows.
-            if (moved > 0 || cellName == "PinY") cell.SetResultIU(moved);
-        } catch (const drawing::Error&) {
+            if (moved > 0 || cellName == cellname::kPinY) cell.SetResultIU(moved);
+        } catch (const drawing::ShapeGone&) {
             // Skipped, as said above.
         }
     }

@@ -55,15 +55,14 @@ std::optional<PagePoint> NearestFreePoint(PagePoint aim, double boxWidth, double
 
 // The walk alone: down the left margin 1.5 inches below the lowest shape, then to the right
 // along the bottom band (2 inches right of its rightmost shape), clamped to the page.
-// `limit` is the page width AddShape passes; `width` is not used.
-PagePoint WalkedPosition(double width, double limit);
+// `limit` is the page width AddShape passes.
+PagePoint WalkedPosition(double limit);
 
 // The drop point of a thing dropped with no container, in the current diagram of the open
 // system: the walked point when a box of the new thing's size there covers no stored shape,
 // else the first free place in the rows that go on below (2 inches apart from the left
 // margin, 1.5 inches down from the lowest shape's row), however far down that is.
-PagePoint FindFreePosition(double width, double limit, double boxWidth = 1.5,
-                           double boxHeight = 0.75);
+PagePoint FindFreePosition(double limit, double boxWidth = 1.5, double boxHeight = 0.75);
 
 // A thing that has no inner shape left gets its text back to the middle (size 0.25,
 // margins 0.01) and its stored Vertical becomes 1. The page shape is the first whose

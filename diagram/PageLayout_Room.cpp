@@ -4,7 +4,9 @@
 #include "diagram/PageLayout_Placement.h"
 #include "platform/drawing/Drawing.h"
 #include "store/Globals.h"
+#include "store/StateGuards.h"
 #include "store/StatementChannel.h"
+#include "platform/drawing/CellNames.h"
 
 #include <map>
 #include <vector>
@@ -25,8 +27,8 @@ constexpr int kMostGrowths = 50;
 double CellOf(const drawing::Shape& s, const char* name) { return s.Cells(name).ResultIU(); }
 
 PageBox BoxOf(const drawing::Shape& s) {
-    return PageBox::Around(CellOf(s, "PinX"), CellOf(s, "PinY"), CellOf(s, "Width"),
-                           CellOf(s, "Height"));
+    return PageBox::Around(CellOf(s, cellname::kPinX), CellOf(s, cellname::kPinY),
+                           CellOf(s, cellname::kWidth), CellOf(s, cellname::kHeight));
 }
 
 // Parent of every shape row of the current diagram.
@@ -69,7 +71,7 @@ std::vector<PageBox> Inflated(std::vector<PageBox> boxes, double by) {
 // its own inner shapes.
 void MoveCoveredShapesOut(drawing::Page& page, RowId containerId, const PageBox& container) {
     const std::map<RowId, RowId> parents = StoredParents();
-    const double limit = page.PageSheet().Cells("PageWidth").ResultIU();
+    const double limit = page.PageSheet().Cells(cellname::kPageWidth).ResultIU();
     for (const auto& [row, parent] : parents) {
         // Shapes inside another move with it; the container's own ancestors stay.
         if (parent != kNoRow || IsWithin(containerId, row, parents)) continue;
@@ -78,9 +80,9 @@ void MoveCoveredShapesOut(drawing::Page& page, RowId containerId, const PageBox&
         try {
             if (!BoxOf(s).Overlaps(container)) continue;
             const PagePoint p =
-                FindFreePosition(limit, limit, CellOf(s, "Width"), CellOf(s, "Height"));
+                FindFreePosition(limit, CellOf(s, cellname::kWidth), CellOf(s, cellname::kHeight));
             s.CenterOn(p.X, p.Y);
-        } catch (const drawing::Error&) {
+        } catch (const drawing::ShapeGone&) {
             // Deleted by a handler of an earlier move: nothing left to move out.
         }
     }
@@ -90,22 +92,20 @@ void MoveCoveredShapesOut(drawing::Page& page, RowId containerId, const PageBox&
 
 void MoveClearOfOthers(const drawing::Shape& shape, RowId id) {
     const PageBox box = BoxOf(shape);
-    const PagePoint aim{CellOf(shape, "PinX"), CellOf(shape, "PinY")};
+    const PagePoint aim{CellOf(shape, cellname::kPinX), CellOf(shape, cellname::kPinY)};
     const double height = box.top - box.bottom;
     const std::optional<PagePoint> p = NearestFreePoint(aim, box.right - box.left, height,
                                                         StoredBoxesNear(aim, height, 0, id));
     if (!p) return;
-    const int saved = gSuppressPageEvents;
-    gSuppressPageEvents = 1;
-    shape.SetCells({{"PinX", p->X}, {"PinY", p->Y}});
-    gSuppressPageEvents = saved;
+    const PageEventsSuppressed shown;
+    shape.SetCells({{cellname::kPinX, p->X}, {cellname::kPinY, p->Y}});
 }
 
 void PlaceInsideContainer(drawing::Page& page, const drawing::Shape& container,
                           const drawing::Shape& inner, RowId id) {
-    const double w = CellOf(inner, "Width"), h = CellOf(inner, "Height");
+    const double w = CellOf(inner, cellname::kWidth), h = CellOf(inner, cellname::kHeight);
     const RowId containerId = pagelookup::RowIdOf(container);
-    const double pageWidth = page.PageSheet().Cells("PageWidth").ResultIU();
+    const double pageWidth = page.PageSheet().Cells(cellname::kPageWidth).ResultIU();
     bool grown = false;
     for (int growth = 0; growth <= kMostGrowths; ++growth) {
         const PageBox box = BoxOf(container);
@@ -119,7 +119,7 @@ void PlaceInsideContainer(drawing::Page& page, const drawing::Shape& container,
         const std::vector<PageBox> taken = TakenInside(box, id, aim, h + kInnerGap, half);
         if (const auto p = NearestFreePoint(aim, w + kInnerGap, h + kInnerGap,
                                             Inflated(taken, half), &room)) {
-            inner.SetCells({{"PinX", p->X}, {"PinY", p->Y}});
+            inner.SetCells({{cellname::kPinX, p->X}, {cellname::kPinY, p->Y}});
             break;
         }
         const double W = box.right - box.left, H = box.top - box.bottom;
@@ -131,13 +131,16 @@ void PlaceInsideContainer(drawing::Page& page, const drawing::Shape& container,
         // does not fit across at all, downwards otherwise.
         if (!wide && box.right + d <= pageWidth) {
             // The left edge staying.
-            container.SetCells({{"Width", W + d}, {"PinX", CellOf(container, "PinX") + d / 2}});
+            container.SetCells({{cellname::kWidth, W + d},
+                                {cellname::kPinX, CellOf(container, cellname::kPinX) + d / 2}});
         } else if (!wide && !holdsAColumn && box.left - d >= 0) {
             // The right edge staying.
-            container.SetCells({{"Width", W + d}, {"PinX", CellOf(container, "PinX") - d / 2}});
+            container.SetCells({{cellname::kWidth, W + d},
+                                {cellname::kPinX, CellOf(container, cellname::kPinX) - d / 2}});
         } else {
             const double d = h + kInnerGap;  // downwards, the top edge staying
-            container.SetCells({{"Height", H + d}, {"PinY", CellOf(container, "PinY") - d / 2}});
+            container.SetCells({{cellname::kHeight, H + d},
+                                {cellname::kPinY, CellOf(container, cellname::kPinY) - d / 2}});
         }
     }
     if (grown) MoveCoveredShapesOut(page, containerId, BoxOf(container));

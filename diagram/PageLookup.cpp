@@ -3,6 +3,7 @@
 #include "store/Globals.h"
 #include "store/StoreQueries.h"
 #include "store/OpmTypes.h"
+#include "store/UserCells.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,11 +11,11 @@
 namespace pagelookup {
 
 OPMType TypeOf(const drawing::Shape& shape) {
-    return OpmTypes::TypeFromStored(std::lround(shape.CellOr("User.Type", 0)));
+    return OpmTypes::TypeFromStored(std::lround(shape.CellOr(usercell::kType, 0)));
 }
 
 RowId RowIdOf(const drawing::Shape& shape) {
-    return static_cast<RowId>(std::lround(shape.CellOr("User.ID", kNoRow)));
+    return static_cast<RowId>(std::lround(shape.CellOr(usercell::kID, kNoRow)));
 }
 
 std::string TextOf(const drawing::Shape& shape) {
@@ -22,7 +23,7 @@ std::string TextOf(const drawing::Shape& shape) {
 }
 
 RowId ParentOf(const drawing::Shape& shape) {
-    return static_cast<RowId>(std::lround(shape.CellOr("User.Parent", kNoRow)));
+    return static_cast<RowId>(std::lround(shape.CellOr(usercell::kParent, kNoRow)));
 }
 
 namespace {
@@ -30,14 +31,15 @@ namespace {
 bool ShowsRowOf(const drawing::Shape& s, RowKind kind, double& id) {
     RowKind shapeKind;
     if (!RowKindOfType(TypeOf(s), shapeKind) || shapeKind != kind) return false;
-    id = s.CellOr("User.ID", std::nan(""));
+    id = s.CellOr(usercell::kID, std::nan(""));
     return !std::isnan(id);
 }
 }  // namespace
 
 drawing::Shape ShapeByRow(drawing::Page& page, RowId id, RowKind kind) {
     // Only the shapes whose User.ID reads `id` can show the row: the page keeps them.
-    for (const drawing::Shape& s : page.ShapesWithCellValue("User.ID", static_cast<double>(id))) {
+    for (const drawing::Shape& s :
+         page.ShapesWithCellValue(usercell::kID, static_cast<double>(id))) {
         double shown = 0;
         if (ShowsRowOf(s, kind, shown) && shown == static_cast<double>(id)) return s;
     }

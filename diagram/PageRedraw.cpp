@@ -4,7 +4,8 @@
 #include "oplgen/OplText.h"
 #include "platform/drawing/Drawing.h"
 #include "store/Globals.h"
-#include "sysdiagrams/SystemDiagrams.h"
+#include "diagram/SystemDiagrams_Load.h"
+#include "store/StateGuards.h"
 
 namespace pageredraw {
 
@@ -22,21 +23,21 @@ void ClearWithoutHandlers(drawing::Page& page) {
 }  // namespace
 
 void RedrawOpenPages() {
-    const int current = gCurrentSD;
-    const int suppress = gSuppressPageEvents;
-    for (size_t i = 0; i < gOPDWindows.size() && i < gSDTable.size(); ++i) {
-        DiagramWindow* window = gOPDWindows[i];
-        if (!window || !window->IsLoaded() || gSDTable[i].id.empty()) continue;
-        // The rows are read for the diagram that is current.
-        gCurrentSD = static_cast<int>(i);
-        window->DisSelectAll();
-        // A page whose rows cannot be read (reported) keeps what it shows.
-        drawing::Page& page = window->myPage();
-        SystemDiagrams::LoadDiagram(gSDTable[i].id, window->MasterDocument(), page,
-                                    [&page] { ClearWithoutHandlers(page); });
+    {
+        // The loads leave page events suppressed: they are as before once all are drawn.
+        const ScopedValue<int> events(gSuppressPageEvents, gSuppressPageEvents);
+        for (size_t i = 0; i < gOPDWindows.size() && i < gSDTable.size(); ++i) {
+            DiagramWindow* window = gOPDWindows[i];
+            if (!window || !window->IsLoaded() || gSDTable[i].id.empty()) continue;
+            // The rows are read for the diagram that is current.
+            const CurrentDiagramScope diagram(static_cast<int>(i));
+            window->DisSelectAll();
+            // A page whose rows cannot be read (reported) keeps what it shows.
+            drawing::Page& page = window->myPage();
+            SystemDiagrams::LoadDiagram(gSDTable[i].id, window->MasterDocument(), page,
+                                        [&page] { ClearWithoutHandlers(page); });
+        }
     }
-    gCurrentSD = current;
-    gSuppressPageEvents = suppress;
     OplText::GenerateOPL("");
 }
 

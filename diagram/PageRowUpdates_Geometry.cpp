@@ -4,6 +4,7 @@
 #include "platform/db/Value.h"
 #include "platform/drawing/Drawing.h"
 #include "store/StatementChannel.h"
+#include "platform/drawing/CellNames.h"
 
 namespace PageRowUpdates {
 
@@ -11,16 +12,18 @@ namespace {
 
 // The column that stores a cell; "" for a cell that has none.
 std::string ColumnOfCell(const std::string& cellName) {
-    if (cellName == "PinX" || cellName == "PinY" || cellName == "Width" || cellName == "Height")
+    if (cellName == cellname::kPinX || cellName == cellname::kPinY ||
+        cellName == cellname::kWidth || cellName == cellname::kHeight)
         return cellName;
-    if (cellName == "Char.Size") return "CharSize";
+    if (cellName == cellname::kCharSize) return "CharSize";
     return "";
 }
 
 }  // namespace
 
 bool UpdateShapeGeometry(const drawing::Shape& shape, const std::string& cellName) {
-    static const char* const kAll[] = {"PinX", "PinY", "Width", "Height", "Char.Size"};
+    static const char* const kAll[] = {cellname::kPinX, cellname::kPinY, cellname::kWidth,
+                                       cellname::kHeight, cellname::kCharSize};
     std::string assignments;
     try {
         auto assign = [&](const std::string& cell) {

@@ -7,10 +7,13 @@
 #include "platform/db/Value.h"
 #include "platform/drawing/Drawing.h"
 #include "store/Globals.h"
+#include "store/StateGuards.h"
 #include "store/RowCopies.h"
 #include "store/StoreQueries.h"
 #include "store/OpmTypes.h"
 #include "store/StatementChannel.h"
+#include "platform/drawing/CellNames.h"
+#include "store/UserCells.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,7 +45,7 @@ std::string BuildConnectorUpdateSQL(const drawing::Shape& L, RowId K) {
             tag = L.Data2();
     } else if (OpmTypes::IsTaggedRelation(c)) {
         // A tag the master's default contains (the empty one included) is not stored.
-        const std::string fallback = L.CellTextOr("User.Default");
+        const std::string fallback = L.CellTextOr(usercell::kDefault);
         if (fallback.find(L.Data2()) == std::string::npos) tag = L.Data2();
     } else if (OpmTypes::IsProceduralLink(c)) {
         probability = L.Data2();
@@ -62,16 +65,18 @@ std::string BuildConnectorUpdateSQL(const drawing::Shape& L, RowId K) {
     auto whole = [&](const char* cell) {
         return std::to_string(std::lround(L.Cells(cell).ResultIU()));
     };
-    const bool nonComp = c == OPMType::Pipe && L.CellOr("User.NonComp", 0) != 0;
-    return "UPDATE tblConnector SET VisioName = " + SqlText(L.Cells("User.OPDType").ResultStr()) +
-           ", ConnectorText = " + SqlText(tag) + ", Type = " + OpmTypes::Sql(c) +
-           ", OriginCardinality = " + SqlText(L.Data1()) +
+    const bool nonComp = c == OPMType::Pipe && L.CellOr(usercell::kNonComp, 0) != 0;
+    return "UPDATE tblConnector SET VisioName = " +
+           SqlText(L.Cells(usercell::kOPDType).ResultStr()) + ", ConnectorText = " + SqlText(tag) +
+           ", Type = " + OpmTypes::Sql(c) + ", OriginCardinality = " + SqlText(L.Data1()) +
            ", EndCardinality = " + SqlText(L.Data3()) +
            ", OriginConnectionsXY = " + std::to_string(originPoint) +
-           ", EndConnectionsXY = " + std::to_string(endPoint) + ", BeginX = " + real("BeginX") +
-           ", BeginY = " + real("BeginY") + ", EndX = " + real("EndX") +
-           ", EndY = " + real("EndY") + ", BeginArrowSize = " + whole("BeginArrowSize") +
-           ", EndArrowSize = " + whole("EndArrowSize") + ", CharSize = " + real("Char.Size") +
+           ", EndConnectionsXY = " + std::to_string(endPoint) +
+           ", BeginX = " + real(cellname::kBeginX) + ", BeginY = " + real(cellname::kBeginY) +
+           ", EndX = " + real(cellname::kEndX) + ", EndY = " + real(cellname::kEndY) +
+           ", BeginArrowSize = " + whole(cellname::kBeginArrowSize) +
+           ", EndArrowSize = " + whole(cellname::kEndArrowSize) +
+           ", CharSize = " + real(cellname::kCharSize) +
            ", DeleteStatus = FALSE, Non_Comprehensive = " + db::SqlBool(nonComp) +
            ", Probability = " + SqlText(probability) + " WHERE ID = " + std::to_string(K);
 }
@@ -133,19 +138,18 @@ void GlueLinkAtPoints(drawing::Page& page, RowId link, int originPoint, int endP
     if (originPoint == 0) originPoint = std::max(1, stored("OriginConnectionsXY"));
     if (endPoint == 0) endPoint = std::max(1, stored("EndConnectionsXY"));
     // Glued again to the same shapes: the connection events have nothing to store.
-    const int armed = gConnectorArmed;
-    gConnectorArmed = 0;
+    const LinkStoringDisarmed disarmed;
     try {
         const drawing::Connects ends = L.Connects();
         const drawing::Shape origin = ends.Item(1).ToSheet();
         const drawing::Shape end = ends.Item(2).ToSheet();
-        L.Cells("BeginX").GlueTo(origin.Cells("Connections.X" + std::to_string(originPoint)));
-        L.Cells("EndX").GlueTo(end.Cells("Connections.X" + std::to_string(endPoint)));
+        L.Cells(cellname::kBeginX)
+            .GlueTo(origin.Cells("Connections.X" + std::to_string(originPoint)));
+        L.Cells(cellname::kEndX).GlueTo(end.Cells("Connections.X" + std::to_string(endPoint)));
         StatementChannel::Execute(BuildConnectorUpdateSQL(L, link));
-    } catch (const drawing::Error&) {
+    } catch (const drawing::ShapeGone&) {
         // The link or an end was deleted by a handler of the glue: nothing left to store.
     }
-    gConnectorArmed = armed;
 }
 
 }  // namespace PageRowUpdates
@@ -159,7 +163,7 @@ void DiagramWindow::UpdateConnectorData(const drawing::Shape& objConn, RowId iID
         copy.SetData2(objConn.Data2());
         copy.SetData3(objConn.Data3());
         copy.SetText(objConn.Text());
-    } catch (const drawing::Error&) {
+    } catch (const drawing::ShapeGone&) {
         // The source link went meanwhile: the copy keeps its texts.
     }
 }

@@ -9,7 +9,7 @@ namespace {
 
 template <typename Dialog, typename Test>
 void CloseIf(Dialog* dialog, Test test) {
-    if (dialog && test(*dialog)) dialog->Form_Unload(0);
+    if (dialog && test(*dialog)) dialog->Form_Unload();
 }
 
 }  // namespace

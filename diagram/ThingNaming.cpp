@@ -6,6 +6,7 @@
 #include "platform/db/Value.h"
 #include "platform/ui/Prompt.h"
 #include "store/Globals.h"
+#include "store/NameWords.h"
 #include "store/RowCopies.h"
 #include "store/IdLookups.h"
 #include "store/NameText.h"
@@ -13,6 +14,7 @@
 #include "store/OpmTypes.h"
 #include "store/StatementChannel.h"
 #include "store/ThingNameCase.h"
+#include "store/UserCells.h"
 
 #include <QString>
 
@@ -22,30 +24,6 @@
 namespace ThingNaming {
 
 namespace {
-
-// Words between single blanks; "" has none, and doubled, leading or trailing blanks make
-// empty words.
-std::vector<std::string> SplitWords(const std::string& name) {
-    std::vector<std::string> words;
-    if (name.empty()) return words;
-    size_t start = 0;
-    for (;;) {
-        const size_t blank = name.find(' ', start);
-        if (blank == std::string::npos) {
-            words.push_back(name.substr(start));
-            return words;
-        }
-        words.push_back(name.substr(start, blank - start));
-        start = blank + 1;
-    }
-}
-
-bool EndsInIng(const std::string& text) { return text.ends_with("ing"); }
-
-void RemoveAll(std::string& text, const std::string& piece) {
-    for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at))
-        text.erase(at, piece.size());
-}
 
 // Printable ASCII only, and not empty (an empty name also equals a stored NULL, which
 // neither indexed look-up finds).
@@ -105,13 +83,14 @@ void ShowAlreadyExists(const std::string& label, const std::string& name) {
 // ---- Rules ---------------------------------------------------------------------------
 
 bool IsValidObjectName(std::string& name) {
-    const std::vector<std::string> words = SplitWords(name);
+    using NameWords::EndsInIng;
+    const std::vector<std::string> words = NameWords::SplitWords(name);
     if (words.empty()) return false;
     if (words.size() == 1) return !EndsInIng(words[0]);
     if (EndsInIng(words[words.size() - 2])) {
         if (EndsInIng(name)) return false;
-        RemoveAll(name, " Object");
-        RemoveAll(name, " object");
+        NameWords::RemoveAll(name, " Object");
+        NameWords::RemoveAll(name, " object");
         return true;
     }
     return !EndsInIng(name);
@@ -252,6 +231,7 @@ std::optional<std::string> SettleThingName(OPMType typeCode, const std::string& 
     } else if (elsewhere) {
         const std::string question =
             containerName.empty()
+                // "systemm" is the question's own spelling, kept.
                 ? name + " already exists in another system diagram\r\n"
                          "Would you like to add a copy of this shape to the current systemm diagram?"
                 : name + " already exists inside another shape\r\nWould you like to add " + name +
@@ -290,7 +270,7 @@ std::string ContainerName() { return pagelookup::TextOf(gObjOrigin); }
 
 void ValidateNewShapeName(drawing::Shape& shape) {
     const OPMType code = pagelookup::TypeOf(shape);
-    const std::string label = shape.CellTextOr("User.OPDType");
+    const std::string label = shape.CellTextOr(usercell::kOPDType);
     try {
         if (OpmTypes::IsThing(code)) {
             const std::optional<std::string> name = SettleThingName(code, label, ContainerName());
@@ -315,7 +295,7 @@ void ValidateNewShapeName(drawing::Shape& shape) {
         } else if (OpmTypes::IsRelationSymbol(code)) {
             shape.SetData1(shape.Name());
         }
-    } catch (const drawing::Error&) {
+    } catch (const drawing::ShapeGone&) {
         // The shape went while its name was asked for (a handler deleted it): nothing to name.
     }
 }

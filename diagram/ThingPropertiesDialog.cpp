@@ -6,8 +6,10 @@
 #include "diagram/DiagramWindow.h"
 #include "diagram/PageLayout_Arrange.h"
 #include "diagram/ThingNaming.h"
-#include "mainwindow/ChildForm.h"
-#include "mainwindow/MainWindow.h"
+#include "diagram/ChildForm.h"
+#include "diagram/MainWindowEvents.h"
+#include "diagram/ZoomingIn_Titles.h"
+#include "oplgen/OPLRead.h"
 #include "oplgen/OplText.h"
 #include "platform/Text.h"
 #include "store/Globals.h"
@@ -20,9 +22,9 @@
 #include "store/RowUpdates.h"
 #include "store/NameText.h"
 #include "store/StatementChannel.h"
-#include "sysdiagrams/ZoomingIn.h"
+#include "store/UserCells.h"
+#include "platform/drawing/CellNames.h"
 
-#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -36,6 +38,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -215,7 +218,7 @@ void ThingPropertiesDialog::Form_Load() {
     if (sds.size() == 3) {
         for (size_t j = 0; j < sds[0].size(); ++j) {
             const std::string entry = std::string(sds[2][j].toBool() ? "* SD" : "SD") +
-                                      ZoomingIn::ShortSDId(sds[0][j].toString()) + " (" +
+                                      OPLRead::SDLabel(sds[0][j].toString()) + " (" +
                                       std::to_string(sds[1][j].toInt()) + ")";
             cmbSDs_->addItem(QString::fromStdString(entry));
         }
@@ -315,7 +318,7 @@ void ThingPropertiesDialog::applyRename() {
     if (free != true) {
         // A name not read is reported already; one in use is said here.
         if (free.has_value())
-            ThingNaming::ShowAlreadyExists(shape_.CellTextOr("User.OPDType"), name);
+            ThingNaming::ShowAlreadyExists(shape_.CellTextOr(usercell::kOPDType), name);
         SetTextOf(shape_, gOldShapeName);
         return;
     }
@@ -331,13 +334,13 @@ void ThingPropertiesDialog::applyRename() {
         }
         // No window: the Window-menu item that names the thing is titled afresh from the
         // rows, which now carry the new name.
-        MainWindow* main = MainWindow::Instance();
-        QAction* item = main ? main->mnuSD(i) : nullptr;
-        if (!item) continue;
-        const std::string caption = item->text().toStdString();
-        if (caption.find("Unfolding " + gOldShapeName) != std::string::npos ||
-            caption.find("Zooming into " + gOldShapeName) != std::string::npos) {
-            item->setText(QString::fromStdString(ZoomingIn::SDCaption(i)));
+        MainWindowEvents* events = MainWindowEvents::Registered();
+        const std::optional<std::string> caption =
+            events ? events->DiagramItemCaption(i) : std::nullopt;
+        if (!caption) continue;
+        if (caption->find("Unfolding " + gOldShapeName) != std::string::npos ||
+            caption->find("Zooming into " + gOldShapeName) != std::string::npos) {
+            events->DiagramRetitled(i, ZoomingIn::SDCaption(i));
         }
     }
 }
@@ -350,16 +353,15 @@ void ThingPropertiesDialog::refreshZoomedCaption() {
         if (DiagramWindow* current = gOPDWindows[static_cast<size_t>(gCurrentSD)])
             current->SetCaption(caption);
     }
-    if (MainWindow* main = MainWindow::Instance()) {
-        if (QAction* item = main->mnuSD(gCurrentSD)) item->setText(QString::fromStdString(caption));
-    }
+    if (MainWindowEvents* events = MainWindowEvents::Registered())
+        events->DiagramRetitled(gCurrentSD, caption);
 }
 
 void ThingPropertiesDialog::cmdOkay_Click() {
     if (unloaded_) return;
     if (shape_.Exists()) {
-        applyPlacement(cmbVertical_, "VerticalAlign", "Vertical", true);
-        applyPlacement(cmbHorizontal_, "Para.HorzAlign", "Horizontal", false);
+        applyPlacement(cmbVertical_, cellname::kVerticalAlign, "Vertical", true);
+        applyPlacement(cmbHorizontal_, cellname::kHorzAlign, "Horizontal", false);
         applyEssence();
         if (!text::Trim(txtName_->text().toStdString()).empty()) {
             applyRename();
@@ -374,10 +376,10 @@ void ThingPropertiesDialog::cmdOkay_Click() {
     gObjOrigin = drawing::Shape();
     hide();
     OplText::GenerateOPL("");
-    Form_Unload(0);
+    Form_Unload();
 }
 
-void ThingPropertiesDialog::cmdCancel_Click() { Form_Unload(0); }
+void ThingPropertiesDialog::cmdCancel_Click() { Form_Unload(); }
 
 void ThingPropertiesDialog::cmdSD_Click() {
     if (unloaded_) return;
@@ -388,11 +390,11 @@ void ThingPropertiesDialog::cmdSD_Click() {
     if (open == std::string::npos || close == std::string::npos || close <= open) return;
     const int n = std::atoi(entry.substr(open + 1, close - open - 1).c_str());
     hide();
-    if (MainWindow* main = MainWindow::Instance()) main->mnuSD_Click(n);
-    Form_Unload(0);
+    if (MainWindowEvents* events = MainWindowEvents::Registered()) events->DiagramChosen(n);
+    Form_Unload();
 }
 
-void ThingPropertiesDialog::Form_Unload(int /*Cancel*/) {
+void ThingPropertiesDialog::Form_Unload() {
     if (unloaded_) return;
     unloaded_ = true;
     if (gDialog == this) gDialog = nullptr;
@@ -407,7 +409,7 @@ void ThingPropertiesDialog::Form_Unload(int /*Cancel*/) {
 }
 
 void ThingPropertiesDialog::closeEvent(QCloseEvent* event) {
-    Form_Unload(0);  // any other closing acts as Cancel
+    Form_Unload();  // any other closing acts as Cancel
     QWidget::closeEvent(event);
 }
 

@@ -48,7 +48,7 @@ public:
     void cmdOkay_Click();
     void cmdCancel_Click();
     void cmdSD_Click();
-    void Form_Unload(int Cancel = 0);
+    void Form_Unload();
 
     // Mirrors the left-to-right order of the thing's states (PinX) in the database; things
     // drawn inside it keep their places.

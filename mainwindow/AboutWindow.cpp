@@ -1,6 +1,6 @@
 #include "mainwindow/AboutWindow.h"
 
-#include "mainwindow/Twips.h"
+#include "platform/ui/Twips.h"
 
 #include <QLabel>
 #include <QMdiSubWindow>

@@ -9,16 +9,18 @@
 #include "mainwindow/MainWindow_Views.h"
 #include "mainwindow/MainWindow_OPLCommands.h"
 #include "mainwindow/OPLWindowAccess.h"
-#include "mainwindow/Twips.h"
+#include "platform/ui/Twips.h"
 #include "oplgen/OplText.h"
 #include "platform/ui/Prompt.h"
 #include "store/Globals.h"
+#include "store/StateGuards.h"
 #include "store/ModelDatabase.h"
 #include "store/ParentLoops.h"
 #include "store/StoreQueries.h"
 #include "store/StatementChannel.h"
 #include "sysdiagrams/SystemDiagrams.h"
 #include "sysdiagrams/ZoomingIn.h"
+#include "mainwindow/ZoomingIn_ArrangeDiagramWindows.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -45,6 +47,7 @@ const StateReset kReset{[] {
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     gInstance = this;
+    MainWindowEvents::Register(this);
     setObjectName("MainWindow");
     setWindowTitle("Thornquistal");
     mdiArea_ = new QMdiArea(this);
@@ -69,6 +72,7 @@ MainWindow::~MainWindow() {
     DiagramWindow::SetHostArea(nullptr);
     oplwindow::Detach();
     if (gInstance == this) gInstance = nullptr;
+    if (MainWindowEvents::Registered() == this) MainWindowEvents::Register(nullptr);
 }
 
 MainWindow* MainWindow::Instance() { return gInstance; }
@@ -202,6 +206,7 @@ void ReportParentLoops(const std::vector<std::string>& freed) {
 }  // namespace
 
 void MainWindow::OpenSystem() {
+    const PageEventsOnAtEnd opened;
     SetCaption("  " + gSystemName + " - Thornquistal");
     ReportParentLoops(ParentLoops::BreakParentLoops());
     gLastSD = SystemDiagrams::LoadSDTable();
@@ -235,7 +240,6 @@ void MainWindow::OpenSystem() {
     Item("mnuUseCase")->setChecked(false);
     Item("mnuOPM")->setChecked(true);
     oplwindow::SetTextBoxEnabled(true);
-    gSuppressPageEvents = 0;
 }
 
 void MainWindow::Form_Resize() {
@@ -258,7 +262,7 @@ void MainWindow::mnuClose_Click() {
         gCurrentSD = i;
         if (static_cast<size_t>(i) < gSDTable.size() && gSDTable[static_cast<size_t>(i)].loaded == 1 &&
             static_cast<size_t>(i) < gOPDWindows.size() && gOPDWindows[static_cast<size_t>(i)]) {
-            gOPDWindows[static_cast<size_t>(i)]->UnloadForm(0);
+            gOPDWindows[static_cast<size_t>(i)]->UnloadForm();
         }
         if (i > 0) {
             RemoveSDItem(i);
@@ -275,7 +279,6 @@ void MainWindow::mnuClose_Click() {
     gNextShapeType = OPMType::None;
     gNextShapeName.clear();
     gOldShapeName.clear();
-    gLastVerb.clear();
     gSystemName.clear();
     gObjOrigin = drawing::Shape();
     gObjEnd = drawing::Shape();
@@ -312,9 +315,9 @@ void MainWindow::RebuildFromDatabase() {
     OplText::GenerateOPL("");
 }
 
-void MainWindow::mnuExit_Click() { Form_Unload(0); }
+void MainWindow::mnuExit_Click() { Form_Unload(); }
 
-void MainWindow::Form_Unload(int /*Cancel*/) {
+void MainWindow::Form_Unload() {
     if (unloaded_) return;
     Release();
     close();
@@ -347,17 +350,19 @@ void MainWindow::mnuSD_Click(int Index) {
     gOPLSnapshot.clear();
     oplwindow::ClearText();
     SystemDiagrams::ActivateSD(Index);
-    DiagramWindow* current = gOPDWindows[static_cast<size_t>(gCurrentSD)];
-    if (gSDTable[static_cast<size_t>(Index)].loaded == 0) {
-        gSuppressPageEvents = 1;
-        if (current) current->OpenDocument(gSDTable[static_cast<size_t>(Index)].id);
-        if (gOpenSDList.size() == 3 && current) current->Resize();
-        SystemDiagrams::BuildOpenSDList(0);
-        ZoomingIn::ArrangeSDWindows();
+    {
+        const PageEventsOnAtEnd shown;
+        DiagramWindow* current = gOPDWindows[static_cast<size_t>(gCurrentSD)];
+        if (gSDTable[static_cast<size_t>(Index)].loaded == 0) {
+            gSuppressPageEvents = 1;
+            if (current) current->OpenDocument(gSDTable[static_cast<size_t>(Index)].id);
+            if (gOpenSDList.size() == 3 && current) current->Resize();
+            SystemDiagrams::BuildOpenSDList(0);
+            ZoomingIn::ArrangeSDWindows();
+        }
+        if (current) current->SetEnabled(true);
+        OplText::GenerateOPL("");
     }
-    if (current) current->SetEnabled(true);
-    OplText::GenerateOPL("");
-    gSuppressPageEvents = 0;
     activateDiagramWindow(Index);
 }
 

@@ -2,6 +2,8 @@
 // The main window: the MDI parent of the OPL window, the diagram windows and the child
 // dialogs, with the menu bar and the drawing toolbar. Its load handler is the program's
 // start-up; Close runs it again to open a fresh system. Geometry is kept in twips.
+#include "diagram/MainWindowEvents.h"
+
 #include <QMainWindow>
 
 #include <functional>
@@ -17,7 +19,7 @@ class AboutWindow;
 class HelpDocumentWindow;
 class OplWindow;
 
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, public MainWindowEvents {
     Q_OBJECT
 
 public:
@@ -61,7 +63,7 @@ public:
     void Form_Resize();
     // Closes the result set and the connection (checkpointing the database), then every
     // window. Runs once; a second call does nothing.
-    void Form_Unload(int Cancel = 0);
+    void Form_Unload();
     void OpenSystem();
     void mnuClose_Click();
     void CloseSystem();
@@ -81,6 +83,15 @@ public:
     void RemoveSDItem(int i);
     // Indexes of the items that exist, ascending.
     std::vector<int> SDItemIndexes() const;
+
+    // ---- What the diagram layers tell (MainWindow_DiagramEvents.cpp) ----------------------------
+    void DiagramShown(int sd, const std::string& caption) override;
+    void FirstDiagramShown(int sd) override;
+    void DiagramLeft(int sd) override;
+    void DiagramRetitled(int sd, const std::string& caption) override;
+    std::optional<std::string> DiagramItemCaption(int sd) const override;
+    void DiagramChosen(int sd) override;
+    void ArrangeDiagramWindows() override;
 
     // ---- Zoom commands (MainWindow_Zoom.cpp) ----------------------------------------------------
     // Refines the single selected thing in a new child diagram, or shows the diagram that

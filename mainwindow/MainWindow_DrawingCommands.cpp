@@ -22,7 +22,6 @@ DiagramWindow* CurrentWindow() {
 
 // The state of a fresh drawing action: the next glued link is stored, nothing is batched.
 void ResetDrawingState() {
-    gLastVerb.clear();
     gReglueCount = 0;
     gBatchDepth = 0;
     gConnectorArmed = kTrue;
@@ -45,14 +44,14 @@ bool FitsInside(OPMType selectedType, OPMType code) {
 bool MainWindow::DrawingCommandsBuilt() { return true; }
 
 void MainWindow::Toolbar1_ButtonClick(const std::string& key) {
-    gNextShapeType = OpmTypes::TypeFromName(key);
+    const OPMType type = OpmTypes::TypeFromName(key);
     ResetDrawingState();
     DiagramWindow* window = CurrentWindow();
     if (!window) return;
 
     if (window->SetObjOrigin()) {
         ui::Answer answer = ui::Answer::Yes;
-        if (!OpmTypes::IsState(OpmTypes::TypeFromName(key))) {
+        if (!OpmTypes::IsState(type)) {
             const std::string text = pagelookup::TextOf(gObjOrigin);
             answer = ui::MsgBox("Would you like Thornquistal to embed this shape inside " + text +
                                     "?",
@@ -63,12 +62,12 @@ void MainWindow::Toolbar1_ButtonClick(const std::string& key) {
             return;
         }
         if (answer != ui::Answer::Yes ||
-            !FitsInside(pagelookup::TypeOf(gObjOrigin), gNextShapeType)) {
+            !FitsInside(pagelookup::TypeOf(gObjOrigin), type)) {
             window->DisSelectAll();
         }
     }
 
-    window->AddShape();
+    window->AddShape({type, "", {}});
     window->DisSelectAll();
     ResetDrawingState();
 }

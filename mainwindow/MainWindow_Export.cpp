@@ -9,6 +9,7 @@ namespace systemcommands {
 
 namespace {
 
+// The export's own title, spelt so and numbered so.
 const char* const kExportTitle = "Thronquistal 0.1";
 
 void ExportFailed() {

@@ -1,7 +1,7 @@
 // Help Topics and the About box.
 #include "mainwindow/MainWindow.h"
 
-#include "mainwindow/ChildForm.h"
+#include "diagram/ChildForm.h"
 #include "mainwindow/AboutWindow.h"
 #include "mainwindow/HelpDocumentWindow.h"
 

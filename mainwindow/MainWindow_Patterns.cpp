@@ -10,7 +10,9 @@
 #include "store/Globals.h"
 #include "store/NameText.h"
 #include "store/StatementChannel.h"
+#include "views/Patterns.h"
 #include "views/SystemCopy.h"
+#include "store/UserCells.h"
 
 #include <QAction>
 
@@ -52,11 +54,11 @@ int Rebind(DiagramWindow& window, const SystemCopy::Copied& copied) {
             const RowId id = pagelookup::RowIdOf(s);
             const RowId copy = Mapped(kind == RowKind::Link ? copied.links : copied.shapes, id);
             if (copy == kNoRow) ++unbound;
-            s.Cells("User.ID").SetResultIU(copy);
+            s.Cells(usercell::kID).SetResultIU(copy);
             if (kind == RowKind::Link) continue;
             const RowId parent = pagelookup::ParentOf(s);
-            s.Cells("User.Parent").SetResultIU(Mapped(copied.shapes, parent));
-        } catch (const drawing::Error&) {
+            s.Cells(usercell::kParent).SetResultIU(Mapped(copied.shapes, parent));
+        } catch (const drawing::ShapeGone&) {
             // Deleted by a handler of an earlier write: nothing left to rebind.
         }
     }
@@ -76,11 +78,11 @@ void Wire(MainWindow& main) {
 }
 
 void mnuOpenAlgorithm_Click() {
-    if (DiagramWindow* window = CurrentWindow()) window->OpenPreWrittenAlgorithms();
+    if (DiagramWindow* window = CurrentWindow()) Patterns::OpenPreWrittenAlgorithms(*window);
 }
 
 void mnuDeletePattern_Click() {
-    if (DiagramWindow* window = CurrentWindow()) window->DeletePreWrittenAlgorithms();
+    if (CurrentWindow()) Patterns::DeletePreWrittenAlgorithms();
 }
 
 void mnuSaveAlgorithm_Click(MainWindow& main) {

@@ -57,7 +57,7 @@ void Wire(MainWindow& main) {
     Connect(main, "mnuNew", [m] { mnuNew_Click(*m); });
     Connect(main, "mnuOpen", [m] { mnuOpen_Click(*m); });
     Connect(main, "mnuDeleteProject", [m] { mnuDeleteProject_Click(*m); });
-    Connect(main, "mnuPurge", [m] { mnuPurge_Click(*m); });
+    Connect(main, "mnuPurge", [m] { mnuPurge_Click(); });
     Connect(main, "mnuPurgeAll", [m] { mnuPurgeAll_Click(*m); });
     Connect(main, "mnuRename", [m] { mnuRename_Click(*m); });
     Connect(main, "mnuExportToTable", [] { mnuExportToTable_Click(); });
@@ -66,6 +66,7 @@ void Wire(MainWindow& main) {
 void mnuNew_Click(MainWindow& main) {
     if (StoreQueries::SystemHasShapes()) main.CloseSystem();
     gPreviousSystemName = gSystemName;
+    // The prompt's own title, spelt so.
     const std::string name = text::Trim(NameText::AskName(
         "Please type the name of the system you wish to create", "Thornqistal 1.0"));
     if (name.empty()) {
@@ -104,7 +105,7 @@ void mnuDeleteProject_Click(MainWindow& main) {
     main.CloseSystem();
 }
 
-void mnuPurge_Click(MainWindow& /*main*/) {
+void mnuPurge_Click() {
     if (ui::MsgBox("Delete all systems marked for deletion?", ui::Buttons::OKCancel,
                    ui::Icon::Exclamation) != ui::Answer::OK) {
         return;

@@ -14,7 +14,7 @@ void mnuNew_Click(MainWindow& main);
 // Shows the System List and returns at once; the list opens the chosen system itself.
 void mnuOpen_Click(MainWindow& main);
 void mnuDeleteProject_Click(MainWindow& main);
-void mnuPurge_Click(MainWindow& main);
+void mnuPurge_Click();
 void mnuPurgeAll_Click(MainWindow& main);
 void mnuRename_Click(MainWindow& main);
 void mnuExportToTable_Click();

@@ -8,10 +8,12 @@
 #include "oplparse/OplWindow.h"
 #include "platform/ui/Prompt.h"
 #include "store/Globals.h"
+#include "store/StateGuards.h"
 #include "store/StatementChannel.h"
 #include "sysdiagrams/ZoomingIn.h"
 #include "views/ConnectedShapesWindow.h"
 #include "views/ConnectedShapesHighlight.h"
+#include "store/UserCells.h"
 
 #include <QAction>
 #include <QPrinterInfo>
@@ -114,7 +116,7 @@ void mnuResetColors_Click() {
 void mnuConnectedShapes_Click() {
     DiagramWindow* window = CurrentWindow();
     if (!window) return;
-    gSuppressPageEvents = 1;
+    const CommandDrawing highlighting;
     if (window->SetObjOrigin()) {
         RowRef chosen{pagelookup::RowIdOf(gObjOrigin), RowKind::Shape};
         const bool hasRow = RowKindOfType(pagelookup::TypeOf(gObjOrigin), chosen.kind);
@@ -123,7 +125,6 @@ void mnuConnectedShapes_Click() {
     } else {
         ui::MsgBox("You must select a shape first.", ui::Buttons::OK, ui::Icon::Exclamation);
     }
-    gSuppressPageEvents = 0;
 }
 
 void mnuShowConnectedShapes_Click() {
@@ -132,7 +133,7 @@ void mnuShowConnectedShapes_Click() {
     std::string name, type;
     if (window->SetObjOrigin()) {
         name = pagelookup::TextOf(gObjOrigin);
-        type = gObjOrigin.CellTextOr("User.OPDType");
+        type = gObjOrigin.CellTextOr(usercell::kOPDType);
     }
     gObjOrigin = drawing::Shape();
     if (name.empty() || type.empty()) return;

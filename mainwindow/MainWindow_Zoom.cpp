@@ -12,6 +12,7 @@
 #include "platform/drawing/Drawing.h"
 #include "platform/ui/Prompt.h"
 #include "store/Globals.h"
+#include "store/StateGuards.h"
 #include "store/OpmTypes.h"
 #include "store/StatementChannel.h"
 #include "store/ThingNameCase.h"
@@ -49,7 +50,7 @@ RowId SelectedShapeRow() {
 // The current diagram's page drawn again from its rows: whatever a rolled-back change left
 // on it goes.
 void RedrawCurrentDiagram() {
-    if (DiagramWindow* window = CurrentWindow()) window->UnloadForm(0);
+    if (DiagramWindow* window = CurrentWindow()) window->UnloadForm();
     SystemDiagrams::ActivateSD(gCurrentSD);
     if (DiagramWindow* window = CurrentWindow()) window->OpenDocument(CurrentSDId());
 }
@@ -88,14 +89,13 @@ void MainWindow::ZoomingOut() { mnuZoomOut_Click(); }
 void MainWindow::mnuZoomIn_Click() {
     const int parentSD = gCurrentSD;
     ClearOriginAndEnd();
-    gSuppressPageEvents = 1;
+    const CommandDrawing zooming;
     DiagramWindow* window = CurrentWindow();
     const RowId thing =
         window && window->SetObjOrigin() && IsZoomable() ? SelectedShapeRow() : kNoRow;
     if (thing == kNoRow) {
         ui::MsgBox("You must select the shape you want to zoom into.", ui::Buttons::OK,
                    ui::Icon::Exclamation);
-        gSuppressPageEvents = 0;
         return;
     }
     window->DisSelectAll();
@@ -114,7 +114,7 @@ void MainWindow::mnuZoomIn_Click() {
         if (!ZoomingIn::ZoomIntoThing(thing, parentSD)) {
             // Nothing was written: the new diagram goes again and the parent is current.
             const int newSD = gCurrentSD;
-            if (DiagramWindow* created = gOPDWindows[static_cast<size_t>(newSD)]) created->UnloadForm(0);
+            if (DiagramWindow* created = gOPDWindows[static_cast<size_t>(newSD)]) created->UnloadForm();
             gOPDWindows[static_cast<size_t>(newSD)] = nullptr;
             DiagramWindow::DestroyUnused();
             RemoveSDItem(newSD);
@@ -123,7 +123,6 @@ void MainWindow::mnuZoomIn_Click() {
             SystemDiagrams::ActivateSD(parentSD);
             RedrawCurrentDiagram();
             OplText::GenerateOPL("");
-            gSuppressPageEvents = 0;
             return;
         }
         // The activation captioned the diagram before it had rows; now its title is known.
@@ -139,24 +138,22 @@ void MainWindow::mnuZoomIn_Click() {
     } else {
         mnuSD_Click(row.iZoomedSD);
     }
-    gSuppressPageEvents = 0;
 }
 
 // ---- Zoom Out ------------------------------------------------------------------------------
 
 void MainWindow::mnuZoomOut_Click() {
+    const PageEventsOnAtEnd zoomedOut;
     DiagramWindow* window = CurrentWindow();
     if (!window || !window->SetObjOrigin() || !IsZoomable()) {
         ui::MsgBox("You must select the shape you want Zoomed Out.", ui::Buttons::OK,
                    ui::Icon::Exclamation);
-        gSuppressPageEvents = 0;
         return;
     }
     const RowId thing = SelectedShapeRow();
     ZoomShapeRow row;
     if (thing == kNoRow || !ReadZoomShapeRow(thing, row)) {
         ui::MsgBox("Failed to zoom out", ui::Buttons::OK, ui::Icon::Critical);
-        gSuppressPageEvents = 0;
         return;
     }
     window->DisSelectAll();
@@ -193,7 +190,6 @@ void MainWindow::mnuZoomOut_Click() {
     } else {
         ui::MsgBox("This shape is already zoomed out", ui::Buttons::OK, ui::Icon::Information);
     }
-    gSuppressPageEvents = 0;
 }
 
 // ---- Consolidate ---------------------------------------------------------------------------
@@ -240,17 +236,16 @@ void MainWindow::mnuConsolidate_Click() {
     bool selected = false;  // ... and selected again, re-parented, on the redrawn page
     bool done = false;
     bool writeFailed = false;  // reported already, by the statement channel
+    const PageEventsOnAtEnd consolidated;
     {
         ZoomTransaction consolidation;
         // The pull towards the centre is only shown, not stored.
         gSuppressPageEvents = 1;
         window->InsertSelectionIntoArray();
         window->DisSelectAll();
-        gNextShapeName = name;
-        gNextShapeType = kind;
         // The new thing itself is stored: the re-parenting and the zoom out need its row.
         gSuppressPageEvents = 0;
-        window->AddShape();
+        window->AddShape({kind, name, {}});
         gSuppressPageEvents = 1;
 
         stored = window->SetObjOrigin();
@@ -296,5 +291,4 @@ void MainWindow::mnuConsolidate_Click() {
             ui::MsgBox("Consolidation failed\r\nPlease try again", ui::Buttons::OK,
                        ui::Icon::Critical);
     }
-    gSuppressPageEvents = 0;
 }

@@ -1,9 +1,9 @@
 #include "mainwindow/SystemListWindow.h"
 
 #include "diagram/DiagramWindow.h"
-#include "mainwindow/ChildForm.h"
+#include "diagram/ChildForm.h"
 #include "mainwindow/MainWindow.h"
-#include "mainwindow/Twips.h"
+#include "platform/ui/Twips.h"
 #include "store/Globals.h"
 #include "store/StatementChannel.h"
 
@@ -58,7 +58,7 @@ SystemListWindow::SystemListWindow(MainWindow& main) : main_(main) {
 }
 
 SystemListWindow* SystemListWindow::Load(MainWindow& main) {
-    if (gList) gList->Form_Unload(0);
+    if (gList) gList->Form_Unload();
     gList = new SystemListWindow(main);
     gList->Form_Load();
     return gList;
@@ -93,7 +93,7 @@ void SystemListWindow::cmdOkay_Click() {
     const std::string chosen =
         index < 0 ? std::string() : lstboxProjects_->itemText(index).toStdString();
     // The list is done before the systems change under it.
-    Form_Unload(0);
+    Form_Unload();
     if (chosen.empty() || chosen == gSystemName) return;
     gPreviousSystemName = chosen;
     main_.CloseSystem();
@@ -101,13 +101,13 @@ void SystemListWindow::cmdOkay_Click() {
     main_.OpenSystem();
 }
 
-void SystemListWindow::cmdCancel_Click() { Form_Unload(0); }
+void SystemListWindow::cmdCancel_Click() { Form_Unload(); }
 
-void SystemListWindow::lstboxProjects_KeyDown(int KeyCode, int /*Shift*/) {
+void SystemListWindow::lstboxProjects_KeyDown(int KeyCode) {
     if (KeyCode == 13) cmdOkay_Click();
 }
 
-void SystemListWindow::Form_Unload(int /*Cancel*/) {
+void SystemListWindow::Form_Unload() {
     if (unloaded_) return;
     unloaded_ = true;
     if (gList == this) gList = nullptr;
@@ -115,7 +115,7 @@ void SystemListWindow::Form_Unload(int /*Cancel*/) {
 }
 
 void SystemListWindow::closeEvent(QCloseEvent* event) {
-    Form_Unload(0);  // the close box: the open system stays open
+    Form_Unload();  // the close box: the open system stays open
     QWidget::closeEvent(event);
 }
 

@@ -30,9 +30,9 @@ public:
     void cmdOkay_Click();
     void cmdCancel_Click();
     // Enter opens the chosen entry; other keys move in the list.
-    void lstboxProjects_KeyDown(int KeyCode, int Shift = 0);
+    void lstboxProjects_KeyDown(int KeyCode);
     // Unloads the list; the open system stays open unless Open chose another.
-    void Form_Unload(int Cancel = 0);
+    void Form_Unload();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,5 +1,5 @@
 // The strip of tiled diagram windows under the OPL window.
-#include "sysdiagrams/ZoomingIn.h"
+#include "mainwindow/ZoomingIn_ArrangeDiagramWindows.h"
 
 #include "diagram/DiagramWindow.h"
 #include "mainwindow/OPLWindowAccess.h"
@@ -38,7 +38,7 @@ void Retire(int position) {
     const int index = gOpenSDList[static_cast<size_t>(position)];
     if (w) {
         w->SetVisible(false);
-        w->UnloadForm(0);
+        w->UnloadForm();
     }
     if (index >= 0 && static_cast<size_t>(index) < gSDTable.size()) {
         gSDTable[static_cast<size_t>(index)].loaded = 0;

@@ -57,9 +57,11 @@ std::vector<Rows> SplitAtSharedPoints(const Rows& rows, size_t pointColumn);
 
 // "SD = '<current id>' AND Project = '<open system>'" with both texts quoted.
 std::string InCurrentDiagram();
-// The id of the diagram with that index ("" for none), and as the OPL text writes it: the
-// top diagram "0" as nothing, any other id without its leading "0." ("0.1.10" is "1.10").
+// The id of the diagram with that index ("" for none).
 std::string SDId(int index);
+// A diagram id in the short form the OPL text and the captions show: the leading "0."
+// dropped, the top diagram's lone "0" too ("0" -> "", "0.1.10" -> "1.10", "0.10" -> "10").
+// No other zero is removed.
 std::string SDLabel(const std::string& id);
 
 // " AND ID NOT IN (...)" for a view's list of hidden links; only the numbers of the list

@@ -1,5 +1,6 @@
 #include "oplparse/CurrentDiagram.h"
 
+#include "diagram/DiagramWindow.h"
 #include "store/Globals.h"
 
 namespace oplparse {

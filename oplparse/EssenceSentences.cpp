@@ -117,12 +117,8 @@ void Apply(const std::string& sentence) {
                     window->UpdateShapeType(name, ending->type, other);
             continue;
         }
-        gNextShapeType = ending->type;
-        gNextShapeName = name;
-        w->AddShape();
+        w->AddShape({ending->type, name, {}});
         w->DisSelectAll();
-        gNextShapeType = OPMType::None;
-        gNextShapeName.clear();
         if (!sentenceexecution::Going()) return;
     }
     OplText::GenerateOPL("");

@@ -90,8 +90,7 @@ bool OplWindow::eventFilter(QObject* watched, QEvent* event) {
         const int button = mouse->button() == Qt::LeftButton    ? 1
                            : mouse->button() == Qt::RightButton ? 2
                                                                 : 4;
-        txtOPL_MouseDown(button, 0, static_cast<float>(mouse->position().x()),
-                         static_cast<float>(mouse->position().y()));
+        txtOPL_MouseDown(button);
         // The right button only highlights: no context menu over the text.
         if (button == 2) return true;
     }

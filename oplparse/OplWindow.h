@@ -46,7 +46,7 @@ public:
     // Enter executes; the key itself inserts nothing, and the caret goes to the end.
     void txtOPL_KeyPress(int& KeyAscii);
     // 1 left: a new snapshot; 2 right: the selected sentence is highlighted on the page.
-    void txtOPL_MouseDown(int Button, int Shift, float x, float y);
+    void txtOPL_MouseDown(int Button);
 
     // ---- Parsing and drawing (no window needed) ---------------------------------------------
     // Whether a name passes the naming rule of test code iTestType; on true strType := the

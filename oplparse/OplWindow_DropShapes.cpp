@@ -14,6 +14,7 @@
 #include "platform/Text.h"
 #include "platform/ui/Prompt.h"
 #include "store/Globals.h"
+#include "store/StateGuards.h"
 #include "store/OpmTypes.h"
 #include "store/StatementChannel.h"
 
@@ -29,15 +30,12 @@ bool NamesAState(const std::string& type) {
     return OpmTypes::IsState(OpmTypes::TypeFromName(type));
 }
 
-void SetNextShape(const std::string& type, const std::string& name) {
-    gNextShapeType = OpmTypes::TypeFromName(type);
-    gNextShapeName = name;
+DropRequest Drop(const std::string& type, const std::string& name) {
+    return {OpmTypes::TypeFromName(type), name, {}};
 }
 
 // The refused inside-drops: the message, the text rebuilt, the action ended.
 void Refuse(const std::string& message) {
-    gNextShapeType = OPMType::None;
-    gNextShapeName.clear();
     ui::MsgBox(message, ui::Buttons::OK, ui::Icon::Critical);
     sentenceexecution::Refuse();
     OplText::GenerateOPL("");
@@ -86,37 +84,32 @@ void OplWindow::DropShapes(std::string strOriginName, std::string strOriginType,
     }
 
     // Which of the two are stored in the open system already.
-    SetNextShape(strOriginType, strOriginName);
     const bool originNew = ThingNaming::IsShapeNameFree(
         strOriginName, OpmTypes::TypeFromName(strOriginType), "");
-    SetNextShape(strEndType, strEndName);
     std::string container = strParent;
     if (container.empty()) container = NamesAState(strEndType) ? strOriginName : "";
     if (originNew && strConn == "zooms into") container = strOriginName;
     const bool endNew = ThingNaming::IsShapeNameFree(
         strEndName, OpmTypes::TypeFromName(strEndType), container);
 
+    const DropRequest origin = Drop(strOriginType, strOriginName);
+    const DropRequest end = Drop(strEndType, strEndName);
     // A Boolean state comes with its Boolean object, which the container names.
-    auto setNextEnd = [&] {
-        if (strEndType == "Boolean State") {
-            gNextShapeType = OPMType::BooleanObject;
-            gNextShapeName = container;
-        } else {
-            SetNextShape(strEndType, strEndName);
-        }
+    auto newEnd = [&] {
+        return strEndType == "Boolean State" ? DropRequest{OPMType::BooleanObject, container, {}}
+                                             : end;
     };
     auto pair = [&] {
+        // The pair is ordered as for the end's kind: in the order selected.
+        const NextShapeScope next(end.type, end.name);
         std::vector<RowRef> shapes;
         return w->SetObjOriginObjEnd(shapes);
     };
     auto closing = [&] {
-        SetNextShape(strConn, ParsedLinks::LinkDataText(strConn, strVerb));
         if (OneOf(strConn, {"Yielder", "Invocation", "Relation", "Mutual Relation", "Agent",
                             "Effect", "Consumer", "Instrument"}))
-            w->AddShape();
+            w->AddShape(Drop(strConn, ParsedLinks::LinkDataText(strConn, strVerb)));
         w->DisSelectAll();
-        gNextShapeType = OPMType::None;
-        gNextShapeName.clear();
         gObjOrigin = drawing::Shape();
         gObjEnd = drawing::Shape();
     };
@@ -126,23 +119,20 @@ void OplWindow::DropShapes(std::string strOriginName, std::string strOriginType,
             w->DisSelectAll();
             return RefuseUndrawn();
         }
-        SetNextShape(strEndType, strEndName);
-        w->AddShape();
+        w->AddShape(end);
         w->DisSelectAll();
         closing();
     };
     auto dropStructure = [&] {
         w->FindShape("tblShape", strOriginName, "");
         w->FindShape("tblShape", strEndName, "");
-        SetNextShape(strConn, strConn);
-        w->AddShape();
+        w->AddShape(Drop(strConn, strConn));
         closing();
     };
 
-    SetNextShape(strOriginType, strOriginName);
     if (inside) {
         if (originNew && endNew) {
-            w->AddShape();
+            w->AddShape(origin);
             dropInside();
         } else if (originNew) {
             Refuse("Not a valid OPM sentence");
@@ -154,12 +144,11 @@ void OplWindow::DropShapes(std::string strOriginName, std::string strOriginType,
     }
     if (structural) {
         if (originNew) {
-            w->AddShape();
+            w->AddShape(origin);
             w->DisSelectAll();
         }
         if (endNew) {
-            SetNextShape(strEndType, strEndName);
-            w->AddShape();
+            w->AddShape(end);
             w->DisSelectAll();
         }
         dropStructure();
@@ -185,19 +174,17 @@ void OplWindow::DropShapes(std::string strOriginName, std::string strOriginType,
     if (strOriginType.empty() || strEndType.empty()) return Refuse("Not a valid OPM sentence.");
     std::string endContainer = container;
     if (originNew && endNew) {
-        w->AddShape();
+        w->AddShape(origin);
         w->DisSelectAll();
-        setNextEnd();
-        w->AddShape();
+        w->AddShape(newEnd());
         w->DisSelectAll();
     } else if (originNew) {
-        w->AddShape();
+        w->AddShape(origin);
         const bool single = w->SetObjOrigin();
         w->DisSelectAll();
         if (!single) return RefuseUndrawn();
     } else if (endNew) {
-        setNextEnd();
-        w->AddShape();
+        w->AddShape(newEnd());
         // The drop leaves the new end selected: it must not be taken for the origin.
         w->DisSelectAll();
         // A new thing is then taken by its name alone; a Boolean state only inside its own
@@ -205,7 +192,6 @@ void OplWindow::DropShapes(std::string strOriginName, std::string strOriginType,
         if (strEndType != "Boolean State") endContainer.clear();
     }
     w->FindShape("tblShape", strOriginName, "");
-    SetNextShape(strEndType, strEndName);
     w->FindShape("tblShape", strEndName, endContainer);
     if (!pair()) return RefuseUndrawn();
     closing();

@@ -57,7 +57,7 @@ void OplWindow::txtOPL_KeyPress(int& KeyAscii) {
     if (KeyAscii == 13) ExecuteSentence();
 }
 
-void OplWindow::txtOPL_MouseDown(int Button, int /*Shift*/, float /*x*/, float /*y*/) {
+void OplWindow::txtOPL_MouseDown(int Button) {
     if (Button == 1) {
         txtOPL_GotFocus();
     } else if (Button == 2 && gHighlightOPD) {

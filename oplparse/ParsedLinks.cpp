@@ -15,6 +15,7 @@
 #include "store/OpmTypes.h"
 #include "store/StatementChannel.h"
 #include "store/RowUpdates.h"
+#include "store/UserCells.h"
 
 #include <set>
 #include <string_view>
@@ -139,8 +140,8 @@ bool MarkStoredState(const std::string& objectName, const std::string& stateName
     const drawing::Shape shape = pagelookup::ShapeByRow(w->myPage(), state, RowKind::Shape);
     try {
         const drawing::detail::MasterData& master = w->MasterDocument().Masters(stateKind).Data();
-        shape.Cells("User.Type").SetResultIU(OpmTypes::StoredType(kind));
-        shape.Cells("User.OPDType").SetResultStr(stateKind);
+        shape.Cells(usercell::kType).SetResultIU(OpmTypes::StoredType(kind));
+        shape.Cells(usercell::kOPDType).SetResultStr(stateKind);
         for (size_t i = 0; i < master.subShapes.size(); ++i)
             for (const drawing::detail::CellPreset& cell : master.subShapes[i])
                 if (!cell.value.isText)
@@ -186,12 +187,7 @@ void MarkNotComprehensive(const std::string& wholeName, const std::string& struc
             db::SqlText(wholeName) + " AND " + diagram + ") ORDER BY ID",
         "ID");
     if (!pipe) return;
-    w->DisSelectAll();
-    w->FindShapeID(ToRowId(*pipe), RowKind::Link);
-    gNextShapeType = OPMType::NonComprehensive;
-    gNextShapeName.clear();
-    w->AddShape();
-    gNextShapeType = OPMType::None;
+    w->AddShape({OPMType::NonComprehensive, "", {{ToRowId(*pipe), RowKind::Link}}});
     w->DisSelectAll();
 }
 

@@ -17,7 +17,8 @@ std::string ExtractRelationTag(const std::string& sentence);
 std::string ExtractMutualTag(const std::string& sentence);
 
 // ---- Phrases -------------------------------------------------------------------------------
-// The list words ("and", "or", "as well as", "either") become commas; apostrophes go.
+// The list words ("and", "or", "as well as") become commas and "either" goes; apostrophes
+// stay, as names hold them ("O'Brien's Car").
 void NormaliseListSeparators(std::string& sentence);
 // Every name of a comma list without its leading article (an article before "optional"
 // stays, as it belongs to the cardinality).

@@ -14,6 +14,7 @@
 #include "platform/drawing/Drawing.h"
 #include "platform/ui/Prompt.h"
 #include "store/Globals.h"
+#include "store/StateGuards.h"
 #include "store/NameText.h"
 #include "store/StatementChannel.h"
 
@@ -128,18 +129,19 @@ bool Execute(const std::string& text) {
     {
         db::Transaction sentenceWrites(gConnection);
         if (!sentenceWrites.active()) StatementChannel::ReportFailedWrite(gConnection.lastError());
-        const State outer = gState;
-        gState = State::Going;
-        for (const Part& part : parts) {
-            if (gState != State::Going || !sentenceWrites.active()) break;
-            if (part.essence)
-                EssenceSentences::Apply(part.sentence);
-            else
-                DropClassified(part.sentence, part.kind, part.keyword);
+        {
+            // However the drop ends: the outer state back, nothing batched any more.
+            const ScopedValue<State> going(gState, State::Going);
+            const ValueAtEnd<int> unbatched(gBatchDepth, 0);
+            for (const Part& part : parts) {
+                if (gState != State::Going || !sentenceWrites.active()) break;
+                if (part.essence)
+                    EssenceSentences::Apply(part.sentence);
+                else
+                    DropClassified(part.sentence, part.kind, part.keyword);
+            }
+            applied = gState == State::Going && sentenceWrites.active() && !writes.failed();
         }
-        applied = gState == State::Going && sentenceWrites.active() && !writes.failed();
-        gState = outer;
-        gBatchDepth = 0;
         applied = applied && StatementChannel::CommitOrReport(sentenceWrites);
         // Not applied: the transaction's end takes back every row the sentence wrote.
     }

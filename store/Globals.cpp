@@ -25,10 +25,8 @@ drawing::Shape gObjEnd;
 std::string gOPLText;
 std::string gOPLSnapshot;
 std::string gOPLSnapshotFlat;
-std::string gLastVerb;
 
 std::vector<SDTableRow> gSDTable;
-std::vector<DiagramWindow*> gOPDWindows;
 int gLastSD = 0;
 int gCurrentSD = 0;
 
@@ -71,9 +69,7 @@ void ResetGlobals() {
     gOPLText.clear();
     gOPLSnapshot.clear();
     gOPLSnapshotFlat.clear();
-    gLastVerb.clear();
     gSDTable.clear();
-    gOPDWindows.clear();
     gLastSD = 0;
     gCurrentSD = 0;
     gPatternName.clear();

@@ -10,8 +10,6 @@
 #include <string>
 #include <vector>
 
-class DiagramWindow;
-
 // The true value of the flags below and of flag cells (User.NonComp): -1, as the shape
 // cells hold it; false is 0.
 constexpr int kTrue = -1;
@@ -30,8 +28,11 @@ extern std::vector<int> gOpenSDList;      // indexes of loaded diagrams whose wi
 extern int gRunCount;                     // runs of the start-up handler (first run differs)
 
 // ---- Diagram editing -----------------------------------------------------------------
-extern OPMType gNextShapeType;        // the type of the next shape AddShape drops (None: none)
-extern std::string gNextShapeName;    // its text, when known
+// The shape being dropped, for the page's handlers that the drop raises (they cannot be given
+// arguments): its type (None: none) and its text, when known. Set through NextShapeScope
+// (store/StateGuards.h).
+extern OPMType gNextShapeType;
+extern std::string gNextShapeName;
 extern std::string gOldShapeName;     // name before a text edit
 extern int gSuppressPageEvents;       // 1 while the program itself draws
 extern int gConnectorArmed;           // link storing armed
@@ -45,7 +46,6 @@ extern drawing::Shape gObjEnd;        // a new link's end
 extern std::string gOPLText;          // the OPL text as last generated (CR LF line ends)
 extern std::string gOPLSnapshot;
 extern std::string gOPLSnapshotFlat;
-extern std::string gLastVerb;         // link text of the last parsed sentence
 
 // ---- System diagrams and refinement --------------------------------------------------
 struct SDTableRow {
@@ -54,7 +54,6 @@ struct SDTableRow {
     int loaded = 0;       // column 2: 1 once drawn from the database since the system opened
 };
 extern std::vector<SDTableRow> gSDTable;
-extern std::vector<DiagramWindow*> gOPDWindows;  // window of each diagram index (may be null)
 extern int gLastSD;                       // highest diagram index
 extern int gCurrentSD;                    // index of the current diagram
 // The SD id of the current diagram (gSDTable row gCurrentSD, column 1); "" when no such row.

@@ -2,6 +2,7 @@
 
 #include "platform/Text.h"
 #include "store/StatementChannel.h"
+#include "platform/drawing/CellNames.h"
 
 namespace IdLookups {
 
@@ -122,9 +123,18 @@ RowId FindPatternShapeCopyID(RowId id) {
 }
 
 RowId FindConnectorCopyID(RowId id) {
-    static const char* const kCompared[] = {
-        "Name", "VisioName", "ConnectorText", "Type", "OriginCardinality", "EndCardinality",
-        "OriginConnectionsXY", "EndConnectionsXY", "BeginX", "BeginY", "EndX", "EndY"};
+    static const char* const kCompared[] = {"Name",
+                                            "VisioName",
+                                            "ConnectorText",
+                                            "Type",
+                                            "OriginCardinality",
+                                            "EndCardinality",
+                                            "OriginConnectionsXY",
+                                            "EndConnectionsXY",
+                                            cellname::kBeginX,
+                                            cellname::kBeginY,
+                                            cellname::kEndX,
+                                            cellname::kEndY};
     std::string columns = "ID";
     for (const char* column : kCompared) columns += std::string(", ") + column;
     const auto rows =

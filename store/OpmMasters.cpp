@@ -18,29 +18,26 @@ using drawing::detail::CellPreset;
 using drawing::detail::CellValue;
 using drawing::detail::MasterData;
 
-// Colour indexes of the LineColor cells.
-constexpr int kBlack = 0;
-constexpr int kWhite = 1;
-constexpr int kGreen = 3;
-constexpr int kBlue = 4;
+constexpr int kBlack = OpmTypes::kBlackLine;
+constexpr int kWhite = OpmTypes::kWhiteLine;
 
 constexpr double kThinLine = 0.01;  // inches
 constexpr double kThingText = 0.25;
 constexpr double kSmallText = 0.2;
 
-// Things: the outline is sub-shape 1, the inner line that shows the essence sub-shape 2.
+// Things: the outline is sub-shape 1, the inner line that shows the essence
+// (OpmTypes::EssenceLineColour) sub-shape 2.
 struct ThingRow {
     OPMType type;
     Outline outline;
     double width, height;
-    int innerLine;
 };
 const ThingRow kThings[] = {
-    {OPMType::Object, Outline::Box, 1.5, 0.75, kWhite},
-    {OPMType::BooleanObject, Outline::Box, 2.2, 1.1, kWhite},
-    {OPMType::Process, Outline::Ellipse, 1.5, 0.75, kWhite},
-    {OPMType::PhysicalObject, Outline::Box, 1.5, 0.75, kGreen},
-    {OPMType::PhysicalProcess, Outline::Ellipse, 1.5, 0.75, kBlue},
+    {OPMType::Object, Outline::Box, 1.5, 0.75},
+    {OPMType::BooleanObject, Outline::Box, 2.2, 1.1},
+    {OPMType::Process, Outline::Ellipse, 1.5, 0.75},
+    {OPMType::PhysicalObject, Outline::Box, 1.5, 0.75},
+    {OPMType::PhysicalProcess, Outline::Ellipse, 1.5, 0.75},
 };
 
 // States: rounded boxes; an initial state has a thick outline, an ultimate one a double one.
@@ -174,7 +171,8 @@ MasterData Group(OPMType type, Outline outline, double width, double height, dou
 }
 
 MasterData Thing(const ThingRow& r) {
-    MasterData m = Group(r.type, r.outline, r.width, r.height, kThingText, kThinLine, r.innerLine);
+    MasterData m = Group(r.type, r.outline, r.width, r.height, kThingText, kThinLine,
+                         OpmTypes::EssenceLineColour(r.type));
     m.look.inside = Inside::InnerLine;
     m.points = r.outline == Outline::Ellipse ? TwentyPointsOnEllipse() : TwentyPoints();
     return m;

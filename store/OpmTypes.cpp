@@ -108,9 +108,10 @@ std::string SqlList(std::initializer_list<OPMType> types) {
 int EssenceLineColour(OPMType type) {
     switch (type) {
     case OPMType::Object:
-    case OPMType::Process: return 1;
-    case OPMType::PhysicalObject: return 3;
-    case OPMType::PhysicalProcess: return 4;
+    case OPMType::BooleanObject:
+    case OPMType::Process: return kWhiteLine;
+    case OPMType::PhysicalObject: return kGreenLine;
+    case OPMType::PhysicalProcess: return kBlueLine;
     default: return -1;
     }
 }

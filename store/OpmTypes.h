@@ -71,8 +71,15 @@ std::string Sql(OPMType type);
 std::string SqlList(bool (*group)(OPMType));
 std::string SqlList(std::initializer_list<OPMType> types);
 
+// Colour indexes of the shapes' LineColor cells.
+constexpr int kBlackLine = 0;
+constexpr int kWhiteLine = 1;
+constexpr int kGreenLine = 3;
+constexpr int kBlueLine = 4;
+
 // The colour index of a thing's inner line, which shows its essence (physical objects
-// green, physical processes blue, informatical things paper white); -1 for other types.
+// green, physical processes blue, informatical things, Boolean objects among them, paper
+// white); -1 for other types. The things' masters draw it so too.
 int EssenceLineColour(OPMType type);
 
 }  // namespace OpmTypes

@@ -3,6 +3,7 @@
 #include "platform/db/Value.h"
 #include "store/Globals.h"
 #include "store/OpmTypes.h"
+#include "store/SameThing.h"
 #include "store/StatementChannel.h"
 
 namespace RowCopies {
@@ -20,16 +21,15 @@ std::string SameKindAs(OPMType type, RowId parent) {
 }
 
 std::string CopiesOf(const std::string& name, OPMType type, RowId parent) {
-    return "Name = " + db::SqlText(name) + " AND " + SameKindAs(type, parent);
+    return StatementChannel::OpenSystemCondition() + " AND " +
+           samething::Condition(samething::Of(name, type, parent));
 }
 
 std::string CopiesOfRow(RowId id) {
-    const StatementChannel::Rows rows = StatementChannel::QueryRows(
-        "SELECT Name, Type, ParentID FROM tblShape WHERE ID = " + std::to_string(id));
+    samething::Identity identity;
     // An unknown row has no copies.
-    if (rows.size() != 3 || rows[0].empty()) return "ID = " + std::to_string(id);
-    return CopiesOf(rows[0][0].toString(), OpmTypes::TypeFromStored(rows[1][0].toInt()),
-                    ToRowId(rows[2][0]));
+    if (!samething::OfRow(id, identity)) return "ID = " + std::to_string(id);
+    return StatementChannel::OpenSystemCondition() + " AND " + samething::Condition(identity);
 }
 
 }  // namespace RowCopies

@@ -1,8 +1,6 @@
 #pragma once
-// Which rows of the open system stand for the same thing or state. A thing shown in several
-// diagrams has one row per diagram with the same Name and Type; a state belongs to its
-// object, so its copies are the state rows of its name inside a copy of that object, never
-// a like-named state of another object.
+// Which rows of the open system stand for the same thing or state (store/SameThing.h says
+// when two rows do), and which rows are of the same kind as a new name's.
 #include "store/RowId.h"
 #include "store/OpmTypes.h"
 
@@ -15,7 +13,7 @@ namespace RowCopies {
 // `parent` and inside that object's copies (kNoRow: the states outside any object).
 std::string SameKindAs(OPMType type, RowId parent);
 // A condition on tblShape's own columns that picks the rows of the open system standing for
-// the thing or state named `name` of kind `type`; for a state `parent` is the row of its
+// the thing or state named `name` of type `type`; for a state `parent` is the row of its
 // object (kNoRow: a state outside any object, whose copies are outside one too).
 std::string CopiesOf(const std::string& name, OPMType type, RowId parent);
 // The same for the thing or state of row `id`, from its stored name, kind and parent.

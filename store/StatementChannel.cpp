@@ -27,16 +27,24 @@ OneFailureReport::~OneFailureReport() { --gReportScopes; }
 
 bool OneFailureReport::failed() const { return gScopeFailed; }
 
-void ReportFailedWrite(const std::string& error) {
-    // A command stopped by a failed read has said why already.
-    if (gReadFailed) return;
+namespace {
+// The message of a failed statement, unless the open report scope has said its one already.
+void reportUnlessSaid(const std::string& whatFailed, const std::string& error) {
     if (gReportScopes > 0) {
         if (gScopeFailed) return;
         gScopeFailed = true;
     }
     const std::string why = error.empty() ? "the database is not open" : error;
-    ui::MsgBox("The model database did not accept the change: " + why + "\nPlease try again",
+    ui::MsgBox("The model database " + whatFailed + ": " + why + "\nPlease try again",
                ui::Buttons::OK, ui::Icon::Critical);
+}
+
+}  // namespace
+
+void ReportFailedWrite(const std::string& error) {
+    // A command stopped by a failed read has said why already.
+    if (gReadFailed) return;
+    reportUnlessSaid("did not accept the change", error);
 }
 
 bool CommitOrReport(db::Transaction& transaction) {
@@ -50,13 +58,7 @@ void ReportFailedRead(const std::string& error) {
     if (gCommandDepth > 0) gReadFailed = true;
     // Within one command's report the failed read is its failure: said once, and the
     // command undoes what it drew.
-    if (gReportScopes > 0) {
-        if (gScopeFailed) return;
-        gScopeFailed = true;
-    }
-    const std::string why = error.empty() ? "the database is not open" : error;
-    ui::MsgBox("The model database could not be read: " + why + "\nPlease try again",
-               ui::Buttons::OK, ui::Icon::Critical);
+    reportUnlessSaid("could not be read", error);
 }
 
 bool ReadFailedInCommand() { return gReadFailed; }

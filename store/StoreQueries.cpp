@@ -165,10 +165,6 @@ bool SystemHasShapes() {
     return QueryHasRow("SELECT ID FROM tblShape WHERE " + OpenSystemCondition() + " LIMIT 1");
 }
 
-std::string PassThroughName(const std::string& name, bool /*afterVerb*/) {
-    return name;
-}
-
 // ---- Link queries --------------------------------------------------------------------
 
 bool HasLinkInOtherSD(const std::string& shapeName, const std::string& linkName) {

@@ -42,8 +42,6 @@ bool MakeNewSystemName(int first);
 bool LoadCurrentSystemName();
 // True when some tblShape row belongs to gSystemName.
 bool SystemHasShapes();
-// The name unchanged (a hook for names in OPL sentences).
-std::string PassThroughName(const std::string& name, bool afterVerb);
 
 // ---- Link queries --------------------------------------------------------------------
 // True when a diagram of the open system other than the current one holds a link named

@@ -9,6 +9,7 @@
 #include "sysdiagrams/ZoomRows.h"
 #include "sysdiagrams/ZoomingIn.h"
 #include "store/OpmTypes.h"
+#include "oplgen/OPLRead.h"
 
 namespace StructureZoom {
 
@@ -18,11 +19,6 @@ using StatementChannel::ColumnAsIds;
 using StatementChannel::QueryRows;
 
 std::string Id(RowId id) { return std::to_string(id); }
-
-std::string SDIdOf(int iSD) {
-    if (iSD < 0 || static_cast<size_t>(iSD) >= gSDTable.size()) return "";
-    return gSDTable[static_cast<size_t>(iSD)].id;
-}
 
 // Brings a far end onto the current diagram unless it is there already: `shape` itself, or
 // for a state its object, each with its states.
@@ -68,7 +64,7 @@ void CopyLinksOfWholesAndParent(RowId iNewID, RowId iThingID, int iParentSD) {
 void CopyProceduralLinks(RowId iNewID, RowId iShapeID, int iFromSD, int iDirection) {
     std::string sql = "SELECT ID, OriginID, EndID, Type FROM tblConnector WHERE " +
                       StatementChannel::OpenSystemCondition() +
-                      " AND SD = " + db::SqlText(SDIdOf(iFromSD));
+                      " AND SD = " + db::SqlText(OPLRead::SDId(iFromSD));
     sql += iDirection == 1 ? " AND OriginID = " + Id(iShapeID) : " AND EndID = " + Id(iShapeID);
     const auto links = QueryRows(sql + " AND Type <> " + OpmTypes::Sql(OPMType::Pipe) + " ORDER BY ID");
     if (links.size() < 4) return;

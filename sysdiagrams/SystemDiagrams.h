@@ -1,23 +1,9 @@
 #pragma once
-// The system diagrams of the open system: their table, switching between them, the list
-// of tiled windows, and drawing a diagram from its stored rows.
-#include "store/StatementChannel.h"
-
-#include <functional>
-#include <string>
-
-namespace drawing {
-class Document;
-class Page;
-}  // namespace drawing
+// The system diagrams of the open system: switching between them, on top of their table and
+// of drawing a diagram from its stored rows (diagram/SystemDiagrams_Load.h).
+#include "diagram/SystemDiagrams_Load.h"
 
 namespace SystemDiagrams {
-
-// Fills gSDTable from the open system's shape rows, one row per diagram index up to the
-// highest one (an index that no row uses gets a row that is never loaded, with an empty id
-// and no Window-menu item); gOPDWindows grows to match, keeping its windows. Answers the
-// highest index, or -1 when the system has no shape rows (the table is then left alone).
-int LoadSDTable();
 
 // Makes diagram n current. When n is above gLastSD, diagram n is first created as a new
 // child of the current diagram (the first free number from 1), with its window and its
@@ -27,30 +13,5 @@ void ActivateSD(int n);
 // Shows the current diagram's window and checks its Window-menu item (a system with no
 // stored shapes).
 void ShowFirstSD();
-
-// gOpenSDList := the loaded diagrams (mode -1), or the loaded diagrams but the current one
-// (mode 0); any other mode gives an empty list. gTiled is set once a list is not empty.
-void BuildOpenSDList(int mode);
-
-// The number of loaded diagrams.
-int CountOpenSDs();
-
-// Draws diagram `sd` of the open system on `page`: its shapes, then its links, with the
-// page events suppressed (gSuppressPageEvents is left at 1 for the caller to reset), marks
-// the current diagram loaded and rebuilds the OPL text. Writes no row. `beforeDrawing`
-// (clearing the page for a redraw) runs once the rows are read; when they cannot be read
-// (reported) nothing is drawn or cleared, and a diagram not drawn before stays unloaded.
-void LoadDiagram(const std::string& sd, drawing::Document& master, drawing::Page& page,
-                 const std::function<void()>& beforeDrawing = {});
-
-// Drops one shape per row ([column][row] of "SELECT *" of tblShape or tblAlgorithmShape).
-// The pattern variant stores each shape through the window's page events and translates
-// its container to the new rows.
-void DropShapesFromRows(const StatementChannel::Rows& rows, drawing::Page& page,
-                        drawing::Document& master, bool pattern);
-// Drops and glues one link per row ([column][row] of "SELECT *" of tblConnector or
-// tblAlgorithmConnector). The pattern variant finds the ends by name.
-void DropConnectorsFromRows(const StatementChannel::Rows& rows, drawing::Page& page,
-                            drawing::Document& master, bool pattern);
 
 }  // namespace SystemDiagrams

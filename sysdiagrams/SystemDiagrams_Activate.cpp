@@ -3,11 +3,9 @@
 #include "sysdiagrams/SystemDiagrams.h"
 
 #include "diagram/DiagramWindow.h"
-#include "mainwindow/MainWindow.h"
+#include "diagram/MainWindowEvents.h"
 #include "store/Globals.h"
 #include "sysdiagrams/ZoomingIn.h"
-
-#include <QAction>
 
 #include <algorithm>
 
@@ -15,23 +13,17 @@ namespace SystemDiagrams {
 
 namespace {
 
-QAction* MenuItem(int i) {
-    MainWindow* main = MainWindow::Instance();
-    return main ? main->mnuSD(i) : nullptr;
-}
-
 void Uncheck(int i) {
-    if (QAction* item = MenuItem(i)) item->setChecked(false);
+    if (MainWindowEvents* events = MainWindowEvents::Registered()) events->DiagramLeft(i);
 }
 
-// Item i, created when missing, with its caption, visible and checked.
 void ShowMenuItem(int i) {
-    MainWindow* main = MainWindow::Instance();
-    if (!main) return;
-    QAction* item = main->CreateSDItem(i);
-    item->setText(QString::fromStdString(ZoomingIn::SDCaption(i)));
-    item->setVisible(true);
-    item->setChecked(true);
+    if (MainWindowEvents* events = MainWindowEvents::Registered())
+        events->DiagramShown(i, ZoomingIn::SDCaption(i));
+}
+
+void ArrangeWindows() {
+    if (MainWindowEvents* events = MainWindowEvents::Registered()) events->ArrangeDiagramWindows();
 }
 
 DiagramWindow*& Slot(int i) {
@@ -61,7 +53,7 @@ void ActivateSD(int n) {
         Uncheck(gCurrentSD);
         // The window that was current moves into the strip.
         BuildOpenSDList(-1);
-        ZoomingIn::ArrangeSDWindows();
+        ArrangeWindows();
         gCurrentSD = gLastSD;
         const std::string id = FreeChildId(parent);
         if (gSDTable.size() <= static_cast<size_t>(gCurrentSD)) {
@@ -86,7 +78,7 @@ void ActivateSD(int n) {
     window->Resize();
     ShowMenuItem(n);
     BuildOpenSDList(0);
-    ZoomingIn::ArrangeSDWindows();
+    ArrangeWindows();
 }
 
 void ShowFirstSD() {
@@ -95,11 +87,7 @@ void ShowFirstSD() {
     DiagramWindow*& window = Slot(w);
     if (!window) window = DiagramWindow::Create();
     window->SetVisible(true);
-    if (MainWindow* main = MainWindow::Instance()) {
-        QAction* item = main->CreateSDItem(w);
-        item->setEnabled(true);
-        item->setChecked(true);
-    }
+    if (MainWindowEvents* events = MainWindowEvents::Registered()) events->FirstDiagramShown(w);
     if (gCurrentSD > 0) ActivateSD(gLastSD + 1);
 }
 

@@ -1,21 +1,12 @@
 #pragma once
-// Refinement of a thing into a new diagram: the row copiers, the zoom-in itself, the
-// diagram refining a thing, titles and captions of system diagrams, and the tiling of their
-// windows (which lives with the main window).
+// Refinement of a thing into a new diagram: the row copiers and the zoom-in itself, on top
+// of the diagram refining a thing and the diagrams' titles (diagram/ZoomingIn_Titles.h).
+#include "diagram/ZoomingIn_Titles.h"
 #include "store/RowId.h"
-#include "sysdiagrams/SameThing.h"
 
 #include <string>
 
 namespace ZoomingIn {
-
-// The index of the diagram that refines the thing (the diagram holding its enlarged copy,
-// ZoomStatus True), or the thing of row iShapeID; gCurrentSD when no diagram refines it.
-int GetZoomedSD(const samething::Identity& thing);
-int GetZoomedSD(RowId iShapeID);
-// True when diagram iSD exists in the open system and holds the enlarged copy (ZoomStatus
-// True) of the thing of row iShapeID: the test that a refinement is still there.
-bool HoldsEnlargedCopy(int iSD, RowId iShapeID);
 
 // ---- Row copiers ---------------------------------------------------------------------
 // Each copy lands in the current diagram (gCurrentSD, its id in gSDTable) of the open system
@@ -64,24 +55,5 @@ bool IsOnCurrentSD(RowId iShapeID, RowId iParentID);
 bool IsCopiedHere(RowId iShapeID, RowId iParentID);
 // The origin of the first link that ends at iShapeID; 0 when none.
 void GetLinkOrigin(RowId iShapeID, RowId& iOriginID);
-
-// The title of the current diagram (gCurrentSD): "Zooming into " or "Unfolding " and the
-// name of the thing it refines, or "" for a diagram that refines nothing.
-std::string GetSDTitle();
-
-// A diagram id in the short form captions show: the leading "0." dropped, the top
-// diagram's lone "0" too ("0" -> "", "0.1.10" -> "1.10", "0.10" -> "10"). No other zero
-// is removed.
-std::string ShortSDId(const std::string& id);
-
-// The caption of diagram iSD, for its window and its Window-menu item: "SD", its short id,
-// a blank and its title (taken with gCurrentSD set to iSD for the moment).
-std::string SDCaption(int iSD);
-
-// Lays out the strip of tiled diagram windows under the OPL window from gOpenSDList
-// (built by the caller just before): at most six windows, 1000 twips high; more than six
-// candidates keep six around the current diagram and unload the others (their diagrams
-// count as not loaded). The first call after a system opens shortens the OPL window.
-void ArrangeSDWindows();
 
 }  // namespace ZoomingIn

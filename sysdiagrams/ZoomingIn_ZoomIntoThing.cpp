@@ -13,6 +13,7 @@
 #include "sysdiagrams/ZoomTransaction.h"
 #include "sysdiagrams/StructureZoom.h"
 #include "store/OpmTypes.h"
+#include "oplgen/OPLRead.h"
 
 namespace ZoomingIn {
 
@@ -37,15 +38,6 @@ bool IsCopiedHere(RowId iShapeID, RowId iParentID) {
     // was not copied stands free here, yet is the same thing).
     return IsOnCurrentSD(iShapeID, iParentID) || IdLookups::FindCopyID("tblShape", iShapeID) != kNoRow;
 }
-
-namespace {
-
-std::string SDIdOf(int iSD) {
-    if (iSD < 0 || static_cast<size_t>(iSD) >= gSDTable.size()) return "";
-    return gSDTable[static_cast<size_t>(iSD)].id;
-}
-
-}  // namespace
 
 bool ZoomIntoThing(RowId iThingID, int iParentSD) {
     ZoomShapeRow thing;
@@ -78,7 +70,7 @@ bool ZoomIntoThing(RowId iThingID, int iParentSD) {
 void CopyThingLinks(RowId iThingID, int iParentSD, int iDirection) {
     std::string sql = "SELECT ID, OriginID, EndID FROM tblConnector WHERE " +
                       StatementChannel::OpenSystemCondition() + " AND SD = " +
-                      SqlText(SDIdOf(iParentSD));
+                      SqlText(OPLRead::SDId(iParentSD));
     sql += iDirection == 1 ? " AND OriginID = " + Id(iThingID)
                            : " AND EndID = " + Id(iThingID) + " AND Type <> " + OpmTypes::Sql(OPMType::Pipe);
     const auto links = QueryRows(sql + " ORDER BY ID");

@@ -41,13 +41,6 @@ RowId ForkSource(RowId fork) {
 
 }  // namespace
 
-void HighlightShapeAndStates(DiagramWindow& window, RowId iThingID) {
-    std::vector<RowId> states;
-    ChildRows::GetStateIDs(iThingID, states);
-    window.HighlightShape(iThingID, RowKind::Shape, false);
-    for (RowId state : states) window.HighlightShape(state, RowKind::Shape, false);
-}
-
 void HighlightLinks(RowId iShapeID, int direction) {
     DiagramWindow* window = CurrentWindow();
     if (!window) return;

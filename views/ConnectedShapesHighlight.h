@@ -19,7 +19,5 @@ void HighlightParts(RowId iShapeID);
 // The non-pipe links, both ways, of the wholes two pipe hops back from the shape.
 void HighlightWholes(RowId iShapeID);
 void HighlightWholeLinks(RowId iWholeID, int direction);
-// The thing and all its states, on the given window.
-void HighlightShapeAndStates(DiagramWindow& window, RowId iThingID);
 
 }  // namespace ConnectedShapesHighlight

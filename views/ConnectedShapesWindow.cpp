@@ -7,6 +7,7 @@
 #include "store/StatementChannel.h"
 #include "store/OpmTypes.h"
 #include "store/OpmMasters.h"
+#include "platform/drawing/CellNames.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -54,8 +55,8 @@ drawing::Shape DropThing(drawing::Document& masters, drawing::Page& page,
     try {
         const drawing::Shape s = page.Drop(masters.Masters(master), x, y);
         s.SetText(text);
-        s.SetCells({{"Width", kThingWidth}, {"Height", kThingHeight}});
-        s.Cells("Char.Size").SetResultIU(kThingCharSize);
+        s.SetCells({{cellname::kWidth, kThingWidth}, {cellname::kHeight, kThingHeight}});
+        s.Cells(cellname::kCharSize).SetResultIU(kThingCharSize);
         return s;
     } catch (const drawing::Error&) {
         return drawing::Shape();  // no such master: nothing stands there
@@ -109,8 +110,8 @@ ConnectedShapesWindow::~ConnectedShapesWindow() { Form_Unload(); }
 void ConnectedShapesWindow::Form_Resize() {
     if (!thisDocument_ || thisDocument_->IsClosed()) return;
     const drawing::Shape sheet = myPage().PageSheet();
-    sheet.Cells("PageWidth").SetResultIU(13);
-    sheet.Cells("PageHeight").SetResultIU(10.5);
+    sheet.Cells(cellname::kPageWidth).SetResultIU(13);
+    sheet.Cells(cellname::kPageHeight).SetResultIU(10.5);
 }
 
 void ConnectedShapesWindow::Form_Unload() {
@@ -190,8 +191,8 @@ void ConnectedShapesWindow::OpenSD(const std::string& strName, const std::string
     drawing::Document& masters = MasterDocument();
     double W = 13, H = 10.5;
     auto readSize = [&] {
-        W = page.PageSheet().CellOr("PageWidth", W);
-        H = page.PageSheet().CellOr("PageHeight", H);
+        W = page.PageSheet().CellOr(cellname::kPageWidth, W);
+        H = page.PageSheet().CellOr(cellname::kPageHeight, H);
     };
     readSize();
     const drawing::Shape thing = DropThing(masters, page, text::Trim(strType), strName, W / 2, H - 1);
@@ -207,15 +208,15 @@ void ConnectedShapesWindow::OpenSD(const std::string& strName, const std::string
         drawing::Shape triangle;
         try {
             triangle = page.Drop(masters.Masters(kKinds[k]), W / 2, triangleY);
-            const double h = triangle.Cells("Height").ResultIU();
-            const double w = triangle.Cells("Width").ResultIU();
-            triangle.SetCells({{"Height", 2 * h}, {"Width", 2 * w}});
+            const double h = triangle.Cells(cellname::kHeight).ResultIU();
+            const double w = triangle.Cells(cellname::kWidth).ResultIU();
+            triangle.SetCells({{cellname::kHeight, 2 * h}, {cellname::kWidth, 2 * w}});
         } catch (const drawing::Error&) {
             continue;  // no master of that kind: its structure is left out
         }
         const drawing::Shape top = DropPipe(masters, page, W / 2, triangleY);
-        GlueTwice(top, "BeginX", thing, "Connections.X1", "PinX");
-        GlueTwice(top, "EndX", triangle, "Connections.X3",
+        GlueTwice(top, cellname::kBeginX, thing, "Connections.X1", cellname::kPinX);
+        GlueTwice(top, cellname::kEndX, triangle, "Connections.X3",
                   k == 0 ? "Connections.Y1" : "Connections.X1");
 
         const auto& farEnds = results_[k];
@@ -228,8 +229,8 @@ void ConnectedShapesWindow::OpenSD(const std::string& strName, const std::string
             const drawing::Shape farEnd = DropThing(masters, page, label, name, x, farY);
             if (farEnd.IsNothing()) continue;
             const drawing::Shape leg = DropPipe(masters, page, x, farY);
-            GlueTwice(leg, "BeginX", triangle, "Connections.X3", "Connections.X2");
-            GlueTwice(leg, "EndX", farEnd, "PinX", "Connections.X2");
+            GlueTwice(leg, cellname::kBeginX, triangle, "Connections.X3", "Connections.X2");
+            GlueTwice(leg, cellname::kEndX, farEnd, cellname::kPinX, "Connections.X2");
         }
     }
     DisSelectAll();

@@ -2,7 +2,7 @@
 
 #include "diagram/DiagramWindowHost.h"
 #include "diagram/DiagramWindow.h"
-#include "mainwindow/Twips.h"
+#include "platform/ui/Twips.h"
 #include "store/Globals.h"
 #include "store/StatementChannel.h"
 

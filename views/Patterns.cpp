@@ -4,6 +4,7 @@
 #include "platform/drawing/Drawing.h"
 #include "platform/ui/Prompt.h"
 #include "store/Globals.h"
+#include "store/StateGuards.h"
 #include "store/ModelDatabase.h"
 #include "store/StatementChannel.h"
 #include "sysdiagrams/ContainersFirst.h"
@@ -42,28 +43,33 @@ void DrawPattern(const std::string& name, drawing::Page& page, drawing::Document
         return;
     }
 
-    // The drops are stored through the page events; the OPL text is rebuilt once at the end.
-    gSuppressPageEvents = 0;
-    gBatchDepth = 1;
-    SystemDiagrams::DropShapesFromRows(ContainersFirst(shapes, kShapeID, kShapeParentID), page, master, true);
-    page.DeselectAll();
+    {
+        // The drops are stored through the page events; the OPL text is rebuilt once at the
+        // end. However the drawing ends, nothing is batched or armed after it.
+        gSuppressPageEvents = 0;
+        gBatchDepth = 1;
+        const ValueAtEnd<int> unbatched(gBatchDepth, 0);
+        const PageEventsOnAtEnd eventsOn;
+        const ValueAtEnd<int> disarmed(gConnectorArmed, 0);
+        SystemDiagrams::DropShapesFromRows(ContainersFirst(shapes, kShapeID, kShapeParentID),
+                                           page, master, true);
+        page.DeselectAll();
 
-    const StatementChannel::Rows links = StatementChannel::QueryRows(
-        "SELECT " + ModelDatabase::SchemaColumnList("tblAlgorithmConnector") +
-        " FROM tblAlgorithmConnector WHERE Project = " + project +
-        " AND OriginID IN (SELECT ID FROM tblAlgorithmShape WHERE Project = " + project +
-        ") ORDER BY ID");
-    if (!links.empty()) {
-        // Each drawn link is stored like one the modeller glues: storing is armed for it.
-        for (size_t r = 0; r < links[0].size(); ++r) {
-            gConnectorArmed = -1;
-            SystemDiagrams::DropConnectorsFromRows(OneRow(links, r), page, master, true);
+        const StatementChannel::Rows links = StatementChannel::QueryRows(
+            "SELECT " + ModelDatabase::SchemaColumnList("tblAlgorithmConnector") +
+            " FROM tblAlgorithmConnector WHERE Project = " + project +
+            " AND OriginID IN (SELECT ID FROM tblAlgorithmShape WHERE Project = " + project +
+            ") ORDER BY ID");
+        if (!links.empty()) {
+            // Each drawn link is stored like one the modeller glues: storing is armed for it.
+            for (size_t r = 0; r < links[0].size(); ++r) {
+                gConnectorArmed = -1;
+                SystemDiagrams::DropConnectorsFromRows(OneRow(links, r), page, master, true);
+            }
         }
+        gConnectorArmed = 0;
+        page.DeselectAll();
     }
-    gConnectorArmed = 0;
-    page.DeselectAll();
-    gSuppressPageEvents = 0;
-    gBatchDepth = 0;
     OplText::GenerateOPL("");
 }
 

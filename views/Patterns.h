@@ -4,6 +4,7 @@
 // pattern in the Pattern List first.
 #include <string>
 
+class DiagramWindow;
 namespace drawing {
 class Document;
 class Page;
@@ -21,5 +22,12 @@ std::string ChoosePattern();
 void DrawPattern(const std::string& name, drawing::Page& page, drawing::Document& master);
 // Deletes the shape and link rows of pattern `name`, both or neither.
 void DeletePatternRows(const std::string& name);
+
+// The pattern commands of a diagram window. Open lets the modeller choose a pattern, then
+// draws it on the window's page. The modeller may go on working while the Pattern List
+// waits: when the page is gone by then, or no longer the current diagram's, the choice
+// draws nothing. Delete lets the modeller choose a pattern and deletes its rows.
+void OpenPreWrittenAlgorithms(DiagramWindow& window);
+void DeletePreWrittenAlgorithms();
 
 }  // namespace Patterns

@@ -3,6 +3,7 @@
 #include "store/Globals.h"
 #include "store/StatementChannel.h"
 #include "sysdiagrams/CopiedText.h"
+#include "platform/drawing/CellNames.h"
 
 #include <algorithm>
 #include <iterator>
@@ -10,15 +11,47 @@
 namespace SystemCopy {
 namespace {
 
-const char* const kShapeColumns[] = {"Name", "VisioName", "Type", "ParentID", "SD", "Project",
-                                     "PinX", "PinY", "Width", "Height", "CharSize", "iSD",
-                                     "iZoomedSD", "ZoomStatus", "DeleteStatus",
-                                     "Non_Comprehensive", "Vertical", "Horizontal"};
-const char* const kLinkColumns[] = {
-    "OriginID", "EndID", "Name", "VisioName", "ConnectorText", "Type", "SD", "Project",
-    "OriginCardinality", "EndCardinality", "OriginConnectionsXY", "EndConnectionsXY",
-    "BeginX", "BeginY", "EndX", "EndY", "BeginArrowSize", "EndArrowSize", "CharSize", "iSD",
-    "DeleteStatus", "Non_Comprehensive", "Probability"};
+const char* const kShapeColumns[] = {"Name",
+                                     "VisioName",
+                                     "Type",
+                                     "ParentID",
+                                     "SD",
+                                     "Project",
+                                     cellname::kPinX,
+                                     cellname::kPinY,
+                                     cellname::kWidth,
+                                     cellname::kHeight,
+                                     "CharSize",
+                                     "iSD",
+                                     "iZoomedSD",
+                                     "ZoomStatus",
+                                     "DeleteStatus",
+                                     "Non_Comprehensive",
+                                     "Vertical",
+                                     "Horizontal"};
+const char* const kLinkColumns[] = {"OriginID",
+                                    "EndID",
+                                    "Name",
+                                    "VisioName",
+                                    "ConnectorText",
+                                    "Type",
+                                    "SD",
+                                    "Project",
+                                    "OriginCardinality",
+                                    "EndCardinality",
+                                    "OriginConnectionsXY",
+                                    "EndConnectionsXY",
+                                    cellname::kBeginX,
+                                    cellname::kBeginY,
+                                    cellname::kEndX,
+                                    cellname::kEndY,
+                                    cellname::kBeginArrowSize,
+                                    cellname::kEndArrowSize,
+                                    "CharSize",
+                                    "iSD",
+                                    "DeleteStatus",
+                                    "Non_Comprehensive",
+                                    "Probability"};
 
 const char* const kTextColumns[] = {"Name", "VisioName", "ConnectorText", "SD",
                                     "OriginCardinality", "EndCardinality", "Probability"};

@@ -13,7 +13,7 @@ const char* CommandPrompt(std::int32_t id) {
         case ID_TOOL_INSTRUMENT: return "Add Instrument Link";
         case ID_TOOL_EFFECT: return "Add Effect Link";
         case ID_TOOL_INSTANCE: return "Add Instance";
-        case ID_TOOL_AGGREGATION: return "Add Agregation Link";
+        case ID_TOOL_AGGREGATION: return "Add Agregation Link";  // the text's own spelling
         case ID_TOOL_UNISTRUCTURAL: return "Add Structural Link";
         case ID_VIEW_REFRESH: return "Refresh the current window";
         case ID_SIZE_SMALL: return "Draw a small size figure";

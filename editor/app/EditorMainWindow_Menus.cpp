@@ -58,14 +58,14 @@ const std::vector<ActionSpec>& ActionSpecs() {
         {ID_TOOL_PROCESS, "&Process", {}},
         {ID_TOOL_INSTANCE, "&Instance", {}},
         {ID_TOOL_GENERALIZATION, "&Generalization", {}},
-        {ID_TOOL_AGGREGATION, "&Agregation", {}},
+        {ID_TOOL_AGGREGATION, "&Agregation", {}},  // spelt so
         {ID_TOOL_FRACTALIZATION, "&Fractalization", {}},
-        {ID_TOOL_CHARACTERIZATION, "&Charecterization", {}},
+        {ID_TOOL_CHARACTERIZATION, "&Charecterization", {}},  // spelt so
         {ID_TOOL_SELECTIVE_INHERITANCE, "&Selective Multiple Inheritance", {}},
         {ID_TOOL_LINK, "&Link", {}},
         {ID_TOOL_AGENT, "&Agent", {}},
         {ID_TOOL_EFFECT, "&Effect", {}},
-        {ID_TOOL_INSTRUMENT, "&Instrumemt", {}},
+        {ID_TOOL_INSTRUMENT, "&Instrumemt", {}},  // spelt so
         {ID_TOOL_UNISTRUCTURAL, "&Unidirectional Structural ", {}},
         {ID_TOOL_BISTRUCTURAL, "Bidirectional Structural", {}},
         {ID_TOOL_UNI_INTER_PROCESS, "Unidirectional Inter &Process", {}},

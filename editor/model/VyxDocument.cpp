@@ -171,7 +171,7 @@ std::int32_t VyxDocument::GetThingSubScheme(const CBaseFigure& thing, std::int32
 const char* VyxDocument::GetScalingKindName(std::int32_t kind) {
     switch (kind) {
     case BlowUp: return "BlowUp";
-    case Explosion: return "Explotion";
+    case Explosion: return "Explotion";  // the kind's own spelling, as captions show it
     case Unfold: return "Unfold";
     default: return nullptr;
     }
@@ -273,6 +273,7 @@ void VyxDocument::OnEditDeleteAll() {
     SchemeView* view = CurrentView();
     VIEW_DATA* scheme = CurrentScheme();
     if (!scheme) return;
+    // "Elemnts" is the message's own spelling, kept.
     if (ui::MsgBox("All Elemnts will be deleted !", ui::Buttons::OKCancel, ui::Icon::Critical, "",
                    2) != ui::Answer::OK)
         return;

@@ -273,6 +273,7 @@ QString SchemeWindow::Caption() const {
     const QString name = ShownText(t->name);
     QString suffix;
     if (t->blowUpSchemeId == SchemeId()) suffix = QStringLiteral(" : BlowUp of %1").arg(name);
+    // "Explotion" is the caption's own spelling, kept.
     if (t->explosionSchemeId == SchemeId()) suffix = QStringLiteral(" : Explotion of %1").arg(name);
     if (t->unfoldSchemeId == SchemeId()) suffix = QStringLiteral(" : Unfold of %1").arg(name);
     return caption + suffix;

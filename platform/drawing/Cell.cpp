@@ -28,7 +28,7 @@ namespace {
 
 ShapeImpl& Owner(const std::shared_ptr<ShapeImpl>& p) {
     if (!p) throw Error("The cell handle names no cell.");
-    if (!p->Alive()) throw Error("The shape was deleted.");
+    if (!p->Alive()) throw ShapeGone("The shape was deleted.");
     return *p;
 }
 

@@ -88,7 +88,7 @@ CellValue ReadCell(const ShapeImpl& s, std::string_view name) {
     if (s.isSub) {
         auto own = s.cells.find(name);
         if (own != s.cells.end()) return own->second;
-        if (!s.group) throw Error("The shape was deleted.");
+        if (!s.group) throw ShapeGone("The shape was deleted.");
         return ReadCell(*s.group, name);
     }
     if (s.isSheet) return s.cells.find(name)->second;

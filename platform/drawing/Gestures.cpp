@@ -39,7 +39,7 @@ void Band(Page& page, double x0, double y0, double x1, double y1, bool add) {
     }
 }
 
-void MoveShapes(Page& /*page*/, const std::vector<Shape>& shapes, double dx, double dy) {
+void MoveShapes(const std::vector<Shape>& shapes, double dx, double dy) {
     for (const Shape& s : shapes) {
         if (!s.Exists() || s.Is1D()) continue;  // handlers of earlier moves may have deleted it
         s.SetCells({{"PinX", s.Cells("PinX").ResultIU() + dx}, {"PinY", s.Cells("PinY").ResultIU() + dy}});

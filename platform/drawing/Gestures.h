@@ -21,7 +21,7 @@ void Band(Page& page, double x0, double y0, double x1, double y1, bool add);
 // Drag of shapes by (dx, dy), applied once when the drag ends: PinX and PinY are written
 // together per shape (CellChanged PinX, then PinY). Links are skipped: a link's body does not
 // drag; its ends follow their shapes.
-void MoveShapes(Page& page, const std::vector<Shape>& shapes, double dx, double dy);
+void MoveShapes(const std::vector<Shape>& shapes, double dx, double dy);
 // Resize handle released: PinX, PinY, Width, Height written together.
 void Resize(const Shape& shape, double pinX, double pinY, double width, double height);
 // A link end dropped at (x, y): onto a connection point of a shape it is glued statically

@@ -197,7 +197,7 @@ void RaiseConnections(PageImpl& page, bool added, ShapeImpl& from, const Glue& g
 }
 
 void GlueCell(ShapeImpl& from, std::string_view fromCell, ShapeImpl& to, std::string_view toCell) {
-    if (!from.Alive() || !to.Alive()) throw Error("The shape was deleted.");
+    if (!from.Alive() || !to.Alive()) throw ShapeGone("The shape was deleted.");
     if (from.isSub || from.isSheet || to.isSub || to.isSheet || from.page != to.page)
         throw Error("Only shapes of one page glue to each other.");
     if (&from == &to) throw Error("A shape cannot be glued to itself.");
@@ -250,7 +250,7 @@ void GlueCell(ShapeImpl& from, std::string_view fromCell, ShapeImpl& to, std::st
 }
 
 void ReleaseEnd(ShapeImpl& link, int part, double x, double y) {
-    if (!link.Alive()) throw Error("The shape was deleted.");
+    if (!link.Alive()) throw ShapeGone("The shape was deleted.");
     if (!link.is1D) throw Error("Only a link has ends to release.");
     auto keep = link.shared_from_this();
     std::shared_ptr<ShapeImpl> keepOld;
@@ -275,7 +275,7 @@ void ReleaseEnd(ShapeImpl& link, int part, double x, double y) {
 
 void DeleteShape(ShapeImpl& s) {
     if (s.deleting) return;  // its deletion is already under way
-    if (!s.Alive()) throw Error("The shape was deleted.");
+    if (!s.Alive()) throw ShapeGone("The shape was deleted.");
     if (s.isSub || s.isSheet) throw Error("Only shapes of the page can be deleted.");
     s.deleting = true;
     auto keep = s.shared_from_this();

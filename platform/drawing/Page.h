@@ -39,6 +39,9 @@ struct PageEvents {
     std::function<void(const Shape&)> BeforeShapeDelete;
     // Answer true to cancel the deletion of the whole selection.
     std::function<bool(const Selection&)> QueryCancelSelectionDelete;
+    // Brackets each gesture of the modeller on the page view (true before its operations,
+    // false after them), so that everything one gesture raises can count as one command.
+    std::function<void(bool)> Gesture;
 };
 
 enum class DeleteBy { Program, Modeller };

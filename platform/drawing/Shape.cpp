@@ -39,8 +39,8 @@ std::shared_ptr<ShapeImpl> ImplOf(const Shape& shape) { return ShapeAccess::Impl
 
 ShapeImpl& LiveOf(const Shape& shape) {
     const auto& p = ShapeAccess::Impl(shape);
-    if (!p) throw Error("The shape handle names no shape.");
-    if (!p->Alive()) throw Error("The shape was deleted.");
+    if (!p) throw ShapeGone("The shape handle names no shape.");
+    if (!p->Alive()) throw ShapeGone("The shape was deleted.");
     return *p;
 }
 
@@ -196,7 +196,7 @@ drawing::Connects Shape::FromConnects() const {
     return detail::MakeConnects(std::move(items));
 }
 
-int Shape::SpatialRelation(const Shape& other, double tolerance, int /*flags*/) const {
+int Shape::SpatialRelation(const Shape& other, double tolerance) const {
     ShapeImpl& a = Live();
     ShapeImpl& b = detail::LiveOf(other);
     auto box = [](const ShapeImpl& s, double& l, double& bo, double& r, double& t) {
@@ -236,7 +236,7 @@ void Shape::BringToFront() const {
 void Shape::CenterOn(double x, double y) const { SetCells({{"PinX", x}, {"PinY", y}}); }
 
 void Shape::Delete() const {
-    if (!impl_) throw Error("The shape handle names no shape.");
+    if (!impl_) throw ShapeGone("The shape handle names no shape.");
     detail::DeleteShape(*impl_);
 }
 

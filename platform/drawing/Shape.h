@@ -87,8 +87,8 @@ public:
     drawing::Connects FromConnects() const;
 
     // Non-zero when the two boxes overlap, one contains the other, or their gap is at most
-    // tolerance (inches). Flags are accepted for the caller's sake and do not change the test.
-    int SpatialRelation(const Shape& other, double tolerance, int flags) const;
+    // tolerance (inches).
+    int SpatialRelation(const Shape& other, double tolerance) const;
 
     void BringToFront() const;
     // Sets PinX and PinY together (CellChanged for PinX, then PinY).

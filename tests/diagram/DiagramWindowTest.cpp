@@ -61,7 +61,7 @@ TEST_F(DiagramWindowBehaviour, LoadsOnFirstUseWithThePageAt13By105AndUnloadsForG
 
     const drawing::Shape car = drop("Object", "Car", 1);
     window->SetCaption("SD1 Zooming into Car");
-    window->UnloadForm(0);
+    window->UnloadForm();
     EXPECT_FALSE(window->IsLoaded());
     EXPECT_FALSE(car.Exists()) << "the page's shapes go with the drawing";
     EXPECT_EQ(window->Caption(), "SD");
@@ -119,7 +119,7 @@ TEST_F(DiagramWindowBehaviour, SelectionTestsCountEveryKindOfShape) {
 
     window->DeleteAll();
     EXPECT_EQ(page().ShapeCount(), 0);
-    window->ClearPage(true);
+    window->ClearPage();
     EXPECT_EQ(page().ShapeCount(), 0);
 }
 

@@ -92,7 +92,7 @@ TEST_F(Editing, StatesGoIntoTheirObjectSideBySide) {
     for (const char* name : names) {
         const drawing::Shape s = shapeNamed(name);
         EXPECT_NEAR(cell(s, "Height"), cell(car, "Height") / 3, 1e-9);
-        EXPECT_EQ(s.SpatialRelation(car, 0, 0) & drawing::kSpatialContainedIn,
+        EXPECT_EQ(s.SpatialRelation(car, 0) & drawing::kSpatialContainedIn,
                   drawing::kSpatialContainedIn)
             << name;
         xs.push_back(cell(s, "PinX"));

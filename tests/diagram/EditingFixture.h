@@ -45,12 +45,10 @@ protected:
                         const std::vector<drawing::Shape>& selected = {}) {
         page().DeselectAll();
         for (const drawing::Shape& s : selected) page().Select(s);
-        gNextShapeType = type;
-        gNextShapeName = name;
         gConnectorArmed = -1;
         gBatchDepth = 0;
         gReglueCount = 0;
-        window->AddShape();
+        window->AddShape({type, name, {}});
         page().DeselectAll();
         return newest();
     }

@@ -27,8 +27,8 @@ protected:
         Editing::SetUp();
     }
     void TearDown() override {
-        if (auto* d = ThingPropertiesDialog::Instance()) d->Form_Unload(0);
-        if (auto* d = LinkPropertiesDialog::Instance()) d->Form_Unload(0);
+        if (auto* d = ThingPropertiesDialog::Instance()) d->Form_Unload();
+        if (auto* d = LinkPropertiesDialog::Instance()) d->Form_Unload();
         SetTextEditDialogOpener(nullptr);
         Editing::TearDown();
     }
@@ -612,7 +612,7 @@ TEST_F(Dialogs, ADialogClosesWhenItsShapeIsDeletedOrItsWindowUnloaded) {
 
     // A dialog on another page stays while this one changes; it closes with its window.
     openShape(on(one, tank));
-    one->UnloadForm(0);
+    one->UnloadForm();
     EXPECT_EQ(ThingPropertiesDialog::Instance(), nullptr);
     EXPECT_EQ(cellOf("tblShape", tank, "Name").toString(), "Tank");
 }

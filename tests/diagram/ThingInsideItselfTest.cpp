@@ -40,8 +40,8 @@ TEST_F(ThingInsideItself, AContainerDraggedOverItsInnerThingIsNotEmbeddedInIt) {
             script.onFailure = [](const std::string&) {};
             for (int i = 0; i < 8; ++i) script.expectMessage("", ui::Answer::Yes);
             const drawing::Shape w = onPage(washing);
-            drawing::Gestures::MoveShapes(page(), {w}, -1, 0);
-            drawing::Gestures::MoveShapes(page(), {w}, 1, 0);
+            drawing::Gestures::MoveShapes({w}, -1, 0);
+            drawing::Gestures::MoveShapes({w}, 1, 0);
             const bool loop = AnyParentLoop();
             const bool rinsingInWashing =
                 ToRowId(testsupport::cellOf("tblShape", rinsing, "ParentID")) == washing;

@@ -6,7 +6,7 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/OPLWindowAccess.h"
 #include "mainwindow/AboutWindow.h"
-#include "mainwindow/Twips.h"
+#include "platform/ui/Twips.h"
 #include "oplgen/OplText.h"
 #include "oplparse/OplWindow.h"
 #include "store/Globals.h"
@@ -14,7 +14,7 @@
 #include "tests/support/LockingProgram.h"
 #include "tests/support/MainWindowFixture.h"
 #include "views/ConnectedShapesWindow.h"
-#include "mainwindow/ChildForm.h"
+#include "diagram/ChildForm.h"
 #include "mainwindow/HelpDocumentWindow.h"
 #include "mainwindow/SystemListWindow.h"
 #include "mainwindow/MainWindow_Views.h"
@@ -412,7 +412,7 @@ TEST_F(MainWindowBehaviour, ExitClosesTheConnectionAndCheckpointsTheDatabase) {
     std::error_code ec;
     const auto wal = std::filesystem::path(db.path()).string() + "-wal";
     EXPECT_TRUE(!std::filesystem::exists(wal, ec) || std::filesystem::file_size(wal, ec) == 0);
-    main->Form_Unload(0);  // the second run finds everything released
+    main->Form_Unload();  // the second run finds everything released
     EXPECT_FALSE(gConnection.isOpen());
 }
 

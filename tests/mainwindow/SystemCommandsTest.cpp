@@ -142,7 +142,7 @@ TEST_F(SystemCommands, SystemListLeavesTheOpenSystemWhenNothingElseIsChosen) {
     const Case cases[] = {
         {"Cancel", [](SystemListWindow& l) { l.cmdCancel()->click(); }},
         {"Open with no entry chosen", [](SystemListWindow& l) { l.cmdOkay_Click(); }},
-        {"close box", [](SystemListWindow& l) { l.Form_Unload(0); }},
+        {"close box", [](SystemListWindow& l) { l.Form_Unload(); }},
         {"the open system chosen", [this](SystemListWindow& l) {
              choose("Depot");
              l.lstboxProjects_KeyDown(13);
@@ -260,16 +260,16 @@ TEST_F(SystemCommands, PurgeRemovesOnlyTheMarkedSystems) {
     script.expectMessage("All systems marked for deletion were deleted successfully.");
     script.expectMessage("Delete all systems marked for deletion?", ui::Answer::OK);
     script.expectMessage("All systems marked for deletion were deleted successfully.");
-    systemcommands::mnuPurge_Click(*main);
+    systemcommands::mnuPurge_Click();
     EXPECT_EQ(countRows("tblShape"), 3);
-    systemcommands::mnuPurge_Click(*main);
+    systemcommands::mnuPurge_Click();
     EXPECT_EQ(script.messages.at(2).icon, ui::Icon::Information);
     EXPECT_EQ(countRows("tblShape"), 1);
     EXPECT_EQ(countRows("tblConnector"), 1);
     EXPECT_EQ(cellOf("tblShape", car, "Name").toString(), "Car");
     EXPECT_EQ(cellOf("tblConnector", kept, "Name").toString(), "handles");
     // Nothing marked: the notice all the same.
-    systemcommands::mnuPurge_Click(*main);
+    systemcommands::mnuPurge_Click();
     EXPECT_EQ(countRows("tblShape"), 1);
 }
 

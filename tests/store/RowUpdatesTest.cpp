@@ -62,6 +62,30 @@ TEST_F(StoreTest, RenameThingReachesEveryCopyOfThatType) {
     }
 }
 
+// A state's copies are the states of its name and its own kind inside the copies of its
+// object: an initial state "on" is another state than a plain "on", even of the same object.
+TEST_F(StoreTest, RenameStateReachesOnlyTheCopiesOfItsKind) {
+    addDiagram(1, "0.1");
+    const RowId lamp = insertShape("Lamp");
+    const RowId lampCopy = insertShape("Lamp", OPMType::Object, "0.1");
+    const RowId on = insertShape("on", OPMType::State, "0", "", lamp);
+    const RowId onCopy = insertShape("on", OPMType::State, "0.1", "", lampCopy);
+    const RowId initialOn = insertShape("on", OPMType::InitialState, "0.1", "", lampCopy);
+    const RowId ultimateOn = insertShape("on", OPMType::UltimateState, "0", "", lamp);
+    // States outside any object are copies of each other only.
+    const RowId freeOn = insertShape("on", OPMType::State);
+    const RowId freeOnCopy = insertShape("on", OPMType::State, "0.1");
+    gOldShapeName = "on";
+    EXPECT_TRUE(RowUpdates::RenameThing("lit", OPMType::State, lamp));
+    for (RowId id : {on, onCopy}) EXPECT_EQ(cellOf("tblShape", id, "Name").toString(), "lit");
+    for (RowId id : {initialOn, ultimateOn, freeOn, freeOnCopy}) {
+        EXPECT_EQ(cellOf("tblShape", id, "Name").toString(), "on") << id;
+    }
+    EXPECT_TRUE(RowUpdates::RenameThing("off", OPMType::State, kNoRow));
+    for (RowId id : {freeOn, freeOnCopy}) EXPECT_EQ(cellOf("tblShape", id, "Name").toString(), "off");
+    EXPECT_EQ(cellOf("tblShape", initialOn, "Name").toString(), "on");
+}
+
 TEST_F(StoreTest, ChangeThingEssenceSwapsTypeAndTypeName) {
     addDiagram(1, "0.1");
     const RowId a = insertShape("Car");

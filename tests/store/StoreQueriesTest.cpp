@@ -235,10 +235,6 @@ TEST_F(StoreTest, GetAveragePinXLeavesOutTheWhole) {
     EXPECT_DOUBLE_EQ(StoreQueries::GetAveragePinX({whole}), 0);
 }
 
-TEST_F(StoreTest, PassThroughNameAnswersItsArgument) {
-    EXPECT_EQ(StoreQueries::PassThroughName("Car", true), "Car");
-    EXPECT_EQ(StoreQueries::PassThroughName("Car", false), "Car");
-}
 
 TEST(PluralVerb, MakesAVerbPhrasePluralWordWise) {
     const std::pair<const char*, const char*> cases[] = {

@@ -1,5 +1,6 @@
 // The system-diagram table: filled by index from the stored rows, gaps kept in place, the
 // open list and the count of loaded diagrams.
+#include "diagram/DiagramWindow.h"
 #include "store/Globals.h"
 #include "sysdiagrams/SystemDiagrams.h"
 #include "tests/support/TempDatabase.h"

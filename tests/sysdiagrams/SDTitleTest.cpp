@@ -1,5 +1,6 @@
 // Diagram titles and captions: the refined thing's name, how it is refined, and the short
 // diagram id that drops only the leading "0." (and the top diagram's lone "0").
+#include "oplgen/OPLRead.h"
 #include "store/Globals.h"
 #include "sysdiagrams/ZoomingIn.h"
 #include "tests/support/TempDatabase.h"
@@ -13,7 +14,7 @@ TEST(ShortSDId, DropsOnlyTheLeadingZeroPoint) {
         {"0", ""}, {"0.1", "1"}, {"0.2", "2"}, {"0.1.2", "1.2"}, {"0.10", "10"},
         {"0.1.10", "1.10"}, {"0.10.2", "10.2"}, {"0.11", "11"}, {"0.1.1", "1.1"},
     };
-    for (auto [id, shortId] : cases) EXPECT_EQ(ZoomingIn::ShortSDId(id), shortId) << id;
+    for (auto [id, shortId] : cases) EXPECT_EQ(OPLRead::SDLabel(id), shortId) << id;
 }
 
 class SDTitle : public ::testing::Test {
@@ -36,7 +37,7 @@ protected:
 TEST_F(SDTitle, TopDiagramHasNoTitleAndItsCaptionIsSDAndABlank) {
     insertShape("Car");
     setCurrentDiagram(0);
-    EXPECT_EQ(ZoomingIn::GetSDTitle(), "");
+    EXPECT_EQ(ZoomingIn::GetSDTitle(gCurrentSD), "");
     EXPECT_EQ(ZoomingIn::SDCaption(0), "SD ");
 }
 
@@ -51,7 +52,7 @@ TEST_F(SDTitle, StatesAloneDoNotCountAsInnerThings) {
     const RowId car = enclosing("Car", "0.1", OPMType::Object);
     insertShape("red", OPMType::State, "0.1", "", car);
     setCurrentDiagram(1);
-    EXPECT_EQ(ZoomingIn::GetSDTitle(), "Zooming into Car");
+    EXPECT_EQ(ZoomingIn::GetSDTitle(gCurrentSD), "Zooming into Car");
 }
 
 TEST_F(SDTitle, AStructurePipeMakesAnUnfolding) {
@@ -73,5 +74,5 @@ TEST_F(SDTitle, AnotherSystemsEnclosingCopyIsNotTaken) {
     other.zoomStatus = true;
     insertShape(other);
     setCurrentDiagram(1);
-    EXPECT_EQ(ZoomingIn::GetSDTitle(), "");
+    EXPECT_EQ(ZoomingIn::GetSDTitle(gCurrentSD), "");
 }

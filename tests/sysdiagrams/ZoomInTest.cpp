@@ -230,10 +230,8 @@ TEST_F(ZoomCommands, OnlyTheSameThingCountsAsRefined) {
     drawing::Page& page = current()->myPage();
     page.DeselectAll();
     page.Select(pagelookup::ShapeByRow(page, gate, RowKind::Shape));
-    gNextShapeType = OPMType::State;
-    gNextShapeName = "yes";
     gConnectorArmed = -1;
-    current()->AddShape();
+    current()->AddShape({OPMType::State, "yes", {}});
     const auto rows = queryRows("SELECT iSD, iZoomedSD, ZoomStatus FROM tblShape WHERE Name = 'yes' "
                                 "AND ParentID = " + std::to_string(gate));
     ASSERT_EQ(rows[0].size(), 1u);

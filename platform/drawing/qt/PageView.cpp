@@ -287,11 +287,15 @@ void PageView::PaintDragPreview(QPainter& p, const PageFrame& f) const {
 // ---- input ------------------------------------------------------------------------------
 
 template <class F> void PageView::RunGesture(F&& gesture) {
+    // The slot is copied: a handler may replace it while the gesture runs.
+    const auto bracket = page_.Events.Gesture;
+    if (bracket) bracket(true);
     try {
         gesture();
     } catch (const drawing::Error&) {
         // The shape went away while handlers ran: the gesture has nothing left to act on.
     }
+    if (bracket) bracket(false);
     viewport()->update();
 }
 
@@ -387,7 +391,7 @@ void PageView::EndDrag(const QPointF& pos, Qt::KeyboardModifiers mods) {
     RunGesture([&] {
         switch (drag) {
         case Drag::Move:
-            Gestures::MoveShapes(page_, moving, to.x() - from.x(), to.y() - from.y());
+            Gestures::MoveShapes(moving, to.x() - from.x(), to.y() - from.y());
             break;
         case Drag::Pending:
             // A plain click on a shape already selected makes it the only selected one.

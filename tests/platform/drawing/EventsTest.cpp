@@ -1,6 +1,8 @@
 // Event order, arguments and nesting: what the program's handlers lean on.
 #include "DrawingFixture.h"
 
+#include <functional>
+
 namespace drawing::test {
 namespace {
 
@@ -90,6 +92,31 @@ TEST_F(EventsTest, ShapeAddedHandlerMayDeleteTheNewShapeAndTheDropsHandleFails) 
     EXPECT_EQ(page.ShapeCount(), 0);
     EXPECT_EQ(page.Selection().Count(), 0);
     EXPECT_THAT(log, ElementsAre("BeforeDelete Object"));
+}
+
+// A shape deleted meanwhile is told apart from a cell name the shape lacks: the first is what
+// handlers going on after a nested deletion skip, the second is a fault.
+TEST_F(EventsTest, AShapeGoneIsToldApartFromACellItLacks) {
+    auto failure = [](const std::function<void()>& call) -> std::string {
+        try {
+            call();
+            return "none";
+        } catch (const ShapeGone&) {
+            return "shape gone";
+        } catch (const Error&) {
+            return "error";
+        }
+    };
+    Shape kept = Drop("Object", 2, 2);
+    EXPECT_EQ(failure([&] { kept.Cells("User.NoSuchCell"); }), "error");
+    EXPECT_EQ(failure([&] { kept.Cells("PinX").ResultIU(); }), "none");
+    Shape gone = Drop("Object", 5, 5);
+    const Cell pin = gone.Cells("PinX");
+    gone.Delete();
+    EXPECT_EQ(failure([&] { gone.Cells("PinX"); }), "shape gone");
+    EXPECT_EQ(failure([&] { pin.ResultIU(); }), "shape gone");
+    EXPECT_EQ(failure([&] { gone.Name(); }), "shape gone");
+    EXPECT_EQ(failure([] { Shape().Cells("PinX"); }), "shape gone");
 }
 
 TEST_F(EventsTest, DeletingTheRaisingShapeInsideItsOwnEvents) {

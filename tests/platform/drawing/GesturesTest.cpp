@@ -12,7 +12,7 @@ TEST_F(GesturesTest, MoveWritesPinsOnceAndSkipsLinkBodies) {
     Shape a = Drop("Object", 2, 5), b = Drop("Process", 8, 5);
     Shape l = Link("Agent", a, b);
     LogEvents();
-    Gestures::MoveShapes(page, {a, l}, 1, -1);
+    Gestures::MoveShapes({a, l}, 1, -1);
     EXPECT_THAT(log, ElementsAre("CellChanged Object PinX", "CellChanged Object PinY"));
     EXPECT_EQ(Val(a, "PinX"), 3);
     EXPECT_EQ(Val(a, "PinY"), 4);

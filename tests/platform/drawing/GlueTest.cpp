@@ -33,7 +33,7 @@ TEST_F(GlueTest, StaticGlueSitsOnItsPointAndStaysThereAfterMovesAndResizes) {
         auto [ex, ey] = PointOf(b, 18);
         EXPECT_DOUBLE_EQ(Val(l, "EndX"), ex);
         EXPECT_DOUBLE_EQ(Val(l, "EndY"), ey);
-        Gestures::MoveShapes(page, {a}, 0.37, -1.1);
+        Gestures::MoveShapes({a}, 0.37, -1.1);
         Gestures::Resize(b, 9, 3, 2.3, 1.7);
     }
     // The link's frame follows its ends.
@@ -83,7 +83,7 @@ TEST_F(GlueTest, DynamicEndsWalkAlongTheOutlineWhenEitherShapeMoves) {
     Shape l = Link("Yielder", a, b);
     EXPECT_DOUBLE_EQ(Val(l, "BeginX"), 2.75);  // right edge of a, on the centre line
     EXPECT_DOUBLE_EQ(Val(l, "EndX"), 7.25);
-    Gestures::MoveShapes(page, {b}, 0, 4);  // b now above right: both ends re-aim
+    Gestures::MoveShapes({b}, 0, 4);  // b now above right: both ends re-aim
     EXPECT_GT(Val(l, "BeginY"), 5);
     EXPECT_LT(Val(l, "EndY"), 9);
     EXPECT_EQ(GluedPoint(a, Val(l, "BeginX"), Val(l, "BeginY")), 0);
@@ -190,7 +190,7 @@ TEST_F(GlueTest, MarkOnAPipeAndLinkOnALinkFollowTheirTargets) {
     mark.Cells("Connections.X1").GlueTo(pipe.Cells("Connections.X3"));
     EXPECT_THAT(log, ElementsAre("Added Non-Comprehensive Pipe"));
     EXPECT_EQ(mark.Connects().Item(1).ToSheet(), pipe);
-    Gestures::MoveShapes(page, {sym}, 3, -1);
+    Gestures::MoveShapes({sym}, 3, -1);
     EXPECT_DOUBLE_EQ(Val(mark, "PinX"), Val(pipe, "PinX"));
     EXPECT_DOUBLE_EQ(Val(mark, "PinY"), Val(pipe, "PinY"));
 

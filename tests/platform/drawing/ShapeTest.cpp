@@ -212,7 +212,7 @@ TEST_F(ShapeTest, SpatialRelationAnswersOverlapContainmentAndNearness) {
     for (const auto& c : cases) {
         Shape b = Drop("Object", c.x, c.y);
         b.SetCells({{"Width", c.w}, {"Height", c.h}});
-        EXPECT_EQ(a.SpatialRelation(b, c.tolerance, 16), c.expected) << c.x << "," << c.y;
+        EXPECT_EQ(a.SpatialRelation(b, c.tolerance), c.expected) << c.x << "," << c.y;
         b.Delete();
     }
 }

@@ -1,7 +1,7 @@
-#include "mainwindow/ChildForm.h"
+#include "diagram/ChildForm.h"
 
 #include "diagram/DiagramWindow.h"
-#include "mainwindow/Twips.h"
+#include "platform/ui/Twips.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

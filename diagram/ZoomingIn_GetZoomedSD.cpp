@@ -1,4 +1,4 @@
-#include "sysdiagrams/ZoomingIn.h"
+#include "diagram/ZoomingIn_Titles.h"
 
 #include "platform/db/Value.h"
 #include "store/Globals.h"

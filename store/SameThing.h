@@ -1,7 +1,9 @@
 #pragma once
 // When rows of different diagrams stand for one thing: their Name and Type agree. State
 // names repeat from object to object ("yes", "no"), so two states are one only when their
-// objects' Name and Type agree as well.
+// objects' Name and Type agree as well; an initial "on" is another state than a plain "on".
+// A state outside any object is one with the like states outside any object. The one rule
+// for the copies of a thing or state (RowCopies puts it to the open system).
 #include "store/RowId.h"
 #include "store/OpmTypes.h"
 
@@ -13,6 +15,7 @@ struct Identity {
     std::string name;  // as stored
     OPMType type = OPMType::None;
     bool isState = false;
+    bool inObject = false;   // a state inside an object
     std::string objectName;  // a state's object; empty otherwise
     OPMType objectType = OPMType::None;
 };

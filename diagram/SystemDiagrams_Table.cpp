@@ -1,6 +1,8 @@
 // The system-diagram table: filling it when a system opens, the open list and the count of
 // loaded diagrams.
-#include "sysdiagrams/SystemDiagrams.h"
+#include "diagram/SystemDiagrams_Load.h"
+
+#include "diagram/DiagramWindow.h"
 
 #include "platform/db/Value.h"
 #include "store/Globals.h"

@@ -1,6 +1,6 @@
 // Drawing a diagram from its stored rows: its things, states, relation symbols and forks,
 // then its links and the non-comprehensive marks of its pipes.
-#include "sysdiagrams/SystemDiagrams.h"
+#include "diagram/SystemDiagrams_Load.h"
 
 #include "diagram/PageLookup.h"
 #include "diagram/DiagramWindow.h"
@@ -9,6 +9,7 @@
 #include "platform/Text.h"
 #include "platform/drawing/Drawing.h"
 #include "store/Globals.h"
+#include "store/StateGuards.h"
 #include "store/RowId.h"
 #include "store/IdLookups.h"
 #include "store/StoreQueries.h"
@@ -16,6 +17,8 @@
 #include "store/ChildRows.h"
 #include "store/RowUpdates.h"
 #include "store/ModelDatabase.h"
+#include "platform/drawing/CellNames.h"
+#include "store/UserCells.h"
 
 #include <cmath>
 #include <functional>
@@ -107,8 +110,6 @@ void DropShapeRow(const StatementChannel::Rows& rows, size_t r, drawing::Page& p
     const std::string label = text::Trim(col(kShapeVisioName).toString());
     const std::string name = text::Trim(col(kShapeName).toString());
     const OPMType rowType = OpmTypes::TypeFromStored(col(kShapeType).toInt());
-    gNextShapeType = OpmTypes::TypeFromName(label);
-    gNextShapeName = name;
 
     // Relation symbols are found again by their drawing name, things and states carry
     // their label. The name is given on arrival, before the shape-added handler stores the
@@ -123,6 +124,8 @@ void DropShapeRow(const StatementChannel::Rows& rows, size_t r, drawing::Page& p
     drawing::Shape s;
     try {
         const NameOnArrival naming(page.ContainingDocument(), drawingName);
+        // The shape-added handler takes the row's name instead of asking for one.
+        const NextShapeScope next(OpmTypes::TypeFromName(label), name);
         s = page.Drop(ShapeMaster(master, label, rowType), col(kShapePinX).toDouble(),
                       col(kShapePinY).toDouble());
     } catch (const drawing::Error&) {
@@ -131,10 +134,10 @@ void DropShapeRow(const StatementChannel::Rows& rows, size_t r, drawing::Page& p
     // The naming step may have removed a shape it could not name.
     if (!s.Exists()) return;
 
-    if (!pattern) SetCell(s, "User.ID", static_cast<double>(ToRowId(col(kShapeID))));
+    if (!pattern) SetCell(s, usercell::kID, static_cast<double>(ToRowId(col(kShapeID))));
     RowId parent = ToRowId(col(kShapeParentID));
     if (pattern && parent != kNoRow) parent = IdLookups::FindPatternShapeCopyID(parent);
-    SetCell(s, "User.Parent", static_cast<double>(parent));
+    SetCell(s, usercell::kParent, static_cast<double>(parent));
     if (drawn) drawn->Add(s);
     if (parent != kNoRow) {
         if (pattern) {
@@ -153,10 +156,10 @@ void DropShapeRow(const StatementChannel::Rows& rows, size_t r, drawing::Page& p
 
     // Text placement as the modeller chose it in the shape dialog.
     if (!col(kShapeVertical).isNull()) {
-        SetCell(s, "VerticalAlign", col(kShapeVertical).toDouble());
+        SetCell(s, cellname::kVerticalAlign, col(kShapeVertical).toDouble());
     }
     if (!col(kShapeHorizontal).isNull()) {
-        SetCell(s, "Para.HorzAlign", col(kShapeHorizontal).toDouble());
+        SetCell(s, cellname::kHorzAlign, col(kShapeHorizontal).toDouble());
     }
     if (OpmTypes::IsProcess(rowType) &&
         ChildRows::CountInnerShapes(pagelookup::RowIdOf(s)) > 0) {
@@ -166,33 +169,32 @@ void DropShapeRow(const StatementChannel::Rows& rows, size_t r, drawing::Page& p
     }
 
     const double charSize = col(kShapeCharSize).toDouble();
-    SetCell(s, "Char.Size", charSize);
+    SetCell(s, cellname::kCharSize, charSize);
     const double width = col(kShapeWidth).toDouble();
     const double height = col(kShapeHeight).toDouble();
     if (col(kShapeZoomStatus).toBool()) {
         // The enclosing copy of a refined thing frames its diagram a quarter larger.
-        SetCell(s, "Width", width == 1.5 ? width * 1.25 : width);
-        SetCell(s, "Height", height == 0.75 ? height * 1.25 : height);
+        SetCell(s, cellname::kWidth, width == 1.5 ? width * 1.25 : width);
+        SetCell(s, cellname::kHeight, height == 0.75 ? height * 1.25 : height);
         return;
     }
-    SetCell(s, "Width", width);
-    SetCell(s, "Height", height);
+    SetCell(s, cellname::kWidth, width);
+    SetCell(s, cellname::kHeight, height);
     if (text::Trim(col(kShapeISD).toString()) != text::Trim(col(kShapeIZoomedSD).toString())) {
         // A thing refined in another diagram has a bold outline.
-        Step([&] { s.Shapes(1).Cells("LineWeight").SetResultIU(0.03); });
+        Step([&] { s.Shapes(1).Cells(cellname::kLineWeight).SetResultIU(0.03); });
     }
     const OPMType type = pagelookup::TypeOf(s);
     if (OpmTypes::IsThing(type)) {
         Step([&] {
-            if (Cell(s, "Char.Size") < 0.25) s.Cells("Char.Size").SetResultIU(0.25);
+            if (Cell(s, cellname::kCharSize) < 0.25) s.Cells(cellname::kCharSize).SetResultIU(0.25);
         });
     } else if (OpmTypes::IsState(type)) {
         Step([&] {
-            if (Cell(s, "Char.Size") < 0.2) s.Cells("Char.Size").SetResultIU(0.2);
+            if (Cell(s, cellname::kCharSize) < 0.2) s.Cells(cellname::kCharSize).SetResultIU(0.2);
         });
         Step([&] {
-            const RowId container =
-                static_cast<RowId>(std::lround(Cell(s, "User.Parent")));
+            const RowId container = static_cast<RowId>(std::lround(Cell(s, usercell::kParent)));
             if (drawn) {
                 drawn->ArrangeStatesByID(container);
             } else {
@@ -200,7 +202,7 @@ void DropShapeRow(const StatementChannel::Rows& rows, size_t r, drawing::Page& p
             }
         });
     } else {
-        SetCell(s, "Char.Size", charSize);
+        SetCell(s, cellname::kCharSize, charSize);
     }
 }
 
@@ -222,12 +224,10 @@ void GlueEnd(const drawing::Shape& link, const char* endCell, const drawing::Sha
              int point) {
     if (point == 0) {
         Step([&] { link.Cells(endCell).GlueTo(target.Cells("Connections.X1")); });
-        gLastVerb.clear();
-        Step([&] { link.Cells(endCell).GlueTo(target.Cells("PinX")); });
+        Step([&] { link.Cells(endCell).GlueTo(target.Cells(cellname::kPinX)); });
         return;
     }
-    Step([&] { link.Cells(endCell).GlueTo(target.Cells("PinX")); });
-    gLastVerb.clear();
+    Step([&] { link.Cells(endCell).GlueTo(target.Cells(cellname::kPinX)); });
     Step([&] {
         link.Cells(endCell).GlueTo(target.Cells("Connections.X" + std::to_string(point)));
     });
@@ -235,8 +235,8 @@ void GlueEnd(const drawing::Shape& link, const char* endCell, const drawing::Sha
 
 void CentreLinkText(const drawing::Shape& link) {
     Step([&] {
-        link.Cells("TxtPinX").SetResultIU(Cell(link, "Width") * 0.5);
-        link.Cells("TxtPinY").SetResultIU(Cell(link, "Height") * 0.5);
+        link.Cells(cellname::kTxtPinX).SetResultIU(Cell(link, cellname::kWidth) * 0.5);
+        link.Cells(cellname::kTxtPinY).SetResultIU(Cell(link, cellname::kHeight) * 0.5);
     });
 }
 
@@ -259,27 +259,27 @@ void DropLinkRow(const StatementChannel::Rows& rows, size_t r, drawing::Page& pa
     }
     if (!link.Exists()) return;
 
-    SetCell(link, "User.ID", static_cast<double>(ToRowId(col(kLinkID))));
-    SetCell(link, "BeginX", col(kLinkBeginX).toDouble());
-    SetCell(link, "BeginY", col(kLinkBeginY).toDouble());
-    SetCell(link, "EndX", col(kLinkEndX).toDouble());
-    SetCell(link, "EndY", col(kLinkEndY).toDouble());
-    SetCell(link, "BeginArrowSize", col(kLinkBeginArrowSize).toDouble());
-    SetCell(link, "EndArrowSize", col(kLinkEndArrowSize).toDouble());
+    SetCell(link, usercell::kID, static_cast<double>(ToRowId(col(kLinkID))));
+    SetCell(link, cellname::kBeginX, col(kLinkBeginX).toDouble());
+    SetCell(link, cellname::kBeginY, col(kLinkBeginY).toDouble());
+    SetCell(link, cellname::kEndX, col(kLinkEndX).toDouble());
+    SetCell(link, cellname::kEndY, col(kLinkEndY).toDouble());
+    SetCell(link, cellname::kBeginArrowSize, col(kLinkBeginArrowSize).toDouble());
+    SetCell(link, cellname::kEndArrowSize, col(kLinkEndArrowSize).toDouble());
 
     const OPMType type = pagelookup::TypeOf(link);
     const bool routed = type == OPMType::MutualRelation || type == OPMType::Relation ||
                         type == OPMType::Pipe;
-    if (routed) SetCell(link, "ShapeRouteStyle", 2);
+    if (routed) SetCell(link, cellname::kShapeRouteStyle, 2);
     if (type == OPMType::Instrument || type == OPMType::Agent ||
         type == OPMType::MutualRelation) {
-        SetCell(link, "BeginArrowSize", 5);
-        SetCell(link, "EndArrowSize", 5);
+        SetCell(link, cellname::kBeginArrowSize, 5);
+        SetCell(link, cellname::kEndArrowSize, 5);
     } else if (type == OPMType::Yielder || type == OPMType::Consumer ||
                type == OPMType::Effect || type == OPMType::Invocation ||
                type == OPMType::Relation) {
-        SetCell(link, "BeginArrowSize", 4);
-        SetCell(link, "EndArrowSize", 4);
+        SetCell(link, cellname::kBeginArrowSize, 4);
+        SetCell(link, cellname::kEndArrowSize, 4);
     }
 
     page.DeselectAll();
@@ -322,7 +322,7 @@ void DropLinkRow(const StatementChannel::Rows& rows, size_t r, drawing::Page& pa
     }
     Step([&] { link.SetData3(third); });
     const bool nonComp = col(kLinkNonComprehensive).toBool();
-    SetCell(link, "User.NonComp", nonComp ? -1 : 0);
+    SetCell(link, usercell::kNonComp, nonComp ? -1 : 0);
 
     // The visible text: the cardinalities of a procedural link, the tag of a mutual
     // relation, all three of a relation, the end cardinality of a pipe.
@@ -342,10 +342,10 @@ void DropLinkRow(const StatementChannel::Rows& rows, size_t r, drawing::Page& pa
         }
         link.SetText(text);
     });
-    SetCell(link, "Char.Size", 0.2);
+    SetCell(link, cellname::kCharSize, 0.2);
 
-    GlueEnd(link, "BeginX", origin, static_cast<int>(col(kLinkOriginXY).toInt()));
-    GlueEnd(link, "EndX", end, static_cast<int>(col(kLinkEndXY).toInt()));
+    GlueEnd(link, cellname::kBeginX, origin, static_cast<int>(col(kLinkOriginXY).toInt()));
+    GlueEnd(link, cellname::kEndX, end, static_cast<int>(col(kLinkEndXY).toInt()));
 
     if (nonComp) {
         Step([&] {
@@ -353,11 +353,11 @@ void DropLinkRow(const StatementChannel::Rows& rows, size_t r, drawing::Page& pa
                 page.Drop(master.Masters(OpmTypes::TypeName(OPMType::NonComprehensive)),
                           Cell(link, "Connections.X3"), Cell(link, "Connections.Y3"));
             mark.Cells("Connections.X1").GlueTo(link.Cells("Connections.X3"));
-            mark.Cells("User.Parent").SetResultIU(Cell(link, "User.ID"));
+            mark.Cells(usercell::kParent).SetResultIU(Cell(link, usercell::kID));
         });
     }
     CentreLinkText(link);
-    if (routed) SetCell(link, "ShapeRouteStyle", 1);
+    if (routed) SetCell(link, cellname::kShapeRouteStyle, 1);
     page.DeselectAll();
 }
 
@@ -375,7 +375,7 @@ void DropShapesFromRows(const StatementChannel::Rows& rows, drawing::Page& page,
     for (size_t r = 0; r < rows[0].size(); ++r) {
         try {
             DropShapeRow(rows, r, page, master, drawn ? &*drawn : nullptr);
-        } catch (const drawing::Error&) {
+        } catch (const drawing::ShapeGone&) {
             // The row's shape went under a handler: the other rows are still drawn.
         }
     }
@@ -390,7 +390,7 @@ void DropConnectorsFromRows(const StatementChannel::Rows& rows, drawing::Page& p
     for (size_t r = 0; r < rows[0].size(); ++r) {
         try {
             DropLinkRow(rows, r, page, master, ends ? &*ends : nullptr);
-        } catch (const drawing::Error&) {
+        } catch (const drawing::ShapeGone&) {
             // The row's link went under a handler: the other rows are still drawn.
         }
     }

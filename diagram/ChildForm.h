@@ -22,7 +22,7 @@ void Close(QWidget* form);
 // is unloaded first.
 template <typename Form, typename Create>
 Form* LoadSingle(QPointer<Form>& open, Create&& create) {
-    if (open) open->Form_Unload(0);
+    if (open) open->Form_Unload();
     open = create();
     open->Form_Load();
     Show(open);

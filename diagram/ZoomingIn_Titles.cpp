@@ -1,5 +1,6 @@
-#include "sysdiagrams/ZoomingIn.h"
+#include "diagram/ZoomingIn_Titles.h"
 
+#include "oplgen/OPLRead.h"
 #include "platform/db/Value.h"
 #include "store/Globals.h"
 #include "store/RowId.h"
@@ -8,11 +9,11 @@
 
 namespace ZoomingIn {
 
-std::string GetSDTitle() {
+std::string GetSDTitle(int iSD) {
     using db::SqlText;
     const auto enclosing = StatementChannel::QueryRows(
         "SELECT ID, Name FROM tblShape WHERE ZoomStatus = TRUE AND SD = " +
-        SqlText(CurrentSDId()) + " AND Project = " + SqlText(gSystemName) + " ORDER BY ID");
+        SqlText(OPLRead::SDId(iSD)) + " AND Project = " + SqlText(gSystemName) + " ORDER BY ID");
     if (enclosing.size() < 2 || enclosing[0].empty()) return "";
     const RowId id = ToRowId(enclosing[0][0]);
     const std::string name = enclosing[1][0].toString();
@@ -30,22 +31,8 @@ std::string GetSDTitle() {
     return "Zooming into " + name;
 }
 
-std::string ShortSDId(const std::string& id) {
-    if (id == "0") return "";
-    if (id.rfind("0.", 0) == 0) return id.substr(2);
-    return id;
-}
-
 std::string SDCaption(int iSD) {
-    const int kept = gCurrentSD;
-    gCurrentSD = iSD;
-    const std::string title = GetSDTitle();
-    gCurrentSD = kept;
-    std::string id;
-    if (iSD >= 0 && static_cast<size_t>(iSD) < gSDTable.size()) {
-        id = gSDTable[static_cast<size_t>(iSD)].id;
-    }
-    return "SD" + ShortSDId(id) + " " + title;
+    return "SD" + OPLRead::SDLabel(OPLRead::SDId(iSD)) + " " + GetSDTitle(iSD);
 }
 
 }  // namespace ZoomingIn

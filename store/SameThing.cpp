@@ -1,4 +1,4 @@
-#include "sysdiagrams/SameThing.h"
+#include "store/SameThing.h"
 
 #include "platform/db/Value.h"
 #include "store/OpmTypes.h"
@@ -39,7 +39,8 @@ Identity Of(const std::string& name, OPMType type, RowId parent) {
     identity.name = name;
     identity.type = type;
     identity.isState = OpmTypes::IsState(type);
-    if (identity.isState) NameAndType(parent, identity.objectName, identity.objectType);
+    identity.inObject = identity.isState && parent != kNoRow;
+    if (identity.inObject) NameAndType(parent, identity.objectName, identity.objectType);
     return identity;
 }
 
@@ -51,6 +52,8 @@ std::string Condition(const Identity& identity, const std::string& alias) {
     const std::string name = column + "Name = " + db::SqlText(identity.name);
     const std::string type = "+" + column + "Type = " + OpmTypes::Sql(identity.type);
     if (!identity.isState) return name + " AND " + type;
+    if (!identity.inObject)
+        return name + " AND " + type + " AND " + column + "ParentID = " + std::to_string(kNoRow);
     return "+" + name + " AND " + type + " AND " + column +
            "ParentID IN (SELECT ID FROM tblShape WHERE Name = " +
            db::SqlText(identity.objectName) + " AND +Type = " +

@@ -1,0 +1,33 @@
+#pragma once
+// What the diagram layers tell the main window, which lists the diagrams in its Window menu
+// and arranges their windows. The main window registers itself when it is made; with none
+// registered (a lower layer on its own) nobody is told.
+#include <optional>
+#include <string>
+
+class MainWindowEvents {
+public:
+    virtual ~MainWindowEvents() = default;
+
+    // The one registered, or null.
+    static MainWindowEvents* Registered();
+    // Registers `events` (null: none); the one registered before is forgotten.
+    static void Register(MainWindowEvents* events);
+
+    // Diagram `sd` became current: its Window-menu item, made when missing, reads `caption`,
+    // shown and checked.
+    virtual void DiagramShown(int sd, const std::string& caption) = 0;
+    // The first diagram of a system that has no stored shapes is shown: its item, made when
+    // missing, is enabled and checked.
+    virtual void FirstDiagramShown(int sd) = 0;
+    // Diagram `sd` is no longer the current one: its item, if it has one, is unchecked.
+    virtual void DiagramLeft(int sd) = 0;
+    // Diagram `sd` has a new title: its item, if it has one, reads `caption`.
+    virtual void DiagramRetitled(int sd, const std::string& caption) = 0;
+    // The text of diagram `sd`'s item; nothing when it has none.
+    virtual std::optional<std::string> DiagramItemCaption(int sd) const = 0;
+    // The modeller chose diagram `sd` outside the Window menu: it is shown as if chosen there.
+    virtual void DiagramChosen(int sd) = 0;
+    // The list of tiled windows (gOpenSDList) was built afresh: the strip is laid out from it.
+    virtual void ArrangeDiagramWindows() = 0;
+};

@@ -1,0 +1,27 @@
+#pragma once
+// What the diagram windows need to know of refinement: which diagram refines a thing, and
+// the titles and captions of system diagrams. Zooming itself is sysdiagrams/ZoomingIn.h.
+#include "store/RowId.h"
+#include "store/SameThing.h"
+
+#include <string>
+
+namespace ZoomingIn {
+
+// The index of the diagram that refines the thing (the diagram holding its enlarged copy,
+// ZoomStatus True), or the thing of row iShapeID; gCurrentSD when no diagram refines it.
+int GetZoomedSD(const samething::Identity& thing);
+int GetZoomedSD(RowId iShapeID);
+// True when diagram iSD exists in the open system and holds the enlarged copy (ZoomStatus
+// True) of the thing of row iShapeID: the test that a refinement is still there.
+bool HoldsEnlargedCopy(int iSD, RowId iShapeID);
+
+// The title of diagram iSD: "Zooming into " or "Unfolding " and the name of the thing it
+// refines, or "" for a diagram that refines nothing.
+std::string GetSDTitle(int iSD);
+
+// The caption of diagram iSD, for its window and its Window-menu item: "SD", its short id
+// (OPLRead::SDLabel), a blank and its title.
+std::string SDCaption(int iSD);
+
+}  // namespace ZoomingIn

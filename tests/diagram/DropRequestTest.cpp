@@ -1,0 +1,75 @@
+// AddShape is given everything it drops in its request: the shapes named there are taken
+// whatever the page's selection, a link is stored whatever an earlier glue left of the arming,
+// the rows belong to the window's own diagram, and nothing of the request is left behind
+// however the drop ends.
+#include "tests/diagram/EditingFixture.h"
+#include "tests/diagram/MoveDeleteFixture.h"
+
+#include <functional>
+
+using namespace testsupport;
+using movedelete::DiagramTest;
+
+TEST_F(Editing, ARequestNamesTheShapesItGoesOn) {
+    const drawing::Shape car = drop(OPMType::Object, "Car");
+    const drawing::Shape driving = drop(OPMType::Process, "Driving");
+
+    // Driving stays selected: the state goes into the object the request names.
+    page().DeselectAll();
+    page().Select(driving);
+    window->AddShape({OPMType::State, "parked", {{id(car), RowKind::Shape}}});
+    EXPECT_EQ(cellOf("tblShape", rowOf("parked"), "ParentID").toInt(), id(car));
+
+    // Storing was disarmed by the last stored glue: the request's link is stored all the same.
+    gConnectorArmed = 0;
+    window->AddShape(
+        {OPMType::Instrument, "", {{id(car), RowKind::Shape}, {id(driving), RowKind::Shape}}});
+    EXPECT_EQ(links(OPMType::Instrument).size(), 1u);
+}
+
+TEST_F(Editing, NothingOfARequestOutlivesTheDrop) {
+    const drawing::Shape driving = drop(OPMType::Process, "Driving");
+    struct Case {
+        const char* what;
+        std::function<void()> drop;
+    };
+    const Case cases[] = {
+        {"a state refused outside an object",
+         [&] {
+             prompts.expectMessage("Operation not allowed.");
+             window->AddShape({OPMType::State, "on", {{id(driving), RowKind::Shape}}});
+         }},
+        {"a link with one end",
+         [&] {
+             prompts.expectMessage("You must select two shapes first.");
+             window->AddShape({OPMType::Agent, "", {{id(driving), RowKind::Shape}}});
+         }},
+        {"a thing stored",
+         [&] {
+             window->DisSelectAll();
+             window->AddShape({OPMType::Object, "Car", {}});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.drop();
+        EXPECT_EQ(gNextShapeType, OPMType::None);
+        EXPECT_EQ(gNextShapeName, "");
+    }
+    EXPECT_GT(rowOf("Car"), 0);
+}
+
+TEST_F(DiagramTest, ADropInAnotherDiagramsWindowIsStoredThere) {
+    gSDTable.clear();
+    testsupport::addDiagram(0, "0");
+    testsupport::addDiagram(1, "0.1");
+    open(0);
+    open(1);
+    gCurrentSD = 0;
+    gOPDWindows[1]->AddShape({OPMType::Object, "Tank", {}});
+    EXPECT_EQ(gCurrentSD, 0);
+    const auto rows = testsupport::queryRows("SELECT SD, iSD FROM tblShape WHERE Name = 'Tank'");
+    ASSERT_EQ(rows[0].size(), 1u);
+    EXPECT_EQ(rows[0][0].toString(), "0.1");
+    EXPECT_EQ(rows[1][0].toInt(), 1);
+}

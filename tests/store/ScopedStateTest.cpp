@@ -1,0 +1,62 @@
+// The guards over the shared run-time state put it back however their scope ends: an
+// exception thrown inside leaves no flag set and no other diagram current.
+#include "store/StateGuards.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+
+namespace {
+
+void ThrowInside(const std::function<void()>& guarded) {
+    try {
+        guarded();
+    } catch (const std::runtime_error&) {
+        return;
+    }
+    ADD_FAILURE() << "nothing was thrown";
+}
+
+}  // namespace
+
+TEST(ScopedState, AnExceptionLeavesNothingSet) {
+    ResetGlobals();
+    gCurrentSD = 2;
+    gConnectorArmed = kTrue;
+    ThrowInside([] {
+        const PageEventsSuppressed drawing;
+        const LinkStoringDisarmed disarmed;
+        const CurrentDiagramScope other(5);
+        const NextShapeScope next(OPMType::Object, "Car");
+        EXPECT_EQ(gSuppressPageEvents, 1);
+        EXPECT_EQ(gConnectorArmed, 0);
+        EXPECT_EQ(gCurrentSD, 5);
+        EXPECT_EQ(gNextShapeName, "Car");
+        throw std::runtime_error("drop failed");
+    });
+    EXPECT_EQ(gSuppressPageEvents, 0);
+    EXPECT_EQ(gConnectorArmed, kTrue);
+    EXPECT_EQ(gCurrentSD, 2);
+    EXPECT_EQ(gNextShapeType, OPMType::None);
+    EXPECT_EQ(gNextShapeName, "");
+
+    // Nested, the inner guard gives the outer one's setting back.
+    {
+        const PageEventsSuppressed outer;
+        ThrowInside([] {
+            const PageEventsSuppressed inner;
+            throw std::runtime_error("glue failed");
+        });
+        EXPECT_EQ(gSuppressPageEvents, 1);
+    }
+    EXPECT_EQ(gSuppressPageEvents, 0);
+
+    // A command ends with page events on, also when a load inside it left them suppressed.
+    ThrowInside([] {
+        const CommandDrawing command;
+        throw std::runtime_error("load failed");
+    });
+    EXPECT_EQ(gSuppressPageEvents, 0);
+    ResetGlobals();
+}

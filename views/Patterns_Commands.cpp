@@ -1,0 +1,28 @@
+// The diagram window's pattern commands: both let the modeller choose a stored pattern;
+// Open draws it on the window's page, Delete removes its rows.
+#include "views/Patterns.h"
+
+#include "diagram/DiagramWindow.h"
+#include "store/Globals.h"
+
+namespace Patterns {
+
+void OpenPreWrittenAlgorithms(DiagramWindow& window) {
+    // Loaded before the wait, so that the serial looked up after it is the loaded page's.
+    window.myPage();
+    const uint64_t serial = window.LoadSerial();
+    const std::string name = ChoosePattern();
+    // The wait may have outlived the window: only the lookup by serial is safe now.
+    DiagramWindow* target = DiagramWindow::WithLoadSerial(serial);
+    const bool current = gCurrentSD >= 0 && static_cast<size_t>(gCurrentSD) < gOPDWindows.size() &&
+                         gOPDWindows[static_cast<size_t>(gCurrentSD)] == target;
+    if (name.empty() || !target || !current) return;
+    DrawPattern(name, target->myPage(), target->MasterDocument());
+}
+
+void DeletePreWrittenAlgorithms() {
+    const std::string name = ChoosePattern();
+    if (!name.empty()) DeletePatternRows(name);
+}
+
+}  // namespace Patterns
