@@ -137,8 +137,8 @@ void DrawnShapes::Add(const drawing::Shape& shape) {
     ++added_;
     rows_.Add(shape);
     AddInner(shape);
-    double parent = 0;
     if (lastRaised_ == kNoRow) return;
+    double parent = 0;
     if (InnerShapeOf(shape, parent) && parent == static_cast<double>(lastRaised_)) {
         addedSinceRaise_.push_back(shape);
     } else {
