@@ -210,9 +210,9 @@ public:
 
     // ---- Views, highlighting and printing ----------------------------------------------------
     void PrintSD();
-    // The views append "," and the identifier of every link they leave out to strID.
-    void MakeUseCaseDiagram(std::string& strID);
-    void MakeStructureDiagram(std::string& strID);
+    // The views answer the link rows they leave out, in page order.
+    std::vector<RowId> MakeUseCaseDiagram();
+    std::vector<RowId> MakeStructureDiagram();
     // The shape of that row and table: for a state with blnHighlightParent its object and
     // the object's states instead.
     void HighlightShape(RowId iShapeID, RowKind kind, bool blnHighlightParent);
@@ -221,7 +221,7 @@ public:
     void HighlightShapeAndStates(RowId iThingID);
     void ResetColors();
     void HideShapes();
-    void UMLShapes(const drawing::Shape& objConn, const std::string& strID);
+    void UMLShapes(const drawing::Shape& objConn);
 
 private:
     void ensureLoaded();

@@ -161,7 +161,7 @@ void AddThingOrState(DiagramWindow& w, OPMType code) {
     }
 
     if (code == OPMType::PhysicalObject || code == OPMType::PhysicalProcess) {
-        OplText::GenerateOPL("");
+        OplText::GenerateOPL();
     } else if (code == OPMType::BooleanObject) {
         const RowId object = pagelookup::RowIdOf(shape);
         // Each state goes into the object, selected alone.
@@ -180,7 +180,7 @@ void AddThingOrState(DiagramWindow& w, OPMType code) {
         return;
     }
     gNextShapeType = OPMType::None;
-    if (inContainer) OplText::GenerateOPL("");
+    if (inContainer) OplText::GenerateOPL();
 }
 
 void AddLinks(DiagramWindow& w) {
@@ -383,7 +383,7 @@ void AddMark(DiagramWindow& w) {
         } catch (const drawing::ShapeGone&) {
             // The mark or the pipe went meanwhile: the text is rebuilt from what stays.
         }
-        OplText::GenerateOPL("");
+        OplText::GenerateOPL();
     } else {
         ui::MsgBox("You must select a pipe link first.", ui::Buttons::OK, ui::Icon::Critical);
     }

@@ -120,7 +120,7 @@ void DiagramWindow::myPage_ConnectionsAdded(const drawing::Connects& Connects) {
     gObjEnd = end;
     if (!ValidConnection(L)) {
         ClearEnds();
-        OplText::GenerateOPL("");
+        OplText::GenerateOPL();
         return;
     }
 
@@ -136,7 +136,7 @@ void DiagramWindow::myPage_ConnectionsAdded(const drawing::Connects& Connects) {
     auto refuse = [&] {
         ClearEnds();
         if (L.Exists()) L.Delete();
-        OplText::GenerateOPL("");
+        OplText::GenerateOPL();
     };
 
     // A link from or to a containing thing of the same kind makes this one redundant.
@@ -203,7 +203,7 @@ void DiagramWindow::myPage_ConnectionsAdded(const drawing::Connects& Connects) {
         refuse();
     } else {
         if (id > 0) PageLayout::GlueAtStoredPoints(L);
-        if (gBatchDepth == 0) OplText::GenerateOPL("");
+        if (gBatchDepth == 0) OplText::GenerateOPL();
     }
     ClearEnds();
     gConnectorArmed = 0;

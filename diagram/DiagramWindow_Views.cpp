@@ -85,10 +85,11 @@ void ApplyNormal(const drawing::Shape& s) {
     });
 }
 
-// Only link rows go into the exclusion list: other identifiers would name links by chance.
-void AppendID(std::string& strID, const drawing::Shape& s) {
+// Only link rows go into the list of left-out links: other identifiers would name links by
+// chance.
+void AppendID(std::vector<RowId>& leftOut, const drawing::Shape& s) {
     if (!OpmTypes::IsLink(pagelookup::TypeOf(s))) return;
-    strID += "," + std::to_string(pagelookup::RowIdOf(s));
+    leftOut.push_back(pagelookup::RowIdOf(s));
 }
 
 }  // namespace
@@ -105,7 +106,7 @@ void DiagramWindow::ResetColors() {
     }
 }
 
-void DiagramWindow::UMLShapes(const drawing::Shape& objConn, const std::string& /*strID*/) {
+void DiagramWindow::UMLShapes(const drawing::Shape& objConn) {
     if (!objConn.Exists()) return;
     Apply(objConn, kShown);
     if (!objConn.Exists()) return;  // deleted by a handler of its new look
@@ -153,26 +154,30 @@ ViewRole UseCaseRole(OPMType type) {
 
 }  // namespace
 
-void DiagramWindow::MakeStructureDiagram(std::string& strID) {
+std::vector<RowId> DiagramWindow::MakeStructureDiagram() {
+    std::vector<RowId> leftOut;
     for (const drawing::Shape& s : shapesInOrder()) {
         if (!s.Exists()) continue;
         switch (StructureRole(pagelookup::TypeOf(s))) {
-        case ViewRole::Shown: UMLShapes(s, strID); break;
-        case ViewRole::LeftOut: AppendID(strID, s); break;
+        case ViewRole::Shown: UMLShapes(s); break;
+        case ViewRole::LeftOut: AppendID(leftOut, s); break;
         case ViewRole::Untouched: break;
         }
     }
+    return leftOut;
 }
 
-void DiagramWindow::MakeUseCaseDiagram(std::string& strID) {
+std::vector<RowId> DiagramWindow::MakeUseCaseDiagram() {
+    std::vector<RowId> leftOut;
     for (const drawing::Shape& s : shapesInOrder()) {
         if (!s.Exists()) continue;
         switch (UseCaseRole(pagelookup::TypeOf(s))) {
-        case ViewRole::Shown: UMLShapes(s, strID); break;
-        case ViewRole::LeftOut: AppendID(strID, s); break;
+        case ViewRole::Shown: UMLShapes(s); break;
+        case ViewRole::LeftOut: AppendID(leftOut, s); break;
         case ViewRole::Untouched: break;
         }
     }
+    return leftOut;
 }
 
 void DiagramWindow::HighlightShape(RowId iShapeID, RowKind kind, bool blnHighlightParent) {

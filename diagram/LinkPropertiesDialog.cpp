@@ -228,7 +228,7 @@ void LinkPropertiesDialog::cmdAccept_Click() {
         stored = transaction.active() && !writes.failed() &&
                  StatementChannel::CommitOrReport(transaction);
     }
-    OplText::GenerateOPL("");
+    OplText::GenerateOPL();
     Form_Unload();
     // Rolled back: the pages show the link as stored, not as edited.
     if (!stored) pageredraw::RedrawOpenPages();

@@ -38,7 +38,7 @@ void RedrawOpenPages() {
                                         [&page] { ClearWithoutHandlers(page); });
         }
     }
-    OplText::GenerateOPL("");
+    OplText::GenerateOPL();
 }
 
 }  // namespace pageredraw

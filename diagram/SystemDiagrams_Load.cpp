@@ -437,7 +437,7 @@ void LoadDiagram(const std::string& sd, drawing::Document& master, drawing::Page
     page.DeselectAll();
     gNextShapeType = OPMType::None;
     gNextShapeName.clear();
-    OplText::GenerateOPL("");
+    OplText::GenerateOPL();
 }
 
 }  // namespace SystemDiagrams

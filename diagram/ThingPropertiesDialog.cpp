@@ -375,7 +375,7 @@ void ThingPropertiesDialog::cmdOkay_Click() {
     gOldShapeName.clear();
     gObjOrigin = drawing::Shape();
     hide();
-    OplText::GenerateOPL("");
+    OplText::GenerateOPL();
     Form_Unload();
 }
 

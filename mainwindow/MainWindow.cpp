@@ -312,7 +312,7 @@ void MainWindow::RebuildFromDatabase() {
     OpenSystem();
     for (size_t i = 1; i < gSDTable.size(); ++i)
         if (gSDTable[i].id == currentId) mnuSD_Click(static_cast<int>(i));
-    OplText::GenerateOPL("");
+    OplText::GenerateOPL();
 }
 
 void MainWindow::mnuExit_Click() { Form_Unload(); }
@@ -361,7 +361,7 @@ void MainWindow::mnuSD_Click(int Index) {
             ZoomingIn::ArrangeSDWindows();
         }
         if (current) current->SetEnabled(true);
-        OplText::GenerateOPL("");
+        OplText::GenerateOPL();
     }
     activateDiagramWindow(Index);
 }

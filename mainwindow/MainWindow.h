@@ -3,6 +3,7 @@
 // dialogs, with the menu bar and the drawing toolbar. Its load handler is the program's
 // start-up; Close runs it again to open a fresh system. Geometry is kept in twips.
 #include "diagram/MainWindowEvents.h"
+#include "store/OpmTypes.h"
 
 #include <QMainWindow>
 
@@ -113,15 +114,15 @@ public:
     // ---- Menus and toolbar -------------------------------------------------------------------
     // A menu item by its control name ("mnuClose", "mnuSelectAll" ...); null when unknown.
     QAction* Item(const std::string& controlName) const;
-    // A toolbar button by its key ("Object", "Agent" ...); null when unknown.
-    QAction* ToolButton(const std::string& key) const;
+    // The toolbar button that drops that type; null when there is none.
+    QAction* ToolButton(OPMType type) const;
 
     void mnuSelectAll_Click();
     void mnuHelpTopics_Click();
     void mnuAboutThornquistal_Click();
 
     // Commands carried out by other subsystems; while one is not built its item is disabled.
-    void Toolbar1_ButtonClick(const std::string& key);
+    void Toolbar1_ButtonClick(OPMType type);
     void mnuRemoveLastDraw_Click();
     void mnuDeleteAll_Click();
     static bool DrawingCommandsBuilt();
@@ -157,7 +158,7 @@ private:
     QMenu* windowMenu_ = nullptr;
     QAction* sdSeparatorAnchor_ = nullptr;
     std::map<std::string, QAction*> items_;
-    std::map<std::string, QAction*> tools_;
+    std::map<OPMType, QAction*> tools_;
     std::map<int, QAction*> sdItems_;
     int width_ = kDesignWidth;
     int height_ = kDesignHeight;

@@ -43,8 +43,7 @@ bool FitsInside(OPMType selectedType, OPMType code) {
 
 bool MainWindow::DrawingCommandsBuilt() { return true; }
 
-void MainWindow::Toolbar1_ButtonClick(const std::string& key) {
-    const OPMType type = OpmTypes::TypeFromName(key);
+void MainWindow::Toolbar1_ButtonClick(OPMType type) {
     ResetDrawingState();
     DiagramWindow* window = CurrentWindow();
     if (!window) return;

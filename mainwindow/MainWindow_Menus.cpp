@@ -177,8 +177,8 @@ QAction* MainWindow::Item(const std::string& controlName) const {
     return it == items_.end() ? nullptr : it->second;
 }
 
-QAction* MainWindow::ToolButton(const std::string& key) const {
-    auto it = tools_.find(key);
+QAction* MainWindow::ToolButton(OPMType type) const {
+    auto it = tools_.find(type);
     return it == tools_.end() ? nullptr : it->second;
 }
 

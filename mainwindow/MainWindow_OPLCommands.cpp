@@ -169,10 +169,10 @@ RowId IdIn(const std::string& name, const std::string& parent) {
     return IdLookups::GetShapeIDByName(name, parent);
 }
 
-bool IsObjectKind(const std::string& type) {
-    return type == "Object" || type == "Physical Object";
+bool IsObjectKind(OPMType type) {
+    return type == OPMType::Object || type == OPMType::PhysicalObject;
 }
-void LearnIfObject(std::string& name, const std::string& type) {
+void LearnIfObject(std::string& name, OPMType type) {
     if (IsObjectKind(type)) NounLearning::LearnNoun(name);
 }
 
@@ -284,14 +284,19 @@ void HighlightSentence(std::string strSentence, std::string strConn, std::string
     if (!w) return;
     gObjOrigin = drawing::Shape();
     gObjEnd = drawing::Shape();
-    std::string origin, originType, end, endType, state;
-    if (!OplWindow::ParseSentence(origin, originType, end, endType, strVerb, strConn, strSentence,
-                               state))
-        return;
+    ParsedSentence parse = OplWindow::ParseSentence(strConn, strVerb, strSentence);
+    if (!parse.parsed) return;
+    std::string& origin = parse.originName;
+    const OPMType originType = parse.originType;
+    std::string& end = parse.endName;
+    const OPMType endType = parse.endType;
+    const std::string& state = parse.state;
+    strVerb = parse.linkText;
     const std::string kind = Contains(strVerb, "zooms into") ? "zooms into" : strConn;
 
     if (kind == "zooms into" || kind == "State") {
-        std::vector<std::string> names, types;
+        std::vector<std::string> names;
+        std::vector<OPMType> types;
         ParsedNameLists::ClassifyNameList(names, types, end);
         NounLearning::LearnNoun(origin);
         const RowId o = Id(origin);
@@ -319,13 +324,14 @@ void HighlightSentence(std::string strSentence, std::string strConn, std::string
         return;
     }
     if (procedural && !state.empty()) {
-        if (IsObjectKind(endType) || endType == "Boolean Object") {
+        if (IsObjectKind(endType) || endType == OPMType::BooleanObject) {
             LearnIfObject(end, endType);
             const RowId e = Id(end), st = IdIn(state, end);
             Paint(*w, e);
             Paint(*w, st);
             // Every origin of the list, as the sentence drew them.
-            std::vector<std::string> origins, originTypes;
+            std::vector<std::string> origins;
+            std::vector<OPMType> originTypes;
             ParsedNameLists::ClassifyNameListSafe(origins, originTypes, origin);
             if (origins.size() == 1) originTypes[0] = originType;
             for (size_t i = 0; i < origins.size(); ++i) {
@@ -334,7 +340,7 @@ void HighlightSentence(std::string strSentence, std::string strConn, std::string
                 Paint(*w, o);
                 PaintLink(*w, o, st);
             }
-        } else if (endType == "Process" || endType == "Physical Process") {
+        } else if (endType == OPMType::Process || endType == OPMType::PhysicalProcess) {
             LearnIfObject(origin, originType);
             const RowId o = Id(origin), e = Id(end), st = IdIn(state, origin);
             Paint(*w, o);
@@ -345,7 +351,8 @@ void HighlightSentence(std::string strSentence, std::string strConn, std::string
         return;
     }
     if (!procedural && !structural) return;
-    std::vector<std::string> origins, originTypes, ends, endTypes;
+    std::vector<std::string> origins, ends;
+    std::vector<OPMType> originTypes, endTypes;
     ParsedNameLists::ClassifyNameListSafe(origins, originTypes, origin);
     // A link's end list keeps the words in front of each member: a state word means the
     // member's state, as the sentence drew it.

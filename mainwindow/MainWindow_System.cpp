@@ -82,7 +82,7 @@ void mnuNew_Click(MainWindow& main) {
     }
     gSystemName = name;
     main.OpenSystem();
-    OplText::GenerateOPL("");
+    OplText::GenerateOPL();
 }
 
 void mnuOpen_Click(MainWindow& main) {

@@ -1,6 +1,7 @@
-// The drawing toolbar: 20 tools in five groups, each keyed by the name of the master it
+// The drawing toolbar: 20 tools in five groups, each keyed by the type of the master it
 // drops, with its tip and a 16 by 16 picture drawn here in OPM notation.
 #include "mainwindow/MainWindow.h"
+#include "store/OpmTypes.h"
 #include "store/StatementChannel.h"
 
 
@@ -17,37 +18,37 @@
 namespace {
 
 struct Tool {
-    const char* key;      // "" for a separator
+    OPMType type;         // None for a separator
     const char* tip;
     const char* picture;  // the picture's key in the image list
 };
 
 const Tool kTools[] = {
-    {"Physical Object", "Physical Object - E.g.: 'Computer'", "Physical Object"},
-    {"Physical Process", "Physical Process - E.g.: 'Mixing'", "Physical Process"},
-    {"Object", "Informatical Object - E.g.: 'B.Sc. Degree'", "Object"},
-    {"Boolean Object", "Boolean Object - E.g.: ' Switch is Open?'", "Boolean Object2"},
-    {"Process", "Informatical Process - E.g:  'Calculating'", "Process"},
-    {"", "", ""},
-    {"State", "State - E.g.: 'on'; 'off'; 'in'; 'out'; 'open'", "State"},
-    {"Initial State", "Initial State - E.g.: 'on'; 'off'; 'in'; 'out'", "Initial State"},
-    {"Ultimate State", "Ultimate State - E.g.: 'on'; 'off'; 'in'; 'out'", "Ultimate State"},
-    {"", "", ""},
-    {"Mutual Relation", "BiDir. Struct. Link-'A and B are mutually related'", "Mutual Relation"},
-    {"Relation", "Structural Link - E.g.: 'A relates to B'", "Relation"},
-    {"", "", ""},
-    {"Yielder", "Result Link - E.g.: 'Bing yields A'", "Connector"},
-    {"Effect", "Effect Link - E.g.: 'Bing affects A'", "Effect"},
-    {"Invocation", "Invocation Link - E.g.: 'Bing invokes Cing'", "Invocation"},
-    {"Agent", "Agent Link - E.g.: 'A handles Bing'", "Agent1"},
-    {"Instrument", "Instrument Link - E.g.: 'Bing requires A'", "Instrument"},
-    {"", "", ""},
-    {"Exhibition", "Exhibition Structural Link - E.g.: 'A exhibits B'", "Exhibition"},
-    {"Specialization", "Specialization Structural Link - E.g.: 'A is a B'", "Specialization"},
-    {"Aggregation", "Aggregation Structural Link - 'A consists of B'", "Aggregation"},
-    {"Instantiation", "Instantiation Struct. Link-'A is an instance of B'", "Instantiation"},
-    {"Fork", "Fork Relations: One origin for all Relation links", "Fork"},
-    {"", "", ""},
+    {OPMType::PhysicalObject, "Physical Object - E.g.: 'Computer'", "Physical Object"},
+    {OPMType::PhysicalProcess, "Physical Process - E.g.: 'Mixing'", "Physical Process"},
+    {OPMType::Object, "Informatical Object - E.g.: 'B.Sc. Degree'", "Object"},
+    {OPMType::BooleanObject, "Boolean Object - E.g.: ' Switch is Open?'", "Boolean Object2"},
+    {OPMType::Process, "Informatical Process - E.g:  'Calculating'", "Process"},
+    {OPMType::None, "", ""},
+    {OPMType::State, "State - E.g.: 'on'; 'off'; 'in'; 'out'; 'open'", "State"},
+    {OPMType::InitialState, "Initial State - E.g.: 'on'; 'off'; 'in'; 'out'", "Initial State"},
+    {OPMType::UltimateState, "Ultimate State - E.g.: 'on'; 'off'; 'in'; 'out'", "Ultimate State"},
+    {OPMType::None, "", ""},
+    {OPMType::MutualRelation, "BiDir. Struct. Link-'A and B are mutually related'", "Mutual Relation"},
+    {OPMType::Relation, "Structural Link - E.g.: 'A relates to B'", "Relation"},
+    {OPMType::None, "", ""},
+    {OPMType::Yielder, "Result Link - E.g.: 'Bing yields A'", "Connector"},
+    {OPMType::Effect, "Effect Link - E.g.: 'Bing affects A'", "Effect"},
+    {OPMType::Invocation, "Invocation Link - E.g.: 'Bing invokes Cing'", "Invocation"},
+    {OPMType::Agent, "Agent Link - E.g.: 'A handles Bing'", "Agent1"},
+    {OPMType::Instrument, "Instrument Link - E.g.: 'Bing requires A'", "Instrument"},
+    {OPMType::None, "", ""},
+    {OPMType::Exhibition, "Exhibition Structural Link - E.g.: 'A exhibits B'", "Exhibition"},
+    {OPMType::Specialization, "Specialization Structural Link - E.g.: 'A is a B'", "Specialization"},
+    {OPMType::Aggregation, "Aggregation Structural Link - 'A consists of B'", "Aggregation"},
+    {OPMType::Instantiation, "Instantiation Struct. Link-'A is an instance of B'", "Instantiation"},
+    {OPMType::Fork, "Fork Relations: One origin for all Relation links", "Fork"},
+    {OPMType::None, "", ""},
 };
 
 const QColor kObjectGreen(0, 128, 0);
@@ -193,19 +194,20 @@ void MainWindow::buildToolbar() {
     toolbar_->setMovable(false);
     toolbar_->setIconSize(QSize(16, 16));
     for (const Tool& tool : kTools) {
-        if (!*tool.key) {
+        if (tool.type == OPMType::None) {
             toolbar_->addSeparator();
             continue;
         }
-        QAction* action = toolbar_->addAction(QIcon(Picture(tool.picture)), tool.key);
-        action->setObjectName(tool.key);
+        const QString key = QString::fromStdString(OpmTypes::TypeName(tool.type));
+        QAction* action = toolbar_->addAction(QIcon(Picture(tool.picture)), key);
+        action->setObjectName(key);
         action->setToolTip(tool.tip);
-        const std::string key = tool.key;
-        connect(action, &QAction::triggered, this, [this, key] {
+        const OPMType type = tool.type;
+        connect(action, &QAction::triggered, this, [this, type] {
             const StatementChannel::CommandScope command;
-            Toolbar1_ButtonClick(key);
+            Toolbar1_ButtonClick(type);
         });
-        tools_[key] = action;
+        tools_[type] = action;
     }
     // The tool buttons take no focus: typing pending in the OPL box stays there while a
     // tool is chosen, and a rebuild of the text keeps it after the new text.

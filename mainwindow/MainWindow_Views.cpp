@@ -47,16 +47,15 @@ void MarkView(MainWindow& main, const char* chosen) {
 // Structure and use-case views: everything hidden, then the view's links and their ends
 // shown; the OPL text leaves out the links the view leaves out.
 void ShowView(MainWindow& main, const char* item, const char* suffix,
-              void (DiagramWindow::*make)(std::string&)) {
+              std::vector<RowId> (DiagramWindow::*make)()) {
     if (Checked(main, item)) return;
     DiagramWindow* window = CurrentWindow();
-    std::string strID = "-1";
     MarkView(main, item);
     if (!window) return;
     window->HideShapes();
-    (window->*make)(strID);
+    const std::vector<RowId> hiddenLinks = (window->*make)();
     window->SetCaption(ZoomingIn::SDCaption(gCurrentSD) + " " + suffix);
-    OplText::GenerateOPL(strID);
+    OplText::GenerateOPL(hiddenLinks);
 }
 
 void Connect(MainWindow& main, const char* item, std::function<void()> handler,
@@ -103,7 +102,7 @@ void mnuOPM_Click(MainWindow& main) {
     if (!window) return;
     window->ResetColors();
     window->SetEnabled(true);
-    OplText::GenerateOPL("");
+    OplText::GenerateOPL();
 }
 
 void mnuResetColors_Click() {

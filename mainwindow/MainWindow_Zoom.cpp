@@ -122,7 +122,7 @@ void MainWindow::mnuZoomIn_Click() {
             gLastSD = lastSD;
             SystemDiagrams::ActivateSD(parentSD);
             RedrawCurrentDiagram();
-            OplText::GenerateOPL("");
+            OplText::GenerateOPL();
             return;
         }
         // The activation captioned the diagram before it had rows; now its title is known.
@@ -134,7 +134,7 @@ void MainWindow::mnuZoomIn_Click() {
         gSuppressPageEvents = 1;
         if (gOpenSDList.size() == 3 && current) current->Resize();
         if (current) current->SetEnabled(true);
-        OplText::GenerateOPL("");
+        OplText::GenerateOPL();
     } else {
         mnuSD_Click(row.iZoomedSD);
     }
@@ -171,12 +171,9 @@ void MainWindow::mnuZoomOut_Click() {
             // Renumbering, shapes and links: all of it or, on a failed write, none.
             ZoomTransaction zoom;
             if (RowUpdates::ShiftSDsForZoomOut()) {
-                std::string innerIDs;
-                std::string copiedIDs;
-                ZoomingOut::ZoomOutOfThing(innerIDs, copiedIDs, innerSD, thing);
-                if (copiedIDs != "-1" && !copiedIDs.empty()) {
-                    ZoomingOut::LiftLinksToOuterSD(innerIDs, copiedIDs, innerSD, thing);
-                }
+                const ZoomingOut::ZoomedOutRows moved =
+                    ZoomingOut::ZoomOutOfThing(innerSD, thing);
+                if (!moved.copied.empty()) ZoomingOut::LiftLinksToOuterSD(moved, innerSD, thing);
                 done = zoom.Commit();
             }
         }
@@ -185,7 +182,7 @@ void MainWindow::mnuZoomOut_Click() {
             CloseSystem();
             gSystemName = systemName;
             OpenSystem();
-            OplText::GenerateOPL("");
+            OplText::GenerateOPL();
         }
     } else {
         ui::MsgBox("This shape is already zoomed out", ui::Buttons::OK, ui::Icon::Information);

@@ -246,25 +246,14 @@ std::string SDLabel(const std::string& id) {
     return id;
 }
 
-std::string ExclusionClause(const std::string& excludeIDs) {
+std::string ExclusionClause(const ViewHiddenLinks& view) {
+    if (!view || view->empty()) return "";
     std::string list;
-    size_t pos = 0;
-    while (pos <= excludeIDs.size()) {
-        size_t end = excludeIDs.find(',', pos);
-        if (end == std::string::npos) end = excludeIDs.size();
-        std::string item = text::Trim(excludeIDs.substr(pos, end - pos));
-        pos = end + 1;
-        if (item.empty()) continue;
-        size_t digits = (item[0] == '-') ? 1 : 0;
-        if (digits == item.size()) continue;
-        bool numeric = true;
-        for (size_t i = digits; i < item.size(); ++i)
-            if (item[i] < '0' || item[i] > '9') numeric = false;
-        if (!numeric || item.size() > 11) continue;
+    for (const RowId id : *view) {
         if (!list.empty()) list += ",";
-        list += item;
+        list += std::to_string(id);
     }
-    return list.empty() ? "" : " AND ID NOT IN (" + list + ")";
+    return " AND ID NOT IN (" + list + ")";
 }
 
 std::string NoForkClause() {

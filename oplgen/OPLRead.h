@@ -2,6 +2,7 @@
 // Reading rows for the OPL sentence builders: queries through the statement channel, shape
 // columns by identifier, the current diagram, and the pieces of statements every builder
 // shares (the view's exclusion list, the links of forks).
+#include "oplgen/ViewHiddenLinks.h"
 #include "store/RowId.h"
 #include "store/OpmTypes.h"
 #include "store/StatementChannel.h"
@@ -64,9 +65,8 @@ std::string SDId(int index);
 // No other zero is removed.
 std::string SDLabel(const std::string& id);
 
-// " AND ID NOT IN (...)" for a view's list of hidden links; only the numbers of the list
-// are used. "" for an empty list.
-std::string ExclusionClause(const std::string& excludeIDs);
+// " AND ID NOT IN (...)" for the links a view hides; "" when it hides none.
+std::string ExclusionClause(const ViewHiddenLinks& view);
 // " AND ..." keeping only links with a fork at neither end: no sentence tells a fork.
 std::string NoForkClause();
 // " AND ..." keeping only links whose `column` (OriginID or EndID) names an existing row.

@@ -40,10 +40,14 @@ bool IsSingleLinkOfKind(RowId originID, const std::string& name,
                         const std::string& connectorText);
 
 // ---- State changes and conditions ------------------------------------------------------
+// A consumption, or a result that is no Boolean determination (whose verb is "yields"):
+// the links a state change is made of.
+bool IsStateChangeSide(OPMType linkType, OPMType endType);
 // "<process> changes <object> from <s1> to <s2>" when the process has the complementary
-// link into another state of the object; else `sentence` unchanged.
+// link of `linkType` (a consumer or a yielder) into another state of the object; else
+// `sentence` unchanged.
 std::string MakeChangesSentence(RowId processID, const std::string& sentence, RowId stateID,
-                                RowId objectID);
+                                RowId objectID, OPMType linkType);
 // True when exactly two complementary links of the process end in states of the object.
 bool HasStateChangePair(RowId processID, OPMType linkType, RowId objectID);
 // "<P> occurs if <yes>, otherwise <Q> occurs" from the first condition link into each

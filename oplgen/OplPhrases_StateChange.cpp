@@ -7,13 +7,20 @@ namespace OplPhrases {
 
 using namespace OPLRead;
 
+bool IsStateChangeSide(OPMType linkType, OPMType endType) {
+    const bool consumable = OpmTypes::IsObject(endType) || OpmTypes::IsState(endType);
+    if (linkType == OPMType::Consumer) return consumable;
+    return linkType == OPMType::Yielder && consumable && endType != OPMType::BooleanObject &&
+           endType != OPMType::BooleanState;
+}
+
 std::string MakeChangesSentence(RowId processID, const std::string& sentence, RowId stateID,
-                                RowId objectID) {
-    // A result sentence looks for the consumption, a consumption sentence for the result.
+                                RowId objectID, OPMType linkType) {
+    // A result looks for the consumption, a consumption for the result.
     std::string filter;
-    if (Contains(sentence, "yields"))
+    if (linkType == OPMType::Yielder)
         filter = " AND Type = " + OpmTypes::Sql(OPMType::Consumer);
-    else if (Contains(sentence, "consumes"))
+    else if (linkType == OPMType::Consumer)
         filter = " AND Type = " + OpmTypes::Sql(OPMType::Yielder);
     Rows rows = Query("SELECT EndID, Type FROM tblConnector WHERE OriginID = ?" + filter +
                           " ORDER BY ID",

@@ -32,21 +32,21 @@ OPLTextBox* gBox = nullptr;
 // Generation is not re-entrant: a request during a run waits for the run to end.
 bool gGenerating = false;
 bool gRequestPending = false;
-std::string gPendingExcludeIDs;
+ViewHiddenLinks gPendingView;
 
 // Deferred generation: requests made meanwhile are served by one run at the end.
 int gDeferred = 0;
 bool gDeferredRequest = false;
-std::string gDeferredExcludeIDs;
+ViewHiddenLinks gDeferredView;
 
 const StateReset kReset{[] {
     gBox = nullptr;
     gGenerating = false;
     gRequestPending = false;
-    gPendingExcludeIDs.clear();
+    gPendingView.reset();
     gDeferred = 0;
     gDeferredRequest = false;
-    gDeferredExcludeIDs.clear();
+    gDeferredView.reset();
     ResetGenerationMarks();
 }};
 
@@ -58,20 +58,20 @@ void EndEditingAction() {
 }
 
 // The sentences of one thing or state, in their fixed order.
-void WriteThingSentences(RowId id, OPMType type, const std::string& excludeIDs) {
+void WriteThingSentences(RowId id, OPMType type, const ViewHiddenLinks& view) {
     std::string name;
     try {
         name = ShapeName(id);
     } catch (const SkipSentence&) {
         return;  // its row has gone: the thing has no sentences
     }
-    StructureSentences::StructureSentences(id, name, excludeIDs);
-    WriteLinkSentences(id, type, 1, excludeIDs);
-    WriteLinkSentences(id, type, 2, excludeIDs);
-    if (!excludeIDs.empty()) return;
+    StructureSentences::StructureSentences(id, name, view);
+    WriteLinkSentences(id, type, 1, view);
+    WriteLinkSentences(id, type, 2, view);
+    if (view) return;
     // A Boolean object tells its value in its own sentences, not in these.
     const bool boolean = type == OPMType::BooleanObject;
-    if (OpmTypes::IsThing(type) && !boolean) WriteZoomInSentence(id, name, excludeIDs);
+    if (OpmTypes::IsThing(type) && !boolean) WriteZoomInSentence(id, name, view);
     if (OpmTypes::IsObject(type) && !boolean) WriteStatesSentence(id, name);
 }
 
@@ -82,7 +82,7 @@ void ShowText(OPLTextBox& box) {
     OplFormatting::FormatBox(box, gOPLText, gOPLSnapshot);
 }
 
-void GenerateOnce(const std::string& excludeIDs) {
+void GenerateOnce(const ViewHiddenLinks& view) {
     std::string shown = gBox ? text::Trim(gBox->Text()) : std::string();
     gOPLText.clear();
     ResetGenerationMarks();
@@ -108,12 +108,12 @@ void GenerateOnce(const std::string& excludeIDs) {
 
     std::string physicalObjects;
     std::string physicalProcesses;
-    if (excludeIDs.empty()) {
+    if (!view) {
         WritePhysicalThingsSentence(physicalProcesses, OPMType::PhysicalProcess);
         WritePhysicalThingsSentence(physicalObjects, OPMType::PhysicalObject);
     }
     for (size_t i = 0; i < RowCount(things); ++i)
-        WriteThingSentences(Id(things, 0, i), Type(things, 1, i), excludeIDs);
+        WriteThingSentences(Id(things, 0, i), Type(things, 1, i), view);
     gOPLText = physicalObjects + physicalProcesses + gOPLText;
 
     if (gOPLText != shown) {
@@ -139,23 +139,23 @@ DeferredGeneration::DeferredGeneration() { ++gDeferred; }
 DeferredGeneration::~DeferredGeneration() {
     if (--gDeferred > 0 || !gDeferredRequest) return;
     gDeferredRequest = false;
-    GenerateOPL(gDeferredExcludeIDs);
+    GenerateOPL(gDeferredView);
 }
 
-void GenerateOPL(const std::string& excludeIDs) {
+void GenerateOPL(const ViewHiddenLinks& view) {
     if (gDeferred > 0) {
         EndEditingAction();
         gDeferredRequest = true;
-        gDeferredExcludeIDs = excludeIDs;
+        gDeferredView = view;
         return;
     }
     if (gGenerating) {
         gRequestPending = true;
-        gPendingExcludeIDs = excludeIDs;
+        gPendingView = view;
         return;
     }
     gGenerating = true;
-    std::string request = excludeIDs;
+    ViewHiddenLinks request = view;
     for (;;) {
         // No failure leaves generation: a statement that fails is skipped, and anything
         // else ends this run with the box as it was.
@@ -168,20 +168,20 @@ void GenerateOPL(const std::string& excludeIDs) {
         EndEditingAction();
         if (!gRequestPending) break;
         gRequestPending = false;
-        request = gPendingExcludeIDs;
+        request = gPendingView;
     }
     gGenerating = false;
 }
 
 void WriteLinkSentences(RowId thingID, OPMType thingType, int direction,
-                        const std::string& excludeIDs) {
+                        const ViewHiddenLinks& view) {
     const char* column = direction == 1 ? "OriginID" : "EndID";
     // Grouped by the two values themselves, so that a comma inside a verb or tag cannot
     // split a group; groups in the order of their first link.
     Rows groups =
         Query("SELECT IFNULL(Name, ''), IFNULL(ConnectorText, '') FROM tblConnector WHERE " +
                   std::string(column) + " = ? AND Type <> " + OpmTypes::Sql(OPMType::Pipe) +
-                  ExclusionClause(excludeIDs) + NoForkClause() +
+                  ExclusionClause(view) + NoForkClause() +
                   " GROUP BY IFNULL(Name, ''), IFNULL(ConnectorText, '') ORDER BY MIN(ID)",
               {thingID});
     for (size_t i = 0; i < RowCount(groups); ++i) {

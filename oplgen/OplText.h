@@ -2,6 +2,7 @@
 // OPL generation: the whole OPL text of the current system diagram, rebuilt from the
 // database after every change and shown in the OPL window's text box.
 #include "oplgen/OPLTextBox.h"
+#include "oplgen/ViewHiddenLinks.h"
 #include "store/RowId.h"
 #include "store/OpmTypes.h"
 
@@ -15,11 +16,10 @@ void AttachTextBox(OPLTextBox* box);
 OPLTextBox* AttachedTextBox();
 
 // Rebuilds the text; rewrites and formats the box only when the text differs from the
-// one shown. `excludeIDs` is a view's list of hidden links ("-1,12,15"); a non-empty list
-// also drops the physical-things, zoom-in and state sentences. Every call ends the current
-// editing action: gNextShapeType and gNextShapeName emptied, gObjOrigin and gObjEnd
-// released. A call made while a generation runs is served by one more generation after it.
-void GenerateOPL(const std::string& excludeIDs = "");
+// one shown; for a view, without the links it hides and the sentences a view leaves out.
+// Every call ends the current editing action: gNextShapeType and gNextShapeName emptied,
+// gObjOrigin and gObjEnd released. A call made while a generation runs is served by one more generation after it.
+void GenerateOPL(const ViewHiddenLinks& view = std::nullopt);
 
 // While one lives, GenerateOPL only ends the editing action; when the last one ends, the
 // text is rebuilt once if any rebuild was asked for meanwhile (an import of many sentences
@@ -35,7 +35,7 @@ public:
 // The sentences of a thing's link groups (one per distinct verb and tag) as origin
 // (direction 1) or as end (direction 2).
 void WriteLinkSentences(RowId thingID, OPMType thingType, int direction,
-                        const std::string& excludeIDs);
+                        const ViewHiddenLinks& view);
 // The sentence of one link group seen from its origin: fan-outs, and the single
 // condition and determination links.
 void WriteOutgoingLinkSentence(RowId originID, const std::string& name,
@@ -51,6 +51,6 @@ void WriteStatesSentence(RowId thingID, const std::string& name);
 void WritePhysicalThingsSentence(std::string& text, OPMType physicalType);
 // "<holder> zooms into <things of its kind>, as well as <the others>."
 void WriteZoomInSentence(RowId holderID, const std::string& name,
-                         const std::string& excludeIDs);
+                         const ViewHiddenLinks& view);
 
 }  // namespace OplText

@@ -11,7 +11,7 @@ using namespace OPLRead;
 
 namespace {
 
-enum Column { kOrigin, kEnd, kName, kTag, kOriginCard, kEndCard, kEndPoint, kProb };
+enum Column { kOrigin, kEnd, kName, kTag, kType, kOriginCard, kEndCard, kEndPoint, kProb };
 
 bool IsConditionVerb(const std::string& verb) {
     return verb == "occurs if" || verb == "occur if";
@@ -31,15 +31,15 @@ std::string ProbabilityOf(const Rows& rows, size_t row) {
 }
 
 // The 1:1 sentence of a single link, or "" when the origin side tells it.
-std::string SingleLinkSentence(const Rows& rows, const std::string& verb,
-                               const std::string& name) {
+std::string SingleLinkSentence(const Rows& rows, const std::string& verb) {
     RowId origin = Id(rows, kOrigin, 0);
     RowId end = Id(rows, kEnd, 0);
     std::string rowName = Text(rows, kName, 0);
     std::string rowTag = Text(rows, kTag, 0);
+    const OPMType linkType = Type(rows, kType, 0);
     auto toldHere = [&] { return OplPhrases::IsSingleLinkOfKind(origin, rowName, rowTag); };
 
-    if (rowName == "are related") {
+    if (linkType == OPMType::MutualRelation) {
         bool equivalent =
             OpmTypes::IsState(ShapeType(origin)) && OpmTypes::IsState(ShapeType(end));
         std::string sentence = LinkSentenceNames::SentenceNameOrSkip(origin) + " and " +
@@ -47,7 +47,7 @@ std::string SingleLinkSentence(const Rows& rows, const std::string& verb,
                                (equivalent ? " are equivalent" : " " + verb);
         return toldHere() ? sentence : "";
     }
-    if ((name == "handle" || name == "handles") && OpmTypes::IsState(ShapeType(origin))) {
+    if (linkType == OPMType::Agent && OpmTypes::IsState(ShapeType(origin))) {
         std::string sentence = StructureSentences::QualifiedName(ShapeParent(origin)) + " must be " +
                                ShapeName(origin) + " for " + ShapeName(end) + " to occur";
         return toldHere() ? sentence : "";
@@ -69,10 +69,11 @@ std::string SingleLinkSentence(const Rows& rows, const std::string& verb,
 
     // A consumption and a result of one process into two states of one object are one
     // change, told from the consumption link.
-    if ((verb == "consumes" || verb == "yields") && parent > 0) {
-        std::string changes = OplPhrases::MakeChangesSentence(origin, sentence, end, parent);
+    if (parent > 0 && OplPhrases::IsStateChangeSide(linkType, ShapeType(end))) {
+        std::string changes =
+            OplPhrases::MakeChangesSentence(origin, sentence, end, parent, linkType);
         bool isChange = !text::Trim(changes).empty() && text::Trim(changes) != text::Trim(sentence);
-        if (isChange) return verb == "consumes" ? changes : "";
+        if (isChange) return linkType == OPMType::Consumer ? changes : "";
     }
     return toldHere() ? sentence : "";
 }
@@ -128,13 +129,13 @@ std::string FanInSentence(const Rows& rows, std::string verb, OPMType endType) {
 void WriteIncomingLinkSentence(RowId endID, const std::string& name,
                                const std::string& connectorText, OPMType endType) {
     const Rows rows = LinkGroup(
-        "OriginID, EndID, Name, ConnectorText, OriginCardinality, EndCardinality,"
+        "OriginID, EndID, Name, ConnectorText, Type, OriginCardinality, EndCardinality,"
         " EndConnectionsXY, Probability",
         "EndID", endID, name, connectorText);
     if (RowCount(rows) == 0) return;
     const std::string verb = GroupVerb(rows);
     if (RowCount(rows) == 1) {
-        AppendBuiltSentence([&] { return SingleLinkSentence(rows, verb, name); });
+        AppendBuiltSentence([&] { return SingleLinkSentence(rows, verb); });
         return;
     }
     // Links made apart are no alternatives to those the modeller fanned into one point.

@@ -62,11 +62,12 @@ std::string FanOutSentence(const Rows& rows, const std::string& verb, OPMType or
     bool xorFan = IsXorFan(originType, rows, kOriginPoint);
     std::vector<size_t> chosen;
     for (size_t i = 0; i < RowCount(rows); ++i) {
-        if (verb == "yields" || verb == "consumes") {
+        const OPMType linkType = Type(rows, kType, i);
+        const RowId end = Id(rows, kEnd, i);
+        if (OplPhrases::IsStateChangeSide(linkType, ShapeType(end))) {
             // An end that is one side of a state change is told by the change sentence.
-            RowId parent = ShapeParent(Id(rows, kEnd, i));
-            if (parent > 0 &&
-                OplPhrases::HasStateChangePair(origin, Type(rows, kType, i), parent))
+            RowId parent = ShapeParent(end);
+            if (parent > 0 && OplPhrases::HasStateChangePair(origin, linkType, parent))
                 continue;
         }
         chosen.push_back(i);

@@ -7,7 +7,7 @@ namespace OplText {
 using namespace OPLRead;
 
 void WriteZoomInSentence(RowId holderID, const std::string& name,
-                         const std::string& excludeIDs) {
+                         const ViewHiddenLinks& view) {
     using enum OPMType;
     static const std::string kObjects =
         " AND Type IN " + OpmTypes::SqlList(OpmTypes::IsObject);
@@ -31,7 +31,7 @@ void WriteZoomInSentence(RowId holderID, const std::string& name,
                               " AND ParentID = ?" + *kind + " ORDER BY ID",
                           {holderID});
         size_t count = RowCount(rows);
-        if (count == 0 || !excludeIDs.empty()) continue;
+        if (count == 0 || view) continue;
         for (size_t i = 0; i < count; ++i) {
             std::string item = Text(rows, 0, i);
             if (Type(rows, 1, i) == BooleanObject) item = "'" + item + "'";

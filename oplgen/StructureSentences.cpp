@@ -123,10 +123,10 @@ std::string Ending(Kind kind, bool comprehensive, size_t legs, std::string& sent
 }  // namespace
 
 void StructureSentences(RowId headID, const std::string& /*headName*/,
-                        const std::string& excludeIDs) {
+                        const ViewHiddenLinks& view) {
     Rows pipes =
         Query("SELECT EndID FROM tblConnector WHERE OriginID = ? AND Type = " +
-                  OpmTypes::Sql(OPMType::Pipe) + ExclusionClause(excludeIDs) + " ORDER BY ID",
+                  OpmTypes::Sql(OPMType::Pipe) + ExclusionClause(view) + " ORDER BY ID",
               {headID});
     for (size_t p = 0; p < RowCount(pipes); ++p) {
         RowId symbol = Id(pipes, 0, p);

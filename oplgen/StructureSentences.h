@@ -2,6 +2,7 @@
 // Structural relations (aggregation, exhibition, specialization, instantiation) told as
 // OPL sentences, and the look-ups along their pipes: the whole of a part, a part named
 // with its whole, the role sentence, and the relation symbol a thing heads.
+#include "oplgen/ViewHiddenLinks.h"
 #include "store/RowId.h"
 
 #include <string>
@@ -9,10 +10,10 @@
 namespace StructureSentences {
 
 // ---- Sentences -------------------------------------------------------------------------
-// One sentence per relation symbol that a pipe from the head leads to (pipes in the view's
-// exclusion list are not followed); appended to gOPLText.
+// One sentence per relation symbol that a pipe from the head leads to (pipes a view hides are
+// not followed); appended to gOPLText.
 void StructureSentences(RowId headID, const std::string& headName,
-                        const std::string& excludeIDs);
+                        const ViewHiddenLinks& view);
 // The sentence of a relation symbol with a single part, without its period; "" when
 // nothing is to be written.
 std::string StructurePairSentence(const std::string& verb, RowId subjectID, RowId objectID,

@@ -97,8 +97,7 @@ void Apply(const std::string& sentence) {
     std::vector<std::string> names;
     for (const std::string& item : parsetext::Split(list, ",")) {
         std::string name = parsetext::Trim(item);
-        std::string type;
-        if (!OplWindow::AnalyzeResult(name, objects ? OPMType::Object : OPMType::Process, type))
+        if (!OplWindow::AnalyzeResult(name, objects ? OPMType::Object : OPMType::Process))
             return Refuse();
         const OPMType stored = StoredType(name);
         if (stored != OPMType::None && stored != other && stored != ending->type)
@@ -121,7 +120,7 @@ void Apply(const std::string& sentence) {
         w->DisSelectAll();
         if (!sentenceexecution::Going()) return;
     }
-    OplText::GenerateOPL("");
+    OplText::GenerateOPL();
 }
 
 }  // namespace EssenceSentences

@@ -6,6 +6,7 @@
 // flat snapshot lacks: each is classified, parsed and drawn into the current diagram,
 // whose events store it and rebuild the text.
 #include "oplparse/OPLTextBoxAdapter.h"
+#include "oplparse/ParsedSentence.h"
 #include "store/OpmTypes.h"
 
 #include <QWidget>
@@ -49,21 +50,18 @@ public:
     void txtOPL_MouseDown(int Button);
 
     // ---- Parsing and drawing (no window needed) ---------------------------------------------
-    // Whether a name passes the naming rule of test code iTestType; on true strType := the
-    // type's name. Thing names are capitalised either way.
-    static bool AnalyzeResult(std::string& strText, OPMType iTestType, std::string& strType);
-    // Cuts a classified sentence; strVerb goes in as the keyword and comes back as the link
-    // text "<origin cardinality>,<keyword>,<end cardinality>".
-    static bool ParseSentence(std::string& strOriginName, std::string& strOriginType,
-                              std::string& strEndName, std::string& strEndType,
-                              std::string& strVerb, const std::string& strConn,
-                              const std::string& strSentence, std::string& strState);
+    // Whether a name passes the naming rule of test code iTestType. Thing names are
+    // capitalised either way.
+    static bool AnalyzeResult(std::string& strText, OPMType iTestType);
+    // Cuts a sentence classified as `kind` at its keyword.
+    static ParsedSentence ParseSentence(const std::string& kind, const std::string& keyword,
+                                        const std::string& sentence);
     // Draws what a classified sentence states and the current diagram lacks.
     static void ParseAndDrop(std::string& strSentence, std::string& strConn,
                              std::string& strVerb);
     // Draws one origin and end pair: what is missing, then the link, symbol or inside-drop.
-    static void DropShapes(std::string strOriginName, std::string strOriginType,
-                           std::string strEndName, std::string strEndType,
+    static void DropShapes(std::string strOriginName, OPMType originType,
+                           std::string strEndName, OPMType endType,
                            std::string strParent, std::string strVerb, std::string strConn);
 
     // The main window's zoom commands on the selected shape, and its Highlight OPD Sentence

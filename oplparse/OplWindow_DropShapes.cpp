@@ -26,19 +26,16 @@ namespace {
 
 using text::OneOf;
 
-bool NamesAState(const std::string& type) {
-    return OpmTypes::IsState(OpmTypes::TypeFromName(type));
-}
-
-DropRequest Drop(const std::string& type, const std::string& name) {
-    return {OpmTypes::TypeFromName(type), name, {}};
+// A link or symbol of the sentence's kind, which names an OPM type.
+DropRequest Drop(const std::string& kind, const std::string& name) {
+    return {OpmTypes::TypeFromName(kind), name, {}};
 }
 
 // The refused inside-drops: the message, the text rebuilt, the action ended.
 void Refuse(const std::string& message) {
     ui::MsgBox(message, ui::Buttons::OK, ui::Icon::Critical);
     sentenceexecution::Refuse();
-    OplText::GenerateOPL("");
+    OplText::GenerateOPL();
     gObjOrigin = drawing::Shape();
     gObjEnd = drawing::Shape();
 }
@@ -56,13 +53,13 @@ void RefuseUndrawn() {
 
 }  // namespace
 
-void OplWindow::DropShapes(std::string strOriginName, std::string strOriginType,
-                        std::string strEndName, std::string strEndType, std::string strParent,
+void OplWindow::DropShapes(std::string strOriginName, OPMType originType,
+                        std::string strEndName, OPMType endType, std::string strParent,
                         std::string strVerb, std::string strConn) {
     DiagramWindow* w = oplparse::CurrentWindow();
     if (!w) return;
-    strOriginType = ParsedLinks::StoredThingType(strOriginName, strOriginType);
-    strEndType = ParsedLinks::StoredThingType(strEndName, strEndType);
+    originType = ParsedLinks::StoredThingType(strOriginName, originType);
+    endType = ParsedLinks::StoredThingType(strEndName, endType);
 
     const bool inside =
         OneOf(strConn, {"State", "Initial State", "Ultimate State", "Boolean State", "zooms into"});
@@ -72,32 +69,30 @@ void OplWindow::DropShapes(std::string strOriginName, std::string strOriginType,
     // A sentence names two things (or a thing and its state) by names of their kinds, each
     // stored in this diagram if anywhere: anything else adds nothing.
     if (strOriginName.empty() || strEndName.empty() ||
-        ((inside || structural) && (strOriginType.empty() || strEndType.empty())))
+        ((inside || structural) && (originType == OPMType::None || endType == OPMType::None)))
         return Refuse("Not a valid OPM sentence.");
-    for (const auto& [name, type] : {std::pair{strOriginName, strOriginType},
-                                     std::pair{strEndName, strEndType}}) {
-        if (NamesAState(type) || type.empty() || strConn == "zooms into") continue;
-        const OPMType code = OpmTypes::TypeFromName(type);
-        if (!ThingNaming::IsShapeNameFree(name, code, "") &&
-            ThingNaming::IsShapeNameFreeInSD(name, code, ""))
+    for (const auto& [name, type] : {std::pair{strOriginName, originType},
+                                     std::pair{strEndName, endType}}) {
+        if (OpmTypes::IsState(type) || type == OPMType::None || strConn == "zooms into") continue;
+        if (!ThingNaming::IsShapeNameFree(name, type, "") &&
+            ThingNaming::IsShapeNameFreeInSD(name, type, ""))
             return Refuse(name + " is not in this diagram.");
     }
 
     // Which of the two are stored in the open system already.
-    const bool originNew = ThingNaming::IsShapeNameFree(
-        strOriginName, OpmTypes::TypeFromName(strOriginType), "");
+    const bool originNew = ThingNaming::IsShapeNameFree(strOriginName, originType, "");
     std::string container = strParent;
-    if (container.empty()) container = NamesAState(strEndType) ? strOriginName : "";
+    if (container.empty()) container = OpmTypes::IsState(endType) ? strOriginName : "";
     if (originNew && strConn == "zooms into") container = strOriginName;
-    const bool endNew = ThingNaming::IsShapeNameFree(
-        strEndName, OpmTypes::TypeFromName(strEndType), container);
+    const bool endNew = ThingNaming::IsShapeNameFree(strEndName, endType, container);
 
-    const DropRequest origin = Drop(strOriginType, strOriginName);
-    const DropRequest end = Drop(strEndType, strEndName);
+    const DropRequest origin{originType, strOriginName, {}};
+    const DropRequest end{endType, strEndName, {}};
     // A Boolean state comes with its Boolean object, which the container names.
     auto newEnd = [&] {
-        return strEndType == "Boolean State" ? DropRequest{OPMType::BooleanObject, container, {}}
-                                             : end;
+        return endType == OPMType::BooleanState
+                   ? DropRequest{OPMType::BooleanObject, container, {}}
+                   : end;
     };
     auto pair = [&] {
         // The pair is ordered as for the end's kind: in the order selected.
@@ -162,16 +157,15 @@ void OplWindow::DropShapes(std::string strOriginName, std::string strOriginType,
     // A link between the two: one the link rules refuse adds nothing at all (a state's link
     // may be drawn from either end of the pair, so either direction counts).
     const OPMType linkType = OpmTypes::TypeFromName(strConn);
-    const OPMType originCode = OpmTypes::TypeFromName(strOriginType);
-    const OPMType endCode = OpmTypes::TypeFromName(strEndType);
-    if (!LinkRules::IsLegalConnection(linkType, originCode, endCode) &&
-        !LinkRules::IsLegalConnection(linkType, endCode, originCode)) {
+    if (!LinkRules::IsLegalConnection(linkType, originType, endType) &&
+        !LinkRules::IsLegalConnection(linkType, endType, originType)) {
         ui::MsgBox(LinkRules::kIllegalConnectionMessage, ui::Buttons::OK,
                    ui::Icon::Exclamation);
         sentenceexecution::Refuse();
         return;
     }
-    if (strOriginType.empty() || strEndType.empty()) return Refuse("Not a valid OPM sentence.");
+    if (originType == OPMType::None || endType == OPMType::None)
+        return Refuse("Not a valid OPM sentence.");
     std::string endContainer = container;
     if (originNew && endNew) {
         w->AddShape(origin);
@@ -189,7 +183,7 @@ void OplWindow::DropShapes(std::string strOriginName, std::string strOriginType,
         w->DisSelectAll();
         // A new thing is then taken by its name alone; a Boolean state only inside its own
         // Boolean object.
-        if (strEndType != "Boolean State") endContainer.clear();
+        if (endType != OPMType::BooleanState) endContainer.clear();
     }
     w->FindShape("tblShape", strOriginName, "");
     w->FindShape("tblShape", strEndName, endContainer);
@@ -197,7 +191,7 @@ void OplWindow::DropShapes(std::string strOriginName, std::string strOriginType,
     closing();
     // A link that did not come about leaves nothing of the sentence behind.
     if (sentenceexecution::Going() &&
-        ParsedNameLists::IsDrawnLinkMissing(strOriginName, strOriginType, strEndName, strEndType,
+        ParsedNameLists::IsDrawnLinkMissing(strOriginName, originType, strEndName, endType,
                                             strParent, strConn))
         RefuseUndrawn();
 }

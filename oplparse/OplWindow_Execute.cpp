@@ -50,7 +50,7 @@ void OplWindow::txtOPL_GotFocus() {
 
 void OplWindow::txtOPL_LostFocus() {
     adapter_->KeepTyping("");
-    OplText::GenerateOPL("");
+    OplText::GenerateOPL();
 }
 
 void OplWindow::txtOPL_KeyPress(int& KeyAscii) {
@@ -77,7 +77,7 @@ void OplWindow::ExecuteSentence() {
     for (size_t i = 0; i < typed.size(); ++i) {
         adapter_->KeepTyping(Joined(typed, i + 1));
         sentenceexecution::Execute(typed[i]);
-        OplText::GenerateOPL("");
+        OplText::GenerateOPL();
     }
     adapter_->KeepTyping("");
 }

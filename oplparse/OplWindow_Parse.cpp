@@ -84,15 +84,19 @@ size_t EndPoint(const std::string& s) {
 }
 
 // Tries the naming rules in order; true with the type of the first that holds.
-bool TypeByCodes(std::string& name, std::string& type, std::initializer_list<OPMType> codes) {
-    for (OPMType code : codes)
-        if (OplWindow::AnalyzeResult(name, code, type)) return true;
+bool TypeByCodes(std::string& name, OPMType& type, std::initializer_list<OPMType> codes) {
+    for (OPMType code : codes) {
+        if (OplWindow::AnalyzeResult(name, code)) {
+            type = code;
+            return true;
+        }
+    }
     return false;
 }
 
 }  // namespace
 
-bool OplWindow::AnalyzeResult(std::string& strText, OPMType iTestType, std::string& strType) {
+bool OplWindow::AnalyzeResult(std::string& strText, OPMType iTestType) {
     using enum OPMType;
     bool holds = false;
     switch (iTestType) {
@@ -119,16 +123,13 @@ bool OplWindow::AnalyzeResult(std::string& strText, OPMType iTestType, std::stri
     default:
         return false;
     }
-    if (holds) strType = OpmTypes::TypeName(iTestType);
     return holds;
 }
 
-bool OplWindow::ParseSentence(std::string& strOriginName, std::string& strOriginType,
-                           std::string& strEndName, std::string& strEndType,
-                           std::string& strVerb, const std::string& strConn,
-                           const std::string& strSentence, std::string& strState) {
-    const std::string keyword = strVerb;
-    const std::string& s = strSentence;
+ParsedSentence OplWindow::ParseSentence(const std::string& kind, const std::string& keyword,
+                                        const std::string& s) {
+    ParsedSentence r;
+    r.linkText = keyword;
     // Cut where the key phrase stands, as whole words: a keyword's letters inside a name
     // ("is" in "Fish") are part of the name.
     const size_t at = parsetext::FindWholeWords(s, keyword);
@@ -137,56 +138,56 @@ bool OplWindow::ParseSentence(std::string& strOriginName, std::string& strOrigin
     const size_t after = found ? at + keyword.size() : 0;
     std::string c1, c2;
     bool endList = false;
-    const bool stateFamily = IsStateFamily(strConn);
+    const bool stateFamily = IsStateFamily(kind);
 
     // Step 1: the origin (and for a mutual relation the end as well).
-    if (strConn == "Mutual Relation") {
+    if (kind == "Mutual Relation") {
         if (found) {
             // The list words have become commas by now; " and " is still cut where it stands.
             std::vector<std::string> parts = Split(Trim(before), " and ");
             if (parts.size() < 2) parts = Split(Trim(before), ",");
-            strOriginName = SentenceClassifier::RemoveArticles(Trim(parts[0]));
-            ParsedCardinality::ExtractCardinality(c1, strOriginName);
-            if (parts.size() > 1) strEndName = SentenceClassifier::RemoveArticles(Trim(parts[1]));
+            r.originName = SentenceClassifier::RemoveArticles(Trim(parts[0]));
+            ParsedCardinality::ExtractCardinality(c1, r.originName);
+            if (parts.size() > 1) r.endName = SentenceClassifier::RemoveArticles(Trim(parts[1]));
         }
     } else if (stateFamily && IsStateListKeyword(keyword)) {
-        if (found) strOriginName = SentenceClassifier::RemoveArticles(Trim(before));
+        if (found) r.originName = SentenceClassifier::RemoveArticles(Trim(before));
     } else if (stateFamily && (keyword == "values of" || keyword == "value of")) {
         const bool plural = keyword == "values of";
         std::string rest = Replace(s, plural ? "values of" : "value of", "");
         rest = Replace(rest, plural ? "Values of" : "Value of", "");
         const std::vector<std::string> parts = Split(rest, plural ? " are " : " is ");
-        strOriginName = SentenceClassifier::RemoveArticles(Trim(parts[0]));
-        if (parts.size() > 1) strEndName = SentenceClassifier::RemoveArticles(Trim(parts[1]));
+        r.originName = SentenceClassifier::RemoveArticles(Trim(parts[0]));
+        if (parts.size() > 1) r.endName = SentenceClassifier::RemoveArticles(Trim(parts[1]));
     } else if (stateFamily) {
         // no cutting rule
     } else if (IsZoomInOutForm(keyword) || IsUnfoldForm(keyword)) {
-        strOriginName = SentenceClassifier::RemoveArticles(
+        r.originName = SentenceClassifier::RemoveArticles(
             Trim(Replace(Trim(Replace(s, keyword, "")), ".", "")));
     } else if (found) {
-        strOriginName = SentenceClassifier::RemoveArticles(Trim(before));
-        ParsedCardinality::ExtractCardinality(c1, strOriginName);
+        r.originName = SentenceClassifier::RemoveArticles(Trim(before));
+        ParsedCardinality::ExtractCardinality(c1, r.originName);
     }
 
     // Step 2: lower-case words in front of the origin are its state.
-    if (OneOf(keyword, {"can be", "handles", "requires"}) && WordCount(strOriginName) >= 2)
-        SentenceClassifier::ExtractStateWords(strOriginName, strState);
+    if (OneOf(keyword, {"can be", "handles", "requires"}) && WordCount(r.originName) >= 2)
+        SentenceClassifier::ExtractStateWords(r.originName, r.state);
 
     // Step 3: the origin's type. A name never ends in a lower-case word after its capital
     // ones: "Miner initiates and handles" is no name but a second verb.
-    if (IsLinkKind(strConn) && HasTrailingLowerCaseWord(strOriginName)) return false;
-    if (OneOf(strConn, {"Relation", "Mutual Relation", "Agent"}) || stateFamily) {
-        TypeByCodes(strOriginName, strOriginType, {OPMType::BooleanObject, OPMType::Object});
-    } else if (OneOf(strConn, {"Yielder", "Instrument", "Invocation", "Consumer", "Effect"})) {
-        TypeByCodes(strOriginName, strOriginType, {OPMType::Process});
-    } else if (OneOf(strConn, {"Exhibition", "Instantiation", "Aggregation", "Specialization"})) {
-        TypeByCodes(strOriginName, strOriginType, {OPMType::Object, OPMType::Process});
+    if (IsLinkKind(kind) && HasTrailingLowerCaseWord(r.originName)) return r;
+    if (OneOf(kind, {"Relation", "Mutual Relation", "Agent"}) || stateFamily) {
+        TypeByCodes(r.originName, r.originType, {OPMType::BooleanObject, OPMType::Object});
+    } else if (OneOf(kind, {"Yielder", "Instrument", "Invocation", "Consumer", "Effect"})) {
+        TypeByCodes(r.originName, r.originType, {OPMType::Process});
+    } else if (OneOf(kind, {"Exhibition", "Instantiation", "Aggregation", "Specialization"})) {
+        TypeByCodes(r.originName, r.originType, {OPMType::Object, OPMType::Process});
     } else if (keyword == "zooms into" || IsZoomInOutForm(keyword)) {
-        TypeByCodes(strOriginName, strOriginType, {OPMType::Process, OPMType::Object});
+        TypeByCodes(r.originName, r.originType, {OPMType::Process, OPMType::Object});
     } else if (IsUnfoldForm(keyword)) {
-        TypeByCodes(strOriginName, strOriginType, {OPMType::Object, OPMType::Process});
+        TypeByCodes(r.originName, r.originType, {OPMType::Object, OPMType::Process});
     } else {
-        return false;
+        return r;
     }
 
     // Step 4: the end.
@@ -196,63 +197,63 @@ bool OplWindow::ParseSentence(std::string& strOriginName, std::string& strOrigin
         out = s.substr(after, endPoint - after);
         return true;
     };
-    if (strConn == "Mutual Relation") {
-        strEndName = SentenceClassifier::RemoveArticles(Capitalised(strEndName));
+    if (kind == "Mutual Relation") {
+        r.endName = SentenceClassifier::RemoveArticles(Capitalised(r.endName));
     } else if (stateFamily && IsStateListKeyword(keyword)) {
-        std::string end = strEndName;
-        if (!cut(EndPoint(s), end)) return false;
-        strEndName = SentenceClassifier::RemoveArticles(Trim(end));
+        std::string end = r.endName;
+        if (!cut(EndPoint(s), end)) return r;
+        r.endName = SentenceClassifier::RemoveArticles(Trim(end));
     } else if (stateFamily && (keyword == "values of" || keyword == "value of")) {
-        strEndName = SentenceClassifier::RemoveArticles(Replace(Capitalised(strEndName), ".", ""));
+        r.endName = SentenceClassifier::RemoveArticles(Replace(Capitalised(r.endName), ".", ""));
     } else if (stateFamily) {
         // no cutting rule
-    } else if (strConn == "Effect" && keyword == "changes") {
-        std::string end = strEndName;
+    } else if (kind == "Effect" && keyword == "changes") {
+        std::string end = r.endName;
         const size_t from = s.find("from");
-        if (!cut(from == std::string::npos ? 0 : from, end)) return false;
-        strEndName = SentenceClassifier::RemoveArticles(Trim(end));
-    } else if (strConn == "Effect" && (keyword == "affects" || keyword == "affect")) {
-        std::string end = strEndName;
-        if (!cut(EndPoint(s), end)) return false;
+        if (!cut(from == std::string::npos ? 0 : from, end)) return r;
+        r.endName = SentenceClassifier::RemoveArticles(Trim(end));
+    } else if (kind == "Effect" && (keyword == "affects" || keyword == "affect")) {
+        std::string end = r.endName;
+        if (!cut(EndPoint(s), end)) return r;
         endList = Contains(end, ",");
         if (endList) {
-            strEndName = SentenceClassifier::RemoveArticles(Trim(end));
+            r.endName = SentenceClassifier::RemoveArticles(Trim(end));
         } else {
-            strEndName = SentenceClassifier::RemoveArticles(Capitalised(Trim(end)));
-            ParsedCardinality::ExtractCardinality(c2, strEndName);
+            r.endName = SentenceClassifier::RemoveArticles(Capitalised(Trim(end)));
+            ParsedCardinality::ExtractCardinality(c2, r.endName);
         }
-    } else if (strConn == "Effect") {
+    } else if (kind == "Effect") {
         // no cutting rule
     } else {
-        std::string end = strEndName;
-        if (!cut(EndPoint(s), end)) return false;
-        strEndName = SentenceClassifier::RemoveArticles(Trim(end));
+        std::string end = r.endName;
+        if (!cut(EndPoint(s), end)) return r;
+        r.endName = SentenceClassifier::RemoveArticles(Trim(end));
         // The members of a list, like the parts of a structure, each keep the words in front
         // of them: they are read member by member when drawn.
-        endList = IsLinkKind(strConn) && Contains(strEndName, ",");
-        if (!IsStructureKind(strConn) && !endList)
-            ParsedCardinality::ExtractCardinality(c2, strEndName);
+        endList = IsLinkKind(kind) && Contains(r.endName, ",");
+        if (!IsStructureKind(kind) && !endList)
+            ParsedCardinality::ExtractCardinality(c2, r.endName);
         if (endList) {
             // read member by member
         } else if (OneOf(keyword, {"can be", "values of", "value of", "handles", "requires"})) {
-            if (WordCount(strEndName) >= 2) SentenceClassifier::ExtractStateWords(strEndName, strState);
-        } else if (keyword == "zooms into" || IsStructureKind(strConn)) {
+            if (WordCount(r.endName) >= 2) SentenceClassifier::ExtractStateWords(r.endName, r.state);
+        } else if (keyword == "zooms into" || IsStructureKind(kind)) {
             // a list of parts, with their cardinality words
         } else if (OneOf(keyword, {"determines that", "determine that", "determines whether",
                                    "determine whether", "occurs if", "occur if"})) {
             // A condition on a stored object's state means that state ("P occurs if Steel
             // is hot", as the text tells an instrument on a state); otherwise a Boolean object.
             const bool condition = OneOf(keyword, {"occurs if", "occur if"});
-            strEndName = SentenceClassifier::LowerConditionWords(strEndName);
-            if (!condition || (!SentenceClassifier::ResolveStoredObjectState(strEndName, strState) &&
-                               !SentenceClassifier::ResolveObjectStateCondition(strEndName, strState)))
-                SentenceClassifier::ResolveBooleanObject(strEndName, strState, keyword);
-        } else if (!SentenceClassifier::ResolveBooleanObject(strEndName, strState, keyword)) {
-            strEndName = Replace(strEndName, " is ", " ");
-            strEndName = Replace(strEndName, " either ", " ");
-            strEndName = Replace(strEndName, "either ", "");
-            strEndName = Replace(strEndName, "?", "");
-            if (WordCount(strEndName) >= 2) SentenceClassifier::ExtractStateWords(strEndName, strState);
+            r.endName = SentenceClassifier::LowerConditionWords(r.endName);
+            if (!condition || (!SentenceClassifier::ResolveStoredObjectState(r.endName, r.state) &&
+                               !SentenceClassifier::ResolveObjectStateCondition(r.endName, r.state)))
+                SentenceClassifier::ResolveBooleanObject(r.endName, r.state, keyword);
+        } else if (!SentenceClassifier::ResolveBooleanObject(r.endName, r.state, keyword)) {
+            r.endName = Replace(r.endName, " is ", " ");
+            r.endName = Replace(r.endName, " either ", " ");
+            r.endName = Replace(r.endName, "either ", "");
+            r.endName = Replace(r.endName, "?", "");
+            if (WordCount(r.endName) >= 2) SentenceClassifier::ExtractStateWords(r.endName, r.state);
         }
     }
 
@@ -261,39 +262,40 @@ bool OplWindow::ParseSentence(std::string& strOriginName, std::string& strOrigin
     if (endList) {
         // Every member must name a thing; the list keeps its words for the drawing.
         const std::vector<ParsedNameLists::ListMember> members =
-            ParsedNameLists::ClassifyMembers(strEndName);
+            ParsedNameLists::ClassifyMembers(r.endName);
         parsed = std::all_of(members.begin(), members.end(),
-                             [](const auto& m) { return !m.name.empty() && !m.type.empty(); });
-        strEndType = members.front().type;
-    } else if (OneOf(strConn, {"Relation", "Mutual Relation", "Effect", "Yielder", "Consumer",
+                             [](const auto& m) { return !m.name.empty() && m.type != OPMType::None; });
+        r.endType = members.front().type;
+    } else if (OneOf(kind, {"Relation", "Mutual Relation", "Effect", "Yielder", "Consumer",
                         "Instrument"})) {
-        parsed = TypeByCodes(strEndName, strEndType, {OPMType::BooleanObject, OPMType::Object});
-    } else if (OneOf(strConn, {"Agent", "Invocation"})) {
-        parsed = TypeByCodes(strEndName, strEndType, {OPMType::Process});
-    } else if (strConn == "State") {
-        parsed = TypeByCodes(strEndName, strEndType, {OPMType::State});
-    } else if (strConn == "Initial State") {
-        parsed = TypeByCodes(strEndName, strEndType, {OPMType::InitialState});
-    } else if (strConn == "Ultimate State") {
-        parsed = TypeByCodes(strEndName, strEndType, {OPMType::UltimateState});
-    } else if (strConn == "Boolean State") {
-        parsed = TypeByCodes(strEndName, strEndType, {OPMType::BooleanState});
-    } else if (OneOf(strConn, {"Aggregation", "Exhibition"})) {
-        parsed = TypeByCodes(strEndName, strEndType,
+        parsed = TypeByCodes(r.endName, r.endType, {OPMType::BooleanObject, OPMType::Object});
+    } else if (OneOf(kind, {"Agent", "Invocation"})) {
+        parsed = TypeByCodes(r.endName, r.endType, {OPMType::Process});
+    } else if (kind == "State") {
+        parsed = TypeByCodes(r.endName, r.endType, {OPMType::State});
+    } else if (kind == "Initial State") {
+        parsed = TypeByCodes(r.endName, r.endType, {OPMType::InitialState});
+    } else if (kind == "Ultimate State") {
+        parsed = TypeByCodes(r.endName, r.endType, {OPMType::UltimateState});
+    } else if (kind == "Boolean State") {
+        parsed = TypeByCodes(r.endName, r.endType, {OPMType::BooleanState});
+    } else if (OneOf(kind, {"Aggregation", "Exhibition"})) {
+        parsed = TypeByCodes(r.endName, r.endType,
                              {OPMType::BooleanObject, OPMType::Object, OPMType::Process});
-    } else if (OneOf(strConn, {"Specialization", "Instantiation"})) {
-        parsed = TypeByCodes(strEndName, strEndType,
+    } else if (OneOf(kind, {"Specialization", "Instantiation"})) {
+        parsed = TypeByCodes(r.endName, r.endType,
                              {OPMType::BooleanObject, OPMType::Object, OPMType::Process});
         // The general thing or class is named last and is the origin of the structure.
-        std::swap(strOriginName, strEndName);
-        std::swap(strOriginType, strEndType);
+        std::swap(r.originName, r.endName);
+        std::swap(r.originType, r.endType);
     } else if (keyword == "zooms into" || keyword == "zoom into") {
-        parsed = TypeByCodes(strEndName, strEndType,
+        parsed = TypeByCodes(r.endName, r.endType,
                              {OPMType::BooleanObject, OPMType::Object, OPMType::Process});
     } else if (IsZoomInOutForm(keyword) || IsUnfoldForm(keyword)) {
-        strEndName.clear();
+        r.endName.clear();
         parsed = true;
     }
-    strVerb = c1 + "," + keyword + "," + c2;
-    return parsed;
+    r.parsed = parsed;
+    r.linkText = c1 + "," + keyword + "," + c2;
+    return r;
 }

@@ -31,19 +31,18 @@ std::function<void()> gZoomOut;
 
 using text::OneOf;
 
-bool IsObjectType(const std::string& type) {
-    const OPMType t = OpmTypes::TypeFromName(type);
-    return t == OPMType::Object || t == OPMType::PhysicalObject;
+bool IsObjectType(OPMType type) {
+    return type == OPMType::Object || type == OPMType::PhysicalObject;
 }
 
-void LearnIfObject(std::string& name, const std::string& type) {
+void LearnIfObject(std::string& name, OPMType type) {
     if (IsObjectType(type)) NounLearning::LearnNoun(name);
 }
 
 void Reject() {
     ui::MsgBox("Not a valid OPM sentence.", ui::Buttons::OK, ui::Icon::Critical);
     sentenceexecution::Refuse();
-    OplText::GenerateOPL("");
+    OplText::GenerateOPL();
 }
 
 // The middle field of a link text: the keyword.
@@ -53,22 +52,24 @@ std::string KeywordOf(const std::string& linkText) {
 }
 
 // An initial or final state the object has already is marked, not added again.
-void DropInitialOrUltimate(const std::string& origin, const std::string& originType,
+void DropInitialOrUltimate(const std::string& origin, OPMType originType,
                            const std::string& state, const std::string& verb,
                            const std::string& kind) {
     if (OneOf(kind, {"Initial State", "Ultimate State"}) &&
         ParsedLinks::MarkStoredState(origin, state, kind))
         return;
-    OplWindow::DropShapes(origin, originType, state, kind, "", verb, kind);
+    OplWindow::DropShapes(origin, originType, state, OpmTypes::TypeFromName(kind), "", verb,
+                          kind);
 }
 
 // The links from each origin to the state `state` of the object `end`, the state drawn
 // first where it is missing; what is drawn already is neither drawn again nor asked about.
 void DropLinksToState(const std::vector<std::string>& origins,
-                      const std::vector<std::string>& originTypes, std::string end,
-                      const std::string& endType, const std::string& state,
+                      const std::vector<OPMType>& originTypes, std::string end,
+                      OPMType endType, const std::string& state,
                       const std::string& verb, const std::string& kind) {
-    const std::string stateType = endType == "Boolean Object" ? "Boolean State" : "State";
+    const OPMType stateType =
+        endType == OPMType::BooleanObject ? OPMType::BooleanState : OPMType::State;
     if (IsObjectType(endType)) {
         LearnIfObject(end, endType);
         if (ParsedNameLists::IsStateNotUnderParent(end, endType, state, stateType))
@@ -98,11 +99,17 @@ void OplWindow::ParseAndDrop(std::string& strSentence, std::string& strConn, std
         OneOf(strConn, {"Specialization", "Aggregation", "Exhibition", "Instantiation"}) &&
         ParsedLinks::TakeNotComprehensiveWording(strSentence);
     SentenceClassifier::NormaliseListSeparators(strSentence);
-    std::string origin, originType, end, endType, state;
-    if (!ParseSentence(origin, originType, end, endType, strVerb, strConn, strSentence, state)) {
+    ParsedSentence parse = ParseSentence(strConn, strVerb, strSentence);
+    if (!parse.parsed) {
         Reject();
         return;
     }
+    std::string& origin = parse.originName;
+    OPMType& originType = parse.originType;
+    std::string& end = parse.endName;
+    OPMType& endType = parse.endType;
+    const std::string& state = parse.state;
+    strVerb = parse.linkText;
     if (parsetext::Contains(strVerb, "zooms into")) {
         strVerb = "zooms into";
         strConn = "zooms into";
@@ -131,11 +138,12 @@ void OplWindow::ParseAndDrop(std::string& strSentence, std::string& strConn, std
     }
 
     if (strConn == "zooms into") {
-        std::vector<std::string> parts, types;
+        std::vector<std::string> parts;
+        std::vector<OPMType> types;
         ParsedNameLists::ClassifyNameList(parts, types, end);
         for (size_t i = 0; i < parts.size(); ++i) {
             LearnIfObject(parts[i], types[i]);
-            if (parts[i].empty() || types[i].empty()) return Reject();
+            if (parts[i].empty() || types[i] == OPMType::None) return Reject();
             if (ParsedNameLists::IsStateNotUnderParent(origin, originType, parts[i], types[i]))
                 DropShapes(origin, originType, parts[i], types[i], "", "zooms into",
                            "zooms into");
@@ -158,26 +166,28 @@ void OplWindow::ParseAndDrop(std::string& strSentence, std::string& strConn, std
             to = ParsedNameLists::StoredStateName(end, to);
             // What is drawn already is neither drawn again nor asked about.
             for (const std::string& state : {from, to})
-                if (ParsedNameLists::IsStateNotUnderParent(end, endType, state, "State"))
-                    DropShapes(end, endType, state, "State", "", "can be", "State");
+                if (ParsedNameLists::IsStateNotUnderParent(end, endType, state, OPMType::State))
+                    DropShapes(end, endType, state, OPMType::State, "", "can be", "State");
             for (const auto& [state, kind] : {std::pair{from, "Consumer"}, std::pair{to, "Yielder"}}) {
-                if (!ParsedNameLists::IsLinkToStateMissing(origin, state, end, kind, "State"))
+                if (!ParsedNameLists::IsLinkToStateMissing(origin, state, end, kind,
+                                                           OPMType::State))
                     continue;
                 gConnectorArmed = kTrue;
-                DropShapes(origin, originType, state, "State", end, ",,", kind);
+                DropShapes(origin, originType, state, OPMType::State, end, ",,", kind);
             }
             return;
         }
         if (!state.empty()) {
-            if (endType == "Process" || endType == "Physical Process") {
+            if (endType == OPMType::Process || endType == OPMType::PhysicalProcess) {
                 // The state word belongs to the origin object ("skilled Operator handles").
                 LearnIfObject(origin, originType);
-                DropShapes(origin, originType, state, "State", "", "can be", "State");
+                DropShapes(origin, originType, state, OPMType::State, "", "can be", "State");
                 gConnectorArmed = kTrue;
-                DropShapes(end, endType, state, "State", origin, strVerb, strConn);
-            } else if (IsObjectType(endType) || endType == "Boolean Object") {
+                DropShapes(end, endType, state, OPMType::State, origin, strVerb, strConn);
+            } else if (IsObjectType(endType) || endType == OPMType::BooleanObject) {
                 // Every origin of the list ("Mixing and Stirring occur if ...").
-                std::vector<std::string> origins, originTypes;
+                std::vector<std::string> origins;
+                std::vector<OPMType> originTypes;
                 ParsedNameLists::ClassifyNameListSafe(origins, originTypes, origin);
                 if (origins.size() == 1) originTypes[0] = originType;
                 DropLinksToState(origins, originTypes, end, endType, state, strVerb, strConn);
@@ -186,7 +196,8 @@ void OplWindow::ParseAndDrop(std::string& strSentence, std::string& strConn, std
             }
             return;
         }
-        std::vector<std::string> origins, originTypes, ends, endTypes;
+        std::vector<std::string> origins, ends;
+        std::vector<OPMType> originTypes, endTypes;
         ParsedNameLists::ClassifyNameListSafe(origins, originTypes, origin);
         // Each member of the end list with its own state and cardinality words.
         // A single end was read whole by the parse already.
@@ -231,7 +242,8 @@ void OplWindow::ParseAndDrop(std::string& strSentence, std::string& strConn, std
 
     if (OneOf(strConn, {"Specialization", "Aggregation", "Exhibition", "Instantiation"})) {
         ++gBatchDepth;
-        std::vector<std::string> origins, originTypes, ends, endTypes;
+        std::vector<std::string> origins, ends;
+        std::vector<OPMType> originTypes, endTypes;
         ParsedNameLists::ClassifyNameListSafe(origins, originTypes, origin);
         ParsedNameLists::ClassifyNameListSafe(ends, endTypes, end);
         for (size_t o = 0; o < origins.size(); ++o) {

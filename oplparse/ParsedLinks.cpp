@@ -64,28 +64,28 @@ std::string LinkDataText(const std::string& linkKind, const std::string& linkTex
            parsetext::Trim(fields.back());
 }
 
-std::string StoredThingType(const std::string& name, const std::string& type) {
+OPMType StoredThingType(const std::string& name, OPMType type) {
     OPMType physical = OPMType::None;
-    if (type == "Object") physical = OPMType::PhysicalObject;
-    if (type == "Process") physical = OPMType::PhysicalProcess;
+    if (type == OPMType::Object) physical = OPMType::PhysicalObject;
+    if (type == OPMType::Process) physical = OPMType::PhysicalProcess;
     if (physical == OPMType::None) return type;
     const bool stored =
         StatementChannel::QueryHasRow("SELECT ID FROM tblShape WHERE Name = " + db::SqlText(name) +
                                   " AND Type = " + OpmTypes::Sql(physical) + " AND " +
                                   StatementChannel::OpenSystemCondition());
-    return stored ? OpmTypes::TypeName(physical) : type;
+    return stored ? physical : type;
 }
 
 bool IsAlternativeList(const std::string& sentence) {
     return parsetext::Contains(sentence, "either ") || parsetext::Contains(sentence, "Either ");
 }
 
-void GlueFan(const std::string& sharedName, const std::string& sharedType,
+void GlueFan(const std::string& sharedName, OPMType sharedType,
              const std::vector<std::string>& otherNames, const std::string& linkKind,
              bool sharedIsOrigin, bool alternatives) {
     DiagramWindow* w = oplparse::CurrentWindow();
     if (!w || otherNames.size() < 2) return;
-    const RowId shared = ThingInDiagram(sharedName, OpmTypes::TypeFromName(sharedType));
+    const RowId shared = ThingInDiagram(sharedName, sharedType);
     if (shared == kNoRow) return;
     const std::string sharedColumn = sharedIsOrigin ? "OriginID" : "EndID";
     const std::string otherColumn = sharedIsOrigin ? "EndID" : "OriginID";
@@ -149,7 +149,7 @@ bool MarkStoredState(const std::string& objectName, const std::string& stateName
     } catch (const drawing::Error&) {
         // The page does not show the state (or a handler deleted it): its row changed alone.
     }
-    OplText::GenerateOPL("");
+    OplText::GenerateOPL();
     return true;
 }
 
@@ -211,7 +211,7 @@ void SetPartCardinality(const std::string& wholeName, const std::string& partNam
                            RowUpdates::kTextValue);
     const drawing::Shape shape = pagelookup::ShapeByRow(w->myPage(), id, RowKind::Link);
     if (shape.Exists()) shape.SetData3(cardinality);  // a diagram may not show the link
-    OplText::GenerateOPL("");
+    OplText::GenerateOPL();
 }
 
 }  // namespace ParsedLinks

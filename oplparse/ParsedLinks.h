@@ -2,6 +2,8 @@
 // What a link drawn from a sentence stores, which stored thing or state a sentence's name
 // means, and the glue points of a fan: one shared point for "either ... or", separate
 // points for a plain list.
+#include "store/OpmTypes.h"
+
 #include <string>
 #include <vector>
 
@@ -14,7 +16,7 @@ std::string LinkDataText(const std::string& linkKind, const std::string& linkTex
 
 // The type a sentence's name has in the open system: a stored physical thing of that name
 // is the thing meant where the sentence's wording makes an informatical one.
-std::string StoredThingType(const std::string& name, const std::string& type);
+OPMType StoredThingType(const std::string& name, OPMType type);
 
 // Whether the sentence lists its things as alternatives ("either A or B").
 bool IsAlternativeList(const std::string& sentence);
@@ -22,7 +24,7 @@ bool IsAlternativeList(const std::string& sentence);
 // Glues the links of one fan in the current diagram: the shared thing's links of that kind
 // to the other things meet at one point when `alternatives`, otherwise each leaves (or
 // enters) at a point of its own. `sharedIsOrigin` tells fan-out from fan-in.
-void GlueFan(const std::string& sharedName, const std::string& sharedType,
+void GlueFan(const std::string& sharedName, OPMType sharedType,
              const std::vector<std::string>& otherNames, const std::string& linkKind,
              bool sharedIsOrigin, bool alternatives);
 

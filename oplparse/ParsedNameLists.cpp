@@ -28,18 +28,17 @@ void SplitStateList(std::vector<std::string>& states, const std::string& list,
     }
 }
 
-void ClassifyNameList(std::vector<std::string>& names, std::vector<std::string>& types,
+void ClassifyNameList(std::vector<std::string>& names, std::vector<OPMType>& types,
                       const std::string& list) {
     const std::vector<std::string> items = parsetext::Split(list, ",");
     names.assign(items.size(), "");
-    types.assign(items.size(), "");
+    types.assign(items.size(), OPMType::None);
     for (size_t i = 0; i < items.size(); ++i) {
         names[i] = parsetext::Trim(items[i]);
         std::string copy = names[i];
         for (OPMType code : {OPMType::BooleanObject, OPMType::Object, OPMType::Process}) {
-            std::string type;
-            if (OplWindow::AnalyzeResult(copy, code, type)) {
-                types[i] = type;
+            if (OplWindow::AnalyzeResult(copy, code)) {
+                types[i] = code;
                 break;
             }
         }
@@ -54,27 +53,30 @@ std::vector<ListMember> ClassifyMembers(const std::string& list) {
         ParsedCardinality::ExtractCardinality(member.cardinality, member.name);
         member.name = parsetext::Trim(member.name);
         SentenceClassifier::ExtractStateWords(member.name, member.state);
-        for (OPMType code : {OPMType::BooleanObject, OPMType::Object, OPMType::Process})
-            if (OplWindow::AnalyzeResult(member.name, code, member.type)) break;
+        for (OPMType code : {OPMType::BooleanObject, OPMType::Object, OPMType::Process}) {
+            if (OplWindow::AnalyzeResult(member.name, code)) {
+                member.type = code;
+                break;
+            }
+        }
         members.push_back(std::move(member));
     }
     return members;
 }
 
-void ClassifyNameListSafe(std::vector<std::string>& names, std::vector<std::string>& types,
+void ClassifyNameListSafe(std::vector<std::string>& names, std::vector<OPMType>& types,
                           const std::string& list) {
     ClassifyNameList(names, types, list);
 }
 
 namespace {
 
-// The first shape row of the current diagram with that name and type (an OPMType name,
-// compared by its code); -1 for none.
-RowId ShapeOfType(const std::string& name, const std::string& type) {
+// The first shape row of the current diagram with that name and type; -1 for none.
+RowId ShapeOfType(const std::string& name, OPMType type) {
     const auto id = StatementChannel::QueryValue(
         "SELECT ID FROM tblShape WHERE Name = " + db::SqlText(name) + " AND " +
             StatementChannel::CurrentDiagramCondition() + " AND Type = " +
-            OpmTypes::Sql(OpmTypes::TypeFromName(type)) + " ORDER BY ID",
+            OpmTypes::Sql(type) + " ORDER BY ID",
         "ID");
     return id ? ToRowId(*id) : kNoRow;
 }
@@ -89,10 +91,9 @@ bool HasLink(RowId origin, RowId end, const std::string& linkType) {
 
 // The state rows of that name whose parent is named `parentName`, in row order.
 std::vector<RowId> StatesUnder(const std::string& parentName, const std::string& childName,
-                               const std::string& childType) {
+                               OPMType childType) {
     const std::string name = "Name = " + db::SqlText(childName);
-    const std::string type =
-        "Type = " + OpmTypes::Sql(OpmTypes::TypeFromName(childType));
+    const std::string type = "Type = " + OpmTypes::Sql(childType);
     const std::string diagram = StatementChannel::CurrentDiagramCondition();
     if (!parentName.empty()) {
         // Read from the parents of that name down (the "+" keeps the statement off the name
@@ -116,8 +117,8 @@ std::vector<RowId> StatesUnder(const std::string& parentName, const std::string&
 
 }  // namespace
 
-bool IsConnectorMissing(const std::string& originName, const std::string& originType,
-                        const std::string& endName, const std::string& endType,
+bool IsConnectorMissing(const std::string& originName, OPMType originType,
+                        const std::string& endName, OPMType endType,
                         const std::string& linkType) {
     const RowId origin = ShapeOfType(originName, originType);
     if (origin == kNoRow) return true;
@@ -128,8 +129,8 @@ bool IsConnectorMissing(const std::string& originName, const std::string& origin
     return linkType != "Mutual Relation" || !HasLink(end, origin, linkType);
 }
 
-bool IsStateNotUnderParent(const std::string& parentName, const std::string& /*parentType*/,
-                           const std::string& childName, const std::string& childType) {
+bool IsStateNotUnderParent(const std::string& parentName, OPMType /*parentType*/,
+                           const std::string& childName, OPMType childType) {
     // Every row of that name and type counts, not only the first: two objects may each hold
     // a state of the same name, and the second must not be taken for missing.
     return StatesUnder(parentName, childName, childType).empty();
@@ -137,7 +138,7 @@ bool IsStateNotUnderParent(const std::string& parentName, const std::string& /*p
 
 bool IsLinkToStateMissing(const std::string& originName, const std::string& stateName,
                           const std::string& parentName, const std::string& linkType,
-                          const std::string& stateType) {
+                          OPMType stateType) {
     const auto rows = StatementChannel::QueryRows(
         "SELECT ID FROM tblShape WHERE Name = " + db::SqlText(originName) + " AND " +
         StatementChannel::CurrentDiagramCondition() + " ORDER BY ID");
@@ -163,17 +164,17 @@ std::string StoredStateName(const std::string& objectName, const std::string& st
     return stateName;
 }
 
-bool IsDrawnLinkMissing(const std::string& originName, const std::string& originType,
-                        const std::string& endName, const std::string& endType,
+bool IsDrawnLinkMissing(const std::string& originName, OPMType originType,
+                        const std::string& endName, OPMType endType,
                         const std::string& parentName, const std::string& linkType) {
-    const bool originState = OpmTypes::IsState(OpmTypes::TypeFromName(originType));
-    const bool endState = OpmTypes::IsState(OpmTypes::TypeFromName(endType));
+    const bool originState = OpmTypes::IsState(originType);
+    const bool endState = OpmTypes::IsState(endType);
     if (!originState && !endState)
         return IsConnectorMissing(originName, originType, endName, endType, linkType);
     // A state's link may run either way between the thing and the state.
     const std::string& thing = endState ? originName : endName;
     const std::string& state = endState ? endName : originName;
-    const std::string& stateType = endState ? endType : originType;
+    const OPMType stateType = endState ? endType : originType;
     const auto things = StatementChannel::ColumnAsIds(StatementChannel::QueryRows(
         "SELECT ID FROM tblShape WHERE Name = " + db::SqlText(thing) + " AND " +
         StatementChannel::CurrentDiagramCondition() + " ORDER BY ID"));

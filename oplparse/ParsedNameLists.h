@@ -14,39 +14,39 @@ namespace ParsedNameLists {
 // empty entries.
 void SplitStateList(std::vector<std::string>& states, const std::string& list,
                     const std::string& keyword);
-// Each trimmed name of a comma list and its thing type ("Boolean Object", "Object",
-// "Process", or "" when no naming rule accepts it).
-void ClassifyNameList(std::vector<std::string>& names, std::vector<std::string>& types,
+// Each trimmed name of a comma list and its thing type (Boolean object, object, process,
+// or None when no naming rule accepts it).
+void ClassifyNameList(std::vector<std::string>& names, std::vector<OPMType>& types,
                       const std::string& list);
 // One member of a name list with the words typed in front of it: its state ("full
 // Invoice") and its cardinality code ("at least one Book").
 struct ListMember {
     std::string name;
-    std::string type;  // "" when no naming rule accepts the name
+    OPMType type = OPMType::None;  // None when no naming rule accepts the name
     std::string state;
     std::string cardinality;
 };
 // Each member of a comma list, its own state and cardinality words read first.
 std::vector<ListMember> ClassifyMembers(const std::string& list);
 // The same; kept as its own entry for the callers that skip failing items.
-void ClassifyNameListSafe(std::vector<std::string>& names, std::vector<std::string>& types,
+void ClassifyNameListSafe(std::vector<std::string>& names, std::vector<OPMType>& types,
                           const std::string& list);
 // True when the origin, the end or the link of that type from origin to end is not stored
-// in the current diagram (a mutual relation in either direction). Types are OPMType names,
-// compared by their codes; names by their stored spelling.
-bool IsConnectorMissing(const std::string& originName, const std::string& originType,
-                        const std::string& endName, const std::string& endType,
+// in the current diagram (a mutual relation in either direction). The link type is an
+// OPMType name; names are compared by their stored spelling.
+bool IsConnectorMissing(const std::string& originName, OPMType originType,
+                        const std::string& endName, OPMType endType,
                         const std::string& linkType);
 // True when the child is not stored in the current diagram, has no parent, or lies in a
 // parent of another name. The parent type is not read.
-bool IsStateNotUnderParent(const std::string& parentName, const std::string& parentType,
-                           const std::string& childName, const std::string& childType);
+bool IsStateNotUnderParent(const std::string& parentName, OPMType parentType,
+                           const std::string& childName, OPMType childType);
 
 // True when no link of that type runs from a thing named `originName` to the state
 // `stateName` (of type `stateType`) of the thing named `parentName` in the current diagram.
 bool IsLinkToStateMissing(const std::string& originName, const std::string& stateName,
                           const std::string& parentName, const std::string& linkType,
-                          const std::string& stateType);
+                          OPMType stateType);
 
 // The spelling of the stored state of the object that `stateName` names when letter case
 // is set aside ("Stowed" for a stored "stowed"); `stateName` itself when there is none.
@@ -54,8 +54,8 @@ std::string StoredStateName(const std::string& objectName, const std::string& st
 
 // True when no link of that type joins the thing `thingName` and the state `stateName` of
 // `parentName`, in either direction; for a thing end, when IsConnectorMissing.
-bool IsDrawnLinkMissing(const std::string& originName, const std::string& originType,
-                        const std::string& endName, const std::string& endType,
+bool IsDrawnLinkMissing(const std::string& originName, OPMType originType,
+                        const std::string& endName, OPMType endType,
                         const std::string& parentName, const std::string& linkType);
 
 // True when the structure of that kind from the whole has no leg to the part.

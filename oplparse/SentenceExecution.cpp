@@ -150,7 +150,7 @@ bool Execute(const std::string& text) {
     // A link the sentence replaced was deleted from the page as well: the pages are drawn
     // again from the rows, which hold it again.
     if (ShapeCount() < shapesBefore) pageredraw::RedrawOpenPages();
-    OplText::GenerateOPL("");
+    OplText::GenerateOPL();
     return false;
 }
 

@@ -7,6 +7,7 @@
 #include "store/OpmTypes.h"
 
 #include <string>
+#include <vector>
 
 namespace ZoomingOut {
 
@@ -14,19 +15,22 @@ namespace ZoomingOut {
 // so any link found wins against it.
 inline constexpr OPMType kNoLinkType = OpmTypes::TypeFromStored(10000);
 
+// The rows of the inner diagram a zoom out has dealt with: those absorbed into the thing,
+// and the thing with every row copied. Both empty when the inner diagram holds nothing but
+// the thing.
+struct ZoomedOutRows {
+    std::vector<RowId> inner;
+    std::vector<RowId> copied;
+};
 // Copies the thing and the environment of inner diagram iInnerSD into the current
-// diagram and makes the thing refined by the inner diagram. strInnerIDs receives the
-// shapes absorbed into the thing, strCopiedIDs the thing and every shape copied, each as
-// "id,id,..."; both "-1" when the inner diagram holds nothing but the thing.
-void ZoomOutOfThing(std::string& strInnerIDs, std::string& strCopiedIDs, int iInnerSD,
-                    RowId iThingID);
+// diagram and makes the thing refined by the inner diagram.
+ZoomedOutRows ZoomOutOfThing(int iInnerSD, RowId iThingID);
 // Copies the links of inner diagram iInnerSD into the current diagram, their ends resolved
-// through the two lists: a Yielder and a Consumer between one pair become an Effect, the
+// through the rows of the zoom out: a Yielder and a Consumer between one pair become an Effect, the
 // lower type wins between one pair, links within the thing vanish, and pairs of kinds that
 // admit no such link drop it; the far shape of such a link goes too, unless another link of
 // the outer diagram still reaches it.
-void LiftLinksToOuterSD(const std::string& strInnerIDs, const std::string& strCopiedIDs,
-                        int iInnerSD, RowId iThingID);
+void LiftLinksToOuterSD(const ZoomedOutRows& moved, int iInnerSD, RowId iThingID);
 // The Type of a link joining the two shapes in either direction, its ID in iLinkID;
 // kNoLinkType and -1 when there is none.
 OPMType GetConnectorBetween(RowId& iLinkID, RowId iOriginID, RowId iEndID);

@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <map>
-#include <sstream>
 #include <unordered_set>
 #include <vector>
 
@@ -39,14 +38,6 @@ std::string Join(const std::vector<RowId>& ids) {
     return text;
 }
 
-std::vector<RowId> Split(const std::string& text) {
-    std::vector<RowId> ids;
-    std::istringstream in(text);
-    for (std::string part; std::getline(in, part, ',');) {
-        if (!part.empty()) ids.push_back(static_cast<RowId>(std::stol(part)));
-    }
-    return ids;
-}
 
 // A set of rows looked up once per link or shape: a search through a list each time would
 // grow with the square of the diagram.
@@ -110,8 +101,7 @@ void RemoveUnreachedShape(RowId shape) {
 
 }  // namespace
 
-void ZoomOutOfThing(std::string& strInnerIDs, std::string& strCopiedIDs, int iInnerSD,
-                    RowId iThingID) {
+ZoomedOutRows ZoomOutOfThing(int iInnerSD, RowId iThingID) {
     std::vector<RowId> inner;
     std::vector<RowId> copied{iThingID};
     ZoomShapeRow thing;
@@ -131,11 +121,7 @@ void ZoomOutOfThing(std::string& strInnerIDs, std::string& strCopiedIDs, int iIn
                   StatementChannel::OpenSystemCondition() + " AND iSD = " +
                   std::to_string(iInnerSD) + " AND ID <> " + Id(iThingID) + " ORDER BY ID"),
         kIdColumn, kParentColumn);
-    if (rows.size() < 5 || rows[0].empty()) {
-        strInnerIDs = "-1";
-        strCopiedIDs = "-1";
-        return;
-    }
+    if (rows.size() < 5 || rows[0].empty()) return {};
 
     std::map<RowId, RowId> parentOf;
     for (size_t r = 0; r < rows[0].size(); ++r) parentOf[ToRowId(rows[0][r])] = ToRowId(rows[2][r]);
@@ -188,17 +174,13 @@ void ZoomOutOfThing(std::string& strInnerIDs, std::string& strCopiedIDs, int iIn
                                      " WHERE ID = " + Id(thingCopy));
         }
     }
-    strInnerIDs = Join(inner);
-    strCopiedIDs = Join(copied);
+    return {std::move(inner), std::move(copied)};
 }
 
-void LiftLinksToOuterSD(const std::string& strInnerIDs, const std::string& strCopiedIDs,
-                        int iInnerSD, RowId iThingID) {
+void LiftLinksToOuterSD(const ZoomedOutRows& moved, int iInnerSD, RowId iThingID) {
     const RowId thingCopy = IdLookups::FindCopyID("tblShape", iThingID);
-    const std::vector<RowId> innerList = Split(strInnerIDs);
-    const std::vector<RowId> copiedList = Split(strCopiedIDs);
-    const RowSet inner(innerList.begin(), innerList.end());
-    const RowSet copied(copiedList.begin(), copiedList.end());
+    const RowSet inner(moved.inner.begin(), moved.inner.end());
+    const RowSet copied(moved.copied.begin(), moved.copied.end());
 
     // An inner shape stands for the nearest shape up its container chain that has a copy
     // here; a part hanging off the thing stands for the thing.

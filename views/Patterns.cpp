@@ -70,7 +70,7 @@ void DrawPattern(const std::string& name, drawing::Page& page, drawing::Document
         gConnectorArmed = 0;
         page.DeselectAll();
     }
-    OplText::GenerateOPL("");
+    OplText::GenerateOPL();
 }
 
 void DeletePatternRows(const std::string& name) {

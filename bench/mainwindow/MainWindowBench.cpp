@@ -72,7 +72,7 @@ void DropLink(benchmark::State& state) {
         model.Select({"Object " + std::to_string(5 * k + 2), "Processing " + std::to_string(5 * k)});
         ++k;
         const double seconds =
-            benchtiming::Seconds([&] { model.Main().Toolbar1_ButtonClick("Effect"); });
+            benchtiming::Seconds([&] { model.Main().Toolbar1_ButtonClick(OPMType::Effect); });
         state.SetIterationTime(seconds);
         dropping += seconds;
     }

@@ -261,7 +261,7 @@ TEST_F(Editing, OplTextOfASmallModel) {
     drop(OPMType::Effect, "", {driving, car});
     drop(OPMType::Aggregation, "", {car, wheel});
     drop(OPMType::State, "parked", {car});
-    OplText::GenerateOPL("");
+    OplText::GenerateOPL();
     for (const char* sentence : {"Driver handles Driving.", "Driving affects Car.",
                                  "Car consists of Wheel.", "Car can be parked."}) {
         EXPECT_NE(gOPLSnapshot.find(sentence), std::string::npos)

@@ -31,8 +31,8 @@ TEST_F(DrawingCommands, AreEnabled) {
         ASSERT_NE(form->Item(item), nullptr) << item;
         EXPECT_TRUE(form->Item(item)->isEnabled()) << item;
     }
-    ASSERT_NE(form->ToolButton("Object"), nullptr);
-    EXPECT_TRUE(form->ToolButton("Object")->isEnabled());
+    ASSERT_NE(form->ToolButton(OPMType::Object), nullptr);
+    EXPECT_TRUE(form->ToolButton(OPMType::Object)->isEnabled());
 }
 
 TEST_F(DrawingCommands, DeleteAllAsksOnceThenDeletesTheDiagramOnly) {
@@ -111,7 +111,7 @@ TEST_P(ToolEmbedQuestion, AnObjectToolWithAProcessSelected) {
                          c.answer);
     if (c.dropped) script.expectInput("", "Part");
 
-    form->Toolbar1_ButtonClick("Object");
+    form->Toolbar1_ButtonClick(OPMType::Object);
 
     const auto part = testsupport::queryRows("SELECT ID, ParentID FROM tblShape WHERE Name = 'Part'");
     ASSERT_EQ(part[0].size(), c.dropped ? 1u : 0u);

@@ -215,7 +215,7 @@ TEST_F(FailedCommits, AToolbarLinkWhoseCommitIsRefusedIsTakenOffThePage) {
     PromptScript script;
     script.expectMessage(kRefused);
     RefuseNextCommits();
-    QWidget* button = main->Toolbar1()->widgetForAction(main->ToolButton("Agent"));
+    QWidget* button = main->Toolbar1()->widgetForAction(main->ToolButton(OPMType::Agent));
     ASSERT_NE(button, nullptr);
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(script.messages.size(), 1u);

@@ -328,7 +328,7 @@ TEST_F(MainWindowBehaviour, OPLWindowShowsTheTopDiagramsTextBesideItAndFollowsCh
     script.expectInput("", "tired");
     gOPDWindows[0]->DisSelectAll();
     gOPDWindows[0]->FindShapeID(driver, RowKind::Shape);
-    main->Toolbar1_ButtonClick("State");
+    main->Toolbar1_ButtonClick(OPMType::State);
     EXPECT_NE(opl->txtOPL->toPlainText().toStdString().find("Driver can be tired."),
               std::string::npos)
         << opl->txtOPL->toPlainText().toStdString();
@@ -375,12 +375,13 @@ TEST_F(MainWindowBehaviour, OnlyTheBuiltCommandsAreEnabled) {
         EXPECT_FALSE(item(disabled)->isEnabled()) << disabled;
     }
     EXPECT_EQ(item("mnuRemoveLastDraw")->isEnabled(), MainWindow::DrawingCommandsBuilt());
-    EXPECT_EQ(main->ToolButton("Object")->isEnabled(), MainWindow::DrawingCommandsBuilt());
+    EXPECT_EQ(main->ToolButton(OPMType::Object)->isEnabled(), MainWindow::DrawingCommandsBuilt());
     EXPECT_FALSE(item("mnuSave")->isVisible());
     EXPECT_EQ(item("mnuSave")->shortcut(), QKeySequence("Ctrl+S"));
     EXPECT_EQ(item("mnuRemoveLastDraw")->shortcut(), QKeySequence("Ctrl+Z"));
     EXPECT_TRUE(item("mnuDeleteShape")->shortcut().isEmpty()) << "Delete belongs to the page";
-    EXPECT_EQ(main->ToolButton("Agent")->toolTip(), "Agent Link - E.g.: 'A handles Bing'");
+    EXPECT_EQ(main->ToolButton(OPMType::Agent)->toolTip(),
+              "Agent Link - E.g.: 'A handles Bing'");
     int buttons = 0, separators = 0;
     for (QAction* a : main->Toolbar1()->actions()) (a->isSeparator() ? separators : buttons)++;
     EXPECT_EQ(buttons, 20);

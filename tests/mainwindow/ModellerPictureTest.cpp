@@ -53,7 +53,7 @@ TEST_F(ModellerPicture, ToolbarResultsAreAListUntilAnEndIsDraggedOntoTheOthersPo
     for (const char* product : {"Foam", "Waste Water"}) {
         clickOn(shapeNamed("Washing"));
         clickOn(shapeNamed(product), true);
-        clickTool("Yielder");
+        clickTool(OPMType::Yielder);
     }
     ASSERT_EQ(testsupport::countRows("tblConnector", "Type = " + OpmTypes::Sql(OPMType::Yielder)), 2);
     EXPECT_TRUE(saysSentence("Washing yields Foam and Waste Water.")) << allText();
@@ -105,7 +105,7 @@ TEST_F(ParentLoopOnOpening, TheSystemOpensWithTheLoopBrokenAndReportedOnce) {
 // Two things named Tank, one informatical and one physical: the informatical one made
 // physical in its properties dialog would become the other, so the change is refused.
 TEST_F(ModellerPicture, AnEssenceChangeThatWouldMergeTwoThingsIsRefused) {
-    for (const char* tool : {"Object", "Physical Object"}) {
+    for (const OPMType tool : {OPMType::Object, OPMType::PhysicalObject}) {
         prompts.expectInput("", "Tank");
         clickTool(tool);
     }
@@ -172,14 +172,14 @@ TEST_P(ZoomOutOfAWhole, KeepsStatesWithTheirObjects) {
     type("Truck exhibits Car.");
     // A Boolean object with its yes and no states, hung off Truck from the toolbar.
     prompts.expectInput("", "Door is open?");
-    clickTool("Boolean Object");
+    clickTool(OPMType::BooleanObject);
     const auto door = testsupport::queryRows("SELECT ID, Name FROM tblShape WHERE Type = " +
                                              OpmTypes::Sql(OPMType::BooleanObject));
     ASSERT_EQ(door[0].size(), 1u);
     ASSERT_EQ(testsupport::countRows("tblShape", "ParentID = " + door[0][0].toString()), 2);
     clickOn(shapeNamed("Truck"));
     clickOn(shapeNamed(door[1][0].toString()), true);
-    clickTool("Exhibition");
+    clickTool(OPMType::Exhibition);
     ASSERT_EQ(testsupport::countRows("tblConnector", "Type = " + OpmTypes::Sql(OPMType::Pipe)), 4);
     // Beside the middle, where the pipe to the symbol may run.
     const drawing::Shape truck = shapeNamed("Truck");

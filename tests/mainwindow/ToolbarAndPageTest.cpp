@@ -30,7 +30,7 @@ TEST_F(ToolbarAndPage, DropByToolbarClickThenClickAndDeleteOnThePage) {
 
         // The Object tool drops an object at a free place and asks for its name.
         script.expectInput("Please enter", "Car");
-        QWidget* button = main->Toolbar1()->widgetForAction(main->ToolButton("Object"));
+        QWidget* button = main->Toolbar1()->widgetForAction(main->ToolButton(OPMType::Object));
         ASSERT_NE(button, nullptr);
         QTest::mouseClick(button, Qt::LeftButton);
         ASSERT_EQ(countRows("tblShape", "Name = 'Car'"), 1);
@@ -61,7 +61,7 @@ TEST_F(ToolbarAndPage, TheMouseOverTheToolbarLeavesTheOPLBoxItsFocusAndTyping) {
     QTextEdit* box = main->OPLWindow()->txtOPL;
     box->setFocus(Qt::MouseFocusReason);
     QTest::keyClicks(box, "A handles");
-    QWidget* button = main->Toolbar1()->widgetForAction(main->ToolButton("Object"));
+    QWidget* button = main->Toolbar1()->widgetForAction(main->ToolButton(OPMType::Object));
     ASSERT_NE(button, nullptr);
     QTest::mouseMove(button);
     QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), button->mapToGlobal(QPointF(2, 2)),

@@ -98,19 +98,10 @@ TEST_F(OplTest, ExclusionListDropsPhysicalZoomAndStateSentences) {
                                "A handles Pumping.", "Pumping zooms into Inner.",
                                "Water can be cold.", "A relates to Water and B."}));
     // A group is still told when one of its links is outside the list.
-    EXPECT_EQ(Generate("-1," + std::to_string(first) + "," + std::to_string(second)),
-              Opl({"A relates to Water and B."}));
-    EXPECT_EQ(Generate("-1," + std::to_string(first)),
-              Opl({"A relates to Water and B."}));
-    EXPECT_EQ(Generate("-1"), Opl({"A handles Pumping.", "A relates to Water and B."}));
-}
-
-TEST_F(OplTest, ExclusionListUsesOnlyItsNumbers) {
-    RowId a = Thing("A");
-    RowId p = Process("Processing");
-    Link(a, p, Agent, "handles");
-    EXPECT_EQ(Generate("-1) OR (1=1"), Opl({"A handles Processing."}));
-    EXPECT_EQ(Generate("x"), Opl({"A handles Processing."}));
+    EXPECT_EQ(Generate(std::vector<RowId>{first, second}), Opl({"A relates to Water and B."}));
+    EXPECT_EQ(Generate(std::vector<RowId>{first}), Opl({"A relates to Water and B."}));
+    EXPECT_EQ(Generate(std::vector<RowId>{}),
+              Opl({"A handles Pumping.", "A relates to Water and B."}));
 }
 
 TEST_F(OplTest, MissingRowsWriteNoStandIn) {
@@ -140,7 +131,7 @@ TEST_F(OplTest, RequestDuringAGenerationRunsAfterIt) {
             ++depth;
             maxDepth = std::max(maxDepth, depth);
             // A focus change while the box is written asks for a new text.
-            if (!t.empty() && generations++ == 0) OplText::GenerateOPL("-1");
+            if (!t.empty() && generations++ == 0) OplText::GenerateOPL(std::vector<RowId>{});
             --depth;
         }
     } reentering;

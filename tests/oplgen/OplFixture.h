@@ -92,8 +92,8 @@ protected:
     }
 
     // The text generation leaves in the box and in the snapshot.
-    std::string Generate(const std::string& excludeIDs = "") {
-        OplText::GenerateOPL(excludeIDs);
+    std::string Generate(const ViewHiddenLinks& view = std::nullopt) {
+        OplText::GenerateOPL(view);
         EXPECT_EQ(gOPLSnapshot, box.text);
         EXPECT_TRUE(gOPLText.empty());
         return box.text;

@@ -150,9 +150,9 @@ TEST_F(OplTest, ExcludedPipeIsNotFollowed) {
     // The pipe from A to the symbol is the first link row.
     auto rows = testsupport::queryRows("SELECT ID FROM tblConnector WHERE OriginID = " +
                                        std::to_string(a));
-    std::string pipe = rows[0][0].toString();
-    EXPECT_EQ(Generate("-1," + pipe), "");
-    EXPECT_EQ(Generate("-1"), Opl({"A consists of B and C."}));
+    const RowId pipe = static_cast<RowId>(rows[0][0].toInt());
+    EXPECT_EQ(Generate(std::vector<RowId>{pipe}), "");
+    EXPECT_EQ(Generate(std::vector<RowId>{}), Opl({"A consists of B and C."}));
 }
 
 TEST_F(OplTest, ForkIsNeverTold) {

@@ -184,18 +184,21 @@ TEST(NameLists, StatesAndTypes) {
     ParsedNameLists::SplitStateList(states, "low, high", "consists of");
     EXPECT_EQ(states, (std::vector<std::string>{"", ""}));
 
-    std::vector<std::string> names, types;
+    std::vector<std::string> names;
+    std::vector<OPMType> types;
     ParsedNameLists::ClassifyNameList(names, types, "Door is open?, Car, Driving");
     EXPECT_EQ(names, (std::vector<std::string>{"Door is open?", "Car", "Driving"}));
-    EXPECT_EQ(types, (std::vector<std::string>{"Boolean Object", "Object", "Process"}));
+    EXPECT_EQ(types,
+              (std::vector<OPMType>{OPMType::BooleanObject, OPMType::Object, OPMType::Process}));
 }
 
 // The parse of one sentence as "origin:type|end:type|state|link text", or "False".
 std::string Parse(const std::string& sentence, const std::string& kind,
                   const std::string& keyword) {
-    std::string o, ot, e, et, st, verb = keyword;
-    if (!OplWindow::ParseSentence(o, ot, e, et, verb, kind, sentence, st)) return "False|" + verb;
-    return o + ":" + ot + "|" + e + ":" + et + "|" + st + "|" + verb;
+    const ParsedSentence p = OplWindow::ParseSentence(kind, keyword, sentence);
+    if (!p.parsed) return "False|" + p.linkText;
+    return p.originName + ":" + OpmTypes::TypeName(p.originType) + "|" + p.endName + ":" +
+           OpmTypes::TypeName(p.endType) + "|" + p.state + "|" + p.linkText;
 }
 
 TEST(ParseSentence, Examples) {
@@ -285,19 +288,17 @@ TEST(SentenceEnd, APeriodFollowedByWhiteSpaceOrTheEnd) {
 }
 
 TEST(AnalyzeResult, RulesAndTypes) {
-    std::string name = "water tank", type = "kept";
-    EXPECT_TRUE(OplWindow::AnalyzeResult(name, OPMType::Object, type));
-    EXPECT_EQ(name + "|" + type, "Water Tank|Object");
+    std::string name = "water tank";
+    EXPECT_TRUE(OplWindow::AnalyzeResult(name, OPMType::Object));
+    EXPECT_EQ(name, "Water Tank");
     name = "boiling";
-    type = "kept";
-    EXPECT_FALSE(OplWindow::AnalyzeResult(name, OPMType::Object, type));
-    EXPECT_EQ(name + "|" + type, "Boiling|kept");
-    EXPECT_TRUE(OplWindow::AnalyzeResult(name, OPMType::PhysicalProcess, type));
-    EXPECT_EQ(type, "Physical Process");
+    EXPECT_FALSE(OplWindow::AnalyzeResult(name, OPMType::Object));
+    EXPECT_EQ(name, "Boiling");
+    EXPECT_TRUE(OplWindow::AnalyzeResult(name, OPMType::PhysicalProcess));
     name = "hot";
-    EXPECT_TRUE(OplWindow::AnalyzeResult(name, OPMType::BooleanState, type));
-    EXPECT_EQ(name + "|" + type, "hot|Boolean State");
-    EXPECT_FALSE(OplWindow::AnalyzeResult(name, OPMType::Yielder, type));
+    EXPECT_TRUE(OplWindow::AnalyzeResult(name, OPMType::BooleanState));
+    EXPECT_EQ(name, "hot");
+    EXPECT_FALSE(OplWindow::AnalyzeResult(name, OPMType::Yielder));
 }
 
 }  // namespace

@@ -107,9 +107,9 @@ protected:
         }
         QTest::mouseRelease(vp, Qt::LeftButton, Qt::NoModifier, to);
     }
-    void clickTool(const std::string& key) {
-        QWidget* button = main->Toolbar1()->widgetForAction(main->ToolButton(key));
-        ASSERT_NE(button, nullptr) << key;
+    void clickTool(OPMType type) {
+        QWidget* button = main->Toolbar1()->widgetForAction(main->ToolButton(type));
+        ASSERT_NE(button, nullptr) << OpmTypes::TypeName(type);
         QTest::mouseClick(button, Qt::LeftButton);
     }
 };

@@ -27,11 +27,9 @@ TEST_F(Views, HideShapesHidesEveryShapeAndTheListedSubShapes) {
 
 TEST_F(Views, StructureViewShowsRelationsWithTheirEndsAndListsProceduralLinks) {
     window->HideShapes();
-    std::string list = "-1";
-    window->MakeStructureDiagram(list);
+    const std::vector<RowId> list = window->MakeStructureDiagram();
     // Procedural links in page order (the loader draws links in row order).
-    EXPECT_EQ(list, "-1," + std::to_string(agent) + "," + std::to_string(consumer) + "," +
-                        std::to_string(instrument) + "," + std::to_string(yielder));
+    EXPECT_EQ(list, (std::vector<RowId>{agent, consumer, instrument, yielder}));
     for (RowId id : {owns, pipeIn, pipeOut}) EXPECT_EQ(look(linkShape(id)), kShown) << id;
     for (RowId id : {person, car, symbol, wheel}) EXPECT_EQ(look(shape(id)), kShown) << id;
     // Only procedural links: left hidden, as are the links themselves.
@@ -43,11 +41,8 @@ TEST_F(Views, StructureViewShowsRelationsWithTheirEndsAndListsProceduralLinks) {
 
 TEST_F(Views, UseCaseViewShowsAgentsAndInstrumentsAndAStateEndsObject) {
     window->HideShapes();
-    std::string list = "-1";
-    window->MakeUseCaseDiagram(list);
-    EXPECT_EQ(list, "-1," + std::to_string(consumer) + "," + std::to_string(yielder) + "," +
-                        std::to_string(owns) + "," + std::to_string(pipeIn) + "," +
-                        std::to_string(pipeOut));
+    const std::vector<RowId> list = window->MakeUseCaseDiagram();
+    EXPECT_EQ(list, (std::vector<RowId>{consumer, yielder, owns, pipeIn, pipeOut}));
     for (RowId id : {agent, instrument}) EXPECT_EQ(look(linkShape(id)), kShown) << id;
     for (RowId id : {person, driving, newState}) EXPECT_EQ(look(shape(id)), kShown) << id;
     // The state's object shows its outline only; its sub-shape stays hidden.
@@ -128,8 +123,7 @@ TEST_F(Views, NoRowIsWrittenByViewsOrHighlighting) {
     const auto before = queryRows("SELECT * FROM tblShape");
     const auto linksBefore = queryRows("SELECT * FROM tblConnector");
     window->HideShapes();
-    std::string list = "-1";
-    window->MakeStructureDiagram(list);
+    window->MakeStructureDiagram();
     window->HighlightShape(car, RowKind::Shape, true);
     window->ResetColors();
     EXPECT_EQ(queryRows("SELECT * FROM tblShape"), before);
