@@ -127,7 +127,13 @@ bool DiagramWindow::myPage_QueryCancelSelectionDelete(const drawing::Selection& 
                        "Proceeding will result in the deletion of this " + kind +
                        " from all lower level system diagrams\r\nWould you like to proceed?",
                    ui::Buttons::YesNo, ui::Icon::Critical);
-    if (answer == ui::Answer::Yes) return false;
+    if (answer == ui::Answer::Yes) {
+        // The page deletes the selection once this answers: a database that cannot be read
+        // now would keep the rows while the page lost them, so the deletion does not start.
+        StatementChannel::Rows readable;
+        if (StatementChannel::TryQueryRows("SELECT ID FROM tblShape LIMIT 1", readable))
+            return false;
+    }
     DisSelectAll();
     return true;
 }

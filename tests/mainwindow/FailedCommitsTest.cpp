@@ -316,7 +316,8 @@ TEST_F(FailedCommits, ADeletionWhoseReadFailsChangesNoRowAndSaysSoOnce) {
         QTest::keyClick(view, Qt::Key_Delete);
         EXPECT_EQ(script.messages.size(), 2u);
     }
-    EXPECT_EQ(thingsOnPage(), (Names{"Driving"})) << "the page is not emptied";
+    EXPECT_EQ(thingsOnPage(), (Names{"Car", "Driving"})) << "the page keeps what the rows keep";
+    EXPECT_EQ(linksOnPage(), 1);
     EXPECT_EQ(storedShapes(), shapesBefore);
     EXPECT_EQ(storedLinks(), linksBefore);
     EXPECT_EQ(danglingLinks(), 0);
