@@ -1,5 +1,6 @@
 #include "oplgen/OPLRead.h"
 
+#include "oplgen/OPLLinkRows.h"
 #include "oplgen/OplPhrases.h"
 #include "platform/db/Value.h"
 #include "store/Globals.h"
@@ -108,6 +109,10 @@ DiagramShapeRows::DiagramShapeRows() {
     cache.at.clear();
     for (size_t r = 0; r < RowCount(cache.rows); ++r) cache.at.emplace(Id(cache.rows, 0, r), r);
     cache.active = RowCount(cache.rows) > 0;
+    if (!cache.active) return;
+    std::unordered_map<RowId, db::Value> shapeTypes;
+    for (const auto& [id, row] : cache.at) shapeTypes.emplace(id, cache.rows[kCachedType + 1][row]);
+    LinkRows::Load(shapeTypes);
 }
 
 DiagramShapeRows::~DiagramShapeRows() {
@@ -116,6 +121,7 @@ DiagramShapeRows::~DiagramShapeRows() {
     cache.rows.clear();
     cache.at.clear();
     cache.queried.clear();
+    LinkRows::Clear();
 }
 
 Rows QueryOncePerGeneration(const std::string& sql, std::vector<db::Value> values) {
@@ -277,6 +283,8 @@ std::string Quoted(const std::string& text) { return db::SqlText(text); }
 
 Rows LinkGroup(const std::string& columns, const std::string& sideColumn, RowId id,
                const std::string& name, const std::string& connectorText) {
+    if (auto cached = LinkRows::Group(columns, sideColumn, id, name, connectorText))
+        return *cached;
     return Query("SELECT " + columns + " FROM tblConnector WHERE " + sideColumn +
                      " = ? AND IFNULL(Name, '') = ? AND IFNULL(ConnectorText, '') = ?"
                      " AND Type <> " +
