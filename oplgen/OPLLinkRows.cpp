@@ -38,7 +38,9 @@ const size_t kVerb = StoredColumns().size();  // IFNULL(Name, '')
 const size_t kTag = kVerb + 1;                // IFNULL(ConnectorText, '')
 const size_t kNotPipe = kVerb + 2;
 const size_t kAtFork = kVerb + 3;
-const size_t kEndsExist = kVerb + 4;
+const size_t kOriginExists = kVerb + 4;
+const size_t kEndExists = kVerb + 5;
+const size_t kName = StoredAt("Name");
 
 struct LinkRowCache {
     bool active = false;
@@ -67,6 +69,8 @@ const std::vector<size_t>* At(const std::string& sideColumn, RowId id) {
 }
 
 bool Flag(size_t column, size_t row) { return Cache().rows[column][row].toBool(); }
+
+bool EndsExist(size_t row) { return Flag(kOriginExists, row) && Flag(kEndExists, row); }
 
 bool SameKind(size_t row, const std::string& name, const std::string& connectorText) {
     const Rows& rows = Cache().rows;
@@ -98,7 +102,7 @@ void Load(const std::unordered_map<RowId, db::Value>& shapeTypes) {
         exists = RowCount(row) > 0;
         atFork = exists && row[0][0] == fork;
     };
-    cache.rows.assign(kEndsExist + 1, {});
+    cache.rows.assign(kEndExists + 1, {});
     for (size_t r = 0; r < RowCount(all); ++r) {
         const RowId origin = Id(all, kOrigin, r);
         const RowId end = Id(all, kEnd, r);
@@ -108,7 +112,8 @@ void Load(const std::unordered_map<RowId, db::Value>& shapeTypes) {
         endState(end, endExists, endFork);
         for (size_t c = 0; c < all.size(); ++c) cache.rows[c].push_back(std::move(all[c][r]));
         cache.rows[kAtFork].push_back(db::Value(originFork || endFork ? 1 : 0));
-        cache.rows[kEndsExist].push_back(db::Value(originExists && endExists ? 1 : 0));
+        cache.rows[kOriginExists].push_back(db::Value(originExists ? 1 : 0));
+        cache.rows[kEndExists].push_back(db::Value(endExists ? 1 : 0));
         const size_t at = cache.rows[kAtFork].size() - 1;
         cache.byOrigin[origin].push_back(at);
         cache.byEnd[end].push_back(at);
@@ -145,7 +150,7 @@ std::optional<Rows> Group(const std::string& columns, const std::string& sideCol
     Rows group(wanted.size());
     for (const size_t r : *at) {
         if (!SameKind(r, name, connectorText) || !Flag(kNotPipe, r) || Flag(kAtFork, r) ||
-            !Flag(kEndsExist, r))
+            !EndsExist(r))
             continue;
         for (size_t c = 0; c < wanted.size(); ++c) group[c].push_back(rows[wanted[c]][r]);
     }
@@ -182,7 +187,7 @@ std::optional<size_t> KindCount(RowId origin, const std::string& name,
     auto& counts = Cache().kindCounts;
     if (const auto known = counts.find(key); known != counts.end()) return known->second;
     const auto count = static_cast<size_t>(std::count_if(at->begin(), at->end(), [&](size_t r) {
-        return SameKind(r, name, connectorText) && !Flag(kAtFork, r) && Flag(kEndsExist, r);
+        return SameKind(r, name, connectorText) && !Flag(kAtFork, r) && EndsExist(r);
     }));
     counts.emplace(std::move(key), count);
     return count;
@@ -201,6 +206,27 @@ std::optional<Rows> From(RowId origin, std::optional<OPMType> type) {
     }
     if (links[0].empty()) return Rows{};
     return links;
+}
+
+std::optional<RowId> WholeOf(RowId part) {
+    const std::vector<size_t>* pipes = At("EndID", part);
+    if (!pipes) return std::nullopt;
+    const Rows& rows = Cache().rows;
+    const db::Value pipe(OpmTypes::StoredType(OPMType::Pipe));
+    std::optional<RowId> first;
+    for (const size_t p : *pipes) {
+        if (!(rows[kType][p] == pipe)) continue;
+        const std::vector<size_t>* wholes = At("EndID", Id(rows, kOrigin, p));
+        if (!wholes) return std::nullopt;  // a symbol outside the diagram
+        for (const size_t w : *wholes) {
+            const db::Value& name = rows[kName][w];
+            if (name.kind() != db::Value::Kind::Text || !Flag(kOriginExists, w)) continue;
+            if (name.toString() != "aggregation" && name.toString() != "exhibition") continue;
+            const RowId whole = Id(rows, kOrigin, w);
+            if (!first || whole < *first) first = whole;
+        }
+    }
+    return first ? *first : kNoRow;
 }
 
 }  // namespace OPLRead::LinkRows

@@ -35,4 +35,8 @@ std::optional<size_t> KindCount(RowId origin, const std::string& name,
 // EndID and Type of the links leaving `origin` with that type (any when none), by ID.
 std::optional<Rows> From(RowId origin, std::optional<OPMType> type);
 
+// The first whole (lowest ID) that holds `part` by aggregation or exhibition through a
+// pipe and its symbol; kNoRow when none.
+std::optional<RowId> WholeOf(RowId part);
+
 }  // namespace OPLRead::LinkRows
