@@ -37,14 +37,24 @@ const size_t kType = StoredAt("Type");
 const size_t kVerb = StoredColumns().size();  // IFNULL(Name, '')
 const size_t kTag = kVerb + 1;                // IFNULL(ConnectorText, '')
 const size_t kNotPipe = kVerb + 2;
-const size_t kAtFork = kVerb + 3;
-const size_t kOriginExists = kVerb + 4;
-const size_t kEndExists = kVerb + 5;
 const size_t kName = StoredAt("Name");
+
+// What the statements test of a link row, ready to compare.
+struct RowTests {
+    std::string verb, tag;
+    bool notPipe = false;
+    bool atFork = false;
+    bool originExists = false;
+    bool endExists = false;
+    bool EndsExist() const { return originExists && endExists; }
+};
 
 struct LinkRowCache {
     bool active = false;
     Rows rows;
+    std::vector<RowTests> tests;  // one per row
+    // LinkGroup's select lists as positions of the stored columns.
+    std::map<std::string, std::optional<std::vector<size_t>>> selects;
     std::unordered_set<RowId> shapes;
     // Row positions in ID order, per origin and per end.
     std::unordered_map<RowId, std::vector<size_t>> byOrigin, byEnd;
@@ -68,13 +78,24 @@ const std::vector<size_t>* At(const std::string& sideColumn, RowId id) {
     return found == side.end() ? &none : &found->second;
 }
 
-bool Flag(size_t column, size_t row) { return Cache().rows[column][row].toBool(); }
-
-bool EndsExist(size_t row) { return Flag(kOriginExists, row) && Flag(kEndExists, row); }
+const RowTests& Tests(size_t row) { return Cache().tests[row]; }
 
 bool SameKind(size_t row, const std::string& name, const std::string& connectorText) {
-    const Rows& rows = Cache().rows;
-    return Text(rows, kVerb, row) == name && Text(rows, kTag, row) == connectorText;
+    return Tests(row).verb == name && Tests(row).tag == connectorText;
+}
+
+// The positions of a select list of plain stored column names; nullopt for any other.
+std::optional<std::vector<size_t>> SelectPositions(const std::string& columns) {
+    std::vector<size_t> positions;
+    for (size_t start = 0; start <= columns.size();) {
+        size_t comma = columns.find(',', start);
+        if (comma == std::string::npos) comma = columns.size();
+        const size_t position = StoredAt(text::Trim(columns.substr(start, comma - start)));
+        if (position == StoredColumns().size()) return std::nullopt;
+        positions.push_back(position);
+        start = comma + 1;
+    }
+    return positions;
 }
 
 }  // namespace
@@ -102,7 +123,7 @@ void Load(const std::unordered_map<RowId, db::Value>& shapeTypes) {
         exists = RowCount(row) > 0;
         atFork = exists && row[0][0] == fork;
     };
-    cache.rows.assign(kEndExists + 1, {});
+    cache.rows.assign(all.size(), {});
     for (size_t r = 0; r < RowCount(all); ++r) {
         const RowId origin = Id(all, kOrigin, r);
         const RowId end = Id(all, kEnd, r);
@@ -110,11 +131,16 @@ void Load(const std::unordered_map<RowId, db::Value>& shapeTypes) {
         bool originExists = false, originFork = false, endExists = false, endFork = false;
         endState(origin, originExists, originFork);
         endState(end, endExists, endFork);
+        RowTests tests;
+        tests.verb = Text(all, kVerb, r);
+        tests.tag = Text(all, kTag, r);
+        tests.notPipe = all[kNotPipe][r].toBool();
+        tests.atFork = originFork || endFork;
+        tests.originExists = originExists;
+        tests.endExists = endExists;
+        cache.tests.push_back(std::move(tests));
         for (size_t c = 0; c < all.size(); ++c) cache.rows[c].push_back(std::move(all[c][r]));
-        cache.rows[kAtFork].push_back(db::Value(originFork || endFork ? 1 : 0));
-        cache.rows[kOriginExists].push_back(db::Value(originExists ? 1 : 0));
-        cache.rows[kEndExists].push_back(db::Value(endExists ? 1 : 0));
-        const size_t at = cache.rows[kAtFork].size() - 1;
+        const size_t at = cache.tests.size() - 1;
         cache.byOrigin[origin].push_back(at);
         cache.byEnd[end].push_back(at);
     }
@@ -126,6 +152,8 @@ void Clear() {
     LinkRowCache& cache = Cache();
     cache.active = false;
     cache.rows.clear();
+    cache.tests.clear();
+    cache.selects.clear();
     cache.shapes.clear();
     cache.byOrigin.clear();
     cache.byEnd.clear();
@@ -136,21 +164,16 @@ std::optional<Rows> Group(const std::string& columns, const std::string& sideCol
                           const std::string& name, const std::string& connectorText) {
     const std::vector<size_t>* at = At(sideColumn, id);
     if (!at) return std::nullopt;
-    std::vector<size_t> wanted;
-    for (size_t start = 0; start <= columns.size();) {
-        size_t comma = columns.find(',', start);
-        if (comma == std::string::npos) comma = columns.size();
-        const std::string column = text::Trim(columns.substr(start, comma - start));
-        const size_t position = StoredAt(column);
-        if (position == StoredColumns().size()) return std::nullopt;
-        wanted.push_back(position);
-        start = comma + 1;
-    }
+    auto& selects = Cache().selects;
+    auto select = selects.find(columns);
+    if (select == selects.end()) select = selects.emplace(columns, SelectPositions(columns)).first;
+    if (!select->second) return std::nullopt;
+    const std::vector<size_t>& wanted = *select->second;
     const Rows& rows = Cache().rows;
     Rows group(wanted.size());
     for (const size_t r : *at) {
-        if (!SameKind(r, name, connectorText) || !Flag(kNotPipe, r) || Flag(kAtFork, r) ||
-            !EndsExist(r))
+        if (!SameKind(r, name, connectorText) || !Tests(r).notPipe || Tests(r).atFork ||
+            !Tests(r).EndsExist())
             continue;
         for (size_t c = 0; c < wanted.size(); ++c) group[c].push_back(rows[wanted[c]][r]);
     }
@@ -166,10 +189,10 @@ std::optional<Rows> Kinds(const std::string& sideColumn, RowId id, const ViewHid
     Rows kinds(2);
     std::vector<std::pair<std::string, std::string>> seen;
     for (const size_t r : *at) {
-        if (!Flag(kNotPipe, r) || Flag(kAtFork, r)) continue;
+        if (!Tests(r).notPipe || Tests(r).atFork) continue;
         if (view && std::find(view->begin(), view->end(), Id(rows, kId, r)) != view->end())
             continue;
-        std::pair<std::string, std::string> kind{Text(rows, kVerb, r), Text(rows, kTag, r)};
+        std::pair<std::string, std::string> kind{Tests(r).verb, Tests(r).tag};
         if (std::find(seen.begin(), seen.end(), kind) != seen.end()) continue;
         kinds[0].push_back(rows[kVerb][r]);
         kinds[1].push_back(rows[kTag][r]);
@@ -187,7 +210,7 @@ std::optional<size_t> KindCount(RowId origin, const std::string& name,
     auto& counts = Cache().kindCounts;
     if (const auto known = counts.find(key); known != counts.end()) return known->second;
     const auto count = static_cast<size_t>(std::count_if(at->begin(), at->end(), [&](size_t r) {
-        return SameKind(r, name, connectorText) && !Flag(kAtFork, r) && EndsExist(r);
+        return SameKind(r, name, connectorText) && !Tests(r).atFork && Tests(r).EndsExist();
     }));
     counts.emplace(std::move(key), count);
     return count;
@@ -220,7 +243,7 @@ std::optional<RowId> WholeOf(RowId part) {
         if (!wholes) return std::nullopt;  // a symbol outside the diagram
         for (const size_t w : *wholes) {
             const db::Value& name = rows[kName][w];
-            if (name.kind() != db::Value::Kind::Text || !Flag(kOriginExists, w)) continue;
+            if (name.kind() != db::Value::Kind::Text || !Tests(w).originExists) continue;
             if (name.toString() != "aggregation" && name.toString() != "exhibition") continue;
             const RowId whole = Id(rows, kOrigin, w);
             if (!first || whole < *first) first = whole;

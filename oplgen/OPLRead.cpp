@@ -284,7 +284,7 @@ std::string Quoted(const std::string& text) { return db::SqlText(text); }
 Rows LinkGroup(const std::string& columns, const std::string& sideColumn, RowId id,
                const std::string& name, const std::string& connectorText) {
     if (auto cached = LinkRows::Group(columns, sideColumn, id, name, connectorText))
-        return *cached;
+        return std::move(*cached);
     return Query("SELECT " + columns + " FROM tblConnector WHERE " + sideColumn +
                      " = ? AND IFNULL(Name, '') = ? AND IFNULL(ConnectorText, '') = ?"
                      " AND Type <> " +
