@@ -155,6 +155,13 @@ std::optional<Rows> DiagramChildren(RowId parent, bool (*kind)(OPMType)) {
     return rows;
 }
 
+std::optional<size_t> DiagramChildCount(RowId parent) {
+    const ShapeRowCache& cache = Cache();
+    if (!cache.active) return std::nullopt;
+    const auto found = cache.children.find(parent);
+    return found == cache.children.end() ? 0 : found->second.size();
+}
+
 Rows QueryOncePerGeneration(const std::string& sql, std::vector<db::Value> values) {
     ShapeRowCache& cache = Cache();
     if (!cache.active) return Query(sql, std::move(values));

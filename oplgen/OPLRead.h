@@ -111,6 +111,8 @@ Rows QueryOncePerGeneration(const std::string& sql, std::vector<db::Value> value
 // ID, Name and Type as stored of the current diagram's shapes under `parent` whose type is
 // of `kind`, by ID; nullopt outside a generation.
 std::optional<Rows> DiagramChildren(RowId parent, bool (*kind)(OPMType));
+// How many of the current diagram's shapes are under `parent`; nullopt outside a generation.
+std::optional<size_t> DiagramChildCount(RowId parent);
 
 // The shape rows of the current diagram read once for one generation: while it lives, the
 // shape columns above are answered from them (other rows and columns are still queried).
