@@ -1,5 +1,6 @@
 #include "oplgen/OPLRead.h"
 
+#include "oplgen/OPLLinkRows.h"
 #include "oplgen/OplPhrases.h"
 #include "platform/db/Value.h"
 #include "store/Globals.h"
@@ -62,6 +63,8 @@ struct ShapeRowCache {
     bool active = false;
     Rows rows;  // ID, then CachedColumns()
     std::unordered_map<RowId, size_t> at;
+    // Positions of the rows under each parent, by ID.
+    std::unordered_map<RowId, std::vector<size_t>> children;
     // Rows of QueryOncePerGeneration by statement and values.
     std::unordered_map<std::string, Rows> queried;
 };
@@ -108,6 +111,19 @@ DiagramShapeRows::DiagramShapeRows() {
     cache.at.clear();
     for (size_t r = 0; r < RowCount(cache.rows); ++r) cache.at.emplace(Id(cache.rows, 0, r), r);
     cache.active = RowCount(cache.rows) > 0;
+    if (!cache.active) return;
+    for (size_t r = 0; r < RowCount(cache.rows); ++r) {
+        const db::Value& parent = cache.rows[kCachedParent + 1][r];
+        if (parent.kind() == db::Value::Kind::Integer)
+            cache.children[Id(cache.rows, kCachedParent + 1, r)].push_back(r);
+    }
+    for (auto& [parent, rows] : cache.children)
+        std::sort(rows.begin(), rows.end(), [&](size_t a, size_t b) {
+            return Id(cache.rows, 0, a) < Id(cache.rows, 0, b);
+        });
+    std::unordered_map<RowId, db::Value> shapeTypes;
+    for (const auto& [id, row] : cache.at) shapeTypes.emplace(id, cache.rows[kCachedType + 1][row]);
+    LinkRows::Load(shapeTypes);
 }
 
 DiagramShapeRows::~DiagramShapeRows() {
@@ -115,7 +131,35 @@ DiagramShapeRows::~DiagramShapeRows() {
     cache.active = false;
     cache.rows.clear();
     cache.at.clear();
+    cache.children.clear();
     cache.queried.clear();
+    LinkRows::Clear();
+}
+
+std::optional<Rows> DiagramChildren(RowId parent, bool (*kind)(OPMType)) {
+    const ShapeRowCache& cache = Cache();
+    if (!cache.active) return std::nullopt;
+    Rows rows(3);
+    const auto found = cache.children.find(parent);
+    if (found == cache.children.end()) return Rows{};
+    for (const size_t r : found->second) {
+        const db::Value& type = cache.rows[kCachedType + 1][r];
+        // As "Type IN (...)" reads it: a stored number of that kind.
+        if (type.kind() != db::Value::Kind::Integer || !kind(Type(cache.rows, kCachedType + 1, r)))
+            continue;
+        rows[0].push_back(cache.rows[0][r]);
+        rows[1].push_back(cache.rows[kCachedName + 1][r]);
+        rows[2].push_back(type);
+    }
+    if (rows[0].empty()) return Rows{};
+    return rows;
+}
+
+std::optional<size_t> DiagramChildCount(RowId parent) {
+    const ShapeRowCache& cache = Cache();
+    if (!cache.active) return std::nullopt;
+    const auto found = cache.children.find(parent);
+    return found == cache.children.end() ? 0 : found->second.size();
 }
 
 Rows QueryOncePerGeneration(const std::string& sql, std::vector<db::Value> values) {
@@ -277,6 +321,8 @@ std::string Quoted(const std::string& text) { return db::SqlText(text); }
 
 Rows LinkGroup(const std::string& columns, const std::string& sideColumn, RowId id,
                const std::string& name, const std::string& connectorText) {
+    if (auto cached = LinkRows::Group(columns, sideColumn, id, name, connectorText))
+        return std::move(*cached);
     return Query("SELECT " + columns + " FROM tblConnector WHERE " + sideColumn +
                      " = ? AND IFNULL(Name, '') = ? AND IFNULL(ConnectorText, '') = ?"
                      " AND Type <> " +

@@ -7,6 +7,7 @@
 #include "store/OpmTypes.h"
 #include "store/StatementChannel.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -106,6 +107,12 @@ inline constexpr const char* kSentenceEnd = ".\r\n\r\n";
 // A query's rows read once for one generation (while a DiagramShapeRows lives), however
 // often its sentences ask the same; outside a generation the query runs each time.
 Rows QueryOncePerGeneration(const std::string& sql, std::vector<db::Value> values);
+
+// ID, Name and Type as stored of the current diagram's shapes under `parent` whose type is
+// of `kind`, by ID; nullopt outside a generation.
+std::optional<Rows> DiagramChildren(RowId parent, bool (*kind)(OPMType));
+// How many of the current diagram's shapes are under `parent`; nullopt outside a generation.
+std::optional<size_t> DiagramChildCount(RowId parent);
 
 // The shape rows of the current diagram read once for one generation: while it lives, the
 // shape columns above are answered from them (other rows and columns are still queried).

@@ -1,4 +1,5 @@
 #include "oplgen/OPLRead.h"
+#include "oplgen/OPLLinkRows.h"
 #include "oplgen/CardinalityWords.h"
 #include "oplgen/OplPhrases.h"
 #include "oplgen/LinkSentenceNames.h"
@@ -109,6 +110,8 @@ void AppendLinkTarget(RowId originID, RowId endID, const std::string& originCard
 
 bool IsSingleLinkOfKind(RowId originID, const std::string& name,
                         const std::string& connectorText) {
+    if (auto count = OPLRead::LinkRows::KindCount(originID, name, connectorText))
+        return *count <= 1;
     // Asked for every link of a group: counted once per generation, not once per link.
     Rows rows = QueryOncePerGeneration(
         "SELECT Count(ID) AS Count FROM tblConnector WHERE OriginID = ?"

@@ -1,4 +1,5 @@
 #include "oplgen/OPLRead.h"
+#include "oplgen/OPLLinkRows.h"
 #include "oplgen/OplPhrases.h"
 #include "oplgen/LinkSentenceNames.h"
 #include "oplgen/StructureSentences.h"
@@ -22,9 +23,14 @@ std::string MakeChangesSentence(RowId processID, const std::string& sentence, Ro
         filter = " AND Type = " + OpmTypes::Sql(OPMType::Consumer);
     else if (linkType == OPMType::Consumer)
         filter = " AND Type = " + OpmTypes::Sql(OPMType::Yielder);
-    Rows rows = Query("SELECT EndID, Type FROM tblConnector WHERE OriginID = ?" + filter +
-                          " ORDER BY ID",
-                      {processID});
+    std::optional<OPMType> wanted;
+    if (linkType == OPMType::Yielder) wanted = OPMType::Consumer;
+    if (linkType == OPMType::Consumer) wanted = OPMType::Yielder;
+    std::optional<Rows> cached = OPLRead::LinkRows::From(processID, wanted);
+    Rows rows = cached ? std::move(*cached)
+                       : Query("SELECT EndID, Type FROM tblConnector WHERE OriginID = ?" +
+                                   filter + " ORDER BY ID",
+                               {processID});
     for (size_t i = 0; i < RowCount(rows); ++i) {
         RowId end = Id(rows, 0, i);
         if (end == stateID || ShapeParent(end) != objectID) continue;
@@ -41,10 +47,12 @@ std::string MakeChangesSentence(RowId processID, const std::string& sentence, Ro
 }
 
 bool HasStateChangePair(RowId processID, OPMType linkType, RowId objectID) {
-    Rows rows = Query(
-        "SELECT EndID FROM tblConnector WHERE OriginID = ? AND Type = ? ORDER BY ID",
-        {processID, OpmTypes::StoredType(linkType == OPMType::Yielder ? OPMType::Consumer
-                                                                           : OPMType::Yielder)});
+    const OPMType pairType = linkType == OPMType::Yielder ? OPMType::Consumer : OPMType::Yielder;
+    std::optional<Rows> cached = OPLRead::LinkRows::From(processID, pairType);
+    Rows rows = cached ? std::move(*cached)
+                       : Query("SELECT EndID FROM tblConnector WHERE OriginID = ? AND Type = ?"
+                               " ORDER BY ID",
+                               {processID, OpmTypes::StoredType(pairType)});
     if (RowCount(rows) <= 1) return false;
     size_t count = 0;
     for (size_t i = 0; i < RowCount(rows); ++i)

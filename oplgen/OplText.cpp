@@ -1,6 +1,7 @@
 #include "oplgen/OplText.h"
 
 #include "oplgen/OPLRead.h"
+#include "oplgen/OPLLinkRows.h"
 #include "oplgen/OplFormatting.h"
 #include "oplgen/OplPhrases.h"
 #include "oplgen/StructureSentences.h"
@@ -178,7 +179,8 @@ void WriteLinkSentences(RowId thingID, OPMType thingType, int direction,
     const char* column = direction == 1 ? "OriginID" : "EndID";
     // Grouped by the two values themselves, so that a comma inside a verb or tag cannot
     // split a group; groups in the order of their first link.
-    Rows groups =
+    std::optional<Rows> cached = OPLRead::LinkRows::Kinds(column, thingID, view);
+    Rows groups = cached ? std::move(*cached) :
         Query("SELECT IFNULL(Name, ''), IFNULL(ConnectorText, '') FROM tblConnector WHERE " +
                   std::string(column) + " = ? AND Type <> " + OpmTypes::Sql(OPMType::Pipe) +
                   ExclusionClause(view) + NoForkClause() +

@@ -7,7 +7,11 @@ namespace OplText {
 using namespace OPLRead;
 
 void WriteStatesSentence(RowId thingID, const std::string& name) {
-    Rows rows =
+    std::optional<Rows> cached = DiagramChildren(thingID, [](OPMType type) {
+        return type == OPMType::State || type == OPMType::InitialState ||
+               type == OPMType::UltimateState;
+    });
+    Rows rows = cached ? std::move(*cached) :
         Query("SELECT ID, Name, Type FROM tblShape WHERE " + InCurrentDiagram() + " AND Type IN " +
                   OpmTypes::SqlList(
                       {OPMType::State, OPMType::InitialState, OPMType::UltimateState}) +

@@ -27,14 +27,18 @@ void WriteZoomInSentence(RowId holderID, const std::string& name,
 
     std::string sentence;
     for (const std::string* kind : passes) {
-        Rows rows = Query("SELECT Name, Type FROM tblShape WHERE " + InCurrentDiagram() +
-                              " AND ParentID = ?" + *kind + " ORDER BY ID",
-                          {holderID});
+        std::optional<Rows> cached =
+            DiagramChildren(holderID, kind == &kObjects ? OpmTypes::IsObject : OpmTypes::IsProcess);
+        Rows rows = cached ? std::move(*cached)
+                           : Query("SELECT ID, Name, Type FROM tblShape WHERE " +
+                                       InCurrentDiagram() + " AND ParentID = ?" + *kind +
+                                       " ORDER BY ID",
+                                   {holderID});
         size_t count = RowCount(rows);
         if (count == 0 || view) continue;
         for (size_t i = 0; i < count; ++i) {
-            std::string item = Text(rows, 0, i);
-            if (Type(rows, 1, i) == BooleanObject) item = "'" + item + "'";
+            std::string item = Text(rows, 1, i);
+            if (Type(rows, 2, i) == BooleanObject) item = "'" + item + "'";
             if (i == 0 && sentence.empty()) {
                 int zoomedSD = -1;
                 int shownSD = -1;

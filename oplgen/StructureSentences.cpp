@@ -248,20 +248,28 @@ bool StateListPhrase(RowId thingID, std::string& text) {
     const std::vector<db::Value> values{gSystemName, CurrentSDId(), thingID};
     const std::string states = "SELECT Name" + where + " AND Type IN " +
                                OpmTypes::SqlList(OpmTypes::IsState) + " ORDER BY ID";
-    Rows total = Query("SELECT Count(ID) AS Total" + where, values);
-    if (RowCount(total) != 0 && Int(total, 0, 0) == 1) {
-        Rows one = Query(states, values);
+    // The diagram's rows read for the rebuild answer when there are; Name is then column 1.
+    std::optional<Rows> cached = DiagramChildren(thingID, OpmTypes::IsState);
+    const size_t nameColumn = cached ? 1 : 0;
+    auto stateRows = [&] { return cached ? std::move(*cached) : Query(states, values); };
+    std::optional<size_t> children = DiagramChildCount(thingID);
+    if (!children) {
+        Rows total = Query("SELECT Count(ID) AS Total" + where, values);
+        if (RowCount(total) != 0) children = static_cast<size_t>(Int(total, 0, 0));
+    }
+    if (children == 1u) {
+        Rows one = stateRows();
         if (RowCount(one) == 0) return false;
-        text = Text(one, 0, 0);
+        text = Text(one, nameColumn, 0);
         return true;
     }
-    Rows rows = Query(states, values);
+    Rows rows = stateRows();
     size_t count = RowCount(rows);
     if (count == 0) return false;
     std::string unit = OplPhrases::GetMeasurementUnitPhrase(thingID, true);
-    std::string list = Text(rows, 0, 0) + unit;
+    std::string list = Text(rows, nameColumn, 0) + unit;
     for (size_t i = 1; i < count; ++i) {
-        std::string name = Text(rows, 0, i);
+        std::string name = Text(rows, nameColumn, i);
         if (i + 1 < count) {
             list += ", " + name + unit;
         } else {

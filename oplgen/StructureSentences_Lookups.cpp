@@ -1,6 +1,7 @@
 #include "oplgen/StructureSentences.h"
 
 #include "oplgen/OPLRead.h"
+#include "oplgen/OPLLinkRows.h"
 #include "oplgen/OplPhrases.h"
 #include "store/Globals.h"
 #include "store/NounLearning.h"
@@ -18,6 +19,7 @@ namespace {
 
 // The first whole that holds the shape by aggregation or exhibition; -1 when none.
 RowId FirstWhole(RowId shapeID) {
+    if (auto cached = OPLRead::LinkRows::WholeOf(shapeID)) return *cached;
     // Joined rather than nested "IN (SELECT ...)": a nested list is built as a temporary
     // table whose memory is taken from and given back to the system on every run.
     Rows rows = Query(

@@ -1,0 +1,255 @@
+#include "oplgen/OPLLinkRows.h"
+
+#include "oplgen/OPLRead.h"
+#include "platform/Text.h"
+#include "platform/db/Value.h"
+
+#include <algorithm>
+#include <map>
+#include <string_view>
+#include <tuple>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace OPLRead::LinkRows {
+
+namespace {
+
+// The stored columns read, by name; after them the verb and tag with IFNULL and the pipe
+// test, worked out by the database so that they mean what they mean in the statements, and
+// then whether an end is a fork and whether both ends exist.
+const std::vector<std::string>& StoredColumns() {
+    static const std::vector<std::string> columns = {
+        "ID",   "OriginID",          "EndID",           "Name",
+        "ConnectorText", "Type",     "OriginCardinality", "EndCardinality",
+        "OriginConnectionsXY", "EndConnectionsXY", "Probability"};
+    return columns;
+}
+size_t StoredAt(std::string_view name) {
+    const auto& columns = StoredColumns();
+    return static_cast<size_t>(std::find(columns.begin(), columns.end(), name) - columns.begin());
+}
+const size_t kId = StoredAt("ID");
+const size_t kOrigin = StoredAt("OriginID");
+const size_t kEnd = StoredAt("EndID");
+const size_t kType = StoredAt("Type");
+const size_t kVerb = StoredColumns().size();  // IFNULL(Name, '')
+const size_t kTag = kVerb + 1;                // IFNULL(ConnectorText, '')
+const size_t kNotPipe = kVerb + 2;
+const size_t kName = StoredAt("Name");
+
+// What the statements test of a link row, ready to compare.
+struct RowTests {
+    std::string verb, tag;
+    bool notPipe = false;
+    bool atFork = false;
+    bool originExists = false;
+    bool endExists = false;
+    bool EndsExist() const { return originExists && endExists; }
+};
+
+struct LinkRowCache {
+    bool active = false;
+    Rows rows;
+    std::vector<RowTests> tests;  // one per row
+    // LinkGroup's select lists as positions of the stored columns.
+    std::map<std::string, std::optional<std::vector<size_t>>> selects;
+    std::unordered_set<RowId> shapes;
+    // Row positions in ID order, per origin and per end.
+    std::unordered_map<RowId, std::vector<size_t>> byOrigin, byEnd;
+    // KindCount's answers by origin, verb and tag: asked for every link of a group.
+    std::map<std::tuple<RowId, std::string, std::string>, size_t> kindCounts;
+};
+
+LinkRowCache& Cache() {
+    static LinkRowCache cache;
+    return cache;
+}
+
+// The rows at `id` by `sideColumn`; null when they were not read.
+const std::vector<size_t>* At(const std::string& sideColumn, RowId id) {
+    static const std::vector<size_t> none;
+    const LinkRowCache& cache = Cache();
+    if (!cache.active || !cache.shapes.contains(id)) return nullptr;
+    const auto& side = sideColumn == "OriginID" ? cache.byOrigin : cache.byEnd;
+    if (sideColumn != "OriginID" && sideColumn != "EndID") return nullptr;
+    const auto found = side.find(id);
+    return found == side.end() ? &none : &found->second;
+}
+
+const RowTests& Tests(size_t row) { return Cache().tests[row]; }
+
+bool SameKind(size_t row, const std::string& name, const std::string& connectorText) {
+    return Tests(row).verb == name && Tests(row).tag == connectorText;
+}
+
+// The positions of a select list of plain stored column names; nullopt for any other.
+std::optional<std::vector<size_t>> SelectPositions(const std::string& columns) {
+    std::vector<size_t> positions;
+    for (size_t start = 0; start <= columns.size();) {
+        size_t comma = columns.find(',', start);
+        if (comma == std::string::npos) comma = columns.size();
+        const size_t position = StoredAt(text::Trim(columns.substr(start, comma - start)));
+        if (position == StoredColumns().size()) return std::nullopt;
+        positions.push_back(position);
+        start = comma + 1;
+    }
+    return positions;
+}
+
+}  // namespace
+
+void Load(const std::unordered_map<RowId, db::Value>& shapeTypes) {
+    Clear();
+    LinkRowCache& cache = Cache();
+    // One pass over the table, kept where an end is the diagram's: cheaper than looking up
+    // the links of each shape by index.
+    std::string select = "SELECT ";
+    for (const std::string& column : StoredColumns()) select += column + ", ";
+    Rows all = Query(select + "IFNULL(Name, ''), IFNULL(ConnectorText, ''), IFNULL(Type <> " +
+                     OpmTypes::Sql(OPMType::Pipe) + ", 0) FROM tblConnector ORDER BY ID");
+    if (all.empty()) return;  // no links, or the read failed: ask the database
+    // An end's type, or nullopt for a missing row; ends outside the diagram are looked up.
+    const db::Value fork(OpmTypes::StoredType(OPMType::Fork));
+    auto endState = [&](RowId end, bool& exists, bool& atFork) {
+        const auto known = shapeTypes.find(end);
+        if (known != shapeTypes.end()) {
+            exists = true;
+            atFork = known->second == fork;
+            return;
+        }
+        const Rows row = Query("SELECT Type FROM tblShape WHERE ID = ?", {end});
+        exists = RowCount(row) > 0;
+        atFork = exists && row[0][0] == fork;
+    };
+    cache.rows.assign(all.size(), {});
+    for (size_t r = 0; r < RowCount(all); ++r) {
+        const RowId origin = Id(all, kOrigin, r);
+        const RowId end = Id(all, kEnd, r);
+        if (!shapeTypes.contains(origin) && !shapeTypes.contains(end)) continue;
+        bool originExists = false, originFork = false, endExists = false, endFork = false;
+        endState(origin, originExists, originFork);
+        endState(end, endExists, endFork);
+        RowTests tests;
+        tests.verb = Text(all, kVerb, r);
+        tests.tag = Text(all, kTag, r);
+        tests.notPipe = all[kNotPipe][r].toBool();
+        tests.atFork = originFork || endFork;
+        tests.originExists = originExists;
+        tests.endExists = endExists;
+        cache.tests.push_back(std::move(tests));
+        for (size_t c = 0; c < all.size(); ++c) cache.rows[c].push_back(std::move(all[c][r]));
+        const size_t at = cache.tests.size() - 1;
+        cache.byOrigin[origin].push_back(at);
+        cache.byEnd[end].push_back(at);
+    }
+    for (const auto& [id, type] : shapeTypes) cache.shapes.insert(id);
+    cache.active = true;
+}
+
+void Clear() {
+    LinkRowCache& cache = Cache();
+    cache.active = false;
+    cache.rows.clear();
+    cache.tests.clear();
+    cache.selects.clear();
+    cache.shapes.clear();
+    cache.byOrigin.clear();
+    cache.byEnd.clear();
+    cache.kindCounts.clear();
+}
+
+std::optional<Rows> Group(const std::string& columns, const std::string& sideColumn, RowId id,
+                          const std::string& name, const std::string& connectorText) {
+    const std::vector<size_t>* at = At(sideColumn, id);
+    if (!at) return std::nullopt;
+    auto& selects = Cache().selects;
+    auto select = selects.find(columns);
+    if (select == selects.end()) select = selects.emplace(columns, SelectPositions(columns)).first;
+    if (!select->second) return std::nullopt;
+    const std::vector<size_t>& wanted = *select->second;
+    const Rows& rows = Cache().rows;
+    Rows group(wanted.size());
+    for (const size_t r : *at) {
+        if (!SameKind(r, name, connectorText) || !Tests(r).notPipe || Tests(r).atFork ||
+            !Tests(r).EndsExist())
+            continue;
+        for (size_t c = 0; c < wanted.size(); ++c) group[c].push_back(rows[wanted[c]][r]);
+    }
+    // A query with no rows reads as none at all.
+    if (group[0].empty()) return Rows{};
+    return group;
+}
+
+std::optional<Rows> Kinds(const std::string& sideColumn, RowId id, const ViewHiddenLinks& view) {
+    const std::vector<size_t>* at = At(sideColumn, id);
+    if (!at) return std::nullopt;
+    const Rows& rows = Cache().rows;
+    Rows kinds(2);
+    std::vector<std::pair<std::string, std::string>> seen;
+    for (const size_t r : *at) {
+        if (!Tests(r).notPipe || Tests(r).atFork) continue;
+        if (view && std::find(view->begin(), view->end(), Id(rows, kId, r)) != view->end())
+            continue;
+        std::pair<std::string, std::string> kind{Tests(r).verb, Tests(r).tag};
+        if (std::find(seen.begin(), seen.end(), kind) != seen.end()) continue;
+        kinds[0].push_back(rows[kVerb][r]);
+        kinds[1].push_back(rows[kTag][r]);
+        seen.push_back(std::move(kind));
+    }
+    if (kinds[0].empty()) return Rows{};
+    return kinds;
+}
+
+std::optional<size_t> KindCount(RowId origin, const std::string& name,
+                                const std::string& connectorText) {
+    const std::vector<size_t>* at = At("OriginID", origin);
+    if (!at) return std::nullopt;
+    auto key = std::make_tuple(origin, name, connectorText);
+    auto& counts = Cache().kindCounts;
+    if (const auto known = counts.find(key); known != counts.end()) return known->second;
+    const auto count = static_cast<size_t>(std::count_if(at->begin(), at->end(), [&](size_t r) {
+        return SameKind(r, name, connectorText) && !Tests(r).atFork && Tests(r).EndsExist();
+    }));
+    counts.emplace(std::move(key), count);
+    return count;
+}
+
+std::optional<Rows> From(RowId origin, std::optional<OPMType> type) {
+    const std::vector<size_t>* at = At("OriginID", origin);
+    if (!at) return std::nullopt;
+    const Rows& rows = Cache().rows;
+    const db::Value stored = type ? db::Value(OpmTypes::StoredType(*type)) : db::Value();
+    Rows links(2);
+    for (const size_t r : *at) {
+        if (type && !(rows[kType][r] == stored)) continue;
+        links[0].push_back(rows[kEnd][r]);
+        links[1].push_back(rows[kType][r]);
+    }
+    if (links[0].empty()) return Rows{};
+    return links;
+}
+
+std::optional<RowId> WholeOf(RowId part) {
+    const std::vector<size_t>* pipes = At("EndID", part);
+    if (!pipes) return std::nullopt;
+    const Rows& rows = Cache().rows;
+    const db::Value pipe(OpmTypes::StoredType(OPMType::Pipe));
+    std::optional<RowId> first;
+    for (const size_t p : *pipes) {
+        if (!(rows[kType][p] == pipe)) continue;
+        const std::vector<size_t>* wholes = At("EndID", Id(rows, kOrigin, p));
+        if (!wholes) return std::nullopt;  // a symbol outside the diagram
+        for (const size_t w : *wholes) {
+            const db::Value& name = rows[kName][w];
+            if (name.kind() != db::Value::Kind::Text || !Tests(w).originExists) continue;
+            if (name.toString() != "aggregation" && name.toString() != "exhibition") continue;
+            const RowId whole = Id(rows, kOrigin, w);
+            if (!first || whole < *first) first = whole;
+        }
+    }
+    return first ? *first : kNoRow;
+}
+
+}  // namespace OPLRead::LinkRows

@@ -1,0 +1,42 @@
+#pragma once
+// The link rows at the current diagram's shapes, read once for one generation, so that the
+// many per-thing look-ups of link groups are answered from memory. Each answer is the one
+// the statement it stands for would give; nullopt means "not read: ask the database".
+#include "oplgen/ViewHiddenLinks.h"
+#include "platform/db/Value.h"
+#include "store/OpmTypes.h"
+#include "store/RowId.h"
+#include "store/StatementChannel.h"
+
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace OPLRead::LinkRows {
+
+using Rows = StatementChannel::Rows;
+
+// Reads the links with an origin or end among `shapeTypes` (the diagram's shape rows by ID,
+// with their Type); Clear forgets them.
+void Load(const std::unordered_map<RowId, db::Value>& shapeTypes);
+void Clear();
+
+// As LinkGroup: the `columns` (plain column names) of the links whose `sideColumn` is `id`
+// with that verb and tag, no pipes, no forks, both ends existing, by ID.
+std::optional<Rows> Group(const std::string& columns, const std::string& sideColumn, RowId id,
+                          const std::string& name, const std::string& connectorText);
+// The distinct (verb, tag) pairs of the links at `id` by `sideColumn`, no pipes, no forks,
+// none the view hides, in the order of their first link; two columns, both "" for empty.
+std::optional<Rows> Kinds(const std::string& sideColumn, RowId id, const ViewHiddenLinks& view);
+// How many links leave `origin` with that verb and tag, no forks, both ends existing.
+std::optional<size_t> KindCount(RowId origin, const std::string& name,
+                                const std::string& connectorText);
+// EndID and Type of the links leaving `origin` with that type (any when none), by ID.
+std::optional<Rows> From(RowId origin, std::optional<OPMType> type);
+
+// The first whole (lowest ID) that holds `part` by aggregation or exhibition through a
+// pipe and its symbol; kNoRow when none.
+std::optional<RowId> WholeOf(RowId part);
+
+}  // namespace OPLRead::LinkRows
