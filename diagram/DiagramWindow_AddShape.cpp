@@ -269,7 +269,7 @@ void MarkIfRefinedElsewhere(DiagramWindow& w, RowId wholeID, const std::string& 
     const bool zoomed = StoreQueries::GetFieldByID("tblShape", wholeID, "ZoomStatus").toBool();
     const int zoomedSD =
         static_cast<int>(StoreQueries::GetFieldByID("tblShape", wholeID, "iZoomedSD").toInt());
-    if (zoomed || zoomedSD == gCurrentSD || !StoreQueries::HasLinkInOtherSD(wholeName, kindName))
+    if (zoomed || zoomedSD == gCurrentDiagram || !StoreQueries::HasLinkInOtherSD(wholeName, kindName))
         return;
 
     // The new pipe from the whole gets the mark here, and the structure in the diagram that
@@ -279,7 +279,7 @@ void MarkIfRefinedElsewhere(DiagramWindow& w, RowId wholeID, const std::string& 
     const RowId pipe =
         StoreQueries::FindConnectorID(wholeID, pagelookup::RowIdOf(symbol), direction);
     w.AddShape({OPMType::NonComprehensive, "", {{pipe, RowKind::Link}}});
-    w.AddNonComp(wholeName, kindName, zoomedSD, gCurrentSD);
+    w.AddNonComp(wholeName, kindName, zoomedSD, gCurrentDiagram);
 }
 
 void AddStructure(DiagramWindow& w) {

@@ -94,7 +94,7 @@ RowId InsertShape(drawing::Shape& S) {
         auto real = [&](const char* cell) { return db::formatReal(S.Cells(cell).ResultIU()); };
         values = SqlText(N) + "," + SqlText(S.Cells(usercell::kOPDType).ResultStr()) + "," +
                  OpmTypes::Sql(t) + "," + std::to_string(P) + "," + SqlText(sd) + "," +
-                 std::to_string(gCurrentSD) + "," +
+                 std::to_string(gCurrentDiagram) + "," +
                  std::to_string(ZoomingIn::GetZoomedSD(samething::Of(text::Trim(N), t, P))) +
                  ",FALSE," + system + "," + real(cellname::kPinX) + "," + real(cellname::kPinY) +
                  "," + real(cellname::kWidth) + "," + real(cellname::kHeight) + "," +
@@ -128,7 +128,7 @@ RowId InsertConnectorRow(const std::string& verb, RowId origin, RowId end) {
     const RowId id = StatementChannel::ExecuteInsert(
         "INSERT INTO tblConnector (OriginID, EndID, Name, SD, iSD, Project) VALUES(" +
         std::to_string(origin) + ", " + std::to_string(end) + ", " + SqlText(verb) + ", " +
-        SqlText(CurrentSDId()) + ", " + std::to_string(gCurrentSD) + ", " +
+        SqlText(CurrentSDId()) + ", " + std::to_string(gCurrentDiagram) + ", " +
         SqlText(gSystemName) + ")");
     if (id < 1) return kNoRow;
     const auto ends = StatementChannel::QueryValue(

@@ -28,6 +28,6 @@ public:
     virtual std::optional<std::string> DiagramItemCaption(int sd) const = 0;
     // The modeller chose diagram `sd` outside the Window menu: it is shown as if chosen there.
     virtual void DiagramChosen(int sd) = 0;
-    // The list of tiled windows (gOpenSDList) was built afresh: the strip is laid out from it.
+    // The list of tiled windows (gOpenDiagramList) was built afresh: the strip is laid out from it.
     virtual void ArrangeDiagramWindows() = 0;
 };

@@ -398,8 +398,8 @@ void DropConnectorsFromRows(const StatementChannel::Rows& rows, drawing::Page& p
 
 void LoadDiagram(const std::string& sd, drawing::Document& master, drawing::Page& page,
                  const std::function<void()>& beforeDrawing) {
-    SDTableRow* row = gCurrentSD >= 0 && static_cast<size_t>(gCurrentSD) < gSDTable.size()
-                          ? &gSDTable[static_cast<size_t>(gCurrentSD)]
+    SDTableRow* row = gCurrentDiagram >= 0 && static_cast<size_t>(gCurrentDiagram) < gDiagramTable.size()
+                          ? &gDiagramTable[static_cast<size_t>(gCurrentDiagram)]
                           : nullptr;
     const int wasLoaded = row ? row->loaded : 0;
     if (row) row->loaded = 1;

@@ -14,13 +14,13 @@ class Page;
 
 namespace SystemDiagrams {
 
-// Fills gSDTable from the open system's shape rows, one row per diagram index up to the
+// Fills gDiagramTable from the open system's shape rows, one row per diagram index up to the
 // highest one (an index that no row uses gets a row that is never loaded, with an empty id
-// and no Window-menu item); gOPDWindows grows to match, keeping its windows. Answers the
+// and no Window-menu item); gDiagramWindows grows to match, keeping its windows. Answers the
 // highest index, or -1 when the system has no shape rows (the table is then left alone).
 int LoadSDTable();
 
-// gOpenSDList := the loaded diagrams (mode -1), or the loaded diagrams but the current one
+// gOpenDiagramList := the loaded diagrams (mode -1), or the loaded diagrams but the current one
 // (mode 0); any other mode gives an empty list. gTiled is set once a list is not empty.
 void BuildOpenSDList(int mode);
 

@@ -46,7 +46,7 @@ std::optional<std::string> FindStoredName(const std::string& name, OPMType typeC
     // on kind and name: a common state name has many rows).
     std::string where = "Project = " + db::SqlText(gSystemName) + " AND " +
                         (container != kNoRow ? "+" : "") + "Type = " + OpmTypes::Sql(typeCode);
-    if (inCurrentSD) where += " AND iSD = " + std::to_string(gCurrentSD);
+    if (inCurrentSD) where += " AND iSD = " + std::to_string(gCurrentDiagram);
     if (!containerName.empty()) where += " AND ParentID = " + std::to_string(container);
     const std::string select = "SELECT ID, Name FROM tblShape WHERE " + where;
     // A name of plain ASCII can only equal, ignoring case, a stored name that matches it

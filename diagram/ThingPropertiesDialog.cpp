@@ -282,8 +282,8 @@ void ThingPropertiesDialog::applyEssence() {
         if (!StatementChannel::CommitOrReport(transaction)) return;
     }
     // The other loaded windows show the new essence; this one through the edited shape.
-    for (int i = 0; i <= gLastSD; ++i) {
-        if (i == gCurrentSD) continue;
+    for (int i = 0; i <= gLastDiagram; ++i) {
+        if (i == gCurrentDiagram) continue;
         if (DiagramWindow* window = LoadedWindowOf(i)) window->UpdateShapeType(text, newType, oldType);
     }
     thingessence::Show(shape_, newType);
@@ -327,7 +327,7 @@ void ThingPropertiesDialog::applyRename() {
         return;
     }
     SetTextOf(shape_, name);
-    for (int i = 0; i <= gLastSD; ++i) {
+    for (int i = 0; i <= gLastDiagram; ++i) {
         if (DiagramWindow* window = LoadedWindowOf(i)) {
             window->UpdateShapeName(name, i);
             continue;
@@ -348,13 +348,13 @@ void ThingPropertiesDialog::applyRename() {
 void ThingPropertiesDialog::refreshZoomedCaption() {
     const RowId id = pagelookup::RowIdOf(shape_);
     if (!StoreQueries::GetFieldByID("tblShape", id, "ZoomStatus").toBool()) return;
-    const std::string caption = ZoomingIn::SDCaption(gCurrentSD);
-    if (gCurrentSD >= 0 && static_cast<size_t>(gCurrentSD) < gOPDWindows.size()) {
-        if (DiagramWindow* current = gOPDWindows[static_cast<size_t>(gCurrentSD)])
+    const std::string caption = ZoomingIn::SDCaption(gCurrentDiagram);
+    if (gCurrentDiagram >= 0 && static_cast<size_t>(gCurrentDiagram) < gDiagramWindows.size()) {
+        if (DiagramWindow* current = gDiagramWindows[static_cast<size_t>(gCurrentDiagram)])
             current->SetCaption(caption);
     }
     if (MainWindowEvents* events = MainWindowEvents::Registered())
-        events->DiagramRetitled(gCurrentSD, caption);
+        events->DiagramRetitled(gCurrentDiagram, caption);
 }
 
 void ThingPropertiesDialog::cmdOkay_Click() {
@@ -398,8 +398,8 @@ void ThingPropertiesDialog::Form_Unload() {
     if (unloaded_) return;
     unloaded_ = true;
     if (gDialog == this) gDialog = nullptr;
-    if (gCurrentSD >= 0 && static_cast<size_t>(gCurrentSD) < gOPDWindows.size()) {
-        if (DiagramWindow* current = gOPDWindows[static_cast<size_t>(gCurrentSD)]) current->DisSelectAll();
+    if (gCurrentDiagram >= 0 && static_cast<size_t>(gCurrentDiagram) < gDiagramWindows.size()) {
+        if (DiagramWindow* current = gDiagramWindows[static_cast<size_t>(gCurrentDiagram)]) current->DisSelectAll();
     }
     cmbVertical_->clear();
     cmbHorizontal_->clear();

@@ -11,18 +11,18 @@ int GetZoomedSD(const samething::Identity& thing) {
         "SELECT iSD FROM tblShape WHERE Project = " + db::SqlText(gSystemName) +
             " AND ZoomStatus = TRUE AND " + samething::Condition(thing) + " ORDER BY ID",
         "iSD");
-    if (!iSD || iSD->isNull()) return gCurrentSD;
+    if (!iSD || iSD->isNull()) return gCurrentDiagram;
     return static_cast<int>(iSD->toInt());
 }
 
 int GetZoomedSD(RowId iShapeID) {
     samething::Identity thing;
-    return samething::OfRow(iShapeID, thing) ? GetZoomedSD(thing) : gCurrentSD;
+    return samething::OfRow(iShapeID, thing) ? GetZoomedSD(thing) : gCurrentDiagram;
 }
 
 bool HoldsEnlargedCopy(int iSD, RowId iShapeID) {
-    if (iSD < 0 || iSD > gLastSD || static_cast<size_t>(iSD) >= gSDTable.size() ||
-        gSDTable[static_cast<size_t>(iSD)].id.empty())
+    if (iSD < 0 || iSD > gLastDiagram || static_cast<size_t>(iSD) >= gDiagramTable.size() ||
+        gDiagramTable[static_cast<size_t>(iSD)].id.empty())
         return false;
     samething::Identity thing;
     if (!samething::OfRow(iShapeID, thing)) return false;

@@ -9,7 +9,7 @@
 namespace ZoomingIn {
 
 // The index of the diagram that refines the thing (the diagram holding its enlarged copy,
-// ZoomStatus True), or the thing of row iShapeID; gCurrentSD when no diagram refines it.
+// ZoomStatus True), or the thing of row iShapeID; gCurrentDiagram when no diagram refines it.
 int GetZoomedSD(const samething::Identity& thing);
 int GetZoomedSD(RowId iShapeID);
 // True when diagram iSD exists in the open system and holds the enlarged copy (ZoomStatus

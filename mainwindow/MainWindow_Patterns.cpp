@@ -23,8 +23,8 @@ namespace patterncommands {
 namespace {
 
 DiagramWindow* CurrentWindow() {
-    if (gCurrentSD < 0 || static_cast<size_t>(gCurrentSD) >= gOPDWindows.size()) return nullptr;
-    return gOPDWindows[static_cast<size_t>(gCurrentSD)];
+    if (gCurrentDiagram < 0 || static_cast<size_t>(gCurrentDiagram) >= gDiagramWindows.size()) return nullptr;
+    return gDiagramWindows[static_cast<size_t>(gCurrentDiagram)];
 }
 
 void Connect(MainWindow& main, const char* item, std::function<void()> handler) {
@@ -109,7 +109,7 @@ void SaveProject(MainWindow& main, const std::string& oldProjectName,
     if (!blnIsAlgorithm) {
         gSystemName = newProjectName;
         int unbound = 0;
-        for (int i = 0; i <= gLastSD; ++i) {
+        for (int i = 0; i <= gLastDiagram; ++i) {
             if (DiagramWindow* window = LoadedWindowOf(i)) unbound += Rebind(*window, copied);
         }
         main.SetCaption("  " + gSystemName + " - Thornquistal");

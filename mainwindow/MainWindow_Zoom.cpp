@@ -30,8 +30,8 @@
 namespace {
 
 DiagramWindow* CurrentWindow() {
-    if (gCurrentSD < 0 || static_cast<size_t>(gCurrentSD) >= gOPDWindows.size()) return nullptr;
-    return gOPDWindows[static_cast<size_t>(gCurrentSD)];
+    if (gCurrentDiagram < 0 || static_cast<size_t>(gCurrentDiagram) >= gDiagramWindows.size()) return nullptr;
+    return gDiagramWindows[static_cast<size_t>(gCurrentDiagram)];
 }
 
 // True when the single selected shape (gObjOrigin) is a thing or a state: relation
@@ -51,7 +51,7 @@ RowId SelectedShapeRow() {
 // on it goes.
 void RedrawCurrentDiagram() {
     if (DiagramWindow* window = CurrentWindow()) window->UnloadForm();
-    SystemDiagrams::ActivateSD(gCurrentSD);
+    SystemDiagrams::ActivateSD(gCurrentDiagram);
     if (DiagramWindow* window = CurrentWindow()) window->OpenDocument(CurrentSDId());
 }
 
@@ -87,7 +87,7 @@ void MainWindow::ZoomingOut() { mnuZoomOut_Click(); }
 // ---- Zoom In -------------------------------------------------------------------------------
 
 void MainWindow::mnuZoomIn_Click() {
-    const int parentSD = gCurrentSD;
+    const int parentSD = gCurrentDiagram;
     ClearOriginAndEnd();
     const CommandDrawing zooming;
     DiagramWindow* window = CurrentWindow();
@@ -109,17 +109,17 @@ void MainWindow::mnuZoomIn_Click() {
     if (row.zoomStatus) {
         ui::MsgBox("This shape is already zoomed in", ui::Buttons::OK, ui::Icon::Information);
     } else if (!refined) {
-        const int lastSD = gLastSD;
-        SystemDiagrams::ActivateSD(gLastSD + 1);
+        const int lastSD = gLastDiagram;
+        SystemDiagrams::ActivateSD(gLastDiagram + 1);
         if (!ZoomingIn::ZoomIntoThing(thing, parentSD)) {
             // Nothing was written: the new diagram goes again and the parent is current.
-            const int newSD = gCurrentSD;
-            if (DiagramWindow* created = gOPDWindows[static_cast<size_t>(newSD)]) created->UnloadForm();
-            gOPDWindows[static_cast<size_t>(newSD)] = nullptr;
+            const int newSD = gCurrentDiagram;
+            if (DiagramWindow* created = gDiagramWindows[static_cast<size_t>(newSD)]) created->UnloadForm();
+            gDiagramWindows[static_cast<size_t>(newSD)] = nullptr;
             DiagramWindow::DestroyUnused();
             RemoveSDItem(newSD);
-            gSDTable.resize(static_cast<size_t>(newSD));
-            gLastSD = lastSD;
+            gDiagramTable.resize(static_cast<size_t>(newSD));
+            gLastDiagram = lastSD;
             SystemDiagrams::ActivateSD(parentSD);
             RedrawCurrentDiagram();
             OplText::GenerateOPL();
@@ -127,12 +127,12 @@ void MainWindow::mnuZoomIn_Click() {
         }
         // The activation captioned the diagram before it had rows; now its title is known.
         DiagramWindow* current = CurrentWindow();
-        const std::string caption = ZoomingIn::SDCaption(gCurrentSD);
+        const std::string caption = ZoomingIn::SDCaption(gCurrentDiagram);
         if (current) current->SetCaption(caption);
-        if (QAction* item = mnuSD(gCurrentSD)) item->setText(QString::fromStdString(caption));
+        if (QAction* item = mnuSD(gCurrentDiagram)) item->setText(QString::fromStdString(caption));
         if (current) current->OpenDocument(CurrentSDId());
         gSuppressPageEvents = 1;
-        if (gOpenSDList.size() == 3 && current) current->Resize();
+        if (gOpenDiagramList.size() == 3 && current) current->Resize();
         if (current) current->SetEnabled(true);
         OplText::GenerateOPL();
     } else {
@@ -165,7 +165,7 @@ void MainWindow::mnuZoomOut_Click() {
             ui::Buttons::OKCancel, ui::Icon::Information);
         if (answer == ui::Answer::OK) mnuSD_Click(row.iZoomedSD);
     } else if (row.iSD == row.iZoomedSD) {
-        const int innerSD = gCurrentSD + 1;
+        const int innerSD = gCurrentDiagram + 1;
         bool done = false;
         {
             // Renumbering, shapes and links: all of it or, on a failed write, none.

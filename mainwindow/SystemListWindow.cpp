@@ -69,8 +69,8 @@ SystemListWindow* SystemListWindow::Instance() { return gList; }
 void SystemListWindow::Form_Load() {
     // Over the current diagram window: half way down, a quarter across.
     int left = -1, top = -1;
-    if (gCurrentSD >= 0 && static_cast<size_t>(gCurrentSD) < gOPDWindows.size()) {
-        if (const DiagramWindow* w = gOPDWindows[static_cast<size_t>(gCurrentSD)]) {
+    if (gCurrentDiagram >= 0 && static_cast<size_t>(gCurrentDiagram) < gDiagramWindows.size()) {
+        if (const DiagramWindow* w = gDiagramWindows[static_cast<size_t>(gCurrentDiagram)]) {
             top = w->Top() + w->Height() / 2;
             left = w->Left() + w->Width() / 4;
         }

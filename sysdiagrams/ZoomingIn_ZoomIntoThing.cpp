@@ -43,7 +43,7 @@ bool ZoomIntoThing(RowId iThingID, int iParentSD) {
     ZoomShapeRow thing;
     if (!ReadZoomShapeRow(iThingID, thing)) return false;
     ZoomTransaction zoom;
-    const int newSD = gCurrentSD;
+    const int newSD = gCurrentDiagram;
 
     RowId enclosing = kNoRow;
     if (!OpmTypes::IsState(thing.type)) {
@@ -127,8 +127,8 @@ void SetZoomStatus(RowId iShapeID, int iZoomSD, bool blnStatus) {
                              samething::Condition(thing) + " AND ID <> " + Id(iShapeID) +
                              " AND " + StatementChannel::OpenSystemCondition());
 
-    for (int i = 0; i <= gLastSD; ++i) {
-        if (i == gCurrentSD) continue;
+    for (int i = 0; i <= gLastDiagram; ++i) {
+        if (i == gCurrentDiagram) continue;
         DiagramWindow* window = LoadedWindowOf(i);
         if (!window) continue;
         const auto copies = StatementChannel::ColumnAsIds(
@@ -148,7 +148,7 @@ bool IsOnCurrentSD(RowId iShapeID, RowId iParentID) {
     const auto rows = QueryRows(
         "SELECT s.ParentID, c.Name FROM tblShape s LEFT JOIN tblShape c ON c.ID = s.ParentID "
         "WHERE s.Project = " + SqlText(gSystemName) + " AND s.iSD = " +
-        std::to_string(gCurrentSD) + " AND s.Name = " + SqlText(name) + " ORDER BY s.ID");
+        std::to_string(gCurrentDiagram) + " AND s.Name = " + SqlText(name) + " ORDER BY s.ID");
     if (rows.size() < 2) return false;
     for (size_t r = 0; r < rows[0].size(); ++r) {
         const bool free = ToRowId(rows[0][r]) == kNoRow;

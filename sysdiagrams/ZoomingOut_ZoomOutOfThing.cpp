@@ -109,7 +109,7 @@ ZoomedOutRows ZoomOutOfThing(int iInnerSD, RowId iThingID) {
 
     const RowId thingCopy = ZoomingIn::CopyShapeRow("tblShape", iThingID, 1.25, false);
     ZoomingIn::SetZoomStatus(iThingID, iInnerSD, true);
-    ZoomTransaction::Execute("UPDATE tblShape SET iZoomedSD = " + std::to_string(gCurrentSD) +
+    ZoomTransaction::Execute("UPDATE tblShape SET iZoomedSD = " + std::to_string(gCurrentDiagram) +
                              " WHERE ID = " + Id(iThingID));
 
     // Containers are copied before their contents, so that each content finds its

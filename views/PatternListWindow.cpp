@@ -97,9 +97,9 @@ void PatternListWindow::Form_Load() {
 
     // Over the current diagram window: half way down, a quarter across.
     int left = 0, top = 0;
-    if (gCurrentSD >= 0 && static_cast<size_t>(gCurrentSD) < gOPDWindows.size() &&
-        gOPDWindows[static_cast<size_t>(gCurrentSD)]) {
-        const DiagramWindow& current = *gOPDWindows[static_cast<size_t>(gCurrentSD)];
+    if (gCurrentDiagram >= 0 && static_cast<size_t>(gCurrentDiagram) < gDiagramWindows.size() &&
+        gDiagramWindows[static_cast<size_t>(gCurrentDiagram)]) {
+        const DiagramWindow& current = *gDiagramWindows[static_cast<size_t>(gCurrentDiagram)];
         top = current.Top() + current.Height() / 2;
         left = current.Left() + current.Width() / 4;
     }

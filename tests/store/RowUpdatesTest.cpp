@@ -174,7 +174,7 @@ TEST_F(StoreTest, ShiftSDsForZoomOutMovesTheSubtreeDown) {
     EXPECT_EQ(links["L0.1.1"].sd, "0.1.1.1");
     EXPECT_EQ(links["L0.2"].iSD, 3);
     EXPECT_EQ(links["L0"].iSD, 0);
-    EXPECT_TRUE(gSDTable.size() == 4 && gSDTable[1].id == "0.1");  // left to the caller
+    EXPECT_TRUE(gDiagramTable.size() == 4 && gDiagramTable[1].id == "0.1");  // left to the caller
 }
 
 TEST_F(StoreTest, ShiftSDsForZoomOutLeavesASiblingWithALongerNumber) {

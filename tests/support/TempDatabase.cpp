@@ -25,7 +25,7 @@ std::string makeTempFolder() {
 }
 
 int indexOfDiagram(const std::string& sd) {
-    for (const SDTableRow& row : gSDTable) {
+    for (const SDTableRow& row : gDiagramTable) {
         if (row.id == sd) return row.index;
     }
     return 0;
@@ -56,9 +56,9 @@ TempDatabase::TempDatabase() {
     const std::string problem = ModelDatabase::OpenModelDatabase(folder_);
     if (!problem.empty()) ADD_FAILURE() << problem;
     gSystemName = "System1";
-    gSDTable = {{0, "0", 1}};
-    gLastSD = 0;
-    gCurrentSD = 0;
+    gDiagramTable = {{0, "0", 1}};
+    gLastDiagram = 0;
+    gCurrentDiagram = 0;
 }
 
 TempDatabase::~TempDatabase() {
@@ -69,12 +69,12 @@ TempDatabase::~TempDatabase() {
 }
 
 void addDiagram(int index, const std::string& id) {
-    gSDTable.push_back({index, id, 1});
-    if (index > gLastSD) gLastSD = index;
+    gDiagramTable.push_back({index, id, 1});
+    if (index > gLastDiagram) gLastDiagram = index;
 }
 
 void setCurrentDiagram(int index) {
-    gCurrentSD = index;
+    gCurrentDiagram = index;
 }
 
 ShapeSpec shapeSpecAt(const std::string& name, OPMType type, double x, double y, double width,

@@ -66,7 +66,7 @@ protected:
         link(symbol, part, OPMType::Pipe, "aggregation");
     }
 
-    DiagramWindow* current() { return gOPDWindows[static_cast<size_t>(gCurrentSD)]; }
+    DiagramWindow* current() { return gDiagramWindows[static_cast<size_t>(gCurrentDiagram)]; }
     // Selects the one shape with that text on the current page.
     void select(const std::string& name) {
         current()->DisSelectAll();

@@ -49,7 +49,7 @@ protected:
     MainWindow& mainWindow() {
         if (!main) {
             main = std::make_unique<MainWindow>();
-            gOPDWindows = {window};
+            gDiagramWindows = {window};
         }
         return *main;
     }
@@ -148,7 +148,7 @@ TEST_F(PatternCommands, SaveCopiesEveryDiagramWithContainersAndLinkEndsMovedToTh
               0);
     // The open system is as it was.
     EXPECT_EQ(gSystemName, "System1");
-    EXPECT_EQ(gCurrentSD, 0);
+    EXPECT_EQ(gCurrentDiagram, 0);
     EXPECT_EQ(countRows("tblShape"), 6);
 
     // Never two patterns of one name, in any letter case.
