@@ -86,10 +86,10 @@ int IndexOfWindow(const DiagramWindow* window) {
     return -1;
 }
 
-std::vector<int> DiagramsBelow(int sdIndex) {
+std::vector<int> DiagramsBelow(int diagramIndex) {
     std::vector<int> below;
-    if (sdIndex < 0 || static_cast<size_t>(sdIndex) >= gDiagramTable.size()) return below;
-    const std::string& id = gDiagramTable[static_cast<size_t>(sdIndex)].id;
+    if (diagramIndex < 0 || static_cast<size_t>(diagramIndex) >= gDiagramTable.size()) return below;
+    const std::string& id = gDiagramTable[static_cast<size_t>(diagramIndex)].id;
     if (id.empty()) return below;
     const std::string prefix = id + ".";
     for (size_t i = 0; i < gDiagramTable.size(); ++i) {

@@ -18,8 +18,8 @@ namespace CascadingDeletion {
 
 // The index at which gDiagramWindows holds the window; -1 when it holds it nowhere.
 int IndexOfWindow(const DiagramWindow* window);
-// The indexes of the diagrams below the one with index `sdIndex`, ascending.
-std::vector<int> DiagramsBelow(int sdIndex);
+// The indexes of the diagrams below the one with index `diagramIndex`, ascending.
+std::vector<int> DiagramsBelow(int diagramIndex);
 
 // The copies of a link in the diagrams below the current one: links of its type between
 // the same things as its two glued ends (samething). A link with an end not glued cascades

@@ -156,10 +156,10 @@ private:
     QMdiArea* mdiArea_ = nullptr;
     QToolBar* toolbar_ = nullptr;
     QMenu* windowMenu_ = nullptr;
-    QAction* sdSeparatorAnchor_ = nullptr;
+    QAction* diagramSeparatorAnchor_ = nullptr;
     std::map<std::string, QAction*> items_;
     std::map<OPMType, QAction*> tools_;
-    std::map<int, QAction*> sdItems_;
+    std::map<int, QAction*> diagramItems_;
     int width_ = kDesignWidth;
     int height_ = kDesignHeight;
     bool applyingSize_ = false;

@@ -70,7 +70,7 @@ TEST_F(PatternListWait, AChoiceAfterTheDiagramWindowsWentDrawsNothingAndClosesTh
             main->Item(c.command)->trigger();
             PatternListWindow* list = PatternListWindow::Loaded();
             ASSERT_NE(list, nullptr) << c.command;
-            list->lstboxAlgorithms->setCurrentIndex(0);
+            list->lstboxPatterns->setCurrentIndex(0);
             list->cmdOpen->click();
         });
         main->Item("mnuOpenAlgorithm")->trigger();
