@@ -182,8 +182,8 @@ public:
     // of the request outlives the call.
     void AddShape(const DropRequest& request);
     bool ValidConnection(const drawing::Shape& objShape);
-    void AddNonComp(const std::string& strName, const std::string& strStruct, int iSD,
-                    int iZoomedSD);
+    void AddNonComp(const std::string& strName, const std::string& strStruct, int diagramIndex,
+                    int zoomedDiagram);
     // Lays the ends of a parsed structure out in rows within the page's width, below each
     // other when a row is full; the moves are stored but never taken for embedding.
     void RePositionShapes(const std::string& strOrigin,

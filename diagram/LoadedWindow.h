@@ -5,5 +5,5 @@
 // through the rows alone otherwise.
 class DiagramWindow;
 
-// The window of diagram iSD when it is drawn; null otherwise.
-DiagramWindow* LoadedWindowOf(int iSD);
+// The window of diagram diagramIndex when it is drawn; null otherwise.
+DiagramWindow* LoadedWindowOf(int diagramIndex);

@@ -87,7 +87,7 @@ void MainWindow::ZoomingOut() { mnuZoomOut_Click(); }
 // ---- Zoom In -------------------------------------------------------------------------------
 
 void MainWindow::mnuZoomIn_Click() {
-    const int parentSD = gCurrentDiagram;
+    const int parentDiagram = gCurrentDiagram;
     ClearOriginAndEnd();
     const CommandDrawing zooming;
     DiagramWindow* window = CurrentWindow();
@@ -105,22 +105,22 @@ void MainWindow::mnuZoomIn_Click() {
     ReadZoomShapeRow(thing, row);
     // A refinement whose diagram is gone, or lacks the thing, counts as none.
     const bool refined =
-        row.iSD != row.iZoomedSD && ZoomingIn::HoldsEnlargedCopy(row.iZoomedSD, thing);
+        row.diagramIndex != row.zoomedDiagram && ZoomingIn::HoldsEnlargedCopy(row.zoomedDiagram, thing);
     if (row.zoomStatus) {
         ui::MsgBox("This shape is already zoomed in", ui::Buttons::OK, ui::Icon::Information);
     } else if (!refined) {
-        const int lastSD = gLastDiagram;
+        const int lastDiagram = gLastDiagram;
         SystemDiagrams::ActivateSD(gLastDiagram + 1);
-        if (!ZoomingIn::ZoomIntoThing(thing, parentSD)) {
+        if (!ZoomingIn::ZoomIntoThing(thing, parentDiagram)) {
             // Nothing was written: the new diagram goes again and the parent is current.
-            const int newSD = gCurrentDiagram;
-            if (DiagramWindow* created = gDiagramWindows[static_cast<size_t>(newSD)]) created->UnloadForm();
-            gDiagramWindows[static_cast<size_t>(newSD)] = nullptr;
+            const int newDiagram = gCurrentDiagram;
+            if (DiagramWindow* created = gDiagramWindows[static_cast<size_t>(newDiagram)]) created->UnloadForm();
+            gDiagramWindows[static_cast<size_t>(newDiagram)] = nullptr;
             DiagramWindow::DestroyUnused();
-            RemoveSDItem(newSD);
-            gDiagramTable.resize(static_cast<size_t>(newSD));
-            gLastDiagram = lastSD;
-            SystemDiagrams::ActivateSD(parentSD);
+            RemoveSDItem(newDiagram);
+            gDiagramTable.resize(static_cast<size_t>(newDiagram));
+            gLastDiagram = lastDiagram;
+            SystemDiagrams::ActivateSD(parentDiagram);
             RedrawCurrentDiagram();
             OplText::GenerateOPL();
             return;
@@ -136,7 +136,7 @@ void MainWindow::mnuZoomIn_Click() {
         if (current) current->SetEnabled(true);
         OplText::GenerateOPL();
     } else {
-        mnuSD_Click(row.iZoomedSD);
+        mnuSD_Click(row.zoomedDiagram);
     }
 }
 
@@ -163,17 +163,17 @@ void MainWindow::mnuZoomOut_Click() {
         const ui::Answer answer = ui::MsgBox(
             "Zoomed Out version of this shape already exists\r\nClick 'OK' to view it",
             ui::Buttons::OKCancel, ui::Icon::Information);
-        if (answer == ui::Answer::OK) mnuSD_Click(row.iZoomedSD);
-    } else if (row.iSD == row.iZoomedSD) {
-        const int innerSD = gCurrentDiagram + 1;
+        if (answer == ui::Answer::OK) mnuSD_Click(row.zoomedDiagram);
+    } else if (row.diagramIndex == row.zoomedDiagram) {
+        const int innerDiagram = gCurrentDiagram + 1;
         bool done = false;
         {
             // Renumbering, shapes and links: all of it or, on a failed write, none.
             ZoomTransaction zoom;
             if (RowUpdates::ShiftSDsForZoomOut()) {
                 const ZoomingOut::ZoomedOutRows moved =
-                    ZoomingOut::ZoomOutOfThing(innerSD, thing);
-                if (!moved.copied.empty()) ZoomingOut::LiftLinksToOuterSD(moved, innerSD, thing);
+                    ZoomingOut::ZoomOutOfThing(innerDiagram, thing);
+                if (!moved.copied.empty()) ZoomingOut::LiftLinksToOuterSD(moved, innerDiagram, thing);
                 done = zoom.Commit();
             }
         }

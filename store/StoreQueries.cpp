@@ -168,12 +168,12 @@ bool SystemHasShapes() {
 // ---- Link queries --------------------------------------------------------------------
 
 bool HasLinkInOtherSD(const std::string& shapeName, const std::string& linkName) {
-    const std::string otherSD = "SD <> " + db::SqlText(CurrentSDId());
+    const std::string otherDiagrams = "SD <> " + db::SqlText(CurrentSDId());
     return QueryHasRow("SELECT EndID FROM tblConnector WHERE " + OpenSystemCondition() +
                        " AND OriginID IN (SELECT ID FROM tblShape WHERE " +
-                       OpenSystemCondition() + " AND " + otherSD +
+                       OpenSystemCondition() + " AND " + otherDiagrams +
                        " AND Name = " + db::SqlText(shapeName) + ")" +
-                       " AND Name = " + db::SqlText(text::Lower(linkName)) + " AND " + otherSD);
+                       " AND Name = " + db::SqlText(text::Lower(linkName)) + " AND " + otherDiagrams);
 }
 
 bool IsConnectorUnique(const std::string& linkName, RowId origin, RowId end) {

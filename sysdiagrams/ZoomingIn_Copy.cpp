@@ -67,7 +67,7 @@ RowId CopyShapeRow(const std::string& strTable, RowId iShapeID, double dblScale,
         "WHERE ID = " + Id(iShapeID));
 }
 
-void CopyStates(RowId iNewParentID, RowId iOldParentID, int iFromSD) {
+void CopyStates(RowId iNewParentID, RowId iOldParentID, int fromDiagram) {
     const auto states = StatementChannel::ColumnAsIds(
         QueryRows("SELECT ID FROM tblShape WHERE ParentID = " + Id(iOldParentID) +
                   " AND Type IN " + OpmTypes::SqlList(OpmTypes::IsState) + " ORDER BY ID"));
@@ -80,7 +80,7 @@ void CopyStates(RowId iNewParentID, RowId iOldParentID, int iFromSD) {
             db::SqlBool(false) + ", " + SqlText(gSystemName) +
             ", PinX, PinY, Width, Height, CharSize, DeleteStatus, Non_Comprehensive, "
             "Vertical, Horizontal FROM tblShape WHERE ID = " + Id(state));
-        if (copy != kNoRow) CopyStates(copy, state, iFromSD);
+        if (copy != kNoRow) CopyStates(copy, state, fromDiagram);
     }
 }
 

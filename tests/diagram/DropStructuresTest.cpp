@@ -89,7 +89,7 @@ TEST_F(Editing, MarksGoToTheRefiningDiagramWithOrWithoutItsWindow) {
         ShapeSpec zoomed;
         zoomed.name = "Car";
         zoomed.sd = "0.1";
-        zoomed.iZoomedSD = 0;
+        zoomed.zoomedDiagram = 0;
         zoomed.zoomStatus = true;
         const RowId copy = insertShape(zoomed);
         ShapeSpec sym;
@@ -155,7 +155,7 @@ TEST_F(Editing, ARefusedCommitOfTheMarkInADiagramWithoutWindowIsReported) {
     ShapeSpec zoomed;
     zoomed.name = "Car";
     zoomed.sd = "0.1";
-    zoomed.iZoomedSD = 0;
+    zoomed.zoomedDiagram = 0;
     zoomed.zoomStatus = true;
     const RowId copy = insertShape(zoomed);
     ShapeSpec sym;

@@ -49,16 +49,16 @@ constexpr int kStillRunning = 7;
 class MainWindowBehaviour : public MainWindowTest {
 protected:
     QAction* item(const char* name) { return main->Item(name); }
-    std::string sdCaption(int i) {
+    std::string diagramCaption(int i) {
         QAction* a = main->mnuSD(i);
         return a ? a->text().toStdString() : "<none>";
     }
-    static void shapeIn(const std::string& name, const std::string& sd, int iSD,
+    static void shapeIn(const std::string& name, const std::string& sd, int diagramIndex,
                         const std::string& project = "", bool deleted = false) {
         ShapeSpec spec;
         spec.name = name;
         spec.sd = sd;
-        spec.iSD = iSD;
+        spec.diagramIndex = diagramIndex;
         spec.project = project;
         spec.deleteStatus = deleted;
         insertShape(spec);
@@ -69,7 +69,7 @@ protected:
         ShapeSpec framed;
         framed.name = "Car";
         framed.sd = "0.1";
-        framed.iSD = 1;
+        framed.diagramIndex = 1;
         framed.project = "Fleet";
         framed.zoomStatus = true;
         const RowId car = insertShape(framed);
@@ -83,7 +83,7 @@ protected:
         ShapeSpec tank = framed;
         tank.name = "Tank 10";
         tank.sd = "0.1.10";
-        tank.iSD = 4;
+        tank.diagramIndex = 4;
         const RowId tankId = insertShape(tank);
         ShapeSpec valve = tank;
         valve.name = "Valve";
@@ -148,11 +148,11 @@ TEST_F(MainWindowBehaviour, WindowMenuListsEveryDiagramWithShortIdsAndOnlyTheTop
     start();
     EXPECT_EQ(gSystemName, "Fleet");
     EXPECT_EQ(gLastDiagram, 4);
-    EXPECT_EQ(sdCaption(0), "SD");
-    EXPECT_EQ(sdCaption(1), "SD1 Zooming into Car");
-    EXPECT_EQ(sdCaption(2), "SD2 ");
-    EXPECT_EQ(sdCaption(3), "SD1.1 ");
-    EXPECT_EQ(sdCaption(4), "SD1.10 Zooming into Tank 10");
+    EXPECT_EQ(diagramCaption(0), "SD");
+    EXPECT_EQ(diagramCaption(1), "SD1 Zooming into Car");
+    EXPECT_EQ(diagramCaption(2), "SD2 ");
+    EXPECT_EQ(diagramCaption(3), "SD1.1 ");
+    EXPECT_EQ(diagramCaption(4), "SD1.10 Zooming into Tank 10");
     for (int i = 1; i <= 4; ++i) {
         EXPECT_FALSE(main->mnuSD(i)->isChecked());
         EXPECT_TRUE(main->mnuSD(i)->isEnabled());
@@ -168,7 +168,7 @@ TEST_F(MainWindowBehaviour, AGapLeftByADeletedDiagramHasNoMenuItem) {
     shapeIn("Road", "0.2", 2, "Garage");
     start();
     EXPECT_EQ(main->SDItemIndexes(), std::vector<int>({0, 2}));
-    EXPECT_EQ(sdCaption(2), "SD2 ");
+    EXPECT_EQ(diagramCaption(2), "SD2 ");
 }
 
 TEST_F(MainWindowBehaviour, SwitchingDrawsOnceAndTilesTheOthersUnderTheOPLWindow) {
@@ -217,7 +217,7 @@ TEST_F(MainWindowBehaviour, ANewChildTakesTheFirstFreeNumberAfterTen) {
     SystemDiagrams::ActivateSD(gLastDiagram + 1);
     EXPECT_EQ(gCurrentDiagram, 11);
     EXPECT_EQ(gDiagramTable[11].id, "0.11");
-    EXPECT_EQ(sdCaption(11), "SD11 ");
+    EXPECT_EQ(diagramCaption(11), "SD11 ");
     EXPECT_TRUE(main->mnuSD(11)->isChecked());
 }
 

@@ -39,7 +39,7 @@ protected:
         ShapeSpec spec;
         spec.name = name;
         spec.project = project;
-        spec.iSD = 0;
+        spec.diagramIndex = 0;
         spec.deleteStatus = deleted;
         return insertShape(spec);
     }
@@ -303,7 +303,7 @@ TEST_F(SystemCommands, ADeletedSystemStaysDeleted) {
     gone.name = "Ghost";
     gone.project = "Depot";
     gone.sd = "0.1";
-    gone.iSD = 1;
+    gone.diagramIndex = 1;
     gone.deleteStatus = true;
     insertShape(gone);
     start();
@@ -500,7 +500,7 @@ TEST_F(SystemExport, EachTableIsWrittenAsCsvThatReadsBackCellByCell) {
     ShapeSpec spec;
     spec.name = "Car, \"blue\"";
     spec.project = "Garage";
-    spec.iSD = 0;
+    spec.diagramIndex = 0;
     spec.pinX = 2.5;
     spec.zoomStatus = true;
     const RowId car = insertShape(spec);

@@ -48,8 +48,8 @@ TEST_F(OplTest, ZoomedCopyNamesBothDiagrams) {
         holder.name = c.holder;
         holder.type = OPMType::Process;
         holder.sd = c.in;
-        holder.iSD = 1;
-        holder.iZoomedSD = 0;
+        holder.diagramIndex = 1;
+        holder.zoomedDiagram = 0;
         holder.zoomStatus = true;
         RowId p = Shape(holder);
         Thing("A", OPMType::Process, p, c.in);

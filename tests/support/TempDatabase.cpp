@@ -114,8 +114,8 @@ RowId insertShape(const std::string& name, OPMType type, const std::string& sd,
 }
 
 RowId insertShape(const ShapeSpec& s) {
-    const int iSD = s.iSD >= 0 ? s.iSD : indexOfDiagram(s.sd);
-    const int iZoomedSD = s.iZoomedSD >= 0 ? s.iZoomedSD : iSD;
+    const int diagramIndex = s.diagramIndex >= 0 ? s.diagramIndex : indexOfDiagram(s.sd);
+    const int zoomedDiagram = s.zoomedDiagram >= 0 ? s.zoomedDiagram : diagramIndex;
     return insertRow(
         "INSERT INTO " + s.table +
         " (Name, VisioName, Type, ParentID, SD, Project, PinX, PinY, Width, Height, CharSize,"
@@ -126,7 +126,7 @@ RowId insertShape(const ShapeSpec& s) {
         ", " + db::SqlText(projectOr(s.project)) + ", " + db::formatReal(s.pinX) + ", " +
         db::formatReal(s.pinY) + ", " + db::formatReal(s.width) + ", " +
         db::formatReal(s.height) + ", " + db::formatReal(s.charSize) + ", " +
-        std::to_string(iSD) + ", " + std::to_string(iZoomedSD) + ", " +
+        std::to_string(diagramIndex) + ", " + std::to_string(zoomedDiagram) + ", " +
         db::SqlBool(s.zoomStatus) + ", " + db::SqlBool(s.deleteStatus) + ", " +
         db::SqlBool(s.nonComprehensive) + ", " + std::to_string(s.vertical) + ", " +
         std::to_string(s.horizontal) + ")");
@@ -141,7 +141,7 @@ RowId insertLink(RowId origin, RowId end, OPMType type, const std::string& verb,
 }
 
 RowId insertLink(const LinkSpec& s) {
-    const int iSD = s.iSD >= 0 ? s.iSD : indexOfDiagram(s.sd);
+    const int diagramIndex = s.diagramIndex >= 0 ? s.diagramIndex : indexOfDiagram(s.sd);
     return insertRow(
         "INSERT INTO " + s.table +
         " (OriginID, EndID, Name, VisioName, ConnectorText, Type, SD, Project,"
@@ -157,7 +157,7 @@ RowId insertLink(const LinkSpec& s) {
         ", " + db::formatReal(s.beginX) + ", " + db::formatReal(s.beginY) + ", " +
         db::formatReal(s.endX) + ", " + db::formatReal(s.endY) + ", " +
         std::to_string(s.beginArrowSize) + ", " + std::to_string(s.endArrowSize) + ", " +
-        db::formatReal(s.charSize) + ", " + std::to_string(iSD) + ", " +
+        db::formatReal(s.charSize) + ", " + std::to_string(diagramIndex) + ", " +
         db::SqlBool(s.deleteStatus) + ", " + db::SqlBool(s.nonComprehensive) + ", " +
         db::SqlText(s.probability) + ")");
 }

@@ -152,8 +152,8 @@ TEST_F(LoadDiagram, ZoomColumnsAdjustSizesAndOutlines) {
     ShapeSpec refined;
     refined.name = "Valve";
     refined.pinX = 8;
-    refined.iSD = 0;
-    refined.iZoomedSD = 2;
+    refined.diagramIndex = 0;
+    refined.zoomedDiagram = 2;
     const RowId refinedId = insertShape(refined);
 
     load();

@@ -11,11 +11,11 @@ using namespace testsupport;
 
 namespace {
 
-void shapeIn(const std::string& sd, int iSD, const std::string& project = "") {
+void shapeIn(const std::string& sd, int diagramIndex, const std::string& project = "") {
     ShapeSpec spec;
     spec.name = "Thing " + sd;
     spec.sd = sd;
-    spec.iSD = iSD;
+    spec.diagramIndex = diagramIndex;
     spec.project = project;
     insertShape(spec);
 }

@@ -291,7 +291,7 @@ TEST_F(ZoomCommands, OnlyAThingOrAStateIsZoomed) {
 // is no refinement: Zoom In refines the thing anew.
 TEST_F(ZoomCommands, AStaleRefinementIsRefinedAnew) {
     struct Case {
-        int staleSD;
+        int staleDiagram;
         std::string newId;
     };
     const Case cases[] = {{5, "0.1"}, {1, "0.2"}};
@@ -303,15 +303,15 @@ TEST_F(ZoomCommands, AStaleRefinementIsRefinedAnew) {
         pump.name = "Pump";
         pump.type = OPMType::Object;
         pump.project = kSystem;
-        pump.iSD = 0;
-        pump.iZoomedSD = c.staleSD;
+        pump.diagramIndex = 0;
+        pump.zoomedDiagram = c.staleDiagram;
         insertShape(pump);
-        if (c.staleSD == 1) thing("Boiler", OPMType::Object, "0.1", 1);
+        if (c.staleDiagram == 1) thing("Boiler", OPMType::Object, "0.1", 1);
         start();
         select("Pump");
         main->mnuZoomIn_Click();
-        EXPECT_EQ(gDiagramTable[static_cast<size_t>(gCurrentDiagram)].id, c.newId) << c.staleSD;
-        EXPECT_EQ(shapesOf(c.newId), "Pump") << c.staleSD;
+        EXPECT_EQ(gDiagramTable[static_cast<size_t>(gCurrentDiagram)].id, c.newId) << c.staleDiagram;
+        EXPECT_EQ(shapesOf(c.newId), "Pump") << c.staleDiagram;
         EXPECT_EQ(zoomOf("Pump", c.newId), std::to_string(gCurrentDiagram) + "/0/T");
         EXPECT_EQ(zoomOf("Pump", "0"), "0/" + std::to_string(gCurrentDiagram) + "/F");
         TearDown();
@@ -387,7 +387,7 @@ TEST_F(ZoomCommands, ZoomingInSeesThroughAFork) {
     into.end = fork;
     into.type = OPMType::Pipe;
     into.project = kSystem;
-    into.iSD = 0;
+    into.diagramIndex = 0;
     into.connectorText = "owns";
     insertLink(into);
     link(fork, car, OPMType::Relation, "");
