@@ -136,9 +136,9 @@ void CascadeLinkDeletion(const samething::Identity& origin, const samething::Ide
     if (rows.size() < 2) return;
     for (size_t r = 0; r < rows[0].size(); ++r) {
         const RowId id = ToRowId(rows[0][r]);
-        const int sd = static_cast<int>(rows[1][r].toInt());
-        const CurrentDiagramScope diagram(sd);
-        if (DiagramWindow* w = LoadedWindowOf(sd)) {
+        const int diagramIndex = static_cast<int>(rows[1][r].toInt());
+        const CurrentDiagramScope diagram(diagramIndex);
+        if (DiagramWindow* w = LoadedWindowOf(diagramIndex)) {
             w->DisSelectAll();
             w->FindShapeID(id, RowKind::Link);
             w->DeleteSelected();

@@ -396,7 +396,7 @@ void DropConnectorsFromRows(const StatementChannel::Rows& rows, drawing::Page& p
     }
 }
 
-void LoadDiagram(const std::string& sd, drawing::Document& master, drawing::Page& page,
+void LoadDiagram(const std::string& diagramId, drawing::Document& master, drawing::Page& page,
                  const std::function<void()>& beforeDrawing) {
     SDTableRow* row = gCurrentDiagram >= 0 && static_cast<size_t>(gCurrentDiagram) < gDiagramTable.size()
                           ? &gDiagramTable[static_cast<size_t>(gCurrentDiagram)]
@@ -416,7 +416,7 @@ void LoadDiagram(const std::string& sd, drawing::Document& master, drawing::Page
     StatementChannel::Rows shapes, links;
     if (!StatementChannel::TryQueryRows(
             "SELECT " + ModelDatabase::SchemaColumnList("tblShape") +
-                " FROM tblShape WHERE Project = " + system + " AND SD = " + SqlText(sd) + live +
+                " FROM tblShape WHERE Project = " + system + " AND SD = " + SqlText(diagramId) + live +
                 " ORDER BY ParentID ASC, PinY DESC, PinX ASC, ID ASC",
             shapes) ||
         !StatementChannel::TryQueryRows(

@@ -27,12 +27,12 @@ void BuildOpenSDList(int mode);
 // The number of loaded diagrams.
 int CountOpenSDs();
 
-// Draws diagram `sd` of the open system on `page`: its shapes, then its links, with the
+// Draws diagram `diagramId` of the open system on `page`: its shapes, then its links, with the
 // page events suppressed (gSuppressPageEvents is left at 1 for the caller to reset), marks
 // the current diagram loaded and rebuilds the OPL text. Writes no row. `beforeDrawing`
 // (clearing the page for a redraw) runs once the rows are read; when they cannot be read
 // (reported) nothing is drawn or cleared, and a diagram not drawn before stays unloaded.
-void LoadDiagram(const std::string& sd, drawing::Document& master, drawing::Page& page,
+void LoadDiagram(const std::string& diagramId, drawing::Document& master, drawing::Page& page,
                  const std::function<void()>& beforeDrawing = {});
 
 // Drops one shape per row ([column][row] of "SELECT *" of tblShape or tblAlgorithmShape).

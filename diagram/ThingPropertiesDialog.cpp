@@ -213,13 +213,13 @@ void ThingPropertiesDialog::Form_Load() {
         }
     }
 
-    StatementChannel::Rows sds;
-    if (SDCount(text, id) > 0) InitSDArray(text, sds, id);
-    if (sds.size() == 3) {
-        for (size_t j = 0; j < sds[0].size(); ++j) {
-            const std::string entry = std::string(sds[2][j].toBool() ? "* SD" : "SD") +
-                                      OPLRead::SDLabel(sds[0][j].toString()) + " (" +
-                                      std::to_string(sds[1][j].toInt()) + ")";
+    StatementChannel::Rows diagrams;
+    if (SDCount(text, id) > 0) InitSDArray(text, diagrams, id);
+    if (diagrams.size() == 3) {
+        for (size_t j = 0; j < diagrams[0].size(); ++j) {
+            const std::string entry = std::string(diagrams[2][j].toBool() ? "* SD" : "SD") +
+                                      OPLRead::SDLabel(diagrams[0][j].toString()) + " (" +
+                                      std::to_string(diagrams[1][j].toInt()) + ")";
             cmbDiagrams_->addItem(QString::fromStdString(entry));
         }
     }

@@ -86,12 +86,12 @@ public:
     std::vector<int> SDItemIndexes() const;
 
     // ---- What the diagram layers tell (MainWindow_DiagramEvents.cpp) ----------------------------
-    void DiagramShown(int sd, const std::string& caption) override;
-    void FirstDiagramShown(int sd) override;
-    void DiagramLeft(int sd) override;
-    void DiagramRetitled(int sd, const std::string& caption) override;
-    std::optional<std::string> DiagramItemCaption(int sd) const override;
-    void DiagramChosen(int sd) override;
+    void DiagramShown(int diagramIndex, const std::string& caption) override;
+    void FirstDiagramShown(int diagramIndex) override;
+    void DiagramLeft(int diagramIndex) override;
+    void DiagramRetitled(int diagramIndex, const std::string& caption) override;
+    std::optional<std::string> DiagramItemCaption(int diagramIndex) const override;
+    void DiagramChosen(int diagramIndex) override;
     void ArrangeDiagramWindows() override;
 
     // ---- Zoom commands (MainWindow_Zoom.cpp) ----------------------------------------------------

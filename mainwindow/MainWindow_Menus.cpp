@@ -133,8 +133,8 @@ void MainWindow::buildMenus() {
     hide(addItem(windowMenu_, "mnuCascade", "Cascade"));
     hide(addItem(windowMenu_, "mnuTile", "Tile"));
     hide(addItem(windowMenu_, "mnuArrange", "Arrange"));
-    QAction* sd0 = CreateSDItem(0);
-    sd0->setEnabled(false);
+    QAction* topDiagramItem = CreateSDItem(0);
+    topDiagramItem->setEnabled(false);
 
     QMenu* help = menu("mnuHelp", "&Help");
     QAction* topics = addItem(help, "mnuHelpTopics", "Help Topics");

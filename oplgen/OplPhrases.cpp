@@ -119,16 +119,16 @@ bool IsSingleLinkOfKind(RowId originID, const std::string& name,
     return Int(rows, 0, 0) <= 1;
 }
 
-void GetZoomSDs(RowId id, int& zoomedDiagram, int& sd) {
+void GetZoomSDs(RowId id, int& zoomedDiagram, int& diagramIndex) {
     Rows rows = Query("SELECT iSD, iZoomedSD FROM tblShape WHERE Project = ?"
                       " AND ZoomStatus = TRUE AND ID = ?",
                       {gSystemName, id});
     if (RowCount(rows) == 0) {
         zoomedDiagram = -1;
-        sd = -1;
+        diagramIndex = -1;
         return;
     }
-    sd = Int(rows, 0, 0);
+    diagramIndex = Int(rows, 0, 0);
     zoomedDiagram = Int(rows, 1, 0);
 }
 
