@@ -75,7 +75,8 @@ void DiagramWindow::DestroyUnused() {
     auto& windows = ownedWindows();
     std::vector<std::unique_ptr<DiagramWindow>> kept;
     for (auto& w : windows) {
-        if (std::find(gDiagramWindows.begin(), gDiagramWindows.end(), w.get()) != gDiagramWindows.end()) {
+        if (std::find(gDiagramWindows.begin(), gDiagramWindows.end(), w.get()) !=
+            gDiagramWindows.end()) {
             kept.push_back(std::move(w));
         } else {
             if (w->IsLoaded()) w->Form_Unload();

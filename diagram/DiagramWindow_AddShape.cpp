@@ -269,7 +269,8 @@ void MarkIfRefinedElsewhere(DiagramWindow& w, RowId wholeID, const std::string& 
     const bool zoomed = StoreQueries::GetFieldByID("tblShape", wholeID, "ZoomStatus").toBool();
     const int zoomedDiagram =
         static_cast<int>(StoreQueries::GetFieldByID("tblShape", wholeID, "iZoomedSD").toInt());
-    if (zoomed || zoomedDiagram == gCurrentDiagram || !StoreQueries::HasLinkInOtherSD(wholeName, kindName))
+    if (zoomed || zoomedDiagram == gCurrentDiagram ||
+        !StoreQueries::HasLinkInOtherSD(wholeName, kindName))
         return;
 
     // The new pipe from the whole gets the mark here, and the structure in the diagram that

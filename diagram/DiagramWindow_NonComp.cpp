@@ -10,8 +10,8 @@
 
 #include <cctype>
 
-void DiagramWindow::AddNonComp(const std::string& strName, const std::string& strStruct, int diagramIndex,
-                        int zoomedDiagram) {
+void DiagramWindow::AddNonComp(const std::string& strName, const std::string& strStruct,
+                               int diagramIndex, int zoomedDiagram) {
     using db::SqlText;
     const std::string system = SqlText(gSystemName);
     const auto copy = StatementChannel::QueryValue(

@@ -241,7 +241,8 @@ void LinkPropertiesDialog::Form_Unload() {
     unloaded_ = true;
     if (gDialog == this) gDialog = nullptr;
     if (gCurrentDiagram >= 0 && static_cast<size_t>(gCurrentDiagram) < gDiagramWindows.size()) {
-        if (DiagramWindow* current = gDiagramWindows[static_cast<size_t>(gCurrentDiagram)]) current->DisSelectAll();
+        if (DiagramWindow* current = gDiagramWindows[static_cast<size_t>(gCurrentDiagram)])
+            current->DisSelectAll();
     }
     cmbOrigin_->clear();
     cmbEnd_->clear();

@@ -14,8 +14,8 @@ public:
     // Registers `events` (null: none); the one registered before is forgotten.
     static void Register(MainWindowEvents* events);
 
-    // Diagram `diagramIndex` became current: its Window-menu item, made when missing, reads `caption`,
-    // shown and checked.
+    // Diagram `diagramIndex` became current: its Window-menu item, made when missing, reads
+    // `caption`, shown and checked.
     virtual void DiagramShown(int diagramIndex, const std::string& caption) = 0;
     // The first diagram of a system that has no stored shapes is shown: its item, made when
     // missing, is enabled and checked.
@@ -26,7 +26,8 @@ public:
     virtual void DiagramRetitled(int diagramIndex, const std::string& caption) = 0;
     // The text of diagram `diagramIndex`'s item; nothing when it has none.
     virtual std::optional<std::string> DiagramItemCaption(int diagramIndex) const = 0;
-    // The modeller chose diagram `diagramIndex` outside the Window menu: it is shown as if chosen there.
+    // The modeller chose diagram `diagramIndex` outside the Window menu: it is shown as if
+    // chosen there.
     virtual void DiagramChosen(int diagramIndex) = 0;
     // The list of tiled windows (gOpenDiagramList) was built afresh: the strip is laid out from it.
     virtual void ArrangeDiagramWindows() = 0;

@@ -88,7 +88,8 @@ void ArrangeStates(const drawing::Shape& object) {
 void ArrangeStatesByID(RowId id, drawing::Page& page) { ArrangeStatesOfRow(id, page, OnPage(page)); }
 
 void ArrangeStatesByID(RowId id) {
-    if (gCurrentDiagram < 0 || static_cast<size_t>(gCurrentDiagram) >= gDiagramWindows.size()) return;
+    if (gCurrentDiagram < 0 || static_cast<size_t>(gCurrentDiagram) >= gDiagramWindows.size())
+        return;
     DiagramWindow* window = gDiagramWindows[static_cast<size_t>(gCurrentDiagram)];
     if (!window) return;
     ArrangeStatesByID(id, window->myPage());

@@ -121,7 +121,8 @@ void ApplyConnectorDataToCopies(const drawing::Shape& link) {
                                   "OriginCardinality = " + SqlText(data1) +
                                   ", EndCardinality = " + SqlText(data3) +
                                   " WHERE ID = " + std::to_string(id));
-            if (DiagramWindow* window = LoadedWindowOf(diagramIndex)) window->UpdateConnectorData(link, id);
+            if (DiagramWindow* window = LoadedWindowOf(diagramIndex))
+                window->UpdateConnectorData(link, id);
         }
     }
     gObjOrigin = drawing::Shape();

@@ -21,7 +21,8 @@ int GetZoomedSD(RowId iShapeID) {
 }
 
 bool HoldsEnlargedCopy(int diagramIndex, RowId iShapeID) {
-    if (diagramIndex < 0 || diagramIndex > gLastDiagram || static_cast<size_t>(diagramIndex) >= gDiagramTable.size() ||
+    if (diagramIndex < 0 || diagramIndex > gLastDiagram ||
+        static_cast<size_t>(diagramIndex) >= gDiagramTable.size() ||
         gDiagramTable[static_cast<size_t>(diagramIndex)].id.empty())
         return false;
     samething::Identity thing;

@@ -245,7 +245,8 @@ void MainWindow::OpenSystem() {
 void MainWindow::Form_Resize() {
     oplwindow::Resize();
     if (gCurrentDiagram >= 0 && static_cast<size_t>(gCurrentDiagram) < gDiagramWindows.size()) {
-        if (DiagramWindow* current = gDiagramWindows[static_cast<size_t>(gCurrentDiagram)]) current->Resize();
+        if (DiagramWindow* current = gDiagramWindows[static_cast<size_t>(gCurrentDiagram)])
+            current->Resize();
     }
     if (gTiled) {
         SystemDiagrams::BuildOpenSDList(0);
@@ -260,8 +261,10 @@ void MainWindow::mnuClose_Click() {
     for (int i = gLastDiagram; i >= 0; --i) {
         oplwindow::ClearText();
         gCurrentDiagram = i;
-        if (static_cast<size_t>(i) < gDiagramTable.size() && gDiagramTable[static_cast<size_t>(i)].loaded == 1 &&
-            static_cast<size_t>(i) < gDiagramWindows.size() && gDiagramWindows[static_cast<size_t>(i)]) {
+        if (static_cast<size_t>(i) < gDiagramTable.size() &&
+            gDiagramTable[static_cast<size_t>(i)].loaded == 1 &&
+            static_cast<size_t>(i) < gDiagramWindows.size() &&
+            gDiagramWindows[static_cast<size_t>(i)]) {
             gDiagramWindows[static_cast<size_t>(i)]->UnloadForm();
         }
         if (i > 0) {

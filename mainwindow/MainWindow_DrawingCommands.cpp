@@ -16,7 +16,8 @@
 namespace {
 
 DiagramWindow* CurrentWindow() {
-    if (gCurrentDiagram < 0 || static_cast<size_t>(gCurrentDiagram) >= gDiagramWindows.size()) return nullptr;
+    if (gCurrentDiagram < 0 || static_cast<size_t>(gCurrentDiagram) >= gDiagramWindows.size())
+        return nullptr;
     return gDiagramWindows[static_cast<size_t>(gCurrentDiagram)];
 }
 

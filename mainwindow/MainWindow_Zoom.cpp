@@ -30,7 +30,8 @@
 namespace {
 
 DiagramWindow* CurrentWindow() {
-    if (gCurrentDiagram < 0 || static_cast<size_t>(gCurrentDiagram) >= gDiagramWindows.size()) return nullptr;
+    if (gCurrentDiagram < 0 || static_cast<size_t>(gCurrentDiagram) >= gDiagramWindows.size())
+        return nullptr;
     return gDiagramWindows[static_cast<size_t>(gCurrentDiagram)];
 }
 
@@ -104,8 +105,8 @@ void MainWindow::mnuZoomIn_Click() {
     ZoomShapeRow row;
     ReadZoomShapeRow(thing, row);
     // A refinement whose diagram is gone, or lacks the thing, counts as none.
-    const bool refined =
-        row.diagramIndex != row.zoomedDiagram && ZoomingIn::HoldsEnlargedCopy(row.zoomedDiagram, thing);
+    const bool refined = row.diagramIndex != row.zoomedDiagram &&
+                         ZoomingIn::HoldsEnlargedCopy(row.zoomedDiagram, thing);
     if (row.zoomStatus) {
         ui::MsgBox("This shape is already zoomed in", ui::Buttons::OK, ui::Icon::Information);
     } else if (!refined) {

@@ -31,7 +31,8 @@ int gLastDiagram = 0;
 int gCurrentDiagram = 0;
 
 std::string CurrentSDId() {
-    if (gCurrentDiagram < 0 || static_cast<size_t>(gCurrentDiagram) >= gDiagramTable.size()) return "";
+    if (gCurrentDiagram < 0 || static_cast<size_t>(gCurrentDiagram) >= gDiagramTable.size())
+        return "";
     return gDiagramTable[static_cast<size_t>(gCurrentDiagram)].id;
 }
 

@@ -170,10 +170,10 @@ bool SystemHasShapes() {
 bool HasLinkInOtherSD(const std::string& shapeName, const std::string& linkName) {
     const std::string otherDiagrams = "SD <> " + db::SqlText(CurrentSDId());
     return QueryHasRow("SELECT EndID FROM tblConnector WHERE " + OpenSystemCondition() +
-                       " AND OriginID IN (SELECT ID FROM tblShape WHERE " +
-                       OpenSystemCondition() + " AND " + otherDiagrams +
-                       " AND Name = " + db::SqlText(shapeName) + ")" +
-                       " AND Name = " + db::SqlText(text::Lower(linkName)) + " AND " + otherDiagrams);
+                       " AND OriginID IN (SELECT ID FROM tblShape WHERE " + OpenSystemCondition() +
+                       " AND " + otherDiagrams + " AND Name = " + db::SqlText(shapeName) + ")" +
+                       " AND Name = " + db::SqlText(text::Lower(linkName)) + " AND " +
+                       otherDiagrams);
 }
 
 bool IsConnectorUnique(const std::string& linkName, RowId origin, RowId end) {

@@ -9,8 +9,8 @@
 namespace ZoomingIn {
 
 // ---- Row copiers ---------------------------------------------------------------------
-// Each copy lands in the current diagram (gCurrentDiagram, its id in gDiagramTable) of the open system
-// and keeps the copy identity FindCopyID relies on: the same Name, VisioName and Type, a
+// Each copy lands in the current diagram (gCurrentDiagram, its id in gDiagramTable) of the open
+// system and keeps the copy identity FindCopyID relies on: the same Name, VisioName and Type, a
 // greater ID, and as ParentID the copy of the source's container there (-1 when it has none).
 // Each answers the new row's ID, or -1 when nothing was written (no source row, a failed
 // write, or a link end without a copy).

@@ -68,7 +68,9 @@ protected:
         return window;
     }
 
-    drawing::Page& page(int index = 0) { return gDiagramWindows[static_cast<size_t>(index)]->myPage(); }
+    drawing::Page& page(int index = 0) {
+        return gDiagramWindows[static_cast<size_t>(index)]->myPage();
+    }
 
     drawing::Shape onPage(RowId id, RowKind kind = RowKind::Shape, int index = 0) {
         return pagelookup::ShapeByRow(page(index), id, kind);

@@ -208,7 +208,8 @@ TEST_F(ModellerPicture, TheWindowMenuMakesTheChosenDiagramsWindowTheActiveOne) {
         main->mnuSD(sd)->trigger();
         ASSERT_EQ(gCurrentDiagram, sd);
         ASSERT_NE(gDiagramWindows[static_cast<size_t>(sd)], nullptr);
-        EXPECT_EQ(main->MdiArea()->activeSubWindow(), gDiagramWindows[static_cast<size_t>(sd)]->SubWindow());
+        EXPECT_EQ(main->MdiArea()->activeSubWindow(),
+                  gDiagramWindows[static_cast<size_t>(sd)]->SubWindow());
     }
 }
 

@@ -310,7 +310,8 @@ TEST_F(ZoomCommands, AStaleRefinementIsRefinedAnew) {
         start();
         select("Pump");
         main->mnuZoomIn_Click();
-        EXPECT_EQ(gDiagramTable[static_cast<size_t>(gCurrentDiagram)].id, c.newId) << c.staleDiagram;
+        EXPECT_EQ(gDiagramTable[static_cast<size_t>(gCurrentDiagram)].id, c.newId)
+            << c.staleDiagram;
         EXPECT_EQ(shapesOf(c.newId), "Pump") << c.staleDiagram;
         EXPECT_EQ(zoomOf("Pump", c.newId), std::to_string(gCurrentDiagram) + "/0/T");
         EXPECT_EQ(zoomOf("Pump", "0"), "0/" + std::to_string(gCurrentDiagram) + "/F");
