@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace PageLayout {
@@ -137,6 +138,13 @@ void DrawnShapes::Add(const drawing::Shape& shape) {
     ++added_;
     rows_.Add(shape);
     AddInner(shape);
+    if (lastRaised_ == kNoRow) return;
+    double parent = 0;
+    if (InnerShapeOf(shape, parent) && parent == static_cast<double>(lastRaised_)) {
+        addedSinceRaise_.push_back(shape);
+    } else {
+        lastRaised_ = kNoRow;  // a shape outside it: the next raise is a whole one
+    }
 }
 
 void DrawnShapes::AddInner(const drawing::Shape& shape) {
@@ -158,11 +166,30 @@ void DrawnShapes::ArrangeStatesByID(RowId id) {
 void DrawnShapes::RaiseInnerShapes(RowId id) {
     // A shape some handler dropped is not known here: the page is walked as before.
     if (added_ != page_.ShapeCount()) {
+        lastRaised_ = kNoRow;
         PageLayout::RaiseInnerShapes(id, page_.ContainingDocument());
         return;
     }
+    if (id != kNoRow && id == lastRaised_) {
+        // The shapes added since come last on the page and last among the container's
+        // inner shapes: raising the whole container again would raise them, each followed
+        // by its own inner shapes, after the others, which stay in place. One cut short by
+        // a failing shape leaves the next raise a whole one.
+        lastRaised_ = kNoRow;
+        for (const drawing::Shape& s : addedSinceRaise_) {
+            s.BringToFront();
+            RaiseInner(pagelookup::RowIdOf(s), lastVisited_);
+        }
+        addedSinceRaise_.clear();
+        lastRaised_ = id;
+        return;
+    }
+    lastRaised_ = kNoRow;
     std::set<RowId> visited;
     RaiseInner(id, visited);
+    lastRaised_ = id;
+    lastVisited_ = std::move(visited);
+    addedSinceRaise_.clear();
 }
 
 void DrawnShapes::RaiseInner(RowId id, std::set<RowId>& visited) {

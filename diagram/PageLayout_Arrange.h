@@ -54,6 +54,13 @@ private:
     int added_ = 0;
     // Inner shapes by the container their User.Parent names, in page order.
     std::unordered_map<RowId, std::vector<drawing::Shape>> inner_;
+    // The container raised last, the rows that raise visited, and the shapes added since,
+    // while all of them are that container's own. Raising it again then only needs to raise
+    // those: the others are on top already, in the order a raise gives them. A container
+    // filled one shape at a time is thus not raised whole again for every shape.
+    RowId lastRaised_ = kNoRow;
+    std::set<RowId> lastVisited_;
+    std::vector<drawing::Shape> addedSinceRaise_;
 };
 
 }  // namespace PageLayout

@@ -185,6 +185,12 @@ bool IsXorFanKind(OPMType type) {
     return type != OPMType::BooleanObject && OpmTypes::IsThingOrState(type);
 }
 
+bool IsXorFan(OPMType thingType, const Rows& rows, size_t pointColumn) {
+    if (!IsXorFanKind(thingType) || RowCount(rows) < 2) return false;
+    if (IsNull(rows, pointColumn, 0) || IsNull(rows, pointColumn, 1)) return true;
+    return rows[pointColumn][0] == rows[pointColumn][1];
+}
+
 std::vector<Rows> SplitAtSharedPoints(const Rows& rows, size_t pointColumn) {
     const size_t count = RowCount(rows);
     std::vector<std::string> point(count);

@@ -50,6 +50,10 @@ bool IsValueName(std::string_view name);
 // True for the ends whose fans of links read as one XOR sentence when the links meet at
 // one point: things and states, Boolean objects excepted.
 bool IsXorFanKind(OPMType type);
+// A group of links of one kind at a thing of that kind is an XOR fan when its first two links
+// share their glue point at the thing (an unknown point counts as the same one); a group of
+// one link is none.
+bool IsXorFan(OPMType thingType, const Rows& rows, size_t pointColumn);
 // A group of links at one thing split where it tells more than one choice: the links that
 // share a point with another of the group (an unknown point counts as the first link's)
 // make one group per point, and the links alone at their points one more group, in the

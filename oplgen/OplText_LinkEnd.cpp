@@ -17,12 +17,6 @@ bool IsConditionVerb(const std::string& verb) {
     return verb == "occurs if" || verb == "occur if";
 }
 
-bool IsXorFan(OPMType endType, const Rows& rows) {
-    if (!IsXorFanKind(endType)) return false;
-    if (IsNull(rows, kEndPoint, 0) || IsNull(rows, kEndPoint, 1)) return true;
-    return rows[kEndPoint][0] == rows[kEndPoint][1];
-}
-
 // ", with probability p" behind an origin of an XOR fan, when it has one.
 std::string ProbabilityOf(const Rows& rows, size_t row) {
     std::string probability = Text(rows, kProb, row);
@@ -92,7 +86,7 @@ std::string FanInEndPhrase(RowId end, const std::string& verb, bool qualifyObjec
 
 std::string FanInSentence(const Rows& rows, std::string verb, OPMType endType) {
     size_t count = RowCount(rows);
-    bool xorFan = IsXorFan(endType, rows);
+    bool xorFan = IsXorFan(endType, rows, kEndPoint);
     std::string origins;
     if (count == 1) {
         // One link made apart from a fan into the same end.

@@ -13,14 +13,6 @@ using OplPhrases::Contains;
 
 namespace {
 
-// Both links leave (or enter) the thing at one glue point; an unknown point counts as
-// the same one.
-bool IsXorFan(OPMType thingType, const Rows& rows, size_t pointColumn) {
-    if (!IsXorFanKind(thingType)) return false;
-    if (IsNull(rows, pointColumn, 0) || IsNull(rows, pointColumn, 1)) return true;
-    return rows[pointColumn][0] == rows[pointColumn][1];
-}
-
 bool HasProbability(const std::string& probability) {
     return !text::Trim(probability).empty();
 }

@@ -109,6 +109,9 @@ CREATE TABLE tblNoun (
 CREATE INDEX IF NOT EXISTS idxShapeParent ON tblShape (ParentID);
 CREATE INDEX IF NOT EXISTS idxConnectorOrigin ON tblConnector (OriginID);
 CREATE INDEX IF NOT EXISTS idxConnectorEnd ON tblConnector (EndID);
+-- Zoom Out looks for a link between two given shapes for every link it lifts, and one of
+-- them is the thing, met by more and more links as they are lifted.
+CREATE INDEX IF NOT EXISTS idxConnectorOriginEnd ON tblConnector (OriginID, EndID);
 -- The check that a new name is free runs for every thing added; these keep it from reading
 -- every name of a kind (names beyond plain ASCII are compared outside the statement). The
 -- system column stays out of them: the list of systems follows the order rows were stored.

@@ -11,6 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <utility>
+
 using namespace testsupport;
 
 namespace {
@@ -408,6 +412,54 @@ TEST_F(DiagramWindowBehaviour, DrawnShapesRaiseEachDropIntoAContainer) {
     EXPECT_EQ(page().ShapesInOrder(), (Order{car, road, engine, wheel, seat, tyre}));
     drawn.RaiseInnerShapes(1);
     EXPECT_EQ(page().ShapesInOrder(), (Order{car, road, engine, wheel, tyre, seat}));
+}
+
+// Many drops into containers, most of them one after another into the same container,
+// rows repeated and containers that hold each other among them, each drop followed by a raise
+// of its container and now and then by a raise of another: a page the drawing raises keeps
+// the order of a page the walk raises after every step.
+TEST_F(DiagramWindowBehaviour, DrawnShapesKeepThePageWalksOrderOverManyDrops) {
+    const drawing::Master object = window->MasterDocument().Masters("Object");
+    for (const unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
+        drawing::Document walkedDocument;
+        drawing::Document drawnDocument;
+        drawing::Page& walkedPage = walkedDocument.ActivePage();
+        drawing::Page& drawnPage = drawnDocument.ActivePage();
+        PageLayout::DrawnShapes drawn(drawnPage);
+        std::vector<drawing::Shape> walkedShapes;
+        std::vector<drawing::Shape> drawnShapes;
+        // Each page's order as the indices of its drops.
+        auto order = [](drawing::Page& page, const std::vector<drawing::Shape>& dropped) {
+            std::vector<size_t> indices;
+            for (const drawing::Shape& s : page.ShapesInOrder())
+                indices.push_back(static_cast<size_t>(
+                    std::find(dropped.begin(), dropped.end(), s) - dropped.begin()));
+            return indices;
+        };
+        auto raise = [&](RowId container) {
+            PageLayout::RaiseInnerShapes(container, walkedDocument);
+            drawn.RaiseInnerShapes(container);
+        };
+        std::mt19937 random(seed);
+        RowId parent = kNoRow;
+        for (int k = 0; k < 80; ++k) {
+            const RowId id = 1 + static_cast<RowId>(random() % 16);
+            if (random() % 3 == 0)
+                parent = random() % 5 == 0 ? kNoRow : 1 + static_cast<RowId>(random() % 16);
+            for (auto [page, dropped] : {std::pair{&walkedPage, &walkedShapes},
+                                         std::pair{&drawnPage, &drawnShapes}}) {
+                const drawing::Shape s = page->Drop(object, 2, 2);
+                s.Cells("User.ID").SetResultIU(static_cast<double>(id));
+                s.Cells("User.Parent").SetResultIU(static_cast<double>(parent));
+                dropped->push_back(s);
+            }
+            drawn.Add(drawnShapes.back());
+            if (parent != kNoRow) raise(parent);
+            if (random() % 10 == 0) raise(1 + static_cast<RowId>(random() % 16));
+            ASSERT_EQ(order(drawnPage, drawnShapes), order(walkedPage, walkedShapes))
+                << "seed " << seed << ", drop " << k;
+        }
+    }
 }
 
 }  // namespace

@@ -104,3 +104,17 @@ TEST_F(OplTest, CardinalityWords) {
     EXPECT_EQ(CardinalitySubject("Car", "m", ""), "Many Cars ");  // only the plural verb is skipped
     EXPECT_EQ(CardinalitySubject("Car", "?", ""), "An optional Car ");
 }
+
+// Only links that share a point at the thing are alternatives; one link alone at its point
+// (a group of one, as the split of a group gives) is none, whatever lies beyond its row.
+TEST(OPLRead, XorFansAreTwoLinksAtOnePoint) {
+    const OPLRead::Rows one{{db::Value(13)}};
+    const OPLRead::Rows shared{{db::Value(13), db::Value(13)}};
+    const OPLRead::Rows apart{{db::Value(13), db::Value(3)}};
+    const OPLRead::Rows unknown{{db::Value(13), db::Value()}};
+    EXPECT_FALSE(OPLRead::IsXorFan(Object, one, 0));
+    EXPECT_TRUE(OPLRead::IsXorFan(Object, shared, 0));
+    EXPECT_FALSE(OPLRead::IsXorFan(Object, apart, 0));
+    EXPECT_TRUE(OPLRead::IsXorFan(Process, unknown, 0));
+    EXPECT_FALSE(OPLRead::IsXorFan(BooleanObject, shared, 0));
+}

@@ -295,3 +295,53 @@ TEST_F(ZoomOut, ConsolidateFindsTheNewContainerByItsRow) {
 }
 
 }  // namespace
+
+namespace {
+
+// The shapes of the current page from back to front, by their text.
+std::string PageOrder(drawing::Page& page) {
+    std::string order;
+    for (const drawing::Shape& s : page.ShapesInOrder()) {
+        if (!order.empty()) order += ", ";
+        order += s.Text();
+    }
+    return order;
+}
+
+// The consolidated diagram stacks its shapes as it always has: every inner shape above its
+// container, the container's inner shapes in the order their rows are read, each followed by
+// its own.
+TEST_F(ZoomOut, AConsolidatedDiagramStacksItsShapesAsBefore) {
+    const RowId tank = thing("Tank", OPMType::Object, "0", 0, kNoRow, 2, 2);
+    thing("full", OPMType::State, "0", 0, tank, 2, 2);
+    thing("empty", OPMType::State, "0", 0, tank, 2, 2);
+    const RowId valve = thing("Valve", OPMType::Object, "0", 0, kNoRow, 2, 8);
+    thing("open", OPMType::State, "0", 0, valve, 2, 8);
+    thing("shut", OPMType::State, "0", 0, valve, 2, 8);
+    const RowId h = heatingProcess();
+    const RowId gauge = thing("Gauge", OPMType::Object, "0", 0, h, 5, 5);
+    thing("high", OPMType::State, "0", 0, gauge, 5, 5);
+    thing("Pump", OPMType::Object, "0", 0, kNoRow, 4, 4);
+    thing("Pipe", OPMType::Object, "0", 0, kNoRow, 8, 1);
+    const RowId filling = thing("Filling", OPMType::Process, "0", 0, kNoRow, 10, 5);
+    link(valve, filling, OPMType::Instrument, "requires");
+    start();
+
+    PromptScript script;
+    script.expectInput("contain the selected shapes", "storage unit")
+        .expectMessage("Is Storage Unit a physical object?", ui::Answer::No);
+    current()->DisSelectAll();
+    for (const char* name : {"Tank", "Valve", "Heating", "Pump", "Pipe"})
+        current()->FindShape("tblShape", name, "");
+    main->mnuConsolidate_Click();
+    ASSERT_TRUE(script.finished());
+
+    main->mnuSD_Click(1);
+    ASSERT_EQ(gCurrentSD, 1);
+    // The instrument link, drawn last and without text, ends the order.
+    EXPECT_EQ(PageOrder(current()->myPage()),
+              "Filling, Storage Unit, Valve, open, shut, Heating, Gauge, high, Pump, Tank, full, "
+              "empty, Pipe, ");
+}
+
+}  // namespace
