@@ -337,7 +337,7 @@ TEST_F(ZoomOut, AConsolidatedDiagramStacksItsShapesAsBefore) {
     ASSERT_TRUE(script.finished());
 
     main->mnuSD_Click(1);
-    ASSERT_EQ(gCurrentSD, 1);
+    ASSERT_EQ(gCurrentDiagram, 1);
     // The instrument link, drawn last and without text, ends the order.
     EXPECT_EQ(PageOrder(current()->myPage()),
               "Filling, Storage Unit, Valve, open, shut, Heating, Gauge, high, Pump, Tank, full, "
