@@ -381,9 +381,9 @@ void DiagramWindow::DeleteSelected() {
     page.DeleteSelection(drawing::DeleteBy::Program);
 }
 
-void DiagramWindow::OpenDocument(const std::string& SD) {
+void DiagramWindow::OpenDocument(const std::string& diagramId) {
     ensureLoaded();
-    SystemDiagrams::LoadDiagram(SD, *masterDocument_, *page_);
+    SystemDiagrams::LoadDiagram(diagramId, *masterDocument_, *page_);
 }
 
 bool DiagramWindow::SetObjOriginObjEnd(std::vector<RowRef>& ShapeArray) {

@@ -154,8 +154,8 @@ public:
     void DeleteSelected();
     // Unloads the window.
     void UnloadForm();
-    // Draws diagram SD from the database onto the page.
-    void OpenDocument(const std::string& SD);
+    // Draws diagram `diagramId` from the database onto the page.
+    void OpenDocument(const std::string& diagramId);
     void ResizeShape();
     void InsertSelectionIntoArray();
 
