@@ -67,7 +67,7 @@ void DeleteSymbolRecords(RowId symbol) {
         parent > 0 ? StoreQueries::GetStoredName("tblShape", parent) : std::string();
     DeleteLinksAt(symbol);
     RowDeletion::DeleteRecordByID("tblShape", symbol);
-    CascadeThingBelow(gCurrentSD, name, parentName);
+    CascadeThingBelow(gCurrentDiagram, name, parentName);
 }
 
 // Rows whose deletion is under way: a container loop in corrupt rows ends here.
@@ -81,19 +81,19 @@ const StateReset kReset{[] { RowsInProgress().clear(); }};
 
 int IndexOfWindow(const DiagramWindow* window) {
     if (!window) return -1;
-    for (size_t i = 0; i < gOPDWindows.size(); ++i)
-        if (gOPDWindows[i] == window) return static_cast<int>(i);
+    for (size_t i = 0; i < gDiagramWindows.size(); ++i)
+        if (gDiagramWindows[i] == window) return static_cast<int>(i);
     return -1;
 }
 
-std::vector<int> DiagramsBelow(int sdIndex) {
+std::vector<int> DiagramsBelow(int diagramIndex) {
     std::vector<int> below;
-    if (sdIndex < 0 || static_cast<size_t>(sdIndex) >= gSDTable.size()) return below;
-    const std::string& id = gSDTable[static_cast<size_t>(sdIndex)].id;
+    if (diagramIndex < 0 || static_cast<size_t>(diagramIndex) >= gDiagramTable.size()) return below;
+    const std::string& id = gDiagramTable[static_cast<size_t>(diagramIndex)].id;
     if (id.empty()) return below;
     const std::string prefix = id + ".";
-    for (size_t i = 0; i < gSDTable.size(); ++i) {
-        if (gSDTable[i].id.compare(0, prefix.size(), prefix) == 0)
+    for (size_t i = 0; i < gDiagramTable.size(); ++i) {
+        if (gDiagramTable[i].id.compare(0, prefix.size(), prefix) == 0)
             below.push_back(static_cast<int>(i));
     }
     return below;
@@ -136,9 +136,9 @@ void CascadeLinkDeletion(const samething::Identity& origin, const samething::Ide
     if (rows.size() < 2) return;
     for (size_t r = 0; r < rows[0].size(); ++r) {
         const RowId id = ToRowId(rows[0][r]);
-        const int sd = static_cast<int>(rows[1][r].toInt());
-        const CurrentDiagramScope diagram(sd);
-        if (DiagramWindow* w = LoadedWindowOf(sd)) {
+        const int diagramIndex = static_cast<int>(rows[1][r].toInt());
+        const CurrentDiagramScope diagram(diagramIndex);
+        if (DiagramWindow* w = LoadedWindowOf(diagramIndex)) {
             w->DisSelectAll();
             w->FindShapeID(id, RowKind::Link);
             w->DeleteSelected();
@@ -150,7 +150,7 @@ void CascadeLinkDeletion(const samething::Identity& origin, const samething::Ide
 }
 
 void CascadeThingDeletion(const std::string& name, const std::string& parentName) {
-    CascadeThingBelow(gCurrentSD, name, parentName);
+    CascadeThingBelow(gCurrentDiagram, name, parentName);
 }
 
 void DeleteThingRecords(RowId id) {
@@ -173,7 +173,7 @@ void DeleteThingRecords(RowId id) {
     for (RowId child : inner) {
         const std::string childName = StoreQueries::GetStoredName("tblShape", child);
         DeleteThingRecords(child);
-        CascadeThingBelow(gCurrentSD, childName, thingName);
+        CascadeThingBelow(gCurrentDiagram, childName, thingName);
     }
 
     DeleteLinksAt(id);
@@ -181,16 +181,16 @@ void DeleteThingRecords(RowId id) {
     RowsInProgress().erase(id);
 }
 
-WindowDiagramScope::WindowDiagramScope(const DiagramWindow* window) : saved_(gCurrentSD) {
+WindowDiagramScope::WindowDiagramScope(const DiagramWindow* window) : saved_(gCurrentDiagram) {
     const int index = IndexOfWindow(window);
-    if (index >= 0) gCurrentSD = index;
+    if (index >= 0) gCurrentDiagram = index;
 }
 
 WindowDiagramScope::~WindowDiagramScope() { Restore(); }
 
 void WindowDiagramScope::Restore() {
     if (restored_) return;
-    gCurrentSD = saved_;
+    gCurrentDiagram = saved_;
     restored_ = true;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Carries a deletion made in one diagram into the diagrams below it: those whose id begins
 // with the diagram's id and a point (below 0.1: 0.1.1, 0.1.2.3; never the sibling 0.2). A
-// diagram drawn in this run (its gSDTable row loaded, with a window) is changed through its
+// diagram drawn in this run (its gDiagramTable row loaded, with a window) is changed through its
 // window's page, whose own deletion event then cascades on from there; any other diagram is
 // changed in its rows alone, by the same rules. No question is asked.
 #include "store/RowId.h"
@@ -16,10 +16,10 @@ namespace drawing { class Shape; }
 
 namespace CascadingDeletion {
 
-// The index at which gOPDWindows holds the window; -1 when it holds it nowhere.
+// The index at which gDiagramWindows holds the window; -1 when it holds it nowhere.
 int IndexOfWindow(const DiagramWindow* window);
-// The indexes of the diagrams below the one with index `sdIndex`, ascending.
-std::vector<int> DiagramsBelow(int sdIndex);
+// The indexes of the diagrams below the one with index `diagramIndex`, ascending.
+std::vector<int> DiagramsBelow(int diagramIndex);
 
 // The copies of a link in the diagrams below the current one: links of its type between
 // the same things as its two glued ends (samething). A link with an end not glued cascades
@@ -39,7 +39,7 @@ void CascadeThingDeletion(const std::string& name, const std::string& parentName
 void DeleteThingRecords(RowId id);
 
 // Makes the diagram of a window current for the time of a handler and restores it after;
-// a window held in no slot of gOPDWindows leaves gCurrentSD as it is.
+// a window held in no slot of gDiagramWindows leaves gCurrentDiagram as it is.
 class WindowDiagramScope {
 public:
     explicit WindowDiagramScope(const DiagramWindow* window);

@@ -21,13 +21,13 @@
 #include <cmath>
 #include <memory>
 
-std::vector<DiagramWindow*> gOPDWindows;
+std::vector<DiagramWindow*> gDiagramWindows;
 
 namespace {
 
-const StateReset kResetWindows{[] { gOPDWindows.clear(); }};
+const StateReset kResetWindows{[] { gDiagramWindows.clear(); }};
 
-// Windows the program created; a slot of gOPDWindows points at one of these.
+// Windows the program created; a slot of gDiagramWindows points at one of these.
 std::vector<std::unique_ptr<DiagramWindow>>& ownedWindows() {
     static std::vector<std::unique_ptr<DiagramWindow>> windows;
     return windows;
@@ -75,7 +75,8 @@ void DiagramWindow::DestroyUnused() {
     auto& windows = ownedWindows();
     std::vector<std::unique_ptr<DiagramWindow>> kept;
     for (auto& w : windows) {
-        if (std::find(gOPDWindows.begin(), gOPDWindows.end(), w.get()) != gOPDWindows.end()) {
+        if (std::find(gDiagramWindows.begin(), gDiagramWindows.end(), w.get()) !=
+            gDiagramWindows.end()) {
             kept.push_back(std::move(w));
         } else {
             if (w->IsLoaded()) w->Form_Unload();
@@ -96,7 +97,7 @@ void DiagramWindow::DestroyAll() {
     for (auto& w : ownedWindows()) {
         if (w->IsLoaded()) w->Form_Unload();
     }
-    for (auto& slot : gOPDWindows) slot = nullptr;
+    for (auto& slot : gDiagramWindows) slot = nullptr;
     ownedWindows().clear();
 }
 
@@ -380,9 +381,9 @@ void DiagramWindow::DeleteSelected() {
     page.DeleteSelection(drawing::DeleteBy::Program);
 }
 
-void DiagramWindow::OpenDocument(const std::string& SD) {
+void DiagramWindow::OpenDocument(const std::string& diagramId) {
     ensureLoaded();
-    SystemDiagrams::LoadDiagram(SD, *masterDocument_, *page_);
+    SystemDiagrams::LoadDiagram(diagramId, *masterDocument_, *page_);
 }
 
 bool DiagramWindow::SetObjOriginObjEnd(std::vector<RowRef>& ShapeArray) {

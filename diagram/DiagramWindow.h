@@ -1,5 +1,5 @@
 #pragma once
-// The diagram window: one per system diagram of the open system, held in gOPDWindows by
+// The diagram window: one per system diagram of the open system, held in gDiagramWindows by
 // the diagram's index. It owns its working drawing (the page the modeller edits) and its
 // master drawing (the 24 masters every drop takes by name), routes their events to the
 // handlers below, and offers the public operations through which the rest of the program
@@ -59,10 +59,10 @@ public:
     DiagramWindow& operator=(const DiagramWindow&) = delete;
 
     // ---- Windows of the program ----------------------------------------------------------
-    // A new window owned by the program (see gOPDWindows); it lives until DestroyUnused
-    // finds it in no slot of gOPDWindows, or until DestroyAll.
+    // A new window owned by the program (see gDiagramWindows); it lives until DestroyUnused
+    // finds it in no slot of gDiagramWindows, or until DestroyAll.
     static DiagramWindow* Create();
-    // Deletes the windows that no slot of gOPDWindows holds (they are unloaded first).
+    // Deletes the windows that no slot of gDiagramWindows holds (they are unloaded first).
     static void DestroyUnused();
     // Deletes every window (tests, program end).
     static void DestroyAll();
@@ -154,8 +154,8 @@ public:
     void DeleteSelected();
     // Unloads the window.
     void UnloadForm();
-    // Draws diagram SD from the database onto the page.
-    void OpenDocument(const std::string& SD);
+    // Draws diagram `diagramId` from the database onto the page.
+    void OpenDocument(const std::string& diagramId);
     void ResizeShape();
     void InsertSelectionIntoArray();
 
@@ -182,8 +182,8 @@ public:
     // of the request outlives the call.
     void AddShape(const DropRequest& request);
     bool ValidConnection(const drawing::Shape& objShape);
-    void AddNonComp(const std::string& strName, const std::string& strStruct, int iSD,
-                    int iZoomedSD);
+    void AddNonComp(const std::string& strName, const std::string& strStruct, int diagramIndex,
+                    int zoomedDiagram);
     // Lays the ends of a parsed structure out in rows within the page's width, below each
     // other when a row is full; the moves are stored but never taken for embedding.
     void RePositionShapes(const std::string& strOrigin,
@@ -257,4 +257,4 @@ private:
 
 // The window of each diagram index of the open system (a slot may be null). Shared state of
 // the diagram layer, put back by ResetGlobals like the store's.
-extern std::vector<DiagramWindow*> gOPDWindows;
+extern std::vector<DiagramWindow*> gDiagramWindows;

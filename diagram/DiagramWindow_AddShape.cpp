@@ -267,9 +267,10 @@ void MarkIfRefinedElsewhere(DiagramWindow& w, RowId wholeID, const std::string& 
                                     const std::string& kindName) {
     const std::string wholeName = StoreQueries::GetStoredName("tblShape", wholeID);
     const bool zoomed = StoreQueries::GetFieldByID("tblShape", wholeID, "ZoomStatus").toBool();
-    const int zoomedSD =
+    const int zoomedDiagram =
         static_cast<int>(StoreQueries::GetFieldByID("tblShape", wholeID, "iZoomedSD").toInt());
-    if (zoomed || zoomedSD == gCurrentSD || !StoreQueries::HasLinkInOtherSD(wholeName, kindName))
+    if (zoomed || zoomedDiagram == gCurrentDiagram ||
+        !StoreQueries::HasLinkInOtherSD(wholeName, kindName))
         return;
 
     // The new pipe from the whole gets the mark here, and the structure in the diagram that
@@ -279,7 +280,7 @@ void MarkIfRefinedElsewhere(DiagramWindow& w, RowId wholeID, const std::string& 
     const RowId pipe =
         StoreQueries::FindConnectorID(wholeID, pagelookup::RowIdOf(symbol), direction);
     w.AddShape({OPMType::NonComprehensive, "", {{pipe, RowKind::Link}}});
-    w.AddNonComp(wholeName, kindName, zoomedSD, gCurrentSD);
+    w.AddNonComp(wholeName, kindName, zoomedDiagram, gCurrentDiagram);
 }
 
 void AddStructure(DiagramWindow& w) {

@@ -10,14 +10,14 @@
 
 #include <cctype>
 
-void DiagramWindow::AddNonComp(const std::string& strName, const std::string& strStruct, int iSD,
-                        int iZoomedSD) {
+void DiagramWindow::AddNonComp(const std::string& strName, const std::string& strStruct,
+                               int diagramIndex, int zoomedDiagram) {
     using db::SqlText;
     const std::string system = SqlText(gSystemName);
     const auto copy = StatementChannel::QueryValue(
-        "SELECT ID FROM tblShape WHERE iSD = " + std::to_string(iSD) + " AND Project = " +
+        "SELECT ID FROM tblShape WHERE iSD = " + std::to_string(diagramIndex) + " AND Project = " +
             system + " AND Name = " + SqlText(strName) + " AND iZoomedSD = " +
-            std::to_string(iZoomedSD) + " AND ZoomStatus = TRUE ORDER BY ID",
+            std::to_string(zoomedDiagram) + " AND ZoomStatus = TRUE ORDER BY ID",
         "ID");
     if (!copy) return;
 
@@ -31,7 +31,7 @@ void DiagramWindow::AddNonComp(const std::string& strName, const std::string& st
     const RowId pipeID = ToRowId(pipe[0][0]);
     const RowId symbolID = ToRowId(pipe[1][0]);
 
-    DiagramWindow* window = LoadedWindowOf(iSD);
+    DiagramWindow* window = LoadedWindowOf(diagramIndex);
     if (!window) {
         // Drawn from the rows, the diagram shows the mark when it is next opened.
         db::Transaction transaction(gConnection);

@@ -28,7 +28,7 @@ RowId GetNewParentID(RowId shapeId, double pinX, double pinY, double width, doub
         "SELECT ID, ParentID FROM tblShape WHERE PinY >= " + db::formatReal(top - reach) +
         " AND PinY <= " + db::formatReal(bottom + reach) +
         " AND Project = " + db::SqlText(gSystemName) +
-        " AND iSD = " + std::to_string(gCurrentSD) + " AND ID <> " + std::to_string(shapeId) +
+        " AND iSD = " + std::to_string(gCurrentDiagram) + " AND ID <> " + std::to_string(shapeId) +
         " AND (PinX + (Width/2)) >= " + db::formatReal(right) +
         " AND (PinX - (Width/2)) <= " + db::formatReal(left) +
         " AND (PinY + (Height/2)) >= " + db::formatReal(top) +

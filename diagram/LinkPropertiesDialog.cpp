@@ -240,8 +240,9 @@ void LinkPropertiesDialog::Form_Unload() {
     if (unloaded_) return;
     unloaded_ = true;
     if (gDialog == this) gDialog = nullptr;
-    if (gCurrentSD >= 0 && static_cast<size_t>(gCurrentSD) < gOPDWindows.size()) {
-        if (DiagramWindow* current = gOPDWindows[static_cast<size_t>(gCurrentSD)]) current->DisSelectAll();
+    if (gCurrentDiagram >= 0 && static_cast<size_t>(gCurrentDiagram) < gDiagramWindows.size()) {
+        if (DiagramWindow* current = gDiagramWindows[static_cast<size_t>(gCurrentDiagram)])
+            current->DisSelectAll();
     }
     cmbOrigin_->clear();
     cmbEnd_->clear();

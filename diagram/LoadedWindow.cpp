@@ -4,10 +4,10 @@
 
 #include "store/Globals.h"
 
-DiagramWindow* LoadedWindowOf(int iSD) {
-    if (iSD < 0) return nullptr;
-    const auto index = static_cast<size_t>(iSD);
-    if (index >= gSDTable.size() || gSDTable[index].loaded != 1) return nullptr;
-    if (index >= gOPDWindows.size()) return nullptr;
-    return gOPDWindows[index];
+DiagramWindow* LoadedWindowOf(int diagramIndex) {
+    if (diagramIndex < 0) return nullptr;
+    const auto index = static_cast<size_t>(diagramIndex);
+    if (index >= gDiagramTable.size() || gDiagramTable[index].loaded != 1) return nullptr;
+    if (index >= gDiagramWindows.size()) return nullptr;
+    return gDiagramWindows[index];
 }

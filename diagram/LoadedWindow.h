@@ -1,9 +1,9 @@
 #pragma once
-// Whether a diagram of the open system is on a window: its row of gSDTable says it was
-// drawn in this run (column 2 is 1) and its slot of gOPDWindows holds the window. Code
+// Whether a diagram of the open system is on a window: its row of gDiagramTable says it was
+// drawn in this run (column 2 is 1) and its slot of gDiagramWindows holds the window. Code
 // that changes another diagram goes through that window's page when there is one, and
 // through the rows alone otherwise.
 class DiagramWindow;
 
-// The window of diagram iSD when it is drawn; null otherwise.
-DiagramWindow* LoadedWindowOf(int iSD);
+// The window of diagram diagramIndex when it is drawn; null otherwise.
+DiagramWindow* LoadedWindowOf(int diagramIndex);

@@ -14,20 +14,21 @@ public:
     // Registers `events` (null: none); the one registered before is forgotten.
     static void Register(MainWindowEvents* events);
 
-    // Diagram `sd` became current: its Window-menu item, made when missing, reads `caption`,
-    // shown and checked.
-    virtual void DiagramShown(int sd, const std::string& caption) = 0;
+    // Diagram `diagramIndex` became current: its Window-menu item, made when missing, reads
+    // `caption`, shown and checked.
+    virtual void DiagramShown(int diagramIndex, const std::string& caption) = 0;
     // The first diagram of a system that has no stored shapes is shown: its item, made when
     // missing, is enabled and checked.
-    virtual void FirstDiagramShown(int sd) = 0;
-    // Diagram `sd` is no longer the current one: its item, if it has one, is unchecked.
-    virtual void DiagramLeft(int sd) = 0;
-    // Diagram `sd` has a new title: its item, if it has one, reads `caption`.
-    virtual void DiagramRetitled(int sd, const std::string& caption) = 0;
-    // The text of diagram `sd`'s item; nothing when it has none.
-    virtual std::optional<std::string> DiagramItemCaption(int sd) const = 0;
-    // The modeller chose diagram `sd` outside the Window menu: it is shown as if chosen there.
-    virtual void DiagramChosen(int sd) = 0;
-    // The list of tiled windows (gOpenSDList) was built afresh: the strip is laid out from it.
+    virtual void FirstDiagramShown(int diagramIndex) = 0;
+    // Diagram `diagramIndex` is no longer the current one: its item, if it has one, is unchecked.
+    virtual void DiagramLeft(int diagramIndex) = 0;
+    // Diagram `diagramIndex` has a new title: its item, if it has one, reads `caption`.
+    virtual void DiagramRetitled(int diagramIndex, const std::string& caption) = 0;
+    // The text of diagram `diagramIndex`'s item; nothing when it has none.
+    virtual std::optional<std::string> DiagramItemCaption(int diagramIndex) const = 0;
+    // The modeller chose diagram `diagramIndex` outside the Window menu: it is shown as if
+    // chosen there.
+    virtual void DiagramChosen(int diagramIndex) = 0;
+    // The list of tiled windows (gOpenDiagramList) was built afresh: the strip is laid out from it.
     virtual void ArrangeDiagramWindows() = 0;
 };

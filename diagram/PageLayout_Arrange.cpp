@@ -89,8 +89,9 @@ void ArrangeStates(const drawing::Shape& object) {
 void ArrangeStatesByID(RowId id, drawing::Page& page) { ArrangeStatesOfRow(id, page, OnPage(page)); }
 
 void ArrangeStatesByID(RowId id) {
-    if (gCurrentSD < 0 || static_cast<size_t>(gCurrentSD) >= gOPDWindows.size()) return;
-    DiagramWindow* window = gOPDWindows[static_cast<size_t>(gCurrentSD)];
+    if (gCurrentDiagram < 0 || static_cast<size_t>(gCurrentDiagram) >= gDiagramWindows.size())
+        return;
+    DiagramWindow* window = gDiagramWindows[static_cast<size_t>(gCurrentDiagram)];
     if (!window) return;
     ArrangeStatesByID(id, window->myPage());
 }

@@ -26,15 +26,15 @@ void RedrawOpenPages() {
     {
         // The loads leave page events suppressed: they are as before once all are drawn.
         const ScopedValue<int> events(gSuppressPageEvents, gSuppressPageEvents);
-        for (size_t i = 0; i < gOPDWindows.size() && i < gSDTable.size(); ++i) {
-            DiagramWindow* window = gOPDWindows[i];
-            if (!window || !window->IsLoaded() || gSDTable[i].id.empty()) continue;
+        for (size_t i = 0; i < gDiagramWindows.size() && i < gDiagramTable.size(); ++i) {
+            DiagramWindow* window = gDiagramWindows[i];
+            if (!window || !window->IsLoaded() || gDiagramTable[i].id.empty()) continue;
             // The rows are read for the diagram that is current.
             const CurrentDiagramScope diagram(static_cast<int>(i));
             window->DisSelectAll();
             // A page whose rows cannot be read (reported) keeps what it shows.
             drawing::Page& page = window->myPage();
-            SystemDiagrams::LoadDiagram(gSDTable[i].id, window->MasterDocument(), page,
+            SystemDiagrams::LoadDiagram(gDiagramTable[i].id, window->MasterDocument(), page,
                                         [&page] { ClearWithoutHandlers(page); });
         }
     }

@@ -116,12 +116,13 @@ void ApplyConnectorDataToCopies(const drawing::Shape& link) {
             second = "Probability = " + SqlText(data2) + ", ";
         for (size_t r = 0; r < rows[0].size(); ++r) {
             const RowId id = ToRowId(rows[0][r]);
-            const int iSD = static_cast<int>(rows[1][r].toInt());
+            const int diagramIndex = static_cast<int>(rows[1][r].toInt());
             StatementChannel::Execute("UPDATE tblConnector SET " + second +
                                   "OriginCardinality = " + SqlText(data1) +
                                   ", EndCardinality = " + SqlText(data3) +
                                   " WHERE ID = " + std::to_string(id));
-            if (DiagramWindow* window = LoadedWindowOf(iSD)) window->UpdateConnectorData(link, id);
+            if (DiagramWindow* window = LoadedWindowOf(diagramIndex))
+                window->UpdateConnectorData(link, id);
         }
     }
     gObjOrigin = drawing::Shape();

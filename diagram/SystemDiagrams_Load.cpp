@@ -396,11 +396,12 @@ void DropConnectorsFromRows(const StatementChannel::Rows& rows, drawing::Page& p
     }
 }
 
-void LoadDiagram(const std::string& sd, drawing::Document& master, drawing::Page& page,
+void LoadDiagram(const std::string& diagramId, drawing::Document& master, drawing::Page& page,
                  const std::function<void()>& beforeDrawing) {
-    SDTableRow* row = gCurrentSD >= 0 && static_cast<size_t>(gCurrentSD) < gSDTable.size()
-                          ? &gSDTable[static_cast<size_t>(gCurrentSD)]
-                          : nullptr;
+    SDTableRow* row =
+        gCurrentDiagram >= 0 && static_cast<size_t>(gCurrentDiagram) < gDiagramTable.size()
+            ? &gDiagramTable[static_cast<size_t>(gCurrentDiagram)]
+            : nullptr;
     const int wasLoaded = row ? row->loaded : 0;
     if (row) row->loaded = 1;
     gSuppressPageEvents = 1;
@@ -416,8 +417,8 @@ void LoadDiagram(const std::string& sd, drawing::Document& master, drawing::Page
     StatementChannel::Rows shapes, links;
     if (!StatementChannel::TryQueryRows(
             "SELECT " + ModelDatabase::SchemaColumnList("tblShape") +
-                " FROM tblShape WHERE Project = " + system + " AND SD = " + SqlText(sd) + live +
-                " ORDER BY ParentID ASC, PinY DESC, PinX ASC, ID ASC",
+                " FROM tblShape WHERE Project = " + system + " AND SD = " + SqlText(diagramId) +
+                live + " ORDER BY ParentID ASC, PinY DESC, PinX ASC, ID ASC",
             shapes) ||
         !StatementChannel::TryQueryRows(
             "SELECT " + ModelDatabase::SchemaColumnList("tblConnector") +

@@ -23,38 +23,38 @@ int LoadSDTable() {
         const int k = static_cast<int>(v.toInt());
         if (k > last) last = k;
     }
-    gSDTable.assign(static_cast<size_t>(last) + 1, SDTableRow{});
-    for (int k = 0; k <= last; ++k) gSDTable[static_cast<size_t>(k)].index = k;
+    gDiagramTable.assign(static_cast<size_t>(last) + 1, SDTableRow{});
+    for (int k = 0; k <= last; ++k) gDiagramTable[static_cast<size_t>(k)].index = k;
     for (size_t r = 0; r < rows[0].size(); ++r) {
         const int k = static_cast<int>(rows[1][r].toInt());
         if (k < 0) continue;
-        SDTableRow& row = gSDTable[static_cast<size_t>(k)];
+        SDTableRow& row = gDiagramTable[static_cast<size_t>(k)];
         row.id = rows[0][r].toString();
     }
     // The top diagram exists in every system, also when all its shapes were deleted.
-    gSDTable[0].id = "0";
-    gSDTable[0].loaded = 1;
-    gOPDWindows.resize(static_cast<size_t>(last) + 1, nullptr);
+    gDiagramTable[0].id = "0";
+    gDiagramTable[0].loaded = 1;
+    gDiagramWindows.resize(static_cast<size_t>(last) + 1, nullptr);
     return last;
 }
 
 void BuildOpenSDList(int mode) {
     std::vector<int> list;
     if (mode == -1 || mode == 0) {
-        for (const SDTableRow& row : gSDTable) {
+        for (const SDTableRow& row : gDiagramTable) {
             if (row.loaded != 1) continue;
-            if (mode == 0 && row.index == gCurrentSD) continue;
+            if (mode == 0 && row.index == gCurrentDiagram) continue;
             list.push_back(row.index);
         }
     }
     // An empty list is kept empty; the tiling then has nothing to lay out.
     if (!list.empty()) gTiled = true;
-    gOpenSDList = std::move(list);
+    gOpenDiagramList = std::move(list);
 }
 
 int CountOpenSDs() {
     int n = 0;
-    for (const SDTableRow& row : gSDTable) {
+    for (const SDTableRow& row : gDiagramTable) {
         if (row.loaded == 1) ++n;
     }
     return n;

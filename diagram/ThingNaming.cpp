@@ -34,10 +34,10 @@ bool IsPlainAscii(const std::string& text) {
 
 // The stored spelling of the first row of the open system with this name (letter case
 // ignored) and type, inside the container when one is named, in the current diagram when
-// `inCurrentSD`. Names are compared here rather than in the statement so that letters
+// `inCurrentDiagram`. Names are compared here rather than in the statement so that letters
 // beyond ASCII fold too. A failed query finds nothing and sets `failed` (it is reported).
 std::optional<std::string> FindStoredName(const std::string& name, OPMType typeCode,
-                                          const std::string& containerName, bool inCurrentSD,
+                                          const std::string& containerName, bool inCurrentDiagram,
                                           bool& failed) {
     failed = false;
     const RowId container =
@@ -46,7 +46,7 @@ std::optional<std::string> FindStoredName(const std::string& name, OPMType typeC
     // on kind and name: a common state name has many rows).
     std::string where = "Project = " + db::SqlText(gSystemName) + " AND " +
                         (container != kNoRow ? "+" : "") + "Type = " + OpmTypes::Sql(typeCode);
-    if (inCurrentSD) where += " AND iSD = " + std::to_string(gCurrentSD);
+    if (inCurrentDiagram) where += " AND iSD = " + std::to_string(gCurrentDiagram);
     if (!containerName.empty()) where += " AND ParentID = " + std::to_string(container);
     const std::string select = "SELECT ID, Name FROM tblShape WHERE " + where;
     // A name of plain ASCII can only equal, ignoring case, a stored name that matches it

@@ -120,7 +120,7 @@ ThingPropertiesDialog::ThingPropertiesDialog() {
     txtParent_->setEnabled(false);
     cmbChildren_ = Combo(this, "cmbChildren", false);
     cmbChildren_->setEnabled(false);
-    cmbSDs_ = Combo(this, "cmbSDs", true);
+    cmbDiagrams_ = Combo(this, "cmbSDs", true);
     grid->addWidget(label("lblEssence", "Essence"), 2, 0);
     grid->addWidget(essence, 3, 0, 2, 1);
     grid->addWidget(label("lblParent", "Parent"), 2, 1);
@@ -128,7 +128,7 @@ ThingPropertiesDialog::ThingPropertiesDialog() {
     grid->addWidget(label("lblChildren", "Children"), 2, 2);
     grid->addWidget(cmbChildren_, 3, 2);
     grid->addWidget(label("lblSds", "System Diagrams"), 2, 3);
-    grid->addWidget(cmbSDs_, 3, 3);
+    grid->addWidget(cmbDiagrams_, 3, 3);
     QLabel* hint = label("lblSelectSD",
                          "(Select a diagram to jump to view this shape in the selected diagram."
                          "            * - Zoomed Version)");
@@ -141,13 +141,13 @@ ThingPropertiesDialog::ThingPropertiesDialog() {
     txtType_ = Line(this, "txtType");
     txtType_->setEnabled(false);
     SetWhite(txtType_, true);
-    cmdSD_ = new QPushButton("Watch SD", this);
-    cmdSD_->setObjectName("cmdSD");
+    cmdDiagram_ = new QPushButton("Watch SD", this);
+    cmdDiagram_->setObjectName("cmdSD");
     cmdCancel_ = new QPushButton("Cancel", this);
     cmdCancel_->setObjectName("cmdCancel");
     cmdOkay_ = new QPushButton("Accept", this);
     cmdOkay_->setObjectName("cmdOkay");
-    grid->addWidget(cmdSD_, 5, 3);
+    grid->addWidget(cmdDiagram_, 5, 3);
     grid->addWidget(chkReverse_, 7, 0);
     grid->addWidget(label("lblType", "OPM Type"), 6, 1);
     grid->addWidget(txtType_, 7, 1);
@@ -159,7 +159,7 @@ ThingPropertiesDialog::ThingPropertiesDialog() {
         cmdOkay_Click();
     });
     connect(cmdCancel_, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
-    connect(cmdSD_, &QPushButton::clicked, this, [this] {
+    connect(cmdDiagram_, &QPushButton::clicked, this, [this] {
         const StatementChannel::CommandScope command;
         cmdSD_Click();
     });
@@ -213,17 +213,17 @@ void ThingPropertiesDialog::Form_Load() {
         }
     }
 
-    StatementChannel::Rows sds;
-    if (SDCount(text, id) > 0) InitSDArray(text, sds, id);
-    if (sds.size() == 3) {
-        for (size_t j = 0; j < sds[0].size(); ++j) {
-            const std::string entry = std::string(sds[2][j].toBool() ? "* SD" : "SD") +
-                                      OPLRead::SDLabel(sds[0][j].toString()) + " (" +
-                                      std::to_string(sds[1][j].toInt()) + ")";
-            cmbSDs_->addItem(QString::fromStdString(entry));
+    StatementChannel::Rows diagrams;
+    if (SDCount(text, id) > 0) InitSDArray(text, diagrams, id);
+    if (diagrams.size() == 3) {
+        for (size_t j = 0; j < diagrams[0].size(); ++j) {
+            const std::string entry = std::string(diagrams[2][j].toBool() ? "* SD" : "SD") +
+                                      OPLRead::SDLabel(diagrams[0][j].toString()) + " (" +
+                                      std::to_string(diagrams[1][j].toInt()) + ")";
+            cmbDiagrams_->addItem(QString::fromStdString(entry));
         }
     }
-    cmbSDs_->setCurrentIndex(-1);
+    cmbDiagrams_->setCurrentIndex(-1);
 }
 
 // ---- Accept, Cancel, Watch SD ----------------------------------------------------------------
@@ -282,8 +282,8 @@ void ThingPropertiesDialog::applyEssence() {
         if (!StatementChannel::CommitOrReport(transaction)) return;
     }
     // The other loaded windows show the new essence; this one through the edited shape.
-    for (int i = 0; i <= gLastSD; ++i) {
-        if (i == gCurrentSD) continue;
+    for (int i = 0; i <= gLastDiagram; ++i) {
+        if (i == gCurrentDiagram) continue;
         if (DiagramWindow* window = LoadedWindowOf(i)) window->UpdateShapeType(text, newType, oldType);
     }
     thingessence::Show(shape_, newType);
@@ -327,7 +327,7 @@ void ThingPropertiesDialog::applyRename() {
         return;
     }
     SetTextOf(shape_, name);
-    for (int i = 0; i <= gLastSD; ++i) {
+    for (int i = 0; i <= gLastDiagram; ++i) {
         if (DiagramWindow* window = LoadedWindowOf(i)) {
             window->UpdateShapeName(name, i);
             continue;
@@ -348,13 +348,13 @@ void ThingPropertiesDialog::applyRename() {
 void ThingPropertiesDialog::refreshZoomedCaption() {
     const RowId id = pagelookup::RowIdOf(shape_);
     if (!StoreQueries::GetFieldByID("tblShape", id, "ZoomStatus").toBool()) return;
-    const std::string caption = ZoomingIn::SDCaption(gCurrentSD);
-    if (gCurrentSD >= 0 && static_cast<size_t>(gCurrentSD) < gOPDWindows.size()) {
-        if (DiagramWindow* current = gOPDWindows[static_cast<size_t>(gCurrentSD)])
+    const std::string caption = ZoomingIn::SDCaption(gCurrentDiagram);
+    if (gCurrentDiagram >= 0 && static_cast<size_t>(gCurrentDiagram) < gDiagramWindows.size()) {
+        if (DiagramWindow* current = gDiagramWindows[static_cast<size_t>(gCurrentDiagram)])
             current->SetCaption(caption);
     }
     if (MainWindowEvents* events = MainWindowEvents::Registered())
-        events->DiagramRetitled(gCurrentSD, caption);
+        events->DiagramRetitled(gCurrentDiagram, caption);
 }
 
 void ThingPropertiesDialog::cmdOkay_Click() {
@@ -383,9 +383,9 @@ void ThingPropertiesDialog::cmdCancel_Click() { Form_Unload(); }
 
 void ThingPropertiesDialog::cmdSD_Click() {
     if (unloaded_) return;
-    const int index = cmbSDs_->currentIndex();
+    const int index = cmbDiagrams_->currentIndex();
     if (index == -1) return;
-    const std::string entry = cmbSDs_->itemText(index).toStdString();
+    const std::string entry = cmbDiagrams_->itemText(index).toStdString();
     const size_t open = entry.find('('), close = entry.find(')');
     if (open == std::string::npos || close == std::string::npos || close <= open) return;
     const int n = std::atoi(entry.substr(open + 1, close - open - 1).c_str());
@@ -398,13 +398,14 @@ void ThingPropertiesDialog::Form_Unload() {
     if (unloaded_) return;
     unloaded_ = true;
     if (gDialog == this) gDialog = nullptr;
-    if (gCurrentSD >= 0 && static_cast<size_t>(gCurrentSD) < gOPDWindows.size()) {
-        if (DiagramWindow* current = gOPDWindows[static_cast<size_t>(gCurrentSD)]) current->DisSelectAll();
+    if (gCurrentDiagram >= 0 && static_cast<size_t>(gCurrentDiagram) < gDiagramWindows.size()) {
+        if (DiagramWindow* current = gDiagramWindows[static_cast<size_t>(gCurrentDiagram)])
+            current->DisSelectAll();
     }
     cmbVertical_->clear();
     cmbHorizontal_->clear();
     cmbChildren_->clear();
-    cmbSDs_->clear();
+    cmbDiagrams_->clear();
     childform::Close(this);
 }
 

@@ -34,10 +34,10 @@ public:
     QRadioButton* optPhysical() const { return optPhysical_; }
     QLineEdit* txtParent() const { return txtParent_; }
     QComboBox* cmbChildren() const { return cmbChildren_; }
-    QComboBox* cmbSDs() const { return cmbSDs_; }
+    QComboBox* cmbSDs() const { return cmbDiagrams_; }
     QCheckBox* chkReverse() const { return chkReverse_; }
     QLineEdit* txtType() const { return txtType_; }
-    QPushButton* cmdSD() const { return cmdSD_; }
+    QPushButton* cmdSD() const { return cmdDiagram_; }
     QPushButton* cmdCancel() const { return cmdCancel_; }
     QPushButton* cmdOkay() const { return cmdOkay_; }
 
@@ -81,10 +81,10 @@ private:
     QRadioButton* optPhysical_;
     QLineEdit* txtParent_;
     QComboBox* cmbChildren_;
-    QComboBox* cmbSDs_;
+    QComboBox* cmbDiagrams_;
     QCheckBox* chkReverse_;
     QLineEdit* txtType_;
-    QPushButton* cmdSD_;
+    QPushButton* cmdDiagram_;
     QPushButton* cmdCancel_;
     QPushButton* cmdOkay_;
     const drawing::Page* page_ = nullptr;

@@ -7,28 +7,29 @@
 namespace ZoomingIn {
 
 int GetZoomedSD(const samething::Identity& thing) {
-    const auto iSD = StatementChannel::QueryValue(
+    const auto diagramIndex = StatementChannel::QueryValue(
         "SELECT iSD FROM tblShape WHERE Project = " + db::SqlText(gSystemName) +
             " AND ZoomStatus = TRUE AND " + samething::Condition(thing) + " ORDER BY ID",
         "iSD");
-    if (!iSD || iSD->isNull()) return gCurrentSD;
-    return static_cast<int>(iSD->toInt());
+    if (!diagramIndex || diagramIndex->isNull()) return gCurrentDiagram;
+    return static_cast<int>(diagramIndex->toInt());
 }
 
 int GetZoomedSD(RowId iShapeID) {
     samething::Identity thing;
-    return samething::OfRow(iShapeID, thing) ? GetZoomedSD(thing) : gCurrentSD;
+    return samething::OfRow(iShapeID, thing) ? GetZoomedSD(thing) : gCurrentDiagram;
 }
 
-bool HoldsEnlargedCopy(int iSD, RowId iShapeID) {
-    if (iSD < 0 || iSD > gLastSD || static_cast<size_t>(iSD) >= gSDTable.size() ||
-        gSDTable[static_cast<size_t>(iSD)].id.empty())
+bool HoldsEnlargedCopy(int diagramIndex, RowId iShapeID) {
+    if (diagramIndex < 0 || diagramIndex > gLastDiagram ||
+        static_cast<size_t>(diagramIndex) >= gDiagramTable.size() ||
+        gDiagramTable[static_cast<size_t>(diagramIndex)].id.empty())
         return false;
     samething::Identity thing;
     if (!samething::OfRow(iShapeID, thing)) return false;
     return StatementChannel::QueryHasRow(
         "SELECT ID FROM tblShape WHERE " + StatementChannel::OpenSystemCondition() +
-        " AND iSD = " + std::to_string(iSD) + " AND ZoomStatus = TRUE AND " +
+        " AND iSD = " + std::to_string(diagramIndex) + " AND ZoomStatus = TRUE AND " +
         samething::Condition(thing));
 }
 

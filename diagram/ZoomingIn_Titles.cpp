@@ -9,11 +9,12 @@
 
 namespace ZoomingIn {
 
-std::string GetSDTitle(int iSD) {
+std::string GetSDTitle(int diagramIndex) {
     using db::SqlText;
     const auto enclosing = StatementChannel::QueryRows(
         "SELECT ID, Name FROM tblShape WHERE ZoomStatus = TRUE AND SD = " +
-        SqlText(OPLRead::SDId(iSD)) + " AND Project = " + SqlText(gSystemName) + " ORDER BY ID");
+        SqlText(OPLRead::SDId(diagramIndex)) + " AND Project = " + SqlText(gSystemName) +
+        " ORDER BY ID");
     if (enclosing.size() < 2 || enclosing[0].empty()) return "";
     const RowId id = ToRowId(enclosing[0][0]);
     const std::string name = enclosing[1][0].toString();
@@ -31,8 +32,8 @@ std::string GetSDTitle(int iSD) {
     return "Zooming into " + name;
 }
 
-std::string SDCaption(int iSD) {
-    return "SD" + OPLRead::SDLabel(OPLRead::SDId(iSD)) + " " + GetSDTitle(iSD);
+std::string SDCaption(int diagramIndex) {
+    return "SD" + OPLRead::SDLabel(OPLRead::SDId(diagramIndex)) + " " + GetSDTitle(diagramIndex);
 }
 
 }  // namespace ZoomingIn

@@ -172,12 +172,12 @@ bool MainWindow::Form_Load() {
     loadOPLWindow();
 
     // One window, one diagram (index 0, id "0", loaded).
-    gOPDWindows.assign(static_cast<size_t>(gLastSD) + 1, nullptr);
-    gOPDWindows[static_cast<size_t>(gLastSD)] = DiagramWindow::Create();
+    gDiagramWindows.assign(static_cast<size_t>(gLastDiagram) + 1, nullptr);
+    gDiagramWindows[static_cast<size_t>(gLastDiagram)] = DiagramWindow::Create();
     DiagramWindow::DestroyUnused();
-    gSDTable.assign(static_cast<size_t>(gCurrentSD) + 1, SDTableRow{});
-    gCurrentSD = 0;
-    gSDTable[0] = SDTableRow{0, "0", 1};
+    gDiagramTable.assign(static_cast<size_t>(gCurrentDiagram) + 1, SDTableRow{});
+    gCurrentDiagram = 0;
+    gDiagramTable[0] = SDTableRow{0, "0", 1};
 
     // A read refused at start-up (another program holding the file) is no empty model: it
     // has been reported, and the program ends rather than show an empty system in its place.
@@ -209,32 +209,32 @@ void MainWindow::OpenSystem() {
     const PageEventsOnAtEnd opened;
     SetCaption("  " + gSystemName + " - Thornquistal");
     ReportParentLoops(ParentLoops::BreakParentLoops());
-    gLastSD = SystemDiagrams::LoadSDTable();
-    if (gLastSD == -1) {
-        gLastSD = 0;
+    gLastDiagram = SystemDiagrams::LoadSDTable();
+    if (gLastDiagram == -1) {
+        gLastDiagram = 0;
         SystemDiagrams::ShowFirstSD();
     } else {
         gSuppressPageEvents = 1;
-        for (int i = 0; i <= gLastSD; ++i) {
+        for (int i = 0; i <= gLastDiagram; ++i) {
             if (i > 0) {
                 // An index left by a diagram whose shapes were all deleted has no item.
-                if (gSDTable[static_cast<size_t>(i)].id.empty()) continue;
+                if (gDiagramTable[static_cast<size_t>(i)].id.empty()) continue;
                 QAction* item = CreateSDItem(i);
                 item->setText(QString::fromStdString(ZoomingIn::SDCaption(i)));
                 item->setVisible(true);
                 item->setChecked(false);
                 item->setEnabled(true);
             } else {
-                DiagramWindow* window = gOPDWindows[0];
-                if (!window) window = gOPDWindows[0] = DiagramWindow::Create();
+                DiagramWindow* window = gDiagramWindows[0];
+                if (!window) window = gDiagramWindows[0] = DiagramWindow::Create();
                 window->SetVisible(true);
                 QAction* item = CreateSDItem(0);
                 item->setChecked(true);
                 item->setEnabled(true);
-                window->OpenDocument(gSDTable[0].id);
+                window->OpenDocument(gDiagramTable[0].id);
             }
         }
-        if (QAction* item = mnuSD(gCurrentSD)) item->setVisible(true);
+        if (QAction* item = mnuSD(gCurrentDiagram)) item->setVisible(true);
     }
     Item("mnuStructure")->setChecked(false);
     Item("mnuUseCase")->setChecked(false);
@@ -244,8 +244,9 @@ void MainWindow::OpenSystem() {
 
 void MainWindow::Form_Resize() {
     oplwindow::Resize();
-    if (gCurrentSD >= 0 && static_cast<size_t>(gCurrentSD) < gOPDWindows.size()) {
-        if (DiagramWindow* current = gOPDWindows[static_cast<size_t>(gCurrentSD)]) current->Resize();
+    if (gCurrentDiagram >= 0 && static_cast<size_t>(gCurrentDiagram) < gDiagramWindows.size()) {
+        if (DiagramWindow* current = gDiagramWindows[static_cast<size_t>(gCurrentDiagram)])
+            current->Resize();
     }
     if (gTiled) {
         SystemDiagrams::BuildOpenSDList(0);
@@ -257,12 +258,14 @@ void MainWindow::Form_Resize() {
 
 void MainWindow::mnuClose_Click() {
     propertydialogs::CloseAll();  // nothing they edit survives the close
-    for (int i = gLastSD; i >= 0; --i) {
+    for (int i = gLastDiagram; i >= 0; --i) {
         oplwindow::ClearText();
-        gCurrentSD = i;
-        if (static_cast<size_t>(i) < gSDTable.size() && gSDTable[static_cast<size_t>(i)].loaded == 1 &&
-            static_cast<size_t>(i) < gOPDWindows.size() && gOPDWindows[static_cast<size_t>(i)]) {
-            gOPDWindows[static_cast<size_t>(i)]->UnloadForm();
+        gCurrentDiagram = i;
+        if (static_cast<size_t>(i) < gDiagramTable.size() &&
+            gDiagramTable[static_cast<size_t>(i)].loaded == 1 &&
+            static_cast<size_t>(i) < gDiagramWindows.size() &&
+            gDiagramWindows[static_cast<size_t>(i)]) {
+            gDiagramWindows[static_cast<size_t>(i)]->UnloadForm();
         }
         if (i > 0) {
             RemoveSDItem(i);
@@ -274,8 +277,8 @@ void MainWindow::mnuClose_Click() {
     gOPLText.clear();
     gOPLSnapshot.clear();
     gOPLSnapshotFlat.clear();
-    gLastSD = 0;
-    gCurrentSD = 0;
+    gLastDiagram = 0;
+    gCurrentDiagram = 0;
     gNextShapeType = OPMType::None;
     gNextShapeName.clear();
     gOldShapeName.clear();
@@ -310,8 +313,8 @@ void MainWindow::RebuildFromDatabase() {
     CloseSystem();
     gSystemName = systemName;
     OpenSystem();
-    for (size_t i = 1; i < gSDTable.size(); ++i)
-        if (gSDTable[i].id == currentId) mnuSD_Click(static_cast<int>(i));
+    for (size_t i = 1; i < gDiagramTable.size(); ++i)
+        if (gDiagramTable[i].id == currentId) mnuSD_Click(static_cast<int>(i));
     OplText::GenerateOPL();
 }
 
@@ -341,8 +344,8 @@ void MainWindow::Release() {
 // ---- Window menu ---------------------------------------------------------------------------
 
 void MainWindow::mnuSD_Click(int Index) {
-    if (Index < 0 || static_cast<size_t>(Index) >= gSDTable.size()) return;
-    if (Index == gCurrentSD) {
+    if (Index < 0 || static_cast<size_t>(Index) >= gDiagramTable.size()) return;
+    if (Index == gCurrentDiagram) {
         activateDiagramWindow(Index);
         return;
     }
@@ -352,11 +355,11 @@ void MainWindow::mnuSD_Click(int Index) {
     SystemDiagrams::ActivateSD(Index);
     {
         const PageEventsOnAtEnd shown;
-        DiagramWindow* current = gOPDWindows[static_cast<size_t>(gCurrentSD)];
-        if (gSDTable[static_cast<size_t>(Index)].loaded == 0) {
+        DiagramWindow* current = gDiagramWindows[static_cast<size_t>(gCurrentDiagram)];
+        if (gDiagramTable[static_cast<size_t>(Index)].loaded == 0) {
             gSuppressPageEvents = 1;
-            if (current) current->OpenDocument(gSDTable[static_cast<size_t>(Index)].id);
-            if (gOpenSDList.size() == 3 && current) current->Resize();
+            if (current) current->OpenDocument(gDiagramTable[static_cast<size_t>(Index)].id);
+            if (gOpenDiagramList.size() == 3 && current) current->Resize();
             SystemDiagrams::BuildOpenSDList(0);
             ZoomingIn::ArrangeSDWindows();
         }
@@ -368,14 +371,14 @@ void MainWindow::mnuSD_Click(int Index) {
 
 void MainWindow::activateDiagramWindow(int index) {
     // The chosen diagram takes the active title bar from whichever window had it.
-    if (index < 0 || static_cast<size_t>(index) >= gOPDWindows.size()) return;
-    DiagramWindow* window = gOPDWindows[static_cast<size_t>(index)];
+    if (index < 0 || static_cast<size_t>(index) >= gDiagramWindows.size()) return;
+    DiagramWindow* window = gDiagramWindows[static_cast<size_t>(index)];
     if (window && window->SubWindow() && mdiArea_) mdiArea_->setActiveSubWindow(window->SubWindow());
 }
 
 // ---- Shape and Help menus ------------------------------------------------------------------
 
 void MainWindow::mnuSelectAll_Click() {
-    if (gCurrentSD < 0 || static_cast<size_t>(gCurrentSD) >= gOPDWindows.size()) return;
-    if (DiagramWindow* current = gOPDWindows[static_cast<size_t>(gCurrentSD)]) current->SelectAll();
+    if (gCurrentDiagram < 0 || static_cast<size_t>(gCurrentDiagram) >= gDiagramWindows.size()) return;
+    if (DiagramWindow* current = gDiagramWindows[static_cast<size_t>(gCurrentDiagram)]) current->SelectAll();
 }

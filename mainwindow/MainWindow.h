@@ -86,12 +86,12 @@ public:
     std::vector<int> SDItemIndexes() const;
 
     // ---- What the diagram layers tell (MainWindow_DiagramEvents.cpp) ----------------------------
-    void DiagramShown(int sd, const std::string& caption) override;
-    void FirstDiagramShown(int sd) override;
-    void DiagramLeft(int sd) override;
-    void DiagramRetitled(int sd, const std::string& caption) override;
-    std::optional<std::string> DiagramItemCaption(int sd) const override;
-    void DiagramChosen(int sd) override;
+    void DiagramShown(int diagramIndex, const std::string& caption) override;
+    void FirstDiagramShown(int diagramIndex) override;
+    void DiagramLeft(int diagramIndex) override;
+    void DiagramRetitled(int diagramIndex, const std::string& caption) override;
+    std::optional<std::string> DiagramItemCaption(int diagramIndex) const override;
+    void DiagramChosen(int diagramIndex) override;
     void ArrangeDiagramWindows() override;
 
     // ---- Zoom commands (MainWindow_Zoom.cpp) ----------------------------------------------------
@@ -156,10 +156,10 @@ private:
     QMdiArea* mdiArea_ = nullptr;
     QToolBar* toolbar_ = nullptr;
     QMenu* windowMenu_ = nullptr;
-    QAction* sdSeparatorAnchor_ = nullptr;
+    QAction* diagramSeparatorAnchor_ = nullptr;
     std::map<std::string, QAction*> items_;
     std::map<OPMType, QAction*> tools_;
-    std::map<int, QAction*> sdItems_;
+    std::map<int, QAction*> diagramItems_;
     int width_ = kDesignWidth;
     int height_ = kDesignHeight;
     bool applyingSize_ = false;

@@ -5,32 +5,32 @@
 
 #include <QAction>
 
-void MainWindow::DiagramShown(int sd, const std::string& caption) {
-    QAction* item = CreateSDItem(sd);
+void MainWindow::DiagramShown(int diagramIndex, const std::string& caption) {
+    QAction* item = CreateSDItem(diagramIndex);
     item->setText(QString::fromStdString(caption));
     item->setVisible(true);
     item->setChecked(true);
 }
 
-void MainWindow::FirstDiagramShown(int sd) {
-    QAction* item = CreateSDItem(sd);
+void MainWindow::FirstDiagramShown(int diagramIndex) {
+    QAction* item = CreateSDItem(diagramIndex);
     item->setEnabled(true);
     item->setChecked(true);
 }
 
-void MainWindow::DiagramLeft(int sd) {
-    if (QAction* item = mnuSD(sd)) item->setChecked(false);
+void MainWindow::DiagramLeft(int diagramIndex) {
+    if (QAction* item = mnuSD(diagramIndex)) item->setChecked(false);
 }
 
-void MainWindow::DiagramRetitled(int sd, const std::string& caption) {
-    if (QAction* item = mnuSD(sd)) item->setText(QString::fromStdString(caption));
+void MainWindow::DiagramRetitled(int diagramIndex, const std::string& caption) {
+    if (QAction* item = mnuSD(diagramIndex)) item->setText(QString::fromStdString(caption));
 }
 
-std::optional<std::string> MainWindow::DiagramItemCaption(int sd) const {
-    if (const QAction* item = mnuSD(sd)) return item->text().toStdString();
+std::optional<std::string> MainWindow::DiagramItemCaption(int diagramIndex) const {
+    if (const QAction* item = mnuSD(diagramIndex)) return item->text().toStdString();
     return std::nullopt;
 }
 
-void MainWindow::DiagramChosen(int sd) { mnuSD_Click(sd); }
+void MainWindow::DiagramChosen(int diagramIndex) { mnuSD_Click(diagramIndex); }
 
 void MainWindow::ArrangeDiagramWindows() { ZoomingIn::ArrangeSDWindows(); }

@@ -16,8 +16,9 @@
 namespace {
 
 DiagramWindow* CurrentWindow() {
-    if (gCurrentSD < 0 || static_cast<size_t>(gCurrentSD) >= gOPDWindows.size()) return nullptr;
-    return gOPDWindows[static_cast<size_t>(gCurrentSD)];
+    if (gCurrentDiagram < 0 || static_cast<size_t>(gCurrentDiagram) >= gDiagramWindows.size())
+        return nullptr;
+    return gDiagramWindows[static_cast<size_t>(gCurrentDiagram)];
 }
 
 // The state of a fresh drawing action: the next glued link is stored, nothing is batched.

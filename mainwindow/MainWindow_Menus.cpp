@@ -133,8 +133,8 @@ void MainWindow::buildMenus() {
     hide(addItem(windowMenu_, "mnuCascade", "Cascade"));
     hide(addItem(windowMenu_, "mnuTile", "Tile"));
     hide(addItem(windowMenu_, "mnuArrange", "Arrange"));
-    QAction* sd0 = CreateSDItem(0);
-    sd0->setEnabled(false);
+    QAction* topDiagramItem = CreateSDItem(0);
+    topDiagramItem->setEnabled(false);
 
     QMenu* help = menu("mnuHelp", "&Help");
     QAction* topics = addItem(help, "mnuHelpTopics", "Help Topics");
@@ -185,15 +185,15 @@ QAction* MainWindow::ToolButton(OPMType type) const {
 // ---- The Window menu's diagram list -------------------------------------------------------
 
 QAction* MainWindow::mnuSD(int i) const {
-    auto it = sdItems_.find(i);
-    return it == sdItems_.end() ? nullptr : it->second;
+    auto it = diagramItems_.find(i);
+    return it == diagramItems_.end() ? nullptr : it->second;
 }
 
 QAction* MainWindow::CreateSDItem(int i) {
     if (QAction* existing = mnuSD(i)) return existing;
     // Items stay in index order after the hidden window commands.
     QAction* before = nullptr;
-    for (auto& [index, action] : sdItems_) {
+    for (auto& [index, action] : diagramItems_) {
         if (index > i) {
             before = action;
             break;
@@ -209,20 +209,20 @@ QAction* MainWindow::CreateSDItem(int i) {
         const StatementChannel::CommandScope command;
         mnuSD_Click(i);
     });
-    sdItems_[i] = action;
+    diagramItems_[i] = action;
     return action;
 }
 
 void MainWindow::RemoveSDItem(int i) {
-    auto it = sdItems_.find(i);
-    if (it == sdItems_.end()) return;
+    auto it = diagramItems_.find(i);
+    if (it == diagramItems_.end()) return;
     windowMenu_->removeAction(it->second);
     it->second->deleteLater();
-    sdItems_.erase(it);
+    diagramItems_.erase(it);
 }
 
 std::vector<int> MainWindow::SDItemIndexes() const {
     std::vector<int> indexes;
-    for (auto& [index, action] : sdItems_) indexes.push_back(index);
+    for (auto& [index, action] : diagramItems_) indexes.push_back(index);
     return indexes;
 }

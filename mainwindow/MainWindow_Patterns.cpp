@@ -23,8 +23,9 @@ namespace patterncommands {
 namespace {
 
 DiagramWindow* CurrentWindow() {
-    if (gCurrentSD < 0 || static_cast<size_t>(gCurrentSD) >= gOPDWindows.size()) return nullptr;
-    return gOPDWindows[static_cast<size_t>(gCurrentSD)];
+    if (gCurrentDiagram < 0 || static_cast<size_t>(gCurrentDiagram) >= gDiagramWindows.size())
+        return nullptr;
+    return gDiagramWindows[static_cast<size_t>(gCurrentDiagram)];
 }
 
 void Connect(MainWindow& main, const char* item, std::function<void()> handler) {
@@ -95,21 +96,21 @@ void mnuSaveAs_Click(MainWindow& main) {
     if (!name.empty()) SaveProject(main, gSystemName, name, false);
 }
 
-void SaveProject(MainWindow& main, const std::string& oldProjectName,
-                 const std::string& newProjectName, bool blnIsAlgorithm) {
+void SaveProject(MainWindow& main, const std::string& oldSystemName,
+                 const std::string& newSystemName, bool isPattern) {
     // Rows joined to another system's or pattern's could never be told apart from them again.
     const systemnames::Target target =
-        blnIsAlgorithm ? systemnames::Target::Patterns : systemnames::Target::Systems;
-    if (systemnames::RefuseInUse(newProjectName, target)) return;
+        isPattern ? systemnames::Target::Patterns : systemnames::Target::Systems;
+    if (systemnames::RefuseInUse(newSystemName, target)) return;
     ui::MsgBox("Save As - started\r\nPlease wait for 'Save As - ended' message");
     const SystemCopy::Copied copied =
-        SystemCopy::CopySystem(oldProjectName, newProjectName, blnIsAlgorithm);
+        SystemCopy::CopySystem(oldSystemName, newSystemName, isPattern);
     if (!copied.ok) return;  // the failure has been reported; nothing was copied
 
-    if (!blnIsAlgorithm) {
-        gSystemName = newProjectName;
+    if (!isPattern) {
+        gSystemName = newSystemName;
         int unbound = 0;
-        for (int i = 0; i <= gLastSD; ++i) {
+        for (int i = 0; i <= gLastDiagram; ++i) {
             if (DiagramWindow* window = LoadedWindowOf(i)) unbound += Rebind(*window, copied);
         }
         main.SetCaption("  " + gSystemName + " - Thornquistal");

@@ -16,11 +16,11 @@ void mnuDeletePattern_Click();
 void mnuSaveAlgorithm_Click(MainWindow& main);
 void mnuSaveAs_Click(MainWindow& main);
 
-// Copies every row of system oldProjectName under newProjectName: into the pattern tables
-// (blnIsAlgorithm), the open system staying as it was; or into the system tables, after
+// Copies every row of system oldSystemName under newSystemName: into the pattern tables
+// (isPattern), the open system staying as it was; or into the system tables, after
 // which the open diagram windows show the copy and the open system is the copy. A name
 // that stored systems (or patterns) already use, in any letter case, is refused.
-void SaveProject(MainWindow& main, const std::string& oldProjectName,
-                 const std::string& newProjectName, bool blnIsAlgorithm);
+void SaveProject(MainWindow& main, const std::string& oldSystemName,
+                 const std::string& newSystemName, bool isPattern);
 
 }  // namespace patterncommands

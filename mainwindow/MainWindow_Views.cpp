@@ -25,8 +25,9 @@ namespace viewcommands {
 namespace {
 
 DiagramWindow* CurrentWindow() {
-    if (gCurrentSD < 0 || static_cast<size_t>(gCurrentSD) >= gOPDWindows.size()) return nullptr;
-    return gOPDWindows[static_cast<size_t>(gCurrentSD)];
+    if (gCurrentDiagram < 0 || static_cast<size_t>(gCurrentDiagram) >= gDiagramWindows.size())
+        return nullptr;
+    return gDiagramWindows[static_cast<size_t>(gCurrentDiagram)];
 }
 
 bool Checked(MainWindow& main, const char* item) {
@@ -54,7 +55,7 @@ void ShowView(MainWindow& main, const char* item, const char* suffix,
     if (!window) return;
     window->HideShapes();
     const std::vector<RowId> hiddenLinks = (window->*make)();
-    window->SetCaption(ZoomingIn::SDCaption(gCurrentSD) + " " + suffix);
+    window->SetCaption(ZoomingIn::SDCaption(gCurrentDiagram) + " " + suffix);
     OplText::GenerateOPL(hiddenLinks);
 }
 
@@ -97,7 +98,7 @@ void mnuUseCase_Click(MainWindow& main) {
 void mnuOPM_Click(MainWindow& main) {
     if (Checked(main, "mnuOPM")) return;
     DiagramWindow* window = CurrentWindow();
-    if (window) window->SetCaption(ZoomingIn::SDCaption(gCurrentSD));
+    if (window) window->SetCaption(ZoomingIn::SDCaption(gCurrentDiagram));
     MarkView(main, "mnuOPM");
     if (!window) return;
     window->ResetColors();

@@ -30,8 +30,9 @@
 namespace {
 
 DiagramWindow* CurrentWindow() {
-    if (gCurrentSD < 0 || static_cast<size_t>(gCurrentSD) >= gOPDWindows.size()) return nullptr;
-    return gOPDWindows[static_cast<size_t>(gCurrentSD)];
+    if (gCurrentDiagram < 0 || static_cast<size_t>(gCurrentDiagram) >= gDiagramWindows.size())
+        return nullptr;
+    return gDiagramWindows[static_cast<size_t>(gCurrentDiagram)];
 }
 
 // True when the single selected shape (gObjOrigin) is a thing or a state: relation
@@ -51,7 +52,7 @@ RowId SelectedShapeRow() {
 // on it goes.
 void RedrawCurrentDiagram() {
     if (DiagramWindow* window = CurrentWindow()) window->UnloadForm();
-    SystemDiagrams::ActivateSD(gCurrentSD);
+    SystemDiagrams::ActivateSD(gCurrentDiagram);
     if (DiagramWindow* window = CurrentWindow()) window->OpenDocument(CurrentSDId());
 }
 
@@ -87,7 +88,7 @@ void MainWindow::ZoomingOut() { mnuZoomOut_Click(); }
 // ---- Zoom In -------------------------------------------------------------------------------
 
 void MainWindow::mnuZoomIn_Click() {
-    const int parentSD = gCurrentSD;
+    const int parentDiagram = gCurrentDiagram;
     ClearOriginAndEnd();
     const CommandDrawing zooming;
     DiagramWindow* window = CurrentWindow();
@@ -104,39 +105,39 @@ void MainWindow::mnuZoomIn_Click() {
     ZoomShapeRow row;
     ReadZoomShapeRow(thing, row);
     // A refinement whose diagram is gone, or lacks the thing, counts as none.
-    const bool refined =
-        row.iSD != row.iZoomedSD && ZoomingIn::HoldsEnlargedCopy(row.iZoomedSD, thing);
+    const bool refined = row.diagramIndex != row.zoomedDiagram &&
+                         ZoomingIn::HoldsEnlargedCopy(row.zoomedDiagram, thing);
     if (row.zoomStatus) {
         ui::MsgBox("This shape is already zoomed in", ui::Buttons::OK, ui::Icon::Information);
     } else if (!refined) {
-        const int lastSD = gLastSD;
-        SystemDiagrams::ActivateSD(gLastSD + 1);
-        if (!ZoomingIn::ZoomIntoThing(thing, parentSD)) {
+        const int lastDiagram = gLastDiagram;
+        SystemDiagrams::ActivateSD(gLastDiagram + 1);
+        if (!ZoomingIn::ZoomIntoThing(thing, parentDiagram)) {
             // Nothing was written: the new diagram goes again and the parent is current.
-            const int newSD = gCurrentSD;
-            if (DiagramWindow* created = gOPDWindows[static_cast<size_t>(newSD)]) created->UnloadForm();
-            gOPDWindows[static_cast<size_t>(newSD)] = nullptr;
+            const int newDiagram = gCurrentDiagram;
+            if (DiagramWindow* created = gDiagramWindows[static_cast<size_t>(newDiagram)]) created->UnloadForm();
+            gDiagramWindows[static_cast<size_t>(newDiagram)] = nullptr;
             DiagramWindow::DestroyUnused();
-            RemoveSDItem(newSD);
-            gSDTable.resize(static_cast<size_t>(newSD));
-            gLastSD = lastSD;
-            SystemDiagrams::ActivateSD(parentSD);
+            RemoveSDItem(newDiagram);
+            gDiagramTable.resize(static_cast<size_t>(newDiagram));
+            gLastDiagram = lastDiagram;
+            SystemDiagrams::ActivateSD(parentDiagram);
             RedrawCurrentDiagram();
             OplText::GenerateOPL();
             return;
         }
         // The activation captioned the diagram before it had rows; now its title is known.
         DiagramWindow* current = CurrentWindow();
-        const std::string caption = ZoomingIn::SDCaption(gCurrentSD);
+        const std::string caption = ZoomingIn::SDCaption(gCurrentDiagram);
         if (current) current->SetCaption(caption);
-        if (QAction* item = mnuSD(gCurrentSD)) item->setText(QString::fromStdString(caption));
+        if (QAction* item = mnuSD(gCurrentDiagram)) item->setText(QString::fromStdString(caption));
         if (current) current->OpenDocument(CurrentSDId());
         gSuppressPageEvents = 1;
-        if (gOpenSDList.size() == 3 && current) current->Resize();
+        if (gOpenDiagramList.size() == 3 && current) current->Resize();
         if (current) current->SetEnabled(true);
         OplText::GenerateOPL();
     } else {
-        mnuSD_Click(row.iZoomedSD);
+        mnuSD_Click(row.zoomedDiagram);
     }
 }
 
@@ -163,17 +164,17 @@ void MainWindow::mnuZoomOut_Click() {
         const ui::Answer answer = ui::MsgBox(
             "Zoomed Out version of this shape already exists\r\nClick 'OK' to view it",
             ui::Buttons::OKCancel, ui::Icon::Information);
-        if (answer == ui::Answer::OK) mnuSD_Click(row.iZoomedSD);
-    } else if (row.iSD == row.iZoomedSD) {
-        const int innerSD = gCurrentSD + 1;
+        if (answer == ui::Answer::OK) mnuSD_Click(row.zoomedDiagram);
+    } else if (row.diagramIndex == row.zoomedDiagram) {
+        const int innerDiagram = gCurrentDiagram + 1;
         bool done = false;
         {
             // Renumbering, shapes and links: all of it or, on a failed write, none.
             ZoomTransaction zoom;
             if (RowUpdates::ShiftSDsForZoomOut()) {
                 const ZoomingOut::ZoomedOutRows moved =
-                    ZoomingOut::ZoomOutOfThing(innerSD, thing);
-                if (!moved.copied.empty()) ZoomingOut::LiftLinksToOuterSD(moved, innerSD, thing);
+                    ZoomingOut::ZoomOutOfThing(innerDiagram, thing);
+                if (!moved.copied.empty()) ZoomingOut::LiftLinksToOuterSD(moved, innerDiagram, thing);
                 done = zoom.Commit();
             }
         }

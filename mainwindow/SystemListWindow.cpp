@@ -31,19 +31,19 @@ SystemListWindow::SystemListWindow(MainWindow& main) : main_(main) {
     setObjectName("SystemListWindow");
     setWindowTitle("System List");
     setFixedSize(twips::ToPixelsX(5100), twips::ToPixelsY(1995));
-    lblProject_ = new QLabel("Please select the system you wish to open.", this);
-    lblProject_->setObjectName("lblProject");
-    lblProject_->setGeometry(TwipsRect(960, 120, 3615, 255));
+    lblSystem_ = new QLabel("Please select the system you wish to open.", this);
+    lblSystem_->setObjectName("lblProject");
+    lblSystem_->setGeometry(TwipsRect(960, 120, 3615, 255));
     // The label is as large as its text needs in the font in use, the form widened for it.
-    const QSize need = lblProject_->sizeHint();
-    lblProject_->resize(std::max(lblProject_->width(), need.width()),
-                        std::max(lblProject_->height(), need.height()));
-    if (lblProject_->geometry().right() + lblProject_->x() / 2 > width())
-        setFixedWidth(lblProject_->geometry().right() + lblProject_->x() / 2);
-    lstboxProjects_ = new QComboBox(this);
-    lstboxProjects_->setObjectName("lstboxProjects");
-    lstboxProjects_->setGeometry(TwipsRect(240, 480, 4335, 315));
-    lstboxProjects_->installEventFilter(this);
+    const QSize need = lblSystem_->sizeHint();
+    lblSystem_->resize(std::max(lblSystem_->width(), need.width()),
+                        std::max(lblSystem_->height(), need.height()));
+    if (lblSystem_->geometry().right() + lblSystem_->x() / 2 > width())
+        setFixedWidth(lblSystem_->geometry().right() + lblSystem_->x() / 2);
+    lstboxSystems_ = new QComboBox(this);
+    lstboxSystems_->setObjectName("lstboxProjects");
+    lstboxSystems_->setGeometry(TwipsRect(240, 480, 4335, 315));
+    lstboxSystems_->installEventFilter(this);
     cmdCancel_ = new QPushButton("Cancel", this);
     cmdCancel_->setObjectName("cmdCancel");
     cmdCancel_->setGeometry(TwipsRect(2160, 1560, 1095, 375));
@@ -69,8 +69,8 @@ SystemListWindow* SystemListWindow::Instance() { return gList; }
 void SystemListWindow::Form_Load() {
     // Over the current diagram window: half way down, a quarter across.
     int left = -1, top = -1;
-    if (gCurrentSD >= 0 && static_cast<size_t>(gCurrentSD) < gOPDWindows.size()) {
-        if (const DiagramWindow* w = gOPDWindows[static_cast<size_t>(gCurrentSD)]) {
+    if (gCurrentDiagram >= 0 && static_cast<size_t>(gCurrentDiagram) < gDiagramWindows.size()) {
+        if (const DiagramWindow* w = gDiagramWindows[static_cast<size_t>(gCurrentDiagram)]) {
             top = w->Top() + w->Height() / 2;
             left = w->Left() + w->Width() / 4;
         }
@@ -80,18 +80,18 @@ void SystemListWindow::Form_Load() {
         db::SqlBool(false));
     if (!rows.empty()) {
         for (const db::Value& name : rows[0])
-            lstboxProjects_->addItem(QString::fromStdString(name.toString()));
+            lstboxSystems_->addItem(QString::fromStdString(name.toString()));
     }
-    lstboxProjects_->setCurrentIndex(-1);  // nothing chosen yet
+    lstboxSystems_->setCurrentIndex(-1);  // nothing chosen yet
     childform::Show(this, left, top);
 }
 
 void SystemListWindow::cmdOkay_Click() {
     if (unloaded_) return;
     hide();
-    const int index = lstboxProjects_->currentIndex();
+    const int index = lstboxSystems_->currentIndex();
     const std::string chosen =
-        index < 0 ? std::string() : lstboxProjects_->itemText(index).toStdString();
+        index < 0 ? std::string() : lstboxSystems_->itemText(index).toStdString();
     // The list is done before the systems change under it.
     Form_Unload();
     if (chosen.empty() || chosen == gSystemName) return;
@@ -120,7 +120,7 @@ void SystemListWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool SystemListWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == lstboxProjects_ && event->type() == QEvent::KeyPress) {
+    if (watched == lstboxSystems_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             lstboxProjects_KeyDown(13);

@@ -20,8 +20,8 @@ public:
     // The loaded list; null when none is loaded.
     static SystemListWindow* Instance();
 
-    QLabel* lblProject() const { return lblProject_; }
-    QComboBox* lstboxProjects() const { return lstboxProjects_; }
+    QLabel* lblProject() const { return lblSystem_; }
+    QComboBox* lstboxProjects() const { return lstboxSystems_; }
     QPushButton* cmdOkay() const { return cmdOkay_; }
     QPushButton* cmdCancel() const { return cmdCancel_; }
 
@@ -42,8 +42,8 @@ private:
     explicit SystemListWindow(MainWindow& main);
 
     MainWindow& main_;
-    QLabel* lblProject_;
-    QComboBox* lstboxProjects_;
+    QLabel* lblSystem_;
+    QComboBox* lstboxSystems_;
     QPushButton* cmdOkay_;
     QPushButton* cmdCancel_;
     bool unloaded_ = false;

@@ -16,8 +16,8 @@ bool InUse(const std::string& name, Target target, const std::string& own) {
     const StatementChannel::Rows rows = StatementChannel::QueryRows(
         "SELECT DISTINCT Project FROM " + shapes + " UNION SELECT DISTINCT Project FROM " + links);
     if (rows.empty()) return false;
-    for (const db::Value& project : rows[0]) {
-        const std::string stored = project.toString();
+    for (const db::Value& system : rows[0]) {
+        const std::string stored = system.toString();
         if (stored != own && ThingNaming::SameNameIgnoringCase(stored, name)) return true;
     }
     return false;

@@ -10,10 +10,10 @@ namespace ZoomingIn {
 namespace {
 
 DiagramWindow* WindowAt(int position) {
-    if (position < 0 || static_cast<size_t>(position) >= gOpenSDList.size()) return nullptr;
-    const int index = gOpenSDList[static_cast<size_t>(position)];
-    if (index < 0 || static_cast<size_t>(index) >= gOPDWindows.size()) return nullptr;
-    return gOPDWindows[static_cast<size_t>(index)];
+    if (position < 0 || static_cast<size_t>(position) >= gOpenDiagramList.size()) return nullptr;
+    const int index = gOpenDiagramList[static_cast<size_t>(position)];
+    if (index < 0 || static_cast<size_t>(index) >= gDiagramWindows.size()) return nullptr;
+    return gDiagramWindows[static_cast<size_t>(index)];
 }
 
 // Places the window at `position`; answers its left edge plus its width, where the next
@@ -35,27 +35,27 @@ int Place(int position, int width, int left) {
 // next chosen.
 void Retire(int position) {
     DiagramWindow* w = WindowAt(position);
-    const int index = gOpenSDList[static_cast<size_t>(position)];
+    const int index = gOpenDiagramList[static_cast<size_t>(position)];
     if (w) {
         w->SetVisible(false);
         w->UnloadForm();
     }
-    if (index >= 0 && static_cast<size_t>(index) < gSDTable.size()) {
-        gSDTable[static_cast<size_t>(index)].loaded = 0;
+    if (index >= 0 && static_cast<size_t>(index) < gDiagramTable.size()) {
+        gDiagramTable[static_cast<size_t>(index)].loaded = 0;
     }
 }
 
 void PlaceRun(int first, int last, int width) {
     int left = oplwindow::Left();
     for (int p = first; p <= last; ++p) {
-        if (p < 0 || static_cast<size_t>(p) >= gOpenSDList.size()) continue;
+        if (p < 0 || static_cast<size_t>(p) >= gOpenDiagramList.size()) continue;
         left = Place(p, width, left);
     }
 }
 
 void RetireRange(int first, int last) {
     for (int p = first; p <= last; ++p) {
-        if (p < 0 || static_cast<size_t>(p) >= gOpenSDList.size()) continue;
+        if (p < 0 || static_cast<size_t>(p) >= gOpenDiagramList.size()) continue;
         Retire(p);
     }
 }
@@ -64,20 +64,20 @@ void RetireRange(int first, int last) {
 
 void ArrangeSDWindows() {
     // An empty list has nothing to lay out.
-    if (gOpenSDList.empty()) return;
+    if (gOpenDiagramList.empty()) return;
     if (!gOPLShrunk) {
         oplwindow::SetHeight(oplwindow::Height() - 1000);
         oplwindow::SetTextBoxHeight(oplwindow::Height() - 400);
         gOPLShrunk = true;
     }
-    if (gCurrentSD >= 0 && static_cast<size_t>(gCurrentSD) < gOPDWindows.size()) {
-        if (DiagramWindow* current = gOPDWindows[static_cast<size_t>(gCurrentSD)]) {
+    if (gCurrentDiagram >= 0 && static_cast<size_t>(gCurrentDiagram) < gDiagramWindows.size()) {
+        if (DiagramWindow* current = gDiagramWindows[static_cast<size_t>(gCurrentDiagram)]) {
             current->HideInnerLine();
             current->SetVisible(true);
         }
     }
 
-    const int n = static_cast<int>(gOpenSDList.size()) - 1;
+    const int n = static_cast<int>(gOpenDiagramList.size()) - 1;
     const int oplWidth = oplwindow::Width();
     if (n == 0) {
         Place(0, oplWidth, oplwindow::Left());
@@ -89,7 +89,7 @@ void ArrangeSDWindows() {
     } else {
         // Six windows around the current diagram; the others are unloaded.
         const int width = 4 * oplWidth / 6;
-        const int c = gCurrentSD;
+        const int c = gCurrentDiagram;
         if (c > n) {
             PlaceRun(c - 6, c - 1, width);
             RetireRange(0, c - 7);

@@ -4,7 +4,7 @@
 
 namespace ZoomingIn {
 
-// Lays out the strip of tiled diagram windows under the OPL window from gOpenSDList
+// Lays out the strip of tiled diagram windows under the OPL window from gOpenDiagramList
 // (built by the caller just before): at most six windows, 1000 twips high; more than six
 // candidates keep six around the current diagram and unload the others (their diagrams
 // count as not loaded). The first call after a system opens shortens the OPL window.

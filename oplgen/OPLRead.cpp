@@ -286,8 +286,8 @@ std::string InCurrentDiagram() {
 }
 
 std::string SDId(int index) {
-    if (index < 0 || static_cast<size_t>(index) >= gSDTable.size()) return "";
-    return gSDTable[static_cast<size_t>(index)].id;
+    if (index < 0 || static_cast<size_t>(index) >= gDiagramTable.size()) return "";
+    return gDiagramTable[static_cast<size_t>(index)].id;
 }
 
 std::string SDLabel(const std::string& id) {

@@ -122,17 +122,17 @@ bool IsSingleLinkOfKind(RowId originID, const std::string& name,
     return Int(rows, 0, 0) <= 1;
 }
 
-void GetZoomSDs(RowId id, int& zoomedSD, int& sd) {
+void GetZoomSDs(RowId id, int& zoomedDiagram, int& diagramIndex) {
     Rows rows = Query("SELECT iSD, iZoomedSD FROM tblShape WHERE Project = ?"
                       " AND ZoomStatus = TRUE AND ID = ?",
                       {gSystemName, id});
     if (RowCount(rows) == 0) {
-        zoomedSD = -1;
-        sd = -1;
+        zoomedDiagram = -1;
+        diagramIndex = -1;
         return;
     }
-    sd = Int(rows, 0, 0);
-    zoomedSD = Int(rows, 1, 0);
+    diagramIndex = Int(rows, 0, 0);
+    zoomedDiagram = Int(rows, 1, 0);
 }
 
 }  // namespace OplPhrases

@@ -40,15 +40,15 @@ void WriteZoomInSentence(RowId holderID, const std::string& name,
             std::string item = Text(rows, 1, i);
             if (Type(rows, 2, i) == BooleanObject) item = "'" + item + "'";
             if (i == 0 && sentence.empty()) {
-                int zoomedSD = -1;
-                int shownSD = -1;
-                OplPhrases::GetZoomSDs(holderID, zoomedSD, shownSD);
-                if (zoomedSD == -1 && shownSD == -1) {
+                int zoomedDiagram = -1;
+                int shownDiagram = -1;
+                OplPhrases::GetZoomSDs(holderID, zoomedDiagram, shownDiagram);
+                if (zoomedDiagram == -1 && shownDiagram == -1) {
                     sentence = name + " zooms into " + item;
-                } else if (zoomedSD != -1 && shownSD != -1) {
+                } else if (zoomedDiagram != -1 && shownDiagram != -1) {
                     // Only the diagram ids are shortened; names are written as they are.
-                    sentence = name + " from SD" + SDLabel(SDId(zoomedSD)) + " zooms in SD" +
-                               SDLabel(SDId(shownSD)) + " into " + item;
+                    sentence = name + " from SD" + SDLabel(SDId(zoomedDiagram)) + " zooms in SD" +
+                               SDLabel(SDId(shownDiagram)) + " into " + item;
                 } else {
                     return;
                 }

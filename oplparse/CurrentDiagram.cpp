@@ -6,8 +6,9 @@
 namespace oplparse {
 
 DiagramWindow* CurrentWindow() {
-    if (gCurrentSD < 0 || static_cast<size_t>(gCurrentSD) >= gOPDWindows.size()) return nullptr;
-    return gOPDWindows[static_cast<size_t>(gCurrentSD)];
+    if (gCurrentDiagram < 0 || static_cast<size_t>(gCurrentDiagram) >= gDiagramWindows.size())
+        return nullptr;
+    return gDiagramWindows[static_cast<size_t>(gCurrentDiagram)];
 }
 
 }  // namespace oplparse

@@ -1,5 +1,5 @@
 #pragma once
-// The current diagram window (gOPDWindows at gCurrentSD), on which typed sentences are
+// The current diagram window (gDiagramWindows at gCurrentDiagram), on which typed sentences are
 // drawn and highlighted.
 class DiagramWindow;
 

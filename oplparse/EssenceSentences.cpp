@@ -111,7 +111,7 @@ void Apply(const std::string& sentence) {
             // A failed write is reported where it failed.
             if (!RowUpdates::ChangeThingEssence(name, ending->type, other))
                 return sentenceexecution::Refuse();
-            for (int i = 0; i <= gLastSD; ++i)
+            for (int i = 0; i <= gLastDiagram; ++i)
                 if (DiagramWindow* window = LoadedWindowOf(i))
                     window->UpdateShapeType(name, ending->type, other);
             continue;

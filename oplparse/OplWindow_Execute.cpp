@@ -20,7 +20,7 @@
 
 namespace {
 
-std::function<void()> gHighlightOPD;
+std::function<void()> gHighlightDiagram;
 
 // Sentences joined as the box shows typing kept over a rebuild.
 std::string Joined(const std::vector<std::string>& sentences, size_t from) {
@@ -33,7 +33,7 @@ std::string Joined(const std::vector<std::string>& sentences, size_t from) {
 }  // namespace
 
 void OplWindow::SetHighlightOPD(std::function<void()> highlight) {
-    gHighlightOPD = std::move(highlight);
+    gHighlightDiagram = std::move(highlight);
 }
 
 std::string OplWindow::TypingOf(const std::string& boxText) {
@@ -60,8 +60,8 @@ void OplWindow::txtOPL_KeyPress(int& KeyAscii) {
 void OplWindow::txtOPL_MouseDown(int Button) {
     if (Button == 1) {
         txtOPL_GotFocus();
-    } else if (Button == 2 && gHighlightOPD) {
-        gHighlightOPD();
+    } else if (Button == 2 && gHighlightDiagram) {
+        gHighlightDiagram();
     }
 }
 

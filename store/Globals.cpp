@@ -8,7 +8,7 @@ std::string gSystemName;
 std::string gPreviousSystemName;
 bool gOPLShrunk = false;
 bool gTiled = false;
-std::vector<int> gOpenSDList;
+std::vector<int> gOpenDiagramList;
 int gRunCount = 0;
 
 OPMType gNextShapeType = OPMType::None;
@@ -26,13 +26,14 @@ std::string gOPLText;
 std::string gOPLSnapshot;
 std::string gOPLSnapshotFlat;
 
-std::vector<SDTableRow> gSDTable;
-int gLastSD = 0;
-int gCurrentSD = 0;
+std::vector<SDTableRow> gDiagramTable;
+int gLastDiagram = 0;
+int gCurrentDiagram = 0;
 
 std::string CurrentSDId() {
-    if (gCurrentSD < 0 || static_cast<size_t>(gCurrentSD) >= gSDTable.size()) return "";
-    return gSDTable[static_cast<size_t>(gCurrentSD)].id;
+    if (gCurrentDiagram < 0 || static_cast<size_t>(gCurrentDiagram) >= gDiagramTable.size())
+        return "";
+    return gDiagramTable[static_cast<size_t>(gCurrentDiagram)].id;
 }
 
 std::string gPatternName;
@@ -54,7 +55,7 @@ void ResetGlobals() {
     gPreviousSystemName.clear();
     gOPLShrunk = false;
     gTiled = false;
-    gOpenSDList.clear();
+    gOpenDiagramList.clear();
     gRunCount = 0;
     gNextShapeType = OPMType::None;
     gNextShapeName.clear();
@@ -69,9 +70,9 @@ void ResetGlobals() {
     gOPLText.clear();
     gOPLSnapshot.clear();
     gOPLSnapshotFlat.clear();
-    gSDTable.clear();
-    gLastSD = 0;
-    gCurrentSD = 0;
+    gDiagramTable.clear();
+    gLastDiagram = 0;
+    gCurrentDiagram = 0;
     gPatternName.clear();
     for (void (*reset)() : RegisteredResets()) reset();
 }

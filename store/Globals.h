@@ -20,12 +20,12 @@ extern db::Recordset gRecordset;     // the one result set every statement runs 
 extern std::string gConnectionString;
 
 // ---- Main window and system commands -------------------------------------------------
-extern std::string gSystemName;           // the open system
-extern std::string gPreviousSystemName;   // answer of the system list
-extern bool gOPLShrunk;                   // the tiling shortened the OPL window
-extern bool gTiled;                       // a tiled strip of diagram windows exists
-extern std::vector<int> gOpenSDList;      // indexes of loaded diagrams whose windows are tiled
-extern int gRunCount;                     // runs of the start-up handler (first run differs)
+extern std::string gSystemName;            // the open system
+extern std::string gPreviousSystemName;    // answer of the system list
+extern bool gOPLShrunk;                    // the tiling shortened the OPL window
+extern bool gTiled;                        // a tiled strip of diagram windows exists
+extern std::vector<int> gOpenDiagramList;  // indexes of loaded diagrams whose windows are tiled
+extern int gRunCount;                      // runs of the start-up handler (first run differs)
 
 // ---- Diagram editing -----------------------------------------------------------------
 // The shape being dropped, for the page's handlers that the drop raises (they cannot be given
@@ -53,10 +53,11 @@ struct SDTableRow {
     std::string id;       // column 1: "0", "0.1", "0.1.2" ...
     int loaded = 0;       // column 2: 1 once drawn from the database since the system opened
 };
-extern std::vector<SDTableRow> gSDTable;
-extern int gLastSD;                       // highest diagram index
-extern int gCurrentSD;                    // index of the current diagram
-// The SD id of the current diagram (gSDTable row gCurrentSD, column 1); "" when no such row.
+extern std::vector<SDTableRow> gDiagramTable;
+extern int gLastDiagram;                  // highest diagram index
+extern int gCurrentDiagram;               // index of the current diagram
+// The SD id of the current diagram (gDiagramTable row gCurrentDiagram, column 1); "" when
+// no such row.
 std::string CurrentSDId();
 
 // ---- Derived views, connected shapes and patterns ------------------------------------

@@ -73,7 +73,7 @@ bool ChangeThingEssence(const std::string& name, OPMType newType, OPMType oldTyp
 
 bool ShiftSDsForZoomOut() {
     const std::string x = CurrentSDId();
-    const std::string c = std::to_string(gCurrentSD);
+    const std::string c = std::to_string(gCurrentDiagram);
     const std::string length = std::to_string(x.size());
     // X itself and every id that begins with "X." (0.10 is not below 0.1).
     const std::string subtree = "(SD = " + db::SqlText(x) + " OR substr(SD, 1, " +

@@ -26,8 +26,8 @@ bool RenameThing(const std::string& newName, OPMType type, RowId parent = kNoRow
 // Process, Physical Object or Physical Process) and its type name; other new types change nothing.
 bool ChangeThingEssence(const std::string& name, OPMType newType, OPMType oldType);
 // Moves the current diagram X and its sub-diagrams one level down (X.r becomes X.1.r) and
-// raises every diagram index from gCurrentSD upward by 1, in one savepoint: all five
-// statements or none. gSDTable is not touched.
+// raises every diagram index from gCurrentDiagram upward by 1, in one savepoint: all five
+// statements or none. gDiagramTable is not touched.
 bool ShiftSDsForZoomOut();
 
 }  // namespace RowUpdates

@@ -70,7 +70,7 @@ public:
 // While one lives, the rows read and written are those of diagram `index`.
 class CurrentDiagramScope : ScopedValue<int> {
 public:
-    explicit CurrentDiagramScope(int index) : ScopedValue(gCurrentSD, index) {}
+    explicit CurrentDiagramScope(int index) : ScopedValue(gCurrentDiagram, index) {}
 };
 
 // While one lives, the next shape dropped is of that type and takes that text (empty: the

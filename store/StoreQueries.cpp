@@ -136,7 +136,7 @@ bool MakeNewSystemName(int first) {
         return false;
     std::set<std::string> used;
     if (!rows.empty()) {
-        for (const db::Value& project : rows[0]) used.insert(project.toString());
+        for (const db::Value& system : rows[0]) used.insert(system.toString());
     }
     for (int64_t n = first; n <= INT32_MAX; ++n) {
         const std::string name = "System" + std::to_string(n);
@@ -150,14 +150,14 @@ bool MakeNewSystemName(int first) {
 
 bool LoadCurrentSystemName() {
     // A system marked deleted is not reopened at start-up.
-    StatementChannel::Rows project;
+    StatementChannel::Rows lastSystem;
     if (!StatementChannel::TryQueryRows(
             "SELECT Project FROM tblShape WHERE NOT IFNULL(DeleteStatus, FALSE) "
             "ORDER BY ID DESC LIMIT 1",
-            project))
+            lastSystem))
         return false;
-    if (project.empty() || project[0].empty()) return MakeNewSystemName(1);
-    gSystemName = project[0][0].toString();
+    if (lastSystem.empty() || lastSystem[0].empty()) return MakeNewSystemName(1);
+    gSystemName = lastSystem[0][0].toString();
     return true;
 }
 
@@ -168,12 +168,12 @@ bool SystemHasShapes() {
 // ---- Link queries --------------------------------------------------------------------
 
 bool HasLinkInOtherSD(const std::string& shapeName, const std::string& linkName) {
-    const std::string otherSD = "SD <> " + db::SqlText(CurrentSDId());
+    const std::string otherDiagrams = "SD <> " + db::SqlText(CurrentSDId());
     return QueryHasRow("SELECT EndID FROM tblConnector WHERE " + OpenSystemCondition() +
-                       " AND OriginID IN (SELECT ID FROM tblShape WHERE " +
-                       OpenSystemCondition() + " AND " + otherSD +
-                       " AND Name = " + db::SqlText(shapeName) + ")" +
-                       " AND Name = " + db::SqlText(text::Lower(linkName)) + " AND " + otherSD);
+                       " AND OriginID IN (SELECT ID FROM tblShape WHERE " + OpenSystemCondition() +
+                       " AND " + otherDiagrams + " AND Name = " + db::SqlText(shapeName) + ")" +
+                       " AND Name = " + db::SqlText(text::Lower(linkName)) + " AND " +
+                       otherDiagrams);
 }
 
 bool IsConnectorUnique(const std::string& linkName, RowId origin, RowId end) {

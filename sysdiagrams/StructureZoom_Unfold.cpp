@@ -26,7 +26,7 @@ void EnsureCopied(const ZoomShapeRow& far) {
     if (ZoomingIn::IsCopiedHere(far.id, far.parent)) return;
     const RowId source = OpmTypes::IsState(far.type) ? far.parent : far.id;
     const RowId copy = ZoomingIn::CopyShapeRow("tblShape", source, 1.0, false);
-    if (copy != kNoRow) ZoomingIn::CopyStates(copy, source, gCurrentSD);
+    if (copy != kNoRow) ZoomingIn::CopyStates(copy, source, gCurrentDiagram);
 }
 
 bool LinkExists(RowId origin, RowId end, OPMType type) {
@@ -37,34 +37,34 @@ bool LinkExists(RowId origin, RowId end, OPMType type) {
 
 }  // namespace
 
-void UnfoldRelationSymbols(RowId iThingID, int iParentSD) {
+void UnfoldRelationSymbols(RowId iThingID, int parentDiagram) {
     const auto symbols = ColumnAsIds(QueryRows(
         "SELECT ID FROM tblShape WHERE ID IN (SELECT EndID FROM tblConnector WHERE OriginID = " +
         Id(iThingID) + " AND Type = " + OpmTypes::Sql(OPMType::Pipe) + ") ORDER BY ID"));
-    for (const RowId symbol : symbols) ZoomingIn::CopyThingLinks(symbol, iParentSD, 1);
+    for (const RowId symbol : symbols) ZoomingIn::CopyThingLinks(symbol, parentDiagram, 1);
 }
 
-void CopyLinksOfWholesAndParent(RowId iNewID, RowId iThingID, int iParentSD) {
+void CopyLinksOfWholesAndParent(RowId iNewID, RowId iThingID, int parentDiagram) {
     // The wholes: shapes with a link into a symbol that has a pipe to the thing.
     const auto wholes = ColumnAsIds(QueryRows(
         "SELECT ID FROM tblShape WHERE ID IN (SELECT OriginID FROM tblConnector WHERE EndID IN "
         "(SELECT OriginID FROM tblConnector WHERE EndID = " +
         Id(iThingID) + " AND Type = " + OpmTypes::Sql(OPMType::Pipe) + ")) ORDER BY ID"));
     for (const RowId whole : wholes) {
-        CopyProceduralLinks(iNewID, whole, iParentSD, 1);
-        CopyProceduralLinks(iNewID, whole, iParentSD, 2);
+        CopyProceduralLinks(iNewID, whole, parentDiagram, 1);
+        CopyProceduralLinks(iNewID, whole, parentDiagram, 2);
     }
     ZoomShapeRow thing;
     if (ReadZoomShapeRow(iThingID, thing) && thing.parent != kNoRow) {
-        CopyProceduralLinks(iNewID, thing.parent, iParentSD, 1);
-        CopyProceduralLinks(iNewID, thing.parent, iParentSD, 2);
+        CopyProceduralLinks(iNewID, thing.parent, parentDiagram, 1);
+        CopyProceduralLinks(iNewID, thing.parent, parentDiagram, 2);
     }
 }
 
-void CopyProceduralLinks(RowId iNewID, RowId iShapeID, int iFromSD, int iDirection) {
+void CopyProceduralLinks(RowId iNewID, RowId iShapeID, int fromDiagram, int iDirection) {
     std::string sql = "SELECT ID, OriginID, EndID, Type FROM tblConnector WHERE " +
                       StatementChannel::OpenSystemCondition() +
-                      " AND SD = " + db::SqlText(OPLRead::SDId(iFromSD));
+                      " AND SD = " + db::SqlText(OPLRead::SDId(fromDiagram));
     sql += iDirection == 1 ? " AND OriginID = " + Id(iShapeID) : " AND EndID = " + Id(iShapeID);
     const auto links = QueryRows(sql + " AND Type <> " + OpmTypes::Sql(OPMType::Pipe) + " ORDER BY ID");
     if (links.size() < 4) return;

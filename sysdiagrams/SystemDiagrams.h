@@ -5,7 +5,7 @@
 
 namespace SystemDiagrams {
 
-// Makes diagram n current. When n is above gLastSD, diagram n is first created as a new
+// Makes diagram n current. When n is above gLastDiagram, diagram n is first created as a new
 // child of the current diagram (the first free number from 1), with its window and its
 // Window-menu item.
 void ActivateSD(int n);

@@ -27,10 +27,10 @@ void ArrangeWindows() {
 }
 
 DiagramWindow*& Slot(int i) {
-    if (gOPDWindows.size() <= static_cast<size_t>(i)) {
-        gOPDWindows.resize(static_cast<size_t>(i) + 1, nullptr);
+    if (gDiagramWindows.size() <= static_cast<size_t>(i)) {
+        gDiagramWindows.resize(static_cast<size_t>(i) + 1, nullptr);
     }
-    return gOPDWindows[static_cast<size_t>(i)];
+    return gDiagramWindows[static_cast<size_t>(i)];
 }
 
 // The id of a new child of `parent`: the first number from 1 that no diagram uses, so that
@@ -38,7 +38,7 @@ DiagramWindow*& Slot(int i) {
 std::string FreeChildId(const std::string& parent) {
     for (int k = 1;; ++k) {
         const std::string id = parent + "." + std::to_string(k);
-        const bool taken = std::any_of(gSDTable.begin(), gSDTable.end(),
+        const bool taken = std::any_of(gDiagramTable.begin(), gDiagramTable.end(),
                                        [&](const SDTableRow& row) { return row.id == id; });
         if (!taken) return id;
     }
@@ -47,29 +47,29 @@ std::string FreeChildId(const std::string& parent) {
 }  // namespace
 
 void ActivateSD(int n) {
-    if (n > gLastSD) {
-        gLastSD = n;
+    if (n > gLastDiagram) {
+        gLastDiagram = n;
         const std::string parent = CurrentSDId();
-        Uncheck(gCurrentSD);
+        Uncheck(gCurrentDiagram);
         // The window that was current moves into the strip.
         BuildOpenSDList(-1);
         ArrangeWindows();
-        gCurrentSD = gLastSD;
+        gCurrentDiagram = gLastDiagram;
         const std::string id = FreeChildId(parent);
-        if (gSDTable.size() <= static_cast<size_t>(gCurrentSD)) {
-            gSDTable.resize(static_cast<size_t>(gCurrentSD) + 1);
+        if (gDiagramTable.size() <= static_cast<size_t>(gCurrentDiagram)) {
+            gDiagramTable.resize(static_cast<size_t>(gCurrentDiagram) + 1);
         }
-        gSDTable[static_cast<size_t>(gCurrentSD)] = SDTableRow{gCurrentSD, id, 0};
-        DiagramWindow*& window = Slot(gCurrentSD);
+        gDiagramTable[static_cast<size_t>(gCurrentDiagram)] = SDTableRow{gCurrentDiagram, id, 0};
+        DiagramWindow*& window = Slot(gCurrentDiagram);
         window = DiagramWindow::Create();
-        window->SetCaption(ZoomingIn::SDCaption(gCurrentSD));
+        window->SetCaption(ZoomingIn::SDCaption(gCurrentDiagram));
         window->SetVisible(true);
-        ShowMenuItem(gCurrentSD);
+        ShowMenuItem(gCurrentDiagram);
         return;
     }
 
-    Uncheck(gCurrentSD);
-    gCurrentSD = n;
+    Uncheck(gCurrentDiagram);
+    gCurrentDiagram = n;
     DiagramWindow*& window = Slot(n);
     // A diagram of a system just opened has no window until it is first chosen.
     if (!window) window = DiagramWindow::Create();
@@ -82,13 +82,13 @@ void ActivateSD(int n) {
 }
 
 void ShowFirstSD() {
-    if (gCurrentSD < 0 || static_cast<size_t>(gCurrentSD) >= gSDTable.size()) return;
-    const int w = gSDTable[static_cast<size_t>(gCurrentSD)].index;
+    if (gCurrentDiagram < 0 || static_cast<size_t>(gCurrentDiagram) >= gDiagramTable.size()) return;
+    const int w = gDiagramTable[static_cast<size_t>(gCurrentDiagram)].index;
     DiagramWindow*& window = Slot(w);
     if (!window) window = DiagramWindow::Create();
     window->SetVisible(true);
     if (MainWindowEvents* events = MainWindowEvents::Registered()) events->FirstDiagramShown(w);
-    if (gCurrentSD > 0) ActivateSD(gLastSD + 1);
+    if (gCurrentDiagram > 0) ActivateSD(gLastDiagram + 1);
 }
 
 }  // namespace SystemDiagrams

@@ -11,8 +11,8 @@ bool ReadZoomShapeRow(RowId id, ZoomShapeRow& row) {
     row.name = rows[1][0].toString();
     row.type = OpmTypes::TypeFromStored(rows[2][0].toInt());
     row.parent = ToRowId(rows[3][0]);
-    row.iSD = static_cast<int>(rows[4][0].toInt());
-    row.iZoomedSD = static_cast<int>(rows[5][0].toInt());
+    row.diagramIndex = static_cast<int>(rows[4][0].toInt());
+    row.zoomedDiagram = static_cast<int>(rows[5][0].toInt());
     row.zoomStatus = rows[6][0].toBool();
     return true;
 }

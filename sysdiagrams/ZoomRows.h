@@ -10,8 +10,8 @@ struct ZoomShapeRow {
     std::string name;  // as stored
     OPMType type = OPMType::None;
     RowId parent = kNoRow;
-    int iSD = 0;
-    int iZoomedSD = 0;
+    int diagramIndex = 0;
+    int zoomedDiagram = 0;
     bool zoomStatus = false;
 };
 

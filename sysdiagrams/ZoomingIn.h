@@ -9,8 +9,8 @@
 namespace ZoomingIn {
 
 // ---- Row copiers ---------------------------------------------------------------------
-// Each copy lands in the current diagram (gCurrentSD, its id in gSDTable) of the open system
-// and keeps the copy identity FindCopyID relies on: the same Name, VisioName and Type, a
+// Each copy lands in the current diagram (gCurrentDiagram, its id in gDiagramTable) of the open
+// system and keeps the copy identity FindCopyID relies on: the same Name, VisioName and Type, a
 // greater ID, and as ParentID the copy of the source's container there (-1 when it has none).
 // Each answers the new row's ID, or -1 when nothing was written (no source row, a failed
 // write, or a link end without a copy).
@@ -22,8 +22,8 @@ namespace ZoomingIn {
 RowId CopyShapeRow(const std::string& strTable, RowId iShapeID, double dblScale,
                    bool blnKeepZoom);
 // Copies the states of iOldParentID (and the states nested in them, depth first) under
-// iNewParentID, as states refined nowhere. iFromSD is handed on to the nested calls.
-void CopyStates(RowId iNewParentID, RowId iOldParentID, int iFromSD);
+// iNewParentID, as states refined nowhere. fromDiagram is handed on to the nested calls.
+void CopyStates(RowId iNewParentID, RowId iOldParentID, int fromDiagram);
 // Copies tblConnector row iConnectorID into strTable (tblConnector or
 // tblAlgorithmConnector). blnKeepEnds: iOriginID and iEndID are the new ends. Otherwise
 // they are ends on the source diagram, each mapped to its copy; an iOriginID other than the
@@ -34,20 +34,20 @@ RowId CopyConnectorRow(const std::string& strTable, RowId iConnectorID, RowId iO
 
 // ---- Zooming into a thing -------------------------------------------------------------
 // Fills the current (new, empty) diagram with the refinement of the thing of row iThingID
-// of diagram iParentSD: its enclosing copy (ZoomStatus True) with its states, the things
+// of diagram parentDiagram: its enclosing copy (ZoomStatus True) with its states, the things
 // its links reach with their states and those links, what hangs below the relation symbols
 // it heads, and the procedural links of its wholes and its container. Every other row of
 // the thing then points at the new diagram. One transaction: false (nothing written) when
 // a write failed.
-bool ZoomIntoThing(RowId iThingID, int iParentSD);
-// Copies the links of shape iThingID of diagram iParentSD that leave it (iDirection 1, pipes
+bool ZoomIntoThing(RowId iThingID, int parentDiagram);
+// Copies the links of shape iThingID of diagram parentDiagram that leave it (iDirection 1, pipes
 // included) or arrive at it (2, pipes excluded) into the current diagram, with their far
 // ends unless a shape of that name and container is there already.
-void CopyThingLinks(RowId iThingID, int iParentSD, int iDirection);
-// Row iShapeID gets iZoomedSD = iZoomSD and ZoomStatus = blnStatus; every other copy of
+void CopyThingLinks(RowId iThingID, int parentDiagram, int iDirection);
+// Row iShapeID gets iZoomedSD = zoomDiagram and ZoomStatus = blnStatus; every other copy of
 // its thing (samething) in the open system points at the row's own diagram with ZoomStatus
 // False. Other drawn diagrams show that thing, and only it, with a heavier outline.
-void SetZoomStatus(RowId iShapeID, int iZoomSD, bool blnStatus);
+void SetZoomStatus(RowId iShapeID, int zoomDiagram, bool blnStatus);
 // True when the current diagram holds a shape named like row iShapeID whose container is
 // named like row iParentID (or which, like it, has none).
 bool IsOnCurrentSD(RowId iShapeID, RowId iParentID);

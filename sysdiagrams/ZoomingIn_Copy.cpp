@@ -36,9 +36,9 @@ std::string Id(RowId id) { return std::to_string(id); }
 // Name and VisioName of a copy, either table.
 const std::string kNameColumns = TextOrEmpty("Name") + ", " + TextOrEmpty("VisioName");
 
-// "<current id>, <gCurrentSD>": the SD and iSD of every copy.
+// "<current id>, <gCurrentDiagram>": the SD and iSD of every copy.
 std::string CurrentDiagramValues() {
-    return SqlText(CurrentSDId()) + ", " + std::to_string(gCurrentSD);
+    return SqlText(CurrentSDId()) + ", " + std::to_string(gCurrentDiagram);
 }
 
 }  // namespace
@@ -67,7 +67,7 @@ RowId CopyShapeRow(const std::string& strTable, RowId iShapeID, double dblScale,
         "WHERE ID = " + Id(iShapeID));
 }
 
-void CopyStates(RowId iNewParentID, RowId iOldParentID, int iFromSD) {
+void CopyStates(RowId iNewParentID, RowId iOldParentID, int fromDiagram) {
     const auto states = StatementChannel::ColumnAsIds(
         QueryRows("SELECT ID FROM tblShape WHERE ParentID = " + Id(iOldParentID) +
                   " AND Type IN " + OpmTypes::SqlList(OpmTypes::IsState) + " ORDER BY ID"));
@@ -76,11 +76,11 @@ void CopyStates(RowId iNewParentID, RowId iOldParentID, int iFromSD) {
         const RowId copy = ZoomTransaction::Insert(
             "INSERT INTO tblShape (" + std::string(kShapeColumns) +
             ") SELECT " + kNameColumns + ", Type, " + Id(iNewParentID) + ", " +
-            CurrentDiagramValues() + ", " + std::to_string(gCurrentSD) + ", " +
+            CurrentDiagramValues() + ", " + std::to_string(gCurrentDiagram) + ", " +
             db::SqlBool(false) + ", " + SqlText(gSystemName) +
             ", PinX, PinY, Width, Height, CharSize, DeleteStatus, Non_Comprehensive, "
             "Vertical, Horizontal FROM tblShape WHERE ID = " + Id(state));
-        if (copy != kNoRow) CopyStates(copy, state, iFromSD);
+        if (copy != kNoRow) CopyStates(copy, state, fromDiagram);
     }
 }
 
@@ -128,7 +128,7 @@ RowId CopyConnectorRow(const std::string& strTable, RowId iConnectorID, RowId iO
         SqlText(CurrentSDId()) + ", " + SqlText(gSystemName) + ", " +
         TextOrEmpty("OriginCardinality") + ", " + TextOrEmpty("EndCardinality") + ", " + originPoint +
         ", EndConnectionsXY, BeginX, BeginY, EndX, EndY, BeginArrowSize, EndArrowSize, "
-        "CharSize, " + std::to_string(gCurrentSD) +
+        "CharSize, " + std::to_string(gCurrentDiagram) +
         ", DeleteStatus, Non_Comprehensive, " + TextOrEmpty("Probability") +
         " FROM tblConnector WHERE ID = " +
         Id(iConnectorID));

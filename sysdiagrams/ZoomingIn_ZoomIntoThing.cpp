@@ -25,9 +25,9 @@ using StatementChannel::QueryRows;
 std::string Id(RowId id) { return std::to_string(id); }
 
 // A far end copied with its states; its copy, or -1.
-RowId CopyWithStates(RowId shape, int fromSD) {
+RowId CopyWithStates(RowId shape, int fromDiagram) {
     const RowId copy = CopyShapeRow("tblShape", shape, 1.0, false);
-    if (copy != kNoRow) CopyStates(copy, shape, fromSD);
+    if (copy != kNoRow) CopyStates(copy, shape, fromDiagram);
     return copy;
 }
 
@@ -39,38 +39,38 @@ bool IsCopiedHere(RowId iShapeID, RowId iParentID) {
     return IsOnCurrentSD(iShapeID, iParentID) || IdLookups::FindCopyID("tblShape", iShapeID) != kNoRow;
 }
 
-bool ZoomIntoThing(RowId iThingID, int iParentSD) {
+bool ZoomIntoThing(RowId iThingID, int parentDiagram) {
     ZoomShapeRow thing;
     if (!ReadZoomShapeRow(iThingID, thing)) return false;
     ZoomTransaction zoom;
-    const int newSD = gCurrentSD;
+    const int newDiagram = gCurrentDiagram;
 
     RowId enclosing = kNoRow;
     if (!OpmTypes::IsState(thing.type)) {
-        SetZoomStatus(iThingID, newSD, false);
+        SetZoomStatus(iThingID, newDiagram, false);
         enclosing = CopyShapeRow("tblShape", iThingID, 1.0, false);
     } else {
         // A state is refined inside a copy of its object, with all the object's states (its
         // own nested states among them).
         const RowId objectCopy = CopyShapeRow("tblShape", thing.parent, 1.0, false);
-        if (objectCopy != kNoRow) CopyStates(objectCopy, thing.parent, iParentSD);
+        if (objectCopy != kNoRow) CopyStates(objectCopy, thing.parent, parentDiagram);
         enclosing = IdLookups::FindCopyID("tblShape", iThingID);
     }
     if (enclosing == kNoRow) return false;  // nothing to refine into; rolled back
-    SetZoomStatus(enclosing, iParentSD, true);
-    if (!OpmTypes::IsState(thing.type)) CopyStates(enclosing, iThingID, iParentSD);
+    SetZoomStatus(enclosing, parentDiagram, true);
+    if (!OpmTypes::IsState(thing.type)) CopyStates(enclosing, iThingID, parentDiagram);
 
-    CopyThingLinks(iThingID, iParentSD, 1);
-    CopyThingLinks(iThingID, iParentSD, 2);
-    StructureZoom::UnfoldRelationSymbols(iThingID, iParentSD);
-    StructureZoom::CopyLinksOfWholesAndParent(enclosing, iThingID, iParentSD);
+    CopyThingLinks(iThingID, parentDiagram, 1);
+    CopyThingLinks(iThingID, parentDiagram, 2);
+    StructureZoom::UnfoldRelationSymbols(iThingID, parentDiagram);
+    StructureZoom::CopyLinksOfWholesAndParent(enclosing, iThingID, parentDiagram);
     return zoom.Commit();
 }
 
-void CopyThingLinks(RowId iThingID, int iParentSD, int iDirection) {
+void CopyThingLinks(RowId iThingID, int parentDiagram, int iDirection) {
     std::string sql = "SELECT ID, OriginID, EndID FROM tblConnector WHERE " +
                       StatementChannel::OpenSystemCondition() + " AND SD = " +
-                      SqlText(OPLRead::SDId(iParentSD));
+                      SqlText(OPLRead::SDId(parentDiagram));
     sql += iDirection == 1 ? " AND OriginID = " + Id(iThingID)
                            : " AND EndID = " + Id(iThingID) + " AND Type <> " + OpmTypes::Sql(OPMType::Pipe);
     const auto links = QueryRows(sql + " ORDER BY ID");
@@ -89,7 +89,7 @@ void CopyThingLinks(RowId iThingID, int iParentSD, int iDirection) {
         } else if (OpmTypes::IsState(farRow.type)) {
             // The object comes with all its states, nested ones included.
             if (farRow.parent != objectCopiedLast) {
-                CopyWithStates(farRow.parent, iParentSD);
+                CopyWithStates(farRow.parent, parentDiagram);
                 objectCopiedLast = farRow.parent;
             }
         } else if (iDirection == 2 && farRow.type == OPMType::Fork) {
@@ -100,9 +100,9 @@ void CopyThingLinks(RowId iThingID, int iParentSD, int iDirection) {
             forkOrigin = origin;
             ZoomShapeRow originRow;
             ReadZoomShapeRow(origin, originRow);
-            if (!IsCopiedHere(origin, originRow.parent)) CopyWithStates(origin, iParentSD);
+            if (!IsCopiedHere(origin, originRow.parent)) CopyWithStates(origin, parentDiagram);
         } else {
-            CopyWithStates(far, iParentSD);
+            CopyWithStates(far, parentDiagram);
         }
 
         if (iDirection == 1) {
@@ -114,21 +114,21 @@ void CopyThingLinks(RowId iThingID, int iParentSD, int iDirection) {
     }
 }
 
-void SetZoomStatus(RowId iShapeID, int iZoomSD, bool blnStatus) {
-    ZoomTransaction::Execute("UPDATE tblShape SET iZoomedSD = " + std::to_string(iZoomSD) +
+void SetZoomStatus(RowId iShapeID, int zoomDiagram, bool blnStatus) {
+    ZoomTransaction::Execute("UPDATE tblShape SET iZoomedSD = " + std::to_string(zoomDiagram) +
                              ", ZoomStatus = " + db::SqlBool(blnStatus) +
                              " WHERE ID = " + Id(iShapeID));
     ZoomShapeRow row;
     samething::Identity thing;
     if (!ReadZoomShapeRow(iShapeID, row) || !samething::OfRow(iShapeID, thing)) return;
 
-    ZoomTransaction::Execute("UPDATE tblShape SET iZoomedSD = " + std::to_string(row.iSD) +
+    ZoomTransaction::Execute("UPDATE tblShape SET iZoomedSD = " + std::to_string(row.diagramIndex) +
                              ", ZoomStatus = " + db::SqlBool(false) + " WHERE " +
                              samething::Condition(thing) + " AND ID <> " + Id(iShapeID) +
                              " AND " + StatementChannel::OpenSystemCondition());
 
-    for (int i = 0; i <= gLastSD; ++i) {
-        if (i == gCurrentSD) continue;
+    for (int i = 0; i <= gLastDiagram; ++i) {
+        if (i == gCurrentDiagram) continue;
         DiagramWindow* window = LoadedWindowOf(i);
         if (!window) continue;
         const auto copies = StatementChannel::ColumnAsIds(
@@ -148,7 +148,7 @@ bool IsOnCurrentSD(RowId iShapeID, RowId iParentID) {
     const auto rows = QueryRows(
         "SELECT s.ParentID, c.Name FROM tblShape s LEFT JOIN tblShape c ON c.ID = s.ParentID "
         "WHERE s.Project = " + SqlText(gSystemName) + " AND s.iSD = " +
-        std::to_string(gCurrentSD) + " AND s.Name = " + SqlText(name) + " ORDER BY s.ID");
+        std::to_string(gCurrentDiagram) + " AND s.Name = " + SqlText(name) + " ORDER BY s.ID");
     if (rows.size() < 2) return false;
     for (size_t r = 0; r < rows[0].size(); ++r) {
         const bool free = ToRowId(rows[0][r]) == kNoRow;

@@ -101,15 +101,15 @@ void RemoveUnreachedShape(RowId shape) {
 
 }  // namespace
 
-ZoomedOutRows ZoomOutOfThing(int iInnerSD, RowId iThingID) {
+ZoomedOutRows ZoomOutOfThing(int innerDiagram, RowId iThingID) {
     std::vector<RowId> inner;
     std::vector<RowId> copied{iThingID};
     ZoomShapeRow thing;
     ReadZoomShapeRow(iThingID, thing);
 
     const RowId thingCopy = ZoomingIn::CopyShapeRow("tblShape", iThingID, 1.25, false);
-    ZoomingIn::SetZoomStatus(iThingID, iInnerSD, true);
-    ZoomTransaction::Execute("UPDATE tblShape SET iZoomedSD = " + std::to_string(gCurrentSD) +
+    ZoomingIn::SetZoomStatus(iThingID, innerDiagram, true);
+    ZoomTransaction::Execute("UPDATE tblShape SET iZoomedSD = " + std::to_string(gCurrentDiagram) +
                              " WHERE ID = " + Id(iThingID));
 
     // Containers are copied before their contents, so that each content finds its
@@ -119,7 +119,7 @@ ZoomedOutRows ZoomOutOfThing(int iInnerSD, RowId iThingID) {
     const auto rows = ContainersFirst(
         QueryRows("SELECT ID, Type, ParentID, ZoomStatus, iZoomedSD FROM tblShape WHERE " +
                   StatementChannel::OpenSystemCondition() + " AND iSD = " +
-                  std::to_string(iInnerSD) + " AND ID <> " + Id(iThingID) + " ORDER BY ID"),
+                  std::to_string(innerDiagram) + " AND ID <> " + Id(iThingID) + " ORDER BY ID"),
         kIdColumn, kParentColumn);
     if (rows.size() < 5 || rows[0].empty()) return {};
 
@@ -177,7 +177,7 @@ ZoomedOutRows ZoomOutOfThing(int iInnerSD, RowId iThingID) {
     return {std::move(inner), std::move(copied)};
 }
 
-void LiftLinksToOuterSD(const ZoomedOutRows& moved, int iInnerSD, RowId iThingID) {
+void LiftLinksToOuterSD(const ZoomedOutRows& moved, int innerDiagram, RowId iThingID) {
     const RowId thingCopy = IdLookups::FindCopyID("tblShape", iThingID);
     const RowSet inner(moved.inner.begin(), moved.inner.end());
     const RowSet copied(moved.copied.begin(), moved.copied.end());
@@ -204,7 +204,7 @@ void LiftLinksToOuterSD(const ZoomedOutRows& moved, int iInnerSD, RowId iThingID
 
     const auto links = QueryRows("SELECT ID, OriginID, EndID, Type FROM tblConnector WHERE " +
                                  StatementChannel::OpenSystemCondition() +
-                                 " AND iSD = " + std::to_string(iInnerSD) + " ORDER BY ID");
+                                 " AND iSD = " + std::to_string(innerDiagram) + " ORDER BY ID");
     if (links.size() < 4) return;
     // Far shapes whose lifted link was refused; each goes once every link has been lifted,
     // when no other link reaches it.

@@ -62,10 +62,10 @@ PatternListWindow::PatternListWindow() {
     setFixedSize(Px(4710), Py(1890));
     Label1 = new QLabel("Please select the name of the pattern you wish to open", this);
     Label1->setGeometry(Px(360), Py(120), Px(3975), Py(375));
-    lstboxAlgorithms = new QComboBox(this);
-    lstboxAlgorithms->setObjectName("lstboxAlgorithms");
-    lstboxAlgorithms->setGeometry(Px(360), Py(600), Px(3975), lstboxAlgorithms->sizeHint().height());
-    lstboxAlgorithms->installEventFilter(this);
+    lstboxPatterns = new QComboBox(this);
+    lstboxPatterns->setObjectName("lstboxAlgorithms");
+    lstboxPatterns->setGeometry(Px(360), Py(600), Px(3975), lstboxPatterns->sizeHint().height());
+    lstboxPatterns->installEventFilter(this);
     cmdOpen = new QPushButton("Open", this);
     cmdOpen->setObjectName("cmdOpen");
     cmdOpen->setGeometry(Px(3240), Py(1440), Px(1095), Py(375));
@@ -91,15 +91,15 @@ void PatternListWindow::Form_Load() {
         "SELECT Project AS PName FROM tblAlgorithmShape GROUP BY Project ORDER BY MIN(ID)");
     if (!rows.empty()) {
         for (const db::Value& name : rows[0])
-            lstboxAlgorithms->addItem(QString::fromStdString(name.toString()));
+            lstboxPatterns->addItem(QString::fromStdString(name.toString()));
     }
-    lstboxAlgorithms->setCurrentIndex(-1);
+    lstboxPatterns->setCurrentIndex(-1);
 
     // Over the current diagram window: half way down, a quarter across.
     int left = 0, top = 0;
-    if (gCurrentSD >= 0 && static_cast<size_t>(gCurrentSD) < gOPDWindows.size() &&
-        gOPDWindows[static_cast<size_t>(gCurrentSD)]) {
-        const DiagramWindow& current = *gOPDWindows[static_cast<size_t>(gCurrentSD)];
+    if (gCurrentDiagram >= 0 && static_cast<size_t>(gCurrentDiagram) < gDiagramWindows.size() &&
+        gDiagramWindows[static_cast<size_t>(gCurrentDiagram)]) {
+        const DiagramWindow& current = *gDiagramWindows[static_cast<size_t>(gCurrentDiagram)];
         top = current.Top() + current.Height() / 2;
         left = current.Left() + current.Width() / 4;
     }
@@ -126,8 +126,8 @@ void PatternListWindow::Unload() {
 }
 
 void PatternListWindow::cmdOpen_Click() {
-    const int i = lstboxAlgorithms->currentIndex();
-    gPatternName = i < 0 ? std::string() : lstboxAlgorithms->itemText(i).toStdString();
+    const int i = lstboxPatterns->currentIndex();
+    gPatternName = i < 0 ? std::string() : lstboxPatterns->itemText(i).toStdString();
     Unload();  // an empty answer becomes "CANCEL" there
 }
 
@@ -161,7 +161,7 @@ void PatternListWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool PatternListWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == lstboxAlgorithms && event->type() == QEvent::KeyPress) {
+    if (watched == lstboxPatterns && event->type() == QEvent::KeyPress) {
         lstboxAlgorithms_KeyDown(static_cast<QKeyEvent*>(event)->key());
         return true;
     }

@@ -35,7 +35,7 @@ public:
     void lstboxAlgorithms_KeyDown(int keyCode);
 
     QLabel* Label1 = nullptr;
-    QComboBox* lstboxAlgorithms = nullptr;
+    QComboBox* lstboxPatterns = nullptr;
     QPushButton* cmdOpen = nullptr;
     QPushButton* cmdCancel = nullptr;
 

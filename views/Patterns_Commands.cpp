@@ -14,8 +14,9 @@ void OpenPreWrittenAlgorithms(DiagramWindow& window) {
     const std::string name = ChoosePattern();
     // The wait may have outlived the window: only the lookup by serial is safe now.
     DiagramWindow* target = DiagramWindow::WithLoadSerial(serial);
-    const bool current = gCurrentSD >= 0 && static_cast<size_t>(gCurrentSD) < gOPDWindows.size() &&
-                         gOPDWindows[static_cast<size_t>(gCurrentSD)] == target;
+    const bool current = gCurrentDiagram >= 0 &&
+                         static_cast<size_t>(gCurrentDiagram) < gDiagramWindows.size() &&
+                         gDiagramWindows[static_cast<size_t>(gCurrentDiagram)] == target;
     if (name.empty() || !target || !current) return;
     DrawPattern(name, target->myPage(), target->MasterDocument());
 }

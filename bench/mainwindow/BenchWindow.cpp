@@ -69,7 +69,9 @@ void OpenModel::Open() {
     main_->show();
 }
 
-DiagramWindow& OpenModel::CurrentDiagram() { return *gOPDWindows[static_cast<size_t>(gCurrentSD)]; }
+DiagramWindow& OpenModel::CurrentDiagram() {
+    return *gDiagramWindows[static_cast<size_t>(gCurrentDiagram)];
+}
 
 void OpenModel::Select(const std::vector<std::string>& names) {
     CurrentDiagram().DisSelectAll();

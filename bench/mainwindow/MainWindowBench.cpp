@@ -142,9 +142,9 @@ double CommandSeconds(int things, const DiagramCommand& command) {
             command.select(model, things);
         },
         [&](OpenModel& model) {
-            const size_t diagrams = gSDTable.size();
+            const size_t diagrams = gDiagramTable.size();
             (model.Main().*command.command)();
-            if (gSDTable.size() <= diagrams) {
+            if (gDiagramTable.size() <= diagrams) {
                 std::cerr << "benchmark: the command added no diagram\n";
                 std::abort();
             }

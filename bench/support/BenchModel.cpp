@@ -143,9 +143,9 @@ fs::path Folder(const std::string& name) {
 
 void SetOpenSystem() {
     gSystemName = kSystem;
-    gSDTable = {{0, "0", 1}};
-    gCurrentSD = 0;
-    gLastSD = 0;
+    gDiagramTable = {{0, "0", 1}};
+    gCurrentDiagram = 0;
+    gLastDiagram = 0;
 }
 
 // The pristine model files, built on first use and removed when the benchmark ends.

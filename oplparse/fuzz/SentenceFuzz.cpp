@@ -56,12 +56,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SetUpOnce();
     ResetGlobals();
     gSystemName = "System1";
-    gSDTable = {{0, "0", 1}};
-    gLastSD = 0;
-    gCurrentSD = 0;
+    gDiagramTable = {{0, "0", 1}};
+    gLastDiagram = 0;
+    gCurrentDiagram = 0;
     // Each input starts from an empty system: its rows are rolled back afterwards.
     gConnection.beginTransaction();
-    gOPDWindows = {DiagramWindow::Create()};
+    gDiagramWindows = {DiagramWindow::Create()};
     const std::string text(reinterpret_cast<const char*>(data), size);
     int executed = 0;
     for (const std::string& sentence : parsetext::SplitSentences(text)) {
@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     DiagramWindow::DestroyAll();
-    gOPDWindows.clear();
+    gDiagramWindows.clear();
     gConnection.rollback();
     return 0;
 }

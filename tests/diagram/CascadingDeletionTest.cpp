@@ -34,7 +34,7 @@ protected:
     std::vector<RowId> pipesBelow;
 
     void SetUp() override {
-        gSDTable.clear();
+        gDiagramTable.clear();
         for (size_t i = 0; i < ids.size(); ++i)
             testsupport::addDiagram(static_cast<int>(i), ids[i]);
         const NameCase c = GetParam();
@@ -57,9 +57,9 @@ protected:
                       pipe(symbolBelow, partBelow, false, "0.1.1")};
         for (size_t i = 0; i < ids.size(); ++i) {
             if (windows[i]) open(static_cast<int>(i));
-            else gSDTable[i].loaded = 0;
+            else gDiagramTable[i].loaded = 0;
         }
-        gCurrentSD = 1;
+        gCurrentDiagram = 1;
     }
 
     static bool below(int sd) { return sd == 1 || sd == 3 || sd == 4; }
@@ -87,7 +87,7 @@ TEST_P(Cascade, AThingGoesInItsDiagramAndBelowOnly) {
     EXPECT_FALSE(hasRow("tblShape", symbolBelow));
     for (RowId p : pipesBelow) EXPECT_FALSE(hasRow("tblConnector", p));
     EXPECT_TRUE(hasRow("tblShape", partBelow));
-    EXPECT_EQ(gCurrentSD, 1);
+    EXPECT_EQ(gCurrentDiagram, 1);
     EXPECT_EQ(box.rebuilds, 1);
     EXPECT_EQ(box.rebuildsInsideBatch, 0);
 }
@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DiagramsBelow, ByIdPrefixNotByIndex) {
     testsupport::TempDatabase db;
-    gSDTable.clear();
+    gDiagramTable.clear();
     const char* ids[] = {"0", "0.1", "0.10", "0.1.1", "0.2", "0.1.10.3"};
     for (int i = 0; i < 6; ++i) testsupport::addDiagram(i, ids[i]);
     EXPECT_EQ(CascadingDeletion::DiagramsBelow(1), (std::vector<int>{3, 5}));
@@ -135,7 +135,7 @@ protected:
     std::map<int, Ends> ends;
 
     void SetUp() override {
-        gSDTable.clear();
+        gDiagramTable.clear();
         const std::vector<std::string> ids = {"0", "0.1", "0.2"};
         for (size_t i = 0; i < ids.size(); ++i) {
             testsupport::addDiagram(static_cast<int>(i), ids[i]);
@@ -152,8 +152,8 @@ protected:
         }
         open(0);
         open(1);
-        gSDTable[2].loaded = 0;
-        gCurrentSD = 0;
+        gDiagramTable[2].loaded = 0;
+        gCurrentDiagram = 0;
     }
 };
 

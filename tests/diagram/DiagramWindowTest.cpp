@@ -27,7 +27,7 @@ protected:
     void SetUp() override {
         oplwindow::Reset();
         window = DiagramWindow::Create();
-        gOPDWindows = {window};
+        gDiagramWindows = {window};
     }
     void TearDown() override { DiagramWindow::DestroyAll(); }
 

@@ -60,14 +60,14 @@ TEST_F(Editing, NothingOfARequestOutlivesTheDrop) {
 }
 
 TEST_F(DiagramTest, ADropInAnotherDiagramsWindowIsStoredThere) {
-    gSDTable.clear();
+    gDiagramTable.clear();
     testsupport::addDiagram(0, "0");
     testsupport::addDiagram(1, "0.1");
     open(0);
     open(1);
-    gCurrentSD = 0;
-    gOPDWindows[1]->AddShape({OPMType::Object, "Tank", {}});
-    EXPECT_EQ(gCurrentSD, 0);
+    gCurrentDiagram = 0;
+    gDiagramWindows[1]->AddShape({OPMType::Object, "Tank", {}});
+    EXPECT_EQ(gCurrentDiagram, 0);
     const auto rows = testsupport::queryRows("SELECT SD, iSD FROM tblShape WHERE Name = 'Tank'");
     ASSERT_EQ(rows[0].size(), 1u);
     EXPECT_EQ(rows[0][0].toString(), "0.1");

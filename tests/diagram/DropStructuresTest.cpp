@@ -85,11 +85,11 @@ TEST_F(Editing, MarksGoToTheRefiningDiagramWithOrWithoutItsWindow) {
         gSystemName = sys;
         // Diagram 0.1 refines Car; its copy of Car already has an aggregation.
         addDiagram(1, "0.1");
-        gSDTable[1].loaded = 0;
+        gDiagramTable[1].loaded = 0;
         ShapeSpec zoomed;
         zoomed.name = "Car";
         zoomed.sd = "0.1";
-        zoomed.iZoomedSD = 0;
+        zoomed.zoomedDiagram = 0;
         zoomed.zoomStatus = true;
         const RowId copy = insertShape(zoomed);
         ShapeSpec sym;
@@ -106,8 +106,8 @@ TEST_F(Editing, MarksGoToTheRefiningDiagramWithOrWithoutItsWindow) {
         DiagramWindow* refining = nullptr;
         if (withWindow) {
             refining = DiagramWindow::Create();
-            gOPDWindows.resize(2);
-            gOPDWindows[1] = refining;
+            gDiagramWindows.resize(2);
+            gDiagramWindows[1] = refining;
             setCurrentDiagram(1);
             refining->OpenDocument("0.1");
             gSuppressPageEvents = 0;
@@ -131,7 +131,7 @@ TEST_F(Editing, MarksGoToTheRefiningDiagramWithOrWithoutItsWindow) {
         // There: the copy's pipe and symbol are flagged, and drawn when the window exists.
         EXPECT_TRUE(cellOf("tblConnector", pipe, "Non_Comprehensive").toBool());
         EXPECT_TRUE(cellOf("tblShape", symbol, "Non_Comprehensive").toBool());
-        EXPECT_EQ(gCurrentSD, 0);
+        EXPECT_EQ(gCurrentDiagram, 0);
         if (refining) {
             int marks = 0;
             for (const drawing::Shape& s : refining->myPage().ShapesInOrder())
@@ -141,21 +141,21 @@ TEST_F(Editing, MarksGoToTheRefiningDiagramWithOrWithoutItsWindow) {
         }
         DiagramWindow::DestroyAll();
         window = DiagramWindow::Create();
-        gOPDWindows = {window};
-        gSDTable.resize(1);
-        gLastSD = 0;
+        gDiagramWindows = {window};
+        gDiagramTable.resize(1);
+        gLastDiagram = 0;
     }
 }
 
 TEST_F(Editing, ARefusedCommitOfTheMarkInADiagramWithoutWindowIsReported) {
     // Diagram 0.1 refines Car and has no window; its copy of Car has an aggregation.
     addDiagram(1, "0.1");
-    gSDTable[1].loaded = 0;
+    gDiagramTable[1].loaded = 0;
     setCurrentDiagram(0);
     ShapeSpec zoomed;
     zoomed.name = "Car";
     zoomed.sd = "0.1";
-    zoomed.iZoomedSD = 0;
+    zoomed.zoomedDiagram = 0;
     zoomed.zoomStatus = true;
     const RowId copy = insertShape(zoomed);
     ShapeSpec sym;

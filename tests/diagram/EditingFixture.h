@@ -24,7 +24,7 @@ protected:
 
     void SetUp() override {
         window = DiagramWindow::Create();
-        gOPDWindows = {window};
+        gDiagramWindows = {window};
     }
     void TearDown() override { DiagramWindow::DestroyAll(); }
 

@@ -56,19 +56,21 @@ protected:
     // Draws diagram `index` from its rows on a window of its own, as opening it does.
     DiagramWindow& open(int index) {
         const auto slot = static_cast<size_t>(index);
-        if (gOPDWindows.size() <= slot) gOPDWindows.resize(slot + 1, nullptr);
-        if (!gOPDWindows[slot]) gOPDWindows[slot] = DiagramWindow::Create();
-        DiagramWindow& window = *gOPDWindows[slot];
-        const int saved = gCurrentSD;
-        gCurrentSD = index;
-        window.OpenDocument(gSDTable[slot].id);
+        if (gDiagramWindows.size() <= slot) gDiagramWindows.resize(slot + 1, nullptr);
+        if (!gDiagramWindows[slot]) gDiagramWindows[slot] = DiagramWindow::Create();
+        DiagramWindow& window = *gDiagramWindows[slot];
+        const int saved = gCurrentDiagram;
+        gCurrentDiagram = index;
+        window.OpenDocument(gDiagramTable[slot].id);
         gSuppressPageEvents = 0;
-        gCurrentSD = saved;
+        gCurrentDiagram = saved;
         box.rebuilds = 0;
         return window;
     }
 
-    drawing::Page& page(int index = 0) { return gOPDWindows[static_cast<size_t>(index)]->myPage(); }
+    drawing::Page& page(int index = 0) {
+        return gDiagramWindows[static_cast<size_t>(index)]->myPage();
+    }
 
     drawing::Shape onPage(RowId id, RowKind kind = RowKind::Shape, int index = 0) {
         return pagelookup::ShapeByRow(page(index), id, kind);

@@ -34,9 +34,9 @@ protected:
     }
     // Draws diagram `index` from its rows in `w`, as diagram activation does.
     static void draw(DiagramWindow* w, int index) {
-        const int kept = gCurrentSD;
+        const int kept = gCurrentDiagram;
         setCurrentDiagram(index);
-        w->OpenDocument(gSDTable[static_cast<size_t>(index)].id);
+        w->OpenDocument(gDiagramTable[static_cast<size_t>(index)].id);
         gSuppressPageEvents = 0;
         setCurrentDiagram(kept);
     }
@@ -154,9 +154,9 @@ TEST_F(Dialogs, RenameReachesEveryCopyWindowAndZoomCaptionButNotOtherTypes) {
     const RowId tank = thing("Tank", OPMType::Object, "0.1", kNoRow, 8);
     const RowId state = thing("Water", OPMType::State, "0.1", tank, 8);
     insertShape("Water", OPMType::Object, "0", "Elsewhere");
-    gSDTable[2].loaded = 0;
+    gDiagramTable[2].loaded = 0;
     DiagramWindow* one = DiagramWindow::Create();
-    gOPDWindows = {window, one, nullptr};
+    gDiagramWindows = {window, one, nullptr};
     draw(window, 0);
     draw(one, 1);
 
@@ -173,7 +173,7 @@ TEST_F(Dialogs, RenameReachesEveryCopyWindowAndZoomCaptionButNotOtherTypes) {
     EXPECT_EQ(on(one, w1).Data1(), "Hot Steam");
     EXPECT_EQ(on(one, state).Text(), "Water");
     EXPECT_EQ(one->Caption(), "SD1 Zooming into Hot Steam");
-    EXPECT_EQ(gCurrentSD, 0);
+    EXPECT_EQ(gCurrentDiagram, 0);
     EXPECT_TRUE(gOldShapeName.empty());
     EXPECT_TRUE(gObjOrigin.IsNothing());
 }
@@ -195,7 +195,7 @@ TEST_F(Dialogs, EssenceChangeReachesEveryRowAndLoadedWindow) {
     const RowId m1 = thing("Mixing", OPMType::Process, "0.1");
     const RowId obj = thing("Mixing", OPMType::Object, "0.1", kNoRow, 8);
     DiagramWindow* one = DiagramWindow::Create();
-    gOPDWindows = {window, one};
+    gDiagramWindows = {window, one};
     draw(window, 0);
     draw(one, 1);
 
@@ -286,7 +286,7 @@ TEST_F(Dialogs, AProbabilityOutsideAFanIsClearedInEveryCopyWithTheNewCardinality
     spec.sd = "0.1";
     const RowId l1 = insertLink(spec);
     DiagramWindow* one = DiagramWindow::Create();
-    gOPDWindows = {window, one};
+    gDiagramWindows = {window, one};
     draw(window, 0);
     draw(one, 1);
     const drawing::Shape link = on(window, l0, RowKind::Link);
@@ -518,7 +518,7 @@ TEST_F(Dialogs, AStateRenameAndAStateLinkEditTouchOnlyThatObjectsState) {
     const RowId lampOn0 = d0.lampOn, fanOn0 = d0.fanOn, toLamp0 = d0.toLamp, toFan0 = d0.toFan;
     const RowId lampOn1 = d1.lampOn, fanOn1 = d1.fanOn, toLamp1 = d1.toLamp, toFan1 = d1.toFan;
     DiagramWindow* one = DiagramWindow::Create();
-    gOPDWindows = {window, one};
+    gDiagramWindows = {window, one};
     draw(window, 0);
     draw(one, 1);
 
@@ -568,7 +568,7 @@ TEST_F(Dialogs, EssenceSetsTheLabelEverywhereAndARenamedObjectIsLearnt) {
     const RowId car0 = thing("Car", OPMType::Object, "0");
     const RowId car1 = thing("Car", OPMType::Object, "0.1");
     DiagramWindow* one = DiagramWindow::Create();
-    gOPDWindows = {window, one};
+    gDiagramWindows = {window, one};
     draw(window, 0);
     draw(one, 1);
     ThingPropertiesDialog& d = openShape(on(window, car0));
@@ -593,7 +593,7 @@ TEST_F(Dialogs, ADialogClosesWhenItsShapeIsDeletedOrItsWindowUnloaded) {
     const RowId link = insertLink(car, driving, OPMType::Agent, "handles");
     const RowId tank = thing("Tank", OPMType::Object, "0.1");
     DiagramWindow* one = DiagramWindow::Create();
-    gOPDWindows = {window, one};
+    gDiagramWindows = {window, one};
     draw(window, 0);
     draw(one, 1);
 

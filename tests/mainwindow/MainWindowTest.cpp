@@ -49,16 +49,16 @@ constexpr int kStillRunning = 7;
 class MainWindowBehaviour : public MainWindowTest {
 protected:
     QAction* item(const char* name) { return main->Item(name); }
-    std::string sdCaption(int i) {
+    std::string diagramCaption(int i) {
         QAction* a = main->mnuSD(i);
         return a ? a->text().toStdString() : "<none>";
     }
-    static void shapeIn(const std::string& name, const std::string& sd, int iSD,
+    static void shapeIn(const std::string& name, const std::string& sd, int diagramIndex,
                         const std::string& project = "", bool deleted = false) {
         ShapeSpec spec;
         spec.name = name;
         spec.sd = sd;
-        spec.iSD = iSD;
+        spec.diagramIndex = diagramIndex;
         spec.project = project;
         spec.deleteStatus = deleted;
         insertShape(spec);
@@ -69,7 +69,7 @@ protected:
         ShapeSpec framed;
         framed.name = "Car";
         framed.sd = "0.1";
-        framed.iSD = 1;
+        framed.diagramIndex = 1;
         framed.project = "Fleet";
         framed.zoomStatus = true;
         const RowId car = insertShape(framed);
@@ -83,7 +83,7 @@ protected:
         ShapeSpec tank = framed;
         tank.name = "Tank 10";
         tank.sd = "0.1.10";
-        tank.iSD = 4;
+        tank.diagramIndex = 4;
         const RowId tankId = insertShape(tank);
         ShapeSpec valve = tank;
         valve.name = "Valve";
@@ -97,10 +97,10 @@ TEST_F(MainWindowBehaviour, FirstRunOnAnEmptyDatabaseOpensANewSystem1) {
     start();
     EXPECT_EQ(gSystemName, "System1");
     EXPECT_EQ(main->Caption(), "  System1 - Thornquistal");
-    ASSERT_EQ(gOPDWindows.size(), 1u);
-    ASSERT_NE(gOPDWindows[0], nullptr);
-    EXPECT_EQ(gOPDWindows[0]->myPage().ShapeCount(), 0);
-    EXPECT_TRUE(gOPDWindows[0]->Visible());
+    ASSERT_EQ(gDiagramWindows.size(), 1u);
+    ASSERT_NE(gDiagramWindows[0], nullptr);
+    EXPECT_EQ(gDiagramWindows[0]->myPage().ShapeCount(), 0);
+    EXPECT_TRUE(gDiagramWindows[0]->Visible());
     ASSERT_NE(main->mnuSD(0), nullptr);
     EXPECT_TRUE(main->mnuSD(0)->isEnabled());
     EXPECT_TRUE(main->mnuSD(0)->isChecked());
@@ -117,8 +117,8 @@ TEST_F(MainWindowBehaviour, FirstRunOpensTheNewestSystemNotMarkedDeleted) {
     shapeIn("Old", "0", 0, "Scrap", true);
     start();
     EXPECT_EQ(gSystemName, "Depot");
-    EXPECT_EQ(gOPDWindows[0]->myPage().ShapeCount(), 1);
-    EXPECT_EQ(gOPDWindows[0]->myPage().Shapes(1).Text(), "Bus");
+    EXPECT_EQ(gDiagramWindows[0]->myPage().ShapeCount(), 1);
+    EXPECT_EQ(gDiagramWindows[0]->myPage().Shapes(1).Text(), "Bus");
 }
 
 // Two programs started at once on a file not yet in write-ahead-log mode: while the other
@@ -140,27 +140,27 @@ TEST_F(MainWindowBehaviour, AStartUpWhoseReadsFailSaysSoAndEndsWithoutAnEmptySys
     gRunCount = 0;  // the program started again
     start();
     EXPECT_EQ(gSystemName, "Garage");
-    EXPECT_EQ(gOPDWindows[0]->myPage().ShapeCount(), 1);
+    EXPECT_EQ(gDiagramWindows[0]->myPage().ShapeCount(), 1);
 }
 
 TEST_F(MainWindowBehaviour, WindowMenuListsEveryDiagramWithShortIdsAndOnlyTheTopIsDrawn) {
     diagramTree();
     start();
     EXPECT_EQ(gSystemName, "Fleet");
-    EXPECT_EQ(gLastSD, 4);
-    EXPECT_EQ(sdCaption(0), "SD");
-    EXPECT_EQ(sdCaption(1), "SD1 Zooming into Car");
-    EXPECT_EQ(sdCaption(2), "SD2 ");
-    EXPECT_EQ(sdCaption(3), "SD1.1 ");
-    EXPECT_EQ(sdCaption(4), "SD1.10 Zooming into Tank 10");
+    EXPECT_EQ(gLastDiagram, 4);
+    EXPECT_EQ(diagramCaption(0), "SD");
+    EXPECT_EQ(diagramCaption(1), "SD1 Zooming into Car");
+    EXPECT_EQ(diagramCaption(2), "SD2 ");
+    EXPECT_EQ(diagramCaption(3), "SD1.1 ");
+    EXPECT_EQ(diagramCaption(4), "SD1.10 Zooming into Tank 10");
     for (int i = 1; i <= 4; ++i) {
         EXPECT_FALSE(main->mnuSD(i)->isChecked());
         EXPECT_TRUE(main->mnuSD(i)->isEnabled());
-        EXPECT_EQ(gSDTable[i].loaded, 0);
-        EXPECT_EQ(gOPDWindows[i], nullptr) << "windows come when a diagram is first chosen";
+        EXPECT_EQ(gDiagramTable[i].loaded, 0);
+        EXPECT_EQ(gDiagramWindows[i], nullptr) << "windows come when a diagram is first chosen";
     }
     EXPECT_TRUE(main->mnuSD(0)->isChecked());
-    EXPECT_EQ(gSDTable[0].loaded, 1);
+    EXPECT_EQ(gDiagramTable[0].loaded, 1);
 }
 
 TEST_F(MainWindowBehaviour, AGapLeftByADeletedDiagramHasNoMenuItem) {
@@ -168,7 +168,7 @@ TEST_F(MainWindowBehaviour, AGapLeftByADeletedDiagramHasNoMenuItem) {
     shapeIn("Road", "0.2", 2, "Garage");
     start();
     EXPECT_EQ(main->SDItemIndexes(), std::vector<int>({0, 2}));
-    EXPECT_EQ(sdCaption(2), "SD2 ");
+    EXPECT_EQ(diagramCaption(2), "SD2 ");
 }
 
 TEST_F(MainWindowBehaviour, SwitchingDrawsOnceAndTilesTheOthersUnderTheOPLWindow) {
@@ -179,11 +179,11 @@ TEST_F(MainWindowBehaviour, SwitchingDrawsOnceAndTilesTheOthersUnderTheOPLWindow
     const int oplHeight = oplwindow::Height();
 
     main->mnuSD_Click(4);
-    EXPECT_EQ(gCurrentSD, 4);
-    ASSERT_NE(gOPDWindows[4], nullptr);
-    EXPECT_EQ(gSDTable[4].loaded, 1);
-    EXPECT_EQ(gOPDWindows[4]->Caption(), "SD1.10 Zooming into Tank 10");
-    EXPECT_EQ(gOPDWindows[4]->myPage().ShapeCount(), 2);
+    EXPECT_EQ(gCurrentDiagram, 4);
+    ASSERT_NE(gDiagramWindows[4], nullptr);
+    EXPECT_EQ(gDiagramTable[4].loaded, 1);
+    EXPECT_EQ(gDiagramWindows[4]->Caption(), "SD1.10 Zooming into Tank 10");
+    EXPECT_EQ(gDiagramWindows[4]->myPage().ShapeCount(), 2);
     EXPECT_TRUE(main->mnuSD(4)->isChecked());
     EXPECT_FALSE(main->mnuSD(0)->isChecked());
     EXPECT_TRUE(gTiled);
@@ -191,33 +191,33 @@ TEST_F(MainWindowBehaviour, SwitchingDrawsOnceAndTilesTheOthersUnderTheOPLWindow
     // Diagram 0 moved into the strip under the shortened OPL window.
     EXPECT_EQ(oplwindow::Height(), oplHeight - 1000);
     EXPECT_EQ(oplwindow::TextBoxHeight(), oplwindow::Height() - 400);
-    DiagramWindow* strip = gOPDWindows[0];
+    DiagramWindow* strip = gDiagramWindows[0];
     EXPECT_EQ(strip->Width(), oplWidth);
     EXPECT_EQ(strip->Height(), 1000);
     EXPECT_EQ(strip->Left(), 0);
     EXPECT_EQ(strip->Top(), oplwindow::Height());
 
     main->mnuSD_Click(1);
-    EXPECT_EQ(gOPDWindows[0]->Width(), oplWidth / 2);
-    EXPECT_EQ(gOPDWindows[4]->Left(), oplWidth / 2);
+    EXPECT_EQ(gDiagramWindows[0]->Width(), oplWidth / 2);
+    EXPECT_EQ(gDiagramWindows[4]->Left(), oplWidth / 2);
     EXPECT_EQ(oplwindow::Height(), oplHeight - 1000) << "shortened once only";
-    EXPECT_EQ(gOPDWindows[1]->Height(), oplwindow::Height() + 1000) << "three loaded";
+    EXPECT_EQ(gDiagramWindows[1]->Height(), oplwindow::Height() + 1000) << "three loaded";
 
-    const int shapesBefore = gOPDWindows[4]->myPage().ShapeCount();
+    const int shapesBefore = gDiagramWindows[4]->myPage().ShapeCount();
     main->mnuSD_Click(4);
-    EXPECT_EQ(gOPDWindows[4]->myPage().ShapeCount(), shapesBefore) << "not drawn again";
+    EXPECT_EQ(gDiagramWindows[4]->myPage().ShapeCount(), shapesBefore) << "not drawn again";
     main->mnuSD_Click(4);  // the current one: nothing happens
-    EXPECT_EQ(gCurrentSD, 4);
+    EXPECT_EQ(gCurrentDiagram, 4);
 }
 
 TEST_F(MainWindowBehaviour, ANewChildTakesTheFirstFreeNumberAfterTen) {
     shapeIn("Car", "0", 0, "Garage");
     for (int k = 1; k <= 10; ++k) shapeIn("Part", "0." + std::to_string(k), k, "Garage");
     start();
-    SystemDiagrams::ActivateSD(gLastSD + 1);
-    EXPECT_EQ(gCurrentSD, 11);
-    EXPECT_EQ(gSDTable[11].id, "0.11");
-    EXPECT_EQ(sdCaption(11), "SD11 ");
+    SystemDiagrams::ActivateSD(gLastDiagram + 1);
+    EXPECT_EQ(gCurrentDiagram, 11);
+    EXPECT_EQ(gDiagramTable[11].id, "0.11");
+    EXPECT_EQ(diagramCaption(11), "SD11 ");
     EXPECT_TRUE(main->mnuSD(11)->isChecked());
 }
 
@@ -234,9 +234,9 @@ TEST_F(MainWindowBehaviour, CloseUnloadsTheDrawnWindowsResetsTheStateAndOpensAFr
     std::map<int, std::string> unloadedDuring;
     QObject watcher;  // goes before the maps, taking its connections with it
     for (int i : {0, 2}) {
-        ASSERT_EQ(gSDTable[static_cast<size_t>(i)].loaded, 1);
-        drawnShapes[i] = gOPDWindows[static_cast<size_t>(i)]->myPage().Shapes(1);
-        QMdiSubWindow* sub = gOPDWindows[static_cast<size_t>(i)]->SubWindow();
+        ASSERT_EQ(gDiagramTable[static_cast<size_t>(i)].loaded, 1);
+        drawnShapes[i] = gDiagramWindows[static_cast<size_t>(i)]->myPage().Shapes(1);
+        QMdiSubWindow* sub = gDiagramWindows[static_cast<size_t>(i)]->SubWindow();
         ASSERT_NE(sub, nullptr);
         QObject::connect(sub, &QObject::destroyed, &watcher,
                          [&, i] { unloadedDuring[i] = main->Caption(); });
@@ -258,8 +258,8 @@ TEST_F(MainWindowBehaviour, CloseUnloadsTheDrawnWindowsResetsTheStateAndOpensAFr
     EXPECT_EQ(main->Caption(), "  System2 - Thornquistal");
     EXPECT_EQ(main->SDItemIndexes(), std::vector<int>({0}));
     EXPECT_TRUE(main->mnuSD(0)->isChecked());
-    EXPECT_EQ(gLastSD, 0);
-    EXPECT_EQ(gCurrentSD, 0);
+    EXPECT_EQ(gLastDiagram, 0);
+    EXPECT_EQ(gCurrentDiagram, 0);
     EXPECT_FALSE(gTiled);
     EXPECT_FALSE(gOPLShrunk);
     EXPECT_EQ(gNextShapeName, "");
@@ -268,7 +268,7 @@ TEST_F(MainWindowBehaviour, CloseUnloadsTheDrawnWindowsResetsTheStateAndOpensAFr
     EXPECT_EQ(gPreviousSystemName, "Older");
     EXPECT_EQ(gBatchDepth, 3);
     EXPECT_TRUE(gConnection.isOpen());
-    EXPECT_EQ(gOPDWindows.size(), 1u);
+    EXPECT_EQ(gDiagramWindows.size(), 1u);
 
     main->mnuClose_Click();
     EXPECT_EQ(gSystemName, "System2") << "a system without rows frees its name again";
@@ -315,8 +315,8 @@ TEST_F(MainWindowBehaviour, OPLWindowShowsTheTopDiagramsTextBesideItAndFollowsCh
     EXPECT_EQ(sub->geometry().topLeft(), QPoint(0, 0));
     EXPECT_EQ(sub->width(), twips::ToPixelsX(main->Width() / 4 - 45));
     EXPECT_EQ(sub->height(), twips::ToPixelsY(oplwindow::Height()));
-    ASSERT_NE(gOPDWindows[0]->SubWindow(), nullptr);
-    EXPECT_EQ(gOPDWindows[0]->SubWindow()->x(), twips::ToPixelsX(oplwindow::Width()));
+    ASSERT_NE(gDiagramWindows[0]->SubWindow(), nullptr);
+    EXPECT_EQ(gDiagramWindows[0]->SubWindow()->x(), twips::ToPixelsX(oplwindow::Width()));
     // The box fills the window; Text1 can take the focus away from it.
     EXPECT_TRUE(opl->txtOPL->isVisible());
     EXPECT_GT(opl->txtOPL->height(), sub->height() / 2);
@@ -326,8 +326,8 @@ TEST_F(MainWindowBehaviour, OPLWindowShowsTheTopDiagramsTextBesideItAndFollowsCh
     // A state put into Driver rebuilds the text.
     PromptScript script;
     script.expectInput("", "tired");
-    gOPDWindows[0]->DisSelectAll();
-    gOPDWindows[0]->FindShapeID(driver, RowKind::Shape);
+    gDiagramWindows[0]->DisSelectAll();
+    gDiagramWindows[0]->FindShapeID(driver, RowKind::Shape);
     main->Toolbar1_ButtonClick(OPMType::State);
     EXPECT_NE(opl->txtOPL->toPlainText().toStdString().find("Driver can be tired."),
               std::string::npos)
@@ -393,7 +393,7 @@ TEST_F(MainWindowBehaviour, SelectAllSelectsTheCurrentPage) {
     shapeIn("Bus", "0", 0, "Garage");
     start();
     main->mnuSelectAll_Click();
-    EXPECT_EQ(gOPDWindows[0]->myPage().GetSelection().Count(), 2);
+    EXPECT_EQ(gDiagramWindows[0]->myPage().GetSelection().Count(), 2);
 }
 
 TEST_F(MainWindowBehaviour, HelpAndAboutOpenAsChildWindows) {
@@ -452,7 +452,7 @@ TEST_F(MainWindowBehaviour, ExitEndsTheProgramWhateverWindowsAreOpen) {
     shapeIn("Car", "0", 0, "Garage");
     start();
     main->show();
-    gOPDWindows[0]->FindShape("tblShape", "Car", "");
+    gDiagramWindows[0]->FindShape("tblShape", "Car", "");
     viewcommands::mnuShowConnectedShapes_Click();
     ASSERT_NE(ConnectedShapesWindow::Existing(), nullptr);
     ASSERT_TRUE(ConnectedShapesWindow::Existing()->Window() && ConnectedShapesWindow::Existing()->Window()->isVisible());

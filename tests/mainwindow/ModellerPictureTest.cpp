@@ -206,9 +206,10 @@ TEST_F(ModellerPicture, TheWindowMenuMakesTheChosenDiagramsWindowTheActiveOne) {
     for (int sd : {1, 0, 1}) {
         SCOPED_TRACE(sd);
         main->mnuSD(sd)->trigger();
-        ASSERT_EQ(gCurrentSD, sd);
-        ASSERT_NE(gOPDWindows[static_cast<size_t>(sd)], nullptr);
-        EXPECT_EQ(main->MdiArea()->activeSubWindow(), gOPDWindows[static_cast<size_t>(sd)]->SubWindow());
+        ASSERT_EQ(gCurrentDiagram, sd);
+        ASSERT_NE(gDiagramWindows[static_cast<size_t>(sd)], nullptr);
+        EXPECT_EQ(main->MdiArea()->activeSubWindow(),
+                  gDiagramWindows[static_cast<size_t>(sd)]->SubWindow());
     }
 }
 

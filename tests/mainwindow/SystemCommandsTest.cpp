@@ -39,11 +39,11 @@ protected:
         ShapeSpec spec;
         spec.name = name;
         spec.project = project;
-        spec.iSD = 0;
+        spec.diagramIndex = 0;
         spec.deleteStatus = deleted;
         return insertShape(spec);
     }
-    int pageShapes() { return gOPDWindows[0]->myPage().ShapeCount(); }
+    int pageShapes() { return gDiagramWindows[0]->myPage().ShapeCount(); }
     std::vector<std::string> listed() {
         std::vector<std::string> names;
         QComboBox* list = SystemListWindow::Instance()->lstboxProjects();
@@ -96,14 +96,14 @@ TEST_F(SystemCommands, NewOnAnEmptySystemOpensAStoredSystemInTheSameWindows) {
     close.expectInput("", "");
     systemcommands::mnuNew_Click(*main);  // closes Garage's: System1 open, empty
     ASSERT_EQ(gSystemName, "System1");
-    DiagramWindow* window = gOPDWindows[0];
+    DiagramWindow* window = gDiagramWindows[0];
     PromptScript script;
     script.expectInput("", "Garage's");
     systemcommands::mnuNew_Click(*main);
     EXPECT_EQ(gSystemName, "Garage's");
-    EXPECT_EQ(gOPDWindows[0], window);
+    EXPECT_EQ(gDiagramWindows[0], window);
     ASSERT_EQ(pageShapes(), 1);
-    EXPECT_EQ(gOPDWindows[0]->myPage().Shapes(1).Text(), "Car");
+    EXPECT_EQ(gDiagramWindows[0]->myPage().Shapes(1).Text(), "Car");
 }
 
 TEST_F(SystemCommands, SystemListShowsUnmarkedSystemsAndOpensTheChosenOne) {
@@ -128,7 +128,7 @@ TEST_F(SystemCommands, SystemListShowsUnmarkedSystemsAndOpensTheChosenOne) {
     EXPECT_EQ(gSystemName, "Garage");
     EXPECT_EQ(main->Caption(), "  Garage - Thornquistal");
     ASSERT_EQ(pageShapes(), 1);
-    EXPECT_EQ(gOPDWindows[0]->myPage().Shapes(1).Text(), "Car");
+    EXPECT_EQ(gDiagramWindows[0]->myPage().Shapes(1).Text(), "Car");
 }
 
 TEST_F(SystemCommands, SystemListLeavesTheOpenSystemWhenNothingElseIsChosen) {
@@ -150,11 +150,11 @@ TEST_F(SystemCommands, SystemListLeavesTheOpenSystemWhenNothingElseIsChosen) {
     };
     for (const Case& c : cases) {
         systemcommands::mnuOpen_Click(*main);
-        DiagramWindow* window = gOPDWindows[0];
+        DiagramWindow* window = gDiagramWindows[0];
         c.end(*SystemListWindow::Instance());
         EXPECT_EQ(SystemListWindow::Instance(), nullptr) << c.how;
         EXPECT_EQ(gSystemName, "Depot") << c.how;
-        EXPECT_EQ(gOPDWindows[0], window) << c.how;
+        EXPECT_EQ(gDiagramWindows[0], window) << c.how;
         EXPECT_EQ(pageShapes(), 1) << c.how;
     }
 }
@@ -167,7 +167,7 @@ TEST_F(SystemCommands, ASystemNamedCancelOpensLikeAnyOther) {
     choose("CANCEL");
     SystemListWindow::Instance()->cmdOkay_Click();
     EXPECT_EQ(gSystemName, "CANCEL");
-    EXPECT_EQ(gOPDWindows[0]->myPage().Shapes(1).Text(), "Car");
+    EXPECT_EQ(gDiagramWindows[0]->myPage().Shapes(1).Text(), "Car");
 }
 
 TEST_F(SystemCommands, RenameGivesTheRowsANameWithAQuote) {
@@ -303,14 +303,14 @@ TEST_F(SystemCommands, ADeletedSystemStaysDeleted) {
     gone.name = "Ghost";
     gone.project = "Depot";
     gone.sd = "0.1";
-    gone.iSD = 1;
+    gone.diagramIndex = 1;
     gone.deleteStatus = true;
     insertShape(gone);
     start();
     ASSERT_EQ(gSystemName, "Depot");
     // Nothing marked deleted is drawn or listed among the diagrams.
     EXPECT_EQ(pageShapes(), 1);
-    EXPECT_EQ(gSDTable.size(), 1u);
+    EXPECT_EQ(gDiagramTable.size(), 1u);
 
     PromptScript script;
     script.expectInput("", " Garage ");
@@ -360,7 +360,7 @@ TEST_F(SystemCommands, RenameTrimsAndRefusesANameInUseInAnyCase) {
 TEST_F(SystemCommands, ClosingTheSystemClosesAPropertyDialog) {
     shapeOf("Car", "Garage");
     start();
-    gObjOrigin = gOPDWindows[0]->myPage().Shapes(1);
+    gObjOrigin = gDiagramWindows[0]->myPage().Shapes(1);
     gOldShapeName = "Car";
     ASSERT_NE(ThingPropertiesDialog::Load(), nullptr);
     main->CloseSystem();
@@ -500,7 +500,7 @@ TEST_F(SystemExport, EachTableIsWrittenAsCsvThatReadsBackCellByCell) {
     ShapeSpec spec;
     spec.name = "Car, \"blue\"";
     spec.project = "Garage";
-    spec.iSD = 0;
+    spec.diagramIndex = 0;
     spec.pinX = 2.5;
     spec.zoomStatus = true;
     const RowId car = insertShape(spec);

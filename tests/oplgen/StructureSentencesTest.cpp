@@ -101,7 +101,7 @@ TEST_F(OplTest, UnfoldedCopyNamesItsDiagrams) {
     head.name = "A";
     head.sd = "0.1";
     head.zoomStatus = true;
-    head.iZoomedSD = 0;
+    head.zoomedDiagram = 0;
     RowId a = Shape(head);
     RowId b = Thing("B", Object, kNoRow, "0.1");
     RowId c = Thing("C", Object, kNoRow, "0.1");
@@ -123,7 +123,7 @@ TEST_F(OplTest, UnfoldedCopyDiagramIdsKeepTheirOtherZeros) {
     head.name = "Tank 2.0.1";
     head.sd = "0.1.10";
     head.zoomStatus = true;
-    head.iZoomedSD = 1;
+    head.zoomedDiagram = 1;
     RowId a = Shape(head);
     RowId b = Thing("B", Object, kNoRow, "0.1.10");
     Relate(a, Exhibition, {b}, {}, false, "0.1.10");

@@ -42,14 +42,14 @@ TEST_F(OplTest, ZoomedCopyNamesBothDiagrams) {
     };
     for (const Case& c : cases) {
         ClearRows();
-        gSDTable = {{0, c.from, 1}, {1, c.in, 1}};
+        gDiagramTable = {{0, c.from, 1}, {1, c.in, 1}};
         testsupport::setCurrentDiagram(1);
         testsupport::ShapeSpec holder;
         holder.name = c.holder;
         holder.type = OPMType::Process;
         holder.sd = c.in;
-        holder.iSD = 1;
-        holder.iZoomedSD = 0;
+        holder.diagramIndex = 1;
+        holder.zoomedDiagram = 0;
         holder.zoomStatus = true;
         RowId p = Shape(holder);
         Thing("A", OPMType::Process, p, c.in);

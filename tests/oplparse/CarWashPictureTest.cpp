@@ -67,8 +67,8 @@ protected:
     void reopen() {
         DiagramWindow::DestroyAll();
         window = DiagramWindow::Create();
-        gOPDWindows = {window};
-        window->OpenDocument(gSDTable[0].id);
+        gDiagramWindows = {window};
+        window->OpenDocument(gDiagramTable[0].id);
         gSuppressPageEvents = 0;
     }
 };

@@ -109,8 +109,8 @@ namespace {
 // SD id and iSD of every shape and link row, keyed by the row's name.
 struct Placement {
     std::string sd;
-    int64_t iSD;
-    int64_t iZoomedSD;
+    int64_t diagramIndex;
+    int64_t zoomedDiagram;
 };
 
 std::map<std::string, Placement> placements(const std::string& table) {
@@ -149,7 +149,7 @@ TEST_F(StoreTest, ShiftSDsForZoomOutMovesTheSubtreeDown) {
     fillDiagrams({{0, "0"}, {1, "0.1"}, {2, "0.2"}, {3, "0.1.1"}});
     ShapeSpec refined;
     refined.name = "Refined";
-    refined.iZoomedSD = 1;
+    refined.zoomedDiagram = 1;
     insertShape(refined);
     insertShape("Foreign", OPMType::Object, "0.1", "System2");
     setCurrentDiagram(1);
@@ -157,24 +157,24 @@ TEST_F(StoreTest, ShiftSDsForZoomOutMovesTheSubtreeDown) {
     ASSERT_TRUE(RowUpdates::ShiftSDsForZoomOut());
     auto shapes = placements("tblShape");
     EXPECT_EQ(shapes["S0"].sd, "0");
-    EXPECT_EQ(shapes["S0"].iSD, 0);
+    EXPECT_EQ(shapes["S0"].diagramIndex, 0);
     EXPECT_EQ(shapes["S0.1"].sd, "0.1.1");
-    EXPECT_EQ(shapes["S0.1"].iSD, 2);
+    EXPECT_EQ(shapes["S0.1"].diagramIndex, 2);
     EXPECT_EQ(shapes["S0.1.1"].sd, "0.1.1.1");
-    EXPECT_EQ(shapes["S0.1.1"].iSD, 4);
+    EXPECT_EQ(shapes["S0.1.1"].diagramIndex, 4);
     EXPECT_EQ(shapes["S0.2"].sd, "0.2");
-    EXPECT_EQ(shapes["S0.2"].iSD, 3);
-    EXPECT_EQ(shapes["Refined"].iZoomedSD, 2);
-    EXPECT_EQ(shapes["S0.2"].iZoomedSD, 3);  // was its own index 2
-    EXPECT_EQ(shapes["S0"].iZoomedSD, 0);
+    EXPECT_EQ(shapes["S0.2"].diagramIndex, 3);
+    EXPECT_EQ(shapes["Refined"].zoomedDiagram, 2);
+    EXPECT_EQ(shapes["S0.2"].zoomedDiagram, 3);  // was its own index 2
+    EXPECT_EQ(shapes["S0"].zoomedDiagram, 0);
     EXPECT_EQ(shapes["Foreign"].sd, "0.1");  // another system is not touched
     auto links = placements("tblConnector");
     EXPECT_EQ(links["L0.1"].sd, "0.1.1");
-    EXPECT_EQ(links["L0.1"].iSD, 2);
+    EXPECT_EQ(links["L0.1"].diagramIndex, 2);
     EXPECT_EQ(links["L0.1.1"].sd, "0.1.1.1");
-    EXPECT_EQ(links["L0.2"].iSD, 3);
-    EXPECT_EQ(links["L0"].iSD, 0);
-    EXPECT_TRUE(gSDTable.size() == 4 && gSDTable[1].id == "0.1");  // left to the caller
+    EXPECT_EQ(links["L0.2"].diagramIndex, 3);
+    EXPECT_EQ(links["L0"].diagramIndex, 0);
+    EXPECT_TRUE(gDiagramTable.size() == 4 && gDiagramTable[1].id == "0.1");  // left to the caller
 }
 
 TEST_F(StoreTest, ShiftSDsForZoomOutLeavesASiblingWithALongerNumber) {
@@ -186,7 +186,7 @@ TEST_F(StoreTest, ShiftSDsForZoomOutLeavesASiblingWithALongerNumber) {
     auto shapes = placements("tblShape");
     EXPECT_EQ(shapes["S0.1"].sd, "0.1.1");
     EXPECT_EQ(shapes["S0.10"].sd, "0.10");
-    EXPECT_EQ(shapes["S0.10"].iSD, 11);
+    EXPECT_EQ(shapes["S0.10"].diagramIndex, 11);
 }
 
 TEST_F(StoreTest, ShiftSDsForZoomOutFromTheTopMovesEverything) {
@@ -194,9 +194,9 @@ TEST_F(StoreTest, ShiftSDsForZoomOutFromTheTopMovesEverything) {
     ASSERT_TRUE(RowUpdates::ShiftSDsForZoomOut());
     auto shapes = placements("tblShape");
     EXPECT_EQ(shapes["S0"].sd, "0.1");
-    EXPECT_EQ(shapes["S0"].iSD, 1);
+    EXPECT_EQ(shapes["S0"].diagramIndex, 1);
     EXPECT_EQ(shapes["S0.2"].sd, "0.1.2");
-    EXPECT_EQ(shapes["S0.2"].iSD, 3);
+    EXPECT_EQ(shapes["S0.2"].diagramIndex, 3);
 }
 
 TEST_F(StoreTest, ShiftSDsForZoomOutIsAllOrNothing) {
@@ -211,7 +211,7 @@ TEST_F(StoreTest, ShiftSDsForZoomOutIsAllOrNothing) {
     EXPECT_FALSE(RowUpdates::ShiftSDsForZoomOut());
     auto shapes = placements("tblShape");
     EXPECT_EQ(shapes["S0.1"].sd, "0.1");
-    EXPECT_EQ(shapes["S0.1"].iSD, 1);
+    EXPECT_EQ(shapes["S0.1"].diagramIndex, 1);
     EXPECT_EQ(gConnection.transactionDepth(), 0);
 }
 

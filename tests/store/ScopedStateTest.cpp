@@ -22,7 +22,7 @@ void ThrowInside(const std::function<void()>& guarded) {
 
 TEST(ScopedState, AnExceptionLeavesNothingSet) {
     ResetGlobals();
-    gCurrentSD = 2;
+    gCurrentDiagram = 2;
     gConnectorArmed = kTrue;
     ThrowInside([] {
         const PageEventsSuppressed drawing;
@@ -31,13 +31,13 @@ TEST(ScopedState, AnExceptionLeavesNothingSet) {
         const NextShapeScope next(OPMType::Object, "Car");
         EXPECT_EQ(gSuppressPageEvents, 1);
         EXPECT_EQ(gConnectorArmed, 0);
-        EXPECT_EQ(gCurrentSD, 5);
+        EXPECT_EQ(gCurrentDiagram, 5);
         EXPECT_EQ(gNextShapeName, "Car");
         throw std::runtime_error("drop failed");
     });
     EXPECT_EQ(gSuppressPageEvents, 0);
     EXPECT_EQ(gConnectorArmed, kTrue);
-    EXPECT_EQ(gCurrentSD, 2);
+    EXPECT_EQ(gCurrentDiagram, 2);
     EXPECT_EQ(gNextShapeType, OPMType::None);
     EXPECT_EQ(gNextShapeName, "");
 

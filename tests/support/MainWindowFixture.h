@@ -21,7 +21,7 @@ protected:
     void SetUp() override {
         EnsureQtApplication();
         gSystemName.clear();
-        gSDTable.clear();
+        gDiagramTable.clear();
         oplwindow::Reset();
         MainWindow::SetProgramFolder(db.folder());
         MainWindow::SetScreenHeightTwips(7200);

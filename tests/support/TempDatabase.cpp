@@ -25,7 +25,7 @@ std::string makeTempFolder() {
 }
 
 int indexOfDiagram(const std::string& sd) {
-    for (const SDTableRow& row : gSDTable) {
+    for (const SDTableRow& row : gDiagramTable) {
         if (row.id == sd) return row.index;
     }
     return 0;
@@ -56,9 +56,9 @@ TempDatabase::TempDatabase() {
     const std::string problem = ModelDatabase::OpenModelDatabase(folder_);
     if (!problem.empty()) ADD_FAILURE() << problem;
     gSystemName = "System1";
-    gSDTable = {{0, "0", 1}};
-    gLastSD = 0;
-    gCurrentSD = 0;
+    gDiagramTable = {{0, "0", 1}};
+    gLastDiagram = 0;
+    gCurrentDiagram = 0;
 }
 
 TempDatabase::~TempDatabase() {
@@ -69,12 +69,12 @@ TempDatabase::~TempDatabase() {
 }
 
 void addDiagram(int index, const std::string& id) {
-    gSDTable.push_back({index, id, 1});
-    if (index > gLastSD) gLastSD = index;
+    gDiagramTable.push_back({index, id, 1});
+    if (index > gLastDiagram) gLastDiagram = index;
 }
 
 void setCurrentDiagram(int index) {
-    gCurrentSD = index;
+    gCurrentDiagram = index;
 }
 
 ShapeSpec shapeSpecAt(const std::string& name, OPMType type, double x, double y, double width,
@@ -114,8 +114,8 @@ RowId insertShape(const std::string& name, OPMType type, const std::string& sd,
 }
 
 RowId insertShape(const ShapeSpec& s) {
-    const int iSD = s.iSD >= 0 ? s.iSD : indexOfDiagram(s.sd);
-    const int iZoomedSD = s.iZoomedSD >= 0 ? s.iZoomedSD : iSD;
+    const int diagramIndex = s.diagramIndex >= 0 ? s.diagramIndex : indexOfDiagram(s.sd);
+    const int zoomedDiagram = s.zoomedDiagram >= 0 ? s.zoomedDiagram : diagramIndex;
     return insertRow(
         "INSERT INTO " + s.table +
         " (Name, VisioName, Type, ParentID, SD, Project, PinX, PinY, Width, Height, CharSize,"
@@ -126,7 +126,7 @@ RowId insertShape(const ShapeSpec& s) {
         ", " + db::SqlText(projectOr(s.project)) + ", " + db::formatReal(s.pinX) + ", " +
         db::formatReal(s.pinY) + ", " + db::formatReal(s.width) + ", " +
         db::formatReal(s.height) + ", " + db::formatReal(s.charSize) + ", " +
-        std::to_string(iSD) + ", " + std::to_string(iZoomedSD) + ", " +
+        std::to_string(diagramIndex) + ", " + std::to_string(zoomedDiagram) + ", " +
         db::SqlBool(s.zoomStatus) + ", " + db::SqlBool(s.deleteStatus) + ", " +
         db::SqlBool(s.nonComprehensive) + ", " + std::to_string(s.vertical) + ", " +
         std::to_string(s.horizontal) + ")");
@@ -141,7 +141,7 @@ RowId insertLink(RowId origin, RowId end, OPMType type, const std::string& verb,
 }
 
 RowId insertLink(const LinkSpec& s) {
-    const int iSD = s.iSD >= 0 ? s.iSD : indexOfDiagram(s.sd);
+    const int diagramIndex = s.diagramIndex >= 0 ? s.diagramIndex : indexOfDiagram(s.sd);
     return insertRow(
         "INSERT INTO " + s.table +
         " (OriginID, EndID, Name, VisioName, ConnectorText, Type, SD, Project,"
@@ -157,7 +157,7 @@ RowId insertLink(const LinkSpec& s) {
         ", " + db::formatReal(s.beginX) + ", " + db::formatReal(s.beginY) + ", " +
         db::formatReal(s.endX) + ", " + db::formatReal(s.endY) + ", " +
         std::to_string(s.beginArrowSize) + ", " + std::to_string(s.endArrowSize) + ", " +
-        db::formatReal(s.charSize) + ", " + std::to_string(iSD) + ", " +
+        db::formatReal(s.charSize) + ", " + std::to_string(diagramIndex) + ", " +
         db::SqlBool(s.deleteStatus) + ", " + db::SqlBool(s.nonComprehensive) + ", " +
         db::SqlText(s.probability) + ")");
 }

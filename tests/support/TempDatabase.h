@@ -32,8 +32,8 @@ private:
     std::string path_;
 };
 
-// ---- Diagrams of the open system (gSDTable) ----------------------------------------------
-// Adds a row (index, id, loaded 1) to gSDTable and raises gLastSD to it.
+// ---- Diagrams of the open system (gDiagramTable) ----------------------------------------------
+// Adds a row (index, id, loaded 1) to gDiagramTable and raises gLastDiagram to it.
 void addDiagram(int index, const std::string& id);
 // Makes the diagram at that index the current one.
 void setCurrentDiagram(int index);
@@ -46,8 +46,8 @@ struct ShapeSpec {
     std::string project;        // "" = gSystemName
     RowId parent = kNoRow;
     double pinX = 2, pinY = 2, width = 1, height = 0.5, charSize = 0.1667;
-    int iSD = -1;               // -1 = the index gSDTable gives `sd`, else 0
-    int iZoomedSD = -1;         // -1 = iSD
+    int diagramIndex = -1;      // -1 = the index gDiagramTable gives `sd`, else 0
+    int zoomedDiagram = -1;     // -1 = diagramIndex
     std::string visioName;      // "" = the type's name
     bool zoomStatus = false, deleteStatus = false, nonComprehensive = false;
     int vertical = 1, horizontal = 1;
@@ -65,7 +65,7 @@ struct LinkSpec {
     int originConnectionsXY = 1, endConnectionsXY = 11;
     double beginX = 1, beginY = 1, endX = 3, endY = 3, charSize = 0.1667;
     int beginArrowSize = 2, endArrowSize = 2;
-    int iSD = -1;               // -1 = the index gSDTable gives `sd`, else 0
+    int diagramIndex = -1;      // -1 = the index gDiagramTable gives `sd`, else 0
     std::string visioName;      // "" = the type's name
     bool deleteStatus = false, nonComprehensive = false;
     std::string table = "tblConnector";  // or tblAlgorithmConnector

@@ -61,7 +61,7 @@ protected:
         QTest::keyClick(box(), Qt::Key_Return);
     }
 
-    DiagramWindow* window() { return gOPDWindows.empty() ? nullptr : gOPDWindows[0]; }
+    DiagramWindow* window() { return gDiagramWindows.empty() ? nullptr : gDiagramWindows[0]; }
     drawing::Page& page() { return window()->myPage(); }
 
     // The generated sentences, one per entry.

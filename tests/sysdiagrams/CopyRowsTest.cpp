@@ -137,7 +137,7 @@ TEST_F(CopyRows, ACopiedRowHoldsNoNullText) {
 TEST(ConsolidateSelection, ThingsAreCollectedAndPulledAQuarterPageTowardsTheCentre) {
     TempDatabase db;
     DiagramWindow* window = DiagramWindow::Create();
-    gOPDWindows = {window};
+    gDiagramWindows = {window};
     const RowId a = insertShape("A", OPMType::Object);
     const RowId b = insertShape("B", OPMType::Object);
     const RowId p = insertShape("P", OPMType::Process);

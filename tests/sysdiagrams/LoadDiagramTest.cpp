@@ -24,7 +24,7 @@ protected:
 
     void SetUp() override {
         window = DiagramWindow::Create();
-        gOPDWindows = {window};
+        gDiagramWindows = {window};
     }
     void TearDown() override { DiagramWindow::DestroyAll(); }
 
@@ -152,8 +152,8 @@ TEST_F(LoadDiagram, ZoomColumnsAdjustSizesAndOutlines) {
     ShapeSpec refined;
     refined.name = "Valve";
     refined.pinX = 8;
-    refined.iSD = 0;
-    refined.iZoomedSD = 2;
+    refined.diagramIndex = 0;
+    refined.zoomedDiagram = 2;
     const RowId refinedId = insertShape(refined);
 
     load();
@@ -320,27 +320,27 @@ TEST_F(LoadDiagram, WritesNoRowAndMarksTheDiagramLoaded) {
     insertShape(state);
     insertLink(proc, car, OPMType::Effect, "affects");
     addDiagram(1, "0.1");
-    gSDTable[1].loaded = 0;
+    gDiagramTable[1].loaded = 0;
     const auto before = allRows();
 
     setCurrentDiagram(0);
-    gSDTable[0].loaded = 0;
+    gDiagramTable[0].loaded = 0;
     gNextShapeType = OPMType::Agent;
     load();
 
     EXPECT_EQ(allRows(), before);
-    EXPECT_EQ(gSDTable[0].loaded, 1);
-    EXPECT_EQ(gSDTable[1].loaded, 0);
+    EXPECT_EQ(gDiagramTable[0].loaded, 1);
+    EXPECT_EQ(gDiagramTable[1].loaded, 0);
     EXPECT_EQ(gSuppressPageEvents, 1) << "the caller resets it when its command ends";
     EXPECT_EQ(gNextShapeType, OPMType::None);
     EXPECT_EQ(gNextShapeName, "");
 }
 
 TEST_F(LoadDiagram, AnEmptyDiagramDrawsNothingAndIsStillLoaded) {
-    gSDTable[0].loaded = 0;
+    gDiagramTable[0].loaded = 0;
     load();
     EXPECT_EQ(page().ShapeCount(), 0);
-    EXPECT_EQ(gSDTable[0].loaded, 1);
+    EXPECT_EQ(gDiagramTable[0].loaded, 1);
 }
 
 }  // namespace
@@ -392,16 +392,16 @@ TEST_F(LoadDiagram, ADiagramWhoseRowsCannotBeReadIsNotTakenForAnEmptyOne) {
     const RowId car = thing("Car", OPMType::Object, 2, 8);
     const RowId driving = thing("Driving", OPMType::Process, 7, 8);
     insertLink(linkSpec(car, driving, OPMType::Agent));
-    gSDTable.at(0).loaded = 0;  // not drawn yet, as the Window menu finds it
+    gDiagramTable.at(0).loaded = 0;  // not drawn yet, as the Window menu finds it
     {
         LockingProgram other(db.path());
         PromptScript script;
         script.expectMessage("The model database could not be read: database is locked");
         load();
         EXPECT_EQ(page().ShapeCount(), 0);
-        EXPECT_EQ(gSDTable.at(0).loaded, 0);
+        EXPECT_EQ(gDiagramTable.at(0).loaded, 0);
     }
     load();
     EXPECT_EQ(page().ShapeCount(), 3);
-    EXPECT_EQ(gSDTable.at(0).loaded, 1);
+    EXPECT_EQ(gDiagramTable.at(0).loaded, 1);
 }

@@ -11,11 +11,11 @@ using namespace testsupport;
 
 namespace {
 
-void shapeIn(const std::string& sd, int iSD, const std::string& project = "") {
+void shapeIn(const std::string& sd, int diagramIndex, const std::string& project = "") {
     ShapeSpec spec;
     spec.name = "Thing " + sd;
     spec.sd = sd;
-    spec.iSD = iSD;
+    spec.diagramIndex = diagramIndex;
     spec.project = project;
     insertShape(spec);
 }
@@ -26,8 +26,8 @@ TEST(LoadSDTable, ASystemWithoutRowsAnswersMinusOneAndKeepsTheTable) {
     TempDatabase db;
     shapeIn("0", 0, "Other");
     EXPECT_EQ(SystemDiagrams::LoadSDTable(), -1);
-    ASSERT_EQ(gSDTable.size(), 1u);
-    EXPECT_EQ(gSDTable[0].id, "0");
+    ASSERT_EQ(gDiagramTable.size(), 1u);
+    EXPECT_EQ(gDiagramTable[0].id, "0");
 }
 
 TEST(LoadSDTable, RowsAreFiledByIndexWhateverTheirOrder) {
@@ -38,14 +38,14 @@ TEST(LoadSDTable, RowsAreFiledByIndexWhateverTheirOrder) {
     shapeIn("0.1", 1);
     shapeIn("0.1", 1);
     EXPECT_EQ(SystemDiagrams::LoadSDTable(), 3);
-    ASSERT_EQ(gSDTable.size(), 4u);
+    ASSERT_EQ(gDiagramTable.size(), 4u);
     const char* ids[] = {"0", "0.1", "0.2", "0.1.1"};
     for (int k = 0; k < 4; ++k) {
-        EXPECT_EQ(gSDTable[k].index, k);
-        EXPECT_EQ(gSDTable[k].id, ids[k]);
-        EXPECT_EQ(gSDTable[k].loaded, k == 0 ? 1 : 0);
+        EXPECT_EQ(gDiagramTable[k].index, k);
+        EXPECT_EQ(gDiagramTable[k].id, ids[k]);
+        EXPECT_EQ(gDiagramTable[k].loaded, k == 0 ? 1 : 0);
     }
-    EXPECT_EQ(gOPDWindows.size(), 4u);
+    EXPECT_EQ(gDiagramWindows.size(), 4u);
 }
 
 TEST(LoadSDTable, AnIndexWithoutRowsKeepsItsPlaceAndNamesNoDiagram) {
@@ -53,19 +53,19 @@ TEST(LoadSDTable, AnIndexWithoutRowsKeepsItsPlaceAndNamesNoDiagram) {
     shapeIn("0", 0);
     shapeIn("0.2", 2);  // every shape of 0.1 (index 1) was deleted
     EXPECT_EQ(SystemDiagrams::LoadSDTable(), 2);
-    ASSERT_EQ(gSDTable.size(), 3u);
-    EXPECT_EQ(gSDTable[2].id, "0.2");
-    EXPECT_EQ(gSDTable[1].index, 1);
-    EXPECT_EQ(gSDTable[1].id, "");
-    EXPECT_EQ(gSDTable[1].loaded, 0);
+    ASSERT_EQ(gDiagramTable.size(), 3u);
+    EXPECT_EQ(gDiagramTable[2].id, "0.2");
+    EXPECT_EQ(gDiagramTable[1].index, 1);
+    EXPECT_EQ(gDiagramTable[1].id, "");
+    EXPECT_EQ(gDiagramTable[1].loaded, 0);
 }
 
 TEST(LoadSDTable, TheTopDiagramIsKeptWhenAllItsShapesWereDeleted) {
     TempDatabase db;
     shapeIn("0.1", 1);
     EXPECT_EQ(SystemDiagrams::LoadSDTable(), 1);
-    EXPECT_EQ(gSDTable[0].id, "0");
-    EXPECT_EQ(gSDTable[0].loaded, 1);
+    EXPECT_EQ(gDiagramTable[0].id, "0");
+    EXPECT_EQ(gDiagramTable[0].loaded, 1);
 }
 
 TEST(BuildOpenSDList, ListsLoadedDiagramsPackedWithOrWithoutTheCurrentOne) {
@@ -73,24 +73,24 @@ TEST(BuildOpenSDList, ListsLoadedDiagramsPackedWithOrWithoutTheCurrentOne) {
     addDiagram(1, "0.1");
     addDiagram(2, "0.2");
     addDiagram(3, "0.3");
-    gSDTable[1].loaded = 0;
-    gSDTable[2].loaded = 0;
+    gDiagramTable[1].loaded = 0;
+    gDiagramTable[2].loaded = 0;
     setCurrentDiagram(3);
 
     SystemDiagrams::BuildOpenSDList(0);
-    EXPECT_EQ(gOpenSDList, std::vector<int>({0}));
+    EXPECT_EQ(gOpenDiagramList, std::vector<int>({0}));
     EXPECT_TRUE(gTiled);
     SystemDiagrams::BuildOpenSDList(-1);
-    EXPECT_EQ(gOpenSDList, std::vector<int>({0, 3}));
+    EXPECT_EQ(gOpenDiagramList, std::vector<int>({0, 3}));
     EXPECT_EQ(SystemDiagrams::CountOpenSDs(), 2);
 
     SystemDiagrams::BuildOpenSDList(5);
-    EXPECT_TRUE(gOpenSDList.empty());
+    EXPECT_TRUE(gOpenDiagramList.empty());
 }
 
 TEST(BuildOpenSDList, AnEmptyListLeavesTheTiledFlagAlone) {
     TempDatabase db;
     SystemDiagrams::BuildOpenSDList(0);  // only the current diagram is loaded
-    EXPECT_TRUE(gOpenSDList.empty());
+    EXPECT_TRUE(gOpenDiagramList.empty());
     EXPECT_FALSE(gTiled);
 }

@@ -37,7 +37,7 @@ protected:
 TEST_F(SDTitle, TopDiagramHasNoTitleAndItsCaptionIsSDAndABlank) {
     insertShape("Car");
     setCurrentDiagram(0);
-    EXPECT_EQ(ZoomingIn::GetSDTitle(gCurrentSD), "");
+    EXPECT_EQ(ZoomingIn::GetSDTitle(gCurrentDiagram), "");
     EXPECT_EQ(ZoomingIn::SDCaption(0), "SD ");
 }
 
@@ -45,14 +45,14 @@ TEST_F(SDTitle, InnerThingsMakeAnInZooming) {
     const RowId pump = enclosing("Pump 10", "0.10");
     insertShape("Pumping", OPMType::Process, "0.10", "", pump);
     EXPECT_EQ(ZoomingIn::SDCaption(2), "SD10 Zooming into Pump 10");
-    EXPECT_EQ(gCurrentSD, 0) << "the caption is taken with the diagram current for the moment";
+    EXPECT_EQ(gCurrentDiagram, 0) << "the caption is taken with the diagram current for the moment";
 }
 
 TEST_F(SDTitle, StatesAloneDoNotCountAsInnerThings) {
     const RowId car = enclosing("Car", "0.1", OPMType::Object);
     insertShape("red", OPMType::State, "0.1", "", car);
     setCurrentDiagram(1);
-    EXPECT_EQ(ZoomingIn::GetSDTitle(gCurrentSD), "Zooming into Car");
+    EXPECT_EQ(ZoomingIn::GetSDTitle(gCurrentDiagram), "Zooming into Car");
 }
 
 TEST_F(SDTitle, AStructurePipeMakesAnUnfolding) {
@@ -74,5 +74,5 @@ TEST_F(SDTitle, AnotherSystemsEnclosingCopyIsNotTaken) {
     other.zoomStatus = true;
     insertShape(other);
     setCurrentDiagram(1);
-    EXPECT_EQ(ZoomingIn::GetSDTitle(gCurrentSD), "");
+    EXPECT_EQ(ZoomingIn::GetSDTitle(gCurrentDiagram), "");
 }

@@ -34,19 +34,19 @@ protected:
     }
 
     static RowId thing(const std::string& name, OPMType type, const std::string& sd = "0",
-                       int iSD = 0, RowId parent = kNoRow, double x = 3, double y = 3) {
+                       int diagramIndex = 0, RowId parent = kNoRow, double x = 3, double y = 3) {
         ShapeSpec spec = shapeSpecAt(name, type, x, y);
         spec.sd = sd;
-        spec.iSD = iSD;
+        spec.diagramIndex = diagramIndex;
         spec.project = kSystem;
         spec.parent = parent;
         return insertShape(spec);
     }
     static RowId link(RowId origin, RowId end, OPMType type, const std::string& verb,
-                      const std::string& sd = "0", int iSD = 0) {
+                      const std::string& sd = "0", int diagramIndex = 0) {
         LinkSpec spec = linkSpec(origin, end, type, verb);
         spec.sd = sd;
-        spec.iSD = iSD;
+        spec.diagramIndex = diagramIndex;
         spec.project = kSystem;
         return insertLink(spec);
     }
@@ -66,7 +66,7 @@ protected:
         link(symbol, part, OPMType::Pipe, "aggregation");
     }
 
-    DiagramWindow* current() { return gOPDWindows[static_cast<size_t>(gCurrentSD)]; }
+    DiagramWindow* current() { return gDiagramWindows[static_cast<size_t>(gCurrentDiagram)]; }
     // Selects the one shape with that text on the current page.
     void select(const std::string& name) {
         current()->DisSelectAll();

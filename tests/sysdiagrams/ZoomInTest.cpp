@@ -24,11 +24,11 @@ TEST_F(ZoomCommands, ZoomingIntoAProcessCopiesItsNeighboursStatesAndLinks) {
     select("Driving");
     main->mnuZoomIn_Click();
 
-    EXPECT_EQ(gCurrentSD, 1);
-    EXPECT_EQ(gLastSD, 1);
-    ASSERT_EQ(gSDTable.size(), 2u);
-    EXPECT_EQ(gSDTable[1].id, "0.1");
-    EXPECT_EQ(gSDTable[1].loaded, 1);
+    EXPECT_EQ(gCurrentDiagram, 1);
+    EXPECT_EQ(gLastDiagram, 1);
+    ASSERT_EQ(gDiagramTable.size(), 2u);
+    EXPECT_EQ(gDiagramTable[1].id, "0.1");
+    EXPECT_EQ(gDiagramTable[1].loaded, 1);
     EXPECT_EQ(current()->Caption(), "SD1 Zooming into Driving");
     EXPECT_EQ(menuCaption(1), "SD1 Zooming into Driving");
     EXPECT_TRUE(main->mnuSD(1)->isChecked());
@@ -44,15 +44,15 @@ TEST_F(ZoomCommands, ZoomingIntoAProcessCopiesItsNeighboursStatesAndLinks) {
     EXPECT_EQ(gSuppressPageEvents, 0);
     // The parent diagram's window shows the refined thing with a heavier outline.
     const drawing::Shape inParent =
-        pagelookup::ShapeByRow(gOPDWindows[0]->myPage(), driving, RowKind::Shape);
+        pagelookup::ShapeByRow(gDiagramWindows[0]->myPage(), driving, RowKind::Shape);
     EXPECT_DOUBLE_EQ(inParent.Shapes(1).Cells("LineWeight").ResultIU(), 0.03);
 
     // Zooming into the refined thing again switches to its diagram.
     main->mnuSD_Click(0);
     select("Driving");
     main->mnuZoomIn_Click();
-    EXPECT_EQ(gCurrentSD, 1);
-    EXPECT_EQ(gLastSD, 1);
+    EXPECT_EQ(gCurrentDiagram, 1);
+    EXPECT_EQ(gLastDiagram, 1);
     EXPECT_EQ(countRows("tblShape", "SD = '0.1'"), 5);
 
     PromptScript script;
@@ -66,8 +66,8 @@ TEST_F(ZoomCommands, ZoomingIntoAProcessCopiesItsNeighboursStatesAndLinks) {
     main->mnuSD_Click(0);
     select("Driving");
     main->mnuZoomOut_Click();
-    EXPECT_EQ(gCurrentSD, 0);
-    EXPECT_EQ(gLastSD, 1);
+    EXPECT_EQ(gCurrentDiagram, 0);
+    EXPECT_EQ(gLastDiagram, 1);
     EXPECT_EQ(gSuppressPageEvents, 0);
 }
 
@@ -96,10 +96,10 @@ TEST_F(ZoomCommands, UnfoldingAWholeCopiesTheStructureBelowItAndFoldShowsTheOute
         .expectMessage("Zoomed Out version of this shape already exists", ui::Answer::OK);
     select("Tank");
     main->mnuFold_Click();
-    EXPECT_EQ(gCurrentSD, 1);
+    EXPECT_EQ(gCurrentDiagram, 1);
     select("Tank");
     main->mnuFold_Click();
-    EXPECT_EQ(gCurrentSD, 0);
+    EXPECT_EQ(gCurrentDiagram, 0);
     EXPECT_EQ(gSuppressPageEvents, 0);
 }
 
@@ -165,10 +165,10 @@ TEST_F(ZoomCommands, TheTenthAndEleventhChildKeepTheirZeros) {
         start();
         select("Pump 10");
         main->mnuZoomIn_Click();
-        EXPECT_EQ(gCurrentSD, c.existing + 1);
-        EXPECT_EQ(gSDTable[static_cast<size_t>(gCurrentSD)].id, c.id);
+        EXPECT_EQ(gCurrentDiagram, c.existing + 1);
+        EXPECT_EQ(gDiagramTable[static_cast<size_t>(gCurrentDiagram)].id, c.id);
         EXPECT_EQ(current()->Caption(), c.caption);
-        EXPECT_EQ(menuCaption(gCurrentSD), c.caption);
+        EXPECT_EQ(menuCaption(gCurrentDiagram), c.caption);
         TearDown();
     }
 }
@@ -183,7 +183,7 @@ TEST_F(ZoomCommands, ALinkIsNoThingToZoomInto) {
     current()->DisSelectAll();
     current()->FindShapeID(agent, RowKind::Link);
     main->mnuZoomIn_Click();
-    EXPECT_EQ(gLastSD, 0);
+    EXPECT_EQ(gLastDiagram, 0);
     EXPECT_EQ(countRows("tblShape"), 2);
 }
 
@@ -212,7 +212,7 @@ TEST_F(ZoomCommands, OnlyTheSameThingCountsAsRefined) {
     EXPECT_EQ(cellOf("tblShape", boilerHeating, "iZoomedSD").toInt(), 0);
     EXPECT_EQ(cellOf("tblShape", heatingObject, "iZoomedSD").toInt(), 0);
     // The heavier outline goes on the refined process only.
-    drawing::Page& parentPage = gOPDWindows[0]->myPage();
+    drawing::Page& parentPage = gDiagramWindows[0]->myPage();
     const auto weight = [&](RowId row) {
         return pagelookup::ShapeByRow(parentPage, row, RowKind::Shape)
             .Shapes(1).Cells("LineWeight").ResultIU();
@@ -225,7 +225,7 @@ TEST_F(ZoomCommands, OnlyTheSameThingCountsAsRefined) {
     current()->DisSelectAll();
     current()->FindShape("tblShape", "yes", "Alarm");
     main->mnuZoomIn_Click();
-    EXPECT_EQ(gCurrentSD, 2);
+    EXPECT_EQ(gCurrentDiagram, 2);
     main->mnuSD_Click(0);
     drawing::Page& page = current()->myPage();
     page.DeselectAll();
@@ -280,7 +280,7 @@ TEST_F(ZoomCommands, OnlyAThingOrAStateIsZoomed) {
         EXPECT_TRUE(script.finished());
         ASSERT_FALSE(script.messages.empty());
         EXPECT_EQ(script.messages.back().icon, ui::Icon::Exclamation);
-        EXPECT_EQ(gLastSD, 0);
+        EXPECT_EQ(gLastDiagram, 0);
         EXPECT_EQ(countRows("tblShape"), shapes);
         EXPECT_EQ(countRows("tblConnector"), links);
         EXPECT_EQ(gSuppressPageEvents, 0);
@@ -291,7 +291,7 @@ TEST_F(ZoomCommands, OnlyAThingOrAStateIsZoomed) {
 // is no refinement: Zoom In refines the thing anew.
 TEST_F(ZoomCommands, AStaleRefinementIsRefinedAnew) {
     struct Case {
-        int staleSD;
+        int staleDiagram;
         std::string newId;
     };
     const Case cases[] = {{5, "0.1"}, {1, "0.2"}};
@@ -303,17 +303,18 @@ TEST_F(ZoomCommands, AStaleRefinementIsRefinedAnew) {
         pump.name = "Pump";
         pump.type = OPMType::Object;
         pump.project = kSystem;
-        pump.iSD = 0;
-        pump.iZoomedSD = c.staleSD;
+        pump.diagramIndex = 0;
+        pump.zoomedDiagram = c.staleDiagram;
         insertShape(pump);
-        if (c.staleSD == 1) thing("Boiler", OPMType::Object, "0.1", 1);
+        if (c.staleDiagram == 1) thing("Boiler", OPMType::Object, "0.1", 1);
         start();
         select("Pump");
         main->mnuZoomIn_Click();
-        EXPECT_EQ(gSDTable[static_cast<size_t>(gCurrentSD)].id, c.newId) << c.staleSD;
-        EXPECT_EQ(shapesOf(c.newId), "Pump") << c.staleSD;
-        EXPECT_EQ(zoomOf("Pump", c.newId), std::to_string(gCurrentSD) + "/0/T");
-        EXPECT_EQ(zoomOf("Pump", "0"), "0/" + std::to_string(gCurrentSD) + "/F");
+        EXPECT_EQ(gDiagramTable[static_cast<size_t>(gCurrentDiagram)].id, c.newId)
+            << c.staleDiagram;
+        EXPECT_EQ(shapesOf(c.newId), "Pump") << c.staleDiagram;
+        EXPECT_EQ(zoomOf("Pump", c.newId), std::to_string(gCurrentDiagram) + "/0/T");
+        EXPECT_EQ(zoomOf("Pump", "0"), "0/" + std::to_string(gCurrentDiagram) + "/F");
         TearDown();
     }
 }
@@ -335,9 +336,9 @@ TEST_F(ZoomCommands, AFailedZoomInLeavesThePageAsItWas) {
     EXPECT_TRUE(script.finished());
     EXPECT_EQ(countRows("tblShape"), shapes);
     EXPECT_EQ(zoomOf("Driving", "0"), "0/0/F");
-    EXPECT_EQ(gCurrentSD, 0);
-    EXPECT_EQ(gLastSD, 0);
-    EXPECT_EQ(gSDTable.size(), 1u);
+    EXPECT_EQ(gCurrentDiagram, 0);
+    EXPECT_EQ(gLastDiagram, 0);
+    EXPECT_EQ(gDiagramTable.size(), 1u);
     const drawing::Shape shown = pagelookup::ShapeByRow(current()->myPage(), driving, RowKind::Shape);
     ASSERT_TRUE(shown.Exists());
     EXPECT_NE(shown.Shapes(1).Cells("LineWeight").ResultIU(), 0.03);
@@ -387,7 +388,7 @@ TEST_F(ZoomCommands, ZoomingInSeesThroughAFork) {
     into.end = fork;
     into.type = OPMType::Pipe;
     into.project = kSystem;
-    into.iSD = 0;
+    into.diagramIndex = 0;
     into.connectorText = "owns";
     insertLink(into);
     link(fork, car, OPMType::Relation, "");

@@ -112,7 +112,7 @@ protected:
     void SetUp() override {
         EnsureQtApplication();
         window = DiagramWindow::Create();
-        gOPDWindows = {window};
+        gDiagramWindows = {window};
     }
     void TearDown() override { DiagramWindow::DestroyAll(); }
 

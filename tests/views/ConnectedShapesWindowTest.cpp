@@ -27,7 +27,7 @@ protected:
         spec.name = name;
         spec.type = type;
         spec.sd = sd;
-        spec.iSD = sd == "0" ? 0 : 1;
+        spec.diagramIndex = sd == "0" ? 0 : 1;
         return insertShape(spec);
     }
     static void pipe(RowId origin, RowId end, const std::string& sd) {
@@ -36,7 +36,7 @@ protected:
         spec.end = end;
         spec.type = OPMType::Pipe;
         spec.sd = sd;
-        spec.iSD = sd == "0" ? 0 : 1;
+        spec.diagramIndex = sd == "0" ? 0 : 1;
         insertLink(spec);
     }
     // A symbol of `kind` piped from `whole`, with a leg to each part (new rows).

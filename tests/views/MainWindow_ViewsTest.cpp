@@ -44,7 +44,7 @@ protected:
         agent = link(person, driving, OPMType::Agent, "handles");
         owns = link(person, car, OPMType::Relation, "owns");
         gSystemName.clear();
-        gSDTable.clear();
+        gDiagramTable.clear();
         main = std::make_unique<MainWindow>();
         ASSERT_TRUE(main->Form_Load());
         ASSERT_EQ(gSystemName, "System1");
@@ -66,7 +66,7 @@ protected:
         return insertLink(spec);
     }
 
-    DiagramWindow& window() { return *gOPDWindows[0]; }
+    DiagramWindow& window() { return *gDiagramWindows[0]; }
     double lineColour(RowId id, RowKind kind) {
         return pagelookup::ShapeByRow(window().myPage(), id, kind).Cells("LineColor").ResultIU();
     }

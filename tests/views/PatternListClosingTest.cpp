@@ -41,7 +41,7 @@ protected:
         MainWindowTest::start();
         ASSERT_EQ(gSystemName, "Plant");
     }
-    DiagramWindow* current() { return gOPDWindows[static_cast<size_t>(gCurrentSD)]; }
+    DiagramWindow* current() { return gDiagramWindows[static_cast<size_t>(gCurrentDiagram)]; }
 };
 
 TEST_F(PatternListWait, AChoiceAfterTheDiagramWindowsWentDrawsNothingAndClosesTheList) {
@@ -53,7 +53,7 @@ TEST_F(PatternListWait, AChoiceAfterTheDiagramWindowsWentDrawsNothingAndClosesTh
         {"mnuClose", [](MainWindow&) {}},
         {"mnuZoomOut",
          [](MainWindow&) {
-             DiagramWindow* window = gOPDWindows[static_cast<size_t>(gCurrentSD)];
+             DiagramWindow* window = gDiagramWindows[static_cast<size_t>(gCurrentDiagram)];
              window->DisSelectAll();
              window->FindShape("tblShape", "Heating", "");
          }},
@@ -70,7 +70,7 @@ TEST_F(PatternListWait, AChoiceAfterTheDiagramWindowsWentDrawsNothingAndClosesTh
             main->Item(c.command)->trigger();
             PatternListWindow* list = PatternListWindow::Loaded();
             ASSERT_NE(list, nullptr) << c.command;
-            list->lstboxAlgorithms->setCurrentIndex(0);
+            list->lstboxPatterns->setCurrentIndex(0);
             list->cmdOpen->click();
         });
         main->Item("mnuOpenAlgorithm")->trigger();

@@ -49,7 +49,7 @@ protected:
     MainWindow& mainWindow() {
         if (!main) {
             main = std::make_unique<MainWindow>();
-            gOPDWindows = {window};
+            gDiagramWindows = {window};
         }
         return *main;
     }
@@ -113,14 +113,14 @@ protected:
     }
     static void choose(int index) {
         answerList([index](PatternListWindow& list) {
-            list.lstboxAlgorithms->setCurrentIndex(index);
+            list.lstboxPatterns->setCurrentIndex(index);
             list.cmdOpen->click();
         });
     }
     static std::vector<std::string> listed(PatternListWindow& list) {
         std::vector<std::string> out;
-        for (int i = 0; i < list.lstboxAlgorithms->count(); ++i)
-            out.push_back(list.lstboxAlgorithms->itemText(i).toStdString());
+        for (int i = 0; i < list.lstboxPatterns->count(); ++i)
+            out.push_back(list.lstboxPatterns->itemText(i).toStdString());
         return out;
     }
 };
@@ -148,7 +148,7 @@ TEST_F(PatternCommands, SaveCopiesEveryDiagramWithContainersAndLinkEndsMovedToTh
               0);
     // The open system is as it was.
     EXPECT_EQ(gSystemName, "System1");
-    EXPECT_EQ(gCurrentSD, 0);
+    EXPECT_EQ(gCurrentDiagram, 0);
     EXPECT_EQ(countRows("tblShape"), 6);
 
     // Never two patterns of one name, in any letter case.
@@ -267,7 +267,7 @@ TEST_F(PatternCommands, TheListWaitsForOpenCancelOrAKey) {
     // Cancel, and Open without a selection, count as Cancel.
     answerList([](PatternListWindow& list) {
         EXPECT_EQ(listed(list), (std::vector<std::string>{"First", "Second"}));
-        EXPECT_EQ(list.lstboxAlgorithms->currentIndex(), -1);
+        EXPECT_EQ(list.lstboxPatterns->currentIndex(), -1);
         list.cmdCancel->click();
     });
     EXPECT_EQ(PatternListWindow::AwaitChoice(), "CANCEL");
@@ -277,14 +277,14 @@ TEST_F(PatternCommands, TheListWaitsForOpenCancelOrAKey) {
     // Another key ends the wait but leaves the list open; Enter in it then chooses.
     answerList([](PatternListWindow& list) {
         QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-        QApplication::sendEvent(list.lstboxAlgorithms, &down);
+        QApplication::sendEvent(list.lstboxPatterns, &down);
     });
     EXPECT_EQ(PatternListWindow::AwaitChoice(), "CANCEL");
     ASSERT_NE(PatternListWindow::Loaded(), nullptr);
     answerList([](PatternListWindow& list) {
-        list.lstboxAlgorithms->setCurrentIndex(0);
+        list.lstboxPatterns->setCurrentIndex(0);
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(list.lstboxAlgorithms, &enter);
+        QApplication::sendEvent(list.lstboxPatterns, &enter);
     });
     EXPECT_EQ(PatternListWindow::AwaitChoice(), "First");
 }
