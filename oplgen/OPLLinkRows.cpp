@@ -38,6 +38,7 @@ const size_t kVerb = StoredColumns().size();  // IFNULL(Name, '')
 const size_t kTag = kVerb + 1;                // IFNULL(ConnectorText, '')
 const size_t kNotPipe = kVerb + 2;
 const size_t kName = StoredAt("Name");
+const size_t kEndCardinality = StoredAt("EndCardinality");
 
 // What the statements test of a link row, ready to compare.
 struct RowTests {
@@ -216,7 +217,7 @@ std::optional<size_t> KindCount(RowId origin, const std::string& name,
     return count;
 }
 
-std::optional<Rows> From(RowId origin, std::optional<OPMType> type) {
+std::optional<Rows> From(RowId origin, std::optional<OPMType> type, const ViewHiddenLinks& view) {
     const std::vector<size_t>* at = At("OriginID", origin);
     if (!at) return std::nullopt;
     const Rows& rows = Cache().rows;
@@ -224,11 +225,40 @@ std::optional<Rows> From(RowId origin, std::optional<OPMType> type) {
     Rows links(2);
     for (const size_t r : *at) {
         if (type && !(rows[kType][r] == stored)) continue;
+        if (view && std::find(view->begin(), view->end(), Id(rows, kId, r)) != view->end())
+            continue;
         links[0].push_back(rows[kEnd][r]);
         links[1].push_back(rows[kType][r]);
     }
     if (links[0].empty()) return Rows{};
     return links;
+}
+
+std::optional<Rows> WithExistingEnd(RowId origin) {
+    const std::vector<size_t>* at = At("OriginID", origin);
+    if (!at) return std::nullopt;
+    const Rows& rows = Cache().rows;
+    Rows links(3);
+    for (const size_t r : *at) {
+        if (!Tests(r).endExists) continue;
+        links[0].push_back(rows[kEnd][r]);
+        links[1].push_back(rows[kName][r]);
+        links[2].push_back(rows[kEndCardinality][r]);
+    }
+    if (links[0].empty()) return Rows{};
+    return links;
+}
+
+std::optional<RowId> FirstEndNamed(RowId origin, const std::string& name) {
+    const std::vector<size_t>* at = At("OriginID", origin);
+    if (!at) return std::nullopt;
+    const Rows& rows = Cache().rows;
+    for (const size_t r : *at) {
+        const db::Value& stored = rows[kName][r];
+        if (stored.kind() == db::Value::Kind::Text && stored.toString() == name)
+            return Id(rows, kEnd, r);
+    }
+    return kNoRow;
 }
 
 std::optional<RowId> WholeOf(RowId part) {

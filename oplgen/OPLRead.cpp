@@ -109,18 +109,23 @@ DiagramShapeRows::DiagramShapeRows() {
     for (const std::string& column : CachedColumns()) select += ", " + column;
     cache.rows = Query(select + " FROM tblShape WHERE " + InCurrentDiagram());
     cache.at.clear();
-    for (size_t r = 0; r < RowCount(cache.rows); ++r) cache.at.emplace(Id(cache.rows, 0, r), r);
-    cache.active = RowCount(cache.rows) > 0;
+    const size_t count = RowCount(cache.rows);
+    cache.at.reserve(count);
+    std::vector<std::pair<RowId, size_t>> byId;
+    byId.reserve(count);
+    for (size_t r = 0; r < count; ++r) {
+        byId.emplace_back(Id(cache.rows, 0, r), r);
+        cache.at.emplace(byId.back().first, r);
+    }
+    cache.active = count > 0;
     if (!cache.active) return;
-    for (size_t r = 0; r < RowCount(cache.rows); ++r) {
+    // Children listed in ID order: the rows taken by ID, each added to its parent's list.
+    std::sort(byId.begin(), byId.end());
+    for (const auto& [id, r] : byId) {
         const db::Value& parent = cache.rows[kCachedParent + 1][r];
         if (parent.kind() == db::Value::Kind::Integer)
             cache.children[Id(cache.rows, kCachedParent + 1, r)].push_back(r);
     }
-    for (auto& [parent, rows] : cache.children)
-        std::sort(rows.begin(), rows.end(), [&](size_t a, size_t b) {
-            return Id(cache.rows, 0, a) < Id(cache.rows, 0, b);
-        });
     std::unordered_map<RowId, db::Value> shapeTypes;
     for (const auto& [id, row] : cache.at) shapeTypes.emplace(id, cache.rows[kCachedType + 1][row]);
     LinkRows::Load(shapeTypes);

@@ -163,17 +163,23 @@ std::vector<TextRange> PeriodRanges(const std::string& text) {
 }
 
 std::vector<TextRange> MergeRanges(std::vector<TextRange> ranges) {
-    std::sort(ranges.begin(), ranges.end(),
-              [](const TextRange& a, const TextRange& b) { return a.start < b.start; });
+    // Marked byte by byte and read back in one sweep: linear in the text, where sorting
+    // the many ranges of a long text is not.
+    size_t end = 0;
+    for (const TextRange& r : ranges)
+        if (r.length != 0) end = std::max(end, r.start + r.length);
+    std::vector<unsigned char> covered(end + 1, 0);
+    for (const TextRange& r : ranges)
+        std::fill_n(covered.begin() + static_cast<std::ptrdiff_t>(r.start), r.length, 1);
     std::vector<TextRange> merged;
-    for (const TextRange& r : ranges) {
-        if (r.length == 0) continue;
-        if (!merged.empty() && r.start <= merged.back().start + merged.back().length) {
-            size_t end = std::max(merged.back().start + merged.back().length, r.start + r.length);
-            merged.back().length = end - merged.back().start;
-        } else {
-            merged.push_back(r);
+    for (size_t i = 0; i < end;) {
+        if (!covered[i]) {
+            ++i;
+            continue;
         }
+        const size_t start = i;
+        while (covered[i]) ++i;
+        merged.push_back({start, i - start});
     }
     return merged;
 }

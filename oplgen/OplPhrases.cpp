@@ -4,7 +4,6 @@
 #include "oplgen/OplPhrases.h"
 #include "oplgen/LinkSentenceNames.h"
 #include "store/Globals.h"
-#include "store/StoreQueries.h"
 
 #include <vector>
 
@@ -48,6 +47,7 @@ std::string PhraseBooleanState(const std::string& name) {
 
 std::string GetMeasurementUnitPhrase(RowId thingID, bool unitOnly) {
     auto firstExhibited = [](RowId origin) {
+        if (auto cached = OPLRead::LinkRows::FirstEndNamed(origin, "exhibition")) return *cached;
         Rows rows = Query("SELECT EndID FROM tblConnector WHERE OriginID = ?"
                           " AND Name = 'exhibition' ORDER BY ID",
                           {origin});
@@ -57,10 +57,11 @@ std::string GetMeasurementUnitPhrase(RowId thingID, bool unitOnly) {
     if (symbol == kNoRow) return "";
     RowId feature = firstExhibited(symbol);
     if (feature == kNoRow) return "";
-    db::Value featureName = StoreQueries::GetFieldByID("tblShape", feature, "Name");
-    if (featureName.kind() == db::Value::Kind::Boolean ||
-        featureName.toString() != "Measurement Unit")
-        return "";
+    try {
+        if (ShapeName(feature) != "Measurement Unit") return "";
+    } catch (const SkipSentence&) {
+        return "";  // no such feature row: no unit
+    }
     Rows units = Query("SELECT Name FROM tblShape WHERE ParentID = " + std::to_string(feature) +
                        " ORDER BY ID");
     if (RowCount(units) == 0) return "";

@@ -1,6 +1,7 @@
 #include "oplgen/StructureSentences.h"
 
 #include "oplgen/OPLRead.h"
+#include "oplgen/OPLLinkRows.h"
 #include "oplgen/CardinalityWords.h"
 #include "oplgen/OplPhrases.h"
 #include "store/Globals.h"
@@ -48,6 +49,30 @@ std::string N(RowId id) { return ShapeName(id); }
 std::string NOfParent(RowId id) { return ShapeName(ShapeParent(id)); }
 // "<object of p> is <p>": a part that is a state, named by its object.
 std::string StateClause(RowId partID) { return NOfParent(partID) + " is " + N(partID); }
+
+// EndID, Name and EndCardinality of the legs of a relation symbol, by ID: the links from it
+// to existing rows, a measurement unit excepted.
+Rows SymbolLegs(RowId symbol) {
+    std::optional<Rows> cached = LinkRows::WithExistingEnd(symbol);
+    if (!cached)
+        return Query("SELECT EndID, Name, EndCardinality FROM tblConnector WHERE OriginID = ?"
+                     " AND NOT EXISTS (SELECT 1 FROM tblShape AS u WHERE u.ID = EndID"
+                     " AND u.Name = 'Measurement Unit')" + ExistingRowClause("EndID") +
+                         " ORDER BY ID",
+                     {symbol});
+    if (cached->empty()) return Rows{};
+    Rows legs(cached->size());
+    for (size_t i = 0; i < RowCount(*cached); ++i) {
+        std::string name;
+        RowId parent = kNoRow;
+        OPMType type = OPMType::None;
+        if (StoredShape(Id(*cached, 0, i), name, parent, type) && name == "Measurement Unit")
+            continue;
+        for (size_t c = 0; c < legs.size(); ++c) legs[c].push_back(std::move((*cached)[c][i]));
+    }
+    if (legs[0].empty()) return Rows{};
+    return legs;
+}
 
 enum class HeadKind { NoParent, OtherParent, State };
 
@@ -124,18 +149,15 @@ std::string Ending(Kind kind, bool comprehensive, size_t legs, std::string& sent
 
 void StructureSentences(RowId headID, const std::string& /*headName*/,
                         const ViewHiddenLinks& view) {
-    Rows pipes =
+    std::optional<Rows> cachedPipes = LinkRows::From(headID, OPMType::Pipe, view);
+    const Rows pipes = cachedPipes ? std::move(*cachedPipes) :
         Query("SELECT EndID FROM tblConnector WHERE OriginID = ? AND Type = " +
                   OpmTypes::Sql(OPMType::Pipe) + ExclusionClause(view) + " ORDER BY ID",
               {headID});
     for (size_t p = 0; p < RowCount(pipes); ++p) {
         RowId symbol = Id(pipes, 0, p);
         if (ShapeType(symbol) == OPMType::Fork) continue;  // forks are never told
-        Rows legs = Query("SELECT EndID, Name, EndCardinality FROM tblConnector WHERE OriginID = ?"
-                          " AND NOT EXISTS (SELECT 1 FROM tblShape AS u WHERE u.ID = EndID"
-                          " AND u.Name = 'Measurement Unit')" + ExistingRowClause("EndID") +
-                              " ORDER BY ID",
-                          {symbol});
+        const Rows legs = SymbolLegs(symbol);
         size_t count = RowCount(legs);
         if (count == 0) continue;
         Kind kind = KindOf(Text(legs, 1, 0));
