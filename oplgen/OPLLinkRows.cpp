@@ -124,7 +124,8 @@ void Load(const std::unordered_map<RowId, db::Value>& shapeTypes) {
         exists = RowCount(row) > 0;
         atFork = exists && row[0][0] == fork;
     };
-    cache.rows.assign(all.size(), {});
+    // Rows with no end in the diagram stay in place, unindexed, rather than being copied out.
+    cache.tests.resize(RowCount(all));
     for (size_t r = 0; r < RowCount(all); ++r) {
         const RowId origin = Id(all, kOrigin, r);
         const RowId end = Id(all, kEnd, r);
@@ -132,19 +133,17 @@ void Load(const std::unordered_map<RowId, db::Value>& shapeTypes) {
         bool originExists = false, originFork = false, endExists = false, endFork = false;
         endState(origin, originExists, originFork);
         endState(end, endExists, endFork);
-        RowTests tests;
+        RowTests& tests = cache.tests[r];
         tests.verb = Text(all, kVerb, r);
         tests.tag = Text(all, kTag, r);
         tests.notPipe = all[kNotPipe][r].toBool();
         tests.atFork = originFork || endFork;
         tests.originExists = originExists;
         tests.endExists = endExists;
-        cache.tests.push_back(std::move(tests));
-        for (size_t c = 0; c < all.size(); ++c) cache.rows[c].push_back(std::move(all[c][r]));
-        const size_t at = cache.tests.size() - 1;
-        cache.byOrigin[origin].push_back(at);
-        cache.byEnd[end].push_back(at);
+        cache.byOrigin[origin].push_back(r);
+        cache.byEnd[end].push_back(r);
     }
+    cache.rows = std::move(all);
     for (const auto& [id, type] : shapeTypes) cache.shapes.insert(id);
     cache.active = true;
 }

@@ -103,11 +103,13 @@ db::Value ShapeField(RowId id, const std::string& column) {
 
 }  // namespace
 
-DiagramShapeRows::DiagramShapeRows() {
+DiagramShapeRows::DiagramShapeRows(const std::string& toldCondition) {
     ShapeRowCache& cache = Cache();
     std::string select = "SELECT ID";
     for (const std::string& column : CachedColumns()) select += ", " + column;
-    cache.rows = Query(select + " FROM tblShape WHERE " + InCurrentDiagram());
+    // In the order Told() lists them, so that one read serves both.
+    cache.rows = Query(select + ", IFNULL(" + toldCondition + ", 0) FROM tblShape WHERE " +
+                       InCurrentDiagram() + " ORDER BY PinY DESC, PinX ASC, ID ASC");
     cache.at.clear();
     const size_t count = RowCount(cache.rows);
     cache.at.reserve(count);
@@ -129,6 +131,20 @@ DiagramShapeRows::DiagramShapeRows() {
     std::unordered_map<RowId, db::Value> shapeTypes;
     for (const auto& [id, row] : cache.at) shapeTypes.emplace(id, cache.rows[kCachedType + 1][row]);
     LinkRows::Load(shapeTypes);
+}
+
+Rows DiagramShapeRows::Told() const {
+    const ShapeRowCache& cache = Cache();
+    if (!cache.active) return {};
+    const size_t toldColumn = CachedColumns().size() + 1;
+    Rows told(2);
+    for (size_t r = 0; r < RowCount(cache.rows); ++r) {
+        if (!cache.rows[toldColumn][r].toBool()) continue;
+        told[0].push_back(cache.rows[0][r]);
+        told[1].push_back(cache.rows[kCachedType + 1][r]);
+    }
+    if (told[0].empty()) return {};
+    return told;
 }
 
 DiagramShapeRows::~DiagramShapeRows() {
