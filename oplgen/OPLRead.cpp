@@ -67,6 +67,8 @@ struct ShapeRowCache {
     std::unordered_map<RowId, std::vector<size_t>> children;
     // Rows of QueryOncePerGeneration by statement and values.
     std::unordered_map<std::string, Rows> queried;
+    // Names with their operators in words, made when first asked for, by row.
+    std::vector<std::optional<std::string>> wordedNames;
 };
 
 ShapeRowCache& Cache() {
@@ -76,7 +78,7 @@ ShapeRowCache& Cache() {
 
 // What GetFieldByID answers for a cached row and column; nullopt when not cached.
 std::optional<db::Value> CachedField(RowId id, const std::string& column) {
-    const ShapeRowCache& cache = Cache();
+    ShapeRowCache& cache = Cache();
     if (!cache.active) return std::nullopt;
     const auto row = cache.at.find(id);
     if (row == cache.at.end()) return std::nullopt;
@@ -85,8 +87,11 @@ std::optional<db::Value> CachedField(RowId id, const std::string& column) {
         if (columns[c] != column) continue;
         const db::Value& value = cache.rows[c + 1][row->second];
         if (column != "Name" || value.isNull()) return value;
-        return db::Value(StoreQueries::WordOperators(value.toString(),
-                                                Type(cache.rows, kCachedType + 1, row->second)));
+        std::optional<std::string>& worded = cache.wordedNames[row->second];
+        if (!worded)
+            worded = StoreQueries::WordOperators(value.toString(),
+                                                 Type(cache.rows, kCachedType + 1, row->second));
+        return db::Value(*worded);
     }
     return std::nullopt;
 }
@@ -112,6 +117,7 @@ DiagramShapeRows::DiagramShapeRows(const std::string& toldCondition) {
                        InCurrentDiagram() + " ORDER BY PinY DESC, PinX ASC, ID ASC");
     cache.at.clear();
     const size_t count = RowCount(cache.rows);
+    cache.wordedNames.assign(count, std::nullopt);
     cache.at.reserve(count);
     std::vector<std::pair<RowId, size_t>> byId;
     byId.reserve(count);
@@ -154,6 +160,7 @@ DiagramShapeRows::~DiagramShapeRows() {
     cache.at.clear();
     cache.children.clear();
     cache.queried.clear();
+    cache.wordedNames.clear();
     LinkRows::Clear();
 }
 

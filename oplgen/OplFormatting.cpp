@@ -38,18 +38,19 @@ namespace {
 // The distinct words the name rule searches for, in order of first appearance.
 std::vector<std::string> SearchWords(const std::string& text) {
     std::vector<std::string> words;
-    std::unordered_set<std::string> seen;
-    std::string flat = OplPhrases::ReplaceAll(text, "\r\n", " ");
+    std::unordered_set<std::string_view> seen;
+    const std::string flat = OplPhrases::ReplaceAll(text, "\r\n", " ");
     size_t pos = 0;
     while (pos <= flat.size()) {
         size_t end = flat.find(' ', pos);
         if (end == std::string::npos) end = flat.size();
-        std::string word = text::Trim(flat.substr(pos, end - pos));
+        // Split at blanks, so a word has none to trim.
+        std::string_view word(flat.data() + pos, end - pos);
         pos = end + 1;
         if (word.empty() || word == ".") continue;
-        if (word.back() == '.') word.pop_back();
+        if (word.back() == '.') word.remove_suffix(1);
         if (IsReservedOPLWord(word)) continue;
-        if (seen.insert(word).second) words.push_back(std::move(word));
+        if (seen.insert(word).second) words.emplace_back(word);
     }
     return words;
 }
@@ -91,6 +92,10 @@ public:
                 queue.push_back(v);
             }
         }
+        // The root is met at almost every byte: its children by byte, not by search.
+        rootChild_.fill(-1);
+        for (const auto& [c, child] : nodes_[0].next) rootChild_[c] = child;
+        rootReady_ = true;
     }
 
     // Calls `found(word, end)` for every occurrence, `end` one past its last byte, in
@@ -119,12 +124,15 @@ private:
     };
 
     int Child(int node, unsigned char c) const {
+        if (node == 0 && rootReady_) return rootChild_[c];
         for (const auto& [ch, child] : nodes_[node].next)
             if (ch == c) return child;
         return -1;
     }
 
     std::vector<Node> nodes_;
+    std::array<int, 256> rootChild_{};
+    bool rootReady_ = false;
 };
 
 }  // namespace

@@ -13,6 +13,8 @@ using namespace OPLRead;
 
 std::string PhraseBooleanState(const std::string& name) {
     if (text::Trim(name).empty()) return "";
+    // Most names hold no question: they stay as they are, with no need to split them.
+    if (name.find('?') == std::string::npos) return name;
     std::vector<std::string> words;
     size_t pos = 0;
     for (;;) {
