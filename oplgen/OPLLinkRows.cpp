@@ -50,15 +50,28 @@ struct RowTests {
     bool EndsExist() const { return originExists && endExists; }
 };
 
+// The kept link rows one after another, each with its columns together: a look-up takes
+// several columns of one row, and rows far apart in the table are met in any order.
+struct LinkTable {
+    std::vector<db::Value> values;
+    size_t width = 0;
+    const db::Value& operator()(size_t row, size_t column) const {
+        return values[row * width + column];
+    }
+    RowId Id(size_t row, size_t column) const { return ToRowId((*this)(row, column)); }
+};
+
 struct LinkRowCache {
     bool active = false;
-    Rows rows;
+    LinkTable rows;
     std::vector<RowTests> tests;  // one per row
     // LinkGroup's select lists as positions of the stored columns.
     std::map<std::string, std::optional<std::vector<size_t>>> selects;
-    std::unordered_set<RowId> shapes;
-    // Row positions in ID order, per origin and per end.
-    std::unordered_map<RowId, std::vector<size_t>> byOrigin, byEnd;
+    // Row positions in ID order of the links from and to each of the diagram's shapes.
+    struct Ends {
+        std::vector<size_t> from, to;
+    };
+    std::unordered_map<RowId, Ends> shapes;
     // KindCount's answers by origin, verb and tag: asked for every link of a group.
     std::map<std::tuple<RowId, std::string, std::string>, size_t> kindCounts;
 };
@@ -70,13 +83,12 @@ LinkRowCache& Cache() {
 
 // The rows at `id` by `sideColumn`; null when they were not read.
 const std::vector<size_t>* At(const std::string& sideColumn, RowId id) {
-    static const std::vector<size_t> none;
     const LinkRowCache& cache = Cache();
-    if (!cache.active || !cache.shapes.contains(id)) return nullptr;
-    const auto& side = sideColumn == "OriginID" ? cache.byOrigin : cache.byEnd;
+    if (!cache.active) return nullptr;
     if (sideColumn != "OriginID" && sideColumn != "EndID") return nullptr;
-    const auto found = side.find(id);
-    return found == side.end() ? &none : &found->second;
+    const auto found = cache.shapes.find(id);
+    if (found == cache.shapes.end()) return nullptr;
+    return sideColumn == "OriginID" ? &found->second.from : &found->second.to;
 }
 
 const RowTests& Tests(size_t row) { return Cache().tests[row]; }
@@ -124,8 +136,10 @@ void Load(const std::unordered_map<RowId, db::Value>& shapeTypes) {
         exists = RowCount(row) > 0;
         atFork = exists && row[0][0] == fork;
     };
-    // Rows with no end in the diagram stay in place, unindexed, rather than being copied out.
-    cache.tests.resize(RowCount(all));
+    cache.shapes.reserve(shapeTypes.size());
+    for (const auto& [id, type] : shapeTypes) cache.shapes.try_emplace(id);
+    cache.rows.width = all.size();
+    cache.rows.values.reserve(all.size() * RowCount(all));
     for (size_t r = 0; r < RowCount(all); ++r) {
         const RowId origin = Id(all, kOrigin, r);
         const RowId end = Id(all, kEnd, r);
@@ -133,30 +147,31 @@ void Load(const std::unordered_map<RowId, db::Value>& shapeTypes) {
         bool originExists = false, originFork = false, endExists = false, endFork = false;
         endState(origin, originExists, originFork);
         endState(end, endExists, endFork);
-        RowTests& tests = cache.tests[r];
+        RowTests tests;
         tests.verb = Text(all, kVerb, r);
         tests.tag = Text(all, kTag, r);
         tests.notPipe = all[kNotPipe][r].toBool();
         tests.atFork = originFork || endFork;
         tests.originExists = originExists;
         tests.endExists = endExists;
-        cache.byOrigin[origin].push_back(r);
-        cache.byEnd[end].push_back(r);
+        cache.tests.push_back(std::move(tests));
+        for (size_t c = 0; c < all.size(); ++c) cache.rows.values.push_back(std::move(all[c][r]));
+        const size_t at = cache.tests.size() - 1;
+        if (const auto from = cache.shapes.find(origin); from != cache.shapes.end())
+            from->second.from.push_back(at);
+        if (const auto to = cache.shapes.find(end); to != cache.shapes.end())
+            to->second.to.push_back(at);
     }
-    cache.rows = std::move(all);
-    for (const auto& [id, type] : shapeTypes) cache.shapes.insert(id);
     cache.active = true;
 }
 
 void Clear() {
     LinkRowCache& cache = Cache();
     cache.active = false;
-    cache.rows.clear();
+    cache.rows = LinkTable{};
     cache.tests.clear();
     cache.selects.clear();
     cache.shapes.clear();
-    cache.byOrigin.clear();
-    cache.byEnd.clear();
     cache.kindCounts.clear();
 }
 
@@ -169,13 +184,13 @@ std::optional<Rows> Group(const std::string& columns, const std::string& sideCol
     if (select == selects.end()) select = selects.emplace(columns, SelectPositions(columns)).first;
     if (!select->second) return std::nullopt;
     const std::vector<size_t>& wanted = *select->second;
-    const Rows& rows = Cache().rows;
+    const LinkTable& rows = Cache().rows;
     Rows group(wanted.size());
     for (const size_t r : *at) {
         if (!SameKind(r, name, connectorText) || !Tests(r).notPipe || Tests(r).atFork ||
             !Tests(r).EndsExist())
             continue;
-        for (size_t c = 0; c < wanted.size(); ++c) group[c].push_back(rows[wanted[c]][r]);
+        for (size_t c = 0; c < wanted.size(); ++c) group[c].push_back(rows(r, wanted[c]));
     }
     // A query with no rows reads as none at all.
     if (group[0].empty()) return Rows{};
@@ -185,17 +200,17 @@ std::optional<Rows> Group(const std::string& columns, const std::string& sideCol
 std::optional<Rows> Kinds(const std::string& sideColumn, RowId id, const ViewHiddenLinks& view) {
     const std::vector<size_t>* at = At(sideColumn, id);
     if (!at) return std::nullopt;
-    const Rows& rows = Cache().rows;
+    const LinkTable& rows = Cache().rows;
     Rows kinds(2);
     std::vector<std::pair<std::string, std::string>> seen;
     for (const size_t r : *at) {
         if (!Tests(r).notPipe || Tests(r).atFork) continue;
-        if (view && std::find(view->begin(), view->end(), Id(rows, kId, r)) != view->end())
+        if (view && std::find(view->begin(), view->end(), rows.Id(r, kId)) != view->end())
             continue;
         std::pair<std::string, std::string> kind{Tests(r).verb, Tests(r).tag};
         if (std::find(seen.begin(), seen.end(), kind) != seen.end()) continue;
-        kinds[0].push_back(rows[kVerb][r]);
-        kinds[1].push_back(rows[kTag][r]);
+        kinds[0].push_back(rows(r, kVerb));
+        kinds[1].push_back(rows(r, kTag));
         seen.push_back(std::move(kind));
     }
     if (kinds[0].empty()) return Rows{};
@@ -219,15 +234,15 @@ std::optional<size_t> KindCount(RowId origin, const std::string& name,
 std::optional<Rows> From(RowId origin, std::optional<OPMType> type, const ViewHiddenLinks& view) {
     const std::vector<size_t>* at = At("OriginID", origin);
     if (!at) return std::nullopt;
-    const Rows& rows = Cache().rows;
+    const LinkTable& rows = Cache().rows;
     const db::Value stored = type ? db::Value(OpmTypes::StoredType(*type)) : db::Value();
     Rows links(2);
     for (const size_t r : *at) {
-        if (type && !(rows[kType][r] == stored)) continue;
-        if (view && std::find(view->begin(), view->end(), Id(rows, kId, r)) != view->end())
+        if (type && !(rows(r, kType) == stored)) continue;
+        if (view && std::find(view->begin(), view->end(), rows.Id(r, kId)) != view->end())
             continue;
-        links[0].push_back(rows[kEnd][r]);
-        links[1].push_back(rows[kType][r]);
+        links[0].push_back(rows(r, kEnd));
+        links[1].push_back(rows(r, kType));
     }
     if (links[0].empty()) return Rows{};
     return links;
@@ -236,13 +251,13 @@ std::optional<Rows> From(RowId origin, std::optional<OPMType> type, const ViewHi
 std::optional<Rows> WithExistingEnd(RowId origin) {
     const std::vector<size_t>* at = At("OriginID", origin);
     if (!at) return std::nullopt;
-    const Rows& rows = Cache().rows;
+    const LinkTable& rows = Cache().rows;
     Rows links(3);
     for (const size_t r : *at) {
         if (!Tests(r).endExists) continue;
-        links[0].push_back(rows[kEnd][r]);
-        links[1].push_back(rows[kName][r]);
-        links[2].push_back(rows[kEndCardinality][r]);
+        links[0].push_back(rows(r, kEnd));
+        links[1].push_back(rows(r, kName));
+        links[2].push_back(rows(r, kEndCardinality));
     }
     if (links[0].empty()) return Rows{};
     return links;
@@ -251,11 +266,11 @@ std::optional<Rows> WithExistingEnd(RowId origin) {
 std::optional<RowId> FirstEndNamed(RowId origin, const std::string& name) {
     const std::vector<size_t>* at = At("OriginID", origin);
     if (!at) return std::nullopt;
-    const Rows& rows = Cache().rows;
+    const LinkTable& rows = Cache().rows;
     for (const size_t r : *at) {
-        const db::Value& stored = rows[kName][r];
+        const db::Value& stored = rows(r, kName);
         if (stored.kind() == db::Value::Kind::Text && stored.toString() == name)
-            return Id(rows, kEnd, r);
+            return rows.Id(r, kEnd);
     }
     return kNoRow;
 }
@@ -263,18 +278,18 @@ std::optional<RowId> FirstEndNamed(RowId origin, const std::string& name) {
 std::optional<RowId> WholeOf(RowId part) {
     const std::vector<size_t>* pipes = At("EndID", part);
     if (!pipes) return std::nullopt;
-    const Rows& rows = Cache().rows;
+    const LinkTable& rows = Cache().rows;
     const db::Value pipe(OpmTypes::StoredType(OPMType::Pipe));
     std::optional<RowId> first;
     for (const size_t p : *pipes) {
-        if (!(rows[kType][p] == pipe)) continue;
-        const std::vector<size_t>* wholes = At("EndID", Id(rows, kOrigin, p));
+        if (!(rows(p, kType) == pipe)) continue;
+        const std::vector<size_t>* wholes = At("EndID", rows.Id(p, kOrigin));
         if (!wholes) return std::nullopt;  // a symbol outside the diagram
         for (const size_t w : *wholes) {
-            const db::Value& name = rows[kName][w];
+            const db::Value& name = rows(w, kName);
             if (name.kind() != db::Value::Kind::Text || !Tests(w).originExists) continue;
             if (name.toString() != "aggregation" && name.toString() != "exhibition") continue;
-            const RowId whole = Id(rows, kOrigin, w);
+            const RowId whole = rows.Id(w, kOrigin);
             if (!first || whole < *first) first = whole;
         }
     }
