@@ -3,6 +3,7 @@
 #include "oplgen/OPLRead.h"
 #include "platform/Text.h"
 #include "platform/db/Value.h"
+#include "store/Globals.h"
 
 #include <algorithm>
 #include <map>
@@ -76,6 +77,22 @@ struct LinkRowCache {
     std::map<std::tuple<RowId, std::string, std::string>, size_t> kindCounts;
 };
 
+// The rows of a link query as read, row after row; none when there are none or the read
+// failed (reported as every failed query is).
+LinkTable ReadLinkTable(const std::string& sql) {
+    db::Recordset rs;
+    rs.setActiveConnection(&gConnection);
+    rs.setSource(sql);
+    if (!rs.open()) {
+        StatementChannel::ReportFailedRead(gConnection.lastError());
+        return {};
+    }
+    LinkTable table;
+    table.width = rs.columnNames().size();
+    table.values = rs.takeValues();
+    return table;
+}
+
 LinkRowCache& Cache() {
     static LinkRowCache cache;
     return cache;
@@ -120,9 +137,10 @@ void Load(const std::unordered_map<RowId, db::Value>& shapeTypes) {
     // the links of each shape by index.
     std::string select = "SELECT ";
     for (const std::string& column : StoredColumns()) select += column + ", ";
-    Rows all = Query(select + "IFNULL(Name, ''), IFNULL(ConnectorText, ''), IFNULL(Type <> " +
-                     OpmTypes::Sql(OPMType::Pipe) + ", 0) FROM tblConnector ORDER BY ID");
-    if (all.empty()) return;  // no links, or the read failed: ask the database
+    LinkTable all = ReadLinkTable(
+        select + "IFNULL(Name, ''), IFNULL(ConnectorText, ''), IFNULL(Type <> " +
+        OpmTypes::Sql(OPMType::Pipe) + ", 0) FROM tblConnector ORDER BY ID");
+    if (all.values.empty()) return;  // no links, or the read failed: ask the database
     // An end's type, or nullopt for a missing row; ends outside the diagram are looked up.
     const db::Value fork(OpmTypes::StoredType(OPMType::Fork));
     auto endState = [&](RowId end, bool& exists, bool& atFork) {
@@ -138,30 +156,36 @@ void Load(const std::unordered_map<RowId, db::Value>& shapeTypes) {
     };
     cache.shapes.reserve(shapeTypes.size());
     for (const auto& [id, type] : shapeTypes) cache.shapes.try_emplace(id);
-    cache.rows.width = all.size();
-    cache.rows.values.reserve(all.size() * RowCount(all));
-    for (size_t r = 0; r < RowCount(all); ++r) {
-        const RowId origin = Id(all, kOrigin, r);
-        const RowId end = Id(all, kEnd, r);
+    // The rows kept are moved up in place, in their order.
+    const size_t width = all.width;
+    size_t kept = 0;
+    for (size_t r = 0; r < all.values.size() / width; ++r) {
+        const RowId origin = all.Id(r, kOrigin);
+        const RowId end = all.Id(r, kEnd);
         if (!shapeTypes.contains(origin) && !shapeTypes.contains(end)) continue;
         bool originExists = false, originFork = false, endExists = false, endFork = false;
         endState(origin, originExists, originFork);
         endState(end, endExists, endFork);
         RowTests tests;
-        tests.verb = Text(all, kVerb, r);
-        tests.tag = Text(all, kTag, r);
-        tests.notPipe = all[kNotPipe][r].toBool();
+        tests.verb = all(r, kVerb).toString();
+        tests.tag = all(r, kTag).toString();
+        tests.notPipe = all(r, kNotPipe).toBool();
         tests.atFork = originFork || endFork;
         tests.originExists = originExists;
         tests.endExists = endExists;
         cache.tests.push_back(std::move(tests));
-        for (size_t c = 0; c < all.size(); ++c) cache.rows.values.push_back(std::move(all[c][r]));
-        const size_t at = cache.tests.size() - 1;
+        if (kept != r)
+            std::move(all.values.begin() + static_cast<std::ptrdiff_t>(r * width),
+                      all.values.begin() + static_cast<std::ptrdiff_t>((r + 1) * width),
+                      all.values.begin() + static_cast<std::ptrdiff_t>(kept * width));
         if (const auto from = cache.shapes.find(origin); from != cache.shapes.end())
-            from->second.from.push_back(at);
+            from->second.from.push_back(kept);
         if (const auto to = cache.shapes.find(end); to != cache.shapes.end())
-            to->second.to.push_back(at);
+            to->second.to.push_back(kept);
+        ++kept;
     }
+    all.values.resize(kept * width);
+    cache.rows = std::move(all);
     cache.active = true;
 }
 

@@ -362,4 +362,15 @@ std::vector<std::vector<Value>> Recordset::takeRows() {
     return out;
 }
 
+std::vector<Value> Recordset::takeValues() {
+    std::vector<Value> out;
+    if (open_) {
+        const size_t from = std::min(row_, rowCount_) * columns_.size();
+        out = std::move(values_);
+        out.erase(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(from));
+    }
+    close();
+    return out;
+}
+
 }  // namespace db

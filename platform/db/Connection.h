@@ -134,6 +134,9 @@ public:
     std::vector<std::vector<Value>> getRows() const;
     // The same, moved out: the result is left closed.
     std::vector<std::vector<Value>> takeRows();
+    // The remaining rows moved out row after row, [row * columns + column], as they were
+    // read: the result is left closed.
+    std::vector<Value> takeValues();
     size_t recordCount() const { return rowCount_; }
     void moveFirst() { row_ = 0; }
     void moveNext() { if (row_ < rowCount_) ++row_; }
