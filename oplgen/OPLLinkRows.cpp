@@ -1,6 +1,7 @@
 #include "oplgen/OPLLinkRows.h"
 
 #include "oplgen/OPLRead.h"
+#include "oplgen/RowPositions.h"
 #include "platform/Text.h"
 #include "platform/db/Value.h"
 #include "store/Globals.h"
@@ -72,7 +73,9 @@ struct LinkRowCache {
     struct Ends {
         std::vector<size_t> from, to;
     };
-    std::unordered_map<RowId, Ends> shapes;
+    RowPositions shapeAt;
+    std::vector<Ends> shapes;  // by position in shapeAt
+    std::vector<db::Value> shapeTypes;  // the same
     // KindCount's answers by origin, verb and tag: asked for every link of a group.
     std::map<std::tuple<RowId, std::string, std::string>, size_t> kindCounts;
 };
@@ -103,9 +106,10 @@ const std::vector<size_t>* At(const std::string& sideColumn, RowId id) {
     const LinkRowCache& cache = Cache();
     if (!cache.active) return nullptr;
     if (sideColumn != "OriginID" && sideColumn != "EndID") return nullptr;
-    const auto found = cache.shapes.find(id);
-    if (found == cache.shapes.end()) return nullptr;
-    return sideColumn == "OriginID" ? &found->second.from : &found->second.to;
+    const std::optional<size_t> found = cache.shapeAt.Find(id);
+    if (!found) return nullptr;
+    const LinkRowCache::Ends& ends = cache.shapes[*found];
+    return sideColumn == "OriginID" ? &ends.from : &ends.to;
 }
 
 const RowTests& Tests(size_t row) { return Cache().tests[row]; }
@@ -130,7 +134,7 @@ std::optional<std::vector<size_t>> SelectPositions(const std::string& columns) {
 
 }  // namespace
 
-void Load(const std::unordered_map<RowId, db::Value>& shapeTypes) {
+void Load(const std::vector<std::pair<RowId, db::Value>>& shapeTypes) {
     Clear();
     LinkRowCache& cache = Cache();
     // One pass over the table, kept where an end is the diagram's: cheaper than looking up
@@ -143,26 +147,33 @@ void Load(const std::unordered_map<RowId, db::Value>& shapeTypes) {
     if (all.values.empty()) return;  // no links, or the read failed: ask the database
     // An end's type, or nullopt for a missing row; ends outside the diagram are looked up.
     const db::Value fork(OpmTypes::StoredType(OPMType::Fork));
+    std::vector<std::pair<RowId, size_t>> positions;
+    positions.reserve(shapeTypes.size());
+    for (const auto& [id, type] : shapeTypes) {
+        positions.emplace_back(id, positions.size());
+        cache.shapeTypes.push_back(type);
+    }
+    cache.shapeAt.Assign(positions);
+    cache.shapes.resize(shapeTypes.size());
     auto endState = [&](RowId end, bool& exists, bool& atFork) {
-        const auto known = shapeTypes.find(end);
-        if (known != shapeTypes.end()) {
+        if (const std::optional<size_t> known = cache.shapeAt.Find(end)) {
             exists = true;
-            atFork = known->second == fork;
+            atFork = cache.shapeTypes[*known] == fork;
             return;
         }
         const Rows row = Query("SELECT Type FROM tblShape WHERE ID = ?", {end});
         exists = RowCount(row) > 0;
         atFork = exists && row[0][0] == fork;
     };
-    cache.shapes.reserve(shapeTypes.size());
-    for (const auto& [id, type] : shapeTypes) cache.shapes.try_emplace(id);
     // The rows kept are moved up in place, in their order.
     const size_t width = all.width;
     size_t kept = 0;
     for (size_t r = 0; r < all.values.size() / width; ++r) {
         const RowId origin = all.Id(r, kOrigin);
         const RowId end = all.Id(r, kEnd);
-        if (!shapeTypes.contains(origin) && !shapeTypes.contains(end)) continue;
+        const std::optional<size_t> originAt = cache.shapeAt.Find(origin);
+        const std::optional<size_t> endAt = cache.shapeAt.Find(end);
+        if (!originAt && !endAt) continue;
         bool originExists = false, originFork = false, endExists = false, endFork = false;
         endState(origin, originExists, originFork);
         endState(end, endExists, endFork);
@@ -178,10 +189,8 @@ void Load(const std::unordered_map<RowId, db::Value>& shapeTypes) {
             std::move(all.values.begin() + static_cast<std::ptrdiff_t>(r * width),
                       all.values.begin() + static_cast<std::ptrdiff_t>((r + 1) * width),
                       all.values.begin() + static_cast<std::ptrdiff_t>(kept * width));
-        if (const auto from = cache.shapes.find(origin); from != cache.shapes.end())
-            from->second.from.push_back(kept);
-        if (const auto to = cache.shapes.find(end); to != cache.shapes.end())
-            to->second.to.push_back(kept);
+        if (originAt) cache.shapes[*originAt].from.push_back(kept);
+        if (endAt) cache.shapes[*endAt].to.push_back(kept);
         ++kept;
     }
     all.values.resize(kept * width);
@@ -195,7 +204,9 @@ void Clear() {
     cache.rows = LinkTable{};
     cache.tests.clear();
     cache.selects.clear();
+    cache.shapeAt.Clear();
     cache.shapes.clear();
+    cache.shapeTypes.clear();
     cache.kindCounts.clear();
 }
 

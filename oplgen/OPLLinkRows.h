@@ -11,15 +11,16 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
+#include <utility>
+#include <vector>
 
 namespace OPLRead::LinkRows {
 
 using Rows = StatementChannel::Rows;
 
-// Reads the links with an origin or end among `shapeTypes` (the diagram's shape rows by ID,
-// with their Type); Clear forgets them.
-void Load(const std::unordered_map<RowId, db::Value>& shapeTypes);
+// Reads the links with an origin or end among `shapeTypes` (the diagram's shape rows: ID
+// and Type, each ID once); Clear forgets them.
+void Load(const std::vector<std::pair<RowId, db::Value>>& shapeTypes);
 void Clear();
 
 // As LinkGroup: the `columns` (plain column names) of the links whose `sideColumn` is `id`

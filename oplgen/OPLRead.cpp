@@ -2,6 +2,7 @@
 
 #include "oplgen/OPLLinkRows.h"
 #include "oplgen/OplPhrases.h"
+#include "oplgen/RowPositions.h"
 #include "platform/db/Value.h"
 #include "store/Globals.h"
 #include "store/StoreQueries.h"
@@ -62,7 +63,7 @@ constexpr size_t kCachedParent = 2;
 struct ShapeRowCache {
     bool active = false;
     Rows rows;  // ID, then CachedColumns()
-    std::unordered_map<RowId, size_t> at;
+    RowPositions at;
     // Positions of the rows under each parent, by ID.
     std::unordered_map<RowId, std::vector<size_t>> children;
     // Rows of QueryOncePerGeneration by statement and values.
@@ -76,22 +77,34 @@ ShapeRowCache& Cache() {
     return cache;
 }
 
+// The name of a cached row with its operators in words, made once; null when not cached.
+const std::string* CachedWordedName(RowId id) {
+    static const std::string kNoName;
+    ShapeRowCache& cache = Cache();
+    if (!cache.active) return nullptr;
+    const std::optional<size_t> row = cache.at.Find(id);
+    if (!row) return nullptr;
+    const db::Value& value = cache.rows[kCachedName + 1][*row];
+    if (value.isNull()) return &kNoName;
+    std::optional<std::string>& worded = cache.wordedNames[*row];
+    if (!worded)
+        worded = StoreQueries::WordOperators(value.toString(),
+                                             Type(cache.rows, kCachedType + 1, *row));
+    return &*worded;
+}
+
 // What GetFieldByID answers for a cached row and column; nullopt when not cached.
 std::optional<db::Value> CachedField(RowId id, const std::string& column) {
-    ShapeRowCache& cache = Cache();
+    const ShapeRowCache& cache = Cache();
     if (!cache.active) return std::nullopt;
-    const auto row = cache.at.find(id);
-    if (row == cache.at.end()) return std::nullopt;
+    const std::optional<size_t> row = cache.at.Find(id);
+    if (!row) return std::nullopt;
     const auto& columns = CachedColumns();
     for (size_t c = 0; c < columns.size(); ++c) {
         if (columns[c] != column) continue;
-        const db::Value& value = cache.rows[c + 1][row->second];
+        const db::Value& value = cache.rows[c + 1][*row];
         if (column != "Name" || value.isNull()) return value;
-        std::optional<std::string>& worded = cache.wordedNames[row->second];
-        if (!worded)
-            worded = StoreQueries::WordOperators(value.toString(),
-                                                 Type(cache.rows, kCachedType + 1, row->second));
-        return db::Value(*worded);
+        return db::Value(*CachedWordedName(id));
     }
     return std::nullopt;
 }
@@ -115,16 +128,12 @@ DiagramShapeRows::DiagramShapeRows(const std::string& toldCondition) {
     // In the order Told() lists them, so that one read serves both.
     cache.rows = Query(select + ", IFNULL(" + toldCondition + ", 0) FROM tblShape WHERE " +
                        InCurrentDiagram() + " ORDER BY PinY DESC, PinX ASC, ID ASC");
-    cache.at.clear();
     const size_t count = RowCount(cache.rows);
     cache.wordedNames.assign(count, std::nullopt);
-    cache.at.reserve(count);
     std::vector<std::pair<RowId, size_t>> byId;
     byId.reserve(count);
-    for (size_t r = 0; r < count; ++r) {
-        byId.emplace_back(Id(cache.rows, 0, r), r);
-        cache.at.emplace(byId.back().first, r);
-    }
+    for (size_t r = 0; r < count; ++r) byId.emplace_back(Id(cache.rows, 0, r), r);
+    cache.at.Assign(byId);
     cache.active = count > 0;
     if (!cache.active) return;
     // Children listed in ID order: the rows taken by ID, each added to its parent's list.
@@ -134,8 +143,9 @@ DiagramShapeRows::DiagramShapeRows(const std::string& toldCondition) {
         if (parent.kind() == db::Value::Kind::Integer)
             cache.children[Id(cache.rows, kCachedParent + 1, r)].push_back(r);
     }
-    std::unordered_map<RowId, db::Value> shapeTypes;
-    for (const auto& [id, row] : cache.at) shapeTypes.emplace(id, cache.rows[kCachedType + 1][row]);
+    std::vector<std::pair<RowId, db::Value>> shapeTypes;
+    shapeTypes.reserve(count);
+    for (const auto& [id, row] : byId) shapeTypes.emplace_back(id, cache.rows[kCachedType + 1][row]);
     LinkRows::Load(shapeTypes);
 }
 
@@ -157,7 +167,7 @@ DiagramShapeRows::~DiagramShapeRows() {
     ShapeRowCache& cache = Cache();
     cache.active = false;
     cache.rows.clear();
-    cache.at.clear();
+    cache.at.Clear();
     cache.children.clear();
     cache.queried.clear();
     cache.wordedNames.clear();
@@ -209,6 +219,7 @@ Rows QueryOncePerGeneration(const std::string& sql, std::vector<db::Value> value
 }
 
 std::string ShapeName(RowId id) {
+    if (const std::string* name = CachedWordedName(id)) return *name;
     db::Value v = ShapeField(id, "Name");
     // The store answers the Boolean False for a missing row; a stored name is text.
     if (v.kind() == db::Value::Kind::Boolean) throw SkipSentence{};
@@ -225,9 +236,9 @@ std::string StoredName(RowId id) {
 
 bool StoredShape(RowId id, std::string& name, RowId& parent, OPMType& type) {
     const ShapeRowCache& cache = Cache();
-    const auto cached = cache.active ? cache.at.find(id) : cache.at.end();
-    if (cached != cache.at.end()) {
-        const size_t row = cached->second;
+    const std::optional<size_t> cached = cache.active ? cache.at.Find(id) : std::nullopt;
+    if (cached) {
+        const size_t row = *cached;
         name = Text(cache.rows, kCachedName + 1, row);
         parent = Id(cache.rows, kCachedParent + 1, row);
         type = Type(cache.rows, kCachedType + 1, row);
