@@ -72,11 +72,14 @@ std::string GetMeasurementUnitPhrase(RowId thingID, bool unitOnly) {
     return ShapeName(thingID) + " is measured in " + unit;
 }
 
-namespace {
 bool IsConditionVerb(const std::string& verb) {
     return verb == "occurs if" || verb == "occur if";
 }
-}  // namespace
+
+bool IsDeterminationVerb(const std::string& verb) {
+    return text::OneOf(verb, {"determines whether", "determine whether", "determines that",
+                              "determine that"});
+}
 
 void AppendLinkTarget(RowId originID, RowId endID, const std::string& originCardinality,
                       const std::string& endCardinality, const std::string& verb,
