@@ -383,7 +383,7 @@ void DiagramWindow::DeleteSelected() {
 
 void DiagramWindow::OpenDocument(const std::string& diagramId) {
     ensureLoaded();
-    SystemDiagrams::LoadDiagram(diagramId, *masterDocument_, *page_);
+    SystemDiagrams::LoadDiagram(gCurrentDiagram, diagramId, *masterDocument_, *page_);
 }
 
 bool DiagramWindow::SetObjOriginObjEnd(std::vector<RowRef>& ShapeArray) {

@@ -154,7 +154,7 @@ public:
     void DeleteSelected();
     // Unloads the window.
     void UnloadForm();
-    // Draws diagram `diagramId` from the database onto the page.
+    // Draws diagram `diagramId` from the database onto the page, as the current diagram.
     void OpenDocument(const std::string& diagramId);
     void ResizeShape();
     void InsertSelectionIntoArray();
