@@ -398,7 +398,7 @@ void DropConnectorsFromRows(const StatementChannel::Rows& rows, drawing::Page& p
 
 void LoadDiagram(int diagramIndex, const std::string& diagramId, drawing::Document& master,
                  drawing::Page& page, const std::function<void()>& beforeDrawing) {
-    SDTableRow* row =
+    DiagramTableRow* row =
         diagramIndex >= 0 && static_cast<size_t>(diagramIndex) < gDiagramTable.size()
             ? &gDiagramTable[static_cast<size_t>(diagramIndex)]
             : nullptr;

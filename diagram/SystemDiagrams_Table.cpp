@@ -23,12 +23,12 @@ int LoadSDTable() {
         const int k = static_cast<int>(v.toInt());
         if (k > last) last = k;
     }
-    gDiagramTable.assign(static_cast<size_t>(last) + 1, SDTableRow{});
+    gDiagramTable.assign(static_cast<size_t>(last) + 1, DiagramTableRow{});
     for (int k = 0; k <= last; ++k) gDiagramTable[static_cast<size_t>(k)].index = k;
     for (size_t r = 0; r < rows[0].size(); ++r) {
         const int k = static_cast<int>(rows[1][r].toInt());
         if (k < 0) continue;
-        SDTableRow& row = gDiagramTable[static_cast<size_t>(k)];
+        DiagramTableRow& row = gDiagramTable[static_cast<size_t>(k)];
         row.id = rows[0][r].toString();
     }
     // The top diagram exists in every system, also when all its shapes were deleted.
@@ -41,7 +41,7 @@ int LoadSDTable() {
 void BuildOpenSDList(int mode) {
     std::vector<int> list;
     if (mode == -1 || mode == 0) {
-        for (const SDTableRow& row : gDiagramTable) {
+        for (const DiagramTableRow& row : gDiagramTable) {
             if (row.loaded != 1) continue;
             if (mode == 0 && row.index == gCurrentDiagram) continue;
             list.push_back(row.index);
@@ -54,7 +54,7 @@ void BuildOpenSDList(int mode) {
 
 int CountOpenSDs() {
     int n = 0;
-    for (const SDTableRow& row : gDiagramTable) {
+    for (const DiagramTableRow& row : gDiagramTable) {
         if (row.loaded == 1) ++n;
     }
     return n;

@@ -175,9 +175,9 @@ bool MainWindow::Form_Load() {
     gDiagramWindows.assign(static_cast<size_t>(gLastDiagram) + 1, nullptr);
     gDiagramWindows[static_cast<size_t>(gLastDiagram)] = DiagramWindow::Create();
     DiagramWindow::DestroyUnused();
-    gDiagramTable.assign(static_cast<size_t>(gCurrentDiagram) + 1, SDTableRow{});
+    gDiagramTable.assign(static_cast<size_t>(gCurrentDiagram) + 1, DiagramTableRow{});
     gCurrentDiagram = 0;
-    gDiagramTable[0] = SDTableRow{0, "0", 1};
+    gDiagramTable[0] = DiagramTableRow{0, "0", 1};
 
     // A read refused at start-up (another program holding the file) is no empty model: it
     // has been reported, and the program ends rather than show an empty system in its place.
@@ -309,7 +309,7 @@ void MainWindow::CloseSystem() { mnuClose_Click(); }
 
 void MainWindow::RebuildFromDatabase() {
     const std::string systemName = gSystemName;
-    const std::string currentId = CurrentSDId();
+    const std::string currentId = CurrentDiagramId();
     CloseSystem();
     gSystemName = systemName;
     OpenSystem();

@@ -53,7 +53,7 @@ RowId SelectedShapeRow() {
 void RedrawCurrentDiagram() {
     if (DiagramWindow* window = CurrentWindow()) window->UnloadForm();
     SystemDiagrams::ActivateSD(gCurrentDiagram);
-    if (DiagramWindow* window = CurrentWindow()) window->OpenDocument(CurrentSDId());
+    if (DiagramWindow* window = CurrentWindow()) window->OpenDocument(CurrentDiagramId());
 }
 
 void ClearOriginAndEnd() {
@@ -131,7 +131,7 @@ void MainWindow::mnuZoomIn_Click() {
         const std::string caption = ZoomingIn::SDCaption(gCurrentDiagram);
         if (current) current->SetCaption(caption);
         if (QAction* item = mnuSD(gCurrentDiagram)) item->setText(QString::fromStdString(caption));
-        if (current) current->OpenDocument(CurrentSDId());
+        if (current) current->OpenDocument(CurrentDiagramId());
         gSuppressPageEvents = 1;
         if (gOpenDiagramList.size() == 3 && current) current->Resize();
         if (current) current->SetEnabled(true);
@@ -171,7 +171,7 @@ void MainWindow::mnuZoomOut_Click() {
         {
             // Renumbering, shapes and links: all of it or, on a failed write, none.
             ZoomTransaction zoom;
-            if (RowUpdates::ShiftSDsForZoomOut()) {
+            if (RowUpdates::ShiftDiagramsForZoomOut()) {
                 const ZoomingOut::ZoomedOutRows moved =
                     ZoomingOut::ZoomOutOfThing(innerDiagram, thing);
                 if (!moved.copied.empty()) ZoomingOut::LiftLinksToOuterSD(moved, innerDiagram, thing);

@@ -282,7 +282,7 @@ bool IsValueName(std::string_view name) {
 }
 
 std::string InCurrentDiagram() {
-    return "SD = " + Quoted(CurrentSDId()) + " AND Project = " + Quoted(gSystemName);
+    return "SD = " + Quoted(CurrentDiagramId()) + " AND Project = " + Quoted(gSystemName);
 }
 
 std::string SDId(int index) {

@@ -200,7 +200,7 @@ std::string DiagramCondition(const std::string& diagramId) {
     return "SD = " + db::SqlText(diagramId) + " AND " + OpenSystemCondition();
 }
 
-std::string CurrentDiagramCondition() { return DiagramCondition(CurrentSDId()); }
+std::string CurrentDiagramCondition() { return DiagramCondition(CurrentDiagramId()); }
 
 std::vector<int32_t> ColumnAsIds(const Rows& rows, size_t column) {
     std::vector<int32_t> ids;

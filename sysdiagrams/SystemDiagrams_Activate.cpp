@@ -39,7 +39,7 @@ std::string FreeChildId(const std::string& parent) {
     for (int k = 1;; ++k) {
         const std::string id = parent + "." + std::to_string(k);
         const bool taken = std::any_of(gDiagramTable.begin(), gDiagramTable.end(),
-                                       [&](const SDTableRow& row) { return row.id == id; });
+                                       [&](const DiagramTableRow& row) { return row.id == id; });
         if (!taken) return id;
     }
 }
@@ -49,7 +49,7 @@ std::string FreeChildId(const std::string& parent) {
 void ActivateSD(int n) {
     if (n > gLastDiagram) {
         gLastDiagram = n;
-        const std::string parent = CurrentSDId();
+        const std::string parent = CurrentDiagramId();
         Uncheck(gCurrentDiagram);
         // The window that was current moves into the strip.
         BuildOpenSDList(-1);
@@ -59,7 +59,7 @@ void ActivateSD(int n) {
         if (gDiagramTable.size() <= static_cast<size_t>(gCurrentDiagram)) {
             gDiagramTable.resize(static_cast<size_t>(gCurrentDiagram) + 1);
         }
-        gDiagramTable[static_cast<size_t>(gCurrentDiagram)] = SDTableRow{gCurrentDiagram, id, 0};
+        gDiagramTable[static_cast<size_t>(gCurrentDiagram)] = DiagramTableRow{gCurrentDiagram, id, 0};
         DiagramWindow*& window = Slot(gCurrentDiagram);
         window = DiagramWindow::Create();
         window->SetCaption(ZoomingIn::SDCaption(gCurrentDiagram));

@@ -2,7 +2,7 @@
 // Zooming out of a thing: a new outer diagram, in the current diagram's place, showing the
 // thing at the standard size with the environment of the diagram zoomed out of, whose links
 // are lifted onto the thing. The caller has moved that diagram and its sub-diagrams one
-// level down first (RowUpdates::ShiftSDsForZoomOut); every row goes to the current diagram.
+// level down first (RowUpdates::ShiftDiagramsForZoomOut); every row goes to the current diagram.
 #include "store/RowId.h"
 #include "store/OpmTypes.h"
 

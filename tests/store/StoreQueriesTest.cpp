@@ -175,18 +175,18 @@ TEST_F(StoreTest, IsConnectorUniqueCountsTheCurrentDiagramOnly) {
     EXPECT_FALSE(StoreQueries::IsConnectorUnique("handles", a, b));
 }
 
-TEST_F(StoreTest, HasLinkInOtherSDIgnoresTheCurrentDiagram) {
+TEST_F(StoreTest, HasLinkInOtherDiagramIgnoresTheCurrentDiagram) {
     addDiagram(1, "0.1");
     const RowId car = insertShape("Car");
     const RowId symbol = insertShape("Aggregation 1", OPMType::Aggregation);
     insertLink(car, symbol, OPMType::Pipe, "aggregation");
-    EXPECT_FALSE(StoreQueries::HasLinkInOtherSD("Car", "Aggregation"));
+    EXPECT_FALSE(StoreQueries::HasLinkInOtherDiagram("Car", "Aggregation"));
 
     const RowId otherCar = insertShape("Car", OPMType::Object, "0.1");
     const RowId otherSymbol = insertShape("Aggregation 2", OPMType::Aggregation, "0.1");
     insertLink(otherCar, otherSymbol, OPMType::Pipe, "aggregation", "0.1");
-    EXPECT_TRUE(StoreQueries::HasLinkInOtherSD("Car", "Aggregation"));
-    EXPECT_FALSE(StoreQueries::HasLinkInOtherSD("car", "Aggregation"));
+    EXPECT_TRUE(StoreQueries::HasLinkInOtherDiagram("Car", "Aggregation"));
+    EXPECT_FALSE(StoreQueries::HasLinkInOtherDiagram("car", "Aggregation"));
 }
 
 TEST_F(StoreTest, HasRelationPathFollowsTheFirstSymbol) {

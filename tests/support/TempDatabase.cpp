@@ -25,7 +25,7 @@ std::string makeTempFolder() {
 }
 
 int indexOfDiagram(const std::string& sd) {
-    for (const SDTableRow& row : gDiagramTable) {
+    for (const DiagramTableRow& row : gDiagramTable) {
         if (row.id == sd) return row.index;
     }
     return 0;
