@@ -49,7 +49,7 @@ void CascadeThingBelow(int root, const std::string& name, const std::string& par
             if (w->IsOriginSelected()) w->DeleteSelected();
             w->DisSelectAll();
         } else {
-            const RowId id = IdLookups::GetShapeIDByNameIn(OPLRead::SDId(i), name, parentName);
+            const RowId id = IdLookups::GetShapeIDByNameIn(OPLRead::DiagramId(i), name, parentName);
             if (id > 0) DeleteThingRecords(i, id);
         }
     }
@@ -98,7 +98,7 @@ std::vector<int> DiagramsBelow(int diagramIndex) {
 
 void CascadeLinkDeletion(int diagramIndex, const samething::Identity& origin,
                          const samething::Identity& end, OPMType type) {
-    const std::string root = OPLRead::SDId(diagramIndex);
+    const std::string root = OPLRead::DiagramId(diagramIndex);
     if (root.empty()) return;
     const std::string prefix = root + ".";
     const std::string system = db::SqlText(gSystemName);

@@ -218,7 +218,7 @@ void ThingPropertiesDialog::Form_Load() {
     if (diagrams.size() == 3) {
         for (size_t j = 0; j < diagrams[0].size(); ++j) {
             const std::string entry = std::string(diagrams[2][j].toBool() ? "* SD" : "SD") +
-                                      OPLRead::SDLabel(diagrams[0][j].toString()) + " (" +
+                                      OPLRead::DiagramLabel(diagrams[0][j].toString()) + " (" +
                                       std::to_string(diagrams[1][j].toInt()) + ")";
             cmbDiagrams_->addItem(QString::fromStdString(entry));
         }

@@ -21,7 +21,7 @@ bool HoldsEnlargedCopy(int diagramIndex, RowId iShapeID);
 std::string GetSDTitle(int diagramIndex);
 
 // The caption of diagram diagramIndex, for its window and its Window-menu item: "SD", its short id
-// (OPLRead::SDLabel), a blank and its title.
+// (OPLRead::DiagramLabel), a blank and its title.
 std::string SDCaption(int diagramIndex);
 
 }  // namespace ZoomingIn

@@ -40,8 +40,8 @@ const char* VerbOf(Kind kind) {
 
 // "<name> from SD<z> unfolds in SD<c> to" for the enlarged copy of an unfolded thing.
 std::string UnfoldOpening(RowId thingID) {
-    return ShapeName(thingID) + " from SD" + SDLabel(SDId(ShapeInt(thingID, "iZoomedSD"))) +
-           " unfolds in SD" + SDLabel(CurrentDiagramId()) + " to";
+    return ShapeName(thingID) + " from SD" + DiagramLabel(DiagramId(ShapeInt(thingID, "iZoomedSD"))) +
+           " unfolds in SD" + DiagramLabel(CurrentDiagramId()) + " to";
 }
 
 std::string N(RowId id) { return ShapeName(id); }

@@ -70,7 +70,7 @@ bool ZoomIntoThing(RowId iThingID, int parentDiagram) {
 void CopyThingLinks(RowId iThingID, int parentDiagram, int iDirection) {
     std::string sql = "SELECT ID, OriginID, EndID FROM tblConnector WHERE " +
                       StatementChannel::OpenSystemCondition() + " AND SD = " +
-                      SqlText(OPLRead::SDId(parentDiagram));
+                      SqlText(OPLRead::DiagramId(parentDiagram));
     sql += iDirection == 1 ? " AND OriginID = " + Id(iThingID)
                            : " AND EndID = " + Id(iThingID) + " AND Type <> " + OpmTypes::Sql(OPMType::Pipe);
     const auto links = QueryRows(sql + " ORDER BY ID");

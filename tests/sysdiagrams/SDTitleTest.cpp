@@ -14,7 +14,7 @@ TEST(ShortSDId, DropsOnlyTheLeadingZeroPoint) {
         {"0", ""}, {"0.1", "1"}, {"0.2", "2"}, {"0.1.2", "1.2"}, {"0.10", "10"},
         {"0.1.10", "1.10"}, {"0.10.2", "10.2"}, {"0.11", "11"}, {"0.1.1", "1.1"},
     };
-    for (auto [id, shortId] : cases) EXPECT_EQ(OPLRead::SDLabel(id), shortId) << id;
+    for (auto [id, shortId] : cases) EXPECT_EQ(OPLRead::DiagramLabel(id), shortId) << id;
 }
 
 class SDTitle : public ::testing::Test {
