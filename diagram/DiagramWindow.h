@@ -209,7 +209,7 @@ public:
     RowId GetNewParentID(RowId iShapeID, double PinX, double PinY, double Width, double Height);
 
     // ---- Views, highlighting and printing ----------------------------------------------------
-    void PrintSD();
+    void PrintDiagram();
     // The views answer the link rows they leave out, in page order.
     std::vector<RowId> MakeUseCaseDiagram();
     std::vector<RowId> MakeStructureDiagram();

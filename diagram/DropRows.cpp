@@ -95,7 +95,7 @@ RowId InsertShape(drawing::Shape& S) {
         values = SqlText(N) + "," + SqlText(S.Cells(usercell::kOPDType).ResultStr()) + "," +
                  OpmTypes::Sql(t) + "," + std::to_string(P) + "," + SqlText(diagramId) + "," +
                  std::to_string(gCurrentDiagram) + "," +
-                 std::to_string(ZoomingIn::GetZoomedSD(samething::Of(text::Trim(N), t, P))) +
+                 std::to_string(ZoomingIn::GetZoomedDiagram(samething::Of(text::Trim(N), t, P))) +
                  ",FALSE," + system + "," + real(cellname::kPinX) + "," + real(cellname::kPinY) +
                  "," + real(cellname::kWidth) + "," + real(cellname::kHeight) + "," +
                  real(cellname::kCharSize) + ",FALSE,FALSE,1,1";

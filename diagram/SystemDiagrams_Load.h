@@ -18,14 +18,14 @@ namespace SystemDiagrams {
 // highest one (an index that no row uses gets a row that is never loaded, with an empty id
 // and no Window-menu item); gDiagramWindows grows to match, keeping its windows. Answers the
 // highest index, or -1 when the system has no shape rows (the table is then left alone).
-int LoadSDTable();
+int LoadDiagramTable();
 
 // gOpenDiagramList := the loaded diagrams (mode -1), or the loaded diagrams but the current one
 // (mode 0); any other mode gives an empty list. gTiled is set once a list is not empty.
-void BuildOpenSDList(int mode);
+void BuildOpenDiagramList(int mode);
 
 // The number of loaded diagrams.
-int CountOpenSDs();
+int CountOpenDiagrams();
 
 // Draws diagram `diagramId` of the open system on `page`: its shapes, then the links of
 // the diagram at `diagramIndex` of gDiagramTable, with the page events suppressed

@@ -10,7 +10,7 @@
 
 namespace SystemDiagrams {
 
-int LoadSDTable() {
+int LoadDiagramTable() {
     const StatementChannel::Rows rows = StatementChannel::QueryRows(
         "SELECT DISTINCT SD, iSD FROM tblShape WHERE Project = " + db::SqlText(gSystemName) +
         " AND NOT IFNULL(DeleteStatus, FALSE)");  // rows marked deleted wait for Purge
@@ -38,7 +38,7 @@ int LoadSDTable() {
     return last;
 }
 
-void BuildOpenSDList(int mode) {
+void BuildOpenDiagramList(int mode) {
     std::vector<int> list;
     if (mode == -1 || mode == 0) {
         for (const DiagramTableRow& row : gDiagramTable) {
@@ -52,7 +52,7 @@ void BuildOpenSDList(int mode) {
     gOpenDiagramList = std::move(list);
 }
 
-int CountOpenSDs() {
+int CountOpenDiagrams() {
     int n = 0;
     for (const DiagramTableRow& row : gDiagramTable) {
         if (row.loaded == 1) ++n;

@@ -9,7 +9,7 @@
 
 namespace ZoomingIn {
 
-std::string GetSDTitle(int diagramIndex) {
+std::string GetDiagramTitle(int diagramIndex) {
     using db::SqlText;
     const auto enclosing = StatementChannel::QueryRows(
         "SELECT ID, Name FROM tblShape WHERE ZoomStatus = TRUE AND SD = " +
@@ -32,8 +32,8 @@ std::string GetSDTitle(int diagramIndex) {
     return "Zooming into " + name;
 }
 
-std::string SDCaption(int diagramIndex) {
-    return "SD" + OPLRead::DiagramLabel(OPLRead::DiagramId(diagramIndex)) + " " + GetSDTitle(diagramIndex);
+std::string DiagramCaption(int diagramIndex) {
+    return "SD" + OPLRead::DiagramLabel(OPLRead::DiagramId(diagramIndex)) + " " + GetDiagramTitle(diagramIndex);
 }
 
 }  // namespace ZoomingIn

@@ -209,7 +209,7 @@ void MainWindow::OpenSystem() {
     const PageEventsOnAtEnd opened;
     SetCaption("  " + gSystemName + " - Thornquistal");
     ReportParentLoops(ParentLoops::BreakParentLoops());
-    gLastDiagram = SystemDiagrams::LoadSDTable();
+    gLastDiagram = SystemDiagrams::LoadDiagramTable();
     if (gLastDiagram == -1) {
         gLastDiagram = 0;
         SystemDiagrams::ShowFirstSD();
@@ -220,7 +220,7 @@ void MainWindow::OpenSystem() {
                 // An index left by a diagram whose shapes were all deleted has no item.
                 if (gDiagramTable[static_cast<size_t>(i)].id.empty()) continue;
                 QAction* item = CreateSDItem(i);
-                item->setText(QString::fromStdString(ZoomingIn::SDCaption(i)));
+                item->setText(QString::fromStdString(ZoomingIn::DiagramCaption(i)));
                 item->setVisible(true);
                 item->setChecked(false);
                 item->setEnabled(true);
@@ -249,7 +249,7 @@ void MainWindow::Form_Resize() {
             current->Resize();
     }
     if (gTiled) {
-        SystemDiagrams::BuildOpenSDList(0);
+        SystemDiagrams::BuildOpenDiagramList(0);
         ZoomingIn::ArrangeSDWindows();
     }
 }
@@ -360,7 +360,7 @@ void MainWindow::mnuSD_Click(int Index) {
             gSuppressPageEvents = 1;
             if (current) current->OpenDocument(gDiagramTable[static_cast<size_t>(Index)].id);
             if (gOpenDiagramList.size() == 3 && current) current->Resize();
-            SystemDiagrams::BuildOpenSDList(0);
+            SystemDiagrams::BuildOpenDiagramList(0);
             ZoomingIn::ArrangeSDWindows();
         }
         if (current) current->SetEnabled(true);

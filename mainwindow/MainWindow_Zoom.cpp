@@ -128,7 +128,7 @@ void MainWindow::mnuZoomIn_Click() {
         }
         // The activation captioned the diagram before it had rows; now its title is known.
         DiagramWindow* current = CurrentWindow();
-        const std::string caption = ZoomingIn::SDCaption(gCurrentDiagram);
+        const std::string caption = ZoomingIn::DiagramCaption(gCurrentDiagram);
         if (current) current->SetCaption(caption);
         if (QAction* item = mnuSD(gCurrentDiagram)) item->setText(QString::fromStdString(caption));
         if (current) current->OpenDocument(CurrentDiagramId());

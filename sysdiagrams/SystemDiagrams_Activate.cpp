@@ -19,7 +19,7 @@ void Uncheck(int i) {
 
 void ShowMenuItem(int i) {
     if (MainWindowEvents* events = MainWindowEvents::Registered())
-        events->DiagramShown(i, ZoomingIn::SDCaption(i));
+        events->DiagramShown(i, ZoomingIn::DiagramCaption(i));
 }
 
 void ArrangeWindows() {
@@ -52,7 +52,7 @@ void ActivateSD(int n) {
         const std::string parent = CurrentDiagramId();
         Uncheck(gCurrentDiagram);
         // The window that was current moves into the strip.
-        BuildOpenSDList(-1);
+        BuildOpenDiagramList(-1);
         ArrangeWindows();
         gCurrentDiagram = gLastDiagram;
         const std::string id = FreeChildId(parent);
@@ -62,7 +62,7 @@ void ActivateSD(int n) {
         gDiagramTable[static_cast<size_t>(gCurrentDiagram)] = DiagramTableRow{gCurrentDiagram, id, 0};
         DiagramWindow*& window = Slot(gCurrentDiagram);
         window = DiagramWindow::Create();
-        window->SetCaption(ZoomingIn::SDCaption(gCurrentDiagram));
+        window->SetCaption(ZoomingIn::DiagramCaption(gCurrentDiagram));
         window->SetVisible(true);
         ShowMenuItem(gCurrentDiagram);
         return;
@@ -74,10 +74,10 @@ void ActivateSD(int n) {
     // A diagram of a system just opened has no window until it is first chosen.
     if (!window) window = DiagramWindow::Create();
     window->SetVisible(true);
-    window->SetCaption(ZoomingIn::SDCaption(n));
+    window->SetCaption(ZoomingIn::DiagramCaption(n));
     window->Resize();
     ShowMenuItem(n);
-    BuildOpenSDList(0);
+    BuildOpenDiagramList(0);
     ArrangeWindows();
 }
 

@@ -18,7 +18,7 @@ namespace ZoomingIn {
 // Copies tblShape row iShapeID into strTable (tblShape or tblAlgorithmShape), at the
 // source's place. dblScale exactly 1 keeps the stored size; any other scale gives the
 // standard thing size, 1.5 by 0.75. blnKeepZoom keeps iZoomedSD and ZoomStatus; otherwise
-// iZoomedSD is the diagram refining the thing (GetZoomedSD) and ZoomStatus False.
+// iZoomedSD is the diagram refining the thing (GetZoomedDiagram) and ZoomStatus False.
 RowId CopyShapeRow(const std::string& strTable, RowId iShapeID, double dblScale,
                    bool blnKeepZoom);
 // Copies the states of iOldParentID (and the states nested in them, depth first) under

@@ -53,7 +53,7 @@ RowId CopyShapeRow(const std::string& strTable, RowId iShapeID, double dblScale,
     const RowId parentCopy = parent == kNoRow ? kNoRow : IdLookups::FindCopyID(strTable, parent);
 
     const std::string zoom = blnKeepZoom ? std::string("iZoomedSD, ZoomStatus")
-                                         : std::to_string(GetZoomedSD(iShapeID)) + ", " +
+                                         : std::to_string(GetZoomedDiagram(iShapeID)) + ", " +
                                                db::SqlBool(false);
     // Any scale but exactly 1 gives the standard size of a thing.
     const std::string size = dblScale == 1.0 ? std::string("Width, Height")

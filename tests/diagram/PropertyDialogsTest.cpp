@@ -116,9 +116,9 @@ TEST_F(Dialogs, ShapeDialogShowsTheThingItsParentChildrenAndDiagrams) {
     EXPECT_TRUE(d.chkReverse()->isEnabled());
     EXPECT_TRUE(d.optInformatical()->isChecked());
     EXPECT_TRUE(d.optPhysical()->isEnabled());
-    ASSERT_EQ(d.cmbSDs()->count(), 2);
-    EXPECT_EQ(d.cmbSDs()->itemText(0).toStdString(), "SD (0)");
-    EXPECT_EQ(d.cmbSDs()->itemText(1).toStdString(), "* SD1.2 (1)");
+    ASSERT_EQ(d.cmbDiagrams()->count(), 2);
+    EXPECT_EQ(d.cmbDiagrams()->itemText(0).toStdString(), "SD (0)");
+    EXPECT_EQ(d.cmbDiagrams()->itemText(1).toStdString(), "* SD1.2 (1)");
     d.cmdCancel_Click();
     EXPECT_EQ(ThingPropertiesDialog::Instance(), nullptr);
 
@@ -524,7 +524,7 @@ TEST_F(Dialogs, AStateRenameAndAStateLinkEditTouchOnlyThatObjectsState) {
 
     // The diagram list names the diagrams of Lamp's "on" only.
     ThingPropertiesDialog& listed = openShape(on(window, lampOn0));
-    EXPECT_EQ(listed.cmbSDs()->count(), 2);
+    EXPECT_EQ(listed.cmbDiagrams()->count(), 2);
     listed.cmdCancel_Click();
 
     LinkPropertiesDialog& link = openLink(on(window, toLamp0, RowKind::Link));
