@@ -212,7 +212,7 @@ void MainWindow::OpenSystem() {
     gLastDiagram = SystemDiagrams::LoadDiagramTable();
     if (gLastDiagram == -1) {
         gLastDiagram = 0;
-        SystemDiagrams::ShowFirstSD();
+        SystemDiagrams::ShowFirstDiagram();
     } else {
         gSuppressPageEvents = 1;
         for (int i = 0; i <= gLastDiagram; ++i) {
@@ -352,7 +352,7 @@ void MainWindow::mnuSD_Click(int Index) {
     gOPLText.clear();
     gOPLSnapshot.clear();
     oplwindow::ClearText();
-    SystemDiagrams::ActivateSD(Index);
+    SystemDiagrams::ActivateDiagram(Index);
     {
         const PageEventsOnAtEnd shown;
         DiagramWindow* current = gDiagramWindows[static_cast<size_t>(gCurrentDiagram)];

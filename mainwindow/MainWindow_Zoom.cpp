@@ -52,7 +52,7 @@ RowId SelectedShapeRow() {
 // on it goes.
 void RedrawCurrentDiagram() {
     if (DiagramWindow* window = CurrentWindow()) window->UnloadForm();
-    SystemDiagrams::ActivateSD(gCurrentDiagram);
+    SystemDiagrams::ActivateDiagram(gCurrentDiagram);
     if (DiagramWindow* window = CurrentWindow()) window->OpenDocument(CurrentDiagramId());
 }
 
@@ -111,7 +111,7 @@ void MainWindow::mnuZoomIn_Click() {
         ui::MsgBox("This shape is already zoomed in", ui::Buttons::OK, ui::Icon::Information);
     } else if (!refined) {
         const int lastDiagram = gLastDiagram;
-        SystemDiagrams::ActivateSD(gLastDiagram + 1);
+        SystemDiagrams::ActivateDiagram(gLastDiagram + 1);
         if (!ZoomingIn::ZoomIntoThing(thing, parentDiagram)) {
             // Nothing was written: the new diagram goes again and the parent is current.
             const int newDiagram = gCurrentDiagram;
@@ -121,7 +121,7 @@ void MainWindow::mnuZoomIn_Click() {
             RemoveSDItem(newDiagram);
             gDiagramTable.resize(static_cast<size_t>(newDiagram));
             gLastDiagram = lastDiagram;
-            SystemDiagrams::ActivateSD(parentDiagram);
+            SystemDiagrams::ActivateDiagram(parentDiagram);
             RedrawCurrentDiagram();
             OplText::GenerateOPL();
             return;
@@ -174,7 +174,7 @@ void MainWindow::mnuZoomOut_Click() {
             if (RowUpdates::ShiftDiagramsForZoomOut()) {
                 const ZoomingOut::ZoomedOutRows moved =
                     ZoomingOut::ZoomOutOfThing(innerDiagram, thing);
-                if (!moved.copied.empty()) ZoomingOut::LiftLinksToOuterSD(moved, innerDiagram, thing);
+                if (!moved.copied.empty()) ZoomingOut::LiftLinksToOuterDiagram(moved, innerDiagram, thing);
                 done = zoom.Commit();
             }
         }

@@ -46,7 +46,7 @@ std::string FreeChildId(const std::string& parent) {
 
 }  // namespace
 
-void ActivateSD(int n) {
+void ActivateDiagram(int n) {
     if (n > gLastDiagram) {
         gLastDiagram = n;
         const std::string parent = CurrentDiagramId();
@@ -81,14 +81,14 @@ void ActivateSD(int n) {
     ArrangeWindows();
 }
 
-void ShowFirstSD() {
+void ShowFirstDiagram() {
     if (gCurrentDiagram < 0 || static_cast<size_t>(gCurrentDiagram) >= gDiagramTable.size()) return;
     const int w = gDiagramTable[static_cast<size_t>(gCurrentDiagram)].index;
     DiagramWindow*& window = Slot(w);
     if (!window) window = DiagramWindow::Create();
     window->SetVisible(true);
     if (MainWindowEvents* events = MainWindowEvents::Registered()) events->FirstDiagramShown(w);
-    if (gCurrentDiagram > 0) ActivateSD(gLastDiagram + 1);
+    if (gCurrentDiagram > 0) ActivateDiagram(gLastDiagram + 1);
 }
 
 }  // namespace SystemDiagrams

@@ -50,8 +50,8 @@ void CopyThingLinks(RowId iThingID, int parentDiagram, int iDirection);
 void SetZoomStatus(RowId iShapeID, int zoomDiagram, bool blnStatus);
 // True when the current diagram holds a shape named like row iShapeID whose container is
 // named like row iParentID (or which, like it, has none).
-bool IsOnCurrentSD(RowId iShapeID, RowId iParentID);
-// IsOnCurrentSD, or the current diagram holds the copy FindCopyID finds for the row.
+bool IsOnCurrentDiagram(RowId iShapeID, RowId iParentID);
+// IsOnCurrentDiagram, or the current diagram holds the copy FindCopyID finds for the row.
 bool IsCopiedHere(RowId iShapeID, RowId iParentID);
 // The origin of the first link that ends at iShapeID; 0 when none.
 void GetLinkOrigin(RowId iShapeID, RowId& iOriginID);

@@ -214,7 +214,7 @@ TEST_F(MainWindowBehaviour, ANewChildTakesTheFirstFreeNumberAfterTen) {
     shapeIn("Car", "0", 0, "Garage");
     for (int k = 1; k <= 10; ++k) shapeIn("Part", "0." + std::to_string(k), k, "Garage");
     start();
-    SystemDiagrams::ActivateSD(gLastDiagram + 1);
+    SystemDiagrams::ActivateDiagram(gLastDiagram + 1);
     EXPECT_EQ(gCurrentDiagram, 11);
     EXPECT_EQ(gDiagramTable[11].id, "0.11");
     EXPECT_EQ(diagramCaption(11), "SD11 ");
