@@ -53,7 +53,7 @@ void Wire(MainWindow& main) {
     connect("mnuImportFromFile", &mnuImportFromFile_Click);
     connect("mnuHighlightSentence", &mnuHighlightSentence_Click);
     connect("mnuHighlightOPD", &mnuHighlightOPD_Click);
-    OplWindow::SetHighlightOPD(&mnuHighlightOPD_Click);
+    OplWindow::SetHighlightDiagram(&mnuHighlightOPD_Click);
     // Zoom and fold sentences run the View menu's zoom commands on the thing they select.
     QPointer<MainWindow> window(&main);
     OplWindow::SetZoomCommands([window] { if (window) window->ZoomingIn(); },
