@@ -79,11 +79,11 @@ void Wire(MainWindow& main) {
 }
 
 void mnuOpenAlgorithm_Click() {
-    if (DiagramWindow* window = CurrentWindow()) Patterns::OpenPreWrittenAlgorithms(*window);
+    if (DiagramWindow* window = CurrentWindow()) Patterns::OpenPreWrittenPatterns(*window);
 }
 
 void mnuDeletePattern_Click() {
-    if (CurrentWindow()) Patterns::DeletePreWrittenAlgorithms();
+    if (CurrentWindow()) Patterns::DeletePreWrittenPatterns();
 }
 
 void mnuSaveAlgorithm_Click(MainWindow& main) {

@@ -295,17 +295,17 @@ TEST_F(PatternCommands, OpenAndDeleteCommandsActOnTheChosenPattern) {
     gSystemName = "System2";
 
     choose(0);
-    Patterns::OpenPreWrittenAlgorithms(*window);
+    Patterns::OpenPreWrittenPatterns(*window);
     EXPECT_EQ(countRows("tblShape", "Project = 'System2'"), 4);
     EXPECT_EQ(countRows("tblConnector", "Project = 'System2'"), 2);
 
     // Cancel draws nothing.
     answerList([](PatternListWindow& list) { list.close(); });
-    Patterns::OpenPreWrittenAlgorithms(*window);
+    Patterns::OpenPreWrittenPatterns(*window);
     EXPECT_EQ(countRows("tblShape", "Project = 'System2'"), 4);
 
     choose(1);
-    Patterns::DeletePreWrittenAlgorithms();
+    Patterns::DeletePreWrittenPatterns();
     EXPECT_EQ(countRows("tblAlgorithmShape", "Project = 'Drop'"), 0);
     EXPECT_EQ(countRows("tblAlgorithmConnector", "Project = 'Drop'"), 0);
     EXPECT_EQ(countRows("tblAlgorithmShape", "Project = 'Keep'"), 4);
@@ -315,7 +315,7 @@ TEST_F(PatternCommands, OpenAndDeleteCommandsActOnTheChosenPattern) {
         EXPECT_EQ(listed(list), std::vector<std::string>{"Keep"});
         list.cmdCancel->click();
     });
-    Patterns::DeletePreWrittenAlgorithms();
+    Patterns::DeletePreWrittenPatterns();
     EXPECT_EQ(countRows("tblAlgorithmShape", "Project = 'Keep'"), 4);
 }
 
@@ -325,7 +325,7 @@ TEST_F(PatternCommands, ARefusedCommitOfDeleteIsReportedAndKeepsThePattern) {
     RefuseNextCommits();
     prompts.expectMessage("The model database did not accept the change");
     choose(0);
-    Patterns::DeletePreWrittenAlgorithms();
+    Patterns::DeletePreWrittenPatterns();
     EXPECT_EQ(prompts.messages.size(), asked + 1);
     EXPECT_EQ(countRows("tblAlgorithmShape", "Project = 'Keep'"), 4);
     EXPECT_EQ(countRows("tblAlgorithmConnector", "Project = 'Keep'"), 2);
