@@ -219,7 +219,7 @@ void MainWindow::OpenSystem() {
             if (i > 0) {
                 // An index left by a diagram whose shapes were all deleted has no item.
                 if (gDiagramTable[static_cast<size_t>(i)].id.empty()) continue;
-                QAction* item = CreateSDItem(i);
+                QAction* item = CreateDiagramItem(i);
                 item->setText(QString::fromStdString(ZoomingIn::DiagramCaption(i)));
                 item->setVisible(true);
                 item->setChecked(false);
@@ -228,13 +228,13 @@ void MainWindow::OpenSystem() {
                 DiagramWindow* window = gDiagramWindows[0];
                 if (!window) window = gDiagramWindows[0] = DiagramWindow::Create();
                 window->SetVisible(true);
-                QAction* item = CreateSDItem(0);
+                QAction* item = CreateDiagramItem(0);
                 item->setChecked(true);
                 item->setEnabled(true);
                 window->OpenDocument(gDiagramTable[0].id);
             }
         }
-        if (QAction* item = mnuSD(gCurrentDiagram)) item->setVisible(true);
+        if (QAction* item = mnuDiagram(gCurrentDiagram)) item->setVisible(true);
     }
     Item("mnuStructure")->setChecked(false);
     Item("mnuUseCase")->setChecked(false);
@@ -250,7 +250,7 @@ void MainWindow::Form_Resize() {
     }
     if (gTiled) {
         SystemDiagrams::BuildOpenDiagramList(0);
-        ZoomingIn::ArrangeSDWindows();
+        ZoomingIn::ArrangeDiagramWindows();
     }
 }
 
@@ -268,8 +268,8 @@ void MainWindow::mnuClose_Click() {
             gDiagramWindows[static_cast<size_t>(i)]->UnloadForm();
         }
         if (i > 0) {
-            RemoveSDItem(i);
-        } else if (QAction* item = mnuSD(0)) {
+            RemoveDiagramItem(i);
+        } else if (QAction* item = mnuDiagram(0)) {
             item->setChecked(false);
         }
     }
@@ -292,7 +292,7 @@ void MainWindow::mnuClose_Click() {
     gReglueCount = 0;
 
     SetCaption("Thornquistal");
-    if (QAction* item = mnuSD(0)) {
+    if (QAction* item = mnuDiagram(0)) {
         item->setChecked(false);
         item->setEnabled(false);
     }
@@ -314,7 +314,7 @@ void MainWindow::RebuildFromDatabase() {
     gSystemName = systemName;
     OpenSystem();
     for (size_t i = 1; i < gDiagramTable.size(); ++i)
-        if (gDiagramTable[i].id == currentId) mnuSD_Click(static_cast<int>(i));
+        if (gDiagramTable[i].id == currentId) mnuDiagram_Click(static_cast<int>(i));
     OplText::GenerateOPL();
 }
 
@@ -343,7 +343,7 @@ void MainWindow::Release() {
 
 // ---- Window menu ---------------------------------------------------------------------------
 
-void MainWindow::mnuSD_Click(int Index) {
+void MainWindow::mnuDiagram_Click(int Index) {
     if (Index < 0 || static_cast<size_t>(Index) >= gDiagramTable.size()) return;
     if (Index == gCurrentDiagram) {
         activateDiagramWindow(Index);
@@ -361,7 +361,7 @@ void MainWindow::mnuSD_Click(int Index) {
             if (current) current->OpenDocument(gDiagramTable[static_cast<size_t>(Index)].id);
             if (gOpenDiagramList.size() == 3 && current) current->Resize();
             SystemDiagrams::BuildOpenDiagramList(0);
-            ZoomingIn::ArrangeSDWindows();
+            ZoomingIn::ArrangeDiagramWindows();
         }
         if (current) current->SetEnabled(true);
         OplText::GenerateOPL();

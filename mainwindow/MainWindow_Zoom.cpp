@@ -118,7 +118,7 @@ void MainWindow::mnuZoomIn_Click() {
             if (DiagramWindow* created = gDiagramWindows[static_cast<size_t>(newDiagram)]) created->UnloadForm();
             gDiagramWindows[static_cast<size_t>(newDiagram)] = nullptr;
             DiagramWindow::DestroyUnused();
-            RemoveSDItem(newDiagram);
+            RemoveDiagramItem(newDiagram);
             gDiagramTable.resize(static_cast<size_t>(newDiagram));
             gLastDiagram = lastDiagram;
             SystemDiagrams::ActivateDiagram(parentDiagram);
@@ -130,14 +130,14 @@ void MainWindow::mnuZoomIn_Click() {
         DiagramWindow* current = CurrentWindow();
         const std::string caption = ZoomingIn::DiagramCaption(gCurrentDiagram);
         if (current) current->SetCaption(caption);
-        if (QAction* item = mnuSD(gCurrentDiagram)) item->setText(QString::fromStdString(caption));
+        if (QAction* item = mnuDiagram(gCurrentDiagram)) item->setText(QString::fromStdString(caption));
         if (current) current->OpenDocument(CurrentDiagramId());
         gSuppressPageEvents = 1;
         if (gOpenDiagramList.size() == 3 && current) current->Resize();
         if (current) current->SetEnabled(true);
         OplText::GenerateOPL();
     } else {
-        mnuSD_Click(row.zoomedDiagram);
+        mnuDiagram_Click(row.zoomedDiagram);
     }
 }
 
@@ -164,7 +164,7 @@ void MainWindow::mnuZoomOut_Click() {
         const ui::Answer answer = ui::MsgBox(
             "Zoomed Out version of this shape already exists\r\nClick 'OK' to view it",
             ui::Buttons::OKCancel, ui::Icon::Information);
-        if (answer == ui::Answer::OK) mnuSD_Click(row.zoomedDiagram);
+        if (answer == ui::Answer::OK) mnuDiagram_Click(row.zoomedDiagram);
     } else if (row.diagramIndex == row.zoomedDiagram) {
         const int innerDiagram = gCurrentDiagram + 1;
         bool done = false;

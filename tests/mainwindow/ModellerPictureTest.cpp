@@ -202,10 +202,10 @@ TEST_F(ModellerPicture, TheWindowMenuMakesTheChosenDiagramsWindowTheActiveOne) {
     type("Washing is a process.");
     clickOn(shapeNamed("Washing"));
     main->Item("mnuZoomIn")->trigger();
-    ASSERT_NE(main->mnuSD(1), nullptr);
+    ASSERT_NE(main->mnuDiagram(1), nullptr);
     for (int sd : {1, 0, 1}) {
         SCOPED_TRACE(sd);
-        main->mnuSD(sd)->trigger();
+        main->mnuDiagram(sd)->trigger();
         ASSERT_EQ(gCurrentDiagram, sd);
         ASSERT_NE(gDiagramWindows[static_cast<size_t>(sd)], nullptr);
         EXPECT_EQ(main->MdiArea()->activeSubWindow(),

@@ -46,12 +46,12 @@ protected:
     int pageShapes() { return gDiagramWindows[0]->myPage().ShapeCount(); }
     std::vector<std::string> listed() {
         std::vector<std::string> names;
-        QComboBox* list = SystemListWindow::Instance()->lstboxProjects();
+        QComboBox* list = SystemListWindow::Instance()->lstboxSystems();
         for (int i = 0; i < list->count(); ++i) names.push_back(list->itemText(i).toStdString());
         return names;
     }
     void choose(const std::string& name) {
-        QComboBox* list = SystemListWindow::Instance()->lstboxProjects();
+        QComboBox* list = SystemListWindow::Instance()->lstboxSystems();
         list->setCurrentIndex(list->findText(QString::fromStdString(name)));
     }
 };
@@ -120,7 +120,7 @@ TEST_F(SystemCommands, SystemListShowsUnmarkedSystemsAndOpensTheChosenOne) {
     // Not awaited: the command has returned and the open system keeps its name meanwhile.
     EXPECT_EQ(gSystemName, "Depot");
     EXPECT_EQ(listed(), (std::vector<std::string>{"Garage", "Mixed", "Depot"}));
-    EXPECT_EQ(SystemListWindow::Instance()->lstboxProjects()->currentIndex(), -1);
+    EXPECT_EQ(SystemListWindow::Instance()->lstboxSystems()->currentIndex(), -1);
 
     choose("Garage");
     SystemListWindow::Instance()->cmdOkay()->click();
@@ -145,7 +145,7 @@ TEST_F(SystemCommands, SystemListLeavesTheOpenSystemWhenNothingElseIsChosen) {
         {"close box", [](SystemListWindow& l) { l.Form_Unload(); }},
         {"the open system chosen", [this](SystemListWindow& l) {
              choose("Depot");
-             l.lstboxProjects_KeyDown(13);
+             l.lstboxSystems_KeyDown(13);
          }},
     };
     for (const Case& c : cases) {
@@ -222,10 +222,10 @@ TEST_F(SystemCommands, DeleteMarksTheOpenSystemAndOpensAFreshOne) {
     PromptScript script;
     script.expectMessage("Are you sure you want to delete Garage?", ui::Answer::Cancel);
     script.expectMessage("Are you sure you want to delete Garage?", ui::Answer::OK);
-    systemcommands::mnuDeleteProject_Click(*main);
+    systemcommands::mnuDeleteSystem_Click(*main);
     EXPECT_EQ(gSystemName, "Garage");
     EXPECT_FALSE(cellOf("tblShape", car, "DeleteStatus").toBool());
-    systemcommands::mnuDeleteProject_Click(*main);
+    systemcommands::mnuDeleteSystem_Click(*main);
     EXPECT_EQ(script.messages.at(1).icon, ui::Icon::Exclamation);
     EXPECT_EQ(script.messages.at(1).buttons, ui::Buttons::OKCancel);
 

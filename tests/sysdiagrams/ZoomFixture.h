@@ -76,7 +76,7 @@ protected:
     // The OPL window's text as shown.
     std::string oplText() { return main->OPLWindow()->txtOPL->toPlainText().toStdString(); }
     std::string menuCaption(int i) {
-        QAction* a = main->mnuSD(i);
+        QAction* a = main->mnuDiagram(i);
         return a ? a->text().toStdString() : "<none>";
     }
     // Names of the shape rows of a diagram, ordered by ID, as "Name" or "Name<Parent>".

@@ -70,7 +70,7 @@ protected:
     void savePattern(const std::string& name) {
         prompts.expectMessage("Save As - started\r\nPlease wait for 'Save As - ended' message");
         prompts.expectMessage("Save As ended");
-        patterncommands::SaveProject(mainWindow(), gSystemName, name, true);
+        patterncommands::SaveSystem(mainWindow(), gSystemName, name, true);
     }
 
     // "name<parent name" of the shape rows of a project in a table, in identifier order.
@@ -154,7 +154,7 @@ TEST_F(PatternCommands, SaveCopiesEveryDiagramWithContainersAndLinkEndsMovedToTh
     // Never two patterns of one name, in any letter case.
     prompts.expectInput("Save as", "  DRIVER'S PATTERN ");
     prompts.expectMessage("A pattern named DRIVER'S PATTERN already exists.\r\nPlease try again");
-    patterncommands::mnuSaveAlgorithm_Click(mainWindow());
+    patterncommands::mnuSavePattern_Click(mainWindow());
     EXPECT_EQ(prompts.messages.back().icon, ui::Icon::Critical);
     EXPECT_EQ(countRows("tblAlgorithmShape", "Project = 'Driver''s pattern'"), 6);
     EXPECT_EQ(countRows("tblAlgorithmShape"), 6);
@@ -164,8 +164,8 @@ TEST_F(PatternCommands, SaveAskedWithAnEmptyAnswerCopiesNothing) {
     prompts.expectInput("Save as", "");
     prompts.expectInput("Save as", "   ");
     prompts.expectInput("Save as", "   ");
-    patterncommands::mnuSaveAlgorithm_Click(mainWindow());
-    patterncommands::mnuSaveAlgorithm_Click(mainWindow());
+    patterncommands::mnuSavePattern_Click(mainWindow());
+    patterncommands::mnuSavePattern_Click(mainWindow());
     patterncommands::mnuSaveAs_Click(mainWindow());
     EXPECT_EQ(countRows("tblAlgorithmShape"), 0);
     EXPECT_EQ(countRows("tblShape"), 4);
@@ -202,7 +202,7 @@ TEST_F(PatternCommands, SaveAsTellsOnceHowManyShapesItCouldNotRebind) {
     prompts.expectMessage("Save As - started");
     prompts.expectMessage("2 shape(s) on the diagrams had no stored row and were not copied.");
     prompts.expectMessage("Save As ended");
-    patterncommands::SaveProject(mainWindow(), "System1", "Copy", false);
+    patterncommands::SaveSystem(mainWindow(), "System1", "Copy", false);
     EXPECT_EQ(prompts.messages.at(1).icon, ui::Icon::Exclamation);
     EXPECT_EQ(cell(shapeNamed("Person"), "User.ID"), kNoRow);
     EXPECT_EQ(cell(shapeNamed("Driving"), "User.ID"), kNoRow);
@@ -215,7 +215,7 @@ TEST_F(PatternCommands, AFailedCommitOfSaveAsIsReportedAndNotTakenForSuccess) {
     MakeShapeCommitsFail();
     prompts.expectMessage("Save As - started");
     prompts.expectMessage("The model database did not accept the change");
-    patterncommands::SaveProject(mainWindow(), "System1", "Copy", false);
+    patterncommands::SaveSystem(mainWindow(), "System1", "Copy", false);
     EXPECT_EQ(gSystemName, "System1");
     EXPECT_NE(mainWindow().Caption(), "  Copy - Thornquistal");
     EXPECT_EQ(cellOf("tblShape", id(shapeNamed("Car")), "Project").toString(), "System1");
@@ -337,12 +337,12 @@ TEST_F(PatternCommands, SaveAsGoesOnWorkingOnTheCopyAndRefusesAUsedName) {
     MainWindow& m = mainWindow();
 
     prompts.expectMessage("A system named System1 already exists.");
-    patterncommands::SaveProject(m, "System1", "System1", false);
+    patterncommands::SaveSystem(m, "System1", "System1", false);
     EXPECT_EQ(countRows("tblShape"), 4);
 
     prompts.expectMessage("Save As - started");
     prompts.expectMessage("Save As ended");
-    patterncommands::SaveProject(m, "System1", "Copy", false);
+    patterncommands::SaveSystem(m, "System1", "Copy", false);
     EXPECT_EQ(gSystemName, "Copy");
     EXPECT_EQ(m.Caption(), "  Copy - Thornquistal");
     EXPECT_EQ(shapesOf("tblShape", "Copy"),
