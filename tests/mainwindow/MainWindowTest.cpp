@@ -53,13 +53,13 @@ protected:
         QAction* a = main->mnuDiagram(i);
         return a ? a->text().toStdString() : "<none>";
     }
-    static void shapeIn(const std::string& name, const std::string& sd, int diagramIndex,
-                        const std::string& project = "", bool deleted = false) {
+    static void shapeIn(const std::string& name, const std::string& diagram, int diagramIndex,
+                        const std::string& system = "", bool deleted = false) {
         ShapeSpec spec;
         spec.name = name;
-        spec.sd = sd;
+        spec.diagram = diagram;
         spec.diagramIndex = diagramIndex;
-        spec.project = project;
+        spec.system = system;
         spec.deleteStatus = deleted;
         insertShape(spec);
     }
@@ -68,9 +68,9 @@ protected:
         shapeIn("Car", "0", 0, "Fleet");
         ShapeSpec framed;
         framed.name = "Car";
-        framed.sd = "0.1";
+        framed.diagram = "0.1";
         framed.diagramIndex = 1;
-        framed.project = "Fleet";
+        framed.system = "Fleet";
         framed.zoomStatus = true;
         const RowId car = insertShape(framed);
         ShapeSpec engine = framed;
@@ -82,7 +82,7 @@ protected:
         shapeIn("Wheel", "0.1.1", 3, "Fleet");
         ShapeSpec tank = framed;
         tank.name = "Tank 10";
-        tank.sd = "0.1.10";
+        tank.diagram = "0.1.10";
         tank.diagramIndex = 4;
         const RowId tankId = insertShape(tank);
         ShapeSpec valve = tank;
@@ -293,7 +293,7 @@ TEST_F(MainWindowBehaviour, OPLWindowShowsTheTopDiagramsTextBesideItAndFollowsCh
     ShapeSpec driving;
     driving.name = "Driving";
     driving.type = OPMType::Process;
-    driving.project = "Garage";
+    driving.system = "Garage";
     driving.pinX = 6;
     const RowId process = insertShape(driving);
     insertLink(driver, process, OPMType::Agent, "handles", "0", "Garage");

@@ -34,11 +34,11 @@ namespace {
 
 class SystemCommands : public MainWindowTest {
 protected:
-    static RowId shapeOf(const std::string& name, const std::string& project,
+    static RowId shapeOf(const std::string& name, const std::string& system,
                          bool deleted = false) {
         ShapeSpec spec;
         spec.name = name;
-        spec.project = project;
+        spec.system = system;
         spec.diagramIndex = 0;
         spec.deleteStatus = deleted;
         return insertShape(spec);
@@ -249,7 +249,7 @@ TEST_F(SystemCommands, PurgeRemovesOnlyTheMarkedSystems) {
     spec.origin = old;
     spec.end = older;
     spec.verb = "handles";
-    spec.project = "Scrap";
+    spec.system = "Scrap";
     spec.deleteStatus = true;
     insertLink(spec);
     const RowId kept = insertLink(car, car, OPMType::Agent, "handles", "0", "Garage");
@@ -301,8 +301,8 @@ TEST_F(SystemCommands, ADeletedSystemStaysDeleted) {
     // One diagram of Depot holds only a row marked deleted.
     ShapeSpec gone;
     gone.name = "Ghost";
-    gone.project = "Depot";
-    gone.sd = "0.1";
+    gone.system = "Depot";
+    gone.diagram = "0.1";
     gone.diagramIndex = 1;
     gone.deleteStatus = true;
     insertShape(gone);
@@ -499,7 +499,7 @@ void ExpectSameTable(const CsvTable& read, const CsvTable& expected, const std::
 TEST_F(SystemExport, EachTableIsWrittenAsCsvThatReadsBackCellByCell) {
     ShapeSpec spec;
     spec.name = "Car, \"blue\"";
-    spec.project = "Garage";
+    spec.system = "Garage";
     spec.diagramIndex = 0;
     spec.pinX = 2.5;
     spec.zoomStatus = true;
@@ -511,7 +511,7 @@ TEST_F(SystemExport, EachTableIsWrittenAsCsvThatReadsBackCellByCell) {
     link.origin = car;
     link.end = road;
     link.verb = "handles";
-    link.project = "Garage";
+    link.system = "Garage";
     link.connectorText = "";
     link.probability = "0.5";
     insertLink(link);

@@ -108,7 +108,7 @@ namespace {
 
 // SD id and iSD of every shape and link row, keyed by the row's name.
 struct Placement {
-    std::string sd;
+    std::string diagram;
     int64_t diagramIndex;
     int64_t zoomedDiagram;
 };
@@ -132,13 +132,13 @@ void fillDiagrams(const std::vector<std::pair<int, std::string>>& diagrams) {
         if (index != 0) addDiagram(index, id);
         ShapeSpec spec;
         spec.name = "S" + id;
-        spec.sd = id;
+        spec.diagram = id;
         const RowId shape = insertShape(spec);
         LinkSpec link;
         link.origin = shape;
         link.end = shape;
         link.verb = "L" + id;
-        link.sd = id;
+        link.diagram = id;
         insertLink(link);
     }
 }
@@ -156,22 +156,22 @@ TEST_F(StoreTest, ShiftDiagramsForZoomOutMovesTheSubtreeDown) {
 
     ASSERT_TRUE(RowUpdates::ShiftDiagramsForZoomOut());
     auto shapes = placements("tblShape");
-    EXPECT_EQ(shapes["S0"].sd, "0");
+    EXPECT_EQ(shapes["S0"].diagram, "0");
     EXPECT_EQ(shapes["S0"].diagramIndex, 0);
-    EXPECT_EQ(shapes["S0.1"].sd, "0.1.1");
+    EXPECT_EQ(shapes["S0.1"].diagram, "0.1.1");
     EXPECT_EQ(shapes["S0.1"].diagramIndex, 2);
-    EXPECT_EQ(shapes["S0.1.1"].sd, "0.1.1.1");
+    EXPECT_EQ(shapes["S0.1.1"].diagram, "0.1.1.1");
     EXPECT_EQ(shapes["S0.1.1"].diagramIndex, 4);
-    EXPECT_EQ(shapes["S0.2"].sd, "0.2");
+    EXPECT_EQ(shapes["S0.2"].diagram, "0.2");
     EXPECT_EQ(shapes["S0.2"].diagramIndex, 3);
     EXPECT_EQ(shapes["Refined"].zoomedDiagram, 2);
     EXPECT_EQ(shapes["S0.2"].zoomedDiagram, 3);  // was its own index 2
     EXPECT_EQ(shapes["S0"].zoomedDiagram, 0);
-    EXPECT_EQ(shapes["Foreign"].sd, "0.1");  // another system is not touched
+    EXPECT_EQ(shapes["Foreign"].diagram, "0.1");  // another system is not touched
     auto links = placements("tblConnector");
-    EXPECT_EQ(links["L0.1"].sd, "0.1.1");
+    EXPECT_EQ(links["L0.1"].diagram, "0.1.1");
     EXPECT_EQ(links["L0.1"].diagramIndex, 2);
-    EXPECT_EQ(links["L0.1.1"].sd, "0.1.1.1");
+    EXPECT_EQ(links["L0.1.1"].diagram, "0.1.1.1");
     EXPECT_EQ(links["L0.2"].diagramIndex, 3);
     EXPECT_EQ(links["L0"].diagramIndex, 0);
     EXPECT_TRUE(gDiagramTable.size() == 4 && gDiagramTable[1].id == "0.1");  // left to the caller
@@ -184,8 +184,8 @@ TEST_F(StoreTest, ShiftDiagramsForZoomOutLeavesASiblingWithALongerNumber) {
     setCurrentDiagram(1);
     ASSERT_TRUE(RowUpdates::ShiftDiagramsForZoomOut());
     auto shapes = placements("tblShape");
-    EXPECT_EQ(shapes["S0.1"].sd, "0.1.1");
-    EXPECT_EQ(shapes["S0.10"].sd, "0.10");
+    EXPECT_EQ(shapes["S0.1"].diagram, "0.1.1");
+    EXPECT_EQ(shapes["S0.10"].diagram, "0.10");
     EXPECT_EQ(shapes["S0.10"].diagramIndex, 11);
 }
 
@@ -193,9 +193,9 @@ TEST_F(StoreTest, ShiftDiagramsForZoomOutFromTheTopMovesEverything) {
     fillDiagrams({{0, "0"}, {1, "0.1"}, {2, "0.2"}});
     ASSERT_TRUE(RowUpdates::ShiftDiagramsForZoomOut());
     auto shapes = placements("tblShape");
-    EXPECT_EQ(shapes["S0"].sd, "0.1");
+    EXPECT_EQ(shapes["S0"].diagram, "0.1");
     EXPECT_EQ(shapes["S0"].diagramIndex, 1);
-    EXPECT_EQ(shapes["S0.2"].sd, "0.1.2");
+    EXPECT_EQ(shapes["S0.2"].diagram, "0.1.2");
     EXPECT_EQ(shapes["S0.2"].diagramIndex, 3);
 }
 
@@ -210,7 +210,7 @@ TEST_F(StoreTest, ShiftDiagramsForZoomOutIsAllOrNothing) {
     script.expectMessage("links are locked");
     EXPECT_FALSE(RowUpdates::ShiftDiagramsForZoomOut());
     auto shapes = placements("tblShape");
-    EXPECT_EQ(shapes["S0.1"].sd, "0.1");
+    EXPECT_EQ(shapes["S0.1"].diagram, "0.1");
     EXPECT_EQ(shapes["S0.1"].diagramIndex, 1);
     EXPECT_EQ(gConnection.transactionDepth(), 0);
 }
@@ -221,8 +221,8 @@ TEST_F(StoreTest, ShiftDiagramsForZoomOutNestsInTheCallersTransaction) {
     {
         db::Transaction outer(gConnection);
         ASSERT_TRUE(RowUpdates::ShiftDiagramsForZoomOut());
-        EXPECT_EQ(placements("tblShape")["S0.1"].sd, "0.1.1");
+        EXPECT_EQ(placements("tblShape")["S0.1"].diagram, "0.1.1");
         // The caller gives up: the renumbering goes with it.
     }
-    EXPECT_EQ(placements("tblShape")["S0.1"].sd, "0.1");
+    EXPECT_EQ(placements("tblShape")["S0.1"].diagram, "0.1");
 }

@@ -116,7 +116,7 @@ TEST_F(StoreTest, MakeNewSystemNameTakesTheFirstFreeNumber) {
     // Marked deleted still counts as used; link rows alone do not.
     ShapeSpec deleted;
     deleted.name = "C";
-    deleted.project = "System2";
+    deleted.system = "System2";
     deleted.deleteStatus = true;
     insertShape(deleted);
     insertLink(1, 2, OPMType::Agent, "handles", "0", "System4");
@@ -136,7 +136,7 @@ TEST_F(StoreTest, LoadCurrentSystemNameSkipsSystemsMarkedDeleted) {
 
     ShapeSpec deleted;
     deleted.name = "C";
-    deleted.project = "Old";
+    deleted.system = "Old";
     deleted.deleteStatus = true;
     insertShape(deleted);
     StoreQueries::LoadCurrentSystemName();
@@ -146,7 +146,7 @@ TEST_F(StoreTest, LoadCurrentSystemNameSkipsSystemsMarkedDeleted) {
 TEST_F(StoreTest, LoadCurrentSystemNameWithOnlyDeletedSystemsMakesANewOne) {
     ShapeSpec deleted;
     deleted.name = "C";
-    deleted.project = "System1";
+    deleted.system = "System1";
     deleted.deleteStatus = true;
     insertShape(deleted);
     StoreQueries::LoadCurrentSystemName();

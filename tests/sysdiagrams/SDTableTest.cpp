@@ -11,12 +11,12 @@ using namespace testsupport;
 
 namespace {
 
-void shapeIn(const std::string& sd, int diagramIndex, const std::string& project = "") {
+void shapeIn(const std::string& diagram, int diagramIndex, const std::string& system = "") {
     ShapeSpec spec;
-    spec.name = "Thing " + sd;
-    spec.sd = sd;
+    spec.name = "Thing " + diagram;
+    spec.diagram = diagram;
     spec.diagramIndex = diagramIndex;
-    spec.project = project;
+    spec.system = system;
     insertShape(spec);
 }
 

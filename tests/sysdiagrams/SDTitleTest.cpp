@@ -24,11 +24,11 @@ protected:
         addDiagram(1, "0.1");
         addDiagram(2, "0.10");
     }
-    RowId enclosing(const std::string& name, const std::string& sd, OPMType type = OPMType::Process) {
+    RowId enclosing(const std::string& name, const std::string& diagram, OPMType type = OPMType::Process) {
         ShapeSpec spec;
         spec.name = name;
         spec.type = type;
-        spec.sd = sd;
+        spec.diagram = diagram;
         spec.zoomStatus = true;
         return insertShape(spec);
     }
@@ -60,7 +60,7 @@ TEST_F(DiagramTitle, AStructurePipeMakesAnUnfolding) {
     ShapeSpec symbol;
     symbol.name = "aggregation1";
     symbol.type = OPMType::Aggregation;
-    symbol.sd = "0.1";
+    symbol.diagram = "0.1";
     const RowId agg = insertShape(symbol);
     insertLink(car, agg, OPMType::Pipe, "aggregation", "0.1");
     EXPECT_EQ(ZoomingIn::DiagramCaption(1), "SD1 Unfolding Car");
@@ -69,8 +69,8 @@ TEST_F(DiagramTitle, AStructurePipeMakesAnUnfolding) {
 TEST_F(DiagramTitle, AnotherSystemsEnclosingCopyIsNotTaken) {
     ShapeSpec other;
     other.name = "Engine";
-    other.sd = "0.1";
-    other.project = "System2";
+    other.diagram = "0.1";
+    other.system = "System2";
     other.zoomStatus = true;
     insertShape(other);
     setCurrentDiagram(1);

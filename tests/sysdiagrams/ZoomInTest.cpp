@@ -302,7 +302,7 @@ TEST_F(ZoomCommands, AStaleRefinementIsRefinedAnew) {
         ShapeSpec pump;
         pump.name = "Pump";
         pump.type = OPMType::Object;
-        pump.project = kSystem;
+        pump.system = kSystem;
         pump.diagramIndex = 0;
         pump.zoomedDiagram = c.staleDiagram;
         insertShape(pump);
@@ -387,7 +387,7 @@ TEST_F(ZoomCommands, ZoomingInSeesThroughAFork) {
     into.origin = person;
     into.end = fork;
     into.type = OPMType::Pipe;
-    into.project = kSystem;
+    into.system = kSystem;
     into.diagramIndex = 0;
     into.connectorText = "owns";
     insertLink(into);

@@ -19,7 +19,7 @@ protected:
         ShapeSpec heating;
         heating.name = "Heating";
         heating.type = OPMType::Process;
-        heating.project = kSystem;
+        heating.system = kSystem;
         heating.pinX = 5;
         heating.pinY = 5;
         heating.width = 4;

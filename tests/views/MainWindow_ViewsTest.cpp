@@ -57,12 +57,12 @@ protected:
 
     static RowId thing(const std::string& name, OPMType type, double x, double y) {
         ShapeSpec spec = shapeSpecAt(name, type, x, y);
-        spec.project = "System1";
+        spec.system = "System1";
         return insertShape(spec);
     }
     static RowId link(RowId origin, RowId end, OPMType type, const std::string& verb) {
         LinkSpec spec = linkSpec(origin, end, type, verb, GluePoints::None);
-        spec.project = "System1";
+        spec.system = "System1";
         return insertLink(spec);
     }
 

@@ -55,15 +55,15 @@ protected:
     }
 
     static RowId thing(const std::string& name, OPMType type, double x, double y, double w = 1.5,
-                       double h = 0.75, const std::string& sd = "0") {
+                       double h = 0.75, const std::string& diagram = "0") {
         ShapeSpec spec = shapeSpecAt(name, type, x, y, w, h);
-        spec.sd = sd;
+        spec.diagram = diagram;
         return insertShape(spec);
     }
     static RowId linkRow(RowId origin, RowId end, OPMType type, const std::string& verb,
-                         const std::string& sd = "0") {
+                         const std::string& diagram = "0") {
         LinkSpec spec = linkSpec(origin, end, type, verb, GluePoints::None);
-        spec.sd = sd;
+        spec.diagram = diagram;
         return insertLink(spec);
     }
 
@@ -73,11 +73,11 @@ protected:
         patterncommands::SaveSystem(mainWindow(), gSystemName, name, true);
     }
 
-    // "name<parent name" of the shape rows of a project in a table, in identifier order.
-    static std::vector<std::string> shapesOf(const std::string& table, const std::string& project) {
+    // "name<parent name" of the shape rows of a system in a table, in identifier order.
+    static std::vector<std::string> shapesOf(const std::string& table, const std::string& system) {
         const auto rows = queryRows("SELECT s.Name, IFNULL(p.Name, '-'), s.SD FROM " + table +
                                     " s LEFT JOIN " + table + " p ON p.ID = s.ParentID WHERE "
-                                    "s.Project = " + db::SqlText(project) + " ORDER BY s.ID");
+                                    "s.Project = " + db::SqlText(system) + " ORDER BY s.ID");
         std::vector<std::string> out;
         if (rows.empty()) return out;
         for (size_t r = 0; r < rows[0].size(); ++r)
@@ -85,18 +85,18 @@ protected:
                           rows[1][r].toString());
         return out;
     }
-    // "origin>end:verb" of the link rows of a project, ends read from the matching table.
+    // "origin>end:verb" of the link rows of a system, ends read from the matching table.
     static std::vector<std::string> linksOf(const std::string& links, const std::string& shapes,
-                                            const std::string& project) {
+                                            const std::string& system) {
         const auto rows = queryRows(
             "SELECT o.Name, e.Name, c.Name, o.Project, e.Project FROM " + links + " c JOIN " +
             shapes + " o ON o.ID = c.OriginID JOIN " + shapes +
-            " e ON e.ID = c.EndID WHERE c.Project = " + db::SqlText(project) + " ORDER BY c.ID");
+            " e ON e.ID = c.EndID WHERE c.Project = " + db::SqlText(system) + " ORDER BY c.ID");
         std::vector<std::string> out;
         if (rows.empty()) return out;
         for (size_t r = 0; r < rows[0].size(); ++r) {
-            EXPECT_EQ(rows[3][r].toString(), project);
-            EXPECT_EQ(rows[4][r].toString(), project);
+            EXPECT_EQ(rows[3][r].toString(), system);
+            EXPECT_EQ(rows[4][r].toString(), system);
             out.push_back(rows[0][r].toString() + ">" + rows[1][r].toString() + ":" +
                           rows[2][r].toString());
         }
@@ -174,7 +174,7 @@ TEST_F(PatternCommands, SaveAskedWithAnEmptyAnswerCopiesNothing) {
 TEST_F(PatternCommands, SaveAsTrimsTheNameAndRefusesOneInUseMarkedDeletedOrNot) {
     ShapeSpec old;
     old.name = "Bus";
-    old.project = "Depot";
+    old.system = "Depot";
     old.deleteStatus = true;
     insertShape(old);
     for (const char* taken : {" depot ", "SYSTEM1"}) {
