@@ -68,6 +68,8 @@ struct ShapeRowCache {
     std::unordered_map<RowId, std::vector<size_t>> children;
     // Rows of QueryOncePerGeneration by statement and values.
     std::unordered_map<std::string, Rows> queried;
+    // Row positions top to bottom and left to right on the page.
+    std::vector<size_t> pageOrder;
     // Names with their operators in words, made when first asked for, by row.
     std::vector<std::optional<std::string>> wordedNames;
 };
@@ -109,6 +111,28 @@ std::optional<db::Value> CachedField(RowId id, const std::string& column) {
     return std::nullopt;
 }
 
+// Two stored values compared as the database orders them: empty first, then numbers by
+// value, then texts byte by byte.
+int CompareAsStored(const db::Value& a, const db::Value& b) {
+    using Kind = db::Value::Kind;
+    auto rank = [](const db::Value& v) {
+        return v.kind() == Kind::Null ? 0 : v.kind() == Kind::Text ? 2 : 1;
+    };
+    if (rank(a) != rank(b)) return rank(a) < rank(b) ? -1 : 1;
+    if (rank(a) == 0) return 0;
+    if (rank(a) == 2) {
+        const int text = a.toString().compare(b.toString());
+        return text < 0 ? -1 : text > 0 ? 1 : 0;
+    }
+    if (a.kind() == Kind::Integer && b.kind() == Kind::Integer)
+        return a.toInt() < b.toInt() ? -1 : a.toInt() > b.toInt() ? 1 : 0;
+    const auto x = static_cast<long double>(a.kind() == Kind::Integer ? a.toInt() : 0) +
+                   (a.kind() == Kind::Integer ? 0 : a.toDouble());
+    const auto y = static_cast<long double>(b.kind() == Kind::Integer ? b.toInt() : 0) +
+                   (b.kind() == Kind::Integer ? 0 : b.toDouble());
+    return x < y ? -1 : x > y ? 1 : 0;
+}
+
 db::Value ShapeField(RowId id, const std::string& column) {
     if (auto cached = CachedField(id, column)) return *cached;
     // As GetFieldByID asks it, with the ID bound.
@@ -125,10 +149,19 @@ DiagramShapeRows::DiagramShapeRows(const std::string& toldCondition) {
     ShapeRowCache& cache = Cache();
     std::string select = "SELECT ID";
     for (const std::string& column : CachedColumns()) select += ", " + column;
-    // In the order Told() lists them, so that one read serves both.
-    cache.rows = Query(select + ", IFNULL(" + toldCondition + ", 0) FROM tblShape WHERE " +
-                       InCurrentDiagram() + " ORDER BY PinY DESC, PinX ASC, ID ASC");
+    // With what Told() needs, so that one read serves both: it is put in the order of the
+    // page here rather than by the database, whose sorting costs more than the read.
+    cache.rows = Query(select + ", IFNULL(" + toldCondition + ", 0), PinY, PinX FROM tblShape WHERE " +
+                       InCurrentDiagram());
     const size_t count = RowCount(cache.rows);
+    cache.pageOrder.resize(count);
+    for (size_t r = 0; r < count; ++r) cache.pageOrder[r] = r;
+    const size_t pinY = CachedColumns().size() + 2, pinX = pinY + 1;
+    std::sort(cache.pageOrder.begin(), cache.pageOrder.end(), [&](size_t a, size_t b) {
+        if (const int y = CompareAsStored(cache.rows[pinY][b], cache.rows[pinY][a])) return y < 0;
+        if (const int x = CompareAsStored(cache.rows[pinX][a], cache.rows[pinX][b])) return x < 0;
+        return Id(cache.rows, 0, a) < Id(cache.rows, 0, b);
+    });
     cache.wordedNames.assign(count, std::nullopt);
     std::vector<std::pair<RowId, size_t>> byId;
     byId.reserve(count);
@@ -154,7 +187,7 @@ Rows DiagramShapeRows::Told() const {
     if (!cache.active) return {};
     const size_t toldColumn = CachedColumns().size() + 1;
     Rows told(2);
-    for (size_t r = 0; r < RowCount(cache.rows); ++r) {
+    for (const size_t r : cache.pageOrder) {
         if (!cache.rows[toldColumn][r].toBool()) continue;
         told[0].push_back(cache.rows[0][r]);
         told[1].push_back(cache.rows[kCachedType + 1][r]);
@@ -171,6 +204,7 @@ DiagramShapeRows::~DiagramShapeRows() {
     cache.children.clear();
     cache.queried.clear();
     cache.wordedNames.clear();
+    cache.pageOrder.clear();
     LinkRows::Clear();
 }
 
