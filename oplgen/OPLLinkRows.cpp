@@ -221,6 +221,7 @@ std::optional<Rows> Group(const std::string& columns, const std::string& sideCol
     const std::vector<size_t>& wanted = *select->second;
     const LinkTable& rows = Cache().rows;
     Rows group(wanted.size());
+    for (auto& column : group) column.reserve(at->size());
     for (const size_t r : *at) {
         if (!SameKind(r, name, connectorText) || !Tests(r).notPipe || Tests(r).atFork ||
             !Tests(r).EndsExist())
@@ -237,16 +238,18 @@ std::optional<Rows> Kinds(const std::string& sideColumn, RowId id, const ViewHid
     if (!at) return std::nullopt;
     const LinkTable& rows = Cache().rows;
     Rows kinds(2);
-    std::vector<std::pair<std::string, std::string>> seen;
+    std::vector<size_t> firsts;  // the first row of each kind
     for (const size_t r : *at) {
         if (!Tests(r).notPipe || Tests(r).atFork) continue;
         if (view && std::find(view->begin(), view->end(), rows.Id(r, kId)) != view->end())
             continue;
-        std::pair<std::string, std::string> kind{Tests(r).verb, Tests(r).tag};
-        if (std::find(seen.begin(), seen.end(), kind) != seen.end()) continue;
+        if (std::any_of(firsts.begin(), firsts.end(), [&](size_t first) {
+                return SameKind(r, Tests(first).verb, Tests(first).tag);
+            }))
+            continue;
         kinds[0].push_back(rows(r, kVerb));
         kinds[1].push_back(rows(r, kTag));
-        seen.push_back(std::move(kind));
+        firsts.push_back(r);
     }
     if (kinds[0].empty()) return Rows{};
     return kinds;
