@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <map>
 #include <string_view>
-#include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -76,8 +75,13 @@ struct LinkRowCache {
     RowPositions shapeAt;
     std::vector<Ends> shapes;  // by position in shapeAt
     std::vector<db::Value> shapeTypes;  // the same
-    // KindCount's answers by origin, verb and tag: asked for every link of a group.
-    std::map<std::tuple<RowId, std::string, std::string>, size_t> kindCounts;
+    // KindCount's answers for every verb and tag at an origin, counted at once when first
+    // asked for: it is asked for every link of a group.
+    struct KindTally {
+        size_t first = 0;  // the first row of the kind
+        size_t count = 0;
+    };
+    std::unordered_map<RowId, std::vector<KindTally>> kindCounts;
 };
 
 // The rows of a link query as read, row after row; none when there are none or the read
@@ -259,14 +263,24 @@ std::optional<size_t> KindCount(RowId origin, const std::string& name,
                                 const std::string& connectorText) {
     const std::vector<size_t>* at = At("OriginID", origin);
     if (!at) return std::nullopt;
-    auto key = std::make_tuple(origin, name, connectorText);
-    auto& counts = Cache().kindCounts;
-    if (const auto known = counts.find(key); known != counts.end()) return known->second;
-    const auto count = static_cast<size_t>(std::count_if(at->begin(), at->end(), [&](size_t r) {
-        return SameKind(r, name, connectorText) && !Tests(r).atFork && Tests(r).EndsExist();
-    }));
-    counts.emplace(std::move(key), count);
-    return count;
+    auto [tallies, added] = Cache().kindCounts.try_emplace(origin);
+    if (added) {
+        for (const size_t r : *at) {
+            if (Tests(r).atFork || !Tests(r).EndsExist()) continue;
+            const auto same = std::find_if(tallies->second.begin(), tallies->second.end(),
+                                           [&](const LinkRowCache::KindTally& tally) {
+                                               return SameKind(r, Tests(tally.first).verb,
+                                                               Tests(tally.first).tag);
+                                           });
+            if (same != tallies->second.end())
+                ++same->count;
+            else
+                tallies->second.push_back({r, 1});
+        }
+    }
+    for (const LinkRowCache::KindTally& tally : tallies->second)
+        if (SameKind(tally.first, name, connectorText)) return tally.count;
+    return 0;
 }
 
 std::optional<Rows> From(RowId origin, std::optional<OPMType> type, const ViewHiddenLinks& view) {
