@@ -133,6 +133,30 @@ int CompareAsStored(const db::Value& a, const db::Value& b) {
     return x < y ? -1 : x > y ? 1 : 0;
 }
 
+// A stored value's place in the database's order, as far as its kind and number tell it.
+struct SortKey {
+    int rank = 0;  // empty, number, text
+    long double number = 0;
+    SortKey() = default;
+    explicit SortKey(const db::Value& v) {
+        using Kind = db::Value::Kind;
+        rank = v.kind() == Kind::Null ? 0 : v.kind() == Kind::Text ? 2 : 1;
+        if (rank == 1)
+            number = v.kind() == Kind::Integer ? static_cast<long double>(v.toInt()) : v.toDouble();
+    }
+    // As CompareAsStored(a, b) for the values the keys were made of.
+    int Compare(const SortKey& other, const db::Value& a, const db::Value& b) const {
+        if (rank != other.rank) return rank < other.rank ? -1 : 1;
+        if (rank == 2) return CompareAsStored(a, b);
+        return number < other.number ? -1 : number > other.number ? 1 : 0;
+    }
+};
+
+struct PageKey {
+    SortKey y, x;
+    RowId id = kNoRow;
+};
+
 db::Value ShapeField(RowId id, const std::string& column) {
     if (auto cached = CachedField(id, column)) return *cached;
     // As GetFieldByID asks it, with the ID bound.
@@ -157,10 +181,17 @@ DiagramShapeRows::DiagramShapeRows(const std::string& toldCondition) {
     cache.pageOrder.resize(count);
     for (size_t r = 0; r < count; ++r) cache.pageOrder[r] = r;
     const size_t pinY = CachedColumns().size() + 2, pinX = pinY + 1;
+    // The pins' numbers side by side, so that sorting does not go through the columns.
+    std::vector<PageKey> keys(count);
+    for (size_t r = 0; r < count; ++r)
+        keys[r] = {SortKey(cache.rows[pinY][r]), SortKey(cache.rows[pinX][r]),
+                   Id(cache.rows, 0, r)};
     std::sort(cache.pageOrder.begin(), cache.pageOrder.end(), [&](size_t a, size_t b) {
-        if (const int y = CompareAsStored(cache.rows[pinY][b], cache.rows[pinY][a])) return y < 0;
-        if (const int x = CompareAsStored(cache.rows[pinX][a], cache.rows[pinX][b])) return x < 0;
-        return Id(cache.rows, 0, a) < Id(cache.rows, 0, b);
+        if (const int y = keys[b].y.Compare(keys[a].y, cache.rows[pinY][b], cache.rows[pinY][a]))
+            return y < 0;
+        if (const int x = keys[a].x.Compare(keys[b].x, cache.rows[pinX][a], cache.rows[pinX][b]))
+            return x < 0;
+        return keys[a].id < keys[b].id;
     });
     cache.wordedNames.assign(count, std::nullopt);
     std::vector<std::pair<RowId, size_t>> byId;
