@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -96,6 +97,15 @@ public:
         rootChild_.fill(-1);
         for (const auto& [c, child] : nodes_[0].next) rootChild_[c] = child;
         rootReady_ = true;
+        // The scan walks the nodes in one block, each node's edges side by side.
+        scanNodes_.reserve(nodes_.size());
+        for (const Node& node : nodes_) {
+            scanNodes_.push_back({node.fail, node.word, node.output,
+                                  static_cast<uint32_t>(edges_.size()),
+                                  static_cast<uint32_t>(node.next.size())});
+            edges_.insert(edges_.end(), node.next.begin(), node.next.end());
+        }
+        nodes_.clear();
     }
 
     // Calls `found(word, end)` for every occurrence, `end` one past its last byte, in
@@ -105,12 +115,12 @@ public:
         int state = 0;
         for (size_t i = 0; i < text.size(); ++i) {
             unsigned char c = static_cast<unsigned char>(text[i]);
-            while (state != 0 && Child(state, c) < 0) state = nodes_[state].fail;
-            int next = Child(state, c);
+            while (state != 0 && ScanChild(state, c) < 0) state = scanNodes_[state].fail;
+            int next = ScanChild(state, c);
             state = next >= 0 ? next : 0;
-            for (int n = nodes_[state].word >= 0 ? state : nodes_[state].output; n > 0;
-                 n = nodes_[n].output) {
-                found(static_cast<size_t>(nodes_[n].word), i + 1);
+            for (int n = scanNodes_[state].word >= 0 ? state : scanNodes_[state].output; n > 0;
+                 n = scanNodes_[n].output) {
+                found(static_cast<size_t>(scanNodes_[n].word), i + 1);
             }
         }
     }
@@ -130,7 +140,25 @@ private:
         return -1;
     }
 
-    std::vector<Node> nodes_;
+    struct ScanNode {
+        int fail;
+        int word;
+        int output;
+        uint32_t firstEdge;
+        uint32_t edges;
+    };
+
+    int ScanChild(int node, unsigned char c) const {
+        if (node == 0) return rootChild_[c];
+        const ScanNode& n = scanNodes_[static_cast<size_t>(node)];
+        for (uint32_t e = n.firstEdge; e < n.firstEdge + n.edges; ++e)
+            if (edges_[e].first == c) return edges_[e].second;
+        return -1;
+    }
+
+    std::vector<Node> nodes_;  // while the matcher is built
+    std::vector<ScanNode> scanNodes_;
+    std::vector<std::pair<unsigned char, int>> edges_;
     std::array<int, 256> rootChild_{};
     bool rootReady_ = false;
 };
