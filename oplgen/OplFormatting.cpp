@@ -96,7 +96,6 @@ public:
         // The root is met at almost every byte: its children by byte, not by search.
         rootChild_.fill(-1);
         for (const auto& [c, child] : nodes_[0].next) rootChild_[c] = child;
-        rootReady_ = true;
         // The scan walks the nodes in one block, each node's edges side by side.
         scanNodes_.reserve(nodes_.size());
         for (const Node& node : nodes_) {
@@ -134,7 +133,6 @@ private:
     };
 
     int Child(int node, unsigned char c) const {
-        if (node == 0 && rootReady_) return rootChild_[c];
         for (const auto& [ch, child] : nodes_[node].next)
             if (ch == c) return child;
         return -1;
@@ -160,7 +158,6 @@ private:
     std::vector<ScanNode> scanNodes_;
     std::vector<std::pair<unsigned char, int>> edges_;
     std::array<int, 256> rootChild_{};
-    bool rootReady_ = false;
 };
 
 }  // namespace
