@@ -17,9 +17,9 @@ namespace OPLRead::LinkRows {
 
 namespace {
 
-// The stored columns read, by name; after them the verb and tag with IFNULL and the pipe
-// test, worked out by the database so that they mean what they mean in the statements, and
-// then whether an end is a fork and whether both ends exist.
+// The stored columns read, by name. What the statements work out of them (the verb and tag
+// with IFNULL, the pipe test) is worked out here in the same way, rather than by the
+// database for every row of the table.
 const std::vector<std::string>& StoredColumns() {
     static const std::vector<std::string> columns = {
         "ID",   "OriginID",          "EndID",           "Name",
@@ -35,15 +35,25 @@ const size_t kId = StoredAt("ID");
 const size_t kOrigin = StoredAt("OriginID");
 const size_t kEnd = StoredAt("EndID");
 const size_t kType = StoredAt("Type");
-const size_t kVerb = StoredColumns().size();  // IFNULL(Name, '')
-const size_t kTag = kVerb + 1;                // IFNULL(ConnectorText, '')
-const size_t kNotPipe = kVerb + 2;
 const size_t kName = StoredAt("Name");
+const size_t kTag = StoredAt("ConnectorText");
 const size_t kEndCardinality = StoredAt("EndCardinality");
 
-// What the statements test of a link row, ready to compare.
+// A link's verb and tag as the statements compare them: IFNULL(column, '').
+std::string VerbText(const db::Value& value) { return value.isNull() ? std::string() : value.toString(); }
+
+// "IFNULL(Type <> <pipe>, 0)" of a stored type: a type column holds a whole number where
+// it can, so only the pipe's own number is equal; an empty type is no pipe test passed.
+bool NotPipe(const db::Value& type) {
+    if (type.isNull()) return false;
+    return !(type.kind() == db::Value::Kind::Integer &&
+             type.toInt() == OpmTypes::StoredType(OPMType::Pipe));
+}
+
+// What the statements test of a link row, ready to compare. The verb and tag pair is
+// numbered, the same number for the same pair, so that a group is told by one number.
 struct RowTests {
-    std::string verb, tag;
+    size_t kind = 0;
     bool notPipe = false;
     bool atFork = false;
     bool originExists = false;
@@ -66,6 +76,9 @@ struct LinkRowCache {
     bool active = false;
     LinkTable rows;
     std::vector<RowTests> tests;  // one per row
+    // The distinct verb and tag pairs, by their number, and the numbers by pair.
+    std::vector<std::pair<std::string, std::string>> kinds;
+    std::map<std::pair<std::string, std::string>, size_t> kindNumbers;
     // LinkGroup's select lists as positions of the stored columns.
     std::map<std::string, std::optional<std::vector<size_t>>> selects;
     // Row positions in ID order of the links from and to each of the diagram's shapes.
@@ -78,7 +91,7 @@ struct LinkRowCache {
     // KindCount's answers for every verb and tag at an origin, counted at once when first
     // asked for: it is asked for every link of a group.
     struct KindTally {
-        size_t first = 0;  // the first row of the kind
+        size_t kind = 0;
         size_t count = 0;
     };
     std::unordered_map<RowId, std::vector<KindTally>> kindCounts;
@@ -118,8 +131,12 @@ const std::vector<size_t>* At(const std::string& sideColumn, RowId id) {
 
 const RowTests& Tests(size_t row) { return Cache().tests[row]; }
 
-bool SameKind(size_t row, const std::string& name, const std::string& connectorText) {
-    return Tests(row).verb == name && Tests(row).tag == connectorText;
+// The number of a verb and tag pair; nullopt when no row has it.
+std::optional<size_t> KindNumber(const std::string& name, const std::string& connectorText) {
+    const auto& numbers = Cache().kindNumbers;
+    const auto found = numbers.find({name, connectorText});
+    if (found == numbers.end()) return std::nullopt;
+    return found->second;
 }
 
 // The positions of a select list of plain stored column names; nullopt for any other.
@@ -145,9 +162,8 @@ void Load(const std::vector<std::pair<RowId, db::Value>>& shapeTypes) {
     // the links of each shape by index.
     std::string select = "SELECT ";
     for (const std::string& column : StoredColumns()) select += column + ", ";
-    LinkTable all = ReadLinkTable(
-        select + "IFNULL(Name, ''), IFNULL(ConnectorText, ''), IFNULL(Type <> " +
-        OpmTypes::Sql(OPMType::Pipe) + ", 0) FROM tblConnector ORDER BY ID");
+    select.resize(select.size() - 2);
+    LinkTable all = ReadLinkTable(select + " FROM tblConnector ORDER BY ID");
     if (all.values.empty()) return;  // no links, or the read failed: ask the database
     // An end's type, or nullopt for a missing row; ends outside the diagram are looked up.
     const db::Value fork(OpmTypes::StoredType(OPMType::Fork));
@@ -182,9 +198,11 @@ void Load(const std::vector<std::pair<RowId, db::Value>>& shapeTypes) {
         endState(origin, originExists, originFork);
         endState(end, endExists, endFork);
         RowTests tests;
-        tests.verb = all(r, kVerb).toString();
-        tests.tag = all(r, kTag).toString();
-        tests.notPipe = all(r, kNotPipe).toBool();
+        auto [number, added] = cache.kindNumbers.try_emplace(
+            {VerbText(all(r, kName)), VerbText(all(r, kTag))}, cache.kinds.size());
+        if (added) cache.kinds.push_back(number->first);
+        tests.kind = number->second;
+        tests.notPipe = NotPipe(all(r, kType));
         tests.atFork = originFork || endFork;
         tests.originExists = originExists;
         tests.endExists = endExists;
@@ -207,6 +225,8 @@ void Clear() {
     cache.active = false;
     cache.rows = LinkTable{};
     cache.tests.clear();
+    cache.kinds.clear();
+    cache.kindNumbers.clear();
     cache.selects.clear();
     cache.shapeAt.Clear();
     cache.shapes.clear();
@@ -223,11 +243,13 @@ std::optional<Rows> Group(const std::string& columns, const std::string& sideCol
     if (select == selects.end()) select = selects.emplace(columns, SelectPositions(columns)).first;
     if (!select->second) return std::nullopt;
     const std::vector<size_t>& wanted = *select->second;
+    const std::optional<size_t> kind = KindNumber(name, connectorText);
+    if (!kind) return Rows{};
     const LinkTable& rows = Cache().rows;
     Rows group(wanted.size());
     for (auto& column : group) column.reserve(at->size());
     for (const size_t r : *at) {
-        if (!SameKind(r, name, connectorText) || !Tests(r).notPipe || Tests(r).atFork ||
+        if (Tests(r).kind != *kind || !Tests(r).notPipe || Tests(r).atFork ||
             !Tests(r).EndsExist())
             continue;
         for (size_t c = 0; c < wanted.size(); ++c) group[c].push_back(rows(r, wanted[c]));
@@ -240,20 +262,19 @@ std::optional<Rows> Group(const std::string& columns, const std::string& sideCol
 std::optional<Rows> Kinds(const std::string& sideColumn, RowId id, const ViewHiddenLinks& view) {
     const std::vector<size_t>* at = At(sideColumn, id);
     if (!at) return std::nullopt;
-    const LinkTable& rows = Cache().rows;
+    const LinkRowCache& cache = Cache();
+    const LinkTable& rows = cache.rows;
     Rows kinds(2);
-    std::vector<size_t> firsts;  // the first row of each kind
+    std::vector<size_t> seen;  // the kinds met so far
     for (const size_t r : *at) {
         if (!Tests(r).notPipe || Tests(r).atFork) continue;
         if (view && std::find(view->begin(), view->end(), rows.Id(r, kId)) != view->end())
             continue;
-        if (std::any_of(firsts.begin(), firsts.end(), [&](size_t first) {
-                return SameKind(r, Tests(first).verb, Tests(first).tag);
-            }))
-            continue;
-        kinds[0].push_back(rows(r, kVerb));
-        kinds[1].push_back(rows(r, kTag));
-        firsts.push_back(r);
+        const size_t kind = Tests(r).kind;
+        if (std::find(seen.begin(), seen.end(), kind) != seen.end()) continue;
+        kinds[0].push_back(db::Value(cache.kinds[kind].first));
+        kinds[1].push_back(db::Value(cache.kinds[kind].second));
+        seen.push_back(kind);
     }
     if (kinds[0].empty()) return Rows{};
     return kinds;
@@ -269,17 +290,18 @@ std::optional<size_t> KindCount(RowId origin, const std::string& name,
             if (Tests(r).atFork || !Tests(r).EndsExist()) continue;
             const auto same = std::find_if(tallies->second.begin(), tallies->second.end(),
                                            [&](const LinkRowCache::KindTally& tally) {
-                                               return SameKind(r, Tests(tally.first).verb,
-                                                               Tests(tally.first).tag);
+                                               return tally.kind == Tests(r).kind;
                                            });
             if (same != tallies->second.end())
                 ++same->count;
             else
-                tallies->second.push_back({r, 1});
+                tallies->second.push_back({Tests(r).kind, 1});
         }
     }
+    const std::optional<size_t> kind = KindNumber(name, connectorText);
+    if (!kind) return 0;
     for (const LinkRowCache::KindTally& tally : tallies->second)
-        if (SameKind(tally.first, name, connectorText)) return tally.count;
+        if (tally.kind == *kind) return tally.count;
     return 0;
 }
 
