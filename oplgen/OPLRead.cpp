@@ -339,7 +339,7 @@ bool IsXorFan(OPMType thingType, const Rows& rows, size_t pointColumn) {
     return rows[pointColumn][0] == rows[pointColumn][1];
 }
 
-std::vector<Rows> SplitAtSharedPoints(const Rows& rows, size_t pointColumn) {
+std::vector<Rows> SplitAtSharedPoints(Rows rows, size_t pointColumn) {
     const size_t count = RowCount(rows);
     std::vector<std::string> point(count);
     for (size_t i = 0; i < count; ++i)
@@ -362,6 +362,11 @@ std::vector<Rows> SplitAtSharedPoints(const Rows& rows, size_t pointColumn) {
         }
     }
     std::vector<Rows> groups;
+    // Mostly the group splits no further: it is handed back as it came.
+    if (std::all_of(groupOf.begin(), groupOf.end(), [&](size_t g) { return g == groupOf[0]; })) {
+        groups.push_back(std::move(rows));
+        return groups;
+    }
     std::vector<size_t> leaders;
     for (size_t i = 0; i < count; ++i) {
         auto at = std::find(leaders.begin(), leaders.end(), groupOf[i]);
@@ -371,7 +376,7 @@ std::vector<Rows> SplitAtSharedPoints(const Rows& rows, size_t pointColumn) {
             at = leaders.end() - 1;
         }
         Rows& group = groups[static_cast<size_t>(at - leaders.begin())];
-        for (size_t c = 0; c < rows.size(); ++c) group[c].push_back(rows[c][i]);
+        for (size_t c = 0; c < rows.size(); ++c) group[c].push_back(std::move(rows[c][i]));
     }
     return groups;
 }

@@ -59,7 +59,7 @@ bool IsXorFan(OPMType thingType, const Rows& rows, size_t pointColumn);
 // share a point with another of the group (an unknown point counts as the first link's)
 // make one group per point, and the links alone at their points one more group, in the
 // order of each group's first link. A group that splits no further comes back whole.
-std::vector<Rows> SplitAtSharedPoints(const Rows& rows, size_t pointColumn);
+std::vector<Rows> SplitAtSharedPoints(Rows rows, size_t pointColumn);
 
 // "SD = '<current id>' AND Project = '<open system>'" with both texts quoted.
 std::string InCurrentDiagram();

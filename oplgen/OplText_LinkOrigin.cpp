@@ -21,6 +21,8 @@ enum Column { kOrigin, kEnd, kName, kTag, kType, kOriginCard, kEndCard, kOriginP
 // The sentence of a single link from its origin: only the condition links into a Boolean
 // object's states and the determination links are told from this side.
 std::string SingleLinkSentence(const Rows& rows, const std::string& verb) {
+    // Any other single link is told from its end: its names are not even looked up.
+    if (!OplPhrases::IsConditionVerb(verb) && !OplPhrases::IsDeterminationVerb(verb)) return "";
     RowId origin = Id(rows, kOrigin, 0);
     RowId end = Id(rows, kEnd, 0);
     std::string sentence =
@@ -76,7 +78,7 @@ std::string FanOutSentence(const Rows& rows, const std::string& verb, OPMType or
 
 void WriteOutgoingLinkSentence(RowId originID, const std::string& name,
                                const std::string& connectorText, OPMType originType) {
-    const Rows rows = LinkGroup(
+    Rows rows = LinkGroup(
         "OriginID, EndID, Name, ConnectorText, Type, OriginCardinality, EndCardinality,"
         " OriginConnectionsXY, Probability",
         "OriginID", originID, name, connectorText);
@@ -87,8 +89,11 @@ void WriteOutgoingLinkSentence(RowId originID, const std::string& name,
         return;
     }
     // Links made apart are no alternatives to those the modeller fanned from one point.
-    const std::vector<Rows> groups =
-        IsXorFanKind(originType) ? SplitAtSharedPoints(rows, kOriginPoint) : std::vector<Rows>{rows};
+    std::vector<Rows> groups;
+    if (IsXorFanKind(originType))
+        groups = SplitAtSharedPoints(std::move(rows), kOriginPoint);
+    else
+        groups.push_back(std::move(rows));
     for (const Rows& group : groups)
         AppendBuiltSentence([&] { return FanOutSentence(group, verb, originType); });
 }
