@@ -50,6 +50,20 @@ bool NotPipe(const db::Value& type) {
              type.toInt() == OpmTypes::StoredType(OPMType::Pipe));
 }
 
+// Verb and tag pairs in order, found by a pair of views without copying the texts asked for.
+struct KindOrder {
+    using is_transparent = void;
+    using Views = std::pair<std::string_view, std::string_view>;
+    static Views View(const std::pair<std::string, std::string>& kind) {
+        return {kind.first, kind.second};
+    }
+    static Views View(const Views& kind) { return kind; }
+    template <typename A, typename B>
+    bool operator()(const A& a, const B& b) const {
+        return View(a) < View(b);
+    }
+};
+
 // What the statements test of a link row, ready to compare. The verb and tag pair is
 // numbered, the same number for the same pair, so that a group is told by one number.
 struct RowTests {
@@ -78,7 +92,7 @@ struct LinkRowCache {
     std::vector<RowTests> tests;  // one per row
     // The distinct verb and tag pairs, by their number, and the numbers by pair.
     std::vector<std::pair<std::string, std::string>> kinds;
-    std::map<std::pair<std::string, std::string>, size_t> kindNumbers;
+    std::map<std::pair<std::string, std::string>, size_t, KindOrder> kindNumbers;
     // LinkGroup's select lists as positions of the stored columns.
     std::map<std::string, std::optional<std::vector<size_t>>> selects;
     // Row positions in ID order of the links from and to each of the diagram's shapes.
@@ -134,7 +148,7 @@ const RowTests& Tests(size_t row) { return Cache().tests[row]; }
 // The number of a verb and tag pair; nullopt when no row has it.
 std::optional<size_t> KindNumber(const std::string& name, const std::string& connectorText) {
     const auto& numbers = Cache().kindNumbers;
-    const auto found = numbers.find({name, connectorText});
+    const auto found = numbers.find(KindOrder::Views(name, connectorText));
     if (found == numbers.end()) return std::nullopt;
     return found->second;
 }
@@ -198,9 +212,13 @@ void Load(const std::vector<std::pair<RowId, db::Value>>& shapeTypes) {
         endState(origin, originExists, originFork);
         endState(end, endExists, endFork);
         RowTests tests;
-        auto [number, added] = cache.kindNumbers.try_emplace(
-            {VerbText(all(r, kName)), VerbText(all(r, kTag))}, cache.kinds.size());
-        if (added) cache.kinds.push_back(number->first);
+        std::string verb = VerbText(all(r, kName)), tag = VerbText(all(r, kTag));
+        auto number = cache.kindNumbers.find(KindOrder::Views(verb, tag));
+        if (number == cache.kindNumbers.end()) {
+            cache.kinds.emplace_back(verb, tag);
+            number = cache.kindNumbers.emplace(std::pair{std::move(verb), std::move(tag)},
+                                               cache.kinds.size() - 1).first;
+        }
         tests.kind = number->second;
         tests.notPipe = NotPipe(all(r, kType));
         tests.atFork = originFork || endFork;
@@ -246,16 +264,19 @@ std::optional<Rows> Group(const std::string& columns, const std::string& sideCol
     const std::optional<size_t> kind = KindNumber(name, connectorText);
     if (!kind) return Rows{};
     const LinkTable& rows = Cache().rows;
-    Rows group(wanted.size());
-    for (auto& column : group) column.reserve(at->size());
+    // The rows first, so that the columns are made once at their size.
+    std::vector<size_t> members;
     for (const size_t r : *at) {
-        if (Tests(r).kind != *kind || !Tests(r).notPipe || Tests(r).atFork ||
-            !Tests(r).EndsExist())
-            continue;
-        for (size_t c = 0; c < wanted.size(); ++c) group[c].push_back(rows(r, wanted[c]));
+        if (Tests(r).kind == *kind && Tests(r).notPipe && !Tests(r).atFork && Tests(r).EndsExist())
+            members.push_back(r);
     }
     // A query with no rows reads as none at all.
-    if (group[0].empty()) return Rows{};
+    if (members.empty()) return Rows{};
+    Rows group(wanted.size());
+    for (size_t c = 0; c < wanted.size(); ++c) {
+        group[c].reserve(members.size());
+        for (const size_t r : members) group[c].push_back(rows(r, wanted[c]));
+    }
     return group;
 }
 
