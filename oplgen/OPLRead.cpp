@@ -95,6 +95,15 @@ const std::string* CachedWordedName(RowId id) {
     return &*worded;
 }
 
+// A cached row's value at a position of CachedColumns(); null when the row is not cached.
+const db::Value* CachedValue(RowId id, size_t column) {
+    const ShapeRowCache& cache = Cache();
+    if (!cache.active) return nullptr;
+    const std::optional<size_t> row = cache.at.Find(id);
+    if (!row) return nullptr;
+    return &cache.rows[column + 1][*row];
+}
+
 // What GetFieldByID answers for a cached row and column; nullopt when not cached.
 std::optional<db::Value> CachedField(RowId id, const std::string& column) {
     const ShapeRowCache& cache = Cache();
@@ -317,9 +326,16 @@ bool StoredShape(RowId id, std::string& name, RowId& parent, OPMType& type) {
     return true;
 }
 
-OPMType ShapeType(RowId id) { return OpmTypes::TypeFromStored(ShapeInt(id, "Type")); }
+// The two columns asked for most are read from the cache by their place, not their name.
+OPMType ShapeType(RowId id) {
+    const db::Value* cached = CachedValue(id, kCachedType);
+    return OpmTypes::TypeFromStored(cached ? static_cast<int>(cached->toInt()) : ShapeInt(id, "Type"));
+}
 
-RowId ShapeParent(RowId id) { return static_cast<RowId>(ShapeInt(id, "ParentID")); }
+RowId ShapeParent(RowId id) {
+    const db::Value* cached = CachedValue(id, kCachedParent);
+    return static_cast<RowId>(cached ? static_cast<int>(cached->toInt()) : ShapeInt(id, "ParentID"));
+}
 
 int ShapeInt(RowId id, const std::string& column) {
     return static_cast<int>(ShapeField(id, column).toInt());
