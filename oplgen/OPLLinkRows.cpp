@@ -68,6 +68,7 @@ struct KindOrder {
 // numbered, the same number for the same pair, so that a group is told by one number.
 struct RowTests {
     size_t kind = 0;
+    OPMType endType = OPMType::None;  // None too when the end's row is missing
     bool notPipe = false;
     bool atFork = false;
     bool originExists = false;
@@ -145,6 +146,20 @@ const std::vector<size_t>* At(const std::string& sideColumn, RowId id) {
 
 const RowTests& Tests(size_t row) { return Cache().tests[row]; }
 
+// A stored type as a statement's "Type = n" finds it: None for one stored otherwise than
+// as a whole number.
+OPMType TypeAsFound(const db::Value& stored) {
+    return stored.kind() == db::Value::Kind::Integer ? OpmTypes::TypeFromStored(stored.toInt())
+                                                     : OPMType::None;
+}
+
+// The type of one of the diagram's shapes, as found; None for any other row.
+OPMType DiagramShapeType(RowId id) {
+    const LinkRowCache& cache = Cache();
+    const std::optional<size_t> at = cache.shapeAt.Find(id);
+    return at ? TypeAsFound(cache.shapeTypes[*at]) : OPMType::None;
+}
+
 // The number of a verb and tag pair; nullopt when no row has it.
 std::optional<size_t> KindNumber(const std::string& name, const std::string& connectorText) {
     const auto& numbers = Cache().kindNumbers;
@@ -189,15 +204,19 @@ void Load(const std::vector<std::pair<RowId, db::Value>>& shapeTypes) {
     }
     cache.shapeAt.Assign(positions);
     cache.shapes.resize(shapeTypes.size());
-    auto endState = [&](RowId end, bool& exists, bool& atFork) {
+    // Whether an end's row exists, whether it is a fork, and its type as found.
+    auto endState = [&](RowId end, bool& exists, bool& atFork, OPMType& type) {
+        const db::Value* stored = nullptr;
+        Rows row;
         if (const std::optional<size_t> known = cache.shapeAt.Find(end)) {
-            exists = true;
-            atFork = cache.shapeTypes[*known] == fork;
-            return;
+            stored = &cache.shapeTypes[*known];
+        } else {
+            row = Query("SELECT Type FROM tblShape WHERE ID = ?", {end});
+            if (RowCount(row) > 0) stored = &row[0][0];
         }
-        const Rows row = Query("SELECT Type FROM tblShape WHERE ID = ?", {end});
-        exists = RowCount(row) > 0;
-        atFork = exists && row[0][0] == fork;
+        exists = stored != nullptr;
+        atFork = exists && *stored == fork;
+        type = exists ? TypeAsFound(*stored) : OPMType::None;
     };
     // The rows kept are moved up in place, in their order.
     const size_t width = all.width;
@@ -209,9 +228,10 @@ void Load(const std::vector<std::pair<RowId, db::Value>>& shapeTypes) {
         const std::optional<size_t> endAt = cache.shapeAt.Find(end);
         if (!originAt && !endAt) continue;
         bool originExists = false, originFork = false, endExists = false, endFork = false;
-        endState(origin, originExists, originFork);
-        endState(end, endExists, endFork);
+        OPMType originType = OPMType::None;
         RowTests tests;
+        endState(origin, originExists, originFork, originType);
+        endState(end, endExists, endFork, tests.endType);
         std::string verb = VerbText(all(r, kName)), tag = VerbText(all(r, kTag));
         auto number = cache.kindNumbers.find(KindOrder::Views(verb, tag));
         if (number == cache.kindNumbers.end()) {
@@ -358,14 +378,15 @@ std::optional<Rows> WithExistingEnd(RowId origin) {
     return links;
 }
 
-std::optional<RowId> FirstEndNamed(RowId origin, const std::string& name) {
+std::optional<RowId> FirstPipeEnd(RowId origin, std::optional<OPMType> endType) {
     const std::vector<size_t>* at = At("OriginID", origin);
     if (!at) return std::nullopt;
     const LinkTable& rows = Cache().rows;
+    const db::Value pipe(OpmTypes::StoredType(OPMType::Pipe));
     for (const size_t r : *at) {
-        const db::Value& stored = rows(r, kName);
-        if (stored.kind() == db::Value::Kind::Text && stored.toString() == name)
-            return rows.Id(r, kEnd);
+        if (!(rows(r, kType) == pipe)) continue;
+        if (endType && (!Tests(r).endExists || Tests(r).endType != *endType)) continue;
+        return rows.Id(r, kEnd);
     }
     return kNoRow;
 }
@@ -378,12 +399,13 @@ std::optional<RowId> WholeOf(RowId part) {
     std::optional<RowId> first;
     for (const size_t p : *pipes) {
         if (!(rows(p, kType) == pipe)) continue;
-        const std::vector<size_t>* wholes = At("EndID", rows.Id(p, kOrigin));
+        const RowId symbol = rows.Id(p, kOrigin);
+        const std::vector<size_t>* wholes = At("EndID", symbol);
         if (!wholes) return std::nullopt;  // a symbol outside the diagram
+        const OPMType symbolType = DiagramShapeType(symbol);
+        if (symbolType != OPMType::Aggregation && symbolType != OPMType::Exhibition) continue;
         for (const size_t w : *wholes) {
-            const db::Value& name = rows(w, kName);
-            if (name.kind() != db::Value::Kind::Text || !Tests(w).originExists) continue;
-            if (name.toString() != "aggregation" && name.toString() != "exhibition") continue;
+            if (!(rows(w, kType) == pipe) || !Tests(w).originExists) continue;
             const RowId whole = rows.Id(w, kOrigin);
             if (!first || whole < *first) first = whole;
         }
