@@ -272,6 +272,30 @@ void Clear() {
     cache.kindCounts.clear();
 }
 
+namespace {
+
+// The rows of the group LinkGroup reads, by ID.
+std::vector<size_t> GroupMembers(const std::vector<size_t>& at, const std::string& name,
+                                 const std::string& connectorText) {
+    std::vector<size_t> members;
+    const std::optional<size_t> kind = KindNumber(name, connectorText);
+    if (!kind) return members;
+    for (const size_t r : at) {
+        if (Tests(r).kind == *kind && Tests(r).notPipe && !Tests(r).atFork && Tests(r).EndsExist())
+            members.push_back(r);
+    }
+    return members;
+}
+
+}  // namespace
+
+std::optional<size_t> GroupSize(const std::string& sideColumn, RowId id, const std::string& name,
+                                const std::string& connectorText) {
+    const std::vector<size_t>* at = At(sideColumn, id);
+    if (!at) return std::nullopt;
+    return GroupMembers(*at, name, connectorText).size();
+}
+
 std::optional<Rows> Group(const std::string& columns, const std::string& sideColumn, RowId id,
                           const std::string& name, const std::string& connectorText) {
     const std::vector<size_t>* at = At(sideColumn, id);
@@ -281,15 +305,9 @@ std::optional<Rows> Group(const std::string& columns, const std::string& sideCol
     if (select == selects.end()) select = selects.emplace(columns, SelectPositions(columns)).first;
     if (!select->second) return std::nullopt;
     const std::vector<size_t>& wanted = *select->second;
-    const std::optional<size_t> kind = KindNumber(name, connectorText);
-    if (!kind) return Rows{};
     const LinkTable& rows = Cache().rows;
     // The rows first, so that the columns are made once at their size.
-    std::vector<size_t> members;
-    for (const size_t r : *at) {
-        if (Tests(r).kind == *kind && Tests(r).notPipe && !Tests(r).atFork && Tests(r).EndsExist())
-            members.push_back(r);
-    }
+    const std::vector<size_t> members = GroupMembers(*at, name, connectorText);
     // A query with no rows reads as none at all.
     if (members.empty()) return Rows{};
     Rows group(wanted.size());

@@ -27,6 +27,9 @@ void Clear();
 // with that verb and tag, no pipes, no forks, both ends existing, by ID.
 std::optional<Rows> Group(const std::string& columns, const std::string& sideColumn, RowId id,
                           const std::string& name, const std::string& connectorText);
+// How many links Group gives for that side, thing, verb and tag.
+std::optional<size_t> GroupSize(const std::string& sideColumn, RowId id, const std::string& name,
+                                const std::string& connectorText);
 // The distinct (verb, tag) pairs of the links at `id` by `sideColumn`, no pipes, no forks,
 // none the view hides, in the order of their first link; two columns, both "" for empty.
 std::optional<Rows> Kinds(const std::string& sideColumn, RowId id, const ViewHiddenLinks& view);

@@ -456,6 +456,13 @@ Rows LinkGroup(const std::string& columns, const std::string& sideColumn, RowId 
                  {id, name, connectorText});
 }
 
+size_t LinkGroupSize(const std::string& sideColumn, RowId id, const std::string& name,
+                     const std::string& connectorText) {
+    if (auto cached = LinkRows::GroupSize(sideColumn, id, name, connectorText)) return *cached;
+    return RowCount(LinkGroup("OriginID, EndID, Name, ConnectorText", sideColumn, id, name,
+                              connectorText));
+}
+
 std::string GroupVerb(const Rows& group) {
     const std::string tag = Text(group, 3, 0);
     return tag.empty() ? Text(group, 2, 0) : tag;

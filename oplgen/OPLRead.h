@@ -86,6 +86,9 @@ std::string Quoted(const std::string& text);
 // must put Name third and ConnectorText fourth.
 Rows LinkGroup(const std::string& columns, const std::string& sideColumn, RowId id,
                const std::string& name, const std::string& connectorText);
+// How many links LinkGroup gives for that side, thing, verb and tag.
+size_t LinkGroupSize(const std::string& sideColumn, RowId id, const std::string& name,
+                     const std::string& connectorText);
 // The verb a link group is told with: its tag, or its name when it has none.
 std::string GroupVerb(const Rows& group);
 

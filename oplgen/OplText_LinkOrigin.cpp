@@ -21,8 +21,6 @@ enum Column { kOrigin, kEnd, kName, kTag, kType, kOriginCard, kEndCard, kOriginP
 // The sentence of a single link from its origin: only the condition links into a Boolean
 // object's states and the determination links are told from this side.
 std::string SingleLinkSentence(const Rows& rows, const std::string& verb) {
-    // Any other single link is told from its end: its names are not even looked up.
-    if (!OplPhrases::IsConditionVerb(verb) && !OplPhrases::IsDeterminationVerb(verb)) return "";
     RowId origin = Id(rows, kOrigin, 0);
     RowId end = Id(rows, kEnd, 0);
     std::string sentence =
@@ -78,6 +76,12 @@ std::string FanOutSentence(const Rows& rows, const std::string& verb, OPMType or
 
 void WriteOutgoingLinkSentence(RowId originID, const std::string& name,
                                const std::string& connectorText, OPMType originType) {
+    // The verb every link of the group is told with (GroupVerb's): a single link with
+    // another verb is told from its end, so its row is not even read here.
+    const std::string groupVerb = connectorText.empty() ? name : connectorText;
+    if (!OplPhrases::IsConditionVerb(groupVerb) && !OplPhrases::IsDeterminationVerb(groupVerb) &&
+        LinkGroupSize("OriginID", originID, name, connectorText) <= 1)
+        return;
     Rows rows = LinkGroup(
         "OriginID, EndID, Name, ConnectorText, Type, OriginCardinality, EndCardinality,"
         " OriginConnectionsXY, Probability",
