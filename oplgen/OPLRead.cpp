@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <set>
 #include <unordered_map>
@@ -178,18 +179,30 @@ db::Value ShapeField(RowId id, const std::string& column) {
 
 }  // namespace
 
-DiagramShapeRows::DiagramShapeRows(const std::string& toldCondition) {
+bool TellsOwnSentences(const db::Value& name, const db::Value& type) {
+    using enum OPMType;
+    if (name.kind() == db::Value::Kind::Text && name.toString() == "Measurement Unit") return false;
+    // As "Type NOT IN (...)" reads it: an empty type is none of them, yet not told; a type
+    // stored otherwise than as a whole number equals none of them.
+    if (type.isNull()) return false;
+    if (type.kind() != db::Value::Kind::Integer) return true;
+    static constexpr std::array kUntold = {BooleanObject, Specialization, Aggregation, Exhibition,
+                                           Instantiation, BooleanState, Fork};
+    return std::find(kUntold.begin(), kUntold.end(), OpmTypes::TypeFromStored(type.toInt())) ==
+           kUntold.end();
+}
+
+DiagramShapeRows::DiagramShapeRows() {
     ShapeRowCache& cache = Cache();
     std::string select = "SELECT ID";
     for (const std::string& column : CachedColumns()) select += ", " + column;
     // With what Told() needs, so that one read serves both: it is put in the order of the
     // page here rather than by the database, whose sorting costs more than the read.
-    cache.rows = Query(select + ", IFNULL(" + toldCondition + ", 0), PinY, PinX FROM tblShape WHERE " +
-                       InCurrentDiagram());
+    cache.rows = Query(select + ", PinY, PinX FROM tblShape WHERE " + InCurrentDiagram());
     const size_t count = RowCount(cache.rows);
     cache.pageOrder.resize(count);
     for (size_t r = 0; r < count; ++r) cache.pageOrder[r] = r;
-    const size_t pinY = CachedColumns().size() + 2, pinX = pinY + 1;
+    const size_t pinY = CachedColumns().size() + 1, pinX = pinY + 1;
     // The pins' numbers side by side, so that sorting does not go through the columns.
     std::vector<PageKey> keys(count);
     for (size_t r = 0; r < count; ++r)
@@ -225,10 +238,10 @@ DiagramShapeRows::DiagramShapeRows(const std::string& toldCondition) {
 Rows DiagramShapeRows::Told() const {
     const ShapeRowCache& cache = Cache();
     if (!cache.active) return {};
-    const size_t toldColumn = CachedColumns().size() + 1;
     Rows told(2);
     for (const size_t r : cache.pageOrder) {
-        if (!cache.rows[toldColumn][r].toBool()) continue;
+        if (!TellsOwnSentences(cache.rows[kCachedName + 1][r], cache.rows[kCachedType + 1][r]))
+            continue;
         told[0].push_back(cache.rows[0][r]);
         told[1].push_back(cache.rows[kCachedType + 1][r]);
     }

@@ -117,14 +117,18 @@ std::optional<Rows> DiagramChildren(RowId parent, bool (*kind)(OPMType));
 // How many of the current diagram's shapes are under `parent`; nullopt outside a generation.
 std::optional<size_t> DiagramChildCount(RowId parent);
 
+// Whether a shape row, by its stored Name and Type, gets sentences of its own. A
+// measurement unit does not, nor do Boolean objects and states (told through their owners),
+// relation symbols and forks (told through their pipes), nor a row of no type.
+bool TellsOwnSentences(const db::Value& name, const db::Value& type);
+
 // The shape rows of the current diagram read once for one generation: while it lives, the
 // shape columns above are answered from them (other rows and columns are still queried).
-// Generation writes nothing, so the rows stay as read. `toldCondition` (a statement's
-// condition on tblShape) picks the shapes that Told() lists.
+// Generation writes nothing, so the rows stay as read.
 class DiagramShapeRows {
 public:
-    explicit DiagramShapeRows(const std::string& toldCondition);
-    // ID and Type of the shapes that meet the told condition, top to bottom and left to
+    DiagramShapeRows();
+    // ID and Type of the shapes that get sentences of their own, top to bottom and left to
     // right on the page (PinY descending, PinX, ID).
     Rows Told() const;
     ~DiagramShapeRows();
