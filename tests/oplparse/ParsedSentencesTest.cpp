@@ -377,6 +377,9 @@ TEST_F(ParsedSentences, GeneratedTextSurvivesImportIntoAnEmptySystem) {
         {"Car exhibits Colour, Size, and additional features."},
         {"Rex, Fido, and others are instances of Dog."},
         {"Cat, Cow, and others are Animals."},
+        {"Car exhibits Colour and additional features."},
+        {"Rex and others are instances of Dog."},
+        {"Poodle and others are Dogs."},
         {"Gripper can be dry or wet.", "Printing occurs if Gripper is dry."},
     };
     for (const Names& model : models) {
