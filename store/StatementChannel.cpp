@@ -134,9 +134,11 @@ Rows QueryRows(const std::string& sql, std::vector<db::Value> values) {
     return rows;
 }
 
-bool TryQueryRows(const std::string& sql, Rows& rows) {
+bool TryQueryRows(const std::string& sql, Rows& rows) { return TryQueryRows(sql, {}, rows); }
+
+bool TryQueryRows(const std::string& sql, std::vector<db::Value> values, Rows& rows) {
     rows.clear();
-    return RunStatement(sql, Purpose::Query, "", nullptr, &rows, nullptr);
+    return RunStatement(sql, std::move(values), Purpose::Query, "", nullptr, &rows, nullptr);
 }
 
 bool QueryHasRow(const std::string& sql) {

@@ -73,6 +73,7 @@ public:
 // Like QueryRows, but false when the query failed (reported), so that a caller deciding on
 // the answer can tell a failure from no rows.
 bool TryQueryRows(const std::string& sql, Rows& rows);
+bool TryQueryRows(const std::string& sql, std::vector<db::Value> values, Rows& rows);
 
 // Commits the transaction; a commit that fails (its work undone) is reported. True when
 // committed.
