@@ -186,15 +186,15 @@ bool IsDrawnLinkMissing(const std::string& originName, OPMType originType,
 
 bool IsStructureLegMissing(const std::string& wholeName, const std::string& partName,
                            const std::string& structureKind) {
+    // The names are bound: the check runs for every structure a sentence draws.
     const std::string diagram = StatementChannel::CurrentDiagramCondition();
     return !StatementChannel::QueryHasRow(
         "SELECT ID FROM tblConnector WHERE " + diagram + " AND Type = " +
-        OpmTypes::Sql(OPMType::Pipe) + " AND EndID IN (SELECT ID FROM tblShape WHERE Name = " +
-        db::SqlText(partName) + " AND " + diagram +
-        ") AND OriginID IN (SELECT EndID FROM tblConnector WHERE Name = " +
-        db::SqlText(parsetext::Lower(structureKind)) + " AND " + diagram +
-        " AND OriginID IN (SELECT ID FROM tblShape WHERE Name = " + db::SqlText(wholeName) +
-        " AND " + diagram + "))");
+            OpmTypes::Sql(OPMType::Pipe) + " AND EndID IN (SELECT ID FROM tblShape WHERE Name = ? AND " +
+            diagram + ") AND OriginID IN (SELECT EndID FROM tblConnector WHERE Name = ? AND " +
+            diagram + " AND OriginID IN (SELECT ID FROM tblShape WHERE Name = ? AND " + diagram +
+            "))",
+        {partName, parsetext::Lower(structureKind), wholeName});
 }
 
 RowId FindObjectState(const std::string& objectName, const std::string& stateName,
