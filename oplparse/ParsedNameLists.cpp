@@ -74,19 +74,19 @@ namespace {
 // The first shape row of the current diagram with that name and type; -1 for none.
 RowId ShapeOfType(const std::string& name, OPMType type) {
     const auto id = StatementChannel::QueryValue(
-        "SELECT ID FROM tblShape WHERE Name = " + db::SqlText(name) + " AND " +
-            StatementChannel::CurrentDiagramCondition() + " AND Type = " +
-            OpmTypes::Sql(type) + " ORDER BY ID",
-        "ID");
+        "SELECT ID FROM tblShape WHERE Name = ? AND " +
+            StatementChannel::CurrentDiagramCondition() + " AND Type = " + OpmTypes::Sql(type) +
+            " ORDER BY ID",
+        {name}, "ID");
     return id ? ToRowId(*id) : kNoRow;
 }
 
 bool HasLink(RowId origin, RowId end, const std::string& linkType) {
     return StatementChannel::QueryHasRow(
         "SELECT ID FROM tblConnector WHERE Type = " +
-        OpmTypes::Sql(OpmTypes::TypeFromName(linkType)) + " AND " +
-        StatementChannel::CurrentDiagramCondition() + " AND OriginID = " + std::to_string(origin) +
-        " AND EndID = " + std::to_string(end));
+            OpmTypes::Sql(OpmTypes::TypeFromName(linkType)) + " AND " +
+            StatementChannel::CurrentDiagramCondition() + " AND OriginID = ? AND EndID = ?",
+        {origin, end});
 }
 
 // The state rows of that name whose parent is named `parentName`, in row order.
