@@ -166,13 +166,13 @@ RowId InsertConnector(RowId origin, RowId end, drawing::Shape& L, bool* duplicat
     db::Transaction transaction(gConnection);
     const RowId id = InsertConnectorRow(verb, origin, end);
     if (id < 1) return kNoRow;
-    std::string update;
+    PageRowUpdates::ConnectorUpdate update;
     try {
-        update = PageRowUpdates::BuildConnectorUpdateSQL(L, id);
+        update = PageRowUpdates::BuildConnectorUpdate(L, id);
     } catch (const drawing::Error&) {
         return kNoRow;  // a link without one of its cells: the transaction rolls back
     }
-    if (!StatementChannel::Execute(update)) return kNoRow;
+    if (!StatementChannel::Execute(update.sql, std::move(update.values))) return kNoRow;
     return StatementChannel::CommitOrReport(transaction) ? id : kNoRow;
 }
 
