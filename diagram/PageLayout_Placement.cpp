@@ -127,14 +127,19 @@ bool IsFree(const PageBox& box, const std::vector<PageBox>& taken) {
 std::optional<PagePoint> NearestFreePoint(PagePoint aim, double boxWidth, double boxHeight,
                                           const std::vector<PageBox>& taken,
                                           const PageBox* within) {
-    // Candidates on a grid around the aim, nearest first.
-    std::vector<std::pair<int, int>> steps;
-    for (int i = -kSearchSteps; i <= kSearchSteps; ++i)
-        for (int j = -kSearchSteps; j <= kSearchSteps; ++j) steps.emplace_back(i, j);
-    std::stable_sort(steps.begin(), steps.end(), [](const auto& a, const auto& b) {
-        return a.first * a.first + a.second * a.second < b.first * b.first + b.second * b.second;
-    });
-    for (const auto& [i, j] : steps) {
+    // Candidates on a grid around the aim, nearest first (the order is the same for every
+    // search: made once).
+    static const std::vector<std::pair<int, int>> kSteps = [] {
+        std::vector<std::pair<int, int>> steps;
+        for (int i = -kSearchSteps; i <= kSearchSteps; ++i)
+            for (int j = -kSearchSteps; j <= kSearchSteps; ++j) steps.emplace_back(i, j);
+        std::stable_sort(steps.begin(), steps.end(), [](const auto& a, const auto& b) {
+            return a.first * a.first + a.second * a.second <
+                   b.first * b.first + b.second * b.second;
+        });
+        return steps;
+    }();
+    for (const auto& [i, j] : kSteps) {
         const PagePoint p{aim.X + i * kSearchGrid, aim.Y + j * kSearchGrid};
         const PageBox box = PageBox::Around(p.X, p.Y, boxWidth, boxHeight);
         if (box.left < 0) continue;  // nothing goes off the page's left edge
