@@ -52,9 +52,14 @@ std::optional<std::string> FindStoredName(const std::string& name, OPMType typeC
         where += " AND iSD = ?";
         values.emplace_back(gCurrentDiagram);
     }
-    if (!containerName.empty()) {
+    if (container != kNoRow) {
         where += " AND ParentID = ?";
         values.emplace_back(container);
+    } else if (!containerName.empty()) {
+        // A container not stored: the states outside any thing, read through their own index
+        // (whose condition the statement repeats word for word).
+        where += " AND ParentID = " + std::to_string(kNoRow);
+        if (OpmTypes::IsState(typeCode)) where += " AND Type IN " + OpmTypes::SqlList(OpmTypes::IsState);
     }
     const std::string select = "SELECT ID, Name FROM tblShape WHERE " + where;
     // A name of plain ASCII can only equal, ignoring case, a stored name that matches it

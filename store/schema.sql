@@ -117,6 +117,10 @@ CREATE INDEX IF NOT EXISTS idxConnectorOriginEnd ON tblConnector (OriginID, EndI
 -- system column stays out of them: the list of systems follows the order rows were stored.
 CREATE INDEX IF NOT EXISTS idxShapeName ON tblShape (Type, Name COLLATE NOCASE);
 CREATE INDEX IF NOT EXISTS idxShapeForeignName ON tblShape (Type) WHERE Name GLOB '*[^ -~]*';
+-- A state named inside a thing not stored yet is looked for among the states outside any
+-- thing: through the index on kind and name that would read every state of a common name.
+CREATE INDEX IF NOT EXISTS idxShapeLooseState ON tblShape (Type, Name COLLATE NOCASE)
+    WHERE ParentID = -1 AND Type IN (4, 5, 6, 20);
 -- Zoom Out and the copiers find each copied row's copy by its exact name, once per row.
 CREATE INDEX IF NOT EXISTS idxShapeExactName ON tblShape (Name);
 -- A new thing's place is found from the lowest shape of its diagram and the band of shapes
