@@ -56,9 +56,9 @@ std::optional<std::string> FindStoredName(const std::string& name, OPMType typeC
         where += " AND ParentID = ?";
         values.emplace_back(container);
     } else if (!containerName.empty()) {
-        // A container not stored: the states outside any thing, read through their own index
-        // (whose condition the statement repeats word for word).
-        where += " AND ParentID = " + std::to_string(kNoRow);
+        // A container not stored: the rows outside any thing, states read through their own
+        // index (whose condition the statement repeats word for word).
+        where += " AND ParentID IS " + std::to_string(kNoRow);
         if (OpmTypes::IsState(typeCode)) where += " AND Type IN " + OpmTypes::SqlList(OpmTypes::IsState);
     }
     const std::string select = "SELECT ID, Name FROM tblShape WHERE " + where;

@@ -119,8 +119,10 @@ CREATE INDEX IF NOT EXISTS idxShapeName ON tblShape (Type, Name COLLATE NOCASE);
 CREATE INDEX IF NOT EXISTS idxShapeForeignName ON tblShape (Type) WHERE Name GLOB '*[^ -~]*';
 -- A state named inside a thing not stored yet is looked for among the states outside any
 -- thing: through the index on kind and name that would read every state of a common name.
+-- ("IS", not "=": no statement compares ParentID so with a bound value, which would have
+-- SQLite prepare such a statement again for every value to see whether this index fits.)
 CREATE INDEX IF NOT EXISTS idxShapeLooseState ON tblShape (Type, Name COLLATE NOCASE)
-    WHERE ParentID = -1 AND Type IN (4, 5, 6, 20);
+    WHERE ParentID IS -1 AND Type IN (4, 5, 6, 20);
 -- Zoom Out and the copiers find each copied row's copy by its exact name, once per row.
 CREATE INDEX IF NOT EXISTS idxShapeExactName ON tblShape (Name);
 -- A new thing's place is found from the lowest shape of its diagram and the band of shapes
