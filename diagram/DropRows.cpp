@@ -73,7 +73,7 @@ RowId InsertShape(drawing::Shape& S) {
 
     // Reading the name is not guarded: a shape that is gone passes the failure on.
     const std::string N = OpmTypes::IsRelationSymbol(t) ? text::Trim(S.Name()) : S.Text();
-    const std::string diagramId = CurrentSDId();
+    const std::string diagramId = CurrentDiagramId();
 
     // Looked for among the container's inner shapes, or else among the rows of that name
     // (the "+" keeps SQLite off the other index: a common state name has many rows). The
@@ -97,7 +97,7 @@ RowId InsertShape(drawing::Shape& S) {
                   P,
                   diagramId,
                   gCurrentDiagram,
-                  ZoomingIn::GetZoomedSD(samething::Of(text::Trim(N), t, P)),
+                  ZoomingIn::GetZoomedDiagram(samething::Of(text::Trim(N), t, P)),
                   gSystemName,
                   real(cellname::kPinX),
                   real(cellname::kPinY),
@@ -134,7 +134,7 @@ RowId InsertConnectorRow(const std::string& verb, RowId origin, RowId end) {
     const RowId id = StatementChannel::ExecuteInsert(
         "INSERT INTO tblConnector (OriginID, EndID, Name, SD, iSD, Project) VALUES(?, ?, ?, ?, "
         "?, ?)",
-        {origin, end, verb, CurrentSDId(), gCurrentDiagram, gSystemName});
+        {origin, end, verb, CurrentDiagramId(), gCurrentDiagram, gSystemName});
     if (id < 1) return kNoRow;
     const auto ends = StatementChannel::QueryValue(
         "SELECT Count(*) AS Ends FROM tblShape WHERE ID IN (?, ?)", {origin, end}, "Ends");

@@ -6,7 +6,7 @@
 
 namespace ZoomingIn {
 
-int GetZoomedSD(const samething::Identity& thing) {
+int GetZoomedDiagram(const samething::Identity& thing) {
     // The values are bound: every new shape's row asks.
     std::vector<db::Value> values{gSystemName};
     const std::string condition = samething::Condition(thing, values);
@@ -18,9 +18,9 @@ int GetZoomedSD(const samething::Identity& thing) {
     return static_cast<int>(diagramIndex->toInt());
 }
 
-int GetZoomedSD(RowId iShapeID) {
+int GetZoomedDiagram(RowId iShapeID) {
     samething::Identity thing;
-    return samething::OfRow(iShapeID, thing) ? GetZoomedSD(thing) : gCurrentDiagram;
+    return samething::OfRow(iShapeID, thing) ? GetZoomedDiagram(thing) : gCurrentDiagram;
 }
 
 bool HoldsEnlargedCopy(int diagramIndex, RowId iShapeID) {

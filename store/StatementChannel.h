@@ -101,8 +101,10 @@ std::string SqlValue(const db::Value& value);
 // statement would be.
 db::Value RealAsWritten(double value);
 
-// "Project = <gSystemName>" and "SD = <current id> AND Project = <gSystemName>", quoted.
+// "Project = <gSystemName>", "SD = <diagramId> AND Project = <gSystemName>" and the same for
+// the current diagram's id, quoted.
 std::string OpenSystemCondition();
+std::string DiagramCondition(const std::string& diagramId);
 std::string CurrentDiagramCondition();
 
 // The rows of one column as identifiers (column 0 of `rows`).
