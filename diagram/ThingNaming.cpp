@@ -32,6 +32,15 @@ bool IsPlainAscii(const std::string& text) {
            std::all_of(text.begin(), text.end(), [](char c) { return c >= ' ' && c <= '~'; });
 }
 
+// "(Type = 4 OR ...)": the condition on the kinds of the index of states outside any thing.
+std::string AnyStateType() {
+    std::string kinds;
+    for (OPMType state : {OPMType::State, OPMType::InitialState, OPMType::UltimateState,
+                          OPMType::BooleanState})
+        kinds += (kinds.empty() ? "(" : " OR ") + std::string("Type = ") + OpmTypes::Sql(state);
+    return kinds + ")";
+}
+
 // The stored spelling of the first row of the open system with this name (letter case
 // ignored) and type, inside the container when one is named, in the current diagram when
 // `inCurrentDiagram`. Names are compared here rather than in the statement so that letters
@@ -59,7 +68,7 @@ std::optional<std::string> FindStoredName(const std::string& name, OPMType typeC
         // A container not stored: the rows outside any thing, states read through their own
         // index (whose condition the statement repeats word for word).
         where += " AND ParentID IS " + std::to_string(kNoRow);
-        if (OpmTypes::IsState(typeCode)) where += " AND Type IN " + OpmTypes::SqlList(OpmTypes::IsState);
+        if (OpmTypes::IsState(typeCode)) where += " AND " + AnyStateType();
     }
     const std::string select = "SELECT ID, Name FROM tblShape WHERE " + where;
     // A name of plain ASCII can only equal, ignoring case, a stored name that matches it
