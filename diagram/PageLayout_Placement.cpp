@@ -195,7 +195,8 @@ PagePoint WalkedPosition(double limit) {
             p = {1.25, limit};
         } else if (y <= 2) {
             const std::optional<db::Value> rightmost = StatementChannel::QueryValue(
-                "SELECT Max(PinX) AS MaxX " + rows + " AND PinY <= ?", {y + 1.5}, "MaxX");
+                "SELECT Max(PinX) AS MaxX " + rows + " AND PinY <= ?",
+                {StatementChannel::RealAsWritten(y + 1.5)}, "MaxX");
             p = {(rightmost ? rightmost->toDouble() : 0) + 2, y};
         } else if (y < limit) {
             p = {1.25, y - 1.5};

@@ -97,8 +97,8 @@ public:
 
 // A value as statement text: NULL, a decimal integer, formatReal, SqlText or SqlBool.
 std::string SqlValue(const db::Value& value);
-// A number to bind for a column of reals, stored exactly as its formatReal text in the
-// statement would be.
+// A number to bind for a column of reals, stored (or compared with the column) exactly as
+// its formatReal text in the statement would be.
 db::Value RealAsWritten(double value);
 
 // "Project = <gSystemName>", "SD = <diagramId> AND Project = <gSystemName>" and the same for

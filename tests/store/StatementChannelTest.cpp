@@ -127,7 +127,7 @@ TEST_F(StoreTest, ValuesAreWrittenAsStatementText) {
 }
 
 // A real bound as written is stored bit for bit as the same number in the statement's text
-// is, whole numbers and long fractions alike.
+// is, and compared with a column as that number, whole numbers and long fractions alike.
 TEST_F(StoreTest, ARealBoundAsWrittenIsStoredAsItsText) {
     const double values[] = {0.1 + 0.2, 1.0 / 3, -2.5, 2, 1e-7, 123456.78901234567, 0, -0.0001};
     for (const double v : values) {
@@ -141,6 +141,10 @@ TEST_F(StoreTest, ARealBoundAsWrittenIsStoredAsItsText) {
             {literal, bound}, "Same");
         ASSERT_TRUE(same.has_value()) << v;
         EXPECT_TRUE(same->toBool()) << v;
+        // Compared with the column, it is the number the text names.
+        EXPECT_TRUE(StatementChannel::QueryHasRow("SELECT ID FROM tblShape WHERE ID = ? AND PinX = ?",
+                                                  {literal, StatementChannel::RealAsWritten(v)}))
+            << v;
     }
 }
 
