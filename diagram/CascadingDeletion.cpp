@@ -1,20 +1,17 @@
 #include "diagram/CascadingDeletion.h"
 
 #include "diagram/LoadedWindow.h"
-#include "diagram/PageLookup.h"
 #include "diagram/DiagramWindow.h"
 #include "diagram/PageDeletion.h"
+#include "oplgen/OPLRead.h"
 #include "platform/db/Value.h"
-#include "platform/drawing/Drawing.h"
 #include "store/Globals.h"
-#include "store/StateGuards.h"
 #include "store/RowDeletion.h"
 #include "store/IdLookups.h"
 #include "store/StoreQueries.h"
 #include "store/OpmTypes.h"
 #include "store/ChildRows.h"
 #include "store/StatementChannel.h"
-#include "platform/drawing/CellNames.h"
 
 #include <set>
 
@@ -45,7 +42,6 @@ void DeleteLinksAt(RowId shape) {
 void CascadeThingBelow(int root, const std::string& name, const std::string& parentName) {
     if (name.empty()) return;
     for (int i : DiagramsBelow(root)) {
-        const CurrentDiagramScope current(i);
         if (DiagramWindow* w = LoadedWindowOf(i)) {
             // The window's own deletion event removes the rows and cascades on from there.
             w->DisSelectAll();
@@ -53,21 +49,23 @@ void CascadeThingBelow(int root, const std::string& name, const std::string& par
             if (w->IsOriginSelected()) w->DeleteSelected();
             w->DisSelectAll();
         } else {
-            const RowId id = IdLookups::GetShapeIDByName(name, parentName);
-            if (id > 0) DeleteThingRecords(id);
+            const RowId id =
+                IdLookups::GetShapeIDByNameIn(OPLRead::DiagramId(i), name, parentName);
+            if (id > 0) DeleteThingRecords(i, id);
         }
     }
 }
 
-// A relation symbol or fork of the current diagram, with its pipes and legs, cascaded below.
-void DeleteSymbolRecords(RowId symbol) {
+// A relation symbol or fork of diagram `diagramIndex`, with its pipes and legs, cascaded
+// below.
+void DeleteSymbolRecords(int diagramIndex, RowId symbol) {
     const std::string name = StoreQueries::GetStoredName("tblShape", symbol);
     const RowId parent = RowParent(symbol);
     const std::string parentName =
         parent > 0 ? StoreQueries::GetStoredName("tblShape", parent) : std::string();
     DeleteLinksAt(symbol);
     RowDeletion::DeleteRecordByID("tblShape", symbol);
-    CascadeThingBelow(gCurrentDiagram, name, parentName);
+    CascadeThingBelow(diagramIndex, name, parentName);
 }
 
 // Rows whose deletion is under way: a container loop in corrupt rows ends here.
@@ -99,29 +97,11 @@ std::vector<int> DiagramsBelow(int diagramIndex) {
     return below;
 }
 
-void CascadeLinkDeletion(const drawing::Shape& link) {
-    drawing::Shape origin, end;
-    if (!link.Exists()) return;
-    const OPMType type = pagelookup::TypeOf(link);
-    for (const drawing::Connect& c : link.Connects()) {
-        const std::string from = c.FromCell().Name();
-        if (from == cellname::kBeginX) origin = c.ToSheet();
-        if (from == cellname::kEndX) end = c.ToSheet();
-    }
-    if (origin.IsNothing() || end.IsNothing()) return;
-    samething::Identity originThing;
-    samething::Identity endThing;
-    if (!samething::OfRow(pagelookup::RowIdOf(origin), originThing) ||
-        !samething::OfRow(pagelookup::RowIdOf(end), endThing))
-        return;
-    CascadeLinkDeletion(originThing, endThing, type);
-}
-
-void CascadeLinkDeletion(const samething::Identity& origin, const samething::Identity& end,
-                         OPMType type) {
-    const std::string current = CurrentSDId();
-    if (current.empty()) return;
-    const std::string prefix = current + ".";
+void CascadeLinkDeletion(int diagramIndex, const samething::Identity& origin,
+                         const samething::Identity& end, OPMType type) {
+    const std::string root = OPLRead::DiagramId(diagramIndex);
+    if (root.empty()) return;
+    const std::string prefix = root + ".";
     const std::string system = db::SqlText(gSystemName);
     auto rowsOf = [&](const samething::Identity& thing) {
         return "(SELECT ID FROM tblShape WHERE " + samething::Condition(thing) +
@@ -136,9 +116,8 @@ void CascadeLinkDeletion(const samething::Identity& origin, const samething::Ide
     if (rows.size() < 2) return;
     for (size_t r = 0; r < rows[0].size(); ++r) {
         const RowId id = ToRowId(rows[0][r]);
-        const int diagramIndex = static_cast<int>(rows[1][r].toInt());
-        const CurrentDiagramScope diagram(diagramIndex);
-        if (DiagramWindow* w = LoadedWindowOf(diagramIndex)) {
+        const int below = static_cast<int>(rows[1][r].toInt());
+        if (DiagramWindow* w = LoadedWindowOf(below)) {
             w->DisSelectAll();
             w->FindShapeID(id, RowKind::Link);
             w->DeleteSelected();
@@ -149,11 +128,12 @@ void CascadeLinkDeletion(const samething::Identity& origin, const samething::Ide
     }
 }
 
-void CascadeThingDeletion(const std::string& name, const std::string& parentName) {
-    CascadeThingBelow(gCurrentDiagram, name, parentName);
+void CascadeThingDeletion(int diagramIndex, const std::string& name,
+                          const std::string& parentName) {
+    CascadeThingBelow(diagramIndex, name, parentName);
 }
 
-void DeleteThingRecords(RowId id) {
+void DeleteThingRecords(int diagramIndex, RowId id) {
     if (id == kNoRow || !RowsInProgress().insert(id).second) return;
     const std::string thingName = StoreQueries::GetStoredName("tblShape", id);
 
@@ -163,7 +143,7 @@ void DeleteThingRecords(RowId id) {
         for (RowId symbol : PageDeletion::PipeNeighbours(id, side)) {
             if (!OpmTypes::IsRelationSymbol(StoreQueries::GetShapeType(symbol))) continue;
             if (side == 2 && LinksAt(symbol) != 2) continue;
-            DeleteSymbolRecords(symbol);
+            DeleteSymbolRecords(diagramIndex, symbol);
         }
     }
 
@@ -172,8 +152,8 @@ void DeleteThingRecords(RowId id) {
     ChildRows::GetInnerShapeIDs(id, inner);
     for (RowId child : inner) {
         const std::string childName = StoreQueries::GetStoredName("tblShape", child);
-        DeleteThingRecords(child);
-        CascadeThingBelow(gCurrentDiagram, childName, thingName);
+        DeleteThingRecords(diagramIndex, child);
+        CascadeThingBelow(diagramIndex, childName, thingName);
     }
 
     DeleteLinksAt(id);
@@ -181,9 +161,14 @@ void DeleteThingRecords(RowId id) {
     RowsInProgress().erase(id);
 }
 
-WindowDiagramScope::WindowDiagramScope(const DiagramWindow* window) : saved_(gCurrentDiagram) {
+int DiagramOfWindow(const DiagramWindow* window) {
     const int index = IndexOfWindow(window);
-    if (index >= 0) gCurrentDiagram = index;
+    return index >= 0 ? index : gCurrentDiagram;
+}
+
+WindowDiagramScope::WindowDiagramScope(const DiagramWindow* window)
+    : saved_(gCurrentDiagram), index_(DiagramOfWindow(window)) {
+    gCurrentDiagram = index_;
 }
 
 WindowDiagramScope::~WindowDiagramScope() { Restore(); }

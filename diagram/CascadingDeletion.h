@@ -12,7 +12,6 @@
 #include <vector>
 
 class DiagramWindow;
-namespace drawing { class Shape; }
 
 namespace CascadingDeletion {
 
@@ -21,22 +20,24 @@ int IndexOfWindow(const DiagramWindow* window);
 // The indexes of the diagrams below the one with index `diagramIndex`, ascending.
 std::vector<int> DiagramsBelow(int diagramIndex);
 
-// The copies of a link in the diagrams below the current one: links of its type between
-// the same things as its two glued ends (samething). A link with an end not glued cascades
-// nothing.
-void CascadeLinkDeletion(const drawing::Shape& link);
-// The same, by the things at the two ends and the link type.
-void CascadeLinkDeletion(const samething::Identity& origin, const samething::Identity& end,
-                         OPMType type);
+// The copies of a link in the diagrams below diagram `diagramIndex`: links of that type
+// between the same things (samething) as the link's two ends.
+void CascadeLinkDeletion(int diagramIndex, const samething::Identity& origin,
+                         const samething::Identity& end, OPMType type);
 
 // The thing, state, relation symbol or fork of that stored name (inside a thing of the
-// stored name parentName, when given) in the diagrams below the current one.
-void CascadeThingDeletion(const std::string& name, const std::string& parentName);
+// stored name parentName, when given) in the diagrams below diagram `diagramIndex`.
+void CascadeThingDeletion(int diagramIndex, const std::string& name,
+                          const std::string& parentName);
 
-// Deletes the shape row `id` of the current diagram, which has no window, with what hangs
-// on it there: its orphaned relation symbols and forks (with their pipes and legs, and
-// cascaded below), its links, and its inner rows (each here and in the diagrams below).
-void DeleteThingRecords(RowId id);
+// Deletes the shape row `id` of diagram `diagramIndex`, which has no window, with what
+// hangs on it there: its orphaned relation symbols and forks (with their pipes and legs,
+// and cascaded below), its links, and its inner rows (each here and in the diagrams below).
+void DeleteThingRecords(int diagramIndex, RowId id);
+
+// The diagram a window's handlers work on: the index of its slot of gDiagramWindows, or the
+// current diagram for a window held in no slot.
+int DiagramOfWindow(const DiagramWindow* window);
 
 // Makes the diagram of a window current for the time of a handler and restores it after;
 // a window held in no slot of gDiagramWindows leaves gCurrentDiagram as it is.
@@ -44,6 +45,8 @@ class WindowDiagramScope {
 public:
     explicit WindowDiagramScope(const DiagramWindow* window);
     ~WindowDiagramScope();
+    // The diagram made current (DiagramOfWindow).
+    int Index() const { return index_; }
     // Puts the saved diagram back before the scope ends (idempotent).
     void Restore();
     WindowDiagramScope(const WindowDiagramScope&) = delete;
@@ -51,6 +54,7 @@ public:
 
 private:
     int saved_;
+    int index_;
     bool restored_ = false;
 };
 

@@ -306,7 +306,7 @@ void DiagramWindow::Resize() {
     int height = oplHeight;
     // With at most three diagrams loaded the strip lies only under the OPL window, so the
     // current diagram may reach down beside it.
-    if (gTiled && SystemDiagrams::CountOpenSDs() <= 3) height += 1000;
+    if (gTiled && SystemDiagrams::CountOpenDiagrams() <= 3) height += 1000;
     height_ = height;
     applyGeometry();
     Form_Resize();
@@ -383,7 +383,7 @@ void DiagramWindow::DeleteSelected() {
 
 void DiagramWindow::OpenDocument(const std::string& diagramId) {
     ensureLoaded();
-    SystemDiagrams::LoadDiagram(diagramId, *masterDocument_, *page_);
+    SystemDiagrams::LoadDiagram(gCurrentDiagram, diagramId, *masterDocument_, *page_);
 }
 
 bool DiagramWindow::SetObjOriginObjEnd(std::vector<RowRef>& ShapeArray) {

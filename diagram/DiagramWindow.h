@@ -154,7 +154,7 @@ public:
     void DeleteSelected();
     // Unloads the window.
     void UnloadForm();
-    // Draws diagram `diagramId` from the database onto the page.
+    // Draws diagram `diagramId` from the database onto the page, as the current diagram.
     void OpenDocument(const std::string& diagramId);
     void ResizeShape();
     void InsertSelectionIntoArray();
@@ -209,7 +209,7 @@ public:
     RowId GetNewParentID(RowId iShapeID, double PinX, double PinY, double Width, double Height);
 
     // ---- Views, highlighting and printing ----------------------------------------------------
-    void PrintSD();
+    void PrintDiagram();
     // The views answer the link rows they leave out, in page order.
     std::vector<RowId> MakeUseCaseDiagram();
     std::vector<RowId> MakeStructureDiagram();

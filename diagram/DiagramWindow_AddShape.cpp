@@ -270,7 +270,7 @@ void MarkIfRefinedElsewhere(DiagramWindow& w, RowId wholeID, const std::string& 
     const int zoomedDiagram =
         static_cast<int>(StoreQueries::GetFieldByID("tblShape", wholeID, "iZoomedSD").toInt());
     if (zoomed || zoomedDiagram == gCurrentDiagram ||
-        !StoreQueries::HasLinkInOtherSD(wholeName, kindName))
+        !StoreQueries::HasLinkInOtherDiagram(wholeName, kindName))
         return;
 
     // The new pipe from the whole gets the mark here, and the structure in the diagram that

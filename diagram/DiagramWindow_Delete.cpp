@@ -56,7 +56,7 @@ void ClearNonComprehensive(DiagramWindow& window, RowId pipe) {
     });
 }
 
-void DeleteLinkRows(RowId id) {
+void DeleteLinkRows(int diagramIndex, RowId id) {
     // The ends are read before the row goes: the cascade matches links by the things at
     // their ends.
     const RowId origin = ToRowId(StoreQueries::GetConnectorField(id, "OriginID"));
@@ -67,11 +67,12 @@ void DeleteLinkRows(RowId id) {
     const bool hadRow = type != OPMType::None && samething::OfRow(origin, originThing) &&
                         samething::OfRow(end, endThing);
     RowDeletion::DeleteRecordByID("tblConnector", id);
-    if (hadRow) CascadingDeletion::CascadeLinkDeletion(originThing, endThing, type);
+    if (hadRow) CascadingDeletion::CascadeLinkDeletion(diagramIndex, originThing, endThing, type);
 }
 
-// The rows of one deleted shape and of everything that hangs on it, here and below.
-void DeleteRowsOf(DiagramWindow& window, const drawing::Shape& Shape) {
+// The rows of one deleted shape of the window's diagram `diagramIndex` and of everything
+// that hangs on it, here and below.
+void DeleteRowsOf(DiagramWindow& window, int diagramIndex, const drawing::Shape& Shape) {
     const OPMType t = pagelookup::TypeOf(Shape);
     const RowId id = pagelookup::RowIdOf(Shape);
     const RowId p = pagelookup::ParentOf(Shape);
@@ -89,11 +90,11 @@ void DeleteRowsOf(DiagramWindow& window, const drawing::Shape& Shape) {
 
     if (OpmTypes::IsLink(t)) {
         gReglueCount = 0;
-        if (id != kNoRow) DeleteLinkRows(id);
+        if (id != kNoRow) DeleteLinkRows(diagramIndex, id);
     } else if (symbol && id != kNoRow) {
         PageDeletion::DeleteAttachedLinks(id, window);
         RowDeletion::DeleteRecordByID("tblShape", id);
-        CascadingDeletion::CascadeThingDeletion(name, parentName);
+        CascadingDeletion::CascadeThingDeletion(diagramIndex, name, parentName);
     } else if (t == OPMType::NonComprehensive) {
         ClearNonComprehensive(window, p);
     } else if (thingOrState && id != kNoRow) {
@@ -102,7 +103,7 @@ void DeleteRowsOf(DiagramWindow& window, const drawing::Shape& Shape) {
         PageDeletion::DeleteAttachedLinks(id, window);
         PageDeletion::DeleteInnerShapes(id, window);
         RowDeletion::DeleteRecordByID("tblShape", id);
-        CascadingDeletion::CascadeThingDeletion(name, parentName);
+        CascadingDeletion::CascadeThingDeletion(diagramIndex, name, parentName);
         if (p != kNoRow) {
             if (OpmTypes::IsState(t)) {
                 PageLayout::ArrangeStatesByID(p, window.myPage());
@@ -156,7 +157,7 @@ void DiagramWindow::myPage_BeforeShapeDelete(const drawing::Shape& Shape) {
     ++gDeletionDepth;
     bool kept = false;
     try {
-        if (!outermost || deletion->active()) DeleteRowsOf(*this, Shape);
+        if (!outermost || deletion->active()) DeleteRowsOf(*this, diagram.Index(), Shape);
         kept = !outermost || (deletion->active() && !writes->failed() &&
                               StatementChannel::CommitOrReport(*deletion));
     } catch (...) {

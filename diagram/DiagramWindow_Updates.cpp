@@ -30,7 +30,7 @@ void DiagramWindow::UpdateShapeName(const std::string& strNew, int iCounter) {
     }
     if (!zoomed) return;
     // The diagram is drawn around the renamed thing: its title names it.
-    const std::string caption = ZoomingIn::SDCaption(iCounter);
+    const std::string caption = ZoomingIn::DiagramCaption(iCounter);
     SetCaption(caption);
     if (MainWindowEvents* events = MainWindowEvents::Registered())
         events->DiagramRetitled(iCounter, caption);

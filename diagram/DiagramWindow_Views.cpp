@@ -215,4 +215,4 @@ void DiagramWindow::HighlightShapeAndStates(RowId iThingID) {
     for (RowId state : states) HighlightShape(state, RowKind::Shape, false);
 }
 
-void DiagramWindow::PrintSD() { ThisDocument().Print(); }
+void DiagramWindow::PrintDiagram() { ThisDocument().Print(); }

@@ -74,7 +74,7 @@ RowId InsertShape(drawing::Shape& S) {
 
     // Reading the name is not guarded: a shape that is gone passes the failure on.
     const std::string N = OpmTypes::IsRelationSymbol(t) ? text::Trim(S.Name()) : S.Text();
-    const std::string diagramId = CurrentSDId();
+    const std::string diagramId = CurrentDiagramId();
     const std::string system = SqlText(gSystemName);
 
     // Looked for among the container's inner shapes, or else among the rows of that name
@@ -95,7 +95,7 @@ RowId InsertShape(drawing::Shape& S) {
         values = SqlText(N) + "," + SqlText(S.Cells(usercell::kOPDType).ResultStr()) + "," +
                  OpmTypes::Sql(t) + "," + std::to_string(P) + "," + SqlText(diagramId) + "," +
                  std::to_string(gCurrentDiagram) + "," +
-                 std::to_string(ZoomingIn::GetZoomedSD(samething::Of(text::Trim(N), t, P))) +
+                 std::to_string(ZoomingIn::GetZoomedDiagram(samething::Of(text::Trim(N), t, P))) +
                  ",FALSE," + system + "," + real(cellname::kPinX) + "," + real(cellname::kPinY) +
                  "," + real(cellname::kWidth) + "," + real(cellname::kHeight) + "," +
                  real(cellname::kCharSize) + ",FALSE,FALSE,1,1";
@@ -128,7 +128,7 @@ RowId InsertConnectorRow(const std::string& verb, RowId origin, RowId end) {
     const RowId id = StatementChannel::ExecuteInsert(
         "INSERT INTO tblConnector (OriginID, EndID, Name, SD, iSD, Project) VALUES(" +
         std::to_string(origin) + ", " + std::to_string(end) + ", " + SqlText(verb) + ", " +
-        SqlText(CurrentSDId()) + ", " + std::to_string(gCurrentDiagram) + ", " +
+        SqlText(CurrentDiagramId()) + ", " + std::to_string(gCurrentDiagram) + ", " +
         SqlText(gSystemName) + ")");
     if (id < 1) return kNoRow;
     const auto ends = StatementChannel::QueryValue(

@@ -23,20 +23,19 @@ void ClearWithoutHandlers(drawing::Page& page) {
 }  // namespace
 
 void RedrawOpenPages() {
-    {
-        // The loads leave page events suppressed: they are as before once all are drawn.
-        const ScopedValue<int> events(gSuppressPageEvents, gSuppressPageEvents);
-        for (size_t i = 0; i < gDiagramWindows.size() && i < gDiagramTable.size(); ++i) {
-            DiagramWindow* window = gDiagramWindows[i];
-            if (!window || !window->IsLoaded() || gDiagramTable[i].id.empty()) continue;
-            // The rows are read for the diagram that is current.
-            const CurrentDiagramScope diagram(static_cast<int>(i));
-            window->DisSelectAll();
-            // A page whose rows cannot be read (reported) keeps what it shows.
-            drawing::Page& page = window->myPage();
-            SystemDiagrams::LoadDiagram(gDiagramTable[i].id, window->MasterDocument(), page,
-                                        [&page] { ClearWithoutHandlers(page); });
-        }
+    // Each load rebuilds the text: the current diagram's is rebuilt once, after all.
+    const OplText::DeferredGeneration oneRebuild;
+    // The loads leave page events suppressed: they are as before once all are drawn.
+    const ScopedValue<int> events(gSuppressPageEvents, gSuppressPageEvents);
+    for (size_t i = 0; i < gDiagramWindows.size() && i < gDiagramTable.size(); ++i) {
+        DiagramWindow* window = gDiagramWindows[i];
+        if (!window || !window->IsLoaded() || gDiagramTable[i].id.empty()) continue;
+        window->DisSelectAll();
+        // A page whose rows cannot be read (reported) keeps what it shows.
+        drawing::Page& page = window->myPage();
+        SystemDiagrams::LoadDiagram(static_cast<int>(i), gDiagramTable[i].id,
+                                    window->MasterDocument(), page,
+                                    [&page] { ClearWithoutHandlers(page); });
     }
     OplText::GenerateOPL();
 }

@@ -396,11 +396,11 @@ void DropConnectorsFromRows(const StatementChannel::Rows& rows, drawing::Page& p
     }
 }
 
-void LoadDiagram(const std::string& diagramId, drawing::Document& master, drawing::Page& page,
-                 const std::function<void()>& beforeDrawing) {
-    SDTableRow* row =
-        gCurrentDiagram >= 0 && static_cast<size_t>(gCurrentDiagram) < gDiagramTable.size()
-            ? &gDiagramTable[static_cast<size_t>(gCurrentDiagram)]
+void LoadDiagram(int diagramIndex, const std::string& diagramId, drawing::Document& master,
+                 drawing::Page& page, const std::function<void()>& beforeDrawing) {
+    DiagramTableRow* row =
+        diagramIndex >= 0 && static_cast<size_t>(diagramIndex) < gDiagramTable.size()
+            ? &gDiagramTable[static_cast<size_t>(diagramIndex)]
             : nullptr;
     const int wasLoaded = row ? row->loaded : 0;
     if (row) row->loaded = 1;
@@ -410,7 +410,7 @@ void LoadDiagram(const std::string& diagramId, drawing::Document& master, drawin
     const std::string system = SqlText(gSystemName);
     // Rows marked deleted wait for Purge: they are never drawn.
     const std::string live = " AND NOT IFNULL(DeleteStatus, FALSE)";
-    const std::string current = SqlText(CurrentSDId());
+    const std::string linksOf = SqlText(row ? row->id : std::string());
     // Both are read before anything is drawn: rows the database refused to hand over (a lock
     // held by another program) are no empty diagram. The failure has been reported; the
     // diagram stays unloaded, so that the next visit reads it again.
@@ -422,8 +422,8 @@ void LoadDiagram(const std::string& diagramId, drawing::Document& master, drawin
             shapes) ||
         !StatementChannel::TryQueryRows(
             "SELECT " + ModelDatabase::SchemaColumnList("tblConnector") +
-                " FROM tblConnector WHERE SD = " + current + " AND Project = " + system + live +
-                " AND OriginID IN (SELECT ID FROM tblShape WHERE SD = " + current +
+                " FROM tblConnector WHERE SD = " + linksOf + " AND Project = " + system + live +
+                " AND OriginID IN (SELECT ID FROM tblShape WHERE SD = " + linksOf +
                 " AND Project = " + system + ") ORDER BY ID ASC",
             links)) {
         if (row) row->loaded = wasLoaded;

@@ -18,22 +18,23 @@ namespace SystemDiagrams {
 // highest one (an index that no row uses gets a row that is never loaded, with an empty id
 // and no Window-menu item); gDiagramWindows grows to match, keeping its windows. Answers the
 // highest index, or -1 when the system has no shape rows (the table is then left alone).
-int LoadSDTable();
+int LoadDiagramTable();
 
 // gOpenDiagramList := the loaded diagrams (mode -1), or the loaded diagrams but the current one
 // (mode 0); any other mode gives an empty list. gTiled is set once a list is not empty.
-void BuildOpenSDList(int mode);
+void BuildOpenDiagramList(int mode);
 
 // The number of loaded diagrams.
-int CountOpenSDs();
+int CountOpenDiagrams();
 
-// Draws diagram `diagramId` of the open system on `page`: its shapes, then its links, with the
-// page events suppressed (gSuppressPageEvents is left at 1 for the caller to reset), marks
-// the current diagram loaded and rebuilds the OPL text. Writes no row. `beforeDrawing`
-// (clearing the page for a redraw) runs once the rows are read; when they cannot be read
-// (reported) nothing is drawn or cleared, and a diagram not drawn before stays unloaded.
-void LoadDiagram(const std::string& diagramId, drawing::Document& master, drawing::Page& page,
-                 const std::function<void()>& beforeDrawing = {});
+// Draws diagram `diagramId` of the open system on `page`: its shapes, then the links of
+// the diagram at `diagramIndex` of gDiagramTable, with the page events suppressed
+// (gSuppressPageEvents is left at 1 for the caller to reset), marks that diagram loaded and
+// rebuilds the OPL text. Writes no row. `beforeDrawing` (clearing the page for a redraw)
+// runs once the rows are read; when they cannot be read (reported) nothing is drawn or
+// cleared, and a diagram not drawn before stays unloaded.
+void LoadDiagram(int diagramIndex, const std::string& diagramId, drawing::Document& master,
+                 drawing::Page& page, const std::function<void()>& beforeDrawing = {});
 
 // Drops one shape per row ([column][row] of "SELECT *" of tblShape or tblAlgorithmShape).
 // The pattern variant stores each shape through the window's page events and translates

@@ -10,7 +10,7 @@
 
 namespace SystemDiagrams {
 
-int LoadSDTable() {
+int LoadDiagramTable() {
     const StatementChannel::Rows rows = StatementChannel::QueryRows(
         "SELECT DISTINCT SD, iSD FROM tblShape WHERE Project = " + db::SqlText(gSystemName) +
         " AND NOT IFNULL(DeleteStatus, FALSE)");  // rows marked deleted wait for Purge
@@ -23,12 +23,12 @@ int LoadSDTable() {
         const int k = static_cast<int>(v.toInt());
         if (k > last) last = k;
     }
-    gDiagramTable.assign(static_cast<size_t>(last) + 1, SDTableRow{});
+    gDiagramTable.assign(static_cast<size_t>(last) + 1, DiagramTableRow{});
     for (int k = 0; k <= last; ++k) gDiagramTable[static_cast<size_t>(k)].index = k;
     for (size_t r = 0; r < rows[0].size(); ++r) {
         const int k = static_cast<int>(rows[1][r].toInt());
         if (k < 0) continue;
-        SDTableRow& row = gDiagramTable[static_cast<size_t>(k)];
+        DiagramTableRow& row = gDiagramTable[static_cast<size_t>(k)];
         row.id = rows[0][r].toString();
     }
     // The top diagram exists in every system, also when all its shapes were deleted.
@@ -38,10 +38,10 @@ int LoadSDTable() {
     return last;
 }
 
-void BuildOpenSDList(int mode) {
+void BuildOpenDiagramList(int mode) {
     std::vector<int> list;
     if (mode == -1 || mode == 0) {
-        for (const SDTableRow& row : gDiagramTable) {
+        for (const DiagramTableRow& row : gDiagramTable) {
             if (row.loaded != 1) continue;
             if (mode == 0 && row.index == gCurrentDiagram) continue;
             list.push_back(row.index);
@@ -52,9 +52,9 @@ void BuildOpenSDList(int mode) {
     gOpenDiagramList = std::move(list);
 }
 
-int CountOpenSDs() {
+int CountOpenDiagrams() {
     int n = 0;
-    for (const SDTableRow& row : gDiagramTable) {
+    for (const DiagramTableRow& row : gDiagramTable) {
         if (row.loaded == 1) ++n;
     }
     return n;

@@ -139,7 +139,7 @@ bool IsShapeNameFree(const std::string& name, OPMType typeCode, const std::strin
     return !FindStoredName(name, typeCode, containerName, false, failed) && !failed;
 }
 
-bool IsShapeNameFreeInSD(const std::string& name, OPMType typeCode,
+bool IsShapeNameFreeInDiagram(const std::string& name, OPMType typeCode,
                          const std::string& containerName) {
     bool failed = false;
     return !FindStoredName(name, typeCode, containerName, true, failed) && !failed;

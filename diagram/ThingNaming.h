@@ -36,7 +36,7 @@ void PromptForValidName(std::string& name, OPMType typeCode);
 // count. A failed query (reported) answers False: a name not read is no free name.
 bool IsShapeNameFree(const std::string& name, OPMType typeCode, const std::string& containerName);
 // The same, restricted to the current system diagram.
-bool IsShapeNameFreeInSD(const std::string& name, OPMType typeCode,
+bool IsShapeNameFreeInDiagram(const std::string& name, OPMType typeCode,
                          const std::string& containerName);
 // Whether a thing or state named gOldShapeName may take `name`: no other thing of its type
 // in the open system, and no other state of the same object (row `parent`), has that name,

@@ -161,7 +161,7 @@ ThingPropertiesDialog::ThingPropertiesDialog() {
     connect(cmdCancel_, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
     connect(cmdDiagram_, &QPushButton::clicked, this, [this] {
         const StatementChannel::CommandScope command;
-        cmdSD_Click();
+        cmdDiagram_Click();
     });
 }
 
@@ -214,11 +214,11 @@ void ThingPropertiesDialog::Form_Load() {
     }
 
     StatementChannel::Rows diagrams;
-    if (SDCount(text, id) > 0) InitSDArray(text, diagrams, id);
+    if (DiagramCount(text, id) > 0) InitDiagramArray(text, diagrams, id);
     if (diagrams.size() == 3) {
         for (size_t j = 0; j < diagrams[0].size(); ++j) {
             const std::string entry = std::string(diagrams[2][j].toBool() ? "* SD" : "SD") +
-                                      OPLRead::SDLabel(diagrams[0][j].toString()) + " (" +
+                                      OPLRead::DiagramLabel(diagrams[0][j].toString()) + " (" +
                                       std::to_string(diagrams[1][j].toInt()) + ")";
             cmbDiagrams_->addItem(QString::fromStdString(entry));
         }
@@ -340,7 +340,7 @@ void ThingPropertiesDialog::applyRename() {
         if (!caption) continue;
         if (caption->find("Unfolding " + gOldShapeName) != std::string::npos ||
             caption->find("Zooming into " + gOldShapeName) != std::string::npos) {
-            events->DiagramRetitled(i, ZoomingIn::SDCaption(i));
+            events->DiagramRetitled(i, ZoomingIn::DiagramCaption(i));
         }
     }
 }
@@ -348,7 +348,7 @@ void ThingPropertiesDialog::applyRename() {
 void ThingPropertiesDialog::refreshZoomedCaption() {
     const RowId id = pagelookup::RowIdOf(shape_);
     if (!StoreQueries::GetFieldByID("tblShape", id, "ZoomStatus").toBool()) return;
-    const std::string caption = ZoomingIn::SDCaption(gCurrentDiagram);
+    const std::string caption = ZoomingIn::DiagramCaption(gCurrentDiagram);
     if (gCurrentDiagram >= 0 && static_cast<size_t>(gCurrentDiagram) < gDiagramWindows.size()) {
         if (DiagramWindow* current = gDiagramWindows[static_cast<size_t>(gCurrentDiagram)])
             current->SetCaption(caption);
@@ -381,7 +381,7 @@ void ThingPropertiesDialog::cmdOkay_Click() {
 
 void ThingPropertiesDialog::cmdCancel_Click() { Form_Unload(); }
 
-void ThingPropertiesDialog::cmdSD_Click() {
+void ThingPropertiesDialog::cmdDiagram_Click() {
     if (unloaded_) return;
     const int index = cmbDiagrams_->currentIndex();
     if (index == -1) return;
@@ -448,17 +448,17 @@ std::string DiagramListCondition(const std::string& name, RowId row) {
 
 }  // namespace
 
-int ThingPropertiesDialog::SDCount(const std::string& strName, RowId row) {
+int ThingPropertiesDialog::DiagramCount(const std::string& strName, RowId row) {
     const StatementChannel::Rows rows = StatementChannel::QueryRows(
         "SELECT SD FROM tblShape WHERE " + DiagramListCondition(strName, row));
     return rows.empty() ? 0 : static_cast<int>(rows[0].size());
 }
 
-void ThingPropertiesDialog::InitSDArray(const std::string& strName, StatementChannel::Rows& SDArray,
+void ThingPropertiesDialog::InitDiagramArray(const std::string& strName, StatementChannel::Rows& diagramRows,
                                    RowId row) {
     StatementChannel::Rows rows = StatementChannel::QueryRows(
         "SELECT SD, iSD, ZoomStatus FROM tblShape WHERE " + DiagramListCondition(strName, row));
-    if (!rows.empty() && !rows[0].empty()) SDArray = std::move(rows);
+    if (!rows.empty() && !rows[0].empty()) diagramRows = std::move(rows);
 }
 
 void ThingPropertiesDialog::DeleteExtraSpaces(std::string& strText) {

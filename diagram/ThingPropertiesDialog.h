@@ -34,10 +34,10 @@ public:
     QRadioButton* optPhysical() const { return optPhysical_; }
     QLineEdit* txtParent() const { return txtParent_; }
     QComboBox* cmbChildren() const { return cmbChildren_; }
-    QComboBox* cmbSDs() const { return cmbDiagrams_; }
+    QComboBox* cmbDiagrams() const { return cmbDiagrams_; }
     QCheckBox* chkReverse() const { return chkReverse_; }
     QLineEdit* txtType() const { return txtType_; }
-    QPushButton* cmdSD() const { return cmdDiagram_; }
+    QPushButton* cmdDiagram() const { return cmdDiagram_; }
     QPushButton* cmdCancel() const { return cmdCancel_; }
     QPushButton* cmdOkay() const { return cmdOkay_; }
 
@@ -47,7 +47,7 @@ public:
     const drawing::Page* EditedPage() const { return page_; }
     void cmdOkay_Click();
     void cmdCancel_Click();
-    void cmdSD_Click();
+    void cmdDiagram_Click();
     void Form_Unload();
 
     // Mirrors the left-to-right order of the thing's states (PinX) in the database; things
@@ -55,9 +55,9 @@ public:
     static void ReverseStateOrder(RowId iParentID);
     // Shape rows of the open system with that name (as stored); with the row of a state,
     // only that state's copies.
-    static int SDCount(const std::string& strName, RowId row = kNoRow);
+    static int DiagramCount(const std::string& strName, RowId row = kNoRow);
     // Their SD, iSD and ZoomStatus, [column][row]; left alone when there are none.
-    static void InitSDArray(const std::string& strName, StatementChannel::Rows& SDArray,
+    static void InitDiagramArray(const std::string& strName, StatementChannel::Rows& diagramRows,
                             RowId row = kNoRow);
     // One blank after each comma and none before it, runs of blanks made one, none at
     // either end; a text of blanks only is left as it is. Only blanks count.

@@ -6,7 +6,7 @@
 
 namespace ZoomingIn {
 
-int GetZoomedSD(const samething::Identity& thing) {
+int GetZoomedDiagram(const samething::Identity& thing) {
     const auto diagramIndex = StatementChannel::QueryValue(
         "SELECT iSD FROM tblShape WHERE Project = " + db::SqlText(gSystemName) +
             " AND ZoomStatus = TRUE AND " + samething::Condition(thing) + " ORDER BY ID",
@@ -15,9 +15,9 @@ int GetZoomedSD(const samething::Identity& thing) {
     return static_cast<int>(diagramIndex->toInt());
 }
 
-int GetZoomedSD(RowId iShapeID) {
+int GetZoomedDiagram(RowId iShapeID) {
     samething::Identity thing;
-    return samething::OfRow(iShapeID, thing) ? GetZoomedSD(thing) : gCurrentDiagram;
+    return samething::OfRow(iShapeID, thing) ? GetZoomedDiagram(thing) : gCurrentDiagram;
 }
 
 bool HoldsEnlargedCopy(int diagramIndex, RowId iShapeID) {

@@ -9,11 +9,11 @@
 
 namespace ZoomingIn {
 
-std::string GetSDTitle(int diagramIndex) {
+std::string GetDiagramTitle(int diagramIndex) {
     using db::SqlText;
     const auto enclosing = StatementChannel::QueryRows(
         "SELECT ID, Name FROM tblShape WHERE ZoomStatus = TRUE AND SD = " +
-        SqlText(OPLRead::SDId(diagramIndex)) + " AND Project = " + SqlText(gSystemName) +
+        SqlText(OPLRead::DiagramId(diagramIndex)) + " AND Project = " + SqlText(gSystemName) +
         " ORDER BY ID");
     if (enclosing.size() < 2 || enclosing[0].empty()) return "";
     const RowId id = ToRowId(enclosing[0][0]);
@@ -32,8 +32,8 @@ std::string GetSDTitle(int diagramIndex) {
     return "Zooming into " + name;
 }
 
-std::string SDCaption(int diagramIndex) {
-    return "SD" + OPLRead::SDLabel(OPLRead::SDId(diagramIndex)) + " " + GetSDTitle(diagramIndex);
+std::string DiagramCaption(int diagramIndex) {
+    return "SD" + OPLRead::DiagramLabel(OPLRead::DiagramId(diagramIndex)) + " " + GetDiagramTitle(diagramIndex);
 }
 
 }  // namespace ZoomingIn

@@ -10,18 +10,18 @@ namespace ZoomingIn {
 
 // The index of the diagram that refines the thing (the diagram holding its enlarged copy,
 // ZoomStatus True), or the thing of row iShapeID; gCurrentDiagram when no diagram refines it.
-int GetZoomedSD(const samething::Identity& thing);
-int GetZoomedSD(RowId iShapeID);
+int GetZoomedDiagram(const samething::Identity& thing);
+int GetZoomedDiagram(RowId iShapeID);
 // True when diagram diagramIndex exists in the open system and holds the enlarged copy (ZoomStatus
 // True) of the thing of row iShapeID: the test that a refinement is still there.
 bool HoldsEnlargedCopy(int diagramIndex, RowId iShapeID);
 
 // The title of diagram diagramIndex: "Zooming into " or "Unfolding " and the name of the thing it
 // refines, or "" for a diagram that refines nothing.
-std::string GetSDTitle(int diagramIndex);
+std::string GetDiagramTitle(int diagramIndex);
 
 // The caption of diagram diagramIndex, for its window and its Window-menu item: "SD", its short id
-// (OPLRead::SDLabel), a blank and its title.
-std::string SDCaption(int diagramIndex);
+// (OPLRead::DiagramLabel), a blank and its title.
+std::string DiagramCaption(int diagramIndex);
 
 }  // namespace ZoomingIn

@@ -175,9 +175,9 @@ bool MainWindow::Form_Load() {
     gDiagramWindows.assign(static_cast<size_t>(gLastDiagram) + 1, nullptr);
     gDiagramWindows[static_cast<size_t>(gLastDiagram)] = DiagramWindow::Create();
     DiagramWindow::DestroyUnused();
-    gDiagramTable.assign(static_cast<size_t>(gCurrentDiagram) + 1, SDTableRow{});
+    gDiagramTable.assign(static_cast<size_t>(gCurrentDiagram) + 1, DiagramTableRow{});
     gCurrentDiagram = 0;
-    gDiagramTable[0] = SDTableRow{0, "0", 1};
+    gDiagramTable[0] = DiagramTableRow{0, "0", 1};
 
     // A read refused at start-up (another program holding the file) is no empty model: it
     // has been reported, and the program ends rather than show an empty system in its place.
@@ -209,18 +209,18 @@ void MainWindow::OpenSystem() {
     const PageEventsOnAtEnd opened;
     SetCaption("  " + gSystemName + " - Thornquistal");
     ReportParentLoops(ParentLoops::BreakParentLoops());
-    gLastDiagram = SystemDiagrams::LoadSDTable();
+    gLastDiagram = SystemDiagrams::LoadDiagramTable();
     if (gLastDiagram == -1) {
         gLastDiagram = 0;
-        SystemDiagrams::ShowFirstSD();
+        SystemDiagrams::ShowFirstDiagram();
     } else {
         gSuppressPageEvents = 1;
         for (int i = 0; i <= gLastDiagram; ++i) {
             if (i > 0) {
                 // An index left by a diagram whose shapes were all deleted has no item.
                 if (gDiagramTable[static_cast<size_t>(i)].id.empty()) continue;
-                QAction* item = CreateSDItem(i);
-                item->setText(QString::fromStdString(ZoomingIn::SDCaption(i)));
+                QAction* item = CreateDiagramItem(i);
+                item->setText(QString::fromStdString(ZoomingIn::DiagramCaption(i)));
                 item->setVisible(true);
                 item->setChecked(false);
                 item->setEnabled(true);
@@ -228,13 +228,13 @@ void MainWindow::OpenSystem() {
                 DiagramWindow* window = gDiagramWindows[0];
                 if (!window) window = gDiagramWindows[0] = DiagramWindow::Create();
                 window->SetVisible(true);
-                QAction* item = CreateSDItem(0);
+                QAction* item = CreateDiagramItem(0);
                 item->setChecked(true);
                 item->setEnabled(true);
                 window->OpenDocument(gDiagramTable[0].id);
             }
         }
-        if (QAction* item = mnuSD(gCurrentDiagram)) item->setVisible(true);
+        if (QAction* item = mnuDiagram(gCurrentDiagram)) item->setVisible(true);
     }
     Item("mnuStructure")->setChecked(false);
     Item("mnuUseCase")->setChecked(false);
@@ -249,8 +249,8 @@ void MainWindow::Form_Resize() {
             current->Resize();
     }
     if (gTiled) {
-        SystemDiagrams::BuildOpenSDList(0);
-        ZoomingIn::ArrangeSDWindows();
+        SystemDiagrams::BuildOpenDiagramList(0);
+        ZoomingIn::ArrangeDiagramWindows();
     }
 }
 
@@ -268,8 +268,8 @@ void MainWindow::mnuClose_Click() {
             gDiagramWindows[static_cast<size_t>(i)]->UnloadForm();
         }
         if (i > 0) {
-            RemoveSDItem(i);
-        } else if (QAction* item = mnuSD(0)) {
+            RemoveDiagramItem(i);
+        } else if (QAction* item = mnuDiagram(0)) {
             item->setChecked(false);
         }
     }
@@ -292,7 +292,7 @@ void MainWindow::mnuClose_Click() {
     gReglueCount = 0;
 
     SetCaption("Thornquistal");
-    if (QAction* item = mnuSD(0)) {
+    if (QAction* item = mnuDiagram(0)) {
         item->setChecked(false);
         item->setEnabled(false);
     }
@@ -309,12 +309,12 @@ void MainWindow::CloseSystem() { mnuClose_Click(); }
 
 void MainWindow::RebuildFromDatabase() {
     const std::string systemName = gSystemName;
-    const std::string currentId = CurrentSDId();
+    const std::string currentId = CurrentDiagramId();
     CloseSystem();
     gSystemName = systemName;
     OpenSystem();
     for (size_t i = 1; i < gDiagramTable.size(); ++i)
-        if (gDiagramTable[i].id == currentId) mnuSD_Click(static_cast<int>(i));
+        if (gDiagramTable[i].id == currentId) mnuDiagram_Click(static_cast<int>(i));
     OplText::GenerateOPL();
 }
 
@@ -343,7 +343,7 @@ void MainWindow::Release() {
 
 // ---- Window menu ---------------------------------------------------------------------------
 
-void MainWindow::mnuSD_Click(int Index) {
+void MainWindow::mnuDiagram_Click(int Index) {
     if (Index < 0 || static_cast<size_t>(Index) >= gDiagramTable.size()) return;
     if (Index == gCurrentDiagram) {
         activateDiagramWindow(Index);
@@ -352,7 +352,7 @@ void MainWindow::mnuSD_Click(int Index) {
     gOPLText.clear();
     gOPLSnapshot.clear();
     oplwindow::ClearText();
-    SystemDiagrams::ActivateSD(Index);
+    SystemDiagrams::ActivateDiagram(Index);
     {
         const PageEventsOnAtEnd shown;
         DiagramWindow* current = gDiagramWindows[static_cast<size_t>(gCurrentDiagram)];
@@ -360,8 +360,8 @@ void MainWindow::mnuSD_Click(int Index) {
             gSuppressPageEvents = 1;
             if (current) current->OpenDocument(gDiagramTable[static_cast<size_t>(Index)].id);
             if (gOpenDiagramList.size() == 3 && current) current->Resize();
-            SystemDiagrams::BuildOpenSDList(0);
-            ZoomingIn::ArrangeSDWindows();
+            SystemDiagrams::BuildOpenDiagramList(0);
+            ZoomingIn::ArrangeDiagramWindows();
         }
         if (current) current->SetEnabled(true);
         OplText::GenerateOPL();

@@ -76,14 +76,14 @@ public:
 
     // ---- Window menu -------------------------------------------------------------------------
     // Makes diagram Index current, drawing it on its first visit in this opening.
-    void mnuSD_Click(int Index);
+    void mnuDiagram_Click(int Index);
     // Item i of the Window menu's diagram list; null when there is none.
-    QAction* mnuSD(int i) const;
+    QAction* mnuDiagram(int i) const;
     // Creates item i (once) and answers it.
-    QAction* CreateSDItem(int i);
-    void RemoveSDItem(int i);
+    QAction* CreateDiagramItem(int i);
+    void RemoveDiagramItem(int i);
     // Indexes of the items that exist, ascending.
-    std::vector<int> SDItemIndexes() const;
+    std::vector<int> DiagramItemIndexes() const;
 
     // ---- What the diagram layers tell (MainWindow_DiagramEvents.cpp) ----------------------------
     void DiagramShown(int diagramIndex, const std::string& caption) override;

@@ -6,31 +6,31 @@
 #include <QAction>
 
 void MainWindow::DiagramShown(int diagramIndex, const std::string& caption) {
-    QAction* item = CreateSDItem(diagramIndex);
+    QAction* item = CreateDiagramItem(diagramIndex);
     item->setText(QString::fromStdString(caption));
     item->setVisible(true);
     item->setChecked(true);
 }
 
 void MainWindow::FirstDiagramShown(int diagramIndex) {
-    QAction* item = CreateSDItem(diagramIndex);
+    QAction* item = CreateDiagramItem(diagramIndex);
     item->setEnabled(true);
     item->setChecked(true);
 }
 
 void MainWindow::DiagramLeft(int diagramIndex) {
-    if (QAction* item = mnuSD(diagramIndex)) item->setChecked(false);
+    if (QAction* item = mnuDiagram(diagramIndex)) item->setChecked(false);
 }
 
 void MainWindow::DiagramRetitled(int diagramIndex, const std::string& caption) {
-    if (QAction* item = mnuSD(diagramIndex)) item->setText(QString::fromStdString(caption));
+    if (QAction* item = mnuDiagram(diagramIndex)) item->setText(QString::fromStdString(caption));
 }
 
 std::optional<std::string> MainWindow::DiagramItemCaption(int diagramIndex) const {
-    if (const QAction* item = mnuSD(diagramIndex)) return item->text().toStdString();
+    if (const QAction* item = mnuDiagram(diagramIndex)) return item->text().toStdString();
     return std::nullopt;
 }
 
-void MainWindow::DiagramChosen(int diagramIndex) { mnuSD_Click(diagramIndex); }
+void MainWindow::DiagramChosen(int diagramIndex) { mnuDiagram_Click(diagramIndex); }
 
-void MainWindow::ArrangeDiagramWindows() { ZoomingIn::ArrangeSDWindows(); }
+void MainWindow::ArrangeDiagramWindows() { ZoomingIn::ArrangeDiagramWindows(); }

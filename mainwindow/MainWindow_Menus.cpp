@@ -133,7 +133,7 @@ void MainWindow::buildMenus() {
     hide(addItem(windowMenu_, "mnuCascade", "Cascade"));
     hide(addItem(windowMenu_, "mnuTile", "Tile"));
     hide(addItem(windowMenu_, "mnuArrange", "Arrange"));
-    QAction* topDiagramItem = CreateSDItem(0);
+    QAction* topDiagramItem = CreateDiagramItem(0);
     topDiagramItem->setEnabled(false);
 
     QMenu* help = menu("mnuHelp", "&Help");
@@ -184,13 +184,13 @@ QAction* MainWindow::ToolButton(OPMType type) const {
 
 // ---- The Window menu's diagram list -------------------------------------------------------
 
-QAction* MainWindow::mnuSD(int i) const {
+QAction* MainWindow::mnuDiagram(int i) const {
     auto it = diagramItems_.find(i);
     return it == diagramItems_.end() ? nullptr : it->second;
 }
 
-QAction* MainWindow::CreateSDItem(int i) {
-    if (QAction* existing = mnuSD(i)) return existing;
+QAction* MainWindow::CreateDiagramItem(int i) {
+    if (QAction* existing = mnuDiagram(i)) return existing;
     // Items stay in index order after the hidden window commands.
     QAction* before = nullptr;
     for (auto& [index, action] : diagramItems_) {
@@ -205,15 +205,15 @@ QAction* MainWindow::CreateSDItem(int i) {
     windowMenu_->insertAction(before, action);
     connect(action, &QAction::triggered, this, [this, i] {
         // A checkable item flips its own mark; the switch sets the marks itself.
-        if (QAction* a = mnuSD(i)) a->setChecked(!a->isChecked());
+        if (QAction* a = mnuDiagram(i)) a->setChecked(!a->isChecked());
         const StatementChannel::CommandScope command;
-        mnuSD_Click(i);
+        mnuDiagram_Click(i);
     });
     diagramItems_[i] = action;
     return action;
 }
 
-void MainWindow::RemoveSDItem(int i) {
+void MainWindow::RemoveDiagramItem(int i) {
     auto it = diagramItems_.find(i);
     if (it == diagramItems_.end()) return;
     windowMenu_->removeAction(it->second);
@@ -221,7 +221,7 @@ void MainWindow::RemoveSDItem(int i) {
     diagramItems_.erase(it);
 }
 
-std::vector<int> MainWindow::SDItemIndexes() const {
+std::vector<int> MainWindow::DiagramItemIndexes() const {
     std::vector<int> indexes;
     for (auto& [index, action] : diagramItems_) indexes.push_back(index);
     return indexes;

@@ -52,8 +52,8 @@ void Wire(MainWindow& main) {
     };
     connect("mnuImportFromFile", &mnuImportFromFile_Click);
     connect("mnuHighlightSentence", &mnuHighlightSentence_Click);
-    connect("mnuHighlightOPD", &mnuHighlightOPD_Click);
-    OplWindow::SetHighlightOPD(&mnuHighlightOPD_Click);
+    connect("mnuHighlightOPD", &mnuHighlightDiagram_Click);
+    OplWindow::SetHighlightDiagram(&mnuHighlightDiagram_Click);
     // Zoom and fold sentences run the View menu's zoom commands on the thing they select.
     QPointer<MainWindow> window(&main);
     OplWindow::SetZoomCommands([window] { if (window) window->ZoomingIn(); },
@@ -256,7 +256,7 @@ void mnuHighlightSentence_Click() {
     gObjEnd = drawing::Shape();
 }
 
-void mnuHighlightOPD_Click() {
+void mnuHighlightDiagram_Click() {
     DiagramWindow* w = oplparse::CurrentWindow();
     OplWindow* form = OplWindow::Instance();
     if (!w || !form) return;

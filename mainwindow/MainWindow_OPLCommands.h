@@ -35,7 +35,7 @@ void ImportSentences(const std::string& text);
 // shapes) painted red where the OPL text first holds it.
 void mnuHighlightSentence_Click();
 // Text to diagram: the shapes named by the sentence selected in the OPL text painted red.
-void mnuHighlightOPD_Click();
+void mnuHighlightDiagram_Click();
 // One sentence of a given kind and keyword.
 void HighlightSentence(std::string strSentence, std::string strConn, std::string strVerb);
 

@@ -72,31 +72,31 @@ std::string AskName() { return text::Trim(NameText::AskName("Save as")); }
 
 void Wire(MainWindow& main) {
     MainWindow* m = &main;
-    Connect(main, "mnuOpenAlgorithm", [] { mnuOpenAlgorithm_Click(); });
+    Connect(main, "mnuOpenAlgorithm", [] { mnuOpenPattern_Click(); });
     Connect(main, "mnuDeletePattern", [] { mnuDeletePattern_Click(); });
-    Connect(main, "mnuSaveAlgorithm", [m] { mnuSaveAlgorithm_Click(*m); });
+    Connect(main, "mnuSaveAlgorithm", [m] { mnuSavePattern_Click(*m); });
     Connect(main, "mnuSaveAs", [m] { mnuSaveAs_Click(*m); });
 }
 
-void mnuOpenAlgorithm_Click() {
-    if (DiagramWindow* window = CurrentWindow()) Patterns::OpenPreWrittenAlgorithms(*window);
+void mnuOpenPattern_Click() {
+    if (DiagramWindow* window = CurrentWindow()) Patterns::OpenPreWrittenPatterns(*window);
 }
 
 void mnuDeletePattern_Click() {
-    if (CurrentWindow()) Patterns::DeletePreWrittenAlgorithms();
+    if (CurrentWindow()) Patterns::DeletePreWrittenPatterns();
 }
 
-void mnuSaveAlgorithm_Click(MainWindow& main) {
+void mnuSavePattern_Click(MainWindow& main) {
     const std::string name = AskName();
-    if (!name.empty()) SaveProject(main, gSystemName, name, true);
+    if (!name.empty()) SaveSystem(main, gSystemName, name, true);
 }
 
 void mnuSaveAs_Click(MainWindow& main) {
     const std::string name = AskName();
-    if (!name.empty()) SaveProject(main, gSystemName, name, false);
+    if (!name.empty()) SaveSystem(main, gSystemName, name, false);
 }
 
-void SaveProject(MainWindow& main, const std::string& oldSystemName,
+void SaveSystem(MainWindow& main, const std::string& oldSystemName,
                  const std::string& newSystemName, bool isPattern) {
     // Rows joined to another system's or pattern's could never be told apart from them again.
     const systemnames::Target target =

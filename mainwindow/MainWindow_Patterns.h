@@ -11,16 +11,16 @@ namespace patterncommands {
 // Connects the items to their handlers and enables them.
 void Wire(MainWindow& main);
 
-void mnuOpenAlgorithm_Click();
+void mnuOpenPattern_Click();
 void mnuDeletePattern_Click();
-void mnuSaveAlgorithm_Click(MainWindow& main);
+void mnuSavePattern_Click(MainWindow& main);
 void mnuSaveAs_Click(MainWindow& main);
 
 // Copies every row of system oldSystemName under newSystemName: into the pattern tables
 // (isPattern), the open system staying as it was; or into the system tables, after
 // which the open diagram windows show the copy and the open system is the copy. A name
 // that stored systems (or patterns) already use, in any letter case, is refused.
-void SaveProject(MainWindow& main, const std::string& oldSystemName,
+void SaveSystem(MainWindow& main, const std::string& oldSystemName,
                  const std::string& newSystemName, bool isPattern);
 
 }  // namespace patterncommands

@@ -56,7 +56,7 @@ void Wire(MainWindow& main) {
     MainWindow* m = &main;
     Connect(main, "mnuNew", [m] { mnuNew_Click(*m); });
     Connect(main, "mnuOpen", [m] { mnuOpen_Click(*m); });
-    Connect(main, "mnuDeleteProject", [m] { mnuDeleteProject_Click(*m); });
+    Connect(main, "mnuDeleteProject", [m] { mnuDeleteSystem_Click(*m); });
     Connect(main, "mnuPurge", [m] { mnuPurge_Click(); });
     Connect(main, "mnuPurgeAll", [m] { mnuPurgeAll_Click(*m); });
     Connect(main, "mnuRename", [m] { mnuRename_Click(*m); });
@@ -92,7 +92,7 @@ void mnuOpen_Click(MainWindow& main) {
     SystemListWindow::Load(main);
 }
 
-void mnuDeleteProject_Click(MainWindow& main) {
+void mnuDeleteSystem_Click(MainWindow& main) {
     if (ui::MsgBox("Are you sure you want to delete " + gSystemName + "?", ui::Buttons::OKCancel,
                    ui::Icon::Exclamation) != ui::Answer::OK) {
         return;

@@ -13,7 +13,7 @@ void Wire(MainWindow& main);
 void mnuNew_Click(MainWindow& main);
 // Shows the System List and returns at once; the list opens the chosen system itself.
 void mnuOpen_Click(MainWindow& main);
-void mnuDeleteProject_Click(MainWindow& main);
+void mnuDeleteSystem_Click(MainWindow& main);
 void mnuPurge_Click();
 void mnuPurgeAll_Click(MainWindow& main);
 void mnuRename_Click(MainWindow& main);

@@ -55,7 +55,7 @@ void ShowView(MainWindow& main, const char* item, const char* suffix,
     if (!window) return;
     window->HideShapes();
     const std::vector<RowId> hiddenLinks = (window->*make)();
-    window->SetCaption(ZoomingIn::SDCaption(gCurrentDiagram) + " " + suffix);
+    window->SetCaption(ZoomingIn::DiagramCaption(gCurrentDiagram) + " " + suffix);
     OplText::GenerateOPL(hiddenLinks);
 }
 
@@ -98,7 +98,7 @@ void mnuUseCase_Click(MainWindow& main) {
 void mnuOPM_Click(MainWindow& main) {
     if (Checked(main, "mnuOPM")) return;
     DiagramWindow* window = CurrentWindow();
-    if (window) window->SetCaption(ZoomingIn::SDCaption(gCurrentDiagram));
+    if (window) window->SetCaption(ZoomingIn::DiagramCaption(gCurrentDiagram));
     MarkView(main, "mnuOPM");
     if (!window) return;
     window->ResetColors();
@@ -150,7 +150,7 @@ void mnuPrint_Click(MainWindow& main) {
                              opl ? opl->txtOPL->document() : nullptr);
         return;
     }
-    if (window) window->PrintSD();
+    if (window) window->PrintDiagram();
     if (opl) opl->PrintOPL();
 }
 

@@ -52,8 +52,8 @@ RowId SelectedShapeRow() {
 // on it goes.
 void RedrawCurrentDiagram() {
     if (DiagramWindow* window = CurrentWindow()) window->UnloadForm();
-    SystemDiagrams::ActivateSD(gCurrentDiagram);
-    if (DiagramWindow* window = CurrentWindow()) window->OpenDocument(CurrentSDId());
+    SystemDiagrams::ActivateDiagram(gCurrentDiagram);
+    if (DiagramWindow* window = CurrentWindow()) window->OpenDocument(CurrentDiagramId());
 }
 
 void ClearOriginAndEnd() {
@@ -111,33 +111,33 @@ void MainWindow::mnuZoomIn_Click() {
         ui::MsgBox("This shape is already zoomed in", ui::Buttons::OK, ui::Icon::Information);
     } else if (!refined) {
         const int lastDiagram = gLastDiagram;
-        SystemDiagrams::ActivateSD(gLastDiagram + 1);
+        SystemDiagrams::ActivateDiagram(gLastDiagram + 1);
         if (!ZoomingIn::ZoomIntoThing(thing, parentDiagram)) {
             // Nothing was written: the new diagram goes again and the parent is current.
             const int newDiagram = gCurrentDiagram;
             if (DiagramWindow* created = gDiagramWindows[static_cast<size_t>(newDiagram)]) created->UnloadForm();
             gDiagramWindows[static_cast<size_t>(newDiagram)] = nullptr;
             DiagramWindow::DestroyUnused();
-            RemoveSDItem(newDiagram);
+            RemoveDiagramItem(newDiagram);
             gDiagramTable.resize(static_cast<size_t>(newDiagram));
             gLastDiagram = lastDiagram;
-            SystemDiagrams::ActivateSD(parentDiagram);
+            SystemDiagrams::ActivateDiagram(parentDiagram);
             RedrawCurrentDiagram();
             OplText::GenerateOPL();
             return;
         }
         // The activation captioned the diagram before it had rows; now its title is known.
         DiagramWindow* current = CurrentWindow();
-        const std::string caption = ZoomingIn::SDCaption(gCurrentDiagram);
+        const std::string caption = ZoomingIn::DiagramCaption(gCurrentDiagram);
         if (current) current->SetCaption(caption);
-        if (QAction* item = mnuSD(gCurrentDiagram)) item->setText(QString::fromStdString(caption));
-        if (current) current->OpenDocument(CurrentSDId());
+        if (QAction* item = mnuDiagram(gCurrentDiagram)) item->setText(QString::fromStdString(caption));
+        if (current) current->OpenDocument(CurrentDiagramId());
         gSuppressPageEvents = 1;
         if (gOpenDiagramList.size() == 3 && current) current->Resize();
         if (current) current->SetEnabled(true);
         OplText::GenerateOPL();
     } else {
-        mnuSD_Click(row.zoomedDiagram);
+        mnuDiagram_Click(row.zoomedDiagram);
     }
 }
 
@@ -164,17 +164,17 @@ void MainWindow::mnuZoomOut_Click() {
         const ui::Answer answer = ui::MsgBox(
             "Zoomed Out version of this shape already exists\r\nClick 'OK' to view it",
             ui::Buttons::OKCancel, ui::Icon::Information);
-        if (answer == ui::Answer::OK) mnuSD_Click(row.zoomedDiagram);
+        if (answer == ui::Answer::OK) mnuDiagram_Click(row.zoomedDiagram);
     } else if (row.diagramIndex == row.zoomedDiagram) {
         const int innerDiagram = gCurrentDiagram + 1;
         bool done = false;
         {
             // Renumbering, shapes and links: all of it or, on a failed write, none.
             ZoomTransaction zoom;
-            if (RowUpdates::ShiftSDsForZoomOut()) {
+            if (RowUpdates::ShiftDiagramsForZoomOut()) {
                 const ZoomingOut::ZoomedOutRows moved =
                     ZoomingOut::ZoomOutOfThing(innerDiagram, thing);
-                if (!moved.copied.empty()) ZoomingOut::LiftLinksToOuterSD(moved, innerDiagram, thing);
+                if (!moved.copied.empty()) ZoomingOut::LiftLinksToOuterDiagram(moved, innerDiagram, thing);
                 done = zoom.Commit();
             }
         }

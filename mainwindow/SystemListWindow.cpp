@@ -103,7 +103,7 @@ void SystemListWindow::cmdOkay_Click() {
 
 void SystemListWindow::cmdCancel_Click() { Form_Unload(); }
 
-void SystemListWindow::lstboxProjects_KeyDown(int KeyCode) {
+void SystemListWindow::lstboxSystems_KeyDown(int KeyCode) {
     if (KeyCode == 13) cmdOkay_Click();
 }
 
@@ -123,7 +123,7 @@ bool SystemListWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == lstboxSystems_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            lstboxProjects_KeyDown(13);
+            lstboxSystems_KeyDown(13);
             return true;
         }
     }

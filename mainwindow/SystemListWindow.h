@@ -20,8 +20,8 @@ public:
     // The loaded list; null when none is loaded.
     static SystemListWindow* Instance();
 
-    QLabel* lblProject() const { return lblSystem_; }
-    QComboBox* lstboxProjects() const { return lstboxSystems_; }
+    QLabel* lblSystem() const { return lblSystem_; }
+    QComboBox* lstboxSystems() const { return lstboxSystems_; }
     QPushButton* cmdOkay() const { return cmdOkay_; }
     QPushButton* cmdCancel() const { return cmdCancel_; }
 
@@ -30,7 +30,7 @@ public:
     void cmdOkay_Click();
     void cmdCancel_Click();
     // Enter opens the chosen entry; other keys move in the list.
-    void lstboxProjects_KeyDown(int KeyCode);
+    void lstboxSystems_KeyDown(int KeyCode);
     // Unloads the list; the open system stays open unless Open chose another.
     void Form_Unload();
 

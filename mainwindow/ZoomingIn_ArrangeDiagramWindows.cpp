@@ -62,7 +62,7 @@ void RetireRange(int first, int last) {
 
 }  // namespace
 
-void ArrangeSDWindows() {
+void ArrangeDiagramWindows() {
     // An empty list has nothing to lay out.
     if (gOpenDiagramList.empty()) return;
     if (!gOPLShrunk) {

@@ -8,6 +8,6 @@ namespace ZoomingIn {
 // (built by the caller just before): at most six windows, 1000 twips high; more than six
 // candidates keep six around the current diagram and unload the others (their diagrams
 // count as not loaded). The first call after a system opens shortens the OPL window.
-void ArrangeSDWindows();
+void ArrangeDiagramWindows();
 
 }  // namespace ZoomingIn

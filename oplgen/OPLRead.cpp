@@ -282,15 +282,15 @@ bool IsValueName(std::string_view name) {
 }
 
 std::string InCurrentDiagram() {
-    return "SD = " + Quoted(CurrentSDId()) + " AND Project = " + Quoted(gSystemName);
+    return "SD = " + Quoted(CurrentDiagramId()) + " AND Project = " + Quoted(gSystemName);
 }
 
-std::string SDId(int index) {
+std::string DiagramId(int index) {
     if (index < 0 || static_cast<size_t>(index) >= gDiagramTable.size()) return "";
     return gDiagramTable[static_cast<size_t>(index)].id;
 }
 
-std::string SDLabel(const std::string& id) {
+std::string DiagramLabel(const std::string& id) {
     if (id == "0") return "";
     if (id.rfind("0.", 0) == 0) return id.substr(2);
     return id;

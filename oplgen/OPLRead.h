@@ -64,11 +64,11 @@ std::vector<Rows> SplitAtSharedPoints(const Rows& rows, size_t pointColumn);
 // "SD = '<current id>' AND Project = '<open system>'" with both texts quoted.
 std::string InCurrentDiagram();
 // The id of the diagram with that index ("" for none).
-std::string SDId(int index);
+std::string DiagramId(int index);
 // A diagram id in the short form the OPL text and the captions show: the leading "0."
 // dropped, the top diagram's lone "0" too ("0" -> "", "0.1.10" -> "1.10", "0.10" -> "10").
 // No other zero is removed.
-std::string SDLabel(const std::string& id);
+std::string DiagramLabel(const std::string& id);
 
 // " AND ID NOT IN (...)" for the links a view hides; "" when it hides none.
 std::string ExclusionClause(const ViewHiddenLinks& view);

@@ -122,7 +122,7 @@ bool IsSingleLinkOfKind(RowId originID, const std::string& name,
     return Int(rows, 0, 0) <= 1;
 }
 
-void GetZoomSDs(RowId id, int& zoomedDiagram, int& diagramIndex) {
+void GetZoomDiagrams(RowId id, int& zoomedDiagram, int& diagramIndex) {
     Rows rows = Query("SELECT iSD, iZoomedSD FROM tblShape WHERE Project = ?"
                       " AND ZoomStatus = TRUE AND ID = ?",
                       {gSystemName, id});

@@ -59,6 +59,6 @@ bool IsYesStateConditioned(RowId booleanObjectID);
 // ---- Zoomed copies ---------------------------------------------------------------------
 // The diagram a zoomed copy was zoomed from and the one it is shown in (indexes of
 // gDiagramTable); both -1 when the row is no zoomed copy.
-void GetZoomSDs(RowId id, int& zoomedDiagram, int& diagramIndex);
+void GetZoomDiagrams(RowId id, int& zoomedDiagram, int& diagramIndex);
 
 }  // namespace OplPhrases

@@ -42,13 +42,13 @@ void WriteZoomInSentence(RowId holderID, const std::string& name,
             if (i == 0 && sentence.empty()) {
                 int zoomedDiagram = -1;
                 int shownDiagram = -1;
-                OplPhrases::GetZoomSDs(holderID, zoomedDiagram, shownDiagram);
+                OplPhrases::GetZoomDiagrams(holderID, zoomedDiagram, shownDiagram);
                 if (zoomedDiagram == -1 && shownDiagram == -1) {
                     sentence = name + " zooms into " + item;
                 } else if (zoomedDiagram != -1 && shownDiagram != -1) {
                     // Only the diagram ids are shortened; names are written as they are.
-                    sentence = name + " from SD" + SDLabel(SDId(zoomedDiagram)) + " zooms in SD" +
-                               SDLabel(SDId(shownDiagram)) + " into " + item;
+                    sentence = name + " from SD" + DiagramLabel(DiagramId(zoomedDiagram)) + " zooms in SD" +
+                               DiagramLabel(DiagramId(shownDiagram)) + " into " + item;
                 } else {
                     return;
                 }

@@ -36,7 +36,7 @@ RowId PipeOriginInCurrentDiagram(RowId endID) {
         "SELECT OriginID FROM tblConnector WHERE Project = ? AND SD = ?"
         " AND EndID = ? AND Type = " +
             OpmTypes::Sql(OPMType::Pipe) + " ORDER BY ID",
-        {gSystemName, CurrentSDId(), endID});
+        {gSystemName, CurrentDiagramId(), endID});
     return RowCount(rows) == 0 ? kNoRow : Id(rows, 0, 0);
 }
 

@@ -67,7 +67,7 @@ public:
     // The main window's zoom commands on the selected shape, and its Highlight OPD Sentence
     // command; the main window installs them (none: the sentence selects and stops there).
     static void SetZoomCommands(std::function<void()> zoomIn, std::function<void()> zoomOut);
-    static void SetHighlightOPD(std::function<void()> highlight);
+    static void SetHighlightDiagram(std::function<void()> highlight);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

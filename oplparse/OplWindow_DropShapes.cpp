@@ -75,7 +75,7 @@ void OplWindow::DropShapes(std::string strOriginName, OPMType originType,
                                      std::pair{strEndName, endType}}) {
         if (OpmTypes::IsState(type) || type == OPMType::None || strConn == "zooms into") continue;
         if (!ThingNaming::IsShapeNameFree(name, type, "") &&
-            ThingNaming::IsShapeNameFreeInSD(name, type, ""))
+            ThingNaming::IsShapeNameFreeInDiagram(name, type, ""))
             return Refuse(name + " is not in this diagram.");
     }
 

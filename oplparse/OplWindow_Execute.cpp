@@ -32,7 +32,7 @@ std::string Joined(const std::vector<std::string>& sentences, size_t from) {
 
 }  // namespace
 
-void OplWindow::SetHighlightOPD(std::function<void()> highlight) {
+void OplWindow::SetHighlightDiagram(std::function<void()> highlight) {
     gHighlightDiagram = std::move(highlight);
 }
 

@@ -26,11 +26,11 @@ std::string gOPLText;
 std::string gOPLSnapshot;
 std::string gOPLSnapshotFlat;
 
-std::vector<SDTableRow> gDiagramTable;
+std::vector<DiagramTableRow> gDiagramTable;
 int gLastDiagram = 0;
 int gCurrentDiagram = 0;
 
-std::string CurrentSDId() {
+std::string CurrentDiagramId() {
     if (gCurrentDiagram < 0 || static_cast<size_t>(gCurrentDiagram) >= gDiagramTable.size())
         return "";
     return gDiagramTable[static_cast<size_t>(gCurrentDiagram)].id;

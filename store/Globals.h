@@ -48,17 +48,17 @@ extern std::string gOPLSnapshot;
 extern std::string gOPLSnapshotFlat;
 
 // ---- System diagrams and refinement --------------------------------------------------
-struct SDTableRow {
+struct DiagramTableRow {
     int index = 0;        // column 0: the diagram's iSD
     std::string id;       // column 1: "0", "0.1", "0.1.2" ...
     int loaded = 0;       // column 2: 1 once drawn from the database since the system opened
 };
-extern std::vector<SDTableRow> gDiagramTable;
+extern std::vector<DiagramTableRow> gDiagramTable;
 extern int gLastDiagram;                  // highest diagram index
 extern int gCurrentDiagram;               // index of the current diagram
 // The SD id of the current diagram (gDiagramTable row gCurrentDiagram, column 1); "" when
 // no such row.
-std::string CurrentSDId();
+std::string CurrentDiagramId();
 
 // ---- Derived views, connected shapes and patterns ------------------------------------
 extern std::string gPatternName;      // answer of the pattern list

@@ -1,12 +1,14 @@
 #include "store/IdLookups.h"
 
 #include "platform/Text.h"
+#include "store/Globals.h"
 #include "store/StatementChannel.h"
 #include "platform/drawing/CellNames.h"
 
 namespace IdLookups {
 
 using StatementChannel::CurrentDiagramCondition;
+using StatementChannel::DiagramCondition;
 using StatementChannel::QueryRows;
 using StatementChannel::QueryValue;
 
@@ -92,10 +94,15 @@ db::Value GetMaxID(const std::string& table) {
 }
 
 RowId GetShapeIDByName(const std::string& name, const std::string& parentName) {
+    return GetShapeIDByNameIn(CurrentDiagramId(), name, parentName);
+}
+
+RowId GetShapeIDByNameIn(const std::string& diagramId, const std::string& name,
+                         const std::string& parentName) {
     std::string sql = "SELECT ID FROM tblShape WHERE Name = " + db::SqlText(name) + " AND " +
-                      CurrentDiagramCondition();
+                      DiagramCondition(diagramId);
     if (!parentName.empty()) {
-        sql += " AND ParentID = " + std::to_string(GetShapeIDByName(parentName, ""));
+        sql += " AND ParentID = " + std::to_string(GetShapeIDByNameIn(diagramId, parentName, ""));
     }
     return firstId(sql, "ID");
 }

@@ -16,6 +16,9 @@ db::Value GetMaxID(const std::string& table);
 // A tblShape row of that name; with a parent name, only under the row that this same
 // look-up finds for the parent name (-1 when that has none).
 RowId GetShapeIDByName(const std::string& name, const std::string& parentName);
+// The same in the diagram `diagramId` of the open system, current or not.
+RowId GetShapeIDByNameIn(const std::string& diagramId, const std::string& name,
+                         const std::string& parentName);
 // A link from origin to end (the direction counts).
 RowId GetConnectorID(RowId origin, RowId end);
 // The end of the link from origin whose verb is `linkName`.

@@ -71,8 +71,8 @@ bool ChangeThingEssence(const std::string& name, OPMType newType, OPMType oldTyp
                    " AND Type = " + OpmTypes::Sql(oldType));
 }
 
-bool ShiftSDsForZoomOut() {
-    const std::string x = CurrentSDId();
+bool ShiftDiagramsForZoomOut() {
+    const std::string x = CurrentDiagramId();
     const std::string c = std::to_string(gCurrentDiagram);
     const std::string length = std::to_string(x.size());
     // X itself and every id that begins with "X." (0.10 is not below 0.1).

@@ -28,6 +28,6 @@ bool ChangeThingEssence(const std::string& name, OPMType newType, OPMType oldTyp
 // Moves the current diagram X and its sub-diagrams one level down (X.r becomes X.1.r) and
 // raises every diagram index from gCurrentDiagram upward by 1, in one savepoint: all five
 // statements or none. gDiagramTable is not touched.
-bool ShiftSDsForZoomOut();
+bool ShiftDiagramsForZoomOut();
 
 }  // namespace RowUpdates

@@ -1,7 +1,7 @@
 #pragma once
-// Guards over the shared run-time state: a command or a helper that sets a flag, the drop's
-// description or the current diagram for a while does so through one of these, so that no
-// early return or exception leaves the setting behind.
+// Guards over the shared run-time state: a command or a helper that sets a flag or the
+// drop's description for a while does so through one of these, so that no early return or
+// exception leaves the setting behind.
 #include "store/Globals.h"
 
 #include <string>
@@ -65,12 +65,6 @@ public:
 class LinkStoringDisarmed : ScopedValue<int> {
 public:
     LinkStoringDisarmed() : ScopedValue(gConnectorArmed, 0) {}
-};
-
-// While one lives, the rows read and written are those of diagram `index`.
-class CurrentDiagramScope : ScopedValue<int> {
-public:
-    explicit CurrentDiagramScope(int index) : ScopedValue(gCurrentDiagram, index) {}
 };
 
 // While one lives, the next shape dropped is of that type and takes that text (empty: the

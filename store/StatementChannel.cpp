@@ -196,9 +196,11 @@ std::string OpenSystemCondition() {
     return "Project = " + db::SqlText(gSystemName);
 }
 
-std::string CurrentDiagramCondition() {
-    return "SD = " + db::SqlText(CurrentSDId()) + " AND " + OpenSystemCondition();
+std::string DiagramCondition(const std::string& diagramId) {
+    return "SD = " + db::SqlText(diagramId) + " AND " + OpenSystemCondition();
 }
+
+std::string CurrentDiagramCondition() { return DiagramCondition(CurrentDiagramId()); }
 
 std::vector<int32_t> ColumnAsIds(const Rows& rows, size_t column) {
     std::vector<int32_t> ids;

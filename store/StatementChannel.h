@@ -94,8 +94,10 @@ public:
 // A value as statement text: NULL, a decimal integer, formatReal, SqlText or SqlBool.
 std::string SqlValue(const db::Value& value);
 
-// "Project = <gSystemName>" and "SD = <current id> AND Project = <gSystemName>", quoted.
+// "Project = <gSystemName>", "SD = <diagramId> AND Project = <gSystemName>" and the same for
+// the current diagram's id, quoted.
 std::string OpenSystemCondition();
+std::string DiagramCondition(const std::string& diagramId);
 std::string CurrentDiagramCondition();
 
 // The rows of one column as identifiers (column 0 of `rows`).

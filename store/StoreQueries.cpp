@@ -167,8 +167,8 @@ bool SystemHasShapes() {
 
 // ---- Link queries --------------------------------------------------------------------
 
-bool HasLinkInOtherSD(const std::string& shapeName, const std::string& linkName) {
-    const std::string otherDiagrams = "SD <> " + db::SqlText(CurrentSDId());
+bool HasLinkInOtherDiagram(const std::string& shapeName, const std::string& linkName) {
+    const std::string otherDiagrams = "SD <> " + db::SqlText(CurrentDiagramId());
     return QueryHasRow("SELECT EndID FROM tblConnector WHERE " + OpenSystemCondition() +
                        " AND OriginID IN (SELECT ID FROM tblShape WHERE " + OpenSystemCondition() +
                        " AND " + otherDiagrams + " AND Name = " + db::SqlText(shapeName) + ")" +

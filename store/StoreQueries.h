@@ -46,7 +46,7 @@ bool SystemHasShapes();
 // ---- Link queries --------------------------------------------------------------------
 // True when a diagram of the open system other than the current one holds a link named
 // `linkName` (in lower case) leaving a shape named `shapeName`.
-bool HasLinkInOtherSD(const std::string& shapeName, const std::string& linkName);
+bool HasLinkInOtherDiagram(const std::string& shapeName, const std::string& linkName);
 // True when exactly one link of the current diagram has that name, origin and end.
 bool IsConnectorUnique(const std::string& linkName, RowId origin, RowId end);
 // True when the first link named `linkName` (lower case) leaving `origin` ends at a shape

@@ -64,7 +64,7 @@ void CopyLinksOfWholesAndParent(RowId iNewID, RowId iThingID, int parentDiagram)
 void CopyProceduralLinks(RowId iNewID, RowId iShapeID, int fromDiagram, int iDirection) {
     std::string sql = "SELECT ID, OriginID, EndID, Type FROM tblConnector WHERE " +
                       StatementChannel::OpenSystemCondition() +
-                      " AND SD = " + db::SqlText(OPLRead::SDId(fromDiagram));
+                      " AND SD = " + db::SqlText(OPLRead::DiagramId(fromDiagram));
     sql += iDirection == 1 ? " AND OriginID = " + Id(iShapeID) : " AND EndID = " + Id(iShapeID);
     const auto links = QueryRows(sql + " AND Type <> " + OpmTypes::Sql(OPMType::Pipe) + " ORDER BY ID");
     if (links.size() < 4) return;

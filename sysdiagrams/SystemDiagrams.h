@@ -8,10 +8,10 @@ namespace SystemDiagrams {
 // Makes diagram n current. When n is above gLastDiagram, diagram n is first created as a new
 // child of the current diagram (the first free number from 1), with its window and its
 // Window-menu item.
-void ActivateSD(int n);
+void ActivateDiagram(int n);
 
 // Shows the current diagram's window and checks its Window-menu item (a system with no
 // stored shapes).
-void ShowFirstSD();
+void ShowFirstDiagram();
 
 }  // namespace SystemDiagrams

@@ -19,7 +19,7 @@ void Uncheck(int i) {
 
 void ShowMenuItem(int i) {
     if (MainWindowEvents* events = MainWindowEvents::Registered())
-        events->DiagramShown(i, ZoomingIn::SDCaption(i));
+        events->DiagramShown(i, ZoomingIn::DiagramCaption(i));
 }
 
 void ArrangeWindows() {
@@ -39,30 +39,30 @@ std::string FreeChildId(const std::string& parent) {
     for (int k = 1;; ++k) {
         const std::string id = parent + "." + std::to_string(k);
         const bool taken = std::any_of(gDiagramTable.begin(), gDiagramTable.end(),
-                                       [&](const SDTableRow& row) { return row.id == id; });
+                                       [&](const DiagramTableRow& row) { return row.id == id; });
         if (!taken) return id;
     }
 }
 
 }  // namespace
 
-void ActivateSD(int n) {
+void ActivateDiagram(int n) {
     if (n > gLastDiagram) {
         gLastDiagram = n;
-        const std::string parent = CurrentSDId();
+        const std::string parent = CurrentDiagramId();
         Uncheck(gCurrentDiagram);
         // The window that was current moves into the strip.
-        BuildOpenSDList(-1);
+        BuildOpenDiagramList(-1);
         ArrangeWindows();
         gCurrentDiagram = gLastDiagram;
         const std::string id = FreeChildId(parent);
         if (gDiagramTable.size() <= static_cast<size_t>(gCurrentDiagram)) {
             gDiagramTable.resize(static_cast<size_t>(gCurrentDiagram) + 1);
         }
-        gDiagramTable[static_cast<size_t>(gCurrentDiagram)] = SDTableRow{gCurrentDiagram, id, 0};
+        gDiagramTable[static_cast<size_t>(gCurrentDiagram)] = DiagramTableRow{gCurrentDiagram, id, 0};
         DiagramWindow*& window = Slot(gCurrentDiagram);
         window = DiagramWindow::Create();
-        window->SetCaption(ZoomingIn::SDCaption(gCurrentDiagram));
+        window->SetCaption(ZoomingIn::DiagramCaption(gCurrentDiagram));
         window->SetVisible(true);
         ShowMenuItem(gCurrentDiagram);
         return;
@@ -74,21 +74,21 @@ void ActivateSD(int n) {
     // A diagram of a system just opened has no window until it is first chosen.
     if (!window) window = DiagramWindow::Create();
     window->SetVisible(true);
-    window->SetCaption(ZoomingIn::SDCaption(n));
+    window->SetCaption(ZoomingIn::DiagramCaption(n));
     window->Resize();
     ShowMenuItem(n);
-    BuildOpenSDList(0);
+    BuildOpenDiagramList(0);
     ArrangeWindows();
 }
 
-void ShowFirstSD() {
+void ShowFirstDiagram() {
     if (gCurrentDiagram < 0 || static_cast<size_t>(gCurrentDiagram) >= gDiagramTable.size()) return;
     const int w = gDiagramTable[static_cast<size_t>(gCurrentDiagram)].index;
     DiagramWindow*& window = Slot(w);
     if (!window) window = DiagramWindow::Create();
     window->SetVisible(true);
     if (MainWindowEvents* events = MainWindowEvents::Registered()) events->FirstDiagramShown(w);
-    if (gCurrentDiagram > 0) ActivateSD(gLastDiagram + 1);
+    if (gCurrentDiagram > 0) ActivateDiagram(gLastDiagram + 1);
 }
 
 }  // namespace SystemDiagrams

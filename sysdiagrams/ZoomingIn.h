@@ -18,7 +18,7 @@ namespace ZoomingIn {
 // Copies tblShape row iShapeID into strTable (tblShape or tblAlgorithmShape), at the
 // source's place. dblScale exactly 1 keeps the stored size; any other scale gives the
 // standard thing size, 1.5 by 0.75. blnKeepZoom keeps iZoomedSD and ZoomStatus; otherwise
-// iZoomedSD is the diagram refining the thing (GetZoomedSD) and ZoomStatus False.
+// iZoomedSD is the diagram refining the thing (GetZoomedDiagram) and ZoomStatus False.
 RowId CopyShapeRow(const std::string& strTable, RowId iShapeID, double dblScale,
                    bool blnKeepZoom);
 // Copies the states of iOldParentID (and the states nested in them, depth first) under
@@ -50,8 +50,8 @@ void CopyThingLinks(RowId iThingID, int parentDiagram, int iDirection);
 void SetZoomStatus(RowId iShapeID, int zoomDiagram, bool blnStatus);
 // True when the current diagram holds a shape named like row iShapeID whose container is
 // named like row iParentID (or which, like it, has none).
-bool IsOnCurrentSD(RowId iShapeID, RowId iParentID);
-// IsOnCurrentSD, or the current diagram holds the copy FindCopyID finds for the row.
+bool IsOnCurrentDiagram(RowId iShapeID, RowId iParentID);
+// IsOnCurrentDiagram, or the current diagram holds the copy FindCopyID finds for the row.
 bool IsCopiedHere(RowId iShapeID, RowId iParentID);
 // The origin of the first link that ends at iShapeID; 0 when none.
 void GetLinkOrigin(RowId iShapeID, RowId& iOriginID);

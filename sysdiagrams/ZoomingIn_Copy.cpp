@@ -38,7 +38,7 @@ const std::string kNameColumns = TextOrEmpty("Name") + ", " + TextOrEmpty("Visio
 
 // "<current id>, <gCurrentDiagram>": the SD and iSD of every copy.
 std::string CurrentDiagramValues() {
-    return SqlText(CurrentSDId()) + ", " + std::to_string(gCurrentDiagram);
+    return SqlText(CurrentDiagramId()) + ", " + std::to_string(gCurrentDiagram);
 }
 
 }  // namespace
@@ -53,7 +53,7 @@ RowId CopyShapeRow(const std::string& strTable, RowId iShapeID, double dblScale,
     const RowId parentCopy = parent == kNoRow ? kNoRow : IdLookups::FindCopyID(strTable, parent);
 
     const std::string zoom = blnKeepZoom ? std::string("iZoomedSD, ZoomStatus")
-                                         : std::to_string(GetZoomedSD(iShapeID)) + ", " +
+                                         : std::to_string(GetZoomedDiagram(iShapeID)) + ", " +
                                                db::SqlBool(false);
     // Any scale but exactly 1 gives the standard size of a thing.
     const std::string size = dblScale == 1.0 ? std::string("Width, Height")
@@ -125,7 +125,7 @@ RowId CopyConnectorRow(const std::string& strTable, RowId iConnectorID, RowId iO
         "BeginY, EndX, EndY, BeginArrowSize, EndArrowSize, CharSize, iSD, DeleteStatus, "
         "Non_Comprehensive, Probability) SELECT " +
         Id(origin) + ", " + Id(end) + ", " + kNameColumns + ", " + TextOrEmpty(tag) + ", Type, " +
-        SqlText(CurrentSDId()) + ", " + SqlText(gSystemName) + ", " +
+        SqlText(CurrentDiagramId()) + ", " + SqlText(gSystemName) + ", " +
         TextOrEmpty("OriginCardinality") + ", " + TextOrEmpty("EndCardinality") + ", " + originPoint +
         ", EndConnectionsXY, BeginX, BeginY, EndX, EndY, BeginArrowSize, EndArrowSize, "
         "CharSize, " + std::to_string(gCurrentDiagram) +

@@ -36,7 +36,7 @@ RowId CopyWithStates(RowId shape, int fromDiagram) {
 bool IsCopiedHere(RowId iShapeID, RowId iParentID) {
     // The name test, or the copy the link copier will attach to (a far end whose container
     // was not copied stands free here, yet is the same thing).
-    return IsOnCurrentSD(iShapeID, iParentID) || IdLookups::FindCopyID("tblShape", iShapeID) != kNoRow;
+    return IsOnCurrentDiagram(iShapeID, iParentID) || IdLookups::FindCopyID("tblShape", iShapeID) != kNoRow;
 }
 
 bool ZoomIntoThing(RowId iThingID, int parentDiagram) {
@@ -70,7 +70,7 @@ bool ZoomIntoThing(RowId iThingID, int parentDiagram) {
 void CopyThingLinks(RowId iThingID, int parentDiagram, int iDirection) {
     std::string sql = "SELECT ID, OriginID, EndID FROM tblConnector WHERE " +
                       StatementChannel::OpenSystemCondition() + " AND SD = " +
-                      SqlText(OPLRead::SDId(parentDiagram));
+                      SqlText(OPLRead::DiagramId(parentDiagram));
     sql += iDirection == 1 ? " AND OriginID = " + Id(iThingID)
                            : " AND EndID = " + Id(iThingID) + " AND Type <> " + OpmTypes::Sql(OPMType::Pipe);
     const auto links = QueryRows(sql + " ORDER BY ID");
@@ -139,7 +139,7 @@ void SetZoomStatus(RowId iShapeID, int zoomDiagram, bool blnStatus) {
     }
 }
 
-bool IsOnCurrentSD(RowId iShapeID, RowId iParentID) {
+bool IsOnCurrentDiagram(RowId iShapeID, RowId iParentID) {
     const std::string name = StoreQueries::GetStoredName("tblShape", iShapeID);
     const std::string parentName =
         iParentID == kNoRow ? "" : StoreQueries::GetStoredName("tblShape", iParentID);

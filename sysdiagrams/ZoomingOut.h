@@ -2,7 +2,7 @@
 // Zooming out of a thing: a new outer diagram, in the current diagram's place, showing the
 // thing at the standard size with the environment of the diagram zoomed out of, whose links
 // are lifted onto the thing. The caller has moved that diagram and its sub-diagrams one
-// level down first (RowUpdates::ShiftSDsForZoomOut); every row goes to the current diagram.
+// level down first (RowUpdates::ShiftDiagramsForZoomOut); every row goes to the current diagram.
 #include "store/RowId.h"
 #include "store/OpmTypes.h"
 
@@ -30,7 +30,7 @@ ZoomedOutRows ZoomOutOfThing(int innerDiagram, RowId iThingID);
 // lower type wins between one pair, links within the thing vanish, and pairs of kinds that
 // admit no such link drop it; the far shape of such a link goes too, unless another link of
 // the outer diagram still reaches it.
-void LiftLinksToOuterSD(const ZoomedOutRows& moved, int innerDiagram, RowId iThingID);
+void LiftLinksToOuterDiagram(const ZoomedOutRows& moved, int innerDiagram, RowId iThingID);
 // The Type of a link joining the two shapes in either direction, its ID in iLinkID;
 // kNoLinkType and -1 when there is none.
 OPMType GetConnectorBetween(RowId& iLinkID, RowId iOriginID, RowId iEndID);

@@ -177,7 +177,7 @@ ZoomedOutRows ZoomOutOfThing(int innerDiagram, RowId iThingID) {
     return {std::move(inner), std::move(copied)};
 }
 
-void LiftLinksToOuterSD(const ZoomedOutRows& moved, int innerDiagram, RowId iThingID) {
+void LiftLinksToOuterDiagram(const ZoomedOutRows& moved, int innerDiagram, RowId iThingID) {
     const RowId thingCopy = IdLookups::FindCopyID("tblShape", iThingID);
     const RowSet inner(moved.inner.begin(), moved.inner.end());
     const RowSet copied(moved.copied.begin(), moved.copied.end());

@@ -143,10 +143,10 @@ void ConnectedShapesWindow::LoadQuery(const std::string& strName, const std::str
     for (const drawing::Shape& s : myPage().ShapesInOrder()) {
         if (s.Exists()) s.Delete();
     }
-    OpenSD(strName, strType);
+    OpenDiagram(strName, strType);
 }
 
-void ConnectedShapesWindow::OpenSD(const std::string& strName, const std::string& strType) {
+void ConnectedShapesWindow::OpenDiagram(const std::string& strName, const std::string& strType) {
     // A. The thing's rows, in every diagram of the open system.
     const std::vector<RowId> thingIds = StatementChannel::ColumnAsIds(StatementChannel::QueryRows(
         "SELECT ID FROM tblShape WHERE Project = " + db::SqlText(gSystemName) +

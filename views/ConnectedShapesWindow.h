@@ -32,7 +32,7 @@ public:
     // (also its master's name) is strType. The page is cleared first.
     void LoadQuery(const std::string& strName, const std::string& strType);
     // Gathers and draws (called by LoadQuery).
-    void OpenSD(const std::string& strName, const std::string& strType);
+    void OpenDiagram(const std::string& strName, const std::string& strType);
     void DisSelectAll();
     // The page is 13 by 10.5 inches again at every resize.
     void Form_Resize();

@@ -142,7 +142,7 @@ void PatternListWindow::Form_Unload() {
     Answered();
 }
 
-void PatternListWindow::lstboxAlgorithms_KeyDown(int keyCode) {
+void PatternListWindow::lstboxPatterns_KeyDown(int keyCode) {
     if (keyCode == Qt::Key_Return || keyCode == Qt::Key_Enter) {
         cmdOpen_Click();
         return;
@@ -162,7 +162,7 @@ void PatternListWindow::closeEvent(QCloseEvent* event) {
 
 bool PatternListWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == lstboxPatterns && event->type() == QEvent::KeyPress) {
-        lstboxAlgorithms_KeyDown(static_cast<QKeyEvent*>(event)->key());
+        lstboxPatterns_KeyDown(static_cast<QKeyEvent*>(event)->key());
         return true;
     }
     return QWidget::eventFilter(watched, event);

@@ -32,7 +32,7 @@ public:
     void Form_Unload();
     // Enter opens the selected entry; any other key answers "CANCEL" and leaves the dialog
     // open.
-    void lstboxAlgorithms_KeyDown(int keyCode);
+    void lstboxPatterns_KeyDown(int keyCode);
 
     QLabel* Label1 = nullptr;
     QComboBox* lstboxPatterns = nullptr;

@@ -32,10 +32,10 @@ std::string ChoosePattern() {
 }
 
 void DrawPattern(const std::string& name, drawing::Page& page, drawing::Document& master) {
-    const std::string project = db::SqlText(name);
+    const std::string pattern = db::SqlText(name);
     const StatementChannel::Rows shapes = StatementChannel::QueryRows(
         "SELECT " + ModelDatabase::SchemaColumnList("tblAlgorithmShape") +
-        " FROM tblAlgorithmShape WHERE Project = " + project +
+        " FROM tblAlgorithmShape WHERE Project = " + pattern +
         " ORDER BY ParentID ASC, PinY DESC, PinX ASC");
     if (shapes.empty() || shapes[0].empty()) {
         ui::MsgBox("Pre-written algorithm " + name + " does not exist", ui::Buttons::OK,
@@ -57,8 +57,8 @@ void DrawPattern(const std::string& name, drawing::Page& page, drawing::Document
 
         const StatementChannel::Rows links = StatementChannel::QueryRows(
             "SELECT " + ModelDatabase::SchemaColumnList("tblAlgorithmConnector") +
-            " FROM tblAlgorithmConnector WHERE Project = " + project +
-            " AND OriginID IN (SELECT ID FROM tblAlgorithmShape WHERE Project = " + project +
+            " FROM tblAlgorithmConnector WHERE Project = " + pattern +
+            " AND OriginID IN (SELECT ID FROM tblAlgorithmShape WHERE Project = " + pattern +
             ") ORDER BY ID");
         if (!links.empty()) {
             // Each drawn link is stored like one the modeller glues: storing is armed for it.
@@ -74,10 +74,10 @@ void DrawPattern(const std::string& name, drawing::Page& page, drawing::Document
 }
 
 void DeletePatternRows(const std::string& name) {
-    const std::string project = db::SqlText(name);
+    const std::string pattern = db::SqlText(name);
     db::Transaction transaction(gConnection);
-    if (StatementChannel::Execute("DELETE FROM tblAlgorithmShape WHERE Project = " + project) &&
-        StatementChannel::Execute("DELETE FROM tblAlgorithmConnector WHERE Project = " + project)) {
+    if (StatementChannel::Execute("DELETE FROM tblAlgorithmShape WHERE Project = " + pattern) &&
+        StatementChannel::Execute("DELETE FROM tblAlgorithmConnector WHERE Project = " + pattern)) {
         (void)StatementChannel::CommitOrReport(transaction);
     }
 }

@@ -27,7 +27,7 @@ void DeletePatternRows(const std::string& name);
 // draws it on the window's page. The modeller may go on working while the Pattern List
 // waits: when the page is gone by then, or no longer the current diagram's, the choice
 // draws nothing. Delete lets the modeller choose a pattern and deletes its rows.
-void OpenPreWrittenAlgorithms(DiagramWindow& window);
-void DeletePreWrittenAlgorithms();
+void OpenPreWrittenPatterns(DiagramWindow& window);
+void DeletePreWrittenPatterns();
 
 }  // namespace Patterns

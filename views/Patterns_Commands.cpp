@@ -7,7 +7,7 @@
 
 namespace Patterns {
 
-void OpenPreWrittenAlgorithms(DiagramWindow& window) {
+void OpenPreWrittenPatterns(DiagramWindow& window) {
     // Loaded before the wait, so that the serial looked up after it is the loaded page's.
     window.myPage();
     const uint64_t serial = window.LoadSerial();
@@ -21,7 +21,7 @@ void OpenPreWrittenAlgorithms(DiagramWindow& window) {
     DrawPattern(name, target->myPage(), target->MasterDocument());
 }
 
-void DeletePreWrittenAlgorithms() {
+void DeletePreWrittenPatterns() {
     const std::string name = ChoosePattern();
     if (!name.empty()) DeletePatternRows(name);
 }

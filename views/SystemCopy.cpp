@@ -91,7 +91,7 @@ Copied CopySystem(const std::string& oldName, const std::string& newName, bool t
     Copied result;
     const std::string shapeTable = toPattern ? "tblAlgorithmShape" : "tblShape";
     const std::string linkTable = toPattern ? "tblAlgorithmConnector" : "tblConnector";
-    const std::string project = db::SqlText(newName);
+    const std::string system = db::SqlText(newName);
 
     // Both lists are read before anything is written.
     const StatementChannel::Rows shapes = StatementChannel::QueryRows(
@@ -111,7 +111,7 @@ Copied CopySystem(const std::string& oldName, const std::string& newName, bool t
         for (size_t r = 0; r < shapes[0].size(); ++r) {
             const RowId id = ToRowId(shapes[0][r]);
             const RowId copy = StatementChannel::ExecuteInsert(CopyStatement(
-                kShapeColumns, shapeTable, "tblShape", id, {{"ParentID", "-1"}, {"Project", project}}));
+                kShapeColumns, shapeTable, "tblShape", id, {{"ParentID", "-1"}, {"Project", system}}));
             if (copy == kNoRow) return result;
             result.shapes[id] = copy;
         }
@@ -131,7 +131,7 @@ Copied CopySystem(const std::string& oldName, const std::string& newName, bool t
                 kLinkColumns, linkTable, "tblConnector", id,
                 {{"OriginID", std::to_string(Mapped(result.shapes, ToRowId(links[1][r])))},
                  {"EndID", std::to_string(Mapped(result.shapes, ToRowId(links[2][r])))},
-                 {"Project", project}}));
+                 {"Project", system}}));
             if (copy == kNoRow) return result;
             result.links[id] = copy;
         }

@@ -39,15 +39,15 @@ protected:
             testsupport::addDiagram(static_cast<int>(i), ids[i]);
         const NameCase c = GetParam();
         for (size_t i = 0; i < ids.size(); ++i) {
-            const std::string& sd = ids[i];
+            const std::string& diagram = ids[i];
             Rows r;
-            r.thing = shape(c.thing, c.type, 3, 7, 3, 1.5, kNoRow, sd);
-            r.state = shape(c.state, OPMType::State, 3, 6.7, 1, 0.4, r.thing, sd);
-            r.process = shape("Checking", OPMType::Process, 9, 7, 1.5, 0.75, kNoRow, sd);
-            r.agent = testsupport::insertLink(r.thing, r.process, OPMType::Agent, "", sd);
-            r.effect = testsupport::insertLink(r.process, r.thing, OPMType::Effect, "", sd);
+            r.thing = shape(c.thing, c.type, 3, 7, 3, 1.5, kNoRow, diagram);
+            r.state = shape(c.state, OPMType::State, 3, 6.7, 1, 0.4, r.thing, diagram);
+            r.process = shape("Checking", OPMType::Process, 9, 7, 1.5, 0.75, kNoRow, diagram);
+            r.agent = testsupport::insertLink(r.thing, r.process, OPMType::Agent, "", diagram);
+            r.effect = testsupport::insertLink(r.process, r.thing, OPMType::Effect, "", diagram);
             r.instrument =
-                testsupport::insertLink(r.thing, r.process, OPMType::Instrument, "", sd);
+                testsupport::insertLink(r.thing, r.process, OPMType::Instrument, "", diagram);
             rows[static_cast<int>(i)] = r;
         }
         // In 0.1.1, which has no window, the thing is also the whole of an aggregation.
@@ -62,7 +62,7 @@ protected:
         gCurrentDiagram = 1;
     }
 
-    static bool below(int sd) { return sd == 1 || sd == 3 || sd == 4; }
+    static bool below(int diagram) { return diagram == 1 || diagram == 3 || diagram == 4; }
 };
 
 }  // namespace
@@ -70,17 +70,17 @@ protected:
 TEST_P(Cascade, AThingGoesInItsDiagramAndBelowOnly) {
     onPage(rows[1].thing, RowKind::Shape, 1).Delete();
 
-    for (const auto& [sd, r] : rows) {
-        SCOPED_TRACE(ids[static_cast<size_t>(sd)]);
-        const bool gone = below(sd);
+    for (const auto& [diagram, r] : rows) {
+        SCOPED_TRACE(ids[static_cast<size_t>(diagram)]);
+        const bool gone = below(diagram);
         EXPECT_EQ(hasRow("tblShape", r.thing), !gone);
         EXPECT_EQ(hasRow("tblShape", r.state), !gone);
         EXPECT_TRUE(hasRow("tblShape", r.process));
         for (RowId link : {r.agent, r.effect, r.instrument})
             EXPECT_EQ(hasRow("tblConnector", link), !gone);
-        if (windows[static_cast<size_t>(sd)]) {
-            EXPECT_EQ(onPage(r.thing, RowKind::Shape, sd).IsNothing(), gone);
-            EXPECT_EQ(onPage(r.state, RowKind::Shape, sd).IsNothing(), gone);
+        if (windows[static_cast<size_t>(diagram)]) {
+            EXPECT_EQ(onPage(r.thing, RowKind::Shape, diagram).IsNothing(), gone);
+            EXPECT_EQ(onPage(r.state, RowKind::Shape, diagram).IsNothing(), gone);
         }
     }
     // The windowless diagram lost the orphaned symbol with its pipe and leg, not its part.
@@ -95,13 +95,13 @@ TEST_P(Cascade, AThingGoesInItsDiagramAndBelowOnly) {
 TEST_P(Cascade, ALinkGoesBetweenTheSameNamesWithTheSameTypeAndDirectionOnly) {
     onPage(rows[1].agent, RowKind::Link, 1).Delete();
 
-    for (const auto& [sd, r] : rows) {
-        SCOPED_TRACE(ids[static_cast<size_t>(sd)]);
-        EXPECT_EQ(hasRow("tblConnector", r.agent), !below(sd));
+    for (const auto& [diagram, r] : rows) {
+        SCOPED_TRACE(ids[static_cast<size_t>(diagram)]);
+        EXPECT_EQ(hasRow("tblConnector", r.agent), !below(diagram));
         EXPECT_TRUE(hasRow("tblConnector", r.effect));      // the other direction
         EXPECT_TRUE(hasRow("tblConnector", r.instrument));  // another type
-        if (windows[static_cast<size_t>(sd)]) {
-            EXPECT_EQ(onPage(r.agent, RowKind::Link, sd).IsNothing(), below(sd));
+        if (windows[static_cast<size_t>(diagram)]) {
+            EXPECT_EQ(onPage(r.agent, RowKind::Link, diagram).IsNothing(), below(diagram));
         }
     }
     EXPECT_EQ(box.rebuilds, 1);
@@ -139,15 +139,15 @@ protected:
         const std::vector<std::string> ids = {"0", "0.1", "0.2"};
         for (size_t i = 0; i < ids.size(); ++i) {
             testsupport::addDiagram(static_cast<int>(i), ids[i]);
-            const std::string& sd = ids[i];
-            const RowId alpha = shape("Alpha", OPMType::Object, 3, 8, 2, 1, kNoRow, sd);
-            const RowId beta = shape("Beta", OPMType::Object, 3, 3, 2, 1, kNoRow, sd);
-            const RowId ringing = shape("Ringing", OPMType::Process, 9, 5, 1.5, 0.75, kNoRow, sd);
+            const std::string& diagram = ids[i];
+            const RowId alpha = shape("Alpha", OPMType::Object, 3, 8, 2, 1, kNoRow, diagram);
+            const RowId beta = shape("Beta", OPMType::Object, 3, 3, 2, 1, kNoRow, diagram);
+            const RowId ringing = shape("Ringing", OPMType::Process, 9, 5, 1.5, 0.75, kNoRow, diagram);
             Ends e;
-            e.alphaYes = shape("yes", OPMType::State, 3, 7.8, 0.6, 0.3, alpha, sd);
-            e.betaYes = shape("yes", OPMType::State, 3, 2.8, 0.6, 0.3, beta, sd);
-            e.alphaLink = testsupport::insertLink(e.alphaYes, ringing, OPMType::Instrument, "", sd);
-            e.betaLink = testsupport::insertLink(e.betaYes, ringing, OPMType::Instrument, "", sd);
+            e.alphaYes = shape("yes", OPMType::State, 3, 7.8, 0.6, 0.3, alpha, diagram);
+            e.betaYes = shape("yes", OPMType::State, 3, 2.8, 0.6, 0.3, beta, diagram);
+            e.alphaLink = testsupport::insertLink(e.alphaYes, ringing, OPMType::Instrument, "", diagram);
+            e.betaLink = testsupport::insertLink(e.betaYes, ringing, OPMType::Instrument, "", diagram);
             ends[static_cast<int>(i)] = e;
         }
         open(0);
@@ -160,15 +160,15 @@ protected:
 TEST_F(StateLinkCascade, OnlyTheCopiesOfTheDeletedLinkGo) {
     onPage(ends[0].alphaLink, RowKind::Link, 0).Delete();
 
-    for (const auto& [sd, e] : ends) {
-        SCOPED_TRACE(sd);
+    for (const auto& [diagram, e] : ends) {
+        SCOPED_TRACE(diagram);
         EXPECT_FALSE(hasRow("tblConnector", e.alphaLink));
         EXPECT_TRUE(hasRow("tblConnector", e.betaLink));
         EXPECT_TRUE(hasRow("tblShape", e.alphaYes));
         EXPECT_TRUE(hasRow("tblShape", e.betaYes));
-        if (sd < 2) {
-            EXPECT_TRUE(onPage(e.alphaLink, RowKind::Link, sd).IsNothing());
-            EXPECT_FALSE(onPage(e.betaLink, RowKind::Link, sd).IsNothing());
+        if (diagram < 2) {
+            EXPECT_TRUE(onPage(e.alphaLink, RowKind::Link, diagram).IsNothing());
+            EXPECT_FALSE(onPage(e.betaLink, RowKind::Link, diagram).IsNothing());
         }
     }
     EXPECT_EQ(testsupport::countRows("tblConnector"), 3);

@@ -16,10 +16,10 @@ TEST_F(Editing, LinkDataReachesEveryCopyAndTheDrawnPages) {
     addDiagram(2, "0.2");
     gDiagramTable[2].loaded = 0;
     std::vector<RowId> copies;
-    for (const char* sd : {"0.1", "0.2"}) {
-        copies.push_back(insertLink(insertShape(stored, OPMType::Object, sd),
-                                    insertShape("Garage", OPMType::Object, sd),
-                                    OPMType::Relation, "relates to", sd));
+    for (const char* diagram : {"0.1", "0.2"}) {
+        copies.push_back(insertLink(insertShape(stored, OPMType::Object, diagram),
+                                    insertShape("Garage", OPMType::Object, diagram),
+                                    OPMType::Relation, "relates to", diagram));
     }
     const RowId agent = insertLink(id(a), id(b), OPMType::Agent, "handles");
     DiagramWindow* drawn = DiagramWindow::Create();

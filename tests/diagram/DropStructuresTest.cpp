@@ -88,19 +88,19 @@ TEST_F(Editing, MarksGoToTheRefiningDiagramWithOrWithoutItsWindow) {
         gDiagramTable[1].loaded = 0;
         ShapeSpec zoomed;
         zoomed.name = "Car";
-        zoomed.sd = "0.1";
+        zoomed.diagram = "0.1";
         zoomed.zoomedDiagram = 0;
         zoomed.zoomStatus = true;
         const RowId copy = insertShape(zoomed);
         ShapeSpec sym;
         sym.name = "Aggregation";
         sym.type = OPMType::Aggregation;
-        sym.sd = "0.1";
+        sym.diagram = "0.1";
         const RowId symbol = insertShape(sym);
         const RowId pipe = insertLink(copy, symbol, OPMType::Pipe, "aggregation", "0.1");
         ShapeSpec wheelSpec;
         wheelSpec.name = "Wheel";
-        wheelSpec.sd = "0.1";
+        wheelSpec.diagram = "0.1";
         insertLink(symbol, insertShape(wheelSpec), OPMType::Pipe, "aggregation", "0.1");
 
         DiagramWindow* refining = nullptr;
@@ -154,19 +154,19 @@ TEST_F(Editing, ARefusedCommitOfTheMarkInADiagramWithoutWindowIsReported) {
     setCurrentDiagram(0);
     ShapeSpec zoomed;
     zoomed.name = "Car";
-    zoomed.sd = "0.1";
+    zoomed.diagram = "0.1";
     zoomed.zoomedDiagram = 0;
     zoomed.zoomStatus = true;
     const RowId copy = insertShape(zoomed);
     ShapeSpec sym;
     sym.name = "Aggregation";
     sym.type = OPMType::Aggregation;
-    sym.sd = "0.1";
+    sym.diagram = "0.1";
     const RowId symbol = insertShape(sym);
     const RowId pipe = insertLink(copy, symbol, OPMType::Pipe, "aggregation", "0.1");
     ShapeSpec wheelSpec;
     wheelSpec.name = "Wheel";
-    wheelSpec.sd = "0.1";
+    wheelSpec.diagram = "0.1";
     insertLink(symbol, insertShape(wheelSpec), OPMType::Pipe, "aggregation", "0.1");
     MakeCommitsFailAfter(
         "UPDATE OF Non_Comprehensive ON tblConnector WHEN NEW.SD = '0.1' AND "
@@ -212,7 +212,7 @@ TEST_F(Editing, PatternLoaderStoresShapesAndArmedLinks) {
         const std::string pattern = armed ? "PatA" : "PatB";
         ShapeSpec spec;
         spec.table = "tblAlgorithmShape";
-        spec.project = pattern;
+        spec.system = pattern;
         spec.name = "Pump";
         spec.pinX = 3;
         spec.pinY = 3;
@@ -223,7 +223,7 @@ TEST_F(Editing, PatternLoaderStoresShapesAndArmedLinks) {
         const RowId pumping = insertShape(spec);
         LinkSpec link;
         link.table = "tblAlgorithmConnector";
-        link.project = pattern;
+        link.system = pattern;
         link.origin = pump;
         link.end = pumping;
         link.type = OPMType::Agent;

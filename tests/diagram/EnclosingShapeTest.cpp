@@ -15,11 +15,11 @@ protected:
     testsupport::TempDatabase db;
 
     RowId box(double x, double y, double w, double h, RowId parent = kNoRow, OPMType type = OPMType::Object,
-              const std::string& sd = "0", const std::string& project = "") {
+              const std::string& diagram = "0", const std::string& system = "") {
         testsupport::ShapeSpec s = testsupport::shapeSpecAt("B", type, x, y, w, h);
         s.parent = parent;
-        s.sd = sd;
-        s.project = project;
+        s.diagram = diagram;
+        s.system = system;
         return insertShape(s);
     }
 };

@@ -84,20 +84,20 @@ protected:
     }
 
     static RowId shape(const std::string& name, OPMType type, double x, double y, double w,
-                       double h, RowId parent = kNoRow, const std::string& sd = "0") {
+                       double h, RowId parent = kNoRow, const std::string& diagram = "0") {
         testsupport::ShapeSpec s = testsupport::shapeSpecAt(name, type, x, y, w, h);
         s.parent = parent;
-        s.sd = sd;
+        s.diagram = diagram;
         return testsupport::insertShape(s);
     }
     // A pipe from a whole to its symbol (side 1 of the whole) or a leg from the symbol to
     // a part, glued at the symbol's points 1 and 2.
-    static RowId pipe(RowId origin, RowId end, bool toSymbol, const std::string& sd = "0") {
+    static RowId pipe(RowId origin, RowId end, bool toSymbol, const std::string& diagram = "0") {
         testsupport::LinkSpec l;
         l.origin = origin;
         l.end = end;
         l.type = OPMType::Pipe;
-        l.sd = sd;
+        l.diagram = diagram;
         l.originConnectionsXY = toSymbol ? 11 : 2;
         l.endConnectionsXY = 1;
         return testsupport::insertLink(l);

@@ -34,9 +34,9 @@ protected:
         return l;
     }
     void storeLink(RowId origin, RowId end, int originPoint, int endPoint,
-                   const std::string& project = "") {
+                   const std::string& system = "") {
         testsupport::LinkSpec spec = testsupport::linkSpec(origin, end, OPMType::Pipe);
-        spec.project = project;
+        spec.system = system;
         spec.originConnectionsXY = originPoint;
         spec.endConnectionsXY = endPoint;
         testsupport::insertLink(spec);

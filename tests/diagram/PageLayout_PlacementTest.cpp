@@ -20,11 +20,11 @@ class Placement : public ::testing::Test {
 protected:
     testsupport::TempDatabase db;
 
-    RowId shapeAt(double x, double y, const std::string& sd = "0", const std::string& project = "",
+    RowId shapeAt(double x, double y, const std::string& diagram = "0", const std::string& system = "",
                   double w = 1, double h = 0.5) {
         testsupport::ShapeSpec s = testsupport::shapeSpecAt("T", OPMType::Object, x, y, w, h);
-        s.sd = sd;
-        s.project = project;
+        s.diagram = diagram;
+        s.system = system;
         return insertShape(s);
     }
     // A shape of the given size in the current diagram.

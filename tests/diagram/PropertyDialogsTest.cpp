@@ -43,12 +43,12 @@ protected:
     static drawing::Shape on(DiagramWindow* w, RowId row, RowKind kind = RowKind::Shape) {
         return pagelookup::ShapeByRow(w->myPage(), row, kind);
     }
-    static RowId thing(const std::string& name, OPMType type, const std::string& sd, RowId parent = kNoRow,
+    static RowId thing(const std::string& name, OPMType type, const std::string& diagram, RowId parent = kNoRow,
                        double pinX = 4, bool zoomed = false) {
         ShapeSpec s;
         s.name = name;
         s.type = type;
-        s.sd = sd;
+        s.diagram = diagram;
         s.parent = parent;
         s.pinX = pinX;
         s.zoomStatus = zoomed;
@@ -116,9 +116,9 @@ TEST_F(Dialogs, ShapeDialogShowsTheThingItsParentChildrenAndDiagrams) {
     EXPECT_TRUE(d.chkReverse()->isEnabled());
     EXPECT_TRUE(d.optInformatical()->isChecked());
     EXPECT_TRUE(d.optPhysical()->isEnabled());
-    ASSERT_EQ(d.cmbSDs()->count(), 2);
-    EXPECT_EQ(d.cmbSDs()->itemText(0).toStdString(), "SD (0)");
-    EXPECT_EQ(d.cmbSDs()->itemText(1).toStdString(), "* SD1.2 (1)");
+    ASSERT_EQ(d.cmbDiagrams()->count(), 2);
+    EXPECT_EQ(d.cmbDiagrams()->itemText(0).toStdString(), "SD (0)");
+    EXPECT_EQ(d.cmbDiagrams()->itemText(1).toStdString(), "* SD1.2 (1)");
     d.cmdCancel_Click();
     EXPECT_EQ(ThingPropertiesDialog::Instance(), nullptr);
 
@@ -283,7 +283,7 @@ TEST_F(Dialogs, AProbabilityOutsideAFanIsClearedInEveryCopyWithTheNewCardinality
     const RowId l0 = insertLink(spec);
     spec.origin = thing("Car", OPMType::Object, "0.1", kNoRow, 2);
     spec.end = thing("Driving", OPMType::Process, "0.1", kNoRow, 8);
-    spec.sd = "0.1";
+    spec.diagram = "0.1";
     const RowId l1 = insertLink(spec);
     DiagramWindow* one = DiagramWindow::Create();
     gDiagramWindows = {window, one};
@@ -429,7 +429,7 @@ TEST_F(Dialogs, SwapShapeIDBindsEveryShapeToItsCopyInTheOpenSystem) {
     // The rows copied under another name, as Save As writes them.
     ShapeSpec copy;
     copy.name = "Tank";
-    copy.project = "Copy";
+    copy.system = "Copy";
     copy.pinX = 2;
     copy.width = 2;
     copy.height = 1;
@@ -498,23 +498,23 @@ TEST_F(Dialogs, AStateRenameAndAStateLinkEditTouchOnlyThatObjectsState) {
     struct Rows {
         RowId lampOn, fanOn, toLamp, toFan;
     };
-    auto diagram = [this](const std::string& sd) {
+    auto rowsIn = [this](const std::string& diagram) {
         Rows r{};
-        r.lampOn = thing("on", OPMType::State, sd, thing("Lamp", OPMType::Object, sd, kNoRow, 2), 2);
-        r.fanOn = thing("on", OPMType::State, sd, thing("Fan", OPMType::Object, sd, kNoRow, 8), 8);
+        r.lampOn = thing("on", OPMType::State, diagram, thing("Lamp", OPMType::Object, diagram, kNoRow, 2), 2);
+        r.fanOn = thing("on", OPMType::State, diagram, thing("Fan", OPMType::Object, diagram, kNoRow, 8), 8);
         LinkSpec spec;
         spec.type = OPMType::Yielder;
         spec.verb = "yields";
-        spec.sd = sd;
-        spec.origin = thing("Switching", OPMType::Process, sd, kNoRow, 5);
+        spec.diagram = diagram;
+        spec.origin = thing("Switching", OPMType::Process, diagram, kNoRow, 5);
         spec.end = r.lampOn;
         r.toLamp = insertLink(spec);
         spec.end = r.fanOn;
         r.toFan = insertLink(spec);
         return r;
     };
-    const Rows d0 = diagram("0");
-    const Rows d1 = diagram("0.1");
+    const Rows d0 = rowsIn("0");
+    const Rows d1 = rowsIn("0.1");
     const RowId lampOn0 = d0.lampOn, fanOn0 = d0.fanOn, toLamp0 = d0.toLamp, toFan0 = d0.toFan;
     const RowId lampOn1 = d1.lampOn, fanOn1 = d1.fanOn, toLamp1 = d1.toLamp, toFan1 = d1.toFan;
     DiagramWindow* one = DiagramWindow::Create();
@@ -524,7 +524,7 @@ TEST_F(Dialogs, AStateRenameAndAStateLinkEditTouchOnlyThatObjectsState) {
 
     // The diagram list names the diagrams of Lamp's "on" only.
     ThingPropertiesDialog& listed = openShape(on(window, lampOn0));
-    EXPECT_EQ(listed.cmbSDs()->count(), 2);
+    EXPECT_EQ(listed.cmbDiagrams()->count(), 2);
     listed.cmdCancel_Click();
 
     LinkPropertiesDialog& link = openLink(on(window, toLamp0, RowKind::Link));

@@ -104,7 +104,7 @@ TEST_F(NameUniqueness, AFailedReadFindsNoNameFree) {
     LockingProgram other(db.path());
     for (int i = 0; i < 4; ++i) script.expectMessage("The model database could not be read");
     EXPECT_FALSE(IsShapeNameFree("Bus", OPMType::Object, ""));
-    EXPECT_FALSE(IsShapeNameFreeInSD("Bus", OPMType::Object, ""));
+    EXPECT_FALSE(IsShapeNameFreeInDiagram("Bus", OPMType::Object, ""));
     EXPECT_FALSE(IsRenameFree("Bus", OPMType::Object, kNoRow).value_or(false));
     EXPECT_FALSE(IsEssenceChangeFree("Bus", OPMType::Process).value_or(false));
     other.release();
@@ -115,7 +115,7 @@ TEST_F(NameUniqueness, AFailedReadFindsNoNameFree) {
 TEST_F(NameUniqueness, IgnoresLetterCaseAndCountsPerType) {
     insertShape("Car", OPMType::Object);
     EXPECT_FALSE(IsShapeNameFree("car", OPMType::Object, ""));
-    EXPECT_FALSE(IsShapeNameFreeInSD("CAR", OPMType::Object, ""));
+    EXPECT_FALSE(IsShapeNameFreeInDiagram("CAR", OPMType::Object, ""));
     EXPECT_TRUE(IsShapeNameFree("Car", OPMType::PhysicalObject, ""));
     EXPECT_TRUE(IsShapeNameFree("Car", OPMType::Process, ""));
     EXPECT_TRUE(IsShapeNameFree("Cart", OPMType::Object, ""));
@@ -150,9 +150,9 @@ TEST_F(NameUniqueness, InTheCurrentDiagramAndInsideAContainer) {
     insertShape(inner);
     insertShape("Engine", OPMType::Object, "0.1");
     EXPECT_FALSE(IsShapeNameFree("Engine", OPMType::Object, ""));
-    EXPECT_TRUE(IsShapeNameFreeInSD("Engine", OPMType::Object, ""));
-    EXPECT_FALSE(IsShapeNameFreeInSD("car", OPMType::Object, "Garage"));
-    EXPECT_TRUE(IsShapeNameFreeInSD("Garage", OPMType::Object, "Garage"));
+    EXPECT_TRUE(IsShapeNameFreeInDiagram("Engine", OPMType::Object, ""));
+    EXPECT_FALSE(IsShapeNameFreeInDiagram("car", OPMType::Object, "Garage"));
+    EXPECT_TRUE(IsShapeNameFreeInDiagram("Garage", OPMType::Object, "Garage"));
     EXPECT_TRUE(IsShapeNameFree("Car", OPMType::Object, "Shed")) << "no such container";
 }
 

@@ -251,12 +251,12 @@ TEST_F(FailedCommits, AFailedDeletionLeavesEveryRowAndShape) {
         insertLink(linkSpec(driving, car, OPMType::Effect, "affects"));
         // Its copies in the diagram below, with a link of their own.
         ShapeSpec carBelow = shapeSpecAt("Car", OPMType::Object, 2, 2);
-        carBelow.sd = "0.1";
+        carBelow.diagram = "0.1";
         ShapeSpec drivingBelow = shapeSpecAt("Driving", OPMType::Process, 6, 2);
-        drivingBelow.sd = "0.1";
+        drivingBelow.diagram = "0.1";
         LinkSpec linkBelow =
             linkSpec(insertShape(drivingBelow), insertShape(carBelow), OPMType::Effect, "affects");
-        linkBelow.sd = "0.1";
+        linkBelow.diagram = "0.1";
         insertLink(linkBelow);
         const Names shapesBefore = storedShapes();
         const Names linksBefore = storedLinks();

@@ -50,16 +50,16 @@ class MainWindowBehaviour : public MainWindowTest {
 protected:
     QAction* item(const char* name) { return main->Item(name); }
     std::string diagramCaption(int i) {
-        QAction* a = main->mnuSD(i);
+        QAction* a = main->mnuDiagram(i);
         return a ? a->text().toStdString() : "<none>";
     }
-    static void shapeIn(const std::string& name, const std::string& sd, int diagramIndex,
-                        const std::string& project = "", bool deleted = false) {
+    static void shapeIn(const std::string& name, const std::string& diagram, int diagramIndex,
+                        const std::string& system = "", bool deleted = false) {
         ShapeSpec spec;
         spec.name = name;
-        spec.sd = sd;
+        spec.diagram = diagram;
         spec.diagramIndex = diagramIndex;
-        spec.project = project;
+        spec.system = system;
         spec.deleteStatus = deleted;
         insertShape(spec);
     }
@@ -68,9 +68,9 @@ protected:
         shapeIn("Car", "0", 0, "Fleet");
         ShapeSpec framed;
         framed.name = "Car";
-        framed.sd = "0.1";
+        framed.diagram = "0.1";
         framed.diagramIndex = 1;
-        framed.project = "Fleet";
+        framed.system = "Fleet";
         framed.zoomStatus = true;
         const RowId car = insertShape(framed);
         ShapeSpec engine = framed;
@@ -82,7 +82,7 @@ protected:
         shapeIn("Wheel", "0.1.1", 3, "Fleet");
         ShapeSpec tank = framed;
         tank.name = "Tank 10";
-        tank.sd = "0.1.10";
+        tank.diagram = "0.1.10";
         tank.diagramIndex = 4;
         const RowId tankId = insertShape(tank);
         ShapeSpec valve = tank;
@@ -101,9 +101,9 @@ TEST_F(MainWindowBehaviour, FirstRunOnAnEmptyDatabaseOpensANewSystem1) {
     ASSERT_NE(gDiagramWindows[0], nullptr);
     EXPECT_EQ(gDiagramWindows[0]->myPage().ShapeCount(), 0);
     EXPECT_TRUE(gDiagramWindows[0]->Visible());
-    ASSERT_NE(main->mnuSD(0), nullptr);
-    EXPECT_TRUE(main->mnuSD(0)->isEnabled());
-    EXPECT_TRUE(main->mnuSD(0)->isChecked());
+    ASSERT_NE(main->mnuDiagram(0), nullptr);
+    EXPECT_TRUE(main->mnuDiagram(0)->isEnabled());
+    EXPECT_TRUE(main->mnuDiagram(0)->isChecked());
     EXPECT_TRUE(item("mnuOPM")->isChecked());
     EXPECT_FALSE(item("mnuStructure")->isChecked());
     EXPECT_TRUE(oplwindow::TextBoxEnabled());
@@ -154,12 +154,12 @@ TEST_F(MainWindowBehaviour, WindowMenuListsEveryDiagramWithShortIdsAndOnlyTheTop
     EXPECT_EQ(diagramCaption(3), "SD1.1 ");
     EXPECT_EQ(diagramCaption(4), "SD1.10 Zooming into Tank 10");
     for (int i = 1; i <= 4; ++i) {
-        EXPECT_FALSE(main->mnuSD(i)->isChecked());
-        EXPECT_TRUE(main->mnuSD(i)->isEnabled());
+        EXPECT_FALSE(main->mnuDiagram(i)->isChecked());
+        EXPECT_TRUE(main->mnuDiagram(i)->isEnabled());
         EXPECT_EQ(gDiagramTable[i].loaded, 0);
         EXPECT_EQ(gDiagramWindows[i], nullptr) << "windows come when a diagram is first chosen";
     }
-    EXPECT_TRUE(main->mnuSD(0)->isChecked());
+    EXPECT_TRUE(main->mnuDiagram(0)->isChecked());
     EXPECT_EQ(gDiagramTable[0].loaded, 1);
 }
 
@@ -167,7 +167,7 @@ TEST_F(MainWindowBehaviour, AGapLeftByADeletedDiagramHasNoMenuItem) {
     shapeIn("Car", "0", 0, "Garage");
     shapeIn("Road", "0.2", 2, "Garage");
     start();
-    EXPECT_EQ(main->SDItemIndexes(), std::vector<int>({0, 2}));
+    EXPECT_EQ(main->DiagramItemIndexes(), std::vector<int>({0, 2}));
     EXPECT_EQ(diagramCaption(2), "SD2 ");
 }
 
@@ -178,14 +178,14 @@ TEST_F(MainWindowBehaviour, SwitchingDrawsOnceAndTilesTheOthersUnderTheOPLWindow
     const int oplWidth = oplwindow::Width();
     const int oplHeight = oplwindow::Height();
 
-    main->mnuSD_Click(4);
+    main->mnuDiagram_Click(4);
     EXPECT_EQ(gCurrentDiagram, 4);
     ASSERT_NE(gDiagramWindows[4], nullptr);
     EXPECT_EQ(gDiagramTable[4].loaded, 1);
     EXPECT_EQ(gDiagramWindows[4]->Caption(), "SD1.10 Zooming into Tank 10");
     EXPECT_EQ(gDiagramWindows[4]->myPage().ShapeCount(), 2);
-    EXPECT_TRUE(main->mnuSD(4)->isChecked());
-    EXPECT_FALSE(main->mnuSD(0)->isChecked());
+    EXPECT_TRUE(main->mnuDiagram(4)->isChecked());
+    EXPECT_FALSE(main->mnuDiagram(0)->isChecked());
     EXPECT_TRUE(gTiled);
     EXPECT_EQ(gSuppressPageEvents, 0);
     // Diagram 0 moved into the strip under the shortened OPL window.
@@ -197,16 +197,16 @@ TEST_F(MainWindowBehaviour, SwitchingDrawsOnceAndTilesTheOthersUnderTheOPLWindow
     EXPECT_EQ(strip->Left(), 0);
     EXPECT_EQ(strip->Top(), oplwindow::Height());
 
-    main->mnuSD_Click(1);
+    main->mnuDiagram_Click(1);
     EXPECT_EQ(gDiagramWindows[0]->Width(), oplWidth / 2);
     EXPECT_EQ(gDiagramWindows[4]->Left(), oplWidth / 2);
     EXPECT_EQ(oplwindow::Height(), oplHeight - 1000) << "shortened once only";
     EXPECT_EQ(gDiagramWindows[1]->Height(), oplwindow::Height() + 1000) << "three loaded";
 
     const int shapesBefore = gDiagramWindows[4]->myPage().ShapeCount();
-    main->mnuSD_Click(4);
+    main->mnuDiagram_Click(4);
     EXPECT_EQ(gDiagramWindows[4]->myPage().ShapeCount(), shapesBefore) << "not drawn again";
-    main->mnuSD_Click(4);  // the current one: nothing happens
+    main->mnuDiagram_Click(4);  // the current one: nothing happens
     EXPECT_EQ(gCurrentDiagram, 4);
 }
 
@@ -214,11 +214,11 @@ TEST_F(MainWindowBehaviour, ANewChildTakesTheFirstFreeNumberAfterTen) {
     shapeIn("Car", "0", 0, "Garage");
     for (int k = 1; k <= 10; ++k) shapeIn("Part", "0." + std::to_string(k), k, "Garage");
     start();
-    SystemDiagrams::ActivateSD(gLastDiagram + 1);
+    SystemDiagrams::ActivateDiagram(gLastDiagram + 1);
     EXPECT_EQ(gCurrentDiagram, 11);
     EXPECT_EQ(gDiagramTable[11].id, "0.11");
     EXPECT_EQ(diagramCaption(11), "SD11 ");
-    EXPECT_TRUE(main->mnuSD(11)->isChecked());
+    EXPECT_TRUE(main->mnuDiagram(11)->isChecked());
 }
 
 TEST_F(MainWindowBehaviour, CloseUnloadsTheDrawnWindowsResetsTheStateAndOpensAFreshSystem) {
@@ -227,7 +227,7 @@ TEST_F(MainWindowBehaviour, CloseUnloadsTheDrawnWindowsResetsTheStateAndOpensAFr
     shapeIn("Wheel", "0.2", 2, "System1");
     start();
     ASSERT_EQ(gSystemName, "System1");
-    main->mnuSD_Click(2);
+    main->mnuDiagram_Click(2);
     // The windows go with Close, so they are watched from outside: a shape handle on each
     // drawn page, and the moment each Qt child window went.
     std::map<int, drawing::Shape> drawnShapes;
@@ -256,8 +256,8 @@ TEST_F(MainWindowBehaviour, CloseUnloadsTheDrawnWindowsResetsTheStateAndOpensAFr
     EXPECT_FALSE(drawnShapes[2].Exists());
     EXPECT_EQ(gSystemName, "System2");
     EXPECT_EQ(main->Caption(), "  System2 - Thornquistal");
-    EXPECT_EQ(main->SDItemIndexes(), std::vector<int>({0}));
-    EXPECT_TRUE(main->mnuSD(0)->isChecked());
+    EXPECT_EQ(main->DiagramItemIndexes(), std::vector<int>({0}));
+    EXPECT_TRUE(main->mnuDiagram(0)->isChecked());
     EXPECT_EQ(gLastDiagram, 0);
     EXPECT_EQ(gCurrentDiagram, 0);
     EXPECT_FALSE(gTiled);
@@ -293,7 +293,7 @@ TEST_F(MainWindowBehaviour, OPLWindowShowsTheTopDiagramsTextBesideItAndFollowsCh
     ShapeSpec driving;
     driving.name = "Driving";
     driving.type = OPMType::Process;
-    driving.project = "Garage";
+    driving.system = "Garage";
     driving.pinX = 6;
     const RowId process = insertShape(driving);
     insertLink(driver, process, OPMType::Agent, "handles", "0", "Garage");
@@ -440,7 +440,7 @@ TEST_F(MainWindowBehaviour, WindowsOpenInsideTheVisibleAreaAndTheSystemListLabel
 
     SystemListWindow::Load(*main);
     ASSERT_NE(SystemListWindow::Instance(), nullptr);
-    QLabel* label = SystemListWindow::Instance()->lblProject();
+    QLabel* label = SystemListWindow::Instance()->lblSystem();
     EXPECT_GE(label->width(), label->sizeHint().width());
     EXPECT_GE(label->height(), label->sizeHint().height());
     EXPECT_LE(label->geometry().right(), SystemListWindow::Instance()->width());

@@ -202,14 +202,14 @@ TEST_F(ModellerPicture, TheWindowMenuMakesTheChosenDiagramsWindowTheActiveOne) {
     type("Washing is a process.");
     clickOn(shapeNamed("Washing"));
     main->Item("mnuZoomIn")->trigger();
-    ASSERT_NE(main->mnuSD(1), nullptr);
-    for (int sd : {1, 0, 1}) {
-        SCOPED_TRACE(sd);
-        main->mnuSD(sd)->trigger();
-        ASSERT_EQ(gCurrentDiagram, sd);
-        ASSERT_NE(gDiagramWindows[static_cast<size_t>(sd)], nullptr);
+    ASSERT_NE(main->mnuDiagram(1), nullptr);
+    for (int diagram : {1, 0, 1}) {
+        SCOPED_TRACE(diagram);
+        main->mnuDiagram(diagram)->trigger();
+        ASSERT_EQ(gCurrentDiagram, diagram);
+        ASSERT_NE(gDiagramWindows[static_cast<size_t>(diagram)], nullptr);
         EXPECT_EQ(main->MdiArea()->activeSubWindow(),
-                  gDiagramWindows[static_cast<size_t>(sd)]->SubWindow());
+                  gDiagramWindows[static_cast<size_t>(diagram)]->SubWindow());
     }
 }
 

@@ -34,11 +34,11 @@ namespace {
 
 class SystemCommands : public MainWindowTest {
 protected:
-    static RowId shapeOf(const std::string& name, const std::string& project,
+    static RowId shapeOf(const std::string& name, const std::string& system,
                          bool deleted = false) {
         ShapeSpec spec;
         spec.name = name;
-        spec.project = project;
+        spec.system = system;
         spec.diagramIndex = 0;
         spec.deleteStatus = deleted;
         return insertShape(spec);
@@ -46,12 +46,12 @@ protected:
     int pageShapes() { return gDiagramWindows[0]->myPage().ShapeCount(); }
     std::vector<std::string> listed() {
         std::vector<std::string> names;
-        QComboBox* list = SystemListWindow::Instance()->lstboxProjects();
+        QComboBox* list = SystemListWindow::Instance()->lstboxSystems();
         for (int i = 0; i < list->count(); ++i) names.push_back(list->itemText(i).toStdString());
         return names;
     }
     void choose(const std::string& name) {
-        QComboBox* list = SystemListWindow::Instance()->lstboxProjects();
+        QComboBox* list = SystemListWindow::Instance()->lstboxSystems();
         list->setCurrentIndex(list->findText(QString::fromStdString(name)));
     }
 };
@@ -120,7 +120,7 @@ TEST_F(SystemCommands, SystemListShowsUnmarkedSystemsAndOpensTheChosenOne) {
     // Not awaited: the command has returned and the open system keeps its name meanwhile.
     EXPECT_EQ(gSystemName, "Depot");
     EXPECT_EQ(listed(), (std::vector<std::string>{"Garage", "Mixed", "Depot"}));
-    EXPECT_EQ(SystemListWindow::Instance()->lstboxProjects()->currentIndex(), -1);
+    EXPECT_EQ(SystemListWindow::Instance()->lstboxSystems()->currentIndex(), -1);
 
     choose("Garage");
     SystemListWindow::Instance()->cmdOkay()->click();
@@ -145,7 +145,7 @@ TEST_F(SystemCommands, SystemListLeavesTheOpenSystemWhenNothingElseIsChosen) {
         {"close box", [](SystemListWindow& l) { l.Form_Unload(); }},
         {"the open system chosen", [this](SystemListWindow& l) {
              choose("Depot");
-             l.lstboxProjects_KeyDown(13);
+             l.lstboxSystems_KeyDown(13);
          }},
     };
     for (const Case& c : cases) {
@@ -222,10 +222,10 @@ TEST_F(SystemCommands, DeleteMarksTheOpenSystemAndOpensAFreshOne) {
     PromptScript script;
     script.expectMessage("Are you sure you want to delete Garage?", ui::Answer::Cancel);
     script.expectMessage("Are you sure you want to delete Garage?", ui::Answer::OK);
-    systemcommands::mnuDeleteProject_Click(*main);
+    systemcommands::mnuDeleteSystem_Click(*main);
     EXPECT_EQ(gSystemName, "Garage");
     EXPECT_FALSE(cellOf("tblShape", car, "DeleteStatus").toBool());
-    systemcommands::mnuDeleteProject_Click(*main);
+    systemcommands::mnuDeleteSystem_Click(*main);
     EXPECT_EQ(script.messages.at(1).icon, ui::Icon::Exclamation);
     EXPECT_EQ(script.messages.at(1).buttons, ui::Buttons::OKCancel);
 
@@ -249,7 +249,7 @@ TEST_F(SystemCommands, PurgeRemovesOnlyTheMarkedSystems) {
     spec.origin = old;
     spec.end = older;
     spec.verb = "handles";
-    spec.project = "Scrap";
+    spec.system = "Scrap";
     spec.deleteStatus = true;
     insertLink(spec);
     const RowId kept = insertLink(car, car, OPMType::Agent, "handles", "0", "Garage");
@@ -301,8 +301,8 @@ TEST_F(SystemCommands, ADeletedSystemStaysDeleted) {
     // One diagram of Depot holds only a row marked deleted.
     ShapeSpec gone;
     gone.name = "Ghost";
-    gone.project = "Depot";
-    gone.sd = "0.1";
+    gone.system = "Depot";
+    gone.diagram = "0.1";
     gone.diagramIndex = 1;
     gone.deleteStatus = true;
     insertShape(gone);
@@ -499,7 +499,7 @@ void ExpectSameTable(const CsvTable& read, const CsvTable& expected, const std::
 TEST_F(SystemExport, EachTableIsWrittenAsCsvThatReadsBackCellByCell) {
     ShapeSpec spec;
     spec.name = "Car, \"blue\"";
-    spec.project = "Garage";
+    spec.system = "Garage";
     spec.diagramIndex = 0;
     spec.pinX = 2.5;
     spec.zoomStatus = true;
@@ -511,7 +511,7 @@ TEST_F(SystemExport, EachTableIsWrittenAsCsvThatReadsBackCellByCell) {
     link.origin = car;
     link.end = road;
     link.verb = "handles";
-    link.project = "Garage";
+    link.system = "Garage";
     link.connectorText = "";
     link.probability = "0.5";
     insertLink(link);

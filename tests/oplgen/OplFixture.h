@@ -26,7 +26,7 @@ struct LinkOpts {
     std::string probability{};
     int originPoint = 0;  // 0: a glue point of its own (no XOR fan)
     int endPoint = 0;
-    std::string sd = "0";
+    std::string diagram = "0";
 };
 
 class OplTest : public ::testing::Test {
@@ -35,8 +35,8 @@ protected:
     void TearDown() override { OplText::AttachTextBox(nullptr); }
 
     RowId Thing(const std::string& name, OPMType type = OPMType::Object, RowId parent = kNoRow,
-                std::string sd = "0") {
-        return testsupport::insertShape(name, type, sd, "", parent);
+                std::string diagram = "0") {
+        return testsupport::insertShape(name, type, diagram, "", parent);
     }
     RowId Process(const std::string& name, RowId parent = kNoRow) {
         return Thing(name, OPMType::Process, parent);
@@ -48,7 +48,7 @@ protected:
 
     RowId Link(RowId origin, RowId end, OPMType type, const std::string& verb, LinkOpts o = {}) {
         testsupport::LinkSpec spec = testsupport::linkSpec(origin, end, type, verb);
-        spec.sd = o.sd;
+        spec.diagram = o.diagram;
         spec.connectorText = o.tag;
         spec.originCardinality = o.originCard;
         spec.endCardinality = o.endCard;
@@ -62,24 +62,24 @@ protected:
     // each part; `cards` are the parts' cardinalities. Answers the symbol.
     RowId Relate(RowId head, OPMType symbolType, std::vector<RowId> parts,
                  std::vector<std::string> cards = {}, bool nonComprehensive = false,
-                 const std::string& sd = "0") {
+                 const std::string& diagram = "0") {
         std::string kind = symbolType == OPMType::Fork ? "fork" : OpmTypes::TypeName(symbolType);
         for (char& c : kind) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         testsupport::ShapeSpec s;
         s.name = OpmTypes::TypeName(symbolType) + "." + std::to_string(++symbols_);
         s.type = symbolType;
-        s.sd = sd;
+        s.diagram = diagram;
         s.nonComprehensive = nonComprehensive;
         RowId symbol = testsupport::insertShape(s);
-        Pipe(head, symbol, kind, "", sd);
+        Pipe(head, symbol, kind, "", diagram);
         for (size_t i = 0; i < parts.size(); ++i)
-            Pipe(symbol, parts[i], kind, i < cards.size() ? cards[i] : "", sd);
+            Pipe(symbol, parts[i], kind, i < cards.size() ? cards[i] : "", diagram);
         return symbol;
     }
     RowId Pipe(RowId origin, RowId end, const std::string& kind, const std::string& card = "",
-               const std::string& sd = "0") {
+               const std::string& diagram = "0") {
         testsupport::LinkSpec spec = testsupport::linkSpec(origin, end, OPMType::Pipe, kind);
-        spec.sd = sd;
+        spec.diagram = diagram;
         spec.endCardinality = card;
         return testsupport::insertLink(spec);
     }

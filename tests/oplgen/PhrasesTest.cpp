@@ -23,12 +23,12 @@ TEST(OplPhrases, BooleanStates) {
         EXPECT_EQ(OplPhrases::PhraseBooleanState(name), expected) << name;
 }
 
-TEST(OplPhrases, SDLabels) {
+TEST(OplPhrases, DiagramLabels) {
     const std::pair<std::string, std::string> cases[] = {
         {"0", ""}, {"0.1", "1"}, {"0.1.2", "1.2"}, {"0.1.10", "1.10"},
         {"0.10.1", "10.1"}, {"0.10", "10"}, {"0.20.30", "20.30"},
     };
-    for (const auto& [id, label] : cases) EXPECT_EQ(OPLRead::SDLabel(id), label) << id;
+    for (const auto& [id, label] : cases) EXPECT_EQ(OPLRead::DiagramLabel(id), label) << id;
 }
 
 TEST(OplPhrases, FindNewSentence) {

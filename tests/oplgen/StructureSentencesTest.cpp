@@ -99,7 +99,7 @@ TEST_F(OplTest, UnfoldedCopyNamesItsDiagrams) {
     testsupport::setCurrentDiagram(1);
     testsupport::ShapeSpec head;
     head.name = "A";
-    head.sd = "0.1";
+    head.diagram = "0.1";
     head.zoomStatus = true;
     head.zoomedDiagram = 0;
     RowId a = Shape(head);
@@ -121,7 +121,7 @@ TEST_F(OplTest, UnfoldedCopyDiagramIdsKeepTheirOtherZeros) {
     testsupport::setCurrentDiagram(2);
     testsupport::ShapeSpec head;
     head.name = "Tank 2.0.1";
-    head.sd = "0.1.10";
+    head.diagram = "0.1.10";
     head.zoomStatus = true;
     head.zoomedDiagram = 1;
     RowId a = Shape(head);

@@ -47,7 +47,7 @@ TEST_F(OplTest, ZoomedCopyNamesBothDiagrams) {
         testsupport::ShapeSpec holder;
         holder.name = c.holder;
         holder.type = OPMType::Process;
-        holder.sd = c.in;
+        holder.diagram = c.in;
         holder.diagramIndex = 1;
         holder.zoomedDiagram = 0;
         holder.zoomStatus = true;

@@ -208,7 +208,7 @@ TEST_F(ImportAndHighlight, SelectedSentencePaintsItsShapes) {
     cursor.setPosition(static_cast<int>(form->TextBox().BoxPosition(shown.find('.', at))),
                        QTextCursor::KeepAnchor);
     form->txtOPL->setTextCursor(cursor);
-    oplcommands::mnuHighlightOPD_Click();
+    oplcommands::mnuHighlightDiagram_Click();
     for (const char* name : {"Car", "Wheel", "Engine"})
         EXPECT_EQ(cell(shapeNamed(name), "LineColor"), 2) << name;
     EXPECT_NE(cell(shapeNamed("Soup"), "LineColor"), 2);
@@ -218,7 +218,7 @@ TEST_F(ImportAndHighlight, SelectedSentencePaintsItsShapes) {
     cursor.setPosition(0);
     cursor.setPosition(3, QTextCursor::KeepAnchor);
     form->txtOPL->setTextCursor(cursor);
-    oplcommands::mnuHighlightOPD_Click();
+    oplcommands::mnuHighlightDiagram_Click();
     EXPECT_NE(cell(shapeNamed("Soup"), "LineColor"), 2);
 }
 

@@ -229,7 +229,7 @@ TEST_F(ParsedSentences, HighlightingFindsWhatTheSentenceDrew) {
         QTextCursor cursor = form->txtOPL->textCursor();
         cursor.select(QTextCursor::Document);
         form->txtOPL->setTextCursor(cursor);
-        oplcommands::mnuHighlightOPD_Click();
+        oplcommands::mnuHighlightDiagram_Click();
         Names red;
         for (const drawing::Shape& s : page().ShapesInOrder())
             if (!s.IsSubShape() && cell(s, "LineColor") == 2)

@@ -51,7 +51,7 @@ TEST_F(StoreTest, FindCopyIDFindsTheNewestCopyThroughItsParentsCopy) {
     // The copier appends a blank to VisioName; the copy is still found.
     ShapeSpec copy;
     copy.name = "Garage";
-    copy.sd = "0.1";
+    copy.diagram = "0.1";
     copy.visioName = "Object ";
     const RowId garageCopy = insertShape(copy);
     copy.name = "Car";
@@ -94,7 +94,7 @@ TEST_F(StoreTest, FindCopyIDInThePatternTableTakesOlderRowsToo) {
 TEST_F(StoreTest, FindPatternShapeCopyIDFollowsTheContainers) {
     ShapeSpec p;
     p.table = "tblAlgorithmShape";
-    p.project = "Pattern A";
+    p.system = "Pattern A";
     p.name = "Washing";
     p.type = OPMType::Process;
     const RowId pWashing = insertShape(p);

@@ -108,7 +108,7 @@ namespace {
 
 // SD id and iSD of every shape and link row, keyed by the row's name.
 struct Placement {
-    std::string sd;
+    std::string diagram;
     int64_t diagramIndex;
     int64_t zoomedDiagram;
 };
@@ -132,20 +132,20 @@ void fillDiagrams(const std::vector<std::pair<int, std::string>>& diagrams) {
         if (index != 0) addDiagram(index, id);
         ShapeSpec spec;
         spec.name = "S" + id;
-        spec.sd = id;
+        spec.diagram = id;
         const RowId shape = insertShape(spec);
         LinkSpec link;
         link.origin = shape;
         link.end = shape;
         link.verb = "L" + id;
-        link.sd = id;
+        link.diagram = id;
         insertLink(link);
     }
 }
 
 }  // namespace
 
-TEST_F(StoreTest, ShiftSDsForZoomOutMovesTheSubtreeDown) {
+TEST_F(StoreTest, ShiftDiagramsForZoomOutMovesTheSubtreeDown) {
     fillDiagrams({{0, "0"}, {1, "0.1"}, {2, "0.2"}, {3, "0.1.1"}});
     ShapeSpec refined;
     refined.name = "Refined";
@@ -154,52 +154,52 @@ TEST_F(StoreTest, ShiftSDsForZoomOutMovesTheSubtreeDown) {
     insertShape("Foreign", OPMType::Object, "0.1", "System2");
     setCurrentDiagram(1);
 
-    ASSERT_TRUE(RowUpdates::ShiftSDsForZoomOut());
+    ASSERT_TRUE(RowUpdates::ShiftDiagramsForZoomOut());
     auto shapes = placements("tblShape");
-    EXPECT_EQ(shapes["S0"].sd, "0");
+    EXPECT_EQ(shapes["S0"].diagram, "0");
     EXPECT_EQ(shapes["S0"].diagramIndex, 0);
-    EXPECT_EQ(shapes["S0.1"].sd, "0.1.1");
+    EXPECT_EQ(shapes["S0.1"].diagram, "0.1.1");
     EXPECT_EQ(shapes["S0.1"].diagramIndex, 2);
-    EXPECT_EQ(shapes["S0.1.1"].sd, "0.1.1.1");
+    EXPECT_EQ(shapes["S0.1.1"].diagram, "0.1.1.1");
     EXPECT_EQ(shapes["S0.1.1"].diagramIndex, 4);
-    EXPECT_EQ(shapes["S0.2"].sd, "0.2");
+    EXPECT_EQ(shapes["S0.2"].diagram, "0.2");
     EXPECT_EQ(shapes["S0.2"].diagramIndex, 3);
     EXPECT_EQ(shapes["Refined"].zoomedDiagram, 2);
     EXPECT_EQ(shapes["S0.2"].zoomedDiagram, 3);  // was its own index 2
     EXPECT_EQ(shapes["S0"].zoomedDiagram, 0);
-    EXPECT_EQ(shapes["Foreign"].sd, "0.1");  // another system is not touched
+    EXPECT_EQ(shapes["Foreign"].diagram, "0.1");  // another system is not touched
     auto links = placements("tblConnector");
-    EXPECT_EQ(links["L0.1"].sd, "0.1.1");
+    EXPECT_EQ(links["L0.1"].diagram, "0.1.1");
     EXPECT_EQ(links["L0.1"].diagramIndex, 2);
-    EXPECT_EQ(links["L0.1.1"].sd, "0.1.1.1");
+    EXPECT_EQ(links["L0.1.1"].diagram, "0.1.1.1");
     EXPECT_EQ(links["L0.2"].diagramIndex, 3);
     EXPECT_EQ(links["L0"].diagramIndex, 0);
     EXPECT_TRUE(gDiagramTable.size() == 4 && gDiagramTable[1].id == "0.1");  // left to the caller
 }
 
-TEST_F(StoreTest, ShiftSDsForZoomOutLeavesASiblingWithALongerNumber) {
+TEST_F(StoreTest, ShiftDiagramsForZoomOutLeavesASiblingWithALongerNumber) {
     std::vector<std::pair<int, std::string>> diagrams = {{0, "0"}};
     for (int i = 1; i <= 10; ++i) diagrams.push_back({i, "0." + std::to_string(i)});
     fillDiagrams(diagrams);
     setCurrentDiagram(1);
-    ASSERT_TRUE(RowUpdates::ShiftSDsForZoomOut());
+    ASSERT_TRUE(RowUpdates::ShiftDiagramsForZoomOut());
     auto shapes = placements("tblShape");
-    EXPECT_EQ(shapes["S0.1"].sd, "0.1.1");
-    EXPECT_EQ(shapes["S0.10"].sd, "0.10");
+    EXPECT_EQ(shapes["S0.1"].diagram, "0.1.1");
+    EXPECT_EQ(shapes["S0.10"].diagram, "0.10");
     EXPECT_EQ(shapes["S0.10"].diagramIndex, 11);
 }
 
-TEST_F(StoreTest, ShiftSDsForZoomOutFromTheTopMovesEverything) {
+TEST_F(StoreTest, ShiftDiagramsForZoomOutFromTheTopMovesEverything) {
     fillDiagrams({{0, "0"}, {1, "0.1"}, {2, "0.2"}});
-    ASSERT_TRUE(RowUpdates::ShiftSDsForZoomOut());
+    ASSERT_TRUE(RowUpdates::ShiftDiagramsForZoomOut());
     auto shapes = placements("tblShape");
-    EXPECT_EQ(shapes["S0"].sd, "0.1");
+    EXPECT_EQ(shapes["S0"].diagram, "0.1");
     EXPECT_EQ(shapes["S0"].diagramIndex, 1);
-    EXPECT_EQ(shapes["S0.2"].sd, "0.1.2");
+    EXPECT_EQ(shapes["S0.2"].diagram, "0.1.2");
     EXPECT_EQ(shapes["S0.2"].diagramIndex, 3);
 }
 
-TEST_F(StoreTest, ShiftSDsForZoomOutIsAllOrNothing) {
+TEST_F(StoreTest, ShiftDiagramsForZoomOutIsAllOrNothing) {
     fillDiagrams({{0, "0"}, {1, "0.1"}});
     setCurrentDiagram(1);
     // The fourth statement (links of the subtree) fails.
@@ -208,21 +208,21 @@ TEST_F(StoreTest, ShiftSDsForZoomOutIsAllOrNothing) {
         "BEGIN SELECT RAISE(ABORT, 'links are locked'); END"));
     PromptScript script;
     script.expectMessage("links are locked");
-    EXPECT_FALSE(RowUpdates::ShiftSDsForZoomOut());
+    EXPECT_FALSE(RowUpdates::ShiftDiagramsForZoomOut());
     auto shapes = placements("tblShape");
-    EXPECT_EQ(shapes["S0.1"].sd, "0.1");
+    EXPECT_EQ(shapes["S0.1"].diagram, "0.1");
     EXPECT_EQ(shapes["S0.1"].diagramIndex, 1);
     EXPECT_EQ(gConnection.transactionDepth(), 0);
 }
 
-TEST_F(StoreTest, ShiftSDsForZoomOutNestsInTheCallersTransaction) {
+TEST_F(StoreTest, ShiftDiagramsForZoomOutNestsInTheCallersTransaction) {
     fillDiagrams({{0, "0"}, {1, "0.1"}});
     setCurrentDiagram(1);
     {
         db::Transaction outer(gConnection);
-        ASSERT_TRUE(RowUpdates::ShiftSDsForZoomOut());
-        EXPECT_EQ(placements("tblShape")["S0.1"].sd, "0.1.1");
+        ASSERT_TRUE(RowUpdates::ShiftDiagramsForZoomOut());
+        EXPECT_EQ(placements("tblShape")["S0.1"].diagram, "0.1.1");
         // The caller gives up: the renumbering goes with it.
     }
-    EXPECT_EQ(placements("tblShape")["S0.1"].sd, "0.1");
+    EXPECT_EQ(placements("tblShape")["S0.1"].diagram, "0.1");
 }

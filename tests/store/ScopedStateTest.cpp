@@ -1,5 +1,5 @@
 // The guards over the shared run-time state put it back however their scope ends: an
-// exception thrown inside leaves no flag set and no other diagram current.
+// exception thrown inside leaves no flag set.
 #include "store/StateGuards.h"
 
 #include <gtest/gtest.h>
@@ -22,22 +22,18 @@ void ThrowInside(const std::function<void()>& guarded) {
 
 TEST(ScopedState, AnExceptionLeavesNothingSet) {
     ResetGlobals();
-    gCurrentDiagram = 2;
     gConnectorArmed = kTrue;
     ThrowInside([] {
         const PageEventsSuppressed drawing;
         const LinkStoringDisarmed disarmed;
-        const CurrentDiagramScope other(5);
         const NextShapeScope next(OPMType::Object, "Car");
         EXPECT_EQ(gSuppressPageEvents, 1);
         EXPECT_EQ(gConnectorArmed, 0);
-        EXPECT_EQ(gCurrentDiagram, 5);
         EXPECT_EQ(gNextShapeName, "Car");
         throw std::runtime_error("drop failed");
     });
     EXPECT_EQ(gSuppressPageEvents, 0);
     EXPECT_EQ(gConnectorArmed, kTrue);
-    EXPECT_EQ(gCurrentDiagram, 2);
     EXPECT_EQ(gNextShapeType, OPMType::None);
     EXPECT_EQ(gNextShapeName, "");
 

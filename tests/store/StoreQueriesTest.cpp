@@ -116,7 +116,7 @@ TEST_F(StoreTest, MakeNewSystemNameTakesTheFirstFreeNumber) {
     // Marked deleted still counts as used; link rows alone do not.
     ShapeSpec deleted;
     deleted.name = "C";
-    deleted.project = "System2";
+    deleted.system = "System2";
     deleted.deleteStatus = true;
     insertShape(deleted);
     insertLink(1, 2, OPMType::Agent, "handles", "0", "System4");
@@ -136,7 +136,7 @@ TEST_F(StoreTest, LoadCurrentSystemNameSkipsSystemsMarkedDeleted) {
 
     ShapeSpec deleted;
     deleted.name = "C";
-    deleted.project = "Old";
+    deleted.system = "Old";
     deleted.deleteStatus = true;
     insertShape(deleted);
     StoreQueries::LoadCurrentSystemName();
@@ -146,7 +146,7 @@ TEST_F(StoreTest, LoadCurrentSystemNameSkipsSystemsMarkedDeleted) {
 TEST_F(StoreTest, LoadCurrentSystemNameWithOnlyDeletedSystemsMakesANewOne) {
     ShapeSpec deleted;
     deleted.name = "C";
-    deleted.project = "System1";
+    deleted.system = "System1";
     deleted.deleteStatus = true;
     insertShape(deleted);
     StoreQueries::LoadCurrentSystemName();
@@ -175,18 +175,18 @@ TEST_F(StoreTest, IsConnectorUniqueCountsTheCurrentDiagramOnly) {
     EXPECT_FALSE(StoreQueries::IsConnectorUnique("handles", a, b));
 }
 
-TEST_F(StoreTest, HasLinkInOtherSDIgnoresTheCurrentDiagram) {
+TEST_F(StoreTest, HasLinkInOtherDiagramIgnoresTheCurrentDiagram) {
     addDiagram(1, "0.1");
     const RowId car = insertShape("Car");
     const RowId symbol = insertShape("Aggregation 1", OPMType::Aggregation);
     insertLink(car, symbol, OPMType::Pipe, "aggregation");
-    EXPECT_FALSE(StoreQueries::HasLinkInOtherSD("Car", "Aggregation"));
+    EXPECT_FALSE(StoreQueries::HasLinkInOtherDiagram("Car", "Aggregation"));
 
     const RowId otherCar = insertShape("Car", OPMType::Object, "0.1");
     const RowId otherSymbol = insertShape("Aggregation 2", OPMType::Aggregation, "0.1");
     insertLink(otherCar, otherSymbol, OPMType::Pipe, "aggregation", "0.1");
-    EXPECT_TRUE(StoreQueries::HasLinkInOtherSD("Car", "Aggregation"));
-    EXPECT_FALSE(StoreQueries::HasLinkInOtherSD("car", "Aggregation"));
+    EXPECT_TRUE(StoreQueries::HasLinkInOtherDiagram("Car", "Aggregation"));
+    EXPECT_FALSE(StoreQueries::HasLinkInOtherDiagram("car", "Aggregation"));
 }
 
 TEST_F(StoreTest, HasRelationPathFollowsTheFirstSymbol) {

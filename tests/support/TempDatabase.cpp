@@ -24,15 +24,15 @@ std::string makeTempFolder() {
     return pattern;
 }
 
-int indexOfDiagram(const std::string& sd) {
-    for (const SDTableRow& row : gDiagramTable) {
-        if (row.id == sd) return row.index;
+int indexOfDiagram(const std::string& diagram) {
+    for (const DiagramTableRow& row : gDiagramTable) {
+        if (row.id == diagram) return row.index;
     }
     return 0;
 }
 
-std::string projectOr(const std::string& project) {
-    return project.empty() ? gSystemName : project;
+std::string projectOr(const std::string& system) {
+    return system.empty() ? gSystemName : system;
 }
 
 std::string visioNameOr(const std::string& visioName, OPMType type) {
@@ -102,19 +102,19 @@ LinkSpec linkSpec(RowId origin, RowId end, OPMType type, const std::string& verb
     return spec;
 }
 
-RowId insertShape(const std::string& name, OPMType type, const std::string& sd,
-                  const std::string& project, RowId parent) {
+RowId insertShape(const std::string& name, OPMType type, const std::string& diagram,
+                  const std::string& system, RowId parent) {
     ShapeSpec spec;
     spec.name = name;
     spec.type = type;
-    spec.sd = sd;
-    spec.project = project;
+    spec.diagram = diagram;
+    spec.system = system;
     spec.parent = parent;
     return insertShape(spec);
 }
 
 RowId insertShape(const ShapeSpec& s) {
-    const int diagramIndex = s.diagramIndex >= 0 ? s.diagramIndex : indexOfDiagram(s.sd);
+    const int diagramIndex = s.diagramIndex >= 0 ? s.diagramIndex : indexOfDiagram(s.diagram);
     const int zoomedDiagram = s.zoomedDiagram >= 0 ? s.zoomedDiagram : diagramIndex;
     return insertRow(
         "INSERT INTO " + s.table +
@@ -122,8 +122,8 @@ RowId insertShape(const ShapeSpec& s) {
         " iSD, iZoomedSD, ZoomStatus, DeleteStatus, Non_Comprehensive, Vertical, Horizontal)"
         " VALUES (" +
         db::SqlText(s.name) + ", " + db::SqlText(visioNameOr(s.visioName, s.type)) + ", " +
-        OpmTypes::Sql(s.type) + ", " + std::to_string(s.parent) + ", " + db::SqlText(s.sd) +
-        ", " + db::SqlText(projectOr(s.project)) + ", " + db::formatReal(s.pinX) + ", " +
+        OpmTypes::Sql(s.type) + ", " + std::to_string(s.parent) + ", " + db::SqlText(s.diagram) +
+        ", " + db::SqlText(projectOr(s.system)) + ", " + db::formatReal(s.pinX) + ", " +
         db::formatReal(s.pinY) + ", " + db::formatReal(s.width) + ", " +
         db::formatReal(s.height) + ", " + db::formatReal(s.charSize) + ", " +
         std::to_string(diagramIndex) + ", " + std::to_string(zoomedDiagram) + ", " +
@@ -133,15 +133,15 @@ RowId insertShape(const ShapeSpec& s) {
 }
 
 RowId insertLink(RowId origin, RowId end, OPMType type, const std::string& verb,
-                 const std::string& sd, const std::string& project) {
+                 const std::string& diagram, const std::string& system) {
     LinkSpec spec = linkSpec(origin, end, type, verb);
-    spec.sd = sd;
-    spec.project = project;
+    spec.diagram = diagram;
+    spec.system = system;
     return insertLink(spec);
 }
 
 RowId insertLink(const LinkSpec& s) {
-    const int diagramIndex = s.diagramIndex >= 0 ? s.diagramIndex : indexOfDiagram(s.sd);
+    const int diagramIndex = s.diagramIndex >= 0 ? s.diagramIndex : indexOfDiagram(s.diagram);
     return insertRow(
         "INSERT INTO " + s.table +
         " (OriginID, EndID, Name, VisioName, ConnectorText, Type, SD, Project,"
@@ -151,7 +151,7 @@ RowId insertLink(const LinkSpec& s) {
         std::to_string(s.origin) + ", " + std::to_string(s.end) + ", " + db::SqlText(s.verb) +
         ", " + db::SqlText(visioNameOr(s.visioName, s.type)) + ", " +
         db::SqlText(s.connectorText) + ", " + OpmTypes::Sql(s.type) + ", " +
-        db::SqlText(s.sd) + ", " + db::SqlText(projectOr(s.project)) + ", " +
+        db::SqlText(s.diagram) + ", " + db::SqlText(projectOr(s.system)) + ", " +
         db::SqlText(s.originCardinality) + ", " + db::SqlText(s.endCardinality) + ", " +
         std::to_string(s.originConnectionsXY) + ", " + std::to_string(s.endConnectionsXY) +
         ", " + db::formatReal(s.beginX) + ", " + db::formatReal(s.beginY) + ", " +

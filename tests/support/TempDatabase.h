@@ -42,11 +42,11 @@ void setCurrentDiagram(int index);
 struct ShapeSpec {
     std::string name;
     OPMType type = OPMType::Object;
-    std::string sd = "0";
-    std::string project;        // "" = gSystemName
+    std::string diagram = "0";
+    std::string system;        // "" = gSystemName
     RowId parent = kNoRow;
     double pinX = 2, pinY = 2, width = 1, height = 0.5, charSize = 0.1667;
-    int diagramIndex = -1;      // -1 = the index gDiagramTable gives `sd`, else 0
+    int diagramIndex = -1;      // -1 = the index gDiagramTable gives `diagram`, else 0
     int zoomedDiagram = -1;     // -1 = diagramIndex
     std::string visioName;      // "" = the type's name
     bool zoomStatus = false, deleteStatus = false, nonComprehensive = false;
@@ -59,13 +59,13 @@ struct LinkSpec {
     RowId end = kNoRow;
     OPMType type = OPMType::Agent;
     std::string verb;           // the Name column
-    std::string sd = "0";
-    std::string project;        // "" = gSystemName
+    std::string diagram = "0";
+    std::string system;        // "" = gSystemName
     std::string connectorText, originCardinality, endCardinality, probability;
     int originConnectionsXY = 1, endConnectionsXY = 11;
     double beginX = 1, beginY = 1, endX = 3, endY = 3, charSize = 0.1667;
     int beginArrowSize = 2, endArrowSize = 2;
-    int diagramIndex = -1;      // -1 = the index gDiagramTable gives `sd`, else 0
+    int diagramIndex = -1;      // -1 = the index gDiagramTable gives `diagram`, else 0
     std::string visioName;      // "" = the type's name
     bool deleteStatus = false, nonComprehensive = false;
     std::string table = "tblConnector";  // or tblAlgorithmConnector
@@ -83,11 +83,11 @@ LinkSpec linkSpec(RowId origin, RowId end, OPMType type, const std::string& verb
 
 // Insert one row and answer its ID (-1, with a test failure, when the insert fails).
 RowId insertShape(const std::string& name, OPMType type = OPMType::Object,
-                  const std::string& sd = "0", const std::string& project = "",
+                  const std::string& diagram = "0", const std::string& system = "",
                   RowId parent = kNoRow);
 RowId insertShape(const ShapeSpec& spec);
 RowId insertLink(RowId origin, RowId end, OPMType type, const std::string& verb,
-                 const std::string& sd = "0", const std::string& project = "");
+                 const std::string& diagram = "0", const std::string& system = "");
 RowId insertLink(const LinkSpec& spec);
 
 // ---- Reading back (through a result set of its own, leaving gRecordset alone) -----------

@@ -298,7 +298,7 @@ TEST_F(LoadDiagram, ALinkWhoseEndIsMissingOrItsOwnOriginStaysUnglued) {
     const RowId car = thing("Car", OPMType::Object, 3, 8);
     ShapeSpec elsewhere;
     elsewhere.name = "Road";
-    elsewhere.sd = "0.1";
+    elsewhere.diagram = "0.1";
     const RowId road = insertShape(elsewhere);
     const RowId toElsewhere = insertLink(car, road, OPMType::Relation, "relates to");
     const RowId toItself = insertLink(car, car, OPMType::Relation, "relates to");

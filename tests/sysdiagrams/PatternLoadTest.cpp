@@ -15,7 +15,7 @@ protected:
     RowId patternShape(const std::string& name, OPMType type, double x, double y) {
         ShapeSpec spec;
         spec.table = "tblAlgorithmShape";
-        spec.project = pattern;
+        spec.system = pattern;
         spec.name = name;
         spec.type = type;
         spec.pinX = x;
@@ -27,7 +27,7 @@ protected:
 
     RowId patternLink(LinkSpec spec) {
         spec.table = "tblAlgorithmConnector";
-        spec.project = pattern;
+        spec.system = pattern;
         spec.originConnectionsXY = 0;
         spec.endConnectionsXY = 0;
         return insertLink(spec);

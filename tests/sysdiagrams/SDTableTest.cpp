@@ -11,33 +11,33 @@ using namespace testsupport;
 
 namespace {
 
-void shapeIn(const std::string& sd, int diagramIndex, const std::string& project = "") {
+void shapeIn(const std::string& diagram, int diagramIndex, const std::string& system = "") {
     ShapeSpec spec;
-    spec.name = "Thing " + sd;
-    spec.sd = sd;
+    spec.name = "Thing " + diagram;
+    spec.diagram = diagram;
     spec.diagramIndex = diagramIndex;
-    spec.project = project;
+    spec.system = system;
     insertShape(spec);
 }
 
 }  // namespace
 
-TEST(LoadSDTable, ASystemWithoutRowsAnswersMinusOneAndKeepsTheTable) {
+TEST(LoadDiagramTable, ASystemWithoutRowsAnswersMinusOneAndKeepsTheTable) {
     TempDatabase db;
     shapeIn("0", 0, "Other");
-    EXPECT_EQ(SystemDiagrams::LoadSDTable(), -1);
+    EXPECT_EQ(SystemDiagrams::LoadDiagramTable(), -1);
     ASSERT_EQ(gDiagramTable.size(), 1u);
     EXPECT_EQ(gDiagramTable[0].id, "0");
 }
 
-TEST(LoadSDTable, RowsAreFiledByIndexWhateverTheirOrder) {
+TEST(LoadDiagramTable, RowsAreFiledByIndexWhateverTheirOrder) {
     TempDatabase db;
     shapeIn("0.1.1", 3);
     shapeIn("0.2", 2);
     shapeIn("0", 0);
     shapeIn("0.1", 1);
     shapeIn("0.1", 1);
-    EXPECT_EQ(SystemDiagrams::LoadSDTable(), 3);
+    EXPECT_EQ(SystemDiagrams::LoadDiagramTable(), 3);
     ASSERT_EQ(gDiagramTable.size(), 4u);
     const char* ids[] = {"0", "0.1", "0.2", "0.1.1"};
     for (int k = 0; k < 4; ++k) {
@@ -48,11 +48,11 @@ TEST(LoadSDTable, RowsAreFiledByIndexWhateverTheirOrder) {
     EXPECT_EQ(gDiagramWindows.size(), 4u);
 }
 
-TEST(LoadSDTable, AnIndexWithoutRowsKeepsItsPlaceAndNamesNoDiagram) {
+TEST(LoadDiagramTable, AnIndexWithoutRowsKeepsItsPlaceAndNamesNoDiagram) {
     TempDatabase db;
     shapeIn("0", 0);
     shapeIn("0.2", 2);  // every shape of 0.1 (index 1) was deleted
-    EXPECT_EQ(SystemDiagrams::LoadSDTable(), 2);
+    EXPECT_EQ(SystemDiagrams::LoadDiagramTable(), 2);
     ASSERT_EQ(gDiagramTable.size(), 3u);
     EXPECT_EQ(gDiagramTable[2].id, "0.2");
     EXPECT_EQ(gDiagramTable[1].index, 1);
@@ -60,15 +60,15 @@ TEST(LoadSDTable, AnIndexWithoutRowsKeepsItsPlaceAndNamesNoDiagram) {
     EXPECT_EQ(gDiagramTable[1].loaded, 0);
 }
 
-TEST(LoadSDTable, TheTopDiagramIsKeptWhenAllItsShapesWereDeleted) {
+TEST(LoadDiagramTable, TheTopDiagramIsKeptWhenAllItsShapesWereDeleted) {
     TempDatabase db;
     shapeIn("0.1", 1);
-    EXPECT_EQ(SystemDiagrams::LoadSDTable(), 1);
+    EXPECT_EQ(SystemDiagrams::LoadDiagramTable(), 1);
     EXPECT_EQ(gDiagramTable[0].id, "0");
     EXPECT_EQ(gDiagramTable[0].loaded, 1);
 }
 
-TEST(BuildOpenSDList, ListsLoadedDiagramsPackedWithOrWithoutTheCurrentOne) {
+TEST(BuildOpenDiagramList, ListsLoadedDiagramsPackedWithOrWithoutTheCurrentOne) {
     TempDatabase db;
     addDiagram(1, "0.1");
     addDiagram(2, "0.2");
@@ -77,20 +77,20 @@ TEST(BuildOpenSDList, ListsLoadedDiagramsPackedWithOrWithoutTheCurrentOne) {
     gDiagramTable[2].loaded = 0;
     setCurrentDiagram(3);
 
-    SystemDiagrams::BuildOpenSDList(0);
+    SystemDiagrams::BuildOpenDiagramList(0);
     EXPECT_EQ(gOpenDiagramList, std::vector<int>({0}));
     EXPECT_TRUE(gTiled);
-    SystemDiagrams::BuildOpenSDList(-1);
+    SystemDiagrams::BuildOpenDiagramList(-1);
     EXPECT_EQ(gOpenDiagramList, std::vector<int>({0, 3}));
-    EXPECT_EQ(SystemDiagrams::CountOpenSDs(), 2);
+    EXPECT_EQ(SystemDiagrams::CountOpenDiagrams(), 2);
 
-    SystemDiagrams::BuildOpenSDList(5);
+    SystemDiagrams::BuildOpenDiagramList(5);
     EXPECT_TRUE(gOpenDiagramList.empty());
 }
 
-TEST(BuildOpenSDList, AnEmptyListLeavesTheTiledFlagAlone) {
+TEST(BuildOpenDiagramList, AnEmptyListLeavesTheTiledFlagAlone) {
     TempDatabase db;
-    SystemDiagrams::BuildOpenSDList(0);  // only the current diagram is loaded
+    SystemDiagrams::BuildOpenDiagramList(0);  // only the current diagram is loaded
     EXPECT_TRUE(gOpenDiagramList.empty());
     EXPECT_FALSE(gTiled);
 }

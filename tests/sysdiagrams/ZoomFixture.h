@@ -33,21 +33,21 @@ protected:
         ASSERT_EQ(gSystemName, kSystem);
     }
 
-    static RowId thing(const std::string& name, OPMType type, const std::string& sd = "0",
+    static RowId thing(const std::string& name, OPMType type, const std::string& diagram = "0",
                        int diagramIndex = 0, RowId parent = kNoRow, double x = 3, double y = 3) {
         ShapeSpec spec = shapeSpecAt(name, type, x, y);
-        spec.sd = sd;
+        spec.diagram = diagram;
         spec.diagramIndex = diagramIndex;
-        spec.project = kSystem;
+        spec.system = kSystem;
         spec.parent = parent;
         return insertShape(spec);
     }
     static RowId link(RowId origin, RowId end, OPMType type, const std::string& verb,
-                      const std::string& sd = "0", int diagramIndex = 0) {
+                      const std::string& diagram = "0", int diagramIndex = 0) {
         LinkSpec spec = linkSpec(origin, end, type, verb);
-        spec.sd = sd;
+        spec.diagram = diagram;
         spec.diagramIndex = diagramIndex;
-        spec.project = kSystem;
+        spec.system = kSystem;
         return insertLink(spec);
     }
 
@@ -76,14 +76,14 @@ protected:
     // The OPL window's text as shown.
     std::string oplText() { return main->OPLWindow()->txtOPL->toPlainText().toStdString(); }
     std::string menuCaption(int i) {
-        QAction* a = main->mnuSD(i);
+        QAction* a = main->mnuDiagram(i);
         return a ? a->text().toStdString() : "<none>";
     }
     // Names of the shape rows of a diagram, ordered by ID, as "Name" or "Name<Parent>".
-    static std::string shapesOf(const std::string& sd) {
+    static std::string shapesOf(const std::string& diagram) {
         const auto rows = queryRows(
             "SELECT s.Name, p.Name FROM tblShape s LEFT JOIN tblShape p ON p.ID = s.ParentID "
-            "WHERE s.Project = '" + kSystem + "' AND s.SD = '" + sd + "' ORDER BY s.ID");
+            "WHERE s.Project = '" + kSystem + "' AND s.SD = '" + diagram + "' ORDER BY s.ID");
         std::string text;
         for (size_t r = 0; r < rows[0].size(); ++r) {
             if (!text.empty()) text += ", ";
@@ -93,11 +93,11 @@ protected:
         return text;
     }
     // Links of a diagram as "Origin-Type->End", ordered by ID.
-    static std::string linksOf(const std::string& sd) {
+    static std::string linksOf(const std::string& diagram) {
         const auto rows = queryRows(
             "SELECT o.Name, c.Type, e.Name FROM tblConnector c LEFT JOIN tblShape o ON "
             "o.ID = c.OriginID LEFT JOIN tblShape e ON e.ID = c.EndID WHERE c.Project = '" +
-            kSystem + "' AND c.SD = '" + sd + "' ORDER BY c.ID");
+            kSystem + "' AND c.SD = '" + diagram + "' ORDER BY c.ID");
         std::string text;
         for (size_t r = 0; r < rows[0].size(); ++r) {
             if (!text.empty()) text += ", ";
@@ -106,10 +106,10 @@ protected:
         }
         return text;
     }
-    // iSD, iZoomedSD and ZoomStatus of the row named so in diagram sd, as "iSD/iZoomedSD/Z".
-    static std::string zoomOf(const std::string& name, const std::string& sd) {
+    // iSD, iZoomedSD and ZoomStatus of the row named so in diagram diagram, as "iSD/iZoomedSD/Z".
+    static std::string zoomOf(const std::string& name, const std::string& diagram) {
         const auto rows = queryRows("SELECT iSD, iZoomedSD, ZoomStatus FROM tblShape WHERE "
-                                    "Project = '" + kSystem + "' AND SD = '" + sd +
+                                    "Project = '" + kSystem + "' AND SD = '" + diagram +
                                     "' AND Name = '" + name + "'");
         if (rows[0].empty()) return "<none>";
         return std::to_string(rows[0][0].toInt()) + "/" + std::to_string(rows[1][0].toInt()) +

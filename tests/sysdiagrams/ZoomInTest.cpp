@@ -31,7 +31,7 @@ TEST_F(ZoomCommands, ZoomingIntoAProcessCopiesItsNeighboursStatesAndLinks) {
     EXPECT_EQ(gDiagramTable[1].loaded, 1);
     EXPECT_EQ(current()->Caption(), "SD1 Zooming into Driving");
     EXPECT_EQ(menuCaption(1), "SD1 Zooming into Driving");
-    EXPECT_TRUE(main->mnuSD(1)->isChecked());
+    EXPECT_TRUE(main->mnuDiagram(1)->isChecked());
     // The object of a state far end comes once, with all its states; Road is no neighbour.
     EXPECT_EQ(shapesOf("0.1"), "Driving, Driver, Car, fast<Car>, slow<Car>");
     EXPECT_EQ(linksOf("0.1"), "Driver-11->Driving, fast-10->Driving, slow-10->Driving");
@@ -48,7 +48,7 @@ TEST_F(ZoomCommands, ZoomingIntoAProcessCopiesItsNeighboursStatesAndLinks) {
     EXPECT_DOUBLE_EQ(inParent.Shapes(1).Cells("LineWeight").ResultIU(), 0.03);
 
     // Zooming into the refined thing again switches to its diagram.
-    main->mnuSD_Click(0);
+    main->mnuDiagram_Click(0);
     select("Driving");
     main->mnuZoomIn_Click();
     EXPECT_EQ(gCurrentDiagram, 1);
@@ -63,7 +63,7 @@ TEST_F(ZoomCommands, ZoomingIntoAProcessCopiesItsNeighboursStatesAndLinks) {
     main->mnuZoomIn_Click();
     current()->DisSelectAll();
     main->mnuZoomIn_Click();
-    main->mnuSD_Click(0);
+    main->mnuDiagram_Click(0);
     select("Driving");
     main->mnuZoomOut_Click();
     EXPECT_EQ(gCurrentDiagram, 0);
@@ -221,12 +221,12 @@ TEST_F(ZoomCommands, OnlyTheSameThingCountsAsRefined) {
     EXPECT_NE(weight(heatingObject), 0.03);
 
     // Alarm's "yes" is refined; a new "yes" of Gate is born unrefined.
-    main->mnuSD_Click(0);
+    main->mnuDiagram_Click(0);
     current()->DisSelectAll();
     current()->FindShape("tblShape", "yes", "Alarm");
     main->mnuZoomIn_Click();
     EXPECT_EQ(gCurrentDiagram, 2);
-    main->mnuSD_Click(0);
+    main->mnuDiagram_Click(0);
     drawing::Page& page = current()->myPage();
     page.DeselectAll();
     page.Select(pagelookup::ShapeByRow(page, gate, RowKind::Shape));
@@ -302,7 +302,7 @@ TEST_F(ZoomCommands, AStaleRefinementIsRefinedAnew) {
         ShapeSpec pump;
         pump.name = "Pump";
         pump.type = OPMType::Object;
-        pump.project = kSystem;
+        pump.system = kSystem;
         pump.diagramIndex = 0;
         pump.zoomedDiagram = c.staleDiagram;
         insertShape(pump);
@@ -387,7 +387,7 @@ TEST_F(ZoomCommands, ZoomingInSeesThroughAFork) {
     into.origin = person;
     into.end = fork;
     into.type = OPMType::Pipe;
-    into.project = kSystem;
+    into.system = kSystem;
     into.diagramIndex = 0;
     into.connectorText = "owns";
     insertLink(into);

@@ -19,7 +19,7 @@ protected:
         ShapeSpec heating;
         heating.name = "Heating";
         heating.type = OPMType::Process;
-        heating.project = kSystem;
+        heating.system = kSystem;
         heating.pinX = 5;
         heating.pinY = 5;
         heating.width = 4;
@@ -172,7 +172,7 @@ TEST_F(ZoomOut, RenumberingKeepsTheTenthDiagramApartFromTheFirst) {
     for (int k = 1; k <= 10; ++k)
         thing("Part " + std::to_string(k), OPMType::Object, "0." + std::to_string(k), k);
     start();
-    main->mnuSD_Click(1);
+    main->mnuDiagram_Click(1);
     select("Part 1");
     main->mnuZoomOut_Click();
 
@@ -336,7 +336,7 @@ TEST_F(ZoomOut, AConsolidatedDiagramStacksItsShapesAsBefore) {
     main->mnuConsolidate_Click();
     ASSERT_TRUE(script.finished());
 
-    main->mnuSD_Click(1);
+    main->mnuDiagram_Click(1);
     ASSERT_EQ(gCurrentDiagram, 1);
     // The instrument link, drawn last and without text, ends the order.
     EXPECT_EQ(PageOrder(current()->myPage()),

@@ -22,29 +22,29 @@ protected:
     void SetUp() override { EnsureQtApplication(); }
     void TearDown() override { ConnectedShapesWindow::Destroy(); }
 
-    static RowId shapeIn(const std::string& name, OPMType type, const std::string& sd) {
+    static RowId shapeIn(const std::string& name, OPMType type, const std::string& diagram) {
         ShapeSpec spec;
         spec.name = name;
         spec.type = type;
-        spec.sd = sd;
-        spec.diagramIndex = sd == "0" ? 0 : 1;
+        spec.diagram = diagram;
+        spec.diagramIndex = diagram == "0" ? 0 : 1;
         return insertShape(spec);
     }
-    static void pipe(RowId origin, RowId end, const std::string& sd) {
+    static void pipe(RowId origin, RowId end, const std::string& diagram) {
         LinkSpec spec;
         spec.origin = origin;
         spec.end = end;
         spec.type = OPMType::Pipe;
-        spec.sd = sd;
-        spec.diagramIndex = sd == "0" ? 0 : 1;
+        spec.diagram = diagram;
+        spec.diagramIndex = diagram == "0" ? 0 : 1;
         insertLink(spec);
     }
     // A symbol of `kind` piped from `whole`, with a leg to each part (new rows).
     static void relation(RowId whole, OPMType kind, const std::vector<std::pair<std::string, OPMType>>& parts,
-                         const std::string& sd) {
-        const RowId symbol = shapeIn(OpmTypes::TypeName(kind), kind, sd);
-        pipe(whole, symbol, sd);
-        for (const auto& [name, type] : parts) pipe(symbol, shapeIn(name, type, sd), sd);
+                         const std::string& diagram) {
+        const RowId symbol = shapeIn(OpmTypes::TypeName(kind), kind, diagram);
+        pipe(whole, symbol, diagram);
+        for (const auto& [name, type] : parts) pipe(symbol, shapeIn(name, type, diagram), diagram);
     }
 
     drawing::Page& page() { return ConnectedShapesWindow::Existing()->myPage(); }

@@ -110,11 +110,11 @@ TEST_F(Views, HighlightStatesColoursEveryStateOfTheThing) {
     EXPECT_EQ(page().GetSelection().Count(), 0);
 }
 
-TEST_F(Views, PrintSDPrintsTheWorkingDrawing) {
+TEST_F(Views, PrintDiagramPrintsTheWorkingDrawing) {
     const drawing::PrintHook installed = drawing::GetPrintHook();
     std::vector<drawing::Document*> printed;
     drawing::SetPrintHook([&](drawing::Document& d) { printed.push_back(&d); });
-    window->PrintSD();
+    window->PrintDiagram();
     drawing::SetPrintHook(installed);
     EXPECT_EQ(printed, std::vector<drawing::Document*>{&window->ThisDocument()});
 }

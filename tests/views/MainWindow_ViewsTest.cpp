@@ -57,12 +57,12 @@ protected:
 
     static RowId thing(const std::string& name, OPMType type, double x, double y) {
         ShapeSpec spec = shapeSpecAt(name, type, x, y);
-        spec.project = "System1";
+        spec.system = "System1";
         return insertShape(spec);
     }
     static RowId link(RowId origin, RowId end, OPMType type, const std::string& verb) {
         LinkSpec spec = linkSpec(origin, end, type, verb, GluePoints::None);
-        spec.project = "System1";
+        spec.system = "System1";
         return insertLink(spec);
     }
 
@@ -80,7 +80,7 @@ protected:
 };
 
 TEST_F(ViewCommands, ViewsFormARadioGroupWithCaptionAndReducedOplText) {
-    const std::string plain = ZoomingIn::SDCaption(0);
+    const std::string plain = ZoomingIn::DiagramCaption(0);
     EXPECT_EQ(marks(), "001");
     EXPECT_NE(gOPLSnapshot.find("handles"), std::string::npos);
 

@@ -29,12 +29,12 @@ protected:
         ShapeSpec heating;
         heating.name = "Heating";
         heating.type = OPMType::Process;
-        heating.project = "Plant";
+        heating.system = "Plant";
         insertShape(heating);
         for (const char* name : {"Pump", "Motor"}) {
             ShapeSpec spec;
             spec.name = name;
-            spec.project = "Pump";
+            spec.system = "Pump";
             spec.table = "tblAlgorithmShape";
             insertShape(spec);
         }

@@ -55,29 +55,29 @@ protected:
     }
 
     static RowId thing(const std::string& name, OPMType type, double x, double y, double w = 1.5,
-                       double h = 0.75, const std::string& sd = "0") {
+                       double h = 0.75, const std::string& diagram = "0") {
         ShapeSpec spec = shapeSpecAt(name, type, x, y, w, h);
-        spec.sd = sd;
+        spec.diagram = diagram;
         return insertShape(spec);
     }
     static RowId linkRow(RowId origin, RowId end, OPMType type, const std::string& verb,
-                         const std::string& sd = "0") {
+                         const std::string& diagram = "0") {
         LinkSpec spec = linkSpec(origin, end, type, verb, GluePoints::None);
-        spec.sd = sd;
+        spec.diagram = diagram;
         return insertLink(spec);
     }
 
     void savePattern(const std::string& name) {
         prompts.expectMessage("Save As - started\r\nPlease wait for 'Save As - ended' message");
         prompts.expectMessage("Save As ended");
-        patterncommands::SaveProject(mainWindow(), gSystemName, name, true);
+        patterncommands::SaveSystem(mainWindow(), gSystemName, name, true);
     }
 
-    // "name<parent name" of the shape rows of a project in a table, in identifier order.
-    static std::vector<std::string> shapesOf(const std::string& table, const std::string& project) {
+    // "name<parent name" of the shape rows of a system in a table, in identifier order.
+    static std::vector<std::string> shapesOf(const std::string& table, const std::string& system) {
         const auto rows = queryRows("SELECT s.Name, IFNULL(p.Name, '-'), s.SD FROM " + table +
                                     " s LEFT JOIN " + table + " p ON p.ID = s.ParentID WHERE "
-                                    "s.Project = " + db::SqlText(project) + " ORDER BY s.ID");
+                                    "s.Project = " + db::SqlText(system) + " ORDER BY s.ID");
         std::vector<std::string> out;
         if (rows.empty()) return out;
         for (size_t r = 0; r < rows[0].size(); ++r)
@@ -85,18 +85,18 @@ protected:
                           rows[1][r].toString());
         return out;
     }
-    // "origin>end:verb" of the link rows of a project, ends read from the matching table.
+    // "origin>end:verb" of the link rows of a system, ends read from the matching table.
     static std::vector<std::string> linksOf(const std::string& links, const std::string& shapes,
-                                            const std::string& project) {
+                                            const std::string& system) {
         const auto rows = queryRows(
             "SELECT o.Name, e.Name, c.Name, o.Project, e.Project FROM " + links + " c JOIN " +
             shapes + " o ON o.ID = c.OriginID JOIN " + shapes +
-            " e ON e.ID = c.EndID WHERE c.Project = " + db::SqlText(project) + " ORDER BY c.ID");
+            " e ON e.ID = c.EndID WHERE c.Project = " + db::SqlText(system) + " ORDER BY c.ID");
         std::vector<std::string> out;
         if (rows.empty()) return out;
         for (size_t r = 0; r < rows[0].size(); ++r) {
-            EXPECT_EQ(rows[3][r].toString(), project);
-            EXPECT_EQ(rows[4][r].toString(), project);
+            EXPECT_EQ(rows[3][r].toString(), system);
+            EXPECT_EQ(rows[4][r].toString(), system);
             out.push_back(rows[0][r].toString() + ">" + rows[1][r].toString() + ":" +
                           rows[2][r].toString());
         }
@@ -154,7 +154,7 @@ TEST_F(PatternCommands, SaveCopiesEveryDiagramWithContainersAndLinkEndsMovedToTh
     // Never two patterns of one name, in any letter case.
     prompts.expectInput("Save as", "  DRIVER'S PATTERN ");
     prompts.expectMessage("A pattern named DRIVER'S PATTERN already exists.\r\nPlease try again");
-    patterncommands::mnuSaveAlgorithm_Click(mainWindow());
+    patterncommands::mnuSavePattern_Click(mainWindow());
     EXPECT_EQ(prompts.messages.back().icon, ui::Icon::Critical);
     EXPECT_EQ(countRows("tblAlgorithmShape", "Project = 'Driver''s pattern'"), 6);
     EXPECT_EQ(countRows("tblAlgorithmShape"), 6);
@@ -164,8 +164,8 @@ TEST_F(PatternCommands, SaveAskedWithAnEmptyAnswerCopiesNothing) {
     prompts.expectInput("Save as", "");
     prompts.expectInput("Save as", "   ");
     prompts.expectInput("Save as", "   ");
-    patterncommands::mnuSaveAlgorithm_Click(mainWindow());
-    patterncommands::mnuSaveAlgorithm_Click(mainWindow());
+    patterncommands::mnuSavePattern_Click(mainWindow());
+    patterncommands::mnuSavePattern_Click(mainWindow());
     patterncommands::mnuSaveAs_Click(mainWindow());
     EXPECT_EQ(countRows("tblAlgorithmShape"), 0);
     EXPECT_EQ(countRows("tblShape"), 4);
@@ -174,7 +174,7 @@ TEST_F(PatternCommands, SaveAskedWithAnEmptyAnswerCopiesNothing) {
 TEST_F(PatternCommands, SaveAsTrimsTheNameAndRefusesOneInUseMarkedDeletedOrNot) {
     ShapeSpec old;
     old.name = "Bus";
-    old.project = "Depot";
+    old.system = "Depot";
     old.deleteStatus = true;
     insertShape(old);
     for (const char* taken : {" depot ", "SYSTEM1"}) {
@@ -202,7 +202,7 @@ TEST_F(PatternCommands, SaveAsTellsOnceHowManyShapesItCouldNotRebind) {
     prompts.expectMessage("Save As - started");
     prompts.expectMessage("2 shape(s) on the diagrams had no stored row and were not copied.");
     prompts.expectMessage("Save As ended");
-    patterncommands::SaveProject(mainWindow(), "System1", "Copy", false);
+    patterncommands::SaveSystem(mainWindow(), "System1", "Copy", false);
     EXPECT_EQ(prompts.messages.at(1).icon, ui::Icon::Exclamation);
     EXPECT_EQ(cell(shapeNamed("Person"), "User.ID"), kNoRow);
     EXPECT_EQ(cell(shapeNamed("Driving"), "User.ID"), kNoRow);
@@ -215,7 +215,7 @@ TEST_F(PatternCommands, AFailedCommitOfSaveAsIsReportedAndNotTakenForSuccess) {
     MakeShapeCommitsFail();
     prompts.expectMessage("Save As - started");
     prompts.expectMessage("The model database did not accept the change");
-    patterncommands::SaveProject(mainWindow(), "System1", "Copy", false);
+    patterncommands::SaveSystem(mainWindow(), "System1", "Copy", false);
     EXPECT_EQ(gSystemName, "System1");
     EXPECT_NE(mainWindow().Caption(), "  Copy - Thornquistal");
     EXPECT_EQ(cellOf("tblShape", id(shapeNamed("Car")), "Project").toString(), "System1");
@@ -295,17 +295,17 @@ TEST_F(PatternCommands, OpenAndDeleteCommandsActOnTheChosenPattern) {
     gSystemName = "System2";
 
     choose(0);
-    Patterns::OpenPreWrittenAlgorithms(*window);
+    Patterns::OpenPreWrittenPatterns(*window);
     EXPECT_EQ(countRows("tblShape", "Project = 'System2'"), 4);
     EXPECT_EQ(countRows("tblConnector", "Project = 'System2'"), 2);
 
     // Cancel draws nothing.
     answerList([](PatternListWindow& list) { list.close(); });
-    Patterns::OpenPreWrittenAlgorithms(*window);
+    Patterns::OpenPreWrittenPatterns(*window);
     EXPECT_EQ(countRows("tblShape", "Project = 'System2'"), 4);
 
     choose(1);
-    Patterns::DeletePreWrittenAlgorithms();
+    Patterns::DeletePreWrittenPatterns();
     EXPECT_EQ(countRows("tblAlgorithmShape", "Project = 'Drop'"), 0);
     EXPECT_EQ(countRows("tblAlgorithmConnector", "Project = 'Drop'"), 0);
     EXPECT_EQ(countRows("tblAlgorithmShape", "Project = 'Keep'"), 4);
@@ -315,7 +315,7 @@ TEST_F(PatternCommands, OpenAndDeleteCommandsActOnTheChosenPattern) {
         EXPECT_EQ(listed(list), std::vector<std::string>{"Keep"});
         list.cmdCancel->click();
     });
-    Patterns::DeletePreWrittenAlgorithms();
+    Patterns::DeletePreWrittenPatterns();
     EXPECT_EQ(countRows("tblAlgorithmShape", "Project = 'Keep'"), 4);
 }
 
@@ -325,7 +325,7 @@ TEST_F(PatternCommands, ARefusedCommitOfDeleteIsReportedAndKeepsThePattern) {
     RefuseNextCommits();
     prompts.expectMessage("The model database did not accept the change");
     choose(0);
-    Patterns::DeletePreWrittenAlgorithms();
+    Patterns::DeletePreWrittenPatterns();
     EXPECT_EQ(prompts.messages.size(), asked + 1);
     EXPECT_EQ(countRows("tblAlgorithmShape", "Project = 'Keep'"), 4);
     EXPECT_EQ(countRows("tblAlgorithmConnector", "Project = 'Keep'"), 2);
@@ -337,12 +337,12 @@ TEST_F(PatternCommands, SaveAsGoesOnWorkingOnTheCopyAndRefusesAUsedName) {
     MainWindow& m = mainWindow();
 
     prompts.expectMessage("A system named System1 already exists.");
-    patterncommands::SaveProject(m, "System1", "System1", false);
+    patterncommands::SaveSystem(m, "System1", "System1", false);
     EXPECT_EQ(countRows("tblShape"), 4);
 
     prompts.expectMessage("Save As - started");
     prompts.expectMessage("Save As ended");
-    patterncommands::SaveProject(m, "System1", "Copy", false);
+    patterncommands::SaveSystem(m, "System1", "Copy", false);
     EXPECT_EQ(gSystemName, "Copy");
     EXPECT_EQ(m.Caption(), "  Copy - Thornquistal");
     EXPECT_EQ(shapesOf("tblShape", "Copy"),
