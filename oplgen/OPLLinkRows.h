@@ -11,15 +11,16 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
+#include <utility>
+#include <vector>
 
 namespace OPLRead::LinkRows {
 
 using Rows = StatementChannel::Rows;
 
-// Reads the links with an origin or end among `shapeTypes` (the diagram's shape rows by ID,
-// with their Type); Clear forgets them.
-void Load(const std::unordered_map<RowId, db::Value>& shapeTypes);
+// Reads the links with an origin or end among `shapeTypes` (the diagram's shape rows: ID
+// and Type, each ID once); Clear forgets them.
+void Load(const std::vector<std::pair<RowId, db::Value>>& shapeTypes);
 void Clear();
 
 // As LinkGroup: the `columns` (plain column names) of the links whose `sideColumn` is `id`
@@ -32,8 +33,15 @@ std::optional<Rows> Kinds(const std::string& sideColumn, RowId id, const ViewHid
 // How many links leave `origin` with that verb and tag, no forks, both ends existing.
 std::optional<size_t> KindCount(RowId origin, const std::string& name,
                                 const std::string& connectorText);
-// EndID and Type of the links leaving `origin` with that type (any when none), by ID.
-std::optional<Rows> From(RowId origin, std::optional<OPMType> type);
+// EndID and Type of the links leaving `origin` with that type (any when none) that the view
+// does not hide, by ID.
+std::optional<Rows> From(RowId origin, std::optional<OPMType> type,
+                         const ViewHiddenLinks& view = std::nullopt);
+// EndID, Name and EndCardinality of the links leaving `origin` whose end row exists, by ID.
+std::optional<Rows> WithExistingEnd(RowId origin);
+// The end of the first link (lowest ID) leaving `origin` whose stored Name is `name`;
+// kNoRow when none.
+std::optional<RowId> FirstEndNamed(RowId origin, const std::string& name);
 
 // The first whole (lowest ID) that holds `part` by aggregation or exhibition through a
 // pipe and its symbol; kNoRow when none.

@@ -2,6 +2,7 @@
 
 #include "oplgen/OPLLinkRows.h"
 #include "oplgen/OplPhrases.h"
+#include "oplgen/RowPositions.h"
 #include "platform/db/Value.h"
 #include "store/Globals.h"
 #include "store/StoreQueries.h"
@@ -62,11 +63,15 @@ constexpr size_t kCachedParent = 2;
 struct ShapeRowCache {
     bool active = false;
     Rows rows;  // ID, then CachedColumns()
-    std::unordered_map<RowId, size_t> at;
+    RowPositions at;
     // Positions of the rows under each parent, by ID.
     std::unordered_map<RowId, std::vector<size_t>> children;
     // Rows of QueryOncePerGeneration by statement and values.
     std::unordered_map<std::string, Rows> queried;
+    // Row positions top to bottom and left to right on the page.
+    std::vector<size_t> pageOrder;
+    // Names with their operators in words, made when first asked for, by row.
+    std::vector<std::optional<std::string>> wordedNames;
 };
 
 ShapeRowCache& Cache() {
@@ -74,22 +79,83 @@ ShapeRowCache& Cache() {
     return cache;
 }
 
+// The name of a cached row with its operators in words, made once; null when not cached.
+const std::string* CachedWordedName(RowId id) {
+    static const std::string kNoName;
+    ShapeRowCache& cache = Cache();
+    if (!cache.active) return nullptr;
+    const std::optional<size_t> row = cache.at.Find(id);
+    if (!row) return nullptr;
+    const db::Value& value = cache.rows[kCachedName + 1][*row];
+    if (value.isNull()) return &kNoName;
+    std::optional<std::string>& worded = cache.wordedNames[*row];
+    if (!worded)
+        worded = StoreQueries::WordOperators(value.toString(),
+                                             Type(cache.rows, kCachedType + 1, *row));
+    return &*worded;
+}
+
 // What GetFieldByID answers for a cached row and column; nullopt when not cached.
 std::optional<db::Value> CachedField(RowId id, const std::string& column) {
     const ShapeRowCache& cache = Cache();
     if (!cache.active) return std::nullopt;
-    const auto row = cache.at.find(id);
-    if (row == cache.at.end()) return std::nullopt;
+    const std::optional<size_t> row = cache.at.Find(id);
+    if (!row) return std::nullopt;
     const auto& columns = CachedColumns();
     for (size_t c = 0; c < columns.size(); ++c) {
         if (columns[c] != column) continue;
-        const db::Value& value = cache.rows[c + 1][row->second];
+        const db::Value& value = cache.rows[c + 1][*row];
         if (column != "Name" || value.isNull()) return value;
-        return db::Value(StoreQueries::WordOperators(value.toString(),
-                                                Type(cache.rows, kCachedType + 1, row->second)));
+        return db::Value(*CachedWordedName(id));
     }
     return std::nullopt;
 }
+
+// Two stored values compared as the database orders them: empty first, then numbers by
+// value, then texts byte by byte.
+int CompareAsStored(const db::Value& a, const db::Value& b) {
+    using Kind = db::Value::Kind;
+    auto rank = [](const db::Value& v) {
+        return v.kind() == Kind::Null ? 0 : v.kind() == Kind::Text ? 2 : 1;
+    };
+    if (rank(a) != rank(b)) return rank(a) < rank(b) ? -1 : 1;
+    if (rank(a) == 0) return 0;
+    if (rank(a) == 2) {
+        const int text = a.toString().compare(b.toString());
+        return text < 0 ? -1 : text > 0 ? 1 : 0;
+    }
+    if (a.kind() == Kind::Integer && b.kind() == Kind::Integer)
+        return a.toInt() < b.toInt() ? -1 : a.toInt() > b.toInt() ? 1 : 0;
+    const auto x = static_cast<long double>(a.kind() == Kind::Integer ? a.toInt() : 0) +
+                   (a.kind() == Kind::Integer ? 0 : a.toDouble());
+    const auto y = static_cast<long double>(b.kind() == Kind::Integer ? b.toInt() : 0) +
+                   (b.kind() == Kind::Integer ? 0 : b.toDouble());
+    return x < y ? -1 : x > y ? 1 : 0;
+}
+
+// A stored value's place in the database's order, as far as its kind and number tell it.
+struct SortKey {
+    int rank = 0;  // empty, number, text
+    long double number = 0;
+    SortKey() = default;
+    explicit SortKey(const db::Value& v) {
+        using Kind = db::Value::Kind;
+        rank = v.kind() == Kind::Null ? 0 : v.kind() == Kind::Text ? 2 : 1;
+        if (rank == 1)
+            number = v.kind() == Kind::Integer ? static_cast<long double>(v.toInt()) : v.toDouble();
+    }
+    // As CompareAsStored(a, b) for the values the keys were made of.
+    int Compare(const SortKey& other, const db::Value& a, const db::Value& b) const {
+        if (rank != other.rank) return rank < other.rank ? -1 : 1;
+        if (rank == 2) return CompareAsStored(a, b);
+        return number < other.number ? -1 : number > other.number ? 1 : 0;
+    }
+};
+
+struct PageKey {
+    SortKey y, x;
+    RowId id = kNoRow;
+};
 
 db::Value ShapeField(RowId id, const std::string& column) {
     if (auto cached = CachedField(id, column)) return *cached;
@@ -103,36 +169,73 @@ db::Value ShapeField(RowId id, const std::string& column) {
 
 }  // namespace
 
-DiagramShapeRows::DiagramShapeRows() {
+DiagramShapeRows::DiagramShapeRows(const std::string& toldCondition) {
     ShapeRowCache& cache = Cache();
     std::string select = "SELECT ID";
     for (const std::string& column : CachedColumns()) select += ", " + column;
-    cache.rows = Query(select + " FROM tblShape WHERE " + InCurrentDiagram());
-    cache.at.clear();
-    for (size_t r = 0; r < RowCount(cache.rows); ++r) cache.at.emplace(Id(cache.rows, 0, r), r);
-    cache.active = RowCount(cache.rows) > 0;
+    // With what Told() needs, so that one read serves both: it is put in the order of the
+    // page here rather than by the database, whose sorting costs more than the read.
+    cache.rows = Query(select + ", IFNULL(" + toldCondition + ", 0), PinY, PinX FROM tblShape WHERE " +
+                       InCurrentDiagram());
+    const size_t count = RowCount(cache.rows);
+    cache.pageOrder.resize(count);
+    for (size_t r = 0; r < count; ++r) cache.pageOrder[r] = r;
+    const size_t pinY = CachedColumns().size() + 2, pinX = pinY + 1;
+    // The pins' numbers side by side, so that sorting does not go through the columns.
+    std::vector<PageKey> keys(count);
+    for (size_t r = 0; r < count; ++r)
+        keys[r] = {SortKey(cache.rows[pinY][r]), SortKey(cache.rows[pinX][r]),
+                   Id(cache.rows, 0, r)};
+    std::sort(cache.pageOrder.begin(), cache.pageOrder.end(), [&](size_t a, size_t b) {
+        if (const int y = keys[b].y.Compare(keys[a].y, cache.rows[pinY][b], cache.rows[pinY][a]))
+            return y < 0;
+        if (const int x = keys[a].x.Compare(keys[b].x, cache.rows[pinX][a], cache.rows[pinX][b]))
+            return x < 0;
+        return keys[a].id < keys[b].id;
+    });
+    cache.wordedNames.assign(count, std::nullopt);
+    std::vector<std::pair<RowId, size_t>> byId;
+    byId.reserve(count);
+    for (size_t r = 0; r < count; ++r) byId.emplace_back(Id(cache.rows, 0, r), r);
+    cache.at.Assign(byId);
+    cache.active = count > 0;
     if (!cache.active) return;
-    for (size_t r = 0; r < RowCount(cache.rows); ++r) {
+    // Children listed in ID order: the rows taken by ID, each added to its parent's list.
+    std::sort(byId.begin(), byId.end());
+    for (const auto& [id, r] : byId) {
         const db::Value& parent = cache.rows[kCachedParent + 1][r];
         if (parent.kind() == db::Value::Kind::Integer)
             cache.children[Id(cache.rows, kCachedParent + 1, r)].push_back(r);
     }
-    for (auto& [parent, rows] : cache.children)
-        std::sort(rows.begin(), rows.end(), [&](size_t a, size_t b) {
-            return Id(cache.rows, 0, a) < Id(cache.rows, 0, b);
-        });
-    std::unordered_map<RowId, db::Value> shapeTypes;
-    for (const auto& [id, row] : cache.at) shapeTypes.emplace(id, cache.rows[kCachedType + 1][row]);
+    std::vector<std::pair<RowId, db::Value>> shapeTypes;
+    shapeTypes.reserve(count);
+    for (const auto& [id, row] : byId) shapeTypes.emplace_back(id, cache.rows[kCachedType + 1][row]);
     LinkRows::Load(shapeTypes);
+}
+
+Rows DiagramShapeRows::Told() const {
+    const ShapeRowCache& cache = Cache();
+    if (!cache.active) return {};
+    const size_t toldColumn = CachedColumns().size() + 1;
+    Rows told(2);
+    for (const size_t r : cache.pageOrder) {
+        if (!cache.rows[toldColumn][r].toBool()) continue;
+        told[0].push_back(cache.rows[0][r]);
+        told[1].push_back(cache.rows[kCachedType + 1][r]);
+    }
+    if (told[0].empty()) return {};
+    return told;
 }
 
 DiagramShapeRows::~DiagramShapeRows() {
     ShapeRowCache& cache = Cache();
     cache.active = false;
     cache.rows.clear();
-    cache.at.clear();
+    cache.at.Clear();
     cache.children.clear();
     cache.queried.clear();
+    cache.wordedNames.clear();
+    cache.pageOrder.clear();
     LinkRows::Clear();
 }
 
@@ -181,6 +284,7 @@ Rows QueryOncePerGeneration(const std::string& sql, std::vector<db::Value> value
 }
 
 std::string ShapeName(RowId id) {
+    if (const std::string* name = CachedWordedName(id)) return *name;
     db::Value v = ShapeField(id, "Name");
     // The store answers the Boolean False for a missing row; a stored name is text.
     if (v.kind() == db::Value::Kind::Boolean) throw SkipSentence{};
@@ -197,9 +301,9 @@ std::string StoredName(RowId id) {
 
 bool StoredShape(RowId id, std::string& name, RowId& parent, OPMType& type) {
     const ShapeRowCache& cache = Cache();
-    const auto cached = cache.active ? cache.at.find(id) : cache.at.end();
-    if (cached != cache.at.end()) {
-        const size_t row = cached->second;
+    const std::optional<size_t> cached = cache.active ? cache.at.Find(id) : std::nullopt;
+    if (cached) {
+        const size_t row = *cached;
         name = Text(cache.rows, kCachedName + 1, row);
         parent = Id(cache.rows, kCachedParent + 1, row);
         type = Type(cache.rows, kCachedType + 1, row);

@@ -116,10 +116,14 @@ std::optional<size_t> DiagramChildCount(RowId parent);
 
 // The shape rows of the current diagram read once for one generation: while it lives, the
 // shape columns above are answered from them (other rows and columns are still queried).
-// Generation writes nothing, so the rows stay as read.
+// Generation writes nothing, so the rows stay as read. `toldCondition` (a statement's
+// condition on tblShape) picks the shapes that Told() lists.
 class DiagramShapeRows {
 public:
-    DiagramShapeRows();
+    explicit DiagramShapeRows(const std::string& toldCondition);
+    // ID and Type of the shapes that meet the told condition, top to bottom and left to
+    // right on the page (PinY descending, PinX, ID).
+    Rows Told() const;
     ~DiagramShapeRows();
     DiagramShapeRows(const DiagramShapeRows&) = delete;
     DiagramShapeRows& operator=(const DiagramShapeRows&) = delete;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -38,18 +39,19 @@ namespace {
 // The distinct words the name rule searches for, in order of first appearance.
 std::vector<std::string> SearchWords(const std::string& text) {
     std::vector<std::string> words;
-    std::unordered_set<std::string> seen;
-    std::string flat = OplPhrases::ReplaceAll(text, "\r\n", " ");
+    std::unordered_set<std::string_view> seen;
+    const std::string flat = OplPhrases::ReplaceAll(text, "\r\n", " ");
     size_t pos = 0;
     while (pos <= flat.size()) {
         size_t end = flat.find(' ', pos);
         if (end == std::string::npos) end = flat.size();
-        std::string word = text::Trim(flat.substr(pos, end - pos));
+        // Split at blanks, so a word has none to trim.
+        std::string_view word(flat.data() + pos, end - pos);
         pos = end + 1;
         if (word.empty() || word == ".") continue;
-        if (word.back() == '.') word.pop_back();
+        if (word.back() == '.') word.remove_suffix(1);
         if (IsReservedOPLWord(word)) continue;
-        if (seen.insert(word).second) words.push_back(std::move(word));
+        if (seen.insert(word).second) words.emplace_back(word);
     }
     return words;
 }
@@ -91,6 +93,18 @@ public:
                 queue.push_back(v);
             }
         }
+        // The root is met at almost every byte: its children by byte, not by search.
+        rootChild_.fill(-1);
+        for (const auto& [c, child] : nodes_[0].next) rootChild_[c] = child;
+        // The scan walks the nodes in one block, each node's edges side by side.
+        scanNodes_.reserve(nodes_.size());
+        for (const Node& node : nodes_) {
+            scanNodes_.push_back({node.fail, node.word, node.output,
+                                  static_cast<uint32_t>(edges_.size()),
+                                  static_cast<uint32_t>(node.next.size())});
+            edges_.insert(edges_.end(), node.next.begin(), node.next.end());
+        }
+        nodes_.clear();
     }
 
     // Calls `found(word, end)` for every occurrence, `end` one past its last byte, in
@@ -100,12 +114,12 @@ public:
         int state = 0;
         for (size_t i = 0; i < text.size(); ++i) {
             unsigned char c = static_cast<unsigned char>(text[i]);
-            while (state != 0 && Child(state, c) < 0) state = nodes_[state].fail;
-            int next = Child(state, c);
+            while (state != 0 && ScanChild(state, c) < 0) state = scanNodes_[state].fail;
+            int next = ScanChild(state, c);
             state = next >= 0 ? next : 0;
-            for (int n = nodes_[state].word >= 0 ? state : nodes_[state].output; n > 0;
-                 n = nodes_[n].output) {
-                found(static_cast<size_t>(nodes_[n].word), i + 1);
+            for (int n = scanNodes_[state].word >= 0 ? state : scanNodes_[state].output; n > 0;
+                 n = scanNodes_[n].output) {
+                found(static_cast<size_t>(scanNodes_[n].word), i + 1);
             }
         }
     }
@@ -124,7 +138,26 @@ private:
         return -1;
     }
 
-    std::vector<Node> nodes_;
+    struct ScanNode {
+        int fail;
+        int word;
+        int output;
+        uint32_t firstEdge;
+        uint32_t edges;
+    };
+
+    int ScanChild(int node, unsigned char c) const {
+        if (node == 0) return rootChild_[c];
+        const ScanNode& n = scanNodes_[static_cast<size_t>(node)];
+        for (uint32_t e = n.firstEdge; e < n.firstEdge + n.edges; ++e)
+            if (edges_[e].first == c) return edges_[e].second;
+        return -1;
+    }
+
+    std::vector<Node> nodes_;  // while the matcher is built
+    std::vector<ScanNode> scanNodes_;
+    std::vector<std::pair<unsigned char, int>> edges_;
+    std::array<int, 256> rootChild_{};
 };
 
 }  // namespace
@@ -163,17 +196,23 @@ std::vector<TextRange> PeriodRanges(const std::string& text) {
 }
 
 std::vector<TextRange> MergeRanges(std::vector<TextRange> ranges) {
-    std::sort(ranges.begin(), ranges.end(),
-              [](const TextRange& a, const TextRange& b) { return a.start < b.start; });
+    // Marked byte by byte and read back in one sweep: linear in the text, where sorting
+    // the many ranges of a long text is not.
+    size_t end = 0;
+    for (const TextRange& r : ranges)
+        if (r.length != 0) end = std::max(end, r.start + r.length);
+    std::vector<unsigned char> covered(end + 1, 0);
+    for (const TextRange& r : ranges)
+        std::fill_n(covered.begin() + static_cast<std::ptrdiff_t>(r.start), r.length, 1);
     std::vector<TextRange> merged;
-    for (const TextRange& r : ranges) {
-        if (r.length == 0) continue;
-        if (!merged.empty() && r.start <= merged.back().start + merged.back().length) {
-            size_t end = std::max(merged.back().start + merged.back().length, r.start + r.length);
-            merged.back().length = end - merged.back().start;
-        } else {
-            merged.push_back(r);
+    for (size_t i = 0; i < end;) {
+        if (!covered[i]) {
+            ++i;
+            continue;
         }
+        const size_t start = i;
+        while (covered[i]) ++i;
+        merged.push_back({start, i - start});
     }
     return merged;
 }

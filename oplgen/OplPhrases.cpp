@@ -4,7 +4,6 @@
 #include "oplgen/OplPhrases.h"
 #include "oplgen/LinkSentenceNames.h"
 #include "store/Globals.h"
-#include "store/StoreQueries.h"
 
 #include <vector>
 
@@ -14,6 +13,8 @@ using namespace OPLRead;
 
 std::string PhraseBooleanState(const std::string& name) {
     if (text::Trim(name).empty()) return "";
+    // Most names hold no question: they stay as they are, with no need to split them.
+    if (name.find('?') == std::string::npos) return name;
     std::vector<std::string> words;
     size_t pos = 0;
     for (;;) {
@@ -48,6 +49,7 @@ std::string PhraseBooleanState(const std::string& name) {
 
 std::string GetMeasurementUnitPhrase(RowId thingID, bool unitOnly) {
     auto firstExhibited = [](RowId origin) {
+        if (auto cached = OPLRead::LinkRows::FirstEndNamed(origin, "exhibition")) return *cached;
         Rows rows = Query("SELECT EndID FROM tblConnector WHERE OriginID = ?"
                           " AND Name = 'exhibition' ORDER BY ID",
                           {origin});
@@ -57,10 +59,11 @@ std::string GetMeasurementUnitPhrase(RowId thingID, bool unitOnly) {
     if (symbol == kNoRow) return "";
     RowId feature = firstExhibited(symbol);
     if (feature == kNoRow) return "";
-    db::Value featureName = StoreQueries::GetFieldByID("tblShape", feature, "Name");
-    if (featureName.kind() == db::Value::Kind::Boolean ||
-        featureName.toString() != "Measurement Unit")
-        return "";
+    try {
+        if (ShapeName(feature) != "Measurement Unit") return "";
+    } catch (const SkipSentence&) {
+        return "";  // no such feature row: no unit
+    }
     Rows units = Query("SELECT Name FROM tblShape WHERE ParentID = " + std::to_string(feature) +
                        " ORDER BY ID");
     if (RowCount(units) == 0) return "";
@@ -69,11 +72,14 @@ std::string GetMeasurementUnitPhrase(RowId thingID, bool unitOnly) {
     return ShapeName(thingID) + " is measured in " + unit;
 }
 
-namespace {
 bool IsConditionVerb(const std::string& verb) {
     return verb == "occurs if" || verb == "occur if";
 }
-}  // namespace
+
+bool IsDeterminationVerb(const std::string& verb) {
+    return text::OneOf(verb, {"determines whether", "determine whether", "determines that",
+                              "determine that"});
+}
 
 void AppendLinkTarget(RowId originID, RowId endID, const std::string& originCardinality,
                       const std::string& endCardinality, const std::string& verb,

@@ -31,6 +31,13 @@ std::string PhraseBooleanState(const std::string& name);
 std::string GetMeasurementUnitPhrase(RowId thingID, bool unitOnly);
 
 // ---- Link sentences --------------------------------------------------------------------
+// True for the verb of a condition ("occurs if", "occur if") and of a determination
+// ("determines whether", "determines that", either in the plural). A link's verb is its tag
+// when it has one, so its wording, not its type, says whether it tells a condition or a
+// determination: an instrument link into a state tagged otherwise is told as tagged, and a
+// determination may be stored on an effect link.
+bool IsConditionVerb(const std::string& verb);
+bool IsDeterminationVerb(const std::string& verb);
 // Adds the end `endID` at position `index` of the list of ends of a fan-out sentence.
 void AppendLinkTarget(RowId originID, RowId endID, const std::string& originCardinality,
                       const std::string& endCardinality, const std::string& verb,

@@ -90,12 +90,9 @@ void GenerateOnce(const ViewHiddenLinks& view) {
     // One read transaction for the many small queries: the database is locked and
     // unlocked once instead of once per statement. Generation writes nothing.
     db::Transaction reading(gConnection);
-    const DiagramShapeRows shapeRows;
-
-    Rows things = Query("SELECT ID, Type FROM tblShape WHERE " + InCurrentDiagram() +
-                        " AND IFNULL(Name, '') <> 'Measurement Unit'"
-                        " AND Type NOT IN " +
-                        UntoldTypes() + " ORDER BY PinY DESC, PinX ASC, ID ASC");
+    const DiagramShapeRows shapeRows("IFNULL(Name, '') <> 'Measurement Unit' AND Type NOT IN " +
+                                     UntoldTypes());
+    const Rows things = shapeRows.Told();
     if (RowCount(things) == 0) {
         EndReading(reading);
         gOPLText.clear();

@@ -13,10 +13,6 @@ namespace {
 
 enum Column { kOrigin, kEnd, kName, kTag, kType, kOriginCard, kEndCard, kEndPoint, kProb };
 
-bool IsConditionVerb(const std::string& verb) {
-    return verb == "occurs if" || verb == "occur if";
-}
-
 // ", with probability p" behind an origin of an XOR fan, when it has one.
 std::string ProbabilityOf(const Rows& rows, size_t row) {
     std::string probability = Text(rows, kProb, row);
@@ -51,7 +47,7 @@ std::string SingleLinkSentence(const Rows& rows, const std::string& verb) {
     const OPMType parentType = parent > 0 ? ShapeType(parent) : OPMType::None;
     std::string endPhrase;
     if (parentType == OPMType::Object && OpmTypes::IsState(ShapeType(end)) &&
-        IsConditionVerb(verb))
+        OplPhrases::IsConditionVerb(verb))
         endPhrase = StructureSentences::QualifiedName(parent) + " is " + ShapeName(end);
     else
         endPhrase = CardinalityWords::CardinalityObject(LinkSentenceNames::SentenceNameOrSkip(end),
@@ -79,7 +75,7 @@ std::string FanInEndPhrase(RowId end, const std::string& verb, bool qualifyObjec
     if (parentType != OPMType::Object && parentType != OPMType::PhysicalObject)
         return LinkSentenceNames::SentenceNameOrSkip(end);
     if (!OpmTypes::IsState(ShapeType(end))) return ShapeName(end);
-    if (!IsConditionVerb(verb)) return LinkSentenceNames::SentenceNameOrSkip(end);
+    if (!OplPhrases::IsConditionVerb(verb)) return LinkSentenceNames::SentenceNameOrSkip(end);
     std::string object = qualifyObject ? StructureSentences::QualifiedName(parent) : ShapeName(parent);
     return object + " is " + ShapeName(end);
 }

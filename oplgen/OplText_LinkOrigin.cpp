@@ -9,7 +9,6 @@
 namespace OplText {
 
 using namespace OPLRead;
-using OplPhrases::Contains;
 
 namespace {
 
@@ -30,7 +29,8 @@ std::string SingleLinkSentence(const Rows& rows, const std::string& verb) {
         " " +
         CardinalityWords::CardinalityObject(LinkSentenceNames::SentenceNameOrSkip(end),
                                           Text(rows, kEndCard, 0));
-    if (Contains(sentence, "occurs if") || Contains(sentence, "occur if")) {
+    // Told by the verb alone: the names in the sentence may hold any words.
+    if (OplPhrases::IsConditionVerb(verb)) {
         RowId parent = ShapeParent(end);
         if (parent <= 0 || ShapeType(parent) != OPMType::BooleanObject)
             return "";  // the end side tells it
@@ -42,11 +42,7 @@ std::string SingleLinkSentence(const Rows& rows, const std::string& verb) {
         if (!FirstOtherwiseFor(parent)) return "";
         return OplPhrases::MakeOtherwiseSentence(parent);
     }
-    if (Contains(sentence, "determines whether") || Contains(sentence, "determine whether"))
-        return sentence;
-    if (Contains(sentence, "determines that") || Contains(sentence, "determine that"))
-        return sentence;
-    return "";
+    return OplPhrases::IsDeterminationVerb(verb) ? sentence : "";
 }
 
 std::string FanOutSentence(const Rows& rows, const std::string& verb, OPMType originType) {

@@ -1,6 +1,7 @@
 #include "oplgen/StructureSentences.h"
 
 #include "oplgen/OPLRead.h"
+#include "oplgen/OPLLinkRows.h"
 #include "oplgen/CardinalityWords.h"
 #include "oplgen/OplPhrases.h"
 #include "store/Globals.h"
@@ -16,15 +17,16 @@ using OplPhrases::ReplaceAll;
 
 namespace {
 
-enum class Kind { Specialization, Aggregation, Exhibition, Instantiation, None };
+using Kind = RelationKind;
 
-Kind KindOf(const std::string& pipeName) {
-    std::string kind = text::Trim(pipeName);
-    if (kind == "specialization") return Kind::Specialization;
-    if (kind == "aggregation") return Kind::Aggregation;
-    if (kind == "exhibition") return Kind::Exhibition;
-    if (kind == "instantiation") return Kind::Instantiation;
-    return Kind::None;  // forks and anything else tell nothing
+Kind KindOf(OPMType symbolType) {
+    switch (symbolType) {
+        case OPMType::Specialization: return Kind::Specialization;
+        case OPMType::Aggregation: return Kind::Aggregation;
+        case OPMType::Exhibition: return Kind::Exhibition;
+        case OPMType::Instantiation: return Kind::Instantiation;
+        default: return Kind::None;  // forks and anything else tell nothing
+    }
 }
 
 const char* VerbOf(Kind kind) {
@@ -48,6 +50,30 @@ std::string N(RowId id) { return ShapeName(id); }
 std::string NOfParent(RowId id) { return ShapeName(ShapeParent(id)); }
 // "<object of p> is <p>": a part that is a state, named by its object.
 std::string StateClause(RowId partID) { return NOfParent(partID) + " is " + N(partID); }
+
+// EndID, Name and EndCardinality of the legs of a relation symbol, by ID: the links from it
+// to existing rows, a measurement unit excepted.
+Rows SymbolLegs(RowId symbol) {
+    std::optional<Rows> cached = LinkRows::WithExistingEnd(symbol);
+    if (!cached)
+        return Query("SELECT EndID, Name, EndCardinality FROM tblConnector WHERE OriginID = ?"
+                     " AND NOT EXISTS (SELECT 1 FROM tblShape AS u WHERE u.ID = EndID"
+                     " AND u.Name = 'Measurement Unit')" + ExistingRowClause("EndID") +
+                         " ORDER BY ID",
+                     {symbol});
+    if (cached->empty()) return Rows{};
+    Rows legs(cached->size());
+    for (size_t i = 0; i < RowCount(*cached); ++i) {
+        std::string name;
+        RowId parent = kNoRow;
+        OPMType type = OPMType::None;
+        if (StoredShape(Id(*cached, 0, i), name, parent, type) && name == "Measurement Unit")
+            continue;
+        for (size_t c = 0; c < legs.size(); ++c) legs[c].push_back(std::move((*cached)[c][i]));
+    }
+    if (legs[0].empty()) return Rows{};
+    return legs;
+}
 
 enum class HeadKind { NoParent, OtherParent, State };
 
@@ -124,23 +150,18 @@ std::string Ending(Kind kind, bool comprehensive, size_t legs, std::string& sent
 
 void StructureSentences(RowId headID, const std::string& /*headName*/,
                         const ViewHiddenLinks& view) {
-    Rows pipes =
+    std::optional<Rows> cachedPipes = LinkRows::From(headID, OPMType::Pipe, view);
+    const Rows pipes = cachedPipes ? std::move(*cachedPipes) :
         Query("SELECT EndID FROM tblConnector WHERE OriginID = ? AND Type = " +
                   OpmTypes::Sql(OPMType::Pipe) + ExclusionClause(view) + " ORDER BY ID",
               {headID});
     for (size_t p = 0; p < RowCount(pipes); ++p) {
         RowId symbol = Id(pipes, 0, p);
-        if (ShapeType(symbol) == OPMType::Fork) continue;  // forks are never told
-        Rows legs = Query("SELECT EndID, Name, EndCardinality FROM tblConnector WHERE OriginID = ?"
-                          " AND NOT EXISTS (SELECT 1 FROM tblShape AS u WHERE u.ID = EndID"
-                          " AND u.Name = 'Measurement Unit')" + ExistingRowClause("EndID") +
-                              " ORDER BY ID",
-                          {symbol});
+        Kind kind = KindOf(ShapeType(symbol));
+        if (kind == Kind::None) continue;  // forks are never told
+        const Rows legs = SymbolLegs(symbol);
         size_t count = RowCount(legs);
         if (count == 0) continue;
-        Kind kind = KindOf(Text(legs, 1, 0));
-        if (kind == Kind::None) continue;
-        std::string verb = VerbOf(kind);
         bool headFirst = kind == Kind::Aggregation || kind == Kind::Exhibition;
 
         // Legs to missing rows are not counted; a leg that still cannot be told (a part
@@ -157,8 +178,8 @@ void StructureSentences(RowId headID, const std::string& /*headName*/,
                 std::string card = Text(legs, 2, told[k]);
                 try {
                     if (told.size() == 1) {
-                        sentence = headFirst ? StructurePairSentence(verb, headID, part, card)
-                                             : StructurePairSentence(verb, part, headID, "");
+                        sentence = headFirst ? StructurePairSentence(kind, headID, part, card)
+                                             : StructurePairSentence(kind, part, headID, "");
                     } else {
                         sentence += LegPiece(kind, headID, part, card, k, told.size());
                     }
@@ -176,12 +197,12 @@ void StructureSentences(RowId headID, const std::string& /*headName*/,
     }
 }
 
-std::string StructurePairSentence(const std::string& verb, RowId subjectID, RowId objectID,
+std::string StructurePairSentence(Kind kind, RowId subjectID, RowId objectID,
                                   const std::string& cardinality) {
     if (OpmTypes::IsState(ShapeType(subjectID))) {
-        if (verb == "consists of")
+        if (kind == Kind::Aggregation)
             return StateClause(subjectID) + " when " + StateClause(objectID);
-        if (verb == "is") {
+        if (kind == Kind::Specialization) {
             if (ShapeParent(objectID) == kNoRow) return RoleSentence(subjectID, objectID);
             return StateClause(objectID) + " when " + StateClause(subjectID);
         }
@@ -193,7 +214,7 @@ std::string StructurePairSentence(const std::string& verb, RowId subjectID, RowI
     std::string object;
     if (!OpmTypes::IsState(ShapeType(objectID))) {
         object = CardinalityObject(N(objectID), cardinality);
-        if (verb == "exhibits") {
+        if (kind == Kind::Exhibition) {
             std::string list;
             if (!StateListPhrase(objectID, list)) {
                 if (!list.empty()) {
@@ -218,10 +239,10 @@ std::string StructurePairSentence(const std::string& verb, RowId subjectID, RowI
     }
 
     std::string result;
-    if (verb == "consists of") {
+    if (kind == Kind::Aggregation) {
         result = unfolded ? UnfoldOpening(subjectID) + " consist of " + object
                           : N(subjectID) + " consists of " + object;
-    } else if (verb == "exhibits") {
+    } else if (kind == Kind::Exhibition) {
         if (unfolded)
             result = UnfoldOpening(subjectID) + " exhibit " + object;
         else if (hasSingleState)
@@ -229,7 +250,7 @@ std::string StructurePairSentence(const std::string& verb, RowId subjectID, RowI
         else
             result = N(subjectID) + " exhibits " + object;
     } else {
-        result = N(subjectID) + " " + verb + " " + object;
+        result = N(subjectID) + " " + VerbOf(kind) + " " + object;
     }
     return prefix + result;
 }

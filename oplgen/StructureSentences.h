@@ -14,9 +14,11 @@ namespace StructureSentences {
 // not followed); appended to gOPLText.
 void StructureSentences(RowId headID, const std::string& headName,
                         const ViewHiddenLinks& view);
+// The relation a structure symbol stands for, by the symbol's type.
+enum class RelationKind { Specialization, Aggregation, Exhibition, Instantiation, None };
 // The sentence of a relation symbol with a single part, without its period; "" when
 // nothing is to be written.
-std::string StructurePairSentence(const std::string& verb, RowId subjectID, RowId objectID,
+std::string StructurePairSentence(RelationKind kind, RowId subjectID, RowId objectID,
                                   const std::string& cardinality);
 // A part with its cardinality and, after ", which can be ", its states or values.
 std::string PartWithStates(const std::string& verb, RowId partID,

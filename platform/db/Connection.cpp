@@ -265,7 +265,8 @@ bool Transaction::commit() {
 void Recordset::close() {
     open_ = false;
     columns_.clear();
-    rows_.clear();
+    values_.clear();
+    rowCount_ = 0;
     row_ = 0;
 }
 
@@ -312,10 +313,9 @@ bool Recordset::readRows(sqlite3_stmt* st) {
     }
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        std::vector<Value> row;
-        row.reserve(static_cast<size_t>(n));
-        for (int i = 0; i < n; ++i) row.push_back(readColumn(st, i, booleanColumn[static_cast<size_t>(i)]));
-        rows_.push_back(std::move(row));
+        for (int i = 0; i < n; ++i)
+            values_.push_back(readColumn(st, i, booleanColumn[static_cast<size_t>(i)]));
+        ++rowCount_;
     }
     if (rc != SQLITE_DONE) {
         conn_->noteError(sqlite3_errmsg(db));
@@ -339,15 +339,15 @@ bool Recordset::hasField(std::string_view name) const { return columnIndex(name)
 Value Recordset::field(std::string_view name) const {
     const int i = columnIndex(name);
     if (i < 0 || eof()) return {};
-    return rows_[row_][static_cast<size_t>(i)];
+    return values_[row_ * columns_.size() + static_cast<size_t>(i)];
 }
 
 std::vector<std::vector<Value>> Recordset::getRows() const {
     std::vector<std::vector<Value>> out(columns_.size());
     if (!open_) return out;
     for (size_t c = 0; c < columns_.size(); ++c) {
-        out[c].reserve(rows_.size() - std::min(row_, rows_.size()));
-        for (size_t r = row_; r < rows_.size(); ++r) out[c].push_back(rows_[r][c]);
+        out[c].reserve(rowCount_ - std::min(row_, rowCount_));
+        for (size_t r = row_; r < rowCount_; ++r) out[c].push_back(values_[r * columns_.size() + c]);
     }
     return out;
 }
@@ -355,11 +355,23 @@ std::vector<std::vector<Value>> Recordset::getRows() const {
 std::vector<std::vector<Value>> Recordset::takeRows() {
     std::vector<std::vector<Value>> out(columns_.size());
     if (open_) {
-        const size_t from = std::min(row_, rows_.size());
+        const size_t from = std::min(row_, rowCount_);
         for (size_t c = 0; c < columns_.size(); ++c) {
-            out[c].reserve(rows_.size() - from);
-            for (size_t r = from; r < rows_.size(); ++r) out[c].push_back(std::move(rows_[r][c]));
+            out[c].reserve(rowCount_ - from);
+            for (size_t r = from; r < rowCount_; ++r)
+                out[c].push_back(std::move(values_[r * columns_.size() + c]));
         }
+    }
+    close();
+    return out;
+}
+
+std::vector<Value> Recordset::takeValues() {
+    std::vector<Value> out;
+    if (open_) {
+        const size_t from = std::min(row_, rowCount_) * columns_.size();
+        out = std::move(values_);
+        out.erase(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(from));
     }
     close();
     return out;

@@ -125,7 +125,7 @@ public:
     // failure, with the connection's lastError set.
     bool open();
 
-    bool eof() const { return !open_ || row_ >= rows_.size(); }
+    bool eof() const { return !open_ || row_ >= rowCount_; }
     // A field of the current row by column name or alias, case-insensitive; the empty
     // value at end of file or for an unknown name (hasField tells the two apart).
     Value field(std::string_view name) const;
@@ -134,9 +134,12 @@ public:
     std::vector<std::vector<Value>> getRows() const;
     // The same, moved out: the result is left closed.
     std::vector<std::vector<Value>> takeRows();
-    size_t recordCount() const { return rows_.size(); }
+    // The remaining rows moved out row after row, [row * columns + column], as they were
+    // read: the result is left closed.
+    std::vector<Value> takeValues();
+    size_t recordCount() const { return rowCount_; }
     void moveFirst() { row_ = 0; }
-    void moveNext() { if (row_ < rows_.size()) ++row_; }
+    void moveNext() { if (row_ < rowCount_) ++row_; }
     const std::vector<std::string>& columnNames() const { return columns_; }
 
 private:
@@ -148,7 +151,9 @@ private:
     std::vector<Value> parameters_;
     bool open_ = false;
     std::vector<std::string> columns_;
-    std::vector<std::vector<Value>> rows_;  // [row][column]
+    // Row after row in one block: no allocation per row.
+    std::vector<Value> values_;
+    size_t rowCount_ = 0;
     size_t row_ = 0;
 };
 

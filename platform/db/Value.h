@@ -35,8 +35,11 @@ public:
 
 private:
     Kind kind_ = Kind::Null;
-    int64_t int_ = 0;
-    double real_ = 0;
+    // One number or the other, by kind: a result holds many values.
+    union {
+        int64_t int_ = 0;
+        double real_;
+    };
     std::string text_;
 };
 

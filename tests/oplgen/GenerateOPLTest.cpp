@@ -1,6 +1,7 @@
 // The generation as a whole: empty diagrams, the view's exclusion list, what each call
 // resets, no nesting, the unchanged text, missing rows, long texts and the formatting it
 // asks of the box.
+#include "oplgen/OPLRead.h"
 #include "platform/drawing/Document.h"
 #include "tests/oplgen/OplFixture.h"
 #include "store/OpmMasters.h"
@@ -162,4 +163,27 @@ TEST_F(OplTest, TextsLongerThan32767Characters) {
     const auto& last = box.bold.back();
     EXPECT_EQ(box.text.substr(last.start, last.length), "Processing.");
     EXPECT_GT(last.start, 32767u);
+}
+
+// Things are told top to bottom, then left to right, then by ID, with pins as the database
+// may hold them: equal, empty, whole, negative, or a text where a number belongs.
+TEST_F(OplTest, ThingsAreListedInTheOrderOfThePage) {
+    const std::vector<std::pair<std::string, std::string>> pins = {
+        {"2", "1"},    {"2", "1"},  {"NULL", "3"}, {"5", "NULL"}, {"'abc'", "1"},
+        {"-1", "2.5"}, {"2", "'x'"}, {"2.0", "1"}, {"NULL", "NULL"}, {"1.5", "'x'"},
+        {"3", "-4"},   {"'abc'", "'y'"}};
+    for (size_t i = 0; i < pins.size(); ++i) {
+        const RowId id = Thing("T" + std::to_string(i));
+        ASSERT_TRUE(gConnection.execute("UPDATE tblShape SET PinX = " + pins[i].first +
+                                        ", PinY = " + pins[i].second +
+                                        " WHERE ID = " + std::to_string(id)));
+    }
+    const OPLRead::Rows expected =
+        OPLRead::Query("SELECT ID FROM tblShape WHERE " + OPLRead::InCurrentDiagram() +
+                       " ORDER BY PinY DESC, PinX ASC, ID ASC");
+    ASSERT_EQ(OPLRead::RowCount(expected), pins.size());
+    const OPLRead::DiagramShapeRows shapeRows("1");
+    const OPLRead::Rows told = shapeRows.Told();
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told[0], expected[0]);
 }

@@ -267,6 +267,19 @@ TEST_F(BooleanConditionTest, DeterminesWhether) {
     EXPECT_EQ(Generate(), Opl({"Checking determines whether Door Is Open."}));
 }
 
+// Whether the origin tells a single link is its verb's matter: names that hold the words of
+// a determination or a condition leave the link to its end, told once.
+TEST_F(OplTest, NamesHoldingTheWordsOfAVerbLeaveTheSentenceToTheEnd) {
+    RowId checking = Process("Checking");
+    RowId asking = Process("Asking");
+    RowId who = Thing("Who determines whether");
+    RowId rain = Thing("Rain occurs if");
+    Link(checking, who, Effect, "affects");
+    Link(asking, rain, Effect, "affects");
+    EXPECT_EQ(Generate(), Opl({"Checking affects Who determines whether.",
+                               "Asking affects Rain occurs if."}));
+}
+
 TEST_F(OplTest, StateChangeIsOneSentence) {
     RowId heat = Process("Heating");
     RowId water = Thing("Water");

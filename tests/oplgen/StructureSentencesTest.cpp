@@ -45,6 +45,17 @@ TEST_F(OplTest, AggregationAndExhibitionLists) {
     }
 }
 
+// A relation is told from its symbol's type: a pipe that leads to a thing, not to a symbol,
+// tells no relation, even when that thing heads one of its own.
+TEST_F(OplTest, APipeToAThingTellsNoRelation) {
+    RowId owner = Thing("Owner");
+    RowId car = Thing("Car");
+    RowId wheel = Thing("Wheel");
+    Pipe(owner, car, "owns");
+    Relate(car, Aggregation, {wheel});
+    EXPECT_EQ(Generate(), Opl({"Car consists of Wheel."}));
+}
+
 TEST_F(OplTest, EmbeddedHeadListsPartsWithoutStates) {
     RowId box2 = Thing("Box");
     RowId a = Thing("A", Object, box2);
