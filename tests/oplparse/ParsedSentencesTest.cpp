@@ -400,4 +400,17 @@ TEST_F(ParsedSentences, GeneratedTextSurvivesImportIntoAnEmptySystem) {
     }
 }
 
+// A single specialization is told without an article ("Poodle is Dog."); read back, it is
+// the same specialization, not a relation tagged "is".
+TEST_F(ParsedSentences, ASingleSpecializationReadsBackAsOne) {
+    oplcommands::ImportSentences("Poodle is a Dog.\r\n");
+    const Names first = generated();
+    const Names firstRows = rows();
+    ASSERT_EQ(first, Names{"Poodle is Dog."});
+    emptySystem();
+    oplcommands::ImportSentences("Poodle is Dog.\r\n");
+    EXPECT_EQ(generated(), first);
+    EXPECT_EQ(rows(), firstRows);
+}
+
 }  // namespace
