@@ -44,20 +44,36 @@ Identity Of(const std::string& name, OPMType type, RowId parent) {
     return identity;
 }
 
-std::string Condition(const Identity& identity, const std::string& alias) {
+namespace {
+
+// The condition, each name put in by `name` (quoted, or a placeholder whose value it keeps).
+template <typename PutName>
+std::string ConditionWith(const Identity& identity, const std::string& alias, PutName putName) {
     // The rows are read through the index on the name, or for a state through its objects'
     // inner shapes: a "+" keeps SQLite off the other indexes, which would read every row of
     // the kind, or every state of a common name ("yes").
     const std::string column = alias.empty() ? "" : alias + ".";
-    const std::string name = column + "Name = " + db::SqlText(identity.name);
+    const std::string name = column + "Name = " + putName(identity.name);
     const std::string type = "+" + column + "Type = " + OpmTypes::Sql(identity.type);
     if (!identity.isState) return name + " AND " + type;
     if (!identity.inObject)
         return name + " AND " + type + " AND " + column + "ParentID = " + std::to_string(kNoRow);
     return "+" + name + " AND " + type + " AND " + column +
-           "ParentID IN (SELECT ID FROM tblShape WHERE Name = " +
-           db::SqlText(identity.objectName) + " AND +Type = " +
-           OpmTypes::Sql(identity.objectType) + ")";
+           "ParentID IN (SELECT ID FROM tblShape WHERE Name = " + putName(identity.objectName) +
+           " AND +Type = " + OpmTypes::Sql(identity.objectType) + ")";
+}
+
+}  // namespace
+
+std::string Condition(const Identity& identity, const std::string& alias) {
+    return ConditionWith(identity, alias, [](const std::string& name) { return db::SqlText(name); });
+}
+
+std::string Condition(const Identity& identity, std::vector<db::Value>& values) {
+    return ConditionWith(identity, "", [&values](const std::string& name) {
+        values.emplace_back(name);
+        return std::string("?");
+    });
 }
 
 }  // namespace samething

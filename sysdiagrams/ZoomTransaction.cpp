@@ -11,9 +11,16 @@ int gOpenZooms = 0;
 const StateReset kReset{[] { gWriteFailed = false; }};
 }  // namespace
 
-ZoomTransaction::ZoomTransaction() : transaction_(gConnection), outerFailed_(gWriteFailed) {
+ZoomTransaction::ZoomTransaction() : outerFailed_(gWriteFailed) {
     gWriteFailed = false;
-    if (!transaction_.active()) {
+    if (gOpenZooms > 0) {
+        joined_ = true;
+        ++gOpenZooms;
+        counted_ = true;
+        return;
+    }
+    transaction_.emplace(gConnection);
+    if (!transaction_->active()) {
         StatementChannel::ReportFailedWrite(gConnection.lastError());
         gWriteFailed = true;
     } else {
@@ -24,15 +31,22 @@ ZoomTransaction::ZoomTransaction() : transaction_(gConnection), outerFailed_(gWr
 
 ZoomTransaction::~ZoomTransaction() {
     if (counted_) --gOpenZooms;
+    // A joined zoom left unfinished cannot undo its writes alone: the enclosing one fails.
+    if (joined_ && !committed_) gWriteFailed = true;
     gWriteFailed = gWriteFailed || outerFailed_;
 }
 
 bool ZoomTransaction::Commit() {
-    if (gWriteFailed || !transaction_.active()) return false;  // the destructor rolls back
+    // Not committed: the destructor rolls back (or, joined, fails the enclosing zoom).
+    if (gWriteFailed || (!joined_ && !transaction_->active())) return false;
     // Ended here, committed or undone: later inserts are no longer undone with it.
     if (counted_) --gOpenZooms;
     counted_ = false;
-    if (!StatementChannel::CommitOrReport(transaction_)) {
+    if (joined_) {
+        committed_ = true;  // the enclosing zoom commits it
+        return true;
+    }
+    if (!StatementChannel::CommitOrReport(*transaction_)) {
         gWriteFailed = true;
         return false;
     }

@@ -1,10 +1,13 @@
 #pragma once
 // The writes of one zoom, all or none: a half-copied diagram would mix a refinement with
 // stray rows. The zoom's writes note their failure here (the statement channel has already
-// reported it); Commit then rolls everything back instead.
+// reported it); Commit then rolls everything back instead. A zoom begun inside another
+// (the zoom out of a consolidation) joins the enclosing one, which commits or rolls back
+// both: a savepoint of its own would make every later write of a large model dearer.
 #include "platform/db/Connection.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class ZoomTransaction {
@@ -26,7 +29,9 @@ public:
     static bool Execute(const std::string& sql);
 
 private:
-    db::Transaction transaction_;
+    std::optional<db::Transaction> transaction_;  // none when joined to an enclosing zoom
     bool outerFailed_ = false;  // the flag of an enclosing zoom transaction
     bool counted_ = false;      // begun, and counted among the open zooms
+    bool joined_ = false;       // runs inside an enclosing zoom transaction
+    bool committed_ = false;
 };

@@ -103,6 +103,10 @@ bool Connection::open(bool createIfMissing) {
     // The temporary tables a statement builds (IN lists, sorts) stay in memory: inside a
     // savepoint each would otherwise open a file of its own.
     execute("PRAGMA temp_store=MEMORY");
+    // The page cache holds a large model whole (about 4.7 MB at 10,000 things): with the
+    // default 2 MB, every read of a larger model goes to the file again, and a long write
+    // transaction spills its pages and reads them back.
+    execute("PRAGMA cache_size=-65536");
     lastError_.clear();
     return true;
 }

@@ -50,9 +50,7 @@ double Cell::ResultIU() const {
 
 double Cell::ResultIUOr(double fallback) const {
     if (!IsValid()) return fallback;
-    const CellValue v = detail::ReadCell(*owner_, name_);
-    double d = v.num;
-    return !v.isText || detail::ParseNumber(v.text, d) ? d : fallback;
+    return detail::NumberOr(detail::ReadCell(*owner_, name_), fallback);
 }
 
 void Cell::SetResultIU(double value) const {

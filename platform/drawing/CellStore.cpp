@@ -74,6 +74,17 @@ bool ParseNumber(std::string_view text, double& out) {
     return ec == std::errc() && p == text.data() + text.size();
 }
 
+const CellValue* KeptCell(const ShapeImpl& s, std::string_view name) {
+    if (s.isSub || s.isSheet || !IsNamedCell(name)) return nullptr;
+    const auto found = s.cells.find(name);
+    return found == s.cells.end() ? nullptr : &found->second;
+}
+
+double NumberOr(const CellValue& value, double fallback) {
+    double d = value.num;
+    return !value.isText || ParseNumber(value.text, d) ? d : fallback;
+}
+
 bool HasCell(const ShapeImpl& s, std::string_view name) {
     if (s.isSub) return IsStyleCell(name);
     if (s.isSheet) return s.cells.find(name) != s.cells.end();

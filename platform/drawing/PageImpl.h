@@ -134,6 +134,11 @@ bool IsNamedCell(std::string_view name);
 // A number as a cell's text holds it (blanks and a leading plus allowed).
 bool ParseNumber(std::string_view text, double& out);
 CellValue ReadCell(const ShapeImpl& s, std::string_view name);  // throws
+// The value of a named cell a whole shape keeps (see IsNamedCell), found with one search;
+// null for another cell, for a sub-shape's or the page sheet's, and for one it lacks.
+const CellValue* KeptCell(const ShapeImpl& s, std::string_view name);
+// The cell's value as a number; `fallback` for a text that is none.
+double NumberOr(const CellValue& value, double fallback);
 // Writes several cells, then re-places what is glued, then raises CellChanged in the order
 // PinX, PinY, Width, Height, others. Fails before writing anything when a cell is missing.
 void WriteCells(ShapeImpl& s, const std::vector<std::pair<std::string, CellValue>>& values);

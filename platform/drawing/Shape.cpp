@@ -105,7 +105,11 @@ Cell Shape::Cells(std::string_view name) const {
 bool Shape::CellExists(std::string_view name) const { return detail::HasCell(Live(), name); }
 
 double Shape::CellOr(std::string_view name, double fallback) const {
-    if (!Exists() || !detail::HasCell(*impl_, name)) return fallback;
+    if (!Exists()) return fallback;
+    // The user cells read for every shape of a large page: one search, no cell handle.
+    if (const detail::CellValue* kept = detail::KeptCell(*impl_, name))
+        return detail::NumberOr(*kept, fallback);
+    if (!detail::HasCell(*impl_, name)) return fallback;
     return detail::MakeCell(impl_, std::string(name)).ResultIUOr(fallback);
 }
 

@@ -121,6 +121,26 @@ TEST_F(ShapeTest, CellOrAndSetCellIfPresentPassOverWhatCannotBeRead) {
     EXPECT_EQ(Shape().CellOr("PinX", 5), 5);
 }
 
+// CellOr reads every kind of cell as the cell itself reads: kept cells, a number kept as
+// text, frame and end cells of a shape and of a link, connection points, a sub-shape's.
+TEST_F(ShapeTest, CellOrReadsEachKindOfCellAsTheCellDoes) {
+    Shape obj = Drop("Object", 2, 2);
+    Shape link = Drop("Agent", 4, 4);
+    obj.Cells("User.ID").SetFormulaU("\" 12.5 \"");  // a number kept as text
+    const std::vector<std::pair<std::string, Shape>> shapes{
+        {"object", obj}, {"link", link}, {"line of the object", obj.Shapes(1)}};
+    for (const auto& [what, shape] : shapes) {
+        for (const char* name : {"PinX", "Width", "Height", "TxtPinY", "BeginX", "EndY", "User.ID",
+                                 "User.Type", "Char.Size", "LineWeight", "Connections.X1",
+                                 "No.Such"}) {
+            const double expected =
+                shape.CellExists(name) ? shape.Cells(name).ResultIUOr(-99) : -99;
+            EXPECT_EQ(shape.CellOr(name, -99), expected) << what << " " << name;
+        }
+    }
+    EXPECT_EQ(obj.CellOr("User.ID", -1), 12.5);
+}
+
 TEST_F(ShapeTest, NonFiniteNumbersAndNegativeSizesAreRefused) {
     Shape obj = Drop("Object", 2, 2);
     Shape link = Link("Agent", obj, Drop("Process", 5, 2));
