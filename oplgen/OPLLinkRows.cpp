@@ -91,8 +91,8 @@ struct LinkRowCache {
     bool active = false;
     LinkTable rows;
     std::vector<RowTests> tests;  // one per row
-    // The distinct verb and tag pairs, by their number, and the numbers by pair.
-    std::vector<std::pair<std::string, std::string>> kinds;
+    // The distinct verb and tag pairs as values, by their number, and the numbers by pair.
+    std::vector<std::pair<db::Value, db::Value>> kinds;
     std::map<std::pair<std::string, std::string>, size_t, KindOrder> kindNumbers;
     // LinkGroup's select lists as positions of the stored columns.
     std::map<std::string, std::optional<std::vector<size_t>>> selects;
@@ -235,7 +235,7 @@ void Load(const std::vector<std::pair<RowId, db::Value>>& shapeTypes) {
         std::string verb = VerbText(all(r, kName)), tag = VerbText(all(r, kTag));
         auto number = cache.kindNumbers.find(KindOrder::Views(verb, tag));
         if (number == cache.kindNumbers.end()) {
-            cache.kinds.emplace_back(verb, tag);
+            cache.kinds.emplace_back(db::Value(verb), db::Value(tag));
             number = cache.kindNumbers.emplace(std::pair{std::move(verb), std::move(tag)},
                                                cache.kinds.size() - 1).first;
         }
@@ -331,8 +331,8 @@ std::optional<Rows> Kinds(const std::string& sideColumn, RowId id, const ViewHid
             continue;
         const size_t kind = Tests(r).kind;
         if (std::find(seen.begin(), seen.end(), kind) != seen.end()) continue;
-        kinds[0].push_back(db::Value(cache.kinds[kind].first));
-        kinds[1].push_back(db::Value(cache.kinds[kind].second));
+        kinds[0].push_back(cache.kinds[kind].first);
+        kinds[1].push_back(cache.kinds[kind].second);
         seen.push_back(kind);
     }
     if (kinds[0].empty()) return Rows{};
