@@ -40,10 +40,12 @@ const size_t kTag = StoredAt("ConnectorText");
 const size_t kEndCardinality = StoredAt("EndCardinality");
 
 // A link's verb and tag as the statements compare them: IFNULL(column, '').
-std::string VerbText(const db::Value& value) { return value.isNull() ? std::string() : value.toString(); }
+std::string VerbText(const db::Value& value) {
+    return value.isNull() ? std::string() : value.toString();
+}
 
 // "IFNULL(Type <> <pipe>, 0)" of a stored type: a type column holds a whole number where
-// it can, so only the pipe's own number is equal; an empty type is no pipe test passed.
+// it can, so only the pipe's own number is equal; an empty type passes no test.
 bool NotPipe(const db::Value& type) {
     if (type.isNull()) return false;
     return !(type.kind() == db::Value::Kind::Integer &&
@@ -194,7 +196,6 @@ void Load(const std::vector<std::pair<RowId, db::Value>>& shapeTypes) {
     select.resize(select.size() - 2);
     LinkTable all = ReadLinkTable(select + " FROM tblConnector ORDER BY ID");
     if (all.values.empty()) return;  // no links, or the read failed: ask the database
-    // An end's type, or nullopt for a missing row; ends outside the diagram are looked up.
     const db::Value fork(OpmTypes::StoredType(OPMType::Fork));
     std::vector<std::pair<RowId, size_t>> positions;
     positions.reserve(shapeTypes.size());
@@ -204,8 +205,9 @@ void Load(const std::vector<std::pair<RowId, db::Value>>& shapeTypes) {
     }
     cache.shapeAt.Assign(positions);
     cache.shapes.resize(shapeTypes.size());
-    // Whether an end's row exists, whether it is a fork, and its type as found.
-    auto endState = [&](RowId end, bool& exists, bool& atFork, OPMType& type) {
+    // Whether an end's row exists and whether it is a fork; answers its type as found. Ends
+    // outside the diagram are looked up.
+    auto endState = [&](RowId end, bool& exists, bool& atFork) {
         const db::Value* stored = nullptr;
         Rows row;
         if (const std::optional<size_t> known = cache.shapeAt.Find(end)) {
@@ -216,7 +218,7 @@ void Load(const std::vector<std::pair<RowId, db::Value>>& shapeTypes) {
         }
         exists = stored != nullptr;
         atFork = exists && *stored == fork;
-        type = exists ? TypeAsFound(*stored) : OPMType::None;
+        return exists ? TypeAsFound(*stored) : OPMType::None;
     };
     // The rows kept are moved up in place, in their order.
     const size_t width = all.width;
@@ -228,10 +230,9 @@ void Load(const std::vector<std::pair<RowId, db::Value>>& shapeTypes) {
         const std::optional<size_t> endAt = cache.shapeAt.Find(end);
         if (!originAt && !endAt) continue;
         bool originExists = false, originFork = false, endExists = false, endFork = false;
-        OPMType originType = OPMType::None;
         RowTests tests;
-        endState(origin, originExists, originFork, originType);
-        endState(end, endExists, endFork, tests.endType);
+        endState(origin, originExists, originFork);
+        tests.endType = endState(end, endExists, endFork);
         std::string verb = VerbText(all(r, kName)), tag = VerbText(all(r, kTag));
         auto number = cache.kindNumbers.find(KindOrder::Views(verb, tag));
         if (number == cache.kindNumbers.end()) {

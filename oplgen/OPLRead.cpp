@@ -342,12 +342,14 @@ bool StoredShape(RowId id, std::string& name, RowId& parent, OPMType& type) {
 // The two columns asked for most are read from the cache by their place, not their name.
 OPMType ShapeType(RowId id) {
     const db::Value* cached = CachedValue(id, kCachedType);
-    return OpmTypes::TypeFromStored(cached ? static_cast<int>(cached->toInt()) : ShapeInt(id, "Type"));
+    return OpmTypes::TypeFromStored(cached ? static_cast<int>(cached->toInt())
+                                           : ShapeInt(id, "Type"));
 }
 
 RowId ShapeParent(RowId id) {
     const db::Value* cached = CachedValue(id, kCachedParent);
-    return static_cast<RowId>(cached ? static_cast<int>(cached->toInt()) : ShapeInt(id, "ParentID"));
+    return static_cast<RowId>(cached ? static_cast<int>(cached->toInt())
+                                     : ShapeInt(id, "ParentID"));
 }
 
 int ShapeInt(RowId id, const std::string& column) {
