@@ -205,7 +205,7 @@ public:
         DiagramWindow& window_;
         bool was_;
     };
-    // The row of the thing that encloses the given box, -1 for none.
+    // The row of the thing of this window's diagram that encloses the given box, -1 for none.
     RowId GetNewParentID(RowId iShapeID, double PinX, double PinY, double Width, double Height);
 
     // ---- Views, highlighting and printing ----------------------------------------------------

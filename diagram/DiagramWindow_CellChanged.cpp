@@ -184,7 +184,8 @@ void StoreCell(DiagramWindow& window, const drawing::Shape& S, RowId id, OPMType
 
 RowId DiagramWindow::GetNewParentID(RowId iShapeID, double PinX, double PinY, double Width,
                              double Height) {
-    return EnclosingShape::GetNewParentID(iShapeID, PinX, PinY, Width, Height);
+    return EnclosingShape::GetNewParentID(CascadingDeletion::DiagramOfWindow(this), iShapeID, PinX,
+                                          PinY, Width, Height);
 }
 
 void DiagramWindow::myPage_CellChanged(const drawing::Cell& Cell) {
@@ -201,8 +202,6 @@ void DiagramWindow::myPage_CellChanged(const drawing::Cell& Cell) {
     // A shape without a row (refused when it was dropped) has nothing to store or embed.
     if (id == kNoRow) return;
 
-    // The change belongs to this window's diagram, whichever diagram is current.
-    CascadingDeletion::WindowDiagramScope diagram(this);
     Embedding embedding = Embedding::Unchanged;
     if ((thing || symbol) && (cell == cellname::kPinX || cell == cellname::kPinY) &&
         gCarryingInnerShapes == 0) {
@@ -210,6 +209,5 @@ void DiagramWindow::myPage_CellChanged(const drawing::Cell& Cell) {
         if (embedding == Embedding::Undone) return;
     }
     if (S.Exists()) StoreCell(*this, S, id, t, cell);
-    diagram.Restore();
     if (embedding == Embedding::Changed) OplText::GenerateOPL();
 }

@@ -9,7 +9,8 @@
 
 namespace EnclosingShape {
 
-RowId GetNewParentID(RowId shapeId, double pinX, double pinY, double width, double height) {
+RowId GetNewParentID(int diagramIndex, RowId shapeId, double pinX, double pinY, double width,
+                     double height) {
     // Equal edges count as enclosing; the slack keeps them equal after the stored values
     // and the database's own arithmetic have rounded them differently.
     constexpr double kSlack = 1e-9;
@@ -34,7 +35,7 @@ RowId GetNewParentID(RowId shapeId, double pinX, double pinY, double width, doub
         " UNION SELECT s.ID FROM tblShape s JOIN Inner ON s.ParentID = Inner.ID) SELECT ID FROM "
         "Inner) ORDER BY ID";
     const StatementChannel::Rows rows = StatementChannel::QueryRows(
-        sql, {top - reach, bottom + reach, gSystemName, gCurrentDiagram, shapeId, right, left,
+        sql, {top - reach, bottom + reach, gSystemName, diagramIndex, shapeId, right, left,
               top, bottom, shapeId});
     RowId candidate = kNoRow;
     if (rows.size() < 2) return candidate;
@@ -47,6 +48,10 @@ RowId GetNewParentID(RowId shapeId, double pinX, double pinY, double width, doub
             candidate = ToRowId(rows[0][r]);
     }
     return candidate;
+}
+
+RowId GetNewParentID(RowId shapeId, double pinX, double pinY, double width, double height) {
+    return GetNewParentID(gCurrentDiagram, shapeId, pinX, pinY, width, height);
 }
 
 }  // namespace EnclosingShape

@@ -5,10 +5,14 @@
 
 namespace EnclosingShape {
 
-// Among the tblShape rows of the open system and the current diagram other than `shapeId`
-// and the shapes inside it (at any depth), whose stored box encloses the given box (equal edges count), the first row becomes the
+// Among the tblShape rows of the open system and the diagram of index `diagramIndex` other
+// than `shapeId` and the shapes inside it (at any depth), whose stored box encloses the
+// given box (equal edges count), the first row becomes the
 // candidate and each later row whose ParentID is the candidate replaces it; -1 when no row
 // encloses the box. Rows of every kind take part.
+RowId GetNewParentID(int diagramIndex, RowId shapeId, double pinX, double pinY, double width,
+                     double height);
+// The same in the current diagram.
 RowId GetNewParentID(RowId shapeId, double pinX, double pinY, double width, double height);
 
 }  // namespace EnclosingShape
