@@ -141,8 +141,8 @@ bool DiagramWindow::myPage_QueryCancelSelectionDelete(const drawing::Selection& 
 
 void DiagramWindow::myPage_BeforeShapeDelete(const drawing::Shape& Shape) {
     propertydialogs::CloseForShape(Shape);
-    // The deletion works on this window's diagram, wherever the modeller pressed Delete.
-    CascadingDeletion::WindowDiagramScope diagram(this);
+    // The deletion works on this window's diagram, whichever diagram is current.
+    const int diagram = CascadingDeletion::DiagramOfWindow(this);
     // A shape with its links, states, inner shapes and copies goes whole or not at all: the
     // outermost deletion is one transaction, and its failure is said once.
     const bool outermost = gDeletionDepth == 0;
@@ -157,7 +157,7 @@ void DiagramWindow::myPage_BeforeShapeDelete(const drawing::Shape& Shape) {
     ++gDeletionDepth;
     bool kept = false;
     try {
-        if (!outermost || deletion->active()) DeleteRowsOf(*this, diagram.Index(), Shape);
+        if (!outermost || deletion->active()) DeleteRowsOf(*this, diagram, Shape);
         kept = !outermost || (deletion->active() && !writes->failed() &&
                               StatementChannel::CommitOrReport(*deletion));
     } catch (...) {
@@ -173,7 +173,6 @@ void DiagramWindow::myPage_BeforeShapeDelete(const drawing::Shape& Shape) {
     }
     --gDeletionDepth;
     --gBatchDepth;
-    diagram.Restore();
     if (!kept) {
         // Rolled back: every open page shows the rows again, this shape included.
         deletion.reset();

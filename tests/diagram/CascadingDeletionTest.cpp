@@ -63,6 +63,27 @@ protected:
     }
 
     static bool below(int diagram) { return diagram == 1 || diagram == 3 || diagram == 4; }
+
+    // The thing of 0.1 was deleted: it went there and below, with its state and links.
+    void expectThingGoneBelow() {
+        for (const auto& [diagram, r] : rows) {
+            SCOPED_TRACE(ids[static_cast<size_t>(diagram)]);
+            const bool gone = below(diagram);
+            EXPECT_EQ(hasRow("tblShape", r.thing), !gone);
+            EXPECT_EQ(hasRow("tblShape", r.state), !gone);
+            EXPECT_TRUE(hasRow("tblShape", r.process));
+            for (RowId link : {r.agent, r.effect, r.instrument})
+                EXPECT_EQ(hasRow("tblConnector", link), !gone);
+            if (windows[static_cast<size_t>(diagram)]) {
+                EXPECT_EQ(onPage(r.thing, RowKind::Shape, diagram).IsNothing(), gone);
+                EXPECT_EQ(onPage(r.state, RowKind::Shape, diagram).IsNothing(), gone);
+            }
+        }
+        // The windowless diagram lost the orphaned symbol with its pipe and leg, not its part.
+        EXPECT_FALSE(hasRow("tblShape", symbolBelow));
+        for (RowId p : pipesBelow) EXPECT_FALSE(hasRow("tblConnector", p));
+        EXPECT_TRUE(hasRow("tblShape", partBelow));
+    }
 };
 
 }  // namespace
@@ -70,23 +91,7 @@ protected:
 TEST_P(Cascade, AThingGoesInItsDiagramAndBelowOnly) {
     onPage(rows[1].thing, RowKind::Shape, 1).Delete();
 
-    for (const auto& [diagram, r] : rows) {
-        SCOPED_TRACE(ids[static_cast<size_t>(diagram)]);
-        const bool gone = below(diagram);
-        EXPECT_EQ(hasRow("tblShape", r.thing), !gone);
-        EXPECT_EQ(hasRow("tblShape", r.state), !gone);
-        EXPECT_TRUE(hasRow("tblShape", r.process));
-        for (RowId link : {r.agent, r.effect, r.instrument})
-            EXPECT_EQ(hasRow("tblConnector", link), !gone);
-        if (windows[static_cast<size_t>(diagram)]) {
-            EXPECT_EQ(onPage(r.thing, RowKind::Shape, diagram).IsNothing(), gone);
-            EXPECT_EQ(onPage(r.state, RowKind::Shape, diagram).IsNothing(), gone);
-        }
-    }
-    // The windowless diagram lost the orphaned symbol with its pipe and leg, not its part.
-    EXPECT_FALSE(hasRow("tblShape", symbolBelow));
-    for (RowId p : pipesBelow) EXPECT_FALSE(hasRow("tblConnector", p));
-    EXPECT_TRUE(hasRow("tblShape", partBelow));
+    expectThingGoneBelow();
     EXPECT_EQ(gCurrentDiagram, 1);
     EXPECT_EQ(box.rebuilds, 1);
     EXPECT_EQ(box.rebuildsInsideBatch, 0);
@@ -105,6 +110,23 @@ TEST_P(Cascade, ALinkGoesBetweenTheSameNamesWithTheSameTypeAndDirectionOnly) {
         }
     }
     EXPECT_EQ(box.rebuilds, 1);
+}
+
+// The deletion is made on 0.1's page while 0 stays current: the same rows and pages go, and
+// the current diagram keeps its place and its text.
+TEST_P(Cascade, AThingDeletedInAWindowThatIsNotCurrentGoesTheSameWay) {
+    gCurrentDiagram = 0;
+
+    onPage(rows[1].thing, RowKind::Shape, 1).Delete();
+
+    expectThingGoneBelow();
+    EXPECT_EQ(gCurrentDiagram, 0);
+    EXPECT_EQ(box.rebuilds, 1);
+    EXPECT_EQ(box.rebuildsInsideBatch, 0);
+    // The text shown is the current diagram's, as rebuilding it now gives it.
+    const std::string shown = box.text;
+    OplText::GenerateOPL();
+    EXPECT_EQ(box.text, shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
