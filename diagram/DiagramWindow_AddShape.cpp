@@ -24,6 +24,7 @@
 #include "store/UserCells.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -397,8 +398,12 @@ void AddMark(DiagramWindow& w) {
 
 void DiagramWindow::AddShape(const DropRequest& request) {
     const StatementChannel::CommandScope command;
-    // The rows of what is dropped here belong to this window's diagram, current or not.
-    const CascadingDeletion::WindowDiagramScope diagram(this);
+    // The rows of what is dropped here belong to this window's diagram, current or not. A
+    // mark (the one drop made into another diagram's window) is found and stored through
+    // this window's page alone; the other drops still read the current diagram's rows, so
+    // this window's diagram is made current for their time.
+    std::optional<CascadingDeletion::WindowDiagramScope> diagram;
+    if (request.type != OPMType::NonComprehensive) diagram.emplace(this);
     if (!request.on.empty()) {
         DisSelectAll();
         for (const RowRef& ref : request.on) FindShapeID(ref.id, ref.kind);

@@ -132,6 +132,10 @@ TEST_F(Editing, MarksGoToTheRefiningDiagramWithOrWithoutItsWindow) {
         EXPECT_TRUE(cellOf("tblConnector", pipe, "Non_Comprehensive").toBool());
         EXPECT_TRUE(cellOf("tblShape", symbol, "Non_Comprehensive").toBool());
         EXPECT_EQ(gCurrentDiagram, 0);
+        // The text last made is the current diagram's, though a mark went into another page.
+        const std::string made = gOPLSnapshot;
+        OplText::GenerateOPL();
+        EXPECT_EQ(made, gOPLSnapshot);
         if (refining) {
             int marks = 0;
             for (const drawing::Shape& s : refining->myPage().ShapesInOrder())
