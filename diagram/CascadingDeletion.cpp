@@ -166,17 +166,10 @@ int DiagramOfWindow(const DiagramWindow* window) {
     return index >= 0 ? index : gCurrentDiagram;
 }
 
-WindowDiagramScope::WindowDiagramScope(const DiagramWindow* window)
-    : saved_(gCurrentDiagram), index_(DiagramOfWindow(window)) {
-    gCurrentDiagram = index_;
+WindowDiagramScope::WindowDiagramScope(const DiagramWindow* window) : saved_(gCurrentDiagram) {
+    gCurrentDiagram = DiagramOfWindow(window);
 }
 
-WindowDiagramScope::~WindowDiagramScope() { Restore(); }
-
-void WindowDiagramScope::Restore() {
-    if (restored_) return;
-    gCurrentDiagram = saved_;
-    restored_ = true;
-}
+WindowDiagramScope::~WindowDiagramScope() { gCurrentDiagram = saved_; }
 
 }  // namespace CascadingDeletion

@@ -39,23 +39,19 @@ void DeleteThingRecords(int diagramIndex, RowId id);
 // current diagram for a window held in no slot.
 int DiagramOfWindow(const DiagramWindow* window);
 
-// Makes the diagram of a window current for the time of a handler and restores it after;
-// a window held in no slot of gDiagramWindows leaves gCurrentDiagram as it is.
+// Makes the diagram of a window current for the time of a drop and restores it after; a
+// window held in no slot of gDiagramWindows leaves gCurrentDiagram as it is. Only the drops
+// of things, states, links and structures still need it: the code below them reads the
+// current diagram's rows.
 class WindowDiagramScope {
 public:
     explicit WindowDiagramScope(const DiagramWindow* window);
     ~WindowDiagramScope();
-    // The diagram made current (DiagramOfWindow).
-    int Index() const { return index_; }
-    // Puts the saved diagram back before the scope ends (idempotent).
-    void Restore();
     WindowDiagramScope(const WindowDiagramScope&) = delete;
     WindowDiagramScope& operator=(const WindowDiagramScope&) = delete;
 
 private:
     int saved_;
-    int index_;
-    bool restored_ = false;
 };
 
 }  // namespace CascadingDeletion
