@@ -7,10 +7,12 @@
 namespace ZoomingIn {
 
 int GetZoomedDiagram(const samething::Identity& thing) {
+    std::vector<db::Value> values;
+    const std::string condition = samething::Condition(thing, values);
     const auto diagramIndex = StatementChannel::QueryValue(
         "SELECT iSD FROM tblShape WHERE Project = " + db::SqlText(gSystemName) +
-            " AND ZoomStatus = TRUE AND " + samething::Condition(thing) + " ORDER BY ID",
-        "iSD");
+            " AND ZoomStatus = TRUE AND " + condition + " ORDER BY ID",
+        std::move(values), "iSD");
     if (!diagramIndex || diagramIndex->isNull()) return gCurrentDiagram;
     return static_cast<int>(diagramIndex->toInt());
 }
@@ -27,10 +29,13 @@ bool HoldsEnlargedCopy(int diagramIndex, RowId iShapeID) {
         return false;
     samething::Identity thing;
     if (!samething::OfRow(iShapeID, thing)) return false;
+    std::vector<db::Value> values;
+    const std::string condition = samething::Condition(thing, values);
     return StatementChannel::QueryHasRow(
         "SELECT ID FROM tblShape WHERE " + StatementChannel::OpenSystemCondition() +
-        " AND iSD = " + std::to_string(diagramIndex) + " AND ZoomStatus = TRUE AND " +
-        samething::Condition(thing));
+            " AND iSD = " + std::to_string(diagramIndex) + " AND ZoomStatus = TRUE AND " +
+            condition,
+        std::move(values));
 }
 
 }  // namespace ZoomingIn

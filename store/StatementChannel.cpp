@@ -139,21 +139,21 @@ bool TryQueryRows(const std::string& sql, Rows& rows) {
     return RunStatement(sql, Purpose::Query, "", nullptr, &rows, nullptr);
 }
 
-bool QueryHasRow(const std::string& sql) {
+bool QueryHasRow(const std::string& sql, std::vector<db::Value> values) {
     bool hadRow = false;
-    RunStatement(sql, Purpose::Query, "", nullptr, nullptr, &hadRow);
+    RunStatement(sql, std::move(values), Purpose::Query, "", nullptr, nullptr, &hadRow);
     return hadRow;
 }
 
-bool Execute(const std::string& sql) {
-    return RunStatement(sql, Purpose::Write);
+bool Execute(const std::string& sql, std::vector<db::Value> values) {
+    return RunStatement(sql, std::move(values), Purpose::Write);
 }
 
 namespace {
 // Runs the insert; answers the new row's ID, or kNoRow (reported) when it failed or its
 // identifier does not fit a RowId: a wrapped number would name another row or none.
-int32_t InsertRow(const std::string& sql) {
-    if (!RunStatement(sql, Purpose::Write)) return kNoRow;
+int32_t InsertRow(const std::string& sql, std::vector<db::Value> values) {
+    if (!RunStatement(sql, std::move(values), Purpose::Write)) return kNoRow;
     // Read only after a successful insert, never as Max(ID) afterwards.
     const int64_t id = gConnection.lastInsertId();
     if (id < std::numeric_limits<RowId>::min() || id > std::numeric_limits<RowId>::max()) {
@@ -166,20 +166,22 @@ int32_t InsertRow(const std::string& sql) {
 }
 }  // namespace
 
-int32_t ExecuteInsert(const std::string& sql) {
+int32_t ExecuteInsert(const std::string& sql, std::vector<db::Value> values) {
     // The row is taken back when its identifier does not fit.
     db::Transaction insert(gConnection);
     if (!insert.active()) {
         ReportFailedWrite(gConnection.lastError());
         return kNoRow;
     }
-    const int32_t id = InsertRow(sql);
+    const int32_t id = InsertRow(sql, std::move(values));
     if (id == kNoRow) return kNoRow;
     if (!CommitOrReport(insert)) return kNoRow;
     return id;
 }
 
-int32_t ExecuteInsertInOpenTransaction(const std::string& sql) { return InsertRow(sql); }
+int32_t ExecuteInsertInOpenTransaction(const std::string& sql, std::vector<db::Value> values) {
+    return InsertRow(sql, std::move(values));
+}
 
 std::string SqlValue(const db::Value& value) {
     switch (value.kind()) {

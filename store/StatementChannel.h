@@ -40,17 +40,18 @@ std::optional<db::Value> QueryValue(const std::string& sql, std::vector<db::Valu
 Rows QueryRows(const std::string& sql);
 Rows QueryRows(const std::string& sql, std::vector<db::Value> values);
 // True when the query yields at least one row.
-bool QueryHasRow(const std::string& sql);
+bool QueryHasRow(const std::string& sql, std::vector<db::Value> values = {});
 // An insert, update or delete. False (reported once) on failure.
-bool Execute(const std::string& sql);
+bool Execute(const std::string& sql, std::vector<db::Value> values = {});
 
 // An insert; answers the new row's ID from the connection, or -1 when it failed (reported):
 // an identifier that does not fit a RowId is a failed insert, and the row is not kept.
-int32_t ExecuteInsert(const std::string& sql);
+int32_t ExecuteInsert(const std::string& sql, std::vector<db::Value> values = {});
 // The same inside a transaction that its caller rolls back whole when the insert fails: no
 // savepoint of its own, as releasing one costs more the more the transaction has written.
 // A row whose identifier does not fit stays until that rollback.
-int32_t ExecuteInsertInOpenTransaction(const std::string& sql);
+int32_t ExecuteInsertInOpenTransaction(const std::string& sql,
+                                       std::vector<db::Value> values = {});
 
 // The one report of a failed write (also for a savepoint that cannot begin or commit).
 void ReportFailedWrite(const std::string& error);

@@ -93,7 +93,7 @@ db::Value GetFieldByID(const std::string& table, RowId id, const std::string& co
 
 std::string GetStoredName(const std::string& table, RowId id) {
     const auto value =
-        QueryValue("SELECT Name FROM " + table + " WHERE ID = " + std::to_string(id), "Name");
+        QueryValue("SELECT Name FROM " + table + " WHERE ID = ?", {id}, "Name");
     return value ? value->toString() : "";
 }
 
@@ -198,10 +198,8 @@ bool HasRelationPath(RowId origin, RowId end, const std::string& linkName) {
 
 RowId FindConnectorID(RowId first, RowId second, int& direction) {
     const auto linkFrom = [](RowId a, RowId b) {
-        const auto id = QueryValue("SELECT ID FROM tblConnector WHERE OriginID = " +
-                                       std::to_string(a) + " AND EndID = " + std::to_string(b) +
-                                       " ORDER BY ID",
-                                   "ID");
+        const auto id = QueryValue(
+            "SELECT ID FROM tblConnector WHERE OriginID = ? AND EndID = ? ORDER BY ID", {a, b}, "ID");
         return id ? ToRowId(*id) : kNoRow;
     };
     if (const RowId id = linkFrom(first, second); id != kNoRow) {
