@@ -32,9 +32,13 @@ constexpr int kMaxDepth = 256;
 
 std::string Id(RowId id) { return std::to_string(id); }
 
-std::string Join(const std::vector<RowId>& ids) {
+// "?,?,…" for the identifiers, bound in `values`: the text depends on their number only.
+std::string Placeholders(const std::vector<RowId>& ids, std::vector<db::Value>& values) {
     std::string text;
-    for (const RowId id : ids) text += (text.empty() ? "" : ",") + Id(id);
+    for (const RowId id : ids) {
+        text += text.empty() ? "?" : ",?";
+        values.emplace_back(id);
+    }
     return text;
 }
 
@@ -79,9 +83,12 @@ std::vector<RowId> ShapeWithContents(RowId shape) {
     RowSet found{shape};
     std::vector<RowId> level{shape};
     for (int depth = 0; !level.empty() && depth < kMaxDepth; ++depth) {
-        level = StatementChannel::ColumnAsIds(
-            QueryRows("SELECT ID FROM tblShape WHERE " + StatementChannel::CurrentDiagramCondition() +
-                      " AND ParentID IN (" + Join(level) + ")"));
+        std::vector<db::Value> values;
+        const std::string parents = Placeholders(level, values);
+        level = StatementChannel::ColumnAsIds(QueryRows(
+            "SELECT ID FROM tblShape WHERE " + StatementChannel::CurrentDiagramCondition() +
+                " AND ParentID IN (" + parents + ")",
+            std::move(values)));
         std::erase_if(level, [&](RowId id) { return !found.insert(id).second; });
         shapes.insert(shapes.end(), level.begin(), level.end());
     }
@@ -91,12 +98,21 @@ std::vector<RowId> ShapeWithContents(RowId shape) {
 // Removes a far shape whose lifted link was refused, with the shapes inside it, unless a
 // link of the outer diagram still reaches one of them: then the shape stays for that link.
 void RemoveUnreachedShape(RowId shape) {
-    const std::string ids = Join(ShapeWithContents(shape));
+    const std::vector<RowId> shapes = ShapeWithContents(shape);
+    std::vector<db::Value> linked;
+    const std::string ids = Placeholders(shapes, linked);
+    const std::vector<db::Value> once = linked;
+    linked.insert(linked.end(), once.begin(), once.end());
     if (StatementChannel::QueryHasRow("SELECT ID FROM tblConnector WHERE " +
-                                  StatementChannel::CurrentDiagramCondition() +
-                                  " AND (OriginID IN (" + ids + ") OR EndID IN (" + ids + "))"))
+                                          StatementChannel::CurrentDiagramCondition() +
+                                          " AND (OriginID IN (" + ids + ") OR EndID IN (" + ids +
+                                          "))",
+                                      std::move(linked)))
         return;
-    ZoomTransaction::Execute("DELETE FROM tblShape WHERE ID IN (" + ids + ")");
+    std::vector<db::Value> removed;
+    const std::string removedIds = Placeholders(shapes, removed);
+    ZoomTransaction::Execute("DELETE FROM tblShape WHERE ID IN (" + removedIds + ")",
+                             std::move(removed));
 }
 
 }  // namespace
