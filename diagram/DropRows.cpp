@@ -15,12 +15,11 @@
 #include "platform/drawing/CellNames.h"
 
 #include <cmath>
+#include <vector>
 
 namespace DropRows {
 
 namespace {
-
-using db::SqlText;
 
 void DeleteFromPage(const drawing::Shape& S) {
     if (S.Exists()) S.Delete();
@@ -75,30 +74,36 @@ RowId InsertShape(drawing::Shape& S) {
     // Reading the name is not guarded: a shape that is gone passes the failure on.
     const std::string N = OpmTypes::IsRelationSymbol(t) ? text::Trim(S.Name()) : S.Text();
     const std::string diagramId = CurrentDiagramId();
-    const std::string system = SqlText(gSystemName);
 
     // Looked for among the container's inner shapes, or else among the rows of that name
-    // (the "+" keeps SQLite off the other index: a common state name has many rows).
+    // (the "+" keeps SQLite off the other index: a common state name has many rows). The
+    // values of both statements are bound: every new shape runs them.
     const char* const byContainer = P != kNoRow ? "+" : "";
     if (StatementChannel::QueryHasRow("SELECT ID FROM tblShape WHERE " + std::string(byContainer) +
-                                  "Name = " + SqlText(N) + " AND ParentID = " +
-                                  std::to_string(P) + " AND SD = " + SqlText(diagramId) +
-                                  " AND +Type = " + OpmTypes::Sql(t) +
-                                  " AND Project = " + system)) {
+                                          "Name = ? AND ParentID = ? AND SD = ? AND +Type = " +
+                                          OpmTypes::Sql(t) + " AND Project = ?",
+                                      {N, P, diagramId, gSystemName})) {
         DeleteFromPage(S);
         return kNoRow;
     }
 
-    std::string values;
+    std::vector<db::Value> values;
     try {
-        auto real = [&](const char* cell) { return db::formatReal(S.Cells(cell).ResultIU()); };
-        values = SqlText(N) + "," + SqlText(S.Cells(usercell::kOPDType).ResultStr()) + "," +
-                 OpmTypes::Sql(t) + "," + std::to_string(P) + "," + SqlText(diagramId) + "," +
-                 std::to_string(gCurrentDiagram) + "," +
-                 std::to_string(ZoomingIn::GetZoomedDiagram(samething::Of(text::Trim(N), t, P))) +
-                 ",FALSE," + system + "," + real(cellname::kPinX) + "," + real(cellname::kPinY) +
-                 "," + real(cellname::kWidth) + "," + real(cellname::kHeight) + "," +
-                 real(cellname::kCharSize) + ",FALSE,FALSE,1,1";
+        auto real = [&](const char* cell) {
+            return StatementChannel::RealAsWritten(S.Cells(cell).ResultIU());
+        };
+        values = {N,
+                  S.Cells(usercell::kOPDType).ResultStr(),
+                  P,
+                  diagramId,
+                  gCurrentDiagram,
+                  ZoomingIn::GetZoomedDiagram(samething::Of(text::Trim(N), t, P)),
+                  gSystemName,
+                  real(cellname::kPinX),
+                  real(cellname::kPinY),
+                  real(cellname::kWidth),
+                  real(cellname::kHeight),
+                  real(cellname::kCharSize)};
     } catch (const drawing::Error&) {
         // A shape without one of these cells has no row to write: it leaves the page.
         DeleteFromPage(S);
@@ -107,8 +112,9 @@ RowId InsertShape(drawing::Shape& S) {
     const RowId id = StatementChannel::ExecuteInsert(
         "INSERT INTO tblShape (Name, VisioName, Type, ParentID, SD, iSD, iZoomedSD, "
         "ZoomStatus, Project, PinX, PinY, Width, Height, CharSize, DeleteStatus, "
-        "Non_Comprehensive, Vertical, Horizontal) VALUES(" +
-        values + ")");
+        "Non_Comprehensive, Vertical, Horizontal) VALUES(?,?," +
+            OpmTypes::Sql(t) + ",?,?,?,?,FALSE,?,?,?,?,?,?,FALSE,FALSE,1,1)",
+        std::move(values));
     if (id < 1) {
         DeleteFromPage(S);
         return kNoRow;
@@ -126,15 +132,12 @@ RowId InsertConnectorRow(const std::string& verb, RowId origin, RowId end) {
         return kNoRow;
     }
     const RowId id = StatementChannel::ExecuteInsert(
-        "INSERT INTO tblConnector (OriginID, EndID, Name, SD, iSD, Project) VALUES(" +
-        std::to_string(origin) + ", " + std::to_string(end) + ", " + SqlText(verb) + ", " +
-        SqlText(CurrentDiagramId()) + ", " + std::to_string(gCurrentDiagram) + ", " +
-        SqlText(gSystemName) + ")");
+        "INSERT INTO tblConnector (OriginID, EndID, Name, SD, iSD, Project) VALUES(?, ?, ?, ?, "
+        "?, ?)",
+        {origin, end, verb, CurrentDiagramId(), gCurrentDiagram, gSystemName});
     if (id < 1) return kNoRow;
     const auto ends = StatementChannel::QueryValue(
-        "SELECT Count(*) AS Ends FROM tblShape WHERE ID IN (" + std::to_string(origin) + ", " +
-            std::to_string(end) + ")",
-        "Ends");
+        "SELECT Count(*) AS Ends FROM tblShape WHERE ID IN (?, ?)", {origin, end}, "Ends");
     if (!ends) return kNoRow;  // the ends could not be read (reported): nothing is kept
     if (ends->toInt() != (origin == end ? 1 : 2)) {
         ui::MsgBox("This link cannot be added: a shape at one of its ends is no longer in the "
@@ -151,10 +154,10 @@ RowId InsertConnector(RowId origin, RowId end, drawing::Shape& L, bool* duplicat
     const std::string verb = ThingNaming::GetConnectorVerb(L);
     // A repeated link is refused before anything is written, so no row is ever deleted
     // in its place.
-    if (StatementChannel::QueryHasRow("SELECT ID FROM tblConnector WHERE Name = " + SqlText(verb) +
-                                  " AND OriginID = " + std::to_string(origin) +
-                                  " AND EndID = " + std::to_string(end) + " AND " +
-                                  StatementChannel::CurrentDiagramCondition())) {
+    if (StatementChannel::QueryHasRow("SELECT ID FROM tblConnector WHERE Name = ? AND OriginID = ? "
+                                      "AND EndID = ? AND " +
+                                          StatementChannel::CurrentDiagramCondition(),
+                                      {verb, origin, end})) {
         if (duplicate) *duplicate = true;
         return kNoRow;
     }
@@ -163,13 +166,13 @@ RowId InsertConnector(RowId origin, RowId end, drawing::Shape& L, bool* duplicat
     db::Transaction transaction(gConnection);
     const RowId id = InsertConnectorRow(verb, origin, end);
     if (id < 1) return kNoRow;
-    std::string update;
+    PageRowUpdates::ConnectorUpdate update;
     try {
-        update = PageRowUpdates::BuildConnectorUpdateSQL(L, id);
+        update = PageRowUpdates::BuildConnectorUpdate(L, id);
     } catch (const drawing::Error&) {
         return kNoRow;  // a link without one of its cells: the transaction rolls back
     }
-    if (!StatementChannel::Execute(update)) return kNoRow;
+    if (!StatementChannel::Execute(update.sql, std::move(update.values))) return kNoRow;
     return StatementChannel::CommitOrReport(transaction) ? id : kNoRow;
 }
 

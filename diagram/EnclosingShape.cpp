@@ -10,10 +10,10 @@
 namespace EnclosingShape {
 
 RowId GetNewParentID(RowId shapeId, double pinX, double pinY, double width, double height) {
-    // Equal edges count as enclosing; the slack keeps them equal after the statement's
-    // text and the database's own arithmetic have rounded them differently.
+    // Equal edges count as enclosing; the slack keeps them equal after the stored values
+    // and the database's own arithmetic have rounded them differently.
     constexpr double kSlack = 1e-9;
-    // Room around the range of pins, far more than any rounding of the statement's text.
+    // Room around the range of pins, far more than any rounding of the stored values.
     constexpr double kPinRangeSlack = 0.01;
     const double right = pinX + width / 2 - kSlack, left = pinX - width / 2 + kSlack;
     const double top = pinY + height / 2 - kSlack, bottom = pinY - height / 2 + kSlack;
@@ -24,21 +24,18 @@ RowId GetNewParentID(RowId shapeId, double pinX, double pinY, double width, doub
         "SELECT Max(ABS(IFNULL(Height, 0))) AS Tallest FROM tblShape", "Tallest");
     const double reach =
         (tallest && !tallest->isNull() ? tallest->toDouble() / 2 : 0) + kPinRangeSlack;
+    // The values are bound: the statement is run for every move and every new shape.
     const std::string sql =
-        "SELECT ID, ParentID FROM tblShape WHERE PinY >= " + db::formatReal(top - reach) +
-        " AND PinY <= " + db::formatReal(bottom + reach) +
-        " AND Project = " + db::SqlText(gSystemName) +
-        " AND iSD = " + std::to_string(gCurrentDiagram) + " AND ID <> " + std::to_string(shapeId) +
-        " AND (PinX + (Width/2)) >= " + db::formatReal(right) +
-        " AND (PinX - (Width/2)) <= " + db::formatReal(left) +
-        " AND (PinY + (Height/2)) >= " + db::formatReal(top) +
-        " AND (PinY - (Height/2)) <= " + db::formatReal(bottom) +
+        "SELECT ID, ParentID FROM tblShape WHERE PinY >= ? AND PinY <= ? AND Project = ? AND "
+        "iSD = ? AND ID <> ? AND (PinX + (Width/2)) >= ? AND (PinX - (Width/2)) <= ? AND "
+        "(PinY + (Height/2)) >= ? AND (PinY - (Height/2)) <= ?"
         // The moved shape's own inner shapes, at any depth, cannot take it in.
-        " AND ID NOT IN (WITH RECURSIVE Inner(ID) AS (SELECT ID FROM tblShape WHERE ParentID = " +
-        std::to_string(shapeId) +
+        " AND ID NOT IN (WITH RECURSIVE Inner(ID) AS (SELECT ID FROM tblShape WHERE ParentID = ?"
         " UNION SELECT s.ID FROM tblShape s JOIN Inner ON s.ParentID = Inner.ID) SELECT ID FROM "
         "Inner) ORDER BY ID";
-    const StatementChannel::Rows rows = StatementChannel::QueryRows(sql);
+    const StatementChannel::Rows rows = StatementChannel::QueryRows(
+        sql, {top - reach, bottom + reach, gSystemName, gCurrentDiagram, shapeId, right, left,
+              top, bottom, shapeId});
     RowId candidate = kNoRow;
     if (rows.size() < 2) return candidate;
     // Not the smallest enclosing box: the first row, refined inward by later rows that are

@@ -77,12 +77,12 @@ bool EndMayUse(int group, const Box& a, const Box& b) {
 std::set<int> PointsUsedByKind(RowId thing, OPMType type, RowId link) {
     std::set<int> used;
     if (thing < 1) return used;
-    const std::string id = std::to_string(thing), self = std::to_string(link);
+    // The rows are bound: every new link asks for both its ends.
     const StatementChannel::Rows rows = StatementChannel::QueryRows(
-        "SELECT OriginConnectionsXY FROM tblConnector WHERE OriginID = " + id +
-        " AND Type = " + OpmTypes::Sql(type) + " AND ID <> " + self +
-        " UNION SELECT EndConnectionsXY FROM tblConnector WHERE EndID = " + id +
-        " AND Type = " + OpmTypes::Sql(type) + " AND ID <> " + self);
+        "SELECT OriginConnectionsXY FROM tblConnector WHERE OriginID = ? AND Type = " +
+            OpmTypes::Sql(type) + " AND ID <> ? UNION SELECT EndConnectionsXY FROM tblConnector "
+            "WHERE EndID = ? AND Type = " + OpmTypes::Sql(type) + " AND ID <> ?",
+        {thing, link, thing, link});
     if (rows.empty()) return used;
     for (const db::Value& v : rows[0]) {
         double point = 0;
@@ -177,11 +177,9 @@ void FindNearestPointPair(const drawing::Shape& a, const drawing::Shape& b, int 
 
 bool IsConnectionPointFree(RowId id, int k, int side) {
     const std::string sql =
-        side == 1 ? "SELECT ID FROM tblConnector WHERE OriginID = " + std::to_string(id) +
-                        " AND OriginConnectionsXY = " + std::to_string(k)
-                  : "SELECT ID FROM tblConnector WHERE EndID = " + std::to_string(id) +
-                        " AND EndConnectionsXY = " + std::to_string(k);
-    return !StatementChannel::QueryHasRow(sql);
+        side == 1 ? "SELECT ID FROM tblConnector WHERE OriginID = ? AND OriginConnectionsXY = ?"
+                  : "SELECT ID FROM tblConnector WHERE EndID = ? AND EndConnectionsXY = ?";
+    return !StatementChannel::QueryHasRow(sql, {id, k});
 }
 
 int GetStoredGluePoint(int end, const drawing::Shape& link) {
@@ -189,9 +187,9 @@ int GetStoredGluePoint(int end, const drawing::Shape& link) {
     const RowId target = pagelookup::RowIdOf(GluedShapeAt(link, 2));
     const std::string column = end == 1 ? "OriginConnectionsXY" : "EndConnectionsXY";
     const std::optional<db::Value> stored = StatementChannel::QueryValue(
-        "SELECT " + column + " AS ConnectionsXY FROM tblConnector WHERE OriginID = " +
-            std::to_string(origin) + " AND EndID = " + std::to_string(target) + " ORDER BY ID",
-        "ConnectionsXY");
+        "SELECT " + column +
+            " AS ConnectionsXY FROM tblConnector WHERE OriginID = ? AND EndID = ? ORDER BY ID",
+        {origin, target}, "ConnectionsXY");
     double point = 0;
     if (!stored || !db::parseNumber(stored->toString(), point)) return 1;
     return static_cast<int>(std::lround(point));
@@ -200,8 +198,7 @@ int GetStoredGluePoint(int end, const drawing::Shape& link) {
 int StoredGluePointOfRow(RowId linkId, int end) {
     const char* column = end == 1 ? "OriginConnectionsXY" : "EndConnectionsXY";
     const std::optional<db::Value> v = StatementChannel::QueryValue(
-        std::string("SELECT ") + column + " FROM tblConnector WHERE ID = " + std::to_string(linkId),
-        column);
+        std::string("SELECT ") + column + " FROM tblConnector WHERE ID = ?", {linkId}, column);
     double point = 0;
     if (!v || v->isNull() || !db::parseNumber(v->toString(), point)) return 0;
     return static_cast<int>(std::lround(point));

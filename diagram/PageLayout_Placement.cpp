@@ -40,14 +40,24 @@ bool HasShapeRow(OPMType type) {
 
 namespace {
 
+// A condition on the columns of tblShape, its values bound: placements run for every new
+// shape, each with other numbers.
+struct Band {
+    std::string condition;  // empty for every row
+    std::vector<db::Value> values;
+};
+
 // The stored boxes of the current diagram's shape rows, but `except`, read only where
-// `band` (a condition on the columns, or empty for every row) holds.
-std::vector<PageBox> StoredBoxesWhere(RowId except, const std::string& band) {
+// `band` holds.
+std::vector<PageBox> StoredBoxesWhere(RowId except, const Band& band) {
     std::vector<PageBox> boxes;
+    std::vector<db::Value> values{except};
+    values.insert(values.end(), band.values.begin(), band.values.end());
     const StatementChannel::Rows rows = StatementChannel::QueryRows(
         "SELECT PinX, PinY, Width, Height FROM tblShape WHERE " +
-        StatementChannel::CurrentDiagramCondition() + " AND ID <> " + std::to_string(except) +
-        (band.empty() ? "" : " AND (" + band + ")"));
+            StatementChannel::CurrentDiagramCondition() + " AND ID <> ?" +
+            (band.condition.empty() ? "" : " AND (" + band.condition + ")"),
+        std::move(values));
     if (rows.size() < 4) return boxes;
     for (size_t r = 0; r < rows[0].size(); ++r)
         boxes.push_back(PageBox::Around(rows[0][r].toDouble(), rows[1][r].toDouble(),
@@ -75,20 +85,28 @@ double HalfTallestStoredBox() {
 // when given: a placement only looks at a band of the page, so a large diagram is not read
 // whole for each new shape. The pins such a box can have come first, as a range of the
 // index on PinY (a box without a pin lies at 0 and is tested as such).
-std::string BandCondition(double top, std::optional<double> bottom = std::nullopt) {
+Band BandCondition(double top, std::optional<double> bottom = std::nullopt) {
     const double reach = HalfTallestStoredBox() + kBandSlack;
-    std::string pins = "PinY < " + db::formatReal(top + kBandSlack + reach);
-    if (bottom) pins += " AND PinY > " + db::formatReal(*bottom - kBandSlack - reach);
-    std::string band = "(PinY IS NULL OR (" + pins + ")) AND " + std::string(kStoredBottom) +
-                       " < " + db::formatReal(top + kBandSlack);
-    if (bottom)
-        band += " AND " + std::string(kStoredTop) + " > " + db::formatReal(*bottom - kBandSlack);
+    Band band;
+    std::string pins = "PinY < ?";
+    band.values.emplace_back(top + kBandSlack + reach);
+    if (bottom) {
+        pins += " AND PinY > ?";
+        band.values.emplace_back(*bottom - kBandSlack - reach);
+    }
+    band.condition =
+        "(PinY IS NULL OR (" + pins + ")) AND " + std::string(kStoredBottom) + " < ?";
+    band.values.emplace_back(top + kBandSlack);
+    if (bottom) {
+        band.condition += " AND " + std::string(kStoredTop) + " > ?";
+        band.values.emplace_back(*bottom - kBandSlack);
+    }
     return band;
 }
 
 }  // namespace
 
-std::vector<PageBox> StoredBoxes(RowId except) { return StoredBoxesWhere(except, ""); }
+std::vector<PageBox> StoredBoxes(RowId except) { return StoredBoxesWhere(except, {}); }
 
 std::vector<PageBox> StoredBoxesOver(const PageBox& box, RowId except) {
     return StoredBoxesWhere(except, BandCondition(std::max(box.top, box.bottom),
@@ -109,14 +127,19 @@ bool IsFree(const PageBox& box, const std::vector<PageBox>& taken) {
 std::optional<PagePoint> NearestFreePoint(PagePoint aim, double boxWidth, double boxHeight,
                                           const std::vector<PageBox>& taken,
                                           const PageBox* within) {
-    // Candidates on a grid around the aim, nearest first.
-    std::vector<std::pair<int, int>> steps;
-    for (int i = -kSearchSteps; i <= kSearchSteps; ++i)
-        for (int j = -kSearchSteps; j <= kSearchSteps; ++j) steps.emplace_back(i, j);
-    std::stable_sort(steps.begin(), steps.end(), [](const auto& a, const auto& b) {
-        return a.first * a.first + a.second * a.second < b.first * b.first + b.second * b.second;
-    });
-    for (const auto& [i, j] : steps) {
+    // Candidates on a grid around the aim, nearest first (the order is the same for every
+    // search: made once).
+    static const std::vector<std::pair<int, int>> kSteps = [] {
+        std::vector<std::pair<int, int>> steps;
+        for (int i = -kSearchSteps; i <= kSearchSteps; ++i)
+            for (int j = -kSearchSteps; j <= kSearchSteps; ++j) steps.emplace_back(i, j);
+        std::stable_sort(steps.begin(), steps.end(), [](const auto& a, const auto& b) {
+            return a.first * a.first + a.second * a.second <
+                   b.first * b.first + b.second * b.second;
+        });
+        return steps;
+    }();
+    for (const auto& [i, j] : kSteps) {
         const PagePoint p{aim.X + i * kSearchGrid, aim.Y + j * kSearchGrid};
         const PageBox box = PageBox::Around(p.X, p.Y, boxWidth, boxHeight);
         if (box.left < 0) continue;  // nothing goes off the page's left edge
@@ -172,8 +195,8 @@ PagePoint WalkedPosition(double limit) {
             p = {1.25, limit};
         } else if (y <= 2) {
             const std::optional<db::Value> rightmost = StatementChannel::QueryValue(
-                "SELECT Max(PinX) AS MaxX " + rows + " AND PinY <= " + db::formatReal(y + 1.5),
-                "MaxX");
+                "SELECT Max(PinX) AS MaxX " + rows + " AND PinY <= ?",
+                {StatementChannel::RealAsWritten(y + 1.5)}, "MaxX");
             p = {(rightmost ? rightmost->toDouble() : 0) + 2, y};
         } else if (y < limit) {
             p = {1.25, y - 1.5};

@@ -6,6 +6,8 @@
 #include "store/StatementChannel.h"
 #include "platform/drawing/CellNames.h"
 
+#include <vector>
+
 namespace PageRowUpdates {
 
 namespace {
@@ -24,11 +26,14 @@ std::string ColumnOfCell(const std::string& cellName) {
 bool UpdateShapeGeometry(const drawing::Shape& shape, const std::string& cellName) {
     static const char* const kAll[] = {cellname::kPinX, cellname::kPinY, cellname::kWidth,
                                        cellname::kHeight, cellname::kCharSize};
+    // The values are bound: every move and resize writes one of a few statements.
     std::string assignments;
+    std::vector<db::Value> values;
     try {
         auto assign = [&](const std::string& cell) {
             if (!assignments.empty()) assignments += ", ";
-            assignments += ColumnOfCell(cell) + " = " + db::formatReal(shape.Cells(cell).ResultIU());
+            assignments += ColumnOfCell(cell) + " = ?";
+            values.push_back(StatementChannel::RealAsWritten(shape.Cells(cell).ResultIU()));
         };
         if (cellName.empty()) {
             for (const char* cell : kAll) assign(cell);
@@ -40,9 +45,9 @@ bool UpdateShapeGeometry(const drawing::Shape& shape, const std::string& cellNam
     } catch (const drawing::Error&) {
         return false;  // the shape went, or lacks one of the cells: nothing is stored
     }
-    const RowId id = pagelookup::RowIdOf(shape);
-    return StatementChannel::Execute("UPDATE tblShape SET " + assignments +
-                                 " WHERE ID = " + std::to_string(id));
+    values.emplace_back(pagelookup::RowIdOf(shape));
+    return StatementChannel::Execute("UPDATE tblShape SET " + assignments + " WHERE ID = ?",
+                                     std::move(values));
 }
 
 }  // namespace PageRowUpdates

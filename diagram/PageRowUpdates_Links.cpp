@@ -35,7 +35,7 @@ int GluedPoint(int end, const drawing::Shape& L) {
 
 }  // namespace
 
-std::string BuildConnectorUpdateSQL(const drawing::Shape& L, RowId K) {
+ConnectorUpdate BuildConnectorUpdate(const drawing::Shape& L, RowId K) {
     const OPMType c = pagelookup::TypeOf(L);
     std::string tag;
     std::string probability;
@@ -61,24 +61,37 @@ std::string BuildConnectorUpdateSQL(const drawing::Shape& L, RowId K) {
         }
     }
 
-    auto real = [&](const char* cell) { return db::formatReal(L.Cells(cell).ResultIU()); };
+    auto real = [&](const char* cell) {
+        return StatementChannel::RealAsWritten(L.Cells(cell).ResultIU());
+    };
     auto whole = [&](const char* cell) {
-        return std::to_string(std::lround(L.Cells(cell).ResultIU()));
+        return db::Value(static_cast<int64_t>(std::lround(L.Cells(cell).ResultIU())));
     };
     const bool nonComp = c == OPMType::Pipe && L.CellOr(usercell::kNonComp, 0) != 0;
-    return "UPDATE tblConnector SET VisioName = " +
-           SqlText(L.Cells(usercell::kOPDType).ResultStr()) + ", ConnectorText = " + SqlText(tag) +
-           ", Type = " + OpmTypes::Sql(c) + ", OriginCardinality = " + SqlText(L.Data1()) +
-           ", EndCardinality = " + SqlText(L.Data3()) +
-           ", OriginConnectionsXY = " + std::to_string(originPoint) +
-           ", EndConnectionsXY = " + std::to_string(endPoint) +
-           ", BeginX = " + real(cellname::kBeginX) + ", BeginY = " + real(cellname::kBeginY) +
-           ", EndX = " + real(cellname::kEndX) + ", EndY = " + real(cellname::kEndY) +
-           ", BeginArrowSize = " + whole(cellname::kBeginArrowSize) +
-           ", EndArrowSize = " + whole(cellname::kEndArrowSize) +
-           ", CharSize = " + real(cellname::kCharSize) +
-           ", DeleteStatus = FALSE, Non_Comprehensive = " + db::SqlBool(nonComp) +
-           ", Probability = " + SqlText(probability) + " WHERE ID = " + std::to_string(K);
+    ConnectorUpdate update;
+    update.sql = "UPDATE tblConnector SET VisioName = ?, ConnectorText = ?, Type = " +
+                 OpmTypes::Sql(c) +
+                 ", OriginCardinality = ?, EndCardinality = ?, OriginConnectionsXY = ?, "
+                 "EndConnectionsXY = ?, BeginX = ?, BeginY = ?, EndX = ?, EndY = ?, "
+                 "BeginArrowSize = ?, EndArrowSize = ?, CharSize = ?, DeleteStatus = FALSE, "
+                 "Non_Comprehensive = " +
+                 db::SqlBool(nonComp) + ", Probability = ? WHERE ID = ?";
+    update.values = {L.Cells(usercell::kOPDType).ResultStr(),
+                     tag,
+                     L.Data1(),
+                     L.Data3(),
+                     originPoint,
+                     endPoint,
+                     real(cellname::kBeginX),
+                     real(cellname::kBeginY),
+                     real(cellname::kEndX),
+                     real(cellname::kEndY),
+                     whole(cellname::kBeginArrowSize),
+                     whole(cellname::kEndArrowSize),
+                     real(cellname::kCharSize),
+                     probability,
+                     K};
+    return update;
 }
 
 void ApplyConnectorDataToCopies(const drawing::Shape& link) {
@@ -147,7 +160,8 @@ void GlueLinkAtPoints(drawing::Page& page, RowId link, int originPoint, int endP
         L.Cells(cellname::kBeginX)
             .GlueTo(origin.Cells("Connections.X" + std::to_string(originPoint)));
         L.Cells(cellname::kEndX).GlueTo(end.Cells("Connections.X" + std::to_string(endPoint)));
-        StatementChannel::Execute(BuildConnectorUpdateSQL(L, link));
+        const ConnectorUpdate update = BuildConnectorUpdate(L, link);
+        StatementChannel::Execute(update.sql, update.values);
     } catch (const drawing::ShapeGone&) {
         // The link or an end was deleted by a handler of the glue: nothing left to store.
     }

@@ -1,9 +1,11 @@
 #pragma once
 // The row updates that read link shapes: completing a new link row from its shape, and
 // carrying a link's tag, probability and cardinalities to every copy of the link.
+#include "platform/db/Value.h"
 #include "store/RowId.h"
 
 #include <string>
+#include <vector>
 
 namespace drawing { class Page; class Shape; }
 
@@ -11,8 +13,13 @@ namespace PageRowUpdates {
 
 // The update that completes link row K from the link shape L: type, texts, tag or
 // probability, cardinalities, glue points, end coordinates, arrow sizes, character size
-// and the Non-Comprehensive flag of a pipe.
-std::string BuildConnectorUpdateSQL(const drawing::Shape& L, RowId K);
+// and the Non-Comprehensive flag of a pipe. Its values are bound, so that the statement,
+// run for every new link, is prepared once.
+struct ConnectorUpdate {
+    std::string sql;
+    std::vector<db::Value> values;
+};
+ConnectorUpdate BuildConnectorUpdate(const drawing::Shape& L, RowId K);
 
 // Stores the data texts of the link shape in every link row of the open system of its type
 // between rows named like its two ends, in every diagram, and shows them on the pages of

@@ -32,6 +32,15 @@ bool IsPlainAscii(const std::string& text) {
            std::all_of(text.begin(), text.end(), [](char c) { return c >= ' ' && c <= '~'; });
 }
 
+// "(Type = 4 OR ...)": the condition on the kinds of the index of states outside any thing.
+std::string AnyStateType() {
+    std::string kinds;
+    for (OPMType state : {OPMType::State, OPMType::InitialState, OPMType::UltimateState,
+                          OPMType::BooleanState})
+        kinds += (kinds.empty() ? "(" : " OR ") + std::string("Type = ") + OpmTypes::Sql(state);
+    return kinds + ")";
+}
+
 // The stored spelling of the first row of the open system with this name (letter case
 // ignored) and type, inside the container when one is named, in the current diagram when
 // `inCurrentDiagram`. Names are compared here rather than in the statement so that letters
@@ -43,22 +52,40 @@ std::optional<std::string> FindStoredName(const std::string& name, OPMType typeC
     const RowId container =
         containerName.empty() ? kNoRow : IdLookups::GetShapeIDByName(containerName, "");
     // Inside a container only its inner shapes are read (the "+" keeps SQLite off the index
-    // on kind and name: a common state name has many rows).
-    std::string where = "Project = " + db::SqlText(gSystemName) + " AND " +
-                        (container != kNoRow ? "+" : "") + "Type = " + OpmTypes::Sql(typeCode);
-    if (inCurrentDiagram) where += " AND iSD = " + std::to_string(gCurrentDiagram);
-    if (!containerName.empty()) where += " AND ParentID = " + std::to_string(container);
+    // on kind and name: a common state name has many rows). The values are bound, so that
+    // the check, run for every thing a sentence names, reuses one prepared statement.
+    std::string where = std::string("Project = ? AND ") + (container != kNoRow ? "+" : "") +
+                        "Type = " + OpmTypes::Sql(typeCode);
+    std::vector<db::Value> values{gSystemName};
+    if (inCurrentDiagram) {
+        where += " AND iSD = ?";
+        values.emplace_back(gCurrentDiagram);
+    }
+    if (container != kNoRow) {
+        where += " AND ParentID = ?";
+        values.emplace_back(container);
+    } else if (!containerName.empty()) {
+        // A container not stored: the rows outside any thing, states read through their own
+        // index (whose condition the statement repeats word for word).
+        where += " AND ParentID IS " + std::to_string(kNoRow);
+        if (OpmTypes::IsState(typeCode)) where += " AND " + AnyStateType();
+    }
     const std::string select = "SELECT ID, Name FROM tblShape WHERE " + where;
     // A name of plain ASCII can only equal, ignoring case, a stored name that matches it
     // under ASCII folding or that holds other letters; both are found through an index, so
-    // a large system is not read whole for each new name.
-    const std::string sql =
-        IsPlainAscii(name)
-            ? select + " AND Name = " + db::SqlText(name) + " COLLATE NOCASE UNION " + select +
-                  " AND Name GLOB '*[^ -~]*' ORDER BY ID"
-            : select + " ORDER BY ID";
+    // a large system is not read whole for each new name. (The pattern stays in the text:
+    // the index of names beyond ASCII is made for it.)
+    std::string sql = select + " ORDER BY ID";
+    if (IsPlainAscii(name)) {
+        sql = select + " AND Name = ? COLLATE NOCASE UNION " + select +
+              " AND Name GLOB '*[^ -~]*' ORDER BY ID";
+        std::vector<db::Value> both = values;
+        both.emplace_back(name);
+        both.insert(both.end(), values.begin(), values.end());
+        values = std::move(both);
+    }
     StatementChannel::Rows rows;
-    if (!StatementChannel::TryQueryRows(sql, rows)) {
+    if (!StatementChannel::TryQueryRows(sql, std::move(values), rows)) {
         failed = true;
         return std::nullopt;
     }

@@ -7,11 +7,12 @@
 namespace ZoomingIn {
 
 int GetZoomedDiagram(const samething::Identity& thing) {
-    std::vector<db::Value> values;
+    // The values are bound: every new shape's row asks.
+    std::vector<db::Value> values{gSystemName};
     const std::string condition = samething::Condition(thing, values);
     const auto diagramIndex = StatementChannel::QueryValue(
-        "SELECT iSD FROM tblShape WHERE Project = " + db::SqlText(gSystemName) +
-            " AND ZoomStatus = TRUE AND " + condition + " ORDER BY ID",
+        "SELECT iSD FROM tblShape WHERE Project = ? AND ZoomStatus = TRUE AND " + condition +
+            " ORDER BY ID",
         std::move(values), "iSD");
     if (!diagramIndex || diagramIndex->isNull()) return gCurrentDiagram;
     return static_cast<int>(diagramIndex->toInt());

@@ -82,6 +82,20 @@ HeadKind HeadKindOf(RowId headID) {
     return OpmTypes::IsState(ShapeType(headID)) ? HeadKind::State : HeadKind::OtherParent;
 }
 
+// " are instances of <head>" or " are <heads>": what a list of kinds or instances ends in.
+std::string ArePhrase(Kind kind, RowId head) {
+    if (kind == Kind::Instantiation) return " are instances of " + N(head);
+    return " are " + NounLearning::GetPluralForm(N(head));
+}
+
+// A single kind or instance of a structure that is not comprehensive is told as the list
+// form is ("B and others are As."), so that the mark is in the text; only plain things
+// have that form.
+bool TellsSingleAsList(Kind kind, bool comprehensive, RowId head, RowId part) {
+    return !comprehensive && (kind == Kind::Specialization || kind == Kind::Instantiation) &&
+           !OpmTypes::IsState(ShapeType(head)) && !OpmTypes::IsState(ShapeType(part));
+}
+
 // The piece that leg `index` of `count` legs adds to the sentence of a relation symbol
 // with two or more parts.
 std::string LegPiece(Kind kind, RowId head, RowId part, const std::string& card, size_t index,
@@ -96,9 +110,9 @@ std::string LegPiece(Kind kind, RowId head, RowId part, const std::string& card,
             return N(part);
         }
         if (!last) return ", " + (headKind == HeadKind::State ? StateClause(part) : N(part));
-        if (kind == Kind::Instantiation) return " and " + N(part) + " are instances of " + N(head);
+        if (kind == Kind::Instantiation) return " and " + N(part) + ArePhrase(kind, head);
         if (headKind == HeadKind::State) return " or " + StateClause(part);
-        return " and " + N(part) + " are " + NounLearning::GetPluralForm(N(head));
+        return " and " + N(part) + ArePhrase(kind, head);
     }
     // Aggregation and exhibition.
     bool aggregation = kind == Kind::Aggregation;
@@ -163,6 +177,7 @@ void StructureSentences(RowId headID, const std::string& /*headName*/,
         size_t count = RowCount(legs);
         if (count == 0) continue;
         bool headFirst = kind == Kind::Aggregation || kind == Kind::Exhibition;
+        bool comprehensive = !ShapeFlag(symbol, "Non_Comprehensive");
 
         // Legs to missing rows are not counted; a leg that still cannot be told (a part
         // whose object row has gone) is left out and the sentence is made again from the
@@ -177,7 +192,9 @@ void StructureSentences(RowId headID, const std::string& /*headName*/,
                 RowId part = Id(legs, 0, told[k]);
                 std::string card = Text(legs, 2, told[k]);
                 try {
-                    if (told.size() == 1) {
+                    if (told.size() == 1 && TellsSingleAsList(kind, comprehensive, headID, part)) {
+                        sentence = N(part) + ArePhrase(kind, headID);
+                    } else if (told.size() == 1) {
                         sentence = headFirst ? StructurePairSentence(kind, headID, part, card)
                                              : StructurePairSentence(kind, part, headID, "");
                     } else {
@@ -191,8 +208,7 @@ void StructureSentences(RowId headID, const std::string& /*headName*/,
             }
         }
         if (told.empty() || sentence.empty()) continue;
-        std::string ending =
-            Ending(kind, !ShapeFlag(symbol, "Non_Comprehensive"), told.size(), sentence);
+        std::string ending = Ending(kind, comprehensive, told.size(), sentence);
         gOPLText += sentence + ending + "\r\n\r\n";
     }
 }

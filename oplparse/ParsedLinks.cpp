@@ -30,11 +30,10 @@ constexpr int kPointCount = 20;
 
 // The stored thing of that name and type code in the current diagram; -1 for none.
 RowId ThingInDiagram(const std::string& name, OPMType code) {
-    const auto id =
-        StatementChannel::QueryValue("SELECT ID FROM tblShape WHERE Name = " + db::SqlText(name) +
-                                     " AND Type = " + OpmTypes::Sql(code) + " AND " +
-                                     StatementChannel::CurrentDiagramCondition() + " ORDER BY ID",
-                                 "ID");
+    const auto id = StatementChannel::QueryValue(
+        "SELECT ID FROM tblShape WHERE Name = ? AND Type = " + OpmTypes::Sql(code) + " AND " +
+            StatementChannel::CurrentDiagramCondition() + " ORDER BY ID",
+        {name}, "ID");
     return id ? ToRowId(*id) : kNoRow;
 }
 
@@ -69,10 +68,11 @@ OPMType StoredThingType(const std::string& name, OPMType type) {
     if (type == OPMType::Object) physical = OPMType::PhysicalObject;
     if (type == OPMType::Process) physical = OPMType::PhysicalProcess;
     if (physical == OPMType::None) return type;
-    const bool stored =
-        StatementChannel::QueryHasRow("SELECT ID FROM tblShape WHERE Name = " + db::SqlText(name) +
-                                  " AND Type = " + OpmTypes::Sql(physical) + " AND " +
-                                  StatementChannel::OpenSystemCondition());
+    // The name is bound: every thing of every sentence is asked about.
+    const bool stored = StatementChannel::QueryHasRow(
+        "SELECT ID FROM tblShape WHERE Name = ? AND Type = " + OpmTypes::Sql(physical) + " AND " +
+            StatementChannel::OpenSystemCondition(),
+        {name});
     return stored ? physical : type;
 }
 

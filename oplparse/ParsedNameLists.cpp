@@ -74,19 +74,19 @@ namespace {
 // The first shape row of the current diagram with that name and type; -1 for none.
 RowId ShapeOfType(const std::string& name, OPMType type) {
     const auto id = StatementChannel::QueryValue(
-        "SELECT ID FROM tblShape WHERE Name = " + db::SqlText(name) + " AND " +
-            StatementChannel::CurrentDiagramCondition() + " AND Type = " +
-            OpmTypes::Sql(type) + " ORDER BY ID",
-        "ID");
+        "SELECT ID FROM tblShape WHERE Name = ? AND " +
+            StatementChannel::CurrentDiagramCondition() + " AND Type = " + OpmTypes::Sql(type) +
+            " ORDER BY ID",
+        {name}, "ID");
     return id ? ToRowId(*id) : kNoRow;
 }
 
 bool HasLink(RowId origin, RowId end, const std::string& linkType) {
     return StatementChannel::QueryHasRow(
         "SELECT ID FROM tblConnector WHERE Type = " +
-        OpmTypes::Sql(OpmTypes::TypeFromName(linkType)) + " AND " +
-        StatementChannel::CurrentDiagramCondition() + " AND OriginID = " + std::to_string(origin) +
-        " AND EndID = " + std::to_string(end));
+            OpmTypes::Sql(OpmTypes::TypeFromName(linkType)) + " AND " +
+            StatementChannel::CurrentDiagramCondition() + " AND OriginID = ? AND EndID = ?",
+        {origin, end});
 }
 
 // The state rows of that name whose parent is named `parentName`, in row order.
@@ -186,15 +186,15 @@ bool IsDrawnLinkMissing(const std::string& originName, OPMType originType,
 
 bool IsStructureLegMissing(const std::string& wholeName, const std::string& partName,
                            const std::string& structureKind) {
+    // The names are bound: the check runs for every structure a sentence draws.
     const std::string diagram = StatementChannel::CurrentDiagramCondition();
     return !StatementChannel::QueryHasRow(
         "SELECT ID FROM tblConnector WHERE " + diagram + " AND Type = " +
-        OpmTypes::Sql(OPMType::Pipe) + " AND EndID IN (SELECT ID FROM tblShape WHERE Name = " +
-        db::SqlText(partName) + " AND " + diagram +
-        ") AND OriginID IN (SELECT EndID FROM tblConnector WHERE Name = " +
-        db::SqlText(parsetext::Lower(structureKind)) + " AND " + diagram +
-        " AND OriginID IN (SELECT ID FROM tblShape WHERE Name = " + db::SqlText(wholeName) +
-        " AND " + diagram + "))");
+            OpmTypes::Sql(OPMType::Pipe) + " AND EndID IN (SELECT ID FROM tblShape WHERE Name = ? AND " +
+            diagram + ") AND OriginID IN (SELECT EndID FROM tblConnector WHERE Name = ? AND " +
+            diagram + " AND OriginID IN (SELECT ID FROM tblShape WHERE Name = ? AND " + diagram +
+            "))",
+        {partName, parsetext::Lower(structureKind), wholeName});
 }
 
 RowId FindObjectState(const std::string& objectName, const std::string& stateName,

@@ -116,6 +116,8 @@ std::string ClassifySentence(std::string sentence) {
         return tag.empty() ? "Specialization,are" : "Mutual Relation," + tag;
     }
     std::string tag = ExtractRelationTag(sentence);
+    // "B is A." is how a single specialization is told, so "is" alone never reads as a tag.
+    if (tag == "is") return "Specialization,is";
     if (!tag.empty()) return "Relation," + tag;
     tag = ExtractMutualTag(sentence);
     if (!tag.empty()) return "Mutual Relation," + tag;

@@ -97,9 +97,11 @@ void DeriveNounForms(const std::string& word, std::string& singular, std::string
 }
 
 void LearnNoun(std::string& word) {
+    // The words are bound: every object of every sentence is looked up.
     const auto rows = StatementChannel::QueryRows(
-        "SELECT ID, SingleForm, PluralForm FROM tblNoun WHERE SingleForm = " +
-        db::SqlText(word) + " OR PluralForm = " + db::SqlText(word) + " ORDER BY ID");
+        "SELECT ID, SingleForm, PluralForm FROM tblNoun WHERE SingleForm = ? OR PluralForm = ? "
+        "ORDER BY ID",
+        {word, word});
     RowId id = kNoRow;
     std::string singular, plural;
     if (rows.size() == 3 && !rows[0].empty()) {
@@ -110,8 +112,8 @@ void LearnNoun(std::string& word) {
     if (singular.empty() || plural.empty()) {
         DeriveNounForms(word, singular, plural);
         if (id == kNoRow) {
-            StatementChannel::ExecuteInsert("INSERT INTO tblNoun (SingleForm, PluralForm) VALUES (" +
-                                  db::SqlText(singular) + ", " + db::SqlText(plural) + ")");
+            StatementChannel::ExecuteInsert(
+                "INSERT INTO tblNoun (SingleForm, PluralForm) VALUES (?, ?)", {singular, plural});
         } else {
             StatementChannel::Execute("UPDATE tblNoun SET SingleForm = " + db::SqlText(singular) +
                                   ", PluralForm = " + db::SqlText(plural) +

@@ -10,7 +10,8 @@ namespace {
 
 // Name and Type of row `id`; false when there is no such row.
 bool NameAndType(RowId id, std::string& name, OPMType& type) {
-    const auto rows = StatementChannel::QueryRows("SELECT Name, Type FROM tblShape WHERE ID = ?", {id});
+    const auto rows =
+        StatementChannel::QueryRows("SELECT Name, Type FROM tblShape WHERE ID = ?", {id});
     if (rows.size() < 2 || rows[0].empty()) return false;
     name = rows[0][0].toString();
     type = OpmTypes::TypeFromStored(rows[1][0].toInt());
@@ -45,39 +46,34 @@ Identity Of(const std::string& name, OPMType type, RowId parent) {
 
 namespace {
 
-// The condition with each name written in (`values` null) or bound to a "?" placeholder;
-// the few types stay in the text.
-std::string BuildCondition(const Identity& identity, const std::string& alias,
-                           std::vector<db::Value>* values) {
-    const auto text = [&](const std::string& value) {
-        if (!values) return db::SqlText(value);
-        values->emplace_back(value);
-        return std::string("?");
-    };
+// The condition, each name put in by `name` (quoted, or a placeholder whose value it keeps).
+template <typename PutName>
+std::string ConditionWith(const Identity& identity, const std::string& alias, PutName putName) {
     // The rows are read through the index on the name, or for a state through its objects'
     // inner shapes: a "+" keeps SQLite off the other indexes, which would read every row of
     // the kind, or every state of a common name ("yes").
     const std::string column = alias.empty() ? "" : alias + ".";
-    const std::string name = column + "Name = " + text(identity.name);
+    const std::string name = column + "Name = " + putName(identity.name);
     const std::string type = "+" + column + "Type = " + OpmTypes::Sql(identity.type);
     if (!identity.isState) return name + " AND " + type;
     if (!identity.inObject)
         return name + " AND " + type + " AND " + column + "ParentID = " + std::to_string(kNoRow);
-    const std::string objectName = text(identity.objectName);
     return "+" + name + " AND " + type + " AND " + column +
-           "ParentID IN (SELECT ID FROM tblShape WHERE Name = " + objectName +
+           "ParentID IN (SELECT ID FROM tblShape WHERE Name = " + putName(identity.objectName) +
            " AND +Type = " + OpmTypes::Sql(identity.objectType) + ")";
 }
 
 }  // namespace
 
 std::string Condition(const Identity& identity, const std::string& alias) {
-    return BuildCondition(identity, alias, nullptr);
+    return ConditionWith(identity, alias, [](const std::string& name) { return db::SqlText(name); });
 }
 
-std::string Condition(const Identity& identity, std::vector<db::Value>& values,
-                      const std::string& alias) {
-    return BuildCondition(identity, alias, &values);
+std::string Condition(const Identity& identity, std::vector<db::Value>& values) {
+    return ConditionWith(identity, "", [&values](const std::string& name) {
+        values.emplace_back(name);
+        return std::string("?");
+    });
 }
 
 }  // namespace samething

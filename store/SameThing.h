@@ -4,8 +4,8 @@
 // objects' Name and Type agree as well; an initial "on" is another state than a plain "on".
 // A state outside any object is one with the like states outside any object. The one rule
 // for the copies of a thing or state (RowCopies puts it to the open system).
-#include "platform/db/Value.h"
 #include "store/RowId.h"
+#include "platform/db/Value.h"
 #include "store/OpmTypes.h"
 
 #include <string>
@@ -29,9 +29,7 @@ Identity Of(const std::string& name, OPMType type, RowId parent);
 // A condition on tblShape columns, true for the rows of that thing; `alias` ("s") prefixes
 // the columns when the statement names the table so.
 std::string Condition(const Identity& identity, const std::string& alias = "");
-// The same with the names as "?" placeholders, their values appended to `values` in order:
-// one statement text for every thing of a kind.
-std::string Condition(const Identity& identity, std::vector<db::Value>& values,
-                      const std::string& alias = "");
+// The same with the names as placeholders, their values appended to `values` in order.
+std::string Condition(const Identity& identity, std::vector<db::Value>& values);
 
 }  // namespace samething

@@ -134,16 +134,22 @@ Rows QueryRows(const std::string& sql, std::vector<db::Value> values) {
     return rows;
 }
 
-bool TryQueryRows(const std::string& sql, Rows& rows) {
+bool TryQueryRows(const std::string& sql, Rows& rows) { return TryQueryRows(sql, {}, rows); }
+
+bool TryQueryRows(const std::string& sql, std::vector<db::Value> values, Rows& rows) {
     rows.clear();
-    return RunStatement(sql, Purpose::Query, "", nullptr, &rows, nullptr);
+    return RunStatement(sql, std::move(values), Purpose::Query, "", nullptr, &rows, nullptr);
 }
+
+bool QueryHasRow(const std::string& sql) { return QueryHasRow(sql, {}); }
 
 bool QueryHasRow(const std::string& sql, std::vector<db::Value> values) {
     bool hadRow = false;
     RunStatement(sql, std::move(values), Purpose::Query, "", nullptr, nullptr, &hadRow);
     return hadRow;
 }
+
+bool Execute(const std::string& sql) { return Execute(sql, {}); }
 
 bool Execute(const std::string& sql, std::vector<db::Value> values) {
     return RunStatement(sql, std::move(values), Purpose::Write);
@@ -166,6 +172,8 @@ int32_t InsertRow(const std::string& sql, std::vector<db::Value> values) {
 }
 }  // namespace
 
+int32_t ExecuteInsert(const std::string& sql) { return ExecuteInsert(sql, {}); }
+
 int32_t ExecuteInsert(const std::string& sql, std::vector<db::Value> values) {
     // The row is taken back when its identifier does not fit.
     db::Transaction insert(gConnection);
@@ -178,6 +186,8 @@ int32_t ExecuteInsert(const std::string& sql, std::vector<db::Value> values) {
     if (!CommitOrReport(insert)) return kNoRow;
     return id;
 }
+
+int32_t ExecuteInsertInOpenTransaction(const std::string& sql) { return InsertRow(sql, {}); }
 
 int32_t ExecuteInsertInOpenTransaction(const std::string& sql, std::vector<db::Value> values) {
     return InsertRow(sql, std::move(values));
@@ -192,6 +202,11 @@ std::string SqlValue(const db::Value& value) {
         case db::Value::Kind::Text: break;
     }
     return db::SqlText(value.toString());
+}
+
+db::Value RealAsWritten(double value) {
+    // Bound as that text, the column's affinity reads it as the statement's parser would.
+    return db::Value(db::formatReal(value));
 }
 
 std::string OpenSystemCondition() {

@@ -40,18 +40,21 @@ std::optional<db::Value> QueryValue(const std::string& sql, std::vector<db::Valu
 Rows QueryRows(const std::string& sql);
 Rows QueryRows(const std::string& sql, std::vector<db::Value> values);
 // True when the query yields at least one row.
-bool QueryHasRow(const std::string& sql, std::vector<db::Value> values = {});
+bool QueryHasRow(const std::string& sql);
+bool QueryHasRow(const std::string& sql, std::vector<db::Value> values);
 // An insert, update or delete. False (reported once) on failure.
-bool Execute(const std::string& sql, std::vector<db::Value> values = {});
+bool Execute(const std::string& sql);
+bool Execute(const std::string& sql, std::vector<db::Value> values);
 
 // An insert; answers the new row's ID from the connection, or -1 when it failed (reported):
 // an identifier that does not fit a RowId is a failed insert, and the row is not kept.
-int32_t ExecuteInsert(const std::string& sql, std::vector<db::Value> values = {});
+int32_t ExecuteInsert(const std::string& sql);
+int32_t ExecuteInsert(const std::string& sql, std::vector<db::Value> values);
 // The same inside a transaction that its caller rolls back whole when the insert fails: no
 // savepoint of its own, as releasing one costs more the more the transaction has written.
 // A row whose identifier does not fit stays until that rollback.
-int32_t ExecuteInsertInOpenTransaction(const std::string& sql,
-                                       std::vector<db::Value> values = {});
+int32_t ExecuteInsertInOpenTransaction(const std::string& sql);
+int32_t ExecuteInsertInOpenTransaction(const std::string& sql, std::vector<db::Value> values);
 
 // The one report of a failed write (also for a savepoint that cannot begin or commit).
 void ReportFailedWrite(const std::string& error);
@@ -74,6 +77,7 @@ public:
 // Like QueryRows, but false when the query failed (reported), so that a caller deciding on
 // the answer can tell a failure from no rows.
 bool TryQueryRows(const std::string& sql, Rows& rows);
+bool TryQueryRows(const std::string& sql, std::vector<db::Value> values, Rows& rows);
 
 // Commits the transaction; a commit that fails (its work undone) is reported. True when
 // committed.
@@ -94,6 +98,9 @@ public:
 
 // A value as statement text: NULL, a decimal integer, formatReal, SqlText or SqlBool.
 std::string SqlValue(const db::Value& value);
+// A number to bind for a column of reals, stored (or compared with the column) exactly as
+// its formatReal text in the statement would be.
+db::Value RealAsWritten(double value);
 
 // "Project = <gSystemName>", "SD = <diagramId> AND Project = <gSystemName>" and the same for
 // the current diagram's id, quoted.

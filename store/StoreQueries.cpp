@@ -186,20 +186,19 @@ bool IsConnectorUnique(const std::string& linkName, RowId origin, RowId end) {
 }
 
 bool HasRelationPath(RowId origin, RowId end, const std::string& linkName) {
-    const auto middle = QueryValue("SELECT EndID FROM tblConnector WHERE OriginID = " +
-                                       std::to_string(origin) + " AND Name = " +
-                                       db::SqlText(text::Lower(linkName)) + " ORDER BY ID",
-                                   "EndID");
+    const auto middle = QueryValue(
+        "SELECT EndID FROM tblConnector WHERE OriginID = ? AND Name = ? ORDER BY ID",
+        {origin, text::Lower(linkName)}, "EndID");
     if (!middle) return false;
-    return QueryHasRow("SELECT EndID FROM tblConnector WHERE OriginID = " +
-                       std::to_string(ToRowId(*middle)) + " AND EndID = " +
-                       std::to_string(end));
+    return QueryHasRow("SELECT EndID FROM tblConnector WHERE OriginID = ? AND EndID = ?",
+                       {ToRowId(*middle), end});
 }
 
 RowId FindConnectorID(RowId first, RowId second, int& direction) {
     const auto linkFrom = [](RowId a, RowId b) {
         const auto id = QueryValue(
-            "SELECT ID FROM tblConnector WHERE OriginID = ? AND EndID = ? ORDER BY ID", {a, b}, "ID");
+            "SELECT ID FROM tblConnector WHERE OriginID = ? AND EndID = ? ORDER BY ID", {a, b},
+            "ID");
         return id ? ToRowId(*id) : kNoRow;
     };
     if (const RowId id = linkFrom(first, second); id != kNoRow) {

@@ -117,6 +117,13 @@ CREATE INDEX IF NOT EXISTS idxConnectorOriginEnd ON tblConnector (OriginID, EndI
 -- system column stays out of them: the list of systems follows the order rows were stored.
 CREATE INDEX IF NOT EXISTS idxShapeName ON tblShape (Type, Name COLLATE NOCASE);
 CREATE INDEX IF NOT EXISTS idxShapeForeignName ON tblShape (Type) WHERE Name GLOB '*[^ -~]*';
+-- A state named inside a thing not stored yet is looked for among the states outside any
+-- thing: through the index on kind and name that would read every state of a common name.
+-- ("IS", not "=": no statement compares ParentID so with a bound value, which would have
+-- SQLite prepare such a statement again for every value to see whether this index fits; the
+-- kinds joined by OR, as a list would cost every insert a table of its own.)
+CREATE INDEX IF NOT EXISTS idxShapeLooseState ON tblShape (Type, Name COLLATE NOCASE)
+    WHERE ParentID IS -1 AND (Type = 4 OR Type = 5 OR Type = 6 OR Type = 20);
 -- Zoom Out and the copiers find each copied row's copy by its exact name, once per row.
 CREATE INDEX IF NOT EXISTS idxShapeExactName ON tblShape (Name);
 -- A new thing's place is found from the lowest shape of its diagram and the band of shapes

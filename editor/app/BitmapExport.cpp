@@ -53,7 +53,7 @@ bool IsNameChar(char c) {
 
 }  // namespace
 
-std::vector<std::uint8_t> CBitmapExport::Encode() const {
+std::vector<std::uint8_t> BitmapExport::Encode() const {
     const Rect r = rect.Normalized();
     const std::int32_t w = Side(r.right - r.left);
     const std::int32_t h = Side(r.bottom - r.top);
@@ -106,7 +106,7 @@ std::vector<std::uint8_t> CBitmapExport::Encode() const {
     return out;
 }
 
-bool CBitmapExport::Write() const {
+bool BitmapExport::Write() const {
     WaitCursor wait;
     // All at once: a failure leaves no file, and an old one as it was.
     if (archive::ReplaceFileContents(path, Encode()) != archive::WriteResult::Written) {
@@ -136,7 +136,7 @@ bool SaveRectAsBitmap(SchemeWindow& view, const Rect& band) {
                  std::clamp(n.right, 0, SchemeWindow::kPageWidth + 1), std::clamp(n.bottom, 0, SchemeWindow::kPageHeight + 1)};
     if (r.right <= r.left || r.bottom <= r.top) return false;
 
-    CBitmapExport request;
+    BitmapExport request;
     request.rect = r;
     request.page = QImage(r.right, r.bottom, QImage::Format_RGB32);
     request.page.fill(Qt::white);

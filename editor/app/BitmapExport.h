@@ -15,7 +15,7 @@ class SchemeWindow;
 
 // One export: the page drawn from its origin to the rectangle's lower-right corner, the
 // rectangle in page units, the target path and the background colour (0x00BBGGRR).
-struct CBitmapExport {
+struct BitmapExport {
     QImage page;
     Rect rect;
     std::string path;

@@ -2,8 +2,8 @@
 
 namespace vyx {
 
-CCommandLineInfo CCommandLineInfo::Parse(const QStringList& arguments) {
-    CCommandLineInfo info;
+CommandLineInfo CommandLineInfo::Parse(const QStringList& arguments) {
+    CommandLineInfo info;
     for (const QString& a : arguments) {
         // A path may start with '/', so only the two known words count as flags there.
         const QString name = a.mid(1);

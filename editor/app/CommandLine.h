@@ -6,14 +6,14 @@
 
 namespace vyx {
 
-struct CCommandLineInfo {
+struct CommandLineInfo {
     enum Shell { FileNew, FileOpen, FileNothing };
     Shell shellCommand = FileNew;
     QString fileName;
     bool showSplash = true;
 
     // The arguments after the program name.
-    static CCommandLineInfo Parse(const QStringList& arguments);
+    static CommandLineInfo Parse(const QStringList& arguments);
 };
 
 }  // namespace vyx

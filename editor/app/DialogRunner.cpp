@@ -29,7 +29,7 @@ void SetFontChooser(FontChooser chooser) { Chooser() = std::move(chooser); }
 
 bool ChooseFont(LogFont& font, Color& textColor) {
     if (Chooser()) return Chooser()(font, textColor);
-    CFontDlg dialog(font, textColor);
+    FontDlg dialog(font, textColor);
     if (RunModal(dialog) != QDialog::Accepted) return false;
     font = dialog.ChosenFont();
     textColor = dialog.ChosenColor();

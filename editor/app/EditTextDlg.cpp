@@ -13,7 +13,7 @@
 
 namespace vyx {
 
-CEditTextDlg::CEditTextDlg(const std::string& text, TextEncoding encoding, QWidget* parent)
+EditTextDlg::EditTextDlg(const std::string& text, TextEncoding encoding, QWidget* parent)
     : QDialog(parent), encoding_(encoding) {
     setWindowTitle("Edit ");
     setFont(QFont("Times New Roman", 8));
@@ -28,19 +28,19 @@ CEditTextDlg::CEditTextDlg(const std::string& text, TextEncoding encoding, QWidg
     connect(fontButton, &QPushButton::clicked, this, [] { ChooseEditedSymbolFont(); });
 }
 
-std::string CEditTextDlg::Text() const { return field_->Result(encoding_); }
+std::string EditTextDlg::Text() const { return field_->Result(encoding_); }
 
-void EditLabelText(CFigure& label, VyxDocument& doc) {
-    CEditTextDlg dialog(label.name, StringEncoding(doc));
+void EditLabelText(Figure& label, VyxDocument& doc) {
+    EditTextDlg dialog(label.name, StringEncoding(doc));
     if (RunModal(dialog) != QDialog::Accepted) return;
     label.name = dialog.Text();
     doc.SetModifiedFlag();
     doc.UpdateAllViews();
 }
 
-void EditLinkName(CFigure& link, VyxDocument& doc) {
+void EditLinkName(Figure& link, VyxDocument& doc) {
     if (!IsNamedLink(link.type)) return;
-    CEditTextDlg dialog(link.name, StringEncoding(doc));
+    EditTextDlg dialog(link.name, StringEncoding(doc));
     if (RunModal(dialog) != QDialog::Accepted) return;
     const std::string text = dialog.Text();
     if (!text.empty()) link.name = text;
@@ -48,7 +48,7 @@ void EditLinkName(CFigure& link, VyxDocument& doc) {
     doc.UpdateAllViews();
 }
 
-void EditProperties(CFigure& symbol, VyxDocument& doc) {
+void EditProperties(Figure& symbol, VyxDocument& doc) {
     App().editedSymbol = &symbol;
     App().editedDoc = &doc;
     if (symbol.IsThing())

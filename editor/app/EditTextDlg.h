@@ -13,14 +13,14 @@ class QPushButton;
 
 namespace vyx {
 
-class CFigure;
+class Figure;
 class VyxDocument;
 
-class CEditTextDlg : public QDialog {
+class EditTextDlg : public QDialog {
     Q_OBJECT
 public:
     // The text the modeller changed is given back in the document's encoding.
-    explicit CEditTextDlg(const std::string& text, TextEncoding encoding = TextEncoding::Utf8,
+    explicit EditTextDlg(const std::string& text, TextEncoding encoding = TextEncoding::Utf8,
                           QWidget* parent = nullptr);
     std::string Text() const;
 
@@ -34,11 +34,11 @@ private:
 
 // A label takes the dialog's text even when empty; a link that carries a name
 // (IsNamedLink) takes it only when it is not empty; the dashed links have no name.
-void EditLabelText(CFigure& label, VyxDocument& doc);
-void EditLinkName(CFigure& link, VyxDocument& doc);
+void EditLabelText(Figure& label, VyxDocument& doc);
+void EditLinkName(Figure& link, VyxDocument& doc);
 
 // A double click with the Arrow tool: things open the Sprout dialog, labels and named
 // links the Edit dialog, triangles nothing. The symbol becomes the edited one first.
-void EditProperties(CFigure& symbol, VyxDocument& doc);
+void EditProperties(Figure& symbol, VyxDocument& doc);
 
 }  // namespace vyx

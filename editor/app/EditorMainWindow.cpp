@@ -111,7 +111,7 @@ bool EditorMainWindow::OnFrameCommand(std::int32_t id) {
         case ID_FILE_OPEN15: OnFileOpen15(); return true;
         case ID_APP_EXIT: OnAppExit(); return true;
         case ID_APP_ABOUT: {
-            CAboutDlg about(this);
+            AboutDlg about(this);
             RunModal(about);
             return true;
         }
@@ -122,12 +122,12 @@ bool EditorMainWindow::OnFrameCommand(std::int32_t id) {
             ShowHelp(this, HelpSectionFor(id, view != nullptr, app_.settings().currentTool));
             return true;
         case ID_CODE_NEW_TYPE: {
-            CNewDataTypeDlg dialog(this);
+            NewDataTypeDlg dialog(this);
             RunModal(dialog);
             return true;
         }
         case ID_CODE_TYPE_LIST: {
-            CDatatypesDlg dialog(this);
+            DatatypesDlg dialog(this);
             RunModal(dialog);
             return true;
         }

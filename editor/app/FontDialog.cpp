@@ -42,7 +42,7 @@ QFont ToDialogFont(const LogFont& lf) {
 
 }  // namespace
 
-CFontDlg::CFontDlg(const LogFont& font, Color textColor, QWidget* parent) : QDialog(parent) {
+FontDlg::FontDlg(const LogFont& font, Color textColor, QWidget* parent) : QDialog(parent) {
     setWindowTitle("Font");
     ApplyDialogLook(*this);
     fontChooser = new QFontDialog(ToDialogFont(font), this);
@@ -65,8 +65,8 @@ CFontDlg::CFontDlg(const LogFont& font, Color textColor, QWidget* parent) : QDia
     layout->addWidget(buttons);
 }
 
-LogFont CFontDlg::ChosenFont() const { return LogFontFromQFont(fontChooser->currentFont()); }
+LogFont FontDlg::ChosenFont() const { return LogFontFromQFont(fontChooser->currentFont()); }
 
-Color CFontDlg::ChosenColor() const { return colorBox->currentData().value<Color>(); }
+Color FontDlg::ChosenColor() const { return colorBox->currentData().value<Color>(); }
 
 }  // namespace vyx

@@ -11,10 +11,10 @@ class QFontDialog;
 
 namespace vyx {
 
-class CFontDlg : public QDialog {
+class FontDlg : public QDialog {
     Q_OBJECT
 public:
-    CFontDlg(const LogFont& font, Color textColor, QWidget* parent = nullptr);
+    FontDlg(const LogFont& font, Color textColor, QWidget* parent = nullptr);
 
     LogFont ChosenFont() const;
     Color ChosenColor() const;

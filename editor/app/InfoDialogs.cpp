@@ -18,7 +18,7 @@
 
 namespace vyx {
 
-CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
+AboutDlg::AboutDlg(QWidget* parent) : QDialog(parent) {
     setWindowTitle("About Tavik");
     setFont(QFont("Century Gothic", 8));
     ApplyDialogLook(*this);
@@ -30,7 +30,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     layout->addWidget(DialogButtons(*this, QDialogButtonBox::Ok));
 }
 
-CDatatypesDlg::CDatatypesDlg(QWidget* parent) : QDialog(parent) {
+DatatypesDlg::DatatypesDlg(QWidget* parent) : QDialog(parent) {
     setWindowTitle("Datatypes");
     ApplyDialogLook(*this);
     auto* layout = new QHBoxLayout(this);
@@ -47,12 +47,12 @@ CDatatypesDlg::CDatatypesDlg(QWidget* parent) : QDialog(parent) {
     layout->addLayout(column);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(newType, &QPushButton::clicked, this, [this] {
-        CNewDataTypeDlg dialog(this);
+        NewDataTypeDlg dialog(this);
         RunModal(dialog);
     });
 }
 
-CNewDataTypeDlg::CNewDataTypeDlg(QWidget* parent) : QDialog(parent) {
+NewDataTypeDlg::NewDataTypeDlg(QWidget* parent) : QDialog(parent) {
     setWindowTitle("New data type");
     ApplyDialogLook(*this);
     auto* layout = new QFormLayout(this);

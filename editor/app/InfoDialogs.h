@@ -6,24 +6,24 @@
 
 namespace vyx {
 
-class CAboutDlg : public QDialog {
+class AboutDlg : public QDialog {
     Q_OBJECT
 public:
-    explicit CAboutDlg(QWidget* parent = nullptr);
+    explicit AboutDlg(QWidget* parent = nullptr);
 };
 
 // 161: its buttons other than New Type have no action.
-class CDatatypesDlg : public QDialog {
+class DatatypesDlg : public QDialog {
     Q_OBJECT
 public:
-    explicit CDatatypesDlg(QWidget* parent = nullptr);
+    explicit DatatypesDlg(QWidget* parent = nullptr);
 };
 
 // 162: its input is discarded.
-class CNewDataTypeDlg : public QDialog {
+class NewDataTypeDlg : public QDialog {
     Q_OBJECT
 public:
-    explicit CNewDataTypeDlg(QWidget* parent = nullptr);
+    explicit NewDataTypeDlg(QWidget* parent = nullptr);
 };
 
 // 110: "The XOR ARC is not available in AUTO mode."

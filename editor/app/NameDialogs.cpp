@@ -15,15 +15,15 @@ struct NameForm {
 };
 NameForm FormOf(int id) {
     switch (id) {
-        case CNameDlg::NewProcess: return {"New Process", "Process Name:"};
-        case CNameDlg::NewObject: return {"New object", "Object Name:"};
-        case CNameDlg::NewInstance: return {"New instance", "Instance Name:"};
+        case NameDlg::NewProcess: return {"New Process", "Process Name:"};
+        case NameDlg::NewObject: return {"New object", "Object Name:"};
+        case NameDlg::NewInstance: return {"New instance", "Instance Name:"};
         default: return {"New Label", "Text :"};
     }
 }
 }  // namespace
 
-CNameDlg::CNameDlg(int dialogId, QWidget* parent) : QDialog(parent), id_(dialogId) {
+NameDlg::NameDlg(int dialogId, QWidget* parent) : QDialog(parent), id_(dialogId) {
     const NameForm form = FormOf(dialogId);
     setWindowTitle(form.caption);
     setFont(QFont("Times New Roman", 8));
@@ -35,8 +35,8 @@ CNameDlg::CNameDlg(int dialogId, QWidget* parent) : QDialog(parent), id_(dialogI
     layout->addRow(buttons);
 }
 
-std::optional<std::string> CNameDlg::Ask(int dialogId) {
-    CNameDlg dialog(dialogId);
+std::optional<std::string> NameDlg::Ask(int dialogId) {
+    NameDlg dialog(dialogId);
     if (RunModal(dialog) != QDialog::Accepted) return std::nullopt;
     return dialog.edit_->text().toStdString();
 }

@@ -10,12 +10,12 @@ class QLineEdit;
 
 namespace vyx {
 
-class CNameDlg : public QDialog {
+class NameDlg : public QDialog {
     Q_OBJECT
 public:
     enum : int { NewProcess = 104, NewObject = 221, NewInstance = 224, NewLabel = 226 };
 
-    explicit CNameDlg(int dialogId, QWidget* parent = nullptr);
+    explicit NameDlg(int dialogId, QWidget* parent = nullptr);
     int DialogId() const { return id_; }
     QLineEdit* Edit() const { return edit_; }
 

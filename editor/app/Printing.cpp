@@ -86,7 +86,7 @@ void PrintScheme(SchemeWindow& view, QPrinter& printer) {
 }
 
 void OnFilePrint(SchemeWindow& view, QPrinter& printer) {
-    CMyPrintDlg dialog(&printer, &view);
+    MyPrintDlg dialog(&printer, &view);
     // Printing to a PDF file is offered beside the printers.
     dialog.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintCollateCopies |
                       QAbstractPrintDialog::PrintToFile);

@@ -24,7 +24,7 @@ PrintLayout ComputePrintLayout(int pageWidth, int pageHeight, double scaleX = 1.
 PrintLayout PrinterLayout(const SchemeWindow& view, QPrinter& printer);
 
 // The print dialog the view uses; nothing of its own.
-class CMyPrintDlg : public QPrintDialog {
+class MyPrintDlg : public QPrintDialog {
     Q_OBJECT
 public:
     using QPrintDialog::QPrintDialog;

@@ -38,18 +38,18 @@ Sections ParseSections(const QString& text) {
 }
 }  // namespace
 
-void CRecentFileList::Add(const QString& path) {
+void RecentFileList::Add(const QString& path) {
     if (path.isEmpty()) return;
     Remove(path);
     files_.prepend(QFileInfo(path).absoluteFilePath());
     while (files_.size() > kSize) files_.removeLast();
 }
 
-void CRecentFileList::Remove(const QString& path) {
+void RecentFileList::Remove(const QString& path) {
     files_.removeIf([&](const QString& f) { return SamePath(f, path); });
 }
 
-void CRecentFileList::SetFiles(const QStringList& files) { files_ = files.mid(0, kSize); }
+void RecentFileList::SetFiles(const QStringList& files) { files_ = files.mid(0, kSize); }
 
 QString Profile::DefaultFileName() {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)).filePath("Vyx/Vyx.ini");
@@ -61,7 +61,7 @@ void Profile::Load(const QString& file) {
     if (!in.open(QIODevice::ReadOnly)) return;
     Sections sections = ParseSections(QString::fromUtf8(in.readAll()));
     QStringList files;
-    for (int i = 1; i <= CRecentFileList::kSize; ++i) {
+    for (int i = 1; i <= RecentFileList::kSize; ++i) {
         const QString f = sections[kRecentSection][FileKey(i)];
         if (!f.isEmpty()) files.append(f);
     }

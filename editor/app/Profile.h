@@ -10,7 +10,7 @@
 
 namespace vyx {
 
-class CRecentFileList {
+class RecentFileList {
 public:
     static constexpr int kSize = 4;
 
@@ -25,7 +25,7 @@ private:
 };
 
 struct Profile {
-    CRecentFileList recentFiles;
+    RecentFileList recentFiles;
     int previewPages = 0;  // "Settings" / "PreviewPages"
     QString fileName;      // where it is kept
 

@@ -11,22 +11,22 @@ namespace vyx {
 namespace {
 bool gEnabled = false;
 bool gShown = false;
-CSplashScreenWnd* gSplash = nullptr;
+SplashScreenWnd* gSplash = nullptr;
 }  // namespace
 
-void CSplashScreenWnd::EnableSplashScreen(bool enable) { gEnabled = enable; }
+void SplashScreenWnd::EnableSplashScreen(bool enable) { gEnabled = enable; }
 
-CSplashScreenWnd* CSplashScreenWnd::Current() { return gSplash; }
+SplashScreenWnd* SplashScreenWnd::Current() { return gSplash; }
 
-void CSplashScreenWnd::ShowSplashScreen(const QPixmap& picture) {
+void SplashScreenWnd::ShowSplashScreen(const QPixmap& picture) {
     if (!gEnabled || gShown || gSplash || picture.isNull()) return;
     gShown = true;
-    gSplash = new CSplashScreenWnd(picture);
+    gSplash = new SplashScreenWnd(picture);
     gSplash->show();
     gSplash->raise();
 }
 
-CSplashScreenWnd::CSplashScreenWnd(const QPixmap& picture)
+SplashScreenWnd::SplashScreenWnd(const QPixmap& picture)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       picture_(picture) {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -40,17 +40,17 @@ CSplashScreenWnd::CSplashScreenWnd(const QPixmap& picture)
     qApp->installEventFilter(this);  // sees every press first, as the message pre-translation did
 }
 
-CSplashScreenWnd::~CSplashScreenWnd() {
+SplashScreenWnd::~SplashScreenWnd() {
     if (qApp) qApp->removeEventFilter(this);
     if (gSplash == this) gSplash = nullptr;  // never comes back
 }
 
-void CSplashScreenWnd::paintEvent(QPaintEvent*) {
+void SplashScreenWnd::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.drawPixmap(0, 0, picture_);
 }
 
-bool CSplashScreenWnd::eventFilter(QObject* watched, QEvent* event) {
+bool SplashScreenWnd::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::KeyPress:
         case QEvent::MouseButtonPress:
@@ -62,11 +62,11 @@ bool CSplashScreenWnd::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);  // the press is handled as usual
 }
 
-void CSplashScreenWnd::timerEvent(QTimerEvent* event) {
+void SplashScreenWnd::timerEvent(QTimerEvent* event) {
     if (event->timerId() == timerId_) HideSplashScreen();
 }
 
-void CSplashScreenWnd::HideSplashScreen() {
+void SplashScreenWnd::HideSplashScreen() {
     if (timerId_) killTimer(timerId_);
     timerId_ = 0;
     qApp->removeEventFilter(this);

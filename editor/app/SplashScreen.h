@@ -1,5 +1,5 @@
 #pragma once
-// CSplashScreenWnd: the start-up picture, a borderless window centred on the screen that
+// SplashScreenWnd: the start-up picture, a borderless window centred on the screen that
 // goes after one second or at the first key or mouse press anywhere in the program (the
 // press is still handled as usual). Shown at most once per process.
 #include <QPixmap>
@@ -7,7 +7,7 @@
 
 namespace vyx {
 
-class CSplashScreenWnd : public QWidget {
+class SplashScreenWnd : public QWidget {
     Q_OBJECT
 public:
     // Enabled by start-up when the command line allows it.
@@ -15,7 +15,7 @@ public:
     // Shows the window unless disabled, already shown or the picture is missing.
     static void ShowSplashScreen(const QPixmap& picture);
     // The window while it shows, else none.
-    static CSplashScreenWnd* Current();
+    static SplashScreenWnd* Current();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -23,8 +23,8 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
-    explicit CSplashScreenWnd(const QPixmap& picture);
-    ~CSplashScreenWnd() override;
+    explicit SplashScreenWnd(const QPixmap& picture);
+    ~SplashScreenWnd() override;
     void HideSplashScreen();
 
     QPixmap picture_;

@@ -15,8 +15,8 @@ namespace vyx {
 
 void InstallViewHooks(EditorMainWindow& frame) {
     SchemeWindow::ViewHooks& hooks = SchemeWindow::Hooks();
-    hooks.askText = [](int dialogId) { return CNameDlg::Ask(dialogId); };
-    hooks.editProperties = [](CFigure& symbol, VyxDocument& doc, SchemeWindow&) { EditProperties(symbol, doc); };
+    hooks.askText = [](int dialogId) { return NameDlg::Ask(dialogId); };
+    hooks.editProperties = [](Figure& symbol, VyxDocument& doc, SchemeWindow&) { EditProperties(symbol, doc); };
     VyxApplication* app = &frame.GetApp();
     hooks.releaseLinkButtons = [app] { app->ReleaseLinkButtons(); };
     hooks.saveRectAsBitmap = [](SchemeWindow& view, const Rect& band) { SaveRectAsBitmap(view, band); };
@@ -29,21 +29,21 @@ void InstallViewHooks(EditorMainWindow& frame) {
 
 std::unique_ptr<EditorMainWindow> InitInstance(VyxApplication& app, Profile& profile, const QString& profileFile,
                                          const QStringList& arguments) {
-    const CCommandLineInfo info = CCommandLineInfo::Parse(arguments);
-    CSplashScreenWnd::EnableSplashScreen(info.showSplash);
+    const CommandLineInfo info = CommandLineInfo::Parse(arguments);
+    SplashScreenWnd::EnableSplashScreen(info.showSplash);
     profile.Load(profileFile);
 
     auto frame = std::make_unique<EditorMainWindow>(app, profile);
     InstallViewHooks(*frame);
     frame->show();
 
-    if (info.shellCommand == CCommandLineInfo::FileNew) {
+    if (info.shellCommand == CommandLineInfo::FileNew) {
         frame->OnFileNew();
-    } else if (info.shellCommand == CCommandLineInfo::FileOpen) {
+    } else if (info.shellCommand == CommandLineInfo::FileOpen) {
         // A path that cannot be opened has been reported; the program goes on without it.
         frame->OpenDocumentFile(info.fileName);
     }
-    CSplashScreenWnd::ShowSplashScreen(SplashPicture());
+    SplashScreenWnd::ShowSplashScreen(SplashPicture());
     return frame;
 }
 

@@ -28,8 +28,8 @@ void CreateWindowWithCaption(VyxDocument& doc, SchemeWindows& windows) {
 }
 
 // A copy sharing the thing record, with the document's next figure id.
-std::unique_ptr<CFigure> ThingCopy(VyxDocument& doc, const CFigure& source, std::int32_t marker) {
-    std::unique_ptr<CFigure> copy = source.Clone(nullptr);
+std::unique_ptr<Figure> ThingCopy(VyxDocument& doc, const Figure& source, std::int32_t marker) {
+    std::unique_ptr<Figure> copy = source.Clone(nullptr);
     if (!copy) return nullptr;
     copy->figureId = doc.TakeNextId();
     copy->marker = marker;
@@ -45,7 +45,7 @@ std::int32_t RefinedCopyTextPosition(FigureType creator) {
 
 }  // namespace
 
-void OpenSubScheme(VyxDocument& doc, CFigure* symbol, std::int32_t kind, SchemeWindows& windows) {
+void OpenSubScheme(VyxDocument& doc, Figure* symbol, std::int32_t kind, SchemeWindows& windows) {
     if (!symbol || !symbol->IsThing()) return;
     CBaseFigure* thing = doc.FindThing(symbol->thingId);
     if (!thing) return;
@@ -104,7 +104,7 @@ void FillNewSubScheme(VyxDocument& doc, SchemeView& view) {
     // The creating symbol is looked for in the parent scheme itself, so that a closed
     // parent window still gives the copies; a deleted one gives none.
     const VIEW_DATA* parent = doc.FindScheme(doc.pending.parentSchemeId);
-    const CFigure* creator = parent ? parent->FindById(thing->creatingFigureId) : nullptr;
+    const Figure* creator = parent ? parent->FindById(thing->creatingFigureId) : nullptr;
     if (!creator || !creator->IsThing()) return;
 
     const std::int32_t kind = doc.pending.kind;
@@ -120,7 +120,7 @@ void FillNewSubScheme(VyxDocument& doc, SchemeView& view) {
         if (auto copy = ThingCopy(doc, *creator, 3)) {
             copy->SetBounds(300, 50, copy->right, copy->bottom);
             copy->textPosition = RefinedCopyTextPosition(creator->type);
-            CFigure* added = doc.AddFigure(&view, std::move(copy));
+            Figure* added = doc.AddFigure(&view, std::move(copy));
             if (added) added->SetSizeFactor(4);
         }
     } else if (kind != Explosion) {
@@ -131,17 +131,17 @@ void FillNewSubScheme(VyxDocument& doc, SchemeView& view) {
     CopyRelatedThings(doc, view, *creator, at, visited);
 }
 
-void CopyRelatedThings(VyxDocument& doc, SchemeView& view, const CFigure& origin, CopyPlace& at,
+void CopyRelatedThings(VyxDocument& doc, SchemeView& view, const Figure& origin, CopyPlace& at,
                        std::vector<std::int32_t>& visited) {
     // The list is copied: copying appends to the scheme, never to these lists, but a
     // triangle reached twice must not be walked again either.
-    const std::vector<CFigure*> attached = origin.GetAttachedArray();
-    for (CFigure* item : attached) {
+    const std::vector<Figure*> attached = origin.GetAttachedArray();
+    for (Figure* item : attached) {
         auto* link = dynamic_cast<CLink*>(item);
         if (!link) continue;
         const auto& ends = link->GetAttachedArray();
-        CFigure* other = nullptr;
-        for (CFigure* end : ends) {
+        Figure* other = nullptr;
+        for (Figure* end : ends) {
             if (end && end != &origin) other = end;
         }
         if (!other) continue;
@@ -159,7 +159,7 @@ void CopyRelatedThings(VyxDocument& doc, SchemeView& view, const CFigure& origin
     }
 }
 
-void CopyThingToScheme(VyxDocument& doc, SchemeView& view, const CFigure& symbol, CopyPlace& at) {
+void CopyThingToScheme(VyxDocument& doc, SchemeView& view, const Figure& symbol, CopyPlace& at) {
     if (!symbol.IsThing()) return;
     auto copy = ThingCopy(doc, symbol, 0);
     if (!copy) return;
@@ -167,7 +167,7 @@ void CopyThingToScheme(VyxDocument& doc, SchemeView& view, const CFigure& symbol
         copy->SetBounds(at.x, at.y, at.x + 10, at.y + 10);
     else
         copy->SetBounds(at.x, at.y, copy->right - copy->left + at.x, copy->bottom - copy->top + at.y);
-    CFigure* added = doc.AddFigure(&view, std::move(copy));
+    Figure* added = doc.AddFigure(&view, std::move(copy));
     if (!added) return;
     added->SetSizeFactor(2);
     if (added->right > SchemeWindow::kPageWidth && at.x > CopyPlace::kFirstColumn) {

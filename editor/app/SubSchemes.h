@@ -9,7 +9,7 @@
 
 namespace vyx {
 
-class CFigure;
+class Figure;
 class VyxDocument;
 class SchemeView;
 
@@ -30,7 +30,7 @@ public:
 
 // The document's side: shows the thing's existing scheme of the kind or makes a new
 // version (asking first when one exists). Nothing for a symbol that is no thing.
-void OpenSubScheme(VyxDocument& doc, CFigure* symbol, std::int32_t kind, SchemeWindows& windows);
+void OpenSubScheme(VyxDocument& doc, Figure* symbol, std::int32_t kind, SchemeWindows& windows);
 // Scaling > Blow-Up / Explosion / Unfolding: only with exactly one selected symbol.
 void OnScalingCommand(SchemeView& view, std::int32_t kind, SchemeWindows& windows);
 // Scaling > Down Scaling: the parent scheme's window, activated or opened again.
@@ -46,8 +46,8 @@ struct CopyPlace {
     std::int32_t x = kFirstColumn, y = kFirstRow;
 };
 // Copies the things linked to origin, through relation triangles, once each.
-void CopyRelatedThings(VyxDocument& doc, SchemeView& view, const CFigure& origin, CopyPlace& at,
+void CopyRelatedThings(VyxDocument& doc, SchemeView& view, const Figure& origin, CopyPlace& at,
                        std::vector<std::int32_t>& visited);
-void CopyThingToScheme(VyxDocument& doc, SchemeView& view, const CFigure& symbol, CopyPlace& at);
+void CopyThingToScheme(VyxDocument& doc, SchemeView& view, const Figure& symbol, CopyPlace& at);
 
 }  // namespace vyx

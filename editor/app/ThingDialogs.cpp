@@ -58,7 +58,7 @@ int RadioOfTextPosition(int p) {
 
 int TextPositionOfRadio(int r) { return r >= 0 && r < 9 ? kPositionOfRadio[static_cast<std::size_t>(r)] : 4; }
 
-CSproutDlg::CSproutDlg(const CBaseFigure& thing, TextEncoding encoding, QWidget* parent)
+SproutDlg::SproutDlg(const CBaseFigure& thing, TextEncoding encoding, QWidget* parent)
     : QDialog(parent), encoding_(encoding) {
     setWindowTitle("Sprout presentation");
     ApplyDialogLook(*this);
@@ -102,12 +102,12 @@ CSproutDlg::CSproutDlg(const CBaseFigure& thing, TextEncoding encoding, QWidget*
     connect(moreButton, &QPushButton::clicked, this, [] { EditMoreInfo(); });
 }
 
-ThingTexts CSproutDlg::Texts() const {
+ThingTexts SproutDlg::Texts() const {
     return {fields_[0].Result(encoding_), fields_[1].Result(encoding_), fields_[2].Result(encoding_),
             fields_[3].Result(encoding_), fields_[4].Result(encoding_)};
 }
 
-CMoreInfoDlg::CMoreInfoDlg(int textPosition, const std::string& comments, TextEncoding encoding, QWidget* parent)
+MoreInfoDlg::MoreInfoDlg(int textPosition, const std::string& comments, TextEncoding encoding, QWidget* parent)
     : QDialog(parent), encoding_(encoding) {
     setWindowTitle("More Information");
     ApplyDialogLook(*this);
@@ -132,19 +132,19 @@ CMoreInfoDlg::CMoreInfoDlg(int textPosition, const std::string& comments, TextEn
     connect(fontButton, &QPushButton::clicked, this, [] { ChooseEditedSymbolFont(); });
 }
 
-int CMoreInfoDlg::SelectedRadio() const {
+int MoreInfoDlg::SelectedRadio() const {
     for (int r = 0; r < 9; ++r) {
         if (radios[static_cast<std::size_t>(r)]->isChecked()) return r;
     }
     return 4;
 }
 
-std::string CMoreInfoDlg::Comments() const { return comments_->Result(encoding_); }
+std::string MoreInfoDlg::Comments() const { return comments_->Result(encoding_); }
 
-void EditThingTexts(CFigure& symbol, VyxDocument& doc) {
+void EditThingTexts(Figure& symbol, VyxDocument& doc) {
     CBaseFigure* thing = doc.FindThing(symbol.thingId);
     if (!thing) return;
-    CSproutDlg dialog(*thing, StringEncoding(doc));
+    SproutDlg dialog(*thing, StringEncoding(doc));
     if (RunModal(dialog) != QDialog::Accepted) return;
     // The record may have gone while the dialog ran (it cannot here, but look again).
     if (CBaseFigure* t = doc.FindThing(symbol.thingId)) ApplyThingTexts(*t, dialog.Texts());
@@ -153,11 +153,11 @@ void EditThingTexts(CFigure& symbol, VyxDocument& doc) {
 }
 
 void EditMoreInfo() {
-    CFigure* symbol = App().editedSymbol;
+    Figure* symbol = App().editedSymbol;
     VyxDocument* doc = App().editedDoc;
     if (!symbol || !doc) return;
     CBaseFigure* thing = doc->FindThing(symbol->thingId);
-    CMoreInfoDlg dialog(symbol->textPosition, thing ? thing->comments : std::string(), StringEncoding(*doc));
+    MoreInfoDlg dialog(symbol->textPosition, thing ? thing->comments : std::string(), StringEncoding(*doc));
     if (RunModal(dialog) == QDialog::Accepted && App().editedSymbol == symbol) {
         symbol->textPosition = TextPositionOfRadio(dialog.SelectedRadio());
         if (CBaseFigure* t = doc->FindThing(symbol->thingId)) CopyIfNotEmpty(t->comments, dialog.Comments());
@@ -170,7 +170,7 @@ void ChooseEditedSymbolFont() {
     LogFont font;
     Color color = App().editedSymbol ? App().editedSymbol->textColor : 0;  // offered as it is
     if (!ChooseFont(font, color)) return;
-    if (CFigure* symbol = App().editedSymbol) {
+    if (Figure* symbol = App().editedSymbol) {
         symbol->textColor = color;
         symbol->font = font;
         if (App().editedDoc) App().editedDoc->SetModifiedFlag();

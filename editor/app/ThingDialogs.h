@@ -19,7 +19,7 @@ class QRadioButton;
 namespace vyx {
 
 class CBaseFigure;
-class CFigure;
+class Figure;
 class VyxDocument;
 
 struct ThingTexts {
@@ -32,12 +32,12 @@ void ApplyThingTexts(CBaseFigure& thing, const ThingTexts& texts);
 int RadioOfTextPosition(int textPosition);
 int TextPositionOfRadio(int radio);
 
-class CSproutDlg : public QDialog {
+class SproutDlg : public QDialog {
     Q_OBJECT
 public:
     // Filled from the record; the three scaling buttons show the sub-schemes it has.
     // Texts the modeller changed are given back in the document's encoding.
-    CSproutDlg(const CBaseFigure& thing, TextEncoding encoding = TextEncoding::Utf8, QWidget* parent = nullptr);
+    SproutDlg(const CBaseFigure& thing, TextEncoding encoding = TextEncoding::Utf8, QWidget* parent = nullptr);
     ThingTexts Texts() const;
 
     QLineEdit* nameEdit;
@@ -49,10 +49,10 @@ private:
     std::vector<StoredTextField> fields_;  // in the order of ThingTexts
 };
 
-class CMoreInfoDlg : public QDialog {
+class MoreInfoDlg : public QDialog {
     Q_OBJECT
 public:
-    CMoreInfoDlg(int textPosition, const std::string& comments, TextEncoding encoding = TextEncoding::Utf8,
+    MoreInfoDlg(int textPosition, const std::string& comments, TextEncoding encoding = TextEncoding::Utf8,
                  QWidget* parent = nullptr);
     int SelectedRadio() const;
     std::string Comments() const;
@@ -67,7 +67,7 @@ private:
 };
 
 // Double click on a thing: the Sprout dialog of its record.
-void EditThingTexts(CFigure& symbol, VyxDocument& doc);
+void EditThingTexts(Figure& symbol, VyxDocument& doc);
 // " More...": the More Information dialog for the application's edited symbol. Its
 // changes stay whatever the Sprout dialog's outcome.
 void EditMoreInfo();

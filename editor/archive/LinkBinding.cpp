@@ -7,7 +7,7 @@ namespace vyx::archive {
 
 namespace {
 
-bool CanEnd(const CFigure& symbol, bool forXorArc) {
+bool CanEnd(const Figure& symbol, bool forXorArc) {
     if (forXorArc)
         return IsEffectLink(symbol.type);
     return symbol.IsThing() || symbol.IsTriangle();
@@ -15,7 +15,7 @@ bool CanEnd(const CFigure& symbol, bool forXorArc) {
 
 using Candidates = BindingSurvey::Candidates;
 
-void AddCandidate(Candidates& found, CFigure* symbol) {
+void AddCandidate(Candidates& found, Figure* symbol) {
     auto& pair = found[symbol->figureId];
     if (!pair[0])
         pair[0] = symbol;
@@ -23,7 +23,7 @@ void AddCandidate(Candidates& found, CFigure* symbol) {
         pair[1] = symbol;
 }
 
-CFigure* FirstWithId(const Candidates& candidates, std::int32_t id, const CFigure* other) {
+Figure* FirstWithId(const Candidates& candidates, std::int32_t id, const Figure* other) {
     auto it = candidates.find(id);
     if (it == candidates.end())
         return nullptr;
@@ -40,8 +40,8 @@ int BindPass(VIEW_DATA& scheme, const std::vector<std::size_t>& at, const Candid
         auto& slot = scheme.symbols[i];
         auto* link = static_cast<CLink*>(slot.get());
         const auto ids = link->endIds;
-        CFigure* start = nullptr;
-        CFigure* end = nullptr;
+        Figure* start = nullptr;
+        Figure* end = nullptr;
         if (!shortEndIds.count(link) && ids[0] <= nextId && ids[1] <= nextId) {
             start = FirstWithId(candidates, ids[0], nullptr);
             if (start)
@@ -70,7 +70,7 @@ BindingSurvey::BindingSurvey(const VIEW_DATA& scheme) : BindingSurvey(scheme.sym
         Note(scheme.symbols[i].get(), i);
 }
 
-void BindingSurvey::Note(CFigure* symbol, std::size_t position) {
+void BindingSurvey::Note(Figure* symbol, std::size_t position) {
     if (CanEnd(*symbol, false))
         AddCandidate(linkEnds, symbol);
     if (CanEnd(*symbol, true))
@@ -86,7 +86,7 @@ int BindLinks(VIEW_DATA& scheme, const BindingSurvey& survey, std::int32_t nextI
     if (!survey.xorArcs.empty()) {
         Candidates arcEnds;
         for (std::size_t i : survey.arcEnds)
-            if (CFigure* symbol = scheme.symbols[i].get())
+            if (Figure* symbol = scheme.symbols[i].get())
                 AddCandidate(arcEnds, symbol);
         removed += BindPass(scheme, survey.xorArcs, arcEnds, nextId, shortEndIds);
     }

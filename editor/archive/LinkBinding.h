@@ -8,7 +8,7 @@
 #include <vector>
 
 namespace vyx {
-class CFigure;
+class Figure;
 class CLink;
 class VIEW_DATA;
 }  // namespace vyx
@@ -25,11 +25,11 @@ public:
     explicit BindingSurvey(std::size_t symbols = 0);
     explicit BindingSurvey(const VIEW_DATA& scheme);
     // The symbol standing at `position` of the list; symbols are noted in list order.
-    void Note(CFigure* symbol, std::size_t position);
+    void Note(Figure* symbol, std::size_t position);
 
     // The first two symbols of each figure id that can end links, in list order: two, so
     // that a link naming one id twice finds a second symbol when there is one.
-    using Candidates = std::unordered_map<std::int32_t, std::array<CFigure*, 2>>;
+    using Candidates = std::unordered_map<std::int32_t, std::array<Figure*, 2>>;
 
     Candidates linkEnds;                // things and triangles
     std::vector<std::size_t> arcEnds;   // where the symbols that can end XOR arcs stand

@@ -30,7 +30,7 @@ struct LoadState {
     int formatFlag;
     const AppSettings& app;
     // Read inside an object's instance list, waiting for their scheme's symbol list.
-    std::unordered_map<const CFigure*, std::unique_ptr<CFigure>> unowned;
+    std::unordered_map<const Figure*, std::unique_ptr<Figure>> unowned;
     // The instance lists as read, applied once the whole file has been read.
     std::vector<std::pair<CVyxObj*, std::vector<CInstance*>>> instanceLists;
     std::size_t checkedLists = 0;  // lists already known to lie in their object's scheme

@@ -21,18 +21,18 @@ void WriteThing(ArchiveWriter& ar, const CBaseFigure& thing);
 void ReadThing(ArchiveReader& ar, CBaseFigure& thing);
 
 // The common record and the class's tail (an object's tail writes its instances).
-void WriteSymbol(ArchiveWriter& ar, const CFigure& symbol);
-void ReadSymbol(LoadState& st, CFigure& symbol, std::string_view className);
+void WriteSymbol(ArchiveWriter& ar, const Figure& symbol);
+void ReadSymbol(LoadState& st, Figure& symbol, std::string_view className);
 
 void WriteScheme(ArchiveWriter& ar, const VIEW_DATA& scheme);
 void ReadScheme(LoadState& st, VIEW_DATA& scheme);
 
 // Coordinates and base sizes within the range the geometry computes with (far beyond any
 // page); an ArchiveError otherwise.
-void CheckGeometryRange(const CFigure& symbol);
+void CheckGeometryRange(const Figure& symbol);
 
 // Reads one reference to a symbol: a new one is created, registered and read; an existing
 // one is found. Empty references and non-symbol classes are errors.
-CFigure* ReadSymbolReference(LoadState& st, bool instanceOnly);
+Figure* ReadSymbolReference(LoadState& st, bool instanceOnly);
 
 }  // namespace vyx::archive

@@ -18,8 +18,8 @@ namespace {
 
 // One reference to a symbol, read: a new symbol comes back owned, an existing one found.
 struct SymbolRead {
-    std::unique_ptr<CFigure> created;
-    CFigure* existing = nullptr;
+    std::unique_ptr<Figure> created;
+    Figure* existing = nullptr;
     bool isInstance = false;
 };
 
@@ -34,7 +34,7 @@ SymbolRead ReadAnySymbol(LoadState& st, bool instanceOnly) {
     if (ref.kind == Kind::Existing) {
         if (!CreateFigureByClassName(ref.className))
             Fail(Cause::BadClass, "a symbol list holds a " + std::string(ref.className));
-        read.existing = static_cast<CFigure*>(ref.object);
+        read.existing = static_cast<Figure*>(ref.object);
         return read;
     }
     read.created = CreateFigureByClassName(ref.className);
@@ -47,11 +47,11 @@ SymbolRead ReadAnySymbol(LoadState& st, bool instanceOnly) {
 
 }  // namespace
 
-CFigure* ReadSymbolReference(LoadState& st, bool instanceOnly) {
+Figure* ReadSymbolReference(LoadState& st, bool instanceOnly) {
     SymbolRead read = ReadAnySymbol(st, instanceOnly);
     if (!read.created)
         return read.existing;
-    CFigure* raw = read.created.get();
+    Figure* raw = read.created.get();
     st.unowned.emplace(raw, std::move(read.created));
     return raw;
 }
@@ -75,7 +75,7 @@ void ReadScheme(LoadState& st, VIEW_DATA& scheme) {
     const std::size_t count = st.ar.readCount(2);
     // A symbol met first in this list is owned at once; only instances read inside their
     // object's list wait in `unowned` for their place here.
-    std::unordered_set<const CFigure*> instances;
+    std::unordered_set<const Figure*> instances;
     // A new symbol's record takes more than this many bytes: room is made for no more
     // symbols than the rest of the file can hold, whatever count a damaged file claims.
     constexpr std::size_t kLeastSymbolBytes = 64;
@@ -90,7 +90,7 @@ void ReadScheme(LoadState& st, VIEW_DATA& scheme) {
             read.created = std::move(owned->second);
             st.unowned.erase(owned);
         }
-        CFigure* symbol = scheme.Append(std::move(read.created));
+        Figure* symbol = scheme.Append(std::move(read.created));
         survey.Note(symbol, scheme.symbols.size() - 1);
         if (read.isInstance)
             instances.insert(symbol);

@@ -20,7 +20,7 @@ void CheckRange(std::int32_t v, std::int32_t low, std::int32_t high, const char*
 
 }  // namespace
 
-void CheckGeometryRange(const CFigure& s) {
+void CheckGeometryRange(const Figure& s) {
     for (std::int32_t v : {s.left, s.top, s.right, s.bottom})
         CheckRange(v, -kCoordinateLimit, kCoordinateLimit, "coordinate");
     CheckRange(s.baseWidth, 0, kCoordinateLimit, "base width");
@@ -71,7 +71,7 @@ FigureType TypeOf15(std::int32_t old) {
     return TypeOfCode(old < 4 ? old : old + 3);
 }
 
-void WriteCommon(ArchiveWriter& ar, const CFigure& s) {
+void WriteCommon(ArchiveWriter& ar, const Figure& s) {
     ar.writeInt(s.left);
     ar.writeInt(s.top);
     ar.writeInt(s.right);
@@ -93,7 +93,7 @@ void WriteCommon(ArchiveWriter& ar, const CFigure& s) {
     ar.writeInt(s.textPosition);
 }
 
-void ReadCommon(LoadState& st, CFigure& s, std::string_view className) {
+void ReadCommon(LoadState& st, Figure& s, std::string_view className) {
     ArchiveReader& ar = st.ar;
     s.left = ar.readInt();
     s.top = ar.readInt();
@@ -201,7 +201,7 @@ void ReadInstanceList(LoadState& st, CVyxObj& object) {
 
 }  // namespace
 
-void WriteSymbol(ArchiveWriter& ar, const CFigure& s) {
+void WriteSymbol(ArchiveWriter& ar, const Figure& s) {
     WriteCommon(ar, s);
     if (auto* object = dynamic_cast<const CVyxObj*>(&s)) {
         ar.writeCount(object->Instances().size());
@@ -218,7 +218,7 @@ void WriteSymbol(ArchiveWriter& ar, const CFigure& s) {
     }
 }
 
-void ReadSymbol(LoadState& st, CFigure& s, std::string_view className) {
+void ReadSymbol(LoadState& st, Figure& s, std::string_view className) {
     ReadCommon(st, s, className);
     if (auto* object = dynamic_cast<CVyxObj*>(&s)) {
         if (st.is17())

@@ -12,7 +12,7 @@
 
 namespace vyx {
 
-class CFigure;
+class Figure;
 class VyxDocument;
 class SchemeView;
 struct FigureParams;
@@ -34,7 +34,7 @@ struct AppSettings {
     // Cleared by the view and the document when they go, so never dangling.
     SchemeView* currentView = nullptr;
     VyxDocument* currentDoc = nullptr;
-    CFigure* editedSymbol = nullptr;
+    Figure* editedSymbol = nullptr;
     VyxDocument* editedDoc = nullptr;
 };
 

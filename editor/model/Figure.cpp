@@ -8,13 +8,13 @@
 
 namespace vyx {
 
-CFigure::CFigure(const FigureParams& p, VyxDocument* doc)
+Figure::Figure(const FigureParams& p, VyxDocument* doc)
     : color(p.color), penWidth(p.penWidth), type(p.type), sizeFactor(p.sizeFactor),
       textPosition(Centre), font(p.font), textColor(p.textColor) {
     if (doc) figureId = doc->TakeNextId();
 }
 
-CFigure::CFigure(const CFigure& s, VyxDocument* doc)
+Figure::Figure(const Figure& s, VyxDocument* doc)
     : color(s.color), left(s.left + 5), top(s.top + 5), right(s.right + 5),
       bottom(s.bottom + 5), penWidth(s.penWidth), type(s.type), baseWidth(s.baseWidth),
       baseHeight(s.baseHeight), name(s.name), pointCount(s.pointCount), marker(s.marker),
@@ -28,24 +28,24 @@ CFigure::CFigure(const CFigure& s, VyxDocument* doc)
     }
 }
 
-CFigure::~CFigure() {
+Figure::~Figure() {
     // Whoever still refers to this symbol forgets it, so no list keeps a dangling entry.
-    const std::vector<CFigure*> others = attached_;
+    const std::vector<Figure*> others = attached_;
     attached_.clear();
-    for (CFigure* other : others) {
+    for (Figure* other : others) {
         if (other) other->RemoveAttached(this);
     }
     if (App().editedSymbol == this) App().editedSymbol = nullptr;
 }
 
-HitRegion CFigure::GetHitRegion() const {
+HitRegion Figure::GetHitRegion() const {
     const Rect r = Bounds().Normalized();
     return HitRegion::MakeRect(Rect{r.left - 2, r.top - 2, r.right + 2, r.bottom + 2});
 }
 
-void CFigure::MoveEnd(std::int32_t, std::int32_t, int, std::int32_t) {}
+void Figure::MoveEnd(std::int32_t, std::int32_t, int, std::int32_t) {}
 
-void CFigure::MoveResize(std::int32_t dx, std::int32_t dy, int) {
+void Figure::MoveResize(std::int32_t dx, std::int32_t dy, int) {
     left += dx;
     right += dx;
     top += dy;
@@ -53,10 +53,10 @@ void CFigure::MoveResize(std::int32_t dx, std::int32_t dy, int) {
     CalcConnectionPoints();
 }
 
-void CFigure::SetEnds(std::int32_t, std::int32_t, std::int32_t, std::int32_t) {}
-void CFigure::UpdateArrowGeometry() {}
+void Figure::SetEnds(std::int32_t, std::int32_t, std::int32_t, std::int32_t) {}
+void Figure::UpdateArrowGeometry() {}
 
-void CFigure::CalcConnectionPoints() {
+void Figure::CalcConnectionPoints() {
     if (type < FigureType::Object) return;  // links and damaged codes below them
     const std::int32_t l = left, t = top, r = right, b = bottom;
     points[0] = {(l + r) / 2, t};
@@ -73,7 +73,7 @@ void CFigure::CalcConnectionPoints() {
     points[11] = {l, (t + 3 * b) / 4};
 }
 
-int CFigure::RemoveAttached(const CFigure* symbol) {
+int Figure::RemoveAttached(const Figure* symbol) {
     auto it = std::find(attached_.begin(), attached_.end(), symbol);
     if (it == attached_.end()) return 0;
     attached_.erase(it);
@@ -81,18 +81,18 @@ int CFigure::RemoveAttached(const CFigure* symbol) {
     return 1;
 }
 
-void CFigure::DetachAll() {
-    const std::vector<CFigure*> others = attached_;
-    for (CFigure* other : others) {
+void Figure::DetachAll() {
+    const std::vector<Figure*> others = attached_;
+    for (Figure* other : others) {
         if (!other) continue;
         other->selected = 1;
         other->RemoveAttached(this);
     }
 }
 
-void CFigure::MoveLinkEndsInRegion(const HitRegion& region) {
-    const std::vector<CFigure*> others = attached_;
-    for (CFigure* other : others) {
+void Figure::MoveLinkEndsInRegion(const HitRegion& region) {
+    const std::vector<Figure*> others = attached_;
+    for (Figure* other : others) {
         auto* link = dynamic_cast<CLink*>(other);
         if (!link) continue;
         if (region.Contains(link->StartPoint())) {
@@ -109,22 +109,22 @@ void CFigure::MoveLinkEndsInRegion(const HitRegion& region) {
     }
 }
 
-int CFigure::HitTestHandle(std::int32_t, std::int32_t) const { return 0; }
-void CFigure::SetRouting(std::int32_t) {}
-std::int32_t CFigure::GetRouting() const { return 1; }
+int Figure::HitTestHandle(std::int32_t, std::int32_t) const { return 0; }
+void Figure::SetRouting(std::int32_t) {}
+std::int32_t Figure::GetRouting() const { return 1; }
 
-bool CFigure::SetSizeFactor(std::int32_t factor) {
+bool Figure::SetSizeFactor(std::int32_t factor) {
     sizeFactor = factor;
     if (factor == 5) return false;
     CalcConnectionPoints();
     return true;
 }
 
-std::vector<Point> CFigure::HandlePoints() const {
+std::vector<Point> Figure::HandlePoints() const {
     return {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
 }
 
-void CFigure::PrepareForDraw(const VyxDocument&) {}
+void Figure::PrepareForDraw(const VyxDocument&) {}
 
 namespace {
 std::int64_t Dist2(Point p, std::int32_t x, std::int32_t y) {
@@ -133,7 +133,7 @@ std::int64_t Dist2(Point p, std::int32_t x, std::int32_t y) {
 }
 }  // namespace
 
-int CFigure::NearestSidePoint(std::int32_t x, std::int32_t y) const {
+int Figure::NearestSidePoint(std::int32_t x, std::int32_t y) const {
     int best = 0;
     for (int i = 1; i < 4; ++i) {
         if (Dist2(points[i], x, y) < Dist2(points[best], x, y)) best = i;
@@ -141,7 +141,7 @@ int CFigure::NearestSidePoint(std::int32_t x, std::int32_t y) const {
     return best;
 }
 
-int CFigure::NearestConnectionPoint(std::int32_t x, std::int32_t y) const {
+int Figure::NearestConnectionPoint(std::int32_t x, std::int32_t y) const {
     int best = kNoPoint;
     std::int64_t bestD = 100;  // strictly below 10.0
     const int n = std::clamp(pointCount, 0, 12);
@@ -155,20 +155,20 @@ int CFigure::NearestConnectionPoint(std::int32_t x, std::int32_t y) const {
     return best;
 }
 
-void CFigure::AddAttached(CFigure* symbol) { attached_.push_back(symbol); }
+void Figure::AddAttached(Figure* symbol) { attached_.push_back(symbol); }
 
-void CFigure::SetAttachedAt(CFigure* symbol, std::size_t index) {
+void Figure::SetAttachedAt(Figure* symbol, std::size_t index) {
     if (attached_.size() <= index) attached_.resize(index + 1, nullptr);
     attached_[index] = symbol;
 }
 
-Color CFigure::SetTextColor(Color c) {
+Color Figure::SetTextColor(Color c) {
     const Color old = textColor;
     textColor = c;
     return old;
 }
 
-void CFigure::SetBounds(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b) {
+void Figure::SetBounds(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b) {
     left = l;
     top = t;
     right = r;
@@ -176,7 +176,7 @@ void CFigure::SetBounds(std::int32_t l, std::int32_t t, std::int32_t r, std::int
     CalcConnectionPoints();
 }
 
-Point CFigure::ConnectionPoint(std::int32_t index) const {
+Point Figure::ConnectionPoint(std::int32_t index) const {
     if (index < 0 || index >= 12) return Point{};
     return points[index];
 }

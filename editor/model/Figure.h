@@ -1,5 +1,5 @@
 #pragma once
-// CFigure: what every symbol of a scheme shares, and the operations through which the
+// Figure: what every symbol of a scheme shares, and the operations through which the
 // document, the file code and the view handle any symbol.
 //
 // For the file code: a symbol is created empty by its stored class name
@@ -38,23 +38,23 @@ struct FigureParams {
     FigureType type = FigureType::AgentAtSource;
 };
 
-class CFigure {
+class Figure {
 public:
     // Loading: point count 12, deletable, not selected, marker 0, everything else 0.
-    CFigure() = default;
+    Figure() = default;
     // A new symbol: with a document it takes the next id as its figure id.
-    CFigure(const FigureParams& params, VyxDocument* doc);
+    Figure(const FigureParams& params, VyxDocument* doc);
     // Copy: rectangle moved by (+5, +5), the application's default font, text position 4.
     // With a document a new figure id; without one the source's figure id and thing id.
-    CFigure(const CFigure& source, VyxDocument* doc);
-    CFigure(const CFigure&) = delete;  // copies go through the two-argument form
-    CFigure& operator=(const CFigure&) = delete;
-    virtual ~CFigure();
+    Figure(const Figure& source, VyxDocument* doc);
+    Figure(const Figure&) = delete;  // copies go through the two-argument form
+    Figure& operator=(const Figure&) = delete;
+    virtual ~Figure();
 
     // The class name the file stores ("CVyxObj", "CLink", ...).
     virtual std::string_view ClassName() const = 0;
     // The copy this class makes for the clipboard and for sub-schemes (see each class).
-    virtual std::unique_ptr<CFigure> Clone(VyxDocument* doc) const = 0;
+    virtual std::unique_ptr<Figure> Clone(VyxDocument* doc) const = 0;
 
     // --- virtual operations ---
     // Rectangle inflated by 2 on every side.
@@ -69,7 +69,7 @@ public:
     // The 12 rectangle points for every symbol but a link; nothing for links.
     virtual void CalcConnectionPoints();
     // Removes the first occurrence; 1 when found, else 0.
-    virtual int RemoveAttached(const CFigure* symbol);
+    virtual int RemoveAttached(const Figure* symbol);
     // Every attached symbol is selected and forgets this one; the own list stays.
     virtual void DetachAll();
     // Moves the link ends that lie in the region to this symbol's points (start first,
@@ -91,9 +91,9 @@ public:
     int NearestSidePoint(std::int32_t x, std::int32_t y) const;
     // The nearest of the first pointCount points closer than 10.0, else 12.
     int NearestConnectionPoint(std::int32_t x, std::int32_t y) const;
-    void AddAttached(CFigure* symbol);
-    void SetAttachedAt(CFigure* symbol, std::size_t index);  // grows the list with nulls
-    const std::vector<CFigure*>& GetAttachedArray() const { return attached_; }
+    void AddAttached(Figure* symbol);
+    void SetAttachedAt(Figure* symbol, std::size_t index);  // grows the list with nulls
+    const std::vector<Figure*>& GetAttachedArray() const { return attached_; }
     Color SetTextColor(Color c);  // answers the previous one
     void SetBounds(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b);
     Rect Bounds() const { return Rect{left, top, right, bottom}; }
@@ -122,7 +122,7 @@ public:
     Color textColor = 0;
 
 protected:
-    std::vector<CFigure*> attached_;  // not owned; kept symmetric by the operations
+    std::vector<Figure*> attached_;  // not owned; kept symmetric by the operations
 };
 
 }  // namespace vyx

@@ -25,7 +25,7 @@ std::string_view ClassNameOfType(FigureType type) {
     }
 }
 
-std::unique_ptr<CFigure> CreateFigureByClassName(std::string_view n) {
+std::unique_ptr<Figure> CreateFigureByClassName(std::string_view n) {
     if (n == "CVyxObj") return std::make_unique<CVyxObj>();
     if (n == "CProcess") return std::make_unique<CProcess>();
     if (n == "CInstance") return std::make_unique<CInstance>();

@@ -10,13 +10,13 @@ namespace vyx {
 
 CInstance::CInstance(std::int32_t x, std::int32_t y, const std::string& n, const FigureParams& p,
                      VyxDocument& doc)
-    : CFigure(p, &doc) {
+    : Figure(p, &doc) {
     things::PlaceNewBox(*this, x, y, n, p.sizeFactor);
     things::TakeThingIdentity(*this, &doc);
     CalcConnectionPoints();
 }
 
-CInstance::CInstance(const CInstance& s, VyxDocument* doc) : CFigure(s, doc), placement(s.placement) {
+CInstance::CInstance(const CInstance& s, VyxDocument* doc) : Figure(s, doc), placement(s.placement) {
     things::TakeThingIdentity(*this, doc);
     if (!doc) texts = s.texts;
     CalcConnectionPoints();
@@ -26,7 +26,7 @@ CInstance::~CInstance() {
     if (owner_) owner_->RemoveInstance(this);
 }
 
-std::unique_ptr<CFigure> CInstance::Clone(VyxDocument* doc) const {
+std::unique_ptr<Figure> CInstance::Clone(VyxDocument* doc) const {
     return std::make_unique<CInstance>(*this, doc);
 }
 
@@ -53,7 +53,7 @@ bool CInstance::SetSizeFactor(std::int32_t factor) {
     return true;
 }
 
-std::vector<Point> CInstance::HandlePoints() const { return CFigure::HandlePoints(); }
+std::vector<Point> CInstance::HandlePoints() const { return Figure::HandlePoints(); }
 
 void CInstance::PrepareForDraw(const VyxDocument& doc) { things::ApplySubSchemePen(*this, doc); }
 

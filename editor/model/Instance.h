@@ -18,7 +18,7 @@ struct Placement {
     friend bool operator==(const Placement&, const Placement&) = default;
 };
 
-class CInstance : public CFigure {
+class CInstance : public Figure {
 public:
     CInstance() = default;  // loading: unplaced, no object
     CInstance(std::int32_t x, std::int32_t y, const std::string& name, const FigureParams& params,
@@ -28,7 +28,7 @@ public:
     ~CInstance() override;  // leaves its object's list
 
     std::string_view ClassName() const override { return "CInstance"; }
-    std::unique_ptr<CFigure> Clone(VyxDocument* doc) const override;
+    std::unique_ptr<Figure> Clone(VyxDocument* doc) const override;
     int HitTestHandle(std::int32_t x, std::int32_t y) const override;
     void MoveResize(std::int32_t dx, std::int32_t dy, int handle) override;
     bool SetSizeFactor(std::int32_t factor) override;

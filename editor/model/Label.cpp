@@ -5,11 +5,11 @@
 namespace vyx {
 
 CLabel::CLabel(std::int32_t x, std::int32_t y, const std::string& text, const FigureParams& p)
-    : CFigure(p, nullptr) {
+    : Figure(p, nullptr) {
     things::PlaceNewBox(*this, x, y, text, p.sizeFactor);
 }
 
-CLabel::CLabel(const CLabel& s) : CFigure(s, nullptr) {
+CLabel::CLabel(const CLabel& s) : Figure(s, nullptr) {
     sizeFactor = s.sizeFactor;
     left = s.left;
     top = s.top;
@@ -18,7 +18,7 @@ CLabel::CLabel(const CLabel& s) : CFigure(s, nullptr) {
     name = s.name;
 }
 
-std::unique_ptr<CFigure> CLabel::Clone(VyxDocument*) const { return std::make_unique<CLabel>(*this); }
+std::unique_ptr<Figure> CLabel::Clone(VyxDocument*) const { return std::make_unique<CLabel>(*this); }
 
 int CLabel::HitTestHandle(std::int32_t x, std::int32_t y) const {
     return things::CornerHandle(*this, x, y);

@@ -6,7 +6,7 @@
 
 namespace vyx {
 
-class CLabel : public CFigure {
+class CLabel : public Figure {
 public:
     CLabel() = default;  // loading
     CLabel(std::int32_t x, std::int32_t y, const std::string& text, const FigureParams& params);
@@ -14,7 +14,7 @@ public:
     explicit CLabel(const CLabel& source);
 
     std::string_view ClassName() const override { return "CLabel"; }
-    std::unique_ptr<CFigure> Clone(VyxDocument* doc) const override;  // doc is not used
+    std::unique_ptr<Figure> Clone(VyxDocument* doc) const override;  // doc is not used
     int HitTestHandle(std::int32_t x, std::int32_t y) const override;  // corners 1..4
     void MoveResize(std::int32_t dx, std::int32_t dy, int handle) override;
     bool SetSizeFactor(std::int32_t factor) override;

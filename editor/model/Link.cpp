@@ -12,7 +12,7 @@ namespace vyx {
 CLink::CLink(Point start, Point end, std::int32_t sIndex, std::int32_t eIndex,
              std::int32_t startPick, std::int32_t endPick, std::int32_t r,
              const FigureParams& p, VyxDocument* doc)
-    : CFigure(p, doc) {
+    : Figure(p, doc) {
     left = start.x;
     top = start.y;
     right = end.x;
@@ -25,7 +25,7 @@ CLink::CLink(Point start, Point end, std::int32_t sIndex, std::int32_t eIndex,
     UpdateArrowGeometry();
 }
 
-std::unique_ptr<CFigure> CLink::Clone(VyxDocument*) const { return nullptr; }
+std::unique_ptr<Figure> CLink::Clone(VyxDocument*) const { return nullptr; }
 
 void CLink::MoveEnd(std::int32_t x, std::int32_t y, int end, std::int32_t index) {
     if (end == 1) {
@@ -156,7 +156,7 @@ int CLink::HitTestHandle(std::int32_t x, std::int32_t y) const {
 
 std::vector<Point> CLink::HandlePoints() const { return {{left, top}, {right, bottom}}; }
 
-int CLink::RemoveAttached(const CFigure* symbol) {
+int CLink::RemoveAttached(const Figure* symbol) {
     auto it = std::find(attached_.begin(), attached_.end(), symbol);
     if (it == attached_.end()) return 0;
     const auto index = it - attached_.begin();
@@ -170,15 +170,15 @@ int CLink::RemoveAttached(const CFigure* symbol) {
 }
 
 void CLink::DetachAll() {
-    const std::vector<CFigure*> others = attached_;
-    for (CFigure* other : others) {
+    const std::vector<Figure*> others = attached_;
+    for (Figure* other : others) {
         if (other) other->RemoveAttached(this);
     }
 }
 
 bool CLink::HasBothEnds() const { return attached_.size() >= 2 && attached_[0] && attached_[1]; }
 
-void CLink::AttachEnds(CFigure* start, CFigure* end) {
+void CLink::AttachEnds(Figure* start, Figure* end) {
     end->AddAttached(this);
     start->AddAttached(this);
     SetAttachedAt(start, 0);
@@ -194,7 +194,7 @@ Point CLink::XorAnchor() const { return Point{(left + right) / 2, (top + bottom)
 
 namespace {
 // A fixed end keeps its index; one the symbol does not have keeps its old position.
-Point PointOf(const CFigure& symbol, std::int32_t index, Point current) {
+Point PointOf(const Figure& symbol, std::int32_t index, Point current) {
     if (index < 0 || index >= std::min<std::int32_t>(symbol.pointCount, 12)) return current;
     return symbol.points[index];
 }
@@ -202,8 +202,8 @@ Point PointOf(const CFigure& symbol, std::int32_t index, Point current) {
 
 bool CLink::ResolveEnds() {
     if (!HasBothEnds()) return false;
-    CFigure& s = *attached_[0];
-    CFigure& e = *attached_[1];
+    Figure& s = *attached_[0];
+    Figure& e = *attached_[1];
     if (s.IsLink() || e.IsLink()) {
         // An XOR arc: its ends sit on the links it joins.
         const Point ps = s.IsLink() ? static_cast<CLink&>(s).XorAnchor() : StartPoint();

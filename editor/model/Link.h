@@ -10,7 +10,7 @@
 
 namespace vyx {
 
-class CLink : public CFigure {
+class CLink : public Figure {
 public:
     CLink() = default;  // loading
     // A pick of 12 makes that end floating. With a document the link takes the next id as
@@ -20,14 +20,14 @@ public:
           const FigureParams& params, VyxDocument* doc);
 
     std::string_view ClassName() const override { return "CLink"; }
-    std::unique_ptr<CFigure> Clone(VyxDocument* doc) const override;  // links are not copied: null
+    std::unique_ptr<Figure> Clone(VyxDocument* doc) const override;  // links are not copied: null
     HitRegion GetHitRegion() const override;
     void MoveEnd(std::int32_t x, std::int32_t y, int end, std::int32_t index) override;
     void SetEnds(std::int32_t startIndex, std::int32_t endIndex, std::int32_t startFloating,
                  std::int32_t endFloating) override;
     void UpdateArrowGeometry() override;
     void CalcConnectionPoints() override {}
-    int RemoveAttached(const CFigure* symbol) override;
+    int RemoveAttached(const Figure* symbol) override;
     // Its ends and XOR arcs forget it; nothing is selected; the own list stays.
     void DetachAll() override;
     void MoveLinkEndsInRegion(const HitRegion&) override {}
@@ -47,10 +47,10 @@ public:
     // Where an XOR arc meets this link: the middle of its end points.
     Point XorAnchor() const;
     bool HasBothEnds() const;
-    CFigure* StartSymbol() const { return attached_.size() > 0 ? attached_[0] : nullptr; }
-    CFigure* EndSymbol() const { return attached_.size() > 1 ? attached_[1] : nullptr; }
+    Figure* StartSymbol() const { return attached_.size() > 0 ? attached_[0] : nullptr; }
+    Figure* EndSymbol() const { return attached_.size() > 1 ? attached_[1] : nullptr; }
     // Attaches both ends symmetrically (the new link's side and the symbols' side).
-    void AttachEnds(CFigure* start, CFigure* end);
+    void AttachEnds(Figure* start, Figure* end);
     // The figure ids of the ends, for the file: the bound symbols' ids when bound, else
     // the ids read from the file.
     std::array<std::int32_t, 2> GetEndIds() const;

@@ -10,19 +10,19 @@ namespace vyx {
 
 CProcess::CProcess(std::int32_t x, std::int32_t y, const std::string& n, const FigureParams& p,
                    VyxDocument& doc)
-    : CFigure(p, &doc) {
+    : Figure(p, &doc) {
     things::PlaceNewBox(*this, x, y, n, p.sizeFactor);
     things::TakeThingIdentity(*this, &doc);
     CalcConnectionPoints();
 }
 
-CProcess::CProcess(const CProcess& s, VyxDocument* doc) : CFigure(s, doc) {
+CProcess::CProcess(const CProcess& s, VyxDocument* doc) : Figure(s, doc) {
     things::TakeThingIdentity(*this, doc);
     if (!doc) texts = s.texts;
     CalcConnectionPoints();
 }
 
-std::unique_ptr<CFigure> CProcess::Clone(VyxDocument* doc) const {
+std::unique_ptr<Figure> CProcess::Clone(VyxDocument* doc) const {
     return std::make_unique<CProcess>(*this, doc);
 }
 
@@ -63,7 +63,7 @@ void CProcess::MoveResize(std::int32_t dx, std::int32_t dy, int handle) {
 }
 
 void CProcess::CalcConnectionPoints() {
-    CFigure::CalcConnectionPoints();
+    Figure::CalcConnectionPoints();
     // The quarter points move onto the ellipse: at a quarter of the width the ellipse's
     // half height is sqrt(3)/4 of the full height.
     const double k = std::sqrt(3.0) * 0.25;

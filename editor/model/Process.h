@@ -7,7 +7,7 @@
 
 namespace vyx {
 
-class CProcess : public CFigure {
+class CProcess : public Figure {
 public:
     CProcess() = default;  // loading
     CProcess(std::int32_t x, std::int32_t y, const std::string& name, const FigureParams& params,
@@ -15,7 +15,7 @@ public:
     CProcess(const CProcess& source, VyxDocument* doc);
 
     std::string_view ClassName() const override { return "CProcess"; }
-    std::unique_ptr<CFigure> Clone(VyxDocument* doc) const override;
+    std::unique_ptr<Figure> Clone(VyxDocument* doc) const override;
     HitRegion GetHitRegion() const override;  // the ellipse grown by 2
     int HitTestHandle(std::int32_t x, std::int32_t y) const override;  // side middles 1..4
     void MoveResize(std::int32_t dx, std::int32_t dy, int handle) override;

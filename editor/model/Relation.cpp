@@ -6,7 +6,7 @@
 namespace vyx {
 
 CRelation::CRelation(std::int32_t x, std::int32_t y, const FigureParams& p, VyxDocument& doc)
-    : CFigure(p, &doc) {
+    : Figure(p, &doc) {
     left = x;
     top = y;
     right = x + 16 * p.sizeFactor;
@@ -17,7 +17,7 @@ CRelation::CRelation(std::int32_t x, std::int32_t y, const FigureParams& p, VyxD
     CalcConnectionPoints();
 }
 
-CRelation::CRelation(const CRelation& s) : CFigure(s, nullptr) {
+CRelation::CRelation(const CRelation& s) : Figure(s, nullptr) {
     sizeFactor = s.sizeFactor;
     left = s.left;
     top = s.top;
@@ -27,19 +27,19 @@ CRelation::CRelation(const CRelation& s) : CFigure(s, nullptr) {
     CalcConnectionPoints();
 }
 
-std::unique_ptr<CFigure> CRelation::Clone(VyxDocument*) const {
+std::unique_ptr<Figure> CRelation::Clone(VyxDocument*) const {
     return std::make_unique<CRelation>(*this);
 }
-std::unique_ptr<CFigure> CRelaAgre::Clone(VyxDocument*) const {
+std::unique_ptr<Figure> CRelaAgre::Clone(VyxDocument*) const {
     return std::make_unique<CRelaAgre>(*this);
 }
-std::unique_ptr<CFigure> CRelaFrac::Clone(VyxDocument*) const {
+std::unique_ptr<Figure> CRelaFrac::Clone(VyxDocument*) const {
     return std::make_unique<CRelaFrac>(*this);
 }
-std::unique_ptr<CFigure> CRelaMultIn::Clone(VyxDocument*) const {
+std::unique_ptr<Figure> CRelaMultIn::Clone(VyxDocument*) const {
     return std::make_unique<CRelaMultIn>(*this);
 }
-std::unique_ptr<CFigure> CRelaChar::Clone(VyxDocument*) const {
+std::unique_ptr<Figure> CRelaChar::Clone(VyxDocument*) const {
     return std::make_unique<CRelaChar>(*this);
 }
 
@@ -78,8 +78,8 @@ void CRelation::CalcConnectionPoints() {
 }
 
 void CRelation::MoveLinkEndsInRegion(const HitRegion& old) {
-    const std::vector<CFigure*> others = attached_;
-    for (CFigure* other : others) {
+    const std::vector<Figure*> others = attached_;
+    for (Figure* other : others) {
         auto* link = dynamic_cast<CLink*>(other);
         if (!link) continue;
         if (old.Contains(link->StartPoint()) && link->startIndex >= 0 && link->startIndex < 4) {

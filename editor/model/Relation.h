@@ -6,7 +6,7 @@
 
 namespace vyx {
 
-class CRelation : public CFigure {
+class CRelation : public Figure {
 public:
     CRelation() = default;  // loading
     // Rectangle (x, y) to (x + 16 f, y + 16 f); the next id of doc as its figure id.
@@ -15,7 +15,7 @@ public:
     explicit CRelation(const CRelation& source);
 
     std::string_view ClassName() const override { return "CRelation"; }
-    std::unique_ptr<CFigure> Clone(VyxDocument* doc) const override;  // doc is not used
+    std::unique_ptr<Figure> Clone(VyxDocument* doc) const override;  // doc is not used
     HitRegion GetHitRegion() const override;
     void MoveResize(std::int32_t dx, std::int32_t dy, int handle) override;
     void CalcConnectionPoints() override;
@@ -33,28 +33,28 @@ class CRelaAgre : public CRelation {
 public:
     using CRelation::CRelation;
     std::string_view ClassName() const override { return "CRelaAgre"; }
-    std::unique_ptr<CFigure> Clone(VyxDocument* doc) const override;
+    std::unique_ptr<Figure> Clone(VyxDocument* doc) const override;
 };
 
 class CRelaFrac : public CRelation {
 public:
     using CRelation::CRelation;
     std::string_view ClassName() const override { return "CRelaFrac"; }
-    std::unique_ptr<CFigure> Clone(VyxDocument* doc) const override;
+    std::unique_ptr<Figure> Clone(VyxDocument* doc) const override;
 };
 
 class CRelaMultIn : public CRelation {
 public:
     using CRelation::CRelation;
     std::string_view ClassName() const override { return "CRelaMultIn"; }
-    std::unique_ptr<CFigure> Clone(VyxDocument* doc) const override;
+    std::unique_ptr<Figure> Clone(VyxDocument* doc) const override;
 };
 
 class CRelaChar : public CRelation {
 public:
     using CRelation::CRelation;
     std::string_view ClassName() const override { return "CRelaChar"; }
-    std::unique_ptr<CFigure> Clone(VyxDocument* doc) const override;
+    std::unique_ptr<Figure> Clone(VyxDocument* doc) const override;
 };
 
 // Inner shapes the view fills, as model geometry: fractalization's left half, selective

@@ -44,24 +44,24 @@ void SchemeView::Activate() {
     app.currentDoc = document_;
 }
 
-void SchemeView::Select(CFigure* symbol) {
+void SchemeView::Select(Figure* symbol) {
     if (!symbol) return;
     if (std::find(selection_.begin(), selection_.end(), symbol) == selection_.end())
         selection_.push_back(symbol);
     symbol->selected = 1;
 }
 
-void SchemeView::Deselect(CFigure* symbol) {
+void SchemeView::Deselect(Figure* symbol) {
     if (symbol) {
         symbol->selected = 0;
         std::erase(selection_, symbol);
         return;
     }
-    for (CFigure* f : selection_) f->selected = 0;
+    for (Figure* f : selection_) f->selected = 0;
     selection_.clear();
 }
 
-void SchemeView::SymbolGoing(const CFigure* symbol) {
+void SchemeView::SymbolGoing(const Figure* symbol) {
     if (symbol)
         std::erase(selection_, symbol);
     else
@@ -69,7 +69,7 @@ void SchemeView::SymbolGoing(const CFigure* symbol) {
 }
 
 void SchemeView::SetLinkStyleOfSelection(std::int32_t routing) {
-    for (CFigure* f : selection_) {
+    for (Figure* f : selection_) {
         if (!f->IsLink() || f->type == FigureType::Invocation ||
             f->type == FigureType::XorArc || f->GetRouting() == routing)
             continue;

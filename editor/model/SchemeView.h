@@ -7,7 +7,7 @@
 
 namespace vyx {
 
-class CFigure;
+class Figure;
 class VyxDocument;
 
 class SchemeView {
@@ -28,18 +28,18 @@ public:
     // Makes this view the application's current view and its document the current one.
     void Activate();
 
-    const std::vector<CFigure*>& Selection() const { return selection_; }
+    const std::vector<Figure*>& Selection() const { return selection_; }
     // Appends to the selection and sets the symbol's flag.
-    virtual void Select(CFigure* symbol);
+    virtual void Select(Figure* symbol);
     // With a symbol: clears its flag and takes it out of the selection. With none: the same
     // for the whole selection.
-    virtual void Deselect(CFigure* symbol);
+    virtual void Deselect(Figure* symbol);
     // Appends to the selection list only (the flag stays 0), as Paste does.
-    void AppendToSelectionList(CFigure* symbol) { selection_.push_back(symbol); }
+    void AppendToSelectionList(Figure* symbol) { selection_.push_back(symbol); }
 
     // The document is about to destroy a symbol of this view's scheme (none: all of them):
     // nothing of the view may refer to it afterwards.
-    virtual void SymbolGoing(const CFigure* symbol);
+    virtual void SymbolGoing(const Figure* symbol);
     // The document is going away before the window.
     void ForgetDocument() { document_ = nullptr; selection_.clear(); }
     // Sets the routing of the selected links other than invocation links and XOR arcs,
@@ -49,12 +49,12 @@ public:
     // Hooks for the window; nothing here.
     virtual void Redraw() {}
     // Delete All erases each symbol as it goes.
-    virtual void EraseSymbol(CFigure& /*symbol*/) {}
+    virtual void EraseSymbol(Figure& /*symbol*/) {}
 
 private:
     VyxDocument* document_ = nullptr;
     std::int32_t schemeId_ = 0;
-    std::vector<CFigure*> selection_;
+    std::vector<Figure*> selection_;
 };
 
 }  // namespace vyx

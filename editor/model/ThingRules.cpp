@@ -6,12 +6,12 @@
 
 namespace vyx::things {
 
-void ApplySubSchemePen(CFigure& thing, const VyxDocument& doc) {
+void ApplySubSchemePen(Figure& thing, const VyxDocument& doc) {
     const CBaseFigure* record = doc.FindThing(thing.thingId);
     if (record && record->HasSubScheme()) thing.penWidth = 2;
 }
 
-int CornerHandle(const CFigure& f, std::int32_t x, std::int32_t y) {
+int CornerHandle(const Figure& f, std::int32_t x, std::int32_t y) {
     const Point corners[4] = {{f.left, f.top}, {f.right, f.top}, {f.right, f.bottom},
                               {f.left, f.bottom}};
     for (int i = 0; i < 4; ++i) {
@@ -21,7 +21,7 @@ int CornerHandle(const CFigure& f, std::int32_t x, std::int32_t y) {
     return 0;
 }
 
-bool MoveCorner(CFigure& f, std::int32_t dx, std::int32_t dy, int handle) {
+bool MoveCorner(Figure& f, std::int32_t dx, std::int32_t dy, int handle) {
     switch (handle) {
     case 0: f.left += dx; f.top += dy; f.right += dx; f.bottom += dy; return true;
     case 1: f.left += dx; f.top += dy; return true;
@@ -32,13 +32,13 @@ bool MoveCorner(CFigure& f, std::int32_t dx, std::int32_t dy, int handle) {
     }
 }
 
-void TakeThingIdentity(CFigure& f, VyxDocument* doc) {
+void TakeThingIdentity(Figure& f, VyxDocument* doc) {
     if (!doc) return;  // a copy without a document stays the same thing
     f.thingId = doc->TakeNextId();
     doc->NewThing(f.figureId, f.thingId, f.name);
 }
 
-void PlaceNewBox(CFigure& f, std::int32_t x, std::int32_t y, const std::string& name,
+void PlaceNewBox(Figure& f, std::int32_t x, std::int32_t y, const std::string& name,
                  std::int32_t sizeFactor) {
     f.left = x;
     f.top = y;
@@ -49,7 +49,7 @@ void PlaceNewBox(CFigure& f, std::int32_t x, std::int32_t y, const std::string& 
     f.name = name;
 }
 
-void MoveResizeBox(CFigure& f, std::int32_t dx, std::int32_t dy, int handle) {
+void MoveResizeBox(Figure& f, std::int32_t dx, std::int32_t dy, int handle) {
     const HitRegion old = f.GetHitRegion();
     if (!MoveCorner(f, dx, dy, handle)) return;
     f.CalcConnectionPoints();

@@ -9,41 +9,41 @@
 
 namespace vyx {
 
-CFigure* VIEW_DATA::Append(std::unique_ptr<CFigure> symbol) {
+Figure* VIEW_DATA::Append(std::unique_ptr<Figure> symbol) {
     symbols.push_back(std::move(symbol));
     return symbols.back().get();
 }
 
-CFigure* VIEW_DATA::InsertAt(std::size_t index, std::unique_ptr<CFigure> symbol) {
+Figure* VIEW_DATA::InsertAt(std::size_t index, std::unique_ptr<Figure> symbol) {
     index = std::min(index, symbols.size());
     return symbols.insert(symbols.begin() + static_cast<std::ptrdiff_t>(index), std::move(symbol))->get();
 }
 
-std::ptrdiff_t VIEW_DATA::IndexOf(const CFigure* symbol) const {
+std::ptrdiff_t VIEW_DATA::IndexOf(const Figure* symbol) const {
     for (std::size_t i = 0; i < symbols.size(); ++i) {
         if (symbols[i].get() == symbol) return static_cast<std::ptrdiff_t>(i);
     }
     return -1;
 }
 
-CFigure* VIEW_DATA::FindById(std::int32_t figureId) const {
+Figure* VIEW_DATA::FindById(std::int32_t figureId) const {
     for (const auto& s : symbols) {
         if (s && s->figureId == figureId) return s.get();
     }
     return nullptr;
 }
 
-std::unique_ptr<CFigure> VIEW_DATA::Release(const CFigure* symbol) {
+std::unique_ptr<Figure> VIEW_DATA::Release(const Figure* symbol) {
     const std::ptrdiff_t i = IndexOf(symbol);
     if (i < 0) return nullptr;
-    std::unique_ptr<CFigure> out = std::move(symbols[static_cast<std::size_t>(i)]);
+    std::unique_ptr<Figure> out = std::move(symbols[static_cast<std::size_t>(i)]);
     symbols.erase(symbols.begin() + i);
     return out;
 }
 
 namespace {
 // Both corners inside, a corner on the right or bottom edge counting as outside.
-bool Holds(const CFigure& o, const CFigure& i) {
+bool Holds(const Figure& o, const Figure& i) {
     auto in = [&](std::int32_t x, std::int32_t y) {
         return x >= o.left && x < o.right && y >= o.top && y < o.bottom;
     };
@@ -72,7 +72,7 @@ void VIEW_DATA::Convert15Instances(VyxDocument& doc) {
             // The new thing belongs to the scheme it was made in.
             if (CBaseFigure* record = doc.FindThing(made->thingId)) record->owningSchemeId = schemeId;
             object = made.get();
-            std::unique_ptr<CFigure> moved = std::move(symbols[k]);
+            std::unique_ptr<Figure> moved = std::move(symbols[k]);
             symbols[k] = std::move(made);
             symbols.push_back(std::move(moved));
         }

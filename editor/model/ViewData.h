@@ -17,18 +17,18 @@ public:
     std::int32_t parentSchemeId = 0;
     std::int32_t schemeId = 0;
     SchemeView* view = nullptr;  // while a window shows it; not stored
-    std::vector<std::unique_ptr<CFigure>> symbols;
+    std::vector<std::unique_ptr<Figure>> symbols;
 
     // Takes ownership and appends; answers the symbol.
-    CFigure* Append(std::unique_ptr<CFigure> symbol);
+    Figure* Append(std::unique_ptr<Figure> symbol);
     // Takes ownership and inserts at an index (clamped to the end).
-    CFigure* InsertAt(std::size_t index, std::unique_ptr<CFigure> symbol);
+    Figure* InsertAt(std::size_t index, std::unique_ptr<Figure> symbol);
     // Position of a symbol in the list, or -1.
-    std::ptrdiff_t IndexOf(const CFigure* symbol) const;
+    std::ptrdiff_t IndexOf(const Figure* symbol) const;
     // The first symbol with that figure id, or none.
-    CFigure* FindById(std::int32_t figureId) const;
+    Figure* FindById(std::int32_t figureId) const;
     // Removes a symbol from the list and hands it back, touching nothing else.
-    std::unique_ptr<CFigure> Release(const CFigure* symbol);
+    std::unique_ptr<Figure> Release(const Figure* symbol);
 
     // After a 1.5 reading: joins every instance to the first earlier object that holds it,
     // or to a new object made around it ("<thing name> object"). Symbols appended during

@@ -93,20 +93,20 @@ std::int32_t VyxDocument::GetParentScheme(std::int32_t schemeId) const {
 
 // --- symbols ---
 
-CFigure* VyxDocument::AddFigure(SchemeView* view, std::unique_ptr<CFigure> symbol) {
+Figure* VyxDocument::AddFigure(SchemeView* view, std::unique_ptr<Figure> symbol) {
     VIEW_DATA* s = FindSchemeOfView(view);
     if (!s || !symbol) return nullptr;
     modified_ = true;
     return s->Append(std::move(symbol));
 }
 
-CFigure* VyxDocument::GetFigure(SchemeView* view, int index) const {
+Figure* VyxDocument::GetFigure(SchemeView* view, int index) const {
     const VIEW_DATA* s = FindSchemeOfView(view);
     if (!s || index < 0 || index >= static_cast<int>(s->symbols.size())) return nullptr;
     return s->symbols[static_cast<std::size_t>(index)].get();
 }
 
-CFigure* VyxDocument::FindFigureById(SchemeView* view, std::int32_t figureId) const {
+Figure* VyxDocument::FindFigureById(SchemeView* view, std::int32_t figureId) const {
     const VIEW_DATA* s = FindSchemeOfView(view);
     return s ? s->FindById(figureId) : nullptr;
 }
@@ -179,7 +179,7 @@ const char* VyxDocument::GetScalingKindName(std::int32_t kind) {
 
 // --- removal ---
 
-void RemoveSymbol(VyxDocument& doc, VIEW_DATA& scheme, CFigure* symbol) {
+void RemoveSymbol(VyxDocument& doc, VIEW_DATA& scheme, Figure* symbol) {
     if (scheme.view) scheme.view->Deselect(symbol);
     symbol->DetachAll();
     if (auto* o = dynamic_cast<CVyxObj*>(symbol)) o->RemoveInstance(nullptr);
@@ -229,7 +229,7 @@ void VyxDocument::OnEditDelete() {
     if (!scheme) return;
     bool changed = false;
     for (std::size_t i = 0; i < scheme->symbols.size();) {
-        CFigure* f = scheme->symbols[i].get();
+        Figure* f = scheme->symbols[i].get();
         if (!f) {
             ++i;
             continue;
@@ -278,7 +278,7 @@ void VyxDocument::OnEditDeleteAll() {
                    2) != ui::Answer::OK)
         return;
     while (!scheme->symbols.empty()) {
-        std::unique_ptr<CFigure> f = std::move(scheme->symbols.back());
+        std::unique_ptr<Figure> f = std::move(scheme->symbols.back());
         scheme->symbols.pop_back();
         if (!f) continue;
         f->SetTextColor(0xFFFFFF);
@@ -295,9 +295,9 @@ void VyxDocument::CopySelection() {
     clipboard.clear();
     SchemeView* view = CurrentView();
     if (!view) return;
-    for (CFigure* f : view->Selection()) {
+    for (Figure* f : view->Selection()) {
         if (f->IsLink()) continue;
-        std::unique_ptr<CFigure> copy = f->Clone(f->IsThing() ? this : nullptr);
+        std::unique_ptr<Figure> copy = f->Clone(f->IsThing() ? this : nullptr);
         if (copy) clipboard.push_back(std::move(copy));
     }
 }
@@ -315,7 +315,7 @@ void VyxDocument::OnEditPaste() {
     if (!scheme) return;
     view->Deselect(nullptr);
     for (const auto& entry : clipboard) {
-        std::unique_ptr<CFigure> copy = entry->Clone(entry->IsThing() ? this : nullptr);
+        std::unique_ptr<Figure> copy = entry->Clone(entry->IsThing() ? this : nullptr);
         if (!copy) continue;
         // A pasted triangle is a symbol of its own: links are bound by figure id.
         if (copy->IsTriangle()) copy->figureId = TakeNextId();
@@ -355,8 +355,8 @@ void VyxDocument::PrepareGeometry() {
 void VyxDocument::PrepareGeometry(VIEW_DATA& scheme) {
     // One walk over every symbol: the links and the XOR arcs are kept aside for their turn,
     // so a large scheme is not walked three times.
-    std::vector<CFigure*> links;
-    std::vector<CFigure*> xorArcs;
+    std::vector<Figure*> links;
+    std::vector<Figure*> xorArcs;
     for (auto& f : scheme.symbols) {
         if (!f) continue;
         if (!f->IsLink()) {
@@ -367,8 +367,8 @@ void VyxDocument::PrepareGeometry(VIEW_DATA& scheme) {
             links.push_back(f.get());
         }
     }
-    for (CFigure* link : links) link->PrepareForDraw(*this);
-    for (CFigure* arc : xorArcs) arc->PrepareForDraw(*this);
+    for (Figure* link : links) link->PrepareForDraw(*this);
+    for (Figure* arc : xorArcs) arc->PrepareForDraw(*this);
 }
 
 }  // namespace vyx

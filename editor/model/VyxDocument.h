@@ -52,9 +52,9 @@ public:
     VIEW_DATA* FindSchemeOfView(const SchemeView* view) const;
 
     // --- symbols of a view's scheme ---
-    CFigure* AddFigure(SchemeView* view, std::unique_ptr<CFigure> symbol);  // none: no scheme
-    CFigure* GetFigure(SchemeView* view, int index) const;
-    CFigure* FindFigureById(SchemeView* view, std::int32_t figureId) const;
+    Figure* AddFigure(SchemeView* view, std::unique_ptr<Figure> symbol);  // none: no scheme
+    Figure* GetFigure(SchemeView* view, int index) const;
+    Figure* FindFigureById(SchemeView* view, std::int32_t figureId) const;
     int GetFigureCount(SchemeView* view) const;
 
     // --- thing records ---
@@ -92,7 +92,7 @@ public:
 
     // --- fields, in declaration order ---
     std::vector<std::unique_ptr<CBaseFigure>> things;
-    std::vector<std::unique_ptr<CFigure>> clipboard;
+    std::vector<std::unique_ptr<Figure>> clipboard;
     std::vector<std::unique_ptr<VIEW_DATA>> schemes;
     std::int32_t nextSchemeId = 1;
     std::int32_t nextId = 1;
@@ -113,7 +113,7 @@ private:
 
 // Removes a symbol from its scheme as Delete does (detached, released from object or
 // instance list, out of the view's selection) and destroys it.
-void RemoveSymbol(VyxDocument& doc, VIEW_DATA& scheme, CFigure* symbol);
+void RemoveSymbol(VyxDocument& doc, VIEW_DATA& scheme, Figure* symbol);
 // Removes every link of the scheme that lost an end, and the XOR arcs that lose theirs in
 // turn. Answers how many went.
 int RemoveBrokenLinks(VyxDocument& doc, VIEW_DATA& scheme);

@@ -11,13 +11,13 @@ namespace vyx {
 
 CVyxObj::CVyxObj(std::int32_t x, std::int32_t y, const std::string& n, const FigureParams& p,
                  VyxDocument& doc)
-    : CFigure(p, &doc) {
+    : Figure(p, &doc) {
     things::PlaceNewBox(*this, x, y, n, p.sizeFactor);
     things::TakeThingIdentity(*this, &doc);
     CalcConnectionPoints();
 }
 
-CVyxObj::CVyxObj(const CVyxObj& s, VyxDocument* doc) : CFigure(s, doc) {
+CVyxObj::CVyxObj(const CVyxObj& s, VyxDocument* doc) : Figure(s, doc) {
     things::TakeThingIdentity(*this, doc);
     if (!doc) texts = s.texts;
     CalcConnectionPoints();
@@ -29,7 +29,7 @@ CVyxObj::~CVyxObj() {
     }
 }
 
-std::unique_ptr<CFigure> CVyxObj::Clone(VyxDocument* doc) const {
+std::unique_ptr<Figure> CVyxObj::Clone(VyxDocument* doc) const {
     return std::make_unique<CVyxObj>(*this, doc);
 }
 
@@ -43,7 +43,7 @@ void CVyxObj::MoveResize(std::int32_t dx, std::int32_t dy, int handle) {
 
 void CVyxObj::CalcConnectionPoints() {
     NormalizeRect();
-    CFigure::CalcConnectionPoints();
+    Figure::CalcConnectionPoints();
 }
 
 bool CVyxObj::SetSizeFactor(std::int32_t factor) {
@@ -54,7 +54,7 @@ bool CVyxObj::SetSizeFactor(std::int32_t factor) {
     return true;
 }
 
-std::vector<Point> CVyxObj::HandlePoints() const { return CFigure::HandlePoints(); }
+std::vector<Point> CVyxObj::HandlePoints() const { return Figure::HandlePoints(); }
 
 void CVyxObj::PrepareForDraw(const VyxDocument& doc) {
     things::ApplySubSchemePen(*this, doc);

@@ -10,7 +10,7 @@ namespace vyx {
 
 class CInstance;
 
-class CVyxObj : public CFigure {
+class CVyxObj : public Figure {
 public:
     CVyxObj() = default;  // loading
     // Rectangle (x, y) to (x + 50 f, y + 20 f); a new thing id and thing record in doc.
@@ -21,7 +21,7 @@ public:
     ~CVyxObj() override;  // its instances lose their object
 
     std::string_view ClassName() const override { return "CVyxObj"; }
-    std::unique_ptr<CFigure> Clone(VyxDocument* doc) const override;
+    std::unique_ptr<Figure> Clone(VyxDocument* doc) const override;
     int HitTestHandle(std::int32_t x, std::int32_t y) const override;
     void MoveResize(std::int32_t dx, std::int32_t dy, int handle) override;
     void CalcConnectionPoints() override;  // normalises the rectangle first

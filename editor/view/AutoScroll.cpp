@@ -4,7 +4,7 @@
 
 namespace vyx {
 
-void CAutoScroll::CheckEdges(std::int32_t x, std::int32_t y, const SchemeWindow& view) {
+void AutoScroller::CheckEdges(std::int32_t x, std::int32_t y, const SchemeWindow& view) {
     directionCount = 0;
     // The visible area in page units, so that the 5 % margins hold at every zoom.
     const Rect v = view.VisibleLogicalRect();
@@ -16,25 +16,25 @@ void CAutoScroll::CheckEdges(std::int32_t x, std::int32_t y, const SchemeWindow&
     else if (y <= v.top + my) directions[directionCount++] = Up;
 }
 
-void CAutoScroll::Update(std::int32_t x, std::int32_t y, SchemeWindow& view) {
+void AutoScroller::Update(std::int32_t x, std::int32_t y, SchemeWindow& view) {
     CheckEdges(x, y, view);
     if (directionCount > 0) Start(view);
     else Stop(view);
 }
 
-void CAutoScroll::Start(SchemeWindow& view) {
+void AutoScroller::Start(SchemeWindow& view) {
     if (waiting || repeating) return;
     view.SetAutoScrollTimer(kWaitTimer, 1000);
     waiting = waitTimerId != 0;
 }
 
-void CAutoScroll::Stop(SchemeWindow& view) {
+void AutoScroller::Stop(SchemeWindow& view) {
     if (waiting) view.KillAutoScrollTimer(kWaitTimer);
     if (repeating) view.KillAutoScrollTimer(kRepeatTimer);
     waiting = repeating = false;
 }
 
-void CAutoScroll::OnTimer(SchemeWindow& view) {
+void AutoScroller::OnTimer(SchemeWindow& view) {
     if (waiting) {
         view.KillAutoScrollTimer(kWaitTimer);
         waiting = false;

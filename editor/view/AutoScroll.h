@@ -1,5 +1,5 @@
 #pragma once
-// CAutoScroll: scrolls a view while a drag rests near its edge: one second of waiting,
+// AutoScroller: scrolls a view while a drag rests near its edge: one second of waiting,
 // then ten lines a second in each direction that applies.
 #include <array>
 #include <cstdint>
@@ -8,7 +8,7 @@ namespace vyx {
 
 class SchemeWindow;
 
-class CAutoScroll {
+class AutoScroller {
 public:
     enum Direction : int { Left = 0, Right = 1, Up = 2, Down = 3 };
     static constexpr int kWaitTimer = 1, kRepeatTimer = 2;

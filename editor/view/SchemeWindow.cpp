@@ -43,7 +43,7 @@ VIEW_DATA* SchemeWindow::Scheme() const {
     return GetDocument() ? GetDocument()->FindScheme(SchemeId()) : nullptr;
 }
 
-bool SchemeWindow::InScheme(const CFigure* symbol) const {
+bool SchemeWindow::InScheme(const Figure* symbol) const {
     const VIEW_DATA* s = Scheme();
     return symbol && s && s->IndexOf(symbol) >= 0;
 }
@@ -148,14 +148,14 @@ void SchemeWindow::Changed() {
 
 void SchemeWindow::Redraw() { Changed(); }
 
-void SchemeWindow::EraseSymbol(CFigure&) { viewport()->update(); }
+void SchemeWindow::EraseSymbol(Figure&) { viewport()->update(); }
 
 // --- hit test ---
 
-CFigure* SchemeWindow::HitTest(std::int32_t x, std::int32_t y, bool allSymbols) const {
+Figure* SchemeWindow::HitTest(std::int32_t x, std::int32_t y, bool allSymbols) const {
     const VIEW_DATA* scheme = Scheme();
     if (!scheme) return nullptr;
-    CFigure* best = nullptr;
+    Figure* best = nullptr;
     std::int64_t bestSize = 10000;
     for (const auto& f : scheme->symbols) {
         if (!f) continue;
@@ -174,12 +174,12 @@ CFigure* SchemeWindow::HitTest(std::int32_t x, std::int32_t y, bool allSymbols) 
 
 // --- selection ---
 
-void SchemeWindow::Select(CFigure* symbol) {
+void SchemeWindow::Select(Figure* symbol) {
     SchemeView::Select(symbol);
     viewport()->update();
 }
 
-void SchemeWindow::Deselect(CFigure* symbol) {
+void SchemeWindow::Deselect(Figure* symbol) {
     VyxDocument* doc = GetDocument();
     if (symbol && symbol->IsThing() && doc) {
         if (const CBaseFigure* thing = doc->FindThing(symbol->thingId)) {
@@ -254,7 +254,7 @@ bool SchemeWindow::OnCommand(std::int32_t id) {
 
 void SchemeWindow::OnSymbolSize(std::int32_t factor) {
     Settings().sizeFactor = factor;
-    for (CFigure* f : Selection()) {
+    for (Figure* f : Selection()) {
         if (f->sizeFactor != factor) f->SetSizeFactor(factor);
     }
     Changed();
@@ -308,21 +308,21 @@ void SchemeWindow::timerEvent(QTimerEvent* event) {
 
 void SchemeWindow::SetAutoScrollTimer(int which, int ms) {
     const int id = startTimer(ms);
-    (which == CAutoScroll::kWaitTimer ? autoScroll_.waitTimerId : autoScroll_.repeatTimerId) = id;
+    (which == AutoScroller::kWaitTimer ? autoScroll_.waitTimerId : autoScroll_.repeatTimerId) = id;
 }
 
 void SchemeWindow::KillAutoScrollTimer(int which) {
-    int& id = which == CAutoScroll::kWaitTimer ? autoScroll_.waitTimerId : autoScroll_.repeatTimerId;
+    int& id = which == AutoScroller::kWaitTimer ? autoScroll_.waitTimerId : autoScroll_.repeatTimerId;
     if (id != 0) killTimer(id);
     id = 0;
 }
 
 void SchemeWindow::ScrollLine(int direction) {
     switch (direction) {
-    case CAutoScroll::Left: horizontalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub); break;
-    case CAutoScroll::Right: horizontalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd); break;
-    case CAutoScroll::Up: verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub); break;
-    case CAutoScroll::Down: verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd); break;
+    case AutoScroller::Left: horizontalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub); break;
+    case AutoScroller::Right: horizontalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd); break;
+    case AutoScroller::Up: verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub); break;
+    case AutoScroller::Down: verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd); break;
     default: break;
     }
 }

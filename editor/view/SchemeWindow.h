@@ -35,7 +35,7 @@ namespace vyx {
 
 struct AppSettings;
 class CBaseFigure;
-class CFigure;
+class Figure;
 class CLink;
 class VyxDocument;
 class VIEW_DATA;
@@ -52,7 +52,7 @@ public:
         // 226 New Label. No value: Cancel.
         std::function<std::optional<std::string>(int dialogId)> askText;
         // A double click with the Arrow tool: the symbol's property dialog.
-        std::function<void(CFigure& symbol, VyxDocument& doc, SchemeWindow& view)> editProperties;
+        std::function<void(Figure& symbol, VyxDocument& doc, SchemeWindow& view)> editProperties;
         // After every link gesture: the toolbar's link buttons pop up.
         std::function<void()> releaseLinkButtons;
         // A band drawn with the Save As Bitmap tool (logical page rectangle, normalised).
@@ -92,7 +92,7 @@ public:
     Rect VisibleLogicalRect() const;
 
     // The symbol under a page point: with allSymbols false only things and triangles.
-    CFigure* HitTest(std::int32_t x, std::int32_t y, bool allSymbols) const;
+    Figure* HitTest(std::int32_t x, std::int32_t y, bool allSymbols) const;
 
     // --- mouse handling; the Qt event handlers call these with viewport points ---
     void OnLButtonDown(Qt::KeyboardModifiers keys, QPoint device);
@@ -101,15 +101,15 @@ public:
     void OnLButtonUp(Qt::KeyboardModifiers keys, QPoint device);
 
     // --- selection (SchemeView) ---
-    void Select(CFigure* symbol) override;
+    void Select(Figure* symbol) override;
     // With a thing: also closes its sub-scheme windows shown by other views.
-    void Deselect(CFigure* symbol) override;
+    void Deselect(Figure* symbol) override;
     void OnEditSelectAll();
     void SetLinkStyleOfSelection(std::int32_t routing) override;
     void Redraw() override;
-    void EraseSymbol(CFigure& symbol) override;
+    void EraseSymbol(Figure& symbol) override;
     // A gesture in progress lets go of a symbol the document destroys under it.
-    void SymbolGoing(const CFigure* symbol) override;
+    void SymbolGoing(const Figure* symbol) override;
 
     // Sets the size factor of the application and of every selected symbol.
     void OnSymbolSize(std::int32_t factor);
@@ -129,8 +129,8 @@ public:
     enum DragMode : int { DragNone = 0, DragSymbol = 1, DragBand = 2 };
     int GetDragMode() const { return dragMode_; }
     int CurrentHandle() const { return handle_; }
-    CFigure* MarkedSymbol() const { return marked_; }
-    CAutoScroll& AutoScroll() { return autoScroll_; }
+    Figure* MarkedSymbol() const { return marked_; }
+    AutoScroller& AutoScroll() { return autoScroll_; }
     // Resource id of the cursor the pointer shows (0 the system arrow).
     int CursorId() const { return cursorId_; }
 
@@ -151,7 +151,7 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
-    friend class CAutoScroll;
+    friend class AutoScroller;
     struct Preview;
 
     void UpdateScrollBars();
@@ -159,8 +159,8 @@ private:
     void SetTool(std::int32_t tool);
     void CreateSymbolAt(std::int32_t tool, Point p);
     void BeginGesture(std::int32_t tool, Qt::KeyboardModifiers keys, Point p);
-    void DragPreview(std::int32_t tool, Point p, CFigure* thing);
-    void LinkPreview(Point p, CFigure* thing);
+    void DragPreview(std::int32_t tool, Point p, Figure* thing);
+    void LinkPreview(Point p, Figure* thing);
     void FinishLink(Point p);
     bool ReattachLinkEnd(CLink& link, Point p);
     void MoveStep(Point p);
@@ -171,20 +171,20 @@ private:
     void KillAutoScrollTimer(int which);
     void ScrollLine(int direction);
     AppSettings& Settings() const;
-    bool InScheme(const CFigure* symbol) const;
+    bool InScheme(const Figure* symbol) const;
 
     // gesture state
     int dragMode_ = DragNone;
     Point lastPoint_, pressPoint_;
     int handle_ = 0;
-    CFigure* source_ = nullptr;
-    CFigure* target_ = nullptr;
+    Figure* source_ = nullptr;
+    Figure* target_ = nullptr;
     int sourcePick_ = 12, targetPick_ = 12, targetPoint_ = 0, sourcePoint_ = 0;
     bool reattach_ = false;
     bool moved_ = false;
-    CFigure* marked_ = nullptr;
+    Figure* marked_ = nullptr;
     int markedIndex_ = 12;
-    const CFigure* editing_ = nullptr;  // its property dialog is open: not drawn
+    const Figure* editing_ = nullptr;  // its property dialog is open: not drawn
     int cursorId_ = 0;
 
     // last mouse event, replayed by the auto-scroll
@@ -192,7 +192,7 @@ private:
     Qt::KeyboardModifiers lastKeys_;
 
     std::int32_t zoomX_ = 100, zoomY_ = 100;
-    CAutoScroll autoScroll_;
+    AutoScroller autoScroll_;
     CBaseFigure* refinedThing_ = nullptr;
     QString documentTitle_;
     std::unique_ptr<Preview> preview_;

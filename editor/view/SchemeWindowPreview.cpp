@@ -24,11 +24,11 @@ QPen DottedPen(const QColor& color) {
 void SchemeWindow::Preview::Paint(QPainter& p, SchemeWindow& view) const {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
-    if (CFigure* m = view.marked_; m && m != view.editing_ && view.InScheme(m) && view.GetDocument()) {
+    if (Figure* m = view.marked_; m && m != view.editing_ && view.InScheme(m) && view.GetDocument()) {
         paint::DrawConnectionPoints(p, *m, view.markedIndex_);
         paint::DrawSymbol(p, *m, *view.GetDocument());
         if (m->selected) paint::DrawHandles(p, *m);
-        for (CFigure* a : m->GetAttachedArray()) {
+        for (Figure* a : m->GetAttachedArray()) {
             if (a && a->selected) paint::DrawHandles(p, *a);
         }
     }
@@ -37,7 +37,7 @@ void SchemeWindow::Preview::Paint(QPainter& p, SchemeWindow& view) const {
         p.setCompositionMode(QPainter::RasterOp_NotDestination);
         p.setPen(DottedPen(Qt::black));
         const auto& sel = view.Selection();
-        for (CFigure* f : sel) {
+        for (Figure* f : sel) {
             if (sel.size() > 1 && f->IsLink()) continue;
             paint::DrawDragOutline(p, *f, dx, dy, handle);
         }

@@ -31,11 +31,11 @@ bool OnPage(Point p) {
     return p.x >= 0 && p.x < SchemeWindow::kPageWidth && p.y >= 0 && p.y < SchemeWindow::kPageHeight;
 }
 
-bool Contains(const std::vector<CFigure*>& list, const CFigure* f) {
+bool Contains(const std::vector<Figure*>& list, const Figure* f) {
     return std::find(list.begin(), list.end(), f) != list.end();
 }
 
-Point CentreOf(const CFigure& f) { return Point{(f.left + f.right) / 2, (f.top + f.bottom) / 2}; }
+Point CentreOf(const Figure& f) { return Point{(f.left + f.right) / 2, (f.top + f.bottom) / 2}; }
 
 std::optional<std::string> AskText(int dialogId);
 
@@ -70,9 +70,9 @@ void SchemeWindow::ReleaseLinkButtons() {
     if (Hooks().releaseLinkButtons) Hooks().releaseLinkButtons();
 }
 
-void SchemeWindow::SymbolGoing(const CFigure* symbol) {
+void SchemeWindow::SymbolGoing(const Figure* symbol) {
     SchemeView::SymbolGoing(symbol);
-    auto going = [symbol](CFigure*& held) {
+    auto going = [symbol](Figure*& held) {
         if (held && (!symbol || held == symbol)) held = nullptr;
     };
     going(marked_);
@@ -105,7 +105,7 @@ void SchemeWindow::OnLButtonDown(Qt::KeyboardModifiers keys, QPoint device) {
         return;
     }
     autoScroll_.Update(p.x, p.y, *this);
-    CFigure* hit = HitTest(p.x, p.y, true);
+    Figure* hit = HitTest(p.x, p.y, true);
     const bool bandStart = tool == ID_FILE_SAVE_BITMAP || !hit ||
                            ((hit->IsLink() || hit->type == FigureType::Label) && DrawsLinkGesture(tool));
     if (bandStart) {
@@ -123,7 +123,7 @@ void SchemeWindow::OnLButtonDown(Qt::KeyboardModifiers keys, QPoint device) {
 }
 
 void SchemeWindow::BeginGesture(std::int32_t tool, Qt::KeyboardModifiers keys, Point p) {
-    CFigure* hit = HitTest(p.x, p.y, true);
+    Figure* hit = HitTest(p.x, p.y, true);
     if (tool != ID_TOOL_ARROW) {
         source_ = hit;
         sourcePick_ = hit->NearestConnectionPoint(p.x, p.y);
@@ -137,7 +137,7 @@ void SchemeWindow::BeginGesture(std::int32_t tool, Qt::KeyboardModifiers keys, P
     handle_ = hit->HitTestHandle(p.x, p.y);
     if (!hit->IsLink() || handle_ == 0) return;
     auto& link = static_cast<CLink&>(*hit);
-    CFigure* stay = handle_ == 1 ? link.EndSymbol() : link.StartSymbol();
+    Figure* stay = handle_ == 1 ? link.EndSymbol() : link.StartSymbol();
     // An XOR arc, or a link that lost an end, has no symbol end to hold on to.
     if (!stay || stay->IsLink() || link.type == FigureType::XorArc) {
         handle_ = 0;
@@ -160,7 +160,7 @@ void SchemeWindow::CreateSymbolAt(std::int32_t tool, Point p) {
     const FigureType type = SymbolTypeOfTool(tool);
     if (type == FigureType::None) return;  // the link cursor's tool without a link: nothing
     const FigureParams params = DefaultParams(Settings(), type);
-    std::unique_ptr<CFigure> made;
+    std::unique_ptr<Figure> made;
     CVyxObj* holder = nullptr;
     switch (type) {
     case FigureType::Object:
@@ -173,7 +173,7 @@ void SchemeWindow::CreateSymbolAt(std::int32_t tool, Point p) {
         if (auto text = AskName(226, doc)) made = std::make_unique<CLabel>(p.x, p.y, *text, params);
         break;
     case FigureType::Instance: {
-        CFigure* under = HitTest(p.x, p.y, false);
+        Figure* under = HitTest(p.x, p.y, false);
         if (!under || under->type != FigureType::Object) {
             ui::MsgBox("Instance can only be inside an Object!", ui::Buttons::OK, ui::Icon::Critical);
             return;
@@ -191,7 +191,7 @@ void SchemeWindow::CreateSymbolAt(std::int32_t tool, Point p) {
     }
     if (!made) return;
     Deselect(nullptr);
-    CFigure* added = doc.AddFigure(this, std::move(made));
+    Figure* added = doc.AddFigure(this, std::move(made));
     if (!added) return;
     if (holder) {
         holder->AddInstance(static_cast<CInstance*>(added));
@@ -211,7 +211,7 @@ void SchemeWindow::OnLButtonDblClk(Qt::KeyboardModifiers keys, QPoint device) {
     if (!doc) return;
     const Point p = DeviceToLogical(device);
     if (Settings().currentTool == ID_TOOL_ARROW) {
-        if (CFigure* hit = HitTest(p.x, p.y, true)) {
+        if (Figure* hit = HitTest(p.x, p.y, true)) {
             Settings().editedSymbol = hit;
             Settings().editedDoc = doc;
             // The symbol gives way to its dialog and comes back whatever the answer.
@@ -234,8 +234,8 @@ void SchemeWindow::OnMouseMove(Qt::KeyboardModifiers keys, QPoint device) {
     const Point p = DeviceToLogical(device);
     const std::int32_t tool = Settings().currentTool;
     moved_ = true;
-    CFigure* any = HitTest(p.x, p.y, true);
-    CFigure* thing = HitTest(p.x, p.y, false);
+    Figure* any = HitTest(p.x, p.y, true);
+    Figure* thing = HitTest(p.x, p.y, false);
     const bool onHandle = tool == ID_TOOL_ARROW && any && Selection().size() == 1 && any->selected &&
                           any->HitTestHandle(p.x, p.y) != 0;
     const bool hadMark = marked_ != nullptr;
@@ -268,7 +268,7 @@ void SchemeWindow::UpdateCursor(std::int32_t tool, Point p, bool onHandle) {
     cursorId_ = id;
 }
 
-void SchemeWindow::DragPreview(std::int32_t tool, Point p, CFigure* thing) {
+void SchemeWindow::DragPreview(std::int32_t tool, Point p, Figure* thing) {
     if (tool == ID_TOOL_ARROW && !reattach_) {
         const auto& sel = Selection();
         if (sel.empty()) {
@@ -295,7 +295,7 @@ void SchemeWindow::DragPreview(std::int32_t tool, Point p, CFigure* thing) {
     lastPoint_ = p;
 }
 
-void SchemeWindow::LinkPreview(Point p, CFigure* thing) {
+void SchemeWindow::LinkPreview(Point p, Figure* thing) {
     if (!source_) return;
     if (thing && thing != source_) {
         targetPick_ = thing->NearestConnectionPoint(p.x, p.y);
@@ -359,7 +359,7 @@ void SchemeWindow::OnLButtonUp(Qt::KeyboardModifiers keys, QPoint device) {
 void SchemeWindow::FinishLink(Point p) {
     VyxDocument& doc = *GetDocument();
     const std::int32_t tool = Settings().currentTool;
-    CFigure* target = HitTest(p.x, p.y, false);
+    Figure* target = HitTest(p.x, p.y, false);
     target_ = target;
     // Released on nothing or on its own source: nothing is made and nothing is said.
     int result = Refused;
@@ -381,15 +381,15 @@ void SchemeWindow::FinishLink(Point p) {
 }
 
 bool SchemeWindow::ReattachLinkEnd(CLink& link, Point p) {
-    CFigure* target = HitTest(p.x, p.y, false);
+    Figure* target = HitTest(p.x, p.y, false);
     if (!target) return false;
-    CFigure* other = handle_ == 1 ? link.EndSymbol() : link.StartSymbol();
+    Figure* other = handle_ == 1 ? link.EndSymbol() : link.StartSymbol();
     const FigureType otherType = other ? other->type : FigureType::None;
     const int result = handle_ == 1 ? CheckLinkRule(target->type, otherType, Code(link.type))
                                     : CheckLinkRule(otherType, target->type, Code(link.type));
     if (target == &link || result == Refused || target == other) return false;
     const std::size_t slot = handle_ == 1 ? 0 : 1;
-    if (CFigure* old = slot == 0 ? link.StartSymbol() : link.EndSymbol()) old->RemoveAttached(&link);
+    if (Figure* old = slot == 0 ? link.StartSymbol() : link.EndSymbol()) old->RemoveAttached(&link);
     link.SetAttachedAt(target, slot);
     target->AddAttached(&link);
     return true;
@@ -397,12 +397,12 @@ bool SchemeWindow::ReattachLinkEnd(CLink& link, Point p) {
 
 void SchemeWindow::MoveStep(Point p) {
     std::int32_t dx = p.x - pressPoint_.x, dy = p.y - pressPoint_.y;
-    const std::vector<CFigure*> selection = Selection();
+    const std::vector<Figure*> selection = Selection();
     // However far the pointer went, no symbol goes where a reading of the file would
     // refuse it; the links follow their ends, which stay inside their symbols.
-    for (const CFigure* s : selection)
+    for (const Figure* s : selection)
         if (!s->IsLink()) KeepMoveInRange(s->Bounds(), dx, dy);
-    for (CFigure* s : selection) {
+    for (Figure* s : selection) {
         if (s->type == FigureType::Instance && s->deletable) {
             auto* instance = static_cast<CInstance*>(s);
             s->MoveResize(dx, dy, handle_);

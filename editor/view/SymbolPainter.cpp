@@ -37,14 +37,14 @@ QPen SolidPen(Color c, int width) {
     return pen;
 }
 
-std::string ThingName(const CFigure& f, const VyxDocument& doc) {
+std::string ThingName(const Figure& f, const VyxDocument& doc) {
     const CBaseFigure* record = doc.FindThing(f.thingId);
     return record ? record->name : f.name;
 }
 
 // The name of a thing in its rectangle by its text position: rows top, middle and bottom,
 // each aligned left, centre or right, inside a box 10 units narrower on each side.
-void DrawThingText(QPainter& p, const CFigure& f, const std::string& text) {
+void DrawThingText(QPainter& p, const Figure& f, const std::string& text) {
     if (f.textPosition < 0 || f.textPosition > 8) return;
     const QString s = ShownText(text);
     p.setFont(ToQFont(f.font));
@@ -64,7 +64,7 @@ void DrawThingText(QPainter& p, const CFigure& f, const std::string& text) {
     p.restore();
 }
 
-void DrawInstanceBody(QPainter& p, const CFigure& f, const VyxDocument& doc) {
+void DrawInstanceBody(QPainter& p, const Figure& f, const VyxDocument& doc) {
     p.setPen(SolidPen(f.color, f.penWidth));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(InsideFrame(f.Bounds(), f.penWidth), 10, 10);
@@ -80,14 +80,14 @@ void DrawObject(QPainter& p, const CVyxObj& o, const VyxDocument& doc) {
     DrawThingText(p, o, ThingName(o, doc));
 }
 
-void DrawProcess(QPainter& p, const CFigure& f, const VyxDocument& doc) {
+void DrawProcess(QPainter& p, const Figure& f, const VyxDocument& doc) {
     p.setPen(SolidPen(f.color, f.penWidth));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(InsideFrame(f.Bounds(), f.penWidth));
     DrawThingText(p, f, ThingName(f, doc));
 }
 
-void DrawLabel(QPainter& p, const CFigure& f) {
+void DrawLabel(QPainter& p, const Figure& f) {
     const Rect r = f.Bounds().Normalized();
     const QRect box(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
     p.save();
@@ -152,7 +152,7 @@ QFont ToQFont(const LogFont& lf) {
     return font;
 }
 
-void DrawSymbol(QPainter& p, const CFigure& f, const VyxDocument& doc) {
+void DrawSymbol(QPainter& p, const Figure& f, const VyxDocument& doc) {
     p.save();
     if (f.IsLink()) DrawLink(p, static_cast<const CLink&>(f));
     else if (f.type == FigureType::Object) DrawObject(p, static_cast<const CVyxObj&>(f), doc);
@@ -167,11 +167,11 @@ void DrawHandleMark(QPainter& p, Point at) {
     p.fillRect(QRect(at.x - 3, at.y - 3, 6, 6), Qt::black);
 }
 
-void DrawHandles(QPainter& p, const CFigure& f) {
+void DrawHandles(QPainter& p, const Figure& f) {
     for (const Point& h : f.HandlePoints()) DrawHandleMark(p, h);
 }
 
-void DrawDragOutline(QPainter& p, const CFigure& f, std::int32_t dx, std::int32_t dy, int handle) {
+void DrawDragOutline(QPainter& p, const Figure& f, std::int32_t dx, std::int32_t dy, int handle) {
     if (f.IsLink()) return;
     Rect r = f.Bounds();
     if (f.type == FigureType::Process) {
@@ -206,7 +206,7 @@ void DrawDragOutline(QPainter& p, const CFigure& f, std::int32_t dx, std::int32_
     else p.drawRoundedRect(q, 10, 10);  // instances and labels
 }
 
-void DrawConnectionPoints(QPainter& p, const CFigure& f, int highlighted) {
+void DrawConnectionPoints(QPainter& p, const Figure& f, int highlighted) {
     p.save();
     const int n = std::clamp(f.pointCount, 0, 12);
     for (int i = 0; i < n; ++i) {

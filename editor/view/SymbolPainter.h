@@ -11,7 +11,7 @@ class QPainter;
 
 namespace vyx {
 
-class CFigure;
+class Figure;
 class CLink;
 class VyxDocument;
 struct LogFont;
@@ -25,17 +25,17 @@ QFont ToQFont(const LogFont& font);
 QFont ExactFont(const QString& family, int pixelSize);
 
 // The symbol itself (links with their decorations and name).
-void DrawSymbol(QPainter& p, const CFigure& f, const VyxDocument& doc);
+void DrawSymbol(QPainter& p, const Figure& f, const VyxDocument& doc);
 void DrawLink(QPainter& p, const CLink& link);
 // The black handle marks of a selected symbol.
-void DrawHandles(QPainter& p, const CFigure& f);
+void DrawHandles(QPainter& p, const Figure& f);
 void DrawHandleMark(QPainter& p, Point at);
 // The outline a move or resize by (dx, dy) with that handle would give; nothing for a
 // link or a handle the symbol does not have.
-void DrawDragOutline(QPainter& p, const CFigure& f, std::int32_t dx, std::int32_t dy, int handle);
+void DrawDragOutline(QPainter& p, const Figure& f, std::int32_t dx, std::int32_t dy, int handle);
 // The connection points as small circles: the highlighted one (or all with 12) blue with a
 // dashed black outline, the rest white.
-void DrawConnectionPoints(QPainter& p, const CFigure& f, int highlighted);
+void DrawConnectionPoints(QPainter& p, const Figure& f, int highlighted);
 // The page border: the right and bottom edges of the page.
 void DrawPageBorder(QPainter& p, std::int32_t width, std::int32_t height);
 

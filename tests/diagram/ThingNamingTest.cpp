@@ -156,6 +156,29 @@ TEST_F(NameUniqueness, InTheCurrentDiagramAndInsideAContainer) {
     EXPECT_TRUE(IsShapeNameFree("Car", OPMType::Object, "Shed")) << "no such container";
 }
 
+// A name inside a thing not stored yet is checked against the rows outside any thing only:
+// a state of that name inside another thing leaves it free.
+TEST_F(NameUniqueness, StatesOfAContainerNotStored) {
+    const RowId lamp = insertShape("Lamp", OPMType::Object);
+    insertShape("on", OPMType::State, "0", "", lamp);
+    insertShape("off", OPMType::State);  // outside any thing
+    insertShape("Switch is On?", OPMType::BooleanObject);
+    struct Case {
+        const char* name;
+        OPMType type;
+        bool free;
+    };
+    const Case cases[] = {
+        {"on", OPMType::State, true},
+        {"OFF", OPMType::State, false},
+        {"off", OPMType::InitialState, true},
+        {"off", OPMType::BooleanState, true},
+        {"Switch is On?", OPMType::BooleanObject, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsShapeNameFree(c.name, c.type, "Shed"), c.free) << c.name << " " << c.type;
+}
+
 class NamingNewThings : public NameUniqueness {
 protected:
     testsupport::PromptScript script;

@@ -26,12 +26,13 @@ TEST_F(OplTest, AggregationAndExhibitionLists) {
         {Exhibition, 2, {}, true, "A exhibits B, C, and additional features."},
         {Exhibition, 3, {}, true, "A exhibits B, C, D, and additional features."},
         {Specialization, 1, {}, false, "B is A."},
-        {Specialization, 1, {}, true, "B is A."},
+        {Specialization, 1, {}, true, "B and others are As."},
         {Specialization, 2, {}, false, "B and C are As."},
         {Specialization, 2, {}, true, "B, C, and others are As."},
         {Specialization, 3, {}, false, "B, C and D are As."},
         {Instantiation, 1, {}, false, "B is an instance of A."},
         {Instantiation, 2, {}, false, "B and C are instances of A."},
+        {Instantiation, 1, {}, true, "B and others are instances of A."},
         {Instantiation, 2, {}, true, "B, C, and others are instances of A."},
     };
     for (const Case& c : cases) {

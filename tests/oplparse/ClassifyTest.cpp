@@ -246,6 +246,7 @@ TEST(ParseSentence, Examples) {
         {"Heating changes Water to hot", "Effect", "changes", "False|changes"},
         // Cut at the key phrase as whole words, never at letters inside a name.
         {"Fish is an Animal.", "Specialization", "is", "Animal:Object|Fish:Object||,is,"},
+        {"Poodle is Dog.", "Specialization", "is", "Dog:Object|Poodle:Object||,is,"},
         {"Dispatching is a Handling.", "Specialization", "is",
          "Handling:Process|Dispatching:Process||,is,"},
         {"Welding requires hot Photo.", "Instrument", "requires",

@@ -377,6 +377,9 @@ TEST_F(ParsedSentences, GeneratedTextSurvivesImportIntoAnEmptySystem) {
         {"Car exhibits Colour, Size, and additional features."},
         {"Rex, Fido, and others are instances of Dog."},
         {"Cat, Cow, and others are Animals."},
+        {"Car exhibits Colour and additional features."},
+        {"Rex and others are instances of Dog."},
+        {"Poodle and others are Dogs."},
         {"Gripper can be dry or wet.", "Printing occurs if Gripper is dry."},
     };
     for (const Names& model : models) {
@@ -395,6 +398,19 @@ TEST_F(ParsedSentences, GeneratedTextSurvivesImportIntoAnEmptySystem) {
         EXPECT_EQ(rows(), firstRows) << model[0];
         emptySystem();
     }
+}
+
+// A single specialization is told without an article ("Poodle is Dog."); read back, it is
+// the same specialization, not a relation tagged "is".
+TEST_F(ParsedSentences, ASingleSpecializationReadsBackAsOne) {
+    oplcommands::ImportSentences("Poodle is a Dog.\r\n");
+    const Names first = generated();
+    const Names firstRows = rows();
+    ASSERT_EQ(first, Names{"Poodle is Dog."});
+    emptySystem();
+    oplcommands::ImportSentences("Poodle is Dog.\r\n");
+    EXPECT_EQ(generated(), first);
+    EXPECT_EQ(rows(), firstRows);
 }
 
 }  // namespace

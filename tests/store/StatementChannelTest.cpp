@@ -126,6 +126,28 @@ TEST_F(StoreTest, ValuesAreWrittenAsStatementText) {
     EXPECT_EQ(StatementChannel::SqlValue(db::Value("O'Brien")), "'O''Brien'");
 }
 
+// A real bound as written is stored bit for bit as the same number in the statement's text
+// is, and compared with a column as that number, whole numbers and long fractions alike.
+TEST_F(StoreTest, ARealBoundAsWrittenIsStoredAsItsText) {
+    const double values[] = {0.1 + 0.2, 1.0 / 3, -2.5, 2, 1e-7, 123456.78901234567, 0, -0.0001};
+    for (const double v : values) {
+        const RowId literal = StatementChannel::ExecuteInsert(
+            "INSERT INTO tblShape (PinX) VALUES (" + db::formatReal(v) + ")");
+        const RowId bound = StatementChannel::ExecuteInsert(
+            "INSERT INTO tblShape (PinX) VALUES (?)", {StatementChannel::RealAsWritten(v)});
+        const auto same = StatementChannel::QueryValue(
+            "SELECT a.PinX = b.PinX AND typeof(a.PinX) = typeof(b.PinX) AND typeof(a.PinX) = "
+            "'real' AS Same FROM tblShape a, tblShape b WHERE a.ID = ? AND b.ID = ?",
+            {literal, bound}, "Same");
+        ASSERT_TRUE(same.has_value()) << v;
+        EXPECT_TRUE(same->toBool()) << v;
+        // Compared with the column, it is the number the text names.
+        EXPECT_TRUE(StatementChannel::QueryHasRow("SELECT ID FROM tblShape WHERE ID = ? AND PinX = ?",
+                                                  {literal, StatementChannel::RealAsWritten(v)}))
+            << v;
+    }
+}
+
 TEST_F(StoreTest, AnInsertAnswersItsOwnIdentifier) {
     insertShape("Car", OPMType::Object, "0", "System9");
     const RowId id = StatementChannel::ExecuteInsert(

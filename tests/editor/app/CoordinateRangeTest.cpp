@@ -15,15 +15,15 @@ QByteArray Contents(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
-Point CentreOf(const CFigure& f) { return Point{(f.left + f.right) / 2, (f.top + f.bottom) / 2}; }
+Point CentreOf(const Figure& f) { return Point{(f.left + f.right) / 2, (f.top + f.bottom) / 2}; }
 }  // namespace
 
 TEST_F(Shell, DragsAtTheSmallestZoomStopAtTheRangeAndTheFileOpensAgain) {
     Start({"-Embedding"});
     frame->Action(ID_FILE_NEW)->trigger();
-    CFigure* holder = makeWithTool(ID_TOOL_OBJECT, Point{100, 100}, "Car");
-    CFigure* instance = makeWithTool(ID_TOOL_INSTANCE, Point{110, 130}, "mine");
-    CFigure* far = makeWithTool(ID_TOOL_OBJECT, Point{100, 400}, "Road");
+    Figure* holder = makeWithTool(ID_TOOL_OBJECT, Point{100, 100}, "Car");
+    Figure* instance = makeWithTool(ID_TOOL_INSTANCE, Point{110, 130}, "mine");
+    Figure* far = makeWithTool(ID_TOOL_OBJECT, Point{100, 400}, "Road");
     ASSERT_TRUE(holder && instance && far);
     for (int i = 0; i < 9; ++i) frame->Action(ID_VIEW_ZOOMOUT)->trigger();
     ASSERT_EQ(view()->ZoomX(), 10);
@@ -54,7 +54,7 @@ TEST_F(Shell, DragsAtTheSmallestZoomStopAtTheRangeAndTheFileOpensAgain) {
 TEST_F(Shell, ADocumentNoReadingAcceptsIsNotSavedAndTheOldFileStays) {
     Start({"-Embedding"});
     frame->Action(ID_FILE_NEW)->trigger();
-    CFigure* object = makeWithTool(ID_TOOL_OBJECT, Point{100, 100}, "Car");
+    Figure* object = makeWithTool(ID_TOOL_OBJECT, Point{100, 100}, "Car");
     ASSERT_NE(object, nullptr);
     const QString path = dir.filePath("car.vyx");
     script.expectSaveFile(path.toStdString());

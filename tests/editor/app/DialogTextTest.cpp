@@ -22,7 +22,7 @@ QByteArray Contents(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
-Point CentreOf(const CFigure& f) { return Point{(f.left + f.right) / 2, (f.top + f.bottom) / 2}; }
+Point CentreOf(const Figure& f) { return Point{(f.left + f.right) / 2, (f.top + f.bottom) / 2}; }
 
 // What the modeller types into a dialog's fields before OK; nothing for a plain OK.
 struct Typing {
@@ -51,7 +51,7 @@ protected:
         script.expectOpenFile(path.toStdString());
         frame->Action(ID_FILE_OPEN)->trigger();
     }
-    CFigure* Symbol(FigureType type) {
+    Figure* Symbol(FigureType type) {
         for (const auto& f : view()->Scheme()->symbols)
             if (f->type == type) return f.get();
         return nullptr;
@@ -71,18 +71,18 @@ protected:
     // typing as asked and pressing OK in every dialog.
     void EditAll(const Typing& typing) {
         SetDialogRunner([&typing](QDialog& d) {
-            if (auto* sprout = dynamic_cast<CSproutDlg*>(&d)) {
+            if (auto* sprout = dynamic_cast<SproutDlg*>(&d)) {
                 TypeAtEnd(sprout->attributesEdit, typing.atEndOfAttributes);
                 QTest::mouseClick(sprout->moreButton, Qt::LeftButton);
-            } else if (auto* more = dynamic_cast<CMoreInfoDlg*>(&d)) {
+            } else if (auto* more = dynamic_cast<MoreInfoDlg*>(&d)) {
                 TypeAtEnd(more->commentsEdit, typing.atEndOfComments);
-            } else if (auto* edit = dynamic_cast<CEditTextDlg*>(&d)) {
+            } else if (auto* edit = dynamic_cast<EditTextDlg*>(&d)) {
                 TypeAtEnd(edit->textEdit, typing.atEndOfText);
             }
             return PressOk(d);
         });
         for (FigureType type : {FigureType::Object, FigureType::Label, FigureType::Agent}) {
-            CFigure* symbol = Symbol(type);
+            Figure* symbol = Symbol(type);
             ASSERT_NE(symbol, nullptr);
             const Point at = type == FigureType::Agent ? Point{(symbol->left + symbol->right) / 2, symbol->top}
                                                        : CentreOf(*symbol);
@@ -92,7 +92,7 @@ protected:
     }
     CBaseFigure* Thing() { return doc()->FindThing(Symbol(FigureType::Object)->thingId); }
 
-    CFigure* car = nullptr;
+    Figure* car = nullptr;
 };
 
 TEST_F(DialogText, OkLeavesEveryUneditedTextAsStoredAndWritesAnEditedOneInTheDocumentsEncoding) {
@@ -125,7 +125,7 @@ TEST_F(DialogText, OkLeavesEveryUneditedTextAsStoredAndWritesAnEditedOneInTheDoc
     EXPECT_TRUE(script.finished());
 
     // A name given to a new symbol goes in as the document's other strings.
-    CFigure* made = makeWithTool(ID_TOOL_OBJECT, Point{100, 600}, QString::fromUtf8("Th\xC3\xA9"));
+    Figure* made = makeWithTool(ID_TOOL_OBJECT, Point{100, 600}, QString::fromUtf8("Th\xC3\xA9"));
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(doc()->FindThing(made->thingId)->name, "Th\xE9");
 }

@@ -26,8 +26,8 @@ protected:
         makeTrianglesAndLabel();
         int y = 300;
         for (std::int32_t t : {ID_TOOL_AGENT, ID_TOOL_EXCEPTION, ID_TOOL_INVOCATION}) {
-            CFigure* a = make(ID_TOOL_PROCESS, 40, y, "a");
-            CFigure* b = make(ID_TOOL_PROCESS, 500, y, "b");
+            Figure* a = make(ID_TOOL_PROCESS, 40, y, "a");
+            Figure* b = make(ID_TOOL_PROCESS, 500, y, "b");
             auto l = std::make_unique<CLink>(a->ConnectionPoint(1), b->ConnectionPoint(3), 1, 3, 1, 3, Direct,
                                              DefaultParams(App(), LinkTypeOfTool(t)), &doc);
             l->AttachEnds(a, b);
@@ -67,8 +67,8 @@ protected:
                               << where.x() << "," << where.y();
     }
 
-    CFigure* obj = nullptr;
-    CFigure* proc = nullptr;
+    Figure* obj = nullptr;
+    Figure* proc = nullptr;
     CLink* agent = nullptr;
 };
 

@@ -33,8 +33,8 @@ std::uint32_t U32(const std::vector<std::uint8_t>& b, std::size_t at) {
     return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<std::uint32_t>(b[at + 3]) << 24;
 }
 
-CBitmapExport Request(int w, int h) {
-    CBitmapExport r;
+BitmapExport Request(int w, int h) {
+    BitmapExport r;
     r.page = QImage(w, h, QImage::Format_RGB32);
     r.page.fill(Qt::white);
     r.rect = Rect{0, 0, w, h};
@@ -69,7 +69,7 @@ TEST(BitmapExport, HeaderAndSizes) {
 }
 
 TEST(BitmapExport, BlackOnWhitePalette) {
-    CBitmapExport r = Request(17, 17);
+    BitmapExport r = Request(17, 17);
     r.page.setPixel(1, 16, qRgb(0, 0, 0));  // the scan's first pixel: left + 1, bottom - 1
     const auto b = r.Encode();
     EXPECT_EQ(U32(b, 54), 0x00FFFFFFu);  // blue, green, red, 0
@@ -80,7 +80,7 @@ TEST(BitmapExport, BlackOnWhitePalette) {
 }
 
 TEST(BitmapExport, NewColoursInScanOrderAndOverflowAsBlack) {
-    CBitmapExport r = Request(33, 9);
+    BitmapExport r = Request(33, 9);
     // Row y = 0 of the file is the page row bottom - 1 = 8, read from x = 1.
     r.page.setPixel(1, 8, qRgb(0, 255, 0));    // green first
     r.page.setPixel(2, 8, qRgb(0, 0, 255));    // then blue
@@ -102,7 +102,7 @@ TEST(BitmapExport, ProposedNames) {
 
 TEST(BitmapExport, WritesTheFile) {
     QTemporaryDir dir;
-    CBitmapExport r = Request(100, 50);
+    BitmapExport r = Request(100, 50);
     r.path = dir.filePath("band.bmp").toStdString();
     ASSERT_TRUE(r.Write());
     EXPECT_EQ(QFileInfo(dir.filePath("band.bmp")).size(), 2422);
@@ -132,7 +132,7 @@ TEST_F(DialogCopyBack, ThingTextsOnlyWhenNotEmpty) {
     thing->parts = "old parts";
     thing->unfoldSchemeId = 7;
     SetDialogRunner([](QDialog& d) {
-        auto& sprout = dynamic_cast<CSproutDlg&>(d);
+        auto& sprout = dynamic_cast<SproutDlg&>(d);
         EXPECT_FALSE(sprout.blowUpButton->isChecked());
         EXPECT_FALSE(sprout.explosionButton->isChecked());
         EXPECT_TRUE(sprout.unfoldingButton->isChecked());
@@ -153,11 +153,11 @@ TEST_F(DialogCopyBack, MoreInfoStaysWhenSproutIsCancelled) {
     p->textPosition = 5;
     doc.FindThing(p->thingId)->comments = "kept";
     SetDialogRunner([](QDialog& d) {
-        if (auto* sprout = dynamic_cast<CSproutDlg*>(&d)) {
+        if (auto* sprout = dynamic_cast<SproutDlg*>(&d)) {
             sprout->moreButton->click();
             return int(QDialog::Rejected);
         }
-        auto& more = dynamic_cast<CMoreInfoDlg&>(d);
+        auto& more = dynamic_cast<MoreInfoDlg&>(d);
         EXPECT_TRUE(more.radios[7]->isChecked());  // position 5: Center right
         EXPECT_EQ(more.Comments(), "kept");
         more.radios[5]->setChecked(true);  // Bottom middle
@@ -183,7 +183,7 @@ TEST_F(DialogCopyBack, LabelTakesEmptyTextLinkDoesNot) {
                                                               DefaultParams(App(), FigureType::RelationLink), &doc));
     link->name = "handles";
     SetDialogRunner([](QDialog& d) {
-        dynamic_cast<CEditTextDlg&>(d).textEdit->clear();
+        dynamic_cast<EditTextDlg&>(d).textEdit->clear();
         return int(QDialog::Accepted);
     });
     EditProperties(*label, doc);
@@ -200,7 +200,7 @@ TEST_F(DialogCopyBack, FontButtonActsAtOnceEvenOnCancel) {
         return true;
     });
     SetDialogRunner([](QDialog& d) {
-        auto& edit = dynamic_cast<CEditTextDlg&>(d);
+        auto& edit = dynamic_cast<EditTextDlg&>(d);
         edit.textEdit->setText("changed");
         edit.fontButton->click();
         return int(QDialog::Rejected);
@@ -215,7 +215,7 @@ TEST_F(DialogCopyBack, FontButtonActsAtOnceEvenOnCancel) {
 TEST(Profile, RecentFilesKeepFourNewestFirst) {
     testsupport::EnsureQtApplication();
     QTemporaryDir dir;
-    CRecentFileList list;
+    RecentFileList list;
     for (const char* f : {"a.vyx", "b.vyx", "c.vyx", "d.vyx", "e.vyx", "c.vyx"}) list.Add(dir.filePath(f));
     ASSERT_EQ(list.Files().size(), 4);
     EXPECT_TRUE(list.Files()[0].endsWith("c.vyx"));
@@ -255,14 +255,14 @@ TEST(Printing, PagesRunRowByRow) {
 }
 
 TEST(CommandLine, FileAndSplash) {
-    CCommandLineInfo none = CCommandLineInfo::Parse({});
-    EXPECT_EQ(none.shellCommand, CCommandLineInfo::FileNew);
+    CommandLineInfo none = CommandLineInfo::Parse({});
+    EXPECT_EQ(none.shellCommand, CommandLineInfo::FileNew);
     EXPECT_TRUE(none.showSplash);
-    CCommandLineInfo file = CCommandLineInfo::Parse({"/home/me/car.vyx"});
-    EXPECT_EQ(file.shellCommand, CCommandLineInfo::FileOpen);
+    CommandLineInfo file = CommandLineInfo::Parse({"/home/me/car.vyx"});
+    EXPECT_EQ(file.shellCommand, CommandLineInfo::FileOpen);
     EXPECT_EQ(file.fileName, "/home/me/car.vyx");
-    EXPECT_FALSE(CCommandLineInfo::Parse({"/Embedding"}).showSplash);
-    EXPECT_FALSE(CCommandLineInfo::Parse({"-Automation"}).showSplash);
+    EXPECT_FALSE(CommandLineInfo::Parse({"/Embedding"}).showSplash);
+    EXPECT_FALSE(CommandLineInfo::Parse({"-Automation"}).showSplash);
 }
 
 TEST(FontDialog, OffersTheTextColourAndAnswersTheChosenOne) {

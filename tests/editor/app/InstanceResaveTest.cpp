@@ -13,9 +13,9 @@ TEST_F(Shell, AnInstancePulledPastItsObjectsCornerKeepsItsRectangleOverThreeRoun
     Start({"-Embedding"});
     frame->Action(ID_FILE_NEW)->trigger();
     frame->Action(ID_SIZE_GIANT)->trigger();  // an object 120 high: the uneven percentages
-    CFigure* object = makeWithTool(ID_TOOL_OBJECT, Point{200, 200}, "Car");
+    Figure* object = makeWithTool(ID_TOOL_OBJECT, Point{200, 200}, "Car");
     ASSERT_NE(object, nullptr);
-    CFigure* instance = makeWithTool(ID_TOOL_INSTANCE, Point{220, 230}, "mine");
+    Figure* instance = makeWithTool(ID_TOOL_INSTANCE, Point{220, 230}, "mine");
     ASSERT_NE(instance, nullptr);
     ASSERT_EQ(instance->type, FigureType::Instance);
     clickAt(Point{(instance->left + instance->right) / 2, (instance->top + instance->bottom) / 2});
@@ -34,7 +34,7 @@ TEST_F(Shell, AnInstancePulledPastItsObjectsCornerKeepsItsRectangleOverThreeRoun
         script.expectOpenFile(path.toStdString());
         frame->Action(ID_FILE_OPEN)->trigger();
         ASSERT_EQ(frame->DocumentCount(), 1);
-        CFigure* read = nullptr;
+        Figure* read = nullptr;
         for (const auto& f : view()->Scheme()->symbols)
             if (f->type == FigureType::Instance) read = f.get();
         ASSERT_NE(read, nullptr);

@@ -35,7 +35,7 @@ protected:
         return static_cast<int>(QString::fromLatin1(pdf.readAll())
                                     .count(QRegularExpression("/Type\\s*/Page[^s]")));
     }
-    std::vector<CFigure*> corners;
+    std::vector<Figure*> corners;
     QTemporaryDir dir;
 };
 
@@ -55,7 +55,7 @@ TEST_F(SchemePrinting, EverySymbolIsOnSomePageAtAnyResolution) {
             PrintPage(*view, painter, layout, page);
             pages.push_back(image);
         }
-        for (CFigure* f : corners) {
+        for (Figure* f : corners) {
             bool inked = false;
             const double x = (f->left + 0.5) * layout.scaleX, y = (f->top + f->bottom) / 2.0 * layout.scaleY;
             for (int page = 1; page <= layout.PageCount(); ++page) {

@@ -60,7 +60,7 @@ protected:
     T* add(std::unique_ptr<T> f) {
         return static_cast<T*>(doc()->AddFigure(view(), std::move(f)));
     }
-    CLink* link(CFigure* s, CFigure* e, FigureType t) {
+    CLink* link(Figure* s, Figure* e, FigureType t) {
         auto l = std::make_unique<CLink>(s->ConnectionPoint(0), e->ConnectionPoint(0), 0, 0, 12, 12, Direct,
                                          params(t), doc());
         l->AttachEnds(s, e);
@@ -87,7 +87,7 @@ protected:
         mouse(QEvent::MouseButtonRelease, to, Qt::NoButton);
     }
     // A symbol made with its tool by a click, its name typed into the naming dialog.
-    CFigure* makeWithTool(std::int32_t tool, Point at, const QString& name) {
+    Figure* makeWithTool(std::int32_t tool, Point at, const QString& name) {
         frame->Action(tool)->trigger();
         SetDialogRunner([&name](QDialog& d) {
             TypeText(d.findChild<QLineEdit*>(), name);

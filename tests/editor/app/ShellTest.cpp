@@ -43,7 +43,7 @@ TEST_F(Shell, StartUpShowsSplashFrameAndFirstDocument) {
     EXPECT_EQ(view()->SchemeId(), 1);
     EXPECT_EQ(doc()->GetParentScheme(1), 1);  // the top scheme is its own parent
     EXPECT_EQ(frame->Frames()[0]->windowTitle(), "vyx1");
-    ASSERT_NE(CSplashScreenWnd::Current(), nullptr);
+    ASSERT_NE(SplashScreenWnd::Current(), nullptr);
     EXPECT_EQ(App().currentView, view());
     // Both toolbars, separators included.
     EXPECT_EQ(frame->SymbolToolBar()->actions().size(), 23);
@@ -52,7 +52,7 @@ TEST_F(Shell, StartUpShowsSplashFrameAndFirstDocument) {
     frame->OnCommand(ID_FILE_NEW);
     QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
     QCoreApplication::sendEvent(view(), &key);
-    EXPECT_EQ(CSplashScreenWnd::Current(), nullptr);
+    EXPECT_EQ(SplashScreenWnd::Current(), nullptr);
     EXPECT_EQ(frame->windowTitle(), EditorMainWindow::kTitle);  // whatever document is active
     EXPECT_EQ(frame->Frames().back()->windowTitle(), "vyx2");
 }
@@ -165,7 +165,7 @@ protected:
         link(tri, wheel, FigureType::RelationLink);
         link(drive, car, FigureType::Effect);  // Drive a second time
     }
-    void Refine(CFigure* thing, std::int32_t command) {
+    void Refine(Figure* thing, std::int32_t command) {
         frame->ActivateWindow(*top);
         top->Deselect(nullptr);
         top->Select(thing);
@@ -188,15 +188,15 @@ TEST_F(SubSchemeWindows, BlowUpCopiesTheThingAndItsNeighboursOnce) {
     EXPECT_EQ(doc()->FindScheme(sub->SchemeId())->ownerThingId, car->thingId);
     EXPECT_EQ(frame->FrameOf(*sub)->windowTitle(), "vyx1 : BlowUp of Car");
     ASSERT_EQ(doc()->GetFigureCount(sub), 3);
-    CFigure* copy = doc()->GetFigure(sub, 0);
+    Figure* copy = doc()->GetFigure(sub, 0);
     EXPECT_EQ(copy->Bounds(), (Rect{150, 50, 600, 400}));
     EXPECT_EQ(copy->marker, 1);
     EXPECT_EQ(copy->sizeFactor, 5);
     EXPECT_EQ(copy->textPosition, 6);
     EXPECT_EQ(copy->thingId, car->thingId);
     EXPECT_NE(copy->figureId, car->figureId);
-    CFigure* d = doc()->GetFigure(sub, 1);
-    CFigure* w = doc()->GetFigure(sub, 2);
+    Figure* d = doc()->GetFigure(sub, 1);
+    Figure* w = doc()->GetFigure(sub, 2);
     EXPECT_EQ(d->thingId, drive->thingId);
     EXPECT_EQ(w->thingId, wheel->thingId);
     EXPECT_EQ(d->left, 10);
@@ -255,7 +255,7 @@ TEST_F(SubSchemeWindows, ExplosionUnfoldDownScalingAndTwoSelected) {
     EXPECT_EQ(doc()->GetFigureCount(view()), 1);  // Car only, no copy of Drive
 
     Refine(drive, ID_SCALING_UNFOLDING);
-    CFigure* copy = doc()->GetFigure(view(), 0);
+    Figure* copy = doc()->GetFigure(view(), 0);
     EXPECT_EQ(copy->marker, 3);
     EXPECT_EQ(copy->left, 300);
     EXPECT_EQ(copy->top, 50);
@@ -292,7 +292,7 @@ TEST_F(SubSchemeWindows, CopiesStayOnThePageAndWindowsStayUsable) {
     ASSERT_GE(copies, 22);
     int rows = 0, lastTop = -1;
     for (int i = 1; i < copies; ++i) {
-        CFigure* f = doc()->GetFigure(sub, i);
+        Figure* f = doc()->GetFigure(sub, i);
         EXPECT_LE(f->right, SchemeWindow::kPageWidth) << i;
         if (f->top != lastTop) ++rows, lastTop = f->top;
     }
@@ -482,8 +482,8 @@ TEST_F(Shell, DeleteAndCtrlZPressedWhileALinkIsDrawnLeaveNoLink) {
     auto* q = add(std::make_unique<CProcess>(400, 300, "Q", params(FigureType::Process), *d));
     SchemeWindow* v = view();
     v->resize(760, 560);
-    const auto centre = [](const CFigure* f) { return QPoint((f->left + f->right) / 2, (f->top + f->bottom) / 2); };
-    const std::pair<QKeySequence, CFigure*> keys[] = {{QKeySequence(Qt::Key_Delete), o},
+    const auto centre = [](const Figure* f) { return QPoint((f->left + f->right) / 2, (f->top + f->bottom) / 2); };
+    const std::pair<QKeySequence, Figure*> keys[] = {{QKeySequence(Qt::Key_Delete), o},
                                                       {QKeySequence(Qt::CTRL | Qt::Key_Z), q}};
     for (const auto& [key, source] : keys) {
         v->Deselect(nullptr);

@@ -85,7 +85,7 @@ TEST_F(DocRecord, SymbolsAndThingsAreWrittenInTheStoredOrder) {
             f.u8(0);
         f.str("");
     };
-    auto common = [&](Builder& f, const CFigure& c) {
+    auto common = [&](Builder& f, const Figure& c) {
         f.i32(c.left).i32(c.top).i32(c.right).i32(c.bottom).str(c.name);
         f.i32(c.penWidth).i32(c.sizeFactor).i32(c.sizeFactor).i32(c.baseWidth).i32(c.baseHeight);
         f.i32(static_cast<std::int32_t>(c.color)).i32(static_cast<std::int32_t>(c.textColor));
@@ -156,8 +156,8 @@ TEST_F(DocRecord, ReadingRestoresTheModel) {
     const VIEW_DATA& top = *back.schemes[0];
     ASSERT_EQ(top.symbols.size(), doc.schemes[0]->symbols.size());
     for (std::size_t k = 0; k < top.symbols.size(); ++k) {
-        const CFigure& a = *doc.schemes[0]->symbols[k];
-        const CFigure& b = *top.symbols[k];
+        const Figure& a = *doc.schemes[0]->symbols[k];
+        const Figure& b = *top.symbols[k];
         SCOPED_TRACE(k);
         EXPECT_EQ(a.ClassName(), b.ClassName());
         EXPECT_EQ(a.type, b.type);
@@ -184,7 +184,7 @@ TEST_F(DocRecord, ReadingRestoresTheModel) {
         ASSERT_TRUE(l->HasBothEnds());
         EXPECT_EQ(l->StartSymbol()->figureId, l->endIds[0]);
         EXPECT_EQ(l->EndSymbol()->figureId, l->endIds[1]);
-        for (CFigure* end : {l->StartSymbol(), l->EndSymbol()}) {
+        for (Figure* end : {l->StartSymbol(), l->EndSymbol()}) {
             const auto& back = end->GetAttachedArray();
             EXPECT_NE(std::find(back.begin(), back.end(), l), back.end());
         }

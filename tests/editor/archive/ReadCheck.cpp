@@ -15,17 +15,17 @@ using namespace vyx;
 
 namespace {
 
-bool Holds(const std::vector<CFigure*>& list, const CFigure* f) {
+bool Holds(const std::vector<Figure*>& list, const Figure* f) {
     return std::find(list.begin(), list.end(), f) != list.end();
 }
 
 std::string CheckScheme(const VIEW_DATA& scheme) {
-    std::unordered_set<const CFigure*> mine;
+    std::unordered_set<const Figure*> mine;
     for (const auto& s : scheme.symbols)
         mine.insert(s.get());
     for (const auto& s : scheme.symbols) {
         const auto& attached = s->GetAttachedArray();
-        for (const CFigure* a : attached)
+        for (const Figure* a : attached)
             if (!a || !mine.count(a))
                 return "an attached entry outside the scheme";
         if (auto* link = dynamic_cast<const CLink*>(s.get())) {
@@ -35,7 +35,7 @@ std::string CheckScheme(const VIEW_DATA& scheme) {
                 if (!Holds(attached[k]->GetAttachedArray(), link))
                     return "a link end that does not know the link";
         } else {
-            for (const CFigure* a : attached) {
+            for (const Figure* a : attached) {
                 auto* l = dynamic_cast<const CLink*>(a);
                 if (!l || (l->StartSymbol() != s.get() && l->EndSymbol() != s.get()))
                     return "a symbol attached to a link that does not end at it";

@@ -28,7 +28,7 @@ protected:
         archive::SerializeContents(doc, ar, flag);
     }
     const VIEW_DATA& scheme() const { return *doc.schemes.at(0); }
-    const CFigure& at(std::size_t k) const { return *scheme().symbols.at(k); }
+    const Figure& at(std::size_t k) const { return *scheme().symbols.at(k); }
 
     VyxDocument doc;
 };
@@ -83,7 +83,7 @@ TEST_F(ReadRules, Generation15TranslatesTypesAndTakesColoursFromTheSettings) {
         // Links are removed when their ends are missing: give them two objects to join.
         std::vector<Symbol> symbols{thing("CVyxObj", 16, 1), thing("CVyxObj", 16, 2, 300), s};
         ASSERT_NO_THROW(load(oneScheme(symbols, 3, false), 0));
-        const CFigure& f = *scheme().symbols.back();
+        const Figure& f = *scheme().symbols.back();
         EXPECT_EQ(Code(f.type), c.newType);
         EXPECT_EQ(f.color, c.color);
         EXPECT_EQ(f.textColor, 0x77u);
@@ -318,8 +318,8 @@ TEST_F(ReadRules, LinksThatCannotBeBoundAreRemovedAndTheNextOneStillBinds) {
         auto& kept = static_cast<const CLink&>(at(3));
         EXPECT_EQ(kept.StartSymbol(), &at(0));
         EXPECT_EQ(kept.EndSymbol(), &at(1));
-        EXPECT_EQ(at(0).GetAttachedArray(), std::vector<CFigure*>{const_cast<CFigure*>(&at(3))});
-        EXPECT_EQ(at(1).GetAttachedArray(), std::vector<CFigure*>{const_cast<CFigure*>(&at(3))});
+        EXPECT_EQ(at(0).GetAttachedArray(), std::vector<Figure*>{const_cast<Figure*>(&at(3))});
+        EXPECT_EQ(at(1).GetAttachedArray(), std::vector<Figure*>{const_cast<Figure*>(&at(3))});
         EXPECT_TRUE(at(2).GetAttachedArray().empty());
     }
 }

@@ -24,7 +24,7 @@ T* add(VIEW_DATA& scheme, std::unique_ptr<T> symbol) {
     return raw;
 }
 
-CLink* link(VyxDocument& doc, VIEW_DATA& scheme, CFigure* from, CFigure* to, FigureType type,
+CLink* link(VyxDocument& doc, VIEW_DATA& scheme, Figure* from, Figure* to, FigureType type,
             std::int32_t startIndex, std::int32_t endIndex, std::int32_t routing = Direct) {
     auto made = std::make_unique<CLink>(from->ConnectionPoint(startIndex),
                                         to->ConnectionPoint(endIndex), startIndex, endIndex,
@@ -58,7 +58,7 @@ void FillRich(VyxDocument& doc, bool longTexts) {
     const FigureType triangleTypes[5] = {FigureType::Generalization, FigureType::Aggregation,
                                          FigureType::Fractalization, FigureType::SelectiveInheritance,
                                          FigureType::Characterization};
-    CFigure* triangles[5];
+    Figure* triangles[5];
     for (int k = 0; k < 5; ++k) {
         const std::int32_t x = 100 + 60 * k;
         FigureParams p = DefaultParams(app, triangleTypes[k]);

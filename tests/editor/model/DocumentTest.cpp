@@ -82,7 +82,7 @@ TEST_F(Document, UndeletableSymbolIsRefusedOncePerSymbol) {
     CVyxObj* c = object(0, 400);
     a->deletable = 0;
     b->deletable = 0;
-    for (CFigure* f : {static_cast<CFigure*>(a), static_cast<CFigure*>(b), static_cast<CFigure*>(c)})
+    for (Figure* f : {static_cast<Figure*>(a), static_cast<Figure*>(b), static_cast<Figure*>(c)})
         view->Select(f);
     script.expectMessage("The deleting of this object on this scheme is not possible")
         .expectMessage("The deleting of this object on this scheme is not possible");
@@ -141,7 +141,7 @@ TEST_F(Document, CopyAndPaste) {
     EXPECT_TRUE(doc.CanCopy());
     doc.OnEditCopy();
     EXPECT_FALSE(doc.CanPaste());  // links are not copied
-    for (CFigure* f : {static_cast<CFigure*>(a), static_cast<CFigure*>(t), static_cast<CFigure*>(label)})
+    for (Figure* f : {static_cast<Figure*>(a), static_cast<Figure*>(t), static_cast<Figure*>(label)})
         view->Select(f);
     doc.OnEditCopy();
     ASSERT_EQ(doc.clipboard.size(), 3u);
@@ -150,15 +150,15 @@ TEST_F(Document, CopyAndPaste) {
     doc.OnEditPaste();
     doc.OnEditPaste();
     ASSERT_EQ(count(), 11);
-    CFigure* first = doc.GetFigure(view.get(), 5);
-    CFigure* second = doc.GetFigure(view.get(), 8);
+    Figure* first = doc.GetFigure(view.get(), 5);
+    Figure* second = doc.GetFigure(view.get(), 8);
     EXPECT_EQ(first->Bounds(), (Rect{20, 20, 170, 80}));
     EXPECT_EQ(second->Bounds(), first->Bounds());  // every paste lands at the same place
     EXPECT_NE(first->thingId, second->thingId);
     EXPECT_EQ(doc.things.size(), things + 2);  // one new thing per paste
     // Pasted triangles get fresh figure ids; labels keep theirs.
-    CFigure* t1 = doc.GetFigure(view.get(), 6);
-    CFigure* t2 = doc.GetFigure(view.get(), 9);
+    Figure* t1 = doc.GetFigure(view.get(), 6);
+    Figure* t2 = doc.GetFigure(view.get(), 9);
     EXPECT_EQ(t1->Bounds(), t->Bounds());
     EXPECT_NE(t1->figureId, t->figureId);
     EXPECT_NE(t1->figureId, t2->figureId);

@@ -47,7 +47,7 @@ protected:
         return add(std::make_unique<vyx::CRelation>(x, y, params(vyx::FigureType::Generalization), doc));
     }
     // A link between two symbols, fixed at the given points (12: floating).
-    vyx::CLink* link(vyx::CFigure* s, vyx::CFigure* e, vyx::FigureType t, int sPick = 12,
+    vyx::CLink* link(vyx::Figure* s, vyx::Figure* e, vyx::FigureType t, int sPick = 12,
                      int ePick = 12, int routing = vyx::Direct) {
         const int si = sPick == 12 ? 0 : sPick, ei = ePick == 12 ? 0 : ePick;
         auto l = std::make_unique<vyx::CLink>(s->ConnectionPoint(si), e->ConnectionPoint(ei), si, ei,

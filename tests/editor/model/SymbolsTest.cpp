@@ -6,7 +6,7 @@ using namespace vyx;
 
 namespace {
 using Pts = std::vector<Point>;
-Pts First(const CFigure& f, int n) { return Pts(f.points.begin(), f.points.begin() + n); }
+Pts First(const Figure& f, int n) { return Pts(f.points.begin(), f.points.begin() + n); }
 }  // namespace
 
 class Symbols : public ModelFixture {};

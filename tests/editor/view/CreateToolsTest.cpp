@@ -24,7 +24,7 @@ TEST_P(NamedToolTest, OkMakesTheSymbolAtThePointerSelectedAlone) {
     tool() = c.tool;
     click(100, 120);
     ASSERT_EQ(count(), 2);
-    CFigure* f = at(1);
+    Figure* f = at(1);
     EXPECT_EQ(f->type, c.type);
     EXPECT_EQ(f->name, "Car");
     EXPECT_EQ(f->left, 100);
@@ -59,11 +59,11 @@ TEST_F(ViewFixture, RelationToolsMakeTheirTriangleAtOnce) {
         {ID_TOOL_CHARACTERIZATION, FigureType::Characterization}};
     int x = 50;
     for (auto [t, type] : tools) {
-        CFigure* f = make(t, x, 60);  // no dialog: the script fails on any question
+        Figure* f = make(t, x, 60);  // no dialog: the script fails on any question
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(f->type, type);
         EXPECT_EQ(f->Bounds(), (Rect{x, 60, x + 48, 108}));
-        EXPECT_EQ(view->Selection(), std::vector<CFigure*>{f});
+        EXPECT_EQ(view->Selection(), std::vector<Figure*>{f});
         EXPECT_EQ(tool(), ID_TOOL_ARROW);
         x += 100;
     }
@@ -92,7 +92,7 @@ TEST_F(ViewFixture, InstanceOnlyInsideAnObject) {
     EXPECT_LE(inst->right, obj->right);
     EXPECT_GE(inst->top, obj->top + 25);
     EXPECT_LE(inst->bottom, obj->bottom);
-    EXPECT_EQ(view->Selection(), std::vector<CFigure*>{inst});
+    EXPECT_EQ(view->Selection(), std::vector<Figure*>{inst});
 }
 
 TEST_F(ViewFixture, PressesOffThePageAndTheLinkCursorToolChangeNothing) {
@@ -109,9 +109,9 @@ TEST_F(ViewFixture, PressesOffThePageAndTheLinkCursorToolChangeNothing) {
 }
 
 TEST_F(ViewFixture, DoubleClickMarksModifiedWithAnyToolAndEditsOnlyWithArrow) {
-    CFigure* obj = make(ID_TOOL_OBJECT, 100, 100, "Car");
+    Figure* obj = make(ID_TOOL_OBJECT, 100, 100, "Car");
     int edits = 0;
-    SchemeWindow::Hooks().editProperties = [&](CFigure& f, VyxDocument& d, SchemeWindow&) {
+    SchemeWindow::Hooks().editProperties = [&](Figure& f, VyxDocument& d, SchemeWindow&) {
         ++edits;
         EXPECT_EQ(&f, obj);
         EXPECT_EQ(&d, &doc);

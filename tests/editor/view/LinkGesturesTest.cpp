@@ -17,14 +17,14 @@ protected:
         p2 = make(ID_TOOL_PROCESS, 400, 300, "P2"); // centre (475, 330)
         t = make(ID_TOOL_GENERALIZATION, 700, 100); // centre (724, 124)
     }
-    static Point centre(const CFigure* f) { return {(f->left + f->right) / 2, (f->top + f->bottom) / 2}; }
-    CLink* drawLink(std::int32_t linkTool, const CFigure* from, const CFigure* to) {
+    static Point centre(const Figure* f) { return {(f->left + f->right) / 2, (f->top + f->bottom) / 2}; }
+    CLink* drawLink(std::int32_t linkTool, const Figure* from, const Figure* to) {
         const int before = count();
         tool() = linkTool;
         drag(centre(from).x, centre(from).y, centre(to).x, centre(to).y);
         return count() > before ? lastLink() : nullptr;
     }
-    CFigure *o, *p, *o2, *p2, *t;
+    Figure *o, *p, *o2, *p2, *t;
 };
 
 struct LinkCase {
@@ -36,7 +36,7 @@ struct LinkCase {
 
 class LinkKinds : public LinkGestures, public ::testing::WithParamInterface<LinkCase> {
 protected:
-    CFigure* sym(int i) { return std::array<CFigure*, 5>{o, p, o2, p2, t}[static_cast<std::size_t>(i)]; }
+    Figure* sym(int i) { return std::array<Figure*, 5>{o, p, o2, p2, t}[static_cast<std::size_t>(i)]; }
 };
 
 TEST_P(LinkKinds, EachToolDrawsItsKindBetweenTheSymbols) {
@@ -57,7 +57,7 @@ TEST_P(LinkKinds, EachToolDrawsItsKindBetweenTheSymbols) {
     EXPECT_EQ(link->startFloating, 1);
     EXPECT_EQ(link->endFloating, 1);
     EXPECT_EQ(link->EndPoint(), sym(c.to)->ConnectionPoint(link->endIndex));
-    EXPECT_EQ(view->Selection(), std::vector<CFigure*>{link});
+    EXPECT_EQ(view->Selection(), std::vector<Figure*>{link});
     EXPECT_EQ(tool(), ID_TOOL_ARROW);
     EXPECT_EQ(released, 1);
 }
@@ -170,7 +170,7 @@ TEST_F(LinkGestures, MovingAThingCarriesItsLinksAndDeleteTakesThemAlong) {
     EXPECT_EQ(link->StartPoint(), o->ConnectionPoint(link->startIndex));
 
     click(205, 170);
-    EXPECT_EQ(view->Selection(), std::vector<CFigure*>{o});
+    EXPECT_EQ(view->Selection(), std::vector<Figure*>{o});
     doc.OnEditDelete();
     EXPECT_EQ(count(), 4);
     EXPECT_TRUE(view->Selection().empty());
@@ -192,7 +192,7 @@ struct MidGestureCase {
 
 class MidGesture : public LinkGestures, public ::testing::WithParamInterface<MidGestureCase> {
 protected:
-    CFigure* sym(int i) { return std::array<CFigure*, 5>{o, p, o2, p2, t}[static_cast<std::size_t>(i)]; }
+    Figure* sym(int i) { return std::array<Figure*, 5>{o, p, o2, p2, t}[static_cast<std::size_t>(i)]; }
     void Run(std::int32_t command) {
         switch (command) {
         case ID_EDIT_DELETE: doc.OnEditDelete(); break;
@@ -216,7 +216,7 @@ TEST_P(MidGesture, ReleaseAfterTheSymbolWentMakesNoLinkAndNoMessage) {
     move((from.x + to.x) / 2, (from.y + to.y) / 2);
     move(to.x, to.y);  // the target is marked
     Run(c.command);
-    if (CFigure* m = view->MarkedSymbol()) {
+    if (Figure* m = view->MarkedSymbol()) {
         EXPECT_GE(scheme().IndexOf(m), 0);
     }
     const int before = count();

@@ -49,8 +49,8 @@ TEST(LinkDecor, NamePlacementAlongTheLine) {
 }
 
 TEST_F(ViewFixture, NameSegmentOfAnAutoRouteIsItsFirstLongestHorizontal) {
-    CFigure* o = make(ID_TOOL_OBJECT, 100, 100, "O");
-    CFigure* t = make(ID_TOOL_GENERALIZATION, 400, 400);
+    Figure* o = make(ID_TOOL_OBJECT, 100, 100, "O");
+    Figure* t = make(ID_TOOL_GENERALIZATION, 400, 400);
     tool() = ID_TOOL_LINK;
     drag(175, 130, 424, 430);
     CLink* l = lastLink();
@@ -88,20 +88,20 @@ TEST_F(ViewFixture, CrossBarOfADirectExceptionLiesThreeQuartersAlong) {
 }
 
 TEST_F(ViewFixture, EverySymbolKindIsPainted) {
-    CFigure* obj = make(ID_TOOL_OBJECT, 40, 40, "Vehicle");
+    Figure* obj = make(ID_TOOL_OBJECT, 40, 40, "Vehicle");
     make(ID_TOOL_INSTANCE, 50, 70, "Car");
-    CFigure* proc = make(ID_TOOL_PROCESS, 340, 40, "Driving");
-    CFigure* proc2 = make(ID_TOOL_PROCESS, 340, 240, "Steering");
-    CFigure* obj2 = make(ID_TOOL_OBJECT, 40, 240, "Driver");
+    Figure* proc = make(ID_TOOL_PROCESS, 340, 40, "Driving");
+    Figure* proc2 = make(ID_TOOL_PROCESS, 340, 240, "Steering");
+    Figure* obj2 = make(ID_TOOL_OBJECT, 40, 240, "Driver");
     makeTrianglesAndLabel();
-    auto linkAt = [&](FigureType t, CFigure* from, CFigure* to, int routing, const char* name,
+    auto linkAt = [&](FigureType t, Figure* from, Figure* to, int routing, const char* name,
                       int dy = 0) {
         const int si = 1, ei = 3;
         auto l = std::make_unique<CLink>(from->ConnectionPoint(si), to->ConnectionPoint(ei), si, ei, si,
                                          ei, routing, DefaultParams(App(), t), &doc);
         l->AttachEnds(from, to);
         l->name = name;
-        CFigure* added = doc.AddFigure(view.get(), std::move(l));
+        Figure* added = doc.AddFigure(view.get(), std::move(l));
         (void)dy;
         return static_cast<CLink*>(added);
     };
@@ -115,8 +115,8 @@ TEST_F(ViewFixture, EverySymbolKindIsPainted) {
         auto b = std::make_unique<CProcess>(x0 + 330, y0, "b", DefaultParams(App(), FigureType::Process), doc);
         a->SetSizeFactor(1);
         b->SetSizeFactor(1);
-        CFigure* fa = doc.AddFigure(view.get(), std::move(a));
-        CFigure* fb = doc.AddFigure(view.get(), std::move(b));
+        Figure* fa = doc.AddFigure(view.get(), std::move(a));
+        Figure* fb = doc.AddFigure(view.get(), std::move(b));
         linkAt(kind, fa, fb, Direct, IsNamedLink(kind) ? "requires" : "");
     }
     linkAt(FigureType::RelationLink, obj2, proc2, Auto, "auto routed");
@@ -171,12 +171,12 @@ TEST_F(ViewFixture, TheWidgetPaintsWithPreviewsOffscreen) {
 namespace {
 
 TEST_F(ViewFixture, TheSymbolBeingEditedIsHiddenWhileItsDialogIsOpen) {
-    CFigure* o = make(ID_TOOL_OBJECT, 100, 100, "Car");
+    Figure* o = make(ID_TOOL_OBJECT, 100, 100, "Car");
     view->Deselect(nullptr);
     const QRect frame(o->left, o->top, o->right - o->left, o->bottom - o->top);
     EXPECT_GT(InkIn(view->viewport()->grab().toImage(), frame), 50);
     int inkWhileOpen = -1;
-    SchemeWindow::Hooks().editProperties = [&](CFigure& symbol, VyxDocument&, SchemeWindow& v) {
+    SchemeWindow::Hooks().editProperties = [&](Figure& symbol, VyxDocument&, SchemeWindow& v) {
         EXPECT_EQ(&symbol, o);
         inkWhileOpen = InkIn(v.viewport()->grab().toImage(), frame);
     };

@@ -9,27 +9,27 @@ using namespace vyx;
 namespace {
 
 TEST_F(ViewFixture, ShiftAddsCtrlTogglesAPlainClickKeepsTheSelection) {
-    CFigure* a = make(ID_TOOL_OBJECT, 100, 100, "A");
-    CFigure* b = make(ID_TOOL_OBJECT, 100, 300, "B");
-    CFigure* c = make(ID_TOOL_OBJECT, 100, 500, "C");
+    Figure* a = make(ID_TOOL_OBJECT, 100, 100, "A");
+    Figure* b = make(ID_TOOL_OBJECT, 100, 300, "B");
+    Figure* c = make(ID_TOOL_OBJECT, 100, 500, "C");
     click(175, 130);
     click(175, 330, Qt::ShiftModifier);
-    EXPECT_EQ(view->Selection(), (std::vector<CFigure*>{a, b}));
+    EXPECT_EQ(view->Selection(), (std::vector<Figure*>{a, b}));
     click(175, 130);
-    EXPECT_EQ(view->Selection(), (std::vector<CFigure*>{a, b}));
+    EXPECT_EQ(view->Selection(), (std::vector<Figure*>{a, b}));
     click(175, 130, Qt::ControlModifier);
-    EXPECT_EQ(view->Selection(), std::vector<CFigure*>{b});
+    EXPECT_EQ(view->Selection(), std::vector<Figure*>{b});
     EXPECT_EQ(a->selected, 0);
     click(175, 530);
-    EXPECT_EQ(view->Selection(), std::vector<CFigure*>{c});
+    EXPECT_EQ(view->Selection(), std::vector<Figure*>{c});
     click(600, 600);  // empty page: the selection goes
     EXPECT_TRUE(view->Selection().empty());
 }
 
 TEST_F(ViewFixture, SelectAllThenDragMovesEverySymbolByTheSameOffset) {
-    CFigure* a = make(ID_TOOL_OBJECT, 100, 100, "A");
-    CFigure* b = make(ID_TOOL_PROCESS, 400, 100, "B");
-    CFigure* t = make(ID_TOOL_AGGREGATION, 300, 300);
+    Figure* a = make(ID_TOOL_OBJECT, 100, 100, "A");
+    Figure* b = make(ID_TOOL_PROCESS, 400, 100, "B");
+    Figure* t = make(ID_TOOL_AGGREGATION, 300, 300);
     view->OnCommand(ID_EDIT_SELECT_ALL);
     view->OnCommand(ID_EDIT_SELECT_ALL);
     EXPECT_EQ(view->Selection().size(), 3u);
@@ -43,7 +43,7 @@ TEST_F(ViewFixture, SelectAllThenDragMovesEverySymbolByTheSameOffset) {
 }
 
 TEST_F(ViewFixture, AClickWithoutMovementChangesNothing) {
-    CFigure* a = make(ID_TOOL_OBJECT, 100, 100, "A");
+    Figure* a = make(ID_TOOL_OBJECT, 100, 100, "A");
     click(175, 130);
     doc.SetModifiedFlag(false);
     click(175, 130);
@@ -52,7 +52,7 @@ TEST_F(ViewFixture, AClickWithoutMovementChangesNothing) {
 }
 
 TEST_F(ViewFixture, ACornerHandleResizesTheOnlySelectedSymbol) {
-    CFigure* a = make(ID_TOOL_OBJECT, 100, 100, "A");
+    Figure* a = make(ID_TOOL_OBJECT, 100, 100, "A");
     move(249, 159);
     EXPECT_EQ(view->CursorId(), 253);  // the four-way arrow over a handle
     press(249, 159);
@@ -64,7 +64,7 @@ TEST_F(ViewFixture, ACornerHandleResizesTheOnlySelectedSymbol) {
 }
 
 TEST_F(ViewFixture, AnInstanceDraggedOutOfItsObjectStaysWhereItWas) {
-    CFigure* obj = make(ID_TOOL_OBJECT, 100, 100, "Car");
+    Figure* obj = make(ID_TOOL_OBJECT, 100, 100, "Car");
     auto* inst = static_cast<CInstance*>(make(ID_TOOL_INSTANCE, 110, 130, "mine"));
     const Rect before = inst->Bounds();
     const int cx = (before.left + before.right) / 2, cy = (before.top + before.bottom) / 2;
@@ -78,9 +78,9 @@ TEST_F(ViewFixture, AnInstanceDraggedOutOfItsObjectStaysWhereItWas) {
 }
 
 TEST_F(ViewFixture, ABandSelectsEverySymbolItTouchesLinksIncluded) {
-    CFigure* a = make(ID_TOOL_OBJECT, 100, 100, "A");
-    CFigure* p = make(ID_TOOL_PROCESS, 400, 100, "P");
-    CFigure* far = make(ID_TOOL_OBJECT, 100, 600, "Far");
+    Figure* a = make(ID_TOOL_OBJECT, 100, 100, "A");
+    Figure* p = make(ID_TOOL_PROCESS, 400, 100, "P");
+    Figure* far = make(ID_TOOL_OBJECT, 100, 600, "Far");
     tool() = ID_TOOL_AGENT;
     drag(175, 130, 475, 130);
     CLink* link = lastLink();
@@ -106,7 +106,7 @@ TEST_F(ViewFixture, TheBitmapBandGoesToTheExport) {
 }
 
 TEST_F(ViewFixture, ZoomMapsTheMouseOntoThePage) {
-    CFigure* a = make(ID_TOOL_OBJECT, 100, 100, "A");
+    Figure* a = make(ID_TOOL_OBJECT, 100, 100, "A");
     view->OnCommand(ID_VIEW_ZOOMIN);
     view->OnCommand(ID_VIEW_ZOOMIN);
     EXPECT_EQ(view->ZoomX(), 120);
@@ -115,7 +115,7 @@ TEST_F(ViewFixture, ZoomMapsTheMouseOntoThePage) {
     EXPECT_EQ(view->LogicalToDevice(Point{200, 100}), QPoint(240, 120));
     click(600, 600);
     click(210, 156);  // device point of page (175, 130), the object's centre
-    EXPECT_EQ(view->Selection(), std::vector<CFigure*>{a});
+    EXPECT_EQ(view->Selection(), std::vector<Figure*>{a});
     for (int i = 0; i < 20; ++i) view->OnCommand(ID_VIEW_ZOOMOUT);
     EXPECT_EQ(view->ZoomX(), 10);  // bounded: the mapping never collapses
 }
@@ -140,21 +140,21 @@ TEST_F(ViewFixture, HitTestPrefersTheSmallerSymbolAndALaterLink) {
 }
 
 TEST_F(ViewFixture, SizeCommandsResizeTheSelectionAndSetTheDefault) {
-    CFigure* a = make(ID_TOOL_OBJECT, 100, 100, "A");
+    Figure* a = make(ID_TOOL_OBJECT, 100, 100, "A");
     view->OnCommand(ID_SIZE_SMALL);
     EXPECT_EQ(App().sizeFactor, 1);
     EXPECT_EQ(a->Bounds(), (Rect{100, 100, 150, 120}));
-    CFigure* b = make(ID_TOOL_PROCESS, 400, 100, "B");
+    Figure* b = make(ID_TOOL_PROCESS, 400, 100, "B");
     EXPECT_EQ(b->Bounds(), (Rect{400, 100, 450, 120}));
 }
 
 TEST_F(ViewFixture, AutoScrollWaitsNearTheEdgeThenScrollsAndReplaysTheMove) {
-    CFigure* a = make(ID_TOOL_OBJECT, 100, 100, "A");
+    Figure* a = make(ID_TOOL_OBJECT, 100, 100, "A");
     press(175, 130);
     move(890, 300);  // within 5 % of the right edge of a 900-wide view
-    CAutoScroll& s = view->AutoScroll();
+    AutoScroller& s = view->AutoScroll();
     EXPECT_EQ(s.directionCount, 1);
-    EXPECT_EQ(s.directions[0], CAutoScroll::Right);
+    EXPECT_EQ(s.directions[0], AutoScroller::Right);
     EXPECT_TRUE(s.waiting);
     s.OnTimer(*view);  // the first second passes: nothing scrolls yet
     EXPECT_TRUE(s.repeating);
@@ -179,7 +179,7 @@ TEST_F(ViewFixture, CaptionNamesTheRefinedThingByItsKind) {
 }
 
 TEST_F(ViewFixture, DeselectingARefinedThingClosesItsSubSchemeWindow) {
-    CFigure* a = make(ID_TOOL_OBJECT, 100, 100, "A");
+    Figure* a = make(ID_TOOL_OBJECT, 100, 100, "A");
     CBaseFigure* thing = doc.FindThing(a->thingId);
     ASSERT_NE(thing, nullptr);
     doc.pending = PendingRequest{view->SchemeId(), 0, a->thingId, thing, BlowUp};

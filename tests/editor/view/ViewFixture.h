@@ -26,7 +26,7 @@ protected:
 
     vyx::VIEW_DATA& scheme() { return *view->Scheme(); }
     int count() { return static_cast<int>(scheme().symbols.size()); }
-    vyx::CFigure* at(int i) { return scheme().symbols.at(static_cast<std::size_t>(i)).get(); }
+    vyx::Figure* at(int i) { return scheme().symbols.at(static_cast<std::size_t>(i)).get(); }
     std::int32_t& tool() { return vyx::App().currentTool; }
 
     void press(int x, int y, Qt::KeyboardModifiers k = Qt::NoModifier) { view->OnLButtonDown(k, QPoint(x, y)); }
@@ -43,7 +43,7 @@ protected:
         release(x2, y2);
     }
     // A symbol made by its tool with a click (and its name through the prompt layer).
-    vyx::CFigure* make(std::int32_t t, int x, int y, const char* name = nullptr) {
+    vyx::Figure* make(std::int32_t t, int x, int y, const char* name = nullptr) {
         testsupport::PromptScript script;
         if (name) script.expectInput("", name);
         tool() = t;
