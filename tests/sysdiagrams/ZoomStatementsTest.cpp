@@ -13,7 +13,9 @@ namespace {
 // about every statement as it is prepared, never when a prepared one runs again.
 class PreparedStatements {
 public:
-    PreparedStatements() { sqlite3_set_authorizer(gConnection.handle(), &PreparedStatements::note, this); }
+    PreparedStatements() {
+        sqlite3_set_authorizer(gConnection.handle(), &PreparedStatements::note, this);
+    }
     ~PreparedStatements() { sqlite3_set_authorizer(gConnection.handle(), nullptr, nullptr); }
     PreparedStatements(const PreparedStatements&) = delete;
     PreparedStatements& operator=(const PreparedStatements&) = delete;
