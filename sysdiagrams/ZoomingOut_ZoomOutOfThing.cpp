@@ -266,7 +266,8 @@ void LiftLinksToOuterDiagram(const ZoomedOutRows& moved, int innerDiagram, RowId
 OPMType GetConnectorBetween(RowId& iLinkID, RowId iOriginID, RowId iEndID) {
     for (const auto& [a, b] : {std::pair{iOriginID, iEndID}, std::pair{iEndID, iOriginID}}) {
         const auto rows = QueryRows(
-            "SELECT ID, Type FROM tblConnector WHERE OriginID = ? AND EndID = ? ORDER BY ID", {a, b});
+            "SELECT ID, Type FROM tblConnector WHERE OriginID = ? AND EndID = ? ORDER BY ID",
+            {a, b});
         if (rows.size() == 2 && !rows[0].empty()) {
             iLinkID = ToRowId(rows[0][0]);
             return TypeFromStored(rows[1][0].toInt());
