@@ -301,7 +301,7 @@ void AddStructure(DiagramWindow& w) {
         const RowId partID = pagelookup::RowIdOf(part);
         // The symbol is found again by the name it was stored under.
         std::string symbolName = kindName;
-        const bool isNew = !StructureSentences::FindRelationSymbolName(wholeID, symbolName);
+        const bool isNew = !StructureSentences::FindRelationSymbolName(wholeID, kind, symbolName);
         if (isNew) {
             const double x = StoreQueries::GetAveragePinX(ids);
             const double y =

@@ -118,7 +118,8 @@ void DiagramWindow::RePositionShapes(const std::string& strOrigin,
             originID = pagelookup::RowIdOf(*origin);
             originBox = BoxOf(*origin);
             Release(*this);
-            if (StructureSentences::FindRelationSymbolName(originID, symbol))
+            if (StructureSentences::FindRelationSymbolName(originID, OpmTypes::TypeFromName(strConn),
+                                                           symbol))
                 symbolShape = Take(*this, symbol);
             Release(*this);
             // Centred only where it covers no other shape: never onto a thing beside it.

@@ -26,7 +26,9 @@ std::string GetDiagramTitle(int diagramIndex) {
     }
     if (StatementChannel::QueryHasRow(
             "SELECT ID FROM tblConnector WHERE OriginID = " + std::to_string(id) +
-            " AND Name IN ('aggregation', 'exhibition', 'specialization', 'instantiation')")) {
+            " AND Type = " + OpmTypes::Sql(OPMType::Pipe) +
+            " AND EndID IN (SELECT ID FROM tblShape WHERE Type IN " +
+            OpmTypes::SqlList(OpmTypes::IsStructureSymbol) + ")")) {
         return "Unfolding " + name;
     }
     return "Zooming into " + name;

@@ -17,9 +17,9 @@ namespace OPLRead::LinkRows {
 
 namespace {
 
-// The stored columns read, by name; after them the verb and tag with IFNULL and the pipe
-// test, worked out by the database so that they mean what they mean in the statements, and
-// then whether an end is a fork and whether both ends exist.
+// The stored columns read, by name. What the statements work out of them (the verb and tag
+// with IFNULL, the pipe test) is worked out here in the same way, rather than by the
+// database for every row of the table.
 const std::vector<std::string>& StoredColumns() {
     static const std::vector<std::string> columns = {
         "ID",   "OriginID",          "EndID",           "Name",
@@ -35,15 +35,42 @@ const size_t kId = StoredAt("ID");
 const size_t kOrigin = StoredAt("OriginID");
 const size_t kEnd = StoredAt("EndID");
 const size_t kType = StoredAt("Type");
-const size_t kVerb = StoredColumns().size();  // IFNULL(Name, '')
-const size_t kTag = kVerb + 1;                // IFNULL(ConnectorText, '')
-const size_t kNotPipe = kVerb + 2;
 const size_t kName = StoredAt("Name");
+const size_t kTag = StoredAt("ConnectorText");
 const size_t kEndCardinality = StoredAt("EndCardinality");
 
-// What the statements test of a link row, ready to compare.
+// A link's verb and tag as the statements compare them: IFNULL(column, '').
+std::string VerbText(const db::Value& value) {
+    return value.isNull() ? std::string() : value.toString();
+}
+
+// "IFNULL(Type <> <pipe>, 0)" of a stored type: a type column holds a whole number where
+// it can, so only the pipe's own number is equal; an empty type passes no test.
+bool NotPipe(const db::Value& type) {
+    if (type.isNull()) return false;
+    return !(type.kind() == db::Value::Kind::Integer &&
+             type.toInt() == OpmTypes::StoredType(OPMType::Pipe));
+}
+
+// Verb and tag pairs in order, found by a pair of views without copying the texts asked for.
+struct KindOrder {
+    using is_transparent = void;
+    using Views = std::pair<std::string_view, std::string_view>;
+    static Views View(const std::pair<std::string, std::string>& kind) {
+        return {kind.first, kind.second};
+    }
+    static Views View(const Views& kind) { return kind; }
+    template <typename A, typename B>
+    bool operator()(const A& a, const B& b) const {
+        return View(a) < View(b);
+    }
+};
+
+// What the statements test of a link row, ready to compare. The verb and tag pair is
+// numbered, the same number for the same pair, so that a group is told by one number.
 struct RowTests {
-    std::string verb, tag;
+    size_t kind = 0;
+    OPMType endType = OPMType::None;  // None too when the end's row is missing
     bool notPipe = false;
     bool atFork = false;
     bool originExists = false;
@@ -66,6 +93,9 @@ struct LinkRowCache {
     bool active = false;
     LinkTable rows;
     std::vector<RowTests> tests;  // one per row
+    // The distinct verb and tag pairs as values, by their number, and the numbers by pair.
+    std::vector<std::pair<db::Value, db::Value>> kinds;
+    std::map<std::pair<std::string, std::string>, size_t, KindOrder> kindNumbers;
     // LinkGroup's select lists as positions of the stored columns.
     std::map<std::string, std::optional<std::vector<size_t>>> selects;
     // Row positions in ID order of the links from and to each of the diagram's shapes.
@@ -78,7 +108,7 @@ struct LinkRowCache {
     // KindCount's answers for every verb and tag at an origin, counted at once when first
     // asked for: it is asked for every link of a group.
     struct KindTally {
-        size_t first = 0;  // the first row of the kind
+        size_t kind = 0;
         size_t count = 0;
     };
     std::unordered_map<RowId, std::vector<KindTally>> kindCounts;
@@ -118,8 +148,26 @@ const std::vector<size_t>* At(const std::string& sideColumn, RowId id) {
 
 const RowTests& Tests(size_t row) { return Cache().tests[row]; }
 
-bool SameKind(size_t row, const std::string& name, const std::string& connectorText) {
-    return Tests(row).verb == name && Tests(row).tag == connectorText;
+// A stored type as a statement's "Type = n" finds it: None for one stored otherwise than
+// as a whole number.
+OPMType TypeAsFound(const db::Value& stored) {
+    return stored.kind() == db::Value::Kind::Integer ? OpmTypes::TypeFromStored(stored.toInt())
+                                                     : OPMType::None;
+}
+
+// The type of one of the diagram's shapes, as found; None for any other row.
+OPMType DiagramShapeType(RowId id) {
+    const LinkRowCache& cache = Cache();
+    const std::optional<size_t> at = cache.shapeAt.Find(id);
+    return at ? TypeAsFound(cache.shapeTypes[*at]) : OPMType::None;
+}
+
+// The number of a verb and tag pair; nullopt when no row has it.
+std::optional<size_t> KindNumber(const std::string& name, const std::string& connectorText) {
+    const auto& numbers = Cache().kindNumbers;
+    const auto found = numbers.find(KindOrder::Views(name, connectorText));
+    if (found == numbers.end()) return std::nullopt;
+    return found->second;
 }
 
 // The positions of a select list of plain stored column names; nullopt for any other.
@@ -145,11 +193,9 @@ void Load(const std::vector<std::pair<RowId, db::Value>>& shapeTypes) {
     // the links of each shape by index.
     std::string select = "SELECT ";
     for (const std::string& column : StoredColumns()) select += column + ", ";
-    LinkTable all = ReadLinkTable(
-        select + "IFNULL(Name, ''), IFNULL(ConnectorText, ''), IFNULL(Type <> " +
-        OpmTypes::Sql(OPMType::Pipe) + ", 0) FROM tblConnector ORDER BY ID");
+    select.resize(select.size() - 2);
+    LinkTable all = ReadLinkTable(select + " FROM tblConnector ORDER BY ID");
     if (all.values.empty()) return;  // no links, or the read failed: ask the database
-    // An end's type, or nullopt for a missing row; ends outside the diagram are looked up.
     const db::Value fork(OpmTypes::StoredType(OPMType::Fork));
     std::vector<std::pair<RowId, size_t>> positions;
     positions.reserve(shapeTypes.size());
@@ -159,15 +205,20 @@ void Load(const std::vector<std::pair<RowId, db::Value>>& shapeTypes) {
     }
     cache.shapeAt.Assign(positions);
     cache.shapes.resize(shapeTypes.size());
+    // Whether an end's row exists and whether it is a fork; answers its type as found. Ends
+    // outside the diagram are looked up.
     auto endState = [&](RowId end, bool& exists, bool& atFork) {
+        const db::Value* stored = nullptr;
+        Rows row;
         if (const std::optional<size_t> known = cache.shapeAt.Find(end)) {
-            exists = true;
-            atFork = cache.shapeTypes[*known] == fork;
-            return;
+            stored = &cache.shapeTypes[*known];
+        } else {
+            row = Query("SELECT Type FROM tblShape WHERE ID = ?", {end});
+            if (RowCount(row) > 0) stored = &row[0][0];
         }
-        const Rows row = Query("SELECT Type FROM tblShape WHERE ID = ?", {end});
-        exists = RowCount(row) > 0;
-        atFork = exists && row[0][0] == fork;
+        exists = stored != nullptr;
+        atFork = exists && *stored == fork;
+        return exists ? TypeAsFound(*stored) : OPMType::None;
     };
     // The rows kept are moved up in place, in their order.
     const size_t width = all.width;
@@ -179,12 +230,18 @@ void Load(const std::vector<std::pair<RowId, db::Value>>& shapeTypes) {
         const std::optional<size_t> endAt = cache.shapeAt.Find(end);
         if (!originAt && !endAt) continue;
         bool originExists = false, originFork = false, endExists = false, endFork = false;
-        endState(origin, originExists, originFork);
-        endState(end, endExists, endFork);
         RowTests tests;
-        tests.verb = all(r, kVerb).toString();
-        tests.tag = all(r, kTag).toString();
-        tests.notPipe = all(r, kNotPipe).toBool();
+        endState(origin, originExists, originFork);
+        tests.endType = endState(end, endExists, endFork);
+        std::string verb = VerbText(all(r, kName)), tag = VerbText(all(r, kTag));
+        auto number = cache.kindNumbers.find(KindOrder::Views(verb, tag));
+        if (number == cache.kindNumbers.end()) {
+            cache.kinds.emplace_back(db::Value(verb), db::Value(tag));
+            number = cache.kindNumbers.emplace(std::pair{std::move(verb), std::move(tag)},
+                                               cache.kinds.size() - 1).first;
+        }
+        tests.kind = number->second;
+        tests.notPipe = NotPipe(all(r, kType));
         tests.atFork = originFork || endFork;
         tests.originExists = originExists;
         tests.endExists = endExists;
@@ -207,11 +264,37 @@ void Clear() {
     cache.active = false;
     cache.rows = LinkTable{};
     cache.tests.clear();
+    cache.kinds.clear();
+    cache.kindNumbers.clear();
     cache.selects.clear();
     cache.shapeAt.Clear();
     cache.shapes.clear();
     cache.shapeTypes.clear();
     cache.kindCounts.clear();
+}
+
+namespace {
+
+// The rows of the group LinkGroup reads, by ID.
+std::vector<size_t> GroupMembers(const std::vector<size_t>& at, const std::string& name,
+                                 const std::string& connectorText) {
+    std::vector<size_t> members;
+    const std::optional<size_t> kind = KindNumber(name, connectorText);
+    if (!kind) return members;
+    for (const size_t r : at) {
+        if (Tests(r).kind == *kind && Tests(r).notPipe && !Tests(r).atFork && Tests(r).EndsExist())
+            members.push_back(r);
+    }
+    return members;
+}
+
+}  // namespace
+
+std::optional<size_t> GroupSize(const std::string& sideColumn, RowId id, const std::string& name,
+                                const std::string& connectorText) {
+    const std::vector<size_t>* at = At(sideColumn, id);
+    if (!at) return std::nullopt;
+    return GroupMembers(*at, name, connectorText).size();
 }
 
 std::optional<Rows> Group(const std::string& columns, const std::string& sideColumn, RowId id,
@@ -224,36 +307,34 @@ std::optional<Rows> Group(const std::string& columns, const std::string& sideCol
     if (!select->second) return std::nullopt;
     const std::vector<size_t>& wanted = *select->second;
     const LinkTable& rows = Cache().rows;
-    Rows group(wanted.size());
-    for (auto& column : group) column.reserve(at->size());
-    for (const size_t r : *at) {
-        if (!SameKind(r, name, connectorText) || !Tests(r).notPipe || Tests(r).atFork ||
-            !Tests(r).EndsExist())
-            continue;
-        for (size_t c = 0; c < wanted.size(); ++c) group[c].push_back(rows(r, wanted[c]));
-    }
+    // The rows first, so that the columns are made once at their size.
+    const std::vector<size_t> members = GroupMembers(*at, name, connectorText);
     // A query with no rows reads as none at all.
-    if (group[0].empty()) return Rows{};
+    if (members.empty()) return Rows{};
+    Rows group(wanted.size());
+    for (size_t c = 0; c < wanted.size(); ++c) {
+        group[c].reserve(members.size());
+        for (const size_t r : members) group[c].push_back(rows(r, wanted[c]));
+    }
     return group;
 }
 
 std::optional<Rows> Kinds(const std::string& sideColumn, RowId id, const ViewHiddenLinks& view) {
     const std::vector<size_t>* at = At(sideColumn, id);
     if (!at) return std::nullopt;
-    const LinkTable& rows = Cache().rows;
+    const LinkRowCache& cache = Cache();
+    const LinkTable& rows = cache.rows;
     Rows kinds(2);
-    std::vector<size_t> firsts;  // the first row of each kind
+    std::vector<size_t> seen;  // the kinds met so far
     for (const size_t r : *at) {
         if (!Tests(r).notPipe || Tests(r).atFork) continue;
         if (view && std::find(view->begin(), view->end(), rows.Id(r, kId)) != view->end())
             continue;
-        if (std::any_of(firsts.begin(), firsts.end(), [&](size_t first) {
-                return SameKind(r, Tests(first).verb, Tests(first).tag);
-            }))
-            continue;
-        kinds[0].push_back(rows(r, kVerb));
-        kinds[1].push_back(rows(r, kTag));
-        firsts.push_back(r);
+        const size_t kind = Tests(r).kind;
+        if (std::find(seen.begin(), seen.end(), kind) != seen.end()) continue;
+        kinds[0].push_back(cache.kinds[kind].first);
+        kinds[1].push_back(cache.kinds[kind].second);
+        seen.push_back(kind);
     }
     if (kinds[0].empty()) return Rows{};
     return kinds;
@@ -269,17 +350,18 @@ std::optional<size_t> KindCount(RowId origin, const std::string& name,
             if (Tests(r).atFork || !Tests(r).EndsExist()) continue;
             const auto same = std::find_if(tallies->second.begin(), tallies->second.end(),
                                            [&](const LinkRowCache::KindTally& tally) {
-                                               return SameKind(r, Tests(tally.first).verb,
-                                                               Tests(tally.first).tag);
+                                               return tally.kind == Tests(r).kind;
                                            });
             if (same != tallies->second.end())
                 ++same->count;
             else
-                tallies->second.push_back({r, 1});
+                tallies->second.push_back({Tests(r).kind, 1});
         }
     }
+    const std::optional<size_t> kind = KindNumber(name, connectorText);
+    if (!kind) return 0;
     for (const LinkRowCache::KindTally& tally : tallies->second)
-        if (SameKind(tally.first, name, connectorText)) return tally.count;
+        if (tally.kind == *kind) return tally.count;
     return 0;
 }
 
@@ -315,14 +397,15 @@ std::optional<Rows> WithExistingEnd(RowId origin) {
     return links;
 }
 
-std::optional<RowId> FirstEndNamed(RowId origin, const std::string& name) {
+std::optional<RowId> FirstPipeEnd(RowId origin, std::optional<OPMType> endType) {
     const std::vector<size_t>* at = At("OriginID", origin);
     if (!at) return std::nullopt;
     const LinkTable& rows = Cache().rows;
+    const db::Value pipe(OpmTypes::StoredType(OPMType::Pipe));
     for (const size_t r : *at) {
-        const db::Value& stored = rows(r, kName);
-        if (stored.kind() == db::Value::Kind::Text && stored.toString() == name)
-            return rows.Id(r, kEnd);
+        if (!(rows(r, kType) == pipe)) continue;
+        if (endType && (!Tests(r).endExists || Tests(r).endType != *endType)) continue;
+        return rows.Id(r, kEnd);
     }
     return kNoRow;
 }
@@ -335,12 +418,13 @@ std::optional<RowId> WholeOf(RowId part) {
     std::optional<RowId> first;
     for (const size_t p : *pipes) {
         if (!(rows(p, kType) == pipe)) continue;
-        const std::vector<size_t>* wholes = At("EndID", rows.Id(p, kOrigin));
+        const RowId symbol = rows.Id(p, kOrigin);
+        const std::vector<size_t>* wholes = At("EndID", symbol);
         if (!wholes) return std::nullopt;  // a symbol outside the diagram
+        const OPMType symbolType = DiagramShapeType(symbol);
+        if (symbolType != OPMType::Aggregation && symbolType != OPMType::Exhibition) continue;
         for (const size_t w : *wholes) {
-            const db::Value& name = rows(w, kName);
-            if (name.kind() != db::Value::Kind::Text || !Tests(w).originExists) continue;
-            if (name.toString() != "aggregation" && name.toString() != "exhibition") continue;
+            if (!(rows(w, kType) == pipe) || !Tests(w).originExists) continue;
             const RowId whole = rows.Id(w, kOrigin);
             if (!first || whole < *first) first = whole;
         }

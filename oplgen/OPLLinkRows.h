@@ -27,6 +27,9 @@ void Clear();
 // with that verb and tag, no pipes, no forks, both ends existing, by ID.
 std::optional<Rows> Group(const std::string& columns, const std::string& sideColumn, RowId id,
                           const std::string& name, const std::string& connectorText);
+// How many links Group gives for that side, thing, verb and tag.
+std::optional<size_t> GroupSize(const std::string& sideColumn, RowId id, const std::string& name,
+                                const std::string& connectorText);
 // The distinct (verb, tag) pairs of the links at `id` by `sideColumn`, no pipes, no forks,
 // none the view hides, in the order of their first link; two columns, both "" for empty.
 std::optional<Rows> Kinds(const std::string& sideColumn, RowId id, const ViewHiddenLinks& view);
@@ -39,12 +42,13 @@ std::optional<Rows> From(RowId origin, std::optional<OPMType> type,
                          const ViewHiddenLinks& view = std::nullopt);
 // EndID, Name and EndCardinality of the links leaving `origin` whose end row exists, by ID.
 std::optional<Rows> WithExistingEnd(RowId origin);
-// The end of the first link (lowest ID) leaving `origin` whose stored Name is `name`;
-// kNoRow when none.
-std::optional<RowId> FirstEndNamed(RowId origin, const std::string& name);
+// The end of the first pipe (lowest ID) leaving `origin`, of one whose end row exists and
+// has `endType` when one is given; kNoRow when none.
+std::optional<RowId> FirstPipeEnd(RowId origin, std::optional<OPMType> endType);
 
-// The first whole (lowest ID) that holds `part` by aggregation or exhibition through a
-// pipe and its symbol; kNoRow when none.
+// The first whole (lowest ID) that holds `part` through an aggregation or exhibition
+// symbol: a pipe from the symbol to the part, and one from the whole to the symbol;
+// kNoRow when none.
 std::optional<RowId> WholeOf(RowId part);
 
 }  // namespace OPLRead::LinkRows

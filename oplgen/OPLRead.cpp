@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <set>
 #include <unordered_map>
@@ -95,6 +96,15 @@ const std::string* CachedWordedName(RowId id) {
     return &*worded;
 }
 
+// A cached row's value at a position of CachedColumns(); null when the row is not cached.
+const db::Value* CachedValue(RowId id, size_t column) {
+    const ShapeRowCache& cache = Cache();
+    if (!cache.active) return nullptr;
+    const std::optional<size_t> row = cache.at.Find(id);
+    if (!row) return nullptr;
+    return &cache.rows[column + 1][*row];
+}
+
 // What GetFieldByID answers for a cached row and column; nullopt when not cached.
 std::optional<db::Value> CachedField(RowId id, const std::string& column) {
     const ShapeRowCache& cache = Cache();
@@ -169,18 +179,30 @@ db::Value ShapeField(RowId id, const std::string& column) {
 
 }  // namespace
 
-DiagramShapeRows::DiagramShapeRows(const std::string& toldCondition) {
+bool TellsOwnSentences(const db::Value& name, const db::Value& type) {
+    using enum OPMType;
+    if (name.kind() == db::Value::Kind::Text && name.toString() == "Measurement Unit") return false;
+    // As "Type NOT IN (...)" reads it: an empty type is none of them, yet not told; a type
+    // stored otherwise than as a whole number equals none of them.
+    if (type.isNull()) return false;
+    if (type.kind() != db::Value::Kind::Integer) return true;
+    static constexpr std::array kUntold = {BooleanObject, Specialization, Aggregation, Exhibition,
+                                           Instantiation, BooleanState, Fork};
+    return std::find(kUntold.begin(), kUntold.end(), OpmTypes::TypeFromStored(type.toInt())) ==
+           kUntold.end();
+}
+
+DiagramShapeRows::DiagramShapeRows() {
     ShapeRowCache& cache = Cache();
     std::string select = "SELECT ID";
     for (const std::string& column : CachedColumns()) select += ", " + column;
     // With what Told() needs, so that one read serves both: it is put in the order of the
     // page here rather than by the database, whose sorting costs more than the read.
-    cache.rows = Query(select + ", IFNULL(" + toldCondition + ", 0), PinY, PinX FROM tblShape WHERE " +
-                       InCurrentDiagram());
+    cache.rows = Query(select + ", PinY, PinX FROM tblShape WHERE " + InCurrentDiagram());
     const size_t count = RowCount(cache.rows);
     cache.pageOrder.resize(count);
     for (size_t r = 0; r < count; ++r) cache.pageOrder[r] = r;
-    const size_t pinY = CachedColumns().size() + 2, pinX = pinY + 1;
+    const size_t pinY = CachedColumns().size() + 1, pinX = pinY + 1;
     // The pins' numbers side by side, so that sorting does not go through the columns.
     std::vector<PageKey> keys(count);
     for (size_t r = 0; r < count; ++r)
@@ -216,10 +238,10 @@ DiagramShapeRows::DiagramShapeRows(const std::string& toldCondition) {
 Rows DiagramShapeRows::Told() const {
     const ShapeRowCache& cache = Cache();
     if (!cache.active) return {};
-    const size_t toldColumn = CachedColumns().size() + 1;
     Rows told(2);
     for (const size_t r : cache.pageOrder) {
-        if (!cache.rows[toldColumn][r].toBool()) continue;
+        if (!TellsOwnSentences(cache.rows[kCachedName + 1][r], cache.rows[kCachedType + 1][r]))
+            continue;
         told[0].push_back(cache.rows[0][r]);
         told[1].push_back(cache.rows[kCachedType + 1][r]);
     }
@@ -317,9 +339,18 @@ bool StoredShape(RowId id, std::string& name, RowId& parent, OPMType& type) {
     return true;
 }
 
-OPMType ShapeType(RowId id) { return OpmTypes::TypeFromStored(ShapeInt(id, "Type")); }
+// The two columns asked for most are read from the cache by their place, not their name.
+OPMType ShapeType(RowId id) {
+    const db::Value* cached = CachedValue(id, kCachedType);
+    return OpmTypes::TypeFromStored(cached ? static_cast<int>(cached->toInt())
+                                           : ShapeInt(id, "Type"));
+}
 
-RowId ShapeParent(RowId id) { return static_cast<RowId>(ShapeInt(id, "ParentID")); }
+RowId ShapeParent(RowId id) {
+    const db::Value* cached = CachedValue(id, kCachedParent);
+    return static_cast<RowId>(cached ? static_cast<int>(cached->toInt())
+                                     : ShapeInt(id, "ParentID"));
+}
 
 int ShapeInt(RowId id, const std::string& column) {
     return static_cast<int>(ShapeField(id, column).toInt());
@@ -339,7 +370,7 @@ bool IsXorFan(OPMType thingType, const Rows& rows, size_t pointColumn) {
     return rows[pointColumn][0] == rows[pointColumn][1];
 }
 
-std::vector<Rows> SplitAtSharedPoints(const Rows& rows, size_t pointColumn) {
+std::vector<Rows> SplitAtSharedPoints(Rows rows, size_t pointColumn) {
     const size_t count = RowCount(rows);
     std::vector<std::string> point(count);
     for (size_t i = 0; i < count; ++i)
@@ -362,6 +393,11 @@ std::vector<Rows> SplitAtSharedPoints(const Rows& rows, size_t pointColumn) {
         }
     }
     std::vector<Rows> groups;
+    // Mostly the group splits no further: it is handed back as it came.
+    if (std::all_of(groupOf.begin(), groupOf.end(), [&](size_t g) { return g == groupOf[0]; })) {
+        groups.push_back(std::move(rows));
+        return groups;
+    }
     std::vector<size_t> leaders;
     for (size_t i = 0; i < count; ++i) {
         auto at = std::find(leaders.begin(), leaders.end(), groupOf[i]);
@@ -371,7 +407,7 @@ std::vector<Rows> SplitAtSharedPoints(const Rows& rows, size_t pointColumn) {
             at = leaders.end() - 1;
         }
         Rows& group = groups[static_cast<size_t>(at - leaders.begin())];
-        for (size_t c = 0; c < rows.size(); ++c) group[c].push_back(rows[c][i]);
+        for (size_t c = 0; c < rows.size(); ++c) group[c].push_back(std::move(rows[c][i]));
     }
     return groups;
 }
@@ -433,6 +469,13 @@ Rows LinkGroup(const std::string& columns, const std::string& sideColumn, RowId 
                      OpmTypes::Sql(OPMType::Pipe) + NoForkClause() +
                      ExistingRowClause("OriginID") + ExistingRowClause("EndID") + " ORDER BY ID",
                  {id, name, connectorText});
+}
+
+size_t LinkGroupSize(const std::string& sideColumn, RowId id, const std::string& name,
+                     const std::string& connectorText) {
+    if (auto cached = LinkRows::GroupSize(sideColumn, id, name, connectorText)) return *cached;
+    return RowCount(LinkGroup("OriginID, EndID, Name, ConnectorText", sideColumn, id, name,
+                              connectorText));
 }
 
 std::string GroupVerb(const Rows& group) {

@@ -59,7 +59,7 @@ bool IsXorFan(OPMType thingType, const Rows& rows, size_t pointColumn);
 // share a point with another of the group (an unknown point counts as the first link's)
 // make one group per point, and the links alone at their points one more group, in the
 // order of each group's first link. A group that splits no further comes back whole.
-std::vector<Rows> SplitAtSharedPoints(const Rows& rows, size_t pointColumn);
+std::vector<Rows> SplitAtSharedPoints(Rows rows, size_t pointColumn);
 
 // "SD = '<current id>' AND Project = '<open system>'" with both texts quoted.
 std::string InCurrentDiagram();
@@ -86,6 +86,9 @@ std::string Quoted(const std::string& text);
 // must put Name third and ConnectorText fourth.
 Rows LinkGroup(const std::string& columns, const std::string& sideColumn, RowId id,
                const std::string& name, const std::string& connectorText);
+// How many links LinkGroup gives for that side, thing, verb and tag.
+size_t LinkGroupSize(const std::string& sideColumn, RowId id, const std::string& name,
+                     const std::string& connectorText);
 // The verb a link group is told with: its tag, or its name when it has none.
 std::string GroupVerb(const Rows& group);
 
@@ -114,14 +117,18 @@ std::optional<Rows> DiagramChildren(RowId parent, bool (*kind)(OPMType));
 // How many of the current diagram's shapes are under `parent`; nullopt outside a generation.
 std::optional<size_t> DiagramChildCount(RowId parent);
 
+// Whether a shape row, by its stored Name and Type, gets sentences of its own. A
+// measurement unit does not, nor do Boolean objects and states (told through their owners),
+// relation symbols and forks (told through their pipes), nor a row of no type.
+bool TellsOwnSentences(const db::Value& name, const db::Value& type);
+
 // The shape rows of the current diagram read once for one generation: while it lives, the
 // shape columns above are answered from them (other rows and columns are still queried).
-// Generation writes nothing, so the rows stay as read. `toldCondition` (a statement's
-// condition on tblShape) picks the shapes that Told() lists.
+// Generation writes nothing, so the rows stay as read.
 class DiagramShapeRows {
 public:
-    explicit DiagramShapeRows(const std::string& toldCondition);
-    // ID and Type of the shapes that meet the told condition, top to bottom and left to
+    DiagramShapeRows();
+    // ID and Type of the shapes that get sentences of their own, top to bottom and left to
     // right on the page (PinY descending, PinX, ID).
     Rows Told() const;
     ~DiagramShapeRows();

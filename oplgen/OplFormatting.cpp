@@ -39,7 +39,8 @@ namespace {
 // The distinct words the name rule searches for, in order of first appearance.
 std::vector<std::string> SearchWords(const std::string& text) {
     std::vector<std::string> words;
-    std::unordered_set<std::string_view> seen;
+    // Every word met so far and every reserved word, so that a word is looked up once.
+    std::unordered_set<std::string_view> seen(ReservedOPLWords().begin(), ReservedOPLWords().end());
     const std::string flat = OplPhrases::ReplaceAll(text, "\r\n", " ");
     size_t pos = 0;
     while (pos <= flat.size()) {
@@ -50,7 +51,6 @@ std::vector<std::string> SearchWords(const std::string& text) {
         pos = end + 1;
         if (word.empty() || word == ".") continue;
         if (word.back() == '.') word.remove_suffix(1);
-        if (IsReservedOPLWord(word)) continue;
         if (seen.insert(word).second) words.emplace_back(word);
     }
     return words;

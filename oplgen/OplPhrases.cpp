@@ -48,16 +48,21 @@ std::string PhraseBooleanState(const std::string& name) {
 }
 
 std::string GetMeasurementUnitPhrase(RowId thingID, bool unitOnly) {
-    auto firstExhibited = [](RowId origin) {
-        if (auto cached = OPLRead::LinkRows::FirstEndNamed(origin, "exhibition")) return *cached;
-        Rows rows = Query("SELECT EndID FROM tblConnector WHERE OriginID = ?"
-                          " AND Name = 'exhibition' ORDER BY ID",
+    // The end of the first pipe from `origin`, to a row of `endType` when one is given.
+    auto firstPipeEnd = [](RowId origin, std::optional<OPMType> endType) {
+        if (auto cached = OPLRead::LinkRows::FirstPipeEnd(origin, endType)) return *cached;
+        std::string sql = "SELECT c.EndID FROM tblConnector AS c";
+        if (endType)
+            sql += " JOIN tblShape AS s ON s.ID = c.EndID AND s.Type = " + OpmTypes::Sql(*endType);
+        Rows rows = Query(sql + " WHERE c.OriginID = ? AND c.Type = " +
+                              OpmTypes::Sql(OPMType::Pipe) + " ORDER BY c.ID",
                           {origin});
         return RowCount(rows) == 0 ? kNoRow : Id(rows, 0, 0);
     };
-    RowId symbol = firstExhibited(thingID);
+    // The thing's first exhibition symbol, and that symbol's first feature.
+    RowId symbol = firstPipeEnd(thingID, OPMType::Exhibition);
     if (symbol == kNoRow) return "";
-    RowId feature = firstExhibited(symbol);
+    RowId feature = firstPipeEnd(symbol, std::nullopt);
     if (feature == kNoRow) return "";
     try {
         if (ShapeName(feature) != "Measurement Unit") return "";

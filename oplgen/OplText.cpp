@@ -20,14 +20,6 @@ void EndReading(db::Transaction& reading) {
     static_cast<void>(reading.commit());
 }
 
-// The shapes that get no sentences of their own: Boolean objects and states are told
-// through their owners, relation symbols and forks through their pipes.
-std::string UntoldTypes() {
-    using enum OPMType;
-    return OpmTypes::SqlList({BooleanObject, Specialization, Aggregation, Exhibition,
-                                   Instantiation, BooleanState, Fork});
-}
-
 OPLTextBox* gBox = nullptr;
 
 // Generation is not re-entrant: a request during a run waits for the run to end.
@@ -90,8 +82,7 @@ void GenerateOnce(const ViewHiddenLinks& view) {
     // One read transaction for the many small queries: the database is locked and
     // unlocked once instead of once per statement. Generation writes nothing.
     db::Transaction reading(gConnection);
-    const DiagramShapeRows shapeRows("IFNULL(Name, '') <> 'Measurement Unit' AND Type NOT IN " +
-                                     UntoldTypes());
+    const DiagramShapeRows shapeRows;
     const Rows things = shapeRows.Told();
     if (RowCount(things) == 0) {
         EndReading(reading);

@@ -118,7 +118,7 @@ std::string FanInSentence(const Rows& rows, std::string verb, OPMType endType) {
 
 void WriteIncomingLinkSentence(RowId endID, const std::string& name,
                                const std::string& connectorText, OPMType endType) {
-    const Rows rows = LinkGroup(
+    Rows rows = LinkGroup(
         "OriginID, EndID, Name, ConnectorText, Type, OriginCardinality, EndCardinality,"
         " EndConnectionsXY, Probability",
         "EndID", endID, name, connectorText);
@@ -129,8 +129,11 @@ void WriteIncomingLinkSentence(RowId endID, const std::string& name,
         return;
     }
     // Links made apart are no alternatives to those the modeller fanned into one point.
-    const std::vector<Rows> groups =
-        IsXorFanKind(endType) ? SplitAtSharedPoints(rows, kEndPoint) : std::vector<Rows>{rows};
+    std::vector<Rows> groups;
+    if (IsXorFanKind(endType))
+        groups = SplitAtSharedPoints(std::move(rows), kEndPoint);
+    else
+        groups.push_back(std::move(rows));
     for (const Rows& group : groups)
         AppendBuiltSentence([&] { return FanInSentence(group, verb, endType); });
 }

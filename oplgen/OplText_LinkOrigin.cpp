@@ -76,7 +76,13 @@ std::string FanOutSentence(const Rows& rows, const std::string& verb, OPMType or
 
 void WriteOutgoingLinkSentence(RowId originID, const std::string& name,
                                const std::string& connectorText, OPMType originType) {
-    const Rows rows = LinkGroup(
+    // The verb every link of the group is told with (GroupVerb's): a single link with
+    // another verb is told from its end, so its row is not even read here.
+    const std::string groupVerb = connectorText.empty() ? name : connectorText;
+    if (!OplPhrases::IsConditionVerb(groupVerb) && !OplPhrases::IsDeterminationVerb(groupVerb) &&
+        LinkGroupSize("OriginID", originID, name, connectorText) <= 1)
+        return;
+    Rows rows = LinkGroup(
         "OriginID, EndID, Name, ConnectorText, Type, OriginCardinality, EndCardinality,"
         " OriginConnectionsXY, Probability",
         "OriginID", originID, name, connectorText);
@@ -87,8 +93,11 @@ void WriteOutgoingLinkSentence(RowId originID, const std::string& name,
         return;
     }
     // Links made apart are no alternatives to those the modeller fanned from one point.
-    const std::vector<Rows> groups =
-        IsXorFanKind(originType) ? SplitAtSharedPoints(rows, kOriginPoint) : std::vector<Rows>{rows};
+    std::vector<Rows> groups;
+    if (IsXorFanKind(originType))
+        groups = SplitAtSharedPoints(std::move(rows), kOriginPoint);
+    else
+        groups.push_back(std::move(rows));
     for (const Rows& group : groups)
         AppendBuiltSentence([&] { return FanOutSentence(group, verb, originType); });
 }

@@ -3,6 +3,7 @@
 // OPL sentences, and the look-ups along their pipes: the whole of a part, a part named
 // with its whole, the role sentence, and the relation symbol a thing heads.
 #include "oplgen/ViewHiddenLinks.h"
+#include "store/OpmTypes.h"
 #include "store/RowId.h"
 
 #include <string>
@@ -36,8 +37,8 @@ RowId GetWholeOfPart(RowId shapeID);
 // The role sentence of a specializing state and its general thing, or "" when it was
 // merged into gOPLText or does not apply.
 std::string RoleSentence(RowId stateID, RowId thingID);
-// True with the name of the head's relation symbol of that kind (a master name such as
-// "Aggregation", any case) in `kind`; False with `kind` unchanged.
-bool FindRelationSymbolName(RowId headID, std::string& kind);
+// True with the name of the head's first relation symbol of that type (the first pipe from
+// the head to one) in `name`; False with `name` unchanged.
+bool FindRelationSymbolName(RowId headID, OPMType symbolType, std::string& name);
 
 }  // namespace StructureSentences

@@ -17,16 +17,19 @@ using OplPhrases::ReplaceAll;
 
 namespace {
 
-// The first whole that holds the shape by aggregation or exhibition; -1 when none.
+// The first whole that holds the shape through an aggregation or exhibition symbol; -1
+// when none.
 RowId FirstWhole(RowId shapeID) {
     if (auto cached = OPLRead::LinkRows::WholeOf(shapeID)) return *cached;
     // Joined rather than nested "IN (SELECT ...)": a nested list is built as a temporary
     // table whose memory is taken from and given back to the system on every run.
     Rows rows = Query(
-        "SELECT s.ID FROM tblConnector AS p JOIN tblConnector AS w ON w.EndID = p.OriginID"
+        "SELECT s.ID FROM tblConnector AS p JOIN tblShape AS y ON y.ID = p.OriginID"
+        " JOIN tblConnector AS w ON w.EndID = p.OriginID"
         " JOIN tblShape AS s ON s.ID = w.OriginID WHERE p.EndID = ? AND p.Type = " +
-            OpmTypes::Sql(OPMType::Pipe) +
-            " AND w.Name IN ('aggregation', 'exhibition') ORDER BY s.ID LIMIT 1",
+            OpmTypes::Sql(OPMType::Pipe) + " AND y.Type IN " +
+            OpmTypes::SqlList({OPMType::Aggregation, OPMType::Exhibition}) +
+            " AND w.Type = " + OpmTypes::Sql(OPMType::Pipe) + " ORDER BY s.ID LIMIT 1",
         {shapeID});
     return RowCount(rows) == 0 ? kNoRow : Id(rows, 0, 0);
 }
@@ -85,13 +88,15 @@ std::string RoleSentence(RowId stateID, RowId thingID) {
     return "";
 }
 
-bool FindRelationSymbolName(RowId headID, std::string& kind) {
-    Rows rows = Query("SELECT EndID FROM tblConnector WHERE OriginID = ? AND Name = ? ORDER BY ID",
-                      {headID, LowerCase(kind)});
+bool FindRelationSymbolName(RowId headID, OPMType symbolType, std::string& name) {
+    Rows rows = Query("SELECT c.EndID FROM tblConnector AS c JOIN tblShape AS s ON s.ID = c.EndID"
+                      " WHERE c.OriginID = ? AND c.Type = " + OpmTypes::Sql(OPMType::Pipe) +
+                          " AND s.Type = ? ORDER BY c.ID",
+                      {headID, OpmTypes::StoredType(symbolType)});
     if (RowCount(rows) == 0) return false;
-    std::string name = StoreQueries::GetStoredName("tblShape", Id(rows, 0, 0));
-    if (name.empty()) return false;
-    kind = name;
+    std::string stored = StoreQueries::GetStoredName("tblShape", Id(rows, 0, 0));
+    if (stored.empty()) return false;
+    name = stored;
     return true;
 }
 

@@ -174,14 +174,24 @@ bool TakeNotComprehensiveWording(std::string& sentence) {
     return false;
 }
 
+namespace {
+
+// A link's end is a structure symbol of that kind ("Aggregation", …): the symbol's type
+// decides, whatever words its pipe was stored with.
+std::string SymbolEndOf(const std::string& structureKind) {
+    return "EndID IN (SELECT ID FROM tblShape WHERE Type = " +
+           OpmTypes::Sql(OpmTypes::TypeFromName(structureKind)) + ")";
+}
+
+}  // namespace
+
 void MarkNotComprehensive(const std::string& wholeName, const std::string& structureKind) {
     DiagramWindow* w = oplparse::CurrentWindow();
     if (!w) return;
     const std::string diagram = StatementChannel::CurrentDiagramCondition();
     const auto pipe = StatementChannel::QueryValue(
         "SELECT ID FROM tblConnector WHERE " + diagram + " AND Type = " +
-            OpmTypes::Sql(OPMType::Pipe) + " AND Name = " +
-            db::SqlText(parsetext::Lower(structureKind)) +
+            OpmTypes::Sql(OPMType::Pipe) + " AND " + SymbolEndOf(structureKind) +
             " AND IFNULL(Non_Comprehensive, 0) = 0 AND OriginID IN (SELECT ID FROM tblShape "
             "WHERE Name = " +
             db::SqlText(wholeName) + " AND " + diagram + ") ORDER BY ID",
@@ -200,8 +210,8 @@ void SetPartCardinality(const std::string& wholeName, const std::string& partNam
         "SELECT ID FROM tblConnector WHERE " + diagram +
             " AND Type = " + OpmTypes::Sql(OPMType::Pipe) +
             " AND EndID IN (SELECT ID FROM tblShape WHERE Name = " + db::SqlText(partName) +
-            " AND " + diagram + ") AND OriginID IN (SELECT EndID FROM tblConnector WHERE Name = " +
-            db::SqlText(parsetext::Lower(structureKind)) + " AND " + diagram +
+            " AND " + diagram + ") AND OriginID IN (SELECT EndID FROM tblConnector WHERE " +
+            SymbolEndOf(structureKind) + " AND " + diagram +
             " AND OriginID IN (SELECT ID FROM tblShape WHERE Name = " + db::SqlText(wholeName) +
             " AND " + diagram + ")) ORDER BY ID",
         "ID");

@@ -167,6 +167,29 @@ TEST_F(OplTest, TextsLongerThan32767Characters) {
 
 // Things are told top to bottom, then left to right, then by ID, with pins as the database
 // may hold them: equal, empty, whole, negative, or a text where a number belongs.
+// The shapes told in sentences of their own are those the statement condition picks, for
+// names and types stored in any form.
+TEST_F(OplTest, ShapesWithSentencesOfTheirOwnAsStored) {
+    const std::vector<std::pair<std::string, std::string>> stored = {
+        {"'A'", "1"},   {"'Measurement Unit'", "1"}, {"'measurement unit'", "1"},
+        {"NULL", "3"},  {"'B'", "2"},     {"'C'", "17"},   {"'D'", "24"},   {"'E'", "20"},
+        {"'F'", "NULL"}, {"'G'", "'abc'"}, {"'H'", "3.5"}, {"'I'", "'2'"},  {"'J'", "4"},
+        {"'K'", "0"},   {"'L'", "99"},    {"'M'", "16.0"}, {"'N'", "X'02'"}};
+    for (const auto& [name, type] : stored) {
+        const RowId id = Thing("x");
+        ASSERT_TRUE(gConnection.execute("UPDATE tblShape SET Name = " + name + ", Type = " + type +
+                                        " WHERE ID = " + std::to_string(id)));
+    }
+    const OPLRead::Rows expected = OPLRead::Query(
+        "SELECT ID FROM tblShape WHERE " + OPLRead::InCurrentDiagram() +
+        " AND IFNULL(Name, '') <> 'Measurement Unit' AND Type NOT IN (2, 16, 17, 18, 19, 20, 24)"
+        " ORDER BY ID");
+    const OPLRead::DiagramShapeRows shapeRows;
+    const OPLRead::Rows told = shapeRows.Told();
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told[0], expected[0]);
+}
+
 TEST_F(OplTest, ThingsAreListedInTheOrderOfThePage) {
     const std::vector<std::pair<std::string, std::string>> pins = {
         {"2", "1"},    {"2", "1"},  {"NULL", "3"}, {"5", "NULL"}, {"'abc'", "1"},
@@ -182,7 +205,7 @@ TEST_F(OplTest, ThingsAreListedInTheOrderOfThePage) {
         OPLRead::Query("SELECT ID FROM tblShape WHERE " + OPLRead::InCurrentDiagram() +
                        " ORDER BY PinY DESC, PinX ASC, ID ASC");
     ASSERT_EQ(OPLRead::RowCount(expected), pins.size());
-    const OPLRead::DiagramShapeRows shapeRows("1");
+    const OPLRead::DiagramShapeRows shapeRows;
     const OPLRead::Rows told = shapeRows.Told();
     ASSERT_EQ(told.size(), 2u);
     EXPECT_EQ(told[0], expected[0]);

@@ -61,6 +61,51 @@ TEST(OplPhrases, OverlappingOccurrencesOfOneWordAreSearchedLeftToRight) {
     EXPECT_EQ(ranges, (std::vector<TextRange>{{0, 3}, {4, 2}}));
 }
 
+// The one-pass search finds what a search of each word in turn finds: from the start, each
+// next search behind the previous occurrence, an occurrence counted where a blank or a
+// period follows. Texts of few letters make words inside words and overlapping ones.
+TEST(OplPhrases, BoldNamesAreWhatAWordByWordSearchFinds) {
+    const auto wordByWord = [](const std::string& text) {
+        std::string flat = OplPhrases::ReplaceAll(text, "\r\n", " ");
+        std::vector<std::string> words;
+        for (size_t pos = 0; pos <= flat.size();) {
+            size_t end = std::min(flat.find(' ', pos), flat.size());
+            std::string word = flat.substr(pos, end - pos);
+            pos = end + 1;
+            if (!word.empty() && word.back() == '.') word.pop_back();
+            if (word.empty() || OplFormatting::IsReservedOPLWord(word) ||
+                std::find(words.begin(), words.end(), word) != words.end())
+                continue;
+            words.push_back(word);
+        }
+        std::vector<std::pair<size_t, size_t>> found;
+        for (const std::string& word : words) {
+            for (size_t at = text.find(word); at != std::string::npos;
+                 at = text.find(word, at + word.size())) {
+                const size_t end = at + word.size();
+                if (end < text.size() && (text[end] == ' ' || text[end] == '.'))
+                    found.emplace_back(at, word.size());
+            }
+        }
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    const std::vector<std::string> pieces = {"a", "b", "ab", "aa", "ba", " ", ".", "\r\n", "is"};
+    uint32_t seed = 12345;
+    for (int round = 0; round < 300; ++round) {
+        std::string text;
+        for (int i = 0; i < 40; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            text += pieces[(seed >> 16) % pieces.size()];
+        }
+        std::vector<std::pair<size_t, size_t>> bold;
+        for (const TextRange& r : OplFormatting::BoldNameRanges(text))
+            bold.emplace_back(r.start, r.length);
+        std::sort(bold.begin(), bold.end());
+        EXPECT_EQ(bold, wordByWord(text)) << text;
+    }
+}
+
 TEST(OplPhrases, PeriodsAndMerging) {
     EXPECT_EQ(OplFormatting::PeriodRanges("A. 2.5."),
               (std::vector<TextRange>{{1, 1}, {4, 1}, {6, 1}}));

@@ -1,5 +1,6 @@
 // Structural relation sentences, their not-comprehensive endings, unfold context, state
 // heads, role sentences and the structure look-ups.
+#include "oplgen/OplPhrases.h"
 #include "oplgen/StructureSentences.h"
 #include "tests/oplgen/OplFixture.h"
 
@@ -209,12 +210,58 @@ TEST_F(OplTest, QualifiedNames) {
     EXPECT_EQ(StructureSentences::GetWholeOfPart(sedan), car);
     EXPECT_EQ(StructureSentences::GetWholeOfPart(lone), kNoRow);
 
-    std::string kind = "Aggregation";
-    EXPECT_TRUE(StructureSentences::FindRelationSymbolName(car, kind));
-    EXPECT_EQ(kind, "Aggregation.1");
-    kind = "Instantiation";
-    EXPECT_FALSE(StructureSentences::FindRelationSymbolName(car, kind));
-    EXPECT_EQ(kind, "Instantiation");
+    std::string symbol = "Aggregation";
+    EXPECT_TRUE(StructureSentences::FindRelationSymbolName(car, Aggregation, symbol));
+    EXPECT_EQ(symbol, "Aggregation.1");
+    symbol = "Instantiation";
+    EXPECT_FALSE(StructureSentences::FindRelationSymbolName(car, Instantiation, symbol));
+    EXPECT_EQ(symbol, "Instantiation");
+}
+
+// The relation is the symbol's: pipes stored with other wording (none, a capital, another
+// relation's word) neither hide a whole or a unit nor make one.
+TEST_F(OplTest, WholesAndUnitsAreFoundByTheSymbolNotByThePipesWording) {
+    for (const std::string wording : {"", "Aggregation", "exhibition", "specialization"}) {
+        SCOPED_TRACE("pipes worded \"" + wording + "\"");
+        ClearRows();
+        // A relation symbol as a drawing stores it.
+        auto symbolOf = [&](const std::string& name, OPMType type) {
+            testsupport::ShapeSpec spec;
+            spec.name = name;
+            spec.type = type;
+            return Shape(spec);
+        };
+        RowId p = Process("Heating");
+        RowId kettle = Thing("Kettle");
+        RowId water = Thing("Water");
+        RowId hot = State("hot", water);
+        RowId parts = symbolOf("Aggregation.1", Aggregation);
+        Pipe(kettle, parts, wording);
+        Pipe(parts, water, wording);
+        Link(p, hot, Yielder, "yields");
+        RowId height = Thing("Height");
+        RowId unit = Thing("Measurement Unit");
+        State("cm", unit);
+        RowId features = symbolOf("Exhibition.1", Exhibition);
+        Pipe(height, features, wording);
+        Pipe(features, unit, wording);
+        RowId sedan = Thing("Sedan");
+        RowId kinds = symbolOf("Specialization.1", Specialization);
+        Pipe(kettle, kinds, wording == "specialization" ? "aggregation" : wording);
+        Pipe(kinds, sedan, wording == "specialization" ? "aggregation" : wording);
+
+        EXPECT_EQ(Generate(), Opl({"Kettle consists of Water.", "Sedan is Kettle.",
+                                   "Water can be hot.", "Heating yields hot Water of Kettle.",
+                                   "Height is measured in cm."}));
+        EXPECT_EQ(StructureSentences::QualifiedName(water), "Water of Kettle");
+        EXPECT_EQ(StructureSentences::QualifiedName(sedan), "Sedan");
+        EXPECT_EQ(OplPhrases::GetMeasurementUnitPhrase(height, false), "Height is measured in cm");
+        std::string symbol;
+        EXPECT_TRUE(StructureSentences::FindRelationSymbolName(kettle, Aggregation, symbol));
+        EXPECT_EQ(symbol, "Aggregation.1");
+        EXPECT_TRUE(StructureSentences::FindRelationSymbolName(kettle, Specialization, symbol));
+        EXPECT_EQ(symbol, "Specialization.1");
+    }
 }
 
 TEST_F(OplTest, StateOfPartInALinkIsNamedWithTheWhole) {
