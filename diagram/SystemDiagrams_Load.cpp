@@ -55,8 +55,9 @@ void Step(const std::function<void()>& body) {
     }
 }
 
+// A cell the shape lacks is left out without a word, as is a shape gone meanwhile.
 void SetCell(const drawing::Shape& s, const std::string& cell, double value) {
-    Step([&] { s.Cells(cell).SetResultIU(value); });
+    Step([&] { s.SetCellIfPresent(cell, value); });
 }
 
 double Cell(const drawing::Shape& s, const std::string& cell) {
@@ -86,7 +87,10 @@ public:
         document.Events.ShapeAdded = [this, name](const drawing::Shape& shape) {
             if (!named_) {
                 named_ = true;
-                Step([&] { shape.SetName(name); });
+                // A name another shape holds (a state's "yes" on a second object) is usual.
+                Step([&] {
+                    if (shape.ContainingPage().ShapeByName(name).IsNothing()) shape.SetName(name);
+                });
             }
             if (handler_) handler_(shape);
         };

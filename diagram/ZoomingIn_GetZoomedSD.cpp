@@ -30,10 +30,13 @@ bool HoldsEnlargedCopy(int diagramIndex, RowId iShapeID) {
         return false;
     samething::Identity thing;
     if (!samething::OfRow(iShapeID, thing)) return false;
+    std::vector<db::Value> values;
+    const std::string condition = samething::Condition(thing, values);
     return StatementChannel::QueryHasRow(
         "SELECT ID FROM tblShape WHERE " + StatementChannel::OpenSystemCondition() +
-        " AND iSD = " + std::to_string(diagramIndex) + " AND ZoomStatus = TRUE AND " +
-        samething::Condition(thing));
+            " AND iSD = " + std::to_string(diagramIndex) + " AND ZoomStatus = TRUE AND " +
+            condition,
+        std::move(values));
 }
 
 }  // namespace ZoomingIn

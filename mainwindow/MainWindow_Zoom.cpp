@@ -254,9 +254,8 @@ void MainWindow::mnuConsolidate_Click() {
             if (container > 0) {
                 for (const int id : gSelectionIDs) {
                     if (id < 1) continue;  // the slot left for a shape without a row
-                    ZoomTransaction::Execute("UPDATE tblShape SET ParentID = " +
-                                             std::to_string(container) +
-                                             " WHERE ID = " + std::to_string(id));
+                    ZoomTransaction::Execute("UPDATE tblShape SET ParentID = ? WHERE ID = ?",
+                                             {container, id});
                 }
             }
             // The page shows the rows again, without the unstored moves.

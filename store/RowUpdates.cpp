@@ -51,8 +51,7 @@ bool UpdateField(RowId id, const std::string& table, const std::string& column,
     } else {
         return false;
     }
-    return Execute("UPDATE " + table + " SET " + column + " = " + written +
-                   " WHERE ID = " + std::to_string(id));
+    return Execute("UPDATE " + table + " SET " + column + " = " + written + " WHERE ID = ?", {id});
 }
 
 bool RenameThing(const std::string& newName, OPMType type, RowId parent) {

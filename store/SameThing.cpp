@@ -10,8 +10,8 @@ namespace {
 
 // Name and Type of row `id`; false when there is no such row.
 bool NameAndType(RowId id, std::string& name, OPMType& type) {
-    const auto rows = StatementChannel::QueryRows("SELECT Name, Type FROM tblShape WHERE ID = " +
-                                              std::to_string(id));
+    const auto rows =
+        StatementChannel::QueryRows("SELECT Name, Type FROM tblShape WHERE ID = ?", {id});
     if (rows.size() < 2 || rows[0].empty()) return false;
     name = rows[0][0].toString();
     type = OpmTypes::TypeFromStored(rows[1][0].toInt());
@@ -20,7 +20,7 @@ bool NameAndType(RowId id, std::string& name, OPMType& type) {
 
 RowId ParentOf(RowId id) {
     const auto parent = StatementChannel::QueryValue(
-        "SELECT ParentID FROM tblShape WHERE ID = " + std::to_string(id), "ParentID");
+        "SELECT ParentID FROM tblShape WHERE ID = ?", {id}, "ParentID");
     return parent ? ToRowId(*parent) : kNoRow;
 }
 

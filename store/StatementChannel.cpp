@@ -189,6 +189,10 @@ int32_t ExecuteInsert(const std::string& sql, std::vector<db::Value> values) {
 
 int32_t ExecuteInsertInOpenTransaction(const std::string& sql) { return InsertRow(sql, {}); }
 
+int32_t ExecuteInsertInOpenTransaction(const std::string& sql, std::vector<db::Value> values) {
+    return InsertRow(sql, std::move(values));
+}
+
 std::string SqlValue(const db::Value& value) {
     switch (value.kind()) {
         case db::Value::Kind::Null: return "NULL";

@@ -54,6 +54,7 @@ int32_t ExecuteInsert(const std::string& sql, std::vector<db::Value> values);
 // savepoint of its own, as releasing one costs more the more the transaction has written.
 // A row whose identifier does not fit stays until that rollback.
 int32_t ExecuteInsertInOpenTransaction(const std::string& sql);
+int32_t ExecuteInsertInOpenTransaction(const std::string& sql, std::vector<db::Value> values);
 
 // The one report of a failed write (also for a savepoint that cannot begin or commit).
 void ReportFailedWrite(const std::string& error);

@@ -93,7 +93,7 @@ db::Value GetFieldByID(const std::string& table, RowId id, const std::string& co
 
 std::string GetStoredName(const std::string& table, RowId id) {
     const auto value =
-        QueryValue("SELECT Name FROM " + table + " WHERE ID = " + std::to_string(id), "Name");
+        QueryValue("SELECT Name FROM " + table + " WHERE ID = ?", {id}, "Name");
     return value ? value->toString() : "";
 }
 

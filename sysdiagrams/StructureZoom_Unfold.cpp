@@ -18,8 +18,6 @@ namespace {
 using StatementChannel::ColumnAsIds;
 using StatementChannel::QueryRows;
 
-std::string Id(RowId id) { return std::to_string(id); }
-
 // Brings a far end onto the current diagram unless it is there already: `shape` itself, or
 // for a state its object, each with its states.
 void EnsureCopied(const ZoomShapeRow& far) {
@@ -30,17 +28,19 @@ void EnsureCopied(const ZoomShapeRow& far) {
 }
 
 bool LinkExists(RowId origin, RowId end, OPMType type) {
-    return StatementChannel::QueryHasRow("SELECT ID FROM tblConnector WHERE OriginID = " +
-                                     Id(origin) + " AND EndID = " + Id(end) +
-                                     " AND Type = " + OpmTypes::Sql(type));
+    return StatementChannel::QueryHasRow(
+        "SELECT ID FROM tblConnector WHERE OriginID = ? AND EndID = ? AND Type = " +
+            OpmTypes::Sql(type),
+        {origin, end});
 }
 
 }  // namespace
 
 void UnfoldRelationSymbols(RowId iThingID, int parentDiagram) {
     const auto symbols = ColumnAsIds(QueryRows(
-        "SELECT ID FROM tblShape WHERE ID IN (SELECT EndID FROM tblConnector WHERE OriginID = " +
-        Id(iThingID) + " AND Type = " + OpmTypes::Sql(OPMType::Pipe) + ") ORDER BY ID"));
+        "SELECT ID FROM tblShape WHERE ID IN (SELECT EndID FROM tblConnector WHERE OriginID = ? "
+        "AND Type = " + OpmTypes::Sql(OPMType::Pipe) + ") ORDER BY ID",
+        {iThingID}));
     for (const RowId symbol : symbols) ZoomingIn::CopyThingLinks(symbol, parentDiagram, 1);
 }
 
@@ -48,8 +48,9 @@ void CopyLinksOfWholesAndParent(RowId iNewID, RowId iThingID, int parentDiagram)
     // The wholes: shapes with a link into a symbol that has a pipe to the thing.
     const auto wholes = ColumnAsIds(QueryRows(
         "SELECT ID FROM tblShape WHERE ID IN (SELECT OriginID FROM tblConnector WHERE EndID IN "
-        "(SELECT OriginID FROM tblConnector WHERE EndID = " +
-        Id(iThingID) + " AND Type = " + OpmTypes::Sql(OPMType::Pipe) + ")) ORDER BY ID"));
+        "(SELECT OriginID FROM tblConnector WHERE EndID = ? AND Type = " +
+            OpmTypes::Sql(OPMType::Pipe) + ")) ORDER BY ID",
+        {iThingID}));
     for (const RowId whole : wholes) {
         CopyProceduralLinks(iNewID, whole, parentDiagram, 1);
         CopyProceduralLinks(iNewID, whole, parentDiagram, 2);
@@ -65,8 +66,9 @@ void CopyProceduralLinks(RowId iNewID, RowId iShapeID, int fromDiagram, int iDir
     std::string sql = "SELECT ID, OriginID, EndID, Type FROM tblConnector WHERE " +
                       StatementChannel::OpenSystemCondition() +
                       " AND SD = " + db::SqlText(OPLRead::DiagramId(fromDiagram));
-    sql += iDirection == 1 ? " AND OriginID = " + Id(iShapeID) : " AND EndID = " + Id(iShapeID);
-    const auto links = QueryRows(sql + " AND Type <> " + OpmTypes::Sql(OPMType::Pipe) + " ORDER BY ID");
+    sql += iDirection == 1 ? " AND OriginID = ?" : " AND EndID = ?";
+    const auto links = QueryRows(
+        sql + " AND Type <> " + OpmTypes::Sql(OPMType::Pipe) + " ORDER BY ID", {iShapeID});
     if (links.size() < 4) return;
 
     ZoomShapeRow heir;

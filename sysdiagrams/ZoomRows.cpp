@@ -4,8 +4,8 @@
 
 bool ReadZoomShapeRow(RowId id, ZoomShapeRow& row) {
     const auto rows = StatementChannel::QueryRows(
-        "SELECT ID, Name, Type, ParentID, iSD, iZoomedSD, ZoomStatus FROM tblShape WHERE ID = " +
-        std::to_string(id));
+        "SELECT ID, Name, Type, ParentID, iSD, iZoomedSD, ZoomStatus FROM tblShape WHERE ID = ?",
+        {id});
     if (rows.size() < 7 || rows[0].empty()) return false;
     row.id = ToRowId(rows[0][0]);
     row.name = rows[1][0].toString();

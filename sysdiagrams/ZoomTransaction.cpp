@@ -60,19 +60,20 @@ void ZoomTransaction::Note(bool ok) {
 }
 
 // After a failed write the zoom is lost anyway: nothing more is tried (and reported).
-int32_t ZoomTransaction::Insert(const std::string& sql) {
+int32_t ZoomTransaction::Insert(const std::string& sql, std::vector<db::Value> values) {
     if (gWriteFailed) return kNoRow;
     // Inside a zoom a failed insert rolls the whole zoom back: the insert needs no savepoint
     // of its own (one per copied row would cost more and more as the zoom writes).
-    const int32_t id = gOpenZooms > 0 ? StatementChannel::ExecuteInsertInOpenTransaction(sql)
-                                      : StatementChannel::ExecuteInsert(sql);
+    const int32_t id =
+        gOpenZooms > 0 ? StatementChannel::ExecuteInsertInOpenTransaction(sql, std::move(values))
+                       : StatementChannel::ExecuteInsert(sql, std::move(values));
     Note(id != kNoRow);
     return id;
 }
 
-bool ZoomTransaction::Execute(const std::string& sql) {
+bool ZoomTransaction::Execute(const std::string& sql, std::vector<db::Value> values) {
     if (gWriteFailed) return false;
-    const bool ok = StatementChannel::Execute(sql);
+    const bool ok = StatementChannel::Execute(sql, std::move(values));
     Note(ok);
     return ok;
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 class ZoomTransaction {
 public:
@@ -25,8 +26,9 @@ public:
     // True when a write of the zoom under way failed (after it ended: of the last zoom).
     static bool Failed();
     // An insert or another write of a zoom, noted; after a failure nothing more is written.
-    static int32_t Insert(const std::string& sql);
-    static bool Execute(const std::string& sql);
+    // The row's values are bound to the statement's "?", so that it is prepared once.
+    static int32_t Insert(const std::string& sql, std::vector<db::Value> values = {});
+    static bool Execute(const std::string& sql, std::vector<db::Value> values = {});
 
 private:
     std::optional<db::Transaction> transaction_;  // none when joined to an enclosing zoom

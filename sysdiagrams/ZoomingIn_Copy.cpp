@@ -31,8 +31,6 @@ bool IsLinkTable(const std::string& table) {
     return table == "tblConnector" || table == "tblAlgorithmConnector";
 }
 
-std::string Id(RowId id) { return std::to_string(id); }
-
 // Name and VisioName of a copy, either table.
 const std::string kNameColumns = TextOrEmpty("Name") + ", " + TextOrEmpty("VisioName");
 
@@ -46,40 +44,46 @@ std::string CurrentDiagramValues() {
 RowId CopyShapeRow(const std::string& strTable, RowId iShapeID, double dblScale,
                    bool blnKeepZoom) {
     if (!IsShapeTable(strTable)) return kNoRow;
-    const auto source =
-        QueryRows("SELECT ParentID FROM tblShape WHERE ID = " + Id(iShapeID));
+    const auto source = QueryRows("SELECT ParentID FROM tblShape WHERE ID = ?", {iShapeID});
     if (source.empty() || source[0].empty()) return kNoRow;
     const RowId parent = ToRowId(source[0][0]);
     const RowId parentCopy = parent == kNoRow ? kNoRow : IdLookups::FindCopyID(strTable, parent);
 
-    const std::string zoom = blnKeepZoom ? std::string("iZoomedSD, ZoomStatus")
-                                         : std::to_string(GetZoomedDiagram(iShapeID)) + ", " +
-                                               db::SqlBool(false);
+    // The row's own values are bound: the statement's text is the same for every row copied.
+    std::vector<db::Value> values{parentCopy};
+    std::string zoom = "iZoomedSD, ZoomStatus";
+    if (!blnKeepZoom) {
+        zoom = "?, " + db::SqlBool(false);
+        values.emplace_back(GetZoomedDiagram(iShapeID));
+    }
+    values.emplace_back(iShapeID);
     // Any scale but exactly 1 gives the standard size of a thing.
     const std::string size = dblScale == 1.0 ? std::string("Width, Height")
                                              : db::formatReal(1.5) + ", " + db::formatReal(0.75);
     // Copied inside the database: every value arrives unchanged, but a NULL text as "".
     return ZoomTransaction::Insert(
-        "INSERT INTO " + strTable + " (" + kShapeColumns + ") SELECT " + kNameColumns + ", Type, " +
-        Id(parentCopy) + ", " + CurrentDiagramValues() + ", " + zoom + ", " +
-        SqlText(gSystemName) + ", PinX, PinY, " + size +
-        ", CharSize, DeleteStatus, Non_Comprehensive, Vertical, Horizontal FROM tblShape "
-        "WHERE ID = " + Id(iShapeID));
+        "INSERT INTO " + strTable + " (" + kShapeColumns + ") SELECT " + kNameColumns +
+            ", Type, ?, " + CurrentDiagramValues() + ", " + zoom + ", " + SqlText(gSystemName) +
+            ", PinX, PinY, " + size +
+            ", CharSize, DeleteStatus, Non_Comprehensive, Vertical, Horizontal FROM tblShape "
+            "WHERE ID = ?",
+        std::move(values));
 }
 
 void CopyStates(RowId iNewParentID, RowId iOldParentID, int fromDiagram) {
     const auto states = StatementChannel::ColumnAsIds(
-        QueryRows("SELECT ID FROM tblShape WHERE ParentID = " + Id(iOldParentID) +
-                  " AND Type IN " + OpmTypes::SqlList(OpmTypes::IsState) + " ORDER BY ID"));
+        QueryRows("SELECT ID FROM tblShape WHERE ParentID = ? AND Type IN " +
+                      OpmTypes::SqlList(OpmTypes::IsState) + " ORDER BY ID",
+                  {iOldParentID}));
     for (const RowId state : states) {
         // A state stands under its object's copy and is refined nowhere.
         const RowId copy = ZoomTransaction::Insert(
-            "INSERT INTO tblShape (" + std::string(kShapeColumns) +
-            ") SELECT " + kNameColumns + ", Type, " + Id(iNewParentID) + ", " +
-            CurrentDiagramValues() + ", " + std::to_string(gCurrentDiagram) + ", " +
-            db::SqlBool(false) + ", " + SqlText(gSystemName) +
-            ", PinX, PinY, Width, Height, CharSize, DeleteStatus, Non_Comprehensive, "
-            "Vertical, Horizontal FROM tblShape WHERE ID = " + Id(state));
+            "INSERT INTO tblShape (" + std::string(kShapeColumns) + ") SELECT " + kNameColumns +
+                ", Type, ?, " + CurrentDiagramValues() + ", " + std::to_string(gCurrentDiagram) +
+                ", " + db::SqlBool(false) + ", " + SqlText(gSystemName) +
+                ", PinX, PinY, Width, Height, CharSize, DeleteStatus, Non_Comprehensive, "
+                "Vertical, Horizontal FROM tblShape WHERE ID = ?",
+            {iNewParentID, state});
         if (copy != kNoRow) CopyStates(copy, state, fromDiagram);
     }
 }
@@ -88,14 +92,16 @@ RowId CopyConnectorRow(const std::string& strTable, RowId iConnectorID, RowId iO
                        RowId iEndID, bool blnKeepEnds) {
     if (!IsLinkTable(strTable)) return kNoRow;
     const auto source =
-        QueryRows("SELECT OriginID FROM tblConnector WHERE ID = " + Id(iConnectorID));
+        QueryRows("SELECT OriginID FROM tblConnector WHERE ID = ?", {iConnectorID});
     if (source.empty() || source[0].empty()) return kNoRow;
     const RowId sourceOrigin = ToRowId(source[0][0]);
 
     RowId origin = iOriginID;
     RowId end = iEndID;
+    // The tag and origin glue point: the link's own columns, or the values of another link.
     std::string tag = "ConnectorText";
     std::string originPoint = "OriginConnectionsXY";
+    std::vector<db::Value> taken;
     if (!blnKeepEnds) {
         origin = IdLookups::FindCopyID("tblShape", iOriginID);
         end = IdLookups::FindCopyID("tblShape", iEndID);
@@ -109,29 +115,32 @@ RowId CopyConnectorRow(const std::string& strTable, RowId iConnectorID, RowId iO
             between = StoreQueries::FindConnectorID(iOriginID, sourceOrigin, direction);
             if (between != kNoRow) {
                 const auto values = QueryRows(
-                    "SELECT ConnectorText, OriginConnectionsXY FROM tblConnector WHERE ID = " +
-                    Id(between));
+                    "SELECT ConnectorText, OriginConnectionsXY FROM tblConnector WHERE ID = ?",
+                    {between});
                 if (values.size() == 2 && !values[0].empty()) {
-                    tag = StatementChannel::SqlValue(values[0][0]);
-                    originPoint = StatementChannel::SqlValue(values[1][0]);
+                    tag = "?";
+                    originPoint = "?";
+                    taken = {values[0][0], values[1][0]};
                 }
             }
         }
     }
+    std::vector<db::Value> values{origin, end};
+    values.insert(values.end(), taken.begin(), taken.end());
+    values.emplace_back(iConnectorID);
     return ZoomTransaction::Insert(
         "INSERT INTO " + strTable +
-        " (OriginID, EndID, Name, VisioName, ConnectorText, Type, SD, Project, "
-        "OriginCardinality, EndCardinality, OriginConnectionsXY, EndConnectionsXY, BeginX, "
-        "BeginY, EndX, EndY, BeginArrowSize, EndArrowSize, CharSize, iSD, DeleteStatus, "
-        "Non_Comprehensive, Probability) SELECT " +
-        Id(origin) + ", " + Id(end) + ", " + kNameColumns + ", " + TextOrEmpty(tag) + ", Type, " +
-        SqlText(CurrentDiagramId()) + ", " + SqlText(gSystemName) + ", " +
-        TextOrEmpty("OriginCardinality") + ", " + TextOrEmpty("EndCardinality") + ", " + originPoint +
-        ", EndConnectionsXY, BeginX, BeginY, EndX, EndY, BeginArrowSize, EndArrowSize, "
-        "CharSize, " + std::to_string(gCurrentDiagram) +
-        ", DeleteStatus, Non_Comprehensive, " + TextOrEmpty("Probability") +
-        " FROM tblConnector WHERE ID = " +
-        Id(iConnectorID));
+            " (OriginID, EndID, Name, VisioName, ConnectorText, Type, SD, Project, "
+            "OriginCardinality, EndCardinality, OriginConnectionsXY, EndConnectionsXY, BeginX, "
+            "BeginY, EndX, EndY, BeginArrowSize, EndArrowSize, CharSize, iSD, DeleteStatus, "
+            "Non_Comprehensive, Probability) SELECT ?, ?, " + kNameColumns + ", " +
+            TextOrEmpty(tag) + ", Type, " + SqlText(CurrentDiagramId()) + ", " +
+            SqlText(gSystemName) + ", " + TextOrEmpty("OriginCardinality") + ", " +
+            TextOrEmpty("EndCardinality") + ", " + originPoint +
+            ", EndConnectionsXY, BeginX, BeginY, EndX, EndY, BeginArrowSize, EndArrowSize, "
+            "CharSize, " + std::to_string(gCurrentDiagram) + ", DeleteStatus, Non_Comprehensive, " +
+            TextOrEmpty("Probability") + " FROM tblConnector WHERE ID = ?",
+        std::move(values));
 }
 
 }  // namespace ZoomingIn

@@ -22,8 +22,6 @@ namespace {
 using db::SqlText;
 using StatementChannel::QueryRows;
 
-std::string Id(RowId id) { return std::to_string(id); }
-
 // A far end copied with its states; its copy, or -1.
 RowId CopyWithStates(RowId shape, int fromDiagram) {
     const RowId copy = CopyShapeRow("tblShape", shape, 1.0, false);
@@ -71,9 +69,9 @@ void CopyThingLinks(RowId iThingID, int parentDiagram, int iDirection) {
     std::string sql = "SELECT ID, OriginID, EndID FROM tblConnector WHERE " +
                       StatementChannel::OpenSystemCondition() + " AND SD = " +
                       SqlText(OPLRead::DiagramId(parentDiagram));
-    sql += iDirection == 1 ? " AND OriginID = " + Id(iThingID)
-                           : " AND EndID = " + Id(iThingID) + " AND Type <> " + OpmTypes::Sql(OPMType::Pipe);
-    const auto links = QueryRows(sql + " ORDER BY ID");
+    sql += iDirection == 1 ? " AND OriginID = ?"
+                           : " AND EndID = ? AND Type <> " + OpmTypes::Sql(OPMType::Pipe);
+    const auto links = QueryRows(sql + " ORDER BY ID", {iThingID});
     if (links.size() < 3) return;
 
     RowId objectCopiedLast = kNoRow;  // the object of a state far end copied in this pass
@@ -115,26 +113,32 @@ void CopyThingLinks(RowId iThingID, int parentDiagram, int iDirection) {
 }
 
 void SetZoomStatus(RowId iShapeID, int zoomDiagram, bool blnStatus) {
-    ZoomTransaction::Execute("UPDATE tblShape SET iZoomedSD = " + std::to_string(zoomDiagram) +
-                             ", ZoomStatus = " + db::SqlBool(blnStatus) +
-                             " WHERE ID = " + Id(iShapeID));
+    ZoomTransaction::Execute("UPDATE tblShape SET iZoomedSD = ?, ZoomStatus = " +
+                                 db::SqlBool(blnStatus) + " WHERE ID = ?",
+                             {zoomDiagram, iShapeID});
     ZoomShapeRow row;
     samething::Identity thing;
     if (!ReadZoomShapeRow(iShapeID, row) || !samething::OfRow(iShapeID, thing)) return;
 
-    ZoomTransaction::Execute("UPDATE tblShape SET iZoomedSD = " + std::to_string(row.diagramIndex) +
-                             ", ZoomStatus = " + db::SqlBool(false) + " WHERE " +
-                             samething::Condition(thing) + " AND ID <> " + Id(iShapeID) +
-                             " AND " + StatementChannel::OpenSystemCondition());
+    std::vector<db::Value> values{row.diagramIndex};
+    const std::string condition = samething::Condition(thing, values);
+    values.emplace_back(iShapeID);
+    ZoomTransaction::Execute("UPDATE tblShape SET iZoomedSD = ?, ZoomStatus = " +
+                                 db::SqlBool(false) + " WHERE " + condition + " AND ID <> ? AND " +
+                                 StatementChannel::OpenSystemCondition(),
+                             std::move(values));
 
     for (int i = 0; i <= gLastDiagram; ++i) {
         if (i == gCurrentDiagram) continue;
         DiagramWindow* window = LoadedWindowOf(i);
         if (!window) continue;
+        std::vector<db::Value> thingValues;
+        const std::string thingCondition = samething::Condition(thing, thingValues);
         const auto copies = StatementChannel::ColumnAsIds(
-            QueryRows("SELECT ID FROM tblShape WHERE " + samething::Condition(thing) +
-                      " AND iSD = " + std::to_string(i) + " AND " +
-                      StatementChannel::OpenSystemCondition() + " ORDER BY ID"));
+            QueryRows("SELECT ID FROM tblShape WHERE " + thingCondition + " AND iSD = " +
+                          std::to_string(i) + " AND " + StatementChannel::OpenSystemCondition() +
+                          " ORDER BY ID",
+                      std::move(thingValues)));
         for (const RowId copy : copies) window->IncreaseShapeWeight(copy);
     }
 }
@@ -148,7 +152,8 @@ bool IsOnCurrentDiagram(RowId iShapeID, RowId iParentID) {
     const auto rows = QueryRows(
         "SELECT s.ParentID, c.Name FROM tblShape s LEFT JOIN tblShape c ON c.ID = s.ParentID "
         "WHERE s.Project = " + SqlText(gSystemName) + " AND s.iSD = " +
-        std::to_string(gCurrentDiagram) + " AND s.Name = " + SqlText(name) + " ORDER BY s.ID");
+            std::to_string(gCurrentDiagram) + " AND s.Name = ? ORDER BY s.ID",
+        {name});
     if (rows.size() < 2) return false;
     for (size_t r = 0; r < rows[0].size(); ++r) {
         const bool free = ToRowId(rows[0][r]) == kNoRow;
@@ -160,8 +165,7 @@ bool IsOnCurrentDiagram(RowId iShapeID, RowId iParentID) {
 
 void GetLinkOrigin(RowId iShapeID, RowId& iOriginID) {
     const auto origin = StatementChannel::QueryValue(
-        "SELECT OriginID FROM tblConnector WHERE EndID = " + Id(iShapeID) + " ORDER BY ID",
-        "OriginID");
+        "SELECT OriginID FROM tblConnector WHERE EndID = ? ORDER BY ID", {iShapeID}, "OriginID");
     iOriginID = origin ? ToRowId(*origin, 0) : 0;
 }
 

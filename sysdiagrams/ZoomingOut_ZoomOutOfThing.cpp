@@ -32,9 +32,13 @@ constexpr int kMaxDepth = 256;
 
 std::string Id(RowId id) { return std::to_string(id); }
 
-std::string Join(const std::vector<RowId>& ids) {
+// "?,?,…" for the identifiers, bound in `values`: the text depends on their number only.
+std::string Placeholders(const std::vector<RowId>& ids, std::vector<db::Value>& values) {
     std::string text;
-    for (const RowId id : ids) text += (text.empty() ? "" : ",") + Id(id);
+    for (const RowId id : ids) {
+        text += text.empty() ? "?" : ",?";
+        values.emplace_back(id);
+    }
     return text;
 }
 
@@ -79,9 +83,12 @@ std::vector<RowId> ShapeWithContents(RowId shape) {
     RowSet found{shape};
     std::vector<RowId> level{shape};
     for (int depth = 0; !level.empty() && depth < kMaxDepth; ++depth) {
-        level = StatementChannel::ColumnAsIds(
-            QueryRows("SELECT ID FROM tblShape WHERE " + StatementChannel::CurrentDiagramCondition() +
-                      " AND ParentID IN (" + Join(level) + ")"));
+        std::vector<db::Value> values;
+        const std::string parents = Placeholders(level, values);
+        level = StatementChannel::ColumnAsIds(QueryRows(
+            "SELECT ID FROM tblShape WHERE " + StatementChannel::CurrentDiagramCondition() +
+                " AND ParentID IN (" + parents + ")",
+            std::move(values)));
         std::erase_if(level, [&](RowId id) { return !found.insert(id).second; });
         shapes.insert(shapes.end(), level.begin(), level.end());
     }
@@ -91,12 +98,21 @@ std::vector<RowId> ShapeWithContents(RowId shape) {
 // Removes a far shape whose lifted link was refused, with the shapes inside it, unless a
 // link of the outer diagram still reaches one of them: then the shape stays for that link.
 void RemoveUnreachedShape(RowId shape) {
-    const std::string ids = Join(ShapeWithContents(shape));
+    const std::vector<RowId> shapes = ShapeWithContents(shape);
+    std::vector<db::Value> linked;
+    const std::string ids = Placeholders(shapes, linked);
+    const std::vector<db::Value> once = linked;
+    linked.insert(linked.end(), once.begin(), once.end());
     if (StatementChannel::QueryHasRow("SELECT ID FROM tblConnector WHERE " +
-                                  StatementChannel::CurrentDiagramCondition() +
-                                  " AND (OriginID IN (" + ids + ") OR EndID IN (" + ids + "))"))
+                                          StatementChannel::CurrentDiagramCondition() +
+                                          " AND (OriginID IN (" + ids + ") OR EndID IN (" + ids +
+                                          "))",
+                                      std::move(linked)))
         return;
-    ZoomTransaction::Execute("DELETE FROM tblShape WHERE ID IN (" + ids + ")");
+    std::vector<db::Value> removed;
+    const std::string removedIds = Placeholders(shapes, removed);
+    ZoomTransaction::Execute("DELETE FROM tblShape WHERE ID IN (" + removedIds + ")",
+                             std::move(removed));
 }
 
 }  // namespace
@@ -109,8 +125,8 @@ ZoomedOutRows ZoomOutOfThing(int innerDiagram, RowId iThingID) {
 
     const RowId thingCopy = ZoomingIn::CopyShapeRow("tblShape", iThingID, 1.25, false);
     ZoomingIn::SetZoomStatus(iThingID, innerDiagram, true);
-    ZoomTransaction::Execute("UPDATE tblShape SET iZoomedSD = " + std::to_string(gCurrentDiagram) +
-                             " WHERE ID = " + Id(iThingID));
+    ZoomTransaction::Execute("UPDATE tblShape SET iZoomedSD = ? WHERE ID = ?",
+                             {gCurrentDiagram, iThingID});
 
     // Containers are copied before their contents, so that each content finds its
     // container's copy.
@@ -170,8 +186,8 @@ ZoomedOutRows ZoomOutOfThing(int innerDiagram, RowId iThingID) {
     if (thingCopy != kNoRow && thing.parent != kNoRow) {
         const RowId containerCopy = IdLookups::FindCopyID("tblShape", thing.parent);
         if (containerCopy != kNoRow) {
-            ZoomTransaction::Execute("UPDATE tblShape SET ParentID = " + Id(containerCopy) +
-                                     " WHERE ID = " + Id(thingCopy));
+            ZoomTransaction::Execute("UPDATE tblShape SET ParentID = ? WHERE ID = ?",
+                                     {containerCopy, thingCopy});
         }
     }
     return {std::move(inner), std::move(copied)};
@@ -225,8 +241,8 @@ void LiftLinksToOuterDiagram(const ZoomedOutRows& moved, int innerDiagram, RowId
             // What the thing yields and consumes at once, it affects.
             ZoomTransaction::Execute("UPDATE tblConnector SET Type = " + Sql(OPMType::Effect) +
                                      ", VisioName = " + SqlText(TypeName(OPMType::Effect)) +
-                                     ", Name = " + SqlText("affects") +
-                                     " WHERE ID = " + Id(existing));
+                                     ", Name = " + SqlText("affects") + " WHERE ID = ?",
+                                     {existing});
             continue;
         }
         if (type >= existingType) continue;  // the lower type wins, the link there a tie
@@ -240,7 +256,7 @@ void LiftLinksToOuterDiagram(const ZoomedOutRows& moved, int innerDiagram, RowId
         }
         // The weaker link goes only once the lifted one is certain to take its place.
         if (existing != kNoRow) {
-            ZoomTransaction::Execute("DELETE FROM tblConnector WHERE ID = " + Id(existing));
+            ZoomTransaction::Execute("DELETE FROM tblConnector WHERE ID = ?", {existing});
         }
         ZoomingIn::CopyConnectorRow("tblConnector", link, origin, end, true);
     }
@@ -249,8 +265,9 @@ void LiftLinksToOuterDiagram(const ZoomedOutRows& moved, int innerDiagram, RowId
 
 OPMType GetConnectorBetween(RowId& iLinkID, RowId iOriginID, RowId iEndID) {
     for (const auto& [a, b] : {std::pair{iOriginID, iEndID}, std::pair{iEndID, iOriginID}}) {
-        const auto rows = QueryRows("SELECT ID, Type FROM tblConnector WHERE OriginID = " +
-                                    Id(a) + " AND EndID = " + Id(b) + " ORDER BY ID");
+        const auto rows = QueryRows(
+            "SELECT ID, Type FROM tblConnector WHERE OriginID = ? AND EndID = ? ORDER BY ID",
+            {a, b});
         if (rows.size() == 2 && !rows[0].empty()) {
             iLinkID = ToRowId(rows[0][0]);
             return TypeFromStored(rows[1][0].toInt());
@@ -261,17 +278,18 @@ OPMType GetConnectorBetween(RowId& iLinkID, RowId iOriginID, RowId iEndID) {
 }
 
 bool IsDirectlyLinked(RowId iEndID, RowId iOriginID) {
-    return StatementChannel::QueryHasRow("SELECT ID FROM tblConnector WHERE OriginID = " +
-                                     Id(iOriginID) + " AND EndID = " + Id(iEndID));
+    return StatementChannel::QueryHasRow(
+        "SELECT ID FROM tblConnector WHERE OriginID = ? AND EndID = ?", {iOriginID, iEndID});
 }
 
 bool IsStructuralPart(RowId iShapeID, RowId iThingID) {
     // The shape's symbols are the shapes with a pipe into it; their wholes link into those.
     // Any whole counts, not only the first found: a part may have several.
     return StatementChannel::QueryHasRow(
-        "SELECT ID FROM tblShape WHERE ID = " + Id(iThingID) +
-        " AND ID IN (SELECT OriginID FROM tblConnector WHERE EndID IN (SELECT OriginID FROM "
-        "tblConnector WHERE EndID = " + Id(iShapeID) + " AND Type = " + OpmTypes::Sql(OPMType::Pipe) + "))");
+        "SELECT ID FROM tblShape WHERE ID = ? AND ID IN (SELECT OriginID FROM tblConnector WHERE "
+        "EndID IN (SELECT OriginID FROM tblConnector WHERE EndID = ? AND Type = " +
+            OpmTypes::Sql(OPMType::Pipe) + "))",
+        {iThingID, iShapeID});
 }
 
 }  // namespace ZoomingOut
