@@ -32,6 +32,9 @@ bool AnyParentLoop() {
 // lies over Rinsing, and every question is answered Yes. The run happens in a child
 // process, since the fault it guards against overflows the stack.
 TEST_F(ThingInsideItself, AContainerDraggedOverItsInnerThingIsNotEmbeddedInIt) {
+    // A child forked from a process that earlier tests left with threads may crash on its
+    // own; the child starts the test binary afresh instead.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     const RowId washing = shape("Washing", OPMType::Process, 5, 5, 2, 1);
     const RowId rinsing = shape("Rinsing", OPMType::Process, 5, 5, 2, 1, washing);
     open(0);
