@@ -188,7 +188,7 @@ public:
     // other when a row is full; the moves are stored but never taken for embedding.
     void RePositionShapes(const std::string& strOrigin,
                           const std::vector<std::string>& EndConnectorArray,
-                          const std::string& strConn);
+                          OPMType structureType);
     // While one lives, the program itself places shapes (a layout, an undone move): the cell
     // events the moves raise store the geometry but never ask about embedding, so that they
     // cannot re-enter the placing through a question's answer.

@@ -67,7 +67,7 @@ std::vector<PageLayout::PageBox> TakenNear(const PageLayout::PageBox& whole,
 
 void DiagramWindow::RePositionShapes(const std::string& strOrigin,
                               const std::vector<std::string>& EndConnectorArray,
-                              const std::string& strConn) {
+                              OPMType structureType) {
     const size_t m = EndConnectorArray.size();
     if (m == 0) return;
     PlacingScope placing(*this);
@@ -110,7 +110,7 @@ void DiagramWindow::RePositionShapes(const std::string& strOrigin,
     bool above = false;
     RowId originID = kNoRow;
     PageLayout::PageBox originBox;
-    std::string symbol = strConn;
+    std::string symbol = OpmTypes::TypeName(structureType);
     std::optional<drawing::Shape> symbolShape;
     if (origin) {
         try {
@@ -118,7 +118,7 @@ void DiagramWindow::RePositionShapes(const std::string& strOrigin,
             originID = pagelookup::RowIdOf(*origin);
             originBox = BoxOf(*origin);
             Release(*this);
-            if (StructureSentences::FindRelationSymbolName(originID, OpmTypes::TypeFromName(strConn),
+            if (StructureSentences::FindRelationSymbolName(originID, structureType,
                                                            symbol))
                 symbolShape = Take(*this, symbol);
             Release(*this);

@@ -266,9 +266,10 @@ void mnuHighlightDiagram_Click() {
     s = Trim(Replace(s, "\xE2\x80\xA9", " "));
     if (s.empty()) return;
     const std::vector<std::string> parts = Split(SentenceClassifier::ClassifySentence(s), ",");
-    const std::string kind = parts[0];
     const std::string keyword = parts.size() > 1 ? parts[1] : "";
-    if (kind == "False" || keyword == "False") return;
+    if (parts[0] == "False" || keyword == "False") return;
+    // The classification names the OPM type the sentence states (none for the commands).
+    const OPMType kind = OpmTypes::TypeFromName(parts[0]);
     SentenceClassifier::NormaliseListSeparators(s);
     std::string first, second;
     if (SentenceClassifier::SplitConditionAlternative(s, first, second)) {
@@ -279,12 +280,12 @@ void mnuHighlightDiagram_Click() {
     HighlightSentence(s, kind, keyword);
 }
 
-void HighlightSentence(std::string strSentence, std::string strConn, std::string strVerb) {
+void HighlightSentence(std::string strSentence, OPMType kind, std::string strVerb) {
     DiagramWindow* w = oplparse::CurrentWindow();
     if (!w) return;
     gObjOrigin = drawing::Shape();
     gObjEnd = drawing::Shape();
-    ParsedSentence parse = OplWindow::ParseSentence(strConn, strVerb, strSentence);
+    ParsedSentence parse = OplWindow::ParseSentence(kind, strVerb, strSentence);
     if (!parse.parsed) return;
     std::string& origin = parse.originName;
     const OPMType originType = parse.originType;
@@ -292,9 +293,9 @@ void HighlightSentence(std::string strSentence, std::string strConn, std::string
     const OPMType endType = parse.endType;
     const std::string& state = parse.state;
     strVerb = parse.linkText;
-    const std::string kind = Contains(strVerb, "zooms into") ? "zooms into" : strConn;
+    const bool zoomsInto = Contains(strVerb, "zooms into");
 
-    if (kind == "zooms into" || kind == "State") {
+    if (zoomsInto || kind == OPMType::State) {
         std::vector<std::string> names;
         std::vector<OPMType> types;
         ParsedNameLists::ClassifyNameList(names, types, end);
@@ -308,11 +309,8 @@ void HighlightSentence(std::string strSentence, std::string strConn, std::string
         }
         return;
     }
-    const bool procedural = kind == "Yielder" || kind == "Consumer" || kind == "Agent" ||
-                            kind == "Instrument" || kind == "Invocation" || kind == "Relation" ||
-                            kind == "Mutual Relation" || kind == "Effect";
-    const bool structural = kind == "Specialization" || kind == "Aggregation" ||
-                            kind == "Exhibition" || kind == "Instantiation";
+    const bool procedural = OpmTypes::IsProceduralLink(kind) || OpmTypes::IsTaggedRelation(kind);
+    const bool structural = OpmTypes::IsStructureSymbol(kind);
     if (procedural && Contains(strVerb, "changes")) {
         std::string s1, s2;
         if (!SentenceClassifier::SplitStateChange(strSentence, origin, end, s1, s2)) return;
@@ -373,7 +371,7 @@ void HighlightSentence(std::string strSentence, std::string strConn, std::string
         Paint(*w, o);
         RowId symbol = kNoRow;
         if (structural) {
-            symbol = IdLookups::GetEndIDByLinkName(o, parsetext::Lower(kind));
+            symbol = IdLookups::GetEndIDByLinkName(o, parsetext::Lower(OpmTypes::TypeName(kind)));
             Paint(*w, symbol);
             PaintLink(*w, o, symbol);
         }
@@ -387,7 +385,7 @@ void HighlightSentence(std::string strSentence, std::string strConn, std::string
                 PaintLink(*w, o, st);
                 continue;
             }
-            PaintLink(*w, structural ? symbol : o, e, kind == "Mutual Relation");
+            PaintLink(*w, structural ? symbol : o, e, kind == OPMType::MutualRelation);
         }
     }
 }

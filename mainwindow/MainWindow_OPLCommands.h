@@ -3,6 +3,8 @@
 // File (a text file of OPL sentences executed one by one as if typed), and View > Highlight
 // OPL Sentence and Highlight OPD Sentence (red in the text for a selected link, red on the
 // page for the shapes of the selected sentence).
+#include "store/OpmTypes.h"
+
 #include <string>
 
 class QByteArray;
@@ -36,7 +38,7 @@ void ImportSentences(const std::string& text);
 void mnuHighlightSentence_Click();
 // Text to diagram: the shapes named by the sentence selected in the OPL text painted red.
 void mnuHighlightDiagram_Click();
-// One sentence of a given kind and keyword.
-void HighlightSentence(std::string strSentence, std::string strConn, std::string strVerb);
+// One sentence of a given kind (the OPM type it states; none for the commands) and keyword.
+void HighlightSentence(std::string strSentence, OPMType kind, std::string strVerb);
 
 }  // namespace oplcommands

@@ -54,15 +54,14 @@ public:
     // capitalised either way.
     static bool AnalyzeResult(std::string& strText, OPMType iTestType);
     // Cuts a sentence classified as `kind` at its keyword.
-    static ParsedSentence ParseSentence(const std::string& kind, const std::string& keyword,
+    static ParsedSentence ParseSentence(OPMType kind, const std::string& keyword,
                                         const std::string& sentence);
     // Draws what a classified sentence states and the current diagram lacks.
-    static void ParseAndDrop(std::string& strSentence, std::string& strConn,
-                             std::string& strVerb);
+    static void ParseAndDrop(std::string& strSentence, OPMType kind, std::string& strVerb);
     // Draws one origin and end pair: what is missing, then the link, symbol or inside-drop.
     static void DropShapes(std::string strOriginName, OPMType originType,
                            std::string strEndName, OPMType endType,
-                           std::string strParent, std::string strVerb, std::string strConn);
+                           std::string strParent, std::string strVerb, OPMType kind);
 
     // The main window's zoom commands on the selected shape, and its Highlight OPD Sentence
     // command; the main window installs them (none: the sentence selects and stops there).

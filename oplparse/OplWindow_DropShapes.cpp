@@ -24,12 +24,6 @@
 
 namespace {
 
-using text::OneOf;
-
-// A link or symbol of the sentence's kind, which names an OPM type.
-DropRequest Drop(const std::string& kind, const std::string& name) {
-    return {OpmTypes::TypeFromName(kind), name, {}};
-}
 
 // The refused inside-drops: the message, the text rebuilt, the action ended.
 void Refuse(const std::string& message) {
@@ -55,16 +49,16 @@ void RefuseUndrawn() {
 
 void OplWindow::DropShapes(std::string strOriginName, OPMType originType,
                         std::string strEndName, OPMType endType, std::string strParent,
-                        std::string strVerb, std::string strConn) {
+                        std::string strVerb, OPMType kind) {
     DiagramWindow* w = oplparse::CurrentWindow();
     if (!w) return;
     originType = ParsedLinks::StoredThingType(strOriginName, originType);
     endType = ParsedLinks::StoredThingType(strEndName, endType);
 
-    const bool inside =
-        OneOf(strConn, {"State", "Initial State", "Ultimate State", "Boolean State", "zooms into"});
-    const bool structural =
-        OneOf(strConn, {"Aggregation", "Exhibition", "Instantiation", "Specialization"});
+    // A zoom sentence draws its parts inside the thing, as a state sentence draws its states.
+    const bool zoomsInto = strVerb == "zooms into";
+    const bool inside = OpmTypes::IsState(kind) || zoomsInto;
+    const bool structural = OpmTypes::IsStructureSymbol(kind);
 
     // A sentence names two things (or a thing and its state) by names of their kinds, each
     // stored in this diagram if anywhere: anything else adds nothing.
@@ -73,7 +67,7 @@ void OplWindow::DropShapes(std::string strOriginName, OPMType originType,
         return Refuse("Not a valid OPM sentence.");
     for (const auto& [name, type] : {std::pair{strOriginName, originType},
                                      std::pair{strEndName, endType}}) {
-        if (OpmTypes::IsState(type) || type == OPMType::None || strConn == "zooms into") continue;
+        if (OpmTypes::IsState(type) || type == OPMType::None || zoomsInto) continue;
         if (!ThingNaming::IsShapeNameFree(name, type, "") &&
             ThingNaming::IsShapeNameFreeInDiagram(name, type, ""))
             return Refuse(name + " is not in this diagram.");
@@ -83,7 +77,7 @@ void OplWindow::DropShapes(std::string strOriginName, OPMType originType,
     const bool originNew = ThingNaming::IsShapeNameFree(strOriginName, originType, "");
     std::string container = strParent;
     if (container.empty()) container = OpmTypes::IsState(endType) ? strOriginName : "";
-    if (originNew && strConn == "zooms into") container = strOriginName;
+    if (originNew && zoomsInto) container = strOriginName;
     const bool endNew = ThingNaming::IsShapeNameFree(strEndName, endType, container);
 
     const DropRequest origin{originType, strOriginName, {}};
@@ -101,9 +95,8 @@ void OplWindow::DropShapes(std::string strOriginName, OPMType originType,
         return w->SetObjOriginObjEnd(shapes);
     };
     auto closing = [&] {
-        if (OneOf(strConn, {"Yielder", "Invocation", "Relation", "Mutual Relation", "Agent",
-                            "Effect", "Consumer", "Instrument"}))
-            w->AddShape(Drop(strConn, ParsedLinks::LinkDataText(strConn, strVerb)));
+        if (OpmTypes::IsProceduralLink(kind) || OpmTypes::IsTaggedRelation(kind))
+            w->AddShape({kind, ParsedLinks::LinkDataText(kind, strVerb), {}});
         w->DisSelectAll();
         gObjOrigin = drawing::Shape();
         gObjEnd = drawing::Shape();
@@ -121,7 +114,8 @@ void OplWindow::DropShapes(std::string strOriginName, OPMType originType,
     auto dropStructure = [&] {
         w->FindShape("tblShape", strOriginName, "");
         w->FindShape("tblShape", strEndName, "");
-        w->AddShape(Drop(strConn, strConn));
+        // The symbol is dropped under its type's name.
+        w->AddShape({kind, OpmTypes::TypeName(kind), {}});
         closing();
     };
 
@@ -149,16 +143,15 @@ void OplWindow::DropShapes(std::string strOriginName, OPMType originType,
         dropStructure();
         // A structure that did not come about leaves nothing of the sentence behind.
         if (sentenceexecution::Going() &&
-            ParsedNameLists::IsStructureLegMissing(strOriginName, strEndName, strConn))
+            ParsedNameLists::IsStructureLegMissing(strOriginName, strEndName, kind))
             RefuseUndrawn();
         return;
     }
 
     // A link between the two: one the link rules refuse adds nothing at all (a state's link
     // may be drawn from either end of the pair, so either direction counts).
-    const OPMType linkType = OpmTypes::TypeFromName(strConn);
-    if (!LinkRules::IsLegalConnection(linkType, originType, endType) &&
-        !LinkRules::IsLegalConnection(linkType, endType, originType)) {
+    if (!LinkRules::IsLegalConnection(kind, originType, endType) &&
+        !LinkRules::IsLegalConnection(kind, endType, originType)) {
         ui::MsgBox(LinkRules::kIllegalConnectionMessage, ui::Buttons::OK,
                    ui::Icon::Exclamation);
         sentenceexecution::Refuse();
@@ -192,6 +185,6 @@ void OplWindow::DropShapes(std::string strOriginName, OPMType originType,
     // A link that did not come about leaves nothing of the sentence behind.
     if (sentenceexecution::Going() &&
         ParsedNameLists::IsDrawnLinkMissing(strOriginName, originType, strEndName, endType,
-                                            strParent, strConn))
+                                            strParent, kind))
         RefuseUndrawn();
 }

@@ -23,17 +23,10 @@ namespace {
 
 using text::OneOf;
 
-bool IsStateFamily(const std::string& kind) {
-    return OneOf(kind, {"State", "Initial State", "Ultimate State", "Boolean State"});
-}
-
-bool IsLinkKind(const std::string& kind) {
-    return OneOf(kind, {"Yielder", "Consumer", "Agent", "Instrument", "Invocation", "Relation",
-                        "Effect"});
-}
-
-bool IsStructureKind(const std::string& kind) {
-    return OneOf(kind, {"Aggregation", "Exhibition", "Instantiation", "Specialization"});
+// The procedural links and the tagged one-way relation: what a sentence with a list of ends
+// draws one link of for each member.
+bool IsLinkKind(OPMType kind) {
+    return OpmTypes::IsProceduralLink(kind) || kind == OPMType::Relation;
 }
 
 bool IsZoomInOutForm(const std::string& k) {
@@ -126,8 +119,10 @@ bool OplWindow::AnalyzeResult(std::string& strText, OPMType iTestType) {
     return holds;
 }
 
-ParsedSentence OplWindow::ParseSentence(const std::string& kind, const std::string& keyword,
+ParsedSentence OplWindow::ParseSentence(OPMType kind, const std::string& keyword,
                                         const std::string& s) {
+    using enum OPMType;
+    using OpmTypes::IsStructureSymbol;
     ParsedSentence r;
     r.linkText = keyword;
     // Cut where the key phrase stands, as whole words: a keyword's letters inside a name
@@ -138,10 +133,10 @@ ParsedSentence OplWindow::ParseSentence(const std::string& kind, const std::stri
     const size_t after = found ? at + keyword.size() : 0;
     std::string c1, c2;
     bool endList = false;
-    const bool stateFamily = IsStateFamily(kind);
+    const bool stateFamily = OpmTypes::IsState(kind);
 
     // Step 1: the origin (and for a mutual relation the end as well).
-    if (kind == "Mutual Relation") {
+    if (kind == MutualRelation) {
         if (found) {
             // The list words have become commas by now; " and " is still cut where it stands.
             std::vector<std::string> parts = Split(Trim(before), " and ");
@@ -176,11 +171,11 @@ ParsedSentence OplWindow::ParseSentence(const std::string& kind, const std::stri
     // Step 3: the origin's type. A name never ends in a lower-case word after its capital
     // ones: "Miner initiates and handles" is no name but a second verb.
     if (IsLinkKind(kind) && HasTrailingLowerCaseWord(r.originName)) return r;
-    if (OneOf(kind, {"Relation", "Mutual Relation", "Agent"}) || stateFamily) {
+    if (OpmTypes::OneOf(kind, {Relation, MutualRelation, Agent}) || stateFamily) {
         TypeByCodes(r.originName, r.originType, {OPMType::BooleanObject, OPMType::Object});
-    } else if (OneOf(kind, {"Yielder", "Instrument", "Invocation", "Consumer", "Effect"})) {
+    } else if (OpmTypes::OneOf(kind, {Yielder, Instrument, Invocation, Consumer, Effect})) {
         TypeByCodes(r.originName, r.originType, {OPMType::Process});
-    } else if (OneOf(kind, {"Exhibition", "Instantiation", "Aggregation", "Specialization"})) {
+    } else if (IsStructureSymbol(kind)) {
         TypeByCodes(r.originName, r.originType, {OPMType::Object, OPMType::Process});
     } else if (keyword == "zooms into" || IsZoomInOutForm(keyword)) {
         TypeByCodes(r.originName, r.originType, {OPMType::Process, OPMType::Object});
@@ -197,7 +192,7 @@ ParsedSentence OplWindow::ParseSentence(const std::string& kind, const std::stri
         out = s.substr(after, endPoint - after);
         return true;
     };
-    if (kind == "Mutual Relation") {
+    if (kind == MutualRelation) {
         r.endName = SentenceClassifier::RemoveArticles(Capitalised(r.endName));
     } else if (stateFamily && IsStateListKeyword(keyword)) {
         std::string end = r.endName;
@@ -207,12 +202,12 @@ ParsedSentence OplWindow::ParseSentence(const std::string& kind, const std::stri
         r.endName = SentenceClassifier::RemoveArticles(Replace(Capitalised(r.endName), ".", ""));
     } else if (stateFamily) {
         // no cutting rule
-    } else if (kind == "Effect" && keyword == "changes") {
+    } else if (kind == Effect && keyword == "changes") {
         std::string end = r.endName;
         const size_t from = s.find("from");
         if (!cut(from == std::string::npos ? 0 : from, end)) return r;
         r.endName = SentenceClassifier::RemoveArticles(Trim(end));
-    } else if (kind == "Effect" && (keyword == "affects" || keyword == "affect")) {
+    } else if (kind == Effect && (keyword == "affects" || keyword == "affect")) {
         std::string end = r.endName;
         if (!cut(EndPoint(s), end)) return r;
         endList = Contains(end, ",");
@@ -222,7 +217,7 @@ ParsedSentence OplWindow::ParseSentence(const std::string& kind, const std::stri
             r.endName = SentenceClassifier::RemoveArticles(Capitalised(Trim(end)));
             ParsedCardinality::ExtractCardinality(c2, r.endName);
         }
-    } else if (kind == "Effect") {
+    } else if (kind == Effect) {
         // no cutting rule
     } else {
         std::string end = r.endName;
@@ -231,13 +226,13 @@ ParsedSentence OplWindow::ParseSentence(const std::string& kind, const std::stri
         // The members of a list, like the parts of a structure, each keep the words in front
         // of them: they are read member by member when drawn.
         endList = IsLinkKind(kind) && Contains(r.endName, ",");
-        if (!IsStructureKind(kind) && !endList)
+        if (!IsStructureSymbol(kind) && !endList)
             ParsedCardinality::ExtractCardinality(c2, r.endName);
         if (endList) {
             // read member by member
         } else if (OneOf(keyword, {"can be", "values of", "value of", "handles", "requires"})) {
             if (WordCount(r.endName) >= 2) SentenceClassifier::ExtractStateWords(r.endName, r.state);
-        } else if (keyword == "zooms into" || IsStructureKind(kind)) {
+        } else if (keyword == "zooms into" || IsStructureSymbol(kind)) {
             // a list of parts, with their cardinality words
         } else if (OneOf(keyword, {"determines that", "determine that", "determines whether",
                                    "determine whether", "occurs if", "occur if"})) {
@@ -266,23 +261,18 @@ ParsedSentence OplWindow::ParseSentence(const std::string& kind, const std::stri
         parsed = std::all_of(members.begin(), members.end(),
                              [](const auto& m) { return !m.name.empty() && m.type != OPMType::None; });
         r.endType = members.front().type;
-    } else if (OneOf(kind, {"Relation", "Mutual Relation", "Effect", "Yielder", "Consumer",
-                        "Instrument"})) {
+    } else if (OpmTypes::OneOf(kind,
+                               {Relation, MutualRelation, Effect, Yielder, Consumer, Instrument})) {
         parsed = TypeByCodes(r.endName, r.endType, {OPMType::BooleanObject, OPMType::Object});
-    } else if (OneOf(kind, {"Agent", "Invocation"})) {
+    } else if (OpmTypes::OneOf(kind, {Agent, Invocation})) {
         parsed = TypeByCodes(r.endName, r.endType, {OPMType::Process});
-    } else if (kind == "State") {
-        parsed = TypeByCodes(r.endName, r.endType, {OPMType::State});
-    } else if (kind == "Initial State") {
-        parsed = TypeByCodes(r.endName, r.endType, {OPMType::InitialState});
-    } else if (kind == "Ultimate State") {
-        parsed = TypeByCodes(r.endName, r.endType, {OPMType::UltimateState});
-    } else if (kind == "Boolean State") {
-        parsed = TypeByCodes(r.endName, r.endType, {OPMType::BooleanState});
-    } else if (OneOf(kind, {"Aggregation", "Exhibition"})) {
+    } else if (stateFamily) {
+        // The end is a state of the sentence's own kind.
+        parsed = TypeByCodes(r.endName, r.endType, {kind});
+    } else if (OpmTypes::OneOf(kind, {Aggregation, Exhibition})) {
         parsed = TypeByCodes(r.endName, r.endType,
                              {OPMType::BooleanObject, OPMType::Object, OPMType::Process});
-    } else if (OneOf(kind, {"Specialization", "Instantiation"})) {
+    } else if (OpmTypes::OneOf(kind, {Specialization, Instantiation})) {
         parsed = TypeByCodes(r.endName, r.endType,
                              {OPMType::BooleanObject, OPMType::Object, OPMType::Process});
         // The general thing or class is named last and is the origin of the structure.

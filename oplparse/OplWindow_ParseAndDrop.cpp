@@ -54,12 +54,11 @@ std::string KeywordOf(const std::string& linkText) {
 // An initial or final state the object has already is marked, not added again.
 void DropInitialOrUltimate(const std::string& origin, OPMType originType,
                            const std::string& state, const std::string& verb,
-                           const std::string& kind) {
-    if (OneOf(kind, {"Initial State", "Ultimate State"}) &&
+                           OPMType kind) {
+    if (OpmTypes::OneOf(kind, {OPMType::InitialState, OPMType::UltimateState}) &&
         ParsedLinks::MarkStoredState(origin, state, kind))
         return;
-    OplWindow::DropShapes(origin, originType, state, OpmTypes::TypeFromName(kind), "", verb,
-                          kind);
+    OplWindow::DropShapes(origin, originType, state, kind, "", verb, kind);
 }
 
 // The links from each origin to the state `state` of the object `end`, the state drawn
@@ -67,13 +66,13 @@ void DropInitialOrUltimate(const std::string& origin, OPMType originType,
 void DropLinksToState(const std::vector<std::string>& origins,
                       const std::vector<OPMType>& originTypes, std::string end,
                       OPMType endType, const std::string& state,
-                      const std::string& verb, const std::string& kind) {
+                      const std::string& verb, OPMType kind) {
     const OPMType stateType =
         endType == OPMType::BooleanObject ? OPMType::BooleanState : OPMType::State;
     if (IsObjectType(endType)) {
         LearnIfObject(end, endType);
         if (ParsedNameLists::IsStateNotUnderParent(end, endType, state, stateType))
-            OplWindow::DropShapes(end, endType, state, stateType, "", "can be", "State");
+            OplWindow::DropShapes(end, endType, state, stateType, "", "can be", OPMType::State);
     }
     for (size_t o = 0; o < origins.size(); ++o) {
         if (!sentenceexecution::Going()) return;
@@ -92,14 +91,14 @@ void OplWindow::SetZoomCommands(std::function<void()> zoomIn, std::function<void
     gZoomOut = std::move(zoomOut);
 }
 
-void OplWindow::ParseAndDrop(std::string& strSentence, std::string& strConn, std::string& strVerb) {
+void OplWindow::ParseAndDrop(std::string& strSentence, OPMType kind, std::string& strVerb) {
     // The list words go next; whether they named alternatives decides the fan's glue point.
     const bool alternatives = ParsedLinks::IsAlternativeList(strSentence);
     const bool notComprehensive =
-        OneOf(strConn, {"Specialization", "Aggregation", "Exhibition", "Instantiation"}) &&
+        OpmTypes::IsStructureSymbol(kind) &&
         ParsedLinks::TakeNotComprehensiveWording(strSentence);
     SentenceClassifier::NormaliseListSeparators(strSentence);
-    ParsedSentence parse = ParseSentence(strConn, strVerb, strSentence);
+    ParsedSentence parse = ParseSentence(kind, strVerb, strSentence);
     if (!parse.parsed) {
         Reject();
         return;
@@ -110,12 +109,10 @@ void OplWindow::ParseAndDrop(std::string& strSentence, std::string& strConn, std
     OPMType& endType = parse.endType;
     const std::string& state = parse.state;
     strVerb = parse.linkText;
-    if (parsetext::Contains(strVerb, "zooms into")) {
-        strVerb = "zooms into";
-        strConn = "zooms into";
-    }
+    const bool zoomsInto = parsetext::Contains(strVerb, "zooms into");
+    if (zoomsInto) strVerb = "zooms into";
 
-    if (OneOf(strConn, {"State", "Boolean State"})) {
+    if (OpmTypes::OneOf(kind, {OPMType::State, OPMType::BooleanState})) {
         // The states belong to one object; a list in front of them ("A exhibits B, which
         // can be x") names none.
         if (parsetext::Contains(origin, ",")) {
@@ -131,13 +128,13 @@ void OplWindow::ParseAndDrop(std::string& strSentence, std::string& strConn, std
             if (i + 1 == states.size()) gBatchDepth = 0;
             if (states[i].empty()) continue;  // a stray comma names no state
             if (ParsedNameLists::IsStateNotUnderParent(origin, originType, states[i], endType))
-                DropShapes(origin, originType, states[i], endType, "", strVerb, strConn);
+                DropShapes(origin, originType, states[i], endType, "", strVerb, kind);
         }
         gBatchDepth = 0;
         return;
     }
 
-    if (strConn == "zooms into") {
+    if (zoomsInto) {
         std::vector<std::string> parts;
         std::vector<OPMType> types;
         ParsedNameLists::ClassifyNameList(parts, types, end);
@@ -146,13 +143,12 @@ void OplWindow::ParseAndDrop(std::string& strSentence, std::string& strConn, std
             if (parts[i].empty() || types[i] == OPMType::None) return Reject();
             if (ParsedNameLists::IsStateNotUnderParent(origin, originType, parts[i], types[i]))
                 DropShapes(origin, originType, parts[i], types[i], "", "zooms into",
-                           "zooms into");
+                           OPMType::None);
         }
         return;
     }
 
-    if (OneOf(strConn, {"Yielder", "Consumer", "Agent", "Instrument", "Invocation", "Relation",
-                        "Mutual Relation", "Effect"})) {
+    if (OpmTypes::IsProceduralLink(kind) || OpmTypes::IsTaggedRelation(kind)) {
         if (parsetext::Contains(strVerb, "changes")) {
             strVerb = "changes";
             std::string from, to;
@@ -167,13 +163,14 @@ void OplWindow::ParseAndDrop(std::string& strSentence, std::string& strConn, std
             // What is drawn already is neither drawn again nor asked about.
             for (const std::string& state : {from, to})
                 if (ParsedNameLists::IsStateNotUnderParent(end, endType, state, OPMType::State))
-                    DropShapes(end, endType, state, OPMType::State, "", "can be", "State");
-            for (const auto& [state, kind] : {std::pair{from, "Consumer"}, std::pair{to, "Yielder"}}) {
-                if (!ParsedNameLists::IsLinkToStateMissing(origin, state, end, kind,
+                    DropShapes(end, endType, state, OPMType::State, "", "can be", OPMType::State);
+            for (const auto& [state, link] :
+                 {std::pair{from, OPMType::Consumer}, std::pair{to, OPMType::Yielder}}) {
+                if (!ParsedNameLists::IsLinkToStateMissing(origin, state, end, link,
                                                            OPMType::State))
                     continue;
                 gConnectorArmed = kTrue;
-                DropShapes(origin, originType, state, OPMType::State, end, ",,", kind);
+                DropShapes(origin, originType, state, OPMType::State, end, ",,", link);
             }
             return;
         }
@@ -181,16 +178,16 @@ void OplWindow::ParseAndDrop(std::string& strSentence, std::string& strConn, std
             if (endType == OPMType::Process || endType == OPMType::PhysicalProcess) {
                 // The state word belongs to the origin object ("skilled Operator handles").
                 LearnIfObject(origin, originType);
-                DropShapes(origin, originType, state, OPMType::State, "", "can be", "State");
+                DropShapes(origin, originType, state, OPMType::State, "", "can be", OPMType::State);
                 gConnectorArmed = kTrue;
-                DropShapes(end, endType, state, OPMType::State, origin, strVerb, strConn);
+                DropShapes(end, endType, state, OPMType::State, origin, strVerb, kind);
             } else if (IsObjectType(endType) || endType == OPMType::BooleanObject) {
                 // Every origin of the list ("Mixing and Stirring occur if ...").
                 std::vector<std::string> origins;
                 std::vector<OPMType> originTypes;
                 ParsedNameLists::ClassifyNameListSafe(origins, originTypes, origin);
                 if (origins.size() == 1) originTypes[0] = originType;
-                DropLinksToState(origins, originTypes, end, endType, state, strVerb, strConn);
+                DropLinksToState(origins, originTypes, end, endType, state, strVerb, kind);
             } else {
                 Reject();
             }
@@ -221,26 +218,26 @@ void OplWindow::ParseAndDrop(std::string& strSentence, std::string& strConn, std
                 if (!members[e].state.empty()) {
                     if (!IsObjectType(endTypes[e])) return Reject();
                     DropLinksToState({origins[o]}, {originTypes[o]}, ends[e], endTypes[e],
-                                     members[e].state, strVerb, strConn);
+                                     members[e].state, strVerb, kind);
                     continue;
                 }
                 std::string linkText = strVerb;
                 if (!members[e].cardinality.empty() && linkFields.size() == 3)
                     linkText = linkFields[0] + "," + linkFields[1] + "," + members[e].cardinality;
                 if (ParsedNameLists::IsConnectorMissing(origins[o], originTypes[o], ends[e],
-                                                      endTypes[e], strConn))
+                                                      endTypes[e], kind))
                     DropShapes(origins[o], originTypes[o], ends[e], endTypes[e], "", linkText,
-                               strConn);
+                               kind);
             }
         }
         if (origins.size() == 1 && ends.size() > 1)
-            ParsedLinks::GlueFan(origins[0], originTypes[0], ends, strConn, true, alternatives);
+            ParsedLinks::GlueFan(origins[0], originTypes[0], ends, kind, true, alternatives);
         else if (ends.size() == 1 && origins.size() > 1)
-            ParsedLinks::GlueFan(ends[0], endTypes[0], origins, strConn, false, alternatives);
+            ParsedLinks::GlueFan(ends[0], endTypes[0], origins, kind, false, alternatives);
         return;
     }
 
-    if (OneOf(strConn, {"Specialization", "Aggregation", "Exhibition", "Instantiation"})) {
+    if (OpmTypes::IsStructureSymbol(kind)) {
         ++gBatchDepth;
         std::vector<std::string> origins, ends;
         std::vector<OPMType> originTypes, endTypes;
@@ -255,17 +252,16 @@ void OplWindow::ParseAndDrop(std::string& strSentence, std::string& strConn, std
                 ParsedCardinality::ExtractCardinality(cardinality, ends[e]);
                 ends[e] = parsetext::Trim(ends[e]);
                 LearnIfObject(ends[e], endTypes[e]);
-                DropShapes(origins[o], originTypes[o], ends[e], endTypes[e], "", strVerb,
-                           strConn);
+                DropShapes(origins[o], originTypes[o], ends[e], endTypes[e], "", strVerb, kind);
                 if (!cardinality.empty())
-                    ParsedLinks::SetPartCardinality(origins[o], ends[e], strConn, cardinality);
+                    ParsedLinks::SetPartCardinality(origins[o], ends[e], kind, cardinality);
             }
             if (ends.size() >= 2) {
                 if (DiagramWindow* w = oplparse::CurrentWindow())
-                    w->RePositionShapes(origins[o], ends, strConn);
+                    w->RePositionShapes(origins[o], ends, kind);
             }
             if (notComprehensive && sentenceexecution::Going())
-                ParsedLinks::MarkNotComprehensive(origins[o], strConn);
+                ParsedLinks::MarkNotComprehensive(origins[o], kind);
         }
         gBatchDepth = 0;
         return;
@@ -290,13 +286,13 @@ void OplWindow::ParseAndDrop(std::string& strSentence, std::string& strConn, std
     // "O is initially s1 and ultimately s2" names two states of O.
     static constexpr std::string_view kUltimately = ", ultimately ";
     const size_t ultimately = end.find(kUltimately);
-    if (strConn == "Initial State" && ultimately != std::string::npos) {
+    if (kind == OPMType::InitialState && ultimately != std::string::npos) {
         std::string ultimate = parsetext::Trim(end.substr(ultimately + kUltimately.size()));
         end = parsetext::Trim(end.substr(0, ultimately));
-        DropInitialOrUltimate(origin, originType, end, strVerb, strConn);
+        DropInitialOrUltimate(origin, originType, end, strVerb, kind);
         std::string verb = ",is ultimately,";
-        DropInitialOrUltimate(origin, originType, ultimate, verb, "Ultimate State");
+        DropInitialOrUltimate(origin, originType, ultimate, verb, OPMType::UltimateState);
         return;
     }
-    DropInitialOrUltimate(origin, originType, end, strVerb, strConn);
+    DropInitialOrUltimate(origin, originType, end, strVerb, kind);
 }

@@ -52,12 +52,12 @@ int FreePointBeside(int point, const std::set<int>& used) {
 
 }  // namespace
 
-std::string LinkDataText(const std::string& linkKind, const std::string& linkText) {
+std::string LinkDataText(OPMType linkType, const std::string& linkText) {
     const std::vector<std::string> fields = parsetext::Split(linkText, ",");
     if (fields.size() < 3) return ",,";
     // "relates to" is the wording of a relation without a tag of its own.
     const std::string keyword = parsetext::Trim(fields[1]);
-    const bool tagged = (linkKind == "Relation" || linkKind == "Mutual Relation") &&
+    const bool tagged = OpmTypes::IsTaggedRelation(linkType) &&
                         keyword != "relates to" && keyword != "relate to";
     return parsetext::Trim(fields[0]) + "," + (tagged ? keyword : "") + "," +
            parsetext::Trim(fields.back());
@@ -81,7 +81,7 @@ bool IsAlternativeList(const std::string& sentence) {
 }
 
 void GlueFan(const std::string& sharedName, OPMType sharedType,
-             const std::vector<std::string>& otherNames, const std::string& linkKind,
+             const std::vector<std::string>& otherNames, OPMType linkType,
              bool sharedIsOrigin, bool alternatives) {
     DiagramWindow* w = oplparse::CurrentWindow();
     if (!w || otherNames.size() < 2) return;
@@ -98,7 +98,7 @@ void GlueFan(const std::string& sharedName, OPMType sharedType,
             "ON s.ID = c." +
             otherColumn + " WHERE c." + sharedColumn + " = " + std::to_string(shared) +
             " AND s.Name = " + db::SqlText(other) + " AND c.Type = " +
-            OpmTypes::Sql(OpmTypes::TypeFromName(linkKind)) + " ORDER BY c.ID");
+            OpmTypes::Sql(linkType) + " ORDER BY c.ID");
         if (rows.empty() || rows[0].empty()) continue;
         links.emplace_back(ToRowId(rows[0][0]), static_cast<int>(rows[1][0].toInt()));
     }
@@ -124,24 +124,24 @@ void GlueFan(const std::string& sharedName, OPMType sharedType,
 }
 
 bool MarkStoredState(const std::string& objectName, const std::string& stateName,
-                     const std::string& stateKind) {
+                     OPMType kind) {
     DiagramWindow* w = oplparse::CurrentWindow();
-    const OPMType kind = OpmTypes::TypeFromName(stateKind);
     if (!w || kind == OPMType::None) return false;
+    const std::string label = OpmTypes::TypeName(kind);
     OPMType type = OPMType::None;
     const RowId state = ParsedNameLists::FindObjectState(objectName, stateName, type);
     if (state == kNoRow || type == kind) return false;
     if (!RowUpdates::UpdateField(state, "tblShape", "Type", OpmTypes::StoredType(kind),
                                 RowUpdates::kBareValue) ||
-        !RowUpdates::UpdateField(state, "tblShape", "VisioName", db::Value(stateKind),
+        !RowUpdates::UpdateField(state, "tblShape", "VisioName", db::Value(label),
                                 RowUpdates::kTextValue))
         return true;  // reported
     // The shape takes the kind's outline from its master.
     const drawing::Shape shape = pagelookup::ShapeByRow(w->myPage(), state, RowKind::Shape);
     try {
-        const drawing::detail::MasterData& master = w->MasterDocument().Masters(stateKind).Data();
+        const drawing::detail::MasterData& master = w->MasterDocument().Masters(label).Data();
         shape.Cells(usercell::kType).SetResultIU(OpmTypes::StoredType(kind));
-        shape.Cells(usercell::kOPDType).SetResultStr(stateKind);
+        shape.Cells(usercell::kOPDType).SetResultStr(label);
         for (size_t i = 0; i < master.subShapes.size(); ++i)
             for (const drawing::detail::CellPreset& cell : master.subShapes[i])
                 if (!cell.value.isText)
@@ -176,16 +176,16 @@ bool TakeNotComprehensiveWording(std::string& sentence) {
 
 namespace {
 
-// A link's end is a structure symbol of that kind ("Aggregation", …): the symbol's type
-// decides, whatever words its pipe was stored with.
-std::string SymbolEndOf(const std::string& structureKind) {
-    return "EndID IN (SELECT ID FROM tblShape WHERE Type = " +
-           OpmTypes::Sql(OpmTypes::TypeFromName(structureKind)) + ")";
+// A link's end is a structure symbol of that type: the symbol's type decides, whatever
+// words its pipe was stored with.
+std::string SymbolEndOf(OPMType structureKind) {
+    return "EndID IN (SELECT ID FROM tblShape WHERE Type = " + OpmTypes::Sql(structureKind) +
+           ")";
 }
 
 }  // namespace
 
-void MarkNotComprehensive(const std::string& wholeName, const std::string& structureKind) {
+void MarkNotComprehensive(const std::string& wholeName, OPMType structureKind) {
     DiagramWindow* w = oplparse::CurrentWindow();
     if (!w) return;
     const std::string diagram = StatementChannel::CurrentDiagramCondition();
@@ -202,7 +202,7 @@ void MarkNotComprehensive(const std::string& wholeName, const std::string& struc
 }
 
 void SetPartCardinality(const std::string& wholeName, const std::string& partName,
-                        const std::string& structureKind, const std::string& cardinality) {
+                        OPMType structureKind, const std::string& cardinality) {
     DiagramWindow* w = oplparse::CurrentWindow();
     if (!w) return;
     const std::string diagram = StatementChannel::CurrentDiagramCondition();

@@ -12,7 +12,7 @@ namespace ParsedLinks {
 // The link text a drawn link keeps from "<origin cardinality>,<keyword>,<end
 // cardinality>": its cardinalities, and the keyword only as the tag of a tagged or mutual
 // relation (a procedural link's middle field is its probability, which no sentence gives).
-std::string LinkDataText(const std::string& linkKind, const std::string& linkText);
+std::string LinkDataText(OPMType linkType, const std::string& linkText);
 
 // The type a sentence's name has in the open system: a stored physical thing of that name
 // is the thing meant where the sentence's wording makes an informatical one.
@@ -25,26 +25,26 @@ bool IsAlternativeList(const std::string& sentence);
 // to the other things meet at one point when `alternatives`, otherwise each leaves (or
 // enters) at a point of its own. `sharedIsOrigin` tells fan-out from fan-in.
 void GlueFan(const std::string& sharedName, OPMType sharedType,
-             const std::vector<std::string>& otherNames, const std::string& linkKind,
+             const std::vector<std::string>& otherNames, OPMType linkType,
              bool sharedIsOrigin, bool alternatives);
 
 // Gives the stored state `stateName` of the object `objectName` in the current diagram the
-// kind `stateKind` ("Initial State" or "Ultimate State"), its row and its shape; false when
+// kind `stateKind` (Initial or Ultimate State), its row and its shape; false when
 // there is no such state or it is of that kind already.
 bool MarkStoredState(const std::string& objectName, const std::string& stateName,
-                     const std::string& stateKind);
+                     OPMType stateKind);
 
 // Takes the not-comprehensive wording out of a structure sentence ("... and additional
 // parts.", "... and others are instances of ..."); true when it was there.
 bool TakeNotComprehensiveWording(std::string& sentence);
 
-// Marks the structure `structureKind` of the whole as not comprehensive, as the modeller's
+// Marks the structure of type `structureKind` of the whole as not comprehensive, as the modeller's
 // mark on its pipe does.
-void MarkNotComprehensive(const std::string& wholeName, const std::string& structureKind);
+void MarkNotComprehensive(const std::string& wholeName, OPMType structureKind);
 
-// Stores `cardinality` on the leg from the structure `structureKind` of the whole to the
+// Stores `cardinality` on the leg from the structure of type `structureKind` of the whole to the
 // part, in its row and on its shape.
 void SetPartCardinality(const std::string& wholeName, const std::string& partName,
-                        const std::string& structureKind, const std::string& cardinality);
+                        OPMType structureKind, const std::string& cardinality);
 
 }  // namespace ParsedLinks

@@ -81,10 +81,10 @@ RowId ShapeOfType(const std::string& name, OPMType type) {
     return id ? ToRowId(*id) : kNoRow;
 }
 
-bool HasLink(RowId origin, RowId end, const std::string& linkType) {
+bool HasLink(RowId origin, RowId end, OPMType linkType) {
     return StatementChannel::QueryHasRow(
         "SELECT ID FROM tblConnector WHERE Type = " +
-            OpmTypes::Sql(OpmTypes::TypeFromName(linkType)) + " AND " +
+            OpmTypes::Sql(linkType) + " AND " +
             StatementChannel::CurrentDiagramCondition() + " AND OriginID = ? AND EndID = ?",
         {origin, end});
 }
@@ -119,14 +119,14 @@ std::vector<RowId> StatesUnder(const std::string& parentName, const std::string&
 
 bool IsConnectorMissing(const std::string& originName, OPMType originType,
                         const std::string& endName, OPMType endType,
-                        const std::string& linkType) {
+                        OPMType linkType) {
     const RowId origin = ShapeOfType(originName, originType);
     if (origin == kNoRow) return true;
     const RowId end = ShapeOfType(endName, endType);
     if (end == kNoRow) return true;
     if (HasLink(origin, end, linkType)) return false;
     // A mutual relation is the same whichever of its two things it names first.
-    return linkType != "Mutual Relation" || !HasLink(end, origin, linkType);
+    return linkType != OPMType::MutualRelation || !HasLink(end, origin, linkType);
 }
 
 bool IsStateNotUnderParent(const std::string& parentName, OPMType /*parentType*/,
@@ -137,7 +137,7 @@ bool IsStateNotUnderParent(const std::string& parentName, OPMType /*parentType*/
 }
 
 bool IsLinkToStateMissing(const std::string& originName, const std::string& stateName,
-                          const std::string& parentName, const std::string& linkType,
+                          const std::string& parentName, OPMType linkType,
                           OPMType stateType) {
     const auto rows = StatementChannel::QueryRows(
         "SELECT ID FROM tblShape WHERE Name = " + db::SqlText(originName) + " AND " +
@@ -166,7 +166,7 @@ std::string StoredStateName(const std::string& objectName, const std::string& st
 
 bool IsDrawnLinkMissing(const std::string& originName, OPMType originType,
                         const std::string& endName, OPMType endType,
-                        const std::string& parentName, const std::string& linkType) {
+                        const std::string& parentName, OPMType linkType) {
     const bool originState = OpmTypes::IsState(originType);
     const bool endState = OpmTypes::IsState(endType);
     if (!originState && !endState)
@@ -185,16 +185,17 @@ bool IsDrawnLinkMissing(const std::string& originName, OPMType originType,
 }
 
 bool IsStructureLegMissing(const std::string& wholeName, const std::string& partName,
-                           const std::string& structureKind) {
+                           OPMType structureKind) {
     // The names are bound: the check runs for every structure a sentence draws.
     const std::string diagram = StatementChannel::CurrentDiagramCondition();
     return !StatementChannel::QueryHasRow(
         "SELECT ID FROM tblConnector WHERE " + diagram + " AND Type = " +
             OpmTypes::Sql(OPMType::Pipe) + " AND EndID IN (SELECT ID FROM tblShape WHERE Name = ? AND " +
-            diagram + ") AND OriginID IN (SELECT EndID FROM tblConnector WHERE Name = ? AND " +
+            diagram + ") AND OriginID IN (SELECT EndID FROM tblConnector WHERE EndID IN (SELECT ID "
+            "FROM tblShape WHERE Type = " + OpmTypes::Sql(structureKind) + ") AND " +
             diagram + " AND OriginID IN (SELECT ID FROM tblShape WHERE Name = ? AND " + diagram +
             "))",
-        {partName, parsetext::Lower(structureKind), wholeName});
+        {partName, wholeName});
 }
 
 RowId FindObjectState(const std::string& objectName, const std::string& stateName,

@@ -36,7 +36,7 @@ void ClassifyNameListSafe(std::vector<std::string>& names, std::vector<OPMType>&
 // OPMType name; names are compared by their stored spelling.
 bool IsConnectorMissing(const std::string& originName, OPMType originType,
                         const std::string& endName, OPMType endType,
-                        const std::string& linkType);
+                        OPMType linkType);
 // True when the child is not stored in the current diagram, has no parent, or lies in a
 // parent of another name. The parent type is not read.
 bool IsStateNotUnderParent(const std::string& parentName, OPMType parentType,
@@ -45,7 +45,7 @@ bool IsStateNotUnderParent(const std::string& parentName, OPMType parentType,
 // True when no link of that type runs from a thing named `originName` to the state
 // `stateName` (of type `stateType`) of the thing named `parentName` in the current diagram.
 bool IsLinkToStateMissing(const std::string& originName, const std::string& stateName,
-                          const std::string& parentName, const std::string& linkType,
+                          const std::string& parentName, OPMType linkType,
                           OPMType stateType);
 
 // The spelling of the stored state of the object that `stateName` names when letter case
@@ -56,11 +56,11 @@ std::string StoredStateName(const std::string& objectName, const std::string& st
 // `parentName`, in either direction; for a thing end, when IsConnectorMissing.
 bool IsDrawnLinkMissing(const std::string& originName, OPMType originType,
                         const std::string& endName, OPMType endType,
-                        const std::string& parentName, const std::string& linkType);
+                        const std::string& parentName, OPMType linkType);
 
-// True when the structure of that kind from the whole has no leg to the part.
+// True when the structure of type `structureKind` from the whole has no leg to the part.
 bool IsStructureLegMissing(const std::string& wholeName, const std::string& partName,
-                           const std::string& structureKind);
+                           OPMType structureKind);
 
 // The first stored state (plain, initial or final) named `stateName` of the object named
 // `objectName` in the current diagram, with its type code; -1 for none.

@@ -16,6 +16,7 @@
 #include "store/Globals.h"
 #include "store/StateGuards.h"
 #include "store/NameText.h"
+#include "store/OpmTypes.h"
 #include "store/StatementChannel.h"
 
 #include <cstdint>
@@ -40,7 +41,8 @@ bool Classify(const std::string& sentence, std::string& kind, std::string& keywo
 
 void Drop(std::string sentence, std::string kind, std::string keyword) {
     if (gState == State::Refused) return;
-    OplWindow::ParseAndDrop(sentence, kind, keyword);
+    // The classification names the OPM type the sentence states (none for the commands).
+    OplWindow::ParseAndDrop(sentence, OpmTypes::TypeFromName(kind), keyword);
 }
 
 // A conditional sentence with an alternative is two sentences; any other is one.

@@ -99,6 +99,12 @@ std::string SqlList(bool (*group)(OPMType)) {
     return list + ")";
 }
 
+bool OneOf(OPMType type, std::initializer_list<OPMType> types) {
+    for (OPMType t : types)
+        if (t == type) return true;
+    return false;
+}
+
 std::string SqlList(std::initializer_list<OPMType> types) {
     std::string list;
     for (OPMType type : types) list += (list.empty() ? "(" : ", ") + Sql(type);

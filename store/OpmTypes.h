@@ -70,6 +70,8 @@ bool IsThingOrState(OPMType type);      // things and states: what a pipe joins 
 std::string Sql(OPMType type);
 std::string SqlList(bool (*group)(OPMType));
 std::string SqlList(std::initializer_list<OPMType> types);
+// True when `type` is one of `types`.
+bool OneOf(OPMType type, std::initializer_list<OPMType> types);
 
 // Colour indexes of the shapes' LineColor cells.
 constexpr int kBlackLine = 0;

@@ -195,7 +195,8 @@ TEST(NameLists, StatesAndTypes) {
 // The parse of one sentence as "origin:type|end:type|state|link text", or "False".
 std::string Parse(const std::string& sentence, const std::string& kind,
                   const std::string& keyword) {
-    const ParsedSentence p = OplWindow::ParseSentence(kind, keyword, sentence);
+    const ParsedSentence p =
+        OplWindow::ParseSentence(OpmTypes::TypeFromName(kind), keyword, sentence);
     if (!p.parsed) return "False|" + p.linkText;
     return p.originName + ":" + OpmTypes::TypeName(p.originType) + "|" + p.endName + ":" +
            OpmTypes::TypeName(p.endType) + "|" + p.state + "|" + p.linkText;
