@@ -371,7 +371,7 @@ void HighlightSentence(std::string strSentence, OPMType kind, std::string strVer
         Paint(*w, o);
         RowId symbol = kNoRow;
         if (structural) {
-            symbol = IdLookups::GetEndIDByLinkName(o, parsetext::Lower(OpmTypes::TypeName(kind)));
+            symbol = IdLookups::GetSymbolIDFrom(o, kind);
             Paint(*w, symbol);
             PaintLink(*w, o, symbol);
         }

@@ -121,6 +121,14 @@ RowId GetEndIDByLinkName(RowId origin, const std::string& linkName) {
                    "EndID");
 }
 
+RowId GetSymbolIDFrom(RowId whole, OPMType symbolType) {
+    return firstId("SELECT EndID FROM tblConnector WHERE OriginID = " + std::to_string(whole) +
+                       " AND Type = " + OpmTypes::Sql(OPMType::Pipe) +
+                       " AND EndID IN (SELECT ID FROM tblShape WHERE Type = " +
+                       OpmTypes::Sql(symbolType) + ") AND " + CurrentDiagramCondition(),
+                   "EndID");
+}
+
 RowId FindCopyID(const std::string& table, RowId id) {
     return findCopy(table, id, 0);
 }

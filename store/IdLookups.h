@@ -3,6 +3,7 @@
 // diagram by name or by its link ends, and the copies of a row made by Save As,
 // refinement and patterns. All but GetMaxID search the current diagram of the open system.
 #include "platform/db/Value.h"
+#include "store/OpmTypes.h"
 #include "store/RowId.h"
 
 #include <string>
@@ -23,6 +24,9 @@ RowId GetShapeIDByNameIn(const std::string& diagramId, const std::string& name,
 RowId GetConnectorID(RowId origin, RowId end);
 // The end of the link from origin whose verb is `linkName`.
 RowId GetEndIDByLinkName(RowId origin, const std::string& linkName);
+// The structure symbol of that type a pipe leads to from the whole, in the current diagram,
+// whatever words the pipe was stored with.
+RowId GetSymbolIDFrom(RowId whole, OPMType symbolType);
 
 // The newest copy in `table` of the tblShape row `id` (same Name, VisioName and Type,
 // parent the copy of its parent; newer than the source when `table` is tblShape).

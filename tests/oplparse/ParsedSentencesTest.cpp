@@ -222,7 +222,8 @@ TEST_F(ParsedSentences, StructureSentencesOneAfterAnotherAskNothing) {
 TEST_F(ParsedSentences, HighlightingFindsWhatTheSentenceDrew) {
     oplcommands::ImportSentences(
         "Eve and Fay are related. Boiling occurs if Water is not hot, else Waiting occurs. "
-        "Mixing and Stirring occur if Bowl is ready. Printing consumes full Invoice and Page.");
+        "Mixing and Stirring occur if Bowl is ready. Printing consumes full Invoice and Page. "
+        "Car consists of Wheel and Door.");
     auto highlight = [&](const std::string& sentence) {
         window->ResetColors();
         form->TextBox().SetText(sentence);
@@ -245,6 +246,8 @@ TEST_F(ParsedSentences, HighlightingFindsWhatTheSentenceDrew) {
     // Each member of a list with its own state word.
     EXPECT_EQ(highlight("Printing consumes full Invoice and Page."),
               (Names{"Invoice", "full", "Printing", "link", "Page", "link"}));
+    // A structure with its symbol, the pipe to it and its legs.
+    EXPECT_EQ(highlight("Car consists of Wheel and Door."), (Names{"Car", "Wheel", "", "link", "link", "Door", "link"}));
 }
 
 // Sentences typed into an empty system, each with the shapes and links it must leave, or

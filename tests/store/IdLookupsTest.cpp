@@ -43,6 +43,18 @@ TEST_F(StoreTest, LinkLookUpsRespectDirectionAndVerb) {
     EXPECT_EQ(IdLookups::GetEndIDByLinkName(man, "requires"), kNoRow);
 }
 
+// The symbol is told by its type, not by the words its pipe was stored with.
+TEST_F(StoreTest, GetSymbolIDFromFindsTheStructureOfThatType) {
+    const RowId car = insertShape("Car");
+    const RowId whole = insertShape("Aggregation", OPMType::Aggregation);
+    const RowId features = insertShape("Exhibition", OPMType::Exhibition);
+    insertLink(car, whole, OPMType::Pipe, "");
+    insertLink(car, features, OPMType::Pipe, "Aggregation");
+    EXPECT_EQ(IdLookups::GetSymbolIDFrom(car, OPMType::Aggregation), whole);
+    EXPECT_EQ(IdLookups::GetSymbolIDFrom(car, OPMType::Exhibition), features);
+    EXPECT_EQ(IdLookups::GetSymbolIDFrom(car, OPMType::Specialization), kNoRow);
+}
+
 TEST_F(StoreTest, FindCopyIDFindsTheNewestCopyThroughItsParentsCopy) {
     addDiagram(1, "0.1");
     const RowId garage = insertShape("Garage");
