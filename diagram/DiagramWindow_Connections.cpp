@@ -254,24 +254,19 @@ void DiagramWindow::myPage_ConnectionsDeleted(const drawing::Connects& Connects)
         bool carried = false;
         {
             const LinkStoringDisarmed disarmed;
-            const drawing::Shape M = L.Connects().Item(1).ToSheet();
-            if (OpmTypes::IsLink(pagelookup::TypeOf(M))) {
-                // An end dropped on another link goes to that link's end shape, at its stored
-                // point.
-                const int point = PageLayout::GetStoredGluePoint(1, M);
-                const drawing::Shape to = M.Connects().Item(1).ToSheet();
-                L.Cells(cellname::kBeginX).GlueTo(
+            // An end dropped on another link goes to that link's end shape, at its stored
+            // point.
+            auto carry = [&](int end, const char* endCell) {
+                const drawing::Shape on = L.Connects().Item(end).ToSheet();
+                if (!OpmTypes::IsLink(pagelookup::TypeOf(on))) return;
+                const int point = PageLayout::GetStoredGluePoint(end, on);
+                const drawing::Shape to = on.Connects().Item(end).ToSheet();
+                L.Cells(endCell).GlueTo(
                     to.Cells(point == 0 ? cellname::kPinX : "Connections.X" + std::to_string(point)));
                 carried = true;
-            }
-            const drawing::Shape N = L.Connects().Item(2).ToSheet();
-            if (OpmTypes::IsLink(pagelookup::TypeOf(N))) {
-                const int point = PageLayout::GetStoredGluePoint(2, N);
-                const drawing::Shape to = N.Connects().Item(2).ToSheet();
-                L.Cells(cellname::kEndX).GlueTo(
-                    to.Cells(point == 0 ? cellname::kPinX : "Connections.X" + std::to_string(point)));
-                carried = true;
-            }
+            };
+            carry(1, cellname::kBeginX);
+            carry(2, cellname::kEndX);
         }
         // The old row goes first, so that nothing asks the link about its own row.
         RowDeletion::DeleteRecordByID("tblConnector", linkID);

@@ -26,9 +26,8 @@ std::string GetDiagramTitle(int diagramIndex) {
     }
     if (StatementChannel::QueryHasRow(
             "SELECT ID FROM tblConnector WHERE OriginID = " + std::to_string(id) +
-            " AND Type = " + OpmTypes::Sql(OPMType::Pipe) +
-            " AND EndID IN (SELECT ID FROM tblShape WHERE Type IN " +
-            OpmTypes::SqlList(OpmTypes::IsStructureSymbol) + ")")) {
+            " AND Type = " + OpmTypes::Sql(OPMType::Pipe) + " AND " +
+            StatementChannel::EndTypeCondition(OpmTypes::SqlList(OpmTypes::IsStructureSymbol)))) {
         return "Unfolding " + name;
     }
     return "Zooming into " + name;

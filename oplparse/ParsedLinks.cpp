@@ -174,24 +174,14 @@ bool TakeNotComprehensiveWording(std::string& sentence) {
     return false;
 }
 
-namespace {
-
-// A link's end is a structure symbol of that type: the symbol's type decides, whatever
-// words its pipe was stored with.
-std::string SymbolEndOf(OPMType structureKind) {
-    return "EndID IN (SELECT ID FROM tblShape WHERE Type = " + OpmTypes::Sql(structureKind) +
-           ")";
-}
-
-}  // namespace
-
 void MarkNotComprehensive(const std::string& wholeName, OPMType structureKind) {
     DiagramWindow* w = oplparse::CurrentWindow();
     if (!w) return;
     const std::string diagram = StatementChannel::CurrentDiagramCondition();
     const auto pipe = StatementChannel::QueryValue(
         "SELECT ID FROM tblConnector WHERE " + diagram + " AND Type = " +
-            OpmTypes::Sql(OPMType::Pipe) + " AND " + SymbolEndOf(structureKind) +
+            OpmTypes::Sql(OPMType::Pipe) + " AND " +
+            StatementChannel::EndTypeCondition(OpmTypes::SqlList({structureKind})) +
             " AND IFNULL(Non_Comprehensive, 0) = 0 AND OriginID IN (SELECT ID FROM tblShape "
             "WHERE Name = " +
             db::SqlText(wholeName) + " AND " + diagram + ") ORDER BY ID",
@@ -211,7 +201,8 @@ void SetPartCardinality(const std::string& wholeName, const std::string& partNam
             " AND Type = " + OpmTypes::Sql(OPMType::Pipe) +
             " AND EndID IN (SELECT ID FROM tblShape WHERE Name = " + db::SqlText(partName) +
             " AND " + diagram + ") AND OriginID IN (SELECT EndID FROM tblConnector WHERE " +
-            SymbolEndOf(structureKind) + " AND " + diagram +
+            StatementChannel::EndTypeCondition(OpmTypes::SqlList({structureKind})) + " AND " +
+            diagram +
             " AND OriginID IN (SELECT ID FROM tblShape WHERE Name = " + db::SqlText(wholeName) +
             " AND " + diagram + ")) ORDER BY ID",
         "ID");

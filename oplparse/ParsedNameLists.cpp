@@ -191,8 +191,8 @@ bool IsStructureLegMissing(const std::string& wholeName, const std::string& part
     return !StatementChannel::QueryHasRow(
         "SELECT ID FROM tblConnector WHERE " + diagram + " AND Type = " +
             OpmTypes::Sql(OPMType::Pipe) + " AND EndID IN (SELECT ID FROM tblShape WHERE Name = ? AND " +
-            diagram + ") AND OriginID IN (SELECT EndID FROM tblConnector WHERE EndID IN (SELECT ID "
-            "FROM tblShape WHERE Type = " + OpmTypes::Sql(structureKind) + ") AND " +
+            diagram + ") AND OriginID IN (SELECT EndID FROM tblConnector WHERE " +
+            StatementChannel::EndTypeCondition(OpmTypes::SqlList({structureKind})) + " AND " +
             diagram + " AND OriginID IN (SELECT ID FROM tblShape WHERE Name = ? AND " + diagram +
             "))",
         {partName, wholeName});

@@ -123,9 +123,9 @@ RowId GetEndIDByLinkName(RowId origin, const std::string& linkName) {
 
 RowId GetSymbolIDFrom(RowId whole, OPMType symbolType) {
     return firstId("SELECT EndID FROM tblConnector WHERE OriginID = " + std::to_string(whole) +
-                       " AND Type = " + OpmTypes::Sql(OPMType::Pipe) +
-                       " AND EndID IN (SELECT ID FROM tblShape WHERE Type = " +
-                       OpmTypes::Sql(symbolType) + ") AND " + CurrentDiagramCondition(),
+                       " AND Type = " + OpmTypes::Sql(OPMType::Pipe) + " AND " +
+                       StatementChannel::EndTypeCondition(OpmTypes::SqlList({symbolType})) +
+                       " AND " + CurrentDiagramCondition(),
                    "EndID");
 }
 

@@ -219,6 +219,10 @@ std::string DiagramCondition(const std::string& diagramId) {
 
 std::string CurrentDiagramCondition() { return DiagramCondition(CurrentDiagramId()); }
 
+std::string EndTypeCondition(const std::string& typeList) {
+    return "EndID IN (SELECT ID FROM tblShape WHERE Type IN " + typeList + ")";
+}
+
 std::vector<int32_t> ColumnAsIds(const Rows& rows, size_t column) {
     std::vector<int32_t> ids;
     if (column >= rows.size()) return ids;

@@ -107,6 +107,9 @@ db::Value RealAsWritten(double value);
 std::string OpenSystemCondition();
 std::string DiagramCondition(const std::string& diagramId);
 std::string CurrentDiagramCondition();
+// "EndID IN (...)": a link that ends at a shape whose type is in `typeList`
+// (OpmTypes::SqlList), such as a structure symbol of one kind.
+std::string EndTypeCondition(const std::string& typeList);
 
 // The rows of one column as identifiers (column 0 of `rows`).
 std::vector<int32_t> ColumnAsIds(const Rows& rows, size_t column = 0);
