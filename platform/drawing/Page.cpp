@@ -211,7 +211,7 @@ Shape Page::Drop(const Master& master, double x, double y) {
         s->height = m.height;
         s->points = m.points;
     }
-    for (const auto& c : m.cells) s->cells.emplace(c.name, c.value);
+    s->cells = detail::CellMap(m.cells);
     for (const auto& subCells : m.subShapes) {
         auto sub = std::make_shared<ShapeImpl>();
         sub->isSub = true;
@@ -219,7 +219,7 @@ Shape Page::Drop(const Master& master, double x, double y) {
         sub->page = &p;
         sub->master = s->master;
         sub->id = p.nextSubId++;  // apart from the shapes' numbers, which names use
-        for (const auto& c : subCells) sub->cells.emplace(c.name, c.value);
+        sub->cells = detail::CellMap(subCells);
         s->subs.push_back(std::move(sub));
     }
     s->name = UniqueName(p, m.name, s->id);

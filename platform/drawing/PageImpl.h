@@ -2,6 +2,7 @@
 // Internal records of the drawing model. Shapes are owned by shared pointers (the page's
 // order and every handle); raw pointers between records (glue, groups) are cleared before a
 // record leaves its page, so no record ever points at a shape that is gone.
+#include "platform/drawing/CellMap.h"
 #include "platform/drawing/Document.h"
 #include "platform/drawing/MasterTable.h"
 
@@ -44,7 +45,7 @@ struct ShapeImpl : std::enable_shared_from_this<ShapeImpl> {
     double bx = 0, by = 0, ex = 0, ey = 0;              // 1D ends
     std::vector<std::pair<double, double>> points;     // 2D connection points, fractions
     double txtFx = 0.5, txtFy = 0.5;
-    std::map<std::string, CellValue, std::less<>> cells;
+    CellMap cells;
     std::vector<std::shared_ptr<ShapeImpl>> subs;
     std::vector<Glue> glues;             // glues this shape made
     std::vector<ShapeImpl*> incoming;    // one entry per glue made onto this shape
