@@ -7,6 +7,7 @@
 #include "store/OpmTypes.h"
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace ZoomingOut {
@@ -36,8 +37,8 @@ void LiftLinksToOuterDiagram(const ZoomedOutRows& moved, int innerDiagram, RowId
 OPMType GetConnectorBetween(RowId& iLinkID, RowId iOriginID, RowId iEndID);
 // True when a link runs from iOriginID to iEndID (note the order).
 bool IsDirectlyLinked(RowId iEndID, RowId iOriginID);
-// True when shape iShapeID hangs off thing iThingID through a relation symbol (the thing
-// links to a symbol that has a pipe to the shape).
-bool IsStructuralPart(RowId iShapeID, RowId iThingID);
+// The shapes that hang off thing iThingID through a relation symbol (the thing links to a
+// symbol that has a pipe to the shape), read at once: a zoom asks it of every shape.
+std::unordered_set<RowId> StructuralPartsOf(RowId iThingID);
 
 }  // namespace ZoomingOut

@@ -157,6 +157,7 @@ ZoomedOutRows ZoomOutOfThing(int innerDiagram, RowId iThingID) {
     // Rows that go into the thing; the shapes inside one of them (the states of a part)
     // go with it, read after it since containers come first.
     RowSet absorbed;
+    const RowSet parts = StructuralPartsOf(iThingID);
     for (size_t r = 0; r < rows[0].size(); ++r) {
         const RowId id = ToRowId(rows[0][r]);
         const OPMType type = OpmTypes::TypeFromStored(rows[1][r].toInt());
@@ -166,7 +167,7 @@ ZoomedOutRows ZoomOutOfThing(int innerDiagram, RowId iThingID) {
         } else if (OpmTypes::IsStructureSymbol(type)) {
             // A symbol the thing heads goes with it; one of which it is a part is left out.
             if (IsDirectlyLinked(id, iThingID)) inner.push_back(id);
-        } else if (IsStructuralPart(id, iThingID)) {
+        } else if (Contains(parts, id)) {
             inner.push_back(id);
             absorbed.insert(id);
         } else {
@@ -197,6 +198,7 @@ void LiftLinksToOuterDiagram(const ZoomedOutRows& moved, int innerDiagram, RowId
     const RowId thingCopy = IdLookups::FindCopyID("tblShape", iThingID);
     const RowSet inner(moved.inner.begin(), moved.inner.end());
     const RowSet copied(moved.copied.begin(), moved.copied.end());
+    const RowSet parts = StructuralPartsOf(iThingID);
 
     // An inner shape stands for the nearest shape up its container chain that has a copy
     // here; a part hanging off the thing stands for the thing.
@@ -205,7 +207,7 @@ void LiftLinksToOuterDiagram(const ZoomedOutRows& moved, int innerDiagram, RowId
         for (int depth = 0; current != kNoRow && depth < kMaxDepth; ++depth) {
             if (current != id && Contains(copied, current))
                 return IdLookups::FindCopyID("tblShape", current);
-            if (IsStructuralPart(current, iThingID)) return thingCopy;
+            if (Contains(parts, current)) return thingCopy;
             ZoomShapeRow row;
             if (!ReadZoomShapeRow(current, row)) break;
             current = row.parent;
@@ -282,14 +284,17 @@ bool IsDirectlyLinked(RowId iEndID, RowId iOriginID) {
         "SELECT ID FROM tblConnector WHERE OriginID = ? AND EndID = ?", {iOriginID, iEndID});
 }
 
-bool IsStructuralPart(RowId iShapeID, RowId iThingID) {
-    // The shape's symbols are the shapes with a pipe into it; their wholes link into those.
-    // Any whole counts, not only the first found: a part may have several.
-    return StatementChannel::QueryHasRow(
-        "SELECT ID FROM tblShape WHERE ID = ? AND ID IN (SELECT OriginID FROM tblConnector WHERE "
-        "EndID IN (SELECT OriginID FROM tblConnector WHERE EndID = ? AND Type = " +
-            OpmTypes::Sql(OPMType::Pipe) + "))",
-        {iThingID, iShapeID});
+std::unordered_set<RowId> StructuralPartsOf(RowId iThingID) {
+    // The thing's symbols are the shapes it links into; their parts are the ends of their
+    // pipes. Every whole counts, not only the first found: a part may have several.
+    const auto rows = QueryRows(
+        "SELECT EndID FROM tblConnector WHERE Type = " + OpmTypes::Sql(OPMType::Pipe) +
+            " AND OriginID IN (SELECT EndID FROM tblConnector WHERE OriginID = ?)"
+            " AND EXISTS (SELECT ID FROM tblShape WHERE ID = ?)",
+        {iThingID, iThingID});
+    if (rows.empty() || rows[0].empty()) return {};
+    const std::vector<int32_t> ids = StatementChannel::ColumnAsIds(rows);
+    return {ids.begin(), ids.end()};
 }
 
 }  // namespace ZoomingOut

@@ -152,6 +152,24 @@ TEST_F(ZoomOut, AFarShapeOtherLinksStillReachStaysWithThoseLinks) {
     EXPECT_EQ(current()->myPage().ShapeCount(), 4);
 }
 
+// A part hangs off its whole through the relation symbol: both go into the thing zoomed
+// out of, and what linked to the part links to the thing outside.
+TEST_F(ZoomOut, APartOfTheThingGoesIntoItAndItsLinksLiftOntoTheThing) {
+    const RowId tank = thing("Tank", OPMType::Object, "0", 0, kNoRow, 3, 3);
+    const RowId symbol = thing("Aggregation", OPMType::Aggregation, "0", 0, kNoRow, 3, 5);
+    const RowId valve = thing("Valve", OPMType::Object, "0", 0, kNoRow, 3, 7);
+    const RowId filling = thing("Filling", OPMType::Process, "0", 0, kNoRow, 9, 7);
+    pipes(tank, symbol, valve);
+    link(valve, filling, OPMType::Instrument, "requires");
+    start();
+    select("Tank");
+    main->mnuZoomOut_Click();
+
+    EXPECT_EQ(shapesOf("0"), "Tank, Filling");
+    EXPECT_EQ(linksOf("0"), "Tank-10->Filling");
+    EXPECT_EQ(shapesOf("0.1"), "Tank, Aggregation, Valve, Filling");
+}
+
 TEST_F(ZoomOut, AContainerStoredAfterWhatItHoldsStillHoldsItOutside) {
     const RowId heating = thing("Heating", OPMType::Process);
     const RowId valve = thing("Valve", OPMType::Object, "0", 0, kNoRow, 9, 3);
