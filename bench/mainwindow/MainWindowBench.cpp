@@ -178,19 +178,19 @@ void Consolidate(benchmark::State& state) {
 
 // Growth per ten times the model: each action at the larger size over the same at the
 // smaller, the median of several runs of each, so that one run slowed by the shared machine
-// counts little.
-constexpr int kLargeRuns = 3;
-
-template <typename Measure>
-double MedianOf(Measure& measure, int things, int runs) {
-    std::vector<double> times;
-    for (int run = 0; run < runs; ++run) times.push_back(measure(things));
-    return benchtiming::Median(std::move(times));
-}
+// counts little. The sizes take turns, so that a machine growing busier or quieter during
+// the measurement weighs on both alike.
+constexpr int kGrowthRuns = 5;
 
 template <typename Measure>
 double Growth(Measure&& measure, int small, int large) {
-    return MedianOf(measure, large, kLargeRuns) / MedianOf(measure, small, kFloorRuns);
+    std::vector<double> smallTimes;
+    std::vector<double> largeTimes;
+    for (int run = 0; run < kGrowthRuns; ++run) {
+        smallTimes.push_back(measure(small));
+        largeTimes.push_back(measure(large));
+    }
+    return benchtiming::Median(std::move(largeTimes)) / benchtiming::Median(std::move(smallTimes));
 }
 
 // The growth counters of opening and of `commands`, named "<action>_<large>_over_<small>".
