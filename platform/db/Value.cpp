@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <strings.h>
 
 namespace db {
@@ -12,6 +13,44 @@ Value Value::boolean(bool v) {
     out.kind_ = Kind::Boolean;
     out.int_ = v ? 1 : 0;
     return out;
+}
+
+void Value::setText(std::string_view text) {
+    kind_ = Kind::Text;
+    size_ = static_cast<uint32_t>(text.size());
+    char* to = inline_;
+    if (textOnHeap()) {
+        heap_ = new char[text.size() + 1];
+        to = heap_;
+    }
+    if (!text.empty()) std::memcpy(to, text.data(), text.size());
+    to[text.size()] = '\0';
+}
+
+void Value::copyFrom(const Value& other) {
+    if (other.textOnHeap()) {
+        setText(other.textView());
+        return;
+    }
+    kind_ = other.kind_;
+    size_ = other.size_;
+    std::memcpy(inline_, other.inline_, kInlineText);
+}
+
+void Value::stealFrom(Value& other) noexcept {
+    kind_ = other.kind_;
+    size_ = other.size_;
+    std::memcpy(inline_, other.inline_, kInlineText);
+    other.kind_ = Kind::Null;
+    other.size_ = 0;
+    other.int_ = 0;
+}
+
+void Value::release() noexcept {
+    if (textOnHeap()) delete[] heap_;
+    kind_ = Kind::Null;
+    size_ = 0;
+    int_ = 0;
 }
 
 bool parseNumber(std::string_view text, double& out) {
@@ -30,9 +69,9 @@ int64_t Value::toInt() const {
         case Kind::Boolean: return int_ ? -1 : 0;
         case Kind::Real: return static_cast<int64_t>(std::llround(real_));
         case Kind::Text: {
-            if (strcasecmp(text_.c_str(), "true") == 0) return -1;
+            if (strcasecmp(text(), "true") == 0) return -1;
             double d = 0;
-            return parseNumber(text_, d) ? static_cast<int64_t>(std::llround(d)) : 0;
+            return parseNumber(textView(), d) ? static_cast<int64_t>(std::llround(d)) : 0;
         }
     }
     return 0;
@@ -46,7 +85,7 @@ double Value::toDouble() const {
         case Kind::Real: return real_;
         case Kind::Text: {
             double d = 0;
-            return parseNumber(text_, d) ? d : (strcasecmp(text_.c_str(), "true") == 0 ? -1 : 0);
+            return parseNumber(textView(), d) ? d : (strcasecmp(text(), "true") == 0 ? -1 : 0);
         }
     }
     return 0;
@@ -58,16 +97,16 @@ std::string Value::toString() const {
         case Kind::Integer: return std::to_string(int_);
         case Kind::Boolean: return int_ ? "True" : "False";
         case Kind::Real: return formatReal(real_);
-        case Kind::Text: return text_;
+        case Kind::Text: return std::string(textView());
     }
     return {};
 }
 
 bool Value::toBool() const {
     if (kind_ == Kind::Text) {
-        if (strcasecmp(text_.c_str(), "true") == 0) return true;
+        if (strcasecmp(text(), "true") == 0) return true;
         double d = 0;
-        return parseNumber(text_, d) && d != 0;
+        return parseNumber(textView(), d) && d != 0;
     }
     return toDouble() != 0;
 }
@@ -78,7 +117,7 @@ bool Value::operator==(const Value& o) const {
         case Kind::Null: return true;
         case Kind::Integer: case Kind::Boolean: return int_ == o.int_;
         case Kind::Real: return real_ == o.real_;
-        case Kind::Text: return text_ == o.text_;
+        case Kind::Text: return textView() == o.textView();
     }
     return false;
 }

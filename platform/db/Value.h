@@ -15,9 +15,28 @@ public:
     Value(int v) : kind_(Kind::Integer), int_(v) {}
     Value(int64_t v) : kind_(Kind::Integer), int_(v) {}
     Value(double v) : kind_(Kind::Real), real_(v) {}
-    Value(std::string v) : kind_(Kind::Text), text_(std::move(v)) {}
-    Value(const char* v) : kind_(Kind::Text), text_(v) {}
+    Value(std::string_view text) { setText(text); }
+    Value(const std::string& text) : Value(std::string_view(text)) {}
+    Value(const char* text) : Value(std::string_view(text)) {}
     static Value boolean(bool v);
+
+    Value(const Value& other) { copyFrom(other); }
+    Value(Value&& other) noexcept { stealFrom(other); }
+    Value& operator=(const Value& other) {
+        if (this != &other) {
+            release();
+            copyFrom(other);
+        }
+        return *this;
+    }
+    Value& operator=(Value&& other) noexcept {
+        if (this != &other) {
+            release();
+            stealFrom(other);
+        }
+        return *this;
+    }
+    ~Value() { release(); }
 
     Kind kind() const { return kind_; }
     bool isNull() const { return kind_ == Kind::Null; }
@@ -34,13 +53,26 @@ public:
     bool operator==(const Value& other) const;
 
 private:
+    // A short text is kept in the value itself, a longer one in a block of its own: a
+    // result holds many values, most of them numbers, so a value takes sixteen bytes.
+    static constexpr uint32_t kInlineText = sizeof(int64_t);
+    bool textOnHeap() const { return kind_ == Kind::Text && size_ >= kInlineText; }
+    // The text, ended by a NUL.
+    const char* text() const { return textOnHeap() ? heap_ : inline_; }
+    std::string_view textView() const { return {text(), size_}; }
+    void setText(std::string_view text);
+    void copyFrom(const Value& other);
+    void stealFrom(Value& other) noexcept;
+    void release() noexcept;
+
     Kind kind_ = Kind::Null;
-    // One number or the other, by kind: a result holds many values.
+    uint32_t size_ = 0;  // of a text
     union {
         int64_t int_ = 0;
         double real_;
+        char* heap_;
+        char inline_[kInlineText];
     };
-    std::string text_;
 };
 
 // A real as statement text: point separator, no grouping, at most 15 significant digits,

@@ -134,6 +134,46 @@ TEST(DbValue, RealsAndQuotesAreWrittenSafely) {
     EXPECT_EQ(db::Value().toString(), "");
 }
 
+// Texts short enough to sit in the value and longer ones, each copied, moved, assigned
+// over another text and read back through a table unchanged.
+TEST_F(DbTest, TextsOfEveryLengthSurviveCopiesMovesAndTheTable) {
+    const std::string withNul("ab\0cd", 5);
+    for (const std::string& text : {std::string(), std::string("TRUE"), std::string("1234567"),
+                                    std::string("12345678"), std::string("O'Brien's long name"),
+                                    withNul, std::string(70000, 'x')}) {
+        const db::Value value(text);
+        db::Value copy = value;
+        db::Value moved = std::move(copy);
+        db::Value assigned("something longer than eight");
+        assigned = moved;
+        assigned = db::Value(text);
+        for (const db::Value& v : {value, moved, assigned}) {
+            EXPECT_EQ(v.kind(), db::Value::Kind::Text);
+            EXPECT_EQ(v.toString(), text);
+            EXPECT_EQ(v, value);
+        }
+        db::Recordset rs;
+        rs.setActiveConnection(&conn);
+        rs.setSource("INSERT INTO t (Name) VALUES (?)");
+        rs.setParameters({value});
+        ASSERT_TRUE(rs.open()) << conn.lastError();
+    }
+    EXPECT_EQ(db::Value("TRUE").toInt(), -1);
+    EXPECT_EQ(db::Value("12345678").toDouble(), 12345678.0);
+    EXPECT_FALSE(db::Value("1234567") == db::Value("12345678"));
+    EXPECT_FALSE(db::Value("1") == db::Value(1));
+
+    db::Recordset rs;
+    rs.setActiveConnection(&conn);
+    rs.setSource("SELECT Name FROM t ORDER BY ID");
+    ASSERT_TRUE(rs.open());
+    const auto rows = rs.takeRows();
+    ASSERT_EQ(rows[0].size(), 7u);
+    EXPECT_EQ(rows[0][3].toString(), "12345678");
+    EXPECT_EQ(rows[0][4].toString(), "O'Brien's long name");
+    EXPECT_EQ(rows[0][6].toString(), std::string(70000, 'x'));
+}
+
 }  // namespace
 
 namespace {
