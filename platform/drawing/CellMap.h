@@ -1,10 +1,12 @@
 #pragma once
-// A shape's named cells, kept sorted by name in one block. A page holds tens of thousands of
-// shapes with about twenty cells each: one block per shape instead of a tree node per cell
-// keeps dropping, reading and closing a large page from chasing pointers across the heap.
+// A shape's named cells: the presets of its master, shared by every shape dropped from it,
+// and the cells written on this shape, sorted by name in one block. A page holds tens of
+// thousands of shapes with about twenty cells each, most never written: sharing the presets
+// keeps dropping, reading and closing a large page within a little memory.
 #include "platform/drawing/MasterTable.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -12,51 +14,44 @@
 
 namespace drawing::detail {
 
+// The presets sorted by name; of two with one name the first is kept.
+std::shared_ptr<const CellDefaults> SortDefaults(const std::vector<CellPreset>& presets);
+
 class CellMap {
+    template <typename Entries>
+    static auto LowerBound(Entries& entries, std::string_view name) {
+        return std::lower_bound(entries.begin(), entries.end(), name,
+                                [](const auto& e, std::string_view n) { return e.first < n; });
+    }
+    static const CellValue* FindIn(const CellDefaults& entries, std::string_view name) {
+        const auto at = LowerBound(entries, name);
+        return at != entries.end() && at->first == name ? &at->second : nullptr;
+    }
+
 public:
-    using Entry = std::pair<std::string, CellValue>;
-    using iterator = std::vector<Entry>::iterator;
-    using const_iterator = std::vector<Entry>::const_iterator;
-
     CellMap() = default;
-    // The presets in any order; of two with one name the first is kept.
-    explicit CellMap(const std::vector<CellPreset>& presets) {
-        entries_.reserve(presets.size());
-        for (const CellPreset& preset : presets) entries_.emplace_back(preset.name, preset.value);
-        std::stable_sort(entries_.begin(), entries_.end(),
-                         [](const Entry& a, const Entry& b) { return a.first < b.first; });
-        entries_.erase(std::unique(entries_.begin(), entries_.end(),
-                                   [](const Entry& a, const Entry& b) { return a.first == b.first; }),
-                       entries_.end());
-    }
+    // `defaults` stays alive as long as the shape: its master holds it.
+    explicit CellMap(const CellDefaults* defaults) : defaults_(defaults) {}
 
-    iterator begin() { return entries_.begin(); }
-    iterator end() { return entries_.end(); }
-    const_iterator begin() const { return entries_.begin(); }
-    const_iterator end() const { return entries_.end(); }
-
-    iterator find(std::string_view name) {
-        const auto at = lowerBound(name);
-        return at != entries_.end() && at->first == name ? at : entries_.end();
+    // The cell's value, written here or preset; null when the shape has no such cell.
+    const CellValue* Find(std::string_view name) const {
+        if (const CellValue* own = FindIn(own_, name)) return own;
+        return defaults_ ? FindIn(*defaults_, name) : nullptr;
     }
-    const_iterator find(std::string_view name) const {
-        return const_cast<CellMap*>(this)->find(name);
-    }
+    bool Has(std::string_view name) const { return Find(name) != nullptr; }
 
-    // The cell of that name, added with no value when the shape has none.
-    CellValue& operator[](std::string_view name) {
-        const auto at = lowerBound(name);
-        if (at != entries_.end() && at->first == name) return at->second;
-        return entries_.insert(at, Entry(std::string(name), CellValue{}))->second;
+    // The cell to write, holding its value so far (the preset, or no value for a cell the
+    // shape gains now).
+    CellValue& Writable(std::string_view name) {
+        const auto at = LowerBound(own_, name);
+        if (at != own_.end() && at->first == name) return at->second;
+        const CellValue* preset = defaults_ ? FindIn(*defaults_, name) : nullptr;
+        return own_.emplace(at, std::string(name), preset ? *preset : CellValue{})->second;
     }
 
 private:
-    iterator lowerBound(std::string_view name) {
-        return std::lower_bound(entries_.begin(), entries_.end(), name,
-                                [](const Entry& e, std::string_view n) { return e.first < n; });
-    }
-
-    std::vector<Entry> entries_;
+    const CellDefaults* defaults_ = nullptr;
+    CellDefaults own_;
 };
 
 }  // namespace drawing::detail

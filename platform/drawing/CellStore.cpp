@@ -45,6 +45,18 @@ double Fraction(double value, double size) { return size > 0 ? value / size : 0.
 
 }  // namespace
 
+std::shared_ptr<const CellDefaults> SortDefaults(const std::vector<CellPreset>& presets) {
+    CellDefaults sorted;
+    sorted.reserve(presets.size());
+    for (const CellPreset& preset : presets) sorted.emplace_back(preset.name, preset.value);
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    sorted.erase(std::unique(sorted.begin(), sorted.end(),
+                             [](const auto& a, const auto& b) { return a.first == b.first; }),
+                 sorted.end());
+    return std::make_shared<const CellDefaults>(std::move(sorted));
+}
+
 int PointOfCellName(std::string_view name) {
     if (!PointAxis(name)) return 0;
     std::string_view digits = name.substr(std::string_view("Connections.X").size());
@@ -76,8 +88,7 @@ bool ParseNumber(std::string_view text, double& out) {
 
 const CellValue* KeptCell(const ShapeImpl& s, std::string_view name) {
     if (s.isSub || s.isSheet || !IsNamedCell(name)) return nullptr;
-    const auto found = s.cells.find(name);
-    return found == s.cells.end() ? nullptr : &found->second;
+    return s.cells.Find(name);
 }
 
 double NumberOr(const CellValue& value, double fallback) {
@@ -87,22 +98,21 @@ double NumberOr(const CellValue& value, double fallback) {
 
 bool HasCell(const ShapeImpl& s, std::string_view name) {
     if (s.isSub) return IsStyleCell(name);
-    if (s.isSheet) return s.cells.find(name) != s.cells.end();
+    if (s.isSheet) return s.cells.Has(name);
     if (IsFrameCell(name) || name == "TxtPinX" || name == "TxtPinY") return true;
     if (IsEndCell(name)) return s.is1D;
     if (int k = PointOfCellName(name)) return k <= s.PointCount();
-    return s.cells.find(name) != s.cells.end();
+    return s.cells.Has(name);
 }
 
 CellValue ReadCell(const ShapeImpl& s, std::string_view name) {
     if (!HasCell(s, name)) NoCell(s, name);
     if (s.isSub) {
-        auto own = s.cells.find(name);
-        if (own != s.cells.end()) return own->second;
+        if (const CellValue* own = s.cells.Find(name)) return *own;
         if (!s.group) throw ShapeGone("The shape was deleted.");
         return ReadCell(*s.group, name);
     }
-    if (s.isSheet) return s.cells.find(name)->second;
+    if (s.isSheet) return *s.cells.Find(name);
     if (s.is1D) {
         if (name == "BeginX") return Number(s.bx);
         if (name == "BeginY") return Number(s.by);
@@ -126,7 +136,7 @@ CellValue ReadCell(const ShapeImpl& s, std::string_view name) {
         Point p = PointPosition(s, k);
         return Number(PointAxis(name) == 'X' ? p.x - Left(s) : p.y - Bottom(s));
     }
-    return s.cells.find(name)->second;
+    return *s.cells.Find(name);
 }
 
 namespace {
@@ -134,13 +144,13 @@ namespace {
 // One write without events; answers whether the shape's frame or points moved.
 bool Put(ShapeImpl& s, const std::string& name, const CellValue& value) {
     if (s.isSub || s.isSheet) {
-        s.cells[name] = value;
+        s.cells.Writable(name) = value;
         return false;
     }
     bool geometric = IsFrameCell(name) || IsEndCell(name) || PointOfCellName(name) != 0 ||
                      name == "TxtPinX" || name == "TxtPinY";
     if (!geometric) {
-        CellValue& cell = s.cells[name];
+        CellValue& cell = s.cells.Writable(name);
         if (s.page) s.page->CellWriting(s, name, cell, value);
         cell = value;
         return false;

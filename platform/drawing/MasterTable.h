@@ -22,6 +22,9 @@ struct CellPreset {
     CellValue value;
 };
 
+// Cells by name, sorted.
+using CellDefaults = std::vector<std::pair<std::string, CellValue>>;
+
 struct MasterData {
     std::string name;
     bool is1D = false;
@@ -33,6 +36,10 @@ struct MasterData {
     std::vector<std::pair<double, double>> points;
     std::vector<CellPreset> cells;                 // every other cell with its preset value
     std::vector<std::vector<CellPreset>> subShapes;  // own cells of sub-shapes 1, 2, ...
+    // `cells` and `subShapes` sorted, built by the first drop (a master is made by filling
+    // in its fields) and shared by every shape dropped from the master.
+    mutable std::shared_ptr<const CellDefaults> sortedCells;
+    mutable std::vector<std::shared_ptr<const CellDefaults>> sortedSubShapes;
 };
 
 }  // namespace drawing::detail

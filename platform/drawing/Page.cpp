@@ -162,8 +162,8 @@ Page::Page(Document& document) : impl_(std::make_unique<PageImpl>()) {
     sheet->isSheet = true;
     sheet->name = "ThePage";
     sheet->page = impl_.get();
-    sheet->cells["PageWidth"] = detail::CellValue{13, {}, false};
-    sheet->cells["PageHeight"] = detail::CellValue{10.5, {}, false};
+    sheet->cells.Writable("PageWidth") = detail::CellValue{13, {}, false};
+    sheet->cells.Writable("PageHeight") = detail::CellValue{10.5, {}, false};
     impl_->sheet = std::move(sheet);
     impl_->RebuildCounts();
 }
@@ -211,15 +211,20 @@ Shape Page::Drop(const Master& master, double x, double y) {
         s->height = m.height;
         s->points = m.points;
     }
-    s->cells = detail::CellMap(m.cells);
-    for (const auto& subCells : m.subShapes) {
+    if (!m.sortedCells) {
+        m.sortedCells = detail::SortDefaults(m.cells);
+        for (const auto& subCells : m.subShapes)
+            m.sortedSubShapes.push_back(detail::SortDefaults(subCells));
+    }
+    s->cells = detail::CellMap(m.sortedCells.get());
+    for (const auto& subCells : m.sortedSubShapes) {
         auto sub = std::make_shared<ShapeImpl>();
         sub->isSub = true;
         sub->group = s.get();
         sub->page = &p;
         sub->master = s->master;
         sub->id = p.nextSubId++;  // apart from the shapes' numbers, which names use
-        sub->cells = detail::CellMap(subCells);
+        sub->cells = detail::CellMap(subCells.get());
         s->subs.push_back(std::move(sub));
     }
     s->name = UniqueName(p, m.name, s->id);

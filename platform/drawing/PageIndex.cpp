@@ -42,16 +42,16 @@ void Forget(std::unordered_map<std::string, ValueIndex::Shapes>& texts, const st
 
 void AddCell(std::unordered_map<double, ValueIndex::Shapes>& values, const std::string& name,
              ShapeImpl& s) {
-    const auto cell = s.cells.find(name);
+    const CellValue* cell = s.cells.Find(name);
     double key = 0;
-    if (cell != s.cells.end() && KeyOf(cell->second, key)) values[key].insert(&s);
+    if (cell && KeyOf(*cell, key)) values[key].insert(&s);
 }
 
 void RemoveCell(std::unordered_map<double, ValueIndex::Shapes>& values, const std::string& name,
                 ShapeImpl& s) {
-    const auto cell = s.cells.find(name);
+    const CellValue* cell = s.cells.Find(name);
     double key = 0;
-    if (cell != s.cells.end() && KeyOf(cell->second, key)) Forget(values, key, &s);
+    if (cell && KeyOf(*cell, key)) Forget(values, key, &s);
 }
 
 // Page order is slot order.
