@@ -127,6 +127,7 @@ void MainWindow::mnuZoomIn_Click() {
             return;
         }
         // The activation captioned the diagram before it had rows; now its title is known.
+        const OplText::DeferredGeneration toldOnce;
         DiagramWindow* current = CurrentWindow();
         const std::string caption = ZoomingIn::DiagramCaption(gCurrentDiagram);
         if (current) current->SetCaption(caption);
@@ -179,6 +180,8 @@ void MainWindow::mnuZoomOut_Click() {
             }
         }
         if (done) {
+            // The reopened diagram is told once, not again after its drawing told it.
+            const OplText::DeferredGeneration toldOnce;
             const std::string systemName = gSystemName;
             CloseSystem();
             gSystemName = systemName;
@@ -235,6 +238,8 @@ void MainWindow::mnuConsolidate_Click() {
     bool done = false;
     bool writeFailed = false;  // reported already, by the statement channel
     const PageEventsOnAtEnd consolidated;
+    // The text is told once, of the diagram the consolidation ends in.
+    const OplText::DeferredGeneration toldOnce;
     {
         ZoomTransaction consolidation;
         // The pull towards the centre is only shown, not stored.
