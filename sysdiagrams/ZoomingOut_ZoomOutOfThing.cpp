@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -199,14 +200,27 @@ void LiftLinksToOuterDiagram(const ZoomedOutRows& moved, int innerDiagram, RowId
     const RowSet inner(moved.inner.begin(), moved.inner.end());
     const RowSet copied(moved.copied.begin(), moved.copied.end());
     const RowSet parts = StructuralPartsOf(iThingID);
+    // The copies and the types are looked up once per shape, not once per link end: no
+    // shape row changes while the links are lifted.
+    std::unordered_map<RowId, RowId> copies;
+    const auto copyOf = [&](RowId id) {
+        const auto [at, added] = copies.try_emplace(id, kNoRow);
+        if (added) at->second = IdLookups::FindCopyID("tblShape", id);
+        return at->second;
+    };
+    std::unordered_map<RowId, OPMType> types;
+    const auto typeOf = [&](RowId id) {
+        const auto [at, added] = types.try_emplace(id, OPMType::None);
+        if (added) at->second = TypeOf(id);
+        return at->second;
+    };
 
     // An inner shape stands for the nearest shape up its container chain that has a copy
     // here; a part hanging off the thing stands for the thing.
     const auto resolveInner = [&](RowId id) {
         RowId current = id;
         for (int depth = 0; current != kNoRow && depth < kMaxDepth; ++depth) {
-            if (current != id && Contains(copied, current))
-                return IdLookups::FindCopyID("tblShape", current);
+            if (current != id && Contains(copied, current)) return copyOf(current);
             if (Contains(parts, current)) return thingCopy;
             ZoomShapeRow row;
             if (!ReadZoomShapeRow(current, row)) break;
@@ -215,7 +229,7 @@ void LiftLinksToOuterDiagram(const ZoomedOutRows& moved, int innerDiagram, RowId
         return kNoRow;
     };
     const auto resolve = [&](RowId id) {
-        if (Contains(copied, id)) return IdLookups::FindCopyID("tblShape", id);
+        if (Contains(copied, id)) return copyOf(id);
         if (Contains(inner, id)) return resolveInner(id);
         return kNoRow;
     };
@@ -249,7 +263,7 @@ void LiftLinksToOuterDiagram(const ZoomedOutRows& moved, int innerDiagram, RowId
         }
         if (type >= existingType) continue;  // the lower type wins, the link there a tie
 
-        const Lift rule = LiftRule(TypeOf(origin), TypeOf(end), type);
+        const Lift rule = LiftRule(typeOf(origin), typeOf(end), type);
         if (rule == Lift::Drop) continue;
         if (rule == Lift::RemoveFarShape) {
             const RowId far = origin == thingCopy ? end : origin;
