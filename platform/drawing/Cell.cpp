@@ -54,7 +54,7 @@ double Cell::ResultIUOr(double fallback) const {
 }
 
 void Cell::SetResultIU(double value) const {
-    detail::WriteCells(Owner(owner_), {{name_, CellValue{value, {}, false}}});
+    detail::WriteCell(Owner(owner_), name_, CellValue{value, {}, false});
 }
 
 std::string Cell::ResultStr() const {
@@ -63,7 +63,7 @@ std::string Cell::ResultStr() const {
 }
 
 void Cell::SetResultStr(const std::string& text) const {
-    detail::WriteCells(Owner(owner_), {{name_, CellValue{0, text, true}}});
+    detail::WriteCell(Owner(owner_), name_, CellValue{0, text, true});
 }
 
 void Cell::SetFormulaU(std::string_view formula) const {

@@ -203,39 +203,60 @@ int EventRank(const std::string& n) {
 
 }  // namespace
 
-void WriteCells(ShapeImpl& s, const std::vector<std::pair<std::string, CellValue>>& values) {
-    for (const auto& [name, value] : values) {
-        if (!HasCell(s, name)) NoCell(s, name);
-        bool numericOnly = !s.isSub && !s.isSheet &&
-                           (IsFrameCell(name) || IsEndCell(name) || PointOfCellName(name) ||
-                            name == "TxtPinX" || name == "TxtPinY");
-        if (numericOnly && value.isText) throw Error("The cell \"" + name + "\" takes a number.");
-        // A size or position that is no number, or a negative size, could not be drawn or
-        // stored; the shape keeps what it had.
-        if (!value.isText && !std::isfinite(value.num))
-            throw Error("The cell \"" + name + "\" takes a finite number.");
-        if (!value.isText && (name == "Width" || name == "Height") && value.num < 0)
-            throw Error("The cell \"" + name + "\" takes no negative size.");
-        if (s.is1D && PointOfCellName(name))
-            throw Error("The cell \"" + name + "\" of a link follows from its ends.");
-    }
-    bool moved = false;
-    for (const auto& [name, value] : values) moved = Put(s, name, value) || moved;
+namespace {
+
+// Fails, before anything is written, for a value the cell cannot take.
+void CheckWrite(const ShapeImpl& s, const std::string& name, const CellValue& value) {
+    if (!HasCell(s, name)) NoCell(s, name);
+    bool numericOnly = !s.isSub && !s.isSheet &&
+                       (IsFrameCell(name) || IsEndCell(name) || PointOfCellName(name) ||
+                        name == "TxtPinX" || name == "TxtPinY");
+    if (numericOnly && value.isText) throw Error("The cell \"" + name + "\" takes a number.");
+    // A size or position that is no number, or a negative size, could not be drawn or
+    // stored; the shape keeps what it had.
+    if (!value.isText && !std::isfinite(value.num))
+        throw Error("The cell \"" + name + "\" takes a finite number.");
+    if (!value.isText && (name == "Width" || name == "Height") && value.num < 0)
+        throw Error("The cell \"" + name + "\" takes no negative size.");
+    if (s.is1D && PointOfCellName(name))
+        throw Error("The cell \"" + name + "\" of a link follows from its ends.");
+}
+
+// What follows the writes: glued ends follow a moved shape, the page redraws.
+void AfterWrites(ShapeImpl& s, bool moved) {
     if (moved) {
         PlaceGlues(s);
         Reflow(s);
     }
-    PageImpl* page = s.page;
-    if (page) page->Changed();
+    if (PageImpl* page = s.page) page->Changed();
+}
+
+}  // namespace
+
+void WriteCell(ShapeImpl& s, const std::string& name, const CellValue& value) {
+    CheckWrite(s, name, value);
+    AfterWrites(s, Put(s, name, value));
     if (s.isSub) return;  // sub-shapes raise nothing
-    std::vector<std::string> names;
-    for (const auto& v : values) names.push_back(v.first);
-    std::stable_sort(names.begin(), names.end(),
-                     [](const std::string& a, const std::string& b) { return EventRank(a) < EventRank(b); });
     auto keep = s.shared_from_this();
-    for (const auto& name : names) {
+    if (s.Alive()) RaiseCellChanged(s, name);
+}
+
+void WriteCells(ShapeImpl& s, const std::vector<std::pair<std::string, CellValue>>& values) {
+    for (const auto& [name, value] : values) CheckWrite(s, name, value);
+    bool moved = false;
+    for (const auto& [name, value] : values) moved = Put(s, name, value) || moved;
+    AfterWrites(s, moved);
+    if (s.isSub) return;  // sub-shapes raise nothing
+    std::vector<const std::string*> names;
+    names.reserve(values.size());
+    for (const auto& v : values) names.push_back(&v.first);
+    std::stable_sort(names.begin(), names.end(), [](const std::string* a, const std::string* b) {
+        return EventRank(*a) < EventRank(*b);
+    });
+    auto keep = s.shared_from_this();
+    for (const std::string* name : names) {
         if (!s.Alive()) break;
-        RaiseCellChanged(s, name);
+        RaiseCellChanged(s, *name);
     }
 }
 

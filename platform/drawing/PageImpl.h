@@ -143,6 +143,8 @@ double NumberOr(const CellValue& value, double fallback);
 // Writes several cells, then re-places what is glued, then raises CellChanged in the order
 // PinX, PinY, Width, Height, others. Fails before writing anything when a cell is missing.
 void WriteCells(ShapeImpl& s, const std::vector<std::pair<std::string, CellValue>>& values);
+// The same for one cell.
+void WriteCell(ShapeImpl& s, const std::string& name, const CellValue& value);
 // Connection point cell names: "Connections.X7" -> 7, else 0.
 int PointOfCellName(std::string_view name);
 std::string FormatNumber(double v);

@@ -120,7 +120,7 @@ std::string Shape::CellTextOr(std::string_view name, const std::string& fallback
 
 bool Shape::SetCellIfPresent(std::string_view name, double value) const {
     if (!Exists() || !detail::HasCell(*impl_, name)) return false;
-    detail::MakeCell(impl_, std::string(name)).SetResultIU(value);
+    detail::WriteCell(*impl_, std::string(name), detail::CellValue{value, {}, false});
     return true;
 }
 
