@@ -186,7 +186,7 @@ bool Put(ShapeImpl& s, const std::string& name, const CellValue& value) {
     else if (name == "TxtPinX") s.txtFx = Fraction(v, s.width);
     else if (name == "TxtPinY") s.txtFy = Fraction(v, s.height);
     else {
-        auto& p = s.points[static_cast<std::size_t>(PointOfCellName(name) - 1)];
+        auto& p = s.WritablePoints()[static_cast<std::size_t>(PointOfCellName(name) - 1)];
         if (PointAxis(name) == 'X') p.first = Fraction(v, s.width);
         else p.second = Fraction(v, s.height);
     }

@@ -160,7 +160,7 @@ Point PointPosition(const ShapeImpl& s, int k) {
         if (k == 2) return {s.ex, s.ey};
         return Centre(s);
     }
-    const auto& f = s.points.at(static_cast<std::size_t>(k - 1));
+    const auto& f = s.ConnectionPoints().at(static_cast<std::size_t>(k - 1));
     return {s.pinX - s.width / 2 + f.first * s.width, s.pinY - s.height / 2 + f.second * s.height};
 }
 

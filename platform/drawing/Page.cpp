@@ -209,7 +209,7 @@ Shape Page::Drop(const Master& master, double x, double y) {
         s->pinY = y;
         s->width = m.width;
         s->height = m.height;
-        s->points = m.points;
+        s->presetPoints = &m.points;
     }
     if (!m.sortedCells) {
         m.sortedCells = detail::SortDefaults(m.cells);

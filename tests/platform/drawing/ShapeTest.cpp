@@ -49,19 +49,24 @@ TEST_F(ShapeTest, MasterSetsAndPresets) {
     EXPECT_EQ(Drop("Agent", 5, 5).ConnectionPointCount(), 3);
 }
 
-// Shapes of one master start from its presets; what is written on one, a preset or a
-// sub-shape's style, stays with that one, also for shapes dropped after.
+// Shapes of one master start from its presets; what is written on one, a preset, a
+// connection point or a sub-shape's style, stays with that one, also for shapes dropped after.
 TEST_F(ShapeTest, ACellWrittenOnOneShapeLeavesTheOthersOfItsMasterAsPreset) {
     Shape first = Drop("Object", 2, 2), second = Drop("Object", 4, 4);
     first.Cells("User.ID").SetResultIU(7);
     first.Cells("User.OPDType").SetResultStr("changed");
     first.Shapes(1).Cells("LineWeight").SetResultIU(0.03);
+    const double pointX = second.Cells("Connections.X1").ResultIU();
+    first.Cells("Connections.X1").SetResultIU(pointX + 0.1);
     Shape third = Drop("Object", 6, 6);
     for (const Shape& s : {second, third}) {
         EXPECT_EQ(s.Cells("User.ID").ResultIU(), -1);
         EXPECT_EQ(s.Cells("User.OPDType").ResultStr(), "Object");
         EXPECT_NE(s.Shapes(1).Cells("LineWeight").ResultIU(), 0.03);
+        EXPECT_DOUBLE_EQ(s.Cells("Connections.X1").ResultIU(), pointX);
     }
+    EXPECT_DOUBLE_EQ(first.Cells("Connections.X1").ResultIU(), pointX + 0.1);
+    EXPECT_EQ(first.ConnectionPointCount(), second.ConnectionPointCount());
     EXPECT_EQ(first.Cells("User.ID").ResultIU(), 7);
     EXPECT_EQ(first.Cells("User.OPDType").ResultStr(), "changed");
     EXPECT_EQ(first.Shapes(1).Cells("LineWeight").ResultIU(), 0.03);
