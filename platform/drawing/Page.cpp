@@ -69,6 +69,13 @@ void PageImpl::Compact() {
 
 void PageImpl::Changed() {
     if (listeners.empty()) return;
+    // Each runs from a copy: a listener may add or remove listeners. A page has one view
+    // as a rule, and a page being built changes with every cell it is given.
+    if (listeners.size() == 1) {
+        const auto fn = listeners.front().second;
+        if (fn) fn();
+        return;
+    }
     auto copy = listeners;
     for (auto& [id, fn] : copy)
         if (fn) fn();

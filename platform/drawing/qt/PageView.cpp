@@ -60,7 +60,9 @@ PageView::PageView(drawing::Page& page, QWidget* parent) : QAbstractScrollArea(p
     viewport()->setAutoFillBackground(false);
     listener_ = page_.AddChangeListener([this] {
         // Measuring the page walks every shape, and a program building a drawing changes the page
-        // for every cell it sets: the measure waits until the view is next used.
+        // for every cell it sets: the measure waits until the view is next used. Until then
+        // the repaint asked for with it is still to come, and one is enough.
+        if (layoutPending_) return;
         ScheduleLayout();
         viewport()->update();
     });
