@@ -78,6 +78,14 @@ OPMType TypeOf(RowId id) {
     return ReadZoomShapeRow(id, row) ? row.type : OPMType::None;
 }
 
+// `lookUp`'s answer for the row, asked once and then kept in `known`.
+template <typename Answer, typename LookUp>
+Answer LookedUpOnce(std::unordered_map<RowId, Answer>& known, RowId id, LookUp&& lookUp) {
+    const auto found = known.find(id);
+    if (found != known.end()) return found->second;
+    return known.emplace(id, lookUp(id)).first->second;
+}
+
 // A shape of the outer diagram with the shapes inside it, at any depth.
 std::vector<RowId> ShapeWithContents(RowId shape) {
     std::vector<RowId> shapes{shape};
@@ -204,16 +212,11 @@ void LiftLinksToOuterDiagram(const ZoomedOutRows& moved, int innerDiagram, RowId
     // shape row changes while the links are lifted.
     std::unordered_map<RowId, RowId> copies;
     const auto copyOf = [&](RowId id) {
-        const auto [at, added] = copies.try_emplace(id, kNoRow);
-        if (added) at->second = IdLookups::FindCopyID("tblShape", id);
-        return at->second;
+        return LookedUpOnce(copies, id,
+                            [](RowId shape) { return IdLookups::FindCopyID("tblShape", shape); });
     };
     std::unordered_map<RowId, OPMType> types;
-    const auto typeOf = [&](RowId id) {
-        const auto [at, added] = types.try_emplace(id, OPMType::None);
-        if (added) at->second = TypeOf(id);
-        return at->second;
-    };
+    const auto typeOf = [&](RowId id) { return LookedUpOnce(types, id, TypeOf); };
 
     // An inner shape stands for the nearest shape up its container chain that has a copy
     // here; a part hanging off the thing stands for the thing.

@@ -15,7 +15,7 @@
 namespace drawing::detail {
 
 // The presets sorted by name; of two with one name the first is kept.
-std::shared_ptr<const CellDefaults> SortDefaults(const std::vector<CellPreset>& presets);
+std::shared_ptr<const SortedCells> SortDefaults(const std::vector<CellPreset>& presets);
 
 class CellMap {
     template <typename Entries>
@@ -23,7 +23,7 @@ class CellMap {
         return std::lower_bound(entries.begin(), entries.end(), name,
                                 [](const auto& e, std::string_view n) { return e.first < n; });
     }
-    static const CellValue* FindIn(const CellDefaults& entries, std::string_view name) {
+    static const CellValue* FindIn(const SortedCells& entries, std::string_view name) {
         const auto at = LowerBound(entries, name);
         return at != entries.end() && at->first == name ? &at->second : nullptr;
     }
@@ -31,7 +31,7 @@ class CellMap {
 public:
     CellMap() = default;
     // `defaults` stays alive as long as the shape: its master holds it.
-    explicit CellMap(const CellDefaults* defaults) : defaults_(defaults) {}
+    explicit CellMap(const SortedCells* defaults) : defaults_(defaults) {}
 
     // The cell's value, written here or preset; null when the shape has no such cell.
     const CellValue* Find(std::string_view name) const {
@@ -50,8 +50,8 @@ public:
     }
 
 private:
-    const CellDefaults* defaults_ = nullptr;
-    CellDefaults own_;
+    const SortedCells* defaults_ = nullptr;
+    SortedCells own_;
 };
 
 }  // namespace drawing::detail

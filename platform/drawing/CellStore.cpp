@@ -45,8 +45,8 @@ double Fraction(double value, double size) { return size > 0 ? value / size : 0.
 
 }  // namespace
 
-std::shared_ptr<const CellDefaults> SortDefaults(const std::vector<CellPreset>& presets) {
-    CellDefaults sorted;
+std::shared_ptr<const SortedCells> SortDefaults(const std::vector<CellPreset>& presets) {
+    SortedCells sorted;
     sorted.reserve(presets.size());
     for (const CellPreset& preset : presets) sorted.emplace_back(preset.name, preset.value);
     std::stable_sort(sorted.begin(), sorted.end(),
@@ -54,7 +54,7 @@ std::shared_ptr<const CellDefaults> SortDefaults(const std::vector<CellPreset>& 
     sorted.erase(std::unique(sorted.begin(), sorted.end(),
                              [](const auto& a, const auto& b) { return a.first == b.first; }),
                  sorted.end());
-    return std::make_shared<const CellDefaults>(std::move(sorted));
+    return std::make_shared<const SortedCells>(std::move(sorted));
 }
 
 int PointOfCellName(std::string_view name) {

@@ -23,7 +23,7 @@ struct CellPreset {
 };
 
 // Cells by name, sorted.
-using CellDefaults = std::vector<std::pair<std::string, CellValue>>;
+using SortedCells = std::vector<std::pair<std::string, CellValue>>;
 
 struct MasterData {
     std::string name;
@@ -38,8 +38,8 @@ struct MasterData {
     std::vector<std::vector<CellPreset>> subShapes;  // own cells of sub-shapes 1, 2, ...
     // `cells` and `subShapes` sorted, built by the first drop (a master is made by filling
     // in its fields) and shared by every shape dropped from the master.
-    mutable std::shared_ptr<const CellDefaults> sortedCells;
-    mutable std::vector<std::shared_ptr<const CellDefaults>> sortedSubShapes;
+    mutable std::shared_ptr<const SortedCells> sortedCells;
+    mutable std::vector<std::shared_ptr<const SortedCells>> sortedSubShapes;
 };
 
 }  // namespace drawing::detail

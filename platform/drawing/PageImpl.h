@@ -43,7 +43,11 @@ struct ShapeImpl : std::enable_shared_from_this<ShapeImpl> {
     std::string name, text, data1, data2, data3;
     double pinX = 0, pinY = 0, width = 0, height = 0;  // 2D frame
     double bx = 0, by = 0, ex = 0, ey = 0;              // 1D ends
-    using Points = std::vector<std::pair<double, double>>;  // 2D connection points, fractions
+    // 2D connection points, fractions: a shape reads its master's (the master outlives it)
+    // until one is written on it.
+    using Points = std::vector<std::pair<double, double>>;
+    const Points* presetPoints = nullptr;
+    Points ownPoints;
     double txtFx = 0.5, txtFy = 0.5;
     CellMap cells;
     std::vector<std::shared_ptr<ShapeImpl>> subs;
@@ -58,16 +62,12 @@ struct ShapeImpl : std::enable_shared_from_this<ShapeImpl> {
 
     bool Alive() const { return page != nullptr && !deleted; }
     int PointCount() const { return is1D ? 3 : static_cast<int>(ConnectionPoints().size()); }
-
-    // A 2D shape reads its master's points (the master outlives it) until one is written on it.
     const Points& ConnectionPoints() const { return presetPoints ? *presetPoints : ownPoints; }
     Points& WritablePoints() {
         if (presetPoints) ownPoints = *presetPoints;
         presetPoints = nullptr;
         return ownPoints;
     }
-    const Points* presetPoints = nullptr;
-    Points ownPoints;
 };
 
 // Shapes of the page order by the number one of their cells reads (for the cells asked for)
