@@ -13,6 +13,7 @@
 #include "store/OpmTypes.h"
 #include "diagram/SystemDiagrams_Load.h"
 #include "store/OpmMasters.h"
+#include "store/Command.h"
 #include "store/StatementChannel.h"
 #include "platform/drawing/CellNames.h"
 #include "store/UserCells.h"
@@ -55,7 +56,7 @@ bool RowKindOfType(OPMType type, RowKind& kind) {
 // One gesture on the page (a drag, a resize, a key) is one command: a failed read or write
 // in it is said once, whatever number of events it raised.
 struct DiagramWindow::GestureCommand {
-    StatementChannel::CommandScope command;
+    Command command;
     StatementChannel::OneFailureReport writes;
 };
 
@@ -201,7 +202,7 @@ void DiagramWindow::routeEvents() {
     // handler must not escape into the drawing layer.
     // Each is one command of the modeller, or a step of the command that raised it.
     auto guarded = [](auto&& body) {
-        const StatementChannel::CommandScope command;
+        const Command command;
         try {
             body();
         } catch (const drawing::ShapeGone&) {
@@ -221,7 +222,7 @@ void DiagramWindow::routeEvents() {
         guarded([&] { myPage_BeforeShapeDelete(s); });
     };
     page_->Events.QueryCancelSelectionDelete = [this](const drawing::Selection& sel) {
-        const StatementChannel::CommandScope command;
+        const Command command;
         try {
             return myPage_QueryCancelSelectionDelete(sel);
         } catch (const drawing::Error&) {

@@ -19,6 +19,7 @@
 #include "store/OpmTypes.h"
 #include "store/ChildRows.h"
 #include "store/RowUpdates.h"
+#include "store/Command.h"
 #include "store/StatementChannel.h"
 #include "platform/drawing/CellNames.h"
 #include "store/UserCells.h"
@@ -397,7 +398,7 @@ void AddMark(DiagramWindow& w) {
 }  // namespace
 
 void DiagramWindow::AddShape(const DropRequest& request) {
-    const StatementChannel::CommandScope command;
+    const Command command;
     // The rows of what is dropped here belong to this window's diagram, current or not. A
     // mark (the one drop made into another diagram's window) is found and stored through
     // this window's page alone; the other drops still read the current diagram's rows, so

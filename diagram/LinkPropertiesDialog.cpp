@@ -11,6 +11,7 @@
 #include "store/Globals.h"
 #include "store/StoreQueries.h"
 #include "store/OpmTypes.h"
+#include "store/Command.h"
 #include "store/StatementChannel.h"
 #include "store/ThingNameCase.h"
 #include "store/NameText.h"
@@ -106,7 +107,7 @@ LinkPropertiesDialog::LinkPropertiesDialog() {
     grid->addWidget(cmdCancel_, 2, 1);
     grid->addWidget(cmdAccept_, 2, 2);
     connect(cmdAccept_, &QPushButton::clicked, this, [this] {
-        const StatementChannel::CommandScope command;
+        const Command command;
         cmdAccept_Click();
     });
     connect(cmdCancel_, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });

@@ -31,4 +31,7 @@ public:
     virtual void DiagramChosen(int diagramIndex) = 0;
     // The list of tiled windows (gOpenDiagramList) was built afresh: the strip is laid out from it.
     virtual void ArrangeDiagramWindows() = 0;
+    // A command was rolled back: the open pages and the Window menu are drawn again from the
+    // rows.
+    virtual void RowsRolledBack() = 0;
 };

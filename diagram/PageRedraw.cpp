@@ -1,8 +1,10 @@
 #include "diagram/PageRedraw.h"
 
 #include "diagram/DiagramWindow.h"
+#include "diagram/MainWindowEvents.h"
 #include "oplgen/OplText.h"
 #include "platform/drawing/Drawing.h"
+#include "store/Command.h"
 #include "store/Globals.h"
 #include "diagram/SystemDiagrams_Load.h"
 #include "store/StateGuards.h"
@@ -19,6 +21,20 @@ void ClearWithoutHandlers(drawing::Page& page) {
         if (s.Exists()) s.Delete();
     page.Events = handlers;
 }
+
+// After a rolled-back command: the main window draws its pages and its menu again, or,
+// with none, the pages are.
+void RepairAfterRollback() {
+    if (MainWindowEvents* events = MainWindowEvents::Registered())
+        events->RowsRolledBack();
+    else
+        RedrawOpenPages();
+}
+
+const bool kRepairRegistered = [] {
+    Command::SetRepair(&RepairAfterRollback);
+    return true;
+}();
 
 }  // namespace
 

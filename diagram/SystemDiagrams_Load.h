@@ -5,6 +5,7 @@
 #include "store/StatementChannel.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace drawing {
@@ -19,6 +20,10 @@ namespace SystemDiagrams {
 // and no Window-menu item); gDiagramWindows grows to match, keeping its windows. Answers the
 // highest index, or -1 when the system has no shape rows (the table is then left alone).
 int LoadDiagramTable();
+
+// True when the open system's stored diagrams are those of gDiagramTable, each at its index;
+// nullopt when they cannot be read (reported).
+std::optional<bool> DiagramTableAsStored();
 
 // gOpenDiagramList := the loaded diagrams (mode -1), or the loaded diagrams but the current one
 // (mode 0); any other mode gives an empty list. gTiled is set once a list is not empty.

@@ -10,10 +10,19 @@
 
 namespace SystemDiagrams {
 
-int LoadDiagramTable() {
-    const StatementChannel::Rows rows = StatementChannel::QueryRows(
+namespace {
+// The open system's diagrams, [0] SD and [1] iSD; false when they cannot be read (reported).
+bool ReadStoredDiagrams(StatementChannel::Rows& rows) {
+    return StatementChannel::TryQueryRows(
         "SELECT DISTINCT SD, iSD FROM tblShape WHERE Project = " + db::SqlText(gSystemName) +
-        " AND NOT IFNULL(DeleteStatus, FALSE)");  // rows marked deleted wait for Purge
+            " AND NOT IFNULL(DeleteStatus, FALSE)",  // rows marked deleted wait for Purge
+        rows);
+}
+}  // namespace
+
+int LoadDiagramTable() {
+    StatementChannel::Rows rows;
+    ReadStoredDiagrams(rows);
     if (rows.size() < 2 || rows[0].empty()) return -1;
 
     // Sized by the highest index: an index whose shapes were all deleted keeps its place,
@@ -36,6 +45,25 @@ int LoadDiagramTable() {
     gDiagramTable[0].loaded = 1;
     gDiagramWindows.resize(static_cast<size_t>(last) + 1, nullptr);
     return last;
+}
+
+std::optional<bool> DiagramTableAsStored() {
+    StatementChannel::Rows rows;
+    if (!ReadStoredDiagrams(rows)) return std::nullopt;
+    size_t stored = 0;
+    for (size_t r = 0; rows.size() >= 2 && r < rows[0].size(); ++r) {
+        const int64_t k = rows[1][r].toInt();
+        const std::string id = rows[0][r].toString();
+        if (k == 0 && id == "0") continue;  // the top diagram is always listed
+        if (k < 0 || static_cast<size_t>(k) >= gDiagramTable.size() ||
+            gDiagramTable[static_cast<size_t>(k)].id != id)
+            return false;
+        ++stored;
+    }
+    size_t listed = 0;
+    for (size_t k = 1; k < gDiagramTable.size(); ++k)
+        if (!gDiagramTable[k].id.empty()) ++listed;
+    return stored == listed;
 }
 
 void BuildOpenDiagramList(int mode) {

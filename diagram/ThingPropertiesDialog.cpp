@@ -21,6 +21,7 @@
 #include "store/ThingNameCase.h"
 #include "store/RowUpdates.h"
 #include "store/NameText.h"
+#include "store/Command.h"
 #include "store/StatementChannel.h"
 #include "store/UserCells.h"
 #include "platform/drawing/CellNames.h"
@@ -155,12 +156,12 @@ ThingPropertiesDialog::ThingPropertiesDialog() {
     grid->addWidget(cmdOkay_, 7, 3);
 
     connect(cmdOkay_, &QPushButton::clicked, this, [this] {
-        const StatementChannel::CommandScope command;
+        const Command command;
         cmdOkay_Click();
     });
     connect(cmdCancel_, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
     connect(cmdDiagram_, &QPushButton::clicked, this, [this] {
-        const StatementChannel::CommandScope command;
+        const Command command;
         cmdDiagram_Click();
     });
 }

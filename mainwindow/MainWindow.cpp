@@ -17,6 +17,7 @@
 #include "store/ModelDatabase.h"
 #include "store/ParentLoops.h"
 #include "store/StoreQueries.h"
+#include "store/Command.h"
 #include "store/StatementChannel.h"
 #include "sysdiagrams/SystemDiagrams.h"
 #include "sysdiagrams/ZoomingIn.h"
@@ -155,7 +156,7 @@ void MainWindow::scaleToScreen() {
 
 bool MainWindow::Form_Load() {
     ++gRunCount;
-    const StatementChannel::CommandScope start;
+    const Command start;
 
     // On a run started by Close the connection is already open and stays in use.
     if (!gConnection.isOpen()) {

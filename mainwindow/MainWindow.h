@@ -93,6 +93,7 @@ public:
     std::optional<std::string> DiagramItemCaption(int diagramIndex) const override;
     void DiagramChosen(int diagramIndex) override;
     void ArrangeDiagramWindows() override;
+    void RowsRolledBack() override;
 
     // ---- Zoom commands (MainWindow_Zoom.cpp) ----------------------------------------------------
     // Refines the single selected thing in a new child diagram, or shows the diagram that

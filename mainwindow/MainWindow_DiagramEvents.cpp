@@ -2,6 +2,9 @@
 #include "mainwindow/MainWindow.h"
 
 #include "mainwindow/ZoomingIn_ArrangeDiagramWindows.h"
+#include "diagram/PageRedraw.h"
+#include "diagram/SystemDiagrams_Load.h"
+#include "diagram/ZoomingIn_Titles.h"
 
 #include <QAction>
 
@@ -34,3 +37,17 @@ std::optional<std::string> MainWindow::DiagramItemCaption(int diagramIndex) cons
 void MainWindow::DiagramChosen(int diagramIndex) { mnuDiagram_Click(diagramIndex); }
 
 void MainWindow::ArrangeDiagramWindows() { ZoomingIn::ArrangeDiagramWindows(); }
+
+void MainWindow::RowsRolledBack() {
+    const std::optional<bool> asStored = SystemDiagrams::DiagramTableAsStored();
+    // Rows that cannot be read (reported) cannot be shown: what shows stays.
+    if (!asStored) return;
+    if (!*asStored) {
+        RebuildFromDatabase();
+        return;
+    }
+    // The same diagrams: each page drawn again in its window, each item titled again.
+    pageredraw::RedrawOpenPages();
+    for (const int i : DiagramItemIndexes())
+        if (i > 0) DiagramRetitled(i, ZoomingIn::DiagramCaption(i));
+}

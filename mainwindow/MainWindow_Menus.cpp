@@ -1,6 +1,7 @@
 // The menu bar of the main window: every menu and item with its control name, caption,
 // shortcut and starting state.
 #include "mainwindow/MainWindow.h"
+#include "store/Command.h"
 #include "store/StatementChannel.h"
 
 #include <QAction>
@@ -56,7 +57,7 @@ void MainWindow::buildMenus() {
     addItem(system, "mnuNew", "New");
     connect(addItem(system, "mnuClose", "Close"), &QAction::triggered, this,
             [this] {
-                const StatementChannel::CommandScope command;
+                const Command command;
                 mnuClose_Click();
             });
     QAction* save = addItem(system, "mnuSave", "Save");
@@ -87,7 +88,7 @@ void MainWindow::buildMenus() {
     QAction* removeLast = addItem(shape, "mnuRemoveLastDraw", "Remove Last Shape");
     removeLast->setShortcut(QKeySequence("Ctrl+Z"));
     connect(removeLast, &QAction::triggered, this, [this] {
-        const StatementChannel::CommandScope command;
+        const Command command;
         mnuRemoveLastDraw_Click();
     });
     addItem(shape, "mnuReverseType", "Reverse Type")->setVisible(false);
@@ -107,7 +108,7 @@ void MainWindow::buildMenus() {
             [this] { mnuSelectAll_Click(); });
     connect(addItem(shape, "mnuDeleteAll", "Delete All"), &QAction::triggered, this,
             [this] {
-                const StatementChannel::CommandScope command;
+                const Command command;
                 mnuDeleteAll_Click();
             });
     shape->addSeparator();
@@ -206,7 +207,7 @@ QAction* MainWindow::CreateDiagramItem(int i) {
     connect(action, &QAction::triggered, this, [this, i] {
         // A checkable item flips its own mark; the switch sets the marks itself.
         if (QAction* a = mnuDiagram(i)) a->setChecked(!a->isChecked());
-        const StatementChannel::CommandScope command;
+        const Command command;
         mnuDiagram_Click(i);
     });
     diagramItems_[i] = action;

@@ -19,6 +19,7 @@
 #include "store/IdLookups.h"
 #include "store/NounLearning.h"
 #include "store/StoreQueries.h"
+#include "store/Command.h"
 #include "store/StatementChannel.h"
 #include "store/OpmTypes.h"
 
@@ -44,7 +45,7 @@ void Wire(MainWindow& main) {
     auto connect = [&main](const char* control, void (*handler)()) {
         if (QAction* item = main.Item(control)) {
             QObject::connect(item, &QAction::triggered, &main, [handler] {
-                const StatementChannel::CommandScope command;
+                const Command command;
                 handler();
             });
             item->setEnabled(true);

@@ -9,6 +9,7 @@
 #include "platform/ui/Prompt.h"
 #include "store/Globals.h"
 #include "store/NameText.h"
+#include "store/Command.h"
 #include "store/StatementChannel.h"
 #include "views/Patterns.h"
 #include "views/SystemCopy.h"
@@ -32,7 +33,7 @@ void Connect(MainWindow& main, const char* item, std::function<void()> handler) 
     QAction* action = main.Item(item);
     if (!action) return;
     QObject::connect(action, &QAction::triggered, &main, [handler] {
-        const StatementChannel::CommandScope command;
+        const Command command;
         handler();
     });
     action->setEnabled(true);

@@ -13,6 +13,7 @@
 #include "platform/ui/Prompt.h"
 #include "store/Globals.h"
 #include "store/StoreQueries.h"
+#include "store/Command.h"
 #include "store/StatementChannel.h"
 #include "store/NameText.h"
 
@@ -44,7 +45,7 @@ void Connect(MainWindow& main, const char* control, std::function<void()> handle
     QAction* item = main.Item(control);
     if (!item) return;
     QObject::connect(item, &QAction::triggered, &main, [handler = std::move(handler)] {
-        const StatementChannel::CommandScope command;
+        const Command command;
         handler();
     });
     item->setEnabled(true);

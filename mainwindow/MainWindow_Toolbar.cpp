@@ -2,6 +2,7 @@
 // drops, with its tip and a 16 by 16 picture drawn here in OPM notation.
 #include "mainwindow/MainWindow.h"
 #include "store/OpmTypes.h"
+#include "store/Command.h"
 #include "store/StatementChannel.h"
 
 
@@ -204,7 +205,7 @@ void MainWindow::buildToolbar() {
         action->setToolTip(tool.tip);
         const OPMType type = tool.type;
         connect(action, &QAction::triggered, this, [this, type] {
-            const StatementChannel::CommandScope command;
+            const Command command;
             Toolbar1_ButtonClick(type);
         });
         tools_[type] = action;

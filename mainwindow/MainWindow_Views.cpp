@@ -9,6 +9,7 @@
 #include "platform/ui/Prompt.h"
 #include "store/Globals.h"
 #include "store/StateGuards.h"
+#include "store/Command.h"
 #include "store/StatementChannel.h"
 #include "sysdiagrams/ZoomingIn.h"
 #include "views/ConnectedShapesWindow.h"
@@ -66,7 +67,7 @@ void Connect(MainWindow& main, const char* item, std::function<void()> handler,
     QObject::connect(action, &QAction::triggered, &main, [action, checkable, handler] {
         // A checkable item flips its own mark; the handler sets the marks itself.
         if (checkable) action->setChecked(!action->isChecked());
-        const StatementChannel::CommandScope command;
+        const Command command;
         handler();
     });
     action->setEnabled(true);

@@ -14,6 +14,7 @@
 #include "store/Globals.h"
 #include "store/StateGuards.h"
 #include "store/OpmTypes.h"
+#include "store/Command.h"
 #include "store/StatementChannel.h"
 #include "store/ThingNameCase.h"
 #include "store/RowUpdates.h"
@@ -68,7 +69,7 @@ void MainWindow::wireZoomCommands() {
         QAction* action = Item(control);
         if (!action) return;
         connect(action, &QAction::triggered, this, [this, handler] {
-            const StatementChannel::CommandScope command;
+            const Command command;
             (this->*handler)();
         });
         action->setEnabled(true);

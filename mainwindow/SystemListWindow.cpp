@@ -5,6 +5,7 @@
 #include "mainwindow/MainWindow.h"
 #include "platform/ui/Twips.h"
 #include "store/Globals.h"
+#include "store/Command.h"
 #include "store/StatementChannel.h"
 
 #include <QCloseEvent>
@@ -51,7 +52,7 @@ SystemListWindow::SystemListWindow(MainWindow& main) : main_(main) {
     cmdOkay_->setObjectName("cmdOkay");
     cmdOkay_->setGeometry(TwipsRect(3480, 1560, 1095, 375));
     connect(cmdOkay_, &QPushButton::clicked, this, [this] {
-        const StatementChannel::CommandScope command;
+        const Command command;
         cmdOkay_Click();
     });
     connect(cmdCancel_, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });

@@ -17,6 +17,7 @@
 #include "store/StateGuards.h"
 #include "store/NameText.h"
 #include "store/OpmTypes.h"
+#include "store/Command.h"
 #include "store/StatementChannel.h"
 
 #include <cstdint>
@@ -91,7 +92,7 @@ void Refuse() {
 bool Going() { return gState == State::Going; }
 
 bool Execute(const std::string& text) {
-    const StatementChannel::CommandScope command;
+    const Command command;
     // Every word of a sentence may become a name: one that holds a control character is
     // refused before anything is stored.
     if (NameText::HoldsControlCharacter(text)) {

@@ -1,6 +1,7 @@
 #include "store/StatementChannel.h"
 
 #include "platform/ui/Prompt.h"
+#include "store/Command.h"
 #include "store/Globals.h"
 #include "store/RowId.h"
 
@@ -11,12 +12,6 @@ namespace StatementChannel {
 namespace {
 int gReportScopes = 0;
 bool gScopeFailed = false;
-int gCommandDepth = 0;
-bool gReadFailed = false;  // in the running command
-const StateReset kReset{[] {
-    gCommandDepth = 0;
-    gReadFailed = false;
-}};
 }  // namespace
 
 OneFailureReport::OneFailureReport() {
@@ -29,11 +24,13 @@ bool OneFailureReport::failed() const { return gScopeFailed; }
 
 namespace {
 // The message of a failed statement, unless the open report scope has said its one already.
-void reportUnlessSaid(const std::string& whatFailed, const std::string& error) {
+void reportUnlessSaid(const std::string& whatFailed, const std::string& error, bool read) {
+    bool first = Command::NoteFailure(read);
     if (gReportScopes > 0) {
-        if (gScopeFailed) return;
+        first = first && !gScopeFailed;
         gScopeFailed = true;
     }
+    if (!first) return;
     const std::string why = error.empty() ? "the database is not open" : error;
     ui::MsgBox("The model database " + whatFailed + ": " + why + "\nPlease try again",
                ui::Buttons::OK, ui::Icon::Critical);
@@ -42,9 +39,7 @@ void reportUnlessSaid(const std::string& whatFailed, const std::string& error) {
 }  // namespace
 
 void ReportFailedWrite(const std::string& error) {
-    // A command stopped by a failed read has said why already.
-    if (gReadFailed) return;
-    reportUnlessSaid("did not accept the change", error);
+    reportUnlessSaid("did not accept the change", error, false);
 }
 
 bool CommitOrReport(db::Transaction& transaction) {
@@ -54,22 +49,11 @@ bool CommitOrReport(db::Transaction& transaction) {
 }
 
 void ReportFailedRead(const std::string& error) {
-    if (gReadFailed) return;
-    if (gCommandDepth > 0) gReadFailed = true;
-    // Within one command's report the failed read is its failure: said once, and the
-    // command undoes what it drew.
-    reportUnlessSaid("could not be read", error);
+    // Within a command the failed read is its failure: said once, and the command is undone.
+    reportUnlessSaid("could not be read", error, true);
 }
 
-bool ReadFailedInCommand() { return gReadFailed; }
-
-CommandScope::CommandScope() {
-    if (gCommandDepth++ == 0) gReadFailed = false;
-}
-
-CommandScope::~CommandScope() {
-    if (--gCommandDepth == 0) gReadFailed = false;
-}
+bool ReadFailedInCommand() { return Command::ReadFailed(); }
 
 bool RunStatement(const std::string& sql, Purpose purpose, const std::string& column,
                   db::Value* value, Rows* rows, bool* hadRow) {
@@ -79,8 +63,9 @@ bool RunStatement(const std::string& sql, Purpose purpose, const std::string& co
 bool RunStatement(const std::string& sql, std::vector<db::Value> values, Purpose purpose,
                   const std::string& column, db::Value* value, Rows* rows, bool* hadRow) {
     if (hadRow) *hadRow = false;
-    // A command whose read failed decided on a wrong answer: it writes nothing more.
-    if (purpose == Purpose::Write && gReadFailed) return false;
+    // A failed command is rolled back whole: it writes nothing more (a failed read decided
+    // on a wrong answer).
+    if (purpose == Purpose::Write && Command::Running() && Command::Failed()) return false;
     // Closing first frees whatever the previous statement left open.
     gRecordset.close();
     gRecordset.setActiveConnection(&gConnection);
@@ -175,6 +160,8 @@ int32_t InsertRow(const std::string& sql, std::vector<db::Value> values) {
 int32_t ExecuteInsert(const std::string& sql) { return ExecuteInsert(sql, {}); }
 
 int32_t ExecuteInsert(const std::string& sql, std::vector<db::Value> values) {
+    // A command rolls back whole when an insert of it fails.
+    if (Command::Running()) return InsertRow(sql, std::move(values));
     // The row is taken back when its identifier does not fit.
     db::Transaction insert(gConnection);
     if (!insert.active()) {

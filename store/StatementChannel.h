@@ -60,20 +60,11 @@ int32_t ExecuteInsertInOpenTransaction(const std::string& sql, std::vector<db::V
 void ReportFailedWrite(const std::string& error);
 
 // A query the database refused (a lock held past the busy timeout, an I/O error) is no
-// empty answer: it is reported, once per command, and the command writes nothing after
-// it (its writes fail without a further message). Outside a command each is reported.
+// empty answer: it is reported, once per command (store/Command.h), and fails the command,
+// which writes nothing after it. Outside a command each is reported.
 void ReportFailedRead(const std::string& error);
 // True when a query of the running command has failed.
 bool ReadFailedInCommand();
-// Marks one command of the modeller (a menu item, a page edit, a sentence, a dialog's
-// OK) for its duration; the outermost one starts with no failed read.
-class CommandScope {
-public:
-    CommandScope();
-    ~CommandScope();
-    CommandScope(const CommandScope&) = delete;
-    CommandScope& operator=(const CommandScope&) = delete;
-};
 // Like QueryRows, but false when the query failed (reported), so that a caller deciding on
 // the answer can tell a failure from no rows.
 bool TryQueryRows(const std::string& sql, Rows& rows);

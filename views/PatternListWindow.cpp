@@ -4,6 +4,7 @@
 #include "diagram/DiagramWindow.h"
 #include "platform/ui/Twips.h"
 #include "store/Globals.h"
+#include "store/Command.h"
 #include "store/StatementChannel.h"
 
 #include <QCloseEvent>
@@ -73,7 +74,7 @@ PatternListWindow::PatternListWindow() {
     cmdCancel->setObjectName("cmdCancel");
     cmdCancel->setGeometry(Px(2040), Py(1440), Px(1095), Py(375));
     connect(cmdOpen, &QPushButton::clicked, this, [this] {
-        const StatementChannel::CommandScope command;
+        const Command command;
         cmdOpen_Click();
     });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });

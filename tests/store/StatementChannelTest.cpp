@@ -1,6 +1,7 @@
 #include "store/RowDeletion.h"
 #include "store/IdLookups.h"
 #include "store/StoreQueries.h"
+#include "store/Command.h"
 #include "store/StatementChannel.h"
 #include "store/RowUpdates.h"
 #include "tests/store/StoreTest.h"
@@ -102,7 +103,7 @@ TEST_F(StoreTest, AFailedQueryIsReportedOncePerCommandAndStopsItsWrites) {
     script.expectMessage("The model database could not be read: no such column: NoSuchColumn");
     EXPECT_EQ(StoreQueries::GetFieldByID("tblShape", car, "NoSuchColumn"), db::Value::boolean(false));
     {
-        StatementChannel::CommandScope command;
+        Command command;
         script.expectMessage("could not be read");
         EXPECT_FALSE(StatementChannel::QueryValue("SELECT Nothing FROM tblShape", "Nothing"));
         EXPECT_FALSE(StatementChannel::QueryValue("SELECT Nothing FROM tblShape", "Nothing"));

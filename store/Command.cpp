@@ -1,0 +1,85 @@
+#include "store/Command.h"
+
+#include "store/Globals.h"
+#include "store/StateGuards.h"
+#include "store/StatementChannel.h"
+
+namespace {
+int gDepth = 0;
+bool gFailed = false;
+bool gReadFailed = false;
+bool gSaid = false;        // the running command's failure has been said
+bool gRepairing = false;   // the pages are being drawn again after a rollback
+void (*gRepair)() = nullptr;
+const StateReset kReset{[] {
+    gDepth = 0;
+    gFailed = false;
+    gReadFailed = false;
+    gSaid = false;
+    gRepairing = false;
+}};
+}  // namespace
+
+Command::Command() {
+    if (gDepth++ > 0) return;
+    outermost_ = true;
+    gFailed = false;
+    gReadFailed = false;
+    gSaid = gRepairing;  // a repair says nothing more: the failure it mends was said
+    if (!gConnection.isOpen()) return;
+    if (!gConnection.beginTransaction()) {
+        StatementChannel::ReportFailedWrite(gConnection.lastError());
+        return;
+    }
+    level_ = gConnection.transactionDepth();
+}
+
+Command::~Command() {
+    if (!outermost_) {
+        --gDepth;
+        return;
+    }
+    end();
+}
+
+void Command::end() {
+    if (level_ > 0 && gConnection.isOpen()) {
+        if (gConnection.transactionDepth() < level_) {
+            // The database ended the transaction by itself (an I/O error): its work is gone.
+            gFailed = true;
+        } else if (gFailed) {
+            gConnection.rollback();
+        } else if (!gConnection.commit()) {
+            StatementChannel::ReportFailedWrite(gConnection.lastError());
+            gFailed = true;
+        }
+    }
+    gDepth = 0;
+    gReadFailed = false;
+    if (!gFailed || !gRepair || gRepairing || !gConnection.isOpen()) return;
+    // The rows are as before the command; what shows them is drawn from them again. The
+    // repair is a command of its own (opening a system may mend a row), and quiet.
+    {
+        const ScopedValue<bool> repairing(gRepairing, true);
+        const Command repair;
+        gRepair();
+    }
+    gFailed = true;
+}
+
+bool Command::Running() { return gDepth > 0; }
+
+bool Command::Failed() { return gFailed; }
+
+bool Command::ReadFailed() { return gDepth > 0 && gReadFailed; }
+
+bool Command::NoteFailure(bool read) {
+    if (gDepth == 0) return !gRepairing;
+    gFailed = true;
+    gReadFailed = gReadFailed || read;
+    if (gSaid) return false;
+    gSaid = true;
+    return true;
+}
+
+void Command::SetRepair(void (*repair)()) { gRepair = repair; }

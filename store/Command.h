@@ -1,0 +1,34 @@
+#pragma once
+// One command of the modeller (a menu item, a toolbar drop, a page gesture, a typed sentence,
+// a dialog's OK) is one transaction: stored whole or not at all. A command begun inside
+// another joins it. A write the database refuses or a query it cannot answer fails the
+// command: it is said once, nothing more is written, and at the end the rows are rolled back
+// and the open pages and the Window menu drawn again from them by the repair a higher layer
+// registers (the store knows no pages).
+class Command {
+public:
+    Command();
+    ~Command();
+    Command(const Command&) = delete;
+    Command& operator=(const Command&) = delete;
+
+    // True while a command runs.
+    static bool Running();
+    // True when the running command (or, after it ended, the last one) failed: a write was
+    // refused, a query failed or its commit was refused.
+    static bool Failed();
+    // True when a query of the running command failed: it decided on a wrong answer.
+    static bool ReadFailed();
+    // Notes a failure (of a query: `read`) of the running command; true when it is the
+    // command's first (the one to be said), or when no command runs.
+    static bool NoteFailure(bool read = false);
+
+    // What the program draws from the rows, drawn again after a command was rolled back.
+    static void SetRepair(void (*repair)());
+
+private:
+    void end();
+
+    bool outermost_ = false;
+    int level_ = 0;  // the connection's transaction depth of the command's own, 0: none
+};
