@@ -93,6 +93,23 @@ void EnsureSampleSystemsFile() {
     file.close();
 }
 
+namespace {
+
+// What a file holds that no text file does, or null: text keeps to printable characters,
+// tabs and line and page breaks.
+const char* ControlBytesHeld(const QByteArray& bytes) {
+    if (bytes.contains('\0')) return "NUL bytes";
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool spacing = byte == '\t' || byte == '\n' || byte == '\v' || byte == '\f' ||
+                             byte == '\r';
+        if ((byte < 0x20 && !spacing) || byte == 0x7f) return "control characters";
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 std::string DecodeImportedText(const QByteArray& bytes) {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = utf8.decode(bytes);
@@ -140,9 +157,10 @@ void mnuImportFromFile_Click() {
         return;
     }
     file.close();
-    // NUL bytes belong to no text file: none of its sentences is taken.
-    if (bytes.contains('\0')) {
-        ui::MsgBox("The file " + path + " holds NUL bytes and is not a text file\r\nNothing "
+    // NUL bytes and the other control bytes belong to no text file: none of its sentences is
+    // taken, and the file is refused once rather than sentence by sentence.
+    if (const char* held = ControlBytesHeld(bytes)) {
+        ui::MsgBox("The file " + path + " holds " + held + " and is not a text file\r\nNothing "
                    "was imported",
                    ui::Buttons::OK, ui::Icon::Exclamation);
         return;

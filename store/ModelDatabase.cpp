@@ -2,6 +2,7 @@
 
 #include "SchemaSql.h"
 #include "platform/Text.h"
+#include "store/ForeignTables.h"
 #include "store/Globals.h"
 
 #include <sqlite3.h>
@@ -132,6 +133,9 @@ std::string problemOfExistingFile() {
     for (const auto& [table, expected] : SchemaColumns()) {
         if (!gConnection.tableExists(table)) {
             if (!gConnection.lastError().empty()) return unread();
+            if (std::string view = ForeignTables::ViewInPlaceOf(gConnection, table);
+                !view.empty())
+                return view;
             return "the table " + table + " is missing";
         }
         const std::vector<std::string> present = columnsOf(gConnection, table);
@@ -140,6 +144,9 @@ std::string problemOfExistingFile() {
             if (!hasColumn(present, column))
                 return "the column " + column + " of the table " + table + " is missing";
         }
+        // Made elsewhere: what our statements would trip over once they write.
+        if (std::string problem = ForeignTables::ProblemOf(gConnection, table); !problem.empty())
+            return problem;
     }
     return "";
 }

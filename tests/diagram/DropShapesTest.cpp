@@ -225,6 +225,14 @@ TEST_F(Editing, NamesWithControlCharactersAreRefusedAtTheNamingPrompt) {
         {OPMType::Object, {"Car\tPark"}},
         {OPMType::PhysicalObject, {"Engine\x1b"}},
         {OPMType::Process, {"Sort", "Sort\x7fing"}},
+        // Characters that change how the name reads without being seen.
+        {OPMType::Object, {"Invoice\xE2\x80\xAE" "fdp.exe"}},  // U+202E
+        {OPMType::Object, {"Next\xC2\x85Line"}},                // U+0085
+        {OPMType::Process, {"Line\xE2\x80\xA8Parting"}},       // U+2028
+        {OPMType::Process, {"Para\xE2\x80\xA9Parting"}},       // U+2029
+        {OPMType::Object, {"\xE2\x80\xAA" "Left"}},              // U+202A
+        {OPMType::Object, {"Isolated\xE2\x81\xA6"}},            // U+2066
+        {OPMType::Object, {"Popped\xE2\x81\xA9"}},              // U+2069
     };
     for (const Case& c : cases) {
         for (const std::string& reply : c.replies) prompts.expectInput("name.", reply);

@@ -473,6 +473,8 @@ TEST_F(Dialogs, ARenameToANameInUseIsRefusedAndTheOtherStepsStillRun) {
         {lampOn, "On", "", "On"},
         {water, "Wa\x01ter", "control characters", "WATER"},
         {lampOn, "o\tn", "control characters", "On"},
+        {water, "Invoice\xE2\x80\xAE" "fdp.exe", "control characters", "WATER"},
+        {lampOn, "O\xE2\x81\xA7n", "control characters", "On"},
     };
     for (const Case& c : cases) {
         ThingPropertiesDialog& d = openShape(on(window, c.row));

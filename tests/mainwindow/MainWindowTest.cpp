@@ -467,6 +467,23 @@ TEST_F(MainWindowBehaviour, ExitEndsTheProgramWhateverWindowsAreOpen) {
     EXPECT_EQ(QCoreApplication::exec(), 0) << "the event loop ended with Exit";
 }
 
+// A file from elsewhere with a trigger deleting every link: the program never starts on it,
+// so the trigger never runs; it says so once, naming the file, and ends.
+TEST_F(MainWindowBehaviour, AFileWhoseTablesCarryATriggerIsRefusedAtStartUp) {
+    shapeIn("Car", "0", 0, "Garage");
+    ASSERT_TRUE(gConnection.execute(
+        "CREATE TRIGGER clearLinks AFTER INSERT ON tblShape BEGIN DELETE FROM tblConnector; "
+        "END"));
+    gConnection.close();
+    PromptScript script;
+    script.expectMessage(db.path() + " cannot be used: the table tblShape carries the trigger "
+                         "clearLinks");
+    main = std::make_unique<MainWindow>();
+    EXPECT_FALSE(main->Form_Load());
+    EXPECT_FALSE(gConnection.isOpen());
+    EXPECT_TRUE(script.finished());
+}
+
 TEST(MainWindowStartUp, ADatabaseThatCannotBeOpenedIsReportedAndEndsTheProgram) {
     EnsureQtApplication();
     ResetGlobals();

@@ -200,6 +200,8 @@ TEST_F(SystemCommands, RenameCancelledOrToANameInUseOrHoldingAControlCharacterCh
     script.expectInput("", "Scrap");
     script.expectMessage("A system named Scrap already exists.\r\nPlease try again");
     script.expectInput("", std::string("Ga\0rage", 7)).expectMessage("control characters");
+    script.expectInput("", "Gar\xE2\x80\xAE" "egaa").expectMessage("control characters");
+    systemcommands::mnuRename_Click(*main);
     systemcommands::mnuRename_Click(*main);
     systemcommands::mnuRename_Click(*main);
     systemcommands::mnuRename_Click(*main);

@@ -159,6 +159,64 @@ TEST_F(ImportAndHighlight, AFileWithNulBytesIsRefusedWholeWithOneMessage) {
     EXPECT_EQ(links(OPMType::Agent), (Names{"Car>Washing:handles"}));
 }
 
+// A binary file without a NUL byte is no text file either: refused whole with one message,
+// never sentence by sentence.
+TEST_F(ImportAndHighlight, ABinaryFileWithoutNulBytesIsRefusedWholeWithOneMessage) {
+    QDir(QString::fromStdString(db.folder())).mkdir("Systems");
+    std::string bytes;
+    unsigned state = 12345;
+    while (bytes.size() < 200 * 1024) {
+        state = state * 1103515245u + 12345u;
+        const char byte = static_cast<char>((state >> 16) & 0xff);
+        if (byte != '\0') bytes += byte;
+    }
+    // Sentences among the bytes, as a file of another program may hold them.
+    bytes.insert(1000, ". Car handles Washing. Water can be hot or cold. ");
+    const std::string path = writeFile("picture.txt", bytes);
+    prompts.expectOpenFile(path).expectMessage(path + " holds control characters and is not a "
+                                               "text file\r\nNothing was imported");
+    oplcommands::mnuImportFromFile_Click();
+    EXPECT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(countRows("tblShape"), 0);
+    EXPECT_EQ(countRows("tblConnector"), 0);
+    EXPECT_EQ(page().ShapeCount(), 0);
+    EXPECT_TRUE(prompts.finished());
+
+    // An escape in a text is no text either.
+    prompts.expectOpenFile(writeFile("coloured.txt", "Bus handles Waiting.\r\nCar handles "
+                                                     "\x1b[1mWashing.\r\n"))
+        .expectMessage("control characters and is not a text file");
+    oplcommands::mnuImportFromFile_Click();
+    EXPECT_EQ(countRows("tblShape"), 0);
+    EXPECT_EQ(prompts.messages.size(), 2u);
+}
+
+// A sentence whose name would hold a character that changes how it reads unseen (a Latin-1
+// next-line byte, a UTF-8 direction mark or line separator) is refused alone, once.
+TEST_F(ImportAndHighlight, ASentenceWithAnInvisibleLayoutCharacterIsRefusedAlone) {
+    QDir(QString::fromStdString(db.folder())).mkdir("Systems");
+    struct Case {
+        const char* what;
+        std::string content;
+    };
+    const Case cases[] = {
+        {"Latin-1 next line", "Car\x85" "Wash handles Washing.\r\nCar handles Washing.\r\n"},
+        {"UTF-8 right-to-left override",
+         "Invoice\xE2\x80\xAE" "fdp.exe handles Paying.\r\nCar handles Washing.\r\n"},
+        {"UTF-8 line separator",
+         "Wash\xE2\x80\xA8" "Bay handles Washing.\r\nCar handles Washing.\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        prompts.expectOpenFile(writeFile("marks.txt", c.content))
+            .expectMessage("control characters");
+        oplcommands::mnuImportFromFile_Click();
+        EXPECT_TRUE(prompts.finished());
+        EXPECT_EQ(links(OPMType::Agent), (Names{"Car>Washing:handles"}));
+        EXPECT_EQ(countRows("tblShape"), 2);
+    }
+}
+
 TEST_F(ImportAndHighlight, SelectedLinkPaintsItsSentenceRed) {
     oplcommands::ImportSentences("Operator handles Processing.");
     const std::string shown = text();

@@ -47,11 +47,11 @@ protected:
         const QString shown = form->txtOPL->toPlainText();
         const bool glued = !shown.isEmpty() && !shown.back().isSpace();
         if (glued) QTest::keyClick(form->txtOPL, Qt::Key_Space);
-        // A character no key gives (a control character) comes in as the modeller would
-        // bring it: pasted.
+        // A character no key gives here (a control character, a letter beyond ASCII) comes
+        // in as the modeller would bring it: pasted.
         QString run;
         for (const QChar c : QString::fromStdString(sentence)) {
-            if (c.isPrint() || c == QLatin1Char('\t')) {
+            if ((c.isPrint() && c.unicode() < 0x80) || c == QLatin1Char('\t')) {
                 run += c;
                 continue;
             }

@@ -380,7 +380,9 @@ namespace {
 // with one message before anything is stored, and the statement text never reaches SQLite.
 TEST_F(TypedSentences, ASentenceWithAControlCharacterIsRefusedWhole) {
     const std::string sentences[] = {"Car\x01Wash handles Washing.", "Car handles Wash\x1bing.",
-                                     "Water can be hot\tor cold."};
+                                     "Water can be hot\tor cold.",
+                                     "Invoice\xE2\x80\xAE" "fdp.exe handles Paying.",
+                                     "Water can be \xE2\x81\xA6hot or cold."};
     for (const std::string& sentence : sentences) {
         prompts.expectMessage("control characters");
         type(sentence);
@@ -388,8 +390,11 @@ TEST_F(TypedSentences, ASentenceWithAControlCharacterIsRefusedWhole) {
         EXPECT_EQ(testsupport::countRows("tblConnector"), 0) << sentence;
         EXPECT_EQ(page().ShapeCount(), 0) << sentence;
     }
+    // Letters beyond ASCII are text like any other.
     type("Car handles Washing.");
-    EXPECT_EQ(links(OPMType::Agent), (Names{"Car>Washing:handles"}));
+    type("Caf\xC3\xA9 handles Serving.");
+    EXPECT_EQ(links(OPMType::Agent),
+              (Names{"Car>Washing:handles", "Caf\xC3\xA9>Serving:handles"}));
 }
 
 }  // namespace
