@@ -52,7 +52,11 @@ std::vector<ListMember> ClassifyMembers(const std::string& list) {
         member.name = parsetext::Trim(item);
         ParsedCardinality::ExtractCardinality(member.cardinality, member.name);
         member.name = parsetext::Trim(member.name);
-        SentenceClassifier::ExtractStateWords(member.name, member.state);
+        // A member whose words in front are no state names no thing (type None).
+        if (!SentenceClassifier::ExtractStateWords(member.name, member.state)) {
+            members.push_back(std::move(member));
+            continue;
+        }
         for (OPMType code : {OPMType::BooleanObject, OPMType::Object, OPMType::Process}) {
             if (OplWindow::AnalyzeResult(member.name, code)) {
                 member.type = code;
