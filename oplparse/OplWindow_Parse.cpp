@@ -175,6 +175,8 @@ ParsedSentence OplWindow::ParseSentence(OPMType kind, const std::string& keyword
         !SentenceClassifier::ExtractStateWords(r.originName, r.state))
         return r;
 
+    r.originName = ParsedNameLists::PartOfStoredWhole(r.originName);
+
     // Step 3: the origin's type. A name never ends in a lower-case word after its capital
     // ones: "Miner initiates and handles" is no name but a second verb.
     if (IsLinkKind(kind) && HasTrailingLowerCaseWord(r.originName)) return r;
@@ -274,6 +276,7 @@ ParsedSentence OplWindow::ParseSentence(OPMType kind, const std::string& keyword
     }
 
     // Step 5: the end's type, which decides the result; step 6: the link text.
+    if (!endList) r.endName = ParsedNameLists::PartOfStoredWhole(r.endName);
     bool parsed = false;
     if (endList) {
         // Every member must name a thing; the list keeps its words for the drawing.

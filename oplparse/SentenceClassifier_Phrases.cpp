@@ -131,7 +131,8 @@ bool ResolveBooleanObject(std::string& name, std::string& state, const std::stri
 bool ResolveStoredObjectState(std::string& name, std::string& state) {
     const size_t is = name.rfind(" is ");
     if (is == std::string::npos) return false;
-    const std::string object = ThingNameCase::CapitalizeNameWords(Trim(name.substr(0, is)));
+    const std::string object = ThingNameCase::CapitalizeNameWords(
+        ParsedNameLists::PartOfStoredWhole(Trim(name.substr(0, is))));
     const std::string stateName = Trim(Replace(name.substr(is + 4), "?", ""));
     OPMType type = OPMType::None;
     const bool stored = ParsedNameLists::FindObjectState(object, stateName, type) != kNoRow;
@@ -148,7 +149,8 @@ bool ResolveObjectStateCondition(std::string& name, std::string& state) {
     if (stateName.empty() || !parsetext::IsLowerForm(stateName) ||
         parsetext::FindWholeWords(stateName, "not") != std::string::npos)
         return false;
-    const std::string object = ThingNameCase::CapitalizeNameWords(Trim(name.substr(0, is)));
+    const std::string object = ThingNameCase::CapitalizeNameWords(
+        ParsedNameLists::PartOfStoredWhole(Trim(name.substr(0, is))));
     if (object.empty() || parsetext::Contains(object, ",")) return false;
     const std::string question = ThingNameCase::CapitalizeNameWords(Trim(name)) + "?";
     const bool booleanStored = StatementChannel::QueryHasRow(
