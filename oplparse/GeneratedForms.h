@@ -1,7 +1,7 @@
 #pragma once
 // Sentences the text writes in a wording of their own, put into the wording the parser
 // reads: "O must be s for P to occur." is "s O handles P."; "A exhibits B, which can be x or
-// y." is "A exhibits B." and "B can be x or y.".
+// y, and C." is "A exhibits B, and C." and "B can be x or y.", for any member of the list.
 #include <string>
 #include <vector>
 

@@ -45,6 +45,15 @@ void RefuseUndrawn() {
     Refuse("Not a valid OPM sentence.");
 }
 
+// A name read from a sentence holds no list (a comma), and a question mark only as the
+// end of a Boolean object's name.
+bool IsReadName(const std::string& name, OPMType type) {
+    if (name.find(',') != std::string::npos) return false;
+    const size_t question = name.find('?');
+    return question == std::string::npos ||
+           (type == OPMType::BooleanObject && question + 1 == name.size());
+}
+
 }  // namespace
 
 void OplWindow::DropShapes(std::string strOriginName, OPMType originType,
@@ -62,7 +71,9 @@ void OplWindow::DropShapes(std::string strOriginName, OPMType originType,
 
     // A sentence names two things (or a thing and its state) by names of their kinds, each
     // stored in this diagram if anywhere: anything else adds nothing.
-    if (strOriginName.empty() || strEndName.empty() ||
+    if (!IsReadName(strOriginName, originType) || !IsReadName(strEndName, endType) ||
+        !IsReadName(strParent, OPMType::BooleanObject) || strOriginName.empty() ||
+        strEndName.empty() ||
         ((inside || structural) && (originType == OPMType::None || endType == OPMType::None)))
         return Refuse("Not a valid OPM sentence.");
     for (const auto& [name, type] : {std::pair{strOriginName, originType},

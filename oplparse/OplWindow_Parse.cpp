@@ -64,6 +64,12 @@ bool HasTrailingLowerCaseWord(const std::string& list) {
     return false;
 }
 
+// A condition that states something of its object: "Door is open", "Doors are open".
+bool IsStatement(const std::string& condition) {
+    return parsetext::FindWholeWords(condition, "is") != std::string::npos ||
+           parsetext::FindWholeWords(condition, "are") != std::string::npos;
+}
+
 size_t WordCount(const std::string& text) { return Split(Trim(text), " ").size(); }
 
 // Where an end text stops: the sentence's end, else just after the first "?", else the end
@@ -165,8 +171,11 @@ ParsedSentence OplWindow::ParseSentence(OPMType kind, const std::string& keyword
     }
 
     // Step 2: lower-case words in front of the origin are its state.
-    if (OneOf(keyword, {"can be", "handles", "requires"}) && WordCount(r.originName) >= 2)
-        SentenceClassifier::ExtractStateWords(r.originName, r.state);
+    if (OneOf(keyword, {"can be", "handles", "requires"}) && WordCount(r.originName) >= 2 &&
+        !SentenceClassifier::ExtractStateWords(r.originName, r.state))
+        return r;
+
+    r.originName = ParsedNameLists::PartOfStoredWhole(r.originName);
 
     // Step 3: the origin's type. A name never ends in a lower-case word after its capital
     // ones: "Miner initiates and handles" is no name but a second verb.
@@ -231,7 +240,9 @@ ParsedSentence OplWindow::ParseSentence(OPMType kind, const std::string& keyword
         if (endList) {
             // read member by member
         } else if (OneOf(keyword, {"can be", "values of", "value of", "handles", "requires"})) {
-            if (WordCount(r.endName) >= 2) SentenceClassifier::ExtractStateWords(r.endName, r.state);
+            if (WordCount(r.endName) >= 2 &&
+                !SentenceClassifier::ExtractStateWords(r.endName, r.state))
+                return r;
         } else if (keyword == "zooms into" || IsStructureSymbol(kind)) {
             // a list of parts, with their cardinality words
         } else if (OneOf(keyword, {"determines that", "determine that", "determines whether",
@@ -240,19 +251,32 @@ ParsedSentence OplWindow::ParseSentence(OPMType kind, const std::string& keyword
             // is hot", as the text tells an instrument on a state); otherwise a Boolean object.
             const bool condition = OneOf(keyword, {"occurs if", "occur if"});
             r.endName = SentenceClassifier::LowerConditionWords(r.endName);
-            if (!condition || (!SentenceClassifier::ResolveStoredObjectState(r.endName, r.state) &&
-                               !SentenceClassifier::ResolveObjectStateCondition(r.endName, r.state)))
+            if (condition && !IsStatement(r.endName)) {
+                // "P occurs if loaned Book." is how the text tells a condition on a state of
+                // a physical object; what is left is a name, which ends in no verb ("Coffee
+                // Powder exists").
+                if (WordCount(r.endName) >= 2 &&
+                    !SentenceClassifier::ExtractStateWords(r.endName, r.state))
+                    return r;
+                if (HasTrailingLowerCaseWord(r.endName) || Contains(r.endName, "?")) return r;
+            } else if (!condition ||
+                       (!SentenceClassifier::ResolveStoredObjectState(r.endName, r.state) &&
+                        !SentenceClassifier::ResolveObjectStateCondition(r.endName, r.state))) {
                 SentenceClassifier::ResolveBooleanObject(r.endName, r.state, keyword);
+            }
         } else if (!SentenceClassifier::ResolveBooleanObject(r.endName, r.state, keyword)) {
             r.endName = Replace(r.endName, " is ", " ");
             r.endName = Replace(r.endName, " either ", " ");
             r.endName = Replace(r.endName, "either ", "");
             r.endName = Replace(r.endName, "?", "");
-            if (WordCount(r.endName) >= 2) SentenceClassifier::ExtractStateWords(r.endName, r.state);
+            if (WordCount(r.endName) >= 2 &&
+                !SentenceClassifier::ExtractStateWords(r.endName, r.state))
+                return r;
         }
     }
 
     // Step 5: the end's type, which decides the result; step 6: the link text.
+    if (!endList) r.endName = ParsedNameLists::PartOfStoredWhole(r.endName);
     bool parsed = false;
     if (endList) {
         // Every member must name a thing; the list keeps its words for the drawing.

@@ -152,7 +152,9 @@ void OplWindow::ParseAndDrop(std::string& strSentence, OPMType kind, std::string
         if (parsetext::Contains(strVerb, "changes")) {
             strVerb = "changes";
             std::string from, to;
-            if (!SentenceClassifier::SplitStateChange(strSentence, origin, end, from, to)) {
+            // One process changes one object: a list on either side is no such change.
+            if (parsetext::Contains(origin, ",") || parsetext::Contains(end, ",") ||
+                !SentenceClassifier::SplitStateChange(strSentence, origin, end, from, to)) {
                 Reject();
                 return;
             }

@@ -52,7 +52,12 @@ std::vector<ListMember> ClassifyMembers(const std::string& list) {
         member.name = parsetext::Trim(item);
         ParsedCardinality::ExtractCardinality(member.cardinality, member.name);
         member.name = parsetext::Trim(member.name);
-        SentenceClassifier::ExtractStateWords(member.name, member.state);
+        // A member whose words in front are no state names no thing (type None).
+        if (!SentenceClassifier::ExtractStateWords(member.name, member.state)) {
+            members.push_back(std::move(member));
+            continue;
+        }
+        member.name = PartOfStoredWhole(member.name);
         for (OPMType code : {OPMType::BooleanObject, OPMType::Object, OPMType::Process}) {
             if (OplWindow::AnalyzeResult(member.name, code)) {
                 member.type = code;
@@ -196,6 +201,18 @@ bool IsStructureLegMissing(const std::string& wholeName, const std::string& part
             diagram + " AND OriginID IN (SELECT ID FROM tblShape WHERE Name = ? AND " + diagram +
             "))",
         {partName, wholeName});
+}
+
+std::string PartOfStoredWhole(const std::string& name) {
+    size_t of = name.rfind(" of ");
+    if (of == std::string::npos) of = name.rfind(" Of ");
+    if (of == std::string::npos) return name;
+    const std::string part = parsetext::Trim(name.substr(0, of));
+    const std::string whole = parsetext::Trim(name.substr(of + 4));
+    if (part.empty() || whole.empty()) return name;
+    for (OPMType kind : {OPMType::Aggregation, OPMType::Exhibition})
+        if (!IsStructureLegMissing(whole, part, kind)) return part;
+    return name;
 }
 
 RowId FindObjectState(const std::string& objectName, const std::string& stateName,

@@ -62,6 +62,11 @@ bool IsDrawnLinkMissing(const std::string& originName, OPMType originType,
 bool IsStructureLegMissing(const std::string& wholeName, const std::string& partName,
                            OPMType structureKind);
 
+// The part a name "<Part> of <Whole>" names, as the text names a part with its whole, when
+// the current diagram stores the whole's aggregation or exhibition of that part; the name
+// itself otherwise ("Bill of Materials").
+std::string PartOfStoredWhole(const std::string& name);
+
 // The first stored state (plain, initial or final) named `stateName` of the object named
 // `objectName` in the current diagram, with its type code; -1 for none.
 RowId FindObjectState(const std::string& objectName, const std::string& stateName,

@@ -23,8 +23,9 @@ void NormaliseListSeparators(std::string& sentence);
 // Every name of a comma list without its leading article (an article before "optional"
 // stays, as it belongs to the cardinality).
 std::string RemoveArticles(const std::string& list);
-// Moves the lower-case words of a name phrase ("very hot Water") into `state`.
-void ExtractStateWords(std::string& phrase, std::string& state);
+// Moves the lower-case words of a name phrase ("very hot Water") into `state`; false (nothing
+// moved) when those words join phrases rather than name a state ("of Cash").
+bool ExtractStateWords(std::string& phrase, std::string& state);
 // Turns a condition ("Door is not open") into the name of its Boolean object ("Door is
 // open?") with the state "yes" or "no" ("" where the object itself is meant); true when the
 // object is drawn in the current diagram.

@@ -14,6 +14,7 @@
 
 namespace SentenceClassifier {
 
+using parsetext::Contains;
 using parsetext::Replace;
 using parsetext::Split;
 using parsetext::Trim;
@@ -72,10 +73,13 @@ std::string RemoveArticles(const std::string& list) {
     return result;
 }
 
-void ExtractStateWords(std::string& phrase, std::string& state) {
-    if (Trim(phrase).empty()) return;
+bool ExtractStateWords(std::string& phrase, std::string& state) {
+    if (Trim(phrase).empty()) return true;
     static constexpr std::array<std::string_view, 7> kStopWords{"and", "is",   "are", "or",
                                                                  "either", "as", "well"};
+    // Words that join phrases are never a state ("at least one of Cash").
+    static constexpr std::array<std::string_view, 5> kJoiningWords{"of", "from", "to", "by",
+                                                                   "if"};
     // Only the lower-case words in front of the name are its state; the name keeps all
     // of its letters from its first other word on.
     const std::vector<std::string> words = Split(Trim(phrase), " ");
@@ -87,13 +91,16 @@ void ExtractStateWords(std::string& phrase, std::string& state) {
         if (!parsetext::IsLowerForm(word)) break;
         bool stop = false;
         for (std::string_view s : kStopWords) stop = stop || word == s;
+        for (std::string_view s : kJoiningWords)
+            if (word == s) return false;
         if (!stop) found = found.empty() ? word : found + " " + word;
     }
-    if (found.empty() || first == words.size()) return;
+    if (found.empty() || first == words.size()) return true;
     std::string name;
     for (size_t i = first; i < words.size(); ++i) name += (name.empty() ? "" : " ") + words[i];
     state = state.empty() ? found : state + " " + found;
     phrase = name;
+    return true;
 }
 
 bool ResolveBooleanObject(std::string& name, std::string& state, const std::string& keyword) {
@@ -124,7 +131,8 @@ bool ResolveBooleanObject(std::string& name, std::string& state, const std::stri
 bool ResolveStoredObjectState(std::string& name, std::string& state) {
     const size_t is = name.rfind(" is ");
     if (is == std::string::npos) return false;
-    const std::string object = ThingNameCase::CapitalizeNameWords(Trim(name.substr(0, is)));
+    const std::string object = ThingNameCase::CapitalizeNameWords(
+        ParsedNameLists::PartOfStoredWhole(Trim(name.substr(0, is))));
     const std::string stateName = Trim(Replace(name.substr(is + 4), "?", ""));
     OPMType type = OPMType::None;
     const bool stored = ParsedNameLists::FindObjectState(object, stateName, type) != kNoRow;
@@ -141,7 +149,8 @@ bool ResolveObjectStateCondition(std::string& name, std::string& state) {
     if (stateName.empty() || !parsetext::IsLowerForm(stateName) ||
         parsetext::FindWholeWords(stateName, "not") != std::string::npos)
         return false;
-    const std::string object = ThingNameCase::CapitalizeNameWords(Trim(name.substr(0, is)));
+    const std::string object = ThingNameCase::CapitalizeNameWords(
+        ParsedNameLists::PartOfStoredWhole(Trim(name.substr(0, is))));
     if (object.empty() || parsetext::Contains(object, ",")) return false;
     const std::string question = ThingNameCase::CapitalizeNameWords(Trim(name)) + "?";
     const bool booleanStored = StatementChannel::QueryHasRow(
@@ -206,19 +215,25 @@ bool SplitConditionAlternative(const std::string& sentence, std::string& first,
     return true;
 }
 
-bool SplitStateChange(const std::string& sentence, const std::string& processName,
-                      const std::string& objectName, std::string& state1,
+bool SplitStateChange(const std::string& sentence, const std::string& /*processName*/,
+                      const std::string& /*objectName*/, std::string& state1,
                       std::string& state2) {
-    std::string rest = sentence;
-    rest = Replace(rest, processName + " ", " ");
-    rest = Replace(rest, " " + objectName + " ", " ");
-    rest = Replace(rest, ".", "");
-    rest = Replace(rest, " changes ", " ");
-    rest = Replace(rest, " from ", " ");
-    const std::vector<std::string> pieces = Split(rest, " to ");
+    // The states stand after the "from" that follows the verb, whatever words the names
+    // hold ("Boiler of Espresso Machine").
+    const size_t changes = sentence.find(" changes ");
+    const size_t from =
+        sentence.find(" from ", changes == std::string::npos ? 0 : changes + 1);
+    state1.clear();
+    state2.clear();
+    if (from == std::string::npos) return false;
+    const std::vector<std::string> pieces =
+        Split(Replace(sentence.substr(from + 6), ".", ""), " to ");
     state1 = Trim(pieces[0]);
     state2 = pieces.size() > 1 ? Trim(pieces[1]) : "";
-    return !state1.empty() && !state2.empty();
+    // A state's name holds no list: "... to y, B from u to v" changes more than one object.
+    for (const std::string& state : {state1, state2})
+        if (state.empty() || Contains(state, ",") || Contains(state, " from ")) return false;
+    return true;
 }
 
 }  // namespace SentenceClassifier

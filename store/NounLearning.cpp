@@ -129,12 +129,13 @@ void LearnNoun(std::vector<std::string>& words, int index) {
 }
 
 std::string GetPluralForm(const std::string& name) {
-    std::string processName = name;
-    if (ProcessNaming::IsValidProcessName(processName)) return processName;
+    // A learned noun comes first: an object may be named like a process ("Serving").
     const auto plural = StatementChannel::QueryValue(
         "SELECT PluralForm FROM tblNoun WHERE SingleForm = ? ORDER BY ID", {name}, "PluralForm");
     // A row whose plural is empty would print the noun as nothing at all.
     if (plural && !plural->toString().empty()) return plural->toString();
+    std::string processName = name;
+    if (ProcessNaming::IsValidProcessName(processName)) return processName;
     return name + "s";
 }
 

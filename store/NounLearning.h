@@ -12,8 +12,8 @@ void LearnNoun(std::string& word);
 void LearnNoun(std::vector<std::string>& words, int index);
 // Both forms of a word by its (lower-case) ending.
 void DeriveNounForms(const std::string& word, std::string& singular, std::string& plural);
-// The plural to write for a name: a process name as the process rule leaves it, else the
-// learned plural, else the name and "s".
+// The plural to write for a name: the learned plural, else a process name as the process
+// rule leaves it, else the name and "s".
 std::string GetPluralForm(const std::string& name);
 
 }  // namespace NounLearning
