@@ -28,7 +28,8 @@ std::optional<std::string> ChangeSentence(const Rows& rows, size_t row) {
     const RowId end = Id(rows, kEnd, row);
     const RowId parent = ShapeParent(end);
     const OPMType linkType = Type(rows, kType, row);
-    if (parent <= 0 || !OplPhrases::IsStateChangeSide(linkType, ShapeType(end))) return std::nullopt;
+    if (parent <= 0 || !OplPhrases::IsStateChangeSide(linkType, ShapeType(end)))
+        return std::nullopt;
     std::string changes =
         OplPhrases::MakeChangesSentence(Id(rows, kOrigin, row), "", end, parent, linkType);
     if (text::Trim(changes).empty()) return std::nullopt;
