@@ -106,9 +106,14 @@ int FindGluedConnectionPoint(int end, const drawing::Shape& link) {
     return 0;
 }
 
-void ChooseConnectionPoints(int& originPoint, int& endPoint, const drawing::Shape& link) {
-    const drawing::Shape a = GluedShapeAt(link, 1);
-    const drawing::Shape b = GluedShapeAt(link, 2);
+namespace {
+
+// The side (its first point: 1, 6, 11 or 16) that holds point k.
+int SideOf(int k) { return (k - 1) / 5 * 5 + 1; }
+
+// A relation symbol at either end: its fixed orders give both points; false for any other link.
+bool ChooseAtSymbol(int& originPoint, int& endPoint, const drawing::Shape& a,
+                    const drawing::Shape& b) {
     if (OpmTypes::IsRelationSymbol(pagelookup::TypeOf(a))) {
         originPoint = 2;
         const RowId id = pagelookup::RowIdOf(b);
@@ -119,7 +124,7 @@ void ChooseConnectionPoints(int& originPoint, int& endPoint, const drawing::Shap
                 break;
             }
         }
-        return;
+        return true;
     }
     if (OpmTypes::IsRelationSymbol(pagelookup::TypeOf(b))) {
         const RowId id = pagelookup::RowIdOf(a);
@@ -131,29 +136,64 @@ void ChooseConnectionPoints(int& originPoint, int& endPoint, const drawing::Shap
             }
         }
         endPoint = 1;
-        return;
+        return true;
     }
+    return false;
+}
+
+// The nearest pair over the sides that face each other, kept off the points links of the
+// same kind use while a free pair exists. A kept end (1 the origin, 2 the end; 0 none)
+// keeps the point passed in, whichever side it lies on: only the other end is chosen.
+void ChooseNearestPair(int& originPoint, int& endPoint, const drawing::Shape& link,
+                       const drawing::Shape& a, const drawing::Shape& b, int keptEnd) {
     const Box boxA = BoxOf(a), boxB = BoxOf(b);
     const OPMType type = pagelookup::TypeOf(link);
     const RowId self = pagelookup::RowIdOf(link);
-    const std::set<int> usedAtA = PointsUsedByKind(pagelookup::RowIdOf(a), type, self);
-    const std::set<int> usedAtB = PointsUsedByKind(pagelookup::RowIdOf(b), type, self);
-    // The nearest pair that shares no point with a link of the same kind; when every pair
-    // does, the nearest of all.
+    // Every point but the kept one is passed over at the kept end.
+    std::set<int> notKept;
+    const int kept = keptEnd == 1 ? originPoint : endPoint;
+    if (keptEnd != 0)
+        for (int k = 1; k <= 20; ++k)
+            if (k != kept) notKept.insert(k);
+    const std::set<int> none;
+    const std::set<int>& nearSkipAtA = keptEnd == 1 ? notKept : none;
+    const std::set<int>& nearSkipAtB = keptEnd == 2 ? notKept : none;
+    const std::set<int> usedAtA =
+        keptEnd == 1 ? notKept : PointsUsedByKind(pagelookup::RowIdOf(a), type, self);
+    const std::set<int> usedAtB =
+        keptEnd == 2 ? notKept : PointsUsedByKind(pagelookup::RowIdOf(b), type, self);
     double best = 1000000, bestFree = 1000000;
-    int freeOrigin = 0, freeEnd = 0;
+    int nearOrigin = originPoint, nearEnd = endPoint, freeOrigin = 0, freeEnd = 0;
     for (int g : {1, 6, 11, 16}) {
-        if (!OriginMayUse(g, boxA, boxB)) continue;
+        if (keptEnd == 1 ? g != SideOf(kept) : !OriginMayUse(g, boxA, boxB)) continue;
         for (int h : {1, 6, 11, 16}) {
-            if (!EndMayUse(h, boxA, boxB)) continue;
-            FindNearestPointPair(a, b, g, h, best, originPoint, endPoint);
+            if (keptEnd == 2 ? h != SideOf(kept) : !EndMayUse(h, boxA, boxB)) continue;
+            FindNearestPointPair(a, b, g, h, best, nearOrigin, nearEnd, nearSkipAtA, nearSkipAtB);
             FindNearestPointPair(a, b, g, h, bestFree, freeOrigin, freeEnd, usedAtA, usedAtB);
         }
     }
+    originPoint = nearOrigin;
+    endPoint = nearEnd;
     if (freeOrigin != 0) {
         originPoint = freeOrigin;
         endPoint = freeEnd;
     }
+}
+
+}  // namespace
+
+void ChooseConnectionPoints(int& originPoint, int& endPoint, const drawing::Shape& link) {
+    const drawing::Shape a = GluedShapeAt(link, 1);
+    const drawing::Shape b = GluedShapeAt(link, 2);
+    if (!ChooseAtSymbol(originPoint, endPoint, a, b))
+        ChooseNearestPair(originPoint, endPoint, link, a, b, 0);
+}
+
+void ChoosePointBesideKeptEnd(int& originPoint, int& endPoint, const drawing::Shape& link) {
+    const drawing::Shape a = GluedShapeAt(link, 1);
+    const drawing::Shape b = GluedShapeAt(link, 2);
+    if (!ChooseAtSymbol(originPoint, endPoint, a, b))
+        ChooseNearestPair(originPoint, endPoint, link, a, b, originPoint != 0 ? 1 : 2);
 }
 
 void FindNearestPointPair(const drawing::Shape& a, const drawing::Shape& b, int g, int h,

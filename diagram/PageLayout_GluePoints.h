@@ -24,6 +24,10 @@ int FindGluedConnectionPoint(int end, const drawing::Shape& link);
 // are told as alternatives). When no sides face each other (overlapping boxes, one inside
 // the other) both points keep the values passed in.
 void ChooseConnectionPoints(int& originPoint, int& endPoint, const drawing::Shape& link);
+// The same for a link one end of which sits at a point, passed in (the other passed as 0):
+// that end keeps its point, and the other takes the nearest one on its sides that face it,
+// a free one while there is one. Links that meet a relation symbol take its fixed orders.
+void ChoosePointBesideKeptEnd(int& originPoint, int& endPoint, const drawing::Shape& link);
 
 // The nearest pair between points g..g+4 of `a` and h..h+4 of `b`, when nearer than `best`:
 // best, i and j are then replaced (equal distances keep the pair found first). Points in

@@ -55,7 +55,12 @@ ConnectorUpdate BuildConnectorUpdate(const drawing::Shape& L, RowId K) {
     int endPoint = GluedPoint(2, L);
     if (originPoint == 0 || endPoint == 0) {
         try {
-            PageLayout::ChooseConnectionPoints(originPoint, endPoint, L);
+            // An end left at its point stays there: the modeller dragged only the other one,
+            // and the links it shares that point with stay its alternatives.
+            if (originPoint != 0 || endPoint != 0)
+                PageLayout::ChoosePointBesideKeptEnd(originPoint, endPoint, L);
+            else
+                PageLayout::ChooseConnectionPoints(originPoint, endPoint, L);
         } catch (const drawing::Error&) {
             // An end glued to no shape: its point stays unknown (0) in the row.
         }

@@ -57,11 +57,17 @@ std::string MakeChangesSentence(RowId processID, const std::string& sentence, Ro
                                 RowId objectID, OPMType linkType);
 // True when exactly two complementary links of the process end in states of the object.
 bool HasStateChangePair(RowId processID, OPMType linkType, RowId objectID);
-// "<P> occurs if <yes>, otherwise <Q> occurs" from the first condition link into each
-// state of the Boolean object; "" when there is none.
+// The processes the otherwise sentence of a Boolean object names: for its "yes" and its
+// "no" state, the origin of the first condition link into it that no other condition link
+// of that origin joins in a list; kNoRow for none.
+struct OtherwiseOrigins {
+    RowId yes = kNoRow;
+    RowId no = kNoRow;
+};
+OtherwiseOrigins OtherwiseOriginsOf(RowId booleanObjectID);
+// "<P> occurs if <yes>, otherwise <Q> occurs" with the processes OtherwiseOriginsOf names;
+// "" when it names none.
 std::string MakeOtherwiseSentence(RowId booleanObjectID);
-// True when the object's state "yes" is the end of a condition link.
-bool IsYesStateConditioned(RowId booleanObjectID);
 
 // ---- Zoomed copies ---------------------------------------------------------------------
 // The diagram a zoomed copy was zoomed from and the one it is shown in (indexes of

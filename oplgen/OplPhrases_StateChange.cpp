@@ -61,44 +61,63 @@ bool HasStateChangePair(RowId processID, OPMType linkType, RowId objectID) {
 }
 
 namespace {
-// The origin of the first condition link into a state; -1 when none.
-RowId FirstConditionOrigin(RowId stateID) {
-    if (stateID == kNoRow) return kNoRow;
-    Rows rows = Query("SELECT OriginID FROM tblConnector WHERE EndID = " + std::to_string(stateID) +
-                      " AND Type = " + OpmTypes::Sql(OPMType::Instrument) + NoForkClause() +
-                      " ORDER BY ID");
-    return RowCount(rows) == 0 ? kNoRow : Id(rows, 0, 0);
-}
-}  // namespace
 
-std::string MakeOtherwiseSentence(RowId booleanObjectID) {
+// The states "yes" and "no" of a Boolean object; kNoRow for one it lacks.
+struct BooleanStates {
+    RowId yes = kNoRow;
+    RowId no = kNoRow;
+};
+
+BooleanStates StatesOf(RowId booleanObjectID) {
     Rows states = Query("SELECT ID, Name FROM tblShape WHERE ParentID = " +
                         std::to_string(booleanObjectID) + " ORDER BY ID");
-    size_t count = RowCount(states);
-    if (count == 0) return "";
-    RowId second = count > 1 ? Id(states, 0, 1) : kNoRow;
-    bool yesFirst = text::Upper(text::Trim(Text(states, 1, 0))) == "YES";
-    RowId yes = yesFirst ? Id(states, 0, 0) : second;
-    RowId no = yesFirst ? second : Id(states, 0, 0);
+    const size_t count = RowCount(states);
+    if (count == 0) return {};
+    const RowId second = count > 1 ? Id(states, 0, 1) : kNoRow;
+    const bool yesFirst = text::Upper(text::Trim(Text(states, 1, 0))) == "YES";
+    const RowId first = Id(states, 0, 0);
+    return yesFirst ? BooleanStates{first, second} : BooleanStates{second, first};
+}
 
-    RowId yesOrigin = FirstConditionOrigin(yes);
-    RowId noOrigin = FirstConditionOrigin(no);
+// The origin of the first condition link into a state that its origin tells alone, as the
+// only link of its verb and tag there; kNoRow when none. A link in a list is told by the
+// list, not by the otherwise sentence.
+RowId LoneConditionOrigin(RowId stateID) {
+    if (stateID == kNoRow) return kNoRow;
+    Rows rows = Query("SELECT OriginID, IFNULL(Name, ''), IFNULL(ConnectorText, '') FROM "
+                      "tblConnector WHERE EndID = " + std::to_string(stateID) +
+                      " AND Type = " + OpmTypes::Sql(OPMType::Instrument) + NoForkClause() +
+                      " ORDER BY ID");
+    for (size_t i = 0; i < RowCount(rows); ++i) {
+        const std::string name = Text(rows, 1, i), tag = Text(rows, 2, i);
+        if (!IsConditionVerb(tag.empty() ? name : tag)) continue;
+        const RowId origin = Id(rows, 0, i);
+        if (LinkGroupSize("OriginID", origin, name, tag) == 1) return origin;
+    }
+    return kNoRow;
+}
+
+}  // namespace
+
+OtherwiseOrigins OtherwiseOriginsOf(RowId booleanObjectID) {
+    const BooleanStates states = StatesOf(booleanObjectID);
+    return {LoneConditionOrigin(states.yes), LoneConditionOrigin(states.no)};
+}
+
+std::string MakeOtherwiseSentence(RowId booleanObjectID) {
+    const BooleanStates states = StatesOf(booleanObjectID);
+    const RowId yesOrigin = LoneConditionOrigin(states.yes);
+    const RowId noOrigin = LoneConditionOrigin(states.no);
     if (yesOrigin != kNoRow) {
-        std::string text =
-            ShapeName(yesOrigin) + " occurs if " + LinkSentenceNames::SentenceNameOrSkip(yes);
+        std::string text = ShapeName(yesOrigin) + " occurs if " +
+                           LinkSentenceNames::SentenceNameOrSkip(states.yes);
         if (noOrigin != kNoRow) text += ", otherwise " + ShapeName(noOrigin) + " occurs";
         return text;
     }
     if (noOrigin != kNoRow)
-        return ShapeName(noOrigin) + " occurs if " + LinkSentenceNames::SentenceNameOrSkip(no);
+        return ShapeName(noOrigin) + " occurs if " +
+               LinkSentenceNames::SentenceNameOrSkip(states.no);
     return "";
-}
-
-bool IsYesStateConditioned(RowId booleanObjectID) {
-    Rows yes = Query("SELECT ID FROM tblShape WHERE ParentID = " +
-                     std::to_string(booleanObjectID) + " AND Name = 'yes' ORDER BY ID");
-    if (RowCount(yes) == 0) return false;
-    return FirstConditionOrigin(Id(yes, 0, 0)) != kNoRow;
 }
 
 }  // namespace OplPhrases

@@ -5,6 +5,8 @@
 #include "oplgen/LinkSentenceNames.h"
 #include "oplgen/StructureSentences.h"
 
+#include <optional>
+
 namespace OplText {
 
 using namespace OPLRead;
@@ -18,6 +20,20 @@ std::string ProbabilityOf(const Rows& rows, size_t row) {
     std::string probability = Text(rows, kProb, row);
     if (text::Trim(probability).empty()) return "";
     return ", with probability " + probability;
+}
+
+// The change a consumption or a result of a process into a state is one side of, when the
+// process has the other side into another state of the same object; nullopt otherwise.
+std::optional<std::string> ChangeSentence(const Rows& rows, size_t row) {
+    const RowId end = Id(rows, kEnd, row);
+    const RowId parent = ShapeParent(end);
+    const OPMType linkType = Type(rows, kType, row);
+    if (parent <= 0 || !OplPhrases::IsStateChangeSide(linkType, ShapeType(end)))
+        return std::nullopt;
+    std::string changes =
+        OplPhrases::MakeChangesSentence(Id(rows, kOrigin, row), "", end, parent, linkType);
+    if (text::Trim(changes).empty()) return std::nullopt;
+    return changes;
 }
 
 // The 1:1 sentence of a single link, or "" when the origin side tells it.
@@ -59,12 +75,8 @@ std::string SingleLinkSentence(const Rows& rows, const std::string& verb) {
 
     // A consumption and a result of one process into two states of one object are one
     // change, told from the consumption link.
-    if (parent > 0 && OplPhrases::IsStateChangeSide(linkType, ShapeType(end))) {
-        std::string changes =
-            OplPhrases::MakeChangesSentence(origin, sentence, end, parent, linkType);
-        bool isChange = !text::Trim(changes).empty() && text::Trim(changes) != text::Trim(sentence);
-        if (isChange) return linkType == OPMType::Consumer ? changes : "";
-    }
+    if (const std::optional<std::string> change = ChangeSentence(rows, 0))
+        return linkType == OPMType::Consumer ? *change : "";
     return toldHere() ? sentence : "";
 }
 
@@ -114,6 +126,28 @@ std::string FanInSentence(const Rows& rows, std::string verb, OPMType endType) {
     return origins + " " + verb + " " + FanInEndPhrase(Id(rows, kEnd, 0), verb, count > 2);
 }
 
+// Writes the change of each consumption of the group that is one side of a state change,
+// and answers the other links: a consumption the change tells is in no list of consumers.
+Rows WithoutChangesTold(Rows rows) {
+    Rows rest(rows.size());
+    for (size_t i = 0; i < RowCount(rows); ++i) {
+        std::optional<std::string> change;
+        if (Type(rows, kType, i) == OPMType::Consumer) {
+            try {
+                change = ChangeSentence(rows, i);
+            } catch (const SkipSentence&) {
+                change.reset();  // a state's row has gone: the link stays in the list
+            }
+        }
+        if (change) {
+            AppendSentence(*change);
+            continue;
+        }
+        for (size_t c = 0; c < rows.size(); ++c) rest[c].push_back(std::move(rows[c][i]));
+    }
+    return rest;
+}
+
 }  // namespace
 
 void WriteIncomingLinkSentence(RowId endID, const std::string& name,
@@ -124,6 +158,8 @@ void WriteIncomingLinkSentence(RowId endID, const std::string& name,
         "EndID", endID, name, connectorText);
     if (RowCount(rows) == 0) return;
     const std::string verb = GroupVerb(rows);
+    if (RowCount(rows) > 1) rows = WithoutChangesTold(std::move(rows));
+    if (RowCount(rows) == 0) return;
     if (RowCount(rows) == 1) {
         AppendBuiltSentence([&] { return SingleLinkSentence(rows, verb); });
         return;

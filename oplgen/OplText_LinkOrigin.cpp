@@ -34,11 +34,11 @@ std::string SingleLinkSentence(const Rows& rows, const std::string& verb) {
         RowId parent = ShapeParent(end);
         if (parent <= 0 || ShapeType(parent) != OPMType::BooleanObject)
             return "";  // the end side tells it
-        // The "no" state is known by its name rather than by a " not " in the sentence,
-        // which the object's own name may hold.
-        bool noState = text::Upper(text::Trim(StoredName(end))) == "NO";
-        if (noState) return OplPhrases::IsYesStateConditioned(parent) ? "" : sentence;
-        // Every process conditioned on the "yes" state would write the same sentence.
+        // The otherwise sentence tells the two processes it names, and is written only with a
+        // "yes" process; every other process is told on its own.
+        const OplPhrases::OtherwiseOrigins named = OplPhrases::OtherwiseOriginsOf(parent);
+        if (named.yes == kNoRow || (origin != named.yes && origin != named.no)) return sentence;
+        if (origin == named.no) return "";
         if (!FirstOtherwiseFor(parent)) return "";
         return OplPhrases::MakeOtherwiseSentence(parent);
     }
@@ -47,7 +47,6 @@ std::string SingleLinkSentence(const Rows& rows, const std::string& verb) {
 
 std::string FanOutSentence(const Rows& rows, const std::string& verb, OPMType originType) {
     RowId origin = Id(rows, kOrigin, 0);
-    bool xorFan = IsXorFan(originType, rows, kOriginPoint);
     std::vector<size_t> chosen;
     for (size_t i = 0; i < RowCount(rows); ++i) {
         const OPMType linkType = Type(rows, kType, i);
@@ -60,6 +59,8 @@ std::string FanOutSentence(const Rows& rows, const std::string& verb, OPMType or
         }
         chosen.push_back(i);
     }
+    // The links at the point that a change tells are no alternatives left in this sentence.
+    const bool xorFan = chosen.size() > 1 && IsXorFan(originType, rows, kOriginPoint);
     std::string sentence;
     for (size_t k = 0; k < chosen.size(); ++k) {
         size_t i = chosen[k];

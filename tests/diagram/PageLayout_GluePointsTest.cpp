@@ -115,6 +115,42 @@ TEST_F(GluePoints, NoFacingSidesKeepsThePointsPassedIn) {
     EXPECT_EQ(end, 9);
 }
 
+// One end stays at its point, even on a side that does not face the other shape; the other
+// end takes a point on its side facing the kept one, off the points links of its kind use.
+TEST_F(GluePoints, AKeptEndKeepsItsPointAndTheOtherFacesIt) {
+    struct Case {
+        int origin, end;  // 0: to be chosen
+        int keptPoint, otherSide;
+    };
+    const Case cases[] = {
+        {13, 0, 13, 16},  // origin kept on a's bottom side; b lies to the right of a
+        {8, 0, 8, 16},
+        {0, 3, 3, 6},  // end kept on b's top side; a lies to the left of b
+    };
+    for (const Case& c : cases) {
+        drawing::Shape a = thing("Object", 2, 5, 2, 1, 1);
+        drawing::Shape b = thing("Object", 8, 5, 2, 1, 2);
+        drawing::Shape l = link("Pipe", a, b);
+        int origin = c.origin, end = c.end;
+        ChoosePointBesideKeptEnd(origin, end, l);
+        const int kept = c.origin != 0 ? origin : end;
+        const int other = c.origin != 0 ? end : origin;
+        EXPECT_EQ(kept, c.keptPoint);
+        EXPECT_GE(other, c.otherSide) << c.keptPoint;
+        EXPECT_LE(other, c.otherSide + 4) << c.keptPoint;
+
+        // The same point at the other shape is taken by another pipe: the end goes beside it.
+        if (c.origin != 0) storeLink(1, 2, c.origin, end);
+        else storeLink(1, 2, origin, c.end);
+        int again = c.origin, againEnd = c.end;
+        ChoosePointBesideKeptEnd(again, againEnd, l);
+        EXPECT_EQ(c.origin != 0 ? again : againEnd, c.keptPoint);
+        EXPECT_NE(c.origin != 0 ? againEnd : again, other) << c.keptPoint;
+        ASSERT_TRUE(gConnection.execute("DELETE FROM tblConnector"));
+        for (const drawing::Shape& s : {l, a, b}) s.Delete();
+    }
+}
+
 TEST_F(GluePoints, IntoASymbolTakesTheFirstFreeBottomPoint) {
     drawing::Shape whole = thing("Object", 5, 7, 2, 1, 1);
     drawing::Shape symbol = thing("Aggregation", 5, 5, 0.5, 0.5, 2);

@@ -236,7 +236,9 @@ TEST_F(BooleanConditionTest, TwoProcessesOnYesWriteTheSentenceOnce) {
     Link(enter, yes, Instrument, "occurs if");
     Link(run, yes, Instrument, "occurs if");
     Link(wait, no, Instrument, "occurs if");
-    EXPECT_EQ(Generate(), Opl({"Entering occurs if Door Is Open, otherwise Waiting occurs."}));
+    // The otherwise sentence names one of them; the other is told on its own.
+    EXPECT_EQ(Generate(), Opl({"Entering occurs if Door Is Open, otherwise Waiting occurs.",
+                               "Running occurs if Door Is Open."}));
 }
 
 TEST_F(BooleanConditionTest, StatesStoredNoFirstGiveTheSameSentence) {
