@@ -6,6 +6,7 @@
 
 #include "diagram/PageLookup.h"
 #include "diagram/CascadingDeletion.h"
+#include "diagram/ContainerOutline.h"
 #include "diagram/EnclosingShape.h"
 #include "diagram/PageLayout_Arrange.h"
 #include "diagram/PageLayout_Placement.h"
@@ -180,6 +181,25 @@ void StoreCell(DiagramWindow& window, const drawing::Shape& S, RowId id, OPMType
     }
 }
 
+// An inner thing the modeller moved to where it crosses its container's outline goes inside
+// it; the program's own placing already puts it there.
+void KeepInsideItsContainer(DiagramWindow& window, const drawing::Shape& S, RowId id) {
+    const RowId parent = static_cast<RowId>(std::lround(CellOf(S, usercell::kParent)));
+    if (parent == kNoRow) return;
+    const drawing::Shape container = pagelookup::ShapeByRow(window.myPage(), parent, RowKind::Shape);
+    if (container.IsNothing()) return;
+    DiagramWindow::PlacingScope placing(window);
+    ContainerOutline::KeepInside(window.myPage(), container, S, id);
+}
+
+// A container dragged past the page's left edge stops at it: its inner things, which go
+// nowhere past that edge, stay inside it.
+void StopContainerAtLeftEdge(const drawing::Shape& S, RowId id) {
+    const double half = CellOf(S, cellname::kWidth) / 2;
+    if (CellOf(S, cellname::kPinX) - half >= 0 || ChildRows::CountInnerShapes(id) == 0) return;
+    S.Cells(cellname::kPinX).SetResultIU(half);
+}
+
 }  // namespace
 
 RowId DiagramWindow::GetNewParentID(RowId iShapeID, double PinX, double PinY, double Width,
@@ -205,8 +225,10 @@ void DiagramWindow::myPage_CellChanged(const drawing::Cell& Cell) {
     Embedding embedding = Embedding::Unchanged;
     if ((thing || symbol) && (cell == cellname::kPinX || cell == cellname::kPinY) &&
         gCarryingInnerShapes == 0) {
+        if (thing && cell == cellname::kPinX && !placingShapes_) StopContainerAtLeftEdge(S, id);
         embedding = CheckEmbedding(*this, S, id, !placingShapes_);
         if (embedding == Embedding::Undone) return;
+        if (!placingShapes_ && S.Exists()) KeepInsideItsContainer(*this, S, id);
     }
     if (S.Exists()) StoreCell(*this, S, id, t, cell);
     if (embedding == Embedding::Changed) OplText::GenerateOPL();

@@ -2,6 +2,7 @@
 
 #include "diagram/PageLookup.h"
 #include "diagram/DiagramWindow.h"
+#include "diagram/StateNameFit.h"
 #include "platform/drawing/Drawing.h"
 #include "store/Globals.h"
 #include "store/OpmTypes.h"
@@ -36,12 +37,18 @@ void ArrangeStatesFound(const drawing::Shape& object, const FindShape& find) {
     drawing::Page& page = object.ContainingPage();
     gObjOrigin = drawing::Shape();
     page.DeselectAll();
+    const size_t placed = std::min(ids.size(), static_cast<size_t>(n));
+    std::vector<drawing::Shape> states;
+    for (size_t i = 0; i < placed; ++i) {
+        const drawing::Shape state = find(ids[i]);
+        if (!state.IsNothing() && OpmTypes::IsState(pagelookup::TypeOf(state))) states.push_back(state);
+    }
+    FitStateNames(object, states, n);
     const double w = object.Cells(cellname::kWidth).ResultIU();
     const double h = object.Cells(cellname::kHeight).ResultIU();
     const double x0 = object.Cells(cellname::kPinX).ResultIU();
     const double y0 = object.Cells(cellname::kPinY).ResultIU();
     const int va = static_cast<int>(std::lround(object.Cells(cellname::kVerticalAlign).ResultIU()));
-    const size_t placed = std::min(ids.size(), static_cast<size_t>(n));
     for (size_t i = 0; i < placed; ++i) {
         const drawing::Shape state = find(ids[i]);
         if (!state.IsNothing() && OpmTypes::IsState(pagelookup::TypeOf(state))) {

@@ -1,5 +1,6 @@
 #include "diagram/PageLayout_Room.h"
 
+#include "diagram/ContainerOutline.h"
 #include "diagram/PageLookup.h"
 #include "diagram/PageLayout_Placement.h"
 #include "platform/drawing/Drawing.h"
@@ -116,7 +117,10 @@ void PlaceInsideContainer(drawing::Page& page, const drawing::Shape& container,
                            box.top - kNameBand + half};
         // The first free place from the top left, where the name leaves room.
         const PagePoint aim{room.left + (w + kInnerGap) / 2, room.top - (h + kInnerGap) / 2};
-        const std::vector<PageBox> taken = TakenInside(box, id, aim, h + kInnerGap, half);
+        std::vector<PageBox> taken = TakenInside(box, id, aim, h + kInnerGap, half);
+        // A process holds it inside its ellipse, not in the corners of its box.
+        for (const PageBox& b : ContainerOutline::Outside(pagelookup::TypeOf(container), box))
+            taken.push_back(b);
         if (const auto p = NearestFreePoint(aim, w + kInnerGap, h + kInnerGap,
                                             Inflated(taken, half), &room)) {
             inner.SetCells({{cellname::kPinX, p->X}, {cellname::kPinY, p->Y}});

@@ -1,6 +1,7 @@
 #include "platform/drawing/qt/ShapePainter.h"
 
 #include "platform/drawing/qt/DrawingColors.h"
+#include "platform/drawing/qt/PageFont.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -96,11 +97,7 @@ QString DisplayText(const Shape& s) {
     return t;
 }
 
-QFont FontOf(const Shape& s, const PageFrame& f) {
-    QFont font(QStringLiteral("Sans Serif"));
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(f.Length(Num(s, "Char.Size", 0.2))))));
-    return font;
-}
+QFont FontOf(const Shape& s, const PageFrame& f) { return PageFont(Num(s, "Char.Size", 0.2), f.scale); }
 
 void Paint2DText(QPainter& p, const Shape& s, const QRectF& box, const PageFrame& f) {
     const QString text = DisplayText(s);

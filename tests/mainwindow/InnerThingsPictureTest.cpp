@@ -1,0 +1,193 @@
+// Inner things lie inside their container's outline (the ellipse of a process, the box of
+// an object) as the modeller draws them after Zoom In, drags them in, drags the container
+// against the page's edge, and after the system is opened again.
+#include "tests/support/TypingFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+#include <string>
+#include <vector>
+
+using namespace testsupport;
+
+namespace {
+
+double Cell(const drawing::Shape& s, const char* name) { return s.Cells(name).ResultIU(); }
+
+struct Box {
+    std::string name;
+    double left, right, bottom, top;
+};
+
+Box BoxOf(const drawing::Shape& s) {
+    const double x = Cell(s, "PinX"), y = Cell(s, "PinY");
+    const double w = Cell(s, "Width") / 2, h = Cell(s, "Height") / 2;
+    return {s.Text(), x - w, x + w, y - h, y + h};
+}
+
+std::ostream& operator<<(std::ostream& os, const Box& b) {
+    return os << b.name << " [" << b.left << ".." << b.right << "]x[" << b.bottom << ".." << b.top << "]";
+}
+
+// The box lies inside the container's outline: every corner inside the ellipse drawn in the
+// process's box, or inside the object's box.
+bool InsideOutline(const Box& inner, const drawing::Shape& container) {
+    const Box c = BoxOf(container);
+    constexpr double kSlack = 1e-6;
+    if (inner.left < c.left - kSlack || inner.right > c.right + kSlack ||
+        inner.bottom < c.bottom - kSlack || inner.top > c.top + kSlack)
+        return false;
+    if (!OpmTypes::IsProcess(pagelookup::TypeOf(container))) return true;
+    const double cx = (c.left + c.right) / 2, cy = (c.bottom + c.top) / 2;
+    const double a = (c.right - c.left) / 2, b = (c.top - c.bottom) / 2;
+    for (const double x : {inner.left, inner.right})
+        for (const double y : {inner.bottom, inner.top}) {
+            const double dx = (x - cx) / a, dy = (y - cy) / b;
+            if (dx * dx + dy * dy > 1 + kSlack) return false;
+        }
+    return true;
+}
+
+class InnerThings : public TypingTest {
+protected:
+    // Every shape of the current page that has a container lies inside its outline; answers
+    // how many were looked at.
+    int expectInsideTheirOutlines() {
+        int inner = 0;
+        for (const drawing::Shape& s : page().ShapesInOrder()) {
+            if (s.Is1D() || !s.CellExists("User.Parent")) continue;
+            const auto parent = static_cast<RowId>(std::lround(Cell(s, "User.Parent")));
+            if (parent == kNoRow) continue;
+            const drawing::Shape container = pagelookup::ShapeByRow(page(), parent, RowKind::Shape);
+            if (container.IsNothing()) continue;
+            ++inner;
+            EXPECT_TRUE(InsideOutline(BoxOf(s), container)) << BoxOf(s) << " in " << BoxOf(container);
+        }
+        return inner;
+    }
+
+    // Zoom In on the thing, as the modeller selects it and chooses the menu item.
+    void zoomInto(const char* thing) {
+        clickOn(shapeNamed(thing));
+        main->Item("mnuZoomIn")->trigger();
+    }
+
+    // A new thing drawn from the toolbar into the selected container.
+    void drawInto(const char* container, OPMType tool, const char* name) {
+        clickOn(shapeNamed(container));
+        prompts.expectMessage("embed this shape inside " + std::string(container), ui::Answer::Yes);
+        prompts.expectInput("", name);
+        clickTool(tool);
+    }
+
+    // The system opened again, on the diagram of that index.
+    void reopenOn(int diagram) {
+        restart();
+        if (diagram > 0) main->mnuDiagram(diagram)->trigger();
+    }
+};
+
+struct Refinement {
+    std::vector<const char*> sentences;
+    const char* refined;
+    std::vector<std::pair<OPMType, const char*>> drawn;
+};
+
+class DrawnInnerThings : public InnerThings, public ::testing::WithParamInterface<Refinement> {};
+
+TEST_P(DrawnInnerThings, LieInsideTheOutlineAlsoWhenOpenedAgain) {
+    for (const char* sentence : GetParam().sentences) type(sentence);
+    zoomInto(GetParam().refined);
+    ASSERT_EQ(gCurrentDiagram, 1);
+    for (const auto& [tool, name] : GetParam().drawn) drawInto(GetParam().refined, tool, name);
+    ASSERT_TRUE(prompts.finished());
+    EXPECT_EQ(expectInsideTheirOutlines(), static_cast<int>(GetParam().drawn.size()));
+    reopenOn(1);
+    EXPECT_EQ(expectInsideTheirOutlines(), static_cast<int>(GetParam().drawn.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SmallModels, DrawnInnerThings,
+    ::testing::Values(
+        Refinement{{"Lending consumes Book.", "Lending affects Catalog."}, "Lending",
+                   {{OPMType::Process, "Checking"}}},
+        Refinement{{"Lending consumes Book."}, "Lending",
+                   {{OPMType::Process, "Checking"}, {OPMType::Process, "Stamping"},
+                    {OPMType::Process, "Recording"}}},
+        Refinement{{"Lending requires Desk."}, "Lending",
+                   {{OPMType::Object, "Slip"}, {OPMType::Process, "Checking"},
+                    {OPMType::Object, "Card"}, {OPMType::Process, "Stamping"},
+                    {OPMType::Process, "Recording"}}},
+        Refinement{{"Member handles Lending."}, "Member",
+                   {{OPMType::Object, "Card"}, {OPMType::Process, "Renewing"}}}));
+
+// A thing drawn on the open page of the refined diagram and dragged into Lending's box,
+// where the question is answered Yes: it ends inside Lending's ellipse, also when dropped
+// in a corner of the box that the ellipse leaves out.
+struct DropPoint {
+    const char* where;
+    double acrossWidth, upHeight;  // fractions of Lending's box from its bottom left corner
+};
+
+class DraggedIn : public InnerThings, public ::testing::WithParamInterface<DropPoint> {};
+
+TEST_P(DraggedIn, LiesInsideTheOutline) {
+    type("Lending consumes Book.");
+    zoomInto("Lending");
+    drawInto("Lending", OPMType::Process, "Stamping");
+    page().DeselectAll();
+    prompts.expectInput("", "Checking");
+    clickTool(OPMType::Process);
+    const drawing::Shape checking = shapeNamed("Checking");
+    ASSERT_FALSE(checking.IsNothing());
+    ASSERT_EQ(Cell(checking, "User.Parent"), kNoRow);
+
+    const Box lending = BoxOf(shapeNamed("Lending"));
+    const double x = lending.left + GetParam().acrossWidth * (lending.right - lending.left);
+    const double y = lending.bottom + GetParam().upHeight * (lending.top - lending.bottom);
+    prompts.expectMessage("Do you wish to embed Checking inside Lending?", ui::Answer::Yes);
+    clickOn(checking);
+    dragOnPage(centreOf(checking), onView(x, y));
+    ASSERT_TRUE(prompts.finished());
+    EXPECT_NE(Cell(checking, "User.Parent"), kNoRow);
+    EXPECT_EQ(expectInsideTheirOutlines(), 2);
+    EXPECT_NE(allText().find("into Stamping and Checking"), std::string::npos) << allText();
+    reopenOn(1);
+    EXPECT_EQ(expectInsideTheirOutlines(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    IntoLending, DraggedIn,
+    ::testing::Values(DropPoint{"BottomLeftCorner", 0.14, 0.25},
+                      DropPoint{"BottomRightCorner", 0.86, 0.25},
+                      DropPoint{"TopRightCorner", 0.86, 0.75},
+                      DropPoint{"Middle", 0.6, 0.4}),
+    [](const auto& info) { return std::string(info.param.where); });
+
+// Lending, holding Checking, dragged by its name past the page's left edge and back:
+// Checking goes along both ways and stays inside, and the text still tells it so.
+TEST_F(InnerThings, AContainerDraggedAgainstThePagesEdgeTakesItsInnerThingsAlong) {
+    type("Lending consumes Book.");
+    zoomInto("Lending");
+    drawInto("Lending", OPMType::Process, "Checking");
+    const drawing::Shape lending = shapeNamed("Lending");
+    const drawing::Shape checking = shapeNamed("Checking");
+    const auto nameOf = [&] {
+        return onView(Cell(lending, "PinX"), Cell(lending, "PinY") + Cell(lending, "Height") / 2 - 0.2);
+    };
+    clickOn(lending);
+    QPoint from = nameOf();
+    dragOnPage(from, {2, from.y()});
+    EXPECT_EQ(expectInsideTheirOutlines(), 1);
+    EXPECT_GE(BoxOf(checking).left, 0) << BoxOf(checking);
+    from = nameOf();
+    dragOnPage(from, onView(8, Cell(lending, "PinY") + Cell(lending, "Height") / 2 - 0.2));
+    EXPECT_EQ(expectInsideTheirOutlines(), 1);
+    EXPECT_NE(allText().find("into Checking"), std::string::npos) << allText();
+    reopenOn(1);
+    EXPECT_EQ(expectInsideTheirOutlines(), 1);
+}
+
+}  // namespace
