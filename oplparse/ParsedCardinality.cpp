@@ -51,68 +51,54 @@ std::string RemoveWord(const std::string& text, const std::string& word) {
 
 }  // namespace
 
+CardinalityWords MatchCardinality(const std::vector<std::string>& words, size_t i) {
+    auto at = [&](size_t k) { return k < words.size() ? words[k] : std::string(); };
+    const std::string& word = at(i);
+    if (IsNumber(word) && at(i + 1) == "to" &&
+        (IsNumber(at(i + 2)) || OneOf(at(i + 2), {"m", "many"})))
+        // A range in words, as the text writes "2..5": "2 to 5".
+        return {word + ".." + (IsNumber(at(i + 2)) ? at(i + 2) : "m"), 3};
+    if (IsNumber(word)) return {word, 1};
+    if (OneOf(word, {"0..1", "(0..1)", "?"})) return {"?", 1};
+    if (OneOf(word, {"m..m", "(m..m)", "many", "m", "M..m", "M..M", "(M..m)", "(M..M)", "Many",
+                     "M"}))
+        return {"m", 1};
+    if (OneOf(word, {"1..m", "(1..m)", "+", "1..M", "(1..M)"})) return {"+", 1};
+    if (OneOf(word, {"0..m", "(0..m)", "*", "0..M", "(0..M)"})) return {"*", 1};
+    if (OneOf(word, {"an", "An"}) && OneOf(at(i + 1), {"optional", "Optional"})) return {"?", 2};
+    if (OneOf(word, {"optional", "Optional"})) return {"*", 1};
+    if (OneOf(word, {"at", "At"}) && OneOf(at(i + 1), {"least", "Least"}) &&
+        OneOf(at(i + 2), {"one", "One"}))
+        return {"+", 3};
+    if (parsetext::Contains(word, "..")) return {word, 1};
+    return {};
+}
+
 void ExtractCardinality(std::string& code, std::string& phrase) {
     const std::vector<std::string> raw = parsetext::Split(phrase, " ");
     std::vector<std::string> words;
     for (const std::string& w : raw) words.push_back(parsetext::Trim(w));
-    auto at = [&](size_t i) { return i < words.size() ? words[i] : std::string(); };
 
-    std::string found;
-    std::vector<std::string> matched;
     // Only the whole words in front of the name are read: a number or range inside a name
-    // ("Tank 2", "Tank 2.0.1") belongs to it.
-    bool nameBegun = false;
-    for (size_t i = 0; i < words.size() && found.empty() && !nameBegun; ++i) {
-        const std::string& word = words[i];
-        if (word.empty()) continue;
-        if (IsNumber(word) && at(i + 1) == "to" &&
-            (IsNumber(at(i + 2)) || OneOf(at(i + 2), {"m", "many"}))) {
-            // A range in words, as the text writes "2..5": "2 to 5".
-            found = word + ".." + (IsNumber(at(i + 2)) ? at(i + 2) : "m");
-            matched = {word, "to", at(i + 2)};
-        } else if (IsNumber(word)) {
-            found = word;
-            matched = {word};
-        } else if (OneOf(word, {"0..1", "(0..1)", "?"})) {
-            found = "?";
-            matched = {word};
-        } else if (OneOf(word, {"m..m", "(m..m)", "many", "m", "M..m", "M..M", "(M..m)", "(M..M)",
-                                "Many", "M"})) {
-            found = "m";
-            matched = {word};
-        } else if (OneOf(word, {"1..m", "(1..m)", "+", "1..M", "(1..M)"})) {
-            found = "+";
-            matched = {word};
-        } else if (OneOf(word, {"0..m", "(0..m)", "*", "0..M", "(0..M)"})) {
-            found = "*";
-            matched = {word};
-        } else if (word == "an" || word == "An") {
-            if (i + 1 >= words.size()) break;
-            if (OneOf(at(i + 1), {"optional", "Optional"})) {
-                found = "?";
-                matched = {word, at(i + 1)};
-            }
-        } else if (word == "optional" || word == "Optional") {
-            if (i == 0) {
-                found = "*";
-                matched = {word};
-            }
-        } else if (word == "at" || word == "At") {
-            if (i + 2 >= words.size()) break;
-            if (OneOf(at(i + 1), {"least", "Least"}) && OneOf(at(i + 2), {"one", "One"})) {
-                found = "+";
-                matched = {word, at(i + 1), at(i + 2)};
-            }
-        } else if (parsetext::Contains(word, "..")) {
-            found = word;
-            matched = {word};
-        } else {
-            nameBegun = true;
+    // ("Tank 2", "Tank 2.0.1") belongs to it. "an" and "at" are no name words of their own,
+    // and "optional" alone is a cardinality only as the first word.
+    CardinalityWords found;
+    size_t foundAt = 0;
+    for (size_t i = 0; i < words.size(); ++i) {
+        if (words[i].empty()) continue;
+        found = MatchCardinality(words, i);
+        if (found.code == "*" && found.count == 1 && i > 0 &&
+            OneOf(words[i], {"optional", "Optional"}))
+            found = {};
+        if (found.count > 0 ||
+            !OneOf(words[i], {"an", "An", "at", "At", "optional", "Optional"})) {
+            foundAt = i;
+            break;
         }
     }
-    if (found.empty()) return;
-    code = found;
-    for (const std::string& word : matched) phrase = RemoveWord(phrase, word);
+    if (found.count == 0) return;
+    code = found.code;
+    for (size_t k = foundAt; k < foundAt + found.count; ++k) phrase = RemoveWord(phrase, words[k]);
 }
 
 }  // namespace ParsedCardinality

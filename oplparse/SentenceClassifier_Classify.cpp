@@ -1,6 +1,7 @@
 // Classification of OPL sentences by their key phrases. The table's order is part of the
 // vocabulary: the first phrase found anywhere in the sentence decides.
 #include "oplparse/ParseText.h"
+#include "oplparse/ParsedCardinality.h"
 #include "oplparse/SentenceClassifier.h"
 
 #include <array>
@@ -90,6 +91,22 @@ bool IsCommandRow(const KeyPhrase& row) {
     return row.kind == "Shape" && row.keyword != "zooms into";
 }
 
+// A tag without the cardinality words that end it, which belong to the end: "is driven by at
+// least one" is "is driven by", "feeds 2 to 4" is "feeds".
+std::string WithoutEndCardinality(const std::string& tag) {
+    const std::vector<std::string> words = parsetext::Split(tag, " ");
+    for (size_t i = 1; i < words.size(); ++i) {
+        const ParsedCardinality::CardinalityWords found =
+            ParsedCardinality::MatchCardinality(words, i);
+        if (found.count > 0 && i + found.count == words.size()) {
+            std::string kept;
+            for (size_t k = 0; k < i; ++k) AppendWord(kept, words[k]);
+            return kept;
+        }
+    }
+    return tag;
+}
+
 bool HasRelationPhrase(const std::string& sentence) {
     for (const KeyPhrase& row : kSentenceKeyPhrases)
         if (!IsCommandRow(row) && parsetext::Contains(sentence, row.phrase)) return true;
@@ -138,11 +155,7 @@ std::string ExtractRelationTag(const std::string& sentence) {
     }
     secondName = parsetext::Replace(secondName, ".", "");
     if (firstName.empty() || secondName.empty() || tag.empty()) return "";
-    for (std::string_view mark : {"an optional", "optional", "at least one", "many", "(m..m)",
-                                  "(1..m)", "(0..1)", "(0..m)", "m..m", "1..m", "0..1", "0..m",
-                                  "?", "+", "*"})
-        tag = parsetext::Replace(tag, mark, "");
-    return tag;
+    return WithoutEndCardinality(tag);
 }
 
 std::string ExtractMutualTag(const std::string& sentence) {
