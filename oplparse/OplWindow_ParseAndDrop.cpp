@@ -67,13 +67,14 @@ void DropLinksToState(const std::vector<std::string>& origins,
                       const std::vector<OPMType>& originTypes, std::string end,
                       OPMType endType, const std::string& state,
                       const std::string& verb, OPMType kind) {
-    const OPMType stateType =
-        endType == OPMType::BooleanObject ? OPMType::BooleanState : OPMType::State;
-    if (IsObjectType(endType)) {
-        LearnIfObject(end, endType);
-        if (ParsedNameLists::IsStateNotUnderParent(end, endType, state, stateType))
-            OplWindow::DropShapes(end, endType, state, stateType, "", "can be", OPMType::State);
-    }
+    if (IsObjectType(endType)) LearnIfObject(end, endType);
+    // An initial or final state is linked as a plain one is.
+    const OPMType stateType = endType == OPMType::BooleanObject
+                                  ? OPMType::BooleanState
+                                  : ParsedNameLists::StoredStateKind(end, state);
+    if (IsObjectType(endType) &&
+        ParsedNameLists::IsStateNotUnderParent(end, endType, state, stateType))
+        OplWindow::DropShapes(end, endType, state, stateType, "", "can be", OPMType::State);
     for (size_t o = 0; o < origins.size(); ++o) {
         if (!sentenceexecution::Going()) return;
         std::string origin = origins[o];
@@ -162,17 +163,19 @@ void OplWindow::ParseAndDrop(std::string& strSentence, OPMType kind, std::string
             // The states as stored, whatever their letter case in the sentence.
             from = ParsedNameLists::StoredStateName(end, from);
             to = ParsedNameLists::StoredStateName(end, to);
-            // What is drawn already is neither drawn again nor asked about.
+            // What is drawn already is neither drawn again nor asked about; an initial or
+            // final state is changed as a plain one is.
             for (const std::string& state : {from, to})
-                if (ParsedNameLists::IsStateNotUnderParent(end, endType, state, OPMType::State))
+                if (ParsedNameLists::IsStateNotUnderParent(
+                        end, endType, state, ParsedNameLists::StoredStateKind(end, state)))
                     DropShapes(end, endType, state, OPMType::State, "", "can be", OPMType::State);
             for (const auto& [state, link] :
                  {std::pair{from, OPMType::Consumer}, std::pair{to, OPMType::Yielder}}) {
-                if (!ParsedNameLists::IsLinkToStateMissing(origin, state, end, link,
-                                                           OPMType::State))
+                const OPMType stateKind = ParsedNameLists::StoredStateKind(end, state);
+                if (!ParsedNameLists::IsLinkToStateMissing(origin, state, end, link, stateKind))
                     continue;
                 gConnectorArmed = kTrue;
-                DropShapes(origin, originType, state, OPMType::State, end, ",,", link);
+                DropShapes(origin, originType, state, stateKind, end, ",,", link);
             }
             return;
         }

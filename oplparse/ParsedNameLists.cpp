@@ -169,6 +169,12 @@ std::string StoredStateName(const std::string& objectName, const std::string& st
     return stateName;
 }
 
+OPMType StoredStateKind(const std::string& objectName, const std::string& stateName) {
+    for (OPMType kind : {OPMType::State, OPMType::InitialState, OPMType::UltimateState})
+        if (!StatesUnder(objectName, stateName, kind).empty()) return kind;
+    return OPMType::State;
+}
+
 bool IsDrawnLinkMissing(const std::string& originName, OPMType originType,
                         const std::string& endName, OPMType endType,
                         const std::string& parentName, OPMType linkType) {

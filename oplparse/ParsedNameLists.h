@@ -52,6 +52,10 @@ bool IsLinkToStateMissing(const std::string& originName, const std::string& stat
 // is set aside ("Stowed" for a stored "stowed"); `stateName` itself when there is none.
 std::string StoredStateName(const std::string& objectName, const std::string& stateName);
 
+// The kind of the object's stored state of that name (a plain, initial or final state), so
+// that a sentence naming it finds it whichever it is; State when none is stored.
+OPMType StoredStateKind(const std::string& objectName, const std::string& stateName);
+
 // True when no link of that type joins the thing `thingName` and the state `stateName` of
 // `parentName`, in either direction; for a thing end, when IsConnectorMissing.
 bool IsDrawnLinkMissing(const std::string& originName, OPMType originType,

@@ -113,6 +113,17 @@ const ReadBackRow kRows[] = {
      {"Car is driven by 2 to 4 Drivers."},
      {"Car:Object", "Driver:Object"},
      {"Car>Driver Relation [|is driven by|2..4]"}},
+    // Sentences that build on earlier ones.
+    {"AChangeBetweenInitialAndUltimateStates",
+     {{"Cup is initially clean."},
+      {"Cup is ultimately dirty."},
+      {"Washing changes Cup from dirty to clean."},
+      {"Stacking requires clean Cup."}},
+     {"Washing changes Cup from dirty to clean.", "Stacking occurs if Cup is clean."},
+     {"Cup:Object", "Cup/clean:Initial State", "Cup/dirty:Ultimate State", "Washing:Process",
+      "Stacking:Process"},
+     {"Washing>dirty Consumer [||]", "Washing>clean Yielder [||]",
+      "Stacking>clean Instrument [||]"}},
     // Never garbage.
     {"AConditionThatAnObjectExists",
      {{"Brewing occurs if Coffee Powder exists.", "Not a valid OPM sentence."}},
