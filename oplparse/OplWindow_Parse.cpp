@@ -4,6 +4,7 @@
 
 #include "diagram/ThingNaming.h"
 #include "oplparse/ParseText.h"
+#include "oplparse/ParsedConditions.h"
 #include "oplparse/SentenceClassifier.h"
 #include "oplparse/ParsedCardinality.h"
 #include "oplparse/ParsedNameLists.h"
@@ -47,30 +48,6 @@ bool IsStateListKeyword(const std::string& k) {
 }
 
 std::string Capitalised(const std::string& text) { return ThingNameCase::CapitalizeNameWords(text); }
-
-// Some member of the list has a capitalised word followed, at its end, by a lower-case one.
-bool HasTrailingLowerCaseWord(const std::string& list) {
-    for (const std::string& member : Split(list, ",")) {
-        const std::vector<std::string> words = Split(Trim(member), " ");
-        if (words.size() < 2) continue;
-        const std::string& last = words.back();
-        const bool lower = parsetext::IsLowerForm(last) &&
-                           !parsetext::IsLowerForm(parsetext::CapitalInitial(last));
-        const bool named = std::any_of(words.begin(), words.end() - 1, [](const std::string& w) {
-            return parsetext::StartsWithCapital(w);
-        });
-        if (lower && named) return true;
-    }
-    return false;
-}
-
-// A condition that states something of its object: "Door is open", "Doors are open".
-bool IsStatement(const std::string& condition) {
-    return parsetext::FindWholeWords(condition, "is") != std::string::npos ||
-           parsetext::FindWholeWords(condition, "are") != std::string::npos;
-}
-
-size_t WordCount(const std::string& text) { return Split(Trim(text), " ").size(); }
 
 // Where an end text stops: the sentence's end, else just after the first "?", else the end
 // of the sentence.
@@ -171,7 +148,8 @@ ParsedSentence OplWindow::ParseSentence(OPMType kind, const std::string& keyword
     }
 
     // Step 2: lower-case words in front of the origin are its state.
-    if (OneOf(keyword, {"can be", "handles", "requires"}) && WordCount(r.originName) >= 2 &&
+    if (OneOf(keyword, {"can be", "handles", "requires"}) &&
+        parsetext::WordCount(r.originName) >= 2 &&
         !SentenceClassifier::ExtractStateWords(r.originName, r.state))
         return r;
 
@@ -179,7 +157,7 @@ ParsedSentence OplWindow::ParseSentence(OPMType kind, const std::string& keyword
 
     // Step 3: the origin's type. A name never ends in a lower-case word after its capital
     // ones: "Miner initiates and handles" is no name but a second verb.
-    if (IsLinkKind(kind) && HasTrailingLowerCaseWord(r.originName)) return r;
+    if (IsLinkKind(kind) && parsetext::HasTrailingLowerCaseWord(r.originName)) return r;
     if (OpmTypes::OneOf(kind, {Relation, MutualRelation, Agent}) || stateFamily) {
         TypeByCodes(r.originName, r.originType, {OPMType::BooleanObject, OPMType::Object});
     } else if (OpmTypes::OneOf(kind, {Yielder, Instrument, Invocation, Consumer, Effect})) {
@@ -240,36 +218,19 @@ ParsedSentence OplWindow::ParseSentence(OPMType kind, const std::string& keyword
         if (endList) {
             // read member by member
         } else if (OneOf(keyword, {"can be", "values of", "value of", "handles", "requires"})) {
-            if (WordCount(r.endName) >= 2 &&
+            if (parsetext::WordCount(r.endName) >= 2 &&
                 !SentenceClassifier::ExtractStateWords(r.endName, r.state))
                 return r;
         } else if (keyword == "zooms into" || IsStructureSymbol(kind)) {
             // a list of parts, with their cardinality words
-        } else if (OneOf(keyword, {"determines that", "determine that", "determines whether",
-                                   "determine whether", "occurs if", "occur if"})) {
-            // A condition on a stored object's state means that state ("P occurs if Steel
-            // is hot", as the text tells an instrument on a state); otherwise a Boolean object.
-            const bool condition = OneOf(keyword, {"occurs if", "occur if"});
-            r.endName = SentenceClassifier::LowerConditionWords(r.endName);
-            if (condition && !IsStatement(r.endName)) {
-                // "P occurs if loaned Book." is how the text tells a condition on a state of
-                // a physical object; what is left is a name, which ends in no verb ("Coffee
-                // Powder exists").
-                if (WordCount(r.endName) >= 2 &&
-                    !SentenceClassifier::ExtractStateWords(r.endName, r.state))
-                    return r;
-                if (HasTrailingLowerCaseWord(r.endName) || Contains(r.endName, "?")) return r;
-            } else if (!condition ||
-                       (!SentenceClassifier::ResolveStoredObjectState(r.endName, r.state) &&
-                        !SentenceClassifier::ResolveObjectStateCondition(r.endName, r.state))) {
-                SentenceClassifier::ResolveBooleanObject(r.endName, r.state, keyword);
-            }
+        } else if (ParsedConditions::IsConditionKeyword(keyword)) {
+            if (!ParsedConditions::ReadCondition(r.endName, r.state, keyword)) return r;
         } else if (!SentenceClassifier::ResolveBooleanObject(r.endName, r.state, keyword)) {
             r.endName = Replace(r.endName, " is ", " ");
             r.endName = Replace(r.endName, " either ", " ");
             r.endName = Replace(r.endName, "either ", "");
             r.endName = Replace(r.endName, "?", "");
-            if (WordCount(r.endName) >= 2 &&
+            if (parsetext::WordCount(r.endName) >= 2 &&
                 !SentenceClassifier::ExtractStateWords(r.endName, r.state))
                 return r;
         }
@@ -281,7 +242,7 @@ ParsedSentence OplWindow::ParseSentence(OPMType kind, const std::string& keyword
     if (endList) {
         // Every member must name a thing; the list keeps its words for the drawing.
         const std::vector<ParsedNameLists::ListMember> members =
-            ParsedNameLists::ClassifyMembers(r.endName);
+            ParsedConditions::EndMembers(r.endName, keyword);
         parsed = std::all_of(members.begin(), members.end(),
                              [](const auto& m) { return !m.name.empty() && m.type != OPMType::None; });
         r.endType = members.front().type;

@@ -11,6 +11,7 @@
 #include "oplparse/SentenceClassifier.h"
 #include "oplparse/ParsedNameLists.h"
 #include "oplparse/ParsedCardinality.h"
+#include "oplparse/ParsedConditions.h"
 #include "oplparse/ParsedLinks.h"
 #include "platform/Text.h"
 #include "platform/ui/Prompt.h"
@@ -203,10 +204,13 @@ void OplWindow::ParseAndDrop(std::string& strSentence, OPMType kind, std::string
         ParsedNameLists::ClassifyNameListSafe(origins, originTypes, origin);
         // Each member of the end list with its own state and cardinality words.
         // A single end was read whole by the parse already.
+        const std::string keyword = KeywordOf(strVerb);
         std::vector<ParsedNameLists::ListMember> members =
-            parsetext::Contains(end, ",") ? ParsedNameLists::ClassifyMembers(end)
+            parsetext::Contains(end, ",") ? ParsedConditions::EndMembers(end, keyword)
                                           : std::vector<ParsedNameLists::ListMember>{
                                                 {parsetext::Trim(end), endType, "", ""}};
+        // A condition may name a Boolean object's answer as well as an object's state.
+        const bool conditions = ParsedConditions::IsConditionKeyword(keyword);
         for (const ParsedNameLists::ListMember& member : members) {
             ends.push_back(member.name);
             endTypes.push_back(member.type);
@@ -219,9 +223,12 @@ void OplWindow::ParseAndDrop(std::string& strSentence, OPMType kind, std::string
                 if (!sentenceexecution::Going()) return;
                 gConnectorArmed = kTrue;
                 LearnIfObject(ends[e], endTypes[e]);
+                members[e].name = ends[e];
                 endTypes[e] = ParsedLinks::StoredThingType(ends[e], endTypes[e]);
                 if (!members[e].state.empty()) {
-                    if (!IsObjectType(endTypes[e])) return Reject();
+                    if (!IsObjectType(endTypes[e]) &&
+                        !(conditions && endTypes[e] == OPMType::BooleanObject))
+                        return Reject();
                     DropLinksToState({origins[o]}, {originTypes[o]}, ends[e], endTypes[e],
                                      members[e].state, strVerb, kind);
                     continue;
@@ -235,10 +242,13 @@ void OplWindow::ParseAndDrop(std::string& strSentence, OPMType kind, std::string
                                kind);
             }
         }
-        if (origins.size() == 1 && ends.size() > 1)
-            ParsedLinks::GlueFan(origins[0], originTypes[0], ends, kind, true, alternatives);
-        else if (ends.size() == 1 && origins.size() > 1)
-            ParsedLinks::GlueFan(ends[0], endTypes[0], origins, kind, false, alternatives);
+        if (origins.size() == 1 && ends.size() > 1) {
+            ParsedLinks::GlueFan(origins[0], originTypes[0], members, kind, true, alternatives);
+        } else if (ends.size() == 1 && origins.size() > 1) {
+            std::vector<ParsedNameLists::ListMember> others;
+            for (const std::string& name : origins) others.push_back({name, OPMType::None, "", ""});
+            ParsedLinks::GlueFan(ends[0], endTypes[0], others, kind, false, alternatives);
+        }
         return;
     }
 

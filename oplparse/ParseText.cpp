@@ -43,6 +43,21 @@ bool StartsWithCapital(std::string_view word) {
     return QChar::isUpper(first) || QChar::isTitleCase(first);
 }
 
+size_t WordCount(std::string_view text) { return Split(Trim(text), " ").size(); }
+
+bool HasTrailingLowerCaseWord(const std::string& list) {
+    for (const std::string& member : Split(list, ",")) {
+        const std::vector<std::string> words = Split(Trim(member), " ");
+        if (words.size() < 2) continue;
+        const std::string& last = words.back();
+        const bool lower = IsLowerForm(last) && !IsLowerForm(CapitalInitial(last));
+        const bool named = std::any_of(words.begin(), words.end() - 1,
+                                       [](const std::string& w) { return StartsWithCapital(w); });
+        if (lower && named) return true;
+    }
+    return false;
+}
+
 std::string LowerLetters(std::string_view text) { return Unicode(text).toLower().toStdString(); }
 
 std::string CapitalInitial(std::string_view text) {

@@ -21,6 +21,11 @@ using text::Upper;
 bool IsLowerForm(std::string_view text);
 // The trimmed word begins with a capital letter of any alphabet: a name word.
 bool StartsWithCapital(std::string_view word);
+// The number of blank-separated words of the trimmed text (the empty text counts one).
+size_t WordCount(std::string_view text);
+// Some member of a comma list has a capitalised word followed, at its end, by a lower-case
+// one: no name but a name and a verb ("Coffee Powder exists").
+bool HasTrailingLowerCaseWord(const std::string& list);
 // The text in lower case, and with a capital initial, by Unicode rules: the forms state
 // words are stored in.
 std::string LowerLetters(std::string_view text);

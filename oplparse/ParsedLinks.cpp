@@ -81,24 +81,30 @@ bool IsAlternativeList(const std::string& sentence) {
 }
 
 void GlueFan(const std::string& sharedName, OPMType sharedType,
-             const std::vector<std::string>& otherNames, OPMType linkType,
+             const std::vector<ParsedNameLists::ListMember>& others, OPMType linkType,
              bool sharedIsOrigin, bool alternatives) {
     DiagramWindow* w = oplparse::CurrentWindow();
-    if (!w || otherNames.size() < 2) return;
+    if (!w || others.size() < 2) return;
     const RowId shared = ThingInDiagram(sharedName, sharedType);
     if (shared == kNoRow) return;
     const std::string sharedColumn = sharedIsOrigin ? "OriginID" : "EndID";
     const std::string otherColumn = sharedIsOrigin ? "EndID" : "OriginID";
     const std::string pointColumn = sharedIsOrigin ? "OriginConnectionsXY" : "EndConnectionsXY";
     std::vector<std::pair<RowId, int>> links;  // link row, point at the shared thing
-    for (const std::string& other : otherNames) {
+    for (const ParsedNameLists::ListMember& other : others) {
+        // A member's state is the state of that name inside the thing of the member's name.
+        const std::string linked =
+            other.state.empty()
+                ? "s.Name = " + db::SqlText(other.name)
+                : "s.Name = " + db::SqlText(other.state) +
+                      " AND s.ParentID IN (SELECT ID FROM tblShape WHERE Name = " +
+                      db::SqlText(other.name) + ")";
         const auto rows = StatementChannel::QueryRows(
             "SELECT c.ID, IFNULL(c." + pointColumn +
             ", 0) FROM tblConnector c JOIN tblShape s "
             "ON s.ID = c." +
             otherColumn + " WHERE c." + sharedColumn + " = " + std::to_string(shared) +
-            " AND s.Name = " + db::SqlText(other) + " AND c.Type = " +
-            OpmTypes::Sql(linkType) + " ORDER BY c.ID");
+            " AND " + linked + " AND c.Type = " + OpmTypes::Sql(linkType) + " ORDER BY c.ID");
         if (rows.empty() || rows[0].empty()) continue;
         links.emplace_back(ToRowId(rows[0][0]), static_cast<int>(rows[1][0].toInt()));
     }

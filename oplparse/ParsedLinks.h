@@ -2,6 +2,7 @@
 // What a link drawn from a sentence stores, which stored thing or state a sentence's name
 // means, and the glue points of a fan: one shared point for "either ... or", separate
 // points for a plain list.
+#include "oplparse/ParsedNameLists.h"
 #include "store/OpmTypes.h"
 
 #include <string>
@@ -22,10 +23,11 @@ OPMType StoredThingType(const std::string& name, OPMType type);
 bool IsAlternativeList(const std::string& sentence);
 
 // Glues the links of one fan in the current diagram: the shared thing's links of that kind
-// to the other things meet at one point when `alternatives`, otherwise each leaves (or
-// enters) at a point of its own. `sharedIsOrigin` tells fan-out from fan-in.
+// to the other things (to the named state of a member that has one) meet at one point when
+// `alternatives`, otherwise each leaves (or enters) at a point of its own. `sharedIsOrigin`
+// tells fan-out from fan-in.
 void GlueFan(const std::string& sharedName, OPMType sharedType,
-             const std::vector<std::string>& otherNames, OPMType linkType,
+             const std::vector<ParsedNameLists::ListMember>& others, OPMType linkType,
              bool sharedIsOrigin, bool alternatives);
 
 // Gives the stored state `stateName` of the object `objectName` in the current diagram the

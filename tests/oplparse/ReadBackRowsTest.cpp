@@ -23,6 +23,15 @@ const std::vector<std::string> kBoilerLinks{
     "Heating>filled Instrument [||]",         "Filling>empty Consumer [||]",
     "Filling>filled Yielder [||]",            "Descaling>empty Yielder [||]"};
 
+// Entering and the Boolean objects its conditions name, each with its two answers.
+std::vector<std::string> EntryShapes(const std::vector<std::string>& booleans) {
+    std::vector<std::string> shapes{"Entering:Process"};
+    for (const std::string& name : booleans)
+        for (const char* kind : {":Boolean Object", "/yes:Boolean State", "/no:Boolean State"})
+            shapes.push_back(name + kind);
+    return shapes;
+}
+
 const ReadBackRow kRows[] = {
     // The program's own sentences.
     {"StatesOfAPartInAList",
@@ -124,6 +133,35 @@ const ReadBackRow kRows[] = {
       "Stacking:Process"},
      {"Washing>dirty Consumer [||]", "Washing>clean Yielder [||]",
       "Stacking>clean Instrument [||]"}},
+    // Lists of conditions, and alternatives among which one is a state.
+    {"ConditionsTypedOneByOne",
+     {{"Entering occurs if Door is Open."}, {"Entering occurs if Key is Present."}},
+     {"Entering occurs if Door is Open and Key is Present."},
+     EntryShapes({"Door is Open?", "Key is Present?"}),
+     {"Entering>yes Instrument [||]", "Entering>yes Instrument [||]"}},
+    {"ConditionsAsAlternatives",
+     {{"Entering occurs if either Key is Present or Card is Valid."}},
+     {"Entering occurs if either Key is Present or Card is Valid."},
+     EntryShapes({"Key is Present?", "Card is Valid?"}),
+     {"Entering>yes Instrument [||]", "Entering>yes Instrument [||]"}},
+    {"ConditionsOnStatesAsAlternatives",
+     {{"Entering occurs if either Door is open or Key is present."}},
+     {"Entering occurs if either Door is open or Key is present."},
+     {"Door:Object", "Door/open:State", "Key:Object", "Key/present:State", "Entering:Process"},
+     {"Entering>open Instrument [||]", "Entering>present Instrument [||]"}},
+    {"AStateAndANegatedConditionInAList",
+     {{"Door can be open or shut."}, {"Entering occurs if Door is open and Key is not Present."}},
+     {"Entering occurs if Door is open and Key is not Present."},
+     {"Door:Object", "Door/open:State", "Door/shut:State", "Entering:Process",
+      "Key is Present?:Boolean Object", "Key is Present?/yes:Boolean State",
+      "Key is Present?/no:Boolean State"},
+     {"Entering>open Instrument [||]", "Entering>no Instrument [||]"}},
+    {"ConsumedAlternativesWithAState",
+     {{"Metal can be solid or molten."}, {"Welding consumes either Pump or solid Metal."}},
+     {"Welding consumes either Pump or solid Metal."},
+     {"Metal:Object", "Metal/solid:State", "Metal/molten:State", "Pump:Object",
+      "Welding:Process"},
+     {"Welding>Pump Consumer [||]", "Welding>solid Consumer [||]"}},
     // Never garbage.
     {"AConditionThatAnObjectExists",
      {{"Brewing occurs if Coffee Powder exists.", "Not a valid OPM sentence."}},
