@@ -3,9 +3,11 @@
 #include "oplparse/ParseText.h"
 #include "oplparse/ParsedCardinality.h"
 #include "oplparse/SentenceClassifier.h"
+#include "platform/Text.h"
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 namespace SentenceClassifier {
 
@@ -91,20 +93,23 @@ bool IsCommandRow(const KeyPhrase& row) {
     return row.kind == "Shape" && row.keyword != "zooms into";
 }
 
-// A tag without the cardinality words that end it, which belong to the end: "is driven by at
-// least one" is "is driven by", "feeds 2 to 4" is "feeds".
-std::string WithoutEndCardinality(const std::string& tag) {
-    const std::vector<std::string> words = parsetext::Split(tag, " ");
+// A tag without the words that end it and belong to the end: its cardinality and the
+// "either" of alternatives ("is driven by at least one" is "is driven by", "feeds either 2
+// to 4" is "feeds").
+std::string WithoutEndWords(const std::string& tag) {
+    std::vector<std::string> words = parsetext::Split(tag, " ");
     for (size_t i = 1; i < words.size(); ++i) {
         const ParsedCardinality::CardinalityWords found =
             ParsedCardinality::MatchCardinality(words, i);
         if (found.count > 0 && i + found.count == words.size()) {
-            std::string kept;
-            for (size_t k = 0; k < i; ++k) AppendWord(kept, words[k]);
-            return kept;
+            words.resize(i);
+            break;
         }
     }
-    return tag;
+    if (words.size() > 1 && words.back() == "either") words.pop_back();
+    std::string kept;
+    for (const std::string& word : words) AppendWord(kept, word);
+    return kept;
 }
 
 bool HasRelationPhrase(const std::string& sentence) {
@@ -143,10 +148,16 @@ std::string ClassifySentence(std::string sentence) {
 
 std::string ExtractRelationTag(const std::string& sentence) {
     if (parsetext::Trim(sentence).empty()) return "";
+    const std::vector<std::string> words = parsetext::Split(sentence, " ");
+    // The origin's cardinality words ("At least one Car") stand in front of its name.
+    const size_t first = ParsedCardinality::MatchCardinality(words, 0).count;
     std::string firstName, secondName, tag;
     bool tagBegun = false;
-    for (const std::string& word : parsetext::Split(sentence, " ")) {
+    for (size_t i = first; i < words.size(); ++i) {
+        const std::string& word = words[i];
         if (parsetext::IsLowerForm(word)) {
+            // A list word after the end's name begins the next member of the list.
+            if (!secondName.empty() && text::OneOf(word, {"and", "or"})) break;
             AppendWord(tag, word);
             tagBegun = true;
         } else if (parsetext::StartsWithCapital(word)) {
@@ -155,7 +166,7 @@ std::string ExtractRelationTag(const std::string& sentence) {
     }
     secondName = parsetext::Replace(secondName, ".", "");
     if (firstName.empty() || secondName.empty() || tag.empty()) return "";
-    return WithoutEndCardinality(tag);
+    return WithoutEndWords(tag);
 }
 
 std::string ExtractMutualTag(const std::string& sentence) {
