@@ -135,7 +135,12 @@ std::string ClassifySentence(std::string sentence) {
     }
     if (parsetext::Contains(sentence, " are ")) {
         const std::string tag = ExtractMutualTag(sentence);
-        return tag.empty() ? "Specialization,are" : "Mutual Relation," + tag;
+        if (!tag.empty()) return "Mutual Relation," + tag;
+        // "Many Cars are driven by Driver.": more words than "are" between the two names
+        // tag a relation from things in the plural; "Cars are Vehicles." specialises.
+        const std::string relationTag = ExtractRelationTag(sentence);
+        if (relationTag.rfind("are ", 0) == 0) return "Relation," + relationTag;
+        return "Specialization,are";
     }
     std::string tag = ExtractRelationTag(sentence);
     // "B is A." is how a single specialization is told, so "is" alone never reads as a tag.

@@ -137,6 +137,11 @@ const ReadBackRow kRows[] = {
      {"At least one Car is driven by Driver."},
      {"Car:Object", "Driver:Object"},
      {"Car>Driver Relation [+|is driven by|]"}},
+    {"ATagFromManyOrigins",
+     {{"Many Cars are driven by Driver."}},
+     {"Many Cars are driven by Driver."},
+     {"Car:Object", "Driver:Object"},
+     {"Car>Driver Relation [m|are driven by|]"}},
     // Sentences that build on earlier ones.
     {"AChangeBetweenInitialAndUltimateStates",
      {{"Cup is initially clean."},
