@@ -175,6 +175,7 @@ void CopyThingToScheme(VyxDocument& doc, SchemeView& view, const Figure& symbol,
         at.x = CopyPlace::kFirstColumn;
         at.y += CopyPlace::kStep;
     }
+    added->MoveIntoRange();  // a long row of copies ends at the bottom of the range
     at.x += CopyPlace::kStep;
 }
 

@@ -4,6 +4,7 @@
 #include "editor/archive/DocArchive.h"
 #include "editor/archive/FileBytes.h"
 #include "editor/model/AppSettings.h"
+#include "editor/model/Geometry.h"
 #include "editor/model/VyxDocument.h"
 #include "platform/ui/Prompt.h"
 
@@ -82,16 +83,31 @@ bool OpenDocumentFile(VyxDocument& doc, const std::string& path) {
 
 namespace {
 
+// What the modeller is told of a reading that refuses the saved bytes: which symbol, and why.
+std::string ReadBackProblem(const ArchiveError& error) {
+    std::string subject = "The document";
+    if (error.InSymbol())
+        subject = error.SymbolName().empty() ? "A symbol without a name"
+                                              : "The symbol \"" + error.SymbolName() + "\"";
+    const std::string limit = std::to_string(kCoordinateLimit);
+    const std::string why = error.cause() == ArchiveError::Cause::OutOfRange
+                                ? " lies outside the coordinates a document can hold (from -" + limit + " to " +
+                                      limit + ")"
+                                : " would not read back (" + std::string(error.what()) + ")";
+    return subject + why + ", and the file would not open again.";
+}
+
 // A file is written only when a reading takes it back: whatever the document came to hold,
-// the old file is not replaced by one that cannot be opened again.
-bool ReadsBack(VyxDocument& doc, const std::vector<std::uint8_t>& bytes) {
+// the old file is not replaced by one that cannot be opened again. Answers what is wrong,
+// or nothing.
+std::string ReadsBack(VyxDocument& doc, const std::vector<std::uint8_t>& bytes) {
     VyxDocument copy(&doc.app());
     try {
         ArchiveReader ar(bytes);
         SerializeContents(copy, ar, 1);
-        return true;
-    } catch (const ArchiveError&) {
-        return false;
+        return {};
+    } catch (const ArchiveError& error) {
+        return ReadBackProblem(error);
     }
 }
 
@@ -99,8 +115,8 @@ bool ReadsBack(VyxDocument& doc, const std::vector<std::uint8_t>& bytes) {
 
 bool SaveDocumentFile(VyxDocument& doc, const std::string& path) {
     const std::vector<std::uint8_t> bytes = SaveToBytes(doc);
-    if (!ReadsBack(doc, bytes)) {
-        ui::MsgBox(kFailedToSave, ui::Buttons::OK, ui::Icon::Exclamation);
+    if (const std::string problem = ReadsBack(doc, bytes); !problem.empty()) {
+        ui::MsgBox(std::string(kFailedToSave) + "\n" + problem, ui::Buttons::OK, ui::Icon::Exclamation);
         return false;
     }
     switch (ReplaceFileContents(path, bytes)) {

@@ -254,9 +254,11 @@ bool SchemeWindow::OnCommand(std::int32_t id) {
 
 void SchemeWindow::OnSymbolSize(std::int32_t factor) {
     Settings().sizeFactor = factor;
+    bool resized = false;
     for (Figure* f : Selection()) {
-        if (f->sizeFactor != factor) f->SetSizeFactor(factor);
+        if (f->sizeFactor != factor && f->SetSizeFactor(factor)) resized = true;
     }
+    if (resized && GetDocument()) GetDocument()->SetModifiedFlag();
     Changed();
 }
 
