@@ -22,7 +22,7 @@ void CreateWindowWithCaption(VyxDocument& doc, SchemeWindows& windows) {
         windows.SetCaption(*view, windows.DocumentTitle(doc) +
                                       QString(" : %1 of %2")
                                           .arg(kind ? kind : "")
-                                          .arg(ShownText(doc.pending.thing->name)));
+                                          .arg(ShownText(doc.pending.thing->name, doc.textEncoding)));
     }
     windows.Cascade();
 }

@@ -135,6 +135,7 @@ void SerializeContents(VyxDocument& doc, ArchiveReader& ar, int formatFlag) {
         else
             BindLinks(scheme, BindingSurvey(scheme), doc.nextId, st.shortEndIds);
     }
+    doc.textEncoding = StringEncoding(doc);
     doc.SetModifiedFlag(false);
 }
 

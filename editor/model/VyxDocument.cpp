@@ -347,6 +347,7 @@ void VyxDocument::DeleteContents() {
     }
     pending.thing = nullptr;  // the record it named is going
     while (!things.empty()) things.pop_back();
+    textEncoding = TextEncoding::Utf8;
 }
 
 void VyxDocument::PrepareGeometry() {

@@ -272,7 +272,7 @@ QString SchemeWindow::Caption() const {
     QString caption = documentTitle_;
     const CBaseFigure* t = refinedThing_;
     if (!t) return caption;
-    const QString name = ShownText(t->name);
+    const QString name = ShownText(t->name, GetDocument()->textEncoding);
     QString suffix;
     if (t->blowUpSchemeId == SchemeId()) suffix = QStringLiteral(" : BlowUp of %1").arg(name);
     // "Explotion" is the caption's own spelling, kept.
