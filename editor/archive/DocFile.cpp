@@ -8,7 +8,6 @@
 #include "editor/model/VyxDocument.h"
 #include "platform/ui/Prompt.h"
 
-
 namespace vyx::archive {
 
 namespace {
