@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test headless.
+# Installs what is missing, builds, and runs every test headless. After ./run.sh it builds
+# only what that did not (the tests and benchmarks): both configure ./build alike.
 # SANITIZE=1 builds into build-asan with -fsanitize=address,undefined instead.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -7,9 +8,9 @@ scripts/install-deps.sh
 if [ "${SANITIZE:-0}" = 1 ]; then
   export BUILD_DIR=build-asan BUILD_TYPE=Debug
   export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
-  scripts/build.sh -DTQ_SANITIZE=ON -DTQ_WERROR=ON -DBUILD_TESTING=ON -DTQ_BENCH=OFF
+  scripts/build.sh -DTQ_SANITIZE=ON -DTQ_BENCH=OFF
 else
-  scripts/build.sh -DTQ_WERROR=ON -DBUILD_TESTING=ON -DTQ_BENCH=ON
+  scripts/build.sh
 fi
 cd "${BUILD_DIR:-build}"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" --timeout 600

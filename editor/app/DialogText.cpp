@@ -7,20 +7,20 @@
 
 namespace vyx {
 
-StoredTextField::StoredTextField(QLineEdit* edit, const std::string& stored) : line_(edit), stored_(stored) {
-    line_->setText(ShownText(stored));
+StoredTextField::StoredTextField(QLineEdit* edit, const std::string& stored, TextEncoding encoding)
+    : line_(edit), stored_(stored), encoding_(encoding) {
+    line_->setText(ShownText(stored, encoding));
     filled_ = Current();
 }
 
-StoredTextField::StoredTextField(QPlainTextEdit* edit, const std::string& stored) : box_(edit), stored_(stored) {
-    box_->setPlainText(ShownText(stored));
+StoredTextField::StoredTextField(QPlainTextEdit* edit, const std::string& stored, TextEncoding encoding)
+    : box_(edit), stored_(stored), encoding_(encoding) {
+    box_->setPlainText(ShownText(stored, encoding));
     filled_ = Current();
 }
 
 QString StoredTextField::Current() const { return line_ ? line_->text() : box_->toPlainText(); }
 
-std::string StoredTextField::Result(TextEncoding encoding) const {
-    return TextAfterEdit(stored_, filled_, Current(), encoding);
-}
+std::string StoredTextField::Result() const { return TextAfterEdit(stored_, filled_, Current(), encoding_); }
 
 }  // namespace vyx

@@ -15,9 +15,9 @@ namespace vyx {
 
 class StoredTextField {
 public:
-    StoredTextField(QLineEdit* edit, const std::string& stored);
-    StoredTextField(QPlainTextEdit* edit, const std::string& stored);
-    std::string Result(TextEncoding encoding) const;
+    StoredTextField(QLineEdit* edit, const std::string& stored, TextEncoding encoding);
+    StoredTextField(QPlainTextEdit* edit, const std::string& stored, TextEncoding encoding);
+    std::string Result() const;
 
 private:
     QString Current() const;
@@ -25,6 +25,7 @@ private:
     QLineEdit* line_ = nullptr;
     QPlainTextEdit* box_ = nullptr;
     std::string stored_;
+    TextEncoding encoding_;
     QString filled_;  // as the field reads back what it was filled with
 };
 

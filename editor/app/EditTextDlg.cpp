@@ -20,7 +20,7 @@ EditTextDlg::EditTextDlg(const std::string& text, TextEncoding encoding, QWidget
     ApplyDialogLook(*this);
     auto* layout = new QFormLayout(this);
     textEdit = new QLineEdit(this);
-    field_.emplace(textEdit, text);
+    field_.emplace(textEdit, text, encoding_);
     layout->addRow("TEXT:", textEdit);
     auto* buttons = DialogButtons(*this);
     fontButton = buttons->addButton("&Font", QDialogButtonBox::ActionRole);
@@ -28,10 +28,10 @@ EditTextDlg::EditTextDlg(const std::string& text, TextEncoding encoding, QWidget
     connect(fontButton, &QPushButton::clicked, this, [] { ChooseEditedSymbolFont(); });
 }
 
-std::string EditTextDlg::Text() const { return field_->Result(encoding_); }
+std::string EditTextDlg::Text() const { return field_->Result(); }
 
 void EditLabelText(Figure& label, VyxDocument& doc) {
-    EditTextDlg dialog(label.name, StringEncoding(doc));
+    EditTextDlg dialog(label.name, doc.textEncoding);
     if (RunModal(dialog) != QDialog::Accepted) return;
     label.name = dialog.Text();
     doc.SetModifiedFlag();
@@ -40,7 +40,7 @@ void EditLabelText(Figure& label, VyxDocument& doc) {
 
 void EditLinkName(Figure& link, VyxDocument& doc) {
     if (!IsNamedLink(link.type)) return;
-    EditTextDlg dialog(link.name, StringEncoding(doc));
+    EditTextDlg dialog(link.name, doc.textEncoding);
     if (RunModal(dialog) != QDialog::Accepted) return;
     const std::string text = dialog.Text();
     if (!text.empty()) link.name = text;

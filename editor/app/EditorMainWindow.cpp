@@ -219,12 +219,16 @@ SchemeView* EditorMainWindow::CreateSchemeWindow(VyxDocument& doc) {
 
 void EditorMainWindow::PlaceNewWindow(SchemeFrame& frame) {
     const QSize room = mdi_->viewport()->size();
-    // Not laid out yet there is nothing to fit into; a maximised window fills the area.
-    if (room.isEmpty() || frame.isMaximized()) return;
+    // Not laid out yet there is nothing to fit into.
+    if (room.isEmpty()) return;
+    // Opened maximised beside a maximised window, it is placed where restoring it puts it.
+    const bool maximised = frame.isMaximized();
+    if (maximised) frame.showNormal();
     const QSize size = kNewWindowSize.boundedTo(room);
     frame.resize(size);
     frame.move(std::clamp(frame.x(), 0, room.width() - size.width()),
                std::clamp(frame.y(), 0, room.height() - size.height()));
+    if (maximised) frame.showMaximized();
 }
 
 void EditorMainWindow::ActivateWindow(SchemeView& view) {
@@ -243,15 +247,23 @@ void EditorMainWindow::DestroyWindow(SchemeView& view) {
 
 void EditorMainWindow::Cascade() {
     // Each window one title bar lower and further right than the one before, never smaller
-    // than a new scheme window, so that every one of them stays usable.
+    // than a new scheme window where the area has room for one, so that every one of them
+    // stays usable; a window that would pass the area's edge starts again at its top left,
+    // so that every one stays in sight.
+    const QSize room = mdi_->viewport()->size();
     const int step = std::max(1, style()->pixelMetric(QStyle::PM_TitleBarHeight));
     int offset = 0;
     for (QMdiSubWindow* w : mdi_->subWindowList(QMdiArea::StackingOrder)) {
         auto* f = qobject_cast<SchemeFrame*>(w);
         if (!f || f->IsClosing()) continue;
         if (f->isMinimized() || f->isMaximized()) f->showNormal();
+        QSize size(std::max(f->width(), kNewWindowSize.width()), std::max(f->height(), kNewWindowSize.height()));
+        if (!room.isEmpty()) {
+            size = size.boundedTo(room);
+            if (offset + size.width() > room.width() || offset + size.height() > room.height()) offset = 0;
+        }
         f->move(offset, offset);
-        f->resize(std::max(f->width(), kNewWindowSize.width()), std::max(f->height(), kNewWindowSize.height()));
+        f->resize(size);
         offset += step;
     }
 }

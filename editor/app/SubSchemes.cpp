@@ -22,7 +22,7 @@ void CreateWindowWithCaption(VyxDocument& doc, SchemeWindows& windows) {
         windows.SetCaption(*view, windows.DocumentTitle(doc) +
                                       QString(" : %1 of %2")
                                           .arg(kind ? kind : "")
-                                          .arg(ShownText(doc.pending.thing->name)));
+                                          .arg(ShownText(doc.pending.thing->name, doc.textEncoding)));
     }
     windows.Cascade();
 }
@@ -175,6 +175,7 @@ void CopyThingToScheme(VyxDocument& doc, SchemeView& view, const Figure& symbol,
         at.x = CopyPlace::kFirstColumn;
         at.y += CopyPlace::kStep;
     }
+    added->MoveIntoRange();  // a long row of copies ends at the bottom of the range
     at.x += CopyPlace::kStep;
 }
 

@@ -69,11 +69,11 @@ SproutDlg::SproutDlg(const CBaseFigure& thing, TextEncoding encoding, QWidget* p
     partsEdit = TextBox(this);
     servicesEdit = TextBox(this);
     specializationsEdit = TextBox(this);
-    fields_.emplace_back(nameEdit, thing.name);
-    fields_.emplace_back(attributesEdit, thing.attributes);
-    fields_.emplace_back(partsEdit, thing.parts);
-    fields_.emplace_back(servicesEdit, thing.services);
-    fields_.emplace_back(specializationsEdit, thing.specializations);
+    fields_.emplace_back(nameEdit, thing.name, encoding_);
+    fields_.emplace_back(attributesEdit, thing.attributes, encoding_);
+    fields_.emplace_back(partsEdit, thing.parts, encoding_);
+    fields_.emplace_back(servicesEdit, thing.services, encoding_);
+    fields_.emplace_back(specializationsEdit, thing.specializations, encoding_);
     form->addRow("Thing name :", nameEdit);
     form->addRow("Attributes :", attributesEdit);
     form->addRow("Parts :", partsEdit);
@@ -103,8 +103,8 @@ SproutDlg::SproutDlg(const CBaseFigure& thing, TextEncoding encoding, QWidget* p
 }
 
 ThingTexts SproutDlg::Texts() const {
-    return {fields_[0].Result(encoding_), fields_[1].Result(encoding_), fields_[2].Result(encoding_),
-            fields_[3].Result(encoding_), fields_[4].Result(encoding_)};
+    return {fields_[0].Result(), fields_[1].Result(), fields_[2].Result(), fields_[3].Result(),
+            fields_[4].Result()};
 }
 
 MoreInfoDlg::MoreInfoDlg(int textPosition, const std::string& comments, TextEncoding encoding, QWidget* parent)
@@ -123,7 +123,7 @@ MoreInfoDlg::MoreInfoDlg(int textPosition, const std::string& comments, TextEnco
     layout->addWidget(group);
     auto* form = new QFormLayout;
     commentsEdit = TextBox(this);
-    comments_.emplace(commentsEdit, comments);
+    comments_.emplace(commentsEdit, comments, encoding_);
     form->addRow("Comments:", commentsEdit);
     layout->addLayout(form);
     auto* buttons = DialogButtons(*this);
@@ -139,12 +139,12 @@ int MoreInfoDlg::SelectedRadio() const {
     return 4;
 }
 
-std::string MoreInfoDlg::Comments() const { return comments_->Result(encoding_); }
+std::string MoreInfoDlg::Comments() const { return comments_->Result(); }
 
 void EditThingTexts(Figure& symbol, VyxDocument& doc) {
     CBaseFigure* thing = doc.FindThing(symbol.thingId);
     if (!thing) return;
-    SproutDlg dialog(*thing, StringEncoding(doc));
+    SproutDlg dialog(*thing, doc.textEncoding);
     if (RunModal(dialog) != QDialog::Accepted) return;
     // The record may have gone while the dialog ran (it cannot here, but look again).
     if (CBaseFigure* t = doc.FindThing(symbol.thingId)) ApplyThingTexts(*t, dialog.Texts());
@@ -157,7 +157,7 @@ void EditMoreInfo() {
     VyxDocument* doc = App().editedDoc;
     if (!symbol || !doc) return;
     CBaseFigure* thing = doc->FindThing(symbol->thingId);
-    MoreInfoDlg dialog(symbol->textPosition, thing ? thing->comments : std::string(), StringEncoding(*doc));
+    MoreInfoDlg dialog(symbol->textPosition, thing ? thing->comments : std::string(), doc->textEncoding);
     if (RunModal(dialog) == QDialog::Accepted && App().editedSymbol == symbol) {
         symbol->textPosition = TextPositionOfRadio(dialog.SelectedRadio());
         if (CBaseFigure* t = doc->FindThing(symbol->thingId)) CopyIfNotEmpty(t->comments, dialog.Comments());

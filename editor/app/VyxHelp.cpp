@@ -36,8 +36,8 @@ page to select with a band, and double-click a symbol to edit its texts.</p>
 to the parent scheme.</p>
 <h3><a name="bitmaps"></a>Bitmaps and printing</h3>
 <p><b>File &gt; Save As Bitmap</b>, then drag a rectangle: it is saved as a 16-colour bitmap.
-<b>File &gt; Print</b> prints the scheme over as many pages as it needs, to a printer or to a
-PDF file.</p>)";
+<b>File &gt; Print</b> prints the scheme over as many pages as it needs, to a printer or,
+choosing Print to File (PDF) in the print dialog, to a PDF file.</p>)";
 
 HelpSection SectionOfTool(std::int32_t tool) {
     if (IsLinkTool(tool)) return HelpSection::Links;

@@ -1,5 +1,7 @@
 #include "editor/archive/ArchiveReader.h"
 
+#include "editor/archive/FileBytes.h"
+
 namespace vyx::archive {
 
 namespace {
@@ -11,8 +13,20 @@ constexpr std::uint32_t kBigClassTag = 0x80000000u;
 }  // namespace
 
 ArchiveReader::ArchiveReader(const std::uint8_t* data, std::size_t size)
-    : data_(data), size_(data ? size : 0) {
+    : data_(data), size_(data ? size : 0), available_(size_) {
     table_.push_back(Entry{});  // index 0: no object
+}
+
+ArchiveReader::ArchiveReader(FileBytes& file)
+    : data_(file.data()), size_(file.size()), available_(file.loaded()), file_(&file) {
+    table_.push_back(Entry{});
+}
+
+void ArchiveReader::loadMore(std::size_t bytes) {
+    if (bytes > remaining() || !file_ || !file_->Load(pos_ + bytes))
+        endOfFile();
+    data_ = file_->data();
+    available_ = file_->loaded();
 }
 
 void ArchiveReader::endOfFile() {

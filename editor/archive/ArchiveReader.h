@@ -3,6 +3,7 @@
 // strings, counts and object references. Every read that would pass the end of the data,
 // and every length or count the remaining bytes cannot hold, raises ArchiveError, so a
 // damaged file can neither crash the reader nor make it allocate more than the file size.
+// Read from a file, it takes the file's bytes only as far as it gets.
 #include "editor/archive/ArchiveError.h"
 
 #include <cstddef>
@@ -14,11 +15,15 @@
 
 namespace vyx::archive {
 
+class FileBytes;
+
 class ArchiveReader {
 public:
     ArchiveReader(const std::uint8_t* data, std::size_t size);
     explicit ArchiveReader(const std::vector<std::uint8_t>& data)
         : ArchiveReader(data.data(), data.size()) {}
+    // From the start of an open file, which must outlive the reader.
+    explicit ArchiveReader(FileBytes& file);
     // Its table points at the class names it keeps, which a copy would not own.
     ArchiveReader(const ArchiveReader&) = delete;
     ArchiveReader& operator=(const ArchiveReader&) = delete;
@@ -70,10 +75,12 @@ public:
     static constexpr std::uint16_t kSchema = 1;
 
 private:
-    void need(std::size_t bytes) const {
-        if (bytes > remaining())
-            endOfFile();
+    void need(std::size_t bytes) {
+        if (bytes > available_ - pos_)
+            loadMore(bytes);
     }
+    // Reads on in the file, or raises the end of file.
+    void loadMore(std::size_t bytes);
     [[noreturn]] static void endOfFile();
     std::size_t readStringLength(bool& wide);
     std::string_view className(std::size_t classIndex) const;
@@ -87,8 +94,10 @@ private:
     };
 
     const std::uint8_t* data_;
-    std::size_t size_;
+    std::size_t size_;       // of the whole data, read or not
+    std::size_t available_;  // of the data read so far
     std::size_t pos_ = 0;
+    FileBytes* file_ = nullptr;
     std::vector<Entry> table_;   // index 0 is the null object
     // Each class name once, where a new name does not move the others.
     std::deque<std::string> classNames_;

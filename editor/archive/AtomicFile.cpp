@@ -61,6 +61,10 @@ WriteResult ReplaceFileContents(const std::string& path, const std::vector<std::
     const std::string target = RealTarget(path);
     struct stat old {};
     const bool exists = ::stat(target.c_str(), &old) == 0;
+    // Only a plain file is replaced: a folder, a pipe or a device is no document's file,
+    // and a rename would put a plain file in its place.
+    if (exists && !S_ISREG(old.st_mode))
+        return WriteResult::Failed;
     // A file without write permission stays read-only for everyone, its owner included.
     if (exists && ((old.st_mode & kWriteBits) == 0 || ::access(target.c_str(), W_OK) != 0))
         return WriteResult::ReadOnly;

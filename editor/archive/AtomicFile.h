@@ -11,7 +11,8 @@ namespace vyx::archive {
 
 enum class WriteResult { Written, ReadOnly, Failed };
 
-// A file that exists without write permission is refused as ReadOnly and not touched.
+// A file that exists without write permission is refused as ReadOnly and not touched; a
+// path that names no plain file (a folder, a pipe, a device) Fails and is not touched.
 WriteResult ReplaceFileContents(const std::string& path, const std::vector<std::uint8_t>& bytes);
 
 }  // namespace vyx::archive

@@ -89,6 +89,10 @@ void SerializeContents(VyxDocument& doc, ArchiveReader& ar, int formatFlag) {
     constexpr std::int32_t kCounterLimit = 0x3FFFFFFF;
     if (nextSchemeId > kCounterLimit || nextId > kCounterLimit)
         throw ArchiveError(Cause::Generic, "counter out of range");
+    // The document is the whole file: bytes after it show a file that is not one (the
+    // first twelve of a file of zeros read as an empty document).
+    if (!ar.atEnd())
+        throw ArchiveError(Cause::Generic, "bytes after the document");
 
     // The whole record is read; only the range of converted 1.5 geometry is left to check.
     for (auto& scheme : schemes)
@@ -131,6 +135,7 @@ void SerializeContents(VyxDocument& doc, ArchiveReader& ar, int formatFlag) {
         else
             BindLinks(scheme, BindingSurvey(scheme), doc.nextId, st.shortEndIds);
     }
+    doc.textEncoding = StringEncoding(doc);
     doc.SetModifiedFlag(false);
 }
 

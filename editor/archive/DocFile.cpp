@@ -2,14 +2,11 @@
 
 #include "editor/archive/AtomicFile.h"
 #include "editor/archive/DocArchive.h"
+#include "editor/archive/FileBytes.h"
 #include "editor/model/AppSettings.h"
+#include "editor/model/Geometry.h"
 #include "editor/model/VyxDocument.h"
 #include "platform/ui/Prompt.h"
-
-#include <filesystem>
-#include <fstream>
-#include <new>
-#include <stdexcept>
 
 namespace vyx::archive {
 
@@ -35,29 +32,11 @@ private:
 }  // namespace
 
 bool ReadFileBytes(const std::string& path, std::vector<std::uint8_t>& bytes) {
-    // Only a plain file holds a document: a folder reports a size of its own that no
-    // file has, and a device or a pipe has none.
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
+    FileBytes file;
+    if (!file.Open(path) || !file.Load(file.size()))
         return false;
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in)
-        return false;
-    // Read in one piece: character by character, reading cost several times the file.
-    const std::streamoff size = in.tellg();
-    if (size < 0)
-        return false;
-    try {
-        bytes.resize(static_cast<std::size_t>(size));
-    } catch (const std::bad_alloc&) {
-        return false;  // larger than the memory left: it cannot be read
-    } catch (const std::length_error&) {
-        return false;
-    }
-    in.seekg(0);
-    in.read(reinterpret_cast<char*>(bytes.data()), size);
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return !in.bad();
+    bytes = file.take();
+    return true;
 }
 
 bool Serialize(VyxDocument& doc, ArchiveReader& first, const std::string& path) {
@@ -74,25 +53,25 @@ bool Serialize(VyxDocument& doc, ArchiveReader& first, const std::string& path) 
     FlagRestore restore(flag, flag);
     flag -= 1;
     doc.DeleteContents();
-    std::vector<std::uint8_t> bytes;
-    if (!ReadFileBytes(path, bytes)) {
+    FileBytes file;
+    if (!file.Open(path)) {
         ui::MsgBox(kFailedToOpen, ui::Buttons::OK, ui::Icon::Exclamation);
         return false;
     }
-    ArchiveReader second(bytes);
+    ArchiveReader second(file);
     SerializeContents(doc, second, flag);
     return true;
 }
 
 bool OpenDocumentFile(VyxDocument& doc, const std::string& path) {
-    std::vector<std::uint8_t> bytes;
+    FileBytes file;
     doc.DeleteContents();
-    if (!ReadFileBytes(path, bytes)) {
+    if (!file.Open(path)) {
         ui::MsgBox(kFailedToOpen, ui::Buttons::OK, ui::Icon::Exclamation);
         return false;
     }
     try {
-        ArchiveReader ar(bytes);
+        ArchiveReader ar(file);
         return Serialize(doc, ar, path);
     } catch (const ArchiveError&) {
         doc.DeleteContents();
@@ -103,16 +82,31 @@ bool OpenDocumentFile(VyxDocument& doc, const std::string& path) {
 
 namespace {
 
+// What the modeller is told of a reading that refuses the saved bytes: which symbol, and why.
+std::string ReadBackProblem(const ArchiveError& error) {
+    std::string subject = "The document";
+    if (error.InSymbol())
+        subject = error.SymbolName().empty() ? "A symbol without a name"
+                                              : "The symbol \"" + error.SymbolName() + "\"";
+    const std::string limit = std::to_string(kCoordinateLimit);
+    const std::string why = error.cause() == ArchiveError::Cause::OutOfRange
+                                ? " lies outside the coordinates a document can hold (from -" + limit + " to " +
+                                      limit + ")"
+                                : " would not read back (" + std::string(error.what()) + ")";
+    return subject + why + ", and the file would not open again.";
+}
+
 // A file is written only when a reading takes it back: whatever the document came to hold,
-// the old file is not replaced by one that cannot be opened again.
-bool ReadsBack(VyxDocument& doc, const std::vector<std::uint8_t>& bytes) {
+// the old file is not replaced by one that cannot be opened again. Answers what is wrong,
+// or nothing.
+std::string ReadsBack(VyxDocument& doc, const std::vector<std::uint8_t>& bytes) {
     VyxDocument copy(&doc.app());
     try {
         ArchiveReader ar(bytes);
         SerializeContents(copy, ar, 1);
-        return true;
-    } catch (const ArchiveError&) {
-        return false;
+        return {};
+    } catch (const ArchiveError& error) {
+        return ReadBackProblem(error);
     }
 }
 
@@ -120,8 +114,8 @@ bool ReadsBack(VyxDocument& doc, const std::vector<std::uint8_t>& bytes) {
 
 bool SaveDocumentFile(VyxDocument& doc, const std::string& path) {
     const std::vector<std::uint8_t> bytes = SaveToBytes(doc);
-    if (!ReadsBack(doc, bytes)) {
-        ui::MsgBox(kFailedToSave, ui::Buttons::OK, ui::Icon::Exclamation);
+    if (const std::string problem = ReadsBack(doc, bytes); !problem.empty()) {
+        ui::MsgBox(std::string(kFailedToSave) + "\n" + problem, ui::Buttons::OK, ui::Icon::Exclamation);
         return false;
     }
     switch (ReplaceFileContents(path, bytes)) {

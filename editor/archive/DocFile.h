@@ -19,7 +19,7 @@ namespace vyx::archive {
 // file cannot be read again; throws the ArchiveError when the last reading failed.
 bool Serialize(VyxDocument& doc, ArchiveReader& first, const std::string& path);
 
-// The whole open: reads the file and loads it. Failures are reported through the prompt
+// The whole open: loads the file, reading it only as far as the reading gets. Failures are reported through the prompt
 // layer ("Failed to open document.", "Unexpected file format.") and answer false.
 bool OpenDocumentFile(VyxDocument& doc, const std::string& path);
 // Writes generation 1.7 in place of the file at `path` all at once (AtomicFile.h), so a

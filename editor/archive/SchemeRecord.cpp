@@ -41,7 +41,13 @@ SymbolRead ReadAnySymbol(LoadState& st, bool instanceOnly) {
     if (!read.created)
         Fail(Cause::BadClass, "no symbol class " + std::string(ref.className));
     st.ar.bindNew(ref, read.created.get());
-    ReadSymbol(st, *read.created, ref.className);
+    try {
+        ReadSymbol(st, *read.created, ref.className);
+    } catch (ArchiveError& error) {
+        // The innermost symbol is named: an instance read inside its object's record.
+        if (!error.InSymbol()) error.SetSymbolName(read.created->name);
+        throw;
+    }
     return read;
 }
 

@@ -15,7 +15,7 @@ using Cause = ArchiveError::Cause;
 
 void CheckRange(std::int32_t v, std::int32_t low, std::int32_t high, const char* what) {
     if (v < low || v > high)
-        Fail(Cause::Generic, std::string(what) + " out of range");
+        Fail(Cause::OutOfRange, std::string(what) + " out of range");
 }
 
 }  // namespace

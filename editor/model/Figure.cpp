@@ -120,6 +120,21 @@ bool Figure::SetSizeFactor(std::int32_t factor) {
     return true;
 }
 
+Point Figure::SizeStep(std::int32_t factor) const {
+    std::int32_t dx = static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(std::int64_t(baseWidth) * factor + left - right, -kCoordinateLimit, kCoordinateLimit));
+    std::int32_t dy = static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(std::int64_t(baseHeight) * factor + top - bottom, -kCoordinateLimit, kCoordinateLimit));
+    KeepMoveInRange(Rect{right, bottom, right, bottom}, dx, dy);
+    return Point{dx, dy};
+}
+
+void Figure::MoveIntoRange() {
+    std::int32_t dx = 0, dy = 0;
+    StepIntoRange(Bounds(), dx, dy);
+    if (dx != 0 || dy != 0) MoveResize(dx, dy, 0);
+}
+
 std::vector<Point> Figure::HandlePoints() const {
     return {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
 }

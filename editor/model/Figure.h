@@ -97,6 +97,11 @@ public:
     Color SetTextColor(Color c);  // answers the previous one
     void SetBounds(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b);
     Rect Bounds() const { return Rect{left, top, right, bottom}; }
+    // The move of the bottom-right corner that gives the symbol its base size times the
+    // factor, stopped where the stored range ends as a drag stops there.
+    Point SizeStep(std::int32_t factor) const;
+    // A symbol made or copied beyond the stored range is moved back inside it.
+    void MoveIntoRange();
     Point ConnectionPoint(std::int32_t index) const;  // (0, 0) outside 0 to 11
     bool IsLink() const { return IsLinkType(type); }
     bool IsThing() const { return IsThingType(type); }

@@ -22,12 +22,25 @@ std::int32_t StepInRange(std::int32_t low, std::int32_t high, std::int32_t d) {
     const std::int64_t most = std::max<std::int64_t>(0, std::int64_t(kCoordinateLimit) - high);
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(d, least, most));
 }
+
+// The step that brings [low, high] within the limit, its low end first when it is wider.
+std::int32_t StepBack(std::int32_t low, std::int32_t high) {
+    if (low < -kCoordinateLimit) return -kCoordinateLimit - low;
+    if (high > kCoordinateLimit) return std::max(kCoordinateLimit - high, -kCoordinateLimit - low);
+    return 0;
+}
 }  // namespace
 
 void KeepMoveInRange(const Rect& bounds, std::int32_t& dx, std::int32_t& dy) {
     const Rect b = bounds.Normalized();
     dx = StepInRange(b.left, b.right, dx);
     dy = StepInRange(b.top, b.bottom, dy);
+}
+
+void StepIntoRange(const Rect& bounds, std::int32_t& dx, std::int32_t& dy) {
+    const Rect b = bounds.Normalized();
+    dx = StepBack(b.left, b.right);
+    dy = StepBack(b.top, b.bottom);
 }
 
 HitRegion HitRegion::MakeRect(const Rect& r) {

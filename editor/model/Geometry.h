@@ -30,6 +30,9 @@ inline constexpr std::int32_t kCoordinateLimit = 1000000;
 // Shortens a move (dx, dy) of a symbol with these bounds so that none of its coordinates
 // leaves the stored range; one already outside is not moved further out.
 void KeepMoveInRange(const Rect& bounds, std::int32_t& dx, std::int32_t& dy);
+// The move (dx, dy) that brings a symbol with these bounds back within the stored range,
+// as far as its size allows; none for one inside it.
+void StepIntoRange(const Rect& bounds, std::int32_t& dx, std::int32_t& dy);
 
 // A real coordinate becomes an integer by adding 0.5 and truncating toward zero.
 inline std::int32_t RoundHalf(double v) { return static_cast<std::int32_t>(v + 0.5); }

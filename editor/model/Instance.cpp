@@ -43,7 +43,8 @@ bool CInstance::SetSizeFactor(std::int32_t factor) {
     const Rect old = Bounds();
     sizeFactor = factor;
     if (factor == 5) return false;
-    MoveResize(baseWidth * factor + left - right, baseHeight * factor + top - bottom, 3);
+    const Point step = SizeStep(factor);
+    MoveResize(step.x, step.y, 3);
     if (!FitsInParent()) {
         sizeFactor = oldFactor;
         SetBounds(old.left, old.top, old.right, old.bottom);

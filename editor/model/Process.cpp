@@ -79,8 +79,9 @@ void CProcess::CalcConnectionPoints() {
 bool CProcess::SetSizeFactor(std::int32_t factor) {
     sizeFactor = factor;
     if (factor == 5) return false;
-    MoveResize(baseWidth * factor + left - right, 0, 2);
-    MoveResize(0, baseHeight * factor + top - bottom, 3);
+    const Point step = SizeStep(factor);
+    MoveResize(step.x, 0, 2);
+    MoveResize(0, step.y, 3);
     CalcConnectionPoints();
     return true;
 }

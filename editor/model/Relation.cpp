@@ -96,7 +96,8 @@ void CRelation::MoveLinkEndsInRegion(const HitRegion& old) {
 bool CRelation::SetSizeFactor(std::int32_t factor) {
     sizeFactor = factor;
     if (factor == 5) return false;
-    MoveResize(baseWidth * factor + left - right, baseHeight * factor + top - bottom, 4);
+    const Point step = SizeStep(factor);
+    MoveResize(step.x, step.y, 4);
     CalcConnectionPoints();
     return true;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The encoding of a document's stored strings. The file holds bytes: this editor writes
-// what the modeller types as UTF-8, while files of the older program hold 8-bit text, one
-// character a byte ("Caf" and the byte E9). Which of the two a document uses is read from
-// the strings it holds.
+// what the modeller types as UTF-8, while files of the older program hold 8-bit text in
+// the Western code page, Windows-1252, one character a byte ("Caf" and the byte E9, the
+// euro sign 80). Which of the two a document uses is read from the strings it holds.
 #include <string_view>
 
 namespace vyx {

@@ -319,6 +319,7 @@ void VyxDocument::OnEditPaste() {
         if (!copy) continue;
         // A pasted triangle is a symbol of its own: links are bound by figure id.
         if (copy->IsTriangle()) copy->figureId = TakeNextId();
+        copy->MoveIntoRange();  // a copy lands beside its original, which may be at the edge
         view->AppendToSelectionList(scheme->Append(std::move(copy)));
     }
     UpdateAllViews();
@@ -346,6 +347,7 @@ void VyxDocument::DeleteContents() {
     }
     pending.thing = nullptr;  // the record it named is going
     while (!things.empty()) things.pop_back();
+    textEncoding = TextEncoding::Utf8;
 }
 
 void VyxDocument::PrepareGeometry() {

@@ -8,6 +8,7 @@
 // PrepareGeometry() so that a document saved undrawn is saved as drawing leaves it. After
 // reading, Convert15Instances (1.5 only) and RelinkObjects run per scheme (ViewData.h).
 #include "editor/model/BaseFigure.h"
+#include "editor/model/TextEncoding.h"
 #include "editor/model/ViewData.h"
 
 #include <cstdint>
@@ -97,6 +98,9 @@ public:
     std::int32_t nextSchemeId = 1;
     std::int32_t nextId = 1;
     PendingRequest pending;
+    // How its strings are stored, decided once when it is read (StringEncoding): a string
+    // of an 8-bit document that happens to form UTF-8 is still 8-bit text.
+    TextEncoding textEncoding = TextEncoding::Utf8;
 
 private:
     // Where each thing id's first record stands in `things`, brought up to date as records

@@ -49,7 +49,8 @@ void CVyxObj::CalcConnectionPoints() {
 bool CVyxObj::SetSizeFactor(std::int32_t factor) {
     sizeFactor = factor;
     if (factor == 5) return false;
-    MoveResize(baseWidth * factor + left - right, baseHeight * factor + top - bottom, 3);
+    const Point step = SizeStep(factor);
+    MoveResize(step.x, step.y, 3);
     CalcConnectionPoints();
     return true;
 }

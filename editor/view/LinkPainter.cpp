@@ -91,11 +91,11 @@ void DrawDecoration(QPainter& p, const CLink& l) {
 
 // The name in a font w wide and 2 w high, turned to follow the segment, its cell standing
 // on the line.
-void DrawName(QPainter& p, const CLink& l) {
+void DrawName(QPainter& p, const CLink& l, TextEncoding encoding) {
     if (l.name.empty()) return;
     const auto segment = decor::NameSegment(l);
     if (!segment) return;
-    const QString text = ShownText(l.name);
+    const QString text = ShownText(l.name, encoding);
     const bool raised = IsInvocationLink(l.type);
     const auto place = decor::PlaceName(segment->first, segment->second,
                                         static_cast<std::int32_t>(text.size()), raised);
@@ -125,13 +125,13 @@ void DrawName(QPainter& p, const CLink& l) {
 
 }  // namespace
 
-void DrawLink(QPainter& p, const CLink& l) {
+void DrawLink(QPainter& p, const CLink& l, TextEncoding encoding) {
     p.setBrush(Qt::NoBrush);
     if (IsNamedLink(l.type)) {
         p.setPen(LinePen(l.color, l.penWidth));
         DrawLine(p, l);
         DrawDecoration(p, l);
-        DrawName(p, l);
+        DrawName(p, l, encoding);
         return;
     }
     p.setPen(LinePen(l.color, 1, Qt::DashLine));

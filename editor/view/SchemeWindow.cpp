@@ -254,9 +254,11 @@ bool SchemeWindow::OnCommand(std::int32_t id) {
 
 void SchemeWindow::OnSymbolSize(std::int32_t factor) {
     Settings().sizeFactor = factor;
+    bool resized = false;
     for (Figure* f : Selection()) {
-        if (f->sizeFactor != factor) f->SetSizeFactor(factor);
+        if (f->sizeFactor != factor && f->SetSizeFactor(factor)) resized = true;
     }
+    if (resized && GetDocument()) GetDocument()->SetModifiedFlag();
     Changed();
 }
 
@@ -270,7 +272,7 @@ QString SchemeWindow::Caption() const {
     QString caption = documentTitle_;
     const CBaseFigure* t = refinedThing_;
     if (!t) return caption;
-    const QString name = ShownText(t->name);
+    const QString name = ShownText(t->name, GetDocument()->textEncoding);
     QString suffix;
     if (t->blowUpSchemeId == SchemeId()) suffix = QStringLiteral(" : BlowUp of %1").arg(name);
     // "Explotion" is the caption's own spelling, kept.

@@ -42,7 +42,7 @@ std::optional<std::string> AskText(int dialogId);
 // A typed name is stored as the document's other strings are (StoredText.h).
 std::optional<std::string> AskName(int dialogId, const VyxDocument& doc) {
     std::optional<std::string> text = AskText(dialogId);
-    if (text) *text = StoredText(QString::fromStdString(*text), StringEncoding(doc));
+    if (text) *text = StoredText(QString::fromStdString(*text), doc.textEncoding);
     return text;
 }
 

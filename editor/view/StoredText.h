@@ -1,7 +1,7 @@
 #pragma once
-// Stored strings on screen and back (TextEncoding.h): a string is shown as UTF-8 when it
-// is that, else as 8-bit text; what the modeller typed is stored in the document's
-// encoding.
+// Stored strings on screen and back (TextEncoding.h): a string is shown in the encoding of
+// its document, 8-bit text as the Western code page Windows-1252; what the modeller typed
+// is stored in the document's encoding.
 #include "editor/model/TextEncoding.h"
 
 #include <QString>
@@ -10,9 +10,10 @@
 
 namespace vyx {
 
-QString ShownText(const std::string& stored);
-// In 8-bit text a character beyond the byte range becomes '?', as a reading narrows the
-// 16-bit strings of a file.
+// A string of a UTF-8 document that is not UTF-8 after all is shown as 8-bit text.
+QString ShownText(const std::string& stored, TextEncoding encoding);
+// In 8-bit text a character the code page does not hold becomes '?', as a reading narrows
+// the 16-bit strings of a file.
 std::string StoredText(const QString& text, TextEncoding encoding);
 
 // What a dialog field gives back at OK: the stored bytes themselves when the field still

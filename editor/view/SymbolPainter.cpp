@@ -44,9 +44,9 @@ std::string ThingName(const Figure& f, const VyxDocument& doc) {
 
 // The name of a thing in its rectangle by its text position: rows top, middle and bottom,
 // each aligned left, centre or right, inside a box 10 units narrower on each side.
-void DrawThingText(QPainter& p, const Figure& f, const std::string& text) {
+void DrawThingText(QPainter& p, const Figure& f, const VyxDocument& doc) {
     if (f.textPosition < 0 || f.textPosition > 8) return;
-    const QString s = ShownText(text);
+    const QString s = ShownText(ThingName(f, doc), doc.textEncoding);
     p.setFont(ToQFont(f.font));
     p.setPen(ToQColor(f.textColor));
     const Rect r = f.Bounds().Normalized();
@@ -68,7 +68,7 @@ void DrawInstanceBody(QPainter& p, const Figure& f, const VyxDocument& doc) {
     p.setPen(SolidPen(f.color, f.penWidth));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(InsideFrame(f.Bounds(), f.penWidth), 10, 10);
-    DrawThingText(p, f, ThingName(f, doc));
+    DrawThingText(p, f, doc);
 }
 
 void DrawObject(QPainter& p, const CVyxObj& o, const VyxDocument& doc) {
@@ -77,24 +77,24 @@ void DrawObject(QPainter& p, const CVyxObj& o, const VyxDocument& doc) {
     p.drawRect(InsideFrame(o.Bounds(), o.penWidth));
     // Its instances are symbols of the scheme and paint themselves; the frame is hollow,
     // so the drawing order cannot hide them.
-    DrawThingText(p, o, ThingName(o, doc));
+    DrawThingText(p, o, doc);
 }
 
 void DrawProcess(QPainter& p, const Figure& f, const VyxDocument& doc) {
     p.setPen(SolidPen(f.color, f.penWidth));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(InsideFrame(f.Bounds(), f.penWidth));
-    DrawThingText(p, f, ThingName(f, doc));
+    DrawThingText(p, f, doc);
 }
 
-void DrawLabel(QPainter& p, const Figure& f) {
+void DrawLabel(QPainter& p, const Figure& f, TextEncoding encoding) {
     const Rect r = f.Bounds().Normalized();
     const QRect box(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
     p.save();
     p.setFont(ToQFont(f.font));
     p.setPen(ToQColor(f.textColor));
     p.setClipRect(box, Qt::IntersectClip);
-    p.drawText(box, Qt::AlignHCenter | Qt::AlignTop, ShownText(f.name));
+    p.drawText(box, Qt::AlignHCenter | Qt::AlignTop, ShownText(f.name, encoding));
     p.restore();
 }
 
@@ -154,12 +154,12 @@ QFont ToQFont(const LogFont& lf) {
 
 void DrawSymbol(QPainter& p, const Figure& f, const VyxDocument& doc) {
     p.save();
-    if (f.IsLink()) DrawLink(p, static_cast<const CLink&>(f));
+    if (f.IsLink()) DrawLink(p, static_cast<const CLink&>(f), doc.textEncoding);
     else if (f.type == FigureType::Object) DrawObject(p, static_cast<const CVyxObj&>(f), doc);
     else if (f.type == FigureType::Process) DrawProcess(p, f, doc);
     else if (f.type == FigureType::Instance) DrawInstanceBody(p, f, doc);
     else if (f.IsTriangle()) DrawTriangle(p, static_cast<const CRelation&>(f));
-    else if (f.type == FigureType::Label) DrawLabel(p, f);
+    else if (f.type == FigureType::Label) DrawLabel(p, f, doc.textEncoding);
     p.restore();
 }
 

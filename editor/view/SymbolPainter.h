@@ -3,6 +3,7 @@
 // symbol is painted from its model fields; what painting changes in the model
 // (PrepareForDraw) the caller runs before.
 #include "editor/model/Geometry.h"
+#include "editor/model/TextEncoding.h"
 
 #include <QColor>
 #include <QFont>
@@ -26,7 +27,8 @@ QFont ExactFont(const QString& family, int pixelSize);
 
 // The symbol itself (links with their decorations and name).
 void DrawSymbol(QPainter& p, const Figure& f, const VyxDocument& doc);
-void DrawLink(QPainter& p, const CLink& link);
+// A link's name is shown in the encoding of its document's strings.
+void DrawLink(QPainter& p, const CLink& link, TextEncoding encoding);
 // The black handle marks of a selected symbol.
 void DrawHandles(QPainter& p, const Figure& f);
 void DrawHandleMark(QPainter& p, Point at);

@@ -119,7 +119,7 @@ TEST_F(DialogText, OkLeavesEveryUneditedTextAsStoredAndWritesAnEditedOneInTheDoc
              QString::fromUtf8(" cr\xC3\xA8me")});
     EXPECT_EQ(Thing()->name, "Caf\xE9");
     EXPECT_EQ(Thing()->attributes, "strong\r\nhot\r\n\xE9t\xE9");
-    EXPECT_EQ(Thing()->comments, "first line\r\nsecond line\r\n?");  // no 8-bit form
+    EXPECT_EQ(Thing()->comments, "first line\r\nsecond line\r\n\x80");  // the 8-bit euro
     EXPECT_EQ(Symbol(FigureType::Label)->name, "Caf\xE9 noir cr\xE8me");
     EXPECT_EQ(Symbol(FigureType::Agent)->name, "na\xEFve cr\xE8me");
     EXPECT_TRUE(script.finished());
@@ -140,4 +140,52 @@ TEST_F(DialogText, AnEditedTextOfAUtf8DocumentStaysUtf8) {
     EditAll({QString::fromUtf8("\xC3\xA9"), "", QString::fromUtf8("\xC3\xA9")});
     EXPECT_EQ(Thing()->attributes, "\xC3\xA9");
     EXPECT_EQ(Symbol(FigureType::Label)->name, "note\xC3\xA9");
+}
+
+// 8-bit text is the code page of the older program: the bytes 0x80-0x9F are the euro, the
+// dashes, the curly quotes and the rest, shown and typed as such, and a string whose bytes
+// happen to form UTF-8 is still 8-bit text in an 8-bit document.
+TEST_F(DialogText, EightBitTextIsTheWesternCodePageBothWays) {
+    Start({"-Embedding"});
+    const QString path = dir.filePath("quotes.vyx");
+    frame->Action(ID_FILE_NEW)->trigger();
+    auto* cafe = add(std::make_unique<CVyxObj>(100, 100, "Caf\xE9", params(FigureType::Object), *doc()));
+    auto* tea = add(std::make_unique<CVyxObj>(500, 100, "Tea", params(FigureType::Object), *doc()));
+    add(std::make_unique<CLabel>(100, 400, "", params(FigureType::Label)))->name = "\xC3\xA9";
+    link(cafe, tea, FigureType::Agent)->name = "\x80 \x96 \x93ok\x94 \x81";
+    script.expectSaveFile(path.toStdString());
+    frame->Action(ID_FILE_SAVE)->trigger();
+    frame->Action(ID_FILE_CLOSE)->trigger();
+    Settle();
+    Open(path);
+
+    struct Case {
+        FigureType type;
+        QString shown, typed;
+        std::string stored;
+    };
+    const Case cases[] = {
+        {FigureType::Label, QString::fromUtf8("\xC3\x83\xC2\xA9"), "x", "\xC3\xA9x"},
+        {FigureType::Agent, QString::fromUtf8("\xE2\x82\xAC \xE2\x80\x93 \xE2\x80\x9Cok\xE2\x80\x9D \xC2\x81"),
+         QString::fromUtf8(" \xE2\x80\x94\xE2\x80\x99\xE2\x80\x98"),
+         "\x80 \x96 \x93ok\x94 \x81 \x97\x92\x91"},
+    };
+    for (const Case& c : cases) {
+        Figure* symbol = Symbol(c.type);
+        ASSERT_NE(symbol, nullptr);
+        QString shown;
+        SetDialogRunner([&](QDialog& d) {
+            auto* edit = dynamic_cast<EditTextDlg*>(&d);
+            if (!edit) return 0;
+            shown = edit->textEdit->text();
+            TypeAtEnd(edit->textEdit, c.typed);
+            return PressOk(d);
+        });
+        DoubleClick(c.type == FigureType::Agent ? Point{(symbol->left + symbol->right) / 2, symbol->top}
+                                                : CentreOf(*symbol));
+        SetDialogRunner(nullptr);
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(symbol->name, c.stored);
+    }
+    EXPECT_TRUE(script.finished());
 }

@@ -82,7 +82,7 @@ TEST_F(ViewFixture, CrossBarOfADirectExceptionLiesThreeQuartersAlong) {
     img.fill(Qt::white);
     {
         QPainter p(&img);
-        paint::DrawLink(p, zero);
+        paint::DrawLink(p, zero, TextEncoding::Utf8);
     }
     EXPECT_EQ(InkIn(img, QRect(80, 80, 40, 40)), InkIn(img, QRect(99, 99, 2, 2)));
 }
