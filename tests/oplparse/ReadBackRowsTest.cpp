@@ -121,6 +121,7 @@ const ReadBackRow kRows[] = {
       {"Heating yields Steam."},
       {"Tab Processing zooms into Heating.", "Shape already exists"},
       {"Tab Processing zooms into Sorting and Heating.", "Shape already exists"},
+      {"Bottle Processing zooms into Heating.", "Not a valid OPM sentence"},
       {"Tab Processing zooms into Sorting."},
       {"Tab Processing zooms into Sorting."}},
      {"Tab Processing zooms into Sorting."},

@@ -396,6 +396,10 @@ TEST_F(TypedSentences, ZoomingIntoAThingStoredElsewhereIsRefused) {
     type("Tab Processing zooms into Sorting and Heating.");
     EXPECT_EQ(shapes(), before);
     EXPECT_EQ(page().ShapeCount(), 3);
+    // A refined thing that is new does not make the stored part new.
+    prompts.expectMessage("Not a valid OPM sentence");
+    type("Bottle Processing zooms into Heating.");
+    EXPECT_EQ(shapes(), before);
     // What the refused sentence had grown on the page is as the rows hold it again.
     type("Tab Processing zooms into Sorting.");
     EXPECT_EQ(shapes().back(), "Tab Processing/Sorting:Process");
