@@ -104,11 +104,17 @@ void NounFormsOf(const std::string& word, const WordList& words, std::string& si
                  std::string& plural) {
     DeriveNounForms(word, singular, plural);
     if (singular == word || words.empty()) return;
-    // Gas, James and Taxi end like plurals of Ga, Jame and Taxus, which are no words: such
-    // a name is kept as typed. Only its last word is a noun the lists may know.
-    const size_t gap = singular.find_last_of(" -");
-    const std::string lastWord = gap == std::string::npos ? singular : singular.substr(gap + 1);
-    if (words.HoldsCommonWord(lastWord)) return;
+    // Only the last word of a name is a noun the lists may know.
+    const auto lastWord = [](const std::string& name) {
+        const size_t gap = name.find_last_of(" -");
+        return gap == std::string::npos ? name : name.substr(gap + 1);
+    };
+    // Gas, James, Taxi and Pi end like plurals of Ga, Jame, Taxus and Pus: a name is a plural
+    // only when both forms are words and the name has no plural of its own (Gases, Pis).
+    const std::string typed = lastWord(word);
+    if (words.HoldsCommonWord(lastWord(singular)) && words.HoldsCommonWord(typed) &&
+        !words.HoldsCommonWord(PluralByEnding(typed)))
+        return;
     singular = word;
     plural = PluralByEnding(word);
 }

@@ -137,6 +137,8 @@ TEST(NounFormsOf, TheWordListsTellPluralsFromNames) {
         {"Gas", "Gas", "Gases"},
         {"James", "James", "Jameses"},
         {"Taxi", "Taxi", "Taxis"},
+        {"Raspberry Pi", "Raspberry Pi", "Raspberry Pis"},
+        {"Lens", "Lens", "Lenses"},
         {"\xC3\x89mile Dubois", "\xC3\x89mile Dubois", "\xC3\x89mile Duboises"},
         {"Boxes", "Box", "Boxes"},
         {"Servings", "Serving", "Servings"},
@@ -161,7 +163,7 @@ TEST(NounFormsOf, WithoutAListTheEndingsDecide) {
     const std::string folder = ::testing::TempDir();
     {
         std::ofstream list(folder + "/tiny-words");
-        list << "box\nJames\nbox's\r\ngas\r\n";
+        list << "box\nboxes\nJames\nbox's\r\ngas\r\n";
     }
     const WordList tiny = WordList::FromFiles({folder + "/tiny-words", folder + "/no-such-list"});
     EXPECT_TRUE(tiny.HoldsCommonWord("Box"));
