@@ -14,9 +14,9 @@ void LearnNoun(std::string& word);
 void LearnNoun(std::vector<std::string>& words, int index);
 // Both forms of a word by its (lower-case) ending.
 void DeriveNounForms(const std::string& word, std::string& singular, std::string& plural);
-// Both forms of a name: by its ending, unless the ending makes a plural of a name whose
-// singular is no common word of `words` ("Gas", "James", "Taxi" stay as they are). With no
-// list the ending alone decides.
+// Both forms of a name: by the ending of its last word, which makes a plural only where
+// `words` know the plural and its singular as common words and know no plural of the plural
+// ("Gas", "James", "Taxi" and "Pi" stay as they are). With no list the ending alone decides.
 void NounFormsOf(const std::string& word, const WordList& words, std::string& singular,
                  std::string& plural);
 // The plural to write for a name: the learned plural, else a process name as the process
