@@ -138,8 +138,12 @@ void OplWindow::DropShapes(std::string strOriginName, OPMType originType,
             Refuse("Not a valid OPM sentence");
         } else if (endNew) {
             dropInside();
+        } else if (zoomsInto) {
+            // The part is a thing of the model already, not inside this one (a part it
+            // holds never comes here): it is not drawn a second time.
+            Refuse("Shape already exists");
         }
-        // Both stored already: the sentence is in the model, and says nothing new.
+        // A state stored already: the sentence is in the model, and says nothing new.
         return;
     }
     if (structural) {

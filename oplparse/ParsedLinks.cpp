@@ -68,6 +68,9 @@ OPMType StoredThingType(const std::string& name, OPMType type) {
     if (type == OPMType::Object) physical = OPMType::PhysicalObject;
     if (type == OPMType::Process) physical = OPMType::PhysicalProcess;
     if (physical == OPMType::None) return type;
+    // A thing of this diagram is the one meant, whatever kind a namesake elsewhere has.
+    if (ThingInDiagram(name, type) != kNoRow) return type;
+    if (ThingInDiagram(name, physical) != kNoRow) return physical;
     // The name is bound: every thing of every sentence is asked about.
     const bool stored = StatementChannel::QueryHasRow(
         "SELECT ID FROM tblShape WHERE Name = ? AND Type = " + OpmTypes::Sql(physical) + " AND " +

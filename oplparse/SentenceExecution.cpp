@@ -149,10 +149,12 @@ bool Execute(const std::string& text) {
         // Not applied: the transaction's end takes back every row the sentence wrote.
     }
     if (applied) return true;
+    const bool drewShapes = NextShapeID() != firstNew;
     RemoveShapesSince(firstNew);
-    // A link the sentence replaced was deleted from the page as well: the pages are drawn
-    // again from the rows, which hold it again.
-    if (ShapeCount() < shapesBefore) pageredraw::RedrawOpenPages();
+    // A link the sentence replaced was deleted from the page as well, and a container grew or
+    // a neighbour moved to make room for what it drew: the pages are drawn again from the
+    // rows, which hold them as they were.
+    if (drewShapes || ShapeCount() < shapesBefore) pageredraw::RedrawOpenPages();
     OplText::GenerateOPL();
     return false;
 }

@@ -1,5 +1,6 @@
 #include "store/NounLearning.h"
 
+#include "store/EnglishWords.h"
 #include "store/RowId.h"
 #include "store/StatementChannel.h"
 #include "store/ProcessNaming.h"
@@ -53,6 +54,19 @@ std::string SingularOfSes(const std::string& word) {
     return dropLast(word, 1);
 }
 
+// The plural of a word taken as a singular, by its ending.
+std::string PluralByEnding(const std::string& word) {
+    const auto c = [&word](size_t fromEnd) {
+        return word.size() >= fromEnd ? word[word.size() - fromEnd] : '\0';
+    };
+    if (endsWith(word, "sis")) return dropLast(word, 2) + "es";
+    if (c(1) == 's' || c(1) == 'z' || c(1) == 'x') return word + "es";
+    if (c(1) == 'y') return isVowel(c(2)) ? word + "s" : dropLast(word, 1) + "ies";
+    if (c(1) == 'f') return dropLast(word, 1) + "ves";
+    if (c(1) == 'h' && (c(2) == 'c' || c(2) == 's')) return word + "es";
+    return word + "s";
+}
+
 }  // namespace
 
 void DeriveNounForms(const std::string& word, std::string& singular, std::string& plural) {
@@ -64,9 +78,9 @@ void DeriveNounForms(const std::string& word, std::string& singular, std::string
         singular = std::move(single);
         plural = word;
     };
-    const auto asSingular = [&](std::string many) {
+    const auto asSingular = [&] {
         singular = word;
-        plural = std::move(many);
+        plural = PluralByEnding(word);
     };
 
     if (c(1) == 's' && c(2) == 'e') {
@@ -80,21 +94,46 @@ void DeriveNounForms(const std::string& word, std::string& singular, std::string
         return asPlural(dropLast(word, 1));
     }
     // Singulars that end in "s": Glass, Bus, Status; Analysis has the plural Analyses.
-    if (endsWith(word, "sis")) return asSingular(dropLast(word, 2) + "es");
-    if (endsWith(word, "ss") || endsWith(word, "us")) return asSingular(word + "es");
+    if (endsWith(word, "sis") || endsWith(word, "ss") || endsWith(word, "us")) return asSingular();
     if (c(1) == 's') return asPlural(dropLast(word, 1));
     if (c(1) == 'i') return asPlural(dropLast(word, 1) + "us");
-    if (c(1) == 'y') {
-        if (isVowel(c(2))) return asSingular(word + "s");
-        return asSingular(dropLast(word, 1) + "ies");
-    }
-    if (c(1) == 'e') return asSingular(word + "s");
-    if (c(1) == 'z' || c(1) == 'x') return asSingular(word + "es");
-    if (c(1) == 'f') return asSingular(dropLast(word, 1) + "ves");
-    if (c(1) == 'o') return asSingular(word + "s");
-    if (c(1) == 'h' && (c(2) == 'c' || c(2) == 's')) return asSingular(word + "es");
-    asSingular(word + "s");
+    asSingular();
 }
+
+void NounFormsOf(const std::string& word, const WordList& words, std::string& singular,
+                 std::string& plural) {
+    DeriveNounForms(word, singular, plural);
+    if (singular == word || words.empty()) return;
+    // Only the last word of a name is a noun the lists may know.
+    const auto lastWord = [](const std::string& name) {
+        const size_t gap = name.find_last_of(" -");
+        return gap == std::string::npos ? name : name.substr(gap + 1);
+    };
+    // Gas, James, Taxi and Pi end like plurals of Ga, Jame, Taxus and Pus: a name is a plural
+    // only when both forms are words and the name has no plural of its own (Gases, Pis).
+    const std::string typed = lastWord(word);
+    if (words.HoldsCommonWord(lastWord(singular)) && words.HoldsCommonWord(typed) &&
+        !words.HoldsCommonWord(PluralByEnding(typed)))
+        return;
+    singular = word;
+    plural = PluralByEnding(word);
+}
+
+namespace {
+
+// A stored row that takes `word` for a plural only because its ending said so, where the
+// word lists know better: a row learned before they were read ("Ga" and "Gas").
+bool IsLearnedByEndingsAlone(const std::string& word, const std::string& singular,
+                             const std::string& plural, const WordList& words) {
+    if (plural != word || singular == word) return false;
+    std::string bySingular, byPlural;
+    DeriveNounForms(word, bySingular, byPlural);
+    if (bySingular != singular || byPlural != plural) return false;
+    NounFormsOf(word, words, bySingular, byPlural);
+    return bySingular == word;
+}
+
+}  // namespace
 
 void LearnNoun(std::string& word) {
     // The words are bound: every object of every sentence is looked up.
@@ -109,8 +148,10 @@ void LearnNoun(std::string& word) {
         singular = rows[1][0].toString();
         plural = rows[2][0].toString();
     }
-    if (singular.empty() || plural.empty()) {
-        DeriveNounForms(word, singular, plural);
+    const WordList& words = EnglishWords::Common();
+    if (singular.empty() || plural.empty() ||
+        IsLearnedByEndingsAlone(word, singular, plural, words)) {
+        NounFormsOf(word, words, singular, plural);
         if (id == kNoRow) {
             StatementChannel::ExecuteInsert(
                 "INSERT INTO tblNoun (SingleForm, PluralForm) VALUES (?, ?)", {singular, plural});

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+class WordList;
+
 namespace NounLearning {
 
 // Makes sure tblNoun holds both forms of `word`; when the word is a stored plural form it
@@ -12,6 +14,11 @@ void LearnNoun(std::string& word);
 void LearnNoun(std::vector<std::string>& words, int index);
 // Both forms of a word by its (lower-case) ending.
 void DeriveNounForms(const std::string& word, std::string& singular, std::string& plural);
+// Both forms of a name: by the ending of its last word, which makes a plural only where
+// `words` know the plural and its singular as common words and know no plural of the plural
+// ("Gas", "James", "Taxi" and "Pi" stay as they are). With no list the ending alone decides.
+void NounFormsOf(const std::string& word, const WordList& words, std::string& singular,
+                 std::string& plural);
 // The plural to write for a name: the learned plural, else a process name as the process
 // rule leaves it, else the name and "s".
 std::string GetPluralForm(const std::string& name);

@@ -372,6 +372,40 @@ TEST_F(TypedSentences, AThingStoredOnlyInAnotherDiagramIsNotDrawnHere) {
     EXPECT_TRUE(prompts.finished());
 }
 
+// A thing on this page is the one a sentence names, whatever kind its namesake elsewhere has.
+TEST_F(TypedSentences, AThingOnThisPageIsReadAgainstItsNamesakeHere) {
+    type("Welding requires Steel.");
+    testsupport::addDiagram(1, "1");
+    testsupport::insertShape("Steel", OPMType::PhysicalObject, "1");
+    type("Cutting consumes Steel.");
+    EXPECT_EQ(links(OPMType::Consumer).size(), 1u);
+    const std::vector<std::string> said = sentences();
+    EXPECT_NE(std::find(said.begin(), said.end(), "Cutting consumes Steel."), said.end()) << text();
+    EXPECT_EQ(page().ShapeCount(), 5);  // Welding, Steel, Cutting and two links
+    EXPECT_TRUE(prompts.finished());
+}
+
+// A part stored already, here or in another diagram, is not drawn a second time inside the
+// refined thing: the sentence is refused, and nothing of it stays.
+TEST_F(TypedSentences, ZoomingIntoAThingStoredElsewhereIsRefused) {
+    type("Tab Processing consumes Water.");
+    testsupport::addDiagram(1, "1");
+    testsupport::insertShape("Heating", OPMType::Process, "1");
+    const Names before = shapes();
+    prompts.expectMessage("Shape already exists");
+    type("Tab Processing zooms into Sorting and Heating.");
+    EXPECT_EQ(shapes(), before);
+    EXPECT_EQ(page().ShapeCount(), 3);
+    // A refined thing that is new does not make the stored part new.
+    prompts.expectMessage("Not a valid OPM sentence");
+    type("Bottle Processing zooms into Heating.");
+    EXPECT_EQ(shapes(), before);
+    // What the refused sentence had grown on the page is as the rows hold it again.
+    type("Tab Processing zooms into Sorting.");
+    EXPECT_EQ(shapes().back(), "Tab Processing/Sorting:Process");
+    EXPECT_TRUE(prompts.finished());
+}
+
 }  // namespace
 
 namespace {

@@ -1,9 +1,11 @@
+#include "store/EnglishWords.h"
 #include "store/NounLearning.h"
 #include "store/OpmTypes.h"
 #include "store/ThingNameCase.h"
 #include "store/ProcessNaming.h"
 #include "tests/store/StoreTest.h"
 
+#include <fstream>
 #include <set>
 #include <utility>
 
@@ -121,6 +123,67 @@ TEST(DeriveNounForms, SuffixRules) {
     }
 }
 
+// A name that only ends like a plural keeps its letters; a plural the modeller means gives
+// its singular. The word lists installed with the program tell the two apart.
+TEST(NounFormsOf, TheWordListsTellPluralsFromNames) {
+    const WordList& words = EnglishWords::Common();
+    ASSERT_FALSE(words.empty()) << "the word lists scripts/install-deps.sh installs";
+    struct Case {
+        const char* word;
+        const char* singular;
+        const char* plural;
+    };
+    const Case cases[] = {
+        {"Gas", "Gas", "Gases"},
+        {"James", "James", "Jameses"},
+        {"Taxi", "Taxi", "Taxis"},
+        {"Raspberry Pi", "Raspberry Pi", "Raspberry Pis"},
+        {"Lens", "Lens", "Lenses"},
+        {"\xC3\x89mile Dubois", "\xC3\x89mile Dubois", "\xC3\x89mile Duboises"},
+        {"Boxes", "Box", "Boxes"},
+        {"Servings", "Serving", "Servings"},
+        {"Drivers", "Driver", "Drivers"},
+        {"Coffee Cups", "Coffee Cup", "Coffee Cups"},
+        {"Lock-Boxes", "Lock-Box", "Lock-Boxes"},
+        {"Colours", "Colour", "Colours"},
+        {"Fungi", "Fungus", "Fungi"},
+        {"Analyses", "Analysis", "Analyses"},
+        {"Glass", "Glass", "Glasses"},
+        {"Car", "Car", "Cars"},
+    };
+    for (const Case& c : cases) {
+        std::string singular, plural;
+        NounLearning::NounFormsOf(c.word, words, singular, plural);
+        EXPECT_EQ(singular, c.singular) << c.word;
+        EXPECT_EQ(plural, c.plural) << c.word;
+    }
+}
+
+TEST(NounFormsOf, WithoutAListTheEndingsDecide) {
+    const std::string folder = ::testing::TempDir();
+    {
+        std::ofstream list(folder + "/tiny-words");
+        list << "box\nboxes\nJames\nbox's\r\ngas\r\n";
+    }
+    const WordList tiny = WordList::FromFiles({folder + "/tiny-words", folder + "/no-such-list"});
+    EXPECT_TRUE(tiny.HoldsCommonWord("Box"));
+    EXPECT_TRUE(tiny.HoldsCommonWord("gas"));
+    EXPECT_FALSE(tiny.HoldsCommonWord("James"));  // a proper name
+    EXPECT_FALSE(tiny.HoldsCommonWord("box's"));
+    std::string singular, plural;
+    NounLearning::NounFormsOf("Boxes", tiny, singular, plural);
+    EXPECT_EQ(singular, "Box");
+    NounLearning::NounFormsOf("James", tiny, singular, plural);
+    EXPECT_EQ(singular, "James");
+
+    const WordList none = WordList::FromFiles({folder + "/no-such-list"});
+    EXPECT_TRUE(none.empty());
+    NounLearning::NounFormsOf("Boxes", none, singular, plural);
+    EXPECT_EQ(singular, "Box");
+    NounLearning::NounFormsOf("Gas", none, singular, plural);
+    EXPECT_EQ(singular, "Ga");
+}
+
 namespace {
 
 std::vector<std::pair<std::string, std::string>> nouns() {
@@ -182,6 +245,23 @@ TEST_F(StoreTest, LearnNounCompletesAHalfRow) {
     NounLearning::LearnNoun(word);
     EXPECT_EQ(word, "Mouse");
     EXPECT_EQ(nouns(), (Nouns{{"Mouse", "Mouses"}}));
+}
+
+// A row learned by the endings alone, before the word lists were read, is mended when the
+// name comes again; a pair the endings do not make is left as stored.
+TEST_F(StoreTest, LearnNounMendsARowTheEndingsAloneMade) {
+    ASSERT_TRUE(gConnection.execute(
+        "INSERT INTO tblNoun (SingleForm, PluralForm) VALUES ('Ga', 'Gas'), ('Ox', 'Oxen')"));
+    std::string word = "Gas";
+    NounLearning::LearnNoun(word);
+    EXPECT_EQ(word, "Gas");
+    word = "Oxen";
+    NounLearning::LearnNoun(word);
+    EXPECT_EQ(word, "Ox");
+    word = "Taxi";
+    NounLearning::LearnNoun(word);
+    EXPECT_EQ(word, "Taxi");
+    EXPECT_EQ(nouns(), (Nouns{{"Gas", "Gases"}, {"Ox", "Oxen"}, {"Taxi", "Taxis"}}));
 }
 
 TEST_F(StoreTest, LearnNounOfOneElementOfAList) {
