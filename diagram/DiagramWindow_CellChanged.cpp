@@ -10,6 +10,7 @@
 #include "diagram/EnclosingShape.h"
 #include "diagram/PageLayout_Arrange.h"
 #include "diagram/PageLayout_Placement.h"
+#include "diagram/PageLayout_StructureLinks.h"
 #include "diagram/PageRowUpdates_Geometry.h"
 #include "oplgen/OplText.h"
 #include "platform/ui/Prompt.h"
@@ -231,5 +232,6 @@ void DiagramWindow::myPage_CellChanged(const drawing::Cell& Cell) {
         if (!placingShapes_ && S.Exists()) KeepInsideItsContainer(*this, S, id);
     }
     if (S.Exists()) StoreCell(*this, S, id, t, cell);
+    if (S.Exists() && cell != cellname::kCharSize) PageLayout::FaceStructureLinks(S);
     if (embedding == Embedding::Changed) OplText::GenerateOPL();
 }

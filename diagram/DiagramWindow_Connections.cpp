@@ -5,6 +5,7 @@
 #include "diagram/DropRows.h"
 #include "diagram/LinkRules.h"
 #include "diagram/PageLayout_GluePoints.h"
+#include "diagram/PageLayout_StructureLinks.h"
 #include "oplgen/OplText.h"
 #include "platform/drawing/Drawing.h"
 #include "platform/ui/Prompt.h"
@@ -203,6 +204,7 @@ void DiagramWindow::myPage_ConnectionsAdded(const drawing::Connects& Connects) {
         refuse();
     } else {
         if (id > 0) PageLayout::GlueAtStoredPoints(L);
+        if (PageLayout::IsStructureLink(L)) PageLayout::LowerBeneathEnds(L);
         if (gBatchDepth == 0) OplText::GenerateOPL();
     }
     ClearEnds();

@@ -8,10 +8,13 @@
 #include "store/StatementChannel.h"
 #include "platform/drawing/CellNames.h"
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace PageLayout {
 
@@ -111,31 +114,28 @@ namespace {
 // The side (its first point: 1, 6, 11 or 16) that holds point k.
 int SideOf(int k) { return (k - 1) / 5 * 5 + 1; }
 
-// A relation symbol at either end: its fixed orders give both points; false for any other link.
-bool ChooseAtSymbol(int& originPoint, int& endPoint, const drawing::Shape& a,
-                    const drawing::Shape& b) {
+// The first free point of `order` at the shape row: for a thing its symbol lies over, which
+// no side of it faces.
+int FirstFreePoint(RowId id, std::initializer_list<int> order, int side, int none) {
+    for (int k : order)
+        if (IsConnectionPointFree(id, k, side)) return k;
+    return none;
+}
+
+// A relation symbol at either end: its fixed points there, and the thing's point on a side
+// that faces the symbol; false for any other link.
+bool ChooseAtSymbol(int& originPoint, int& endPoint, const drawing::Shape& link,
+                    const drawing::Shape& a, const drawing::Shape& b) {
     if (OpmTypes::IsRelationSymbol(pagelookup::TypeOf(a))) {
         originPoint = 2;
-        const RowId id = pagelookup::RowIdOf(b);
-        endPoint = 1;
-        for (int k : {3, 4, 2, 5}) {
-            if (IsConnectionPointFree(id, k, 2)) {
-                endPoint = k;
-                break;
-            }
-        }
+        const int old = FirstFreePoint(pagelookup::RowIdOf(b), {3, 4, 2, 5}, 2, 1);
+        endPoint = FacingPoint(link, b, a, originPoint, old);
         return true;
     }
     if (OpmTypes::IsRelationSymbol(pagelookup::TypeOf(b))) {
-        const RowId id = pagelookup::RowIdOf(a);
-        originPoint = 11;
-        for (int k : {13, 14, 12, 15}) {
-            if (IsConnectionPointFree(id, k, 1)) {
-                originPoint = k;
-                break;
-            }
-        }
         endPoint = 1;
+        const int old = FirstFreePoint(pagelookup::RowIdOf(a), {13, 14, 12, 15}, 1, 11);
+        originPoint = FacingPoint(link, a, b, endPoint, old);
         return true;
     }
     return false;
@@ -185,15 +185,141 @@ void ChooseNearestPair(int& originPoint, int& endPoint, const drawing::Shape& li
 void ChooseConnectionPoints(int& originPoint, int& endPoint, const drawing::Shape& link) {
     const drawing::Shape a = GluedShapeAt(link, 1);
     const drawing::Shape b = GluedShapeAt(link, 2);
-    if (!ChooseAtSymbol(originPoint, endPoint, a, b))
+    if (!ChooseAtSymbol(originPoint, endPoint, link, a, b))
         ChooseNearestPair(originPoint, endPoint, link, a, b, 0);
 }
 
 void ChoosePointBesideKeptEnd(int& originPoint, int& endPoint, const drawing::Shape& link) {
     const drawing::Shape a = GluedShapeAt(link, 1);
     const drawing::Shape b = GluedShapeAt(link, 2);
-    if (!ChooseAtSymbol(originPoint, endPoint, a, b))
+    if (!ChooseAtSymbol(originPoint, endPoint, link, a, b))
         ChooseNearestPair(originPoint, endPoint, link, a, b, originPoint != 0 ? 1 : 2);
+}
+
+namespace {
+
+// True when the line from q, a point of the thing, to p leaves the thing at once: p lies
+// beyond the side that holds q, or beyond the tangent of a process's ellipse at q.
+bool LeavesAtOnce(const drawing::Shape& thing, int k, Point q, Point p) {
+    if (OpmTypes::IsProcess(pagelookup::TypeOf(thing))) {
+        const Box b = BoxOf(thing);
+        const double cx = (b.left + b.right) / 2, cy = (b.bottom + b.top) / 2;
+        const double a2 = std::pow((b.right - b.left) / 2, 2);
+        const double b2 = std::pow((b.top - b.bottom) / 2, 2);
+        if (a2 <= 0 || b2 <= 0) return false;
+        return (p.x - q.x) * (q.x - cx) / a2 + (p.y - q.y) * (q.y - cy) / b2 >= 0;
+    }
+    switch (SideOf(k)) {
+    case 1: return p.y >= q.y;
+    case 6: return p.x >= q.x;
+    case 11: return p.y <= q.y;
+    default: return p.x <= q.x;
+    }
+}
+
+// True when the segment from a to b passes through the inside of the box (its outline and
+// a hair within it not counted).
+bool CrossesInside(Point a, Point b, const Box& box) {
+    constexpr double kHair = 1e-4;
+    double t0 = 0, t1 = 1;
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {a.x - (box.left + kHair), (box.right - kHair) - a.x,
+                        a.y - (box.bottom + kHair), (box.top - kHair) - a.y};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+    }
+    return t0 < t1;
+}
+
+bool Holds(const Box& outer, const Box& inner) {
+    return outer.left <= inner.left && inner.right <= outer.right && outer.bottom <= inner.bottom &&
+           inner.top <= outer.top;
+}
+
+// The boxes of the page's things, states and symbols that a line between the two shapes
+// may pass through: not theirs, nor those of the containers that hold either.
+std::vector<Box> BoxesBetween(const drawing::Shape& thing, const drawing::Shape& symbol) {
+    const Box a = BoxOf(thing), b = BoxOf(symbol);
+    const Box span{std::min(a.left, b.left), std::max(a.right, b.right),
+                   std::min(a.bottom, b.bottom), std::max(a.top, b.top)};
+    std::vector<Box> boxes;
+    for (const drawing::Shape& s : thing.ContainingPage().ShapesInOrder()) {
+        if (s == thing || s == symbol || s.Is1D()) continue;
+        const OPMType t = pagelookup::TypeOf(s);
+        if (!OpmTypes::IsThingOrState(t) && !OpmTypes::IsRelationSymbol(t)) continue;
+        const Box box = BoxOf(s);
+        if (box.right <= span.left || span.right <= box.left || box.top <= span.bottom ||
+            span.top <= box.bottom)
+            continue;
+        if (Holds(box, a) || Holds(box, b)) continue;
+        boxes.push_back(box);
+    }
+    return boxes;
+}
+
+// The points of the shape row at which links other than `link` start or end.
+std::set<int> PointsUsedByOthers(RowId thing, RowId link) {
+    std::set<int> used;
+    const StatementChannel::Rows rows = StatementChannel::QueryRows(
+        "SELECT OriginConnectionsXY FROM tblConnector WHERE OriginID = ? AND ID <> ? "
+        "UNION SELECT EndConnectionsXY FROM tblConnector WHERE EndID = ? AND ID <> ?",
+        {thing, link, thing, link});
+    if (rows.empty()) return used;
+    for (const db::Value& v : rows[0]) {
+        double point = 0;
+        if (!v.isNull() && db::parseNumber(v.toString(), point))
+            used.insert(static_cast<int>(std::lround(point)));
+    }
+    return used;
+}
+
+}  // namespace
+
+int FacingPoint(const drawing::Shape& link, const drawing::Shape& thing,
+                const drawing::Shape& symbol, int symbolPoint, int fallback) {
+    if (thing.ConnectionPointCount() < 20 ||
+        !symbol.CellExists("Connections.X" + std::to_string(symbolPoint)))
+        return fallback;
+    const Point p = PointOnPage(symbol, symbolPoint);
+    const std::vector<Box> others = BoxesBetween(thing, symbol);
+    const RowId id = pagelookup::RowIdOf(thing);
+    const std::set<int> used = id > 0 ? PointsUsedByOthers(id, pagelookup::RowIdOf(link))
+                                      : std::set<int>{};
+    // Ranked by the boxes crossed, then by use, then by length.
+    int best = fallback;
+    int bestCrossed = 0, bestUsed = 0;
+    double bestLength = 0;
+    bool found = false;
+    // Each side from its middle point outwards, so that equal lengths keep the middle.
+    std::vector<int> order;
+    for (int g : {1, 6, 11, 16})
+        for (int step : {2, 3, 1, 4, 0}) order.push_back(g + step);
+    for (int k : order) {
+        const Point q = PointOnPage(thing, k);
+        if (!LeavesAtOnce(thing, k, q, p)) continue;
+        int crossed = 0;
+        for (const Box& b : others) crossed += CrossesInside(q, p, b) ? 1 : 0;
+        const int inUse = used.count(k) ? 1 : 0;
+        const double length = std::hypot(q.x - p.x, q.y - p.y);
+        const bool shorter = length < bestLength - 1e-9;
+        const bool better = !found || crossed < bestCrossed ||
+                            (crossed == bestCrossed &&
+                             (inUse < bestUsed || (inUse == bestUsed && shorter)));
+        if (!better) continue;
+        found = true;
+        best = k;
+        bestCrossed = crossed;
+        bestUsed = inUse;
+        bestLength = length;
+    }
+    return best;
 }
 
 void FindNearestPointPair(const drawing::Shape& a, const drawing::Shape& b, int g, int h,

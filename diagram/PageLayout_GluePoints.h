@@ -18,7 +18,9 @@ namespace PageLayout {
 // `end` is neither 1 nor 2.
 int FindGluedConnectionPoint(int end, const drawing::Shape& link);
 
-// The pair of points a link should use: fixed orders at a relation symbol or fork, else the
+// The pair of points a link should use: at a relation symbol or fork its fixed point there
+// and the thing's FacingPoint (the first free of the middle points of the whole's bottom or
+// the part's top where no side faces the symbol), else the
 // nearest pair of points over the sides that face each other, kept off the points links of
 // the same kind already use at either shape while a free pair exists (links at one point
 // are told as alternatives). When no sides face each other (overlapping boxes, one inside
@@ -26,8 +28,15 @@ int FindGluedConnectionPoint(int end, const drawing::Shape& link);
 void ChooseConnectionPoints(int& originPoint, int& endPoint, const drawing::Shape& link);
 // The same for a link one end of which sits at a point, passed in (the other passed as 0):
 // that end keeps its point, and the other takes the nearest one on its sides that face it,
-// a free one while there is one. Links that meet a relation symbol take its fixed orders.
+// a free one while there is one. Links that meet a relation symbol are chosen as above.
 void ChoosePointBesideKeptEnd(int& originPoint, int& endPoint, const drawing::Shape& link);
+
+// The point of `thing` for the structure link `link` that joins it to `symbol` (a relation
+// symbol or fork) at the symbol's point `symbolPoint`: among the points on the sides of the
+// thing that face the symbol's point, the nearest whose line to it passes through no other
+// box, a point no other link uses before one in use; `fallback` when no side faces it.
+int FacingPoint(const drawing::Shape& link, const drawing::Shape& thing,
+                const drawing::Shape& symbol, int symbolPoint, int fallback);
 
 // The nearest pair between points g..g+4 of `a` and h..h+4 of `b`, when nearer than `best`:
 // best, i and j are then replaced (equal distances keep the pair found first). Points in

@@ -5,6 +5,7 @@
 #include "diagram/PageLookup.h"
 #include "diagram/DiagramWindow.h"
 #include "diagram/PageLayout_Arrange.h"
+#include "diagram/PageLayout_StructureLinks.h"
 #include "oplgen/OplText.h"
 #include "platform/Text.h"
 #include "platform/drawing/Drawing.h"
@@ -350,6 +351,9 @@ void DropLinkRow(const StatementChannel::Rows& rows, size_t r, drawing::Page& pa
 
     GlueEnd(link, cellname::kBeginX, origin, static_cast<int>(col(kLinkOriginXY).toInt()));
     GlueEnd(link, cellname::kEndX, end, static_cast<int>(col(kLinkEndXY).toInt()));
+    Step([&] {
+        if (PageLayout::IsStructureLink(link)) PageLayout::LowerBeneathEnds(link);
+    });
 
     if (nonComp) {
         Step([&] {

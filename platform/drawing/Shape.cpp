@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace drawing {
 
@@ -234,6 +235,22 @@ void Shape::BringToFront() const {
     p.order.push_back(std::move(keep));
     p.Appended(s.slot);
     if (p.order.size() > 2 * p.live + 64) p.Compact();
+    p.Changed();
+}
+
+void Shape::SendBehind(const Shape& other) const {
+    ShapeImpl& s = Live();
+    ShapeImpl& o = detail::LiveOf(other);
+    if (s.isSub || s.isSheet || o.isSub || o.isSheet || s.page != o.page)
+        throw Error("Only shapes of one page order are moved beneath each other.");
+    if (s.slot <= o.slot) return;
+    detail::PageImpl& p = *s.page;
+    p.Compact();  // without holes a slot is a position, and every slot stays filled
+    const std::size_t from = s.slot, to = o.slot;
+    auto keep = std::move(p.order[from]);
+    p.order.erase(p.order.begin() + static_cast<std::ptrdiff_t>(from));
+    p.order.insert(p.order.begin() + static_cast<std::ptrdiff_t>(to), std::move(keep));
+    for (std::size_t i = to; i <= from; ++i) p.order[i]->slot = i;
     p.Changed();
 }
 

@@ -91,6 +91,9 @@ public:
     int SpatialRelation(const Shape& other, double tolerance) const;
 
     void BringToFront() const;
+    // Moves the shape to just beneath `other` in the page order; a shape already beneath it
+    // stays where it is. Both are top-level shapes of one page.
+    void SendBehind(const Shape& other) const;
     // Sets PinX and PinY together (CellChanged for PinX, then PinY).
     void CenterOn(double x, double y) const;
     // The program's deletion: BeforeShapeDelete, then the shape goes. No query is raised.

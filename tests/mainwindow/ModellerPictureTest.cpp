@@ -180,7 +180,8 @@ TEST_P(ZoomOutOfAWhole, KeepsStatesWithTheirObjects) {
     clickOn(shapeNamed("Truck"));
     clickOn(shapeNamed(door[1][0].toString()), true);
     clickTool(OPMType::Exhibition);
-    ASSERT_EQ(testsupport::countRows("tblConnector", "Type = " + OpmTypes::Sql(OPMType::Pipe)), 4);
+    // Truck's pipe to the symbol and one leg to each of Car and the Boolean object.
+    ASSERT_EQ(testsupport::countRows("tblConnector", "Type = " + OpmTypes::Sql(OPMType::Pipe)), 3);
     // Beside the middle, where the pipe to the symbol may run.
     const drawing::Shape truck = shapeNamed("Truck");
     QTest::mouseClick(view()->viewport(), Qt::LeftButton, Qt::NoModifier,

@@ -246,8 +246,10 @@ TEST_F(ParsedSentences, HighlightingFindsWhatTheSentenceDrew) {
     // Each member of a list with its own state word.
     EXPECT_EQ(highlight("Printing consumes full Invoice and Page."),
               (Names{"Invoice", "full", "Printing", "link", "Page", "link"}));
-    // A structure with its symbol, the pipe to it and its legs.
-    EXPECT_EQ(highlight("Car consists of Wheel and Door."), (Names{"Car", "Wheel", "", "link", "link", "Door", "link"}));
+    // A structure with its symbol, the pipe to it and its legs, each beneath the things it
+    // joins.
+    EXPECT_EQ(highlight("Car consists of Wheel and Door."),
+              (Names{"link", "Car", "link", "Wheel", "link", "", "Door"}));
 }
 
 // Sentences typed into an empty system, each with the shapes and links it must leave, or

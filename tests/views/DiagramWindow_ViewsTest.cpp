@@ -42,7 +42,8 @@ TEST_F(Views, StructureViewShowsRelationsWithTheirEndsAndListsProceduralLinks) {
 TEST_F(Views, UseCaseViewShowsAgentsAndInstrumentsAndAStateEndsObject) {
     window->HideShapes();
     const std::vector<RowId> list = window->MakeUseCaseDiagram();
-    EXPECT_EQ(list, (std::vector<RowId>{consumer, yielder, owns, pipeIn, pipeOut}));
+    // In page order: the pipes lie beneath the shapes they join, the other links above.
+    EXPECT_EQ(list, (std::vector<RowId>{pipeIn, pipeOut, consumer, yielder, owns}));
     for (RowId id : {agent, instrument}) EXPECT_EQ(look(linkShape(id)), kShown) << id;
     for (RowId id : {person, driving, newState}) EXPECT_EQ(look(shape(id)), kShown) << id;
     // The state's object shows its outline only; its sub-shape stays hidden.

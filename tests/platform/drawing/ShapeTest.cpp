@@ -236,6 +236,27 @@ TEST_F(ShapeTest, BringToFrontAndCentreOn) {
     EXPECT_EQ(Val(b, "PinX"), 6.5);
 }
 
+TEST_F(ShapeTest, SendBehindPutsTheShapeJustBeneathTheOther) {
+    Shape a = Drop("Object", 1, 1), b = Drop("Object", 2, 2), c = Drop("Object", 3, 3);
+    page.Shapes(2).Delete();  // a hole in the order before the move
+    Shape d = Drop("Object", 4, 4);
+    d.SendBehind(c);
+    EXPECT_EQ(page.ShapeCount(), 3);
+    EXPECT_EQ(a.Index(), 1);
+    EXPECT_EQ(d.Index(), 2);
+    EXPECT_EQ(c.Index(), 3);
+    EXPECT_EQ(page.Shapes(2), d);
+    d.SendBehind(c);  // beneath it already
+    a.SendBehind(c);
+    EXPECT_EQ(a.Index(), 1);
+    c.SendBehind(a);
+    EXPECT_EQ(c.Index(), 1);
+    EXPECT_EQ(page.Shapes(3), d);
+    c.BringToFront();
+    EXPECT_EQ(page.Shapes(3), c);
+    EXPECT_FALSE(b.Exists());
+}
+
 struct SpatialCase {
     double x, y, w, h;  // the second box; the first is centred at (5, 5), 2 by 2
     double tolerance;

@@ -1,0 +1,21 @@
+#pragma once
+// The pipes and legs of a structure on the page: they leave their whole and parts on the
+// sides that face the relation symbol, also after a thing or the symbol moved, and they lie
+// beneath the shapes they join, so that they never cover a name and a press on a thing
+// takes the thing.
+namespace drawing { class Shape; }
+
+namespace PageLayout {
+
+// A pipe, or a leg that leaves a fork.
+bool IsStructureLink(const drawing::Shape& link);
+
+// After `moved` (a thing, state or relation symbol) moved or was resized: each structure
+// link between it and a symbol, or between the symbol and a thing, leaves its thing at the
+// point FacingPoint chooses now; a changed point is stored in the link's row.
+void FaceStructureLinks(const drawing::Shape& moved);
+
+// Puts the link just beneath the lower of the two shapes it is glued to in the page order.
+void LowerBeneathEnds(const drawing::Shape& link);
+
+}  // namespace PageLayout

@@ -1,0 +1,215 @@
+// A structure's pipe and legs miss the boxes they do not end in and leave their whole and
+// parts on the sides that face the relation symbol, as typed, as drawn from the toolbar,
+// after a part is dragged above the symbol, and after the system is opened again; they lie
+// beneath the boxes they meet, so a press on a part takes the part.
+#include "tests/support/TypingFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
+using namespace testsupport;
+
+namespace {
+
+double Cell(const drawing::Shape& s, const char* name) { return s.Cells(name).ResultIU(); }
+
+struct Box {
+    std::string name;
+    double left, right, bottom, top;
+};
+
+Box BoxOf(const drawing::Shape& s) {
+    const double x = Cell(s, "PinX"), y = Cell(s, "PinY");
+    const double w = Cell(s, "Width") / 2, h = Cell(s, "Height") / 2;
+    return {s.Text().empty() ? s.Name() : s.Text(), x - w, x + w, y - h, y + h};
+}
+
+std::ostream& operator<<(std::ostream& os, const Box& b) {
+    return os << b.name << " [" << b.left << ".." << b.right << "]x[" << b.bottom << ".." << b.top
+              << "]";
+}
+
+struct Point {
+    double x, y;
+};
+
+// True when the segment passes through the inside of the box (its outline not counted):
+// the part of the segment within the box, clipped, is longer than a point.
+bool CrossesInside(Point a, Point b, const Box& box) {
+    constexpr double kEdge = 1e-4;
+    double t0 = 0, t1 = 1;
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {a.x - (box.left + kEdge), (box.right - kEdge) - a.x,
+                        a.y - (box.bottom + kEdge), (box.top - kEdge) - a.y};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+    }
+    return t0 < t1;
+}
+
+bool IsBox(const drawing::Shape& s) {
+    const OPMType t = pagelookup::TypeOf(s);
+    return !s.Is1D() && (OpmTypes::IsThingOrState(t) || OpmTypes::IsRelationSymbol(t));
+}
+
+// A pipe, or a leg leaving a fork.
+bool IsStructureLink(const drawing::Shape& s) {
+    if (!s.Is1D()) return false;
+    if (pagelookup::TypeOf(s) == OPMType::Pipe) return true;
+    const drawing::Connects ends = s.Connects();
+    return ends.Count() == 2 && pagelookup::TypeOf(ends.Item(1).ToSheet()) == OPMType::Fork;
+}
+
+// Sentences typed first; then, for a toolbar model, Library, Shelf and Desk drawn and
+// joined with the aggregation tool.
+struct Model {
+    const char* name;
+    std::vector<const char*> typed;
+    bool toolbar;
+    int links;  // pipes and legs the picture holds
+};
+
+std::ostream& operator<<(std::ostream& os, const Model& m) { return os << m.name; }
+
+class StructurePicture : public TypingTest, public ::testing::WithParamInterface<Model> {
+protected:
+    void draw() {
+        for (const char* sentence : GetParam().typed) type(sentence);
+        if (GetParam().toolbar) drawWithToolbar(OPMType::Aggregation, "Library", {"Shelf", "Desk"});
+    }
+
+    // Drawn from the toolbar: the things one by one, then the whole and its parts selected
+    // and the structure's button pressed.
+    void drawWithToolbar(OPMType kind, const char* whole, std::vector<const char*> parts) {
+        std::vector<const char*> all{whole};
+        all.insert(all.end(), parts.begin(), parts.end());
+        for (const char* thing : all) {
+            view()->viewport()->setFocus();
+            prompts.expectInput("", thing);
+            clickTool(OPMType::Object);
+        }
+        ASSERT_TRUE(prompts.finished());
+        clickOn(shapeNamed(whole));
+        for (const char* part : parts) clickOn(shapeNamed(part), true);
+        clickTool(kind);
+    }
+
+    std::vector<drawing::Shape> structureLinks() {
+        std::vector<drawing::Shape> links;
+        for (const drawing::Shape& s : page().ShapesInOrder())
+            if (IsStructureLink(s)) links.push_back(s);
+        return links;
+    }
+
+    // Each pipe and leg: through no box's inside, its ends on sides of their things that
+    // face the symbol, and beneath both boxes it meets in the page order.
+    void expectSoundPicture(const char* when) {
+        SCOPED_TRACE(when);
+        const std::vector<drawing::Shape> links = structureLinks();
+        EXPECT_EQ(static_cast<int>(links.size()), GetParam().links);
+        for (const drawing::Shape& link : links) {
+            const Point begin{Cell(link, "BeginX"), Cell(link, "BeginY")};
+            const Point end{Cell(link, "EndX"), Cell(link, "EndY")};
+            const drawing::Connects ends = link.Connects();
+            ASSERT_EQ(ends.Count(), 2);
+            const drawing::Shape from = ends.Item(1).ToSheet(), to = ends.Item(2).ToSheet();
+            for (const drawing::Shape& s : page().ShapesInOrder()) {
+                if (!IsBox(s)) continue;
+                const bool symbolEnd = (s == from || s == to) &&
+                                       OpmTypes::IsRelationSymbol(pagelookup::TypeOf(s));
+                if (symbolEnd) continue;  // its points lie on its outline by design
+                EXPECT_FALSE(CrossesInside(begin, end, BoxOf(s)))
+                    << link.Name() << " (" << begin.x << "," << begin.y << ")-(" << end.x << ","
+                    << end.y << ") through " << BoxOf(s);
+            }
+            for (const drawing::Shape& thing : {from, to}) {
+                if (OpmTypes::IsRelationSymbol(pagelookup::TypeOf(thing))) continue;
+                const Point at = thing == from ? begin : end;
+                const Point far = thing == from ? end : begin;
+                const Box b = BoxOf(thing);
+                constexpr double kOn = 1e-3;
+                // The side the end sits on, and the symbol's point beyond it.
+                const bool faces = (std::abs(at.y - b.top) < kOn && far.y >= b.top) ||
+                                   (std::abs(at.y - b.bottom) < kOn && far.y <= b.bottom) ||
+                                   (std::abs(at.x - b.left) < kOn && far.x <= b.left) ||
+                                   (std::abs(at.x - b.right) < kOn && far.x >= b.right);
+                EXPECT_TRUE(faces) << link.Name() << " leaves " << b << " at (" << at.x << ","
+                                   << at.y << ") towards (" << far.x << "," << far.y << ")";
+                EXPECT_LT(link.Index(), thing.Index()) << link.Name() << " over " << b;
+            }
+            for (const drawing::Shape& symbol : {from, to}) {
+                if (OpmTypes::IsRelationSymbol(pagelookup::TypeOf(symbol))) {
+                    EXPECT_LT(link.Index(), symbol.Index()) << link.Name() << " over the symbol";
+                }
+            }
+        }
+    }
+
+    // A press on each part's centre takes that part.
+    void expectPartsTakenAtTheirCentres(const std::vector<const char*>& parts) {
+        for (const char* part : parts) {
+            const drawing::Shape s = shapeNamed(part);
+            clickOn(s);
+            const drawing::Selection selected = page().GetSelection();
+            ASSERT_EQ(selected.Count(), 1) << part;
+            EXPECT_EQ(selected.Item(1), s) << part << " gave " << selected.Item(1).Name();
+            window()->DisSelectAll();
+        }
+    }
+};
+
+TEST_P(StructurePicture, PipesAndLegsMissTheirThingsAlsoWhenOpenedAgain) {
+    draw();
+    ASSERT_TRUE(prompts.finished());
+    expectSoundPicture("as drawn");
+    expectPartsTakenAtTheirCentres({"Shelf", "Desk"});
+    restart();
+    expectSoundPicture("opened again");
+    expectPartsTakenAtTheirCentres({"Shelf", "Desk"});
+}
+
+// A part dragged above the symbol, right of the whole, leaves it on its side that now faces
+// the symbol.
+TEST_P(StructurePicture, APartDraggedAboveTheSymbolFacesItFromThere) {
+    draw();
+    ASSERT_TRUE(prompts.finished());
+    drawing::Shape symbol;
+    for (const drawing::Shape& s : page().ShapesInOrder())
+        if (!s.Is1D() && OpmTypes::IsRelationSymbol(pagelookup::TypeOf(s))) symbol = s;
+    ASSERT_FALSE(symbol.IsNothing());
+    const drawing::Shape desk = shapeNamed("Desk");
+    const Box library = BoxOf(shapeNamed("Library"));
+    const double x = library.right + 0.4 + Cell(desk, "Width") / 2;
+    const double y = BoxOf(symbol).top + 0.1 + Cell(desk, "Height") / 2;
+    clickOn(desk);
+    dragOnPage(centreOf(desk), onView(x, y));
+    ASSERT_NEAR(Cell(desk, "PinY"), y, 0.05);
+    ASSERT_GT(BoxOf(desk).bottom, BoxOf(symbol).top);
+    window()->DisSelectAll();
+    expectSoundPicture("dragged");
+    restart();
+    expectSoundPicture("dragged, opened again");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SmallModels, StructurePicture,
+    ::testing::Values(
+        Model{"Typed", {"Library consists of Shelf and Desk."}, false, 3},
+        Model{"TypedThreeParts", {"Library consists of Shelf, Desk and Counter."}, false, 4},
+        Model{"TypedBesideAnotherThing",
+              {"Lending requires Desk.", "Library consists of Shelf and Desk."}, false, 3},
+        Model{"Toolbar", {}, true, 3}),
+    [](const ::testing::TestParamInfo<Model>& info) { return std::string(info.param.name); });
+
+}  // namespace
