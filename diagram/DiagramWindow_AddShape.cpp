@@ -38,8 +38,10 @@ constexpr double kBooleanWidth = 2.2;
 constexpr double kBooleanHeight = 1.1;
 
 void DropFailed(const drawing::Shape& shape) {
-    ui::MsgBox("Action failed - Shape deleted\r\nPlease try again", ui::Buttons::OK,
-               ui::Icon::Critical);
+    // A write the database refused has said why the shape goes.
+    if (!Command::Failed())
+        ui::MsgBox("Action failed - Shape deleted\r\nPlease try again", ui::Buttons::OK,
+                   ui::Icon::Critical);
     if (shape.Exists()) shape.Delete();
 }
 

@@ -2,6 +2,7 @@
 
 #include "diagram/DiagramWindow.h"
 #include "diagram/MainWindowEvents.h"
+#include "diagram/ShownRows.h"
 #include "oplgen/OplText.h"
 #include "platform/drawing/Drawing.h"
 #include "store/Command.h"
@@ -33,6 +34,7 @@ void RepairAfterRollback() {
 
 const bool kRepairRegistered = [] {
     Command::SetRepair(&RepairAfterRollback);
+    Command::SetShownRowsCheck(&shownrows::StandForStoredRows);
     return true;
 }();
 

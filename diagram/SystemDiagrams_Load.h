@@ -21,6 +21,16 @@ namespace SystemDiagrams {
 // highest index, or -1 when the system has no shape rows (the table is then left alone).
 int LoadDiagramTable();
 
+// The index and id of a new child diagram of diagram `parentId`: the first id from
+// parentId.1 on, and the index after the highest, that neither gDiagramTable nor the stored
+// rows use (another program on the file may have added diagrams since the table was read).
+// Read inside the command that stores the diagram, whose write lock keeps them free.
+struct NewDiagram {
+    int index = 0;
+    std::string id;
+};
+NewDiagram FreeChildDiagram(const std::string& parentId);
+
 // True when the open system's stored diagrams are those of gDiagramTable, each at its index;
 // nullopt when they cannot be read (reported).
 std::optional<bool> DiagramTableAsStored();

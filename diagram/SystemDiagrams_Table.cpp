@@ -8,6 +8,9 @@
 #include "store/Globals.h"
 #include "store/RowId.h"
 
+#include <algorithm>
+#include <set>
+
 namespace SystemDiagrams {
 
 namespace {
@@ -45,6 +48,24 @@ int LoadDiagramTable() {
     gDiagramTable[0].loaded = 1;
     gDiagramWindows.resize(static_cast<size_t>(last) + 1, nullptr);
     return last;
+}
+
+NewDiagram FreeChildDiagram(const std::string& parentId) {
+    // Rows that cannot be read (reported) fail the command: the table alone numbers it.
+    StatementChannel::Rows rows;
+    ReadStoredDiagrams(rows);
+    std::set<std::string> taken;
+    int last = gLastDiagram;
+    for (const DiagramTableRow& row : gDiagramTable) taken.insert(row.id);
+    for (size_t r = 0; rows.size() >= 2 && r < rows[0].size(); ++r) {
+        taken.insert(rows[0][r].toString());
+        last = std::max(last, static_cast<int>(rows[1][r].toInt()));
+    }
+    // The first free number from 1, so that after 1 to 10 comes 11.
+    for (int k = 1;; ++k) {
+        std::string id = parentId + "." + std::to_string(k);
+        if (!taken.count(id)) return NewDiagram{last + 1, std::move(id)};
+    }
 }
 
 std::optional<bool> DiagramTableAsStored() {

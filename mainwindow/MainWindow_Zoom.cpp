@@ -120,7 +120,7 @@ void MainWindow::mnuZoomIn_Click() {
             gDiagramWindows[static_cast<size_t>(newDiagram)] = nullptr;
             DiagramWindow::DestroyUnused();
             RemoveDiagramItem(newDiagram);
-            gDiagramTable.resize(static_cast<size_t>(newDiagram));
+            gDiagramTable.resize(static_cast<size_t>(lastDiagram) + 1);
             gLastDiagram = lastDiagram;
             SystemDiagrams::ActivateDiagram(parentDiagram);
             RedrawCurrentDiagram();

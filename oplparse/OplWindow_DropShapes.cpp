@@ -59,6 +59,8 @@ bool IsReadName(const std::string& name, OPMType type) {
 void OplWindow::DropShapes(std::string strOriginName, OPMType originType,
                         std::string strEndName, OPMType endType, std::string strParent,
                         std::string strVerb, OPMType kind) {
+    // A sentence an earlier pair refused draws nothing more: its refusal has been said.
+    if (!sentenceexecution::Going()) return;
     DiagramWindow* w = oplparse::CurrentWindow();
     if (!w) return;
     originType = ParsedLinks::StoredThingType(strOriginName, originType);

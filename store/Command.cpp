@@ -10,14 +10,20 @@ bool gFailed = false;
 bool gReadFailed = false;
 bool gSaid = false;        // the running command's failure has been said
 bool gRepairing = false;   // the pages are being drawn again after a rollback
+bool gWriteChecked = false;  // the running command has been let write
 void (*gRepair)() = nullptr;
+bool (*gShownRowsCheck)() = nullptr;
 const StateReset kReset{[] {
     gDepth = 0;
     gFailed = false;
     gReadFailed = false;
     gSaid = false;
     gRepairing = false;
+    gWriteChecked = false;
 }};
+
+const char* const kChangedElsewhere =
+    "another program changed this diagram meanwhile; it is drawn again as stored";
 }  // namespace
 
 Command::Command() {
@@ -26,8 +32,9 @@ Command::Command() {
     gFailed = false;
     gReadFailed = false;
     gSaid = gRepairing;  // a repair says nothing more: the failure it mends was said
+    gWriteChecked = false;
     if (!gConnection.isOpen()) return;
-    if (!gConnection.beginTransaction()) {
+    if (!gConnection.beginTransaction(db::Connection::Begin::WriteLockFirst)) {
         StatementChannel::ReportFailedWrite(gConnection.lastError());
         return;
     }
@@ -82,4 +89,25 @@ bool Command::NoteFailure(bool read) {
     return true;
 }
 
+bool Command::MayWrite() {
+    if (gDepth == 0) return true;
+    if (gFailed) return false;
+    if (gWriteChecked || gRepairing || !gShownRowsCheck) return true;
+    gWriteChecked = true;
+    // Read under the write lock the command's first statement took: nothing changes after.
+    if (!gConnection.othersChangedFile()) return true;
+    // Written over rows another program renumbered, renamed or deleted, the change would
+    // join rows of two diagrams or bring back a system that is gone.
+    const bool shownAsStored = gShownRowsCheck();
+    if (gFailed) return false;  // the check could not read the rows (said)
+    if (shownAsStored) {
+        gConnection.acceptOthersChanges();
+        return true;
+    }
+    StatementChannel::ReportFailedWrite(kChangedElsewhere);
+    return false;
+}
+
 void Command::SetRepair(void (*repair)()) { gRepair = repair; }
+
+void Command::SetShownRowsCheck(bool (*check)()) { gShownRowsCheck = check; }

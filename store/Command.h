@@ -23,8 +23,16 @@ public:
     // command's first (the one to be said), or when no command runs.
     static bool NoteFailure(bool read = false);
 
+    // Asked before each write: false when the running command may not write, as it failed
+    // or as another program changed what the program shows since it was drawn (said here,
+    // which fails the command).
+    static bool MayWrite();
+
     // What the program draws from the rows, drawn again after a command was rolled back.
     static void SetRepair(void (*repair)());
+    // True when what the program shows still stands for the rows as they are: asked before
+    // the first write of a command after another program changed the file.
+    static void SetShownRowsCheck(bool (*check)());
 
 private:
     void end();

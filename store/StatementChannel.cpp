@@ -64,8 +64,8 @@ bool RunStatement(const std::string& sql, std::vector<db::Value> values, Purpose
                   const std::string& column, db::Value* value, Rows* rows, bool* hadRow) {
     if (hadRow) *hadRow = false;
     // A failed command is rolled back whole: it writes nothing more (a failed read decided
-    // on a wrong answer).
-    if (purpose == Purpose::Write && Command::Running() && Command::Failed()) return false;
+    // on a wrong answer). Nor does one over rows another program changed under the page.
+    if (purpose == Purpose::Write && !Command::MayWrite()) return false;
     // Closing first frees whatever the previous statement left open.
     gRecordset.close();
     gRecordset.setActiveConnection(&gConnection);

@@ -5,9 +5,9 @@
 
 namespace SystemDiagrams {
 
-// Makes diagram n current. When n is above gLastDiagram, diagram n is first created as a new
-// child of the current diagram (the first free number from 1), with its window and its
-// Window-menu item.
+// Makes diagram n current. When n is above gLastDiagram, a new child of the current diagram
+// is first created (FreeChildDiagram: at index n or, when the rows use it, the next free
+// one), with its window and its Window-menu item.
 void ActivateDiagram(int n);
 
 // Shows the current diagram's window and checks its Window-menu item (a system with no

@@ -33,33 +33,22 @@ DiagramWindow*& Slot(int i) {
     return gDiagramWindows[static_cast<size_t>(i)];
 }
 
-// The id of a new child of `parent`: the first number from 1 that no diagram uses, so that
-// after 1 to 10 comes 11.
-std::string FreeChildId(const std::string& parent) {
-    for (int k = 1;; ++k) {
-        const std::string id = parent + "." + std::to_string(k);
-        const bool taken = std::any_of(gDiagramTable.begin(), gDiagramTable.end(),
-                                       [&](const DiagramTableRow& row) { return row.id == id; });
-        if (!taken) return id;
-    }
-}
-
 }  // namespace
 
 void ActivateDiagram(int n) {
     if (n > gLastDiagram) {
-        gLastDiagram = n;
-        const std::string parent = CurrentDiagramId();
+        const NewDiagram fresh = FreeChildDiagram(CurrentDiagramId());
+        gLastDiagram = std::max(n, fresh.index);
         Uncheck(gCurrentDiagram);
         // The window that was current moves into the strip.
         BuildOpenDiagramList(-1);
         ArrangeWindows();
         gCurrentDiagram = gLastDiagram;
-        const std::string id = FreeChildId(parent);
-        if (gDiagramTable.size() <= static_cast<size_t>(gCurrentDiagram)) {
-            gDiagramTable.resize(static_cast<size_t>(gCurrentDiagram) + 1);
-        }
-        gDiagramTable[static_cast<size_t>(gCurrentDiagram)] = DiagramTableRow{gCurrentDiagram, id, 0};
+        // Indexes another program took stay rows of their own, never loaded here.
+        for (size_t k = gDiagramTable.size(); k <= static_cast<size_t>(gCurrentDiagram); ++k)
+            gDiagramTable.push_back(DiagramTableRow{static_cast<int>(k), "", 0});
+        gDiagramTable[static_cast<size_t>(gCurrentDiagram)] =
+            DiagramTableRow{gCurrentDiagram, fresh.id, 0};
         DiagramWindow*& window = Slot(gCurrentDiagram);
         window = DiagramWindow::Create();
         window->SetCaption(ZoomingIn::DiagramCaption(gCurrentDiagram));

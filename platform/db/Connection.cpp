@@ -107,11 +107,17 @@ bool Connection::open(bool createIfMissing) {
     // default 2 MB, every read of a larger model goes to the file again, and a long write
     // transaction spills its pages and reads them back.
     execute("PRAGMA cache_size=-65536");
+    acceptedDataVersion_ = seenDataVersion_ = dataVersion();
     lastError_.clear();
     return true;
 }
 
-bool Connection::useWriteAheadLog() { return execute("PRAGMA journal_mode=WAL"); }
+bool Connection::useWriteAheadLog() {
+    if (!execute("PRAGMA journal_mode=WAL")) return false;
+    // The switch counts as a change of the file, though it is this connection's own.
+    acceptedDataVersion_ = seenDataVersion_ = dataVersion();
+    return true;
+}
 
 void Connection::close() {
     if (!db_) return;
@@ -120,6 +126,7 @@ void Connection::close() {
     sqlite3_close_v2(db_);
     db_ = nullptr;
     depth_ = 0;
+    beginWaiting_ = false;
 }
 
 sqlite3_stmt* Connection::keptStatement(const std::string& sql, bool& empty) {
@@ -187,6 +194,7 @@ bool Connection::executeScript(const std::string& sql) {
         noteError("the database is not open");
         return false;
     }
+    if (beginWaiting_ && !beginWaitingTransaction()) return false;
     char* err = nullptr;
     if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
         noteError(err ? err : sqlite3_errmsg(db_));
@@ -197,12 +205,28 @@ bool Connection::executeScript(const std::string& sql) {
     return true;
 }
 
-bool Connection::beginTransaction() {
+bool Connection::beginTransaction(Begin how) {
     forgetEndedTransaction();
+    if (depth_ == 0 && how == Begin::WriteLockFirst) {
+        beginWaiting_ = true;
+        depth_ = 1;
+        return true;
+    }
     // Savepoint statements run as kept statements: every insert of the program opens one.
     if (!execute("SAVEPOINT tq_" + std::to_string(depth_ + 1))) return false;
+    if (depth_ == 0) outermostIsBegin_ = false;
     ++depth_;
     return true;
+}
+
+bool Connection::beginWaitingTransaction() {
+    beginWaiting_ = false;
+    outermostIsBegin_ = true;
+    if (execute("BEGIN IMMEDIATE") || execute("BEGIN")) return true;
+    const std::string why = lastError_;
+    depth_ = 0;
+    noteError(why);
+    return false;
 }
 
 bool Connection::commit() {
@@ -211,7 +235,13 @@ bool Connection::commit() {
         noteError("the transaction has already ended");
         return false;
     }
-    if (execute("RELEASE tq_" + std::to_string(depth_))) {
+    if (depth_ == 1 && beginWaiting_) {  // it ran no statement: nothing to end
+        beginWaiting_ = false;
+        depth_ = 0;
+        return true;
+    }
+    const bool outermostBegin = depth_ == 1 && outermostIsBegin_;
+    if (execute(outermostBegin ? std::string("COMMIT") : "RELEASE tq_" + std::to_string(depth_))) {
         --depth_;
         return true;
     }
@@ -233,6 +263,12 @@ bool Connection::commit() {
 bool Connection::rollback() {
     forgetEndedTransaction();
     if (depth_ == 0) return false;
+    if (depth_ == 1 && (beginWaiting_ || outermostIsBegin_)) {
+        const bool ok = beginWaiting_ || executeScript("ROLLBACK");
+        beginWaiting_ = false;
+        depth_ = 0;
+        return ok;
+    }
     const std::string name = "tq_" + std::to_string(depth_);
     const bool ok = executeScript("ROLLBACK TO " + name) && executeScript("RELEASE " + name);
     --depth_;
@@ -242,7 +278,22 @@ bool Connection::rollback() {
 void Connection::forgetEndedTransaction() {
     // SQLite ends a transaction by itself on some failures (a refused commit, an I/O
     // error); no savepoint of ours is left then.
-    if (db_ && depth_ > 0 && sqlite3_get_autocommit(db_)) depth_ = 0;
+    if (db_ && depth_ > 0 && !beginWaiting_ && sqlite3_get_autocommit(db_)) depth_ = 0;
+}
+
+int64_t Connection::dataVersion() {
+    Recordset rs;
+    rs.setActiveConnection(this);
+    rs.setSource("PRAGMA data_version");
+    if (!rs.open() || rs.eof()) return -1;
+    return rs.field("data_version").toInt();
+}
+
+bool Connection::othersChangedFile() {
+    const int64_t version = dataVersion();
+    if (version < 0) return false;
+    seenDataVersion_ = version;
+    return version != acceptedDataVersion_;
 }
 
 bool Connection::tableExists(const std::string& table) {
@@ -276,6 +327,8 @@ bool Recordset::open() {
         if (conn_) conn_->noteError("the database is not open");
         return false;
     }
+    // A transaction waiting for its first statement begins now.
+    if (conn_->beginWaiting_ && !conn_->beginWaitingTransaction()) return false;
     sqlite3* db = conn_->db_;
     bool empty = false;
     sqlite3_stmt* st = conn_->keptStatement(source_, empty);

@@ -51,14 +51,28 @@ public:
     // Rows changed by the last successful insert, update or delete.
     int changes() const { return changes_; }
 
+    // How the outermost transaction begins. Deferred: at once, and the file's write lock is
+    // taken at its first write. WriteLockFirst: at its first statement, which first takes
+    // the write lock, so that nothing it reads can change before it writes; a transaction
+    // that runs no statement locks nothing. When another program holds the lock past the
+    // busy timeout it begins deferred: it can still read, and the database refuses a write
+    // after a read that another program's commit has made stale.
+    enum class Begin { Deferred, WriteLockFirst };
+
     // Nesting transactions (savepoints). Every begin is ended by exactly one commit or
     // rollback; a rollback undoes the work since its own begin only. A commit that fails
     // undoes its level's work; when the outermost one fails, the whole transaction is undone
     // and the connection is back outside every transaction.
-    bool beginTransaction();
+    bool beginTransaction(Begin how = Begin::Deferred);
     [[nodiscard]] bool commit();
     bool rollback();
     int transactionDepth() const { return depth_; }
+
+    // True when another connection has committed a change to the file since it was opened
+    // or since acceptOthersChanges(); false also when that cannot be read.
+    bool othersChangedFile();
+    // What another connection committed up to the last othersChangedFile() is taken in.
+    void acceptOthersChanges() { acceptedDataVersion_ = seenDataVersion_; }
 
     bool tableExists(const std::string& table);
     sqlite3* handle() const { return db_; }
@@ -68,6 +82,11 @@ private:
     void noteError(const std::string& text);
     void noteSuccess(bool wasInsert);
     void forgetEndedTransaction();
+    // Begins the outermost transaction that waits for its first statement; false (noted) when
+    // it cannot begin, the connection then being outside every transaction.
+    bool beginWaitingTransaction();
+    // The file's change counter (PRAGMA data_version); -1 when it cannot be read.
+    int64_t dataVersion();
     // A statement prepared once and kept for reuse, by its text: parsing costs more than
     // running a small look-up. Null when it cannot be prepared (the error noted, `empty`
     // false) or when the text holds no statement (`empty` true).
@@ -90,6 +109,10 @@ private:
     std::string lastError_;
     int changes_ = 0;
     int depth_ = 0;
+    bool beginWaiting_ = false;    // the outermost transaction begins at the next statement
+    bool outermostIsBegin_ = false;  // ... and is ended by COMMIT or ROLLBACK, not RELEASE
+    int64_t acceptedDataVersion_ = -1;
+    int64_t seenDataVersion_ = -1;
 };
 
 // Commits on commit(), rolls back when destroyed uncommitted.

@@ -236,7 +236,8 @@ TEST_F(Editing, LinkEndMovedToAnotherShapeIsStoredAgain) {
 }
 
 // Another program on the same file deletes a thing the page still shows; a link drawn to it
-// is refused with a message, and no link row points at the missing row.
+// is refused with a message, no link row points at the missing row, and the page shows the
+// rows again.
 TEST_F(Editing, ALinkToAThingAnotherProgramDeletedIsRefused) {
     struct Case {
         bool originGone;
@@ -245,8 +246,8 @@ TEST_F(Editing, ALinkToAThingAnotherProgramDeletedIsRefused) {
         restartOnEmptySystem();
         const drawing::Shape driver = drop(OPMType::Object, "Driver");
         const drawing::Shape driving = drop(OPMType::Process, "Driving");
-        const drawing::Shape bus = drop(OPMType::Object, "Bus");
-        const drawing::Shape parking = drop(OPMType::Process, "Parking");
+        drop(OPMType::Object, "Bus");
+        drop(OPMType::Process, "Parking");
         db::Connection other;
         other.setConnectionString(db.path());
         ASSERT_TRUE(other.open(false));
@@ -260,10 +261,11 @@ TEST_F(Editing, ALinkToAThingAnotherProgramDeletedIsRefused) {
         EXPECT_EQ(countRows("tblConnector", "OriginID NOT IN (SELECT ID FROM tblShape) OR "
                                             "EndID NOT IN (SELECT ID FROM tblShape)"),
                   0);
-        EXPECT_EQ(page().ShapeCount(), 4) << "the refused link is not left drawn";
+        EXPECT_EQ(page().ShapeCount(), 3) << "the refused link is not left drawn, nor the thing";
+        EXPECT_TRUE(shapeNamed(c.originGone ? "Driver" : "Driving").IsNothing());
 
         // Links between the things that remain are stored as before.
-        drop(OPMType::Agent, "", {bus, parking});
+        drop(OPMType::Agent, "", {shapeNamed("Bus"), shapeNamed("Parking")});
         EXPECT_EQ(links(OPMType::Agent), std::vector<std::string>{"Bus>Parking:handles"});
     }
 }

@@ -328,7 +328,7 @@ TEST_F(FailedCommits, ADeletionWhoseReadFailsChangesNoRowAndSaysSoOnce) {
 
 // ---- A refused sentence puts back what it removed ----------------------------------------
 
-TEST_F(FailedCommits, ASentenceRefusedAfterReplacingALinkPutsTheOldLinkBack) {
+TEST_F(FailedCommits, ARefusedSentenceLeavesTheLinkItWouldReplace) {
     start();
     main->show();
     PromptScript script;
@@ -337,12 +337,11 @@ TEST_F(FailedCommits, ASentenceRefusedAfterReplacingALinkPutsTheOldLinkBack) {
     ASSERT_EQ(linksOnPage(), 1);
     restart();
 
-    // A process has no states: the sentence is refused, yet its link is drawn and replaces
-    // the stored one, which the refusal must bring back.
+    // A process has no states: the sentence is refused, once, and its link neither drawn
+    // nor put in the place of the stored one.
     script.expectMessage("Not a valid OPM sentence.");
-    script.expectMessage("Operation not allowed.");
-    script.expectMessage("already connected via another link", ui::Answer::Yes);
     typeSentence("hot Driving handles Tab Processing.");
+    EXPECT_EQ(script.messages.size(), 1u);
     EXPECT_EQ(storedLinks(), Names{"Tab Processing>hot:consumes"});
     EXPECT_EQ(linksOnPage(), 1);
     EXPECT_EQ(thingsOnPage(), (Names{"Tab Processing", "Wheel"}));

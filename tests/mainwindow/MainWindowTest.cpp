@@ -37,6 +37,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 
@@ -468,13 +470,19 @@ TEST_F(MainWindowBehaviour, ExitEndsTheProgramWhateverWindowsAreOpen) {
 }
 
 // A file from elsewhere with a trigger deleting every link: the program never starts on it,
-// so the trigger never runs; it says so once, naming the file, and ends.
+// so the trigger never runs; it says so once, naming the file, ends, and leaves the file as
+// it was.
 TEST_F(MainWindowBehaviour, AFileWhoseTablesCarryATriggerIsRefusedAtStartUp) {
     shapeIn("Car", "0", 0, "Garage");
     ASSERT_TRUE(gConnection.execute(
         "CREATE TRIGGER clearLinks AFTER INSERT ON tblShape BEGIN DELETE FROM tblConnector; "
         "END"));
     gConnection.close();
+    const auto bytes = [&] {
+        std::ifstream in(db.path(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string before = bytes();
     PromptScript script;
     script.expectMessage(db.path() + " cannot be used: the table tblShape carries the trigger "
                          "clearLinks");
@@ -482,6 +490,8 @@ TEST_F(MainWindowBehaviour, AFileWhoseTablesCarryATriggerIsRefusedAtStartUp) {
     EXPECT_FALSE(main->Form_Load());
     EXPECT_FALSE(gConnection.isOpen());
     EXPECT_TRUE(script.finished());
+    EXPECT_EQ(bytes(), before);
+    EXPECT_FALSE(std::filesystem::exists(db.path() + "-wal"));
 }
 
 TEST(MainWindowStartUp, ADatabaseThatCannotBeOpenedIsReportedAndEndsTheProgram) {

@@ -1,6 +1,7 @@
 #include "platform/db/Connection.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <clocale>
 #include <cstdio>
@@ -100,6 +101,66 @@ TEST_F(DbTest, SavepointsNest) {
     ASSERT_EQ(rs.recordCount(), 1u);
     EXPECT_EQ(rs.field("Name").toString(), "outer");
     EXPECT_EQ(conn.transactionDepth(), 0);
+}
+
+// A transaction that takes the write lock first holds nothing until its first statement,
+// then keeps another connection from writing until it ends; committed or rolled back, with
+// savepoints inside it, it ends as any other. The other's commits are told apart from its own.
+TEST_F(DbTest, AWriteLockFirstTransactionLocksFromItsFirstStatement) {
+    ASSERT_TRUE(conn.useWriteAheadLog());
+    db::Connection other;
+    other.setConnectionString(path_.string());
+    ASSERT_TRUE(other.open(false)) << other.lastError();
+    auto otherCanWrite = [&] {
+        const bool wrote = other.execute("INSERT INTO t (Name) VALUES ('other')");
+        if (!wrote) {
+            EXPECT_NE(other.lastError().find("locked"), std::string::npos);
+        }
+        return wrote;
+    };
+    auto names = [&] {
+        db::Recordset rs;
+        rs.setActiveConnection(&conn);
+        rs.setSource("SELECT group_concat(Name) AS Names FROM t");
+        return rs.open() ? rs.field("Names").toString() : std::string("?");
+    };
+    sqlite3_busy_timeout(other.handle(), 0);
+    EXPECT_FALSE(conn.othersChangedFile());
+
+    for (const bool commit : {true, false}) {
+        SCOPED_TRACE(commit ? "committed" : "rolled back");
+        ASSERT_TRUE(conn.beginTransaction(db::Connection::Begin::WriteLockFirst));
+        EXPECT_EQ(conn.transactionDepth(), 1);
+        EXPECT_TRUE(otherCanWrite()) << "no statement yet, no lock";
+        EXPECT_TRUE(conn.othersChangedFile());
+        conn.acceptOthersChanges();
+        EXPECT_FALSE(otherCanWrite()) << "the first statement took the lock";
+        {
+            db::Transaction inner(conn);
+            ASSERT_TRUE(conn.execute("INSERT INTO t (Name) VALUES ('inner')"));
+            ASSERT_TRUE(inner.commit());
+        }
+        ASSERT_TRUE(conn.execute("INSERT INTO t (Name) VALUES ('outer')"));
+        if (commit) {
+            ASSERT_TRUE(conn.commit());
+        } else {
+            ASSERT_TRUE(conn.rollback());
+        }
+        EXPECT_EQ(conn.transactionDepth(), 0);
+        EXPECT_TRUE(otherCanWrite()) << "the lock went with the transaction";
+        EXPECT_TRUE(conn.othersChangedFile());
+        conn.acceptOthersChanges();
+    }
+    EXPECT_EQ(names(), "other,inner,outer,other,other,other");
+    EXPECT_FALSE(conn.othersChangedFile()) << "its own commits are no others' changes";
+
+    // One that runs no statement ends without touching the file.
+    ASSERT_TRUE(conn.beginTransaction(db::Connection::Begin::WriteLockFirst));
+    EXPECT_TRUE(conn.commit());
+    ASSERT_TRUE(conn.beginTransaction(db::Connection::Begin::WriteLockFirst));
+    EXPECT_TRUE(conn.rollback());
+    EXPECT_EQ(conn.transactionDepth(), 0);
+    other.close();
 }
 
 TEST(DbOpen, NotADatabaseAndMissingFileFail) {

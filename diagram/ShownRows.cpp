@@ -1,0 +1,59 @@
+#include "diagram/ShownRows.h"
+
+#include "diagram/DiagramWindow.h"
+#include "diagram/PageLookup.h"
+#include "platform/drawing/Drawing.h"
+#include "store/Globals.h"
+#include "store/StatementChannel.h"
+
+#include <set>
+#include <string>
+
+namespace shownrows {
+
+namespace {
+
+// True when all of `ids` are live rows of `table` in that diagram of the open system.
+bool AllStored(const char* table, const std::set<RowId>& ids, const DiagramTableRow& diagram) {
+    if (ids.empty()) return true;
+    std::string list;
+    for (const RowId id : ids) list += (list.empty() ? "" : ",") + std::to_string(id);
+    const auto stored = StatementChannel::QueryValue(
+        std::string("SELECT Count(*) AS Stored FROM ") + table + " WHERE ID IN (" + list +
+            ") AND Project = ? AND SD = ? AND iSD = ? AND NOT IFNULL(DeleteStatus, FALSE)",
+        {gSystemName, diagram.id, diagram.index}, "Stored");
+    return stored && stored->toInt() == static_cast<int64_t>(ids.size());
+}
+
+bool SystemMarkedDeleted() {
+    const auto rows = StatementChannel::QueryRows(
+        "SELECT Count(*) AS Rows, Sum(IFNULL(DeleteStatus, FALSE)) AS Marked FROM tblShape "
+        "WHERE Project = ?",
+        {gSystemName});
+    return rows.size() == 2 && !rows[0].empty() && rows[0][0].toInt() > 0 &&
+           rows[1][0].toInt() == rows[0][0].toInt();
+}
+
+}  // namespace
+
+bool StandForStoredRows() {
+    if (SystemMarkedDeleted()) return false;
+    for (size_t i = 0; i < gDiagramWindows.size() && i < gDiagramTable.size(); ++i) {
+        DiagramWindow* window = gDiagramWindows[i];
+        if (!window || !window->IsLoaded() || gDiagramTable[i].id.empty()) continue;
+        std::set<RowId> shapes, links;
+        for (const drawing::Shape& s : window->myPage().ShapesInOrder()) {
+            RowKind kind;
+            const RowId id = pagelookup::RowIdOf(s);
+            // A shape not stored yet (the one this command drops) stands for no row.
+            if (id < 1 || !RowKindOfType(pagelookup::TypeOf(s), kind)) continue;
+            (kind == RowKind::Link ? links : shapes).insert(id);
+        }
+        if (!AllStored("tblShape", shapes, gDiagramTable[i]) ||
+            !AllStored("tblConnector", links, gDiagramTable[i]))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace shownrows
