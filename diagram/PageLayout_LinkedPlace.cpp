@@ -183,18 +183,21 @@ std::optional<PagePoint> FreePlaceForSymbol(drawing::Page& page, PagePoint aim, 
     std::vector<PageBox> endBoxes;
     for (const drawing::Shape& s : ends)
         if (s.Exists()) endBoxes.push_back(BoxOf(s));
+    const PageBox onPage = PageRoom(page);
+    // Far off the page (where a long import goes on) no place of the search is on it.
+    if (!Grown(onPage, kReach).Holds(PageBox::Around(aim.X, aim.Y, width, height)))
+        return std::nullopt;
     const PageBox region = SearchRegion(aim, width, height, endBoxes);
     const std::vector<PageBox> boxes = StoredBoxesOver(region, id);
-    const std::vector<Segment> lines = LinesNear(page, region, id);
-    const PageBox onPage = PageRoom(page);
+    std::optional<std::vector<Segment>> lines;  // read once a place gets that far
     double wayClear = kWayClear;
     const auto fits = [&](const PagePoint& p) {
         const PageBox box = PageBox::Around(p.X, p.Y, width, height);
         if (!onPage.Holds(box) || !IsFree(Grown(box, kSymbolClear), boxes)) return false;
-        if (CrossedByAny(Grown(box, kLineClear), lines)) return false;
         for (const PageBox& end : endBoxes)
             if (WayCrossesOthers(WayBetween(box, end), boxes, {end}, wayClear)) return false;
-        return true;
+        if (!lines) lines = LinesNear(page, region, id);
+        return !CrossedByAny(Grown(box, kLineClear), *lines);
     };
     if (const auto p = NearestPointWhere(aim, fits)) return p;
     // Where the things about it stand close, with less room to them.
