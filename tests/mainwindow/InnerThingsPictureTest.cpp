@@ -1,12 +1,12 @@
 // Inner things lie inside their container's outline (the ellipse of a process, the box of
 // an object) as the modeller draws them after Zoom In, drags them in, drags the container
 // against the page's edge, and after the system is opened again.
+#include "tests/support/PagePicture.h"
 #include "tests/support/TypingFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,20 +16,9 @@ namespace {
 
 double Cell(const drawing::Shape& s, const char* name) { return s.Cells(name).ResultIU(); }
 
-struct Box {
-    std::string name;
-    double left, right, bottom, top;
-};
+using Box = PictureBox;
 
-Box BoxOf(const drawing::Shape& s) {
-    const double x = Cell(s, "PinX"), y = Cell(s, "PinY");
-    const double w = Cell(s, "Width") / 2, h = Cell(s, "Height") / 2;
-    return {s.Text(), x - w, x + w, y - h, y + h};
-}
-
-std::ostream& operator<<(std::ostream& os, const Box& b) {
-    return os << b.name << " [" << b.left << ".." << b.right << "]x[" << b.bottom << ".." << b.top << "]";
-}
+Box BoxOf(const drawing::Shape& s) { return PictureBoxOf(s); }
 
 // The box lies inside the container's outline: every corner inside the ellipse drawn in the
 // process's box, or inside the object's box.
@@ -104,8 +93,11 @@ TEST_P(DrawnInnerThings, LieInsideTheOutlineAlsoWhenOpenedAgain) {
     for (const auto& [tool, name] : GetParam().drawn) drawInto(GetParam().refined, tool, name);
     ASSERT_TRUE(prompts.finished());
     EXPECT_EQ(expectInsideTheirOutlines(), static_cast<int>(GetParam().drawn.size()));
+    // The container's links end on it, not on what it holds.
+    EXPECT_EQ(LinesThroughBoxes(page()), std::vector<std::string>{});
     reopenOn(1);
     EXPECT_EQ(expectInsideTheirOutlines(), static_cast<int>(GetParam().drawn.size()));
+    EXPECT_EQ(LinesThroughBoxes(page()), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(
