@@ -7,7 +7,6 @@
 #include "store/StateGuards.h"
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 namespace PageLayout {

@@ -17,10 +17,11 @@ namespace PageLayout {
 constexpr double kLinkRoom = 1.0;
 constexpr double kStructureRoom = 1.75;
 
-// The free place nearest to `anchor` for a new thing of the given size, `room` away from
-// it, clear of every other shape, within the page, crossed by no line of the page and with
-// the straight way from `anchor` to it crossing no other box; nothing when the page has no
-// such room.
+// A free place next to `anchor` for a new thing of the given size, `room` away from it,
+// clear of every other shape, within the page, crossed by no line of the page and with the
+// straight way from `anchor` to it crossing no other box: straight below, beside or above
+// it first, then at its corners, then the nearest such place, with less room to the other
+// shapes where they stand close; nothing when the page has no such room.
 std::optional<PagePoint> FreePlaceLinkedTo(drawing::Page& page, const drawing::Shape& anchor,
                                            double width, double height, double room);
 
