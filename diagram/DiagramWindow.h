@@ -39,11 +39,15 @@ struct RowRef {
 // What AddShape drops: its type; the text a new thing or state takes (empty: the modeller is
 // asked), or a link's cardinalities; and the shapes it goes on, first selected first (the
 // container of a thing or state, the pipe of a mark, a link's ends). With none named, the
-// page's selection as it stands is taken.
+// page's selection as it stands is taken. A thing dropped in no container goes next to the
+// shape row `near` when one is named and the page has room there (the thing a sentence
+// links it to), `room` away from it.
 struct DropRequest {
     OPMType type = OPMType::None;
     std::string name;
     std::vector<RowRef> on;
+    RowId near = kNoRow;
+    double room = 0;
 };
 
 // The kind of row a shape of that type has; false for types without rows (the

@@ -5,6 +5,7 @@
 #include "diagram/CascadingDeletion.h"
 #include "diagram/DiagramWindow.h"
 #include "diagram/PageLayout_Arrange.h"
+#include "diagram/PageLayout_LinkedPlace.h"
 #include "diagram/PageLayout_Placement.h"
 #include "diagram/PageLayout_Room.h"
 #include "diagram/PageRowUpdates_Geometry.h"
@@ -95,7 +96,24 @@ bool SelectAndOrderPair(DiagramWindow& w, const RowRef& first, const RowRef& oth
     return ordered;
 }
 
-void AddThingOrState(DiagramWindow& w, OPMType code) {
+// Where a thing dropped in no container goes: next to the shape it is to be linked to when
+// the page has room there, else the first free place of the walk.
+PageLayout::PagePoint FreePlaceFor(DiagramWindow& w, const DropRequest& request, double width,
+                                   double height) {
+    if (request.near != kNoRow) {
+        const drawing::Shape anchor =
+            pagelookup::ShapeByRow(w.myPage(), request.near, RowKind::Shape);
+        if (!anchor.IsNothing())
+            if (const auto p = PageLayout::FreePlaceLinkedTo(w.myPage(), anchor, width, height,
+                                                             request.room))
+                return *p;
+    }
+    const double limit = w.myPage().PageSheet().Cells(cellname::kPageWidth).ResultIU();
+    return PageLayout::FindFreePosition(limit, width, height);
+}
+
+void AddThingOrState(DiagramWindow& w, const DropRequest& request) {
+    const OPMType code = request.type;
     const bool inContainer = w.SetObjOrigin();
     const drawing::Shape container = gObjOrigin;
     const bool isState = OpmTypes::IsState(code);
@@ -119,10 +137,10 @@ void AddThingOrState(DiagramWindow& w, OPMType code) {
                 container.Cells(margin).SetResultIU(0.5);
         }
     } else {
-        const double limit = w.myPage().PageSheet().Cells(cellname::kPageWidth).ResultIU();
         const bool boolean = code == OPMType::BooleanObject;
-        const PageLayout::PagePoint p = PageLayout::FindFreePosition(
-            limit, boolean ? kBooleanWidth : kThingWidth, boolean ? kBooleanHeight : kThingHeight);
+        const PageLayout::PagePoint p =
+            FreePlaceFor(w, request, boolean ? kBooleanWidth : kThingWidth,
+                         boolean ? kBooleanHeight : kThingHeight);
         x = p.X;
         y = p.Y;
         // The free place was not read (reported): nothing is dropped.
@@ -325,8 +343,9 @@ void AddStructure(DiagramWindow& w) {
             try {
                 symbol.Cells(cellname::kWidth).SetResultIU(CellOf(symbol, cellname::kWidth) * 2);
                 symbol.Cells(cellname::kHeight).SetResultIU(CellOf(symbol, cellname::kHeight) * 2);
-                // Between the whole and its parts, but over none of them.
-                PageLayout::MoveClearOfOthers(symbol, pagelookup::RowIdOf(symbol));
+                // Between the whole and its parts, over none of them and crossed by no line.
+                PageLayout::PlaceRelationSymbol(w.myPage(), symbol, pagelookup::RowIdOf(symbol),
+                                                whole, part);
                 PageRowUpdates::UpdateShapeGeometry(symbol, "");
                 symbolName = symbol.Name();
             } catch (const drawing::ShapeGone&) {
@@ -416,7 +435,7 @@ void DiagramWindow::AddShape(const DropRequest& request) {
     const NextShapeScope next(request.type, request.name);
     const OPMType code = request.type;
     if (OpmTypes::IsThingOrState(code)) {
-        AddThingOrState(*this, code);
+        AddThingOrState(*this, request);
     } else if (OpmTypes::IsLink(code) && code != OPMType::Pipe) {
         AddLinks(*this);
     } else if (code == OPMType::Pipe) {

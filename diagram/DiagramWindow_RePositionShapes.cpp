@@ -5,12 +5,14 @@
 // every shape.
 #include "diagram/PageLookup.h"
 #include "diagram/DiagramWindow.h"
+#include "diagram/PageLayout_LinkedPlace.h"
 #include "diagram/PageLayout_Placement.h"
 #include "oplgen/StructureSentences.h"
 #include "platform/drawing/Drawing.h"
 #include "store/Globals.h"
 #include "platform/drawing/CellNames.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -63,6 +65,21 @@ std::vector<PageLayout::PageBox> TakenNear(const PageLayout::PageBox& whole,
     return taken;
 }
 
+// The boxes of the relation symbols a part hangs from (the other ends of its lines).
+std::vector<PageLayout::PageBox> SymbolsOf(const drawing::Shape& part) {
+    std::vector<PageLayout::PageBox> symbols;
+    for (const drawing::Connect& c : part.FromConnects()) {
+        const drawing::Shape line = c.FromSheet();
+        if (!line.Exists()) continue;
+        for (const drawing::Connect& end : line.Connects()) {
+            const drawing::Shape s = end.ToSheet();
+            if (s.Exists() && OpmTypes::IsRelationSymbol(pagelookup::TypeOf(s)))
+                symbols.push_back(BoxOf(s));
+        }
+    }
+    return symbols;
+}
+
 }  // namespace
 
 void DiagramWindow::RePositionShapes(const std::string& strOrigin,
@@ -95,8 +112,21 @@ void DiagramWindow::RePositionShapes(const std::string& strOrigin,
                     x[i] = kLeftMargin;
                     y -= kRowSpacing;
                 }
-                end->Cells(cellname::kPinX).SetResultIU(x[i]);
-                end->Cells(cellname::kPinY).SetResultIU(y);
+                // A slot another shape holds is left to it: the end keeps its own free place.
+                // The symbols it hangs from do not hold it; they are placed after the row.
+                const PageLayout::PageBox slot = PageLayout::PageBox::Around(
+                    x[i], y, 2 * halfWidth, end->Cells(cellname::kHeight).ResultIU());
+                std::vector<PageLayout::PageBox> taken;
+                const std::vector<PageLayout::PageBox> symbols = SymbolsOf(*end);
+                for (const PageLayout::PageBox& b :
+                     PageLayout::StoredBoxesOver(slot, pagelookup::RowIdOf(*end)))
+                    if (std::none_of(symbols.begin(), symbols.end(),
+                                     [&](const PageLayout::PageBox& s) { return SameBox(s, b); }))
+                        taken.push_back(b);
+                if (PageLayout::IsFree(slot, taken)) {
+                    end->Cells(cellname::kPinX).SetResultIU(x[i]);
+                    end->Cells(cellname::kPinY).SetResultIU(y);
+                }
             } catch (const drawing::ShapeGone&) {
                 // Deleted by a handler of its move: it keeps no place in the row.
             }
@@ -153,11 +183,23 @@ void DiagramWindow::RePositionShapes(const std::string& strOrigin,
                                           (originBox.bottom + firstTop) / 2}
                   : PageLayout::PagePoint{(box.left + box.right) / 2, (box.bottom + box.top) / 2};
         const double height = box.top - box.bottom;
-        const std::vector<PageLayout::PageBox> stored =
-            PageLayout::StoredBoxesNear(aim, height, 0, pagelookup::RowIdOf(*symbolShape));
-        if (const auto p = PageLayout::NearestFreePoint(aim, box.right - box.left, height,
-                                                        TakenNear(originBox, stored, {}, false)))
-            symbolShape->SetCells({{cellname::kPinX, p->X}, {cellname::kPinY, p->Y}});
+        const RowId symbolID = pagelookup::RowIdOf(*symbolShape);
+        // Where no line crosses it and its pipe and legs cross no box, when there is such a
+        // place; else where it only covers no shape.
+        std::vector<drawing::Shape> ends;
+        if (const auto whole = Take(*this, strOrigin)) ends.push_back(*whole);
+        Release(*this);
+        if (const auto part = Take(*this, EndConnectorArray[0])) ends.push_back(*part);
+        Release(*this);
+        std::optional<PageLayout::PagePoint> p = PageLayout::FreePlaceForSymbol(
+            myPage(), aim, box.right - box.left, height, symbolID, ends);
+        if (!p) {
+            const std::vector<PageLayout::PageBox> stored =
+                PageLayout::StoredBoxesNear(aim, height, 0, symbolID);
+            p = PageLayout::NearestFreePoint(aim, box.right - box.left, height,
+                                             TakenNear(originBox, stored, {}, false));
+        }
+        if (p) symbolShape->SetCells({{cellname::kPinX, p->X}, {cellname::kPinY, p->Y}});
     } catch (const drawing::ShapeGone&) {
         // Deleted meanwhile by a handler: nothing to place.
     }

@@ -124,9 +124,8 @@ bool IsFree(const PageBox& box, const std::vector<PageBox>& taken) {
     return true;
 }
 
-std::optional<PagePoint> NearestFreePoint(PagePoint aim, double boxWidth, double boxHeight,
-                                          const std::vector<PageBox>& taken,
-                                          const PageBox* within) {
+std::optional<PagePoint> NearestPointWhere(PagePoint aim,
+                                           const std::function<bool(const PagePoint&)>& fits) {
     // Candidates on a grid around the aim, nearest first (the order is the same for every
     // search: made once).
     static const std::vector<std::pair<int, int>> kSteps = [] {
@@ -141,12 +140,20 @@ std::optional<PagePoint> NearestFreePoint(PagePoint aim, double boxWidth, double
     }();
     for (const auto& [i, j] : kSteps) {
         const PagePoint p{aim.X + i * kSearchGrid, aim.Y + j * kSearchGrid};
-        const PageBox box = PageBox::Around(p.X, p.Y, boxWidth, boxHeight);
-        if (box.left < 0) continue;  // nothing goes off the page's left edge
-        if (within && !within->Holds(box)) continue;
-        if (IsFree(box, taken)) return p;
+        if (fits(p)) return p;
     }
     return std::nullopt;
+}
+
+std::optional<PagePoint> NearestFreePoint(PagePoint aim, double boxWidth, double boxHeight,
+                                          const std::vector<PageBox>& taken,
+                                          const PageBox* within) {
+    return NearestPointWhere(aim, [&](const PagePoint& p) {
+        const PageBox box = PageBox::Around(p.X, p.Y, boxWidth, boxHeight);
+        if (box.left < 0) return false;  // nothing goes off the page's left edge
+        if (within && !within->Holds(box)) return false;
+        return IsFree(box, taken);
+    });
 }
 
 PagePoint FindFreePosition(double limit, double boxWidth, double boxHeight) {

@@ -5,6 +5,7 @@
 // live with the diagram loader.)
 #include "store/RowId.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,6 +46,11 @@ std::vector<PageBox> StoredBoxesNear(PagePoint aim, double boxHeight, double mar
 std::vector<PageBox> StoredBoxesOver(const PageBox& box, RowId except = kNoRow);
 // True when `box` overlaps none of `taken`.
 bool IsFree(const PageBox& box, const std::vector<PageBox>& taken);
+
+// The point nearest to `aim` (on a quarter-inch grid, up to six inches away) where `fits`
+// holds; nothing when there is none.
+std::optional<PagePoint> NearestPointWhere(PagePoint aim,
+                                           const std::function<bool(const PagePoint&)>& fits);
 
 // The free point nearest to `aim` (on a quarter-inch grid, up to six inches away) where a
 // box of the given size covers none of `taken`, stays right of the page's left edge and,

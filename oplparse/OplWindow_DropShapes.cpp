@@ -9,6 +9,9 @@
 #include "oplparse/CurrentDiagram.h"
 #include "oplparse/SentenceExecution.h"
 #include "diagram/LinkRules.h"
+#include "diagram/PageLayout_LinkedPlace.h"
+#include "diagram/PageLookup.h"
+#include "oplgen/StructureSentences.h"
 #include "oplparse/ParsedLinks.h"
 #include "oplparse/ParsedNameLists.h"
 #include "platform/Text.h"
@@ -95,6 +98,24 @@ void OplWindow::DropShapes(std::string strOriginName, OPMType originType,
 
     const DropRequest origin{originType, strOriginName, {}};
     const DropRequest end{endType, strEndName, {}};
+    // A new thing goes next to the one the sentence links it to (a new part next to the
+    // whole's symbol when there is one, with room for a symbol when there is none).
+    auto nextTo = [&](DropRequest request, const std::string& name) {
+        drawing::Shape anchor = pagelookup::ShapeByName(w->myPage(), name, "");
+        request.room = structural ? PageLayout::kStructureRoom : PageLayout::kLinkRoom;
+        std::string symbolName;
+        if (structural && name == strOriginName &&
+            StructureSentences::FindRelationSymbolName(pagelookup::RowIdOf(anchor), kind,
+                                                       symbolName)) {
+            const drawing::Shape symbol = pagelookup::ShapeByName(w->myPage(), symbolName, "");
+            if (!symbol.IsNothing()) {
+                anchor = symbol;
+                request.room = PageLayout::kLinkRoom;
+            }
+        }
+        request.near = pagelookup::RowIdOf(anchor);
+        return request;
+    };
     // A Boolean state comes with its Boolean object, which the container names.
     auto newEnd = [&] {
         return endType == OPMType::BooleanState
@@ -149,12 +170,14 @@ void OplWindow::DropShapes(std::string strOriginName, OPMType originType,
         return;
     }
     if (structural) {
+        // A whole and its first part, both new, keep the walk's column, which the layout of
+        // the structure then arranges.
         if (originNew) {
-            w->AddShape(origin);
+            w->AddShape(endNew ? origin : nextTo(origin, strEndName));
             w->DisSelectAll();
         }
         if (endNew) {
-            w->AddShape(end);
+            w->AddShape(originNew ? end : nextTo(end, strOriginName));
             w->DisSelectAll();
         }
         dropStructure();
@@ -180,15 +203,15 @@ void OplWindow::DropShapes(std::string strOriginName, OPMType originType,
     if (originNew && endNew) {
         w->AddShape(origin);
         w->DisSelectAll();
-        w->AddShape(newEnd());
+        w->AddShape(nextTo(newEnd(), strOriginName));
         w->DisSelectAll();
     } else if (originNew) {
-        w->AddShape(origin);
+        w->AddShape(nextTo(origin, strEndName));
         const bool single = w->SetObjOrigin();
         w->DisSelectAll();
         if (!single) return RefuseUndrawn();
     } else if (endNew) {
-        w->AddShape(newEnd());
+        w->AddShape(nextTo(newEnd(), strOriginName));
         // The drop leaves the new end selected: it must not be taken for the origin.
         w->DisSelectAll();
         // A new thing is then taken by its name alone; a Boolean state only inside its own

@@ -1,12 +1,12 @@
 // Inner things lie inside their container's outline (the ellipse of a process, the box of
 // an object) as the modeller draws them after Zoom In, drags them in, drags the container
 // against the page's edge, and after the system is opened again.
+#include "tests/support/PagePicture.h"
 #include "tests/support/TypingFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,20 +16,9 @@ namespace {
 
 double Cell(const drawing::Shape& s, const char* name) { return s.Cells(name).ResultIU(); }
 
-struct Box {
-    std::string name;
-    double left, right, bottom, top;
-};
+using Box = PictureBox;
 
-Box BoxOf(const drawing::Shape& s) {
-    const double x = Cell(s, "PinX"), y = Cell(s, "PinY");
-    const double w = Cell(s, "Width") / 2, h = Cell(s, "Height") / 2;
-    return {s.Text(), x - w, x + w, y - h, y + h};
-}
-
-std::ostream& operator<<(std::ostream& os, const Box& b) {
-    return os << b.name << " [" << b.left << ".." << b.right << "]x[" << b.bottom << ".." << b.top << "]";
-}
+Box BoxOf(const drawing::Shape& s) { return PictureBoxOf(s); }
 
 // The box lies inside the container's outline: every corner inside the ellipse drawn in the
 // process's box, or inside the object's box.
@@ -104,8 +93,11 @@ TEST_P(DrawnInnerThings, LieInsideTheOutlineAlsoWhenOpenedAgain) {
     for (const auto& [tool, name] : GetParam().drawn) drawInto(GetParam().refined, tool, name);
     ASSERT_TRUE(prompts.finished());
     EXPECT_EQ(expectInsideTheirOutlines(), static_cast<int>(GetParam().drawn.size()));
+    // The container's links end on it, not on what it holds.
+    EXPECT_EQ(LinesThroughBoxes(page()), std::vector<std::string>{});
     reopenOn(1);
     EXPECT_EQ(expectInsideTheirOutlines(), static_cast<int>(GetParam().drawn.size()));
+    EXPECT_EQ(LinesThroughBoxes(page()), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -125,10 +117,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A thing drawn on the open page of the refined diagram and dragged into Lending's box,
 // where the question is answered Yes: it ends inside Lending's ellipse, also when dropped
-// in a corner of the box that the ellipse leaves out.
+// in a corner of the box that the ellipse leaves out, or when the ellipse has no room left.
 struct DropPoint {
     const char* where;
     double acrossWidth, upHeight;  // fractions of Lending's box from its bottom left corner
+    std::vector<const char*> drawnBefore = {"Stamping"};
 };
 
 class DraggedIn : public InnerThings, public ::testing::WithParamInterface<DropPoint> {};
@@ -136,7 +129,7 @@ class DraggedIn : public InnerThings, public ::testing::WithParamInterface<DropP
 TEST_P(DraggedIn, LiesInsideTheOutline) {
     type("Lending consumes Book.");
     zoomInto("Lending");
-    drawInto("Lending", OPMType::Process, "Stamping");
+    for (const char* name : GetParam().drawnBefore) drawInto("Lending", OPMType::Process, name);
     page().DeselectAll();
     prompts.expectInput("", "Checking");
     clickTool(OPMType::Process);
@@ -152,10 +145,11 @@ TEST_P(DraggedIn, LiesInsideTheOutline) {
     dragOnPage(centreOf(checking), onView(x, y));
     ASSERT_TRUE(prompts.finished());
     EXPECT_NE(Cell(checking, "User.Parent"), kNoRow);
-    EXPECT_EQ(expectInsideTheirOutlines(), 2);
-    EXPECT_NE(allText().find("into Stamping and Checking"), std::string::npos) << allText();
+    const int inner = static_cast<int>(GetParam().drawnBefore.size()) + 1;
+    EXPECT_EQ(expectInsideTheirOutlines(), inner);
+    EXPECT_NE(allText().find("and Checking."), std::string::npos) << allText();
     reopenOn(1);
-    EXPECT_EQ(expectInsideTheirOutlines(), 2);
+    EXPECT_EQ(expectInsideTheirOutlines(), inner);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -163,12 +157,22 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DropPoint{"BottomLeftCorner", 0.14, 0.25},
                       DropPoint{"BottomRightCorner", 0.86, 0.25},
                       DropPoint{"TopRightCorner", 0.86, 0.75},
-                      DropPoint{"Middle", 0.6, 0.4}),
+                      DropPoint{"Middle", 0.6, 0.4},
+                      DropPoint{"MiddleOfAFullEllipse", 0.5, 0.4,
+                                {"Stamping", "Recording", "Filing", "Stacking"}}),
     [](const auto& info) { return std::string(info.param.where); });
 
-// Lending, holding Checking, dragged by its name past the page's left edge and back:
-// Checking goes along both ways and stays inside, and the text still tells it so.
-TEST_F(InnerThings, AContainerDraggedAgainstThePagesEdgeTakesItsInnerThingsAlong) {
+// Lending, holding Checking, dragged by its name past an edge of the page and back to the
+// middle: Checking goes along both ways and stays inside, and the text still tells it so.
+struct PageEdge {
+    const char* edge;
+    double across, up;  // where the name is dropped, in fractions of the page's width and
+                        // height from its bottom left corner
+};
+
+class DraggedToAnEdge : public InnerThings, public ::testing::WithParamInterface<PageEdge> {};
+
+TEST_P(DraggedToAnEdge, TakesItsInnerThingsAlongAndBack) {
     type("Lending consumes Book.");
     zoomInto("Lending");
     drawInto("Lending", OPMType::Process, "Checking");
@@ -177,17 +181,71 @@ TEST_F(InnerThings, AContainerDraggedAgainstThePagesEdgeTakesItsInnerThingsAlong
     const auto nameOf = [&] {
         return onView(Cell(lending, "PinX"), Cell(lending, "PinY") + Cell(lending, "Height") / 2 - 0.2);
     };
+    const double pageWidth = page().PageSheet().Cells("PageWidth").ResultIU();
+    const double pageHeight = page().PageSheet().Cells("PageHeight").ResultIU();
     clickOn(lending);
-    QPoint from = nameOf();
-    dragOnPage(from, {2, from.y()});
+    dragOnPage(nameOf(), onView(GetParam().across * pageWidth, GetParam().up * pageHeight));
     EXPECT_EQ(expectInsideTheirOutlines(), 1);
     EXPECT_GE(BoxOf(checking).left, 0) << BoxOf(checking);
-    from = nameOf();
-    dragOnPage(from, onView(8, Cell(lending, "PinY") + Cell(lending, "Height") / 2 - 0.2));
+    dragOnPage(nameOf(), onView(pageWidth / 2, pageHeight / 2));
     EXPECT_EQ(expectInsideTheirOutlines(), 1);
     EXPECT_NE(allText().find("into Checking"), std::string::npos) << allText();
     reopenOn(1);
     EXPECT_EQ(expectInsideTheirOutlines(), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, DraggedToAnEdge,
+    ::testing::Values(PageEdge{"Left", -0.15, 0.5}, PageEdge{"Right", 1.15, 0.5},
+                      PageEdge{"Top", 0.5, 1.15}, PageEdge{"Bottom", 0.5, -0.15},
+                      PageEdge{"BottomLeftCorner", -0.1, -0.1}),
+    [](const auto& info) { return std::string(info.param.edge); });
+
+// Lending, holding Checking and Slip, grown (or narrowed) by a handle the modeller drags:
+// both stay inside its outline, also when the system is opened again.
+struct HandleDrag {
+    const char* what;
+    int handle;      // 0 top left, then clockwise to 7 left
+    double dx, dy;   // inches the handle is dragged
+};
+
+class ResizedContainer : public InnerThings, public ::testing::WithParamInterface<HandleDrag> {};
+
+TEST_P(ResizedContainer, KeepsItsInnerThingsInsideItsOutline) {
+    type("Lending consumes Book.");
+    zoomInto("Lending");
+    drawInto("Lending", OPMType::Process, "Checking");
+    drawInto("Lending", OPMType::Object, "Slip");
+    ASSERT_TRUE(prompts.finished());
+    ASSERT_EQ(expectInsideTheirOutlines(), 2);
+    const drawing::Shape lending = shapeNamed("Lending");
+    const Box b = BoxOf(lending);
+    // Selected by its name, at the top, where no inner thing lies.
+    QTest::mouseClick(view()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      onView((b.left + b.right) / 2, b.top - 0.2));
+    const double mx = (b.left + b.right) / 2, my = (b.bottom + b.top) / 2;
+    const double hx[] = {b.left, mx, b.right, b.right, b.right, mx, b.left, b.left};
+    const double hy[] = {b.top, b.top, b.top, my, b.bottom, b.bottom, b.bottom, my};
+    const int h = GetParam().handle;
+    dragOnPage(onView(hx[h], hy[h]), onView(hx[h] + GetParam().dx, hy[h] + GetParam().dy));
+    const Box after = BoxOf(lending);
+    EXPECT_FALSE(after.left == b.left && after.right == b.right && after.bottom == b.bottom &&
+                 after.top == b.top) << "the handle did not move";
+    EXPECT_EQ(expectInsideTheirOutlines(), 2);
+    ASSERT_TRUE(prompts.finished());
+    EXPECT_NE(allText().find("into Checking"), std::string::npos) << allText();
+    reopenOn(1);
+    EXPECT_EQ(expectInsideTheirOutlines(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Handles, ResizedContainer,
+    ::testing::Values(HandleDrag{"WiderToTheRight", 3, 3, 0},
+                      HandleDrag{"WiderToTheLeft", 7, -2, 0},
+                      HandleDrag{"TallerDownwards", 5, 0, -2},
+                      HandleDrag{"LargerAtTheTopRight", 2, 2, 1.5},
+                      HandleDrag{"NarrowerFromTheRight", 3, -1.5, 0},
+                      HandleDrag{"LowerFromTheBottom", 5, 0, 1}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace

@@ -1,0 +1,220 @@
+#include "diagram/PageLayout_LinkedPlace.h"
+
+#include "diagram/PageLayout_Room.h"
+#include "diagram/PageLookup.h"
+#include "platform/drawing/CellNames.h"
+#include "platform/drawing/Drawing.h"
+#include "store/StateGuards.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace PageLayout {
+
+namespace {
+
+// Room a new shape keeps from shapes other than the one it links to, from the lines of the
+// page, and from the page's edges.
+constexpr double kClear = 0.5;
+constexpr double kLineClear = 0.1;
+constexpr double kPageEdge = 0.25;
+// Room the way between two linked boxes keeps from other boxes.
+constexpr double kWayClear = 0.35;
+// The room kept from other shapes, and by ways from them, where the page is crowded.
+constexpr double kCloseClear = 0.25;
+// A symbol keeps this little room from other shapes: it sits between its whole and parts.
+constexpr double kSymbolClear = 0.1;
+// How far from its aim a place is looked for (as NearestPointWhere reaches).
+constexpr double kReach = 6.0;
+
+struct Segment {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+double CellOf(const drawing::Shape& s, const char* name) { return s.Cells(name).ResultIU(); }
+
+PageBox BoxOf(const drawing::Shape& s) {
+    return PageBox::Around(CellOf(s, cellname::kPinX), CellOf(s, cellname::kPinY),
+                           CellOf(s, cellname::kWidth), CellOf(s, cellname::kHeight));
+}
+
+PageBox Grown(const PageBox& b, double by) {
+    return {b.left - by, b.right + by, b.bottom - by, b.top + by};
+}
+
+PagePoint Centre(const PageBox& b) { return {(b.left + b.right) / 2, (b.bottom + b.top) / 2}; }
+
+// The stretch of the segment inside the box, as fractions of its length; empty when the
+// segment misses the box's inside (an edge only grazed counts as missed).
+bool Clip(const Segment& s, const PageBox& b, double& t0, double& t1) {
+    t0 = 0;
+    t1 = 1;
+    const double dx = s.x1 - s.x0, dy = s.y1 - s.y0;
+    const auto side = [&](double p, double q) {
+        if (p == 0) return q > 0;
+        const double t = q / p;
+        if (p < 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+        return t0 < t1;
+    };
+    return side(-dx, s.x0 - b.left) && side(dx, b.right - s.x0) && side(-dy, s.y0 - b.bottom) &&
+           side(dy, b.top - s.y0);
+}
+
+bool Crosses(const Segment& s, const PageBox& b) {
+    double t0 = 0, t1 = 0;
+    return Clip(s, b, t0, t1);
+}
+
+// The way a line takes between the centres of two boxes, outside both of them.
+Segment WayBetween(const PageBox& from, const PageBox& to) {
+    const PagePoint a = Centre(from), b = Centre(to);
+    Segment s{a.X, a.Y, b.X, b.Y};
+    double t0 = 0, t1 = 0, start = 0, end = 1;
+    if (Clip(s, from, t0, t1)) start = t1;
+    if (Clip(s, to, t0, t1)) end = t0;
+    if (end < start) end = start;
+    const double dx = b.X - a.X, dy = b.Y - a.Y;
+    return {a.X + dx * start, a.Y + dy * start, a.X + dx * end, a.Y + dy * end};
+}
+
+// The lines of the page (links, pipes and legs) that can meet `region`, but those glued to
+// the shape row `except` (a symbol's own pipe and legs).
+std::vector<Segment> LinesNear(drawing::Page& page, const PageBox& region, RowId except = kNoRow) {
+    std::vector<Segment> lines;
+    for (const drawing::Shape& s : page.ShapesInOrder()) {
+        if (!s.Exists() || !s.Is1D()) continue;
+        if (except != kNoRow) {
+            bool own = false;
+            for (const drawing::Connect& c : s.Connects())
+                own = own || pagelookup::RowIdOf(c.ToSheet()) == except;
+            if (own) continue;
+        }
+        const Segment l{CellOf(s, cellname::kBeginX), CellOf(s, cellname::kBeginY),
+                        CellOf(s, cellname::kEndX), CellOf(s, cellname::kEndY)};
+        const PageBox around{std::min(l.x0, l.x1), std::max(l.x0, l.x1), std::min(l.y0, l.y1),
+                             std::max(l.y0, l.y1)};
+        if (around.left <= region.right && region.left <= around.right &&
+            around.bottom <= region.top && region.bottom <= around.top)
+            lines.push_back(l);
+    }
+    return lines;
+}
+
+bool CrossedByAny(const PageBox& box, const std::vector<Segment>& lines) {
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const Segment& l) { return Crosses(l, box); });
+}
+
+// True when the way comes within kWayClear of a box of `boxes` that is none of `ends` and
+// holds none of them (a line leaves a thing inside a container through the container's
+// outline). The room is kept because a link runs between connection points, not centres.
+bool WayCrossesOthers(const Segment& way, const std::vector<PageBox>& boxes,
+                      const std::vector<PageBox>& ends, double clear = kWayClear) {
+    for (const PageBox& b : boxes) {
+        const bool own = std::any_of(ends.begin(), ends.end(),
+                                     [&](const PageBox& e) { return b.Holds(e); });
+        if (!own && Crosses(way, Grown(b, clear))) return true;
+    }
+    return false;
+}
+
+// The page within its edges' room.
+PageBox PageRoom(drawing::Page& page) {
+    const drawing::Shape sheet = page.PageSheet();
+    return {kPageEdge, CellOf(sheet, cellname::kPageWidth) - kPageEdge, kPageEdge,
+            CellOf(sheet, cellname::kPageHeight) - kPageEdge};
+}
+
+// The region a search around `aim` for a box of the given size covers, with `also` in it.
+PageBox SearchRegion(PagePoint aim, double width, double height, const std::vector<PageBox>& also) {
+    PageBox region{aim.X - kReach - width, aim.X + kReach + width, aim.Y - kReach - height,
+                   aim.Y + kReach + height};
+    for (const PageBox& b : also)
+        region = {std::min(region.left, b.left), std::max(region.right, b.right),
+                  std::min(region.bottom, b.bottom), std::max(region.top, b.top)};
+    return region;
+}
+
+}  // namespace
+
+std::optional<PagePoint> FreePlaceLinkedTo(drawing::Page& page, const drawing::Shape& anchor,
+                                           double width, double height, double room) {
+    const PageBox to = BoxOf(anchor);
+    const PagePoint centre = Centre(to);
+    const PageBox onPage = PageRoom(page);
+    // A thing off the page has no room beside it there.
+    if (!Grown(onPage, kReach).Holds(to)) return std::nullopt;
+
+    const PageBox region = SearchRegion(centre, width, height, {});
+    const std::vector<PageBox> boxes = StoredBoxesOver(region);
+    std::optional<std::vector<Segment>> lines;  // read once a place gets that far
+    // Roomy first; where the things about it stand close, with less room to them.
+    double clear = kClear, wayClear = kWayClear;
+    const auto fits = [&](const PagePoint& p) {
+        const PageBox box = PageBox::Around(p.X, p.Y, width, height);
+        if (!onPage.Holds(box) || Grown(box, room).Overlaps(to)) return false;
+        if (!IsFree(Grown(box, clear), boxes)) return false;
+        if (WayCrossesOthers(WayBetween(to, box), boxes, {to}, wayClear)) return false;
+        if (!lines) lines = LinesNear(page, region);
+        return !CrossedByAny(Grown(box, kLineClear), *lines);
+    };
+    // The places straight below, beside and above it first, then those at its corners (as
+    // the parts of a structure stand below their whole), so that the ways to the things
+    // linked later stay open between them; else the nearest place that fits.
+    const double dx = (to.right - to.left + width) / 2 + room;
+    const double dy = (to.top - to.bottom + height) / 2 + room;
+    static constexpr int kSpokes[][2] = {{0, -1}, {1, 0}, {-1, 0}, {0, 1},
+                                         {1, -1}, {-1, -1}, {1, 1}, {-1, 1}};
+    for (const auto& [sx, sy] : kSpokes) {
+        const PagePoint p{centre.X + sx * dx, centre.Y + sy * dy};
+        if (fits(p)) return p;
+    }
+    if (const auto p = NearestPointWhere({centre.X, centre.Y - dy}, fits)) return p;
+    clear = kCloseClear;
+    wayClear = kCloseClear;
+    return NearestPointWhere({centre.X, centre.Y - dy}, fits);
+}
+
+std::optional<PagePoint> FreePlaceForSymbol(drawing::Page& page, PagePoint aim, double width,
+                                            double height, RowId id,
+                                            const std::vector<drawing::Shape>& ends) {
+    std::vector<PageBox> endBoxes;
+    for (const drawing::Shape& s : ends)
+        if (s.Exists()) endBoxes.push_back(BoxOf(s));
+    const PageBox onPage = PageRoom(page);
+    // Far off the page (where a long import goes on) no place of the search is on it.
+    if (!Grown(onPage, kReach).Holds(PageBox::Around(aim.X, aim.Y, width, height)))
+        return std::nullopt;
+    const PageBox region = SearchRegion(aim, width, height, endBoxes);
+    const std::vector<PageBox> boxes = StoredBoxesOver(region, id);
+    std::optional<std::vector<Segment>> lines;  // read once a place gets that far
+    double wayClear = kWayClear;
+    const auto fits = [&](const PagePoint& p) {
+        const PageBox box = PageBox::Around(p.X, p.Y, width, height);
+        if (!onPage.Holds(box) || !IsFree(Grown(box, kSymbolClear), boxes)) return false;
+        for (const PageBox& end : endBoxes)
+            if (WayCrossesOthers(WayBetween(box, end), boxes, {end}, wayClear)) return false;
+        if (!lines) lines = LinesNear(page, region, id);
+        return !CrossedByAny(Grown(box, kLineClear), *lines);
+    };
+    if (const auto p = NearestPointWhere(aim, fits)) return p;
+    // Where the things about it stand close, with less room to them.
+    wayClear = kLineClear;
+    return NearestPointWhere(aim, fits);
+}
+
+void PlaceRelationSymbol(drawing::Page& page, const drawing::Shape& symbol, RowId id,
+                         const drawing::Shape& whole, const drawing::Shape& part) {
+    const PageBox at = BoxOf(symbol);
+    const std::optional<PagePoint> p = FreePlaceForSymbol(
+        page, Centre(at), at.right - at.left, at.top - at.bottom, id, {whole, part});
+    if (!p) {
+        MoveClearOfOthers(symbol, id);
+        return;
+    }
+    const PageEventsSuppressed shown;
+    symbol.SetCells({{cellname::kPinX, p->X}, {cellname::kPinY, p->Y}});
+}
+
+}  // namespace PageLayout

@@ -1,0 +1,126 @@
+#pragma once
+// The picture a modeller reads, taken from the page: the boxes of things, states and
+// relation symbols, and the straight lines of links, pipes and legs between them.
+#include "diagram/PageLookup.h"
+#include "platform/drawing/Drawing.h"
+#include "store/OpmTypes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+struct PictureBox {
+    std::string name;
+    double left = 0, right = 0, bottom = 0, top = 0;
+};
+
+inline std::ostream& operator<<(std::ostream& os, const PictureBox& b) {
+    return os << b.name << " [" << b.left << ".." << b.right << "]x[" << b.bottom << ".." << b.top
+              << "]";
+}
+
+// A shape as a message names it: by its text, or by its drawing name when it has none (a
+// relation symbol).
+inline std::string LabelOf(const drawing::Shape& s) { return s.Text().empty() ? s.Name() : s.Text(); }
+
+inline PictureBox PictureBoxOf(const drawing::Shape& s) {
+    const double x = s.Cells("PinX").ResultIU(), y = s.Cells("PinY").ResultIU();
+    const double w = s.Cells("Width").ResultIU() / 2, h = s.Cells("Height").ResultIU() / 2;
+    return {LabelOf(s), x - w, x + w, y - h, y + h};
+}
+
+// True when the segment from (x0, y0) to (x1, y1) passes through the inside of `b` shrunk by
+// `inset` on every side (a line that only grazes an edge does not count).
+inline bool SegmentCrosses(double x0, double y0, double x1, double y1, const PictureBox& b,
+                           double inset = 0.02) {
+    const double left = b.left + inset, right = b.right - inset;
+    const double bottom = b.bottom + inset, top = b.top - inset;
+    if (left >= right || bottom >= top) return false;
+    // The part of the segment inside the box, clipped one side at a time.
+    double t0 = 0, t1 = 1;
+    const double dx = x1 - x0, dy = y1 - y0;
+    const auto clip = [&](double p, double q) {
+        if (p == 0) return q > 0;
+        const double t = q / p;
+        if (p < 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+        return t0 < t1;
+    };
+    return clip(-dx, x0 - left) && clip(dx, right - x0) && clip(-dy, y0 - bottom) &&
+           clip(dy, top - y0);
+}
+
+// The row of the shape's container, -1 when it has none.
+inline RowId ParentRowOf(const drawing::Shape& s) {
+    return static_cast<RowId>(std::lround(s.Cells("User.Parent").ResultIU()));
+}
+
+// The shape and every shape that holds it, innermost first.
+inline std::vector<drawing::Shape> WithContainers(drawing::Page& page, drawing::Shape s) {
+    std::vector<drawing::Shape> chain;
+    for (int depth = 0; !s.IsNothing() && depth < 64; ++depth) {
+        chain.push_back(s);
+        const RowId parent = ParentRowOf(s);
+        if (parent == kNoRow) break;
+        s = pagelookup::ShapeByRow(page, parent, RowKind::Shape);
+    }
+    return chain;
+}
+
+// The boxes of things, states and relation symbols on the page.
+inline std::vector<drawing::Shape> ModelBoxes(drawing::Page& page) {
+    std::vector<drawing::Shape> boxes;
+    for (const drawing::Shape& s : page.ShapesInOrder()) {
+        const OPMType t = pagelookup::TypeOf(s);
+        if (!s.Is1D() && (OpmTypes::IsThingOrState(t) || OpmTypes::IsRelationSymbol(t)))
+            boxes.push_back(s);
+    }
+    return boxes;
+}
+
+// Every two boxes of the page that overlap when neither holds the other, told as "a over b".
+inline std::vector<std::string> OverlappingBoxes(drawing::Page& page) {
+    const std::vector<drawing::Shape> boxes = ModelBoxes(page);
+    std::vector<std::string> overlaps;
+    for (size_t i = 0; i < boxes.size(); ++i)
+        for (size_t j = i + 1; j < boxes.size(); ++j) {
+            const auto holds = [&](const drawing::Shape& outer, const drawing::Shape& inner) {
+                const std::vector<drawing::Shape> chain = WithContainers(page, inner);
+                return std::find(chain.begin(), chain.end(), outer) != chain.end();
+            };
+            if (holds(boxes[i], boxes[j]) || holds(boxes[j], boxes[i])) continue;
+            const PictureBox a = PictureBoxOf(boxes[i]), b = PictureBoxOf(boxes[j]);
+            if (a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top)
+                overlaps.push_back(a.name + " over " + b.name);
+        }
+    return overlaps;
+}
+
+// Every line of the page (a link, pipe or leg glued at both ends) that passes through a box
+// other than its two ends and the shapes that hold them, told as "line through box".
+inline std::vector<std::string> LinesThroughBoxes(drawing::Page& page) {
+    const std::vector<drawing::Shape> boxes = ModelBoxes(page);
+    std::vector<std::string> crossings;
+    for (const drawing::Shape& line : page.ShapesInOrder()) {
+        if (!line.Is1D() || line.Connects().Count() != 2) continue;
+        std::vector<drawing::Shape> own = WithContainers(page, line.Connects().Item(1).ToSheet());
+        for (const drawing::Shape& s : WithContainers(page, line.Connects().Item(2).ToSheet()))
+            own.push_back(s);
+        const double x0 = line.Cells("BeginX").ResultIU(), y0 = line.Cells("BeginY").ResultIU();
+        const double x1 = line.Cells("EndX").ResultIU(), y1 = line.Cells("EndY").ResultIU();
+        for (const drawing::Shape& b : boxes) {
+            if (std::find(own.begin(), own.end(), b) != own.end()) continue;
+            if (!SegmentCrosses(x0, y0, x1, y1, PictureBoxOf(b))) continue;
+            crossings.push_back(line.MasterName() + " " + LabelOf(own.front()) + "-" +
+                                LabelOf(line.Connects().Item(2).ToSheet()) + " through " +
+                                LabelOf(b));
+        }
+    }
+    return crossings;
+}
+
+}  // namespace testsupport
