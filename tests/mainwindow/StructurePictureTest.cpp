@@ -190,8 +190,13 @@ TEST_P(StructurePicture, APartDraggedAboveTheSymbolFacesItFromThere) {
     ASSERT_FALSE(symbol.IsNothing());
     const drawing::Shape desk = shapeNamed("Desk");
     const Box library = BoxOf(shapeNamed("Library"));
-    const double x = library.right + 0.4 + Cell(desk, "Width") / 2;
-    const double y = BoxOf(symbol).top + 0.1 + Cell(desk, "Height") / 2;
+    // Above the symbol, beside the whole: to its right when the symbol lies beneath it,
+    // straight over the symbol when the symbol was placed beside it.
+    const Box at = BoxOf(symbol);
+    const double symbolX = (at.left + at.right) / 2;
+    const bool beneathTheWhole = symbolX > library.left && symbolX < library.right;
+    const double x = beneathTheWhole ? library.right + 0.4 + Cell(desk, "Width") / 2 : symbolX;
+    const double y = at.top + (beneathTheWhole ? 0.1 : 0.3) + Cell(desk, "Height") / 2;
     clickOn(desk);
     dragOnPage(centreOf(desk), onView(x, y));
     ASSERT_NEAR(Cell(desk, "PinY"), y, 0.05);
