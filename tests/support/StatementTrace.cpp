@@ -53,10 +53,13 @@ bool readsWholeTable(const std::string& step, const std::set<std::string>& bigNa
     if (kind == "SCAN") return true;
     if (kind != "SEARCH") return false;
     // A search bound by no value walks its index from one end until a row fits; one bound
-    // by the kind alone reads every row of that kind in the file.
+    // by neither a system, a row nor a name (a kind, a band of pins) reads rows of every
+    // diagram of every system.
     const size_t bound = step.find('(');
     if (bound == std::string::npos) return step.find(" USING ") != std::string::npos;
-    return step.compare(bound, std::string::npos, "(Type=?)") == 0;
+    static const std::regex identifying(R"([(\s](Project|rowid|ID|OriginID|EndID|ParentID|Name)[=>< ])");
+    return !std::regex_search(step.begin() + static_cast<std::ptrdiff_t>(bound), step.end(),
+                              identifying);
 }
 
 }  // namespace
@@ -100,9 +103,13 @@ std::vector<std::string> WholeTableReads(const std::vector<std::string>& stateme
             continue;
         }
         const std::set<std::string> bigNames = namesOfBigTables(sql);
+        // Read back from the newest row, it stops at the first that fits.
+        static const std::regex newestFirst(R"(ORDER BY ID DESC LIMIT 1\s*$)");
+        const bool stopsAtNewest = std::regex_search(sql, newestFirst);
         while (sqlite3_step(plan) == SQLITE_ROW) {
             const auto* detail = reinterpret_cast<const char*>(sqlite3_column_text(plan, 3));
             const std::string step = detail ? detail : "";
+            if (stopsAtNewest && step.find(" USING ") == std::string::npos) continue;
             if (readsWholeTable(step, bigNames)) reads.push_back(step + "  in  " + sql);
         }
         sqlite3_finalize(plan);

@@ -26,8 +26,8 @@ private:
 
 // "<plan step>  in  <statement>" for every step of these statements' query plans that scans
 // a table of shapes or links, walks one of its indexes from end to end (a search bound by no
-// value) or reads every row of a kind in the file; a statement that cannot be explained is
-// listed as such.
+// value) or searches it bound by neither a system, a row nor a name; a statement that cannot
+// be explained is listed as such.
 std::vector<std::string> WholeTableReads(const std::vector<std::string>& statements);
 
 }  // namespace testsupport
