@@ -142,6 +142,8 @@ CREATE INDEX IF NOT EXISTS idxShapeDiagram ON tblShape (Project, SD, PinY);
 CREATE INDEX IF NOT EXISTS idxShapeDiagramHeight ON tblShape (Project, SD, ABS(IFNULL(Height, 0)));
 CREATE INDEX IF NOT EXISTS idxShapeDiagramIndex ON tblShape (Project, iSD, PinY);
 CREATE INDEX IF NOT EXISTS idxConnectorDiagram ON tblConnector (Project, SD);
+-- The system's diagrams, listed when it opens, read from the index alone.
+CREATE INDEX IF NOT EXISTS idxShapeDiagramList ON tblShape (Project, SD, iSD, DeleteStatus);
 -- A diagram's title names the thing whose enlarged copy it holds: one row among its many.
 CREATE INDEX IF NOT EXISTS idxShapeZoomed ON tblShape (Project, SD) WHERE ZoomStatus = TRUE;
 -- The shapes inside others, whose loops are broken when a system opens.
