@@ -5,6 +5,7 @@
 #include "platform/ui/Prompt.h"
 #include "store/Globals.h"
 #include "store/StatementChannel.h"
+#include "store/StoreQueries.h"
 
 namespace systemnames {
 
@@ -14,7 +15,8 @@ bool InUse(const std::string& name, Target target, const std::string& own) {
     const std::string links = patterns ? "tblAlgorithmConnector" : "tblConnector";
     // Compared here rather than in the statement, so that letters beyond ASCII fold too.
     const StatementChannel::Rows rows = StatementChannel::QueryRows(
-        "SELECT DISTINCT Project FROM " + shapes + " UNION SELECT DISTINCT Project FROM " + links);
+        "SELECT Project FROM (" + StoreQueries::SystemsOf(shapes) +
+        ") UNION SELECT Project FROM (" + StoreQueries::SystemsOf(links) + ")");
     if (rows.empty()) return false;
     for (const db::Value& system : rows[0]) {
         const std::string stored = system.toString();

@@ -116,13 +116,14 @@ struct LinkRowCache {
 
 // The rows of a link query as read, row after row; none when there are none or the read
 // failed (reported as every failed query is).
-LinkTable ReadLinkTable(const std::string& sql) {
+// Nullopt when the read failed (reported).
+std::optional<LinkTable> ReadLinkTable(const std::string& sql) {
     db::Recordset rs;
     rs.setActiveConnection(&gConnection);
     rs.setSource(sql);
     if (!rs.open()) {
         StatementChannel::ReportFailedRead(gConnection.lastError());
-        return {};
+        return std::nullopt;
     }
     LinkTable table;
     table.width = rs.columnNames().size();
@@ -186,16 +187,21 @@ std::optional<std::vector<size_t>> SelectPositions(const std::string& columns) {
 
 }  // namespace
 
-void Load(const std::vector<std::pair<RowId, db::Value>>& shapeTypes) {
+void Load(const std::vector<std::pair<RowId, db::Value>>& shapeTypes,
+          const std::string& shapeCondition) {
     Clear();
     LinkRowCache& cache = Cache();
-    // One pass over the table, kept where an end is the diagram's: cheaper than looking up
-    // the links of each shape by index.
+    // Found by their ends through the indexes on them: the file may hold many more links
+    // in other diagrams and systems.
     std::string select = "SELECT ";
     for (const std::string& column : StoredColumns()) select += column + ", ";
     select.resize(select.size() - 2);
-    LinkTable all = ReadLinkTable(select + " FROM tblConnector ORDER BY ID");
-    if (all.values.empty()) return;  // no links, or the read failed: ask the database
+    const std::string diagramShapes = "(SELECT ID FROM tblShape WHERE " + shapeCondition + ")";
+    std::optional<LinkTable> read = ReadLinkTable(select + " FROM tblConnector WHERE OriginID IN " +
+                                                  diagramShapes + " OR EndID IN " +
+                                                  diagramShapes + " ORDER BY ID");
+    if (!read) return;  // the read failed: ask the database
+    LinkTable all = std::move(*read);
     const db::Value fork(OpmTypes::StoredType(OPMType::Fork));
     std::vector<std::pair<RowId, size_t>> positions;
     positions.reserve(shapeTypes.size());
@@ -223,7 +229,8 @@ void Load(const std::vector<std::pair<RowId, db::Value>>& shapeTypes) {
     // The rows kept are moved up in place, in their order.
     const size_t width = all.width;
     size_t kept = 0;
-    for (size_t r = 0; r < all.values.size() / width; ++r) {
+    const size_t count = width == 0 ? 0 : all.values.size() / width;
+    for (size_t r = 0; r < count; ++r) {
         const RowId origin = all.Id(r, kOrigin);
         const RowId end = all.Id(r, kEnd);
         const std::optional<size_t> originAt = cache.shapeAt.Find(origin);

@@ -19,8 +19,9 @@ namespace OPLRead::LinkRows {
 using Rows = StatementChannel::Rows;
 
 // Reads the links with an origin or end among `shapeTypes` (the diagram's shape rows: ID
-// and Type, each ID once); Clear forgets them.
-void Load(const std::vector<std::pair<RowId, db::Value>>& shapeTypes);
+// and Type, each ID once), the rows `shapeCondition` selects from tblShape; Clear forgets them.
+void Load(const std::vector<std::pair<RowId, db::Value>>& shapeTypes,
+          const std::string& shapeCondition);
 void Clear();
 
 // As LinkGroup: the `columns` (plain column names) of the links whose `sideColumn` is `id`

@@ -232,7 +232,7 @@ DiagramShapeRows::DiagramShapeRows() {
     std::vector<std::pair<RowId, db::Value>> shapeTypes;
     shapeTypes.reserve(count);
     for (const auto& [id, row] : byId) shapeTypes.emplace_back(id, cache.rows[kCachedType + 1][row]);
-    LinkRows::Load(shapeTypes);
+    LinkRows::Load(shapeTypes, InCurrentDiagram());
 }
 
 Rows DiagramShapeRows::Told() const {
@@ -447,9 +447,10 @@ std::string ExclusionClause(const ViewHiddenLinks& view) {
 }
 
 std::string NoForkClause() {
-    // Looked up by row identifier, so the test costs the same however large the table.
+    // Looked up by row identifier, so the test costs the same however large the table (the
+    // "+" keeps SQLite off the index on kind, which would read every fork of the file).
     return " AND NOT EXISTS (SELECT 1 FROM tblShape AS f WHERE f.ID IN (OriginID, EndID)"
-           " AND f.Type = " +
+           " AND +f.Type = " +
            OpmTypes::Sql(OPMType::Fork) + ")";
 }
 

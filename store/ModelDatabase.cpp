@@ -151,6 +151,22 @@ std::string problemOfExistingFile() {
     return "";
 }
 
+// A file made before some of the indexes existed gets them now, all in one transaction: a
+// file is never left with only some of them. Without them the file still works, only
+// slower, so one that cannot be given them (another program writing) is used as it is.
+void addMissingIndexes() {
+    if (!gConnection.execute("BEGIN IMMEDIATE")) return;
+    const std::string& schema = SchemaSql();
+    for (size_t at = schema.find("CREATE INDEX"); at != std::string::npos;
+         at = schema.find("CREATE INDEX", at + 1)) {
+        if (!gConnection.execute(schema.substr(at, schema.find(';', at) - at))) {
+            gConnection.execute("ROLLBACK");
+            return;
+        }
+    }
+    if (!gConnection.execute("COMMIT")) gConnection.execute("ROLLBACK");
+}
+
 }  // namespace
 
 const std::string& SchemaSql() {
@@ -231,12 +247,7 @@ std::string OpenModelDatabase(const std::string& folder) {
     if (const std::string problem = problemOfExistingFile(); !problem.empty())
         return refuse(" cannot be used: ", problem);
     if (!switchToWriteAheadLog()) return refuse(" cannot be used: ", gConnection.lastError());
-    // A file made before the indexes existed gets them now.
-    const std::string& schema = SchemaSql();
-    for (size_t at = schema.find("CREATE INDEX"); at != std::string::npos;
-         at = schema.find("CREATE INDEX", at + 1)) {
-        gConnection.execute(schema.substr(at, schema.find(';', at) - at));
-    }
+    addMissingIndexes();
     return "";
 }
 

@@ -207,7 +207,9 @@ std::string DiagramCondition(const std::string& diagramId) {
 std::string CurrentDiagramCondition() { return DiagramCondition(CurrentDiagramId()); }
 
 std::string EndTypeCondition(const std::string& typeList) {
-    return "EndID IN (SELECT ID FROM tblShape WHERE Type IN " + typeList + ")";
+    // The end's own row, by its identifier: a list of every such shape would read them all,
+    // in every diagram and system.
+    return "(SELECT Type FROM tblShape WHERE ID = EndID) IN " + typeList;
 }
 
 std::vector<int32_t> ColumnAsIds(const Rows& rows, size_t column) {

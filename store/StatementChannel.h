@@ -98,7 +98,7 @@ db::Value RealAsWritten(double value);
 std::string OpenSystemCondition();
 std::string DiagramCondition(const std::string& diagramId);
 std::string CurrentDiagramCondition();
-// "EndID IN (...)": a link that ends at a shape whose type is in `typeList`
+// A link that ends at a shape whose type is in `typeList`
 // (OpmTypes::SqlList), such as a structure symbol of one kind.
 std::string EndTypeCondition(const std::string& typeList);
 

@@ -128,11 +128,19 @@ bool IsStateShape(RowId id) {
 
 // ---- System names --------------------------------------------------------------------
 
+std::string SystemsOf(const std::string& table) {
+    // Each step asks the index for the next name after the last one found.
+    return "WITH RECURSIVE Systems(Project) AS (SELECT Min(Project) FROM " + table +
+           " WHERE Project IS NOT NULL UNION ALL SELECT (SELECT Min(Project) FROM " + table +
+           " WHERE Project > Systems.Project) FROM Systems WHERE Systems.Project IS NOT NULL) "
+           "SELECT Project FROM Systems WHERE Project IS NOT NULL";
+}
+
 bool MakeNewSystemName(int first) {
     // One statement for all names in use rather than one per number tried. Systems marked
     // deleted keep their number until they are purged.
     StatementChannel::Rows rows;
-    if (!StatementChannel::TryQueryRows("SELECT DISTINCT Project FROM tblShape", rows))
+    if (!StatementChannel::TryQueryRows(SystemsOf("tblShape"), rows))
         return false;
     std::set<std::string> used;
     if (!rows.empty()) {

@@ -32,6 +32,10 @@ OPMType GetConnectorType(RowId id);
 bool IsStateShape(RowId id);
 
 // ---- System names --------------------------------------------------------------------
+// A statement answering each system (Project) of `table` once, in the order of their names,
+// as column Project: one look-up per system in the index that leads with it, however many
+// rows each system holds. To be used as a subquery or on its own.
+std::string SystemsOf(const std::string& table);
 // Sets gSystemName to "System" and the first number from `first` up that no tblShape row
 // uses as Project (systems marked deleted still count as used). False, with gSystemName
 // unchanged, when the names in use could not be read (reported).

@@ -113,10 +113,10 @@ CREATE INDEX IF NOT EXISTS idxConnectorEnd ON tblConnector (EndID);
 -- them is the thing, met by more and more links as they are lifted.
 CREATE INDEX IF NOT EXISTS idxConnectorOriginEnd ON tblConnector (OriginID, EndID);
 -- The check that a new name is free runs for every thing added; these keep it from reading
--- every name of a kind (names beyond plain ASCII are compared outside the statement). The
--- system column stays out of them: the list of systems follows the order rows were stored.
+-- every name of a kind (names beyond plain ASCII are compared outside the statement).
 CREATE INDEX IF NOT EXISTS idxShapeName ON tblShape (Type, Name COLLATE NOCASE);
-CREATE INDEX IF NOT EXISTS idxShapeForeignName ON tblShape (Type) WHERE Name GLOB '*[^ -~]*';
+CREATE INDEX IF NOT EXISTS idxShapeForeignNameInSystem ON tblShape (Project, Type)
+    WHERE Name GLOB '*[^ -~]*';
 -- A state named inside a thing not stored yet is looked for among the states outside any
 -- thing: through the index on kind and name that would read every state of a common name.
 -- ("IS", not "=": no statement compares ParentID so with a bound value, which would have
@@ -134,3 +134,24 @@ CREATE INDEX IF NOT EXISTS idxShapeHeight ON tblShape (ABS(IFNULL(Height, 0)));
 -- Every object named in a typed sentence is looked up among the learnt nouns by either form.
 CREATE INDEX IF NOT EXISTS idxNounSingle ON tblNoun (SingleForm);
 CREATE INDEX IF NOT EXISTS idxNounPlural ON tblNoun (PluralForm);
+-- The file keeps every system and every refined diagram: an action on one diagram finds its
+-- rows by system and diagram, never by reading the others. The pins and the tallest box
+-- follow, so that a new thing's place is found from the diagram's lowest shape and a band
+-- of its pins; the enclosing shape of a moved one is looked for by the diagram's index.
+CREATE INDEX IF NOT EXISTS idxShapeDiagram ON tblShape (Project, SD, PinY);
+CREATE INDEX IF NOT EXISTS idxShapeDiagramHeight ON tblShape (Project, SD, ABS(IFNULL(Height, 0)));
+CREATE INDEX IF NOT EXISTS idxShapeDiagramIndex ON tblShape (Project, iSD, PinY);
+CREATE INDEX IF NOT EXISTS idxConnectorDiagram ON tblConnector (Project, SD);
+-- The system's diagrams, listed when it opens, read from the index alone.
+CREATE INDEX IF NOT EXISTS idxShapeDiagramList ON tblShape (Project, SD, iSD, DeleteStatus);
+-- A diagram's title names the thing whose enlarged copy it holds: one row among its many.
+CREATE INDEX IF NOT EXISTS idxShapeZoomed ON tblShape (Project, SD) WHERE ZoomStatus = TRUE;
+-- The shapes inside others, whose loops are broken when a system opens.
+CREATE INDEX IF NOT EXISTS idxShapeInner ON tblShape (Project) WHERE ParentID <> -1;
+-- The systems, one look-up each, with the first and last of their rows not marked deleted:
+-- the System List shows them in the order they were first stored, and the program starts
+-- on the one stored last.
+CREATE INDEX IF NOT EXISTS idxShapeSystemStatus ON tblShape (Project, DeleteStatus);
+-- The names of patterns, looked through when a new one is named.
+CREATE INDEX IF NOT EXISTS idxAlgorithmShapeSystem ON tblAlgorithmShape (Project);
+CREATE INDEX IF NOT EXISTS idxAlgorithmConnectorSystem ON tblAlgorithmConnector (Project);

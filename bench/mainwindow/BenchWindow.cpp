@@ -44,10 +44,10 @@ std::string AnswerAtOnce::saveFile(const ui::FileRequest&) {
     return "";
 }
 
-OpenModel::OpenModel(int things, bool open) {
+OpenModel::OpenModel(int things, bool open, benchmodel::Crowd crowd) {
     benchapp::EnsureApplication();
     ui::setPrompts(&prompts_);
-    folder_ = benchmodel::OpenFreshModel(things);
+    folder_ = benchmodel::OpenFreshModel(things, crowd);
     oplwindow::Reset();
     MainWindow::SetProgramFolder(folder_);
     MainWindow::SetScreenHeightTwips(kScreenHeightTwips);

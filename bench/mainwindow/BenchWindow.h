@@ -1,6 +1,7 @@
 #pragma once
 // The main window opened offscreen on a fresh copy of a benchmark model, as the program
 // opens it; every question is answered at once and counted (a benchmark never waits).
+#include "bench/support/BenchModel.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/ui/Prompt.h"
 
@@ -27,7 +28,8 @@ class OpenModel {
 public:
     // A fresh copy of the model of `things` things, and, when `open`, the main window
     // loaded and shown on it.
-    explicit OpenModel(int things, bool open = true);
+    explicit OpenModel(int things, bool open = true,
+                       benchmodel::Crowd crowd = benchmodel::Crowd::None);
     ~OpenModel();
     OpenModel(const OpenModel&) = delete;
     OpenModel& operator=(const OpenModel&) = delete;

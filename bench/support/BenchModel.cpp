@@ -13,8 +13,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <algorithm>
 #include <map>
 #include <random>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -47,18 +49,32 @@ RowId Insert(const std::string& sql) {
 
 std::string Number(double value) { return StatementChannel::SqlValue(db::Value(value)); }
 
+// Where a writer's rows go: a system and one of its diagrams, and the words before the
+// names of the things there (other things than the model's).
+struct Diagram {
+    std::string system = kSystem;
+    std::string id = "0";
+    int index = 0;
+    std::string namePrefix;
+};
+
 class ModelWriter {
 public:
+    explicit ModelWriter(Diagram diagram = {}) : diagram_(std::move(diagram)) {}
+
+    const std::string& NamePrefix() const { return diagram_.namePrefix; }
+
     RowId Shape(const std::string& name, OPMType type, RowId parent, Place at) {
         const RowId id = Insert(
             "INSERT INTO tblShape (Name, VisioName, Type, ParentID, SD, Project, PinX, PinY, "
             "Width, Height, CharSize, iSD, iZoomedSD, ZoomStatus, DeleteStatus, "
             "Non_Comprehensive, Vertical, Horizontal) VALUES (" +
             db::SqlText(name) + ", " + db::SqlText(OpmTypes::TypeName(type)) +
-            ", " + OpmTypes::Sql(type) + ", " + std::to_string(parent) + ", '0', " +
-            db::SqlText(kSystem) + ", " + Number(at.x) + ", " + Number(at.y) + ", " +
-            Number(kThingWidth) + ", " + Number(kThingHeight) +
-            ", 0.1667, 0, 0, FALSE, FALSE, FALSE, 1, 1)");
+            ", " + OpmTypes::Sql(type) + ", " + std::to_string(parent) + ", " +
+            db::SqlText(diagram_.id) + ", " + db::SqlText(diagram_.system) + ", " +
+            Number(at.x) + ", " + Number(at.y) + ", " + Number(kThingWidth) + ", " +
+            Number(kThingHeight) + ", 0.1667, " + std::to_string(diagram_.index) + ", " +
+            std::to_string(diagram_.index) + ", FALSE, FALSE, FALSE, 1, 1)");
         places_[id] = at;
         return id;
     }
@@ -76,22 +92,25 @@ public:
                "CharSize, iSD, DeleteStatus, Non_Comprehensive, Probability) VALUES (" +
                std::to_string(origin) + ", " + std::to_string(end) + ", " + db::SqlText(verb) +
                ", " + db::SqlText(OpmTypes::TypeName(type)) + ", '', " +
-               OpmTypes::Sql(type) + ", '0', " + db::SqlText(kSystem) + ", '', " +
+               OpmTypes::Sql(type) + ", " + db::SqlText(diagram_.id) + ", " +
+               db::SqlText(diagram_.system) + ", '', " +
                db::SqlText(endCard) + ", " + std::to_string(originPoint) + ", " +
                std::to_string(endPoint) + ", " + Number(from.x) + ", " + Number(from.y) +
                ", " + Number(to.x) + ", " + Number(to.y) +
-               ", 2, 2, 0.1667, 0, FALSE, FALSE, '')");
+               ", 2, 2, 0.1667, " + std::to_string(diagram_.index) + ", FALSE, FALSE, '')");
     }
 
 private:
+    Diagram diagram_;
     std::map<RowId, Place> places_;
 };
 
-void BuildModel(int things) {
+// The model's rows in `diagram`; answers the row of its first thing.
+RowId BuildModel(int things, const Diagram& diagram = {}) {
     using enum OPMType;
     const int states = things / 3;
     const int links = 2 * things;
-    ModelWriter model;
+    ModelWriter model(diagram);
     std::mt19937 random(42);
     auto pick = [&](const std::vector<RowId>& from) { return from[random() % from.size()]; };
     std::vector<RowId> objects, processes, stateIds;
@@ -100,7 +119,8 @@ void BuildModel(int things) {
         const OPMType type =
             process ? (i % 17 == 0 ? PhysicalProcess : Process) : (i % 13 == 0 ? PhysicalObject : Object);
         const Place at{1 + (i % kColumnsOfThings) * 2.0, 2 + (i / kColumnsOfThings) * 1.5};
-        (process ? processes : objects).push_back(model.Shape(ThingName(i), type, -1, at));
+        (process ? processes : objects)
+            .push_back(model.Shape(model.NamePrefix() + ThingName(i), type, -1, at));
     }
     for (int i = 0; i < states; ++i) {
         const RowId owner = objects[static_cast<size_t>(i / 3) % objects.size()];
@@ -135,6 +155,26 @@ void BuildModel(int things) {
         }
         ++made;
     }
+    return objects.empty() ? processes.front() : std::min(objects.front(), processes.front());
+}
+
+// The crowd of a file: the same model again and again, in refined diagrams of the model's
+// own system (each holding the enlarged copy of a thing, as a zoomed-into diagram does) or
+// in diagrams of other systems.
+void BuildCrowd(Crowd crowd) {
+    if (crowd == Crowd::None) return;
+    const bool same = crowd == Crowd::SameSystem;
+    const int places = same ? kCrowdDiagrams : kCrowdSystems;
+    const int things = kCrowdThings / places;
+    for (int k = 1; k <= places; ++k) {
+        const std::string prefix = "Crowd " + std::to_string(k) + " ";
+        const Diagram diagram = same ? Diagram{kSystem, "0." + std::to_string(k), k, prefix}
+                                     : Diagram{"Other " + std::to_string(k), "0", 0, prefix};
+        const RowId first = BuildModel(things, diagram);
+        if (same && !gConnection.execute("UPDATE tblShape SET ZoomStatus = TRUE WHERE ID = " +
+                                         std::to_string(first)))
+            Fail("mark the enlarged copy");
+    }
 }
 
 fs::path Folder(const std::string& name) {
@@ -150,19 +190,20 @@ void SetOpenSystem() {
 
 // The pristine model files, built on first use and removed when the benchmark ends.
 struct PristineModels {
-    std::map<int, fs::path> built;
+    std::map<std::pair<int, Crowd>, fs::path> built;
     ~PristineModels() {
         for (const auto& [things, folder] : built) fs::remove_all(folder);
         fs::remove_all(Folder("work"));
     }
 };
 
-fs::path PristineModel(int things) {
+fs::path PristineModel(int things, Crowd crowd) {
     static PristineModels models;
     auto& built = models.built;
-    auto found = built.find(things);
+    auto found = built.find({things, crowd});
     if (found != built.end()) return found->second;
-    const fs::path folder = Folder("pristine_" + std::to_string(things));
+    const fs::path folder = Folder("pristine_" + std::to_string(things) + "_" +
+                                   std::to_string(static_cast<int>(crowd)));
     fs::remove_all(folder);
     fs::create_directories(folder);
     ResetGlobals();
@@ -170,12 +211,14 @@ fs::path PristineModel(int things) {
     SetOpenSystem();
     {
         db::Transaction writing(gConnection);
+        // The crowd first, so that the model's rows are the newest: the system opened.
+        BuildCrowd(crowd);
         BuildModel(things);
         if (!writing.commit()) Fail("store the model: " + gConnection.lastError());
     }
     ModelDatabase::CloseModelDatabase();
     ResetGlobals();
-    built[things] = folder;
+    built[{things, crowd}] = folder;
     return folder;
 }
 
@@ -187,8 +230,8 @@ std::string ThingName(int i) {
     return (IsProcessThing(i) ? "Processing " : "Object ") + std::to_string(i);
 }
 
-std::string OpenFreshModel(int things) {
-    const fs::path pristine = PristineModel(things);
+std::string OpenFreshModel(int things, Crowd crowd) {
+    const fs::path pristine = PristineModel(things, crowd);
     const fs::path folder = Folder("work");
     fs::remove_all(folder);
     fs::create_directories(folder);

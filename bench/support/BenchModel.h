@@ -10,9 +10,19 @@ namespace benchmodel {
 
 inline const std::string kSystem = "Bench";
 
+// What else the file holds beside the model: nothing, or kCrowdThings more things (other
+// than the model's, "Crowd <k> ..." in place k) with their states and links, in
+// kCrowdDiagrams refined diagrams of the model's system (each with the enlarged copy of a
+// thing) or in the top diagrams of kCrowdSystems other systems. The model is stored after
+// them: it is the system the program opens.
+enum class Crowd { None, SameSystem, OtherSystems };
+inline constexpr int kCrowdThings = 100000;
+inline constexpr int kCrowdDiagrams = 1000;
+inline constexpr int kCrowdSystems = 100;
+
 // Opens a fresh copy of the model of `things` things as gConnection in its own folder
 // (answered), with the open system and diagram set as the program sets them.
-std::string OpenFreshModel(int things);
+std::string OpenFreshModel(int things, Crowd crowd = Crowd::None);
 // Closes gConnection and resets the shared state.
 void CloseModel();
 

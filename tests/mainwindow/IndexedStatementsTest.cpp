@@ -1,0 +1,182 @@
+// What a modeller does on one diagram reads only that diagram's rows, however many other
+// systems and diagrams the file holds: every statement each action runs finds its rows of
+// shapes and links through an index, as SQLite's own query plans show.
+#include "diagram/ZoomingIn_Titles.h"
+#include "mainwindow/MainWindow_System.h"
+#include "mainwindow/SystemListWindow.h"
+#include "oplgen/OplText.h"
+#include "tests/support/StatementTrace.h"
+#include "tests/support/TypingFixture.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace testsupport;
+
+namespace {
+
+class IndexedStatements;
+
+struct Action {
+    const char* name;
+    void (IndexedStatements::*prepare)();  // not traced; may be null
+    void (IndexedStatements::*act)();
+    void (IndexedStatements::*check)();  // that the action did its work; may be null
+};
+
+class IndexedStatements : public TypingTest, public ::testing::WithParamInterface<Action> {
+public:
+    static std::vector<Action> Actions();
+
+protected:
+    // A system stored in two diagrams (a thing zoomed into, an aggregation), its rows
+    // around the rows of `system`.
+    static void storeSystem(const std::string& system, const std::string& prefix) {
+        int placed = 0;
+        const auto shape = [&](const std::string& name, OPMType type, const std::string& sd,
+                               int isd, RowId parent = kNoRow, bool zoomed = false) {
+            ShapeSpec spec = shapeSpecAt(prefix + name, type, 1.5 + 2.5 * (placed % 4),
+                                         1.5 + 1.5 * (placed / 4));
+            ++placed;
+            spec.system = system;
+            spec.diagram = sd;
+            spec.diagramIndex = isd;
+            spec.parent = parent;
+            spec.zoomStatus = zoomed;
+            return insertShape(spec);
+        };
+        const auto link = [&](RowId origin, RowId end, OPMType type, const std::string& verb,
+                              const std::string& sd, int isd) {
+            LinkSpec spec = linkSpec(origin, end, type, verb);
+            spec.system = system;
+            spec.diagram = sd;
+            spec.diagramIndex = isd;
+            insertLink(spec);
+        };
+        const RowId car = shape("Car", OPMType::Object, "0", 0);
+        const RowId driving = shape("Driving", OPMType::Process, "0", 0);
+        shape("Road", OPMType::Object, "0", 0);
+        shape("Washing", OPMType::Process, "0", 0);
+        const RowId wheel = shape("Wheel", OPMType::Object, "0", 0);
+        const RowId symbol = shape("Aggregation.1", OPMType::Aggregation, "0", 0);
+        link(driving, car, OPMType::Effect, "affects", "0", 0);
+        link(car, symbol, OPMType::Pipe, "aggregation", "0", 0);
+        link(symbol, wheel, OPMType::Pipe, "aggregation", "0", 0);
+        const RowId frame = shape("Driving", OPMType::Process, "0.1", 1, kNoRow, true);
+        const RowId steering = shape("Steering", OPMType::Process, "0.1", 1, frame);
+        const RowId inside = shape("Car", OPMType::Object, "0.1", 1);
+        link(steering, inside, OPMType::Effect, "affects", "0.1", 1);
+        const RowId unfolded = shape("Car", OPMType::Object, "0.2", 2, kNoRow, true);
+        const RowId parts = shape("Aggregation.2", OPMType::Aggregation, "0.2", 2);
+        const RowId tyre = shape("Tyre", OPMType::Object, "0.2", 2);
+        link(unfolded, parts, OPMType::Pipe, "aggregation", "0.2", 2);
+        link(parts, tyre, OPMType::Pipe, "aggregation", "0.2", 2);
+    }
+
+    void storeRows() override {
+        storeSystem("Depot", "Old ");
+        storeSystem("Garage", "");  // stored last: the one opened at start-up
+        storeSystem("Yard", "Far ");
+        ShapeSpec last = shapeSpecAt("Gate", OPMType::Object, 9, 9);
+        last.system = "Garage";
+        last.diagramIndex = 0;
+        insertShape(last);
+    }
+
+    void openSystemList() { systemcommands::mnuOpen_Click(*main); }
+    void listsSystems() {
+        ASSERT_NE(SystemListWindow::Instance(), nullptr);
+        EXPECT_EQ(SystemListWindow::Instance()->lstboxSystems()->count(), 3);
+    }
+    void chooseDepot() {
+        QComboBox* list = SystemListWindow::Instance()->lstboxSystems();
+        list->setCurrentIndex(list->findText("Depot"));
+        SystemListWindow::Instance()->cmdOkay()->click();
+    }
+    void depotOpened() {
+        EXPECT_EQ(gSystemName, "Depot");
+        EXPECT_TRUE(saysSentence("Old Driving affects Old Car.")) << allText();
+    }
+    void restartProgram() { restart(); }
+    void garageOpened() {
+        EXPECT_EQ(gSystemName, "Garage");
+        EXPECT_TRUE(saysSentence("Driving affects Car.")) << allText();
+    }
+    void rebuildText() {
+        box()->clear();
+        gOPLSnapshot.clear();
+        OplText::GenerateOPL();
+    }
+    void firstVisit() { main->mnuDiagram(1)->trigger(); }
+    void diagramShown() {
+        EXPECT_EQ(gCurrentDiagram, 1);
+        EXPECT_TRUE(saysSentence("Steering affects Car.")) << allText();
+    }
+    void windowMenuTitles() {
+        EXPECT_EQ(ZoomingIn::DiagramCaption(1), "SD1 Zooming into Driving");
+        EXPECT_EQ(ZoomingIn::DiagramCaption(2), "SD2 Unfolding Car");
+    }
+    void dropThing() {
+        prompts.expectInput("", "Tank");
+        clickTool(OPMType::Object);
+    }
+    void tankDrawn() { EXPECT_FALSE(shapeNamed("Tank").IsNothing()); }
+    void selectRoadAndWashing() {
+        clickOn(shapeNamed("Road"));
+        clickOn(shapeNamed("Washing"), true);
+    }
+    void dropLink() { clickTool(OPMType::Effect); }
+    void typeSentence() { type("Washing consumes Soap."); }
+    void linkTold() { EXPECT_TRUE(saysSentence("Washing affects Road.")) << allText(); }
+    void soapTold() { EXPECT_TRUE(saysSentence("Washing consumes Soap.")) << allText(); }
+    void selectWashing() { clickOn(shapeNamed("Washing")); }
+    void zoomIn() { main->Item("mnuZoomIn")->trigger(); }
+    void zoomedIn() {
+        EXPECT_EQ(gCurrentDiagram, 3);
+        EXPECT_EQ(main->mnuDiagram(3)->text().toStdString(), "SD3 Zooming into Washing");
+    }
+};
+
+std::vector<Action> IndexedStatements::Actions() {
+    using F = IndexedStatements;
+    return {
+        {"StartUp", nullptr, &F::restartProgram, &F::garageOpened},
+        {"OplRebuild", nullptr, &F::rebuildText, &F::garageOpened},
+        {"FirstVisitOfADiagram", nullptr, &F::firstVisit, &F::diagramShown},
+        {"WindowMenuTitles", nullptr, &F::windowMenuTitles, nullptr},
+        {"ToolbarDrop", nullptr, &F::dropThing, &F::tankDrawn},
+        {"LinkDrop", &F::selectRoadAndWashing, &F::dropLink, &F::linkTold},
+        {"TypedSentence", nullptr, &F::typeSentence, &F::soapTold},
+        {"ZoomIn", &F::selectWashing, &F::zoomIn, &F::zoomedIn},
+        {"SystemList", nullptr, &F::openSystemList, &F::listsSystems},
+        {"OpeningASystem", &F::openSystemList, &F::chooseDepot, &F::depotOpened},
+    };
+}
+
+TEST_P(IndexedStatements, NoStatementReadsAWholeTableOfShapesOrLinks) {
+    ASSERT_EQ(gSystemName, "Garage");
+    if (GetParam().prepare) (this->*GetParam().prepare)();
+    std::vector<std::string> statements;
+    {
+        StatementTrace trace;
+        (this->*GetParam().act)();
+        statements = trace.statements();
+    }
+    EXPECT_TRUE(prompts.finished());
+    if (GetParam().check) (this->*GetParam().check)();
+    ASSERT_FALSE(statements.empty());
+    for (const std::string& read : WholeTableReads(statements)) ADD_FAILURE() << read;
+}
+
+void PrintTo(const Action& action, std::ostream* out) { *out << action.name; }
+
+INSTANTIATE_TEST_SUITE_P(Actions, IndexedStatements,
+                         ::testing::ValuesIn(IndexedStatements::Actions()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
