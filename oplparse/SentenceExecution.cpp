@@ -77,12 +77,6 @@ void RemoveShapesSince(std::uint64_t firstNew) {
     page.Events = handlers;
 }
 
-// The number of shapes on the current diagram's page (0 without a window).
-int ShapeCount() {
-    DiagramWindow* w = oplparse::CurrentWindow();
-    return w ? w->myPage().ShapeCount() : 0;
-}
-
 }  // namespace
 
 void Refuse() {
@@ -126,7 +120,6 @@ bool Execute(const std::string& text) {
     if (DiagramWindow* w = oplparse::CurrentWindow()) w->DisSelectAll();
 
     const std::uint64_t firstNew = NextShapeID();
-    const int shapesBefore = ShapeCount();
     StatementChannel::OneFailureReport writes;
     bool applied = false;
     {
@@ -150,9 +143,10 @@ bool Execute(const std::string& text) {
     }
     if (applied) return true;
     RemoveShapesSince(firstNew);
-    // A link the sentence replaced was deleted from the page as well: the pages are drawn
-    // again from the rows, which hold it again.
-    if (ShapeCount() < shapesBefore) pageredraw::RedrawOpenPages();
+    // The sentence may have changed shapes it did not add (moved one out of its container,
+    // deleted a link it replaced): the pages are drawn again from the rows, which hold them
+    // as they were.
+    pageredraw::RedrawOpenPages();
     OplText::GenerateOPL();
     return false;
 }

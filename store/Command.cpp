@@ -67,9 +67,33 @@ void Command::end() {
     gFailed = true;
 }
 
+bool Command::Commit() {
+    if (gFailed) return false;
+    // Joined, or without a transaction of its own: stored at the end, if at all.
+    if (!outermost_ || level_ == 0 || !gConnection.isOpen()) return true;
+    if (gConnection.transactionDepth() < level_) {
+        // The database ended the transaction by itself (an I/O error): its work is gone.
+        gFailed = true;
+        return false;
+    }
+    // A transaction of the caller's still open inside it: stored at the end.
+    if (gConnection.transactionDepth() > level_) return true;
+    if (!gConnection.commit()) {
+        StatementChannel::ReportFailedWrite(gConnection.lastError());
+        gFailed = true;
+        return false;
+    }
+    if (gConnection.beginTransaction()) return true;
+    level_ = 0;
+    StatementChannel::ReportFailedWrite(gConnection.lastError());
+    return false;
+}
+
 bool Command::Running() { return gDepth > 0; }
 
 bool Command::Failed() { return gFailed; }
+
+bool Command::FailureSaid() { return gDepth > 0 && gFailed && gSaid; }
 
 bool Command::ReadFailed() { return gDepth > 0 && gReadFailed; }
 

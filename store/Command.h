@@ -12,6 +12,12 @@ public:
     Command(const Command&) = delete;
     Command& operator=(const Command&) = delete;
 
+    // Stores what the command wrote so far, before it shows it (a name in a caption): true when
+    // it is stored. What the command writes afterwards is a transaction of its own. A command
+    // joined to another answers whether nothing failed yet: its writes are stored with the
+    // other's.
+    bool Commit();
+
     // True while a command runs.
     static bool Running();
     // True when the running command (or, after it ended, the last one) failed: a write was
@@ -19,6 +25,9 @@ public:
     static bool Failed();
     // True when a query of the running command failed: it decided on a wrong answer.
     static bool ReadFailed();
+    // True when the running command has failed and said so: a message of its own about the
+    // same refusal would be a second one.
+    static bool FailureSaid();
     // Notes a failure (of a query: `read`) of the running command; true when it is the
     // command's first (the one to be said), or when no command runs.
     static bool NoteFailure(bool read = false);
