@@ -8,6 +8,7 @@
 #include "diagram/DiagramWindow.h"
 #include "platform/drawing/Drawing.h"
 #include "platform/ui/Prompt.h"
+#include "store/Command.h"
 #include "store/Globals.h"
 #include "store/StoreQueries.h"
 #include "store/OpmTypes.h"
@@ -86,6 +87,8 @@ void MainWindow::mnuRemoveLastDraw_Click() {
         const drawing::Shape shape = pagelookup::ShapeByRow(page, id, RowKind::Shape);
         if (!shape.IsNothing()) {
             const std::string name = StoreQueries::GetFieldByID("tblShape", id, "Name").toString();
+            // Without its name there is nothing to ask: the failed read was said.
+            if (Command::FailureSaid()) return;
             if (ui::MsgBox("Delete " + name + "?", ui::Buttons::OKCancel,
                            ui::Icon::Exclamation) == ui::Answer::OK) {
                 window->DisSelectAll();

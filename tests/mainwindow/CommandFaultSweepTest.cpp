@@ -18,6 +18,8 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -130,7 +132,9 @@ public:
     ui::Answer message(const ui::MessageRequest& request) override {
         messages.push_back(request.text);
         if (request.buttons == ui::Buttons::OK) return ui::Answer::OK;
-        return decide ? decide(request.text) : ui::Answer::No;
+        const bool yes = decide && decide(request.text) == ui::Answer::Yes;
+        if (request.buttons == ui::Buttons::OKCancel) return yes ? ui::Answer::OK : ui::Answer::Cancel;
+        return yes ? ui::Answer::Yes : ui::Answer::No;
     }
     std::string input(const ui::InputRequest& request) override {
         if (inputs.empty()) {
@@ -141,7 +145,9 @@ public:
         inputs.erase(inputs.begin());
         return reply;
     }
-    std::string openFile(const ui::FileRequest&) override { return ""; }
+    std::string openFile(const ui::FileRequest& request) override {
+        return input(ui::InputRequest{request.title, request.title, ""});
+    }
     std::string saveFile(const ui::FileRequest&) override { return ""; }
     int failures() const {
         int n = 0;
@@ -424,6 +430,23 @@ void StoreRefinedCar() {
     pipe(symbol, wheel);
 }
 
+// A file of sentences to import.
+std::string ImportFile() {
+    const std::string path =
+        (std::filesystem::temp_directory_path() / "tq_sweep_import.txt").string();
+    std::ofstream(path, std::ios::binary) << "Cook handles Boiling.\r\nBoiling yields Steam.\r\n";
+    return path;
+}
+
+void ChoosePattern() {
+    QTimer::singleShot(0, [] {
+        PatternListWindow* list = PatternListWindow::Loaded();
+        ASSERT_NE(list, nullptr);
+        list->lstboxPatterns->setCurrentIndex(0);
+        list->cmdOpen->click();
+    });
+}
+
 const SweepCase kCases[] = {
     {"TypedSentence", nullptr, nullptr, [](CommandSweep& t) { Type(t, "Cook handles Boiling."); },
      "SELECT 1 FROM tblConnector WHERE Name = 'handles'"},
@@ -514,17 +537,61 @@ const SweepCase kCases[] = {
      "SELECT 1 FROM tblShape r JOIN tblShape w ON w.ID = r.ParentID WHERE r.Name = 'Rinsing' "
      "AND w.Name = 'Washing'",
      {"Washing"}},
+    {"LinkTool", nullptr,
+     [](CommandSweep& t) {
+         Type(t, "Water is an object.");
+         Type(t, "Boiling is a process.");
+     },
+     [](CommandSweep& t) {
+         Click(t, "Boiling");
+         Click(t, "Water", true);
+         t.clickTool(OPMType::Effect);
+     },
+     "SELECT 1 FROM tblConnector WHERE Type = " + OpmTypes::Sql(OPMType::Effect)},
+    {"Import", nullptr, nullptr, [](CommandSweep& t) { Menu(t, "mnuImportFromFile"); },
+     "SELECT 1 FROM tblShape WHERE Name = 'Steam'", {ImportFile()}},
+    {"Unfold", nullptr, [](CommandSweep& t) { Type(t, "Car consists of Wheel."); },
+     [](CommandSweep& t) {
+         Click(t, "Car");
+         Menu(t, "mnuUnfold");
+     },
+     "SELECT 1 FROM tblShape WHERE Name = 'Car' AND ZoomStatus"},
+    {"Fold", nullptr, [](CommandSweep& t) { Type(t, "Cook handles Boiling."); },
+     [](CommandSweep& t) {
+         Click(t, "Cook");
+         Menu(t, "mnuFold");
+     },
+     "SELECT 1 FROM tblShape WHERE Name = 'Cook' GROUP BY Name HAVING COUNT(*) = 2"},
+    {"RemoveLastShape", nullptr,
+     [](CommandSweep& t) {
+         t.reply("Water");
+         t.clickTool(OPMType::Object);
+     },
+     [](CommandSweep& t) { Menu(t, "mnuRemoveLastDraw"); },
+     "SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM tblShape WHERE NOT IFNULL(DeleteStatus, FALSE))",
+     {}, Yes},
+    {"DeleteAll", nullptr, [](CommandSweep& t) { Type(t, "Cook handles Boiling."); },
+     [](CommandSweep& t) { Menu(t, "mnuDeleteAll"); },
+     "SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM tblShape WHERE NOT IFNULL(DeleteStatus, FALSE))",
+     {}, Yes},
+    {"PatternsSave", nullptr, [](CommandSweep& t) { Type(t, "Cook handles Boiling."); },
+     [](CommandSweep& t) { Menu(t, "mnuSaveAlgorithm"); },
+     "SELECT 1 FROM tblAlgorithmConnector WHERE Project = 'Cooking'", {"Cooking"}},
+    {"PatternsDelete", StorePattern, nullptr,
+     [](CommandSweep& t) {
+         ChoosePattern();
+         Menu(t, "mnuDeletePattern");
+     },
+     "SELECT 1"},
+    {"SystemDelete", nullptr, [](CommandSweep& t) { Type(t, "Cook handles Boiling."); },
+     [](CommandSweep& t) { Menu(t, "mnuDeleteProject"); },
+     "SELECT 1 FROM tblShape WHERE Name = 'Cook' AND DeleteStatus", {}, Yes},
     {"SystemRename", nullptr, [](CommandSweep& t) { Type(t, "Cook handles Boiling."); },
      [](CommandSweep& t) { Menu(t, "mnuRename"); },
      "SELECT 1 FROM tblConnector WHERE Project = 'Garage'", {"Garage"}},
     {"PatternsOpen", StorePattern, nullptr,
      [](CommandSweep& t) {
-         QTimer::singleShot(0, [] {
-             PatternListWindow* list = PatternListWindow::Loaded();
-             ASSERT_NE(list, nullptr);
-             list->lstboxPatterns->setCurrentIndex(0);
-             list->cmdOpen->click();
-         });
+         ChoosePattern();
          Menu(t, "mnuOpenAlgorithm");
      },
      "SELECT 1 FROM tblConnector WHERE Project = 'System1' AND Name = 'handles'"},
