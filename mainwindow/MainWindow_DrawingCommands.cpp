@@ -22,10 +22,9 @@ DiagramWindow* CurrentWindow() {
     return gDiagramWindows[static_cast<size_t>(gCurrentDiagram)];
 }
 
-// The state of a fresh drawing action: the next glued link is stored, nothing is batched.
+// The state of a fresh drawing action: the next glued link is stored. (Nothing is batched and
+// no re-glue counted: the command that runs the action ends every earlier one with none.)
 void ResetDrawingState() {
-    gReglueCount = 0;
-    gBatchDepth = 0;
     gConnectorArmed = kTrue;
     gObjOrigin = drawing::Shape();
     gObjEnd = drawing::Shape();

@@ -23,6 +23,8 @@ const StateReset kReset{[] {
 Command::Command() {
     if (gDepth++ > 0) return;
     outermost_ = true;
+    suppressPageEvents_ = gSuppressPageEvents;
+    connectorArmed_ = gConnectorArmed;
     gFailed = false;
     gReadFailed = false;
     gSaid = gRepairing;  // a repair says nothing more: the failure it mends was said
@@ -56,6 +58,10 @@ void Command::end() {
     }
     gDepth = 0;
     gReadFailed = false;
+    gSuppressPageEvents = suppressPageEvents_;
+    gConnectorArmed = connectorArmed_;
+    gBatchDepth = 0;
+    gReglueCount = 0;
     if (!gFailed || !gRepair || gRepairing || !gConnection.isOpen()) return;
     // The rows are as before the command; what shows them is drawn from them again. The
     // repair is a command of its own (opening a system may mend a row), and quiet.

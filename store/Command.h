@@ -5,6 +5,11 @@
 // command: it is said once, nothing more is written, and at the end the rows are rolled back
 // and the open pages and the Window menu drawn again from them by the repair a higher layer
 // registers (the store knows no pages).
+//
+// The command also owns the drawing state its steps set for a while, so that no early return
+// or exception leaves it behind: the page events suppressed and the link storing armed end as
+// the command found them (a page event inside a load finds them suppressed and leaves them
+// so), and the batch depth and the re-glue count, which count within one command, end at 0.
 class Command {
 public:
     Command();
@@ -40,4 +45,7 @@ private:
 
     bool outermost_ = false;
     int level_ = 0;  // the connection's transaction depth of the command's own, 0: none
+    // The drawing state as the command found it.
+    int suppressPageEvents_ = 0;
+    int connectorArmed_ = 0;
 };

@@ -290,6 +290,15 @@ protected:
         QApplication::processEvents();
     }
 
+    // However the command ended, the next gesture's page events store, and nothing of the
+    // command is left armed, batched or counted.
+    static void expectDrawingStateAtRest() {
+        EXPECT_EQ(gSuppressPageEvents, 0);
+        EXPECT_EQ(gConnectorArmed, 0);
+        EXPECT_EQ(gBatchDepth, 0);
+        EXPECT_EQ(gReglueCount, 0);
+    }
+
     std::string rowsAfterReopening(const TempDatabase& fresh) {
         main.reset();
         ModelDatabase::CloseModelDatabase();
@@ -329,6 +338,7 @@ TEST_P(CommandSweep, IsStoredWholeOrNotAtAllAndSaidOnce) {
         EXPECT_EQ(answers.failures(), 0);
         const auto differ = PagesAgainstRows();
         EXPECT_TRUE(differ.empty()) << "without a fault: " << ::testing::PrintToString(differ);
+        expectDrawingStateAtRest();
         after = rowsAfterReopening(fresh);
         EXPECT_FALSE(queryRows(c.done)[0].empty()) << c.done << "\n" << after << ::testing::PrintToString(said);
         end();
@@ -365,6 +375,7 @@ TEST_P(CommandSweep, IsStoredWholeOrNotAtAllAndSaidOnce) {
         }
         const auto differ = PagesAgainstRows();
         EXPECT_TRUE(differ.empty()) << ::testing::PrintToString(differ);
+        expectDrawingStateAtRest();
         const std::string rows = rowsAfterReopening(fresh);
         EXPECT_TRUE(rows == before || rows == after) << "partial rows:\n" << rows
                                                       << "\nbefore:\n" << before
