@@ -4,6 +4,7 @@
 // file, are those from before the command or those from after it; every open page shows its
 // diagram's rows; and the failure was said exactly once.
 #include "diagram/DiagramWindow.h"
+#include "diagram/ThingPropertiesDialog.h"
 #include "diagram/PageLookup.h"
 #include "platform/ui/Prompt.h"
 #include "store/ModelDatabase.h"
@@ -12,6 +13,7 @@
 #include "views/PatternListWindow.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 
@@ -279,6 +281,7 @@ protected:
     }
     void end() {
         if (PatternListWindow* list = PatternListWindow::Loaded()) delete list;
+        delete ThingPropertiesDialog::Instance();
         main.reset();
         ui::setPrompts(nullptr);
         MainWindowTest::TearDown();
@@ -597,6 +600,33 @@ const SweepCase kCases[] = {
     {"SystemDelete", nullptr, [](CommandSweep& t) { Type(t, "Cook handles Boiling."); },
      [](CommandSweep& t) { Menu(t, "mnuDeleteProject"); },
      "SELECT 1 FROM tblShape WHERE Name = 'Cook' AND DeleteStatus", {}, Yes},
+    {"ThingPropertiesRename", nullptr, [](CommandSweep& t) { Type(t, "Water is an object."); },
+     [](CommandSweep& t) {
+         QTest::mouseDClick(t.view()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                            t.centreOf(t.shapeNamed("Water")));
+         ThingPropertiesDialog* dialog = ThingPropertiesDialog::Instance();
+         ASSERT_NE(dialog, nullptr);
+         QLineEdit* name = dialog->findChild<QLineEdit*>("txtName");
+         name->selectAll();
+         QTest::keyClicks(name, "Steam");
+         QTest::mouseClick(dialog->findChild<QPushButton*>("cmdOkay"), Qt::LeftButton);
+     },
+     "SELECT 1 FROM tblShape WHERE Name = 'Steam'"},
+    {"LinkEndDrag", nullptr,
+     [](CommandSweep& t) {
+         Type(t, "Baking yields Cake.");
+         Type(t, "Tart is an object.");
+     },
+     [](CommandSweep& t) {
+         for (const drawing::Shape& s : t.page().ShapesInOrder()) {
+             if (!s.Is1D() || pagelookup::TypeOf(s) != OPMType::Yielder) continue;
+             t.dragOnPage(t.onView(s.Cells("EndX").ResultIU(), s.Cells("EndY").ResultIU()),
+                          t.centreOf(t.shapeNamed("Tart")));
+             return;
+         }
+         ADD_FAILURE() << "no yield link";
+     },
+     "SELECT 1 FROM tblConnector c JOIN tblShape e ON e.ID = c.EndID WHERE e.Name = 'Tart'"},
     {"SystemRename", nullptr, [](CommandSweep& t) { Type(t, "Cook handles Boiling."); },
      [](CommandSweep& t) { Menu(t, "mnuRename"); },
      "SELECT 1 FROM tblConnector WHERE Project = 'Garage'", {"Garage"}},
