@@ -343,7 +343,7 @@ TEST_P(CommandSweep, IsStoredWholeOrNotAtAllAndSaidOnce) {
         EXPECT_TRUE(differ.empty()) << "without a fault: " << ::testing::PrintToString(differ);
         expectDrawingStateAtRest();
         after = rowsAfterReopening(fresh);
-        EXPECT_FALSE(queryRows(c.done)[0].empty()) << c.done << "\n" << after << ::testing::PrintToString(said);
+        EXPECT_FALSE(queryRows(c.done)[0].empty()) << c.done << "\n" << after;
         end();
     }
     ASSERT_GT(writes, 0);
@@ -495,9 +495,8 @@ const SweepCase kCases[] = {
     {"DragOfAnObjectWithStates", nullptr,
      [](CommandSweep& t) { Type(t, "Water can be cold or hot."); },
      [](CommandSweep& t) {
-         CommandSweep& s = t;
-         const QPoint from = s.centreOf(s.shapeNamed("Water"));
-         s.dragOnPage(from, from + QPoint(120, 60));
+         const QPoint from = t.centreOf(t.shapeNamed("Water"));
+         t.dragOnPage(from, from + QPoint(120, 60));
      },
      "SELECT 1 FROM tblShape WHERE Name = 'Water' AND PinY <> 9.75"},
     {"DragThatEmbeds", nullptr,
@@ -512,14 +511,13 @@ const SweepCase kCases[] = {
          t.clickTool(OPMType::Process);
      },
      [](CommandSweep& t) {
-         CommandSweep& s = t;
-         const drawing::Shape checking = s.shapeNamed("Checking");
-         const drawing::Shape lending = s.shapeNamed("Lending");
-         const auto at = [&](const char* cell, double part) {
-             return lending.Cells(cell).ResultIU() + part * lending.Cells(cell == std::string("PinX") ? "Width" : "Height").ResultIU();
-         };
-         s.clickOn(checking);
-         s.dragOnPage(s.centreOf(checking), s.onView(at("PinX", 0.1), at("PinY", -0.1)));
+         // Into Lending, a little off its middle.
+         const drawing::Shape checking = t.shapeNamed("Checking");
+         const drawing::Shape lending = t.shapeNamed("Lending");
+         const double x = lending.Cells("PinX").ResultIU() + 0.1 * lending.Cells("Width").ResultIU();
+         const double y = lending.Cells("PinY").ResultIU() - 0.1 * lending.Cells("Height").ResultIU();
+         t.clickOn(checking);
+         t.dragOnPage(t.centreOf(checking), t.onView(x, y));
      },
      "SELECT 1 FROM tblShape c JOIN tblShape l ON l.ID = c.ParentID WHERE c.Name = 'Checking' "
      "AND l.Name = 'Lending'",
