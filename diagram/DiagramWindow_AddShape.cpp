@@ -39,8 +39,8 @@ constexpr double kBooleanWidth = 2.2;
 constexpr double kBooleanHeight = 1.1;
 
 void DropFailed(const drawing::Shape& shape) {
-    // A write the database refused has said why the shape goes.
-    if (!Command::Failed())
+    // A drop that failed by a refused write or a failed read was said by that failure.
+    if (!Command::FailureSaid())
         ui::MsgBox("Action failed - Shape deleted\r\nPlease try again", ui::Buttons::OK,
                    ui::Icon::Critical);
     if (shape.Exists()) shape.Delete();
@@ -384,9 +384,15 @@ void AddStructure(DiagramWindow& w) {
     gConnectorArmed = kTrue;
 }
 
+// Unless the pipe is missing because a read or write of the command failed, which was said.
+void SayNoPipeSelected() {
+    if (!Command::FailureSaid())
+        ui::MsgBox("You must select a pipe link first.", ui::Buttons::OK, ui::Icon::Critical);
+}
+
 void AddMark(DiagramWindow& w) {
     if (!w.SetObjOrigin()) {
-        ui::MsgBox("You must select a pipe link first.", ui::Buttons::OK, ui::Icon::Critical);
+        SayNoPipeSelected();
         return;
     }
     const drawing::Shape pipe = gObjOrigin;
@@ -409,7 +415,7 @@ void AddMark(DiagramWindow& w) {
         }
         OplText::GenerateOPL();
     } else {
-        ui::MsgBox("You must select a pipe link first.", ui::Buttons::OK, ui::Icon::Critical);
+        SayNoPipeSelected();
     }
     gNextShapeType = OPMType::None;
     gObjOrigin = drawing::Shape();

@@ -14,6 +14,7 @@
 #include "diagram/PageRowUpdates_Geometry.h"
 #include "oplgen/OplText.h"
 #include "platform/ui/Prompt.h"
+#include "store/Command.h"
 #include "store/Globals.h"
 #include "store/StoreQueries.h"
 #include "store/OpmTypes.h"
@@ -115,6 +116,9 @@ Embedding CheckEmbedding(DiagramWindow& window, const drawing::Shape& S, RowId i
     if (newParent != kNoRow) {
         const std::string containerName =
             StoreQueries::GetFieldByID("tblShape", newParent, "Name").toString();
+        // Without the container's row there is nothing to ask: the failed read was said, and
+        // the command is undone.
+        if (Command::FailureSaid()) return Embedding::Undone;
         // A copy of the same thing there already: two rows of one thing in one place.
         if (HoldsCopyOf(newParent, id)) {
             ui::MsgBox(S.Text() + " already exists inside " + containerName + ".",

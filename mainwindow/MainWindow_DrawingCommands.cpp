@@ -8,6 +8,7 @@
 #include "diagram/DiagramWindow.h"
 #include "platform/drawing/Drawing.h"
 #include "platform/ui/Prompt.h"
+#include "store/Command.h"
 #include "store/Globals.h"
 #include "store/StoreQueries.h"
 #include "store/OpmTypes.h"
@@ -21,10 +22,9 @@ DiagramWindow* CurrentWindow() {
     return gDiagramWindows[static_cast<size_t>(gCurrentDiagram)];
 }
 
-// The state of a fresh drawing action: the next glued link is stored, nothing is batched.
+// The state of a fresh drawing action: the next glued link is stored. (Nothing is batched and
+// no re-glue counted: the command that runs the action ends every earlier one with none.)
 void ResetDrawingState() {
-    gReglueCount = 0;
-    gBatchDepth = 0;
     gConnectorArmed = kTrue;
     gObjOrigin = drawing::Shape();
     gObjEnd = drawing::Shape();
@@ -86,6 +86,8 @@ void MainWindow::mnuRemoveLastDraw_Click() {
         const drawing::Shape shape = pagelookup::ShapeByRow(page, id, RowKind::Shape);
         if (!shape.IsNothing()) {
             const std::string name = StoreQueries::GetFieldByID("tblShape", id, "Name").toString();
+            // Without its name there is nothing to ask: the failed read was said.
+            if (Command::FailureSaid()) return;
             if (ui::MsgBox("Delete " + name + "?", ui::Buttons::OKCancel,
                            ui::Icon::Exclamation) == ui::Answer::OK) {
                 window->DisSelectAll();

@@ -32,10 +32,8 @@ DiagramWindow* CurrentWindow() {
 void Connect(MainWindow& main, const char* item, std::function<void()> handler) {
     QAction* action = main.Item(item);
     if (!action) return;
-    QObject::connect(action, &QAction::triggered, &main, [handler] {
-        const Command command;
-        handler();
-    });
+    // Each handler is one command of its own.
+    QObject::connect(action, &QAction::triggered, &main, [handler] { handler(); });
     action->setEnabled(true);
 }
 
@@ -80,19 +78,23 @@ void Wire(MainWindow& main) {
 }
 
 void mnuOpenPattern_Click() {
+    const Command command;
     if (DiagramWindow* window = CurrentWindow()) Patterns::OpenPreWrittenPatterns(*window);
 }
 
 void mnuDeletePattern_Click() {
+    const Command command;
     if (CurrentWindow()) Patterns::DeletePreWrittenPatterns();
 }
 
 void mnuSavePattern_Click(MainWindow& main) {
+    const Command command;
     const std::string name = AskName();
     if (!name.empty()) SaveSystem(main, gSystemName, name, true);
 }
 
 void mnuSaveAs_Click(MainWindow& main) {
+    const Command command;
     const std::string name = AskName();
     if (!name.empty()) SaveSystem(main, gSystemName, name, false);
 }

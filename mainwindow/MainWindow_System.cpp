@@ -28,8 +28,9 @@ namespace systemcommands {
 
 namespace {
 
-// Runs the statements in one transaction: all of them or none.
-bool RunAll(std::initializer_list<std::string> statements) {
+// Runs the statements in one transaction: all of them or none. True once they are stored, so
+// that the command may go on to show them.
+bool RunAll(Command& command, std::initializer_list<std::string> statements) {
     db::Transaction transaction(gConnection);
     if (!transaction.active()) {
         StatementChannel::ReportFailedWrite(gConnection.lastError());
@@ -38,16 +39,14 @@ bool RunAll(std::initializer_list<std::string> statements) {
     for (const std::string& sql : statements) {
         if (!StatementChannel::Execute(sql)) return false;  // reported; rolled back
     }
-    return StatementChannel::CommitOrReport(transaction);
+    return StatementChannel::CommitOrReport(transaction) && command.Commit();
 }
 
+// Each handler is one command of its own, called from the menu or from elsewhere.
 void Connect(MainWindow& main, const char* control, std::function<void()> handler) {
     QAction* item = main.Item(control);
     if (!item) return;
-    QObject::connect(item, &QAction::triggered, &main, [handler = std::move(handler)] {
-        const Command command;
-        handler();
-    });
+    QObject::connect(item, &QAction::triggered, &main, [handler = std::move(handler)] { handler(); });
     item->setEnabled(true);
 }
 
@@ -65,6 +64,7 @@ void Wire(MainWindow& main) {
 }
 
 void mnuNew_Click(MainWindow& main) {
+    const Command command;
     if (StoreQueries::SystemHasShapes()) main.CloseSystem();
     gPreviousSystemName = gSystemName;
     // The prompt's own title, spelt so.
@@ -87,6 +87,7 @@ void mnuNew_Click(MainWindow& main) {
 }
 
 void mnuOpen_Click(MainWindow& main) {
+    const Command command;
     gPreviousSystemName = gSystemName;
     // The open system keeps its name while the list is up: work done meanwhile is stored
     // under it, not under a pending answer.
@@ -94,6 +95,7 @@ void mnuOpen_Click(MainWindow& main) {
 }
 
 void mnuDeleteSystem_Click(MainWindow& main) {
+    Command command;
     if (ui::MsgBox("Are you sure you want to delete " + gSystemName + "?", ui::Buttons::OKCancel,
                    ui::Icon::Exclamation) != ui::Answer::OK) {
         return;
@@ -101,41 +103,44 @@ void mnuDeleteSystem_Click(MainWindow& main) {
     const std::string where = " WHERE Project = " + db::SqlText(gSystemName);
     const std::string marked = " SET DeleteStatus = " + db::SqlBool(true);
     // A system that could not be marked stays open rather than seeming deleted.
-    if (!RunAll({"UPDATE tblShape" + marked + where, "UPDATE tblConnector" + marked + where}))
+    if (!RunAll(command, {"UPDATE tblShape" + marked + where, "UPDATE tblConnector" + marked + where}))
         return;
     main.CloseSystem();
 }
 
 void mnuPurge_Click() {
+    Command command;
     if (ui::MsgBox("Delete all systems marked for deletion?", ui::Buttons::OKCancel,
                    ui::Icon::Exclamation) != ui::Answer::OK) {
         return;
     }
     const std::string where = " WHERE DeleteStatus = " + db::SqlBool(true);
-    if (!RunAll({"DELETE FROM tblShape" + where, "DELETE FROM tblConnector" + where})) return;
+    if (!RunAll(command, {"DELETE FROM tblShape" + where, "DELETE FROM tblConnector" + where})) return;
     ui::MsgBox("All systems marked for deletion were deleted successfully.", ui::Buttons::OK,
                ui::Icon::Information);
 }
 
 void mnuPurgeAll_Click(MainWindow& main) {
+    Command command;
     if (ui::MsgBox("Delete all systems?", ui::Buttons::OKCancel, ui::Icon::Exclamation) !=
         ui::Answer::OK) {
         return;
     }
-    if (!RunAll({"DELETE FROM tblShape", "DELETE FROM tblConnector"})) return;
+    if (!RunAll(command, {"DELETE FROM tblShape", "DELETE FROM tblConnector"})) return;
     // The open system's rows are gone too: its windows would show shapes that no row backs,
     // so a fresh system is opened in their place.
     main.CloseSystem();
 }
 
 void mnuRename_Click(MainWindow& main) {
+    Command command;
     const std::string name = text::Trim(NameText::AskName("Type a new system name"));
     if (name.empty() || name == gSystemName) return;
     // Rows renamed under a name in use would join that system's rows for good.
     if (systemnames::RefuseInUse(name, systemnames::Target::Systems, gSystemName)) return;
     const std::string set = " SET Project = " + db::SqlText(name) +
                             " WHERE Project = " + db::SqlText(gSystemName);
-    if (!RunAll({"UPDATE tblShape" + set, "UPDATE tblConnector" + set})) return;
+    if (!RunAll(command, {"UPDATE tblShape" + set, "UPDATE tblConnector" + set})) return;
     gSystemName = name;
     main.SetCaption("  " + name + " - Thornquistal");
 }

@@ -68,10 +68,8 @@ void MainWindow::wireZoomCommands() {
     const auto wire = [this](const char* control, void (MainWindow::*handler)()) {
         QAction* action = Item(control);
         if (!action) return;
-        connect(action, &QAction::triggered, this, [this, handler] {
-            const Command command;
-            (this->*handler)();
-        });
+        // Each handler is one command of its own.
+        connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
         action->setEnabled(true);
     };
     wire("mnuZoomIn", &MainWindow::mnuZoomIn_Click);
@@ -89,6 +87,7 @@ void MainWindow::ZoomingOut() { mnuZoomOut_Click(); }
 // ---- Zoom In -------------------------------------------------------------------------------
 
 void MainWindow::mnuZoomIn_Click() {
+    const Command command;
     const int parentDiagram = gCurrentDiagram;
     ClearOriginAndEnd();
     const CommandDrawing zooming;
@@ -146,6 +145,7 @@ void MainWindow::mnuZoomIn_Click() {
 // ---- Zoom Out ------------------------------------------------------------------------------
 
 void MainWindow::mnuZoomOut_Click() {
+    const Command command;
     const PageEventsOnAtEnd zoomedOut;
     DiagramWindow* window = CurrentWindow();
     if (!window || !window->SetObjOrigin() || !IsZoomable()) {
@@ -156,7 +156,8 @@ void MainWindow::mnuZoomOut_Click() {
     const RowId thing = SelectedShapeRow();
     ZoomShapeRow row;
     if (thing == kNoRow || !ReadZoomShapeRow(thing, row)) {
-        ui::MsgBox("Failed to zoom out", ui::Buttons::OK, ui::Icon::Critical);
+        if (!Command::FailureSaid())
+            ui::MsgBox("Failed to zoom out", ui::Buttons::OK, ui::Icon::Critical);
         return;
     }
     window->DisSelectAll();
@@ -197,6 +198,7 @@ void MainWindow::mnuZoomOut_Click() {
 // ---- Consolidate ---------------------------------------------------------------------------
 
 void MainWindow::mnuConsolidate_Click() {
+    const Command command;
     DiagramWindow* window = CurrentWindow();
     if (!window || window->myPage().Selection().Count() == 0) {
         ui::MsgBox("Please select at least one shape before clicking on 'Consolidate'",

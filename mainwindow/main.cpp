@@ -4,6 +4,7 @@
 #include "platform/drawing/qt/PagePrinter.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/QtPrompts.h"
+#include "store/WritesInCommands.h"
 
 #include <QApplication>
 
@@ -16,6 +17,8 @@ int main(int argc, char** argv) {
     ui::setDefaultTitle("Thornquistal 1.0");
     prompts.setParentProvider([]() -> QWidget* { return MainWindow::Instance(); });
 
+    // Every write belongs to a command of the modeller.
+    StatementChannel::SetWriteOutsideCommandHandler(StatementChannel::StopOnWriteOutsideCommand);
     MainWindow window;
     if (!window.Form_Load()) return 1;
     window.show();

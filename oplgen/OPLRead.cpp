@@ -5,6 +5,7 @@
 #include "oplgen/RowPositions.h"
 #include "platform/db/Value.h"
 #include "store/Globals.h"
+#include "store/StatementChannel.h"
 #include "store/StoreQueries.h"
 
 #include <QChar>
@@ -22,12 +23,16 @@ Rows Query(const std::string& sql) { return StatementChannel::QueryRows(sql); }
 
 Rows Query(const std::string& sql, std::vector<db::Value> values) {
     // Read and closed here like every query of the statement channel; a query that fails
-    // reads as no rows, as there.
+    // reads as no rows, and is reported as there: the text would miss its sentences unsaid.
     db::Recordset rs;
     rs.setActiveConnection(&gConnection);
     rs.setSource(sql);
     rs.setParameters(std::move(values));
-    if (!rs.open() || rs.eof()) return {};
+    if (!rs.open()) {
+        StatementChannel::ReportFailedRead(gConnection.lastError());
+        return {};
+    }
+    if (rs.eof()) return {};
     return rs.takeRows();
 }
 

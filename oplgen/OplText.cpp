@@ -6,6 +6,7 @@
 #include "oplgen/OplPhrases.h"
 #include "oplgen/StructureSentences.h"
 #include "store/Globals.h"
+#include "store/StatementChannel.h"
 
 namespace OplText {
 
@@ -80,7 +81,9 @@ void GenerateOnce(const ViewHiddenLinks& view) {
     gOPLText.clear();
     ResetGenerationMarks();
     // One read transaction for the many small queries: the database is locked and
-    // unlocked once instead of once per statement. Generation writes nothing.
+    // unlocked once instead of once per statement. Generation writes nothing. A text whose
+    // reads fail says so once, not once per sentence.
+    const StatementChannel::OneFailureReport failedReads;
     db::Transaction reading(gConnection);
     const DiagramShapeRows shapeRows;
     const Rows things = shapeRows.Told();

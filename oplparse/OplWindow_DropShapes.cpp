@@ -19,6 +19,7 @@
 #include "store/Globals.h"
 #include "store/StateGuards.h"
 #include "store/OpmTypes.h"
+#include "store/Command.h"
 #include "store/StatementChannel.h"
 
 #include <initializer_list>
@@ -30,7 +31,8 @@ namespace {
 
 // The refused inside-drops: the message, the text rebuilt, the action ended.
 void Refuse(const std::string& message) {
-    ui::MsgBox(message, ui::Buttons::OK, ui::Icon::Critical);
+    // A refusal that follows from a failed read or write was said by that failure.
+    if (!Command::FailureSaid()) ui::MsgBox(message, ui::Buttons::OK, ui::Icon::Critical);
     sentenceexecution::Refuse();
     OplText::GenerateOPL();
     gObjOrigin = drawing::Shape();

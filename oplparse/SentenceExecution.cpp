@@ -77,12 +77,6 @@ void RemoveShapesSince(std::uint64_t firstNew) {
     page.Events = handlers;
 }
 
-// The number of shapes on the current diagram's page (0 without a window).
-int ShapeCount() {
-    DiagramWindow* w = oplparse::CurrentWindow();
-    return w ? w->myPage().ShapeCount() : 0;
-}
-
 }  // namespace
 
 void Refuse() {
@@ -126,7 +120,6 @@ bool Execute(const std::string& text) {
     if (DiagramWindow* w = oplparse::CurrentWindow()) w->DisSelectAll();
 
     const std::uint64_t firstNew = NextShapeID();
-    const int shapesBefore = ShapeCount();
     StatementChannel::OneFailureReport writes;
     bool applied = false;
     {
@@ -149,12 +142,11 @@ bool Execute(const std::string& text) {
         // Not applied: the transaction's end takes back every row the sentence wrote.
     }
     if (applied) return true;
-    const bool drewShapes = NextShapeID() != firstNew;
     RemoveShapesSince(firstNew);
-    // A link the sentence replaced was deleted from the page as well, and a container grew or
-    // a neighbour moved to make room for what it drew: the pages are drawn again from the
-    // rows, which hold them as they were.
-    if (drewShapes || ShapeCount() < shapesBefore) pageredraw::RedrawOpenPages();
+    // The sentence may have changed shapes it did not add (moved one out of its container,
+    // deleted a link it replaced): the pages are drawn again from the rows, which hold them
+    // as they were.
+    pageredraw::RedrawOpenPages();
     OplText::GenerateOPL();
     return false;
 }

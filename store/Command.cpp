@@ -29,6 +29,8 @@ const char* const kChangedElsewhere =
 Command::Command() {
     if (gDepth++ > 0) return;
     outermost_ = true;
+    suppressPageEvents_ = gSuppressPageEvents;
+    connectorArmed_ = gConnectorArmed;
     gFailed = false;
     gReadFailed = false;
     gSaid = gRepairing;  // a repair says nothing more: the failure it mends was said
@@ -63,6 +65,10 @@ void Command::end() {
     }
     gDepth = 0;
     gReadFailed = false;
+    gSuppressPageEvents = suppressPageEvents_;
+    gConnectorArmed = connectorArmed_;
+    gBatchDepth = 0;
+    gReglueCount = 0;
     if (!gFailed || !gRepair || gRepairing || !gConnection.isOpen()) return;
     // The rows are as before the command; what shows them is drawn from them again. The
     // repair is a command of its own (opening a system may mend a row), and quiet.
@@ -74,9 +80,33 @@ void Command::end() {
     gFailed = true;
 }
 
+bool Command::Commit() {
+    if (gFailed) return false;
+    // Joined, or without a transaction of its own: stored at the end, if at all.
+    if (!outermost_ || level_ == 0 || !gConnection.isOpen()) return true;
+    if (gConnection.transactionDepth() < level_) {
+        // The database ended the transaction by itself (an I/O error): its work is gone.
+        gFailed = true;
+        return false;
+    }
+    // A transaction of the caller's still open inside it: stored at the end.
+    if (gConnection.transactionDepth() > level_) return true;
+    if (!gConnection.commit()) {
+        StatementChannel::ReportFailedWrite(gConnection.lastError());
+        gFailed = true;
+        return false;
+    }
+    if (gConnection.beginTransaction()) return true;
+    level_ = 0;
+    StatementChannel::ReportFailedWrite(gConnection.lastError());
+    return false;
+}
+
 bool Command::Running() { return gDepth > 0; }
 
 bool Command::Failed() { return gFailed; }
+
+bool Command::FailureSaid() { return gDepth > 0 && gFailed && gSaid; }
 
 bool Command::ReadFailed() { return gDepth > 0 && gReadFailed; }
 

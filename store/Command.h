@@ -5,12 +5,23 @@
 // command: it is said once, nothing more is written, and at the end the rows are rolled back
 // and the open pages and the Window menu drawn again from them by the repair a higher layer
 // registers (the store knows no pages).
+//
+// The command also owns the drawing state its steps set for a while, so that no early return
+// or exception leaves it behind: the page events suppressed and the link storing armed end as
+// the command found them (a page event inside a load finds them suppressed and leaves them
+// so), and the batch depth and the re-glue count, which count within one command, end at 0.
 class Command {
 public:
     Command();
     ~Command();
     Command(const Command&) = delete;
     Command& operator=(const Command&) = delete;
+
+    // Stores what the command wrote so far, before it shows it (a name in a caption): true when
+    // it is stored. What the command writes afterwards is a transaction of its own. A command
+    // joined to another answers whether nothing failed yet: its writes are stored with the
+    // other's.
+    bool Commit();
 
     // True while a command runs.
     static bool Running();
@@ -19,6 +30,9 @@ public:
     static bool Failed();
     // True when a query of the running command failed: it decided on a wrong answer.
     static bool ReadFailed();
+    // True when the running command has failed and said so: a message of its own about the
+    // same refusal would be a second one.
+    static bool FailureSaid();
     // Notes a failure (of a query: `read`) of the running command; true when it is the
     // command's first (the one to be said), or when no command runs.
     static bool NoteFailure(bool read = false);
@@ -39,4 +53,7 @@ private:
 
     bool outermost_ = false;
     int level_ = 0;  // the connection's transaction depth of the command's own, 0: none
+    // The drawing state as the command found it.
+    int suppressPageEvents_ = 0;
+    int connectorArmed_ = 0;
 };

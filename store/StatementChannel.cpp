@@ -4,7 +4,9 @@
 #include "store/Command.h"
 #include "store/Globals.h"
 #include "store/RowId.h"
+#include "store/WritesInCommands.h"
 
+#include <cassert>
 #include <limits>
 
 namespace StatementChannel {
@@ -12,7 +14,17 @@ namespace StatementChannel {
 namespace {
 int gReportScopes = 0;
 bool gScopeFailed = false;
+WriteOutsideCommandHandler gWriteOutsideCommand = nullptr;
 }  // namespace
+
+void SetWriteOutsideCommandHandler(WriteOutsideCommandHandler handler) {
+    gWriteOutsideCommand = handler;
+}
+
+void StopOnWriteOutsideCommand(const std::string& sql) {
+    (void)sql;
+    assert(!"a write outside a command");
+}
 
 OneFailureReport::OneFailureReport() {
     if (gReportScopes++ == 0) gScopeFailed = false;
@@ -66,6 +78,8 @@ bool RunStatement(const std::string& sql, std::vector<db::Value> values, Purpose
     // A failed command is rolled back whole: it writes nothing more (a failed read decided
     // on a wrong answer). Nor does one over rows another program changed under the page.
     if (purpose == Purpose::Write && !Command::MayWrite()) return false;
+    if (purpose == Purpose::Write && !Command::Running() && gWriteOutsideCommand)
+        gWriteOutsideCommand(sql);
     // Closing first frees whatever the previous statement left open.
     gRecordset.close();
     gRecordset.setActiveConnection(&gConnection);

@@ -268,7 +268,7 @@ TEST_F(MainWindowBehaviour, CloseUnloadsTheDrawnWindowsResetsTheStateAndOpensAFr
     EXPECT_EQ(gConnectorArmed, 0);
     EXPECT_EQ(gPatternName, "Pattern A");
     EXPECT_EQ(gPreviousSystemName, "Older");
-    EXPECT_EQ(gBatchDepth, 3);
+    EXPECT_EQ(gBatchDepth, 0);  // a command ends with nothing batched
     EXPECT_TRUE(gConnection.isOpen());
     EXPECT_EQ(gDiagramWindows.size(), 1u);
 

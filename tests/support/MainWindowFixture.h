@@ -4,6 +4,7 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/OPLWindowAccess.h"
 #include "store/Globals.h"
+#include "store/WritesInCommands.h"
 #include "tests/support/QtTestApp.h"
 #include "tests/support/TempDatabase.h"
 
@@ -25,11 +26,16 @@ protected:
         oplwindow::Reset();
         MainWindow::SetProgramFolder(db.folder());
         MainWindow::SetScreenHeightTwips(7200);
+        // What the modeller does through the program writes inside a command.
+        StatementChannel::SetWriteOutsideCommandHandler([](const std::string& sql) {
+            ADD_FAILURE() << "a write outside a command: " << sql;
+        });
     }
     void TearDown() override {
         main.reset();
         MainWindow::SetProgramFolder("");
         MainWindow::SetScreenHeightTwips(0);
+        StatementChannel::SetWriteOutsideCommandHandler(nullptr);
     }
     void start() {
         main = std::make_unique<MainWindow>();

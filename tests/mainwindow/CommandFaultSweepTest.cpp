@@ -1,0 +1,668 @@
+// Every command of the modeller stored whole or not at all. Each command runs once as it
+// should, then again with the database refusing its Nth write, its commit, or failing its Nth
+// read, for N across all of them. After each run the rows, read again after reopening the
+// file, are those from before the command or those from after it; every open page shows its
+// diagram's rows; and the failure was said exactly once.
+#include "diagram/DiagramWindow.h"
+#include "diagram/ThingPropertiesDialog.h"
+#include "diagram/PageLookup.h"
+#include "platform/ui/Prompt.h"
+#include "store/ModelDatabase.h"
+#include "tests/support/FailingCommit.h"
+#include "tests/support/TypingFixture.h"
+#include "views/PatternListWindow.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+
+using namespace testsupport;
+
+namespace {
+
+// ---- Faults, injected on gConnection as the database raises them ----------------------------
+// The statements are counted as they begin to run (a statement kept prepared counts each time).
+// A refused write is the database aborting the statement (as a full disk does); a failed read
+// is the query interrupted while it runs.
+enum class Fault { None, Write, Commit, Read };
+
+struct FaultState {
+    Fault kind = Fault::None;
+    int at = 0;  // the Nth write or read
+    int writes = 0;
+    int reads = 0;
+    bool refuseArmed = false;
+    bool interruptArmed = false;
+    bool landed = false;  // the fault did happen
+    std::string statement;  // the one refused or interrupted
+};
+FaultState gFault;
+
+bool StartsWith(const char* sql, const char* word) {
+    while (*sql == ' ' || *sql == '\n' || *sql == '\t') ++sql;
+    return sqlite3_strnicmp(sql, word, static_cast<int>(std::strlen(word))) == 0;
+}
+
+int OnStatement(unsigned, void*, void* statement, void* text) {
+    const char* sql = static_cast<const char*>(text);
+    if (StartsWith(sql, "--")) return 0;  // a trigger's program inside its statement
+    auto* st = static_cast<sqlite3_stmt*>(statement);
+    gFault.interruptArmed = false;  // a read that ran through without a check is spared
+    if (!sqlite3_stmt_readonly(st)) {
+        if (++gFault.writes == gFault.at && gFault.kind == Fault::Write) {
+            gFault.refuseArmed = true;
+            gFault.statement = sql;
+        }
+    } else if (StartsWith(sql, "SELECT") || StartsWith(sql, "WITH")) {
+        if (++gFault.reads == gFault.at && gFault.kind == Fault::Read) {
+            gFault.interruptArmed = true;
+            gFault.statement = sql;
+        }
+    }
+    return 0;
+}
+
+int OnProgress(void*) {
+    if (!gFault.interruptArmed) return 0;
+    gFault.interruptArmed = false;
+    gFault.landed = true;
+    return 1;
+}
+
+void Refuse(sqlite3_context* context, int, sqlite3_value**) {
+    const bool refuse = gFault.refuseArmed;
+    if (refuse) {
+        gFault.refuseArmed = false;
+        gFault.landed = true;
+    }
+    sqlite3_result_int(context, refuse ? 1 : 0);
+}
+
+const char* const kTables[] = {"tblShape", "tblConnector", "tblAlgorithmShape",
+                               "tblAlgorithmConnector", "tblNoun"};
+
+// Counts (and, when told, refuses or interrupts) the statements of the open connection.
+void ArmFaults(Fault kind, int at) {
+    gFault = FaultState{};
+    gFault.kind = kind;
+    gFault.at = at;
+    sqlite3* db = gConnection.handle();
+    ASSERT_NE(db, nullptr);
+    ASSERT_EQ(sqlite3_create_function(db, "tq_refuse", 0, SQLITE_UTF8, nullptr, Refuse, nullptr,
+                                      nullptr),
+              SQLITE_OK);
+    // Temporary: the file keeps no trigger, and a reopened connection has none.
+    for (const char* table : kTables)
+        for (const char* event : {"INSERT", "UPDATE", "DELETE"})
+            ASSERT_TRUE(gConnection.execute(
+                std::string("CREATE TEMP TRIGGER IF NOT EXISTS tqRefuse") + table + event +
+                " BEFORE " + event + " ON main." + table +
+                " WHEN tq_refuse() BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END"))
+                << gConnection.lastError();
+    sqlite3_trace_v2(db, SQLITE_TRACE_STMT, OnStatement, nullptr);
+    sqlite3_progress_handler(db, 1, OnProgress, nullptr);
+    if (kind == Fault::Commit) RefuseNextCommits(1);
+}
+
+void DisarmFaults() {
+    if (sqlite3* db = gConnection.handle()) {
+        sqlite3_trace_v2(db, 0, nullptr, nullptr);
+        sqlite3_progress_handler(db, 0, nullptr, nullptr);
+    }
+    if (gFault.kind == Fault::Commit) gFault.landed = CommitsToRefuse() == 0;
+    CommitsToRefuse() = 0;
+    gFault.refuseArmed = gFault.interruptArmed = false;
+}
+
+// ---- Prompts: answered as the case says, failures counted ----------------------------------
+class SweepPrompts : public ui::PromptProvider {
+public:
+    std::vector<std::string> inputs;   // answered in order
+    std::function<ui::Answer(const std::string&)> decide;
+    std::vector<std::string> messages;
+
+    ui::Answer message(const ui::MessageRequest& request) override {
+        messages.push_back(request.text);
+        if (request.buttons == ui::Buttons::OK) return ui::Answer::OK;
+        const bool yes = decide && decide(request.text) == ui::Answer::Yes;
+        if (request.buttons == ui::Buttons::OKCancel) return yes ? ui::Answer::OK : ui::Answer::Cancel;
+        return yes ? ui::Answer::Yes : ui::Answer::No;
+    }
+    std::string input(const ui::InputRequest& request) override {
+        if (inputs.empty()) {
+            ADD_FAILURE() << "unexpected input: " << request.prompt;
+            return "";
+        }
+        std::string reply = inputs.front();
+        inputs.erase(inputs.begin());
+        return reply;
+    }
+    std::string openFile(const ui::FileRequest& request) override {
+        return input(ui::InputRequest{request.title, request.title, ""});
+    }
+    std::string saveFile(const ui::FileRequest&) override { return ""; }
+    int failures() const {
+        int n = 0;
+        for (const std::string& m : messages)
+            if (m.rfind("The model database", 0) == 0) ++n;
+        return n;
+    }
+};
+
+class CommandSweep;
+
+struct SweepCase {
+    const char* name;
+    std::function<void()> rows;                // rows stored before the program starts
+    std::function<void(CommandSweep&)> setup;  // what the modeller did before
+    std::function<void(CommandSweep&)> act;    // the command
+    std::string done;                          // a query with a row once the command is done
+    std::vector<std::string> inputs = {};      // the command's answers to input boxes
+    std::function<ui::Answer(const std::string&)> decide = {};  // Yes or No; none: No
+};
+
+void PrintTo(const SweepCase& c, std::ostream* os) { *os << c.name; }
+
+// Every row of the five tables, as text.
+std::string DumpRows() {
+    std::ostringstream out;
+    for (const char* table : kTables) {
+        const auto rows = queryRows(std::string("SELECT * FROM ") + table + " ORDER BY ID");
+        out << table << "\n";
+        if (rows.empty()) continue;
+        for (size_t r = 0; r < rows[0].size(); ++r) {
+            for (const auto& column : rows) out << column[r].toString() << "|";
+            out << "\n";
+        }
+    }
+    return out.str();
+}
+
+// What differs between the open pages and their diagrams' rows.
+std::vector<std::string> PagesAgainstRows() {
+    std::vector<std::string> out;
+    for (const DiagramTableRow& d : gDiagramTable) {
+        if (d.index < 0 || static_cast<size_t>(d.index) >= gDiagramWindows.size()) continue;
+        DiagramWindow* w = gDiagramWindows[static_cast<size_t>(d.index)];
+        if (!w || !w->IsLoaded()) continue;
+        const std::string where = "diagram " + d.id + ": ";
+        const std::string cond = " WHERE SD = " + db::SqlText(d.id) + " AND Project = " +
+                                 db::SqlText(gSystemName) +
+                                 " AND NOT IFNULL(DeleteStatus, FALSE)";
+        std::map<RowId, std::string> rows, shown;
+        const auto shapes =
+            queryRows("SELECT ID, Type, ParentID, PinX, PinY FROM tblShape" + cond);
+        for (size_t r = 0; !shapes.empty() && r < shapes[0].size(); ++r) {
+            std::ostringstream s;
+            s << "shape type " << shapes[1][r].toInt() << " in " << shapes[2][r].toInt()
+              << " at " << std::round(shapes[3][r].toDouble() * 1000) << ","
+              << std::round(shapes[4][r].toDouble() * 1000);
+            rows[static_cast<RowId>(shapes[0][r].toInt())] = s.str();
+        }
+        const auto links = queryRows("SELECT ID, Type FROM tblConnector" + cond);
+        for (size_t r = 0; !links.empty() && r < links[0].size(); ++r)
+            rows[-static_cast<RowId>(links[0][r].toInt())] =
+                "link type " + std::to_string(links[1][r].toInt());
+        for (const drawing::Shape& s : w->myPage().ShapesInOrder()) {
+            const OPMType type = pagelookup::TypeOf(s);
+            const RowId id = static_cast<RowId>(s.Cells("User.ID").ResultIU());
+            if (OpmTypes::IsLink(type)) {
+                shown[-id] = "link type " + std::to_string(static_cast<int>(type));
+            } else if (OpmTypes::IsThingOrState(type) || OpmTypes::IsRelationSymbol(type)) {
+                std::ostringstream t;
+                t << "shape type " << static_cast<int>(type) << " in "
+                  << static_cast<int>(s.Cells("User.Parent").ResultIU()) << " at "
+                  << std::round(s.Cells("PinX").ResultIU() * 1000) << ","
+                  << std::round(s.Cells("PinY").ResultIU() * 1000);
+                shown[id] = t.str();
+            }
+        }
+        for (const auto& [id, row] : rows) {
+            const auto found = shown.find(id);
+            if (found == shown.end())
+                out.push_back(where + "row " + std::to_string(id) + " (" + row + ") not drawn");
+            else if (found->second != row)
+                out.push_back(where + "row " + std::to_string(id) + " is " + row +
+                              ", drawn " + found->second);
+        }
+        for (const auto& [id, drawn] : shown)
+            if (!rows.count(id))
+                out.push_back(where + "drawn " + std::to_string(id) + " (" + drawn +
+                              ") has no row");
+    }
+    return out;
+}
+
+
+class CommandSweep : public TypingTest, public ::testing::WithParamInterface<SweepCase> {
+public:
+    // What the cases' modeller does.
+    using TypingTest::centreOf;
+    using TypingTest::clickOn;
+    using TypingTest::clickTool;
+    using TypingTest::dragOnPage;
+    using TypingTest::shapeNamed;
+    using TypingTest::type;
+    using TypingTest::onView;
+    using TypingTest::page;
+    using TypingTest::view;
+    MainWindow& program() { return *main; }
+    // The answer to the next input box of what the modeller does first.
+    void reply(const std::string& text) { answers.inputs.push_back(text); }
+
+protected:
+    SweepPrompts answers;
+
+    void SetUp() override { EnsureQtApplication(); }
+    void TearDown() override {}
+
+    // A fresh program on a fresh file, with the case's rows and what the modeller did first.
+    void begin(TempDatabase& fresh, const SweepCase& c) {
+        MainWindowTest::SetUp();
+        MainWindow::SetProgramFolder(fresh.folder());
+        if (c.rows) c.rows();
+        start();
+        main->show();
+        main->activateWindow();
+        ui::setPrompts(&answers);
+        answers = SweepPrompts{};
+        answers.decide = c.decide;
+        if (c.setup) c.setup(*this);
+    }
+    void end() {
+        if (PatternListWindow* list = PatternListWindow::Loaded()) delete list;
+        delete ThingPropertiesDialog::Instance();
+        main.reset();
+        ui::setPrompts(nullptr);
+        MainWindowTest::TearDown();
+    }
+    void act(const SweepCase& c) {
+        answers.messages.clear();
+        answers.inputs = c.inputs;
+        c.act(*this);
+        QApplication::processEvents();
+    }
+
+    // However the command ended, the next gesture's page events store, and nothing of the
+    // command is left armed, batched or counted.
+    static void expectDrawingStateAtRest() {
+        EXPECT_EQ(gSuppressPageEvents, 0);
+        EXPECT_EQ(gConnectorArmed, 0);
+        EXPECT_EQ(gBatchDepth, 0);
+        EXPECT_EQ(gReglueCount, 0);
+    }
+
+    std::string rowsAfterReopening(const TempDatabase& fresh) {
+        main.reset();
+        ModelDatabase::CloseModelDatabase();
+        EXPECT_EQ(ModelDatabase::OpenModelDatabase(fresh.folder()), "");
+        return DumpRows();
+    }
+};
+
+// N spread over 1..count, all of them when few.
+std::vector<int> Spread(int count) {
+    constexpr int kMost = 12;
+    std::vector<int> out;
+    if (count <= kMost) {
+        for (int n = 1; n <= count; ++n) out.push_back(n);
+        return out;
+    }
+    for (int i = 0; i < kMost; ++i) out.push_back(1 + (count - 1) * i / (kMost - 1));
+    return out;
+}
+
+TEST_P(CommandSweep, IsStoredWholeOrNotAtAllAndSaidOnce) {
+    const SweepCase& c = GetParam();
+    // Once as it should go: what it writes, what it reads, and the rows before and after.
+    std::string before, after;
+    int writes = 0, reads = 0;
+    std::vector<std::string> said;
+    {
+        TempDatabase fresh;
+        begin(fresh, c);
+        before = DumpRows();
+        ArmFaults(Fault::None, 0);
+        act(c);
+        DisarmFaults();
+        writes = gFault.writes;
+        reads = gFault.reads;
+        said = answers.messages;
+        EXPECT_EQ(answers.failures(), 0);
+        const auto differ = PagesAgainstRows();
+        EXPECT_TRUE(differ.empty()) << "without a fault: " << ::testing::PrintToString(differ);
+        expectDrawingStateAtRest();
+        after = rowsAfterReopening(fresh);
+        EXPECT_FALSE(queryRows(c.done)[0].empty()) << c.done << "\n" << after;
+        end();
+    }
+    ASSERT_GT(writes, 0);
+    ASSERT_NE(before, after);
+
+    std::vector<std::pair<Fault, int>> faults{{Fault::Commit, 0}};
+    for (int n : Spread(writes)) faults.push_back({Fault::Write, n});
+    for (int n : Spread(reads)) faults.push_back({Fault::Read, n});
+    for (const auto& [kind, n] : faults) {
+        const std::string what = kind == Fault::Commit ? "refused commit"
+                                 : kind == Fault::Write
+                                     ? "refused write " + std::to_string(n) + "/" + std::to_string(writes)
+                                     : "failed read " + std::to_string(n) + "/" + std::to_string(reads);
+        SCOPED_TRACE(what);
+        TempDatabase fresh;
+        begin(fresh, c);
+        ASSERT_EQ(DumpRows(), before);
+        ArmFaults(kind, n);
+        act(c);
+        DisarmFaults();
+        SCOPED_TRACE("the statement: " + gFault.statement.substr(0, 160));
+        if (!gFault.landed) {
+            // A read that ran without a check of the interruption, or a write of no row.
+            end();
+            continue;
+        }
+        EXPECT_EQ(answers.failures(), 1) << ::testing::PrintToString(answers.messages);
+        for (const std::string& m : answers.messages) {
+            if (m.rfind("The model database", 0) == 0) continue;
+            EXPECT_NE(std::find(said.begin(), said.end(), m), said.end())
+                << "said only after the fault: " << m;
+        }
+        const auto differ = PagesAgainstRows();
+        EXPECT_TRUE(differ.empty()) << ::testing::PrintToString(differ);
+        expectDrawingStateAtRest();
+        const std::string rows = rowsAfterReopening(fresh);
+        EXPECT_TRUE(rows == before || rows == after) << "partial rows:\n" << rows
+                                                      << "\nbefore:\n" << before
+                                                      << "\nafter:\n" << after;
+        end();
+    }
+}
+
+// ---- The commands ---------------------------------------------------------------------------
+
+void Menu(CommandSweep& t, const char* item) { t.program().Item(item)->trigger(); }
+void Type(CommandSweep& t, const char* sentence) { t.type(sentence); }
+void Click(CommandSweep& t, const char* name, bool add = false) {
+    t.clickOn(t.shapeNamed(name), add);
+}
+void ZoomInto(CommandSweep& t, const char* name) {
+    Click(t, name);
+    Menu(t, "mnuZoomIn");
+}
+ui::Answer Yes(const std::string&) { return ui::Answer::Yes; }
+
+void StorePattern() {
+    RowId ids[2]{};
+    const char* names[] = {"Pump", "Pumping"};
+    const OPMType types[] = {OPMType::Object, OPMType::Process};
+    for (int i = 0; i < 2; ++i) {
+        ShapeSpec spec = shapeSpecAt(names[i], types[i], 2 + 4 * i, 6);
+        spec.system = "Pump";
+        spec.table = "tblAlgorithmShape";
+        ids[i] = insertShape(spec);
+    }
+    LinkSpec link = linkSpec(ids[0], ids[1], OPMType::Agent, "handles", GluePoints::None);
+    link.system = "Pump";
+    link.table = "tblAlgorithmConnector";
+    insertLink(link);
+}
+
+// Car and Engine on the top diagram; diagram 0.1, not open, refines Car into Wheel.
+void StoreRefinedCar() {
+    const auto shape = [](const char* name, OPMType type, const char* diagram, int index,
+                          int zoomed, double y) {
+        ShapeSpec spec = shapeSpecAt(name, type, 2, y);
+        spec.system = "System1";
+        spec.diagram = diagram;
+        spec.diagramIndex = index;
+        spec.zoomedDiagram = zoomed;
+        spec.zoomStatus = index == 1 && type == OPMType::Object && std::string(name) == "Car";
+        return insertShape(spec);
+    };
+    const auto pipe = [](RowId from, RowId to) {
+        LinkSpec spec = linkSpec(from, to, OPMType::Pipe, "aggregation", GluePoints::None);
+        spec.system = "System1";
+        spec.diagram = "0.1";
+        spec.diagramIndex = 1;
+        insertLink(spec);
+    };
+    shape("Car", OPMType::Object, "0", 0, 1, 9);
+    shape("Engine", OPMType::Object, "0", 0, 0, 6);
+    const RowId copy = shape("Car", OPMType::Object, "0.1", 1, 0, 9);
+    const RowId symbol = shape("Aggregation", OPMType::Aggregation, "0.1", 1, 1, 7.5);
+    const RowId wheel = shape("Wheel", OPMType::Object, "0.1", 1, 1, 6);
+    pipe(copy, symbol);
+    pipe(symbol, wheel);
+}
+
+// A file of sentences to import.
+std::string ImportFile() {
+    const std::string path =
+        (std::filesystem::temp_directory_path() / "tq_sweep_import.txt").string();
+    std::ofstream(path, std::ios::binary) << "Cook handles Boiling.\r\nBoiling yields Steam.\r\n";
+    return path;
+}
+
+void ChoosePattern() {
+    QTimer::singleShot(0, [] {
+        PatternListWindow* list = PatternListWindow::Loaded();
+        ASSERT_NE(list, nullptr);
+        list->lstboxPatterns->setCurrentIndex(0);
+        list->cmdOpen->click();
+    });
+}
+
+const SweepCase kCases[] = {
+    {"TypedSentence", nullptr, nullptr, [](CommandSweep& t) { Type(t, "Cook handles Boiling."); },
+     "SELECT 1 FROM tblConnector WHERE Name = 'handles'"},
+    {"TypedEssence", nullptr, [](CommandSweep& t) { Type(t, "Water is an object."); },
+     [](CommandSweep& t) { Type(t, "Water is a physical object."); },
+     "SELECT 1 FROM tblShape WHERE Name = 'Water' AND Type = " + OpmTypes::Sql(OPMType::PhysicalObject)},
+    {"TypedStateKind", nullptr, [](CommandSweep& t) { Type(t, "Water can be cold or hot."); },
+     [](CommandSweep& t) { Type(t, "Water is initially cold."); },
+     "SELECT 1 FROM tblShape WHERE Name = 'cold' AND Type = " + OpmTypes::Sql(OPMType::InitialState)},
+    {"ToolbarDrop", nullptr, nullptr,
+     [](CommandSweep& t) { t.clickTool(OPMType::Object); },
+     "SELECT 1 FROM tblNoun WHERE SingleForm = 'Water'", {"Water"}},
+    {"AggregationTool", nullptr,
+     [](CommandSweep& t) {
+         Type(t, "Car is an object.");
+         Type(t, "Engine is an object.");
+     },
+     [](CommandSweep& t) {
+         Click(t, "Car");
+         Click(t, "Engine", true);
+         t.clickTool(OPMType::Aggregation);
+     },
+     "SELECT 1 FROM tblConnector WHERE Type = " + OpmTypes::Sql(OPMType::Pipe) +
+         " GROUP BY SD HAVING COUNT(*) = 2"},
+    {"NotComprehensiveMark", StoreRefinedCar, nullptr,
+     [](CommandSweep& t) {
+         Click(t, "Car");
+         Click(t, "Engine", true);
+         t.clickTool(OPMType::Aggregation);
+     },
+     "SELECT 1 FROM tblConnector WHERE SD = '0.1' AND Non_Comprehensive"},
+    {"DragOfAnObjectWithStates", nullptr,
+     [](CommandSweep& t) { Type(t, "Water can be cold or hot."); },
+     [](CommandSweep& t) {
+         const QPoint from = t.centreOf(t.shapeNamed("Water"));
+         t.dragOnPage(from, from + QPoint(120, 60));
+     },
+     "SELECT 1 FROM tblShape WHERE Name = 'Water' AND PinY <> 9.75"},
+    {"DragThatEmbeds", nullptr,
+     [](CommandSweep& t) {
+         Type(t, "Lending consumes Book.");
+         ZoomInto(t, "Lending");
+         Click(t, "Lending");
+         t.reply("Stamping");
+         t.clickTool(OPMType::Process);
+         t.page().DeselectAll();
+         t.reply("Checking");
+         t.clickTool(OPMType::Process);
+     },
+     [](CommandSweep& t) {
+         // Into Lending, a little off its middle.
+         const drawing::Shape checking = t.shapeNamed("Checking");
+         const drawing::Shape lending = t.shapeNamed("Lending");
+         const double x = lending.Cells("PinX").ResultIU() + 0.1 * lending.Cells("Width").ResultIU();
+         const double y = lending.Cells("PinY").ResultIU() - 0.1 * lending.Cells("Height").ResultIU();
+         t.clickOn(checking);
+         t.dragOnPage(t.centreOf(checking), t.onView(x, y));
+     },
+     "SELECT 1 FROM tblShape c JOIN tblShape l ON l.ID = c.ParentID WHERE c.Name = 'Checking' "
+     "AND l.Name = 'Lending'",
+     {}, Yes},
+    {"Delete", nullptr, [](CommandSweep& t) { Type(t, "Cook handles Boiling."); },
+     [](CommandSweep& t) {
+         Click(t, "Cook");
+         QTest::keyClick(t.view()->viewport(), Qt::Key_Delete);
+     },
+     "SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM tblShape WHERE Name = 'Cook' AND NOT "
+     "IFNULL(DeleteStatus, FALSE))",
+     {}, Yes},
+    {"ZoomIn", nullptr, [](CommandSweep& t) { Type(t, "Cook handles Boiling."); },
+     [](CommandSweep& t) { ZoomInto(t, "Boiling"); },
+     "SELECT 1 FROM tblShape WHERE Name = 'Boiling' AND ZoomStatus"},
+    {"ZoomOut", nullptr, [](CommandSweep& t) { Type(t, "Cook handles Boiling."); },
+     [](CommandSweep& t) {
+         Click(t, "Boiling");
+         Menu(t, "mnuZoomOut");
+     },
+     "SELECT 1 FROM tblConnector WHERE Name = 'handles' GROUP BY Name HAVING COUNT(*) = 2"},
+    {"Consolidate", nullptr,
+     [](CommandSweep& t) { Type(t, "Cook handles Rinsing and Drying."); },
+     [](CommandSweep& t) {
+         Click(t, "Rinsing");
+         Click(t, "Drying", true);
+         Menu(t, "mnuConsolidate");
+     },
+     "SELECT 1 FROM tblShape r JOIN tblShape w ON w.ID = r.ParentID WHERE r.Name = 'Rinsing' "
+     "AND w.Name = 'Washing'",
+     {"Washing"}},
+    {"LinkTool", nullptr,
+     [](CommandSweep& t) {
+         Type(t, "Water is an object.");
+         Type(t, "Boiling is a process.");
+     },
+     [](CommandSweep& t) {
+         Click(t, "Boiling");
+         Click(t, "Water", true);
+         t.clickTool(OPMType::Effect);
+     },
+     "SELECT 1 FROM tblConnector WHERE Type = " + OpmTypes::Sql(OPMType::Effect)},
+    {"Import", nullptr, nullptr, [](CommandSweep& t) { Menu(t, "mnuImportFromFile"); },
+     "SELECT 1 FROM tblShape WHERE Name = 'Steam'", {ImportFile()}},
+    {"Unfold", nullptr, [](CommandSweep& t) { Type(t, "Car consists of Wheel."); },
+     [](CommandSweep& t) {
+         Click(t, "Car");
+         Menu(t, "mnuUnfold");
+     },
+     "SELECT 1 FROM tblShape WHERE Name = 'Car' AND ZoomStatus"},
+    {"Fold", nullptr, [](CommandSweep& t) { Type(t, "Cook handles Boiling."); },
+     [](CommandSweep& t) {
+         Click(t, "Cook");
+         Menu(t, "mnuFold");
+     },
+     "SELECT 1 FROM tblShape WHERE Name = 'Cook' GROUP BY Name HAVING COUNT(*) = 2"},
+    {"RemoveLastShape", nullptr,
+     [](CommandSweep& t) {
+         t.reply("Water");
+         t.clickTool(OPMType::Object);
+     },
+     [](CommandSweep& t) { Menu(t, "mnuRemoveLastDraw"); },
+     "SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM tblShape WHERE NOT IFNULL(DeleteStatus, FALSE))",
+     {}, Yes},
+    {"DeleteAll", nullptr, [](CommandSweep& t) { Type(t, "Cook handles Boiling."); },
+     [](CommandSweep& t) { Menu(t, "mnuDeleteAll"); },
+     "SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM tblShape WHERE NOT IFNULL(DeleteStatus, FALSE))",
+     {}, Yes},
+    {"PatternsSave", nullptr, [](CommandSweep& t) { Type(t, "Cook handles Boiling."); },
+     [](CommandSweep& t) { Menu(t, "mnuSaveAlgorithm"); },
+     "SELECT 1 FROM tblAlgorithmConnector WHERE Project = 'Cooking'", {"Cooking"}},
+    {"PatternsDelete", StorePattern, nullptr,
+     [](CommandSweep& t) {
+         ChoosePattern();
+         Menu(t, "mnuDeletePattern");
+     },
+     "SELECT 1"},
+    {"SystemDelete", nullptr, [](CommandSweep& t) { Type(t, "Cook handles Boiling."); },
+     [](CommandSweep& t) { Menu(t, "mnuDeleteProject"); },
+     "SELECT 1 FROM tblShape WHERE Name = 'Cook' AND DeleteStatus", {}, Yes},
+    {"ThingPropertiesRename", nullptr, [](CommandSweep& t) { Type(t, "Water is an object."); },
+     [](CommandSweep& t) {
+         QTest::mouseDClick(t.view()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                            t.centreOf(t.shapeNamed("Water")));
+         ThingPropertiesDialog* dialog = ThingPropertiesDialog::Instance();
+         ASSERT_NE(dialog, nullptr);
+         QLineEdit* name = dialog->findChild<QLineEdit*>("txtName");
+         name->selectAll();
+         QTest::keyClicks(name, "Steam");
+         QTest::mouseClick(dialog->findChild<QPushButton*>("cmdOkay"), Qt::LeftButton);
+     },
+     "SELECT 1 FROM tblShape WHERE Name = 'Steam'"},
+    {"LinkEndDrag", nullptr,
+     [](CommandSweep& t) {
+         Type(t, "Baking yields Cake.");
+         Type(t, "Tart is an object.");
+     },
+     [](CommandSweep& t) {
+         for (const drawing::Shape& s : t.page().ShapesInOrder()) {
+             if (!s.Is1D() || pagelookup::TypeOf(s) != OPMType::Yielder) continue;
+             t.dragOnPage(t.onView(s.Cells("EndX").ResultIU(), s.Cells("EndY").ResultIU()),
+                          t.centreOf(t.shapeNamed("Tart")));
+             return;
+         }
+         ADD_FAILURE() << "no yield link";
+     },
+     "SELECT 1 FROM tblConnector c JOIN tblShape e ON e.ID = c.EndID WHERE e.Name = 'Tart'"},
+    {"SystemRename", nullptr, [](CommandSweep& t) { Type(t, "Cook handles Boiling."); },
+     [](CommandSweep& t) { Menu(t, "mnuRename"); },
+     "SELECT 1 FROM tblConnector WHERE Project = 'Garage'", {"Garage"}},
+    {"PatternsOpen", StorePattern, nullptr,
+     [](CommandSweep& t) {
+         ChoosePattern();
+         Menu(t, "mnuOpenAlgorithm");
+     },
+     "SELECT 1 FROM tblConnector WHERE Project = 'System1' AND Name = 'handles'"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Commands, CommandSweep, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A typed sentence refused after it freed a thing from its container on the page: the page
+// shows the thing inside again, as its row has it, and the next drag of the container takes
+// it along and stores it so.
+class RefusedSentence : public TypingTest {};
+
+TEST_F(RefusedSentence, PutsBackEveryCellItChanged) {
+    type("Tank zooms into Valve.");
+    const RowId tank = static_cast<RowId>(shapeNamed("Tank").Cells("User.ID").ResultIU());
+    const RowId valve = static_cast<RowId>(shapeNamed("Valve").Cells("User.ID").ResultIU());
+    ASSERT_EQ(cellOf("tblShape", valve, "ParentID").toInt(), tank);
+
+    prompts.expectMessage("Not a valid OPM sentence.");
+    type("Plant consists of Switch is Open? and Valve.");
+    EXPECT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(PagesAgainstRows(), std::vector<std::string>{});
+    EXPECT_EQ(shapeNamed("Valve").Cells("User.Parent").ResultIU(), tank);
+
+    const double valveX = cellOf("tblShape", valve, "PinX").toDouble();
+    const QPoint from = centreOf(shapeNamed("Tank"));
+    clickOn(shapeNamed("Tank"));
+    dragOnPage(from, from + QPoint(60, -40));
+    EXPECT_EQ(cellOf("tblShape", valve, "ParentID").toInt(), tank);
+    EXPECT_NE(cellOf("tblShape", valve, "PinX").toDouble(), valveX);
+    EXPECT_EQ(PagesAgainstRows(), std::vector<std::string>{});
+}
+
+}  // namespace
