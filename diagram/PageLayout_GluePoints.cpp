@@ -1,5 +1,6 @@
 #include "diagram/PageLayout_GluePoints.h"
 
+#include "diagram/PageLayout_Placement.h"
 #include "diagram/PageLookup.h"
 #include "platform/db/Value.h"
 #include "platform/drawing/Drawing.h"
@@ -75,16 +76,19 @@ bool EndMayUse(int group, const Box& a, const Box& b) {
     }
 }
 
-// The points of the shape row `thing` at which links of `type` other than `link` start or
-// end. A new link kept off them is told as a link of its own, not as an alternative.
-std::set<int> PointsUsedByKind(RowId thing, OPMType type, RowId link) {
+// The points of the shape row `thing` at which links other than `link` (of `type`, when
+// given) start or end. A new link kept off them is told as a link of its own, not as an
+// alternative.
+std::set<int> PointsUsedByOthers(RowId thing, RowId link,
+                                 std::optional<OPMType> type = std::nullopt) {
     std::set<int> used;
     if (thing < 1) return used;
+    const std::string ofType = type ? " AND Type = " + OpmTypes::Sql(*type) : std::string();
     // The rows are bound: every new link asks for both its ends.
     const StatementChannel::Rows rows = StatementChannel::QueryRows(
-        "SELECT OriginConnectionsXY FROM tblConnector WHERE OriginID = ? AND Type = " +
-            OpmTypes::Sql(type) + " AND ID <> ? UNION SELECT EndConnectionsXY FROM tblConnector "
-            "WHERE EndID = ? AND Type = " + OpmTypes::Sql(type) + " AND ID <> ?",
+        "SELECT OriginConnectionsXY FROM tblConnector WHERE OriginID = ?" + ofType +
+            " AND ID <> ? UNION SELECT EndConnectionsXY FROM tblConnector WHERE EndID = ?" +
+            ofType + " AND ID <> ?",
         {thing, link, thing, link});
     if (rows.empty()) return used;
     for (const db::Value& v : rows[0]) {
@@ -159,9 +163,9 @@ void ChooseNearestPair(int& originPoint, int& endPoint, const drawing::Shape& li
     const std::set<int>& nearSkipAtA = keptEnd == 1 ? notKept : none;
     const std::set<int>& nearSkipAtB = keptEnd == 2 ? notKept : none;
     const std::set<int> usedAtA =
-        keptEnd == 1 ? notKept : PointsUsedByKind(pagelookup::RowIdOf(a), type, self);
+        keptEnd == 1 ? notKept : PointsUsedByOthers(pagelookup::RowIdOf(a), self, type);
     const std::set<int> usedAtB =
-        keptEnd == 2 ? notKept : PointsUsedByKind(pagelookup::RowIdOf(b), type, self);
+        keptEnd == 2 ? notKept : PointsUsedByOthers(pagelookup::RowIdOf(b), self, type);
     double best = 1000000, bestFree = 1000000;
     int nearOrigin = originPoint, nearEnd = endPoint, freeOrigin = 0, freeEnd = 0;
     for (int g : {1, 6, 11, 16}) {
@@ -221,21 +225,8 @@ bool LeavesAtOnce(const drawing::Shape& thing, int k, Point q, Point p) {
 // a hair within it not counted).
 bool CrossesInside(Point a, Point b, const Box& box) {
     constexpr double kHair = 1e-4;
-    double t0 = 0, t1 = 1;
-    const double dx = b.x - a.x, dy = b.y - a.y;
-    const double p[] = {-dx, dx, -dy, dy};
-    const double q[] = {a.x - (box.left + kHair), (box.right - kHair) - a.x,
-                        a.y - (box.bottom + kHair), (box.top - kHair) - a.y};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0) return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0) t0 = std::max(t0, t);
-        else t1 = std::min(t1, t);
-    }
-    return t0 < t1;
+    const PageBox inside{box.left + kHair, box.right - kHair, box.bottom + kHair, box.top - kHair};
+    return inside.CrossedBy({a.x, a.y}, {b.x, b.y});
 }
 
 bool Holds(const Box& outer, const Box& inner) {
@@ -262,22 +253,6 @@ std::vector<Box> BoxesBetween(const drawing::Shape& thing, const drawing::Shape&
         boxes.push_back(box);
     }
     return boxes;
-}
-
-// The points of the shape row at which links other than `link` start or end.
-std::set<int> PointsUsedByOthers(RowId thing, RowId link) {
-    std::set<int> used;
-    const StatementChannel::Rows rows = StatementChannel::QueryRows(
-        "SELECT OriginConnectionsXY FROM tblConnector WHERE OriginID = ? AND ID <> ? "
-        "UNION SELECT EndConnectionsXY FROM tblConnector WHERE EndID = ? AND ID <> ?",
-        {thing, link, thing, link});
-    if (rows.empty()) return used;
-    for (const db::Value& v : rows[0]) {
-        double point = 0;
-        if (!v.isNull() && db::parseNumber(v.toString(), point))
-            used.insert(static_cast<int>(std::lround(point)));
-    }
-    return used;
 }
 
 }  // namespace

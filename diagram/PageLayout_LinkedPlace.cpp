@@ -47,24 +47,10 @@ PagePoint Centre(const PageBox& b) { return {(b.left + b.right) / 2, (b.bottom +
 // The stretch of the segment inside the box, as fractions of its length; empty when the
 // segment misses the box's inside (an edge only grazed counts as missed).
 bool Clip(const Segment& s, const PageBox& b, double& t0, double& t1) {
-    t0 = 0;
-    t1 = 1;
-    const double dx = s.x1 - s.x0, dy = s.y1 - s.y0;
-    const auto side = [&](double p, double q) {
-        if (p == 0) return q > 0;
-        const double t = q / p;
-        if (p < 0) t0 = std::max(t0, t);
-        else t1 = std::min(t1, t);
-        return t0 < t1;
-    };
-    return side(-dx, s.x0 - b.left) && side(dx, b.right - s.x0) && side(-dy, s.y0 - b.bottom) &&
-           side(dy, b.top - s.y0);
+    return b.Clips({s.x0, s.y0}, {s.x1, s.y1}, t0, t1);
 }
 
-bool Crosses(const Segment& s, const PageBox& b) {
-    double t0 = 0, t1 = 0;
-    return Clip(s, b, t0, t1);
-}
+bool Crosses(const Segment& s, const PageBox& b) { return b.CrossedBy({s.x0, s.y0}, {s.x1, s.y1}); }
 
 // The way a line takes between the centres of two boxes, outside both of them.
 Segment WayBetween(const PageBox& from, const PageBox& to) {

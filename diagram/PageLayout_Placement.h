@@ -32,6 +32,26 @@ struct PageBox {
     bool Overlaps(const PageBox& o) const {
         return left < o.right && o.left < right && bottom < o.top && o.bottom < top;
     }
+    // The stretch of the segment from a to b inside the box, as fractions of its length in
+    // t0..t1; false when the segment misses the inside (an edge only grazed counts as missed).
+    bool Clips(PagePoint a, PagePoint b, double& t0, double& t1) const {
+        t0 = 0;
+        t1 = 1;
+        const double dx = b.X - a.X, dy = b.Y - a.Y;
+        const auto side = [&](double p, double q) {
+            if (p == 0) return q > 0;
+            const double t = q / p;
+            if (p < 0) t0 = t > t0 ? t : t0;
+            else t1 = t < t1 ? t : t1;
+            return t0 < t1;
+        };
+        return side(-dx, a.X - left) && side(dx, right - a.X) && side(-dy, a.Y - bottom) &&
+               side(dy, top - a.Y);
+    }
+    bool CrossedBy(PagePoint a, PagePoint b) const {
+        double t0 = 0, t1 = 0;
+        return Clips(a, b, t0, t1);
+    }
 };
 
 // The stored boxes of every shape row (things, states, symbols, forks) of the current

@@ -2,6 +2,7 @@
 // parts on the sides that face the relation symbol, as typed, as drawn from the toolbar,
 // after a part is dragged above the symbol, and after the system is opened again; they lie
 // beneath the boxes they meet, so a press on a part takes the part.
+#include "tests/support/PagePicture.h"
 #include "tests/support/TypingFixture.h"
 
 #include <gtest/gtest.h>
@@ -17,45 +18,17 @@ namespace {
 
 double Cell(const drawing::Shape& s, const char* name) { return s.Cells(name).ResultIU(); }
 
-struct Box {
-    std::string name;
-    double left, right, bottom, top;
-};
+using Box = testsupport::PictureBox;
 
-Box BoxOf(const drawing::Shape& s) {
-    const double x = Cell(s, "PinX"), y = Cell(s, "PinY");
-    const double w = Cell(s, "Width") / 2, h = Cell(s, "Height") / 2;
-    return {s.Text().empty() ? s.Name() : s.Text(), x - w, x + w, y - h, y + h};
-}
-
-std::ostream& operator<<(std::ostream& os, const Box& b) {
-    return os << b.name << " [" << b.left << ".." << b.right << "]x[" << b.bottom << ".." << b.top
-              << "]";
-}
+Box BoxOf(const drawing::Shape& s) { return testsupport::PictureBoxOf(s); }
 
 struct Point {
     double x, y;
 };
 
-// True when the segment passes through the inside of the box (its outline not counted):
-// the part of the segment within the box, clipped, is longer than a point.
+// True when the segment passes through the inside of the box (its outline not counted).
 bool CrossesInside(Point a, Point b, const Box& box) {
-    constexpr double kEdge = 1e-4;
-    double t0 = 0, t1 = 1;
-    const double dx = b.x - a.x, dy = b.y - a.y;
-    const double p[] = {-dx, dx, -dy, dy};
-    const double q[] = {a.x - (box.left + kEdge), (box.right - kEdge) - a.x,
-                        a.y - (box.bottom + kEdge), (box.top - kEdge) - a.y};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0) return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0) t0 = std::max(t0, t);
-        else t1 = std::min(t1, t);
-    }
-    return t0 < t1;
+    return testsupport::SegmentCrosses(a.x, a.y, b.x, b.y, box, 1e-4);
 }
 
 bool IsBox(const drawing::Shape& s) {
