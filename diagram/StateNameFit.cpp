@@ -5,6 +5,7 @@
 #include "platform/drawing/qt/PageFont.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace PageLayout {
 
@@ -44,6 +45,8 @@ void FitStateNames(const drawing::Shape& object, const std::vector<drawing::Shap
     double type = 0;
     for (const drawing::Shape& s : states) {
         const double own = CellOf(s, cellname::kCharSize);
+        // A state added beside lowered ones comes in the default type: it takes theirs.
+        if (type != 0 && std::abs(own - type) > kSlack) fits = false;
         type = type == 0 ? own : std::min(type, own);
         if (NeededWidth({s}, own) > stateWidth + kSlack) fits = false;
     }

@@ -32,6 +32,7 @@ protected:
         ASSERT_FALSE(object.IsNothing()) << model.object;
         const double scale = view()->zoom();
         const double ox = cell(object, "PinX"), ow = cell(object, "Width");
+        double objectsType = 0;
         for (const char* name : model.states) {
             const drawing::Shape state = pagelookup::ShapeByName(page(), name, model.object);
             ASSERT_FALSE(state.IsNothing()) << name;
@@ -44,6 +45,9 @@ protected:
             EXPECT_GE(x - w / 2, ox - ow / 2 - 1e-9) << name;
             EXPECT_LE(x + w / 2, ox + ow / 2 + 1e-9) << name;
             EXPECT_GT(cell(state, "Char.Size"), 0.1) << name << " still readable";
+            // The states of one object are read in one type.
+            if (objectsType == 0) objectsType = cell(state, "Char.Size");
+            EXPECT_NEAR(cell(state, "Char.Size"), objectsType, 1e-9) << name;
         }
     }
 };
@@ -62,6 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         StateModel{{"Book can be available, lent, or suspended."}, "Book",
                    {"available", "lent", "suspended"}},
+        StateModel{{"Book can be available, loaned or suspended."}, "Book",
+                   {"available", "loaned", "suspended"}},
         StateModel{{"Loan can be requested, approved, overdue, returned, or cancelled."}, "Loan",
                    {"requested", "approved", "overdue", "returned", "cancelled"}},
         StateModel{{"Member can be registered or unregistered.", "Lending consumes Member."},
