@@ -54,12 +54,18 @@ bool Serialize(VyxDocument& doc, ArchiveReader& first, const std::string& path) 
     FlagRestore restore(flag, flag);
     flag -= 1;
     doc.DeleteContents();
-    FileBytes file;
-    if (!file.Open(path)) {
-        ui::MsgBox(kFailedToOpen, ui::Buttons::OK, ui::Icon::Exclamation);
-        return false;
+    // A file the first reading read from is read on from the bytes it took, not again from
+    // the disk with both copies in memory.
+    FileBytes reopened;
+    FileBytes* file = first.file();
+    if (!file) {
+        if (!reopened.Open(path)) {
+            ui::MsgBox(kFailedToOpen, ui::Buttons::OK, ui::Icon::Exclamation);
+            return false;
+        }
+        file = &reopened;
     }
-    ArchiveReader second(file);
+    ArchiveReader second(*file);
     SerializeContents(doc, second, flag);
     return true;
 }

@@ -181,8 +181,9 @@ TEST_F(NotADocument, AHugeLengthOrCountIsRefusedWithoutReadingOn) {
     }
 }
 
-// A name that claims most of a large file is read, as a document may hold one, but each
-// reading stops where it fails instead of reading on to the end of the file.
+// A name that claims most of a large file is read, as a document may hold one, but the
+// reading stops where it fails instead of reading on to the end of the file, and the
+// second reading, as 1.5, reads on from the bytes the first one took.
 TEST_F(NotADocument, AReadingThatFailsHasReadNoFurtherThanItGot) {
     Start({"-Embedding"});
     constexpr std::int32_t kClaimed = 20 << 20;
@@ -190,8 +191,7 @@ TEST_F(NotADocument, AReadingThatFailsHasReadNoFurtherThanItGot) {
         WithField(SmallDocument(), "name", filebuilder::Builder{}.u8(0xFF).u16(0xFFFF).i32(kClaimed));
     const long long read = openRefused(write("long.vyx", bytes, 3 * kClaimed / 2));
     if (read >= 0) {
-        // Read as 1.7 and again as 1.5.
-        EXPECT_LT(read, 2 * (kClaimed + (1 << 20)));
+        EXPECT_LT(read, kClaimed + (1 << 20));
     }
 }
 
