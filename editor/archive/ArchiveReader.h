@@ -55,6 +55,9 @@ public:
     // An int count of `elementSize`-byte elements that must follow in the data.
     std::size_t readIntCount(std::size_t elementSize);
 
+    // The file read from, or null for data in memory.
+    FileBytes* file() const { return file_; }
+
     std::size_t remaining() const { return size_ - pos_; }
     std::size_t position() const { return pos_; }
     bool atEnd() const { return pos_ == size_; }

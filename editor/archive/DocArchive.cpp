@@ -19,6 +19,12 @@ namespace {
 constexpr std::size_t kSymbolBytes = 320;
 constexpr std::size_t kThingBytes = 96;
 
+// The fewest bytes a list entry can take, for refusing a count the rest of the file cannot
+// hold: a scheme's reference, empty symbol list and three ids; a thing's reference, eight
+// ids and six empty texts.
+constexpr std::size_t kLeastSchemeBytes = 2 + 2 + 3 * 4;
+constexpr std::size_t kLeastThingBytes = 2 + 8 * 4 + 6;
+
 }  // namespace
 
 void SerializeContents(VyxDocument& doc, ArchiveWriter& ar) {
@@ -67,7 +73,7 @@ void SerializeContents(VyxDocument& doc, ArchiveReader& ar, int formatFlag) {
     LoadState st(ar, formatFlag, doc.app());
 
     std::vector<std::unique_ptr<VIEW_DATA>> schemes;
-    const std::size_t schemeCount = ar.readCount(2);
+    const std::size_t schemeCount = ar.readCount(kLeastSchemeBytes);
     for (std::size_t i = 0; i < schemeCount; ++i) {
         auto ref = ReadOwnedEntry(ar, "VIEW_DATA");
         schemes.push_back(std::make_unique<VIEW_DATA>());
@@ -75,7 +81,7 @@ void SerializeContents(VyxDocument& doc, ArchiveReader& ar, int formatFlag) {
         ReadScheme(st, *schemes.back());
     }
     std::vector<std::unique_ptr<CBaseFigure>> things;
-    const std::size_t thingCount = ar.readCount(2);
+    const std::size_t thingCount = ar.readCount(kLeastThingBytes);
     for (std::size_t i = 0; i < thingCount; ++i) {
         auto ref = ReadOwnedEntry(ar, "CBaseFigure");
         things.push_back(std::make_unique<CBaseFigure>());

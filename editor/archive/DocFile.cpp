@@ -5,6 +5,7 @@
 #include "editor/archive/FileBytes.h"
 #include "editor/model/AppSettings.h"
 #include "editor/model/Geometry.h"
+#include "editor/model/TextEncoding.h"
 #include "editor/model/VyxDocument.h"
 #include "platform/ui/Prompt.h"
 
@@ -53,12 +54,18 @@ bool Serialize(VyxDocument& doc, ArchiveReader& first, const std::string& path) 
     FlagRestore restore(flag, flag);
     flag -= 1;
     doc.DeleteContents();
-    FileBytes file;
-    if (!file.Open(path)) {
-        ui::MsgBox(kFailedToOpen, ui::Buttons::OK, ui::Icon::Exclamation);
-        return false;
+    // A file the first reading read from is read on from the bytes it took, not again from
+    // the disk with both copies in memory.
+    FileBytes reopened;
+    FileBytes* file = first.file();
+    if (!file) {
+        if (!reopened.Open(path)) {
+            ui::MsgBox(kFailedToOpen, ui::Buttons::OK, ui::Icon::Exclamation);
+            return false;
+        }
+        file = &reopened;
     }
-    ArchiveReader second(file);
+    ArchiveReader second(*file);
     SerializeContents(doc, second, flag);
     return true;
 }
@@ -82,12 +89,14 @@ bool OpenDocumentFile(VyxDocument& doc, const std::string& path) {
 
 namespace {
 
-// What the modeller is told of a reading that refuses the saved bytes: which symbol, and why.
-std::string ReadBackProblem(const ArchiveError& error) {
+// What the modeller is told of a reading that refuses the saved bytes: which symbol, named
+// as the views show it, and why.
+std::string ReadBackProblem(const ArchiveError& error, TextEncoding encoding) {
     std::string subject = "The document";
     if (error.InSymbol())
-        subject = error.SymbolName().empty() ? "A symbol without a name"
-                                              : "The symbol \"" + error.SymbolName() + "\"";
+        subject = error.SymbolName().empty()
+                      ? "A symbol without a name"
+                      : "The symbol \"" + ShownUtf8(error.SymbolName(), encoding) + "\"";
     const std::string limit = std::to_string(kCoordinateLimit);
     const std::string why = error.cause() == ArchiveError::Cause::OutOfRange
                                 ? " lies outside the coordinates a document can hold (from -" + limit + " to " +
@@ -106,7 +115,7 @@ std::string ReadsBack(VyxDocument& doc, const std::vector<std::uint8_t>& bytes) 
         SerializeContents(copy, ar, 1);
         return {};
     } catch (const ArchiveError& error) {
-        return ReadBackProblem(error);
+        return ReadBackProblem(error, doc.textEncoding);
     }
 }
 

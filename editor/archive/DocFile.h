@@ -14,8 +14,9 @@ class VyxDocument;
 namespace vyx::archive {
 
 // Loading as the open calls it, with the application's FormatFlag. When a 1.7 reading
-// fails, the contents are deleted and the file at `path` is read again as 1.5; the flag
-// is restored whatever happens. Answers false after "Failed to open document." when the
+// fails, the contents are deleted and the file is read again as 1.5 (the open file the
+// first reading read from, or else the file at `path`); the flag is restored whatever
+// happens. Answers false after "Failed to open document." when the
 // file cannot be read again; throws the ArchiveError when the last reading failed.
 bool Serialize(VyxDocument& doc, ArchiveReader& first, const std::string& path);
 

@@ -11,9 +11,10 @@
 namespace vyx::archive {
 
 namespace {
-// Enough for the records of a small document in one read; a larger one is read ahead in
-// steps that double, so that the copies made while growing stay within the file's size.
-constexpr std::size_t kFirstRead = 64 * 1024;
+// Enough for the records of a small document in one read. A larger one is read this far
+// past what a reading asks, never further: a reading that fails has read about as far as
+// it got. The buffer's own growth doubles, so the copies made while growing stay linear.
+constexpr std::size_t kReadAhead = 64 * 1024;
 }  // namespace
 
 FileBytes::~FileBytes() {
@@ -38,7 +39,7 @@ bool FileBytes::Load(std::size_t end) {
         return true;
     if (fd_ < 0 || end > size_)
         return false;
-    const std::size_t target = std::min(size_, std::max({end, 2 * bytes_.size(), kFirstRead}));
+    const std::size_t target = end + std::min(kReadAhead, size_ - end);
     std::size_t done = bytes_.size();
     try {
         bytes_.resize(target);

@@ -20,8 +20,8 @@ public:
     bool Open(const std::string& path);
     // The size the file had when it was opened.
     std::size_t size() const { return size_; }
-    // Makes at least the first `end` bytes available (reading ahead as the amount asked
-    // grows); false when the file no longer holds them or memory is short.
+    // Makes at least the first `end` bytes available (reading a little ahead); false when
+    // the file no longer holds them or memory is short.
     bool Load(std::size_t end);
     const std::uint8_t* data() const { return bytes_.data(); }
     std::size_t loaded() const { return bytes_.size(); }

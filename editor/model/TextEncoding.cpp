@@ -4,9 +4,37 @@
 #include "editor/model/Figure.h"
 #include "editor/model/VyxDocument.h"
 
-#include <cstdint>
+#include <array>
 
 namespace vyx {
+
+namespace {
+
+// The characters of the bytes 0x80 to 0x9F in Windows-1252; the five bytes it leaves
+// unassigned stand for the control characters of their own value, so they come back.
+constexpr std::array<char16_t, 32> kHighControls = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr std::uint8_t kFirstHigh = 0x80;
+constexpr std::uint8_t kPastHigh = 0xA0;
+
+// One character of the Basic Multilingual Plane, which holds the whole code page.
+void AppendUtf8(std::string& out, char16_t c) {
+    if (c < 0x80) {
+        out.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+}
+
+}  // namespace
 
 bool IsUtf8(std::string_view bytes) {
     std::size_t i = 0;
@@ -37,6 +65,29 @@ bool IsUtf8(std::string_view bytes) {
         i += follow + 1;
     }
     return true;
+}
+
+bool ShownAsEightBit(std::string_view stored, TextEncoding encoding) {
+    return encoding == TextEncoding::EightBit || !IsUtf8(stored);
+}
+
+char16_t EightBitToChar(std::uint8_t byte) {
+    return byte >= kFirstHigh && byte < kPastHigh ? kHighControls[byte - kFirstHigh] : char16_t{byte};
+}
+
+char CharToEightBit(char16_t c) {
+    if (c < kFirstHigh || (c >= kPastHigh && c <= 0xFF)) return static_cast<char>(c);
+    for (std::size_t i = 0; i < kHighControls.size(); ++i)
+        if (kHighControls[i] == c) return static_cast<char>(kFirstHigh + i);
+    return '?';
+}
+
+std::string ShownUtf8(std::string_view stored, TextEncoding encoding) {
+    if (!ShownAsEightBit(stored, encoding)) return std::string(stored);
+    std::string text;
+    text.reserve(stored.size() * 2);
+    for (const char byte : stored) AppendUtf8(text, EightBitToChar(static_cast<std::uint8_t>(byte)));
+    return text;
 }
 
 TextEncoding StringEncoding(const VyxDocument& doc) {

@@ -1,37 +1,11 @@
 #include "editor/view/StoredText.h"
 
-#include <array>
 #include <cstdint>
 
 namespace vyx {
 
-namespace {
-
-// The characters of the bytes 0x80 to 0x9F in Windows-1252; the five bytes it leaves
-// unassigned stand for the control characters of their own value, so they come back.
-constexpr std::array<char16_t, 32> kHighControls = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-constexpr std::uint8_t kFirstHigh = 0x80;
-constexpr std::uint8_t kPastHigh = 0xA0;
-
-char16_t EightBitToChar(std::uint8_t byte) {
-    return byte >= kFirstHigh && byte < kPastHigh ? kHighControls[byte - kFirstHigh] : char16_t{byte};
-}
-
-char CharToEightBit(char16_t c) {
-    if (c < kFirstHigh || (c >= kPastHigh && c <= 0xFF)) return static_cast<char>(c);
-    for (std::size_t i = 0; i < kHighControls.size(); ++i)
-        if (kHighControls[i] == c) return static_cast<char>(kFirstHigh + i);
-    return '?';
-}
-
-}  // namespace
-
 QString ShownText(const std::string& stored, TextEncoding encoding) {
-    if (encoding == TextEncoding::Utf8 && IsUtf8(stored))
+    if (!ShownAsEightBit(stored, encoding))
         return QString::fromUtf8(stored.data(), static_cast<qsizetype>(stored.size()));
     QString text(static_cast<qsizetype>(stored.size()), Qt::Uninitialized);
     for (std::size_t i = 0; i < stored.size(); ++i)

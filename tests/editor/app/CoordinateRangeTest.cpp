@@ -6,6 +6,7 @@
 #include "editor/app/SchemeFrame.h"
 #include "editor/model/CommandIds.h"
 #include "editor/model/Geometry.h"
+#include "editor/model/VyxObj.h"
 
 #include <QFile>
 
@@ -77,6 +78,30 @@ TEST_F(Shell, ADocumentNoReadingAcceptsIsNotSavedAndTheOldFileStays) {
     frame->Action(ID_FILE_SAVE)->trigger();
     EXPECT_TRUE(script.finished());
     EXPECT_EQ(Contents(path), saved);
+    EXPECT_TRUE(doc()->IsModified());
+}
+
+// In a document of 8-bit text the refusal names the symbol as the views show it.
+TEST_F(Shell, ARefusedSaveNamesAn8BitSymbolInItsCodePage) {
+    Start({"-Embedding"});
+    frame->Action(ID_FILE_NEW)->trigger();
+    add(std::make_unique<CVyxObj>(100, 100, "Caf\xE9 \x80", params(FigureType::Object), *doc()));
+    const QString path = dir.filePath("cafe.vyx");
+    script.expectSaveFile(path.toStdString());
+    frame->Action(ID_FILE_SAVE)->trigger();
+    frame->Action(ID_FILE_CLOSE)->trigger();
+    Settle();
+    script.expectOpenFile(path.toStdString());
+    frame->Action(ID_FILE_OPEN)->trigger();
+    ASSERT_EQ(frame->DocumentCount(), 1);
+    ASSERT_EQ(doc()->textEncoding, TextEncoding::EightBit);
+
+    view()->Scheme()->symbols.at(0)->right = 2000000;
+    doc()->SetModifiedFlag();
+    script.expectMessage("Failed to save document.\nThe symbol \"Caf\u00E9 \u20AC\" lies outside the coordinates a "
+                         "document can hold (from -1000000 to 1000000), and the file would not open again.");
+    frame->Action(ID_FILE_SAVE)->trigger();
+    EXPECT_TRUE(script.finished());
     EXPECT_TRUE(doc()->IsModified());
 }
 

@@ -368,3 +368,32 @@ TEST_F(ReadRules, XorArcsBindToEffectLinksThatStayed) {
     EXPECT_NE(std::search(saved.begin(), saved.end(), firstTail.begin(), firstTail.end()),
               saved.end());
 }
+
+// A count is refused where it is read when the rest of the file cannot hold that many of
+// the list's smallest entries, though it could hold as many references.
+TEST_F(ReadRules, ACountTheRestCannotHoldIsRefusedAtOnce) {
+    struct Case {
+        const char* what;
+        Bytes bytes;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"schemes", Builder{}.u16(4).b});
+    {
+        IndexedFile d;  // an empty scheme, then things
+        d.f.u16(1);
+        d.newObject("VIEW_DATA");
+        d.f.u16(0).i32(0).i32(1).i32(1);
+        d.f.u16(4);
+        cases.push_back({"things", d.f.b});
+    }
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.bytes.resize(c.bytes.size() + 60);  // room for 4 references, not for 4 entries
+        try {
+            load(c.bytes);
+            ADD_FAILURE() << "read";
+        } catch (const ArchiveError& e) {
+            EXPECT_STREQ(e.what(), "count beyond the end of file");
+        }
+    }
+}
