@@ -244,7 +244,8 @@ void DiagramWindow::myPage_ConnectionsDeleted(const drawing::Connects& Connects)
                 }
             }
             if (gReglueCount >= 3) {
-                gBatchDepth = 0;
+                // The link is given up: the text is told without it.
+                const OplUnbatched told;
                 L.Delete();
                 gReglueCount = 0;
             }
