@@ -90,7 +90,6 @@ void DeleteRowsOf(DiagramWindow& window, int diagramIndex, const drawing::Shape&
     }
 
     if (OpmTypes::IsLink(t)) {
-        gReglueCount = 0;
         if (id != kNoRow) DeleteLinkRows(diagramIndex, id);
     } else if (symbol && id != kNoRow) {
         PageDeletion::DeleteAttachedLinks(id, window);

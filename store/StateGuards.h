@@ -64,6 +64,13 @@ public:
     LinkStoringArmed() : ScopedValue(gConnectorArmed, kTrue) {}
 };
 
+// While one lives, a pulled-off link end is being glued back: the attempts inside it, raised by
+// its glue, are counted on top of it.
+class ReglueAttempt : ScopedValue<int> {
+public:
+    ReglueAttempt() : ScopedValue(gReglueCount, gReglueCount + 1) {}
+};
+
 // While one lives, its steps leave the OPL text alone: the batch rebuilds it once at its end.
 class OplBatch : ScopedValue<int> {
 public:
