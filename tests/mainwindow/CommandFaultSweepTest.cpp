@@ -171,6 +171,7 @@ struct SweepCase {
     std::string done;                          // a query with a row once the command is done
     std::vector<std::string> inputs = {};      // the command's answers to input boxes
     std::function<ui::Answer(const std::string&)> decide = {};  // Yes or No; none: No
+    bool changesRows = true;  // false: it writes, but leaves the rows as they were
 };
 
 void PrintTo(const SweepCase& c, std::ostream* os) { *os << c.name; }
@@ -349,7 +350,9 @@ TEST_P(CommandSweep, IsStoredWholeOrNotAtAllAndSaidOnce) {
         end();
     }
     ASSERT_GT(writes, 0);
-    ASSERT_NE(before, after);
+    if (c.changesRows) {
+        ASSERT_NE(before, after);
+    }
 
     std::vector<std::pair<Fault, int>> faults{{Fault::Commit, 0}};
     for (int n : Spread(writes)) faults.push_back({Fault::Write, n});
@@ -699,6 +702,9 @@ const SweepCase kCases[] = {
          QTest::mouseClick(dialog->cmdAccept(), Qt::LeftButton);
      },
      "SELECT 1 FROM tblConnector WHERE ConnectorText = 'powers'"},
+    {"SystemNew", nullptr, [](CommandSweep& t) { Type(t, "Cook handles Boiling."); },
+     [](CommandSweep& t) { Menu(t, "mnuNew"); },
+     "SELECT 1", {"Garden"}, {}, false},
     {"SystemNewOfAStoredName", StoreGardenInALoop,
      [](CommandSweep& t) { Type(t, "Cook handles Boiling."); },
      [](CommandSweep& t) { Menu(t, "mnuNew"); },
