@@ -217,7 +217,7 @@ void AddLinks(DiagramWindow& w) {
     const std::string cardinalities = gNextShapeName;
     for (size_t i = 1; i < shapes.size(); ++i) {
         // The glue below stores the link (storing one disarms it for the next).
-        gConnectorArmed = kTrue;
+        const LinkStoringArmed armed;
         const bool ordered = SelectAndOrderPair(w, shapes[0], shapes[i], kind);
         if (ordered) {
             try {
@@ -248,7 +248,6 @@ void AddLinks(DiagramWindow& w) {
                 // The link went meanwhile (its handlers refused it): the fan goes on.
             }
         }
-        gConnectorArmed = kTrue;
     }
 }
 
@@ -260,7 +259,7 @@ void AddPipe(DiagramWindow& w) {
     }
     const drawing::Shape origin = gObjOrigin;
     const drawing::Shape end = gObjEnd;
-    gConnectorArmed = kTrue;  // the glue below stores the pipe
+    const LinkStoringArmed armed;  // the glue below stores the pipe
     try {
         const drawing::Shape pipe =
             w.myPage().Drop(w.MasterDocument().Masters("Pipe"), CellOf(origin, cellname::kPinX),
@@ -269,12 +268,15 @@ void AddPipe(DiagramWindow& w) {
         if (OpmTypes::IsRelationSymbol(pagelookup::TypeOf(origin))) {
             pipe.SetText(pipe.Data3());
             pipe.Cells(cellname::kBeginX).GlueTo(origin.Cells("Connections.X2"));
-            gBatchDepth = 0;
-            pipe.Cells(cellname::kEndX).GlueTo(end.Cells(cellname::kPinX));
+            {
+                // The pipe is whole once both ends hold: the text is told then.
+                const OplUnbatched told;
+                pipe.Cells(cellname::kEndX).GlueTo(end.Cells(cellname::kPinX));
+            }
             if (pipe.Exists()) pipe.SetText(pipe.Data3());
         } else {
             pipe.Cells(cellname::kBeginX).GlueTo(origin.Cells(cellname::kPinX));
-            gBatchDepth = 0;
+            const OplUnbatched told;
             pipe.Cells(cellname::kEndX).GlueTo(end.Cells("Connections.X1"));
         }
         if (pipe.Exists()) pipe.Cells(cellname::kCharSize).SetResultIU(0.2);
@@ -359,7 +361,7 @@ void AddStructure(DiagramWindow& w) {
         for (int leg = 0; leg < 2; ++leg) {
             gObjOrigin = drawing::Shape();
             gObjEnd = drawing::Shape();
-            gConnectorArmed = kTrue;
+            const LinkStoringArmed armed;
             bool draw = false;
             if (leg == 0 && isNew) {
                 w.FindShapeID(wholeID, RowKind::Shape);
@@ -381,7 +383,6 @@ void AddStructure(DiagramWindow& w) {
         gObjOrigin = drawing::Shape();
         gObjEnd = drawing::Shape();
     }
-    gConnectorArmed = kTrue;
 }
 
 // Unless the pipe is missing because a read or write of the command failed, which was said.

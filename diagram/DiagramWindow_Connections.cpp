@@ -18,6 +18,7 @@
 #include "store/UserCells.h"
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -234,25 +235,21 @@ void DiagramWindow::myPage_ConnectionsDeleted(const drawing::Connects& Connects)
                                    ToRowId(rowOrigin) == pagelookup::RowIdOf(S);
             // The attempt is counted before the glue: a glue that pulls the other end off
             // raises this event again inside it, and the count must stop that too.
+            std::optional<ReglueAttempt> attempt;
             if (gReglueCount < 3) {
-                ++gReglueCount;
+                attempt.emplace();
                 GlueBack(L, !endPulled, T);
-                if (!L.Exists()) return;
-                if (L.Connects().Count() == 2) {
-                    gReglueCount = 0;
-                    return;
-                }
+                if (!L.Exists() || L.Connects().Count() == 2) return;
             }
             if (gReglueCount >= 3) {
-                gBatchDepth = 0;
+                // The link is given up: the text is told without it.
+                const OplUnbatched told;
                 L.Delete();
-                gReglueCount = 0;
             }
             return;
         }
 
         // The end now sits on another shape: the link is stored again between its new ends.
-        gReglueCount = 0;
         bool carried = false;
         {
             const LinkStoringDisarmed disarmed;
@@ -273,8 +270,9 @@ void DiagramWindow::myPage_ConnectionsDeleted(const drawing::Connects& Connects)
         // The old row goes first, so that nothing asks the link about its own row.
         RowDeletion::DeleteRecordByID("tblConnector", linkID);
         L.Cells(usercell::kID).SetResultIU(kNoRow);
+        // Armed past this event: the drag's own glue event, raised after it, stores the link;
+        // the gesture's command disarms it at its end.
         gConnectorArmed = kTrue;
-        gReglueCount = 0;
         // A carried end is no longer where the drag put it, so the drag raises no event of
         // its own: the link is stored here.
         if (carried) myPage_ConnectionsAdded(L.Connects());

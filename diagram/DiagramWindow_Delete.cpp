@@ -17,6 +17,7 @@
 #include "store/StoreQueries.h"
 #include "store/OpmTypes.h"
 #include "store/RowUpdates.h"
+#include "store/StateGuards.h"
 #include "store/StatementChannel.h"
 #include "store/UserCells.h"
 
@@ -89,7 +90,6 @@ void DeleteRowsOf(DiagramWindow& window, int diagramIndex, const drawing::Shape&
     }
 
     if (OpmTypes::IsLink(t)) {
-        gReglueCount = 0;
         if (id != kNoRow) DeleteLinkRows(diagramIndex, id);
     } else if (symbol && id != kNoRow) {
         PageDeletion::DeleteAttachedLinks(id, window);
@@ -153,7 +153,8 @@ void DiagramWindow::myPage_BeforeShapeDelete(const drawing::Shape& Shape) {
         deletion.emplace(gConnection);
         if (!deletion->active()) StatementChannel::ReportFailedWrite(gConnection.lastError());
     }
-    ++gBatchDepth;
+    // The text is told once, when the outermost deletion is done.
+    std::optional<OplBatch> batched(std::in_place);
     ++gDeletionDepth;
     bool kept = false;
     try {
@@ -164,7 +165,7 @@ void DiagramWindow::myPage_BeforeShapeDelete(const drawing::Shape& Shape) {
         // Not handled here: the counts are set right, the deletion is undone on the pages as
         // in the rows, and the error goes on.
         --gDeletionDepth;
-        --gBatchDepth;
+        batched.reset();
         if (outermost) {
             deletion.reset();
             pageredraw::RedrawOpenPages();
@@ -172,7 +173,7 @@ void DiagramWindow::myPage_BeforeShapeDelete(const drawing::Shape& Shape) {
         throw;
     }
     --gDeletionDepth;
-    --gBatchDepth;
+    batched.reset();
     if (!kept) {
         // Rolled back: every open page shows the rows again, this shape included.
         deletion.reset();

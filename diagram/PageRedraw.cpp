@@ -43,8 +43,6 @@ const bool kRepairRegistered = [] {
 void RedrawOpenPages() {
     // Each load rebuilds the text: the current diagram's is rebuilt once, after all.
     const OplText::DeferredGeneration oneRebuild;
-    // The loads leave page events suppressed: they are as before once all are drawn.
-    const ScopedValue<int> events(gSuppressPageEvents, gSuppressPageEvents);
     for (size_t i = 0; i < gDiagramWindows.size() && i < gDiagramTable.size(); ++i) {
         DiagramWindow* window = gDiagramWindows[i];
         if (!window || !window->IsLoaded() || gDiagramTable[i].id.empty()) continue;

@@ -412,7 +412,7 @@ void LoadDiagram(int diagramIndex, const std::string& diagramId, drawing::Docume
             : nullptr;
     const int wasLoaded = row ? row->loaded : 0;
     if (row) row->loaded = 1;
-    gSuppressPageEvents = 1;
+    const PageEventsSuppressed drawing;
 
     using db::SqlText;
     const std::string system = SqlText(gSystemName);

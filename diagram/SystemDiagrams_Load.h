@@ -43,8 +43,8 @@ void BuildOpenDiagramList(int mode);
 int CountOpenDiagrams();
 
 // Draws diagram `diagramId` of the open system on `page`: its shapes, then the links of
-// the diagram at `diagramIndex` of gDiagramTable, with the page events suppressed
-// (gSuppressPageEvents is left at 1 for the caller to reset), marks that diagram loaded and
+// the diagram at `diagramIndex` of gDiagramTable, with the page events suppressed while it
+// draws (they end as the caller had them), marks that diagram loaded and
 // rebuilds the OPL text. Writes no row. `beforeDrawing` (clearing the page for a redraw)
 // runs once the rows are read; when they cannot be read (reported) nothing is drawn or
 // cleared, and a diagram not drawn before stays unloaded.

@@ -207,7 +207,6 @@ void ReportParentLoops(const std::vector<std::string>& freed) {
 }  // namespace
 
 void MainWindow::OpenSystem() {
-    const PageEventsOnAtEnd opened;
     SetCaption("  " + gSystemName + " - Thornquistal");
     ReportParentLoops(ParentLoops::BreakParentLoops());
     gLastDiagram = SystemDiagrams::LoadDiagramTable();
@@ -215,7 +214,7 @@ void MainWindow::OpenSystem() {
         gLastDiagram = 0;
         SystemDiagrams::ShowFirstDiagram();
     } else {
-        gSuppressPageEvents = 1;
+        const PageEventsSuppressed opening;
         for (int i = 0; i <= gLastDiagram; ++i) {
             if (i > 0) {
                 // An index left by a diagram whose shapes were all deleted has no item.
@@ -288,9 +287,6 @@ void MainWindow::mnuClose_Click() {
     gObjEnd = drawing::Shape();
     gOPLShrunk = false;
     gTiled = false;
-    gSuppressPageEvents = 0;
-    gConnectorArmed = 0;
-    gReglueCount = 0;
 
     SetCaption("Thornquistal");
     if (QAction* item = mnuDiagram(0)) {
@@ -355,10 +351,9 @@ void MainWindow::mnuDiagram_Click(int Index) {
     oplwindow::ClearText();
     SystemDiagrams::ActivateDiagram(Index);
     {
-        const PageEventsOnAtEnd shown;
         DiagramWindow* current = gDiagramWindows[static_cast<size_t>(gCurrentDiagram)];
         if (gDiagramTable[static_cast<size_t>(Index)].loaded == 0) {
-            gSuppressPageEvents = 1;
+            const PageEventsSuppressed shown;
             if (current) current->OpenDocument(gDiagramTable[static_cast<size_t>(Index)].id);
             if (gOpenDiagramList.size() == 3 && current) current->Resize();
             SystemDiagrams::BuildOpenDiagramList(0);

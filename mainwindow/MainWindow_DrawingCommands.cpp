@@ -12,6 +12,7 @@
 #include "store/Globals.h"
 #include "store/StoreQueries.h"
 #include "store/OpmTypes.h"
+#include "store/StateGuards.h"
 #include "store/StatementChannel.h"
 
 namespace {
@@ -22,10 +23,8 @@ DiagramWindow* CurrentWindow() {
     return gDiagramWindows[static_cast<size_t>(gCurrentDiagram)];
 }
 
-// The state of a fresh drawing action: the next glued link is stored. (Nothing is batched and
-// no re-glue counted: the command that runs the action ends every earlier one with none.)
-void ResetDrawingState() {
-    gConnectorArmed = kTrue;
+// No ends chosen: those of a fresh drawing action are the selection's.
+void ClearEnds() {
     gObjOrigin = drawing::Shape();
     gObjEnd = drawing::Shape();
 }
@@ -45,7 +44,9 @@ bool FitsInside(OPMType selectedType, OPMType code) {
 bool MainWindow::DrawingCommandsBuilt() { return true; }
 
 void MainWindow::Toolbar1_ButtonClick(OPMType type) {
-    ResetDrawingState();
+    // The next glued link is stored.
+    const LinkStoringArmed armed;
+    ClearEnds();
     DiagramWindow* window = CurrentWindow();
     if (!window) return;
 
@@ -69,7 +70,7 @@ void MainWindow::Toolbar1_ButtonClick(OPMType type) {
 
     window->AddShape({type, "", {}});
     window->DisSelectAll();
-    ResetDrawingState();
+    ClearEnds();
 }
 
 void MainWindow::mnuRemoveLastDraw_Click() {

@@ -77,7 +77,8 @@ void mnuNew_Click(MainWindow& main) {
     // A deleted system stays deleted: opened, its rows would be shown until a Purge took
     // them from under the windows.
     if (systemnames::AllMarkedDeleted(name)) {
-        systemnames::ReportInUse(name, systemnames::Target::Systems);
+        // Unless the rows could not be read to tell (said already).
+        if (!Command::FailureSaid()) systemnames::ReportInUse(name, systemnames::Target::Systems);
         gSystemName = gPreviousSystemName;
         return;
     }

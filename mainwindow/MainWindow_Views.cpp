@@ -117,7 +117,7 @@ void mnuResetColors_Click() {
 void mnuConnectedShapes_Click() {
     DiagramWindow* window = CurrentWindow();
     if (!window) return;
-    const CommandDrawing highlighting;
+    const PageEventsSuppressed highlighting;
     if (window->SetObjOrigin()) {
         RowRef chosen{pagelookup::RowIdOf(gObjOrigin), RowKind::Shape};
         const bool hasRow = RowKindOfType(pagelookup::TypeOf(gObjOrigin), chosen.kind);

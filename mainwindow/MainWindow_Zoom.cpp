@@ -90,7 +90,7 @@ void MainWindow::mnuZoomIn_Click() {
     const Command command;
     const int parentDiagram = gCurrentDiagram;
     ClearOriginAndEnd();
-    const CommandDrawing zooming;
+    const PageEventsSuppressed zooming;
     DiagramWindow* window = CurrentWindow();
     const RowId thing =
         window && window->SetObjOrigin() && IsZoomable() ? SelectedShapeRow() : kNoRow;
@@ -133,7 +133,6 @@ void MainWindow::mnuZoomIn_Click() {
         if (current) current->SetCaption(caption);
         if (QAction* item = mnuDiagram(gCurrentDiagram)) item->setText(QString::fromStdString(caption));
         if (current) current->OpenDocument(CurrentDiagramId());
-        gSuppressPageEvents = 1;
         if (gOpenDiagramList.size() == 3 && current) current->Resize();
         if (current) current->SetEnabled(true);
         OplText::GenerateOPL();
@@ -146,7 +145,6 @@ void MainWindow::mnuZoomIn_Click() {
 
 void MainWindow::mnuZoomOut_Click() {
     const Command command;
-    const PageEventsOnAtEnd zoomedOut;
     DiagramWindow* window = CurrentWindow();
     if (!window || !window->SetObjOrigin() || !IsZoomable()) {
         ui::MsgBox("You must select the shape you want Zoomed Out.", ui::Buttons::OK,
@@ -240,36 +238,42 @@ void MainWindow::mnuConsolidate_Click() {
     bool selected = false;  // ... and selected again, re-parented, on the redrawn page
     bool done = false;
     bool writeFailed = false;  // reported already, by the statement channel
-    const PageEventsOnAtEnd consolidated;
     // The text is told once, of the diagram the consolidation ends in.
     const OplText::DeferredGeneration toldOnce;
     {
         ZoomTransaction consolidation;
-        // The pull towards the centre is only shown, not stored.
-        gSuppressPageEvents = 1;
-        window->InsertSelectionIntoArray();
-        window->DisSelectAll();
-        // The new thing itself is stored: the re-parenting and the zoom out need its row.
-        gSuppressPageEvents = 0;
-        window->AddShape({kind, name, {}});
-        gSuppressPageEvents = 1;
+        {
+            // The pull towards the centre is only shown, not stored.
+            const PageEventsSuppressed shownOnly;
+            window->InsertSelectionIntoArray();
+            window->DisSelectAll();
+        }
+        {
+            // The new thing itself is stored: the re-parenting and the zoom out need its row.
+            const PageEventsStoring storedThing;
+            window->AddShape({kind, name, {}});
+        }
 
         stored = window->SetObjOrigin();
         if (stored) {
-            window->ResizeShape();
-            const RowId container =
-                window->SetObjOrigin() ? pagelookup::RowIdOf(gObjOrigin) : kNoRow;
-            if (container > 0) {
-                for (const int id : gSelectionIDs) {
-                    if (id < 1) continue;  // the slot left for a shape without a row
-                    ZoomTransaction::Execute("UPDATE tblShape SET ParentID = ? WHERE ID = ?",
-                                             {container, id});
+            RowId container = kNoRow;
+            {
+                // Its size is only shown: the page is drawn again from the rows below.
+                const PageEventsSuppressed shownOnly;
+                window->ResizeShape();
+                container = window->SetObjOrigin() ? pagelookup::RowIdOf(gObjOrigin) : kNoRow;
+                if (container > 0) {
+                    for (const int id : gSelectionIDs) {
+                        if (id < 1) continue;  // the slot left for a shape without a row
+                        ZoomTransaction::Execute("UPDATE tblShape SET ParentID = ? WHERE ID = ?",
+                                                 {container, id});
+                    }
                 }
+                // The page shows the rows again, without the unstored moves.
+                RedrawCurrentDiagram();
             }
-            // The page shows the rows again, without the unstored moves.
-            RedrawCurrentDiagram();
             window = CurrentWindow();
-            gSuppressPageEvents = 0;
+            const PageEventsStoring zoomingOut;
             selected = container > 0 && window && !ZoomTransaction::Failed();
             if (selected) {
                 window->DisSelectAll();

@@ -18,9 +18,11 @@
 #include "store/OpmTypes.h"
 #include "store/Globals.h"
 #include "store/NounLearning.h"
+#include "store/StateGuards.h"
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -81,7 +83,7 @@ void DropLinksToState(const std::vector<std::string>& origins,
         std::string origin = origins[o];
         LearnIfObject(origin, originTypes[o]);
         if (!ParsedNameLists::IsLinkToStateMissing(origin, state, end, kind, stateType)) continue;
-        gConnectorArmed = kTrue;
+        const LinkStoringArmed armed;
         OplWindow::DropShapes(origin, originTypes[o], state, stateType, end, verb, kind);
     }
 }
@@ -122,17 +124,17 @@ void OplWindow::ParseAndDrop(std::string& strSentence, OPMType kind, std::string
             return;
         }
         strVerb = parsetext::Trim(parsetext::Replace(strVerb, ",", ""));
-        ++gBatchDepth;
+        // The text is told once, by the last state's drop, which ends the batch.
+        std::optional<OplBatch> batched(std::in_place);
         std::vector<std::string> states;
         ParsedNameLists::SplitStateList(states, end, strVerb);
         NounLearning::LearnNoun(origin);
         for (size_t i = 0; i < states.size(); ++i) {
-            if (i + 1 == states.size()) gBatchDepth = 0;
+            if (i + 1 == states.size()) batched.reset();
             if (states[i].empty()) continue;  // a stray comma names no state
             if (ParsedNameLists::IsStateNotUnderParent(origin, originType, states[i], endType))
                 DropShapes(origin, originType, states[i], endType, "", strVerb, kind);
         }
-        gBatchDepth = 0;
         return;
     }
 
@@ -175,7 +177,7 @@ void OplWindow::ParseAndDrop(std::string& strSentence, OPMType kind, std::string
                 const OPMType stateKind = ParsedNameLists::StoredStateKind(end, state);
                 if (!ParsedNameLists::IsLinkToStateMissing(origin, state, end, link, stateKind))
                     continue;
-                gConnectorArmed = kTrue;
+                const LinkStoringArmed armed;
                 DropShapes(origin, originType, state, stateKind, end, ",,", link);
             }
             return;
@@ -185,7 +187,7 @@ void OplWindow::ParseAndDrop(std::string& strSentence, OPMType kind, std::string
                 // The state word belongs to the origin object ("skilled Operator handles").
                 LearnIfObject(origin, originType);
                 DropShapes(origin, originType, state, OPMType::State, "", "can be", OPMType::State);
-                gConnectorArmed = kTrue;
+                const LinkStoringArmed armed;
                 DropShapes(end, endType, state, OPMType::State, origin, strVerb, kind);
             } else if (IsObjectType(endType) || endType == OPMType::BooleanObject) {
                 // Every origin of the list ("Mixing and Stirring occur if ...").
@@ -221,7 +223,7 @@ void OplWindow::ParseAndDrop(std::string& strSentence, OPMType kind, std::string
             originTypes[o] = ParsedLinks::StoredThingType(origins[o], originTypes[o]);
             for (size_t e = 0; e < ends.size(); ++e) {
                 if (!sentenceexecution::Going()) return;
-                gConnectorArmed = kTrue;
+                const LinkStoringArmed armed;
                 LearnIfObject(ends[e], endTypes[e]);
                 members[e].name = ends[e];
                 endTypes[e] = ParsedLinks::StoredThingType(ends[e], endTypes[e]);
@@ -253,7 +255,9 @@ void OplWindow::ParseAndDrop(std::string& strSentence, OPMType kind, std::string
     }
 
     if (OpmTypes::IsStructureSymbol(kind)) {
-        ++gBatchDepth;
+        // The first whole's parts tell the text once, by the last part's drop, which ends the
+        // batch.
+        std::optional<OplBatch> batched(std::in_place);
         std::vector<std::string> origins, ends;
         std::vector<OPMType> originTypes, endTypes;
         ParsedNameLists::ClassifyNameListSafe(origins, originTypes, origin);
@@ -261,8 +265,8 @@ void OplWindow::ParseAndDrop(std::string& strSentence, OPMType kind, std::string
         for (size_t o = 0; o < origins.size(); ++o) {
             LearnIfObject(origins[o], originTypes[o]);
             for (size_t e = 0; e < ends.size(); ++e) {
-                gConnectorArmed = kTrue;
-                if (e + 1 == ends.size()) gBatchDepth = 0;
+                const LinkStoringArmed armed;
+                if (e + 1 == ends.size()) batched.reset();
                 std::string cardinality;
                 ParsedCardinality::ExtractCardinality(cardinality, ends[e]);
                 ends[e] = parsetext::Trim(ends[e]);
@@ -278,7 +282,6 @@ void OplWindow::ParseAndDrop(std::string& strSentence, OPMType kind, std::string
             if (notComprehensive && sentenceexecution::Going())
                 ParsedLinks::MarkNotComprehensive(origins[o], kind);
         }
-        gBatchDepth = 0;
         return;
     }
 

@@ -111,10 +111,10 @@ bool Execute(const std::string& text) {
         }
         parts.push_back(std::move(part));
     }
-    gConnectorArmed = kTrue;
+    // The links the sentence glues are stored.
+    const LinkStoringArmed armed;
     gNextShapeType = OPMType::None;
     gNextShapeName.clear();
-    gReglueCount = 0;
     gObjOrigin = drawing::Shape();
     gObjEnd = drawing::Shape();
     if (DiagramWindow* w = oplparse::CurrentWindow()) w->DisSelectAll();

@@ -44,27 +44,44 @@ private:
     T atEnd_;
 };
 
-// The end of a command: page events are on again, whatever the loads it ran left (a load
-// leaves them suppressed), also when the command ends early or by an exception.
-class PageEventsOnAtEnd {
+// While one lives, the page events store what they are told, also inside a drawing of the
+// program's own.
+class PageEventsStoring : ScopedValue<int> {
 public:
-    PageEventsOnAtEnd() = default;
-    ~PageEventsOnAtEnd() { gSuppressPageEvents = 0; }
-    PageEventsOnAtEnd(const PageEventsOnAtEnd&) = delete;
-    PageEventsOnAtEnd& operator=(const PageEventsOnAtEnd&) = delete;
-};
-
-// A command that draws as the program: page events are suppressed from its start, and on
-// again at its end.
-class CommandDrawing : PageEventsOnAtEnd {
-public:
-    CommandDrawing() { gSuppressPageEvents = 1; }
+    PageEventsStoring() : ScopedValue(gSuppressPageEvents, 0) {}
 };
 
 // While one lives, a link glued by the program is not stored by the glue's event.
 class LinkStoringDisarmed : ScopedValue<int> {
 public:
     LinkStoringDisarmed() : ScopedValue(gConnectorArmed, 0) {}
+};
+
+// While one lives, the next link glued is stored by the glue's event (which disarms it for the
+// one after).
+class LinkStoringArmed : ScopedValue<int> {
+public:
+    LinkStoringArmed() : ScopedValue(gConnectorArmed, kTrue) {}
+};
+
+// While one lives, a pulled-off link end is being glued back: the attempts inside it, raised by
+// its glue, are counted on top of it.
+class ReglueAttempt : ScopedValue<int> {
+public:
+    ReglueAttempt() : ScopedValue(gReglueCount, gReglueCount + 1) {}
+};
+
+// While one lives, its steps leave the OPL text alone: the batch rebuilds it once at its end.
+class OplBatch : ScopedValue<int> {
+public:
+    OplBatch() : ScopedValue(gBatchDepth, gBatchDepth + 1) {}
+};
+
+// While one lives, the step it covers rebuilds the OPL text, also inside a batch: the last
+// step of a batch tells the whole.
+class OplUnbatched : ScopedValue<int> {
+public:
+    OplUnbatched() : ScopedValue(gBatchDepth, 0) {}
 };
 
 // While one lives, the next shape dropped is of that type and takes that text (empty: the

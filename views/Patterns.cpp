@@ -45,12 +45,10 @@ void DrawPattern(const std::string& name, drawing::Page& page, drawing::Document
 
     {
         // The drops are stored through the page events; the OPL text is rebuilt once at the
-        // end. However the drawing ends, nothing is batched or armed after it.
-        gSuppressPageEvents = 0;
-        gBatchDepth = 1;
-        const ValueAtEnd<int> unbatched(gBatchDepth, 0);
-        const PageEventsOnAtEnd eventsOn;
-        const ValueAtEnd<int> disarmed(gConnectorArmed, 0);
+        // end. Only the links drawn below are stored as glued.
+        const PageEventsStoring stored;
+        const OplBatch batched;
+        const LinkStoringDisarmed disarmed;
         SystemDiagrams::DropShapesFromRows(ContainersFirst(shapes, kShapeID, kShapeParentID),
                                            page, master, true);
         page.DeselectAll();
@@ -63,11 +61,10 @@ void DrawPattern(const std::string& name, drawing::Page& page, drawing::Document
         if (!links.empty()) {
             // Each drawn link is stored like one the modeller glues: storing is armed for it.
             for (size_t r = 0; r < links[0].size(); ++r) {
-                gConnectorArmed = -1;
+                const LinkStoringArmed armed;
                 SystemDiagrams::DropConnectorsFromRows(OneRow(links, r), page, master, true);
             }
         }
-        gConnectorArmed = 0;
         page.DeselectAll();
     }
     OplText::GenerateOPL();

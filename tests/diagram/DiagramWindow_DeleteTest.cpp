@@ -123,12 +123,10 @@ TEST_F(Deleting, TheProgramsOwnDeletionsAskNothing) {
     const RowId b = shape("Driving", OPMType::Process, 8, 8, 1.5, 0.75);
     const RowId link = testsupport::insertLink(a, b, OPMType::Agent, "handles");
     DiagramWindow& window = open(0);
-    gReglueCount = 2;
 
     window.FindShapeID(link, RowKind::Link);
     window.DeleteSelected();
     EXPECT_FALSE(hasRow("tblConnector", link));
-    EXPECT_EQ(gReglueCount, 0);
     window.DeleteAll();
     EXPECT_EQ(testsupport::countRows("tblShape"), 0);
     EXPECT_TRUE(script.messages.empty());

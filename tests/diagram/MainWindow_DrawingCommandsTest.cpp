@@ -121,7 +121,7 @@ TEST_P(ToolEmbedQuestion, AnObjectToolWithAProcessSelected) {
     EXPECT_EQ(script.messages[0].buttons, ui::Buttons::YesNoCancel);
     EXPECT_EQ(script.messages[0].icon, ui::Icon::Information);
     EXPECT_EQ(page().Selection().Count(), 0);
-    EXPECT_EQ(gConnectorArmed, -1);
+    EXPECT_EQ(gConnectorArmed, 0) << "link storing ends as the tool found it";
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, ToolEmbedQuestion,

@@ -4,6 +4,8 @@
 // file, are those from before the command or those from after it; every open page shows its
 // diagram's rows; and the failure was said exactly once.
 #include "diagram/DiagramWindow.h"
+#include "diagram/LinkPropertiesDialog.h"
+#include "mainwindow/SystemListWindow.h"
 #include "diagram/ThingPropertiesDialog.h"
 #include "diagram/PageLookup.h"
 #include "platform/ui/Prompt.h"
@@ -169,6 +171,7 @@ struct SweepCase {
     std::string done;                          // a query with a row once the command is done
     std::vector<std::string> inputs = {};      // the command's answers to input boxes
     std::function<ui::Answer(const std::string&)> decide = {};  // Yes or No; none: No
+    bool changesRows = true;  // false: it writes, but leaves the rows as they were
 };
 
 void PrintTo(const SweepCase& c, std::ostream* os) { *os << c.name; }
@@ -347,7 +350,9 @@ TEST_P(CommandSweep, IsStoredWholeOrNotAtAllAndSaidOnce) {
         end();
     }
     ASSERT_GT(writes, 0);
-    ASSERT_NE(before, after);
+    if (c.changesRows) {
+        ASSERT_NE(before, after);
+    }
 
     std::vector<std::pair<Fault, int>> faults{{Fault::Commit, 0}};
     for (int n : Spread(writes)) faults.push_back({Fault::Write, n});
@@ -458,6 +463,56 @@ void ChoosePattern() {
         ASSERT_NE(list, nullptr);
         list->lstboxPatterns->setCurrentIndex(0);
         list->cmdOpen->click();
+    });
+}
+
+
+// Garden, whose Pond and Fish each hold the other: opening it
+// frees the older; and System1, opened at start.
+void StoreGardenInALoop() {
+    ShapeSpec spec = shapeSpecAt("Pond", OPMType::Object, 2, 6);
+    spec.system = "Garden";
+    const RowId pond = insertShape(spec);
+    spec = shapeSpecAt("Fish", OPMType::Object, 6, 6);
+    spec.system = "Garden";
+    spec.parent = pond;
+    const RowId fish = insertShape(spec);
+    ASSERT_TRUE(gConnection.execute("UPDATE tblShape SET ParentID = " + std::to_string(fish) +
+                                    " WHERE ID = " + std::to_string(pond)));
+    // The last stored row's system is the one opened.
+    spec = shapeSpecAt("Kettle", OPMType::Object, 2, 6);
+    spec.system = "System1";
+    insertShape(spec);
+}
+
+// A press on a selected shape's bottom right handle, pulled out.
+void PullCorner(CommandSweep& t, const char* name) {
+    const drawing::Shape s = t.shapeNamed(name);
+    t.clickOn(s);
+    const double x = s.Cells("PinX").ResultIU() + s.Cells("Width").ResultIU() / 2;
+    const double y = s.Cells("PinY").ResultIU() - s.Cells("Height").ResultIU() / 2;
+    const QPoint corner = t.onView(x, y);
+    t.dragOnPage(corner, corner + QPoint(40, 30));
+}
+
+// A double-click in the middle of the one link of the page.
+void DoubleClickLink(CommandSweep& t) {
+    for (const drawing::Shape& s : t.page().ShapesInOrder()) {
+        if (!s.Is1D()) continue;
+        const double x = (s.Cells("BeginX").ResultIU() + s.Cells("EndX").ResultIU()) / 2;
+        const double y = (s.Cells("BeginY").ResultIU() + s.Cells("EndY").ResultIU()) / 2;
+        QTest::mouseDClick(t.view()->viewport(), Qt::LeftButton, Qt::NoModifier, t.onView(x, y));
+        return;
+    }
+    ADD_FAILURE() << "no link";
+}
+
+void ChooseSystem(const char* name) {
+    QTimer::singleShot(0, [name] {
+        SystemListWindow* list = SystemListWindow::Instance();
+        ASSERT_NE(list, nullptr);
+        list->lstboxSystems()->setCurrentText(name);
+        QTest::mouseClick(list->cmdOkay(), Qt::LeftButton);
     });
 }
 
@@ -634,6 +689,40 @@ const SweepCase kCases[] = {
          Menu(t, "mnuOpenAlgorithm");
      },
      "SELECT 1 FROM tblConnector WHERE Project = 'System1' AND Name = 'handles'"},
+    {"Resize", nullptr, [](CommandSweep& t) { Type(t, "Water can be cold or hot."); },
+     [](CommandSweep& t) { PullCorner(t, "Water"); },
+     "SELECT 1 FROM tblShape WHERE Name = 'Water' AND Width > 1.5"},
+    {"LinkPropertiesRetag", nullptr, [](CommandSweep& t) { Type(t, "Sensor owns Lamp."); },
+     [](CommandSweep& t) {
+         DoubleClickLink(t);
+         LinkPropertiesDialog* dialog = LinkPropertiesDialog::Instance();
+         ASSERT_NE(dialog, nullptr);
+         dialog->txtVerb()->selectAll();
+         QTest::keyClicks(dialog->txtVerb(), "powers");
+         QTest::mouseClick(dialog->cmdAccept(), Qt::LeftButton);
+     },
+     "SELECT 1 FROM tblConnector WHERE ConnectorText = 'powers'"},
+    {"SystemNew", nullptr, [](CommandSweep& t) { Type(t, "Cook handles Boiling."); },
+     [](CommandSweep& t) { Menu(t, "mnuNew"); },
+     "SELECT 1", {"Garden"}, {}, false},
+    {"SystemNewOfAStoredName", StoreGardenInALoop,
+     [](CommandSweep& t) { Type(t, "Cook handles Boiling."); },
+     [](CommandSweep& t) { Menu(t, "mnuNew"); },
+     "SELECT 1 FROM tblShape WHERE Name = 'Pond' AND ParentID = -1", {"Garden"}},
+    {"SystemOpen", StoreGardenInALoop, [](CommandSweep& t) { Type(t, "Cook handles Boiling."); },
+     [](CommandSweep& t) {
+         ChooseSystem("Garden");
+         Menu(t, "mnuOpen");
+         QApplication::processEvents();
+     },
+     "SELECT 1 FROM tblShape WHERE Name = 'Pond' AND ParentID = -1"},
+    {"SystemPurge", nullptr,
+     [](CommandSweep& t) {
+         Type(t, "Cook handles Boiling.");
+         Menu(t, "mnuDeleteProject");
+     },
+     [](CommandSweep& t) { Menu(t, "mnuPurge"); },
+     "SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM tblShape)", {}, Yes},
 };
 
 INSTANTIATE_TEST_SUITE_P(Commands, CommandSweep, ::testing::ValuesIn(kCases),

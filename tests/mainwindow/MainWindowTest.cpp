@@ -247,7 +247,6 @@ TEST_F(MainWindowBehaviour, CloseUnloadsTheDrawnWindowsResetsTheStateAndOpensAFr
     gPreviousSystemName = "Older";
     gBatchDepth = 3;
     gNextShapeName = "x";
-    gConnectorArmed = -1;
 
     main->mnuClose_Click();
 

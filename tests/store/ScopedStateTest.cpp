@@ -48,11 +48,18 @@ TEST(ScopedState, AnExceptionLeavesNothingSet) {
     }
     EXPECT_EQ(gSuppressPageEvents, 0);
 
-    // A command ends with page events on, also when a load inside it left them suppressed.
-    ThrowInside([] {
-        const CommandDrawing command;
-        throw std::runtime_error("load failed");
-    });
-    EXPECT_EQ(gSuppressPageEvents, 0);
+    // A batch inside a batch, and the last step told apart, end at the depth they found.
+    {
+        const OplBatch outer;
+        ThrowInside([] {
+            const OplBatch inner;
+            EXPECT_EQ(gBatchDepth, 2);
+            const OplUnbatched last;
+            EXPECT_EQ(gBatchDepth, 0);
+            throw std::runtime_error("drop failed");
+        });
+        EXPECT_EQ(gBatchDepth, 1);
+    }
+    EXPECT_EQ(gBatchDepth, 0);
     ResetGlobals();
 }

@@ -331,7 +331,7 @@ TEST_F(LoadDiagram, WritesNoRowAndMarksTheDiagramLoaded) {
     EXPECT_EQ(allRows(), before);
     EXPECT_EQ(gDiagramTable[0].loaded, 1);
     EXPECT_EQ(gDiagramTable[1].loaded, 0);
-    EXPECT_EQ(gSuppressPageEvents, 1) << "the caller resets it when its command ends";
+    EXPECT_EQ(gSuppressPageEvents, 0) << "the page events end as the caller had them";
     EXPECT_EQ(gNextShapeType, OPMType::None);
     EXPECT_EQ(gNextShapeName, "");
 }
