@@ -11,6 +11,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -154,6 +155,25 @@ TEST_F(OplFormattingTest, NamesAndPeriodsBoldNewSentenceRed) {
     Link(fire, boiling, OPMType::Agent, "handles");
     OplText::GenerateOPL();
     EXPECT_EQ(RedRuns(form.txtOPL), std::vector<std::string>{"Water and Fire handle Boiling."});
+}
+
+TEST_F(OplFormattingTest, UndoInTheBoxLeavesTheRebuiltTextAsShown) {
+    // The rebuilt text is the box's starting point: Ctrl+Z has nothing of it to take back,
+    // neither the text nor its bold names and red sentence.
+    RowId water = Thing("Water");
+    RowId boiling = Thing("Boiling", OPMType::Process);
+    Link(water, boiling, OPMType::Agent, "handles");
+    OplText::GenerateOPL();
+    RowId fire = Thing("Fire");
+    Link(fire, boiling, OPMType::Agent, "handles");
+    OplText::GenerateOPL();
+    const std::vector<std::string> bold = BoldRuns(form.txtOPL);
+    const std::vector<std::string> red = RedRuns(form.txtOPL);
+    ASSERT_EQ(red, std::vector<std::string>{"Water and Fire handle Boiling."});
+    QTest::keyClick(form.txtOPL, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box.Text(), "Water and Fire handle Boiling.\r\n\r\n");
+    EXPECT_EQ(BoldRuns(form.txtOPL), bold);
+    EXPECT_EQ(RedRuns(form.txtOPL), red);
 }
 
 TEST_F(OplFormattingTest, NewLineInsideAnOldSentenceIsNotRed) {
