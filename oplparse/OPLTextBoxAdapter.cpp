@@ -132,8 +132,8 @@ void OPLTextBoxAdapter::SetText(const std::string& text) {
 void OPLTextBoxAdapter::SetFormattedText(const std::string& text,
                                          const std::vector<std::pair<size_t, size_t>>& bold,
                                          std::pair<size_t, size_t> red) {
-    // Written piece by piece, each piece with its format, instead of set plain and then
-    // formatted range by range: the box lays the text out once, and has nothing to undo.
+    // Written and formatted in one edit block, with the formats set (not merged) and no
+    // undo steps recorded: the box lays the text out once, as a text set whole.
     const QString boxText = TakeText(text);
     // The box position of a position of the text just taken.
     const auto at = [&](size_t position) { return boxAt_[std::min(position, text_.size())]; };
@@ -174,6 +174,7 @@ void OPLTextBoxAdapter::SetFormattedText(const std::string& text,
         QTextCursor cursor(document);
         cursor.beginEditBlock();
         document->clear();
+        cursor.insertText(boxText, formats[false][false]);
         auto nextBold = bold.begin();
         for (size_t c = 0; c + 1 < cuts.size(); ++c) {
             const qsizetype from = cuts[c];
@@ -182,7 +183,10 @@ void OPLTextBoxAdapter::SetFormattedText(const std::string& text,
                 ++nextBold;
             const bool isBold = nextBold != bold.end() && at(nextBold->first) <= from;
             const bool isRed = from >= redFrom && to <= redTo;
-            cursor.insertText(boxText.mid(from, to - from), formats[isBold][isRed]);
+            if (!isBold && !isRed) continue;
+            cursor.setPosition(static_cast<int>(from));
+            cursor.setPosition(static_cast<int>(to), QTextCursor::KeepAnchor);
+            cursor.setCharFormat(formats[isBold][isRed]);
         }
         cursor.endEditBlock();
     });
