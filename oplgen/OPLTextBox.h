@@ -43,6 +43,20 @@ public:
     // Puts the caret at the start with nothing selected and makes `color` the colour of
     // what is typed next.
     virtual void SetCaretColor(OPLColor color) = 0;
+    // Replaces the whole text, bold in the ranges `bold` (start, length; ascending, apart)
+    // and red in `red` (none when its length is 0), with the caret at the start typing
+    // black: as SetText, SetWholeBold(false), SetBoldRanges, SetColor and SetCaretColor in
+    // turn. A box may show it in one change.
+    virtual void SetFormattedText(const std::string& text,
+                                  const std::vector<std::pair<size_t, size_t>>& bold,
+                                  std::pair<size_t, size_t> red) {
+        SetText(text);
+        SetWholeBold(false);
+        SetBoldRanges(bold);
+        if (red.second == 0) return;
+        SetColor(red.first, red.second, kOPLRed);
+        SetCaretColor(kOPLBlack);
+    }
     // First occurrence of `what` at or after `from` (exact, case-sensitive); npos if none.
     virtual size_t Find(const std::string& what, size_t from) const = 0;
 };

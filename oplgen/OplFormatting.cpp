@@ -217,21 +217,19 @@ std::vector<TextRange> MergeRanges(std::vector<TextRange> ranges) {
     return merged;
 }
 
-void FormatBox(OPLTextBox& box, const std::string& text, const std::string& previous) {
+void ShowFormatted(OPLTextBox& box, const std::string& text, const std::string& previous) {
     std::vector<TextRange> bold = BoldNameRanges(text);
     std::vector<TextRange> periods = PeriodRanges(text);
     bold.insert(bold.end(), periods.begin(), periods.end());
     std::vector<std::pair<size_t, size_t>> ranges;
     for (const TextRange& r : MergeRanges(std::move(bold))) ranges.emplace_back(r.start, r.length);
-    box.SetBoldRanges(ranges);
 
-    std::string sentence =
-        text::Trim(OplPhrases::FindNewSentence(previous, text));
-    if (sentence.empty()) return;
-    size_t at = box.Find(sentence, 0);
-    if (at == OPLTextBox::npos) return;
-    box.SetColor(at, sentence.size(), kOPLRed);
-    box.SetCaretColor(kOPLBlack);
+    // The new sentence is a line of the text, so its first occurrence is found in the text.
+    std::pair<size_t, size_t> red{0, 0};
+    const std::string sentence = text::Trim(OplPhrases::FindNewSentence(previous, text));
+    const size_t at = sentence.empty() ? std::string::npos : text.find(sentence);
+    if (at != std::string::npos) red = {at, sentence.size()};
+    box.SetFormattedText(text, ranges, red);
 }
 
 }  // namespace OplFormatting

@@ -29,7 +29,8 @@ std::vector<TextRange> PeriodRanges(const std::string& text);
 // Overlapping and touching ranges joined, in ascending order.
 std::vector<TextRange> MergeRanges(std::vector<TextRange> ranges);
 
-// Bold names and periods, then the first new sentence (against `previous`) in red.
-void FormatBox(OPLTextBox& box, const std::string& text, const std::string& previous);
+// Shows `text` in the box with its names and periods bold and its first new sentence
+// (against `previous`) red.
+void ShowFormatted(OPLTextBox& box, const std::string& text, const std::string& previous);
 
 }  // namespace OplFormatting

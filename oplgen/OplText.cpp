@@ -71,9 +71,7 @@ void WriteThingSentences(RowId id, OPMType type, const ViewHiddenLinks& view) {
 
 void ShowText(OPLTextBox& box) {
     box.SetText("");
-    box.SetText(gOPLText);
-    box.SetWholeBold(false);
-    OplFormatting::FormatBox(box, gOPLText, gOPLSnapshot);
+    OplFormatting::ShowFormatted(box, gOPLText, gOPLSnapshot);
 }
 
 void GenerateOnce(const ViewHiddenLinks& view) {

@@ -8,6 +8,8 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+#include <algorithm>
+
 namespace {
 
 // The box's text for a CR LF text, and the box position of every byte of it: a CR LF pair
@@ -45,6 +47,14 @@ QString ToBoxText(const std::string& text, std::vector<qsizetype>& boxAt) {
     }
     boxAt[text.size()] = position;
     return QString::fromStdString(flat);
+}
+
+// Every character of a text set: black, not bold.
+QTextCharFormat PlainFormat() {
+    QTextCharFormat plain;
+    plain.setFontWeight(QFont::Normal);
+    plain.setForeground(QColor(kOPLBlack.red, kOPLBlack.green, kOPLBlack.blue));
+    return plain;
 }
 
 }  // namespace
@@ -95,23 +105,100 @@ void OPLTextBoxAdapter::KeepTyping(const std::string& typing) {
     kept_ = typing;
 }
 
-void OPLTextBoxAdapter::SetText(const std::string& text) {
+QString OPLTextBoxAdapter::TakeText(const std::string& text) {
     if (typingOf_) {
         if (box_->document()->toRawText() != keptFrom_) kept_ = typingOf_(Text());
     }
     gOPLSnapshotFlat = parsetext::Trim(parsetext::FlatText(text));
     text_ = text;
     if (!kept_.empty()) text_ += text_.empty() ? kept_ : "\r\n" + kept_;
-    QString boxText = ToBoxText(text_, boxAt_);
-    QTextCharFormat plain;
-    plain.setFontWeight(QFont::Normal);
-    plain.setForeground(QColor(0, 0, 0));
-    box_->setCurrentCharFormat(plain);
-    box_->setPlainText(boxText);
+    return ToBoxText(text_, boxAt_);
+}
+
+void OPLTextBoxAdapter::TextShown() {
     shownRaw_ = box_->document()->toRawText();
     mayDiffer_ = false;
     keptFrom_ = shownRaw_;
+}
+
+void OPLTextBoxAdapter::SetText(const std::string& text) {
+    const QString boxText = TakeText(text);
+    box_->setCurrentCharFormat(PlainFormat());
+    box_->setPlainText(boxText);
+    TextShown();
     plainSinceText_ = true;
+}
+
+void OPLTextBoxAdapter::SetFormattedText(const std::string& text,
+                                         const std::vector<std::pair<size_t, size_t>>& bold,
+                                         std::pair<size_t, size_t> red) {
+    // Written and formatted in one edit block, with the formats set (not merged) and no
+    // undo steps recorded: the box lays the text out once, as a text set whole.
+    const QString boxText = TakeText(text);
+    // The box position of a position of the text just taken.
+    const auto at = [&](size_t position) { return boxAt_[std::min(position, text_.size())]; };
+    // Positions where the format changes, in the box's own text.
+    std::vector<qsizetype> cuts{0, boxText.size()};
+    for (const auto& [start, length] : bold) {
+        cuts.push_back(at(start));
+        cuts.push_back(at(start + length));
+    }
+    const qsizetype redFrom = at(red.first);
+    const qsizetype redTo = red.second != 0 ? at(red.first + red.second) : redFrom;
+    cuts.push_back(redFrom);
+    cuts.push_back(redTo);
+    std::sort(cuts.begin(), cuts.end());
+    cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+
+    QTextDocument* document = box_->document();
+    const bool undo = document->isUndoRedoEnabled();
+    Formatting([&] {
+        box_->setCurrentCharFormat(PlainFormat());
+        document->setUndoRedoEnabled(false);
+        // No caret while the text is written, as the box has none while it sets a text:
+        // one carried along to the end would have the whole text laid out at once when
+        // the caret goes back to the start.
+        box_->setTextCursor(QTextCursor());
+        // The formats a piece can have, by bold and red.
+        QTextCharFormat formats[2][2];
+        for (int isBold = 0; isBold < 2; ++isBold) {
+            for (int isRed = 0; isRed < 2; ++isRed) {
+                QTextCharFormat& format = formats[isBold][isRed];
+                format = PlainFormat();
+                if (isBold) format.setFontWeight(QFont::Bold);
+                if (isRed) format.setForeground(QColor(kOPLRed.red, kOPLRed.green, kOPLRed.blue));
+            }
+        }
+        // Emptied and written in one edit block, the text is wholly new to the box, which
+        // then lays it out as it does a text set whole: the visible part first.
+        QTextCursor cursor(document);
+        cursor.beginEditBlock();
+        document->clear();
+        cursor.insertText(boxText, formats[false][false]);
+        auto nextBold = bold.begin();
+        for (size_t c = 0; c + 1 < cuts.size(); ++c) {
+            const qsizetype from = cuts[c];
+            const qsizetype to = cuts[c + 1];
+            while (nextBold != bold.end() && at(nextBold->first + nextBold->second) <= from)
+                ++nextBold;
+            const bool isBold = nextBold != bold.end() && at(nextBold->first) <= from;
+            const bool isRed = from >= redFrom && to <= redTo;
+            if (!isBold && !isRed) continue;
+            cursor.setPosition(static_cast<int>(from));
+            cursor.setPosition(static_cast<int>(to), QTextCursor::KeepAnchor);
+            cursor.setCharFormat(formats[isBold][isRed]);
+        }
+        cursor.endEditBlock();
+    });
+    document->setUndoRedoEnabled(undo);
+    document->setModified(false);
+    TextShown();
+    plainSinceText_ = bold.empty() && red.second == 0;
+    box_->setTextCursor(QTextCursor(document));
+    if (red.second != 0)
+        SetCaretColor(kOPLBlack);
+    else
+        box_->setCurrentCharFormat(PlainFormat());
 }
 
 qsizetype OPLTextBoxAdapter::BoxPosition(size_t position) const {

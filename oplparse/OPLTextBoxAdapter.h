@@ -27,6 +27,9 @@ public:
     void SetBoldRanges(const std::vector<std::pair<size_t, size_t>>& ranges) override;
     void SetColor(size_t start, size_t length, OPLColor color) override;
     void SetCaretColor(OPLColor color) override;
+    void SetFormattedText(const std::string& text,
+                          const std::vector<std::pair<size_t, size_t>>& bold,
+                          std::pair<size_t, size_t> red) override;
     size_t Find(const std::string& what, size_t from) const override;
 
     // The box position of a position of the CR LF text.
@@ -41,6 +44,11 @@ public:
     void KeepTyping(const std::string& typing);
 
 private:
+    // Takes `text`, with the typing kept after it, as the text shown, and gives the box's
+    // own text for it.
+    QString TakeText(const std::string& text);
+    // What the box does after its whole text was replaced.
+    void TextShown();
     // Brings the kept text and the map up to date after the modeller edited the box.
     void Resync() const;
     // Runs a change of formats only: it leaves the kept text and the map valid.

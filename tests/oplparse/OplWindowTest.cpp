@@ -11,6 +11,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -107,6 +108,20 @@ TEST_F(OplBoxTest, MapsPositionsOfTheCrLfText) {
     EXPECT_EQ(box.Find("\xF0\x9D\x84\x9E x", 0), 15u);
 }
 
+TEST_F(OplBoxTest, FormattedTextPutsBoldAndRedAtTheCrLfPositions) {
+    // "Größe" holds two 2-byte characters; the clef takes four bytes and two UTF-16 units.
+    // The red sentence holds bold names and plain words alike.
+    const std::string text = "Gr\xC3\xB6\xC3\x9F" "e is big.\r\n\r\nA \xF0\x9D\x84\x9E handles B.\r\n";
+    box.SetFormattedText(text, {{0, 7}, {14, 1}, {19, 1}, {34, 2}}, {19, 17});
+    EXPECT_EQ(box.Text(), text);
+    EXPECT_EQ(BoldRuns(form.txtOPL),
+              (std::vector<std::string>{"Gr\xC3\xB6\xC3\x9F" "e", ".", "A", "B."}));
+    EXPECT_EQ(RedRuns(form.txtOPL),
+              std::vector<std::string>{"A \xF0\x9D\x84\x9E handles B."});
+    EXPECT_EQ(form.txtOPL->textCursor().position(), 0);
+    EXPECT_FALSE(form.txtOPL->document()->isUndoAvailable());
+}
+
 TEST_F(OplBoxTest, TextTheModellerTypedComesBackWithCrLf) {
     box.SetText("A.\r\n\r\n");
     QTextCursor cursor(form.txtOPL->document());
@@ -154,6 +169,25 @@ TEST_F(OplFormattingTest, NamesAndPeriodsBoldNewSentenceRed) {
     Link(fire, boiling, OPMType::Agent, "handles");
     OplText::GenerateOPL();
     EXPECT_EQ(RedRuns(form.txtOPL), std::vector<std::string>{"Water and Fire handle Boiling."});
+}
+
+TEST_F(OplFormattingTest, UndoInTheBoxLeavesTheRebuiltTextAsShown) {
+    // The rebuilt text is the box's starting point: Ctrl+Z has nothing of it to take back,
+    // neither the text nor its bold names and red sentence.
+    RowId water = Thing("Water");
+    RowId boiling = Thing("Boiling", OPMType::Process);
+    Link(water, boiling, OPMType::Agent, "handles");
+    OplText::GenerateOPL();
+    RowId fire = Thing("Fire");
+    Link(fire, boiling, OPMType::Agent, "handles");
+    OplText::GenerateOPL();
+    const std::vector<std::string> bold = BoldRuns(form.txtOPL);
+    const std::vector<std::string> red = RedRuns(form.txtOPL);
+    ASSERT_EQ(red, std::vector<std::string>{"Water and Fire handle Boiling."});
+    QTest::keyClick(form.txtOPL, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box.Text(), "Water and Fire handle Boiling.\r\n\r\n");
+    EXPECT_EQ(BoldRuns(form.txtOPL), bold);
+    EXPECT_EQ(RedRuns(form.txtOPL), red);
 }
 
 TEST_F(OplFormattingTest, NewLineInsideAnOldSentenceIsNotRed) {
