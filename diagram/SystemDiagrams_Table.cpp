@@ -51,20 +51,28 @@ int LoadDiagramTable() {
 }
 
 NewDiagram FreeChildDiagram(const std::string& parentId) {
+    // Asked of the rows as well as the table, since another program may have added diagrams;
+    // each answer comes by index, so a system with many diagrams is not read whole for it.
     // Rows that cannot be read (reported) fail the command: the table alone numbers it.
-    StatementChannel::Rows rows;
-    ReadStoredDiagrams(rows);
-    std::set<std::string> taken;
+    const db::Value system(gSystemName);
     int last = gLastDiagram;
+    const std::optional<db::Value> highest = StatementChannel::QueryValue(
+        "SELECT iSD FROM tblShape WHERE Project = ? AND NOT IFNULL(DeleteStatus, FALSE) "
+        "ORDER BY iSD DESC LIMIT 1",
+        {system}, "iSD");
+    if (highest && !highest->isNull()) last = std::max(last, static_cast<int>(highest->toInt()));
+    std::set<std::string> taken;
     for (const DiagramTableRow& row : gDiagramTable) taken.insert(row.id);
-    for (size_t r = 0; rows.size() >= 2 && r < rows[0].size(); ++r) {
-        taken.insert(rows[0][r].toString());
-        last = std::max(last, static_cast<int>(rows[1][r].toInt()));
-    }
     // The first free number from 1, so that after 1 to 10 comes 11.
     for (int k = 1;; ++k) {
         std::string id = parentId + "." + std::to_string(k);
-        if (!taken.count(id)) return NewDiagram{last + 1, std::move(id)};
+        if (taken.count(id)) continue;
+        if (StatementChannel::QueryHasRow(
+                "SELECT 1 FROM tblShape WHERE Project = ? AND SD = ? AND "
+                "NOT IFNULL(DeleteStatus, FALSE) LIMIT 1",
+                {system, db::Value(id)}))
+            continue;
+        return NewDiagram{last + 1, std::move(id)};
     }
 }
 
