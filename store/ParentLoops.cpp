@@ -10,9 +10,14 @@ namespace ParentLoops {
 
 std::vector<std::string> BreakParentLoops() {
     std::vector<std::string> freed;
+    // Only a row whose container is held by another row of the system can be on a loop or
+    // lead into one; the others (every state in its object, every thing in an enlarged copy)
+    // stay in SQLite rather than be copied out and walked.
+    const std::string system = StatementChannel::OpenSystemCondition();
     const StatementChannel::Rows rows = StatementChannel::QueryRows(
-        "SELECT ID, ParentID, Name FROM tblShape WHERE " + StatementChannel::OpenSystemCondition() +
-        " AND ParentID <> -1 ORDER BY ID");
+        "SELECT c.ID AS ID, c.ParentID AS ParentID, c.Name AS Name FROM tblShape c "
+        "JOIN tblShape p ON p.ID = c.ParentID WHERE c." + system + " AND c.ParentID <> -1 AND p." +
+        system + " AND p.ParentID <> -1 ORDER BY c.ID");
     if (rows.empty() || rows[0].empty()) return freed;
     std::vector<RowId> ids;
     std::map<RowId, RowId> parent;
