@@ -131,8 +131,9 @@ bool DiagramWindow::myPage_QueryCancelSelectionDelete(const drawing::Selection& 
     if (answer == ui::Answer::Yes) {
         // The page deletes the selection once this answers: a database that cannot be read
         // now would keep the rows while the page lost them, so the deletion does not start.
+        // The newest row's identifier is one seek, whatever the file holds.
         StatementChannel::Rows readable;
-        if (StatementChannel::TryQueryRows("SELECT ID FROM tblShape LIMIT 1", readable))
+        if (StatementChannel::TryQueryRows("SELECT Max(ID) FROM tblShape", readable))
             return false;
     }
     DisSelectAll();

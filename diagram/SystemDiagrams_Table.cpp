@@ -15,10 +15,26 @@ namespace SystemDiagrams {
 
 namespace {
 // The open system's diagrams, [0] SD and [1] iSD; false when they cannot be read (reported).
+// The pairs are found by seeking the index of diagrams from one to the next, never by reading
+// every row of the system: a thousand refined diagrams cost a thousand steps. Rows marked
+// deleted wait for Purge; a diagram of none but such rows is not listed.
 bool ReadStoredDiagrams(StatementChannel::Rows& rows) {
+    const std::string system = StatementChannel::OpenSystemCondition();
     return StatementChannel::TryQueryRows(
-        "SELECT DISTINCT SD, iSD FROM tblShape WHERE Project = " + db::SqlText(gSystemName) +
-            " AND NOT IFNULL(DeleteStatus, FALSE)",  // rows marked deleted wait for Purge
+        "WITH RECURSIVE pairs(sd, isd) AS ("
+        " SELECT SD, iSD FROM (SELECT SD, iSD FROM tblShape WHERE " + system +
+            " AND SD IS NOT NULL AND iSD IS NOT NULL ORDER BY SD, iSD LIMIT 1)"
+        // The next index of the same diagram id; none (NULL) ends the id ...
+        " UNION ALL SELECT sd, (SELECT Min(iSD) FROM tblShape WHERE " + system +
+            " AND SD = pairs.sd AND iSD > pairs.isd) FROM pairs WHERE isd IS NOT NULL"
+        // ... and the next id follows with its lowest index.
+        " UNION ALL SELECT n.SD, n.iSD FROM pairs JOIN tblShape n ON n.ID = (SELECT ID FROM "
+            "tblShape WHERE " + system +
+            " AND SD > pairs.sd AND iSD IS NOT NULL ORDER BY SD, iSD LIMIT 1)"
+            " WHERE pairs.isd IS NULL)"
+        " SELECT sd AS SD, isd AS iSD FROM pairs WHERE isd IS NOT NULL AND EXISTS (SELECT 1 FROM"
+        " tblShape WHERE " + system +
+            " AND SD = pairs.sd AND iSD = pairs.isd AND NOT IFNULL(DeleteStatus, FALSE))",
         rows);
 }
 }  // namespace

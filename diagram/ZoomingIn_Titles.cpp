@@ -3,38 +3,67 @@
 #include "oplgen/OPLRead.h"
 #include "platform/db/Value.h"
 #include "store/Globals.h"
-#include "store/RowId.h"
 #include "store/StatementChannel.h"
 #include "store/OpmTypes.h"
 
+#include <map>
+
 namespace ZoomingIn {
 
-std::string GetDiagramTitle(int diagramIndex) {
-    using db::SqlText;
-    const auto enclosing = StatementChannel::QueryRows(
-        "SELECT ID, Name FROM tblShape WHERE ZoomStatus = TRUE AND SD = " +
-        SqlText(OPLRead::DiagramId(diagramIndex)) + " AND Project = " + SqlText(gSystemName) +
-        " ORDER BY ID");
-    if (enclosing.size() < 2 || enclosing[0].empty()) return "";
-    const RowId id = ToRowId(enclosing[0][0]);
-    const std::string name = enclosing[1][0].toString();
+namespace {
 
-    // Inner things other than the enclosing copy's own states make it an in-zooming.
-    if (StatementChannel::QueryHasRow("SELECT ID FROM tblShape WHERE ParentID = " +
-                                  std::to_string(id) + " AND Type NOT IN " + OpmTypes::SqlList(OpmTypes::IsState))) {
-        return "Zooming into " + name;
+// The titles of the open system's diagrams whose ids `sdCondition` admits, by diagram id, from
+// one statement: a diagram's enlarged copy is its oldest row with ZoomStatus True, and every
+// test on it finds its rows by the copy's identifier, so that a thousand diagrams cost one read.
+std::map<std::string, std::string> TitlesBySd(const std::string& sdCondition) {
+    const auto rows = StatementChannel::QueryRows(
+        "SELECT z.SD AS SD, z.Name AS Name, "
+        // Inner things other than the enlarged copy's own states make it an in-zooming.
+        "EXISTS (SELECT 1 FROM tblShape WHERE ParentID = z.ID AND Type NOT IN " +
+        OpmTypes::SqlList(OpmTypes::IsState) +
+        ") AS HoldsThings, "
+        "EXISTS (SELECT 1 FROM tblConnector WHERE OriginID = z.ID AND Type = " +
+        OpmTypes::Sql(OPMType::Pipe) + " AND " +
+        StatementChannel::EndTypeCondition(OpmTypes::SqlList(OpmTypes::IsStructureSymbol)) +
+        ") AS Unfolded "
+        "FROM (SELECT Min(ID) AS ID FROM tblShape WHERE ZoomStatus = TRUE AND " +
+        StatementChannel::OpenSystemCondition() + sdCondition +
+        " GROUP BY SD) AS oldest JOIN tblShape z ON z.ID = oldest.ID");
+    std::map<std::string, std::string> titles;
+    for (size_t r = 0; rows.size() >= 4 && r < rows[0].size(); ++r) {
+        const bool unfolding = !rows[2][r].toBool() && rows[3][r].toBool();
+        titles[rows[0][r].toString()] =
+            (unfolding ? "Unfolding " : "Zooming into ") + rows[1][r].toString();
     }
-    if (StatementChannel::QueryHasRow(
-            "SELECT ID FROM tblConnector WHERE OriginID = " + std::to_string(id) +
-            " AND Type = " + OpmTypes::Sql(OPMType::Pipe) + " AND " +
-            StatementChannel::EndTypeCondition(OpmTypes::SqlList(OpmTypes::IsStructureSymbol)))) {
-        return "Unfolding " + name;
-    }
-    return "Zooming into " + name;
+    return titles;
+}
+
+std::string Caption(const std::string& diagramId, const std::string& title) {
+    return "SD" + OPLRead::DiagramLabel(diagramId) + " " + title;
+}
+
+}  // namespace
+
+std::string GetDiagramTitle(int diagramIndex) {
+    const std::string id = OPLRead::DiagramId(diagramIndex);
+    const auto titles = TitlesBySd(" AND SD = " + db::SqlText(id));
+    const auto found = titles.find(id);
+    return found == titles.end() ? "" : found->second;
 }
 
 std::string DiagramCaption(int diagramIndex) {
-    return "SD" + OPLRead::DiagramLabel(OPLRead::DiagramId(diagramIndex)) + " " + GetDiagramTitle(diagramIndex);
+    return Caption(OPLRead::DiagramId(diagramIndex), GetDiagramTitle(diagramIndex));
+}
+
+std::vector<std::string> DiagramCaptions() {
+    const auto titles = TitlesBySd("");
+    std::vector<std::string> captions;
+    captions.reserve(gDiagramTable.size());
+    for (const DiagramTableRow& row : gDiagramTable) {
+        const auto found = titles.find(row.id);
+        captions.push_back(Caption(row.id, found == titles.end() ? "" : found->second));
+    }
+    return captions;
 }
 
 }  // namespace ZoomingIn

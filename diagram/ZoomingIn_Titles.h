@@ -5,6 +5,7 @@
 #include "store/SameThing.h"
 
 #include <string>
+#include <vector>
 
 namespace ZoomingIn {
 
@@ -23,5 +24,8 @@ std::string GetDiagramTitle(int diagramIndex);
 // The caption of diagram diagramIndex, for its window and its Window-menu item: "SD", its short id
 // (OPLRead::DiagramLabel), a blank and its title.
 std::string DiagramCaption(int diagramIndex);
+// The captions of every diagram of the system diagram table, by index, from one read of the
+// titles: what DiagramCaption answers for each, for a system's thousand diagrams at once.
+std::vector<std::string> DiagramCaptions();
 
 }  // namespace ZoomingIn

@@ -215,12 +215,13 @@ void MainWindow::OpenSystem() {
         SystemDiagrams::ShowFirstDiagram();
     } else {
         const PageEventsSuppressed opening;
+        const std::vector<std::string> captions = ZoomingIn::DiagramCaptions();
         for (int i = 0; i <= gLastDiagram; ++i) {
             if (i > 0) {
                 // An index left by a diagram whose shapes were all deleted has no item.
                 if (gDiagramTable[static_cast<size_t>(i)].id.empty()) continue;
                 QAction* item = CreateDiagramItem(i);
-                item->setText(QString::fromStdString(ZoomingIn::DiagramCaption(i)));
+                item->setText(QString::fromStdString(captions[static_cast<size_t>(i)]));
                 item->setVisible(true);
                 item->setChecked(false);
                 item->setEnabled(true);
@@ -259,14 +260,14 @@ void MainWindow::Form_Resize() {
 void MainWindow::mnuClose_Click() {
     propertydialogs::CloseAll();  // nothing they edit survives the close
     for (int i = gLastDiagram; i >= 0; --i) {
-        oplwindow::ClearText();
+        const bool drawn = static_cast<size_t>(i) < gDiagramTable.size() &&
+                           gDiagramTable[static_cast<size_t>(i)].loaded == 1 &&
+                           static_cast<size_t>(i) < gDiagramWindows.size() &&
+                           gDiagramWindows[static_cast<size_t>(i)];
+        // Only a drawn diagram has text to clear, before it unloads; the box ends empty.
+        if (drawn || i == 0) oplwindow::ClearText();
         gCurrentDiagram = i;
-        if (static_cast<size_t>(i) < gDiagramTable.size() &&
-            gDiagramTable[static_cast<size_t>(i)].loaded == 1 &&
-            static_cast<size_t>(i) < gDiagramWindows.size() &&
-            gDiagramWindows[static_cast<size_t>(i)]) {
-            gDiagramWindows[static_cast<size_t>(i)]->UnloadForm();
-        }
+        if (drawn) gDiagramWindows[static_cast<size_t>(i)]->UnloadForm();
         if (i > 0) {
             RemoveDiagramItem(i);
         } else if (QAction* item = mnuDiagram(0)) {

@@ -48,6 +48,8 @@ void MainWindow::RowsRolledBack() {
     }
     // The same diagrams: each page drawn again in its window, each item titled again.
     pageredraw::RedrawOpenPages();
+    const std::vector<std::string> captions = ZoomingIn::DiagramCaptions();
     for (const int i : DiagramItemIndexes())
-        if (i > 0) DiagramRetitled(i, ZoomingIn::DiagramCaption(i));
+        if (i > 0 && static_cast<size_t>(i) < captions.size())
+            DiagramRetitled(i, captions[static_cast<size_t>(i)]);
 }

@@ -193,13 +193,8 @@ QAction* MainWindow::mnuDiagram(int i) const {
 QAction* MainWindow::CreateDiagramItem(int i) {
     if (QAction* existing = mnuDiagram(i)) return existing;
     // Items stay in index order after the hidden window commands.
-    QAction* before = nullptr;
-    for (auto& [index, action] : diagramItems_) {
-        if (index > i) {
-            before = action;
-            break;
-        }
-    }
+    const auto next = diagramItems_.upper_bound(i);
+    QAction* before = next == diagramItems_.end() ? nullptr : next->second;
     QAction* action = new QAction("SD", windowMenu_);
     action->setObjectName(QString("mnuSD%1").arg(i));
     action->setCheckable(true);

@@ -10,9 +10,17 @@ namespace ParentLoops {
 
 std::vector<std::string> BreakParentLoops() {
     std::vector<std::string> freed;
+    // Round a loop the identifiers cannot only fall, so every loop holds a row whose container
+    // is not older than itself. Such rows are few (the file's index of them is small), and the
+    // rows that lead into a loop all lie below one of them: those alone are read and walked,
+    // not every state in its object and every thing in an enlarged copy.
+    const std::string system = StatementChannel::OpenSystemCondition();
     const StatementChannel::Rows rows = StatementChannel::QueryRows(
-        "SELECT ID, ParentID, Name FROM tblShape WHERE " + StatementChannel::OpenSystemCondition() +
-        " AND ParentID <> -1 ORDER BY ID");
+        "WITH RECURSIVE below(id) AS (SELECT ID FROM tblShape WHERE " + system +
+        " AND ParentID >= ID AND ParentID <> -1 UNION SELECT c.ID FROM tblShape c JOIN below ON "
+        "c.ParentID = below.id WHERE c." + system + " AND c.ParentID <> -1) "
+        "SELECT s.ID AS ID, s.ParentID AS ParentID, s.Name AS Name FROM below JOIN tblShape s "
+        "ON s.ID = below.id ORDER BY s.ID");
     if (rows.empty() || rows[0].empty()) return freed;
     std::vector<RowId> ids;
     std::map<RowId, RowId> parent;

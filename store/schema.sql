@@ -146,8 +146,10 @@ CREATE INDEX IF NOT EXISTS idxConnectorDiagram ON tblConnector (Project, SD);
 CREATE INDEX IF NOT EXISTS idxShapeDiagramList ON tblShape (Project, SD, iSD, DeleteStatus);
 -- A diagram's title names the thing whose enlarged copy it holds: one row among its many.
 CREATE INDEX IF NOT EXISTS idxShapeZoomed ON tblShape (Project, SD) WHERE ZoomStatus = TRUE;
--- The shapes inside others, whose loops are broken when a system opens.
-CREATE INDEX IF NOT EXISTS idxShapeInner ON tblShape (Project) WHERE ParentID <> -1;
+-- The shapes inside a container not older than themselves, where a loop of containment,
+-- broken when a system opens, is looked for.
+CREATE INDEX IF NOT EXISTS idxShapeInsideNewer ON tblShape (Project)
+    WHERE ParentID >= ID AND ParentID <> -1;
 -- The systems, one look-up each, with the first and last of their rows not marked deleted:
 -- the System List shows them in the order they were first stored, and the program starts
 -- on the one stored last.

@@ -1,6 +1,7 @@
 // What a modeller does on one diagram reads only that diagram's rows, however many other
 // systems and diagrams the file holds: every statement each action runs finds its rows of
 // shapes and links through an index, as SQLite's own query plans show.
+#include "diagram/ThingPropertiesDialog.h"
 #include "diagram/ZoomingIn_Titles.h"
 #include "mainwindow/MainWindow_System.h"
 #include "mainwindow/SystemListWindow.h"
@@ -9,6 +10,7 @@
 #include "tests/support/TypingFixture.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -140,6 +142,66 @@ protected:
         EXPECT_EQ(gCurrentDiagram, 3);
         EXPECT_EQ(main->mnuDiagram(3)->text().toStdString(), "SD3 Zooming into Washing");
     }
+    void zoomOut() { main->Item("mnuZoomOut")->trigger(); }
+    void fold() { main->Item("mnuFold")->trigger(); }
+    // Zoomed or folded out of: the thing stands in a new outer diagram and in the old top one.
+    void washingZoomedOut() { EXPECT_EQ(rowsNamed("Washing"), 2); }
+    void selectRoad() { clickOn(shapeNamed("Road")); }
+    void roadFoldedOut() { EXPECT_EQ(rowsNamed("Road"), 2); }
+    void giveRoadLanes() {
+        type("Road consists of Lane.");
+        clickOn(shapeNamed("Road"));
+    }
+    void unfold() { main->Item("mnuUnfold")->trigger(); }
+    void roadUnfolded() {
+        EXPECT_EQ(gCurrentDiagram, 3);
+        EXPECT_EQ(main->mnuDiagram(3)->text().toStdString(), "SD3 Unfolding Road");
+    }
+    void selectDrivingAndWashing() {
+        clickOn(shapeNamed("Driving"));
+        clickOn(shapeNamed("Washing"), true);
+    }
+    void consolidate() {
+        prompts.expectInput("", "Servicing");
+        prompts.expectMessage("Is Servicing a physical process?", ui::Answer::No);
+        main->Item("mnuConsolidate")->trigger();
+    }
+    void consolidated() {
+        EXPECT_TRUE(StatementChannel::QueryHasRow(
+            "SELECT 1 FROM tblShape w JOIN tblShape s ON s.ID = w.ParentID WHERE w.Name = "
+            "'Washing' AND s.Name = 'Servicing' AND w.Project = 'Garage'"));
+    }
+    // The modeller's double-click on the thing, a new name typed over the old, and OK.
+    void renameRoadInItsDialog() {
+        QTest::mouseDClick(view()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                           centreOf(shapeNamed("Road")));
+        ThingPropertiesDialog* dialog = ThingPropertiesDialog::Instance();
+        ASSERT_NE(dialog, nullptr);
+        QLineEdit* name = dialog->findChild<QLineEdit*>("txtName");
+        ASSERT_NE(name, nullptr);
+        name->selectAll();
+        QTest::keyClicks(name, "Street");
+        QTest::mouseClick(dialog->findChild<QPushButton*>("cmdOkay"), Qt::LeftButton);
+    }
+    void roadRenamed() { EXPECT_EQ(rowsNamed("Street"), 1); }
+    void selectCar() { clickOn(shapeNamed("Car")); }
+    void pressDelete() {
+        prompts.expectMessage("You are about to delete a shape.", ui::Answer::Yes);
+        QTest::keyClick(view()->viewport(), Qt::Key_Delete);
+    }
+    // Gone from the top diagram and the diagrams below it.
+    void carDeleted() {
+        EXPECT_EQ(queryRows("SELECT ID FROM tblShape WHERE Name = 'Car' AND Project = 'Garage' "
+                            "AND NOT IFNULL(DeleteStatus, FALSE)")[0]
+                      .size(),
+                  0u);
+    }
+
+    static int rowsNamed(const std::string& name) {
+        return static_cast<int>(queryRows("SELECT ID FROM tblShape WHERE Name = " +
+                                          db::SqlText(name) + " AND Project = 'Garage'")[0]
+                                    .size());
+    }
 };
 
 std::vector<Action> IndexedStatements::Actions() {
@@ -155,6 +217,12 @@ std::vector<Action> IndexedStatements::Actions() {
         {"ZoomIn", &F::selectWashing, &F::zoomIn, &F::zoomedIn},
         {"SystemList", nullptr, &F::openSystemList, &F::listsSystems},
         {"OpeningASystem", &F::openSystemList, &F::chooseDepot, &F::depotOpened},
+        {"ZoomOut", &F::selectWashing, &F::zoomOut, &F::washingZoomedOut},
+        {"Unfold", &F::giveRoadLanes, &F::unfold, &F::roadUnfolded},
+        {"Fold", &F::selectRoad, &F::fold, &F::roadFoldedOut},
+        {"Consolidate", &F::selectDrivingAndWashing, &F::consolidate, &F::consolidated},
+        {"ThingProperties", nullptr, &F::renameRoadInItsDialog, &F::roadRenamed},
+        {"Delete", &F::selectCar, &F::pressDelete, &F::carDeleted},
     };
 }
 

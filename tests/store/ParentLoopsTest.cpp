@@ -53,3 +53,23 @@ TEST_F(StoreTest, EveryParentLoopIsBrokenOnceAtItsOldestRow) {
     EXPECT_EQ(ParentOf(g), kNoRow);
     EXPECT_TRUE(ParentLoops::BreakParentLoops().empty());  // nothing left to break
 }
+
+// A row older than the loop it hangs off is walked first: the loop is broken where that walk
+// enters it, as when every inner row is walked.
+TEST_F(StoreTest, ALoopIsBrokenWhereItsOldestHangerEntersIt) {
+    const RowId tail = insertShape("T", OPMType::Object);
+    const RowId x = insertShape("X", OPMType::Process);
+    const RowId y = insertShape("Y", OPMType::Process, "0", "", x);
+    SetParent(x, y);
+    SetParent(tail, y);
+    const RowId other = insertShape("Z", OPMType::Process);
+    SetParent(other, other);
+    ASSERT_TRUE(gConnection.execute("UPDATE tblShape SET Project = 'System2' WHERE ID = " +
+                                    std::to_string(other)));  // another system's, not broken
+
+    EXPECT_EQ(ParentLoops::BreakParentLoops(), std::vector<std::string>{"Y"});
+    EXPECT_EQ(ParentOf(y), kNoRow);
+    EXPECT_EQ(ParentOf(x), y);
+    EXPECT_EQ(ParentOf(tail), y);
+    EXPECT_EQ(ParentOf(other), other);
+}

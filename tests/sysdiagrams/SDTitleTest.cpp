@@ -76,3 +76,38 @@ TEST_F(DiagramTitle, AnotherSystemsEnclosingCopyIsNotTaken) {
     setCurrentDiagram(1);
     EXPECT_EQ(ZoomingIn::GetDiagramTitle(gCurrentDiagram), "");
 }
+
+// The captions of a whole system, read at once when it opens, are those each diagram has
+// alone: an in-zooming, an unfolding, states alone, a diagram that refines nothing, another
+// system's copy and two enlarged copies of which the oldest names the diagram.
+TEST_F(DiagramTitle, EveryCaptionReadAtOnceIsTheDiagramsOwn) {
+    addDiagram(3, "0.1.2");
+    addDiagram(4, "0.3");
+    addDiagram(5, "0.4");
+    const RowId car = enclosing("Car", "0.1", OPMType::Object);
+    ShapeSpec symbol;
+    symbol.name = "aggregation1";
+    symbol.type = OPMType::Aggregation;
+    symbol.diagram = "0.1";
+    insertLink(car, insertShape(symbol), OPMType::Pipe, "aggregation", "0.1");
+    const RowId pump = enclosing("Pump 10", "0.10");
+    insertShape("Pumping", OPMType::Process, "0.10", "", pump);
+    const RowId tank = enclosing("Tank", "0.1.2", OPMType::Object);
+    insertShape("full", OPMType::State, "0.1.2", "", tank);
+    ShapeSpec other;
+    other.name = "Engine";
+    other.diagram = "0.3";
+    other.system = "System2";
+    other.zoomStatus = true;
+    insertShape(other);
+    enclosing("Boiling", "0.4");
+    enclosing("Cooling", "0.4");
+
+    const std::vector<std::string> expected = {
+        "SD ",          "SD1 Unfolding Car", "SD10 Zooming into Pump 10", "SD1.2 Zooming into Tank",
+        "SD3 ",         "SD4 Zooming into Boiling",
+    };
+    EXPECT_EQ(ZoomingIn::DiagramCaptions(), expected);
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(ZoomingIn::DiagramCaption(static_cast<int>(i)), expected[i]) << i;
+}
