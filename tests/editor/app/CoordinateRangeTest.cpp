@@ -50,14 +50,7 @@ TEST_F(Shell, DragsAtTheSmallestZoomStopAtTheRangeAndTheFileOpensAgain) {
 
     const QString path = dir.filePath("far.vyx");
     script.expectSaveFile(path.toStdString());
-    frame->Action(ID_FILE_SAVE)->trigger();
-    frame->Action(ID_FILE_CLOSE)->trigger();
-    Settle();
-    script.expectOpenFile(path.toStdString());
-    frame->Action(ID_FILE_OPEN)->trigger();
-    ASSERT_EQ(frame->DocumentCount(), 1);
-    EXPECT_EQ(view()->Scheme()->symbols.size(), 3u);
-    EXPECT_TRUE(script.finished());
+    saveCloseAndOpen(path, 3);
 }
 
 TEST_F(Shell, ADocumentNoReadingAcceptsIsNotSavedAndTheOldFileStays) {
@@ -88,11 +81,7 @@ TEST_F(Shell, ARefusedSaveNamesAn8BitSymbolInItsCodePage) {
     add(std::make_unique<CVyxObj>(100, 100, "Caf\xE9 \x80", params(FigureType::Object), *doc()));
     const QString path = dir.filePath("cafe.vyx");
     script.expectSaveFile(path.toStdString());
-    frame->Action(ID_FILE_SAVE)->trigger();
-    frame->Action(ID_FILE_CLOSE)->trigger();
-    Settle();
-    script.expectOpenFile(path.toStdString());
-    frame->Action(ID_FILE_OPEN)->trigger();
+    saveCloseAndOpen(path, 1);
     ASSERT_EQ(frame->DocumentCount(), 1);
     ASSERT_EQ(doc()->textEncoding, TextEncoding::EightBit);
 
@@ -122,16 +111,6 @@ protected:
         script.expectSaveFile(path.toStdString());
         frame->Action(ID_FILE_SAVE_AS)->trigger();
         ASSERT_FALSE(doc()->IsModified());
-    }
-    void saveCloseAndOpen(const QString& path, std::size_t symbols) {
-        frame->Action(ID_FILE_SAVE)->trigger();
-        frame->Action(ID_FILE_CLOSE)->trigger();
-        Settle();
-        script.expectOpenFile(path.toStdString());
-        frame->Action(ID_FILE_OPEN)->trigger();
-        ASSERT_EQ(frame->DocumentCount(), 1);
-        EXPECT_EQ(view()->Scheme()->symbols.size(), symbols);
-        EXPECT_TRUE(script.finished());
     }
 };
 

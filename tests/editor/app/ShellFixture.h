@@ -67,6 +67,17 @@ protected:
         return add(std::move(l));
     }
     int windowCount() const { return static_cast<int>(frame->Frames().size()); }
+    // Saves the active document, closes it and opens the file again through File > Open.
+    void saveCloseAndOpen(const QString& path, std::size_t symbols) {
+        frame->Action(ID_FILE_SAVE)->trigger();
+        frame->Action(ID_FILE_CLOSE)->trigger();
+        Settle();
+        script.expectOpenFile(path.toStdString());
+        frame->Action(ID_FILE_OPEN)->trigger();
+        ASSERT_EQ(frame->DocumentCount(), 1);
+        EXPECT_EQ(view()->Scheme()->symbols.size(), symbols);
+        EXPECT_TRUE(script.finished());
+    }
 
     // The mouse on the active scheme window, at page points, as real events on its viewport.
     void mouse(QEvent::Type type, Point at, Qt::MouseButtons held, Qt::KeyboardModifiers keys = Qt::NoModifier) {
