@@ -33,32 +33,6 @@ long long BytesReadSoFar() {
 
 }  // namespace
 
-TEST_F(Shell, AFileOfZerosIsRefusedAndALargeOneIsNotReadWhole) {
-    Start({"-Embedding"});
-    struct Case {
-        const char* name;
-        std::uintmax_t size;
-    };
-    for (const Case c : {Case{"zeros16.vyx", 16}, Case{"zeros300M.vyx", 300u << 20}}) {
-        SCOPED_TRACE(c.name);
-        const QString path = dir.filePath(c.name);
-        std::ofstream(path.toStdString(), std::ios::binary).close();
-        fs::resize_file(path.toStdString(), c.size);  // zeros, without using the disk
-        script.expectOpenFile(path.toStdString());
-        script.expectMessage("Unexpected file format.");
-        script.expectMessage(path.toStdString() + " cannot be opened, or is not an Vyx file.");
-        const long long before = BytesReadSoFar();
-        frame->OnCommand(ID_FILE_OPEN);
-        const long long after = BytesReadSoFar();
-        EXPECT_TRUE(script.finished());
-        EXPECT_EQ(frame->DocumentCount(), 0);
-        EXPECT_EQ(windowCount(), 0);
-        if (before >= 0) {
-            EXPECT_LT(after - before, 1 << 20);
-        }
-    }
-}
-
 namespace {
 
 // A small document of one scheme (an object "Car", a process, an effect link between
@@ -140,6 +114,22 @@ protected:
         return before < 0 ? -1 : after - before;
     }
 };
+
+TEST_F(NotADocument, AFileOfZerosIsRefusedAndALargeOneIsNotReadWhole) {
+    Start({"-Embedding"});
+    struct Case {
+        const char* name;
+        std::uintmax_t size;
+    };
+    for (const Case c : {Case{"zeros16.vyx", 16}, Case{"zeros300M.vyx", 300u << 20}}) {
+        SCOPED_TRACE(c.name);
+        const long long read = openRefused(write(c.name, {}, c.size));
+        EXPECT_EQ(windowCount(), 0);
+        if (read >= 0) {
+            EXPECT_LT(read, 1 << 20);
+        }
+    }
+}
 
 // A length or count beyond the bytes the file holds is refused where it is read: the bytes
 // it claims are neither read nor made room for, however large the file.
