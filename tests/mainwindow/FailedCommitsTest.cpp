@@ -118,15 +118,6 @@ protected:
                          "FROM tblShape)");
     }
 
-    // The program is closed and started again on the same file, with a fresh OPL box.
-    void restart() {
-        main.reset();
-        gRunCount = 0;
-        oplwindow::Reset();
-        start();
-        main->show();
-    }
-
     // The main window closes and the file is opened again, as at the next start.
     void reopen() {
         main.reset();

@@ -41,6 +41,15 @@ protected:
         main = std::make_unique<MainWindow>();
         ASSERT_TRUE(main->Form_Load());
     }
+    // The program is closed and started again on the same file, with a fresh OPL box, as at
+    // the next start.
+    void restart() {
+        main.reset();
+        gRunCount = 0;
+        oplwindow::Reset();
+        start();
+        main->show();
+    }
 };
 
 }  // namespace testsupport

@@ -61,15 +61,6 @@ protected:
         QTest::keyClick(box(), Qt::Key_Return);
     }
 
-    // The program is closed and started again on the same file, as at the next start.
-    void restart() {
-        main.reset();
-        gRunCount = 0;
-        oplwindow::Reset();
-        start();
-        main->show();
-    }
-
     // The current diagram's window (the first one before any other was opened).
     DiagramWindow* window() {
         const size_t current = gCurrentDiagram > 0 ? static_cast<size_t>(gCurrentDiagram) : 0;
