@@ -19,6 +19,8 @@ function(tq_folder_library name)
     file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${_folder} ${_view}/${_folder} SYMBOLIC)
   endforeach()
   target_include_directories(${name} PUBLIC ${_view})
+  # Listed for the check that no library needs what only a higher one defines.
+  set_property(GLOBAL APPEND PROPERTY TQ_FOLDER_LIBRARIES ${name})
 endfunction()
 
 # The main program's subsystems are layers, lowest first. Each links only the layers below
