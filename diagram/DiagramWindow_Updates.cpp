@@ -10,7 +10,7 @@
 #include "store/IdLookups.h"
 #include "store/StoreQueries.h"
 #include "store/OpmTypes.h"
-#include "diagram/ZoomingIn_Titles.h"
+#include "diagram/DiagramTitles.h"
 #include "platform/drawing/CellNames.h"
 #include "store/UserCells.h"
 

@@ -10,7 +10,7 @@
 #include "store/Globals.h"
 #include "store/OpmTypes.h"
 #include "store/StatementChannel.h"
-#include "diagram/ZoomingIn_Titles.h"
+#include "diagram/RefiningDiagram.h"
 #include "store/UserCells.h"
 #include "platform/drawing/CellNames.h"
 

@@ -7,7 +7,7 @@
 #include "platform/drawing/Drawing.h"
 #include "store/Command.h"
 #include "store/Globals.h"
-#include "diagram/SystemDiagrams_Load.h"
+#include "diagram/DiagramFromRows.h"
 #include "store/StateGuards.h"
 
 namespace pageredraw {

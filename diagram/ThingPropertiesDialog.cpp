@@ -8,7 +8,7 @@
 #include "diagram/ThingNaming.h"
 #include "diagram/ChildForm.h"
 #include "diagram/MainWindowEvents.h"
-#include "diagram/ZoomingIn_Titles.h"
+#include "diagram/DiagramTitles.h"
 #include "oplgen/OPLRead.h"
 #include "oplgen/OplText.h"
 #include "platform/Text.h"

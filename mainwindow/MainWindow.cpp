@@ -21,7 +21,7 @@
 #include "store/StatementChannel.h"
 #include "sysdiagrams/SystemDiagrams.h"
 #include "sysdiagrams/ZoomingIn.h"
-#include "mainwindow/ZoomingIn_ArrangeDiagramWindows.h"
+#include "mainwindow/DiagramWindowTiling.h"
 
 #include <QAction>
 #include <QCloseEvent>

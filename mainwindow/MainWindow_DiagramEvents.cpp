@@ -1,10 +1,10 @@
 // The Window menu and the tiled strip, kept up to date as the diagram layers tell.
 #include "mainwindow/MainWindow.h"
 
-#include "mainwindow/ZoomingIn_ArrangeDiagramWindows.h"
+#include "mainwindow/DiagramWindowTiling.h"
 #include "diagram/PageRedraw.h"
-#include "diagram/SystemDiagrams_Load.h"
-#include "diagram/ZoomingIn_Titles.h"
+#include "diagram/DiagramTable.h"
+#include "diagram/DiagramTitles.h"
 
 #include <QAction>
 

@@ -1,7 +1,8 @@
 #pragma once
 // The system diagrams of the open system: switching between them, on top of their table and
-// of drawing a diagram from its stored rows (diagram/SystemDiagrams_Load.h).
-#include "diagram/SystemDiagrams_Load.h"
+// of drawing a diagram from its stored rows (diagram/DiagramTable.h, diagram/DiagramFromRows.h).
+#include "diagram/DiagramFromRows.h"
+#include "diagram/DiagramTable.h"
 
 namespace SystemDiagrams {
 

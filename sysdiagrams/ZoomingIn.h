@@ -1,7 +1,9 @@
 #pragma once
 // Refinement of a thing into a new diagram: the row copiers and the zoom-in itself, on top
-// of the diagram refining a thing and the diagrams' titles (diagram/ZoomingIn_Titles.h).
-#include "diagram/ZoomingIn_Titles.h"
+// of the diagram refining a thing and the diagrams' titles (diagram/RefiningDiagram.h,
+// diagram/DiagramTitles.h).
+#include "diagram/DiagramTitles.h"
+#include "diagram/RefiningDiagram.h"
 #include "store/RowId.h"
 
 #include <string>

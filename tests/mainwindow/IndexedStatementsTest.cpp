@@ -2,7 +2,7 @@
 // systems and diagrams the file holds: every statement each action runs finds its rows of
 // shapes and links through an index, as SQLite's own query plans show.
 #include "diagram/ThingPropertiesDialog.h"
-#include "diagram/ZoomingIn_Titles.h"
+#include "diagram/DiagramTitles.h"
 #include "mainwindow/MainWindow_System.h"
 #include "mainwindow/SystemListWindow.h"
 #include "oplgen/OplText.h"

@@ -1,12 +1,13 @@
 // The system-diagram table: filling it when a system opens, the open list and the count of
 // loaded diagrams.
-#include "diagram/SystemDiagrams_Load.h"
+#include "diagram/DiagramTable.h"
 
 #include "diagram/DiagramWindow.h"
 
 #include "platform/db/Value.h"
 #include "store/Globals.h"
 #include "store/RowId.h"
+#include "store/StatementChannel.h"
 
 #include <algorithm>
 #include <set>

@@ -1,4 +1,4 @@
-#include "diagram/ZoomingIn_Titles.h"
+#include "diagram/RefiningDiagram.h"
 
 #include "platform/db/Value.h"
 #include "store/Globals.h"

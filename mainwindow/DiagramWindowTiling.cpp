@@ -1,5 +1,5 @@
 // The strip of tiled diagram windows under the OPL window.
-#include "mainwindow/ZoomingIn_ArrangeDiagramWindows.h"
+#include "mainwindow/DiagramWindowTiling.h"
 
 #include "diagram/DiagramWindow.h"
 #include "mainwindow/OPLWindowAccess.h"

@@ -1,6 +1,6 @@
 // Drawing a diagram from its stored rows: its things, states, relation symbols and forks,
 // then its links and the non-comprehensive marks of its pipes.
-#include "diagram/SystemDiagrams_Load.h"
+#include "diagram/DiagramFromRows.h"
 
 #include "diagram/PageLookup.h"
 #include "diagram/DiagramWindow.h"

@@ -1,4 +1,4 @@
-#include "diagram/ZoomingIn_Titles.h"
+#include "diagram/DiagramTitles.h"
 
 #include "oplgen/OPLRead.h"
 #include "platform/db/Value.h"

@@ -1,0 +1,36 @@
+#pragma once
+// The table of the open system's diagrams (gDiagramTable): filling it when a system opens,
+// numbering a new diagram, the open list and the count of loaded diagrams.
+#include <optional>
+#include <string>
+
+namespace SystemDiagrams {
+
+// Fills gDiagramTable from the open system's shape rows, one row per diagram index up to the
+// highest one (an index that no row uses gets a row that is never loaded, with an empty id
+// and no Window-menu item); gDiagramWindows grows to match, keeping its windows. Answers the
+// highest index, or -1 when the system has no shape rows (the table is then left alone).
+int LoadDiagramTable();
+
+// The index and id of a new child diagram of diagram `parentId`: the first id from
+// parentId.1 on, and the index after the highest, that neither gDiagramTable nor the stored
+// rows use (another program on the file may have added diagrams since the table was read).
+// Read inside the command that stores the diagram, whose write lock keeps them free.
+struct NewDiagram {
+    int index = 0;
+    std::string id;
+};
+NewDiagram FreeChildDiagram(const std::string& parentId);
+
+// True when the open system's stored diagrams are those of gDiagramTable, each at its index;
+// nullopt when they cannot be read (reported).
+std::optional<bool> DiagramTableAsStored();
+
+// gOpenDiagramList := the loaded diagrams (mode -1), or the loaded diagrams but the current one
+// (mode 0); any other mode gives an empty list. gTiled is set once a list is not empty.
+void BuildOpenDiagramList(int mode);
+
+// The number of loaded diagrams.
+int CountOpenDiagrams();
+
+}  // namespace SystemDiagrams
