@@ -155,7 +155,7 @@ void MainWindow::scaleToScreen() {
 // ---- Start-up ------------------------------------------------------------------------------
 
 bool MainWindow::Form_Load() {
-    ++gRunCount;
+    ++runCount_;
     const Command start;
 
     // On a run started by Close the connection is already open and stays in use.
@@ -182,7 +182,7 @@ bool MainWindow::Form_Load() {
 
     // A read refused at start-up (another program holding the file) is no empty model: it
     // has been reported, and the program ends rather than show an empty system in its place.
-    const bool named = gRunCount == 1 ? StoreQueries::LoadCurrentSystemName()
+    const bool named = runCount_ == 1 ? StoreQueries::LoadCurrentSystemName()
                                       : StoreQueries::MakeNewSystemName(1);
     if (!named) return false;
     OpenSystem();

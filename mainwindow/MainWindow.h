@@ -165,5 +165,8 @@ private:
     int height_ = kDesignHeight;
     bool applyingSize_ = false;
     bool unloaded_ = false;
+    // Runs of the start-up handler: the first reads the stored system name, a later one (after
+    // Close) makes a new one.
+    int runCount_ = 0;
     std::string helpFile_;
 };

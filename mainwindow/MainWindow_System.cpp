@@ -66,12 +66,12 @@ void Wire(MainWindow& main) {
 void mnuNew_Click(MainWindow& main) {
     const Command command;
     if (StoreQueries::SystemHasShapes()) main.CloseSystem();
-    gPreviousSystemName = gSystemName;
+    const std::string previousName = gSystemName;
     // The prompt's own title, spelt so.
     const std::string name = text::Trim(NameText::AskName(
         "Please type the name of the system you wish to create", "Thornqistal 1.0"));
     if (name.empty()) {
-        gSystemName = gPreviousSystemName;
+        gSystemName = previousName;
         return;
     }
     // A deleted system stays deleted: opened, its rows would be shown until a Purge took
@@ -79,7 +79,7 @@ void mnuNew_Click(MainWindow& main) {
     if (systemnames::AllMarkedDeleted(name)) {
         // Unless the rows could not be read to tell (said already).
         if (!Command::FailureSaid()) systemnames::ReportInUse(name, systemnames::Target::Systems);
-        gSystemName = gPreviousSystemName;
+        gSystemName = previousName;
         return;
     }
     gSystemName = name;
@@ -89,7 +89,6 @@ void mnuNew_Click(MainWindow& main) {
 
 void mnuOpen_Click(MainWindow& main) {
     const Command command;
-    gPreviousSystemName = gSystemName;
     // The open system keeps its name while the list is up: work done meanwhile is stored
     // under it, not under a pending answer.
     SystemListWindow::Load(main);

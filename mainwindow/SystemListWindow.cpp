@@ -102,7 +102,6 @@ void SystemListWindow::cmdOkay_Click() {
     // The list is done before the systems change under it.
     Form_Unload();
     if (chosen.empty() || chosen == gSystemName) return;
-    gPreviousSystemName = chosen;
     main_.CloseSystem();
     gSystemName = chosen;
     main_.OpenSystem();

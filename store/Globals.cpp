@@ -5,11 +5,9 @@ db::Recordset gRecordset;
 std::string gConnectionString;
 
 std::string gSystemName;
-std::string gPreviousSystemName;
 bool gOPLShrunk = false;
 bool gTiled = false;
 std::vector<int> gOpenDiagramList;
-int gRunCount = 0;
 
 OPMType gNextShapeType = OPMType::None;
 std::string gNextShapeName;
@@ -36,7 +34,6 @@ std::string CurrentDiagramId() {
     return gDiagramTable[static_cast<size_t>(gCurrentDiagram)].id;
 }
 
-std::string gPatternName;
 
 namespace {
 // Filled while the program starts, before any reset runs.
@@ -52,11 +49,9 @@ void ResetGlobals() {
     gRecordset.close();
     gConnectionString.clear();
     gSystemName.clear();
-    gPreviousSystemName.clear();
     gOPLShrunk = false;
     gTiled = false;
     gOpenDiagramList.clear();
-    gRunCount = 0;
     gNextShapeType = OPMType::None;
     gNextShapeName.clear();
     gOldShapeName.clear();
@@ -73,6 +68,5 @@ void ResetGlobals() {
     gDiagramTable.clear();
     gLastDiagram = 0;
     gCurrentDiagram = 0;
-    gPatternName.clear();
     for (void (*reset)() : RegisteredResets()) reset();
 }

@@ -21,11 +21,9 @@ extern std::string gConnectionString;
 
 // ---- Main window and system commands -------------------------------------------------
 extern std::string gSystemName;            // the open system
-extern std::string gPreviousSystemName;    // answer of the system list
 extern bool gOPLShrunk;                    // the tiling shortened the OPL window
 extern bool gTiled;                        // a tiled strip of diagram windows exists
 extern std::vector<int> gOpenDiagramList;  // indexes of loaded diagrams whose windows are tiled
-extern int gRunCount;                      // runs of the start-up handler (first run differs)
 
 // ---- Diagram editing -----------------------------------------------------------------
 // The shape being dropped, for the page's handlers that the drop raises (they cannot be given
@@ -59,9 +57,6 @@ extern int gCurrentDiagram;               // index of the current diagram
 // The SD id of the current diagram (gDiagramTable row gCurrentDiagram, column 1); "" when
 // no such row.
 std::string CurrentDiagramId();
-
-// ---- Derived views, connected shapes and patterns ------------------------------------
-extern std::string gPatternName;      // answer of the pattern list
 
 // Puts every variable above back to its start value, and runs every registered StateReset;
 // closes nothing.

@@ -21,6 +21,9 @@
 
 namespace {
 
+// The answer of the list on screen: the chosen name, "CANCEL", or empty while it waits.
+std::string gAnswer;
+
 QPointer<PatternListWindow> gLoaded;
 // The waits in progress, innermost last; one answer ends them all.
 std::vector<QEventLoop*> gWaits;
@@ -41,15 +44,15 @@ PatternListWindow& PatternListWindow::Load() {
 }
 
 std::string PatternListWindow::AwaitChoice() {
-    gPatternName.clear();
+    gAnswer.clear();
     Load();
-    if (gPatternName.empty()) {
+    if (gAnswer.empty()) {
         QEventLoop loop;
         gWaits.push_back(&loop);
         loop.exec();
         std::erase(gWaits, &loop);
     }
-    return gPatternName;
+    return gAnswer;
 }
 
 void PatternListWindow::Answered() {
@@ -128,17 +131,17 @@ void PatternListWindow::Unload() {
 
 void PatternListWindow::cmdOpen_Click() {
     const int i = lstboxPatterns->currentIndex();
-    gPatternName = i < 0 ? std::string() : lstboxPatterns->itemText(i).toStdString();
+    gAnswer = i < 0 ? std::string() : lstboxPatterns->itemText(i).toStdString();
     Unload();  // an empty answer becomes "CANCEL" there
 }
 
 void PatternListWindow::cmdCancel_Click() {
-    gPatternName = "CANCEL";
+    gAnswer = "CANCEL";
     Unload();
 }
 
 void PatternListWindow::Form_Unload() {
-    if (gPatternName.empty()) gPatternName = "CANCEL";
+    if (gAnswer.empty()) gAnswer = "CANCEL";
     gLoaded = nullptr;
     Answered();
 }
@@ -148,7 +151,7 @@ void PatternListWindow::lstboxPatterns_KeyDown(int keyCode) {
         cmdOpen_Click();
         return;
     }
-    gPatternName = "CANCEL";
+    gAnswer = "CANCEL";
     Answered();
 }
 

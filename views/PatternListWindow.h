@@ -1,6 +1,6 @@
 #pragma once
 // The Pattern List: a child window of the main window through which the pattern commands
-// let the modeller choose a stored pattern. Its answer is gPatternName: the chosen name, or
+// let the modeller choose a stored pattern. Its answer is the chosen name, or
 // "CANCEL" when the modeller declined. The one wait of the program lives here: a command
 // awaits the answer through a local event loop, and the main window stays usable meanwhile.
 #include <QWidget>
@@ -20,8 +20,7 @@ public:
     // Loads the dialog once (placed over the current diagram window, the list filled) and
     // shows it; a loaded dialog is left as it is.
     static PatternListWindow& Load();
-    // Empties gPatternName, loads the dialog and waits until one of its handlers sets the
-    // answer; returns gPatternName.
+    // Loads the dialog and waits until one of its handlers sets the answer; returns it.
     static std::string AwaitChoice();
 
     ~PatternListWindow() override;

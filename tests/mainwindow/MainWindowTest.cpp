@@ -139,7 +139,6 @@ TEST_F(MainWindowBehaviour, AStartUpWhoseReadsFailSaysSoAndEndsWithoutAnEmptySys
     }
     EXPECT_EQ(countRows("tblShape"), 1);
     gSystemName.clear();
-    gRunCount = 0;  // the program started again
     start();
     EXPECT_EQ(gSystemName, "Garage");
     EXPECT_EQ(gDiagramWindows[0]->myPage().ShapeCount(), 1);
@@ -243,8 +242,6 @@ TEST_F(MainWindowBehaviour, CloseUnloadsTheDrawnWindowsResetsTheStateAndOpensAFr
         QObject::connect(sub, &QObject::destroyed, &watcher,
                          [&, i] { unloadedDuring[i] = main->Caption(); });
     }
-    gPatternName = "Pattern A";
-    gPreviousSystemName = "Older";
     gBatchDepth = 3;
     gNextShapeName = "x";
 
@@ -265,8 +262,6 @@ TEST_F(MainWindowBehaviour, CloseUnloadsTheDrawnWindowsResetsTheStateAndOpensAFr
     EXPECT_FALSE(gOPLShrunk);
     EXPECT_EQ(gNextShapeName, "");
     EXPECT_EQ(gConnectorArmed, 0);
-    EXPECT_EQ(gPatternName, "Pattern A");
-    EXPECT_EQ(gPreviousSystemName, "Older");
     EXPECT_EQ(gBatchDepth, 0);  // a command ends with nothing batched
     EXPECT_TRUE(gConnection.isOpen());
     EXPECT_EQ(gDiagramWindows.size(), 1u);
@@ -352,7 +347,6 @@ TEST_F(MainWindowBehaviour, StartUpScalesTheDesignSizeOnceByTheScreenHeight) {
         SCOPED_TRACE(c.screen);
         MainWindow::SetScreenHeightTwips(c.screen);
         main.reset();
-        gRunCount = 0;
         start();
         EXPECT_EQ(main->Width(), c.width);
         EXPECT_EQ(main->Height(), c.height);

@@ -45,7 +45,6 @@ protected:
     // the next start.
     void restart() {
         main.reset();
-        gRunCount = 0;
         oplwindow::Reset();
         start();
         main->show();
