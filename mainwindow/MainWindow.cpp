@@ -275,7 +275,6 @@ void MainWindow::mnuClose_Click() {
         }
     }
 
-    gOPLText.clear();
     gOPLSnapshot.clear();
     gOPLSnapshotFlat.clear();
     gLastDiagram = 0;
@@ -347,7 +346,6 @@ void MainWindow::mnuDiagram_Click(int Index) {
         activateDiagramWindow(Index);
         return;
     }
-    gOPLText.clear();
     gOPLSnapshot.clear();
     oplwindow::ClearText();
     SystemDiagrams::ActivateDiagram(Index);

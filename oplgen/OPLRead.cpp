@@ -489,9 +489,9 @@ std::string GroupVerb(const Rows& group) {
     return tag.empty() ? Text(group, 2, 0) : tag;
 }
 
-void AppendSentence(const std::string& sentence) {
-    gOPLText += sentence;
-    gOPLText += kSentenceEnd;
+void AppendSentence(std::string& written, const std::string& sentence) {
+    written += sentence;
+    written += kSentenceEnd;
 }
 
 namespace {

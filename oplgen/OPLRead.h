@@ -92,18 +92,18 @@ size_t LinkGroupSize(const std::string& sideColumn, RowId id, const std::string&
 // The verb a link group is told with: its tag, or its name when it has none.
 std::string GroupVerb(const Rows& group);
 
-// Appends a sentence, its period and two CR LF pairs to gOPLText.
-void AppendSentence(const std::string& sentence);
+// Appends a sentence, its period and two CR LF pairs to the text being written.
+void AppendSentence(std::string& written, const std::string& sentence);
 // Appends what `build` makes, unless it is empty or the builder skipped the sentence.
 template <typename Build>
-void AppendBuiltSentence(Build&& build) {
+void AppendBuiltSentence(std::string& written, Build&& build) {
     std::string sentence;
     try {
         sentence = build();
     } catch (const SkipSentence&) {
         return;  // the sentence is left out
     }
-    if (!sentence.empty()) AppendSentence(sentence);
+    if (!sentence.empty()) AppendSentence(written, sentence);
 }
 inline constexpr const char* kSentenceEnd = ".\r\n\r\n";
 

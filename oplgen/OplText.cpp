@@ -52,31 +52,32 @@ void EndEditingAction() {
 }
 
 // The sentences of one thing or state, in their fixed order.
-void WriteThingSentences(RowId id, OPMType type, const ViewHiddenLinks& view) {
+void WriteThingSentences(std::string& written, RowId id, OPMType type,
+                         const ViewHiddenLinks& view) {
     std::string name;
     try {
         name = ShapeName(id);
     } catch (const SkipSentence&) {
         return;  // its row has gone: the thing has no sentences
     }
-    StructureSentences::StructureSentences(id, name, view);
-    WriteLinkSentences(id, type, 1, view);
-    WriteLinkSentences(id, type, 2, view);
+    StructureSentences::StructureSentences(written, id, name, view);
+    WriteLinkSentences(written, id, type, 1, view);
+    WriteLinkSentences(written, id, type, 2, view);
     if (view) return;
     // A Boolean object tells its value in its own sentences, not in these.
     const bool boolean = type == OPMType::BooleanObject;
-    if (OpmTypes::IsThing(type) && !boolean) WriteZoomInSentence(id, name, view);
-    if (OpmTypes::IsObject(type) && !boolean) WriteStatesSentence(id, name);
+    if (OpmTypes::IsThing(type) && !boolean) WriteZoomInSentence(written, id, name, view);
+    if (OpmTypes::IsObject(type) && !boolean) WriteStatesSentence(written, id, name);
 }
 
-void ShowText(OPLTextBox& box) {
+void ShowText(OPLTextBox& box, const std::string& text) {
     box.SetText("");
-    OplFormatting::ShowFormatted(box, gOPLText, gOPLSnapshot);
+    OplFormatting::ShowFormatted(box, text, gOPLSnapshot);
 }
 
 void GenerateOnce(const ViewHiddenLinks& view) {
     std::string shown = gBox ? text::Trim(gBox->Text()) : std::string();
-    gOPLText.clear();
+    std::string written;
     ResetGenerationMarks();
     // One read transaction for the many small queries: the database is locked and
     // unlocked once instead of once per statement. Generation writes nothing. A text whose
@@ -87,7 +88,6 @@ void GenerateOnce(const ViewHiddenLinks& view) {
     const Rows things = shapeRows.Told();
     if (RowCount(things) == 0) {
         EndReading(reading);
-        gOPLText.clear();
         gOPLSnapshot.clear();
         if (gBox) {
             gBox->SetText("");
@@ -103,18 +103,17 @@ void GenerateOnce(const ViewHiddenLinks& view) {
         WritePhysicalThingsSentence(physicalObjects, OPMType::PhysicalObject);
     }
     for (size_t i = 0; i < RowCount(things); ++i)
-        WriteThingSentences(Id(things, 0, i), Type(things, 1, i), view);
-    gOPLText = physicalObjects + physicalProcesses + gOPLText;
+        WriteThingSentences(written, Id(things, 0, i), Type(things, 1, i), view);
+    written = physicalObjects + physicalProcesses + written;
 
-    if (gOPLText != shown) {
-        gOPLText = ReplaceAll(gOPLText, "requires optional", "uses optional");
-        gOPLText = ReplaceAll(gOPLText, "require optional", "use optional");
-        gOPLText = ReplaceAll(gOPLText, "requires an optional", "uses an optional");
-        gOPLText = ReplaceAll(gOPLText, "require an optional", "use an optional");
-        if (gBox) ShowText(*gBox);
+    if (written != shown) {
+        written = ReplaceAll(written, "requires optional", "uses optional");
+        written = ReplaceAll(written, "require optional", "use optional");
+        written = ReplaceAll(written, "requires an optional", "uses an optional");
+        written = ReplaceAll(written, "require an optional", "use an optional");
+        if (gBox) ShowText(*gBox, written);
     }
-    gOPLSnapshot = gOPLText;
-    gOPLText.clear();
+    gOPLSnapshot = std::move(written);
     EndReading(reading);
 }
 
@@ -153,7 +152,6 @@ void GenerateOPL(const ViewHiddenLinks& view) {
             GenerateOnce(request);
         } catch (...) {
             // As said above: this run ends and the box keeps its text.
-            gOPLText.clear();
         }
         EndEditingAction();
         if (!gRequestPending) break;
@@ -163,7 +161,7 @@ void GenerateOPL(const ViewHiddenLinks& view) {
     gGenerating = false;
 }
 
-void WriteLinkSentences(RowId thingID, OPMType thingType, int direction,
+void WriteLinkSentences(std::string& written, RowId thingID, OPMType thingType, int direction,
                         const ViewHiddenLinks& view) {
     const char* column = direction == 1 ? "OriginID" : "EndID";
     // Grouped by the two values themselves, so that a comma inside a verb or tag cannot
@@ -179,9 +177,9 @@ void WriteLinkSentences(RowId thingID, OPMType thingType, int direction,
         std::string name = Text(groups, 0, i);
         std::string tag = Text(groups, 1, i);
         if (direction == 1)
-            WriteOutgoingLinkSentence(thingID, name, tag, thingType);
+            WriteOutgoingLinkSentence(written, thingID, name, tag, thingType);
         else
-            WriteIncomingLinkSentence(thingID, name, tag, thingType);
+            WriteIncomingLinkSentence(written, thingID, name, tag, thingType);
     }
 }
 

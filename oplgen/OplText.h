@@ -34,23 +34,23 @@ public:
 
 // The sentences of a thing's link groups (one per distinct verb and tag) as origin
 // (direction 1) or as end (direction 2).
-void WriteLinkSentences(RowId thingID, OPMType thingType, int direction,
+void WriteLinkSentences(std::string& written, RowId thingID, OPMType thingType, int direction,
                         const ViewHiddenLinks& view);
 // The sentence of one link group seen from its origin: fan-outs, and the single
 // condition and determination links.
-void WriteOutgoingLinkSentence(RowId originID, const std::string& name,
+void WriteOutgoingLinkSentence(std::string& written, RowId originID, const std::string& name,
                                const std::string& connectorText, OPMType originType);
 // The sentence of one link group seen from its end: fan-ins and 1:1 sentences.
-void WriteIncomingLinkSentence(RowId endID, const std::string& name,
+void WriteIncomingLinkSentence(std::string& written, RowId endID, const std::string& name,
                                const std::string& connectorText, OPMType endType);
 
 // What an object can be, its values and its initial and ultimate states.
-void WriteStatesSentence(RowId thingID, const std::string& name);
+void WriteStatesSentence(std::string& written, RowId thingID, const std::string& name);
 // "<A>, <B>, and <C> are physical objects." (Physical Object) or processes, with two CR LF;
 // `text` is left unchanged when the diagram has none.
 void WritePhysicalThingsSentence(std::string& text, OPMType physicalType);
 // "<holder> zooms into <things of its kind>, as well as <the others>."
-void WriteZoomInSentence(RowId holderID, const std::string& name,
+void WriteZoomInSentence(std::string& written, RowId holderID, const std::string& name,
                          const ViewHiddenLinks& view);
 
 }  // namespace OplText

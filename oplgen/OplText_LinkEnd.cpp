@@ -128,7 +128,7 @@ std::string FanInSentence(const Rows& rows, std::string verb, OPMType endType) {
 
 // Writes the change of each consumption of the group that is one side of a state change,
 // and answers the other links: a consumption the change tells is in no list of consumers.
-Rows WithoutChangesTold(Rows rows) {
+Rows WithoutChangesTold(std::string& written, Rows rows) {
     Rows rest(rows.size());
     for (size_t i = 0; i < RowCount(rows); ++i) {
         std::optional<std::string> change;
@@ -140,7 +140,7 @@ Rows WithoutChangesTold(Rows rows) {
             }
         }
         if (change) {
-            AppendSentence(*change);
+            AppendSentence(written, *change);
             continue;
         }
         for (size_t c = 0; c < rows.size(); ++c) rest[c].push_back(std::move(rows[c][i]));
@@ -150,7 +150,7 @@ Rows WithoutChangesTold(Rows rows) {
 
 }  // namespace
 
-void WriteIncomingLinkSentence(RowId endID, const std::string& name,
+void WriteIncomingLinkSentence(std::string& written, RowId endID, const std::string& name,
                                const std::string& connectorText, OPMType endType) {
     Rows rows = LinkGroup(
         "OriginID, EndID, Name, ConnectorText, Type, OriginCardinality, EndCardinality,"
@@ -158,10 +158,10 @@ void WriteIncomingLinkSentence(RowId endID, const std::string& name,
         "EndID", endID, name, connectorText);
     if (RowCount(rows) == 0) return;
     const std::string verb = GroupVerb(rows);
-    if (RowCount(rows) > 1) rows = WithoutChangesTold(std::move(rows));
+    if (RowCount(rows) > 1) rows = WithoutChangesTold(written, std::move(rows));
     if (RowCount(rows) == 0) return;
     if (RowCount(rows) == 1) {
-        AppendBuiltSentence([&] { return SingleLinkSentence(rows, verb); });
+        AppendBuiltSentence(written, [&] { return SingleLinkSentence(rows, verb); });
         return;
     }
     // Links made apart are no alternatives to those the modeller fanned into one point.
@@ -171,7 +171,7 @@ void WriteIncomingLinkSentence(RowId endID, const std::string& name,
     else
         groups.push_back(std::move(rows));
     for (const Rows& group : groups)
-        AppendBuiltSentence([&] { return FanInSentence(group, verb, endType); });
+        AppendBuiltSentence(written, [&] { return FanInSentence(group, verb, endType); });
 }
 
 }  // namespace OplText

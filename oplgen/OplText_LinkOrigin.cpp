@@ -75,7 +75,7 @@ std::string FanOutSentence(const Rows& rows, const std::string& verb, OPMType or
 
 }  // namespace
 
-void WriteOutgoingLinkSentence(RowId originID, const std::string& name,
+void WriteOutgoingLinkSentence(std::string& written, RowId originID, const std::string& name,
                                const std::string& connectorText, OPMType originType) {
     // The verb every link of the group is told with (GroupVerb's): a single link with
     // another verb is told from its end, so its row is not even read here.
@@ -90,7 +90,7 @@ void WriteOutgoingLinkSentence(RowId originID, const std::string& name,
     if (RowCount(rows) == 0) return;
     const std::string verb = GroupVerb(rows);
     if (RowCount(rows) == 1) {
-        AppendBuiltSentence([&] { return SingleLinkSentence(rows, verb); });
+        AppendBuiltSentence(written, [&] { return SingleLinkSentence(rows, verb); });
         return;
     }
     // Links made apart are no alternatives to those the modeller fanned from one point.
@@ -100,7 +100,7 @@ void WriteOutgoingLinkSentence(RowId originID, const std::string& name,
     else
         groups.push_back(std::move(rows));
     for (const Rows& group : groups)
-        AppendBuiltSentence([&] { return FanOutSentence(group, verb, originType); });
+        AppendBuiltSentence(written, [&] { return FanOutSentence(group, verb, originType); });
 }
 
 }  // namespace OplText

@@ -6,7 +6,7 @@ namespace OplText {
 
 using namespace OPLRead;
 
-void WriteStatesSentence(RowId thingID, const std::string& name) {
+void WriteStatesSentence(std::string& written, RowId thingID, const std::string& name) {
     std::optional<Rows> cached = DiagramChildren(thingID, [](OPMType type) {
         return type == OPMType::State || type == OPMType::InitialState ||
                type == OPMType::UltimateState;
@@ -78,7 +78,7 @@ void WriteStatesSentence(RowId thingID, const std::string& name) {
         return;  // a state's row has gone: the list is left out, as a whole
     }
     if (!initial.empty()) list += kSentenceEnd + initial;
-    if (!list.empty()) AppendSentence(list);
+    if (!list.empty()) AppendSentence(written, list);
 }
 
 void WritePhysicalThingsSentence(std::string& text, OPMType physicalType) {

@@ -6,7 +6,7 @@ namespace OplText {
 
 using namespace OPLRead;
 
-void WriteZoomInSentence(RowId holderID, const std::string& name,
+void WriteZoomInSentence(std::string& written, RowId holderID, const std::string& name,
                          const ViewHiddenLinks& view) {
     using enum OPMType;
     static const std::string kObjects =
@@ -61,7 +61,7 @@ void WriteZoomInSentence(RowId holderID, const std::string& name,
             }
         }
     }
-    if (!sentence.empty()) AppendSentence(sentence);
+    if (!sentence.empty()) AppendSentence(written, sentence);
 }
 
 }  // namespace OplText

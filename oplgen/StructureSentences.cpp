@@ -162,7 +162,7 @@ std::string Ending(Kind kind, bool comprehensive, size_t legs, std::string& sent
 
 }  // namespace
 
-void StructureSentences(RowId headID, const std::string& /*headName*/,
+void StructureSentences(std::string& written, RowId headID, const std::string& /*headName*/,
                         const ViewHiddenLinks& view) {
     std::optional<Rows> cachedPipes = LinkRows::From(headID, OPMType::Pipe, view);
     const Rows pipes = cachedPipes ? std::move(*cachedPipes) :
@@ -195,8 +195,9 @@ void StructureSentences(RowId headID, const std::string& /*headName*/,
                     if (told.size() == 1 && TellsSingleAsList(kind, comprehensive, headID, part)) {
                         sentence = N(part) + ArePhrase(kind, headID);
                     } else if (told.size() == 1) {
-                        sentence = headFirst ? StructurePairSentence(kind, headID, part, card)
-                                             : StructurePairSentence(kind, part, headID, "");
+                        sentence = headFirst
+                            ? StructurePairSentence(written, kind, headID, part, card)
+                            : StructurePairSentence(written, kind, part, headID, "");
                     } else {
                         sentence += LegPiece(kind, headID, part, card, k, told.size());
                     }
@@ -209,17 +210,17 @@ void StructureSentences(RowId headID, const std::string& /*headName*/,
         }
         if (told.empty() || sentence.empty()) continue;
         std::string ending = Ending(kind, comprehensive, told.size(), sentence);
-        gOPLText += sentence + ending + "\r\n\r\n";
+        written += sentence + ending + "\r\n\r\n";
     }
 }
 
-std::string StructurePairSentence(Kind kind, RowId subjectID, RowId objectID,
-                                  const std::string& cardinality) {
+std::string StructurePairSentence(std::string& written, Kind kind, RowId subjectID,
+                                  RowId objectID, const std::string& cardinality) {
     if (OpmTypes::IsState(ShapeType(subjectID))) {
         if (kind == Kind::Aggregation)
             return StateClause(subjectID) + " when " + StateClause(objectID);
         if (kind == Kind::Specialization) {
-            if (ShapeParent(objectID) == kNoRow) return RoleSentence(subjectID, objectID);
+            if (ShapeParent(objectID) == kNoRow) return RoleSentence(written, subjectID, objectID);
             return StateClause(objectID) + " when " + StateClause(subjectID);
         }
     }

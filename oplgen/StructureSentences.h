@@ -12,15 +12,15 @@ namespace StructureSentences {
 
 // ---- Sentences -------------------------------------------------------------------------
 // One sentence per relation symbol that a pipe from the head leads to (pipes a view hides are
-// not followed); appended to gOPLText.
-void StructureSentences(RowId headID, const std::string& headName,
+// not followed); appended to the text being written.
+void StructureSentences(std::string& written, RowId headID, const std::string& headName,
                         const ViewHiddenLinks& view);
 // The relation a structure symbol stands for, by the symbol's type.
 enum class RelationKind { Specialization, Aggregation, Exhibition, Instantiation, None };
 // The sentence of a relation symbol with a single part, without its period; "" when
 // nothing is to be written.
-std::string StructurePairSentence(RelationKind kind, RowId subjectID, RowId objectID,
-                                  const std::string& cardinality);
+std::string StructurePairSentence(std::string& written, RelationKind kind, RowId subjectID,
+                                  RowId objectID, const std::string& cardinality);
 // A part with its cardinality and, after ", which can be ", its states or values.
 std::string PartWithStates(const std::string& verb, RowId partID,
                            const std::string& cardinality);
@@ -35,8 +35,8 @@ std::string QualifiedName(RowId shapeID);
 // The whole of a part in the current diagram of the open system; -1 when none.
 RowId GetWholeOfPart(RowId shapeID);
 // The role sentence of a specializing state and its general thing, or "" when it was
-// merged into gOPLText or does not apply.
-std::string RoleSentence(RowId stateID, RowId thingID);
+// merged into the text being written or does not apply.
+std::string RoleSentence(std::string& written, RowId stateID, RowId thingID);
 // True with the name of the head's first relation symbol of that type (the first pipe from
 // the head to one) in `name`; False with `name` unchanged.
 bool FindRelationSymbolName(RowId headID, OPMType symbolType, std::string& name);

@@ -62,7 +62,7 @@ RowId GetWholeOfPart(RowId shapeID) {
     return PipeOriginInCurrentDiagram(symbol);
 }
 
-std::string RoleSentence(RowId stateID, RowId thingID) {
+std::string RoleSentence(std::string& written, RowId stateID, RowId thingID) {
     std::string thing = ShapeName(thingID);
     std::string state = ShapeName(stateID);
     if (LowerCase(thing) != LowerCase(state)) return "";
@@ -76,15 +76,15 @@ std::string RoleSentence(RowId stateID, RowId thingID) {
     std::string full = thing + " " + core;
     std::string players = NounLearning::GetPluralForm(player);
 
-    if (!Contains(gOPLText, core)) {
+    if (!Contains(written, core)) {
         std::string pluralCore = ReplaceAll(ReplaceAll(core, "plays", "play"), player, players);
-        if (!Contains(gOPLText, pluralCore)) return full;
-        gOPLText = ReplaceAll(gOPLText, pluralCore, "and " + thing + " " + pluralCore);
+        if (!Contains(written, pluralCore)) return full;
+        written = ReplaceAll(written, pluralCore, "and " + thing + " " + pluralCore);
         return "";
     }
     std::string merged = ReplaceAll(core, "plays", "play");
     if (!Contains(core, players)) merged = ReplaceAll(merged, player, players);
-    gOPLText = ReplaceAll(gOPLText, core, "and " + thing + " " + merged);
+    written = ReplaceAll(written, core, "and " + thing + " " + merged);
     return "";
 }
 

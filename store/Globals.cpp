@@ -20,7 +20,6 @@ std::vector<int> gSelectionIDs;
 drawing::Shape gObjOrigin;
 drawing::Shape gObjEnd;
 
-std::string gOPLText;
 std::string gOPLSnapshot;
 std::string gOPLSnapshotFlat;
 
@@ -62,7 +61,6 @@ void ResetGlobals() {
     gSelectionIDs.clear();
     gObjOrigin = drawing::Shape();
     gObjEnd = drawing::Shape();
-    gOPLText.clear();
     gOPLSnapshot.clear();
     gOPLSnapshotFlat.clear();
     gDiagramTable.clear();

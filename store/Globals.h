@@ -41,7 +41,7 @@ extern drawing::Shape gObjOrigin;     // the selected shape, or a new link's ori
 extern drawing::Shape gObjEnd;        // a new link's end
 
 // ---- OPL generation and the OPL window -----------------------------------------------
-extern std::string gOPLText;          // the OPL text as last generated (CR LF line ends)
+// The OPL text as last generated and shown (CR LF line ends).
 extern std::string gOPLSnapshot;
 extern std::string gOPLSnapshotFlat;
 

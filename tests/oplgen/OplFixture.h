@@ -95,7 +95,6 @@ protected:
     std::string Generate(const ViewHiddenLinks& view = std::nullopt) {
         OplText::GenerateOPL(view);
         EXPECT_EQ(gOPLSnapshot, box.text);
-        EXPECT_TRUE(gOPLText.empty());
         return box.text;
     }
 
