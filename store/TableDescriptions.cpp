@@ -83,4 +83,10 @@ const Table* Find(std::string_view name) {
     return nullptr;
 }
 
+size_t PositionOf(const Table& table, std::string_view column) {
+    size_t at = 0;
+    while (at < table.columns.size() && table.columns[at].name != column) ++at;
+    return at;
+}
+
 }  // namespace TableDescriptions

@@ -3,6 +3,7 @@
 // the order the file holds them. The CREATE statements, the column lists of the statements
 // that copy, insert and read whole rows, and the checks of files made elsewhere are all made
 // from these descriptions (store/TableStatements.h).
+#include <cstddef>
 #include <span>
 #include <string_view>
 
@@ -28,5 +29,8 @@ struct Table {
 std::span<const Table> Tables();
 // The table of that name (exact), or nullptr.
 const Table* Find(std::string_view name);
+// Where `column` stands among the table's columns (0: ID), as the statements that name them
+// all read rows (store/TableStatements.h); the count of columns when it is none of them.
+size_t PositionOf(const Table& table, std::string_view column);
 
 }  // namespace TableDescriptions
