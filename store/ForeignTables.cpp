@@ -1,6 +1,7 @@
 #include "store/ForeignTables.h"
 
 #include "platform/Text.h"
+#include "store/TableDescriptions.h"
 
 #include <utility>
 #include <vector>
@@ -12,11 +13,12 @@ namespace {
 // The columns a row cannot go without: a thing's name, kind, diagram and system; a link's
 // ends, kind, diagram and system.
 std::vector<std::string> KeyColumns(const std::string& table) {
-    if (table == "tblShape" || table == "tblAlgorithmShape")
-        return {"Name", "Type", "SD", "Project"};
-    if (table == "tblConnector" || table == "tblAlgorithmConnector")
-        return {"OriginID", "EndID", "Type", "SD", "Project"};
-    return {};
+    std::vector<std::string> columns;
+    if (const TableDescriptions::Table* description = TableDescriptions::Find(table)) {
+        for (const TableDescriptions::Column& column : description->columns)
+            if (column.required) columns.emplace_back(column.name);
+    }
+    return columns;
 }
 
 std::string Unread(db::Connection& connection) {

@@ -1,9 +1,11 @@
 #include "store/ModelDatabase.h"
 
-#include "SchemaSql.h"
 #include "platform/Text.h"
 #include "store/ForeignTables.h"
 #include "store/Globals.h"
+#include "store/SchemaMigration.h"
+#include "store/TableDescriptions.h"
+#include "store/TableStatements.h"
 
 #include <sqlite3.h>
 
@@ -19,8 +21,6 @@ namespace ModelDatabase {
 
 namespace {
 
-const char* const kTables[] = {"tblShape", "tblConnector", "tblAlgorithmShape",
-                               "tblAlgorithmConnector", "tblNoun"};
 const char* const kLogSuffixes[] = {"-wal", "-shm"};
 
 // The write-ahead and shared-memory files that did not exist before this opening, so that
@@ -46,23 +46,10 @@ std::vector<std::string> columnsOf(db::Connection& connection, const std::string
     return columns;
 }
 
-// The tables and columns the schema script makes, read from a database it builds in memory.
-const std::vector<std::pair<std::string, std::vector<std::string>>>& SchemaColumns() {
-    static const auto columns = [] {
-        std::vector<std::pair<std::string, std::vector<std::string>>> out;
-        db::Connection memory;
-        memory.setConnectionString(":memory:");
-        if (!memory.open() || !memory.executeScript(SchemaSql())) return out;
-        for (const char* table : kTables) out.emplace_back(table, columnsOf(memory, table));
-        return out;
-    }();
-    return columns;
-}
-
 // Column names compare as SQLite compares them: ignoring the case of ASCII letters.
-bool hasColumn(const std::vector<std::string>& columns, const std::string& name) {
+bool hasColumn(const std::vector<std::string>& columns, std::string_view name) {
     for (const std::string& column : columns)
-        if (text::Lower(column) == text::Lower(name)) return true;
+        if (text::Lower(column) == text::Lower(std::string(name))) return true;
     return false;
 }
 
@@ -127,10 +114,14 @@ std::string problemOfExistingFile() {
     const std::string verdict = check.field("quick_check").toString();
     if (verdict != "ok") return "the file is damaged (" + verdict + ")";
     check.close();
+    // A newer program may hold its tables otherwise: its file is refused as such first.
+    if (std::string problem = SchemaMigration::ProblemOfVersion(gConnection); !problem.empty())
+        return problem;
 
     // A look-up the database refuses (another program holding the file) is no missing table.
     const auto unread = [] { return "it could not be read (" + gConnection.lastError() + ")"; };
-    for (const auto& [table, expected] : SchemaColumns()) {
+    for (const TableDescriptions::Table& description : TableDescriptions::Tables()) {
+        const std::string table(description.name);
         if (!gConnection.tableExists(table)) {
             if (!gConnection.lastError().empty()) return unread();
             if (std::string view = ForeignTables::ViewInPlaceOf(gConnection, table);
@@ -140,9 +131,10 @@ std::string problemOfExistingFile() {
         }
         const std::vector<std::string> present = columnsOf(gConnection, table);
         if (!gConnection.lastError().empty()) return unread();
-        for (const std::string& column : expected) {
-            if (!hasColumn(present, column))
-                return "the column " + column + " of the table " + table + " is missing";
+        for (const TableDescriptions::Column& column : description.columns) {
+            if (!hasColumn(present, column.name))
+                return "the column " + std::string(column.name) + " of the table " + table +
+                       " is missing";
         }
         // Made elsewhere: what our statements would trip over once they write.
         if (std::string problem = ForeignTables::ProblemOf(gConnection, table); !problem.empty())
@@ -151,37 +143,18 @@ std::string problemOfExistingFile() {
     return "";
 }
 
-// A file made before some of the indexes existed gets them now, all in one transaction: a
-// file is never left with only some of them. Without them the file still works, only
-// slower, so one that cannot be given them (another program writing) is used as it is.
-void addMissingIndexes() {
-    if (!gConnection.execute("BEGIN IMMEDIATE")) return;
-    const std::string& schema = SchemaSql();
-    for (size_t at = schema.find("CREATE INDEX"); at != std::string::npos;
-         at = schema.find("CREATE INDEX", at + 1)) {
-        if (!gConnection.execute(schema.substr(at, schema.find(';', at) - at))) {
-            gConnection.execute("ROLLBACK");
-            return;
-        }
-    }
-    if (!gConnection.execute("COMMIT")) gConnection.execute("ROLLBACK");
-}
-
 }  // namespace
 
 const std::string& SchemaSql() {
-    static const std::string schema = kSchemaSqlText;
+    static const std::string schema = SchemaMigration::NewFileScript();
     return schema;
 }
 
 const std::string& SchemaColumnList(const std::string& table) {
     static const auto lists = [] {
         std::vector<std::pair<std::string, std::string>> out;
-        for (const auto& [name, columns] : SchemaColumns()) {
-            std::string list;
-            for (const std::string& column : columns) list += (list.empty() ? "" : ", ") + column;
-            out.emplace_back(name, list);
-        }
+        for (const TableDescriptions::Table& description : TableDescriptions::Tables())
+            out.emplace_back(description.name, TableStatements::ColumnList(description));
         return out;
     }();
     for (const auto& [name, list] : lists)
@@ -225,7 +198,7 @@ std::string OpenModelDatabase(const std::string& folder) {
         // taken before looking, and a database it made is its, to be opened, not removed.
         if (!switchToWriteAheadLog() || !gConnection.execute("BEGIN IMMEDIATE"))
             return refuse(" cannot be created: ", gConnection.lastError());
-        madeByAnother = gConnection.tableExists(kTables[0]);
+        madeByAnother = gConnection.tableExists(std::string(TableDescriptions::Tables()[0].name));
         if (!madeByAnother && !gConnection.lastError().empty()) {
             const std::string why = gConnection.lastError();
             gConnection.execute("ROLLBACK");
@@ -247,7 +220,7 @@ std::string OpenModelDatabase(const std::string& folder) {
     if (const std::string problem = problemOfExistingFile(); !problem.empty())
         return refuse(" cannot be used: ", problem);
     if (!switchToWriteAheadLog()) return refuse(" cannot be used: ", gConnection.lastError());
-    addMissingIndexes();
+    SchemaMigration::BringUpToCurrentVersion(gConnection);
     return "";
 }
 

@@ -12,7 +12,7 @@ inline constexpr const char* kDatabaseFileName = "dbThornquistal.db";
 std::string OpenModelDatabase(const std::string& folder);
 // Closes gRecordset and gConnection (checkpointing the log).
 void CloseModelDatabase();
-// The schema script that creates the five tables.
+// The script a new file is made with: the five tables, their indexes and the version.
 const std::string& SchemaSql();
 // The columns of one of the five tables as the schema script orders them ("ID, Name, ..."),
 // for statements that read rows by position: a file whose table holds the same columns in

@@ -7,7 +7,8 @@
 #include "store/IdLookups.h"
 #include "store/StoreQueries.h"
 #include "store/StatementChannel.h"
-#include "sysdiagrams/CopiedText.h"
+#include "store/CopiedText.h"
+#include "store/TableStatements.h"
 #include "sysdiagrams/ZoomTransaction.h"
 #include "store/OpmTypes.h"
 
@@ -18,10 +19,6 @@ namespace {
 using db::SqlText;
 using StatementChannel::QueryRows;
 
-constexpr const char* kShapeColumns =
-    "Name, VisioName, Type, ParentID, SD, iSD, iZoomedSD, ZoomStatus, Project, PinX, PinY, "
-    "Width, Height, CharSize, DeleteStatus, Non_Comprehensive, Vertical, Horizontal";
-
 // The target tables are the program's own; anything else is refused rather than written
 // into a statement.
 bool IsShapeTable(const std::string& table) {
@@ -31,12 +28,19 @@ bool IsLinkTable(const std::string& table) {
     return table == "tblConnector" || table == "tblAlgorithmConnector";
 }
 
-// Name and VisioName of a copy, either table.
-const std::string kNameColumns = TextOrEmpty("Name") + ", " + TextOrEmpty("VisioName");
+// What every copy takes of the open system: its diagram (SD and iSD) and the system.
+TableStatements::Replacements InCurrentDiagram() {
+    return {{"SD", SqlText(CurrentDiagramId())},
+            {"iSD", std::to_string(gCurrentDiagram)},
+            {"Project", SqlText(gSystemName)}};
+}
 
-// "<current id>, <gCurrentDiagram>": the SD and iSD of every copy.
-std::string CurrentDiagramValues() {
-    return SqlText(CurrentDiagramId()) + ", " + std::to_string(gCurrentDiagram);
+// The copy of source row "?" (the last value bound), the other columns copied unchanged but
+// a NULL text as "".
+std::string CopyStatement(const std::string& target, const std::string& source,
+                          const TableStatements::Replacements& replaced) {
+    return TableStatements::CopyRowStatement(*TableDescriptions::Find(target), source, replaced,
+                                             "ID = ?");
 }
 
 }  // namespace
@@ -51,23 +55,22 @@ RowId CopyShapeRow(const std::string& strTable, RowId iShapeID, double dblScale,
 
     // The row's own values are bound: the statement's text is the same for every row copied.
     std::vector<db::Value> values{parentCopy};
-    std::string zoom = "iZoomedSD, ZoomStatus";
+    TableStatements::Replacements replaced = InCurrentDiagram();
+    replaced["ParentID"] = "?";
     if (!blnKeepZoom) {
-        zoom = "?, " + db::SqlBool(false);
+        replaced["iZoomedSD"] = "?";
+        replaced["ZoomStatus"] = db::SqlBool(false);
         values.emplace_back(GetZoomedDiagram(iShapeID));
     }
     values.emplace_back(iShapeID);
     // Any scale but exactly 1 gives the standard size of a thing.
-    const std::string size = dblScale == 1.0 ? std::string("Width, Height")
-                                             : db::formatReal(1.5) + ", " + db::formatReal(0.75);
+    if (dblScale != 1.0) {
+        replaced["Width"] = db::formatReal(1.5);
+        replaced["Height"] = db::formatReal(0.75);
+    }
     // Copied inside the database: every value arrives unchanged, but a NULL text as "".
-    return ZoomTransaction::Insert(
-        "INSERT INTO " + strTable + " (" + kShapeColumns + ") SELECT " + kNameColumns +
-            ", Type, ?, " + CurrentDiagramValues() + ", " + zoom + ", " + SqlText(gSystemName) +
-            ", PinX, PinY, " + size +
-            ", CharSize, DeleteStatus, Non_Comprehensive, Vertical, Horizontal FROM tblShape "
-            "WHERE ID = ?",
-        std::move(values));
+    return ZoomTransaction::Insert(CopyStatement(strTable, "tblShape", replaced),
+                                   std::move(values));
 }
 
 void CopyStates(RowId iNewParentID, RowId iOldParentID, int fromDiagram) {
@@ -77,13 +80,12 @@ void CopyStates(RowId iNewParentID, RowId iOldParentID, int fromDiagram) {
                   {iOldParentID}));
     for (const RowId state : states) {
         // A state stands under its object's copy and is refined nowhere.
-        const RowId copy = ZoomTransaction::Insert(
-            "INSERT INTO tblShape (" + std::string(kShapeColumns) + ") SELECT " + kNameColumns +
-                ", Type, ?, " + CurrentDiagramValues() + ", " + std::to_string(gCurrentDiagram) +
-                ", " + db::SqlBool(false) + ", " + SqlText(gSystemName) +
-                ", PinX, PinY, Width, Height, CharSize, DeleteStatus, Non_Comprehensive, "
-                "Vertical, Horizontal FROM tblShape WHERE ID = ?",
-            {iNewParentID, state});
+        TableStatements::Replacements replaced = InCurrentDiagram();
+        replaced["ParentID"] = "?";
+        replaced["iZoomedSD"] = std::to_string(gCurrentDiagram);
+        replaced["ZoomStatus"] = db::SqlBool(false);
+        const RowId copy = ZoomTransaction::Insert(CopyStatement("tblShape", "tblShape", replaced),
+                                                   {iNewParentID, state});
         if (copy != kNoRow) CopyStates(copy, state, fromDiagram);
     }
 }
@@ -98,9 +100,11 @@ RowId CopyConnectorRow(const std::string& strTable, RowId iConnectorID, RowId iO
 
     RowId origin = iOriginID;
     RowId end = iEndID;
-    // The tag and origin glue point: the link's own columns, or the values of another link.
-    std::string tag = "ConnectorText";
-    std::string originPoint = "OriginConnectionsXY";
+    // The ends, and the tag and origin glue point: the link's own columns, or the values of
+    // another link.
+    TableStatements::Replacements replaced = InCurrentDiagram();
+    replaced["OriginID"] = "?";
+    replaced["EndID"] = "?";
     std::vector<db::Value> taken;
     if (!blnKeepEnds) {
         origin = IdLookups::FindCopyID("tblShape", iOriginID);
@@ -118,8 +122,8 @@ RowId CopyConnectorRow(const std::string& strTable, RowId iConnectorID, RowId iO
                     "SELECT ConnectorText, OriginConnectionsXY FROM tblConnector WHERE ID = ?",
                     {between});
                 if (values.size() == 2 && !values[0].empty()) {
-                    tag = "?";
-                    originPoint = "?";
+                    replaced["ConnectorText"] = TextOrEmpty("?");
+                    replaced["OriginConnectionsXY"] = "?";
                     taken = {values[0][0], values[1][0]};
                 }
             }
@@ -128,19 +132,8 @@ RowId CopyConnectorRow(const std::string& strTable, RowId iConnectorID, RowId iO
     std::vector<db::Value> values{origin, end};
     values.insert(values.end(), taken.begin(), taken.end());
     values.emplace_back(iConnectorID);
-    return ZoomTransaction::Insert(
-        "INSERT INTO " + strTable +
-            " (OriginID, EndID, Name, VisioName, ConnectorText, Type, SD, Project, "
-            "OriginCardinality, EndCardinality, OriginConnectionsXY, EndConnectionsXY, BeginX, "
-            "BeginY, EndX, EndY, BeginArrowSize, EndArrowSize, CharSize, iSD, DeleteStatus, "
-            "Non_Comprehensive, Probability) SELECT ?, ?, " + kNameColumns + ", " +
-            TextOrEmpty(tag) + ", Type, " + SqlText(CurrentDiagramId()) + ", " +
-            SqlText(gSystemName) + ", " + TextOrEmpty("OriginCardinality") + ", " +
-            TextOrEmpty("EndCardinality") + ", " + originPoint +
-            ", EndConnectionsXY, BeginX, BeginY, EndX, EndY, BeginArrowSize, EndArrowSize, "
-            "CharSize, " + std::to_string(gCurrentDiagram) + ", DeleteStatus, Non_Comprehensive, " +
-            TextOrEmpty("Probability") + " FROM tblConnector WHERE ID = ?",
-        std::move(values));
+    return ZoomTransaction::Insert(CopyStatement(strTable, "tblConnector", replaced),
+                                   std::move(values));
 }
 
 }  // namespace ZoomingIn

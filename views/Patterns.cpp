@@ -7,6 +7,7 @@
 #include "store/StateGuards.h"
 #include "store/ModelDatabase.h"
 #include "store/StatementChannel.h"
+#include "store/TableDescriptions.h"
 #include "sysdiagrams/ContainersFirst.h"
 #include "sysdiagrams/SystemDiagrams.h"
 #include "views/PatternListWindow.h"
@@ -14,8 +15,11 @@
 namespace Patterns {
 namespace {
 
-constexpr size_t kShapeID = 0;
-constexpr size_t kShapeParentID = 4;
+// Where the rows read below hold their ID and their container's.
+const size_t kShapeID =
+    TableDescriptions::PositionOf(*TableDescriptions::Find("tblAlgorithmShape"), "ID");
+const size_t kShapeParentID =
+    TableDescriptions::PositionOf(*TableDescriptions::Find("tblAlgorithmShape"), "ParentID");
 constexpr const char* kCancel = "CANCEL";
 
 StatementChannel::Rows OneRow(const StatementChannel::Rows& rows, size_t r) {

@@ -2,82 +2,17 @@
 
 #include "store/Globals.h"
 #include "store/StatementChannel.h"
-#include "sysdiagrams/CopiedText.h"
-#include "platform/drawing/CellNames.h"
-
-#include <algorithm>
-#include <iterator>
+#include "store/TableStatements.h"
 
 namespace SystemCopy {
 namespace {
 
-const char* const kShapeColumns[] = {"Name",
-                                     "VisioName",
-                                     "Type",
-                                     "ParentID",
-                                     "SD",
-                                     "Project",
-                                     cellname::kPinX,
-                                     cellname::kPinY,
-                                     cellname::kWidth,
-                                     cellname::kHeight,
-                                     "CharSize",
-                                     "iSD",
-                                     "iZoomedSD",
-                                     "ZoomStatus",
-                                     "DeleteStatus",
-                                     "Non_Comprehensive",
-                                     "Vertical",
-                                     "Horizontal"};
-const char* const kLinkColumns[] = {"OriginID",
-                                    "EndID",
-                                    "Name",
-                                    "VisioName",
-                                    "ConnectorText",
-                                    "Type",
-                                    "SD",
-                                    "Project",
-                                    "OriginCardinality",
-                                    "EndCardinality",
-                                    "OriginConnectionsXY",
-                                    "EndConnectionsXY",
-                                    cellname::kBeginX,
-                                    cellname::kBeginY,
-                                    cellname::kEndX,
-                                    cellname::kEndY,
-                                    cellname::kBeginArrowSize,
-                                    cellname::kEndArrowSize,
-                                    "CharSize",
-                                    "iSD",
-                                    "DeleteStatus",
-                                    "Non_Comprehensive",
-                                    "Probability"};
-
-const char* const kTextColumns[] = {"Name", "VisioName", "ConnectorText", "SD",
-                                    "OriginCardinality", "EndCardinality", "Probability"};
-
-bool IsTextColumn(const std::string& column) {
-    return std::find(std::begin(kTextColumns), std::end(kTextColumns), column) !=
-           std::end(kTextColumns);
-}
-
-// "INSERT INTO target (cols) SELECT cols FROM source WHERE ID = id", with some columns
-// given new values, and NULL texts as "".
-template <size_t N>
-std::string CopyStatement(const char* const (&columns)[N], const std::string& target,
-                          const std::string& source, RowId id,
-                          const std::map<std::string, std::string>& replaced) {
-    std::string names, values;
-    for (const char* c : columns) {
-        names += (names.empty() ? "" : ", ") + std::string(c);
-        const auto r = replaced.find(c);
-        const std::string value = r != replaced.end() ? r->second
-                                  : IsTextColumn(c)      ? TextOrEmpty(c)
-                                                         : std::string(c);
-        values += (values.empty() ? "" : ", ") + value;
-    }
-    return "INSERT INTO " + target + " (" + names + ") SELECT " + values + " FROM " + source +
-           " WHERE ID = " + std::to_string(id);
+// "INSERT INTO target (...) SELECT ... FROM source WHERE ID = id": every column copied, some
+// given new values.
+std::string CopyStatement(const std::string& target, const std::string& source, RowId id,
+                          const TableStatements::Replacements& replaced) {
+    return TableStatements::CopyRowStatement(*TableDescriptions::Find(target), source, replaced,
+                                             "ID = " + std::to_string(id));
 }
 
 RowId Mapped(const std::map<RowId, RowId>& map, RowId id) {
@@ -111,7 +46,7 @@ Copied CopySystem(const std::string& oldName, const std::string& newName, bool t
         for (size_t r = 0; r < shapes[0].size(); ++r) {
             const RowId id = ToRowId(shapes[0][r]);
             const RowId copy = StatementChannel::ExecuteInsert(CopyStatement(
-                kShapeColumns, shapeTable, "tblShape", id, {{"ParentID", "-1"}, {"Project", system}}));
+                shapeTable, "tblShape", id, {{"ParentID", "-1"}, {"Project", system}}));
             if (copy == kNoRow) return result;
             result.shapes[id] = copy;
         }
@@ -128,7 +63,7 @@ Copied CopySystem(const std::string& oldName, const std::string& newName, bool t
         for (size_t r = 0; r < links[0].size(); ++r) {
             const RowId id = ToRowId(links[0][r]);
             const RowId copy = StatementChannel::ExecuteInsert(CopyStatement(
-                kLinkColumns, linkTable, "tblConnector", id,
+                linkTable, "tblConnector", id,
                 {{"OriginID", std::to_string(Mapped(result.shapes, ToRowId(links[1][r])))},
                  {"EndID", std::to_string(Mapped(result.shapes, ToRowId(links[2][r])))},
                  {"Project", system}}));

@@ -7,6 +7,7 @@
 #include "store/ModelDatabase.h"
 #include "store/OpmTypes.h"
 #include "store/StatementChannel.h"
+#include "store/TableStatements.h"
 
 #include <sqlite3.h>
 
@@ -49,6 +50,11 @@ RowId Insert(const std::string& sql) {
 
 std::string Number(double value) { return StatementChannel::SqlValue(db::Value(value)); }
 
+// Every column of the table but ID, in its order: the order of the values written below.
+std::string ColumnsGivenValues(const std::string& table) {
+    return TableStatements::InsertColumnList(*TableDescriptions::Find(table));
+}
+
 // Where a writer's rows go: a system and one of its diagrams, and the words before the
 // names of the things there (other things than the model's).
 struct Diagram {
@@ -66,9 +72,7 @@ public:
 
     RowId Shape(const std::string& name, OPMType type, RowId parent, Place at) {
         const RowId id = Insert(
-            "INSERT INTO tblShape (Name, VisioName, Type, ParentID, SD, Project, PinX, PinY, "
-            "Width, Height, CharSize, iSD, iZoomedSD, ZoomStatus, DeleteStatus, "
-            "Non_Comprehensive, Vertical, Horizontal) VALUES (" +
+            "INSERT INTO tblShape (" + ColumnsGivenValues("tblShape") + ") VALUES (" +
             db::SqlText(name) + ", " + db::SqlText(OpmTypes::TypeName(type)) +
             ", " + OpmTypes::Sql(type) + ", " + std::to_string(parent) + ", " +
             db::SqlText(diagram_.id) + ", " + db::SqlText(diagram_.system) + ", " +
@@ -86,10 +90,7 @@ public:
               int endPoint, const std::string& endCard = "") {
         const Place from = places_[origin];
         const Place to = places_[end];
-        Insert("INSERT INTO tblConnector (OriginID, EndID, Name, VisioName, ConnectorText, "
-               "Type, SD, Project, OriginCardinality, EndCardinality, OriginConnectionsXY, "
-               "EndConnectionsXY, BeginX, BeginY, EndX, EndY, BeginArrowSize, EndArrowSize, "
-               "CharSize, iSD, DeleteStatus, Non_Comprehensive, Probability) VALUES (" +
+        Insert("INSERT INTO tblConnector (" + ColumnsGivenValues("tblConnector") + ") VALUES (" +
                std::to_string(origin) + ", " + std::to_string(end) + ", " + db::SqlText(verb) +
                ", " + db::SqlText(OpmTypes::TypeName(type)) + ", '', " +
                OpmTypes::Sql(type) + ", " + db::SqlText(diagram_.id) + ", " +
@@ -281,14 +282,8 @@ void ScanDiagramRows() {
 
 void CopyDiagramRows() {
     const std::string where = " WHERE " + StatementChannel::CurrentDiagramCondition();
-    const std::string shapeColumns =
-        "Name, VisioName, Type, ParentID, SD, Project, PinX, PinY, Width, Height, CharSize, "
-        "iSD, iZoomedSD, ZoomStatus, DeleteStatus, Non_Comprehensive, Vertical, Horizontal";
-    const std::string linkColumns =
-        "OriginID, EndID, Name, VisioName, ConnectorText, Type, SD, Project, "
-        "OriginCardinality, EndCardinality, OriginConnectionsXY, EndConnectionsXY, BeginX, "
-        "BeginY, EndX, EndY, BeginArrowSize, EndArrowSize, CharSize, iSD, DeleteStatus, "
-        "Non_Comprehensive, Probability";
+    const std::string shapeColumns = ColumnsGivenValues("tblShape");
+    const std::string linkColumns = ColumnsGivenValues("tblConnector");
     db::Transaction copying(gConnection);
     if (!gConnection.execute("INSERT INTO tblShape (" + shapeColumns + ") SELECT " +
                              shapeColumns + " FROM tblShape" + where) ||

@@ -1,0 +1,76 @@
+#include "store/SchemaMigration.h"
+
+#include "IndexSql.h"
+#include "store/TableDescriptions.h"
+#include "store/TableStatements.h"
+
+#include <iterator>
+#include <optional>
+
+namespace SchemaMigration {
+
+namespace {
+
+// One step: the script that brings a file of the version before it to its own. A step
+// that adds a column gives it to the table's description too, which new files are made
+// from.
+struct Step {
+    const std::string& (*script)();
+};
+
+// In order; step n brings version n - 1 to version n.
+constexpr Step kSteps[] = {
+    {IndexSql},  // the indexes, made before versions were kept
+};
+
+std::optional<int> VersionOf(db::Connection& connection) {
+    db::Recordset rs;
+    rs.setActiveConnection(&connection);
+    rs.setSource("PRAGMA user_version");
+    if (!rs.open() || rs.eof()) return std::nullopt;
+    return static_cast<int>(rs.field("user_version").toInt());
+}
+
+std::string SetVersionStatement(int version) {
+    return "PRAGMA user_version = " + std::to_string(version);
+}
+
+}  // namespace
+
+int CurrentVersion() { return static_cast<int>(std::size(kSteps)); }
+
+const std::string& IndexSql() {
+    static const std::string indexes = kIndexSqlText;
+    return indexes;
+}
+
+std::string NewFileScript() {
+    std::string script;
+    for (const TableDescriptions::Table& table : TableDescriptions::Tables())
+        script += TableStatements::CreateStatement(table) + ";\n\n";
+    return script + IndexSql() + SetVersionStatement(CurrentVersion()) + ";\n";
+}
+
+std::string ProblemOfVersion(db::Connection& connection) {
+    const std::optional<int> version = VersionOf(connection);
+    if (!version) return "it could not be read (" + connection.lastError() + ")";
+    if (*version <= CurrentVersion()) return "";
+    return "it was written by a newer version of the program (schema version " +
+           std::to_string(*version) + "; this program knows versions up to " +
+           std::to_string(CurrentVersion()) + ")";
+}
+
+void BringUpToCurrentVersion(db::Connection& connection) {
+    const std::optional<int> before = VersionOf(connection);
+    if (!before || *before >= CurrentVersion()) return;
+    if (!connection.execute("BEGIN IMMEDIATE")) return;
+    // Read again under the write lock: another program may have brought the file up since.
+    const std::optional<int> version = VersionOf(connection);
+    bool done = version && *version < CurrentVersion();
+    for (int step = version.value_or(0); done && step < CurrentVersion(); ++step)
+        done = connection.executeScript(kSteps[step].script());
+    if (done) done = connection.execute(SetVersionStatement(CurrentVersion()));
+    if (!done || !connection.execute("COMMIT")) connection.execute("ROLLBACK");
+}
+
+}  // namespace SchemaMigration
