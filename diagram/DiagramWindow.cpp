@@ -25,6 +25,12 @@
 
 std::vector<DiagramWindow*> gDiagramWindows;
 
+DiagramWindow* CurrentDiagramWindow() {
+    if (gCurrentDiagram < 0 || static_cast<size_t>(gCurrentDiagram) >= gDiagramWindows.size())
+        return nullptr;
+    return gDiagramWindows[static_cast<size_t>(gCurrentDiagram)];
+}
+
 namespace {
 
 const StateReset kResetWindows{[] { gDiagramWindows.clear(); }};

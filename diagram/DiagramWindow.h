@@ -262,3 +262,5 @@ private:
 // The window of each diagram index of the open system (a slot may be null). Shared state of
 // the diagram layer, put back by ResetGlobals like the store's.
 extern std::vector<DiagramWindow*> gDiagramWindows;
+// The window of the current diagram (gCurrentDiagram); null when it has none.
+DiagramWindow* CurrentDiagramWindow();

@@ -12,12 +12,6 @@ namespace PageDeletion {
 
 namespace {
 
-DiagramWindow* CurrentWindow() {
-    if (gCurrentDiagram < 0 || static_cast<size_t>(gCurrentDiagram) >= gDiagramWindows.size())
-        return nullptr;
-    return gDiagramWindows[static_cast<size_t>(gCurrentDiagram)];
-}
-
 // Selects the one shape of that row and deletes it through the page. Each pass starts from
 // an empty selection, so it deletes at most the shape it looked for; a row whose shape is
 // not on the page (or was already removed by an earlier nested deletion) is skipped.
@@ -82,15 +76,15 @@ void DeleteOrphanRelationSymbols(RowId shape, int side, DiagramWindow& window) {
 }
 
 void DeleteInnerShapes(RowId thing) {
-    if (DiagramWindow* w = CurrentWindow()) DeleteInnerShapes(thing, *w);
+    if (DiagramWindow* w = CurrentDiagramWindow()) DeleteInnerShapes(thing, *w);
 }
 
 void DeleteAttachedLinks(RowId shape) {
-    if (DiagramWindow* w = CurrentWindow()) DeleteAttachedLinks(shape, *w);
+    if (DiagramWindow* w = CurrentDiagramWindow()) DeleteAttachedLinks(shape, *w);
 }
 
 void DeleteOrphanRelationSymbols(RowId shape, int side) {
-    if (DiagramWindow* w = CurrentWindow()) DeleteOrphanRelationSymbols(shape, side, *w);
+    if (DiagramWindow* w = CurrentDiagramWindow()) DeleteOrphanRelationSymbols(shape, side, *w);
 }
 
 }  // namespace PageDeletion

@@ -70,11 +70,9 @@ void ArrangeDiagramWindows() {
         oplwindow::SetTextBoxHeight(oplwindow::Height() - 400);
         gOPLShrunk = true;
     }
-    if (gCurrentDiagram >= 0 && static_cast<size_t>(gCurrentDiagram) < gDiagramWindows.size()) {
-        if (DiagramWindow* current = gDiagramWindows[static_cast<size_t>(gCurrentDiagram)]) {
-            current->HideInnerLine();
-            current->SetVisible(true);
-        }
+    if (DiagramWindow* current = CurrentDiagramWindow()) {
+        current->HideInnerLine();
+        current->SetVisible(true);
     }
 
     const int n = static_cast<int>(gOpenDiagramList.size()) - 1;

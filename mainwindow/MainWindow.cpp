@@ -245,10 +245,7 @@ void MainWindow::OpenSystem() {
 
 void MainWindow::Form_Resize() {
     oplwindow::Resize();
-    if (gCurrentDiagram >= 0 && static_cast<size_t>(gCurrentDiagram) < gDiagramWindows.size()) {
-        if (DiagramWindow* current = gDiagramWindows[static_cast<size_t>(gCurrentDiagram)])
-            current->Resize();
-    }
+    if (DiagramWindow* current = CurrentDiagramWindow()) current->Resize();
     if (gTiled) {
         SystemDiagrams::BuildOpenDiagramList(0);
         ZoomingIn::ArrangeDiagramWindows();
@@ -350,7 +347,7 @@ void MainWindow::mnuDiagram_Click(int Index) {
     oplwindow::ClearText();
     SystemDiagrams::ActivateDiagram(Index);
     {
-        DiagramWindow* current = gDiagramWindows[static_cast<size_t>(gCurrentDiagram)];
+        DiagramWindow* current = CurrentDiagramWindow();
         if (gDiagramTable[static_cast<size_t>(Index)].loaded == 0) {
             const PageEventsSuppressed shown;
             if (current) current->OpenDocument(gDiagramTable[static_cast<size_t>(Index)].id);
@@ -374,6 +371,5 @@ void MainWindow::activateDiagramWindow(int index) {
 // ---- Shape and Help menus ------------------------------------------------------------------
 
 void MainWindow::mnuSelectAll_Click() {
-    if (gCurrentDiagram < 0 || static_cast<size_t>(gCurrentDiagram) >= gDiagramWindows.size()) return;
-    if (DiagramWindow* current = gDiagramWindows[static_cast<size_t>(gCurrentDiagram)]) current->SelectAll();
+    if (DiagramWindow* current = CurrentDiagramWindow()) current->SelectAll();
 }

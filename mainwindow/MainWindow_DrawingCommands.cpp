@@ -17,12 +17,6 @@
 
 namespace {
 
-DiagramWindow* CurrentWindow() {
-    if (gCurrentDiagram < 0 || static_cast<size_t>(gCurrentDiagram) >= gDiagramWindows.size())
-        return nullptr;
-    return gDiagramWindows[static_cast<size_t>(gCurrentDiagram)];
-}
-
 // No ends chosen: those of a fresh drawing action are the selection's.
 void ClearEnds() {
     gObjOrigin = drawing::Shape();
@@ -47,7 +41,7 @@ void MainWindow::Toolbar1_ButtonClick(OPMType type) {
     // The next glued link is stored.
     const LinkStoringArmed armed;
     ClearEnds();
-    DiagramWindow* window = CurrentWindow();
+    DiagramWindow* window = CurrentDiagramWindow();
     if (!window) return;
 
     if (window->SetObjOrigin()) {
@@ -74,7 +68,7 @@ void MainWindow::Toolbar1_ButtonClick(OPMType type) {
 }
 
 void MainWindow::mnuRemoveLastDraw_Click() {
-    DiagramWindow* window = CurrentWindow();
+    DiagramWindow* window = CurrentDiagramWindow();
     if (!window) return;
     // The newest shape row of the diagram on show, and its own shape on the page: never a
     // link that happens to carry the same number, nor a row of another system or diagram.
@@ -101,7 +95,7 @@ void MainWindow::mnuRemoveLastDraw_Click() {
 }
 
 void MainWindow::mnuDeleteAll_Click() {
-    DiagramWindow* window = CurrentWindow();
+    DiagramWindow* window = CurrentDiagramWindow();
     if (!window) return;
     if (ui::MsgBox("Delete all shapes from " + window->Caption() + "?", ui::Buttons::OKCancel,
                    ui::Icon::Exclamation) == ui::Answer::OK) {

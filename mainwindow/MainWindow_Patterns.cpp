@@ -23,12 +23,6 @@
 namespace patterncommands {
 namespace {
 
-DiagramWindow* CurrentWindow() {
-    if (gCurrentDiagram < 0 || static_cast<size_t>(gCurrentDiagram) >= gDiagramWindows.size())
-        return nullptr;
-    return gDiagramWindows[static_cast<size_t>(gCurrentDiagram)];
-}
-
 void Connect(MainWindow& main, const char* item, std::function<void()> handler) {
     QAction* action = main.Item(item);
     if (!action) return;
@@ -79,12 +73,12 @@ void Wire(MainWindow& main) {
 
 void mnuOpenPattern_Click() {
     const Command command;
-    if (DiagramWindow* window = CurrentWindow()) Patterns::OpenPreWrittenPatterns(*window);
+    if (DiagramWindow* window = CurrentDiagramWindow()) Patterns::OpenPreWrittenPatterns(*window);
 }
 
 void mnuDeletePattern_Click() {
     const Command command;
-    if (CurrentWindow()) Patterns::DeletePreWrittenPatterns();
+    if (CurrentDiagramWindow()) Patterns::DeletePreWrittenPatterns();
 }
 
 void mnuSavePattern_Click(MainWindow& main) {

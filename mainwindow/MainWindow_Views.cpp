@@ -25,12 +25,6 @@
 namespace viewcommands {
 namespace {
 
-DiagramWindow* CurrentWindow() {
-    if (gCurrentDiagram < 0 || static_cast<size_t>(gCurrentDiagram) >= gDiagramWindows.size())
-        return nullptr;
-    return gDiagramWindows[static_cast<size_t>(gCurrentDiagram)];
-}
-
 bool Checked(MainWindow& main, const char* item) {
     QAction* a = main.Item(item);
     return a && a->isChecked();
@@ -51,7 +45,7 @@ void MarkView(MainWindow& main, const char* chosen) {
 void ShowView(MainWindow& main, const char* item, const char* suffix,
               std::vector<RowId> (DiagramWindow::*make)()) {
     if (Checked(main, item)) return;
-    DiagramWindow* window = CurrentWindow();
+    DiagramWindow* window = CurrentDiagramWindow();
     MarkView(main, item);
     if (!window) return;
     window->HideShapes();
@@ -98,7 +92,7 @@ void mnuUseCase_Click(MainWindow& main) {
 
 void mnuOPM_Click(MainWindow& main) {
     if (Checked(main, "mnuOPM")) return;
-    DiagramWindow* window = CurrentWindow();
+    DiagramWindow* window = CurrentDiagramWindow();
     if (window) window->SetCaption(ZoomingIn::DiagramCaption(gCurrentDiagram));
     MarkView(main, "mnuOPM");
     if (!window) return;
@@ -108,14 +102,14 @@ void mnuOPM_Click(MainWindow& main) {
 }
 
 void mnuResetColors_Click() {
-    DiagramWindow* window = CurrentWindow();
+    DiagramWindow* window = CurrentDiagramWindow();
     if (!window) return;
     window->ResetColors();
     window->SetEnabled(true);
 }
 
 void mnuConnectedShapes_Click() {
-    DiagramWindow* window = CurrentWindow();
+    DiagramWindow* window = CurrentDiagramWindow();
     if (!window) return;
     const PageEventsSuppressed highlighting;
     if (window->SetObjOrigin()) {
@@ -129,7 +123,7 @@ void mnuConnectedShapes_Click() {
 }
 
 void mnuShowConnectedShapes_Click() {
-    DiagramWindow* window = CurrentWindow();
+    DiagramWindow* window = CurrentDiagramWindow();
     if (!window) return;
     std::string name, type;
     if (window->SetObjOrigin()) {
@@ -143,7 +137,7 @@ void mnuShowConnectedShapes_Click() {
 }
 
 void mnuPrint_Click(MainWindow& main) {
-    DiagramWindow* window = CurrentWindow();
+    DiagramWindow* window = CurrentDiagramWindow();
     OplWindow* opl = main.OPLWindow();
     if (QPrinterInfo::defaultPrinter().isNull()) {
         // No printer: both parts go into one file rather than two.

@@ -30,12 +30,6 @@
 
 namespace {
 
-DiagramWindow* CurrentWindow() {
-    if (gCurrentDiagram < 0 || static_cast<size_t>(gCurrentDiagram) >= gDiagramWindows.size())
-        return nullptr;
-    return gDiagramWindows[static_cast<size_t>(gCurrentDiagram)];
-}
-
 // True when the single selected shape (gObjOrigin) is a thing or a state: relation
 // symbols, forks, marks and links are nothing to zoom into or out of.
 bool IsZoomable() {
@@ -52,9 +46,9 @@ RowId SelectedShapeRow() {
 // The current diagram's page drawn again from its rows: whatever a rolled-back change left
 // on it goes.
 void RedrawCurrentDiagram() {
-    if (DiagramWindow* window = CurrentWindow()) window->UnloadForm();
+    if (DiagramWindow* window = CurrentDiagramWindow()) window->UnloadForm();
     SystemDiagrams::ActivateDiagram(gCurrentDiagram);
-    if (DiagramWindow* window = CurrentWindow()) window->OpenDocument(CurrentDiagramId());
+    if (DiagramWindow* window = CurrentDiagramWindow()) window->OpenDocument(CurrentDiagramId());
 }
 
 void ClearOriginAndEnd() {
@@ -91,7 +85,7 @@ void MainWindow::mnuZoomIn_Click() {
     const int parentDiagram = gCurrentDiagram;
     ClearOriginAndEnd();
     const PageEventsSuppressed zooming;
-    DiagramWindow* window = CurrentWindow();
+    DiagramWindow* window = CurrentDiagramWindow();
     const RowId thing =
         window && window->SetObjOrigin() && IsZoomable() ? SelectedShapeRow() : kNoRow;
     if (thing == kNoRow) {
@@ -128,7 +122,7 @@ void MainWindow::mnuZoomIn_Click() {
         }
         // The activation captioned the diagram before it had rows; now its title is known.
         const OplText::DeferredGeneration toldOnce;
-        DiagramWindow* current = CurrentWindow();
+        DiagramWindow* current = CurrentDiagramWindow();
         const std::string caption = ZoomingIn::DiagramCaption(gCurrentDiagram);
         if (current) current->SetCaption(caption);
         if (QAction* item = mnuDiagram(gCurrentDiagram)) item->setText(QString::fromStdString(caption));
@@ -145,7 +139,7 @@ void MainWindow::mnuZoomIn_Click() {
 
 void MainWindow::mnuZoomOut_Click() {
     const Command command;
-    DiagramWindow* window = CurrentWindow();
+    DiagramWindow* window = CurrentDiagramWindow();
     if (!window || !window->SetObjOrigin() || !IsZoomable()) {
         ui::MsgBox("You must select the shape you want Zoomed Out.", ui::Buttons::OK,
                    ui::Icon::Exclamation);
@@ -197,7 +191,7 @@ void MainWindow::mnuZoomOut_Click() {
 
 void MainWindow::mnuConsolidate_Click() {
     const Command command;
-    DiagramWindow* window = CurrentWindow();
+    DiagramWindow* window = CurrentDiagramWindow();
     if (!window || window->myPage().Selection().Count() == 0) {
         ui::MsgBox("Please select at least one shape before clicking on 'Consolidate'",
                    ui::Buttons::OK, ui::Icon::Exclamation);
@@ -272,7 +266,7 @@ void MainWindow::mnuConsolidate_Click() {
                 // The page shows the rows again, without the unstored moves.
                 RedrawCurrentDiagram();
             }
-            window = CurrentWindow();
+            window = CurrentDiagramWindow();
             const PageEventsStoring zoomingOut;
             selected = container > 0 && window && !ZoomTransaction::Failed();
             if (selected) {

@@ -71,11 +71,9 @@ SystemListWindow* SystemListWindow::Instance() { return gList; }
 void SystemListWindow::Form_Load() {
     // Over the current diagram window: half way down, a quarter across.
     int left = -1, top = -1;
-    if (gCurrentDiagram >= 0 && static_cast<size_t>(gCurrentDiagram) < gDiagramWindows.size()) {
-        if (const DiagramWindow* w = gDiagramWindows[static_cast<size_t>(gCurrentDiagram)]) {
-            top = w->Top() + w->Height() / 2;
-            left = w->Left() + w->Width() / 4;
-        }
+    if (const DiagramWindow* w = CurrentDiagramWindow()) {
+        top = w->Top() + w->Height() / 2;
+        left = w->Left() + w->Width() / 4;
     }
     // In the order the systems were first stored (their first row not marked deleted).
     const std::string firstLive =

@@ -12,12 +12,6 @@
 namespace ConnectedShapesHighlight {
 namespace {
 
-DiagramWindow* CurrentWindow() {
-    if (gCurrentDiagram < 0 || static_cast<size_t>(gCurrentDiagram) >= gDiagramWindows.size())
-        return nullptr;
-    return gDiagramWindows[static_cast<size_t>(gCurrentDiagram)];
-}
-
 struct LinkRow {
     RowId id, origin, end;
 };
@@ -43,7 +37,7 @@ RowId ForkSource(RowId fork) {
 }  // namespace
 
 void HighlightLinks(RowId iShapeID, int direction) {
-    DiagramWindow* window = CurrentWindow();
+    DiagramWindow* window = CurrentDiagramWindow();
     if (!window) return;
     std::string sql = "SELECT ID, OriginID, EndID FROM tblConnector WHERE " +
                       StatementChannel::CurrentDiagramCondition();
@@ -81,7 +75,7 @@ void HighlightWholes(RowId iShapeID) {
 }
 
 void HighlightWholeLinks(RowId iWholeID, int direction) {
-    DiagramWindow* window = CurrentWindow();
+    DiagramWindow* window = CurrentDiagramWindow();
     if (!window) return;
     const std::string sql =
         "SELECT ID, OriginID, EndID FROM tblConnector WHERE " +
@@ -102,7 +96,7 @@ void HighlightWholeLinks(RowId iWholeID, int direction) {
 }
 
 void ShowConnectedShapes(RowRef chosen) {
-    DiagramWindow* window = CurrentWindow();
+    DiagramWindow* window = CurrentDiagramWindow();
     if (!window) return;
     if (chosen.kind == RowKind::Link) {
         window->HighlightShape(chosen.id, RowKind::Link, true);

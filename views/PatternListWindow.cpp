@@ -101,11 +101,9 @@ void PatternListWindow::Form_Load() {
 
     // Over the current diagram window: half way down, a quarter across.
     int left = 0, top = 0;
-    if (gCurrentDiagram >= 0 && static_cast<size_t>(gCurrentDiagram) < gDiagramWindows.size() &&
-        gDiagramWindows[static_cast<size_t>(gCurrentDiagram)]) {
-        const DiagramWindow& current = *gDiagramWindows[static_cast<size_t>(gCurrentDiagram)];
-        top = current.Top() + current.Height() / 2;
-        left = current.Left() + current.Width() / 4;
+    if (const DiagramWindow* current = CurrentDiagramWindow()) {
+        top = current->Top() + current->Height() / 2;
+        left = current->Left() + current->Width() / 4;
     }
     if (QMdiArea* area = diagramhost::Area()) {
         QMdiSubWindow* sub = area->addSubWindow(this);

@@ -14,9 +14,7 @@ void OpenPreWrittenPatterns(DiagramWindow& window) {
     const std::string name = ChoosePattern();
     // The wait may have outlived the window: only the lookup by serial is safe now.
     DiagramWindow* target = DiagramWindow::WithLoadSerial(serial);
-    const bool current = gCurrentDiagram >= 0 &&
-                         static_cast<size_t>(gCurrentDiagram) < gDiagramWindows.size() &&
-                         gDiagramWindows[static_cast<size_t>(gCurrentDiagram)] == target;
+    const bool current = CurrentDiagramWindow() == target;
     if (name.empty() || !target || !current) return;
     DrawPattern(name, target->myPage(), target->MasterDocument());
 }
