@@ -19,6 +19,7 @@
 #include "store/RowUpdates.h"
 #include "store/ModelDatabase.h"
 #include "platform/drawing/CellNames.h"
+#include "store/TableDescriptions.h"
 #include "store/UserCells.h"
 
 #include <cmath>
@@ -29,23 +30,38 @@ namespace SystemDiagrams {
 
 namespace {
 
-// Column positions of the shape tables (tblShape, tblAlgorithmShape) in the schema's order,
-// which the statements name their columns in (ModelDatabase::SchemaColumnList).
-enum ShapeColumn {
-    kShapeID = 0, kShapeName = 1, kShapeVisioName = 2, kShapeType = 3, kShapeParentID = 4,
-    kShapePinX = 7, kShapePinY = 8, kShapeWidth = 9, kShapeHeight = 10, kShapeCharSize = 11,
-    kShapeISD = 12, kShapeIZoomedSD = 13, kShapeZoomStatus = 14, kShapeVertical = 17,
-    kShapeHorizontal = 18, kShapeColumns = 19
-};
+// Where each column stands in the rows read, which name every column of the table in its
+// described order (store/TableStatements.h).
+size_t ShapeColumn(std::string_view name) {
+    return TableDescriptions::PositionOf(*TableDescriptions::Find("tblShape"), name);
+}
+size_t LinkColumn(std::string_view name) {
+    return TableDescriptions::PositionOf(*TableDescriptions::Find("tblConnector"), name);
+}
 
-// Column positions of the link tables (tblConnector, tblAlgorithmConnector), the same way.
-enum LinkColumn {
-    kLinkID = 0, kLinkOriginID = 1, kLinkEndID = 2, kLinkConnectorText = 5, kLinkType = 6,
-    kLinkOriginCardinality = 9, kLinkEndCardinality = 10, kLinkOriginXY = 11, kLinkEndXY = 12,
-    kLinkBeginX = 13, kLinkBeginY = 14, kLinkEndX = 15, kLinkEndY = 16,
-    kLinkBeginArrowSize = 17, kLinkEndArrowSize = 18, kLinkNonComprehensive = 22,
-    kLinkProbability = 23, kLinkColumns = 24
-};
+const size_t kShapeID = ShapeColumn("ID"), kShapeName = ShapeColumn("Name"),
+             kShapeVisioName = ShapeColumn("VisioName"), kShapeType = ShapeColumn("Type"),
+             kShapeParentID = ShapeColumn("ParentID"), kShapePinX = ShapeColumn("PinX"),
+             kShapePinY = ShapeColumn("PinY"), kShapeWidth = ShapeColumn("Width"),
+             kShapeHeight = ShapeColumn("Height"), kShapeCharSize = ShapeColumn("CharSize"),
+             kShapeISD = ShapeColumn("iSD"), kShapeIZoomedSD = ShapeColumn("iZoomedSD"),
+             kShapeZoomStatus = ShapeColumn("ZoomStatus"), kShapeVertical = ShapeColumn("Vertical"),
+             kShapeHorizontal = ShapeColumn("Horizontal"),
+             kShapeColumns = TableDescriptions::Find("tblShape")->columns.size();
+
+const size_t kLinkID = LinkColumn("ID"), kLinkOriginID = LinkColumn("OriginID"),
+             kLinkEndID = LinkColumn("EndID"), kLinkConnectorText = LinkColumn("ConnectorText"),
+             kLinkType = LinkColumn("Type"),
+             kLinkOriginCardinality = LinkColumn("OriginCardinality"),
+             kLinkEndCardinality = LinkColumn("EndCardinality"),
+             kLinkOriginXY = LinkColumn("OriginConnectionsXY"),
+             kLinkEndXY = LinkColumn("EndConnectionsXY"), kLinkBeginX = LinkColumn("BeginX"),
+             kLinkBeginY = LinkColumn("BeginY"), kLinkEndX = LinkColumn("EndX"),
+             kLinkEndY = LinkColumn("EndY"), kLinkBeginArrowSize = LinkColumn("BeginArrowSize"),
+             kLinkEndArrowSize = LinkColumn("EndArrowSize"),
+             kLinkNonComprehensive = LinkColumn("Non_Comprehensive"),
+             kLinkProbability = LinkColumn("Probability"),
+             kLinkColumns = TableDescriptions::Find("tblConnector")->columns.size();
 
 // Runs one step of a row; a failing step is skipped and the row goes on.
 void Step(const std::function<void()>& body) {
