@@ -2,7 +2,6 @@
 
 #include "diagram/DiagramWindow.h"
 #include "diagram/PageRedraw.h"
-#include "diagram/ThingPropertiesDialog.h"
 #include "oplgen/OplText.h"
 #include "oplparse/CurrentDiagram.h"
 #include "oplparse/EssenceSentences.h"
@@ -19,6 +18,7 @@
 #include "store/OpmTypes.h"
 #include "store/Command.h"
 #include "store/StatementChannel.h"
+#include "store/TypedText.h"
 
 #include <cstdint>
 #include <vector>
@@ -94,7 +94,7 @@ bool Execute(const std::string& text) {
         return false;
     }
     std::string sentence = Trim(text);
-    ThingPropertiesDialog::DeleteExtraSpaces(sentence);
+    TypedText::DeleteExtraSpaces(sentence);
     if (Trim(sentence).empty()) return true;
     // Each part classified before anything is drawn: a part no key phrase names refuses
     // the whole sentence.
