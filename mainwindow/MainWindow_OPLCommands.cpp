@@ -7,7 +7,9 @@
 #include "oplgen/CardinalityWords.h"
 #include "oplparse/CurrentDiagram.h"
 #include "oplparse/ParseText.h"
+#include "oplparse/SentenceDrawing.h"
 #include "oplparse/SentenceExecution.h"
+#include "oplparse/SentenceParser.h"
 #include "oplparse/OplWindow.h"
 #include "oplgen/OplText.h"
 #include "platform/db/Connection.h"
@@ -57,7 +59,7 @@ void Wire(MainWindow& main) {
     OplWindow::SetHighlightDiagram(&mnuHighlightDiagram_Click);
     // Zoom and fold sentences run the View menu's zoom commands on the thing they select.
     QPointer<MainWindow> window(&main);
-    OplWindow::SetZoomCommands([window] { if (window) window->ZoomingIn(); },
+    SentenceDrawing::SetZoomCommands([window] { if (window) window->ZoomingIn(); },
                             [window] { if (window) window->ZoomingOut(); });
 }
 
@@ -304,7 +306,7 @@ void HighlightSentence(std::string strSentence, OPMType kind, std::string strVer
     if (!w) return;
     gObjOrigin = drawing::Shape();
     gObjEnd = drawing::Shape();
-    ParsedSentence parse = OplWindow::ParseSentence(kind, strVerb, strSentence);
+    ParsedSentence parse = SentenceParser::ParseSentence(kind, strVerb, strSentence);
     if (!parse.parsed) return;
     std::string& origin = parse.originName;
     const OPMType originType = parse.originType;

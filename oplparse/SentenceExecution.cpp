@@ -7,7 +7,7 @@
 #include "oplparse/EssenceSentences.h"
 #include "oplparse/GeneratedForms.h"
 #include "oplparse/ParseText.h"
-#include "oplparse/OplWindow.h"
+#include "oplparse/SentenceDrawing.h"
 #include "oplparse/SentenceClassifier.h"
 #include "platform/db/Connection.h"
 #include "platform/drawing/Drawing.h"
@@ -43,7 +43,7 @@ bool Classify(const std::string& sentence, std::string& kind, std::string& keywo
 void Drop(std::string sentence, std::string kind, std::string keyword) {
     if (gState == State::Refused) return;
     // The classification names the OPM type the sentence states (none for the commands).
-    OplWindow::ParseAndDrop(sentence, OpmTypes::TypeFromName(kind), keyword);
+    SentenceDrawing::ParseAndDrop(sentence, OpmTypes::TypeFromName(kind), keyword);
 }
 
 // A conditional sentence with an alternative is two sentences; any other is one.

@@ -1,7 +1,7 @@
 // Classification, phrase extraction, name lists and the parser as text operations, from the
 // examples of their rules.
 #include "oplparse/ParseText.h"
-#include "oplparse/OplWindow.h"
+#include "oplparse/SentenceParser.h"
 #include "oplparse/SentenceClassifier.h"
 #include "oplparse/ParsedNameLists.h"
 #include "oplparse/ParsedCardinality.h"
@@ -204,7 +204,7 @@ TEST(NameLists, StatesAndTypes) {
 std::string Parse(const std::string& sentence, const std::string& kind,
                   const std::string& keyword) {
     const ParsedSentence p =
-        OplWindow::ParseSentence(OpmTypes::TypeFromName(kind), keyword, sentence);
+        SentenceParser::ParseSentence(OpmTypes::TypeFromName(kind), keyword, sentence);
     if (!p.parsed) return "False|" + p.linkText;
     return p.originName + ":" + OpmTypes::TypeName(p.originType) + "|" + p.endName + ":" +
            OpmTypes::TypeName(p.endType) + "|" + p.state + "|" + p.linkText;
@@ -299,16 +299,16 @@ TEST(SentenceEnd, APeriodFollowedByWhiteSpaceOrTheEnd) {
 
 TEST(AnalyzeResult, RulesAndTypes) {
     std::string name = "water tank";
-    EXPECT_TRUE(OplWindow::AnalyzeResult(name, OPMType::Object));
+    EXPECT_TRUE(SentenceParser::AnalyzeResult(name, OPMType::Object));
     EXPECT_EQ(name, "Water Tank");
     name = "boiling";
-    EXPECT_FALSE(OplWindow::AnalyzeResult(name, OPMType::Object));
+    EXPECT_FALSE(SentenceParser::AnalyzeResult(name, OPMType::Object));
     EXPECT_EQ(name, "Boiling");
-    EXPECT_TRUE(OplWindow::AnalyzeResult(name, OPMType::PhysicalProcess));
+    EXPECT_TRUE(SentenceParser::AnalyzeResult(name, OPMType::PhysicalProcess));
     name = "hot";
-    EXPECT_TRUE(OplWindow::AnalyzeResult(name, OPMType::BooleanState));
+    EXPECT_TRUE(SentenceParser::AnalyzeResult(name, OPMType::BooleanState));
     EXPECT_EQ(name, "hot");
-    EXPECT_FALSE(OplWindow::AnalyzeResult(name, OPMType::Yielder));
+    EXPECT_FALSE(SentenceParser::AnalyzeResult(name, OPMType::Yielder));
 }
 
 }  // namespace

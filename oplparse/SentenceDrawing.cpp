@@ -1,13 +1,14 @@
 // A classified sentence drawn into the current diagram: state lists, refinements,
 // procedural links (state changes and states of things included), structures, and the zoom
 // and fold commands.
-#include "oplparse/OplWindow.h"
+#include "oplparse/SentenceDrawing.h"
 
 #include "diagram/DiagramWindow.h"
 #include "oplgen/OplText.h"
 #include "oplparse/CurrentDiagram.h"
 #include "oplparse/ParseText.h"
 #include "oplparse/SentenceExecution.h"
+#include "oplparse/SentenceParser.h"
 #include "oplparse/SentenceClassifier.h"
 #include "oplparse/ParsedNameLists.h"
 #include "oplparse/ParsedCardinality.h"
@@ -61,7 +62,7 @@ void DropInitialOrUltimate(const std::string& origin, OPMType originType,
     if (OpmTypes::OneOf(kind, {OPMType::InitialState, OPMType::UltimateState}) &&
         ParsedLinks::MarkStoredState(origin, state, kind))
         return;
-    OplWindow::DropShapes(origin, originType, state, kind, "", verb, kind);
+    SentenceDrawing::DropShapes(origin, originType, state, kind, "", verb, kind);
 }
 
 // The links from each origin to the state `state` of the object `end`, the state drawn
@@ -77,32 +78,32 @@ void DropLinksToState(const std::vector<std::string>& origins,
                                   : ParsedNameLists::StoredStateKind(end, state);
     if (IsObjectType(endType) &&
         ParsedNameLists::IsStateNotUnderParent(end, endType, state, stateType))
-        OplWindow::DropShapes(end, endType, state, stateType, "", "can be", OPMType::State);
+        SentenceDrawing::DropShapes(end, endType, state, stateType, "", "can be", OPMType::State);
     for (size_t o = 0; o < origins.size(); ++o) {
         if (!sentenceexecution::Going()) return;
         std::string origin = origins[o];
         LearnIfObject(origin, originTypes[o]);
         if (!ParsedNameLists::IsLinkToStateMissing(origin, state, end, kind, stateType)) continue;
         const LinkStoringArmed armed;
-        OplWindow::DropShapes(origin, originTypes[o], state, stateType, end, verb, kind);
+        SentenceDrawing::DropShapes(origin, originTypes[o], state, stateType, end, verb, kind);
     }
 }
 
 }  // namespace
 
-void OplWindow::SetZoomCommands(std::function<void()> zoomIn, std::function<void()> zoomOut) {
+void SentenceDrawing::SetZoomCommands(std::function<void()> zoomIn, std::function<void()> zoomOut) {
     gZoomIn = std::move(zoomIn);
     gZoomOut = std::move(zoomOut);
 }
 
-void OplWindow::ParseAndDrop(std::string& strSentence, OPMType kind, std::string& strVerb) {
+void SentenceDrawing::ParseAndDrop(std::string& strSentence, OPMType kind, std::string& strVerb) {
     // The list words go next; whether they named alternatives decides the fan's glue point.
     const bool alternatives = ParsedLinks::IsAlternativeList(strSentence);
     const bool notComprehensive =
         OpmTypes::IsStructureSymbol(kind) &&
         ParsedLinks::TakeNotComprehensiveWording(strSentence);
     SentenceClassifier::NormaliseListSeparators(strSentence);
-    ParsedSentence parse = ParseSentence(kind, strVerb, strSentence);
+    ParsedSentence parse = SentenceParser::ParseSentence(kind, strVerb, strSentence);
     if (!parse.parsed) {
         Reject();
         return;

@@ -1,6 +1,6 @@
 // Cutting a classified sentence into origin and end names with their types, a state word
 // and the link text "<origin cardinality>,<keyword>,<end cardinality>".
-#include "oplparse/OplWindow.h"
+#include "oplparse/SentenceParser.h"
 
 #include "diagram/ThingNaming.h"
 #include "oplparse/ParseText.h"
@@ -62,7 +62,7 @@ size_t EndPoint(const std::string& s) {
 // Tries the naming rules in order; true with the type of the first that holds.
 bool TypeByCodes(std::string& name, OPMType& type, std::initializer_list<OPMType> codes) {
     for (OPMType code : codes) {
-        if (OplWindow::AnalyzeResult(name, code)) {
+        if (SentenceParser::AnalyzeResult(name, code)) {
             type = code;
             return true;
         }
@@ -72,7 +72,7 @@ bool TypeByCodes(std::string& name, OPMType& type, std::initializer_list<OPMType
 
 }  // namespace
 
-bool OplWindow::AnalyzeResult(std::string& strText, OPMType iTestType) {
+bool SentenceParser::AnalyzeResult(std::string& strText, OPMType iTestType) {
     using enum OPMType;
     bool holds = false;
     switch (iTestType) {
@@ -102,8 +102,8 @@ bool OplWindow::AnalyzeResult(std::string& strText, OPMType iTestType) {
     return holds;
 }
 
-ParsedSentence OplWindow::ParseSentence(OPMType kind, const std::string& keyword,
-                                        const std::string& s) {
+ParsedSentence SentenceParser::ParseSentence(OPMType kind, const std::string& keyword,
+                                             const std::string& s) {
     using enum OPMType;
     using OpmTypes::IsStructureSymbol;
     ParsedSentence r;

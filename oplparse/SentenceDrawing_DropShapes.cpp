@@ -1,7 +1,7 @@
 // One origin and end pair of a parsed sentence made visible: the missing shapes are added
 // through the diagram window's AddShape, then the two are joined by a link or a relation
 // symbol, or the end is dropped inside the origin.
-#include "oplparse/OplWindow.h"
+#include "oplparse/SentenceDrawing.h"
 
 #include "diagram/DiagramWindow.h"
 #include "diagram/ThingNaming.h"
@@ -61,9 +61,9 @@ bool IsReadName(const std::string& name, OPMType type) {
 
 }  // namespace
 
-void OplWindow::DropShapes(std::string strOriginName, OPMType originType,
-                        std::string strEndName, OPMType endType, std::string strParent,
-                        std::string strVerb, OPMType kind) {
+void SentenceDrawing::DropShapes(std::string strOriginName, OPMType originType,
+                                 std::string strEndName, OPMType endType,
+                                 std::string strParent, std::string strVerb, OPMType kind) {
     // A sentence an earlier pair refused draws nothing more: its refusal has been said.
     if (!sentenceexecution::Going()) return;
     DiagramWindow* w = oplparse::CurrentWindow();
