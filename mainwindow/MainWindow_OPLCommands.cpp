@@ -34,11 +34,11 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include <optional>
 #include <vector>
 
 using parsetext::Contains;
 using parsetext::Replace;
-using parsetext::Split;
 using parsetext::Trim;
 
 namespace oplcommands {
@@ -286,11 +286,11 @@ void mnuHighlightDiagram_Click() {
     // A selection across lines holds paragraph separators (U+2029), which are no text here.
     s = Trim(Replace(s, "\xE2\x80\xA9", " "));
     if (s.empty()) return;
-    const std::vector<std::string> parts = Split(SentenceClassifier::ClassifySentence(s), ",");
-    const std::string keyword = parts.size() > 1 ? parts[1] : "";
-    if (parts[0] == "False" || keyword == "False") return;
-    // The classification names the OPM type the sentence states (none for the commands).
-    const OPMType kind = OpmTypes::TypeFromName(parts[0]);
+    const std::optional<SentenceClassifier::SentenceKind> classified =
+        SentenceClassifier::ClassifySentence(s);
+    if (!classified) return;
+    const OPMType kind = classified->kind;
+    const std::string& keyword = classified->keyword;
     SentenceClassifier::NormaliseListSeparators(s);
     std::string first, second;
     if (SentenceClassifier::SplitConditionAlternative(s, first, second)) {

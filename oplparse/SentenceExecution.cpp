@@ -21,39 +21,31 @@
 #include "store/TypedText.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace sentenceexecution {
 
 namespace {
 
-using parsetext::Split;
 using parsetext::Trim;
 
 enum class State { Idle, Going, Refused };
 State gState = State::Idle;
 
-bool Classify(const std::string& sentence, std::string& kind, std::string& keyword) {
-    const std::vector<std::string> parts = Split(SentenceClassifier::ClassifySentence(sentence), ",");
-    kind = parts[0];
-    keyword = parts.size() > 1 ? parts[1] : "";
-    return kind != "False" && keyword != "False";
-}
-
-void Drop(std::string sentence, std::string kind, std::string keyword) {
+void Drop(std::string sentence, const SentenceClassifier::SentenceKind& kind) {
     if (gState == State::Refused) return;
-    // The classification names the OPM type the sentence states (none for the commands).
-    SentenceDrawing::ParseAndDrop(sentence, OpmTypes::TypeFromName(kind), keyword);
+    std::string keyword = kind.keyword;
+    SentenceDrawing::ParseAndDrop(sentence, kind.kind, keyword);
 }
 
 // A conditional sentence with an alternative is two sentences; any other is one.
-void DropClassified(const std::string& sentence, const std::string& kind,
-                    const std::string& keyword) {
+void DropClassified(const std::string& sentence, const SentenceClassifier::SentenceKind& kind) {
     std::string first, second;
     if (!SentenceClassifier::SplitConditionAlternative(sentence, first, second))
-        return Drop(sentence, kind, keyword);
-    Drop(first, kind, keyword);
-    Drop(second, kind, keyword);
+        return Drop(sentence, kind);
+    Drop(first, kind);
+    Drop(second, kind);
 }
 
 // The ID the next shape dropped on the current diagram's page gets (0 without a window).
@@ -99,15 +91,21 @@ bool Execute(const std::string& text) {
     // Each part classified before anything is drawn: a part no key phrase names refuses
     // the whole sentence.
     struct Part {
-        std::string sentence, kind, keyword;
+        std::string sentence;
+        SentenceClassifier::SentenceKind kind;
         bool essence = false;
     };
     std::vector<Part> parts;
     for (const std::string& readable : GeneratedForms::ReadableParts(sentence)) {
-        Part part{readable, "", "", EssenceSentences::IsEssenceSentence(readable)};
-        if (!part.essence && !Classify(readable, part.kind, part.keyword)) {
-            ui::MsgBox("Not a valid OPM sentence.", ui::Buttons::OK, ui::Icon::Critical);
-            return false;
+        Part part{readable, {}, EssenceSentences::IsEssenceSentence(readable)};
+        if (!part.essence) {
+            const std::optional<SentenceClassifier::SentenceKind> kind =
+                SentenceClassifier::ClassifySentence(readable);
+            if (!kind) {
+                ui::MsgBox("Not a valid OPM sentence.", ui::Buttons::OK, ui::Icon::Critical);
+                return false;
+            }
+            part.kind = *kind;
         }
         parts.push_back(std::move(part));
     }
@@ -134,7 +132,7 @@ bool Execute(const std::string& text) {
                 if (part.essence)
                     EssenceSentences::Apply(part.sentence);
                 else
-                    DropClassified(part.sentence, part.kind, part.keyword);
+                    DropClassified(part.sentence, part.kind);
             }
             applied = gState == State::Going && sentenceWrites.active() && !writes.failed();
         }

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 namespace {
 
 struct Case {
@@ -17,21 +20,29 @@ struct Case {
     const char* out;
 };
 
+// The classification as "<type name>,<keyword>" (no type name for the commands and
+// "zooms into"), or "no sentence".
+std::string KindText(const std::string& sentence) {
+    const std::optional<SentenceClassifier::SentenceKind> k =
+        SentenceClassifier::ClassifySentence(sentence);
+    return k ? OpmTypes::TypeName(k->kind) + "," + k->keyword : "no sentence";
+}
+
 TEST(ClassifySentence, KeyPhrasesAndTags) {
     const Case cases[] = {
         {"A handles Bing.", "Agent,handles"},
         {"Operators handle Welding.", "Agent,handle"},
-        {"Zoom out of Car.", "Shape,Zoom out of"},
-        {"zoom out of Car.", "Shape,zoom out of"},
-        {"Car Handles Driver.", "False,False"},
+        {"Zoom out of Car.", ",Zoom out of"},
+        {"zoom out of Car.", ",zoom out of"},
+        {"Car Handles Driver.", "no sentence"},
         {"Operator handles Machine and requires Tool.", "Agent,handles"},
         {"A and B are related.", "Mutual Relation,are related"},
         // A command counts only as the first words, and never beside a relation's phrase.
         {"Engine consists of Manifold Cover.", "Aggregation,consists of"},
         {"Room consists of Folding Chair.", "Aggregation,consists of"},
         {"Folding consists of Creasing, Pressing.", "Aggregation,consists of"},
-        {"Folding Chair.", "Shape,Folding"},
-        {"Unfold Engine.", "Shape,Unfold"},
+        {"Folding Chair.", ",Folding"},
+        {"Unfold Engine.", ",Unfold"},
         {"Rex is an instance of Dog.", "Instantiation,is an instance of"},
         {"Dog is an Animal.", "Specialization,is"},
         {"Car is driven by Driver.", "Relation,is driven by"},
@@ -53,12 +64,14 @@ TEST(ClassifySentence, KeyPhrasesAndTags) {
         {"Water can be hot, cold.", "State,can be"},
         {"Heating changes Water from cold to hot.", "Effect,changes"},
         {"Engine is initially cold.", "Initial State,is initially"},
-        {"Heating zooms into Mixing, Stirring.", "Shape,zooms into"},
+        {"Heating zooms into Mixing, Stirring.", ",zooms into"},
         {"Boiling occurs if Water is hot.", "Instrument,occurs if"},
-        {"", "False,False"},
-        {"just some words", "False,False"},
+        // A keyword ends at a comma.
+        {"Car is driven, by Driver.", "Relation,is driven"},
+        {"", "no sentence"},
+        {"just some words", "no sentence"},
     };
-    for (const Case& c : cases) EXPECT_EQ(SentenceClassifier::ClassifySentence(c.in), c.out) << c.in;
+    for (const Case& c : cases) EXPECT_EQ(KindText(c.in), c.out) << c.in;
 }
 
 TEST(PhraseExtraction, ListSeparatorsAndArticles) {
