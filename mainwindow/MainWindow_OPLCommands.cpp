@@ -313,8 +313,8 @@ void HighlightSentence(std::string strSentence, OPMType kind, std::string strVer
     std::string& end = parse.endName;
     const OPMType endType = parse.endType;
     const std::string& state = parse.state;
-    strVerb = parse.linkText;
-    const bool zoomsInto = Contains(strVerb, "zooms into");
+    const std::string& keyword = parse.link.keyword;
+    const bool zoomsInto = Contains(keyword, "zooms into");
 
     if (zoomsInto || kind == OPMType::State) {
         std::vector<std::string> names;
@@ -332,7 +332,7 @@ void HighlightSentence(std::string strSentence, OPMType kind, std::string strVer
     }
     const bool procedural = OpmTypes::IsProceduralLink(kind) || OpmTypes::IsTaggedRelation(kind);
     const bool structural = OpmTypes::IsStructureSymbol(kind);
-    if (procedural && Contains(strVerb, "changes")) {
+    if (procedural && Contains(keyword, "changes")) {
         std::string s1, s2;
         if (!SentenceClassifier::SplitStateChange(strSentence, origin, end, s1, s2)) return;
         const RowId p = Id(origin), o = Id(end);

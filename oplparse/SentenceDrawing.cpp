@@ -49,28 +49,21 @@ void Reject() {
     OplText::GenerateOPL();
 }
 
-// The middle field of a link text: the keyword.
-std::string KeywordOf(const std::string& linkText) {
-    const std::vector<std::string> fields = parsetext::Split(linkText, ",");
-    return fields.size() > 1 ? fields[1] : linkText;
-}
-
 // An initial or final state the object has already is marked, not added again.
 void DropInitialOrUltimate(const std::string& origin, OPMType originType,
-                           const std::string& state, const std::string& verb,
-                           OPMType kind) {
+                           const std::string& state, const LinkWords& words, OPMType kind) {
     if (OpmTypes::OneOf(kind, {OPMType::InitialState, OPMType::UltimateState}) &&
         ParsedLinks::MarkStoredState(origin, state, kind))
         return;
-    SentenceDrawing::DropShapes(origin, originType, state, kind, "", verb, kind);
+    SentenceDrawing::DropShapes(origin, originType, state, kind, "", words, kind);
 }
 
 // The links from each origin to the state `state` of the object `end`, the state drawn
 // first where it is missing; what is drawn already is neither drawn again nor asked about.
 void DropLinksToState(const std::vector<std::string>& origins,
                       const std::vector<OPMType>& originTypes, std::string end,
-                      OPMType endType, const std::string& state,
-                      const std::string& verb, OPMType kind) {
+                      OPMType endType, const std::string& state, const LinkWords& words,
+                      OPMType kind) {
     if (IsObjectType(endType)) LearnIfObject(end, endType);
     // An initial or final state is linked as a plain one is.
     const OPMType stateType = endType == OPMType::BooleanObject
@@ -78,14 +71,15 @@ void DropLinksToState(const std::vector<std::string>& origins,
                                   : ParsedNameLists::StoredStateKind(end, state);
     if (IsObjectType(endType) &&
         ParsedNameLists::IsStateNotUnderParent(end, endType, state, stateType))
-        SentenceDrawing::DropShapes(end, endType, state, stateType, "", "can be", OPMType::State);
+        SentenceDrawing::DropShapes(end, endType, state, stateType, "", {"", "can be", ""},
+                                    OPMType::State);
     for (size_t o = 0; o < origins.size(); ++o) {
         if (!sentenceexecution::Going()) return;
         std::string origin = origins[o];
         LearnIfObject(origin, originTypes[o]);
         if (!ParsedNameLists::IsLinkToStateMissing(origin, state, end, kind, stateType)) continue;
         const LinkStoringArmed armed;
-        SentenceDrawing::DropShapes(origin, originTypes[o], state, stateType, end, verb, kind);
+        SentenceDrawing::DropShapes(origin, originTypes[o], state, stateType, end, words, kind);
     }
 }
 
@@ -96,14 +90,15 @@ void SentenceDrawing::SetZoomCommands(std::function<void()> zoomIn, std::functio
     gZoomOut = std::move(zoomOut);
 }
 
-void SentenceDrawing::ParseAndDrop(std::string& strSentence, OPMType kind, std::string& strVerb) {
+void SentenceDrawing::ParseAndDrop(std::string& strSentence, OPMType kind,
+                                   const std::string& keyword) {
     // The list words go next; whether they named alternatives decides the fan's glue point.
     const bool alternatives = ParsedLinks::IsAlternativeList(strSentence);
     const bool notComprehensive =
         OpmTypes::IsStructureSymbol(kind) &&
         ParsedLinks::TakeNotComprehensiveWording(strSentence);
     SentenceClassifier::NormaliseListSeparators(strSentence);
-    ParsedSentence parse = SentenceParser::ParseSentence(kind, strVerb, strSentence);
+    ParsedSentence parse = SentenceParser::ParseSentence(kind, keyword, strSentence);
     if (!parse.parsed) {
         Reject();
         return;
@@ -113,9 +108,9 @@ void SentenceDrawing::ParseAndDrop(std::string& strSentence, OPMType kind, std::
     std::string& end = parse.endName;
     OPMType& endType = parse.endType;
     const std::string& state = parse.state;
-    strVerb = parse.linkText;
-    const bool zoomsInto = parsetext::Contains(strVerb, "zooms into");
-    if (zoomsInto) strVerb = "zooms into";
+    LinkWords words = parse.link;
+    const bool zoomsInto = parsetext::Contains(words.keyword, "zooms into");
+    if (zoomsInto) words = {"", "zooms into", ""};
 
     if (OpmTypes::OneOf(kind, {OPMType::State, OPMType::BooleanState})) {
         // The states belong to one object; a list in front of them ("A exhibits B, which
@@ -124,17 +119,18 @@ void SentenceDrawing::ParseAndDrop(std::string& strSentence, OPMType kind, std::
             Reject();
             return;
         }
-        strVerb = parsetext::Trim(parsetext::Replace(strVerb, ",", ""));
+        // A state sentence gives no cardinalities: its words are the keyword alone.
+        words = {"", parsetext::Trim(words.keyword), ""};
         // The text is told once, by the last state's drop, which ends the batch.
         std::optional<OplBatch> batched(std::in_place);
         std::vector<std::string> states;
-        ParsedNameLists::SplitStateList(states, end, strVerb);
+        ParsedNameLists::SplitStateList(states, end, words.keyword);
         NounLearning::LearnNoun(origin);
         for (size_t i = 0; i < states.size(); ++i) {
             if (i + 1 == states.size()) batched.reset();
             if (states[i].empty()) continue;  // a stray comma names no state
             if (ParsedNameLists::IsStateNotUnderParent(origin, originType, states[i], endType))
-                DropShapes(origin, originType, states[i], endType, "", strVerb, kind);
+                DropShapes(origin, originType, states[i], endType, "", words, kind);
         }
         return;
     }
@@ -147,15 +143,13 @@ void SentenceDrawing::ParseAndDrop(std::string& strSentence, OPMType kind, std::
             LearnIfObject(parts[i], types[i]);
             if (parts[i].empty() || types[i] == OPMType::None) return Reject();
             if (ParsedNameLists::IsStateNotUnderParent(origin, originType, parts[i], types[i]))
-                DropShapes(origin, originType, parts[i], types[i], "", "zooms into",
-                           OPMType::None);
+                DropShapes(origin, originType, parts[i], types[i], "", words, OPMType::None);
         }
         return;
     }
 
     if (OpmTypes::IsProceduralLink(kind) || OpmTypes::IsTaggedRelation(kind)) {
-        if (parsetext::Contains(strVerb, "changes")) {
-            strVerb = "changes";
+        if (parsetext::Contains(words.keyword, "changes")) {
             std::string from, to;
             // One process changes one object: a list on either side is no such change.
             if (parsetext::Contains(origin, ",") || parsetext::Contains(end, ",") ||
@@ -172,14 +166,15 @@ void SentenceDrawing::ParseAndDrop(std::string& strSentence, OPMType kind, std::
             for (const std::string& state : {from, to})
                 if (ParsedNameLists::IsStateNotUnderParent(
                         end, endType, state, ParsedNameLists::StoredStateKind(end, state)))
-                    DropShapes(end, endType, state, OPMType::State, "", "can be", OPMType::State);
+                    DropShapes(end, endType, state, OPMType::State, "", {"", "can be", ""},
+                               OPMType::State);
             for (const auto& [state, link] :
                  {std::pair{from, OPMType::Consumer}, std::pair{to, OPMType::Yielder}}) {
                 const OPMType stateKind = ParsedNameLists::StoredStateKind(end, state);
                 if (!ParsedNameLists::IsLinkToStateMissing(origin, state, end, link, stateKind))
                     continue;
                 const LinkStoringArmed armed;
-                DropShapes(origin, originType, state, stateKind, end, ",,", link);
+                DropShapes(origin, originType, state, stateKind, end, {}, link);
             }
             return;
         }
@@ -187,16 +182,17 @@ void SentenceDrawing::ParseAndDrop(std::string& strSentence, OPMType kind, std::
             if (endType == OPMType::Process || endType == OPMType::PhysicalProcess) {
                 // The state word belongs to the origin object ("skilled Operator handles").
                 LearnIfObject(origin, originType);
-                DropShapes(origin, originType, state, OPMType::State, "", "can be", OPMType::State);
+                DropShapes(origin, originType, state, OPMType::State, "", {"", "can be", ""},
+                           OPMType::State);
                 const LinkStoringArmed armed;
-                DropShapes(end, endType, state, OPMType::State, origin, strVerb, kind);
+                DropShapes(end, endType, state, OPMType::State, origin, words, kind);
             } else if (IsObjectType(endType) || endType == OPMType::BooleanObject) {
                 // Every origin of the list ("Mixing and Stirring occur if ...").
                 std::vector<std::string> origins;
                 std::vector<OPMType> originTypes;
                 ParsedNameLists::ClassifyNameListSafe(origins, originTypes, origin);
                 if (origins.size() == 1) originTypes[0] = originType;
-                DropLinksToState(origins, originTypes, end, endType, state, strVerb, kind);
+                DropLinksToState(origins, originTypes, end, endType, state, words, kind);
             } else {
                 Reject();
             }
@@ -207,18 +203,16 @@ void SentenceDrawing::ParseAndDrop(std::string& strSentence, OPMType kind, std::
         ParsedNameLists::ClassifyNameListSafe(origins, originTypes, origin);
         // Each member of the end list with its own state and cardinality words.
         // A single end was read whole by the parse already.
-        const std::string keyword = KeywordOf(strVerb);
         std::vector<ParsedNameLists::ListMember> members =
-            parsetext::Contains(end, ",") ? ParsedConditions::EndMembers(end, keyword)
+            parsetext::Contains(end, ",") ? ParsedConditions::EndMembers(end, words.keyword)
                                           : std::vector<ParsedNameLists::ListMember>{
                                                 {parsetext::Trim(end), endType, "", ""}};
         // A condition may name a Boolean object's answer as well as an object's state.
-        const bool conditions = ParsedConditions::IsConditionKeyword(keyword);
+        const bool conditions = ParsedConditions::IsConditionKeyword(words.keyword);
         for (const ParsedNameLists::ListMember& member : members) {
             ends.push_back(member.name);
             endTypes.push_back(member.type);
         }
-        const std::vector<std::string> linkFields = parsetext::Split(strVerb, ",");
         for (size_t o = 0; o < origins.size(); ++o) {
             LearnIfObject(origins[o], originTypes[o]);
             originTypes[o] = ParsedLinks::StoredThingType(origins[o], originTypes[o]);
@@ -233,15 +227,15 @@ void SentenceDrawing::ParseAndDrop(std::string& strSentence, OPMType kind, std::
                         !(conditions && endTypes[e] == OPMType::BooleanObject))
                         return Reject();
                     DropLinksToState({origins[o]}, {originTypes[o]}, ends[e], endTypes[e],
-                                     members[e].state, strVerb, kind);
+                                     members[e].state, words, kind);
                     continue;
                 }
-                std::string linkText = strVerb;
-                if (!members[e].cardinality.empty() && linkFields.size() == 3)
-                    linkText = linkFields[0] + "," + linkFields[1] + "," + members[e].cardinality;
+                LinkWords memberWords = words;
+                if (!members[e].cardinality.empty())
+                    memberWords.endCardinality = members[e].cardinality;
                 if (ParsedNameLists::IsConnectorMissing(origins[o], originTypes[o], ends[e],
                                                       endTypes[e], kind))
-                    DropShapes(origins[o], originTypes[o], ends[e], endTypes[e], "", linkText,
+                    DropShapes(origins[o], originTypes[o], ends[e], endTypes[e], "", memberWords,
                                kind);
             }
         }
@@ -272,7 +266,7 @@ void SentenceDrawing::ParseAndDrop(std::string& strSentence, OPMType kind, std::
                 ParsedCardinality::ExtractCardinality(cardinality, ends[e]);
                 ends[e] = parsetext::Trim(ends[e]);
                 LearnIfObject(ends[e], endTypes[e]);
-                DropShapes(origins[o], originTypes[o], ends[e], endTypes[e], "", strVerb, kind);
+                DropShapes(origins[o], originTypes[o], ends[e], endTypes[e], "", words, kind);
                 if (!cardinality.empty())
                     ParsedLinks::SetPartCardinality(origins[o], ends[e], kind, cardinality);
             }
@@ -286,10 +280,9 @@ void SentenceDrawing::ParseAndDrop(std::string& strSentence, OPMType kind, std::
         return;
     }
 
-    const std::string keyword = KeywordOf(strVerb);
-    const bool zoomIn = OneOf(keyword, {"zoom into", "Zoom into", "zooming into", "Zooming into",
+    const bool zoomIn = OneOf(words.keyword, {"zoom into", "Zoom into", "zooming into", "Zooming into",
                                         "unfold", "Unfold", "unfolding", "Unfolding"});
-    const bool zoomOut = OneOf(keyword, {"zoom out of", "Zoom out of", "zooming out of",
+    const bool zoomOut = OneOf(words.keyword, {"zoom out of", "Zoom out of", "zooming out of",
                                          "Zooming out of", "fold", "Fold", "folding", "Folding"});
     if (zoomIn || zoomOut) {
         DiagramWindow* w = oplparse::CurrentWindow();
@@ -308,10 +301,10 @@ void SentenceDrawing::ParseAndDrop(std::string& strSentence, OPMType kind, std::
     if (kind == OPMType::InitialState && ultimately != std::string::npos) {
         std::string ultimate = parsetext::Trim(end.substr(ultimately + kUltimately.size()));
         end = parsetext::Trim(end.substr(0, ultimately));
-        DropInitialOrUltimate(origin, originType, end, strVerb, kind);
-        std::string verb = ",is ultimately,";
-        DropInitialOrUltimate(origin, originType, ultimate, verb, OPMType::UltimateState);
+        DropInitialOrUltimate(origin, originType, end, words, kind);
+        DropInitialOrUltimate(origin, originType, ultimate, {"", "is ultimately", ""},
+                              OPMType::UltimateState);
         return;
     }
-    DropInitialOrUltimate(origin, originType, end, strVerb, kind);
+    DropInitialOrUltimate(origin, originType, end, words, kind);
 }

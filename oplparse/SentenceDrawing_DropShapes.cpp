@@ -63,7 +63,7 @@ bool IsReadName(const std::string& name, OPMType type) {
 
 void SentenceDrawing::DropShapes(std::string strOriginName, OPMType originType,
                                  std::string strEndName, OPMType endType,
-                                 std::string strParent, std::string strVerb, OPMType kind) {
+                                 std::string strParent, const LinkWords& words, OPMType kind) {
     // A sentence an earlier pair refused draws nothing more: its refusal has been said.
     if (!sentenceexecution::Going()) return;
     DiagramWindow* w = oplparse::CurrentWindow();
@@ -72,7 +72,7 @@ void SentenceDrawing::DropShapes(std::string strOriginName, OPMType originType,
     endType = ParsedLinks::StoredThingType(strEndName, endType);
 
     // A zoom sentence draws its parts inside the thing, as a state sentence draws its states.
-    const bool zoomsInto = strVerb == "zooms into";
+    const bool zoomsInto = words.keyword == "zooms into";
     const bool inside = OpmTypes::IsState(kind) || zoomsInto;
     const bool structural = OpmTypes::IsStructureSymbol(kind);
 
@@ -132,7 +132,7 @@ void SentenceDrawing::DropShapes(std::string strOriginName, OPMType originType,
     };
     auto closing = [&] {
         if (OpmTypes::IsProceduralLink(kind) || OpmTypes::IsTaggedRelation(kind))
-            w->AddShape({kind, ParsedLinks::LinkDataText(kind, strVerb), {}});
+            w->AddShape({kind, ParsedLinks::LinkDataText(kind, words), {}});
         w->DisSelectAll();
         gObjOrigin = drawing::Shape();
         gObjEnd = drawing::Shape();

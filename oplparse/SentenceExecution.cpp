@@ -35,8 +35,7 @@ State gState = State::Idle;
 
 void Drop(std::string sentence, const SentenceClassifier::SentenceKind& kind) {
     if (gState == State::Refused) return;
-    std::string keyword = kind.keyword;
-    SentenceDrawing::ParseAndDrop(sentence, kind.kind, keyword);
+    SentenceDrawing::ParseAndDrop(sentence, kind.kind, kind.keyword);
 }
 
 // A conditional sentence with an alternative is two sentences; any other is one.

@@ -1,5 +1,5 @@
 // Cutting a classified sentence into origin and end names with their types, a state word
-// and the link text "<origin cardinality>,<keyword>,<end cardinality>".
+// and the words of its link.
 #include "oplparse/SentenceParser.h"
 
 #include "diagram/ThingNaming.h"
@@ -107,7 +107,7 @@ ParsedSentence SentenceParser::ParseSentence(OPMType kind, const std::string& ke
     using enum OPMType;
     using OpmTypes::IsStructureSymbol;
     ParsedSentence r;
-    r.linkText = keyword;
+    r.link.keyword = keyword;
     // Cut where the key phrase stands, as whole words: a keyword's letters inside a name
     // ("is" in "Fish") are part of the name.
     const size_t at = parsetext::FindWholeWords(s, keyword);
@@ -236,7 +236,7 @@ ParsedSentence SentenceParser::ParseSentence(OPMType kind, const std::string& ke
         }
     }
 
-    // Step 5: the end's type, which decides the result; step 6: the link text.
+    // Step 5: the end's type, which decides the result; step 6: the link's words.
     if (!endList) r.endName = ParsedNameLists::PartOfStoredWhole(r.endName);
     bool parsed = false;
     if (endList) {
@@ -271,6 +271,6 @@ ParsedSentence SentenceParser::ParseSentence(OPMType kind, const std::string& ke
         parsed = true;
     }
     r.parsed = parsed;
-    r.linkText = c1 + "," + keyword + "," + c2;
+    r.link = {c1, keyword, c2};
     return r;
 }

@@ -213,14 +213,17 @@ TEST(NameLists, StatesAndTypes) {
               (std::vector<OPMType>{OPMType::BooleanObject, OPMType::Object, OPMType::Process}));
 }
 
-// The parse of one sentence as "origin:type|end:type|state|link text", or "False".
+// The parse of one sentence as "origin:type|end:type|state|link words", or "False|link
+// words"; the link words as "<origin cardinality>,<keyword>,<end cardinality>".
 std::string Parse(const std::string& sentence, const std::string& kind,
                   const std::string& keyword) {
     const ParsedSentence p =
         SentenceParser::ParseSentence(OpmTypes::TypeFromName(kind), keyword, sentence);
-    if (!p.parsed) return "False|" + p.linkText;
+    const std::string link =
+        p.link.originCardinality + "," + p.link.keyword + "," + p.link.endCardinality;
+    if (!p.parsed) return "False|" + link;
     return p.originName + ":" + OpmTypes::TypeName(p.originType) + "|" + p.endName + ":" +
-           OpmTypes::TypeName(p.endType) + "|" + p.state + "|" + p.linkText;
+           OpmTypes::TypeName(p.endType) + "|" + p.state + "|" + link;
 }
 
 TEST(ParseSentence, Examples) {
@@ -265,7 +268,7 @@ TEST(ParseSentence, Examples) {
          "Driver:Object|Car:Object||,are friends,"},
         {"Driver, Car are friends", "Mutual Relation", "are friends",
          "Driver:Object|Car:Object||,are friends,"},
-        {"Heating changes Water to hot", "Effect", "changes", "False|changes"},
+        {"Heating changes Water to hot", "Effect", "changes", "False|,changes,"},
         // Cut at the key phrase as whole words, never at letters inside a name.
         {"Fish is an Animal.", "Specialization", "is", "Animal:Object|Fish:Object||,is,"},
         {"Poodle is Dog.", "Specialization", "is", "Dog:Object|Poodle:Object||,is,"},
@@ -279,7 +282,7 @@ TEST(ParseSentence, Examples) {
          "Filling:Process| Tank 2:Object||,consumes,2"},
         {"O'Brien's Car handles Driving.", "Agent", "handles",
          "O'Brien's Car:Object|Driving:Process||,handles,"},
-        {"Car Handles Driver.", "False", "False", "False|False"},
+        {"Car Handles Driver.", "False", "False", "False|,False,"},
     };
     for (const ParseCase& c : cases)
         EXPECT_EQ(Parse(c.sentence, c.kind, c.keyword), c.result) << c.sentence;
