@@ -24,6 +24,7 @@
 
 #include <initializer_list>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -59,50 +60,55 @@ bool IsReadName(const std::string& name, OPMType type) {
            (type == OPMType::BooleanObject && question + 1 == name.size());
 }
 
-}  // namespace
-
-void SentenceDrawing::DropShapes(std::string strOriginName, OPMType originType,
-                                 std::string strEndName, OPMType endType,
-                                 std::string strParent, const LinkWords& words, OPMType kind) {
-    // A sentence an earlier pair refused draws nothing more: its refusal has been said.
-    if (!sentenceexecution::Going()) return;
-    DiagramWindow* w = oplparse::CurrentWindow();
-    if (!w) return;
-    originType = ParsedLinks::StoredThingType(strOriginName, originType);
-    endType = ParsedLinks::StoredThingType(strEndName, endType);
-
-    // A zoom sentence draws its parts inside the thing, as a state sentence draws its states.
-    const bool zoomsInto = words.keyword == "zooms into";
-    const bool inside = OpmTypes::IsState(kind) || zoomsInto;
-    const bool structural = OpmTypes::IsStructureSymbol(kind);
+// One origin and end pair of a sentence drawn: the missing shapes, then what joins them,
+// as the pair's kind asks (inside the origin, a structure's symbol, or a link).
+class PairDrawing {
+public:
+    PairDrawing(DiagramWindow* w, std::string strOriginName, OPMType originType,
+                std::string strEndName, OPMType endType, std::string strParent,
+                const LinkWords& words, OPMType kind)
+        : w(w), strOriginName(std::move(strOriginName)), originType(originType),
+          strEndName(std::move(strEndName)), endType(endType), strParent(std::move(strParent)),
+          words(words), kind(kind) {}
 
     // A sentence names two things (or a thing and its state) by names of their kinds, each
-    // stored in this diagram if anywhere: anything else adds nothing.
-    if (!IsReadName(strOriginName, originType) || !IsReadName(strEndName, endType) ||
-        !IsReadName(strParent, OPMType::BooleanObject) || strOriginName.empty() ||
-        strEndName.empty() ||
-        ((inside || structural) && (originType == OPMType::None || endType == OPMType::None)))
-        return Refuse("Not a valid OPM sentence.");
-    for (const auto& [name, type] : {std::pair{strOriginName, originType},
-                                     std::pair{strEndName, endType}}) {
-        if (OpmTypes::IsState(type) || type == OPMType::None || zoomsInto) continue;
-        if (!ThingNaming::IsShapeNameFree(name, type, "") &&
-            ThingNaming::IsShapeNameFreeInDiagram(name, type, ""))
-            return Refuse(name + " is not in this diagram.");
+    // stored in this diagram if anywhere: anything else adds nothing, with the message.
+    bool IsDrawable() const {
+        if (!IsReadName(strOriginName, originType) || !IsReadName(strEndName, endType) ||
+            !IsReadName(strParent, OPMType::BooleanObject) || strOriginName.empty() ||
+            strEndName.empty() ||
+            ((inside || structural) && (originType == OPMType::None || endType == OPMType::None))) {
+            Refuse("Not a valid OPM sentence.");
+            return false;
+        }
+        for (const auto& [name, type] : {std::pair{strOriginName, originType},
+                                         std::pair{strEndName, endType}}) {
+            if (OpmTypes::IsState(type) || type == OPMType::None || zoomsInto) continue;
+            if (!ThingNaming::IsShapeNameFree(name, type, "") &&
+                ThingNaming::IsShapeNameFreeInDiagram(name, type, "")) {
+                Refuse(name + " is not in this diagram.");
+                return false;
+            }
+        }
+        return true;
     }
 
-    // Which of the two are stored in the open system already.
-    const bool originNew = ThingNaming::IsShapeNameFree(strOriginName, originType, "");
-    std::string container = strParent;
-    if (container.empty()) container = OpmTypes::IsState(endType) ? strOriginName : "";
-    if (originNew && zoomsInto) container = strOriginName;
-    const bool endNew = ThingNaming::IsShapeNameFree(strEndName, endType, container);
+    void Draw() {
+        // Which of the two are stored in the open system already.
+        originNew = ThingNaming::IsShapeNameFree(strOriginName, originType, "");
+        container = strParent;
+        if (container.empty()) container = OpmTypes::IsState(endType) ? strOriginName : "";
+        if (originNew && zoomsInto) container = strOriginName;
+        endNew = ThingNaming::IsShapeNameFree(strEndName, endType, container);
+        if (inside) return DrawInside();
+        if (structural) return DrawStructure();
+        DrawLink();
+    }
 
-    const DropRequest origin{originType, strOriginName, {}};
-    const DropRequest end{endType, strEndName, {}};
+private:
     // A new thing goes next to the one the sentence links it to (a new part next to the
     // whole's symbol when there is one, with room for a symbol when there is none).
-    auto nextTo = [&](DropRequest request, const std::string& name) {
+    DropRequest nextTo(DropRequest request, const std::string& name) const {
         drawing::Shape anchor = pagelookup::ShapeByName(w->myPage(), name, "");
         request.room = structural ? PageLayout::kStructureRoom : PageLayout::kLinkRoom;
         std::string symbolName;
@@ -117,27 +123,27 @@ void SentenceDrawing::DropShapes(std::string strOriginName, OPMType originType,
         }
         request.near = pagelookup::RowIdOf(anchor);
         return request;
-    };
+    }
     // A Boolean state comes with its Boolean object, which the container names.
-    auto newEnd = [&] {
+    DropRequest newEnd() const {
         return endType == OPMType::BooleanState
                    ? DropRequest{OPMType::BooleanObject, container, {}}
                    : end;
-    };
-    auto pair = [&] {
+    }
+    bool pair() const {
         // The pair is ordered as for the end's kind: in the order selected.
         const NextShapeScope next(end.type, end.name);
         std::vector<RowRef> shapes;
         return w->SetObjOriginObjEnd(shapes);
-    };
-    auto closing = [&] {
+    }
+    void closing() const {
         if (OpmTypes::IsProceduralLink(kind) || OpmTypes::IsTaggedRelation(kind))
             w->AddShape({kind, ParsedLinks::LinkDataText(kind, words), {}});
         w->DisSelectAll();
         gObjOrigin = drawing::Shape();
         gObjEnd = drawing::Shape();
-    };
-    auto dropInside = [&] {
+    }
+    void dropInside() const {
         w->FindShape("tblShape", strOriginName, "");
         if (!w->SetObjOrigin()) {
             w->DisSelectAll();
@@ -146,16 +152,17 @@ void SentenceDrawing::DropShapes(std::string strOriginName, OPMType originType,
         w->AddShape(end);
         w->DisSelectAll();
         closing();
-    };
-    auto dropStructure = [&] {
+    }
+    void dropStructure() const {
         w->FindShape("tblShape", strOriginName, "");
         w->FindShape("tblShape", strEndName, "");
         // The symbol is dropped under its type's name.
         w->AddShape({kind, OpmTypes::TypeName(kind), {}});
         closing();
-    };
+    }
 
-    if (inside) {
+    // A state or a zoomed-into part, inside its thing.
+    void DrawInside() const {
         if (originNew && endNew) {
             w->AddShape(origin);
             dropInside();
@@ -169,9 +176,10 @@ void SentenceDrawing::DropShapes(std::string strOriginName, OPMType originType,
             Refuse("Shape already exists");
         }
         // A state stored already: the sentence is in the model, and says nothing new.
-        return;
     }
-    if (structural) {
+
+    // A whole and a part joined through the structure's symbol.
+    void DrawStructure() const {
         // A whole and its first part, both new, keep the walk's column, which the layout of
         // the structure then arranges.
         if (originNew) {
@@ -187,46 +195,81 @@ void SentenceDrawing::DropShapes(std::string strOriginName, OPMType originType,
         if (sentenceexecution::Going() &&
             ParsedNameLists::IsStructureLegMissing(strOriginName, strEndName, kind))
             RefuseUndrawn();
-        return;
     }
 
     // A link between the two: one the link rules refuse adds nothing at all (a state's link
     // may be drawn from either end of the pair, so either direction counts).
-    if (!LinkRules::IsLegalConnection(kind, originType, endType) &&
-        !LinkRules::IsLegalConnection(kind, endType, originType)) {
-        ui::MsgBox(LinkRules::kIllegalConnectionMessage, ui::Buttons::OK,
-                   ui::Icon::Exclamation);
-        sentenceexecution::Refuse();
-        return;
+    void DrawLink() const {
+        if (!LinkRules::IsLegalConnection(kind, originType, endType) &&
+            !LinkRules::IsLegalConnection(kind, endType, originType)) {
+            ui::MsgBox(LinkRules::kIllegalConnectionMessage, ui::Buttons::OK,
+                       ui::Icon::Exclamation);
+            sentenceexecution::Refuse();
+            return;
+        }
+        if (originType == OPMType::None || endType == OPMType::None)
+            return Refuse("Not a valid OPM sentence.");
+        std::string endContainer = container;
+        if (originNew && endNew) {
+            w->AddShape(origin);
+            w->DisSelectAll();
+            w->AddShape(nextTo(newEnd(), strOriginName));
+            w->DisSelectAll();
+        } else if (originNew) {
+            w->AddShape(nextTo(origin, strEndName));
+            const bool single = w->SetObjOrigin();
+            w->DisSelectAll();
+            if (!single) return RefuseUndrawn();
+        } else if (endNew) {
+            w->AddShape(nextTo(newEnd(), strOriginName));
+            // The drop leaves the new end selected: it must not be taken for the origin.
+            w->DisSelectAll();
+            // A new thing is then taken by its name alone; a Boolean state only inside its
+            // own Boolean object.
+            if (endType != OPMType::BooleanState) endContainer.clear();
+        }
+        w->FindShape("tblShape", strOriginName, "");
+        w->FindShape("tblShape", strEndName, endContainer);
+        if (!pair()) return RefuseUndrawn();
+        closing();
+        // A link that did not come about leaves nothing of the sentence behind.
+        if (sentenceexecution::Going() &&
+            ParsedNameLists::IsDrawnLinkMissing(strOriginName, originType, strEndName, endType,
+                                                strParent, kind))
+            RefuseUndrawn();
     }
-    if (originType == OPMType::None || endType == OPMType::None)
-        return Refuse("Not a valid OPM sentence.");
-    std::string endContainer = container;
-    if (originNew && endNew) {
-        w->AddShape(origin);
-        w->DisSelectAll();
-        w->AddShape(nextTo(newEnd(), strOriginName));
-        w->DisSelectAll();
-    } else if (originNew) {
-        w->AddShape(nextTo(origin, strEndName));
-        const bool single = w->SetObjOrigin();
-        w->DisSelectAll();
-        if (!single) return RefuseUndrawn();
-    } else if (endNew) {
-        w->AddShape(nextTo(newEnd(), strOriginName));
-        // The drop leaves the new end selected: it must not be taken for the origin.
-        w->DisSelectAll();
-        // A new thing is then taken by its name alone; a Boolean state only inside its own
-        // Boolean object.
-        if (endType != OPMType::BooleanState) endContainer.clear();
-    }
-    w->FindShape("tblShape", strOriginName, "");
-    w->FindShape("tblShape", strEndName, endContainer);
-    if (!pair()) return RefuseUndrawn();
-    closing();
-    // A link that did not come about leaves nothing of the sentence behind.
-    if (sentenceexecution::Going() &&
-        ParsedNameLists::IsDrawnLinkMissing(strOriginName, originType, strEndName, endType,
-                                            strParent, kind))
-        RefuseUndrawn();
+
+    DiagramWindow* const w;
+    const std::string strOriginName;
+    const OPMType originType;
+    const std::string strEndName;
+    const OPMType endType;
+    const std::string strParent;
+    const LinkWords& words;
+    const OPMType kind;
+    // A zoom sentence draws its parts inside the thing, as a state sentence draws its states.
+    const bool zoomsInto = words.keyword == "zooms into";
+    const bool inside = OpmTypes::IsState(kind) || zoomsInto;
+    const bool structural = OpmTypes::IsStructureSymbol(kind);
+    const DropRequest origin{originType, strOriginName, {}};
+    const DropRequest end{endType, strEndName, {}};
+    bool originNew = false;
+    bool endNew = false;
+    std::string container;
+};
+
+}  // namespace
+
+void SentenceDrawing::DropShapes(std::string strOriginName, OPMType originType,
+                                 std::string strEndName, OPMType endType,
+                                 std::string strParent, const LinkWords& words, OPMType kind) {
+    // A sentence an earlier pair refused draws nothing more: its refusal has been said.
+    if (!sentenceexecution::Going()) return;
+    DiagramWindow* w = oplparse::CurrentWindow();
+    if (!w) return;
+    originType = ParsedLinks::StoredThingType(strOriginName, originType);
+    endType = ParsedLinks::StoredThingType(strEndName, endType);
+    PairDrawing drawing(w, strOriginName, originType, strEndName, endType, strParent, words,
+                        kind);
+    if (drawing.IsDrawable()) drawing.Draw();
 }
