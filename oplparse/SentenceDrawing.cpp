@@ -198,6 +198,26 @@ void GlueFans(const std::vector<std::string>& origins, const std::vector<OPMType
     }
 }
 
+// The link from an origin to one member of the end list: to the member's state where it
+// names one (which only an object, or a condition's Boolean object, has), else to the
+// member with its own cardinality. False when the member can have no such state.
+bool DropLinkToMember(const std::string& origin, OPMType originType,
+                      const ParsedNameLists::ListMember& member, OPMType memberType,
+                      const LinkWords& words, OPMType kind, bool conditions) {
+    if (!member.state.empty()) {
+        if (!IsObjectType(memberType) && !(conditions && memberType == OPMType::BooleanObject))
+            return false;
+        DropLinksToState({origin}, {originType}, member.name, memberType, member.state, words,
+                         kind);
+        return true;
+    }
+    LinkWords memberWords = words;
+    if (!member.cardinality.empty()) memberWords.endCardinality = member.cardinality;
+    if (ParsedNameLists::IsConnectorMissing(origin, originType, member.name, memberType, kind))
+        DropShapes(origin, originType, member.name, memberType, "", memberWords, kind);
+    return true;
+}
+
 // A link from each origin of the list to each end of the list (to the end's state where a
 // member names one), then the fans' glue points.
 void DropLinks(ParsedSentence& parse, const LinkWords& words, OPMType kind, bool alternatives) {
@@ -226,21 +246,9 @@ void DropLinks(ParsedSentence& parse, const LinkWords& words, OPMType kind, bool
             LearnIfObject(ends[e], endTypes[e]);
             members[e].name = ends[e];
             endTypes[e] = ParsedLinks::StoredThingType(ends[e], endTypes[e]);
-            if (!members[e].state.empty()) {
-                if (!IsObjectType(endTypes[e]) &&
-                    !(conditions && endTypes[e] == OPMType::BooleanObject))
-                    return Reject();
-                DropLinksToState({origins[o]}, {originTypes[o]}, ends[e], endTypes[e],
-                                 members[e].state, words, kind);
-                continue;
-            }
-            LinkWords memberWords = words;
-            if (!members[e].cardinality.empty())
-                memberWords.endCardinality = members[e].cardinality;
-            if (ParsedNameLists::IsConnectorMissing(origins[o], originTypes[o], ends[e],
-                                                  endTypes[e], kind))
-                DropShapes(origins[o], originTypes[o], ends[e], endTypes[e], "", memberWords,
-                           kind);
+            if (!DropLinkToMember(origins[o], originTypes[o], members[e], endTypes[e], words,
+                                  kind, conditions))
+                return Reject();
         }
     }
     GlueFans(origins, originTypes, ends, endTypes, members, kind, alternatives);

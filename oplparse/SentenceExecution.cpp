@@ -47,6 +47,33 @@ void DropClassified(const std::string& sentence, const SentenceClassifier::Sente
     Drop(second, kind);
 }
 
+// A readable part of a sentence: an essence sentence, or one of an OPM kind.
+struct Part {
+    std::string sentence;
+    SentenceClassifier::SentenceKind kind;
+    bool essence = false;
+};
+
+// Each part classified before anything is drawn: a part no key phrase names refuses the
+// whole sentence, with the message (none then).
+std::optional<std::vector<Part>> ClassifyParts(const std::string& sentence) {
+    std::vector<Part> parts;
+    for (const std::string& readable : GeneratedForms::ReadableParts(sentence)) {
+        Part part{readable, {}, EssenceSentences::IsEssenceSentence(readable)};
+        if (!part.essence) {
+            const std::optional<SentenceClassifier::SentenceKind> kind =
+                SentenceClassifier::ClassifySentence(readable);
+            if (!kind) {
+                ui::MsgBox("Not a valid OPM sentence.", ui::Buttons::OK, ui::Icon::Critical);
+                return std::nullopt;
+            }
+            part.kind = *kind;
+        }
+        parts.push_back(std::move(part));
+    }
+    return parts;
+}
+
 // The ID the next shape dropped on the current diagram's page gets (0 without a window).
 std::uint64_t NextShapeID() {
     DiagramWindow* w = oplparse::CurrentWindow();
@@ -87,27 +114,8 @@ bool Execute(const std::string& text) {
     std::string sentence = Trim(text);
     TypedText::DeleteExtraSpaces(sentence);
     if (Trim(sentence).empty()) return true;
-    // Each part classified before anything is drawn: a part no key phrase names refuses
-    // the whole sentence.
-    struct Part {
-        std::string sentence;
-        SentenceClassifier::SentenceKind kind;
-        bool essence = false;
-    };
-    std::vector<Part> parts;
-    for (const std::string& readable : GeneratedForms::ReadableParts(sentence)) {
-        Part part{readable, {}, EssenceSentences::IsEssenceSentence(readable)};
-        if (!part.essence) {
-            const std::optional<SentenceClassifier::SentenceKind> kind =
-                SentenceClassifier::ClassifySentence(readable);
-            if (!kind) {
-                ui::MsgBox("Not a valid OPM sentence.", ui::Buttons::OK, ui::Icon::Critical);
-                return false;
-            }
-            part.kind = *kind;
-        }
-        parts.push_back(std::move(part));
-    }
+    const std::optional<std::vector<Part>> parts = ClassifyParts(sentence);
+    if (!parts) return false;
     // The links the sentence glues are stored.
     const LinkStoringArmed armed;
     gNextShapeType = OPMType::None;
@@ -126,7 +134,7 @@ bool Execute(const std::string& text) {
             // However the drop ends: the outer state back, nothing batched any more.
             const ScopedValue<State> going(gState, State::Going);
             const ValueAtEnd<int> unbatched(gBatchDepth, 0);
-            for (const Part& part : parts) {
+            for (const Part& part : *parts) {
                 if (gState != State::Going || !sentenceWrites.active()) break;
                 if (part.essence)
                     EssenceSentences::Apply(part.sentence);
