@@ -2,9 +2,9 @@
 // The OPL window: the OPL text of the current diagram in the rich-text box txtOPL, beside
 // the diagrams, and the place where the modeller types new sentences. Generation writes
 // the box through its adapter, which the window attaches while it exists and which keeps
-// pending typing after every rebuild. Enter executes every sentence the box holds and the
-// flat snapshot lacks, each executed by the sentence model (SentenceExecution), which
-// draws it into the current diagram, whose events store it and rebuild the text.
+// pending typing after every rebuild. Enter hands every sentence the box holds and the
+// flat snapshot lacks to sentence execution, which classifies, parses and draws it into
+// the current diagram, whose events store it and rebuild the text.
 #include "oplparse/OPLTextBoxAdapter.h"
 
 #include <QWidget>
