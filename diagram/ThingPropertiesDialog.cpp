@@ -23,6 +23,7 @@
 #include "store/NameText.h"
 #include "store/Command.h"
 #include "store/StatementChannel.h"
+#include "store/TypedText.h"
 #include "store/UserCells.h"
 #include "platform/drawing/CellNames.h"
 
@@ -295,7 +296,7 @@ void ThingPropertiesDialog::applyRename() {
     std::string name = text::Trim(txtName_->text().toStdString());
     if (OpmTypes::IsThing(type)) name = ThingNameCase::CapitalizeNameWords(name);
     name = text::Trim(name);
-    DeleteExtraSpaces(name);
+    TypedText::DeleteExtraSpaces(name);
     if (NameText::HoldsControlCharacter(name)) {
         NameText::ReportControlCharacters();
         SetTextOf(shape_, gOldShapeName);
@@ -460,31 +461,4 @@ void ThingPropertiesDialog::InitDiagramArray(const std::string& strName, Stateme
     StatementChannel::Rows rows = StatementChannel::QueryRows(
         "SELECT SD, iSD, ZoomStatus FROM tblShape WHERE " + DiagramListCondition(strName, row));
     if (!rows.empty() && !rows[0].empty()) diagramRows = std::move(rows);
-}
-
-void ThingPropertiesDialog::DeleteExtraSpaces(std::string& strText) {
-    if (text::Trim(strText).empty()) return;
-    std::string commas;
-    size_t start = 0;
-    for (bool first = true;; first = false) {
-        const size_t comma = strText.find(',', start);
-        const std::string piece =
-            text::Trim(strText.substr(start, comma == std::string::npos ? std::string::npos
-                                                                     : comma - start));
-        commas += first ? piece : ", " + piece;
-        if (comma == std::string::npos) break;
-        start = comma + 1;
-    }
-    std::string result;
-    start = 0;
-    while (start <= commas.size()) {
-        size_t blank = commas.find(' ', start);
-        if (blank == std::string::npos) blank = commas.size();
-        if (blank > start) {
-            if (!result.empty()) result += ' ';
-            result += commas.substr(start, blank - start);
-        }
-        start = blank + 1;
-    }
-    strText = result;
 }

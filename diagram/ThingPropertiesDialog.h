@@ -59,9 +59,6 @@ public:
     // Their SD, iSD and ZoomStatus, [column][row]; left alone when there are none.
     static void InitDiagramArray(const std::string& strName, StatementChannel::Rows& diagramRows,
                             RowId row = kNoRow);
-    // One blank after each comma and none before it, runs of blanks made one, none at
-    // either end; a text of blanks only is left as it is. Only blanks count.
-    static void DeleteExtraSpaces(std::string& strText);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

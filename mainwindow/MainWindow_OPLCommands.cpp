@@ -7,7 +7,9 @@
 #include "oplgen/CardinalityWords.h"
 #include "oplparse/CurrentDiagram.h"
 #include "oplparse/ParseText.h"
+#include "oplparse/SentenceDrawing.h"
 #include "oplparse/SentenceExecution.h"
+#include "oplparse/SentenceParser.h"
 #include "oplparse/OplWindow.h"
 #include "oplgen/OplText.h"
 #include "platform/db/Connection.h"
@@ -32,11 +34,11 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include <optional>
 #include <vector>
 
 using parsetext::Contains;
 using parsetext::Replace;
-using parsetext::Split;
 using parsetext::Trim;
 
 namespace oplcommands {
@@ -57,7 +59,7 @@ void Wire(MainWindow& main) {
     OplWindow::SetHighlightDiagram(&mnuHighlightDiagram_Click);
     // Zoom and fold sentences run the View menu's zoom commands on the thing they select.
     QPointer<MainWindow> window(&main);
-    OplWindow::SetZoomCommands([window] { if (window) window->ZoomingIn(); },
+    SentenceDrawing::SetZoomCommands([window] { if (window) window->ZoomingIn(); },
                             [window] { if (window) window->ZoomingOut(); });
 }
 
@@ -284,11 +286,11 @@ void mnuHighlightDiagram_Click() {
     // A selection across lines holds paragraph separators (U+2029), which are no text here.
     s = Trim(Replace(s, "\xE2\x80\xA9", " "));
     if (s.empty()) return;
-    const std::vector<std::string> parts = Split(SentenceClassifier::ClassifySentence(s), ",");
-    const std::string keyword = parts.size() > 1 ? parts[1] : "";
-    if (parts[0] == "False" || keyword == "False") return;
-    // The classification names the OPM type the sentence states (none for the commands).
-    const OPMType kind = OpmTypes::TypeFromName(parts[0]);
+    const std::optional<SentenceClassifier::SentenceKind> classified =
+        SentenceClassifier::ClassifySentence(s);
+    if (!classified) return;
+    const OPMType kind = classified->kind;
+    const std::string& keyword = classified->keyword;
     SentenceClassifier::NormaliseListSeparators(s);
     std::string first, second;
     if (SentenceClassifier::SplitConditionAlternative(s, first, second)) {
@@ -304,15 +306,15 @@ void HighlightSentence(std::string strSentence, OPMType kind, std::string strVer
     if (!w) return;
     gObjOrigin = drawing::Shape();
     gObjEnd = drawing::Shape();
-    ParsedSentence parse = OplWindow::ParseSentence(kind, strVerb, strSentence);
+    ParsedSentence parse = SentenceParser::ParseSentence(kind, strVerb, strSentence);
     if (!parse.parsed) return;
     std::string& origin = parse.originName;
     const OPMType originType = parse.originType;
     std::string& end = parse.endName;
     const OPMType endType = parse.endType;
     const std::string& state = parse.state;
-    strVerb = parse.linkText;
-    const bool zoomsInto = Contains(strVerb, "zooms into");
+    const std::string& keyword = parse.link.keyword;
+    const bool zoomsInto = Contains(keyword, "zooms into");
 
     if (zoomsInto || kind == OPMType::State) {
         std::vector<std::string> names;
@@ -330,7 +332,7 @@ void HighlightSentence(std::string strSentence, OPMType kind, std::string strVer
     }
     const bool procedural = OpmTypes::IsProceduralLink(kind) || OpmTypes::IsTaggedRelation(kind);
     const bool structural = OpmTypes::IsStructureSymbol(kind);
-    if (procedural && Contains(strVerb, "changes")) {
+    if (procedural && Contains(keyword, "changes")) {
         std::string s1, s2;
         if (!SentenceClassifier::SplitStateChange(strSentence, origin, end, s1, s2)) return;
         const RowId p = Id(origin), o = Id(end);

@@ -4,7 +4,7 @@
 #include "diagram/LoadedWindow.h"
 #include "oplgen/OplText.h"
 #include "oplparse/CurrentDiagram.h"
-#include "oplparse/OplWindow.h"
+#include "oplparse/SentenceParser.h"
 #include "oplparse/ParseText.h"
 #include "oplparse/SentenceClassifier.h"
 #include "oplparse/SentenceExecution.h"
@@ -97,7 +97,7 @@ void Apply(const std::string& sentence) {
     std::vector<std::string> names;
     for (const std::string& item : parsetext::Split(list, ",")) {
         std::string name = parsetext::Trim(item);
-        if (!OplWindow::AnalyzeResult(name, objects ? OPMType::Object : OPMType::Process))
+        if (!SentenceParser::AnalyzeResult(name, objects ? OPMType::Object : OPMType::Process))
             return Refuse();
         const OPMType stored = StoredType(name);
         if (stored != OPMType::None && stored != other && stored != ending->type)

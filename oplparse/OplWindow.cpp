@@ -1,6 +1,7 @@
 #include "oplparse/OplWindow.h"
 
 #include "oplgen/OplText.h"
+#include "oplparse/TypedSentences.h"
 
 #include <QEvent>
 #include <QFocusEvent>
@@ -34,7 +35,7 @@ OplWindow::OplWindow(QWidget* parent) : QWidget(parent) {
     layout->addWidget(txtOPL);
     Text1->lower();
     adapter_ = std::make_unique<OPLTextBoxAdapter>(txtOPL);
-    adapter_->SetTypingOf(&OplWindow::TypingOf);
+    adapter_->SetTypingOf(&TypedSentences::TypingOf);
     Form_Load();
     OplText::AttachTextBox(adapter_.get());
     // Focus and mouse reach the box's viewport; keys reach the box itself.

@@ -7,6 +7,7 @@
 #include "oplparse/CurrentDiagram.h"
 #include "oplparse/ParseText.h"
 #include "oplparse/SentenceExecution.h"
+#include "oplparse/TypedSentences.h"
 #include "platform/ui/Prompt.h"
 #include "store/Globals.h"
 
@@ -22,28 +23,16 @@ namespace {
 
 std::function<void()> gHighlightDiagram;
 
-// Sentences joined as the box shows typing kept over a rebuild.
-std::string Joined(const std::vector<std::string>& sentences, size_t from) {
-    std::string text;
-    for (size_t i = from; i < sentences.size(); ++i)
-        text += (text.empty() ? "" : " ") + sentences[i];
-    return text;
-}
-
 }  // namespace
 
 void OplWindow::SetHighlightDiagram(std::function<void()> highlight) {
     gHighlightDiagram = std::move(highlight);
 }
 
-std::string OplWindow::TypingOf(const std::string& boxText) {
-    return Joined(parsetext::NewSentences(parsetext::FlatText(boxText), gOPLSnapshotFlat), 0);
-}
-
 void OplWindow::txtOPL_GotFocus() {
     // Typing still pending (a message box or another window had the focus for a while)
     // stays new text: only a box without it is taken as the text the modeller starts from.
-    if (!TypingOf(adapter_->Text()).empty()) return;
+    if (!TypedSentences::TypingOf(adapter_->Text()).empty()) return;
     gOPLSnapshot = adapter_->Text();
     gOPLSnapshotFlat = parsetext::Trim(parsetext::FlatText(gOPLSnapshot));
 }
@@ -68,14 +57,13 @@ void OplWindow::txtOPL_MouseDown(int Button) {
 void OplWindow::ExecuteSentence() {
     // Every sentence the snapshot lacks, wherever it stands, one at a time; those still
     // waiting stay in the box after each rebuild, and the snapshot follows the box.
-    const std::vector<std::string> typed =
-        parsetext::NewSentences(parsetext::FlatText(adapter_->Text()), gOPLSnapshotFlat);
+    const std::vector<std::string> typed = TypedSentences::Of(adapter_->Text());
     if (typed.empty()) {
         if (DiagramWindow* w = oplparse::CurrentWindow()) w->DisSelectAll();
         return;
     }
     for (size_t i = 0; i < typed.size(); ++i) {
-        adapter_->KeepTyping(Joined(typed, i + 1));
+        adapter_->KeepTyping(TypedSentences::Joined(typed, i + 1));
         sentenceexecution::Execute(typed[i]);
         OplText::GenerateOPL();
     }

@@ -1,6 +1,6 @@
 #include "oplparse/ParsedConditions.h"
 
-#include "oplparse/OplWindow.h"
+#include "oplparse/SentenceParser.h"
 #include "oplparse/ParseText.h"
 #include "oplparse/SentenceClassifier.h"
 #include "platform/Text.h"
@@ -55,7 +55,7 @@ std::vector<ParsedNameLists::ListMember> EndMembers(const std::string& list,
         if (ReadCondition(member.name, member.state, keyword)) {
             member.name = ParsedNameLists::PartOfStoredWhole(member.name);
             for (OPMType code : {OPMType::BooleanObject, OPMType::Object}) {
-                if (OplWindow::AnalyzeResult(member.name, code)) {
+                if (SentenceParser::AnalyzeResult(member.name, code)) {
                     member.type = code;
                     break;
                 }

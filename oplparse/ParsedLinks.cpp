@@ -52,15 +52,13 @@ int FreePointBeside(int point, const std::set<int>& used) {
 
 }  // namespace
 
-std::string LinkDataText(OPMType linkType, const std::string& linkText) {
-    const std::vector<std::string> fields = parsetext::Split(linkText, ",");
-    if (fields.size() < 3) return ",,";
+std::string LinkDataText(OPMType linkType, const LinkWords& words) {
     // "relates to" is the wording of a relation without a tag of its own.
-    const std::string keyword = parsetext::Trim(fields[1]);
+    const std::string keyword = parsetext::Trim(words.keyword);
     const bool tagged = OpmTypes::IsTaggedRelation(linkType) &&
                         keyword != "relates to" && keyword != "relate to";
-    return parsetext::Trim(fields[0]) + "," + (tagged ? keyword : "") + "," +
-           parsetext::Trim(fields.back());
+    return parsetext::Trim(words.originCardinality) + "," + (tagged ? keyword : "") + "," +
+           parsetext::Trim(words.endCardinality);
 }
 
 OPMType StoredThingType(const std::string& name, OPMType type) {

@@ -3,6 +3,7 @@
 // means, and the glue points of a fan: one shared point for "either ... or", separate
 // points for a plain list.
 #include "oplparse/ParsedNameLists.h"
+#include "oplparse/ParsedSentence.h"
 #include "store/OpmTypes.h"
 
 #include <string>
@@ -10,10 +11,10 @@
 
 namespace ParsedLinks {
 
-// The link text a drawn link keeps from "<origin cardinality>,<keyword>,<end
-// cardinality>": its cardinalities, and the keyword only as the tag of a tagged or mutual
-// relation (a procedural link's middle field is its probability, which no sentence gives).
-std::string LinkDataText(OPMType linkType, const std::string& linkText);
+// The link text a drawn link keeps, "<origin cardinality>,<tag>,<end cardinality>": the
+// sentence's cardinalities, and its keyword only as the tag of a tagged or mutual relation
+// (a procedural link's middle field is its probability, which no sentence gives).
+std::string LinkDataText(OPMType linkType, const LinkWords& words);
 
 // The type a sentence's name has in the open system: a stored physical thing of that name
 // is the thing meant where the sentence's wording makes an informatical one.

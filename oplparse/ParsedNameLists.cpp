@@ -1,7 +1,7 @@
 #include "oplparse/ParsedNameLists.h"
 
 #include "oplparse/ParseText.h"
-#include "oplparse/OplWindow.h"
+#include "oplparse/SentenceParser.h"
 #include "oplparse/ParsedCardinality.h"
 #include "oplparse/SentenceClassifier.h"
 
@@ -37,7 +37,7 @@ void ClassifyNameList(std::vector<std::string>& names, std::vector<OPMType>& typ
         names[i] = parsetext::Trim(items[i]);
         std::string copy = names[i];
         for (OPMType code : {OPMType::BooleanObject, OPMType::Object, OPMType::Process}) {
-            if (OplWindow::AnalyzeResult(copy, code)) {
+            if (SentenceParser::AnalyzeResult(copy, code)) {
                 types[i] = code;
                 break;
             }
@@ -59,7 +59,7 @@ std::vector<ListMember> ClassifyMembers(const std::string& list) {
         }
         member.name = PartOfStoredWhole(member.name);
         for (OPMType code : {OPMType::BooleanObject, OPMType::Object, OPMType::Process}) {
-            if (OplWindow::AnalyzeResult(member.name, code)) {
+            if (SentenceParser::AnalyzeResult(member.name, code)) {
                 member.type = code;
                 break;
             }

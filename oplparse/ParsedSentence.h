@@ -1,9 +1,17 @@
 #pragma once
 // What the parse of one classified sentence gives: its origin and end with their types, the
-// state word it names, and the link text the drawn link keeps.
+// state word it names, and the words of the link drawn for it.
 #include "store/OpmTypes.h"
 
 #include <string>
+
+// The words a sentence gives a link: the cardinality in front of each end and the keyword
+// between them (the key phrase, or the tag of a relation).
+struct LinkWords {
+    std::string originCardinality;
+    std::string keyword;
+    std::string endCardinality;
+};
 
 struct ParsedSentence {
     bool parsed = false;  // false: the sentence is no sentence of its kind
@@ -12,7 +20,6 @@ struct ParsedSentence {
     std::string endName;
     OPMType endType = OPMType::None;
     std::string state;
-    // "<origin cardinality>,<keyword>,<end cardinality>"; the keyword alone when the cut
-    // stopped before the end was read.
-    std::string linkText;
+    // The cardinalities are left empty when the cut stopped before the end was read.
+    LinkWords link;
 };

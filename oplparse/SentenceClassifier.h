@@ -2,14 +2,23 @@
 // Typed OPL sentences taken apart as text: the kind of fact a sentence states and the
 // keyword that separates its parts, the list words, articles, state words, Boolean
 // conditions and the two states of a change.
+#include "store/OpmTypes.h"
+
+#include <optional>
 #include <string>
 
 namespace SentenceClassifier {
 
 // ---- Classification ------------------------------------------------------------------------
-// "<SentenceKind>,<keyword>" from the first key phrase the sentence holds, or from the
-// pattern of a tagged relation; "False,False" for a text that is no sentence.
-std::string ClassifySentence(std::string sentence);
+// What a sentence states: the OPM type of its fact (None for the zoom and fold commands and
+// for "zooms into") and the keyword that separates its parts.
+struct SentenceKind {
+    OPMType kind = OPMType::None;
+    std::string keyword;
+};
+// The kind from the first key phrase the sentence holds, or from the pattern of a tagged
+// relation; none for a text that is no sentence.
+std::optional<SentenceKind> ClassifySentence(std::string sentence);
 // The tag of "<Name> <lower-case words> <Name>" without its cardinality words; "" when the
 // sentence is not of that form.
 std::string ExtractRelationTag(const std::string& sentence);

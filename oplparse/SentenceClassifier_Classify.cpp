@@ -6,6 +6,7 @@
 #include "platform/Text.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -13,84 +14,90 @@ namespace SentenceClassifier {
 
 namespace {
 
+// The commands and "zooms into" state no fact of an OPM type: their kind is None.
 struct KeyPhrase {
     std::string_view phrase;
-    std::string_view kind;
+    OPMType kind;
     std::string_view keyword;
 };
 
 constexpr std::array<KeyPhrase, 61> kSentenceKeyPhrases{{
-    {" yields ", "Yielder", "yields"},
-    {" yield ", "Yielder", "yield"},
-    {" consumes ", "Consumer", "consumes"},
-    {" consume ", "Consumer", "consume"},
-    {" determines whether ", "Yielder", "determines whether"},
-    {" determine whether ", "Yielder", "determine whether"},
-    {" determines that ", "Yielder", "determines that"},
-    {" determine that ", "Yielder", "determine that"},
-    {" affects ", "Effect", "affects"},
-    {" affect ", "Effect", "affect"},
-    {" relates to ", "Relation", "relates to"},
-    {" relate to ", "Relation", "relate to"},
-    {" are related", "Mutual Relation", "are related"},
-    {" are mutually related", "Mutual Relation", "are related"},
-    {" invokes ", "Invocation", "invokes"},
-    {" invoke ", "Invocation", "invoke"},
-    {" handles ", "Agent", "handles"},
-    {" handle ", "Agent", "handle"},
-    {" uses an optional ", "Instrument", "uses"},
-    {" use an optional ", "Instrument", "use"},
-    {" uses optional ", "Instrument", "uses"},
-    {" use optional ", "Instrument", "use"},
-    {" requires ", "Instrument", "requires"},
-    {" require ", "Instrument", "require"},
-    {" occurs if ", "Instrument", "occurs if"},
-    {" occur if ", "Instrument", "occur if"},
-    {" can be ", "State", "can be"},
-    {"values of ", "State", "values of"},
-    {"Values of ", "State", "values of"},
-    {"value of ", "State", "value of"},
-    {"Value of ", "State", "value of"},
-    {" zooms into ", "Shape", "zooms into"},
-    {"zoom into ", "Shape", "zoom into"},
-    {"Zoom into ", "Shape", "Zoom into"},
-    {"zooming into ", "Shape", "zooming into"},
-    {"Zooming into ", "Shape", "Zooming into"},
-    {"unfold ", "Shape", "unfold"},
-    {"Unfold ", "Shape", "Unfold"},
-    {"unfolding ", "Shape", "unfolding"},
-    {"Unfolding ", "Shape", "Unfolding"},
-    {"zoom out of ", "Shape", "zoom out of"},
-    {"Zoom out of ", "Shape", "Zoom out of"},
-    {"zooming out of ", "Shape", "zooming out of"},
-    {"Zooming out of ", "Shape", "Zooming out of"},
-    {"fold ", "Shape", "fold"},
-    {"Fold ", "Shape", "Fold"},
-    {"folding ", "Shape", "folding"},
-    {"Folding ", "Shape", "Folding"},
-    {" changes ", "Effect", "changes"},
-    {" is initially ", "Initial State", "is initially"},
-    {" are initially ", "Initial State", "are initially"},
-    {" is ultimately ", "Ultimate State", "is ultimately"},
-    {" are ultimately ", "Ultimate State", "are ultimately"},
-    {" exhibits ", "Exhibition", "exhibits"},
-    {" exhibit ", "Exhibition", "exhibit"},
-    {" consists of ", "Aggregation", "consists of"},
-    {" consist of ", "Aggregation", "consist of"},
-    {" is an instance of ", "Instantiation", "is an instance of"},
-    {" are instances of ", "Instantiation", "are instances of"},
-    {" is an ", "Specialization", "is"},
-    {" is a ", "Specialization", "is"},
+    {" yields ", OPMType::Yielder, "yields"},
+    {" yield ", OPMType::Yielder, "yield"},
+    {" consumes ", OPMType::Consumer, "consumes"},
+    {" consume ", OPMType::Consumer, "consume"},
+    {" determines whether ", OPMType::Yielder, "determines whether"},
+    {" determine whether ", OPMType::Yielder, "determine whether"},
+    {" determines that ", OPMType::Yielder, "determines that"},
+    {" determine that ", OPMType::Yielder, "determine that"},
+    {" affects ", OPMType::Effect, "affects"},
+    {" affect ", OPMType::Effect, "affect"},
+    {" relates to ", OPMType::Relation, "relates to"},
+    {" relate to ", OPMType::Relation, "relate to"},
+    {" are related", OPMType::MutualRelation, "are related"},
+    {" are mutually related", OPMType::MutualRelation, "are related"},
+    {" invokes ", OPMType::Invocation, "invokes"},
+    {" invoke ", OPMType::Invocation, "invoke"},
+    {" handles ", OPMType::Agent, "handles"},
+    {" handle ", OPMType::Agent, "handle"},
+    {" uses an optional ", OPMType::Instrument, "uses"},
+    {" use an optional ", OPMType::Instrument, "use"},
+    {" uses optional ", OPMType::Instrument, "uses"},
+    {" use optional ", OPMType::Instrument, "use"},
+    {" requires ", OPMType::Instrument, "requires"},
+    {" require ", OPMType::Instrument, "require"},
+    {" occurs if ", OPMType::Instrument, "occurs if"},
+    {" occur if ", OPMType::Instrument, "occur if"},
+    {" can be ", OPMType::State, "can be"},
+    {"values of ", OPMType::State, "values of"},
+    {"Values of ", OPMType::State, "values of"},
+    {"value of ", OPMType::State, "value of"},
+    {"Value of ", OPMType::State, "value of"},
+    {" zooms into ", OPMType::None, "zooms into"},
+    {"zoom into ", OPMType::None, "zoom into"},
+    {"Zoom into ", OPMType::None, "Zoom into"},
+    {"zooming into ", OPMType::None, "zooming into"},
+    {"Zooming into ", OPMType::None, "Zooming into"},
+    {"unfold ", OPMType::None, "unfold"},
+    {"Unfold ", OPMType::None, "Unfold"},
+    {"unfolding ", OPMType::None, "unfolding"},
+    {"Unfolding ", OPMType::None, "Unfolding"},
+    {"zoom out of ", OPMType::None, "zoom out of"},
+    {"Zoom out of ", OPMType::None, "Zoom out of"},
+    {"zooming out of ", OPMType::None, "zooming out of"},
+    {"Zooming out of ", OPMType::None, "Zooming out of"},
+    {"fold ", OPMType::None, "fold"},
+    {"Fold ", OPMType::None, "Fold"},
+    {"folding ", OPMType::None, "folding"},
+    {"Folding ", OPMType::None, "Folding"},
+    {" changes ", OPMType::Effect, "changes"},
+    {" is initially ", OPMType::InitialState, "is initially"},
+    {" are initially ", OPMType::InitialState, "are initially"},
+    {" is ultimately ", OPMType::UltimateState, "is ultimately"},
+    {" are ultimately ", OPMType::UltimateState, "are ultimately"},
+    {" exhibits ", OPMType::Exhibition, "exhibits"},
+    {" exhibit ", OPMType::Exhibition, "exhibit"},
+    {" consists of ", OPMType::Aggregation, "consists of"},
+    {" consist of ", OPMType::Aggregation, "consist of"},
+    {" is an instance of ", OPMType::Instantiation, "is an instance of"},
+    {" are instances of ", OPMType::Instantiation, "are instances of"},
+    {" is an ", OPMType::Specialization, "is"},
+    {" is a ", OPMType::Specialization, "is"},
 }};
 
 void AppendWord(std::string& text, const std::string& word) {
     text = text.empty() ? word : text + " " + word;
 }
 
-// The zoom, unfold and fold commands: the rows of kind "Shape" other than the in-zooming
+// The zoom, unfold and fold commands: the rows of no kind other than the in-zooming
 // relation.
 bool IsCommandRow(const KeyPhrase& row) {
-    return row.kind == "Shape" && row.keyword != "zooms into";
+    return row.kind == OPMType::None && row.keyword != "zooms into";
+}
+
+// A keyword ends at a comma: the words after it belong to a list, not to the keyword.
+SentenceKind Kind(OPMType kind, std::string_view keyword) {
+    return {kind, std::string(keyword.substr(0, keyword.find(',')))};
 }
 
 // A tag without the words that end it and belong to the end: its cardinality and the
@@ -120,7 +127,7 @@ bool HasRelationPhrase(const std::string& sentence) {
 
 }  // namespace
 
-std::string ClassifySentence(std::string sentence) {
+std::optional<SentenceKind> ClassifySentence(std::string sentence) {
     // A command is the sentence's first words, and never a sentence that states a relation
     // ("Room consists of Folding Chair.").
     const std::string trimmed = parsetext::Trim(sentence);
@@ -131,24 +138,24 @@ std::string ClassifySentence(std::string sentence) {
         } else if (!parsetext::Contains(sentence, row.phrase)) {
             continue;
         }
-        return std::string(row.kind) + "," + std::string(row.keyword);
+        return Kind(row.kind, row.keyword);
     }
     if (parsetext::Contains(sentence, " are ")) {
         const std::string tag = ExtractMutualTag(sentence);
-        if (!tag.empty()) return "Mutual Relation," + tag;
+        if (!tag.empty()) return Kind(OPMType::MutualRelation, tag);
         // "Many Cars are driven by Driver.": more words than "are" between the two names
         // tag a relation from things in the plural; "Cars are Vehicles." specialises.
         const std::string relationTag = ExtractRelationTag(sentence);
-        if (relationTag.rfind("are ", 0) == 0) return "Relation," + relationTag;
-        return "Specialization,are";
+        if (relationTag.rfind("are ", 0) == 0) return Kind(OPMType::Relation, relationTag);
+        return Kind(OPMType::Specialization, "are");
     }
     std::string tag = ExtractRelationTag(sentence);
     // "B is A." is how a single specialization is told, so "is" alone never reads as a tag.
-    if (tag == "is") return "Specialization,is";
-    if (!tag.empty()) return "Relation," + tag;
+    if (tag == "is") return Kind(OPMType::Specialization, "is");
+    if (!tag.empty()) return Kind(OPMType::Relation, tag);
     tag = ExtractMutualTag(sentence);
-    if (!tag.empty()) return "Mutual Relation," + tag;
-    return "False,False";
+    if (!tag.empty()) return Kind(OPMType::MutualRelation, tag);
+    return std::nullopt;
 }
 
 std::string ExtractRelationTag(const std::string& sentence) {

@@ -2,13 +2,12 @@
 
 #include "diagram/DiagramWindow.h"
 #include "diagram/PageRedraw.h"
-#include "diagram/ThingPropertiesDialog.h"
 #include "oplgen/OplText.h"
 #include "oplparse/CurrentDiagram.h"
 #include "oplparse/EssenceSentences.h"
 #include "oplparse/GeneratedForms.h"
 #include "oplparse/ParseText.h"
-#include "oplparse/OplWindow.h"
+#include "oplparse/SentenceDrawing.h"
 #include "oplparse/SentenceClassifier.h"
 #include "platform/db/Connection.h"
 #include "platform/drawing/Drawing.h"
@@ -19,41 +18,60 @@
 #include "store/OpmTypes.h"
 #include "store/Command.h"
 #include "store/StatementChannel.h"
+#include "store/TypedText.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace sentenceexecution {
 
 namespace {
 
-using parsetext::Split;
 using parsetext::Trim;
 
 enum class State { Idle, Going, Refused };
 State gState = State::Idle;
 
-bool Classify(const std::string& sentence, std::string& kind, std::string& keyword) {
-    const std::vector<std::string> parts = Split(SentenceClassifier::ClassifySentence(sentence), ",");
-    kind = parts[0];
-    keyword = parts.size() > 1 ? parts[1] : "";
-    return kind != "False" && keyword != "False";
-}
-
-void Drop(std::string sentence, std::string kind, std::string keyword) {
+void Drop(std::string sentence, const SentenceClassifier::SentenceKind& kind) {
     if (gState == State::Refused) return;
-    // The classification names the OPM type the sentence states (none for the commands).
-    OplWindow::ParseAndDrop(sentence, OpmTypes::TypeFromName(kind), keyword);
+    SentenceDrawing::ParseAndDrop(sentence, kind.kind, kind.keyword);
 }
 
 // A conditional sentence with an alternative is two sentences; any other is one.
-void DropClassified(const std::string& sentence, const std::string& kind,
-                    const std::string& keyword) {
+void DropClassified(const std::string& sentence, const SentenceClassifier::SentenceKind& kind) {
     std::string first, second;
     if (!SentenceClassifier::SplitConditionAlternative(sentence, first, second))
-        return Drop(sentence, kind, keyword);
-    Drop(first, kind, keyword);
-    Drop(second, kind, keyword);
+        return Drop(sentence, kind);
+    Drop(first, kind);
+    Drop(second, kind);
+}
+
+// A readable part of a sentence: an essence sentence, or one of an OPM kind.
+struct Part {
+    std::string sentence;
+    SentenceClassifier::SentenceKind kind;
+    bool essence = false;
+};
+
+// Each part classified before anything is drawn: a part no key phrase names refuses the
+// whole sentence, with the message (none then).
+std::optional<std::vector<Part>> ClassifyParts(const std::string& sentence) {
+    std::vector<Part> parts;
+    for (const std::string& readable : GeneratedForms::ReadableParts(sentence)) {
+        Part part{readable, {}, EssenceSentences::IsEssenceSentence(readable)};
+        if (!part.essence) {
+            const std::optional<SentenceClassifier::SentenceKind> kind =
+                SentenceClassifier::ClassifySentence(readable);
+            if (!kind) {
+                ui::MsgBox("Not a valid OPM sentence.", ui::Buttons::OK, ui::Icon::Critical);
+                return std::nullopt;
+            }
+            part.kind = *kind;
+        }
+        parts.push_back(std::move(part));
+    }
+    return parts;
 }
 
 // The ID the next shape dropped on the current diagram's page gets (0 without a window).
@@ -94,23 +112,10 @@ bool Execute(const std::string& text) {
         return false;
     }
     std::string sentence = Trim(text);
-    ThingPropertiesDialog::DeleteExtraSpaces(sentence);
+    TypedText::DeleteExtraSpaces(sentence);
     if (Trim(sentence).empty()) return true;
-    // Each part classified before anything is drawn: a part no key phrase names refuses
-    // the whole sentence.
-    struct Part {
-        std::string sentence, kind, keyword;
-        bool essence = false;
-    };
-    std::vector<Part> parts;
-    for (const std::string& readable : GeneratedForms::ReadableParts(sentence)) {
-        Part part{readable, "", "", EssenceSentences::IsEssenceSentence(readable)};
-        if (!part.essence && !Classify(readable, part.kind, part.keyword)) {
-            ui::MsgBox("Not a valid OPM sentence.", ui::Buttons::OK, ui::Icon::Critical);
-            return false;
-        }
-        parts.push_back(std::move(part));
-    }
+    const std::optional<std::vector<Part>> parts = ClassifyParts(sentence);
+    if (!parts) return false;
     // The links the sentence glues are stored.
     const LinkStoringArmed armed;
     gNextShapeType = OPMType::None;
@@ -129,12 +134,12 @@ bool Execute(const std::string& text) {
             // However the drop ends: the outer state back, nothing batched any more.
             const ScopedValue<State> going(gState, State::Going);
             const ValueAtEnd<int> unbatched(gBatchDepth, 0);
-            for (const Part& part : parts) {
+            for (const Part& part : *parts) {
                 if (gState != State::Going || !sentenceWrites.active()) break;
                 if (part.essence)
                     EssenceSentences::Apply(part.sentence);
                 else
-                    DropClassified(part.sentence, part.kind, part.keyword);
+                    DropClassified(part.sentence, part.kind);
             }
             applied = gState == State::Going && sentenceWrites.active() && !writes.failed();
         }

@@ -73,19 +73,6 @@ protected:
     static std::string text(QComboBox* c) { return c->currentText().toStdString(); }
 };
 
-TEST(DeleteExtraSpaces, TidiesBlanksAndCommas) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"Red,Green", "Red, Green"},       {"   ", "   "},
-        {"Red  ,  Green   Blue", "Red, Green Blue"}, {"Red, Green,", "Red, Green,"},
-        {" a\tb ", "a\tb"},                {"", ""},
-    };
-    for (const auto& [in, out] : cases) {
-        std::string t = in;
-        ThingPropertiesDialog::DeleteExtraSpaces(t);
-        EXPECT_EQ(t, out) << "'" << in << "'";
-    }
-}
-
 TEST_F(Dialogs, ShapeDialogShowsTheThingItsParentChildrenAndDiagrams) {
     addDiagram(1, "0.1.2");
     const RowId plant = thing("Plant", OPMType::Object, "0", kNoRow, 6);

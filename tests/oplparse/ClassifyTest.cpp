@@ -1,7 +1,7 @@
 // Classification, phrase extraction, name lists and the parser as text operations, from the
 // examples of their rules.
 #include "oplparse/ParseText.h"
-#include "oplparse/OplWindow.h"
+#include "oplparse/SentenceParser.h"
 #include "oplparse/SentenceClassifier.h"
 #include "oplparse/ParsedNameLists.h"
 #include "oplparse/ParsedCardinality.h"
@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 namespace {
 
 struct Case {
@@ -17,21 +20,29 @@ struct Case {
     const char* out;
 };
 
+// The classification as "<type name>,<keyword>" (no type name for the commands and
+// "zooms into"), or "no sentence".
+std::string KindText(const std::string& sentence) {
+    const std::optional<SentenceClassifier::SentenceKind> k =
+        SentenceClassifier::ClassifySentence(sentence);
+    return k ? OpmTypes::TypeName(k->kind) + "," + k->keyword : "no sentence";
+}
+
 TEST(ClassifySentence, KeyPhrasesAndTags) {
     const Case cases[] = {
         {"A handles Bing.", "Agent,handles"},
         {"Operators handle Welding.", "Agent,handle"},
-        {"Zoom out of Car.", "Shape,Zoom out of"},
-        {"zoom out of Car.", "Shape,zoom out of"},
-        {"Car Handles Driver.", "False,False"},
+        {"Zoom out of Car.", ",Zoom out of"},
+        {"zoom out of Car.", ",zoom out of"},
+        {"Car Handles Driver.", "no sentence"},
         {"Operator handles Machine and requires Tool.", "Agent,handles"},
         {"A and B are related.", "Mutual Relation,are related"},
         // A command counts only as the first words, and never beside a relation's phrase.
         {"Engine consists of Manifold Cover.", "Aggregation,consists of"},
         {"Room consists of Folding Chair.", "Aggregation,consists of"},
         {"Folding consists of Creasing, Pressing.", "Aggregation,consists of"},
-        {"Folding Chair.", "Shape,Folding"},
-        {"Unfold Engine.", "Shape,Unfold"},
+        {"Folding Chair.", ",Folding"},
+        {"Unfold Engine.", ",Unfold"},
         {"Rex is an instance of Dog.", "Instantiation,is an instance of"},
         {"Dog is an Animal.", "Specialization,is"},
         {"Car is driven by Driver.", "Relation,is driven by"},
@@ -53,12 +64,14 @@ TEST(ClassifySentence, KeyPhrasesAndTags) {
         {"Water can be hot, cold.", "State,can be"},
         {"Heating changes Water from cold to hot.", "Effect,changes"},
         {"Engine is initially cold.", "Initial State,is initially"},
-        {"Heating zooms into Mixing, Stirring.", "Shape,zooms into"},
+        {"Heating zooms into Mixing, Stirring.", ",zooms into"},
         {"Boiling occurs if Water is hot.", "Instrument,occurs if"},
-        {"", "False,False"},
-        {"just some words", "False,False"},
+        // A keyword ends at a comma.
+        {"Car is driven, by Driver.", "Relation,is driven"},
+        {"", "no sentence"},
+        {"just some words", "no sentence"},
     };
-    for (const Case& c : cases) EXPECT_EQ(SentenceClassifier::ClassifySentence(c.in), c.out) << c.in;
+    for (const Case& c : cases) EXPECT_EQ(KindText(c.in), c.out) << c.in;
 }
 
 TEST(PhraseExtraction, ListSeparatorsAndArticles) {
@@ -200,14 +213,17 @@ TEST(NameLists, StatesAndTypes) {
               (std::vector<OPMType>{OPMType::BooleanObject, OPMType::Object, OPMType::Process}));
 }
 
-// The parse of one sentence as "origin:type|end:type|state|link text", or "False".
+// The parse of one sentence as "origin:type|end:type|state|link words", or "False|link
+// words"; the link words as "<origin cardinality>,<keyword>,<end cardinality>".
 std::string Parse(const std::string& sentence, const std::string& kind,
                   const std::string& keyword) {
     const ParsedSentence p =
-        OplWindow::ParseSentence(OpmTypes::TypeFromName(kind), keyword, sentence);
-    if (!p.parsed) return "False|" + p.linkText;
+        SentenceParser::ParseSentence(OpmTypes::TypeFromName(kind), keyword, sentence);
+    const std::string link =
+        p.link.originCardinality + "," + p.link.keyword + "," + p.link.endCardinality;
+    if (!p.parsed) return "False|" + link;
     return p.originName + ":" + OpmTypes::TypeName(p.originType) + "|" + p.endName + ":" +
-           OpmTypes::TypeName(p.endType) + "|" + p.state + "|" + p.linkText;
+           OpmTypes::TypeName(p.endType) + "|" + p.state + "|" + link;
 }
 
 TEST(ParseSentence, Examples) {
@@ -252,7 +268,7 @@ TEST(ParseSentence, Examples) {
          "Driver:Object|Car:Object||,are friends,"},
         {"Driver, Car are friends", "Mutual Relation", "are friends",
          "Driver:Object|Car:Object||,are friends,"},
-        {"Heating changes Water to hot", "Effect", "changes", "False|changes"},
+        {"Heating changes Water to hot", "Effect", "changes", "False|,changes,"},
         // Cut at the key phrase as whole words, never at letters inside a name.
         {"Fish is an Animal.", "Specialization", "is", "Animal:Object|Fish:Object||,is,"},
         {"Poodle is Dog.", "Specialization", "is", "Dog:Object|Poodle:Object||,is,"},
@@ -266,7 +282,7 @@ TEST(ParseSentence, Examples) {
          "Filling:Process| Tank 2:Object||,consumes,2"},
         {"O'Brien's Car handles Driving.", "Agent", "handles",
          "O'Brien's Car:Object|Driving:Process||,handles,"},
-        {"Car Handles Driver.", "False", "False", "False|False"},
+        {"Car Handles Driver.", "False", "False", "False|,False,"},
     };
     for (const ParseCase& c : cases)
         EXPECT_EQ(Parse(c.sentence, c.kind, c.keyword), c.result) << c.sentence;
@@ -299,16 +315,16 @@ TEST(SentenceEnd, APeriodFollowedByWhiteSpaceOrTheEnd) {
 
 TEST(AnalyzeResult, RulesAndTypes) {
     std::string name = "water tank";
-    EXPECT_TRUE(OplWindow::AnalyzeResult(name, OPMType::Object));
+    EXPECT_TRUE(SentenceParser::AnalyzeResult(name, OPMType::Object));
     EXPECT_EQ(name, "Water Tank");
     name = "boiling";
-    EXPECT_FALSE(OplWindow::AnalyzeResult(name, OPMType::Object));
+    EXPECT_FALSE(SentenceParser::AnalyzeResult(name, OPMType::Object));
     EXPECT_EQ(name, "Boiling");
-    EXPECT_TRUE(OplWindow::AnalyzeResult(name, OPMType::PhysicalProcess));
+    EXPECT_TRUE(SentenceParser::AnalyzeResult(name, OPMType::PhysicalProcess));
     name = "hot";
-    EXPECT_TRUE(OplWindow::AnalyzeResult(name, OPMType::BooleanState));
+    EXPECT_TRUE(SentenceParser::AnalyzeResult(name, OPMType::BooleanState));
     EXPECT_EQ(name, "hot");
-    EXPECT_FALSE(OplWindow::AnalyzeResult(name, OPMType::Yielder));
+    EXPECT_FALSE(SentenceParser::AnalyzeResult(name, OPMType::Yielder));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "oplgen/OplText.h"
 #include "oplparse/ParseText.h"
 #include "oplparse/OplWindow.h"
+#include "oplparse/SentenceDrawing.h"
 #include "platform/db/Connection.h"
 #include "platform/drawing/Drawing.h"
 #include "store/Globals.h"
@@ -228,7 +229,7 @@ TEST_F(TypedSentences, ZoomSentencesSelectTheThingForTheZoomCommand) {
     type("A handles Bing.");
     int zoomedIn = 0, zoomedOut = 0;
     std::string selected;
-    OplWindow::SetZoomCommands(
+    SentenceDrawing::SetZoomCommands(
         [&] {
             ++zoomedIn;
             if (window->SetObjOrigin()) selected = gObjOrigin.Text();
@@ -236,7 +237,7 @@ TEST_F(TypedSentences, ZoomSentencesSelectTheThingForTheZoomCommand) {
         [&] { ++zoomedOut; });
     type("Zoom into Bing.");
     type("Fold Bing.");
-    OplWindow::SetZoomCommands(nullptr, nullptr);
+    SentenceDrawing::SetZoomCommands(nullptr, nullptr);
     EXPECT_EQ(zoomedIn, 1);
     EXPECT_EQ(zoomedOut, 1);
     EXPECT_EQ(selected, "Bing");

@@ -1,0 +1,275 @@
+// One origin and end pair of a parsed sentence made visible: the missing shapes are added
+// through the diagram window's AddShape, then the two are joined by a link or a relation
+// symbol, or the end is dropped inside the origin.
+#include "oplparse/SentenceDrawing.h"
+
+#include "diagram/DiagramWindow.h"
+#include "diagram/ThingNaming.h"
+#include "oplgen/OplText.h"
+#include "oplparse/CurrentDiagram.h"
+#include "oplparse/SentenceExecution.h"
+#include "diagram/LinkRules.h"
+#include "diagram/PageLayout_LinkedPlace.h"
+#include "diagram/PageLookup.h"
+#include "oplgen/StructureSentences.h"
+#include "oplparse/ParsedLinks.h"
+#include "oplparse/ParsedNameLists.h"
+#include "platform/Text.h"
+#include "platform/ui/Prompt.h"
+#include "store/Globals.h"
+#include "store/StateGuards.h"
+#include "store/OpmTypes.h"
+#include "store/Command.h"
+#include "store/StatementChannel.h"
+
+#include <initializer_list>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace {
+
+
+// The refused inside-drops: the message, the text rebuilt, the action ended.
+void Refuse(const std::string& message) {
+    // A refusal that follows from a failed read or write was said by that failure.
+    if (!Command::FailureSaid()) ui::MsgBox(message, ui::Buttons::OK, ui::Icon::Critical);
+    sentenceexecution::Refuse();
+    OplText::GenerateOPL();
+    gObjOrigin = drawing::Shape();
+    gObjEnd = drawing::Shape();
+}
+
+// A drawing that did not come about: refused with the message, unless a failed write was
+// the cause, which was reported where it failed.
+void RefuseUndrawn() {
+    const StatementChannel::OneFailureReport writes;
+    if (writes.failed()) {
+        sentenceexecution::Refuse();
+        return;
+    }
+    Refuse("Not a valid OPM sentence.");
+}
+
+// A name read from a sentence holds no list (a comma), and a question mark only as the
+// end of a Boolean object's name.
+bool IsReadName(const std::string& name, OPMType type) {
+    if (name.find(',') != std::string::npos) return false;
+    const size_t question = name.find('?');
+    return question == std::string::npos ||
+           (type == OPMType::BooleanObject && question + 1 == name.size());
+}
+
+// One origin and end pair of a sentence drawn: the missing shapes, then what joins them,
+// as the pair's kind asks (inside the origin, a structure's symbol, or a link).
+class PairDrawing {
+public:
+    PairDrawing(DiagramWindow* w, std::string strOriginName, OPMType originType,
+                std::string strEndName, OPMType endType, std::string strParent,
+                const LinkWords& words, OPMType kind)
+        : w(w), strOriginName(std::move(strOriginName)), originType(originType),
+          strEndName(std::move(strEndName)), endType(endType), strParent(std::move(strParent)),
+          words(words), kind(kind) {}
+
+    // A sentence names two things (or a thing and its state) by names of their kinds, each
+    // stored in this diagram if anywhere: anything else adds nothing, with the message.
+    bool IsDrawable() const {
+        if (!IsReadName(strOriginName, originType) || !IsReadName(strEndName, endType) ||
+            !IsReadName(strParent, OPMType::BooleanObject) || strOriginName.empty() ||
+            strEndName.empty() ||
+            ((inside || structural) && (originType == OPMType::None || endType == OPMType::None))) {
+            Refuse("Not a valid OPM sentence.");
+            return false;
+        }
+        for (const auto& [name, type] : {std::pair{strOriginName, originType},
+                                         std::pair{strEndName, endType}}) {
+            if (OpmTypes::IsState(type) || type == OPMType::None || zoomsInto) continue;
+            if (!ThingNaming::IsShapeNameFree(name, type, "") &&
+                ThingNaming::IsShapeNameFreeInDiagram(name, type, "")) {
+                Refuse(name + " is not in this diagram.");
+                return false;
+            }
+        }
+        return true;
+    }
+
+    void Draw() {
+        // Which of the two are stored in the open system already.
+        originNew = ThingNaming::IsShapeNameFree(strOriginName, originType, "");
+        container = strParent;
+        if (container.empty()) container = OpmTypes::IsState(endType) ? strOriginName : "";
+        if (originNew && zoomsInto) container = strOriginName;
+        endNew = ThingNaming::IsShapeNameFree(strEndName, endType, container);
+        if (inside) return DrawInside();
+        if (structural) return DrawStructure();
+        DrawLink();
+    }
+
+private:
+    // A new thing goes next to the one the sentence links it to (a new part next to the
+    // whole's symbol when there is one, with room for a symbol when there is none).
+    DropRequest nextTo(DropRequest request, const std::string& name) const {
+        drawing::Shape anchor = pagelookup::ShapeByName(w->myPage(), name, "");
+        request.room = structural ? PageLayout::kStructureRoom : PageLayout::kLinkRoom;
+        std::string symbolName;
+        if (structural && name == strOriginName &&
+            StructureSentences::FindRelationSymbolName(pagelookup::RowIdOf(anchor), kind,
+                                                       symbolName)) {
+            const drawing::Shape symbol = pagelookup::ShapeByName(w->myPage(), symbolName, "");
+            if (!symbol.IsNothing()) {
+                anchor = symbol;
+                request.room = PageLayout::kLinkRoom;
+            }
+        }
+        request.near = pagelookup::RowIdOf(anchor);
+        return request;
+    }
+    // A Boolean state comes with its Boolean object, which the container names.
+    DropRequest newEnd() const {
+        return endType == OPMType::BooleanState
+                   ? DropRequest{OPMType::BooleanObject, container, {}}
+                   : end;
+    }
+    bool pair() const {
+        // The pair is ordered as for the end's kind: in the order selected.
+        const NextShapeScope next(end.type, end.name);
+        std::vector<RowRef> shapes;
+        return w->SetObjOriginObjEnd(shapes);
+    }
+    void closing() const {
+        if (OpmTypes::IsProceduralLink(kind) || OpmTypes::IsTaggedRelation(kind))
+            w->AddShape({kind, ParsedLinks::LinkDataText(kind, words), {}});
+        w->DisSelectAll();
+        gObjOrigin = drawing::Shape();
+        gObjEnd = drawing::Shape();
+    }
+    void dropInside() const {
+        w->FindShape("tblShape", strOriginName, "");
+        if (!w->SetObjOrigin()) {
+            w->DisSelectAll();
+            return RefuseUndrawn();
+        }
+        w->AddShape(end);
+        w->DisSelectAll();
+        closing();
+    }
+    void dropStructure() const {
+        w->FindShape("tblShape", strOriginName, "");
+        w->FindShape("tblShape", strEndName, "");
+        // The symbol is dropped under its type's name.
+        w->AddShape({kind, OpmTypes::TypeName(kind), {}});
+        closing();
+    }
+
+    // A state or a zoomed-into part, inside its thing.
+    void DrawInside() const {
+        if (originNew && endNew) {
+            w->AddShape(origin);
+            dropInside();
+        } else if (originNew) {
+            Refuse("Not a valid OPM sentence");
+        } else if (endNew) {
+            dropInside();
+        } else if (zoomsInto) {
+            // The part is a thing of the model already, not inside this one (a part it
+            // holds never comes here): it is not drawn a second time.
+            Refuse("Shape already exists");
+        }
+        // A state stored already: the sentence is in the model, and says nothing new.
+    }
+
+    // A whole and a part joined through the structure's symbol.
+    void DrawStructure() const {
+        // A whole and its first part, both new, keep the walk's column, which the layout of
+        // the structure then arranges.
+        if (originNew) {
+            w->AddShape(endNew ? origin : nextTo(origin, strEndName));
+            w->DisSelectAll();
+        }
+        if (endNew) {
+            w->AddShape(originNew ? end : nextTo(end, strOriginName));
+            w->DisSelectAll();
+        }
+        dropStructure();
+        // A structure that did not come about leaves nothing of the sentence behind.
+        if (sentenceexecution::Going() &&
+            ParsedNameLists::IsStructureLegMissing(strOriginName, strEndName, kind))
+            RefuseUndrawn();
+    }
+
+    // A link between the two: one the link rules refuse adds nothing at all (a state's link
+    // may be drawn from either end of the pair, so either direction counts).
+    void DrawLink() const {
+        if (!LinkRules::IsLegalConnection(kind, originType, endType) &&
+            !LinkRules::IsLegalConnection(kind, endType, originType)) {
+            ui::MsgBox(LinkRules::kIllegalConnectionMessage, ui::Buttons::OK,
+                       ui::Icon::Exclamation);
+            sentenceexecution::Refuse();
+            return;
+        }
+        if (originType == OPMType::None || endType == OPMType::None)
+            return Refuse("Not a valid OPM sentence.");
+        std::string endContainer = container;
+        if (originNew && endNew) {
+            w->AddShape(origin);
+            w->DisSelectAll();
+            w->AddShape(nextTo(newEnd(), strOriginName));
+            w->DisSelectAll();
+        } else if (originNew) {
+            w->AddShape(nextTo(origin, strEndName));
+            const bool single = w->SetObjOrigin();
+            w->DisSelectAll();
+            if (!single) return RefuseUndrawn();
+        } else if (endNew) {
+            w->AddShape(nextTo(newEnd(), strOriginName));
+            // The drop leaves the new end selected: it must not be taken for the origin.
+            w->DisSelectAll();
+            // A new thing is then taken by its name alone; a Boolean state only inside its
+            // own Boolean object.
+            if (endType != OPMType::BooleanState) endContainer.clear();
+        }
+        w->FindShape("tblShape", strOriginName, "");
+        w->FindShape("tblShape", strEndName, endContainer);
+        if (!pair()) return RefuseUndrawn();
+        closing();
+        // A link that did not come about leaves nothing of the sentence behind.
+        if (sentenceexecution::Going() &&
+            ParsedNameLists::IsDrawnLinkMissing(strOriginName, originType, strEndName, endType,
+                                                strParent, kind))
+            RefuseUndrawn();
+    }
+
+    DiagramWindow* const w;
+    const std::string strOriginName;
+    const OPMType originType;
+    const std::string strEndName;
+    const OPMType endType;
+    const std::string strParent;
+    const LinkWords& words;
+    const OPMType kind;
+    // A zoom sentence draws its parts inside the thing, as a state sentence draws its states.
+    const bool zoomsInto = words.keyword == "zooms into";
+    const bool inside = OpmTypes::IsState(kind) || zoomsInto;
+    const bool structural = OpmTypes::IsStructureSymbol(kind);
+    const DropRequest origin{originType, strOriginName, {}};
+    const DropRequest end{endType, strEndName, {}};
+    bool originNew = false;
+    bool endNew = false;
+    std::string container;
+};
+
+}  // namespace
+
+void SentenceDrawing::DropShapes(std::string strOriginName, OPMType originType,
+                                 std::string strEndName, OPMType endType,
+                                 std::string strParent, const LinkWords& words, OPMType kind) {
+    // A sentence an earlier pair refused draws nothing more: its refusal has been said.
+    if (!sentenceexecution::Going()) return;
+    DiagramWindow* w = oplparse::CurrentWindow();
+    if (!w) return;
+    originType = ParsedLinks::StoredThingType(strOriginName, originType);
+    endType = ParsedLinks::StoredThingType(strEndName, endType);
+    PairDrawing drawing(w, strOriginName, originType, strEndName, endType, strParent, words,
+                        kind);
+    if (drawing.IsDrawable()) drawing.Draw();
+}
