@@ -10,7 +10,9 @@
 #include "store/StatementChannel.h"
 
 #include <algorithm>
-#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace SystemDiagrams {
 
@@ -38,6 +40,26 @@ bool ReadStoredDiagrams(StatementChannel::Rows& rows) {
             " AND SD = pairs.sd AND iSD = pairs.isd AND NOT IFNULL(DeleteStatus, FALSE))",
         rows);
 }
+// Marks the numbers k of the table's diagrams named "<parentId>.k", in one pass over the
+// table: a system of a thousand diagrams is not copied into a set of names for each new one.
+std::vector<bool> ChildNumbersListed(const std::string& parentId) {
+    const std::string prefix = parentId + ".";
+    std::vector<bool> listed;
+    for (const DiagramTableRow& row : gDiagramTable) {
+        if (row.id.size() <= prefix.size() || row.id.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        const std::string_view number = std::string_view(row.id).substr(prefix.size());
+        // Numbers are written without leading zeros: "0.02" is not diagram 2 of "0".
+        if (number.size() > 9 || number.front() == '0' ||
+            !std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            continue;
+        const size_t k = std::stoul(std::string(number));
+        if (k >= listed.size()) listed.resize(k + 1, false);
+        listed[k] = true;
+    }
+    return listed;
+}
+
 }  // namespace
 
 int LoadDiagramTable() {
@@ -78,12 +100,11 @@ NewDiagram FreeChildDiagram(const std::string& parentId) {
         "ORDER BY iSD DESC LIMIT 1",
         {system}, "iSD");
     if (highest && !highest->isNull()) last = std::max(last, static_cast<int>(highest->toInt()));
-    std::set<std::string> taken;
-    for (const DiagramTableRow& row : gDiagramTable) taken.insert(row.id);
+    const std::vector<bool> taken = ChildNumbersListed(parentId);
     // The first free number from 1, so that after 1 to 10 comes 11.
     for (int k = 1;; ++k) {
+        if (static_cast<size_t>(k) < taken.size() && taken[static_cast<size_t>(k)]) continue;
         std::string id = parentId + "." + std::to_string(k);
-        if (taken.count(id)) continue;
         if (StatementChannel::QueryHasRow(
                 "SELECT 1 FROM tblShape WHERE Project = ? AND SD = ? AND "
                 "NOT IFNULL(DeleteStatus, FALSE) LIMIT 1",

@@ -139,6 +139,7 @@ void mnuShowConnectedShapes_Click() {
 void mnuPrint_Click(MainWindow& main) {
     DiagramWindow* window = CurrentDiagramWindow();
     OplWindow* opl = main.OPLWindow();
+    if (opl) opl->TextBox().FinishFormats();
     if (QPrinterInfo::defaultPrinter().isNull()) {
         // No printer: both parts go into one file rather than two.
         printing::PrintToPdf(window ? &window->myPage() : nullptr,

@@ -3,6 +3,10 @@
 #include "oplparse/ParseText.h"
 #include "store/Globals.h"
 
+#include <QEvent>
+#include <QFontMetrics>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -57,17 +61,69 @@ QTextCharFormat PlainFormat() {
     return plain;
 }
 
+// A piece's format: plain, bold, red, or bold and red.
+QTextCharFormat PieceFormat(bool bold, bool red) {
+    QTextCharFormat format = PlainFormat();
+    if (bold) format.setFontWeight(QFont::Bold);
+    if (red) format.setForeground(QColor(kOPLRed.red, kOPLRed.green, kOPLRed.blue));
+    return format;
+}
+
+// Lines formatted at once even when the box shows fewer (it may not be shown yet).
+constexpr int kLinesFormattedAtOnce = 200;
+
+// Runs `before` ahead of any input the modeller gives the box.
+class InputWatch : public QObject {
+public:
+    explicit InputWatch(std::function<void()> before) : before_(std::move(before)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::KeyPress:
+            case QEvent::ShortcutOverride:
+            case QEvent::InputMethod:
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::Wheel:
+            case QEvent::DragEnter:
+            case QEvent::Resize: before_(); break;
+            default: break;
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> before_;
+};
+
 }  // namespace
 
 OPLTextBoxAdapter::OPLTextBoxAdapter(QTextEdit* box) : box_(box) {
     watch_ = QObject::connect(box_->document(), &QTextDocument::contentsChange, box_,
-                              [this](int, int, int) {
-                                  if (!formatting_) mayDiffer_ = true;
+                              [this](int position, int removed, int added) {
+                                  if (formatting_) return;
+                                  mayDiffer_ = true;
+                                  MovePendingPieces(position, removed, added);
                               });
+    // A scroll shows lines that may not be formatted yet: they are before they are drawn.
+    scrollWatch_ = QObject::connect(box_->verticalScrollBar(), &QScrollBar::valueChanged, box_,
+                                    [this](int) { FinishFormats(); });
+    finishTimer_.setSingleShot(true);
+    finishTimer_.setInterval(0);
+    QObject::connect(&finishTimer_, &QTimer::timeout, [this] { FinishFormats(); });
+    inputWatch_ = std::make_unique<InputWatch>([this] { FinishFormats(); });
+    box_->installEventFilter(inputWatch_.get());
+    box_->viewport()->installEventFilter(inputWatch_.get());
     SetText("");
 }
 
-OPLTextBoxAdapter::~OPLTextBoxAdapter() { QObject::disconnect(watch_); }
+OPLTextBoxAdapter::~OPLTextBoxAdapter() {
+    QObject::disconnect(watch_);
+    QObject::disconnect(scrollWatch_);
+    box_->removeEventFilter(inputWatch_.get());
+    box_->viewport()->removeEventFilter(inputWatch_.get());
+}
 
 template <typename Change>
 void OPLTextBoxAdapter::Formatting(Change&& change) {
@@ -122,6 +178,7 @@ void OPLTextBoxAdapter::TextShown() {
 }
 
 void OPLTextBoxAdapter::SetText(const std::string& text) {
+    pending_.clear();
     const QString boxText = TakeText(text);
     box_->setCurrentCharFormat(PlainFormat());
     box_->setPlainText(boxText);
@@ -134,6 +191,7 @@ void OPLTextBoxAdapter::SetFormattedText(const std::string& text,
                                          std::pair<size_t, size_t> red) {
     // Written and formatted in one edit block, with the formats set (not merged) and no
     // undo steps recorded: the box lays the text out once, as a text set whole.
+    pending_.clear();
     const QString boxText = TakeText(text);
     // The box position of a position of the text just taken.
     const auto at = [&](size_t position) { return boxAt_[std::min(position, text_.size())]; };
@@ -149,9 +207,22 @@ void OPLTextBoxAdapter::SetFormattedText(const std::string& text,
     cuts.push_back(redTo);
     std::sort(cuts.begin(), cuts.end());
     cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+    // The pieces that are not plain.
+    std::vector<FormatPiece> pieces;
+    auto nextBold = bold.begin();
+    for (size_t c = 0; c + 1 < cuts.size(); ++c) {
+        const qsizetype from = cuts[c];
+        const qsizetype to = cuts[c + 1];
+        while (nextBold != bold.end() && at(nextBold->first + nextBold->second) <= from)
+            ++nextBold;
+        const bool isBold = nextBold != bold.end() && at(nextBold->first) <= from;
+        const bool isRed = from >= redFrom && to <= redTo;
+        if (isBold || isRed) pieces.push_back({from, to, isBold, isRed});
+    }
 
     QTextDocument* document = box_->document();
     const bool undo = document->isUndoRedoEnabled();
+    std::vector<FormatPiece> heldBack;
     Formatting([&] {
         box_->setCurrentCharFormat(PlainFormat());
         document->setUndoRedoEnabled(false);
@@ -159,35 +230,19 @@ void OPLTextBoxAdapter::SetFormattedText(const std::string& text,
         // one carried along to the end would have the whole text laid out at once when
         // the caret goes back to the start.
         box_->setTextCursor(QTextCursor());
-        // The formats a piece can have, by bold and red.
-        QTextCharFormat formats[2][2];
-        for (int isBold = 0; isBold < 2; ++isBold) {
-            for (int isRed = 0; isRed < 2; ++isRed) {
-                QTextCharFormat& format = formats[isBold][isRed];
-                format = PlainFormat();
-                if (isBold) format.setFontWeight(QFont::Bold);
-                if (isRed) format.setForeground(QColor(kOPLRed.red, kOPLRed.green, kOPLRed.blue));
-            }
-        }
         // Emptied and written in one edit block, the text is wholly new to the box, which
         // then lays it out as it does a text set whole: the visible part first.
         QTextCursor cursor(document);
         cursor.beginEditBlock();
         document->clear();
-        cursor.insertText(boxText, formats[false][false]);
-        auto nextBold = bold.begin();
-        for (size_t c = 0; c + 1 < cuts.size(); ++c) {
-            const qsizetype from = cuts[c];
-            const qsizetype to = cuts[c + 1];
-            while (nextBold != bold.end() && at(nextBold->first + nextBold->second) <= from)
-                ++nextBold;
-            const bool isBold = nextBold != bold.end() && at(nextBold->first) <= from;
-            const bool isRed = from >= redFrom && to <= redTo;
-            if (!isBold && !isRed) continue;
-            cursor.setPosition(static_cast<int>(from));
-            cursor.setPosition(static_cast<int>(to), QTextCursor::KeepAnchor);
-            cursor.setCharFormat(formats[isBold][isRed]);
-        }
+        cursor.insertText(boxText, PlainFormat());
+        // Formatting every piece of a long text costs more than building it: the lines the
+        // box can show are formatted now, the rest before the modeller can see them.
+        const qsizetype atOnceEnd = FormattedAtOnceEnd();
+        const auto later = std::find_if(pieces.begin(), pieces.end(),
+                                        [&](const FormatPiece& p) { return p.from >= atOnceEnd; });
+        ApplyPieces(cursor, pieces.cbegin(), later);
+        heldBack.assign(later, pieces.end());
         cursor.endEditBlock();
     });
     document->setUndoRedoEnabled(undo);
@@ -199,6 +254,68 @@ void OPLTextBoxAdapter::SetFormattedText(const std::string& text,
         SetCaretColor(kOPLBlack);
     else
         box_->setCurrentCharFormat(PlainFormat());
+    // Held back only now: putting the caret at the start may scroll, which would finish them.
+    pending_ = std::move(heldBack);
+    if (!pending_.empty()) finishTimer_.start();
+}
+
+void OPLTextBoxAdapter::ApplyPieces(QTextCursor& cursor,
+                                    std::vector<FormatPiece>::const_iterator begin,
+                                    std::vector<FormatPiece>::const_iterator end) {
+    QTextCharFormat formats[2][2];
+    for (int isBold = 0; isBold < 2; ++isBold)
+        for (int isRed = 0; isRed < 2; ++isRed) formats[isBold][isRed] = PieceFormat(isBold, isRed);
+    for (auto piece = begin; piece != end; ++piece) {
+        cursor.setPosition(static_cast<int>(piece->from));
+        cursor.setPosition(static_cast<int>(piece->to), QTextCursor::KeepAnchor);
+        cursor.setCharFormat(formats[piece->bold][piece->red]);
+    }
+}
+
+qsizetype OPLTextBoxAdapter::FormattedAtOnceEnd() const {
+    // A block takes at least one line, so the first blocks as many as the lines the box
+    // shows hold everything it shows from the top.
+    const int lineHeight = std::max(1, QFontMetrics(box_->document()->defaultFont()).lineSpacing());
+    const int shownLines = box_->viewport()->height() / lineHeight + 1;
+    const QTextBlock firstNotShown =
+        box_->document()->findBlockByNumber(std::max(shownLines, kLinesFormattedAtOnce));
+    return firstNotShown.isValid() ? firstNotShown.position() : box_->document()->characterCount();
+}
+
+void OPLTextBoxAdapter::MovePendingPieces(qsizetype position, qsizetype removed, qsizetype added) {
+    if (pending_.empty()) return;
+    std::vector<FormatPiece> moved;
+    moved.reserve(pending_.size());
+    const qsizetype removedEnd = position + removed;
+    for (const FormatPiece& piece : pending_) {
+        // What lies before the change stays, what lies after it moves, what it removed goes.
+        if (piece.from < position)
+            moved.push_back({piece.from, std::min(piece.to, position), piece.bold, piece.red});
+        if (piece.to > removedEnd)
+            moved.push_back({std::max(piece.from, removedEnd) - removed + added,
+                             piece.to - removed + added, piece.bold, piece.red});
+    }
+    pending_ = std::move(moved);
+}
+
+void OPLTextBoxAdapter::FinishFormats() {
+    if (pending_.empty()) return;
+    finishTimer_.stop();
+    QTextDocument* document = box_->document();
+    const bool undo = document->isUndoRedoEnabled();
+    const bool modified = document->isModified();
+    const std::vector<FormatPiece> pieces = std::move(pending_);
+    pending_.clear();
+    Formatting([&] {
+        document->setUndoRedoEnabled(false);
+        QTextCursor cursor(document);
+        cursor.beginEditBlock();
+        ApplyPieces(cursor, pieces.cbegin(), pieces.cend());
+        cursor.endEditBlock();
+    });
+    document->setUndoRedoEnabled(undo);
+    document->setModified(modified);
+    // Formatting alone leaves the box's text as it was.
 }
 
 qsizetype OPLTextBoxAdapter::BoxPosition(size_t position) const {
@@ -216,6 +333,7 @@ void MergeFormat(QTextEdit* box, qsizetype from, qsizetype to, const QTextCharFo
 }  // namespace
 
 void OPLTextBoxAdapter::SetWholeBold(bool bold) {
+    FinishFormats();
     // The box set every character plain with the text: laying the whole text out again
     // for nothing costs more than the rebuild itself in a large diagram.
     if (!bold && plainSinceText_ && !mayDiffer_) return;
@@ -229,6 +347,7 @@ void OPLTextBoxAdapter::SetWholeBold(bool bold) {
 }
 
 void OPLTextBoxAdapter::SetBold(size_t start, size_t length) {
+    FinishFormats();
     QTextCharFormat format;
     format.setFontWeight(QFont::Bold);
     const qsizetype from = BoxPosition(start);
@@ -238,6 +357,7 @@ void OPLTextBoxAdapter::SetBold(size_t start, size_t length) {
 
 void OPLTextBoxAdapter::SetBoldRanges(const std::vector<std::pair<size_t, size_t>>& ranges) {
     if (ranges.empty()) return;
+    FinishFormats();
     Resync();
     QTextCharFormat format;
     format.setFontWeight(QFont::Bold);
@@ -256,6 +376,7 @@ void OPLTextBoxAdapter::SetBoldRanges(const std::vector<std::pair<size_t, size_t
 }
 
 void OPLTextBoxAdapter::SetColor(size_t start, size_t length, OPLColor color) {
+    FinishFormats();
     QTextCharFormat format;
     format.setForeground(QColor(color.red, color.green, color.blue));
     const qsizetype from = BoxPosition(start);
@@ -264,6 +385,7 @@ void OPLTextBoxAdapter::SetColor(size_t start, size_t length, OPLColor color) {
 }
 
 void OPLTextBoxAdapter::SetCaretColor(OPLColor color) {
+    FinishFormats();
     Formatting([&] {
         QTextCursor cursor(box_->document());
         cursor.setPosition(0);

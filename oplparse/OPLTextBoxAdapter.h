@@ -7,10 +7,14 @@
 
 #include <QMetaObject>
 #include <QString>
+#include <QTimer>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
+class QObject;
+class QTextCursor;
 class QTextEdit;
 
 class OPLTextBoxAdapter : public OPLTextBox {
@@ -35,6 +39,12 @@ public:
     // The box position of a position of the CR LF text.
     qsizetype BoxPosition(size_t position) const;
 
+    // Gives every piece of a formatted text its format now. A long text is shown with only
+    // its first screens formatted, the rest on the next turn of the event loop or as soon as
+    // the modeller scrolls, types or clicks; whoever reads the box's formats (printing)
+    // calls this first.
+    void FinishFormats();
+
     // ---- Typing kept over a rebuild --------------------------------------------------------
     // Every text set becomes the flat snapshot, and typing that is still pending stays after
     // it: what the modeller typed since the last set is asked of `typingOf` (given the box's
@@ -55,12 +65,33 @@ private:
     template <typename Change>
     void Formatting(Change&& change);
 
+    // A piece of a formatted text in box positions, and how it differs from plain.
+    struct FormatPiece {
+        qsizetype from;
+        qsizetype to;
+        bool bold;
+        bool red;
+    };
+    // Gives the pieces [begin, end) their formats, in the cursor's edit block.
+    static void ApplyPieces(QTextCursor& cursor, std::vector<FormatPiece>::const_iterator begin,
+                            std::vector<FormatPiece>::const_iterator end);
+    // The box position up to which a text is formatted at once: past every line the box
+    // can show from the top of its text.
+    qsizetype FormattedAtOnceEnd() const;
+    // Moves the pieces still to be formatted as a change of the box's contents moved
+    // their text: `removed` units at `position` became `added`.
+    void MovePendingPieces(qsizetype position, qsizetype removed, qsizetype added);
+
     std::function<std::string(const std::string&)> typingOf_;
     std::string kept_;                        // typing shown after the text set
     QString keptFrom_;                        // the box's raw text when kept_ was taken
 
     QTextEdit* box_;
     QMetaObject::Connection watch_;
+    QMetaObject::Connection scrollWatch_;
+    std::vector<FormatPiece> pending_;        // pieces not formatted yet, in text order
+    QTimer finishTimer_;                      // formats them on the next turn of the loop
+    std::unique_ptr<QObject> inputWatch_;     // formats them before the modeller's input
     // Set by any change of the box's contents other than this adapter's own formatting:
     // only then can the box's text differ from the kept one, so formatting a range never
     // has to read the whole text back.

@@ -76,5 +76,6 @@ void OplWindow::PrintOPL() {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(QDir::home().filePath("Thornquistal-OPL.pdf"));
     }
+    adapter_->FinishFormats();
     txtOPL->document()->print(&printer);
 }

@@ -22,8 +22,10 @@ CREATE INDEX IF NOT EXISTS idxShapeForeignNameInSystem ON tblShape (Project, Typ
 -- kinds joined by OR, as a list would cost every insert a table of its own.)
 CREATE INDEX IF NOT EXISTS idxShapeLooseState ON tblShape (Type, Name COLLATE NOCASE)
     WHERE ParentID IS -1 AND (Type = 4 OR Type = 5 OR Type = 6 OR Type = 20);
--- Zoom Out and the copiers find each copied row's copy by its exact name, once per row.
-CREATE INDEX IF NOT EXISTS idxShapeExactName ON tblShape (Name);
+-- Zoom Out and the copiers find each copied row's copy by its exact name, once per row;
+-- the copies of a thing in the open system are found by name and system, not among the
+-- rows of that name in every system.
+CREATE INDEX IF NOT EXISTS idxShapeNameInSystem ON tblShape (Name, Project);
 -- A new thing's place is found from the lowest shape of its diagram and the band of shapes
 -- around a point, once per thing added: the pins and the tallest box (the height as the
 -- placement's statements write it) keep that from reading the whole diagram.

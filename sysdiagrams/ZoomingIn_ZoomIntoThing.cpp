@@ -148,11 +148,12 @@ bool IsOnCurrentDiagram(RowId iShapeID, RowId iParentID) {
     const std::string parentName =
         iParentID == kNoRow ? "" : StoreQueries::GetStoredName("tblShape", iParentID);
     // Every row of that name counts, not only the first: states of several objects share
-    // their names.
+    // their names. The rows are found through the diagram (the name is not used to look
+    // them up): a name is shared by the thing's copies in every diagram and system.
     const auto rows = QueryRows(
         "SELECT s.ParentID, c.Name FROM tblShape s LEFT JOIN tblShape c ON c.ID = s.ParentID "
         "WHERE s.Project = " + SqlText(gSystemName) + " AND s.iSD = " +
-            std::to_string(gCurrentDiagram) + " AND s.Name = ? ORDER BY s.ID",
+            std::to_string(gCurrentDiagram) + " AND +s.Name = ? ORDER BY s.ID",
         {name});
     if (rows.size() < 2) return false;
     for (size_t r = 0; r < rows[0].size(); ++r) {

@@ -243,6 +243,43 @@ TEST_P(IndexedStatements, NoStatementReadsAWholeTableOfShapesOrLinks) {
 
 void PrintTo(const Action& action, std::ostream* out) { *out << action.name; }
 
+// Two systems of the same rows, one whose names many other systems use as well: an action
+// in either does the same work, as the rows of other systems are never read.
+class SharedNames : public IndexedStatements {
+protected:
+    static constexpr int kSharingSystems = 40;
+    void storeRows() override {
+        for (int k = 1; k <= kSharingSystems; ++k) storeSystem("Fleet " + std::to_string(k), "");
+        storeSystem("Depot", "Old ");
+        storeSystem("Garage", "");  // stored last: the one opened at start-up
+    }
+    // The steps of the action in the open system.
+    template <typename Act>
+    static long long stepsOf(Act&& act) {
+        StatementTrace trace;
+        act();
+        return trace.steps();
+    }
+    void selectWashingOfTheDepot() { clickOn(shapeNamed("Old Washing")); }
+};
+
+TEST_F(SharedNames, ZoomInReadsNoRowsOfOtherSystems) {
+    ASSERT_EQ(gSystemName, "Garage");
+    selectWashing();
+    const long long shared = stepsOf([&] { zoomIn(); });
+    zoomedIn();
+    openSystemList();
+    chooseDepot();
+    ASSERT_EQ(gSystemName, "Depot");
+    selectWashingOfTheDepot();
+    const long long own = stepsOf([&] { zoomIn(); });
+    EXPECT_EQ(main->mnuDiagram(3)->text().toStdString(), "SD3 Zooming into Old Washing");
+    EXPECT_TRUE(prompts.finished());
+    // The same work, give or take a row: the rows of that name in the other systems would
+    // more than double it.
+    EXPECT_LE(shared, own + own / 50);
+}
+
 INSTANTIATE_TEST_SUITE_P(Actions, IndexedStatements,
                          ::testing::ValuesIn(IndexedStatements::Actions()),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -222,6 +222,17 @@ TEST_F(MainWindowBehaviour, ANewChildTakesTheFirstFreeNumberAfterTen) {
     EXPECT_TRUE(main->mnuDiagram(11)->isChecked());
 }
 
+TEST_F(MainWindowBehaviour, ANewChildFillsTheFirstGapAmongItsSiblingsOnly) {
+    // Neither a grandchild nor a number written with a leading zero takes number 2.
+    shapeIn("Car", "0", 0, "Garage");
+    int index = 0;
+    for (const char* id : {"0.1", "0.3", "0.02", "0.2.1"}) shapeIn("Part", id, ++index, "Garage");
+    start();
+    SystemDiagrams::ActivateDiagram(gLastDiagram + 1);
+    EXPECT_EQ(gCurrentDiagram, 5);
+    EXPECT_EQ(gDiagramTable[5].id, "0.2");
+}
+
 TEST_F(MainWindowBehaviour, CloseUnloadsTheDrawnWindowsResetsTheStateAndOpensAFreshSystem) {
     shapeIn("Car", "0", 0, "System1");
     shapeIn("Road", "0.1", 1, "System1");

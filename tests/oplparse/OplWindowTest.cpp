@@ -7,6 +7,7 @@
 #include "tests/support/TempDatabase.h"
 
 #include <QApplication>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -236,4 +237,91 @@ TEST_F(OplFormattingTest, PositionsBeyond32767) {
     ASSERT_GE(bold.size(), 3u);
     EXPECT_EQ(std::vector<std::string>(bold.end() - 3, bold.end()),
               (std::vector<std::string>{"name", "799", "Processing."}));
+}
+
+namespace {
+
+// A text of many screens, its bold names and periods, and one red sentence far below the
+// first screen: what the box must show once the modeller can see any of it.
+struct LongText {
+    std::string text;
+    std::vector<std::pair<size_t, size_t>> bold;
+    std::pair<size_t, size_t> red{0, 0};
+    std::vector<std::string> boldRuns;
+    std::string redRun;
+};
+
+LongText MakeLongText(int sentences, int redSentence) {
+    LongText t;
+    for (int i = 0; i < sentences; ++i) {
+        const std::string agent = "Agent " + std::to_string(i);
+        const std::string process = "Process " + std::to_string(i) + ".";
+        const std::string sentence = agent + " handles " + process;
+        if (i == redSentence) {
+            t.red = {t.text.size(), sentence.size()};
+            t.redRun = sentence;
+        }
+        t.bold.emplace_back(t.text.size(), agent.size());
+        t.bold.emplace_back(t.text.size() + agent.size() + 9, process.size());
+        t.boldRuns.push_back(agent);
+        t.boldRuns.push_back(process);
+        t.text += sentence + "\r\n\r\n";
+    }
+    return t;
+}
+
+class LongOplTextTest : public OplBoxTest {
+protected:
+    LongText shown = MakeLongText(3000, 2500);
+    void SetUp() override {
+        form.resize(400, 300);
+        form.show();
+        box.SetFormattedText(shown.text, shown.bold, shown.red);
+    }
+    void ExpectAllFormats(const std::string& before = "") {
+        std::vector<std::string> bold = BoldRuns(form.txtOPL);
+        EXPECT_EQ(bold, shown.boldRuns) << before;
+        EXPECT_EQ(RedRuns(form.txtOPL), std::vector<std::string>{shown.redRun}) << before;
+    }
+};
+
+}  // namespace
+
+TEST_F(LongOplTextTest, EveryBoldRunAndTheRedSentenceOnceTheBoxCanBeSeen) {
+    // The first screen is formatted at once; the whole text by the time events run.
+    const std::vector<std::string> bold = BoldRuns(form.txtOPL);
+    ASSERT_GE(bold.size(), 2u);
+    EXPECT_EQ(bold[0], "Agent 0");
+    EXPECT_EQ(bold[1], "Process 0.");
+    QCoreApplication::processEvents();
+    ExpectAllFormats();
+    EXPECT_FALSE(form.txtOPL->document()->isUndoAvailable());
+    EXPECT_EQ(box.Text(), shown.text);
+}
+
+TEST_F(LongOplTextTest, ScrollingOrKeysReachTheWholeTextFormatted) {
+    form.txtOPL->verticalScrollBar()->setValue(form.txtOPL->verticalScrollBar()->maximum());
+    ExpectAllFormats("scrolled");
+    box.SetFormattedText(shown.text, shown.bold, shown.red);
+    QTest::keyClick(form.txtOPL, Qt::Key_End, Qt::ControlModifier);
+    ExpectAllFormats("Ctrl+End");
+    // Typed text is black and plain, as after a text formatted at once.
+    QTest::keyClicks(form.txtOPL, "X");
+    QTextCursor typed(form.txtOPL->document());
+    typed.setPosition(form.txtOPL->textCursor().position());
+    EXPECT_EQ(typed.charFormat().fontWeight(), QFont::Normal);
+    EXPECT_EQ(typed.charFormat().foreground().color(), QColor(0, 0, 0));
+}
+
+TEST_F(LongOplTextTest, TextWrittenInByCodeKeepsTheFormatsInPlace) {
+    // Written before the formats are complete: at the start (every position after moves)
+    // and at the end (none moves).
+    QTextCursor start(form.txtOPL->document());
+    start.insertText("Zero. ");
+    form.txtOPL->moveCursor(QTextCursor::End);
+    form.txtOPL->insertPlainText("Omega.");
+    QCoreApplication::processEvents();
+    shown.boldRuns.front() = "Zero. Agent 0";  // what precedes a bold piece types with it
+    ExpectAllFormats();
+    EXPECT_EQ(box.Text(), "Zero. " + shown.text + "Omega.");
 }

@@ -65,8 +65,12 @@ bool readsWholeTable(const std::string& step, const std::set<std::string>& bigNa
 }  // namespace
 
 StatementTrace::StatementTrace() {
-    running_ = sqlite3_trace_v2(gConnection.handle(), SQLITE_TRACE_STMT, &onStatement, this) ==
-               SQLITE_OK;
+    // Statements prepared before count their steps from now on.
+    for (sqlite3_stmt* s = sqlite3_next_stmt(gConnection.handle(), nullptr); s;
+         s = sqlite3_next_stmt(gConnection.handle(), s))
+        sqlite3_stmt_status(s, SQLITE_STMTSTATUS_VM_STEP, 1);
+    running_ = sqlite3_trace_v2(gConnection.handle(), SQLITE_TRACE_STMT | SQLITE_TRACE_PROFILE,
+                                &onStatement, this) == SQLITE_OK;
 }
 
 StatementTrace::~StatementTrace() { stop(); }
@@ -78,6 +82,11 @@ void StatementTrace::stop() {
 }
 
 int StatementTrace::onStatement(unsigned kind, void* trace, void* statement, void* text) {
+    if (kind == SQLITE_TRACE_PROFILE) {
+        static_cast<StatementTrace*>(trace)->steps_ += sqlite3_stmt_status(
+            static_cast<sqlite3_stmt*>(statement), SQLITE_STMTSTATUS_VM_STEP, 1);
+        return 0;
+    }
     if (kind != SQLITE_TRACE_STMT) return 0;
     const char* raw = static_cast<const char*>(text);
     if (raw && raw[0] == '-' && raw[1] == '-') return 0;  // a trigger's comment line

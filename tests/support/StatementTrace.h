@@ -1,6 +1,6 @@
 #pragma once
 // The statements gConnection runs while a trace lives (SQLite's own statement trace, with
-// the bound values written in), and the steps of their query plans that read a whole table
+// the bound values written in), the work they do, and the steps of their query plans that read a whole table
 // of shapes or links rather than finding their rows through an index.
 #include <string>
 #include <vector>
@@ -16,11 +16,15 @@ public:
 
     // Each statement once, in the order first run.
     const std::vector<std::string>& statements() const { return statements_; }
+    // The virtual machine steps the statements took: the work they did, whatever the
+    // speed of the machine.
+    long long steps() const { return steps_; }
     void stop();
 
 private:
     static int onStatement(unsigned kind, void* trace, void* statement, void* text);
     std::vector<std::string> statements_;
+    long long steps_ = 0;
     bool running_ = false;
 };
 
