@@ -100,6 +100,23 @@ drawing::Shape ShapeByName(drawing::Page& page, const std::string& name,
     return drawing::Shape();
 }
 
+RowRef RowOf(const drawing::Shape& shape) {
+    RowRef ref;
+    ref.id = RowIdOf(shape);
+    RowKind kind = RowKind::Shape;
+    if (RowKindOfType(TypeOf(shape), kind)) ref.kind = kind;
+    return ref;
+}
+
+std::vector<RowRef> RowsByName(drawing::Page& page, const std::vector<NamedShape>& names) {
+    std::vector<RowRef> rows;
+    for (const NamedShape& named : names) {
+        const drawing::Shape s = ShapeByName(page, named.name, named.parentName);
+        if (!s.IsNothing()) rows.push_back(RowOf(s));
+    }
+    return rows;
+}
+
 void SelectByRow(drawing::Page& page, RowId id, RowKind kind) {
     const drawing::Shape s = ShapeByRow(page, id, kind);
     if (!s.IsNothing()) page.Select(s);
@@ -149,20 +166,13 @@ bool OriginAndEndFromSelection(drawing::Page& page, std::vector<RowRef>& shapeAr
     gObjOrigin = swap ? item2 : item1;
     gObjEnd = swap ? item1 : item2;
 
-    auto refOf = [](const drawing::Shape& s) {
-        RowRef ref;
-        ref.id = RowIdOf(s);
-        RowKind kind = RowKind::Shape;
-        if (RowKindOfType(TypeOf(s), kind)) ref.kind = kind;
-        return ref;
-    };
     auto isObject = [](OPMType t) { return t == OPMType::Object || t == OPMType::PhysicalObject; };
 
     // Specialization, aggregation and instantiation join things of one essence only.
     const OPMType code = gNextShapeType;
     const bool sameEssenceOnly = code == OPMType::Specialization ||
                                  code == OPMType::Aggregation || code == OPMType::Instantiation;
-    std::vector<RowRef> collected{refOf(item1)};
+    std::vector<RowRef> collected{RowOf(item1)};
     for (int k = 2; k <= count; ++k) {
         const drawing::Shape item = sel.Item(k);
         if (sameEssenceOnly) {
@@ -171,7 +181,7 @@ bool OriginAndEndFromSelection(drawing::Page& page, std::vector<RowRef>& shapeAr
                                    (firstIsProcess && OpmTypes::IsProcess(t));
             if (!sameGroup) continue;
         }
-        collected.push_back(refOf(item));
+        collected.push_back(RowOf(item));
     }
     shapeArray = std::move(collected);
     return shapeArray.size() >= 2;

@@ -25,6 +25,16 @@ drawing::Shape ShapeByRow(drawing::Page& page, RowId id, RowKind kind);
 // The first shape named `name` (see DiagramWindow::FindShape); nothing when none.
 drawing::Shape ShapeByName(drawing::Page& page, const std::string& name,
                            const std::string& parentName);
+// The shape's row with its table; a shape of no table reads as a shape row.
+RowRef RowOf(const drawing::Shape& shape);
+// A shape as a drop request names it by name: ShapeByName's name and container.
+struct NamedShape {
+    std::string name;
+    std::string parentName;
+};
+// The rows of the shapes ShapeByName finds, in the order named (the shapes a drop request
+// goes on); a name that no shape answers adds nothing.
+std::vector<RowRef> RowsByName(drawing::Page& page, const std::vector<NamedShape>& names);
 // Adds the shape found by ShapeByRow / ShapeByName to the page's selection.
 void SelectByRow(drawing::Page& page, RowId id, RowKind kind);
 void SelectByName(drawing::Page& page, const std::string& name, const std::string& parentName);

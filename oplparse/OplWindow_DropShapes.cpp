@@ -130,9 +130,10 @@ void OplWindow::DropShapes(std::string strOriginName, OPMType originType,
         std::vector<RowRef> shapes;
         return w->SetObjOriginObjEnd(shapes);
     };
-    auto closing = [&] {
+    // `ends`: the pair a link joins (none when the sentence draws no link).
+    auto closing = [&](const std::vector<RowRef>& ends) {
         if (OpmTypes::IsProceduralLink(kind) || OpmTypes::IsTaggedRelation(kind))
-            w->AddShape({kind, ParsedLinks::LinkDataText(kind, strVerb), {}});
+            w->AddShape({kind, ParsedLinks::LinkDataText(kind, strVerb), ends});
         w->DisSelectAll();
         gObjOrigin = drawing::Shape();
         gObjEnd = drawing::Shape();
@@ -143,16 +144,19 @@ void OplWindow::DropShapes(std::string strOriginName, OPMType originType,
             w->DisSelectAll();
             return RefuseUndrawn();
         }
-        w->AddShape(end);
+        DropRequest inOrigin = end;
+        inOrigin.on = pagelookup::RowsByName(w->myPage(), {{strOriginName, ""}});
+        w->AddShape(inOrigin);
         w->DisSelectAll();
-        closing();
+        closing({});
     };
     auto dropStructure = [&] {
         w->FindShape("tblShape", strOriginName, "");
         w->FindShape("tblShape", strEndName, "");
         // The symbol is dropped under its type's name.
-        w->AddShape({kind, OpmTypes::TypeName(kind), {}});
-        closing();
+        w->AddShape({kind, OpmTypes::TypeName(kind),
+                     pagelookup::RowsByName(w->myPage(), {{strOriginName, ""}, {strEndName, ""}})});
+        closing({});
     };
 
     if (inside) {
@@ -223,7 +227,7 @@ void OplWindow::DropShapes(std::string strOriginName, OPMType originType,
     w->FindShape("tblShape", strOriginName, "");
     w->FindShape("tblShape", strEndName, endContainer);
     if (!pair()) return RefuseUndrawn();
-    closing();
+    closing(pagelookup::RowsByName(w->myPage(), {{strOriginName, ""}, {strEndName, endContainer}}));
     // A link that did not come about leaves nothing of the sentence behind.
     if (sentenceexecution::Going() &&
         ParsedNameLists::IsDrawnLinkMissing(strOriginName, originType, strEndName, endType,
