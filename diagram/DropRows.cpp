@@ -30,12 +30,12 @@ void SetParentCell(const drawing::Shape& s, RowId parent) {
 }
 
 // The parent of a new shape (-1 for none); 0 when it lies on a container without a row.
-RowId ParentOfNewShape(const drawing::Shape& S, OPMType t) {
-    if (pagelookup::TextOf(gObjOrigin).empty()) return kNoRow;
+RowId ParentOfNewShape(const drawing::Shape& S, OPMType t, const drawing::Shape& origin) {
+    if (pagelookup::TextOf(origin).empty()) return kNoRow;
 
-    const int relation = S.Exists() ? S.SpatialRelation(gObjOrigin, 0.25) : 0;
+    const int relation = S.Exists() ? S.SpatialRelation(origin, 0.25) : 0;
     if (relation != 0) {
-        const RowId container = pagelookup::RowIdOf(gObjOrigin);
+        const RowId container = pagelookup::RowIdOf(origin);
         if (container < 1) return 0;
         SetParentCell(S, container);
         return container;
@@ -43,8 +43,8 @@ RowId ParentOfNewShape(const drawing::Shape& S, OPMType t) {
     if (!OpmTypes::IsRelationSymbol(t)) return kNoRow;
 
     // A symbol lives at the level of the thing it is drawn from.
-    const OPMType g = pagelookup::TypeOf(gObjOrigin);
-    const RowId up = pagelookup::ParentOf(gObjOrigin);
+    const OPMType g = pagelookup::TypeOf(origin);
+    const RowId up = pagelookup::ParentOf(origin);
     if (up == kNoRow) return kNoRow;
     RowId parent = kNoRow;
     if (OpmTypes::IsThing(g)) {
@@ -63,9 +63,9 @@ RowId ParentOfNewShape(const drawing::Shape& S, OPMType t) {
 
 }  // namespace
 
-RowId InsertShape(drawing::Shape& S) {
+RowId InsertShape(drawing::Shape& S, const drawing::Shape& origin) {
     const OPMType t = pagelookup::TypeOf(S);
-    const RowId P = ParentOfNewShape(S, t);
+    const RowId P = ParentOfNewShape(S, t, origin);
     if (P == 0) {
         DeleteFromPage(S);
         return 0;

@@ -127,16 +127,21 @@ void SelectByName(drawing::Page& page, const std::string& name, const std::strin
     if (!s.IsNothing()) page.Select(s);
 }
 
-bool OriginAndEndFromSelection(drawing::Page& page, std::vector<RowRef>& shapeArray) {
+std::vector<drawing::Shape> SelectedShapes(drawing::Page& page) {
     const drawing::Selection sel = page.GetSelection();
-    const int count = sel.Count();
-    if (count < 2) {
-        gObjOrigin = drawing::Shape();
-        gObjEnd = drawing::Shape();
+    std::vector<drawing::Shape> shapes;
+    for (int k = 1; k <= sel.Count(); ++k) shapes.push_back(sel.Item(k));
+    return shapes;
+}
+
+bool OrderLinkEnds(const std::vector<drawing::Shape>& picked, OPMType& kind, LinkEnds& ends) {
+    if (picked.size() < 2) {
+        ends.origin = drawing::Shape();
+        ends.end = drawing::Shape();
         return false;
     }
-    const drawing::Shape item1 = sel.Item(1);
-    const drawing::Shape item2 = sel.Item(2);
+    const drawing::Shape item1 = picked[0];
+    const drawing::Shape item2 = picked[1];
     const OPMType type1 = TypeOf(item1);
     const bool firstIsProcess = OpmTypes::IsProcess(type1);
     const bool secondIsProcess = OpmTypes::IsProcess(TypeOf(item2));
@@ -145,11 +150,11 @@ bool OriginAndEndFromSelection(drawing::Page& page, std::vector<RowRef>& shapeAr
     // kind requires, whichever was picked first; a result link picked from the object
     // becomes a consumption.
     bool swap = false;
-    switch (gNextShapeType) {
+    switch (kind) {
         case OPMType::Yielder:
             if (!firstIsProcess) {
                 swap = true;
-                gNextShapeType = OPMType::Consumer;
+                kind = OPMType::Consumer;
             }
             break;
         case OPMType::Consumer:
@@ -163,18 +168,17 @@ bool OriginAndEndFromSelection(drawing::Page& page, std::vector<RowRef>& shapeAr
         default:
             break;
     }
-    gObjOrigin = swap ? item2 : item1;
-    gObjEnd = swap ? item1 : item2;
+    ends.origin = swap ? item2 : item1;
+    ends.end = swap ? item1 : item2;
 
     auto isObject = [](OPMType t) { return t == OPMType::Object || t == OPMType::PhysicalObject; };
 
     // Specialization, aggregation and instantiation join things of one essence only.
-    const OPMType code = gNextShapeType;
-    const bool sameEssenceOnly = code == OPMType::Specialization ||
-                                 code == OPMType::Aggregation || code == OPMType::Instantiation;
+    const bool sameEssenceOnly = kind == OPMType::Specialization ||
+                                 kind == OPMType::Aggregation || kind == OPMType::Instantiation;
     std::vector<RowRef> collected{RowOf(item1)};
-    for (int k = 2; k <= count; ++k) {
-        const drawing::Shape item = sel.Item(k);
+    for (size_t k = 1; k < picked.size(); ++k) {
+        const drawing::Shape& item = picked[k];
         if (sameEssenceOnly) {
             const OPMType t = TypeOf(item);
             const bool sameGroup = (isObject(type1) && isObject(t)) ||
@@ -183,8 +187,19 @@ bool OriginAndEndFromSelection(drawing::Page& page, std::vector<RowRef>& shapeAr
         }
         collected.push_back(RowOf(item));
     }
-    shapeArray = std::move(collected);
-    return shapeArray.size() >= 2;
+    ends.rows = std::move(collected);
+    return ends.rows.size() >= 2;
+}
+
+bool OriginAndEndFromSelection(drawing::Page& page, OPMType& kind,
+                               std::vector<RowRef>& shapeArray) {
+    LinkEnds ends;
+    ends.rows = shapeArray;
+    const bool ordered = OrderLinkEnds(SelectedShapes(page), kind, ends);
+    gObjOrigin = ends.origin;
+    gObjEnd = ends.end;
+    shapeArray = std::move(ends.rows);
+    return ordered;
 }
 
 }  // namespace pagelookup

@@ -59,7 +59,23 @@ private:
     std::unordered_map<RowId, drawing::Shape> shapes_;  // the first shape of each row
 };
 
+// The shapes of the page's selection, first selected first.
+std::vector<drawing::Shape> SelectedShapes(drawing::Page& page);
+
+// How a link of kind `kind` joins the shapes picked (first picked first): origin and end
+// from the first two, the process put on the side the kind requires (a result link picked
+// from the object turns to a consumption, in `kind`); `rows` the picked shapes the kind may
+// join, the first one first. With fewer than two picked the ends are nothing and `rows` is
+// left alone. True when `rows` holds two or more.
+struct LinkEnds {
+    drawing::Shape origin;
+    drawing::Shape end;
+    std::vector<RowRef> rows;
+};
+bool OrderLinkEnds(const std::vector<drawing::Shape>& picked, OPMType& kind, LinkEnds& ends);
+
 // DiagramWindow::SetObjOriginObjEnd on any page.
-bool OriginAndEndFromSelection(drawing::Page& page, std::vector<RowRef>& shapeArray);
+bool OriginAndEndFromSelection(drawing::Page& page, OPMType& kind,
+                               std::vector<RowRef>& shapeArray);
 
 }  // namespace pagelookup

@@ -44,13 +44,6 @@ const StateReset kReset{[] {
     ResetGenerationMarks();
 }};
 
-void EndEditingAction() {
-    gNextShapeType = OPMType::None;
-    gNextShapeName.clear();
-    gObjOrigin = drawing::Shape();
-    gObjEnd = drawing::Shape();
-}
-
 // The sentences of one thing or state, in their fixed order.
 void WriteThingSentences(RowId id, OPMType type, const ViewHiddenLinks& view) {
     std::string name;
@@ -134,7 +127,6 @@ DeferredGeneration::~DeferredGeneration() {
 
 void GenerateOPL(const ViewHiddenLinks& view) {
     if (gDeferred > 0) {
-        EndEditingAction();
         gDeferredRequest = true;
         gDeferredView = view;
         return;
@@ -155,7 +147,6 @@ void GenerateOPL(const ViewHiddenLinks& view) {
             // As said above: this run ends and the box keeps its text.
             gOPLText.clear();
         }
-        EndEditingAction();
         if (!gRequestPending) break;
         gRequestPending = false;
         request = gPendingView;

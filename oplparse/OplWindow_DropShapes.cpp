@@ -126,9 +126,9 @@ void OplWindow::DropShapes(std::string strOriginName, OPMType originType,
     };
     auto pair = [&] {
         // The pair is ordered as for the end's kind: in the order selected.
-        const NextShapeScope next(end.type, end.name);
+        OPMType asEnd = end.type;
         std::vector<RowRef> shapes;
-        return w->SetObjOriginObjEnd(shapes);
+        return w->SetObjOriginObjEnd(asEnd, shapes);
     };
     // `ends`: the pair a link joins (none when the sentence draws no link).
     auto closing = [&](const std::vector<RowRef>& ends) {

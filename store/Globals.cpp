@@ -11,8 +11,6 @@ bool gTiled = false;
 std::vector<int> gOpenDiagramList;
 int gRunCount = 0;
 
-OPMType gNextShapeType = OPMType::None;
-std::string gNextShapeName;
 std::string gOldShapeName;
 int gSuppressPageEvents = 0;
 int gConnectorArmed = 0;
@@ -57,8 +55,6 @@ void ResetGlobals() {
     gTiled = false;
     gOpenDiagramList.clear();
     gRunCount = 0;
-    gNextShapeType = OPMType::None;
-    gNextShapeName.clear();
     gOldShapeName.clear();
     gSuppressPageEvents = 0;
     gConnectorArmed = 0;

@@ -246,7 +246,6 @@ TEST_F(MainWindowBehaviour, CloseUnloadsTheDrawnWindowsResetsTheStateAndOpensAFr
     gPatternName = "Pattern A";
     gPreviousSystemName = "Older";
     gBatchDepth = 3;
-    gNextShapeName = "x";
 
     main->mnuClose_Click();
 
@@ -263,7 +262,6 @@ TEST_F(MainWindowBehaviour, CloseUnloadsTheDrawnWindowsResetsTheStateAndOpensAFr
     EXPECT_EQ(gCurrentDiagram, 0);
     EXPECT_FALSE(gTiled);
     EXPECT_FALSE(gOPLShrunk);
-    EXPECT_EQ(gNextShapeName, "");
     EXPECT_EQ(gConnectorArmed, 0);
     EXPECT_EQ(gPatternName, "Pattern A");
     EXPECT_EQ(gPreviousSystemName, "Older");

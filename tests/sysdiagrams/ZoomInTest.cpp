@@ -229,9 +229,8 @@ TEST_F(ZoomCommands, OnlyTheSameThingCountsAsRefined) {
     main->mnuDiagram_Click(0);
     drawing::Page& page = current()->myPage();
     page.DeselectAll();
-    page.Select(pagelookup::ShapeByRow(page, gate, RowKind::Shape));
     gConnectorArmed = -1;
-    current()->AddShape({OPMType::State, "yes", {}});
+    current()->AddShape({OPMType::State, "yes", {{gate, RowKind::Shape}}});
     const auto rows = queryRows("SELECT iSD, iZoomedSD, ZoomStatus FROM tblShape WHERE Name = 'yes' "
                                 "AND ParentID = " + std::to_string(gate));
     ASSERT_EQ(rows[0].size(), 1u);

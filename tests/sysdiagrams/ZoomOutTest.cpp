@@ -124,7 +124,7 @@ TEST_F(ZoomOut, ConsolidatingWrapsTheSelectionIntoANewThingAndZoomsOutOfIt) {
     EXPECT_EQ(menuCaption(1), "SD1 Zooming into Storage Unit");
     EXPECT_EQ(zoomOf("Storage Unit", "0.1"), "1/0/T");
     EXPECT_EQ(gSuppressPageEvents, 0);
-    EXPECT_TRUE(gNextShapeName.empty());
+    EXPECT_TRUE(current()->pendingDrop().name.empty());
 }
 
 }  // namespace
@@ -240,7 +240,7 @@ TEST_F(ZoomOut, AFailedConsolidationLeavesNothingBehind) {
     ASSERT_TRUE(tankShape.Exists());
     EXPECT_DOUBLE_EQ(tankShape.Cells("PinX").ResultIU(), 2);
     EXPECT_EQ(gSuppressPageEvents, 0);
-    EXPECT_TRUE(gNextShapeName.empty());
+    EXPECT_TRUE(current()->pendingDrop().name.empty());
 }
 
 // A Consolidate whose final commit is refused after its inner Zoom Out had already listed
