@@ -104,8 +104,9 @@ RowId InsertShape(drawing::Shape& S, const drawing::Shape& origin) {
                   real(cellname::kWidth),
                   real(cellname::kHeight),
                   real(cellname::kCharSize)};
-    } catch (const drawing::Error&) {
-        // A shape without one of these cells has no row to write: it leaves the page.
+    } catch (const drawing::ShapeGone&) {
+        // Deleted by a handler meanwhile: it has no row to write. A cell it lacks is a fault
+        // of this code and goes on up.
         DeleteFromPage(S);
         return kNoRow;
     }
@@ -169,8 +170,8 @@ RowId InsertConnector(RowId origin, RowId end, drawing::Shape& L, bool* duplicat
     PageRowUpdates::ConnectorUpdate update;
     try {
         update = PageRowUpdates::BuildConnectorUpdate(L, id);
-    } catch (const drawing::Error&) {
-        return kNoRow;  // a link without one of its cells: the transaction rolls back
+    } catch (const drawing::ShapeGone&) {
+        return kNoRow;  // the link or an end went meanwhile: the transaction rolls back
     }
     if (!StatementChannel::Execute(update.sql, std::move(update.values))) return kNoRow;
     return StatementChannel::CommitOrReport(transaction) ? id : kNoRow;

@@ -5,6 +5,7 @@
 #include "diagram/PageLookup.h"
 #include "diagram/DiagramWindow.h"
 #include "diagram/PageLayout_Arrange.h"
+#include "diagram/PageRowUpdates_Geometry.h"
 #include "mainwindow/OPLWindowAccess.h"
 #include "store/Globals.h"
 #include "tests/support/TempDatabase.h"
@@ -464,6 +465,23 @@ TEST_F(DiagramWindowBehaviour, DrawnShapesKeepThePageWalksOrderOverManyDrops) {
                 << "seed " << seed << ", drop " << k;
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A shape deleted meanwhile is skipped quietly; a cell the shape lacks is a fault of the
+// caller and is not swallowed.
+TEST_F(DiagramWindowBehaviour, GeometryOfAShapeGoneIsSkippedAndOfACellItLacksIsNot) {
+    const RowId carId = insertShape("Car");
+    const drawing::Shape car = drop("Object", "Car", carId);
+    EXPECT_TRUE(PageRowUpdates::UpdateShapeGeometry(car, "PinX"));
+    gSuppressPageEvents = 1;
+    car.Delete();
+    gSuppressPageEvents = 0;
+    EXPECT_FALSE(PageRowUpdates::UpdateShapeGeometry(car, ""));
+    EXPECT_THROW(PageRowUpdates::UpdateShapeGeometry(page().PageSheet(), ""), drawing::Error);
 }
 
 }  // namespace
