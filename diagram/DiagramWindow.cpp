@@ -365,8 +365,7 @@ void DiagramWindow::ClearPage() {
 
 // ---- Look-up and selection -----------------------------------------------------------------
 
-void DiagramWindow::FindShape(const std::string& /*tblName*/, const std::string& strName,
-                       const std::string& strParent) {
+void DiagramWindow::FindShape(const std::string& strName, const std::string& strParent) {
     pagelookup::SelectByName(myPage(), strName, strParent);
 }
 

@@ -170,9 +170,8 @@ public:
     // ---- Look-up and selection -------------------------------------------------------------
     // Adds the first shape named strName to the selection: things and states by their text
     // (inside a container whose stored name is strParent, when given), links, pipes,
-    // relation symbols and forks by their drawing name. tblName is not read.
-    void FindShape(const std::string& tblName, const std::string& strName,
-                   const std::string& strParent);
+    // relation symbols and forks by their drawing name.
+    void FindShape(const std::string& strName, const std::string& strParent);
     // Adds the first shape of that table whose User.ID is iID to the selection.
     void FindShapeID(RowId iID, RowKind kind);
     // Exactly one shape selected: gObjOrigin := it, true; otherwise gObjOrigin := nothing.

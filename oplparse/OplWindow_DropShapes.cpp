@@ -139,7 +139,7 @@ void OplWindow::DropShapes(std::string strOriginName, OPMType originType,
         gObjEnd = drawing::Shape();
     };
     auto dropInside = [&] {
-        w->FindShape("tblShape", strOriginName, "");
+        w->FindShape(strOriginName, "");
         if (!w->SetObjOrigin()) {
             w->DisSelectAll();
             return RefuseUndrawn();
@@ -151,8 +151,8 @@ void OplWindow::DropShapes(std::string strOriginName, OPMType originType,
         closing({});
     };
     auto dropStructure = [&] {
-        w->FindShape("tblShape", strOriginName, "");
-        w->FindShape("tblShape", strEndName, "");
+        w->FindShape(strOriginName, "");
+        w->FindShape(strEndName, "");
         // The symbol is dropped under its type's name.
         w->AddShape({kind, OpmTypes::TypeName(kind),
                      pagelookup::RowsByName(w->myPage(), {{strOriginName, ""}, {strEndName, ""}})});
@@ -224,8 +224,8 @@ void OplWindow::DropShapes(std::string strOriginName, OPMType originType,
         // Boolean object.
         if (endType != OPMType::BooleanState) endContainer.clear();
     }
-    w->FindShape("tblShape", strOriginName, "");
-    w->FindShape("tblShape", strEndName, endContainer);
+    w->FindShape(strOriginName, "");
+    w->FindShape(strEndName, endContainer);
     if (!pair()) return RefuseUndrawn();
     closing(pagelookup::RowsByName(w->myPage(), {{strOriginName, ""}, {strEndName, endContainer}}));
     // A link that did not come about leaves nothing of the sentence behind.

@@ -294,7 +294,7 @@ void OplWindow::ParseAndDrop(std::string& strSentence, OPMType kind, std::string
         DiagramWindow* w = oplparse::CurrentWindow();
         if (!w) return;
         w->DisSelectAll();
-        w->FindShape("tblShape", origin, "");
+        w->FindShape(origin, "");
         const std::function<void()>& command = zoomIn ? gZoomIn : gZoomOut;
         if (command) command();
         return;

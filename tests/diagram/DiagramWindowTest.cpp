@@ -139,25 +139,25 @@ TEST_F(DiagramWindowBehaviour, FindShapeMatchesTextsNamesAndContainers) {
     (void)bus;
 
     window->DisSelectAll();
-    window->FindShape("tblShape", "red", "Car");
+    window->FindShape("red", "Car");
     ASSERT_EQ(page().GetSelection().Count(), 1);
     EXPECT_EQ(page().GetSelection().Item(1), redOfCar) << "a state under another object is passed";
     window->DisSelectAll();
-    window->FindShape("tblShape", "red", "");
+    window->FindShape("red", "");
     EXPECT_EQ(page().GetSelection().Item(1), redOfBus) << "the first in page order";
-    window->FindShape("tblShape", "Car", "");
+    window->FindShape("Car", "");
     EXPECT_EQ(page().GetSelection().Count(), 2) << "look-ups add to the selection";
     EXPECT_FALSE(window->SetObjOrigin());
     EXPECT_TRUE(gObjOrigin.IsNothing());
 
     window->DisSelectAll();
-    window->FindShape("tblShape", "aggregation1", "");
+    window->FindShape("aggregation1", "");
     ASSERT_EQ(page().GetSelection().Count(), 1);
     EXPECT_EQ(page().GetSelection().Item(1), agg) << "a symbol by its drawing name";
     EXPECT_TRUE(window->SetObjOrigin());
     EXPECT_EQ(gObjOrigin, agg);
     window->DisSelectAll();
-    window->FindShape("tblShape", "Car", "");
+    window->FindShape("Car", "");
     EXPECT_EQ(page().GetSelection().Item(1), car) << "never a symbol by its text";
 }
 

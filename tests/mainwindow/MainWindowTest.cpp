@@ -451,7 +451,7 @@ TEST_F(MainWindowBehaviour, ExitEndsTheProgramWhateverWindowsAreOpen) {
     shapeIn("Car", "0", 0, "Garage");
     start();
     main->show();
-    gDiagramWindows[0]->FindShape("tblShape", "Car", "");
+    gDiagramWindows[0]->FindShape("Car", "");
     viewcommands::mnuShowConnectedShapes_Click();
     ASSERT_NE(ConnectedShapesWindow::Existing(), nullptr);
     ASSERT_TRUE(ConnectedShapesWindow::Existing()->Window() && ConnectedShapesWindow::Existing()->Window()->isVisible());

@@ -111,7 +111,7 @@ TEST_F(ZoomCommands, ZoomingIntoAStateRefinesThatStateAlone) {
     start();
 
     current()->DisSelectAll();
-    current()->FindShape("tblShape", "fast", "Car");
+    current()->FindShape("fast", "Car");
     main->mnuZoomIn_Click();
 
     EXPECT_EQ(shapesOf("0.1"), "Car, fast<Car>");
@@ -223,7 +223,7 @@ TEST_F(ZoomCommands, OnlyTheSameThingCountsAsRefined) {
     // Alarm's "yes" is refined; a new "yes" of Gate is born unrefined.
     main->mnuDiagram_Click(0);
     current()->DisSelectAll();
-    current()->FindShape("tblShape", "yes", "Alarm");
+    current()->FindShape("yes", "Alarm");
     main->mnuZoomIn_Click();
     EXPECT_EQ(gCurrentDiagram, 2);
     main->mnuDiagram_Click(0);
