@@ -28,6 +28,25 @@ TEST_F(Editing, ARequestNamesTheShapesItGoesOn) {
     EXPECT_EQ(links(OPMType::Instrument).size(), 1u);
 }
 
+TEST_F(Editing, ARequestThatNamesNoShapeGoesOnNoneWhateverIsSelected) {
+    const drawing::Shape car = drop(OPMType::Object, "Car");
+    const drawing::Shape driving = drop(OPMType::Process, "Driving");
+
+    // A container selected alone is not taken for the new thing's.
+    page().DeselectAll();
+    page().Select(car);
+    window->AddShape({OPMType::Object, "Engine", {}});
+    EXPECT_EQ(cellOf("tblShape", rowOf("Engine"), "ParentID").toInt(), kNoRow);
+
+    // Nor are two selected shapes taken for a link's ends.
+    page().DeselectAll();
+    page().Select(driving);
+    page().Select(car);
+    prompts.expectMessage("You must select two shapes first.");
+    window->AddShape({OPMType::Agent, "", {}});
+    EXPECT_TRUE(links(OPMType::Agent).empty());
+}
+
 TEST_F(Editing, NothingOfARequestOutlivesTheDrop) {
     const drawing::Shape driving = drop(OPMType::Process, "Driving");
     struct Case {
