@@ -334,7 +334,7 @@ void DiagramWindow::ShapeAddedWhileSuppressed(const drawing::Shape& Shape) {
     if (OpmTypes::IsLink(t) || t == OPMType::NonComprehensive) return;
 
     const bool unnamed = s.Exists() && s.Text().empty();
-    if (unnamed) ThingNaming::ValidateNewShapeName(s, pendingDrop_);
+    if (unnamed) ThingNaming::ValidateNewShapeName(s, PendingDrop(pendingDrop_));
 }
 
 // ---- Selection and page clearing -----------------------------------------------------------
