@@ -45,7 +45,7 @@ void CascadeThingBelow(int root, const std::string& name, const std::string& par
         if (DiagramWindow* w = LoadedWindowOf(i)) {
             // The window's own deletion event removes the rows and cascades on from there.
             w->DisSelectAll();
-            w->FindShape("tblShape", name, parentName);
+            w->FindShape(name, parentName);
             if (w->IsOriginSelected()) w->DeleteSelected();
             w->DisSelectAll();
         } else {

@@ -146,7 +146,9 @@ void DropShapeRow(const StatementChannel::Rows& rows, size_t r, drawing::Page& p
     try {
         const NameOnArrival naming(page.ContainingDocument(), drawingName);
         // The shape-added handler takes the row's name instead of asking for one.
-        const NextShapeScope next(OpmTypes::TypeFromName(label), name);
+        std::optional<DiagramWindow::PendingDropScope> pending;
+        if (DiagramWindow* window = DiagramWindow::OfPage(page))
+            pending.emplace(*window, PendingDrop{name, {}});
         s = page.Drop(ShapeMaster(master, label, rowType), col(kShapePinX).toDouble(),
                       col(kShapePinY).toDouble());
     } catch (const drawing::Error&) {
@@ -267,8 +269,6 @@ void DropLinkRow(const StatementChannel::Rows& rows, size_t r, drawing::Page& pa
                  drawing::Document& master, const pagelookup::ShapeIndex* ends) {
     const bool pattern = ends == nullptr;
     auto col = [&](int c) -> const db::Value& { return rows[static_cast<size_t>(c)][r]; };
-    gObjOrigin = drawing::Shape();
-    gObjEnd = drawing::Shape();
     const OPMType rowType = OpmTypes::TypeFromStored(col(kLinkType).toInt());
 
     drawing::Shape link;
@@ -319,11 +319,12 @@ void DropLinkRow(const StatementChannel::Rows& rows, size_t r, drawing::Page& pa
             if (!s.IsNothing()) page.Select(s);
         }
     }
-    std::vector<RowRef> endRows;
     // An end that is missing, or a link from a shape to itself, leaves the link unglued.
-    if (!pagelookup::OriginAndEndFromSelection(page, endRows)) return;
-    const drawing::Shape origin = gObjOrigin;
-    const drawing::Shape end = gObjEnd;
+    OPMType asPicked = OPMType::None;
+    pagelookup::LinkEnds picked;
+    if (!pagelookup::OrderLinkEnds(pagelookup::SelectedShapes(page), asPicked, picked)) return;
+    const drawing::Shape origin = picked.origin;
+    const drawing::Shape end = picked.end;
 
     CentreLinkText(link);
 
@@ -455,13 +456,9 @@ void LoadDiagram(int diagramIndex, const std::string& diagramId, drawing::Docume
     }
     if (beforeDrawing) beforeDrawing();
     if (!shapes.empty()) DropShapesFromRows(shapes, page, master, false);
-    gNextShapeType = OPMType::None;
-    gNextShapeName.clear();
     if (!links.empty()) DropConnectorsFromRows(links, page, master, false);
 
     page.DeselectAll();
-    gNextShapeType = OPMType::None;
-    gNextShapeName.clear();
     OplText::GenerateOPL();
 }
 

@@ -101,6 +101,13 @@ DiagramWindow* DiagramWindow::WithLoadSerial(uint64_t serial) {
     return nullptr;
 }
 
+DiagramWindow* DiagramWindow::OfPage(const drawing::Page& page) {
+    for (const auto& w : ownedWindows()) {
+        if (w->page_ == &page) return w.get();
+    }
+    return nullptr;
+}
+
 void DiagramWindow::DestroyAll() {
     for (auto& w : ownedWindows()) {
         if (w->IsLoaded()) w->Form_Unload();
@@ -334,8 +341,7 @@ void DiagramWindow::ShapeAddedWhileSuppressed(const drawing::Shape& Shape) {
     if (OpmTypes::IsLink(t) || t == OPMType::NonComprehensive) return;
 
     const bool unnamed = s.Exists() && s.Text().empty();
-    if (unnamed) ThingNaming::ValidateNewShapeName(s);
-    if (s.Exists() && !s.Name().empty()) gNextShapeType = OPMType::None;
+    if (unnamed) ThingNaming::ValidateNewShapeName(s, PendingDrop(pendingDrop_));
 }
 
 // ---- Selection and page clearing -----------------------------------------------------------
@@ -366,8 +372,7 @@ void DiagramWindow::ClearPage() {
 
 // ---- Look-up and selection -----------------------------------------------------------------
 
-void DiagramWindow::FindShape(const std::string& /*tblName*/, const std::string& strName,
-                       const std::string& strParent) {
+void DiagramWindow::FindShape(const std::string& strName, const std::string& strParent) {
     pagelookup::SelectByName(myPage(), strName, strParent);
 }
 
@@ -394,8 +399,8 @@ void DiagramWindow::OpenDocument(const std::string& diagramId) {
     SystemDiagrams::LoadDiagram(gCurrentDiagram, diagramId, *masterDocument_, *page_);
 }
 
-bool DiagramWindow::SetObjOriginObjEnd(std::vector<RowRef>& ShapeArray) {
-    return pagelookup::OriginAndEndFromSelection(myPage(), ShapeArray);
+bool DiagramWindow::SetObjOriginObjEnd(OPMType& kind, std::vector<RowRef>& ShapeArray) {
+    return pagelookup::OriginAndEndFromSelection(myPage(), kind, ShapeArray);
 }
 
 // ---- Inner lines ---------------------------------------------------------------------------

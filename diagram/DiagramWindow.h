@@ -9,6 +9,7 @@
 // window has installed its MDI area (SetHostArea) and the window is shown, a Qt child
 // window hosting the page view is created as well. Geometry is kept in twips, as the main
 // window lays its children out in twips.
+#include "diagram/PendingDrop.h"
 #include "platform/drawing/Drawing.h"
 #include "store/RowId.h"
 #include "store/OpmTypes.h"
@@ -18,6 +19,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QMdiArea;
@@ -37,11 +39,10 @@ struct RowRef {
 };
 
 // What AddShape drops: its type; the text a new thing or state takes (empty: the modeller is
-// asked), or a link's cardinalities; and the shapes it goes on, first selected first (the
-// container of a thing or state, the pipe of a mark, a link's ends). With none named, the
-// page's selection as it stands is taken. A thing dropped in no container goes next to the
-// shape row `near` when one is named and the page has room there (the thing a sentence
-// links it to), `room` away from it.
+// asked), or a link's cardinalities; and the shapes it goes on, first named first (the
+// container of a thing or state, the pipe of a mark, a link's ends); the page's selection is
+// not read. A thing dropped in no container goes next to the shape row `near` when one is
+// named and the page has room there (the thing a sentence links it to), `room` away from it.
 struct DropRequest {
     OPMType type = OPMType::None;
     std::string name;
@@ -125,10 +126,32 @@ public:
 
     // The part of ShapeAdded that runs while page events are suppressed (the program
     // draws): a shape of no known master is removed; a thing, state, relation symbol or fork
-    // without text is named from gNextShapeName without asking, and gNextShapeType is
-    // emptied when the shape survives; no row is stored. The full ShapeAdded handler calls
-    // this whenever gSuppressPageEvents is not 0.
+    // without text is named from the pending drop's name without asking; no row is stored.
+    // The full ShapeAdded handler calls this whenever gSuppressPageEvents is not 0.
     void ShapeAddedWhileSuppressed(const drawing::Shape& Shape);
+
+    // ---- The drop under way ------------------------------------------------------------------
+    // What the handlers of this window's page take of the drop that raised them; empty
+    // between drops.
+    const PendingDrop& pendingDrop() const { return pendingDrop_; }
+    // While one lives, `drop` is the window's pending drop; the one it covered comes back at
+    // its end (drops nest: a Boolean object's states are dropped inside its own drop).
+    class PendingDropScope {
+    public:
+        PendingDropScope(DiagramWindow& w, PendingDrop drop)
+            : window_(w), was_(std::move(w.pendingDrop_)) {
+            w.pendingDrop_ = std::move(drop);
+        }
+        ~PendingDropScope() { window_.pendingDrop_ = std::move(was_); }
+        PendingDropScope(const PendingDropScope&) = delete;
+        PendingDropScope& operator=(const PendingDropScope&) = delete;
+
+    private:
+        DiagramWindow& window_;
+        PendingDrop was_;
+    };
+    // The loaded window whose page that is; null for a page of no window.
+    static DiagramWindow* OfPage(const drawing::Page& page);
 
     // ---- Placement beside the OPL window ---------------------------------------------------
     void Resize();
@@ -147,9 +170,8 @@ public:
     // ---- Look-up and selection -------------------------------------------------------------
     // Adds the first shape named strName to the selection: things and states by their text
     // (inside a container whose stored name is strParent, when given), links, pipes,
-    // relation symbols and forks by their drawing name. tblName is not read.
-    void FindShape(const std::string& tblName, const std::string& strName,
-                   const std::string& strParent);
+    // relation symbols and forks by their drawing name.
+    void FindShape(const std::string& strName, const std::string& strParent);
     // Adds the first shape of that table whose User.ID is iID to the selection.
     void FindShapeID(RowId iID, RowKind kind);
     // Exactly one shape selected: gObjOrigin := it, true; otherwise gObjOrigin := nothing.
@@ -163,11 +185,12 @@ public:
     void ResizeShape();
     void InsertSelectionIntoArray();
 
-    // Origin and end of the next link from the selection, ordered by the kind in
-    // gNextShapeType (which may turn from Yielder to Consumer). ShapeArray receives the
-    // collected shapes' identifiers with their tables, the first selected shape first; true
-    // when it holds two or more. With fewer than two selected, ShapeArray is left alone.
-    bool SetObjOriginObjEnd(std::vector<RowRef>& ShapeArray);
+    // Origin and end of the next link from the selection, into gObjOrigin and gObjEnd,
+    // ordered by `kind` (which may turn from Yielder to Consumer; None orders nothing).
+    // ShapeArray receives the collected shapes' identifiers with their tables, the first
+    // selected shape first; true when it holds two or more. With fewer than two selected,
+    // ShapeArray is left alone.
+    bool SetObjOriginObjEnd(OPMType& kind, std::vector<RowRef>& ShapeArray);
 
     // ---- Diagram-wide shape updates ----------------------------------------------------------
     void UpdateShapeName(const std::string& strNew, int iCounter);
@@ -185,7 +208,9 @@ public:
     // Drops what the request names, storing its rows under this window's diagram; nothing
     // of the request outlives the call.
     void AddShape(const DropRequest& request);
-    bool ValidConnection(const drawing::Shape& objShape);
+    // True when the link may join origin to end; otherwise it is deleted, with the message.
+    bool ValidConnection(const drawing::Shape& objShape, const drawing::Shape& origin,
+                         const drawing::Shape& end);
     void AddNonComp(const std::string& strName, const std::string& strStruct, int diagramIndex,
                     int zoomedDiagram);
     // Lays the ends of a parsed structure out in rows within the page's width, below each
@@ -246,6 +271,7 @@ private:
     bool loaded_ = false;
     bool loading_ = false;
     bool placingShapes_ = false;
+    PendingDrop pendingDrop_;
     uint64_t loadSerial_ = 0;
 
     std::string caption_ = "SD";

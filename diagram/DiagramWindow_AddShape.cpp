@@ -1,6 +1,7 @@
 // AddShape: the one way the program puts a new model shape on the page. What to drop, and on
-// which shapes, is the request; the shapes not named there are the selection.
-// The page events raised by each drop and glue store the rows before the drop returns.
+// which shapes, is the request alone. The page events raised by each drop and glue store the
+// rows before the drop returns; they take the name and the container of a new shape from the
+// window's pending drop.
 #include "diagram/PageLookup.h"
 #include "diagram/CascadingDeletion.h"
 #include "diagram/DiagramWindow.h"
@@ -25,6 +26,7 @@
 #include "platform/drawing/CellNames.h"
 #include "store/UserCells.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -83,17 +85,31 @@ void WriteLinkData(const drawing::Shape& link, const std::string& cardinalities)
 }
 
 
-// Selects the first shape and one more, and orders them into gObjOrigin and gObjEnd by
-// `kind`, which stays the kind of the next shape whatever the ordering makes of it.
-bool SelectAndOrderPair(DiagramWindow& w, const RowRef& first, const RowRef& other, OPMType kind) {
+// The shapes of those rows on the window's page, each once and first named first, as a
+// selection of them would hold them.
+std::vector<drawing::Shape> ShapesOf(DiagramWindow& w, const std::vector<RowRef>& rows) {
+    std::vector<drawing::Shape> shapes;
+    for (const RowRef& ref : rows) {
+        const drawing::Shape s = pagelookup::ShapeByRow(w.myPage(), ref.id, ref.kind);
+        if (s.IsNothing() || std::find(shapes.begin(), shapes.end(), s) != shapes.end()) continue;
+        shapes.push_back(s);
+    }
+    return shapes;
+}
+
+// The page shows what a drop goes on selected, first named first.
+void ShowSelected(DiagramWindow& w, const std::vector<drawing::Shape>& shapes) {
     w.DisSelectAll();
-    w.FindShapeID(first.id, first.kind);
-    w.FindShapeID(other.id, other.kind);
-    gNextShapeType = kind;
-    std::vector<RowRef> pair;
-    const bool ordered = w.SetObjOriginObjEnd(pair);
-    gNextShapeType = kind;
-    return ordered;
+    for (const drawing::Shape& s : shapes) w.myPage().Select(s);
+}
+
+// Selects the first shape and one more, and orders them into `ends` as a link of `kind`
+// joins them; the kind stays the kind of the next shape whatever the ordering makes of it.
+bool SelectAndOrderPair(DiagramWindow& w, const RowRef& first, const RowRef& other, OPMType kind,
+                        pagelookup::LinkEnds& ends) {
+    const std::vector<drawing::Shape> pair = ShapesOf(w, {first, other});
+    ShowSelected(w, pair);
+    return pagelookup::OrderLinkEnds(pair, kind, ends);
 }
 
 // Where a thing dropped in no container goes: next to the shape it is to be linked to when
@@ -112,10 +128,13 @@ PageLayout::PagePoint FreePlaceFor(DiagramWindow& w, const DropRequest& request,
     return PageLayout::FindFreePosition(limit, width, height);
 }
 
-void AddThingOrState(DiagramWindow& w, const DropRequest& request) {
+void AddThingOrState(DiagramWindow& w, const DropRequest& request,
+                     const std::vector<drawing::Shape>& on) {
     const OPMType code = request.type;
-    const bool inContainer = w.SetObjOrigin();
-    const drawing::Shape container = gObjOrigin;
+    const bool inContainer = on.size() == 1;
+    const drawing::Shape container = inContainer ? on.front() : drawing::Shape();
+    // The page's handlers name the new shape and find its container here.
+    const DiagramWindow::PendingDropScope pending(w, {request.name, container});
     const bool isState = OpmTypes::IsState(code);
     if (isState && !OpmTypes::IsObject(pagelookup::TypeOf(container))) {
         ui::MsgBox("Operation not allowed.", ui::Buttons::OK, ui::Icon::Exclamation);
@@ -201,32 +220,33 @@ void AddThingOrState(DiagramWindow& w, const DropRequest& request) {
         DropFailed(shape);
         return;
     }
-    gNextShapeType = OPMType::None;
     if (inContainer) OplText::GenerateOPL();
 }
 
-void AddLinks(DiagramWindow& w) {
-    std::vector<RowRef> shapes;
-    if (!w.SetObjOriginObjEnd(shapes)) {
+void AddLinks(DiagramWindow& w, const DropRequest& request,
+              const std::vector<drawing::Shape>& on) {
+    // The kind as the first ordering settles it; every pair of the fan is ordered by it.
+    OPMType kind = request.type;
+    pagelookup::LinkEnds all;
+    if (!pagelookup::OrderLinkEnds(on, kind, all)) {
         ui::MsgBox("You must select two shapes first.", ui::Buttons::OK, ui::Icon::Critical);
         return;
     }
-    // The kind as the first ordering settled it; every pair of the fan is ordered by it,
-    // also after a rebuild of the OPL text has emptied gNextShapeType.
-    const OPMType kind = gNextShapeType;
-    const std::string cardinalities = gNextShapeName;
+    const std::vector<RowRef>& shapes = all.rows;
+    const std::string& cardinalities = request.name;
     for (size_t i = 1; i < shapes.size(); ++i) {
         // The glue below stores the link (storing one disarms it for the next).
         const LinkStoringArmed armed;
-        const bool ordered = SelectAndOrderPair(w, shapes[0], shapes[i], kind);
+        pagelookup::LinkEnds ends;
+        const bool ordered = SelectAndOrderPair(w, shapes[0], shapes[i], kind, ends);
         if (ordered) {
             try {
-                const drawing::Shape origin = gObjOrigin;
-                const drawing::Shape end = gObjEnd;
+                const drawing::Shape origin = ends.origin;
+                const drawing::Shape end = ends.end;
                 const drawing::Shape link = w.myPage().Drop(
                     w.MasterDocument().Masters(OpmTypes::TypeName(kind)),
                     CellOf(origin, cellname::kPinX), CellOf(origin, cellname::kPinY));
-                if (w.ValidConnection(link)) {
+                if (w.ValidConnection(link, origin, end)) {
                     WriteLinkData(link, cardinalities);
                     link.SetText("");
                     link.SetText(LinkText(link, kind));
@@ -251,20 +271,21 @@ void AddLinks(DiagramWindow& w) {
     }
 }
 
-void AddPipe(DiagramWindow& w) {
-    std::vector<RowRef> shapes;
-    if (!w.SetObjOriginObjEnd(shapes)) {
+void AddPipe(DiagramWindow& w, const std::vector<drawing::Shape>& on) {
+    OPMType kind = OPMType::Pipe;
+    pagelookup::LinkEnds ends;
+    if (!pagelookup::OrderLinkEnds(on, kind, ends)) {
         ui::MsgBox("You must select two shapes first.", ui::Buttons::OK, ui::Icon::Critical);
         return;
     }
-    const drawing::Shape origin = gObjOrigin;
-    const drawing::Shape end = gObjEnd;
+    const drawing::Shape origin = ends.origin;
+    const drawing::Shape end = ends.end;
     const LinkStoringArmed armed;  // the glue below stores the pipe
     try {
         const drawing::Shape pipe =
             w.myPage().Drop(w.MasterDocument().Masters("Pipe"), CellOf(origin, cellname::kPinX),
                             CellOf(origin, cellname::kPinY));
-        if (!w.ValidConnection(pipe)) return;
+        if (!w.ValidConnection(pipe, origin, end)) return;
         if (OpmTypes::IsRelationSymbol(pagelookup::TypeOf(origin))) {
             pipe.SetText(pipe.Data3());
             pipe.Cells(cellname::kBeginX).GlueTo(origin.Cells("Connections.X2"));
@@ -283,8 +304,6 @@ void AddPipe(DiagramWindow& w) {
     } catch (const drawing::ShapeGone&) {
         // The pipe went meanwhile (its handlers refused it): nothing more to set.
     }
-    gObjOrigin = drawing::Shape();
-    gObjEnd = drawing::Shape();
 }
 
 void MarkIfRefinedElsewhere(DiagramWindow& w, RowId wholeID, const std::string& symbolName,
@@ -307,20 +326,23 @@ void MarkIfRefinedElsewhere(DiagramWindow& w, RowId wholeID, const std::string& 
     w.AddNonComp(wholeName, kindName, zoomedDiagram, gCurrentDiagram);
 }
 
-void AddStructure(DiagramWindow& w) {
-    std::vector<RowRef> shapes;
-    if (!w.SetObjOriginObjEnd(shapes)) return;
-    const OPMType kind = gNextShapeType;
+void AddStructure(DiagramWindow& w, const DropRequest& request,
+                  const std::vector<drawing::Shape>& on) {
+    OPMType kind = request.type;
+    pagelookup::LinkEnds all;
+    if (!pagelookup::OrderLinkEnds(on, kind, all)) return;
+    const std::vector<RowRef>& shapes = all.rows;
     const std::string kindName = OpmTypes::TypeName(kind);
     std::vector<RowId> ids;
     for (const RowRef& ref : shapes) ids.push_back(ref.id);
 
     for (size_t i = 1; i < shapes.size(); ++i) {
-        const bool ordered = SelectAndOrderPair(w, shapes[0], shapes[i], kind);
+        pagelookup::LinkEnds ends;
+        const bool ordered = SelectAndOrderPair(w, shapes[0], shapes[i], kind, ends);
         if (!ordered) continue;
 
-        const drawing::Shape whole = gObjOrigin;
-        const drawing::Shape part = gObjEnd;
+        const drawing::Shape whole = ends.origin;
+        const drawing::Shape part = ends.end;
         const RowId wholeID = pagelookup::RowIdOf(whole);
         const RowId partID = pagelookup::RowIdOf(part);
         // The symbol is found again by the name it was stored under.
@@ -333,6 +355,8 @@ void AddStructure(DiagramWindow& w) {
                     ? (CellOf(part, cellname::kPinY) + CellOf(whole, cellname::kPinY)) / 2
                     : 0;
             drawing::Shape symbol;
+            // The page's handlers put the symbol at the level of the whole it is drawn from.
+            const DiagramWindow::PendingDropScope pending(w, {request.name, whole});
             try {
                 symbol = w.myPage().Drop(w.MasterDocument().Masters(kindName), x, y);
             } catch (const drawing::Error&) {
@@ -359,29 +383,26 @@ void AddStructure(DiagramWindow& w) {
         w.DisSelectAll();
 
         for (int leg = 0; leg < 2; ++leg) {
-            gObjOrigin = drawing::Shape();
-            gObjEnd = drawing::Shape();
             const LinkStoringArmed armed;
-            bool draw = false;
+            // The leg's ends, as the page finds them now.
+            std::vector<RowRef> legEnds;
+            const std::vector<RowRef> symbolRow =
+                pagelookup::RowsByName(w.myPage(), {{symbolName, ""}});
             if (leg == 0 && isNew) {
-                w.FindShapeID(wholeID, RowKind::Shape);
-                w.FindShape("tblShape", symbolName, "");
-                draw = true;
+                legEnds = {{wholeID, RowKind::Shape}};
+                legEnds.insert(legEnds.end(), symbolRow.begin(), symbolRow.end());
             } else if (leg == 1 && !StoreQueries::HasRelationPath(wholeID, partID, kindName)) {
-                w.FindShape("tblShape", symbolName, "");
-                w.FindShapeID(partID, RowKind::Shape);
-                draw = true;
+                legEnds = symbolRow;
+                legEnds.push_back({partID, RowKind::Shape});
+            } else {
+                continue;
             }
-            if (!draw) continue;
             w.AddShape({leg == 1 && kind == OPMType::Fork ? OPMType::Relation : OPMType::Pipe,
-                        "",
-                        {}});
+                        "", legEnds});
 
             if (leg == 0) MarkIfRefinedElsewhere(w, wholeID, symbolName, kindName);
             w.DisSelectAll();
         }
-        gObjOrigin = drawing::Shape();
-        gObjEnd = drawing::Shape();
     }
 }
 
@@ -391,12 +412,12 @@ void SayNoPipeSelected() {
         ui::MsgBox("You must select a pipe link first.", ui::Buttons::OK, ui::Icon::Critical);
 }
 
-void AddMark(DiagramWindow& w) {
-    if (!w.SetObjOrigin()) {
+void AddMark(DiagramWindow& w, const std::vector<drawing::Shape>& on) {
+    if (on.size() != 1) {
         SayNoPipeSelected();
         return;
     }
-    const drawing::Shape pipe = gObjOrigin;
+    const drawing::Shape pipe = on.front();
     if (pagelookup::TypeOf(pipe) == OPMType::Pipe) {
         try {
             const drawing::Shape mark =
@@ -418,9 +439,6 @@ void AddMark(DiagramWindow& w) {
     } else {
         SayNoPipeSelected();
     }
-    gNextShapeType = OPMType::None;
-    gObjOrigin = drawing::Shape();
-    gObjEnd = drawing::Shape();
 }
 
 }  // namespace
@@ -433,23 +451,18 @@ void DiagramWindow::AddShape(const DropRequest& request) {
     // this window's diagram is made current for their time.
     std::optional<CascadingDeletion::WindowDiagramScope> diagram;
     if (request.type != OPMType::NonComprehensive) diagram.emplace(this);
-    if (!request.on.empty()) {
-        DisSelectAll();
-        for (const RowRef& ref : request.on) FindShapeID(ref.id, ref.kind);
-    }
-    // The page's handlers, raised inside the drops, name the new shape and order a link's
-    // ends by what is being dropped.
-    const NextShapeScope next(request.type, request.name);
+    const std::vector<drawing::Shape> on = ShapesOf(*this, request.on);
+    if (!request.on.empty()) ShowSelected(*this, on);
     const OPMType code = request.type;
     if (OpmTypes::IsThingOrState(code)) {
-        AddThingOrState(*this, request);
+        AddThingOrState(*this, request, on);
     } else if (OpmTypes::IsLink(code) && code != OPMType::Pipe) {
-        AddLinks(*this);
+        AddLinks(*this, request, on);
     } else if (code == OPMType::Pipe) {
-        AddPipe(*this);
+        AddPipe(*this, on);
     } else if (OpmTypes::IsRelationSymbol(code)) {
-        AddStructure(*this);
+        AddStructure(*this, request, on);
     } else if (code == OPMType::NonComprehensive) {
-        AddMark(*this);
+        AddMark(*this, on);
     }
 }

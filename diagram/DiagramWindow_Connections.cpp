@@ -36,11 +36,6 @@ const char* SuperClassPhrase(OPMType type) {
     }
 }
 
-void ClearEnds() {
-    gObjOrigin = drawing::Shape();
-    gObjEnd = drawing::Shape();
-}
-
 int ConnectionCount(const drawing::Shape& link) {
     return link.Exists() ? link.Connects().Count() : -1;
 }
@@ -81,15 +76,16 @@ void GlueBack(const drawing::Shape& link, bool begin, const drawing::Shape& targ
 
 }  // namespace
 
-bool DiagramWindow::ValidConnection(const drawing::Shape& objShape) {
+bool DiagramWindow::ValidConnection(const drawing::Shape& objShape, const drawing::Shape& origin,
+                                    const drawing::Shape& end) {
     bool legal = false;
     try {
         // Unlike pagelookup::TypeOf, a missing cell throws: it takes the illegal path.
         auto typeCell = [](const drawing::Shape& s) {
             return OpmTypes::TypeFromStored(std::lround(s.Cells(usercell::kType).ResultIU()));
         };
-        const OPMType A = typeCell(gObjOrigin);
-        const OPMType B = typeCell(gObjEnd);
+        const OPMType A = typeCell(origin);
+        const OPMType B = typeCell(end);
         const OPMType C = typeCell(objShape);
         legal = LinkRules::IsLegalConnection(C, A, B);
     } catch (const drawing::Error&) {
@@ -118,25 +114,18 @@ void DiagramWindow::myPage_ConnectionsAdded(const drawing::Connects& Connects) {
 
     const drawing::Shape origin = L.Connects().Item(1).ToSheet();
     const drawing::Shape end = L.Connects().Item(2).ToSheet();
-    gObjOrigin = origin;
-    gObjEnd = end;
-    if (!ValidConnection(L)) {
-        ClearEnds();
+    if (!ValidConnection(L, origin, end)) {
         OplText::GenerateOPL();
         return;
     }
 
     const RowId originID = pagelookup::RowIdOf(origin);
     const RowId endID = pagelookup::RowIdOf(end);
-    if (AlreadyStored(L, originID, endID)) {
-        ClearEnds();
-        return;
-    }
+    if (AlreadyStored(L, originID, endID)) return;
     const OPMType linkType = pagelookup::TypeOf(L);
     const OPMType originType = pagelookup::TypeOf(origin);
     const OPMType endType = pagelookup::TypeOf(end);
     auto refuse = [&] {
-        ClearEnds();
         if (L.Exists()) L.Delete();
         OplText::GenerateOPL();
     };
@@ -191,7 +180,6 @@ void DiagramWindow::myPage_ConnectionsAdded(const drawing::Connects& Connects) {
         }
     }
 
-    ClearEnds();
     if (!L.Exists()) return;
     bool duplicate = false;
     const RowId id = DropRows::InsertConnector(originID, endID, L, &duplicate);
@@ -208,7 +196,6 @@ void DiagramWindow::myPage_ConnectionsAdded(const drawing::Connects& Connects) {
         if (PageLayout::IsStructureLink(L)) PageLayout::LowerBeneathEnds(L);
         if (gBatchDepth == 0) OplText::GenerateOPL();
     }
-    ClearEnds();
     gConnectorArmed = 0;
 }
 

@@ -19,7 +19,7 @@ namespace {
 
 // Selects the shape of that name alone; the shape when exactly one is then selected.
 std::optional<drawing::Shape> Take(DiagramWindow& w, const std::string& name) {
-    w.FindShape("tblShape", name, "");
+    w.FindShape(name, "");
     gObjOrigin = drawing::Shape();
     if (!w.SetObjOrigin()) return std::nullopt;
     return gObjOrigin;

@@ -22,18 +22,18 @@ TextEditDialogOpener& Opener() {
 const StateReset kReset{[] { Opener() = nullptr; }};
 
 // A container that lost the shape dropped into it gets its own look back.
-void RestyleContainer(OPMType droppedType) {
+void RestyleContainer(const drawing::Shape& container, OPMType droppedType) {
     try {
-        if (!gObjOrigin.Exists()) return;
-        const OPMType c = pagelookup::TypeOf(gObjOrigin);
+        if (!container.Exists()) return;
+        const OPMType c = pagelookup::TypeOf(container);
         const bool restyled = c == OPMType::Object || c == OPMType::Process ||
                               c == OPMType::PhysicalObject || c == OPMType::PhysicalProcess;
         if (!restyled) return;
         if (OpmTypes::IsState(droppedType)) {
-            PageLayout::ArrangeStates(gObjOrigin);
-        } else if (ChildRows::CountStates(pagelookup::RowIdOf(gObjOrigin)) == 0) {
-            gObjOrigin.Cells(cellname::kVerticalAlign).SetResultIU(1);
-            gObjOrigin.Cells(cellname::kCharSize).SetResultIU(0.25);
+            PageLayout::ArrangeStates(container);
+        } else if (ChildRows::CountStates(pagelookup::RowIdOf(container)) == 0) {
+            container.Cells(cellname::kVerticalAlign).SetResultIU(1);
+            container.Cells(cellname::kCharSize).SetResultIU(0.25);
         }
     } catch (const drawing::ShapeGone&) {
         // Deleted by a handler of an earlier write: nothing left to restyle.
@@ -81,17 +81,18 @@ void DiagramWindow::ThisDocument_ShapeAdded(const drawing::Shape& Shape) {
     // Links and pipes are stored when both ends are glued; a mark by its own drop.
     if (OpmTypes::IsLink(t) || t == OPMType::NonComprehensive) return;
 
+    // The drop's own description, whatever a handler raised meanwhile makes of the window's.
+    const PendingDrop drop = pendingDrop_;
     const bool unnamed = S.Exists() && S.Text().empty();
-    if (unnamed) ThingNaming::ValidateNewShapeName(S);
+    if (unnamed) ThingNaming::ValidateNewShapeName(S, drop);
 
     const bool named = S.Exists() && !S.Name().empty();
     if (!named) {
-        RestyleContainer(t);
+        RestyleContainer(drop.origin, t);
         return;
     }
-    gNextShapeType = OPMType::None;
     try {
-        const RowId id = DropRows::InsertShape(S);
+        const RowId id = DropRows::InsertShape(S, drop.origin);
         if (S.Exists()) S.Cells(usercell::kID).SetResultIU(static_cast<double>(id));
     } catch (const drawing::ShapeGone&) {
         // Deleted by a handler while its row was written: the row went with it.

@@ -30,12 +30,12 @@ void SetParentCell(const drawing::Shape& s, RowId parent) {
 }
 
 // The parent of a new shape (-1 for none); 0 when it lies on a container without a row.
-RowId ParentOfNewShape(const drawing::Shape& S, OPMType t) {
-    if (pagelookup::TextOf(gObjOrigin).empty()) return kNoRow;
+RowId ParentOfNewShape(const drawing::Shape& S, OPMType t, const drawing::Shape& origin) {
+    if (pagelookup::TextOf(origin).empty()) return kNoRow;
 
-    const int relation = S.Exists() ? S.SpatialRelation(gObjOrigin, 0.25) : 0;
+    const int relation = S.Exists() ? S.SpatialRelation(origin, 0.25) : 0;
     if (relation != 0) {
-        const RowId container = pagelookup::RowIdOf(gObjOrigin);
+        const RowId container = pagelookup::RowIdOf(origin);
         if (container < 1) return 0;
         SetParentCell(S, container);
         return container;
@@ -43,8 +43,8 @@ RowId ParentOfNewShape(const drawing::Shape& S, OPMType t) {
     if (!OpmTypes::IsRelationSymbol(t)) return kNoRow;
 
     // A symbol lives at the level of the thing it is drawn from.
-    const OPMType g = pagelookup::TypeOf(gObjOrigin);
-    const RowId up = pagelookup::ParentOf(gObjOrigin);
+    const OPMType g = pagelookup::TypeOf(origin);
+    const RowId up = pagelookup::ParentOf(origin);
     if (up == kNoRow) return kNoRow;
     RowId parent = kNoRow;
     if (OpmTypes::IsThing(g)) {
@@ -63,9 +63,9 @@ RowId ParentOfNewShape(const drawing::Shape& S, OPMType t) {
 
 }  // namespace
 
-RowId InsertShape(drawing::Shape& S) {
+RowId InsertShape(drawing::Shape& S, const drawing::Shape& origin) {
     const OPMType t = pagelookup::TypeOf(S);
-    const RowId P = ParentOfNewShape(S, t);
+    const RowId P = ParentOfNewShape(S, t, origin);
     if (P == 0) {
         DeleteFromPage(S);
         return 0;
@@ -104,8 +104,9 @@ RowId InsertShape(drawing::Shape& S) {
                   real(cellname::kWidth),
                   real(cellname::kHeight),
                   real(cellname::kCharSize)};
-    } catch (const drawing::Error&) {
-        // A shape without one of these cells has no row to write: it leaves the page.
+    } catch (const drawing::ShapeGone&) {
+        // Deleted by a handler meanwhile: it has no row to write. A cell it lacks is a fault
+        // of this code and goes on up.
         DeleteFromPage(S);
         return kNoRow;
     }
@@ -169,8 +170,8 @@ RowId InsertConnector(RowId origin, RowId end, drawing::Shape& L, bool* duplicat
     PageRowUpdates::ConnectorUpdate update;
     try {
         update = PageRowUpdates::BuildConnectorUpdate(L, id);
-    } catch (const drawing::Error&) {
-        return kNoRow;  // a link without one of its cells: the transaction rolls back
+    } catch (const drawing::ShapeGone&) {
+        return kNoRow;  // the link or an end went meanwhile: the transaction rolls back
     }
     if (!StatementChannel::Execute(update.sql, std::move(update.values))) return kNoRow;
     return StatementChannel::CommitOrReport(transaction) ? id : kNoRow;

@@ -10,12 +10,12 @@ namespace drawing { class Shape; }
 
 namespace DropRows {
 
-// Stores the newly dropped shape S of the current diagram. Its parent is the container in
-// gObjOrigin when S touches it (within 0.25 inch); a relation symbol or fork drawn from an
-// inner thing or state lives at that thing's level. Answers the new ID; -1 when S
+// Stores the newly dropped shape S of the current diagram. Its parent is the shape `origin`
+// it was dropped on when S touches it (within 0.25 inch); a relation symbol or fork drawn
+// from an inner thing or state `origin` lives at that thing's level. Answers the new ID; -1 when S
 // duplicates a row (name, parent, diagram, type, system) or the insert failed; 0 when S
 // lies on a container that has no row. In both refusals S has been deleted from the page.
-RowId InsertShape(drawing::Shape& S);
+RowId InsertShape(drawing::Shape& S, const drawing::Shape& origin);
 
 // Stores the link L glued from the shape row `origin` to the shape row `end`, with its
 // verb, texts, cardinalities and glue points, whole or not at all. Answers the new ID, or

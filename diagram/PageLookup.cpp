@@ -100,6 +100,23 @@ drawing::Shape ShapeByName(drawing::Page& page, const std::string& name,
     return drawing::Shape();
 }
 
+RowRef RowOf(const drawing::Shape& shape) {
+    RowRef ref;
+    ref.id = RowIdOf(shape);
+    RowKind kind = RowKind::Shape;
+    if (RowKindOfType(TypeOf(shape), kind)) ref.kind = kind;
+    return ref;
+}
+
+std::vector<RowRef> RowsByName(drawing::Page& page, const std::vector<NamedShape>& names) {
+    std::vector<RowRef> rows;
+    for (const NamedShape& named : names) {
+        const drawing::Shape s = ShapeByName(page, named.name, named.parentName);
+        if (!s.IsNothing()) rows.push_back(RowOf(s));
+    }
+    return rows;
+}
+
 void SelectByRow(drawing::Page& page, RowId id, RowKind kind) {
     const drawing::Shape s = ShapeByRow(page, id, kind);
     if (!s.IsNothing()) page.Select(s);
@@ -110,16 +127,21 @@ void SelectByName(drawing::Page& page, const std::string& name, const std::strin
     if (!s.IsNothing()) page.Select(s);
 }
 
-bool OriginAndEndFromSelection(drawing::Page& page, std::vector<RowRef>& shapeArray) {
+std::vector<drawing::Shape> SelectedShapes(drawing::Page& page) {
     const drawing::Selection sel = page.GetSelection();
-    const int count = sel.Count();
-    if (count < 2) {
-        gObjOrigin = drawing::Shape();
-        gObjEnd = drawing::Shape();
+    std::vector<drawing::Shape> shapes;
+    for (int k = 1; k <= sel.Count(); ++k) shapes.push_back(sel.Item(k));
+    return shapes;
+}
+
+bool OrderLinkEnds(const std::vector<drawing::Shape>& picked, OPMType& kind, LinkEnds& ends) {
+    if (picked.size() < 2) {
+        ends.origin = drawing::Shape();
+        ends.end = drawing::Shape();
         return false;
     }
-    const drawing::Shape item1 = sel.Item(1);
-    const drawing::Shape item2 = sel.Item(2);
+    const drawing::Shape item1 = picked[0];
+    const drawing::Shape item2 = picked[1];
     const OPMType type1 = TypeOf(item1);
     const bool firstIsProcess = OpmTypes::IsProcess(type1);
     const bool secondIsProcess = OpmTypes::IsProcess(TypeOf(item2));
@@ -128,11 +150,11 @@ bool OriginAndEndFromSelection(drawing::Page& page, std::vector<RowRef>& shapeAr
     // kind requires, whichever was picked first; a result link picked from the object
     // becomes a consumption.
     bool swap = false;
-    switch (gNextShapeType) {
+    switch (kind) {
         case OPMType::Yielder:
             if (!firstIsProcess) {
                 swap = true;
-                gNextShapeType = OPMType::Consumer;
+                kind = OPMType::Consumer;
             }
             break;
         case OPMType::Consumer:
@@ -146,35 +168,38 @@ bool OriginAndEndFromSelection(drawing::Page& page, std::vector<RowRef>& shapeAr
         default:
             break;
     }
-    gObjOrigin = swap ? item2 : item1;
-    gObjEnd = swap ? item1 : item2;
+    ends.origin = swap ? item2 : item1;
+    ends.end = swap ? item1 : item2;
 
-    auto refOf = [](const drawing::Shape& s) {
-        RowRef ref;
-        ref.id = RowIdOf(s);
-        RowKind kind = RowKind::Shape;
-        if (RowKindOfType(TypeOf(s), kind)) ref.kind = kind;
-        return ref;
-    };
     auto isObject = [](OPMType t) { return t == OPMType::Object || t == OPMType::PhysicalObject; };
 
     // Specialization, aggregation and instantiation join things of one essence only.
-    const OPMType code = gNextShapeType;
-    const bool sameEssenceOnly = code == OPMType::Specialization ||
-                                 code == OPMType::Aggregation || code == OPMType::Instantiation;
-    std::vector<RowRef> collected{refOf(item1)};
-    for (int k = 2; k <= count; ++k) {
-        const drawing::Shape item = sel.Item(k);
+    const bool sameEssenceOnly = kind == OPMType::Specialization ||
+                                 kind == OPMType::Aggregation || kind == OPMType::Instantiation;
+    std::vector<RowRef> collected{RowOf(item1)};
+    for (size_t k = 1; k < picked.size(); ++k) {
+        const drawing::Shape& item = picked[k];
         if (sameEssenceOnly) {
             const OPMType t = TypeOf(item);
             const bool sameGroup = (isObject(type1) && isObject(t)) ||
                                    (firstIsProcess && OpmTypes::IsProcess(t));
             if (!sameGroup) continue;
         }
-        collected.push_back(refOf(item));
+        collected.push_back(RowOf(item));
     }
-    shapeArray = std::move(collected);
-    return shapeArray.size() >= 2;
+    ends.rows = std::move(collected);
+    return ends.rows.size() >= 2;
+}
+
+bool OriginAndEndFromSelection(drawing::Page& page, OPMType& kind,
+                               std::vector<RowRef>& shapeArray) {
+    LinkEnds ends;
+    ends.rows = shapeArray;
+    const bool ordered = OrderLinkEnds(SelectedShapes(page), kind, ends);
+    gObjOrigin = ends.origin;
+    gObjEnd = ends.end;
+    shapeArray = std::move(ends.rows);
+    return ordered;
 }
 
 }  // namespace pagelookup

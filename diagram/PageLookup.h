@@ -25,6 +25,16 @@ drawing::Shape ShapeByRow(drawing::Page& page, RowId id, RowKind kind);
 // The first shape named `name` (see DiagramWindow::FindShape); nothing when none.
 drawing::Shape ShapeByName(drawing::Page& page, const std::string& name,
                            const std::string& parentName);
+// The shape's row with its table; a shape of no table reads as a shape row.
+RowRef RowOf(const drawing::Shape& shape);
+// A shape as a drop request names it by name: ShapeByName's name and container.
+struct NamedShape {
+    std::string name;
+    std::string parentName;
+};
+// The rows of the shapes ShapeByName finds, in the order named (the shapes a drop request
+// goes on); a name that no shape answers adds nothing.
+std::vector<RowRef> RowsByName(drawing::Page& page, const std::vector<NamedShape>& names);
 // Adds the shape found by ShapeByRow / ShapeByName to the page's selection.
 void SelectByRow(drawing::Page& page, RowId id, RowKind kind);
 void SelectByName(drawing::Page& page, const std::string& name, const std::string& parentName);
@@ -49,7 +59,23 @@ private:
     std::unordered_map<RowId, drawing::Shape> shapes_;  // the first shape of each row
 };
 
+// The shapes of the page's selection, first selected first.
+std::vector<drawing::Shape> SelectedShapes(drawing::Page& page);
+
+// How a link of kind `kind` joins the shapes picked (first picked first): origin and end
+// from the first two, the process put on the side the kind requires (a result link picked
+// from the object turns to a consumption, in `kind`); `rows` the picked shapes the kind may
+// join, the first one first. With fewer than two picked the ends are nothing and `rows` is
+// left alone. True when `rows` holds two or more.
+struct LinkEnds {
+    drawing::Shape origin;
+    drawing::Shape end;
+    std::vector<RowRef> rows;
+};
+bool OrderLinkEnds(const std::vector<drawing::Shape>& picked, OPMType& kind, LinkEnds& ends);
+
 // DiagramWindow::SetObjOriginObjEnd on any page.
-bool OriginAndEndFromSelection(drawing::Page& page, std::vector<RowRef>& shapeArray);
+bool OriginAndEndFromSelection(drawing::Page& page, OPMType& kind,
+                               std::vector<RowRef>& shapeArray);
 
 }  // namespace pagelookup

@@ -42,8 +42,8 @@ bool UpdateShapeGeometry(const drawing::Shape& shape, const std::string& cellNam
         } else {
             return false;
         }
-    } catch (const drawing::Error&) {
-        return false;  // the shape went, or lacks one of the cells: nothing is stored
+    } catch (const drawing::ShapeGone&) {
+        return false;  // the shape went: nothing is stored (a cell it lacks is a fault)
     }
     values.emplace_back(pagelookup::RowIdOf(shape));
     return StatementChannel::Execute("UPDATE tblShape SET " + assignments + " WHERE ID = ?",

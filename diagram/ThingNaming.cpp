@@ -237,8 +237,6 @@ std::string FirstPromptTitle(OPMType typeCode) {
 
 std::optional<std::string> SettleThingName(OPMType typeCode, const std::string& label,
                                            const std::string& containerName) {
-    if (!gNextShapeName.empty()) return gNextShapeName;
-
     std::string name =
         NameText::AskName(FirstPromptText(typeCode, label), FirstPromptTitle(typeCode));
     if (name.empty()) return std::nullopt;
@@ -280,7 +278,6 @@ std::optional<std::string> SettleThingName(OPMType typeCode, const std::string& 
 }
 
 std::optional<std::string> SettleStateName(OPMType typeCode, const std::string& label) {
-    if (!gNextShapeName.empty()) return gNextShapeName;
     std::string name =
         NameText::AskName(FirstPromptText(typeCode, label), FirstPromptTitle(typeCode));
     if (name.empty()) return std::nullopt;
@@ -289,18 +286,14 @@ std::optional<std::string> SettleStateName(OPMType typeCode, const std::string& 
     return name;
 }
 
-namespace {
-
-std::string ContainerName() { return pagelookup::TextOf(gObjOrigin); }
-
-}  // namespace
-
-void ValidateNewShapeName(drawing::Shape& shape) {
+void ValidateNewShapeName(drawing::Shape& shape, const PendingDrop& drop) {
     const OPMType code = pagelookup::TypeOf(shape);
     const std::string label = shape.CellTextOr(usercell::kOPDType);
     try {
         if (OpmTypes::IsThing(code)) {
-            const std::optional<std::string> name = SettleThingName(code, label, ContainerName());
+            const std::optional<std::string> name =
+                !drop.name.empty() ? std::optional(drop.name)
+                                   : SettleThingName(code, label, pagelookup::TextOf(drop.origin));
             if (!name) {
                 shape.Delete();
                 return;
@@ -310,7 +303,8 @@ void ValidateNewShapeName(drawing::Shape& shape) {
             shape.SetData2("");
             shape.SetData3(label);
         } else if (OpmTypes::IsState(code)) {
-            const std::optional<std::string> name = SettleStateName(code, label);
+            const std::optional<std::string> name =
+                !drop.name.empty() ? std::optional(drop.name) : SettleStateName(code, label);
             if (!name) {
                 shape.Delete();
                 return;

@@ -10,6 +10,7 @@
 #include "store/ProcessNaming.h"
 
 namespace drawing { class Shape; }
+struct PendingDrop;
 
 namespace ThingNaming {
 
@@ -58,20 +59,21 @@ void ShowAlreadyExists(const std::string& label, const std::string& name);
 std::string FirstPromptText(OPMType typeCode, const std::string& label);
 std::string FirstPromptTitle(OPMType typeCode);
 
-// The name of a new thing (codes 1, 2, 3, 21, 22) as the modeller settles it: the given
-// name (gNextShapeName) unchecked, else the answer to the first prompt, learned as a noun
+// The name of a new thing (codes 1, 2, 3, 21, 22) as the modeller settles it: the answer to
+// the first prompt, learned as a noun
 // (objects), tested for uniqueness (offering a copy when it exists elsewhere) and against
 // the rule. nullopt: the shape is to be deleted (the refusal message, if any, was shown).
 // The name is returned before capitalisation.
 std::optional<std::string> SettleThingName(OPMType typeCode, const std::string& label,
                                            const std::string& containerName);
-// The name of a new state (codes 4, 5, 6, 20): the given name, else the answer to the first
-// prompt checked by the state rule; nullopt when the shape is to be deleted.
+// The name of a new state (codes 4, 5, 6, 20): the answer to the first prompt checked by
+// the state rule; nullopt when the shape is to be deleted.
 std::optional<std::string> SettleStateName(OPMType typeCode, const std::string& label);
 
-// Names a newly dropped thing, state, relation symbol or fork, or deletes it from its page.
-// The container is the text of gObjOrigin, when one is set.
-void ValidateNewShapeName(drawing::Shape& shape);
+// Names a newly dropped thing, state, relation symbol or fork, or deletes it from its page:
+// a thing or state takes the drop's name unchecked when it has one, else the name settled
+// above, with the drop's origin as the container.
+void ValidateNewShapeName(drawing::Shape& shape, const PendingDrop& drop);
 
 // ---- Link verbs ----------------------------------------------------------------------
 // The OPL verb of a link glued at both ends (origin: its first connection, end: its

@@ -276,8 +276,6 @@ void MainWindow::mnuClose_Click() {
     gOPLSnapshotFlat.clear();
     gLastDiagram = 0;
     gCurrentDiagram = 0;
-    gNextShapeType = OPMType::None;
-    gNextShapeName.clear();
     gOldShapeName.clear();
     gSystemName.clear();
     gObjOrigin = drawing::Shape();

@@ -62,7 +62,11 @@ void MainWindow::Toolbar1_ButtonClick(OPMType type) {
         }
     }
 
-    window->AddShape({type, "", {}});
+    // The new shape goes on what the modeller has selected now.
+    std::vector<RowRef> on;
+    for (const drawing::Shape& s : pagelookup::SelectedShapes(window->myPage()))
+        on.push_back(pagelookup::RowOf(s));
+    window->AddShape({type, "", on});
     window->DisSelectAll();
     ClearEnds();
 }

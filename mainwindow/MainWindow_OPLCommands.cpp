@@ -220,7 +220,8 @@ void mnuHighlightSentence_Click() {
     if (!w) return;
     End origin, end;
     std::vector<RowRef> shapes;
-    if (w->SetObjOriginObjEnd(shapes)) {
+    OPMType asPicked = OPMType::None;
+    if (w->SetObjOriginObjEnd(asPicked, shapes)) {
         origin = EndOf(gObjOrigin);
         end = EndOf(gObjEnd);
         w->DisSelectAll();

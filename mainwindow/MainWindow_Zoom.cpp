@@ -200,10 +200,7 @@ void MainWindow::mnuConsolidate_Click() {
     std::string name = text::Trim(NameText::AskName(
         "Please type the name of the object/process that will contain the selected shapes",
         "Consolidation & Zooming Out"), " \t");
-    if (name.empty()) {
-        gNextShapeName.clear();
-        return;
-    }
+    if (name.empty()) return;
 
     // The naming rules choose the kind; the name is capitalised as a thing's name is.
     OPMType kind = OPMType::None;
@@ -222,7 +219,6 @@ void MainWindow::mnuConsolidate_Click() {
                    ? OPMType::PhysicalObject
                    : OPMType::Object;
     } else {
-        gNextShapeName.clear();
         return;
     }
 
@@ -287,8 +283,6 @@ void MainWindow::mnuConsolidate_Click() {
         // Rolled back: the diagrams, the Window menu and the pages are what the database
         // holds (the inner Zoom Out may have listed and drawn its outer diagram already).
         RebuildFromDatabase();
-        gNextShapeName.clear();
-        gNextShapeType = OPMType::None;
         // A failed write has been reported already; a new thing never dropped is no failure.
         if (stored && !selected && !writeFailed)
             ui::MsgBox("Consolidation failed\r\nPlease try again", ui::Buttons::OK,

@@ -44,13 +44,6 @@ const StateReset kReset{[] {
     ResetGenerationMarks();
 }};
 
-void EndEditingAction() {
-    gNextShapeType = OPMType::None;
-    gNextShapeName.clear();
-    gObjOrigin = drawing::Shape();
-    gObjEnd = drawing::Shape();
-}
-
 // The sentences of one thing or state, in their fixed order.
 void WriteThingSentences(std::string& written, RowId id, OPMType type,
                          const ViewHiddenLinks& view) {
@@ -133,7 +126,6 @@ DeferredGeneration::~DeferredGeneration() {
 
 void GenerateOPL(const ViewHiddenLinks& view) {
     if (gDeferred > 0) {
-        EndEditingAction();
         gDeferredRequest = true;
         gDeferredView = view;
         return;
@@ -153,7 +145,6 @@ void GenerateOPL(const ViewHiddenLinks& view) {
         } catch (...) {
             // As said above: this run ends and the box keeps its text.
         }
-        EndEditingAction();
         if (!gRequestPending) break;
         gRequestPending = false;
         request = gPendingView;

@@ -17,11 +17,10 @@ OPLTextBox* AttachedTextBox();
 
 // Rebuilds the text; rewrites and formats the box only when the text differs from the
 // one shown; for a view, without the links it hides and the sentences a view leaves out.
-// Every call ends the current editing action: gNextShapeType and gNextShapeName emptied,
-// gObjOrigin and gObjEnd released. A call made while a generation runs is served by one more generation after it.
+// A call made while a generation runs is served by one more generation after it.
 void GenerateOPL(const ViewHiddenLinks& view = std::nullopt);
 
-// While one lives, GenerateOPL only ends the editing action; when the last one ends, the
+// While one lives, GenerateOPL only notes the request; when the last one ends, the
 // text is rebuilt once if any rebuild was asked for meanwhile (an import of many sentences
 // costs one rebuild, not one per sentence).
 class DeferredGeneration {

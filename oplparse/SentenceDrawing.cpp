@@ -302,7 +302,7 @@ void RunZoomCommand(const std::string& origin, bool zoomIn) {
     DiagramWindow* w = oplparse::CurrentWindow();
     if (!w) return;
     w->DisSelectAll();
-    w->FindShape("tblShape", origin, "");
+    w->FindShape(origin, "");
     const std::function<void()>& command = zoomIn ? gZoomIn : gZoomOut;
     if (command) command();
 }

@@ -132,33 +132,37 @@ private:
     }
     bool pair() const {
         // The pair is ordered as for the end's kind: in the order selected.
-        const NextShapeScope next(end.type, end.name);
+        OPMType asEnd = end.type;
         std::vector<RowRef> shapes;
-        return w->SetObjOriginObjEnd(shapes);
+        return w->SetObjOriginObjEnd(asEnd, shapes);
     }
-    void closing() const {
+    // `ends`: the pair a link joins (none when the sentence draws no link).
+    void closing(const std::vector<RowRef>& ends) const {
         if (OpmTypes::IsProceduralLink(kind) || OpmTypes::IsTaggedRelation(kind))
-            w->AddShape({kind, ParsedLinks::LinkDataText(kind, words), {}});
+            w->AddShape({kind, ParsedLinks::LinkDataText(kind, words), ends});
         w->DisSelectAll();
         gObjOrigin = drawing::Shape();
         gObjEnd = drawing::Shape();
     }
     void dropInside() const {
-        w->FindShape("tblShape", strOriginName, "");
+        w->FindShape(strOriginName, "");
         if (!w->SetObjOrigin()) {
             w->DisSelectAll();
             return RefuseUndrawn();
         }
-        w->AddShape(end);
+        DropRequest inOrigin = end;
+        inOrigin.on = pagelookup::RowsByName(w->myPage(), {{strOriginName, ""}});
+        w->AddShape(inOrigin);
         w->DisSelectAll();
-        closing();
+        closing({});
     }
     void dropStructure() const {
-        w->FindShape("tblShape", strOriginName, "");
-        w->FindShape("tblShape", strEndName, "");
+        w->FindShape(strOriginName, "");
+        w->FindShape(strEndName, "");
         // The symbol is dropped under its type's name.
-        w->AddShape({kind, OpmTypes::TypeName(kind), {}});
-        closing();
+        w->AddShape({kind, OpmTypes::TypeName(kind),
+                     pagelookup::RowsByName(w->myPage(), {{strOriginName, ""}, {strEndName, ""}})});
+        closing({});
     }
 
     // A state or a zoomed-into part, inside its thing.
@@ -228,10 +232,11 @@ private:
             // own Boolean object.
             if (endType != OPMType::BooleanState) endContainer.clear();
         }
-        w->FindShape("tblShape", strOriginName, "");
-        w->FindShape("tblShape", strEndName, endContainer);
+        w->FindShape(strOriginName, "");
+        w->FindShape(strEndName, endContainer);
         if (!pair()) return RefuseUndrawn();
-        closing();
+        closing(pagelookup::RowsByName(w->myPage(),
+                                       {{strOriginName, ""}, {strEndName, endContainer}}));
         // A link that did not come about leaves nothing of the sentence behind.
         if (sentenceexecution::Going() &&
             ParsedNameLists::IsDrawnLinkMissing(strOriginName, originType, strEndName, endType,

@@ -118,8 +118,6 @@ bool Execute(const std::string& text) {
     if (!parts) return false;
     // The links the sentence glues are stored.
     const LinkStoringArmed armed;
-    gNextShapeType = OPMType::None;
-    gNextShapeName.clear();
     gObjOrigin = drawing::Shape();
     gObjEnd = drawing::Shape();
     if (DiagramWindow* w = oplparse::CurrentWindow()) w->DisSelectAll();

@@ -9,8 +9,6 @@ bool gOPLShrunk = false;
 bool gTiled = false;
 std::vector<int> gOpenDiagramList;
 
-OPMType gNextShapeType = OPMType::None;
-std::string gNextShapeName;
 std::string gOldShapeName;
 int gSuppressPageEvents = 0;
 int gConnectorArmed = 0;
@@ -51,8 +49,6 @@ void ResetGlobals() {
     gOPLShrunk = false;
     gTiled = false;
     gOpenDiagramList.clear();
-    gNextShapeType = OPMType::None;
-    gNextShapeName.clear();
     gOldShapeName.clear();
     gSuppressPageEvents = 0;
     gConnectorArmed = 0;

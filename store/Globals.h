@@ -26,11 +26,6 @@ extern bool gTiled;                        // a tiled strip of diagram windows e
 extern std::vector<int> gOpenDiagramList;  // indexes of loaded diagrams whose windows are tiled
 
 // ---- Diagram editing -----------------------------------------------------------------
-// The shape being dropped, for the page's handlers that the drop raises (they cannot be given
-// arguments): its type (None: none) and its text, when known. Set through NextShapeScope
-// (store/StateGuards.h).
-extern OPMType gNextShapeType;
-extern std::string gNextShapeName;
 extern std::string gOldShapeName;     // name before a text edit
 extern int gSuppressPageEvents;       // 1 while the program itself draws
 extern int gConnectorArmed;           // link storing armed

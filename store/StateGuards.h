@@ -84,18 +84,3 @@ public:
     OplUnbatched() : ScopedValue(gBatchDepth, 0) {}
 };
 
-// While one lives, the next shape dropped is of that type and takes that text (empty: the
-// modeller is asked); both are emptied at its end, as the drop's description ends with it.
-class NextShapeScope {
-public:
-    NextShapeScope(OPMType type, const std::string& name) {
-        gNextShapeType = type;
-        gNextShapeName = name;
-    }
-    ~NextShapeScope() {
-        gNextShapeType = OPMType::None;
-        gNextShapeName.clear();
-    }
-    NextShapeScope(const NextShapeScope&) = delete;
-    NextShapeScope& operator=(const NextShapeScope&) = delete;
-};

@@ -75,7 +75,7 @@ DiagramWindow& OpenModel::CurrentDiagram() {
 
 void OpenModel::Select(const std::vector<std::string>& names) {
     CurrentDiagram().DisSelectAll();
-    for (const std::string& name : names) CurrentDiagram().FindShape("tblShape", name, "");
+    for (const std::string& name : names) CurrentDiagram().FindShape(name, "");
 }
 
 double MedianOnFreshModel(int things, int runs, const std::function<void(OpenModel&)>& prepare,

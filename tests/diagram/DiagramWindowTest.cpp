@@ -5,6 +5,7 @@
 #include "diagram/PageLookup.h"
 #include "diagram/DiagramWindow.h"
 #include "diagram/PageLayout_Arrange.h"
+#include "diagram/PageRowUpdates_Geometry.h"
 #include "mainwindow/OPLWindowAccess.h"
 #include "store/Globals.h"
 #include "tests/support/TempDatabase.h"
@@ -33,13 +34,15 @@ protected:
 
     drawing::Page& page() { return window->myPage(); }
 
-    // A shape dropped as the program draws: named from gNextShapeName, with its row cells.
+    // A shape dropped as the program draws: named from the pending drop, with its row cells.
     drawing::Shape drop(const std::string& master, const std::string& text, RowId id,
                         double x = 2, double y = 2, RowId parent = kNoRow) {
         gSuppressPageEvents = 1;
-        gNextShapeName = text;
-        drawing::Shape s = page().Drop(window->MasterDocument().Masters(master), x, y);
-        gNextShapeName.clear();
+        drawing::Shape s;
+        {
+            const DiagramWindow::PendingDropScope named(*window, {text, {}});
+            s = page().Drop(window->MasterDocument().Masters(master), x, y);
+        }
         gSuppressPageEvents = 0;
         s.Cells("User.ID").SetResultIU(id);
         s.Cells("User.Parent").SetResultIU(parent);
@@ -136,25 +139,25 @@ TEST_F(DiagramWindowBehaviour, FindShapeMatchesTextsNamesAndContainers) {
     (void)bus;
 
     window->DisSelectAll();
-    window->FindShape("tblShape", "red", "Car");
+    window->FindShape("red", "Car");
     ASSERT_EQ(page().GetSelection().Count(), 1);
     EXPECT_EQ(page().GetSelection().Item(1), redOfCar) << "a state under another object is passed";
     window->DisSelectAll();
-    window->FindShape("tblShape", "red", "");
+    window->FindShape("red", "");
     EXPECT_EQ(page().GetSelection().Item(1), redOfBus) << "the first in page order";
-    window->FindShape("tblShape", "Car", "");
+    window->FindShape("Car", "");
     EXPECT_EQ(page().GetSelection().Count(), 2) << "look-ups add to the selection";
     EXPECT_FALSE(window->SetObjOrigin());
     EXPECT_TRUE(gObjOrigin.IsNothing());
 
     window->DisSelectAll();
-    window->FindShape("tblShape", "aggregation1", "");
+    window->FindShape("aggregation1", "");
     ASSERT_EQ(page().GetSelection().Count(), 1);
     EXPECT_EQ(page().GetSelection().Item(1), agg) << "a symbol by its drawing name";
     EXPECT_TRUE(window->SetObjOrigin());
     EXPECT_EQ(gObjOrigin, agg);
     window->DisSelectAll();
-    window->FindShape("tblShape", "Car", "");
+    window->FindShape("Car", "");
     EXPECT_EQ(page().GetSelection().Item(1), car) << "never a symbol by its text";
 }
 
@@ -242,12 +245,12 @@ TEST_F(DiagramWindowBehaviour, OriginAndEndFollowTheLinkKind) {
         SCOPED_TRACE(OpmTypes::TypeName(c.type));
         window->DisSelectAll();
         for (const drawing::Shape& s : c.picked) page().Select(s);
-        gNextShapeType = c.type;
+        OPMType kind = c.type;
         std::vector<RowRef> ids;
-        EXPECT_TRUE(window->SetObjOriginObjEnd(ids));
+        EXPECT_TRUE(window->SetObjOriginObjEnd(kind, ids));
         EXPECT_EQ(gObjOrigin, c.origin);
         EXPECT_EQ(gObjEnd, c.end);
-        EXPECT_EQ(gNextShapeType, c.typeAfter);
+        EXPECT_EQ(kind, c.typeAfter);
         std::vector<RowId> got;
         for (const RowRef& r : ids) {
             got.push_back(r.id);
@@ -259,14 +262,15 @@ TEST_F(DiagramWindowBehaviour, OriginAndEndFollowTheLinkKind) {
     window->DisSelectAll();
     page().Select(proc);
     page().Select(obj);
-    gNextShapeType = OPMType::Specialization;
+    OPMType kind = OPMType::Specialization;
     std::vector<RowRef> ids{{99, RowKind::Link}};
-    EXPECT_FALSE(window->SetObjOriginObjEnd(ids)) << "a process whole with only objects after it";
+    EXPECT_FALSE(window->SetObjOriginObjEnd(kind, ids))
+        << "a process whole with only objects after it";
     EXPECT_EQ(ids.size(), 1u);
     window->DisSelectAll();
     page().Select(proc);
     ids = {{99, RowKind::Link}};
-    EXPECT_FALSE(window->SetObjOriginObjEnd(ids));
+    EXPECT_FALSE(window->SetObjOriginObjEnd(kind, ids));
     EXPECT_EQ(ids, std::vector<RowRef>({{99, RowKind::Link}})) << "left as passed";
     EXPECT_TRUE(gObjOrigin.IsNothing());
     EXPECT_TRUE(gObjEnd.IsNothing());
@@ -286,12 +290,13 @@ TEST_F(DiagramWindowBehaviour, InnerLinesOfPlainObjectsAndProcessesHideAndShow) 
 
 TEST_F(DiagramWindowBehaviour, NonMasterShapesDroppedWhileSuppressedAreRemoved) {
     gSuppressPageEvents = 1;
-    gNextShapeType = OPMType::Object;
-    gNextShapeName = "processing object";
-    const drawing::Shape s = page().Drop(window->MasterDocument().Masters("Object"), 3, 3);
+    drawing::Shape s;
+    {
+        const DiagramWindow::PendingDropScope named(*window, {"processing object", {}});
+        s = page().Drop(window->MasterDocument().Masters("Object"), 3, 3);
+    }
     EXPECT_EQ(s.Text(), "Processing Object") << "a given name is not asked for nor checked";
     EXPECT_EQ(s.Data1(), "Processing Object");
-    EXPECT_EQ(gNextShapeType, OPMType::None);
     EXPECT_DOUBLE_EQ(s.Cells("User.ID").ResultIU(), -1) << "no row is stored";
     EXPECT_EQ(countRows("tblShape"), 0);
 
@@ -460,6 +465,23 @@ TEST_F(DiagramWindowBehaviour, DrawnShapesKeepThePageWalksOrderOverManyDrops) {
                 << "seed " << seed << ", drop " << k;
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A shape deleted meanwhile is skipped quietly; a cell the shape lacks is a fault of the
+// caller and is not swallowed.
+TEST_F(DiagramWindowBehaviour, GeometryOfAShapeGoneIsSkippedAndOfACellItLacksIsNot) {
+    const RowId carId = insertShape("Car");
+    const drawing::Shape car = drop("Object", "Car", carId);
+    EXPECT_TRUE(PageRowUpdates::UpdateShapeGeometry(car, "PinX"));
+    gSuppressPageEvents = 1;
+    car.Delete();
+    gSuppressPageEvents = 0;
+    EXPECT_FALSE(PageRowUpdates::UpdateShapeGeometry(car, ""));
+    EXPECT_THROW(PageRowUpdates::UpdateShapeGeometry(page().PageSheet(), ""), drawing::Error);
 }
 
 }  // namespace

@@ -167,7 +167,7 @@ TEST_F(Deleting, AShapeWithoutARowDeletesNothing) {
     const RowId a = shape("Driver", OPMType::Object, 2, 8, 1, 0.5);
     DiagramWindow& window = open(0);
     gSuppressPageEvents = 1;  // dropped as the program draws: no row
-    gNextShapeName = "Stray";
+    const DiagramWindow::PendingDropScope named(window, {"Stray", {}});
     const drawing::Shape stray =
         page().Drop(window.MasterDocument().Masters("Object"), 6, 6);
     gSuppressPageEvents = 0;

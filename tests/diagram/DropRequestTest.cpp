@@ -6,6 +6,7 @@
 #include "tests/diagram/MoveDeleteFixture.h"
 
 #include <functional>
+#include <stdexcept>
 
 using namespace testsupport;
 using movedelete::DiagramTest;
@@ -25,6 +26,25 @@ TEST_F(Editing, ARequestNamesTheShapesItGoesOn) {
     window->AddShape(
         {OPMType::Instrument, "", {{id(car), RowKind::Shape}, {id(driving), RowKind::Shape}}});
     EXPECT_EQ(links(OPMType::Instrument).size(), 1u);
+}
+
+TEST_F(Editing, ARequestThatNamesNoShapeGoesOnNoneWhateverIsSelected) {
+    const drawing::Shape car = drop(OPMType::Object, "Car");
+    const drawing::Shape driving = drop(OPMType::Process, "Driving");
+
+    // A container selected alone is not taken for the new thing's.
+    page().DeselectAll();
+    page().Select(car);
+    window->AddShape({OPMType::Object, "Engine", {}});
+    EXPECT_EQ(cellOf("tblShape", rowOf("Engine"), "ParentID").toInt(), kNoRow);
+
+    // Nor are two selected shapes taken for a link's ends.
+    page().DeselectAll();
+    page().Select(driving);
+    page().Select(car);
+    prompts.expectMessage("You must select two shapes first.");
+    window->AddShape({OPMType::Agent, "", {}});
+    EXPECT_TRUE(links(OPMType::Agent).empty());
 }
 
 TEST_F(Editing, NothingOfARequestOutlivesTheDrop) {
@@ -53,8 +73,8 @@ TEST_F(Editing, NothingOfARequestOutlivesTheDrop) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         c.drop();
-        EXPECT_EQ(gNextShapeType, OPMType::None);
-        EXPECT_EQ(gNextShapeName, "");
+        EXPECT_TRUE(window->pendingDrop().name.empty());
+        EXPECT_TRUE(window->pendingDrop().origin.IsNothing());
     }
     EXPECT_GT(rowOf("Car"), 0);
 }
@@ -72,4 +92,23 @@ TEST_F(DiagramTest, ADropInAnotherDiagramsWindowIsStoredThere) {
     ASSERT_EQ(rows[0].size(), 1u);
     EXPECT_EQ(rows[0][0].toString(), "0.1");
     EXPECT_EQ(rows[1][0].toInt(), 1);
+}
+
+TEST_F(Editing, ANestedDropGivesTheOuterOnesDescriptionBack) {
+    const drawing::Shape car = drop(OPMType::Object, "Car");
+    try {
+        const DiagramWindow::PendingDropScope outer(*window, {"Car", car});
+        {
+            const DiagramWindow::PendingDropScope inner(*window, {"no", {}});
+            EXPECT_EQ(window->pendingDrop().name, "no");
+            EXPECT_TRUE(window->pendingDrop().origin.IsNothing());
+        }
+        EXPECT_EQ(window->pendingDrop().name, "Car");
+        EXPECT_EQ(window->pendingDrop().origin, car);
+        throw std::runtime_error("drop failed");
+    } catch (const std::runtime_error&) {
+        // As a failed drop ends: nothing of it stays pending.
+    }
+    EXPECT_TRUE(window->pendingDrop().name.empty());
+    EXPECT_TRUE(window->pendingDrop().origin.IsNothing());
 }

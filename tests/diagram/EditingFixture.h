@@ -39,16 +39,20 @@ protected:
 
     drawing::Page& page() { return window->myPage(); }
 
-    // The toolbar's preparation, the selection, then AddShape; answers the newest shape of
-    // the page (nothing when the page is empty).
+    // The toolbar's preparation, the selection, then AddShape on the selected shapes; answers
+    // the newest shape of the page (nothing when the page is empty).
     drawing::Shape drop(OPMType type, const std::string& name = "",
                         const std::vector<drawing::Shape>& selected = {}) {
         page().DeselectAll();
-        for (const drawing::Shape& s : selected) page().Select(s);
+        std::vector<RowRef> on;
+        for (const drawing::Shape& s : selected) {
+            page().Select(s);
+            on.push_back(pagelookup::RowOf(s));
+        }
         gConnectorArmed = -1;
         gBatchDepth = 0;
         gReglueCount = 0;
-        window->AddShape({type, name, {}});
+        window->AddShape({type, name, on});
         page().DeselectAll();
         return newest();
     }

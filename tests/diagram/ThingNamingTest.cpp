@@ -1,6 +1,7 @@
 // Naming rules of new things and states, the prompts that ask for a name, and the
 // uniqueness of a thing's name per type.
 #include "diagram/ThingNaming.h"
+#include "diagram/PendingDrop.h"
 
 #include "platform/drawing/Drawing.h"
 #include "platform/ui/Prompt.h"
@@ -184,12 +185,6 @@ protected:
     testsupport::PromptScript script;
 };
 
-TEST_F(NamingNewThings, GivenNameIsTakenWithoutAnyQuestion) {
-    insertShape("Sort", OPMType::Process);
-    gNextShapeName = "sort";
-    EXPECT_EQ(SettleThingName(OPMType::Process, "Process", ""), "sort");
-}
-
 TEST_F(NamingNewThings, FirstPromptTextsAndCancel) {
     script.expectInput("Please enter Process name.\r\n\r\nType the reserved word 'Process' at the "
                        "end of a Process name that does not end with 'ing'",
@@ -273,7 +268,7 @@ protected:
 TEST_F(NamingOnThePage, ThingIsCapitalisedAndLabelled) {
     drawing::Shape s = drop("Physical Process");
     script.expectInput("Please enter Physical Process name.", "car washing");
-    ValidateNewShapeName(s);
+    ValidateNewShapeName(s, {});
     EXPECT_EQ(s.Text(), "Car Washing");
     EXPECT_EQ(s.Data1(), "Car Washing");
     EXPECT_EQ(s.Data2(), "");
@@ -283,49 +278,54 @@ TEST_F(NamingOnThePage, ThingIsCapitalisedAndLabelled) {
 TEST_F(NamingOnThePage, CancelledOrRefusedShapesAreDeleted) {
     drawing::Shape thing = drop("Object");
     script.expectInput("Please enter Object name.", "");
-    ValidateNewShapeName(thing);
+    ValidateNewShapeName(thing, {});
     EXPECT_FALSE(thing.Exists());
 
     drawing::Shape state = drop("State");
     script.expectInput("Please enter State name.", "");
-    ValidateNewShapeName(state);
+    ValidateNewShapeName(state, {});
     EXPECT_FALSE(state.Exists());
 
     drawing::Shape process = drop("Process");
     script.expectInput("Please enter Process name.", "Sort").expectInput("Please enter Process name.", "");
-    ValidateNewShapeName(process);
+    ValidateNewShapeName(process, {});
     EXPECT_FALSE(process.Exists());
     EXPECT_EQ(page.ShapeCount(), 0);
 }
 
-TEST_F(NamingOnThePage, ContainerIsTheSelectedShape) {
+TEST_F(NamingOnThePage, GivenNameIsTakenWithoutAnyQuestion) {
+    insertShape("Sort", OPMType::Process);
+    drawing::Shape s = drop("Process");
+    ValidateNewShapeName(s, {"sort", {}});
+    EXPECT_EQ(s.Text(), "Sort");
+}
+
+TEST_F(NamingOnThePage, ContainerIsTheDropsOrigin) {
     drawing::Shape garage = drop("Object");
     garage.SetText("Garage");
     insertShape("Garage", OPMType::Object);
     insertShape("Car", OPMType::Object);
-    gObjOrigin = garage;
     drawing::Shape car = drop("Object");
     script.expectInput("Please enter Object name.", "Car")
         .expectMessage("Would you like to add Car to Garage?", Answer::Yes);
-    ValidateNewShapeName(car);
+    ValidateNewShapeName(car, {"", garage});
     EXPECT_EQ(car.Text(), "Car");
 }
 
 TEST_F(NamingOnThePage, StatesKeepTheirCaseAndSymbolsTheirDrawingName) {
     drawing::Shape state = drop("Initial State");
     script.expectInput("Please enter Initial State name.", "open");
-    ValidateNewShapeName(state);
+    ValidateNewShapeName(state, {});
     EXPECT_EQ(state.Text(), "open");
     EXPECT_EQ(state.Data3(), "Initial State");
     EXPECT_EQ(script.inputs.at(0).title, ui::defaultTitle());
 
-    gNextShapeName = "closed";
     drawing::Shape given = drop("State");
-    ValidateNewShapeName(given);
+    ValidateNewShapeName(given, {"closed", {}});
     EXPECT_EQ(given.Text(), "closed");
 
     drawing::Shape symbol = drop("Aggregation");
-    ValidateNewShapeName(symbol);
+    ValidateNewShapeName(symbol, {});
     EXPECT_EQ(symbol.Data1(), symbol.Name());
     EXPECT_EQ(symbol.Text(), "");
 }

@@ -254,7 +254,6 @@ TEST_F(MainWindowBehaviour, CloseUnloadsTheDrawnWindowsResetsTheStateAndOpensAFr
                          [&, i] { unloadedDuring[i] = main->Caption(); });
     }
     gBatchDepth = 3;
-    gNextShapeName = "x";
 
     main->mnuClose_Click();
 
@@ -271,7 +270,6 @@ TEST_F(MainWindowBehaviour, CloseUnloadsTheDrawnWindowsResetsTheStateAndOpensAFr
     EXPECT_EQ(gCurrentDiagram, 0);
     EXPECT_FALSE(gTiled);
     EXPECT_FALSE(gOPLShrunk);
-    EXPECT_EQ(gNextShapeName, "");
     EXPECT_EQ(gConnectorArmed, 0);
     EXPECT_EQ(gBatchDepth, 0);  // a command ends with nothing batched
     EXPECT_TRUE(gConnection.isOpen());
@@ -458,7 +456,7 @@ TEST_F(MainWindowBehaviour, ExitEndsTheProgramWhateverWindowsAreOpen) {
     shapeIn("Car", "0", 0, "Garage");
     start();
     main->show();
-    gDiagramWindows[0]->FindShape("tblShape", "Car", "");
+    gDiagramWindows[0]->FindShape("Car", "");
     viewcommands::mnuShowConnectedShapes_Click();
     ASSERT_NE(ConnectedShapesWindow::Existing(), nullptr);
     ASSERT_TRUE(ConnectedShapesWindow::Existing()->Window() && ConnectedShapesWindow::Existing()->Window()->isVisible());

@@ -22,26 +22,18 @@ TEST_F(OplTest, EmptyDiagramEmptiesTheBoxAndSnapshot) {
     EXPECT_EQ(gOPLSnapshot, "");
 }
 
-TEST_F(OplTest, EveryCallEndsTheEditingAction) {
+TEST_F(OplTest, GenerationLeavesTheSelectionAsItIs) {
     drawing::Document masters(OpmMasters::ForDiagram());
     drawing::Document page;
-    gObjOrigin = page.ActivePage().Drop(masters.Masters("Object"), 1, 1);
-    gObjEnd = page.ActivePage().Drop(masters.Masters("Process"), 3, 1);
-    ASSERT_FALSE(gObjOrigin.IsNothing());
-    gNextShapeType = Object;
-    gNextShapeName = "Car";
-    OplText::GenerateOPL();  // an empty diagram ends the same way
-    EXPECT_EQ(gNextShapeType, OPMType::None);
-    EXPECT_EQ(gNextShapeName, "");
-    EXPECT_TRUE(gObjOrigin.IsNothing());
-    EXPECT_TRUE(gObjEnd.IsNothing());
-
+    const drawing::Shape origin = page.ActivePage().Drop(masters.Masters("Object"), 1, 1);
+    const drawing::Shape end = page.ActivePage().Drop(masters.Masters("Process"), 3, 1);
+    gObjOrigin = origin;
+    gObjEnd = end;
+    OplText::GenerateOPL();  // an empty diagram
     Thing("Car");
-    gObjOrigin = page.ActivePage().Drop(masters.Masters("Object"), 5, 1);
-    gNextShapeName = "Bus";
     OplText::GenerateOPL();
-    EXPECT_EQ(gNextShapeName, "");
-    EXPECT_TRUE(gObjOrigin.IsNothing());
+    EXPECT_EQ(gObjOrigin, origin);
+    EXPECT_EQ(gObjEnd, end);
 }
 
 TEST_F(OplTest, UnchangedTextLeavesTheBoxAlone) {

@@ -26,16 +26,12 @@ TEST(ScopedState, AnExceptionLeavesNothingSet) {
     ThrowInside([] {
         const PageEventsSuppressed drawing;
         const LinkStoringDisarmed disarmed;
-        const NextShapeScope next(OPMType::Object, "Car");
         EXPECT_EQ(gSuppressPageEvents, 1);
         EXPECT_EQ(gConnectorArmed, 0);
-        EXPECT_EQ(gNextShapeName, "Car");
         throw std::runtime_error("drop failed");
     });
     EXPECT_EQ(gSuppressPageEvents, 0);
     EXPECT_EQ(gConnectorArmed, kTrue);
-    EXPECT_EQ(gNextShapeType, OPMType::None);
-    EXPECT_EQ(gNextShapeName, "");
 
     // Nested, the inner guard gives the outer one's setting back.
     {

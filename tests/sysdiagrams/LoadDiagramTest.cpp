@@ -325,15 +325,13 @@ TEST_F(LoadDiagram, WritesNoRowAndMarksTheDiagramLoaded) {
 
     setCurrentDiagram(0);
     gDiagramTable[0].loaded = 0;
-    gNextShapeType = OPMType::Agent;
     load();
 
     EXPECT_EQ(allRows(), before);
     EXPECT_EQ(gDiagramTable[0].loaded, 1);
     EXPECT_EQ(gDiagramTable[1].loaded, 0);
     EXPECT_EQ(gSuppressPageEvents, 0) << "the page events end as the caller had them";
-    EXPECT_EQ(gNextShapeType, OPMType::None);
-    EXPECT_EQ(gNextShapeName, "");
+    EXPECT_TRUE(window->pendingDrop().name.empty()) << "no drop is left pending";
 }
 
 TEST_F(LoadDiagram, AnEmptyDiagramDrawsNothingAndIsStillLoaded) {

@@ -70,7 +70,7 @@ protected:
     // Selects the one shape with that text on the current page.
     void select(const std::string& name) {
         current()->DisSelectAll();
-        current()->FindShape("tblShape", name, "");
+        current()->FindShape(name, "");
         ASSERT_TRUE(current()->IsOriginSelected()) << name;
     }
     // The OPL window's text as shown.

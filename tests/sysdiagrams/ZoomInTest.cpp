@@ -111,7 +111,7 @@ TEST_F(ZoomCommands, ZoomingIntoAStateRefinesThatStateAlone) {
     start();
 
     current()->DisSelectAll();
-    current()->FindShape("tblShape", "fast", "Car");
+    current()->FindShape("fast", "Car");
     main->mnuZoomIn_Click();
 
     EXPECT_EQ(shapesOf("0.1"), "Car, fast<Car>");
@@ -223,15 +223,14 @@ TEST_F(ZoomCommands, OnlyTheSameThingCountsAsRefined) {
     // Alarm's "yes" is refined; a new "yes" of Gate is born unrefined.
     main->mnuDiagram_Click(0);
     current()->DisSelectAll();
-    current()->FindShape("tblShape", "yes", "Alarm");
+    current()->FindShape("yes", "Alarm");
     main->mnuZoomIn_Click();
     EXPECT_EQ(gCurrentDiagram, 2);
     main->mnuDiagram_Click(0);
     drawing::Page& page = current()->myPage();
     page.DeselectAll();
-    page.Select(pagelookup::ShapeByRow(page, gate, RowKind::Shape));
     gConnectorArmed = -1;
-    current()->AddShape({OPMType::State, "yes", {}});
+    current()->AddShape({OPMType::State, "yes", {{gate, RowKind::Shape}}});
     const auto rows = queryRows("SELECT iSD, iZoomedSD, ZoomStatus FROM tblShape WHERE Name = 'yes' "
                                 "AND ParentID = " + std::to_string(gate));
     ASSERT_EQ(rows[0].size(), 1u);

@@ -110,8 +110,8 @@ TEST_F(ZoomOut, ConsolidatingWrapsTheSelectionIntoANewThingAndZoomsOutOfIt) {
         .expectMessage("Is Storage Unit a physical object?", ui::Answer::No);
     current()->DisSelectAll();
     main->mnuConsolidate_Click();
-    current()->FindShape("tblShape", "Tank", "");
-    current()->FindShape("tblShape", "Valve", "");
+    current()->FindShape("Tank", "");
+    current()->FindShape("Valve", "");
     main->mnuConsolidate_Click();  // no name: nothing happens
     EXPECT_EQ(countRows("tblShape"), 3);
     main->mnuConsolidate_Click();
@@ -124,7 +124,7 @@ TEST_F(ZoomOut, ConsolidatingWrapsTheSelectionIntoANewThingAndZoomsOutOfIt) {
     EXPECT_EQ(menuCaption(1), "SD1 Zooming into Storage Unit");
     EXPECT_EQ(zoomOf("Storage Unit", "0.1"), "1/0/T");
     EXPECT_EQ(gSuppressPageEvents, 0);
-    EXPECT_TRUE(gNextShapeName.empty());
+    EXPECT_TRUE(current()->pendingDrop().name.empty());
 }
 
 }  // namespace
@@ -222,8 +222,8 @@ TEST_F(ZoomOut, AFailedConsolidationLeavesNothingBehind) {
         .expectMessage("Is Storage Unit a physical object?", ui::Answer::No)
         .expectMessage(kRefused);
     current()->DisSelectAll();
-    current()->FindShape("tblShape", "Tank", "");
-    current()->FindShape("tblShape", "Valve", "");
+    current()->FindShape("Tank", "");
+    current()->FindShape("Valve", "");
     main->mnuConsolidate_Click();
 
     EXPECT_TRUE(script.finished());
@@ -240,7 +240,7 @@ TEST_F(ZoomOut, AFailedConsolidationLeavesNothingBehind) {
     ASSERT_TRUE(tankShape.Exists());
     EXPECT_DOUBLE_EQ(tankShape.Cells("PinX").ResultIU(), 2);
     EXPECT_EQ(gSuppressPageEvents, 0);
-    EXPECT_TRUE(gNextShapeName.empty());
+    EXPECT_TRUE(current()->pendingDrop().name.empty());
 }
 
 // A Consolidate whose final commit is refused after its inner Zoom Out had already listed
@@ -259,8 +259,8 @@ TEST_F(ZoomOut, ARefusedFinalCommitOfConsolidateRebuildsTheDiagramsFromTheRows) 
         .expectMessage("Is Storage Unit a physical object?", ui::Answer::No)
         .expectMessage("The model database did not accept the change");
     current()->DisSelectAll();
-    current()->FindShape("tblShape", "Tank", "");
-    current()->FindShape("tblShape", "Valve", "");
+    current()->FindShape("Tank", "");
+    current()->FindShape("Valve", "");
     RefuseNextCommits();
     main->Item("mnuConsolidate")->trigger();
 
@@ -296,8 +296,8 @@ TEST_F(ZoomOut, ConsolidateFindsTheNewContainerByItsRow) {
     script.expectInput("contain the selected shapes", "storing")
         .expectMessage("Is Storing a physical process?", ui::Answer::No);
     current()->DisSelectAll();
-    current()->FindShape("tblShape", "Tank", "");
-    current()->FindShape("tblShape", "Valve", "");
+    current()->FindShape("Tank", "");
+    current()->FindShape("Valve", "");
     main->Item("mnuConsolidate")->trigger();
 
     EXPECT_TRUE(script.finished());
@@ -350,7 +350,7 @@ TEST_F(ZoomOut, AConsolidatedDiagramStacksItsShapesAsBefore) {
         .expectMessage("Is Storage Unit a physical object?", ui::Answer::No);
     current()->DisSelectAll();
     for (const char* name : {"Tank", "Valve", "Heating", "Pump", "Pipe"})
-        current()->FindShape("tblShape", name, "");
+        current()->FindShape(name, "");
     main->mnuConsolidate_Click();
     ASSERT_TRUE(script.finished());
 

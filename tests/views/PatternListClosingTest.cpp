@@ -55,7 +55,7 @@ TEST_F(PatternListWait, AChoiceAfterTheDiagramWindowsWentDrawsNothingAndClosesTh
          [](MainWindow&) {
              DiagramWindow* window = gDiagramWindows[static_cast<size_t>(gCurrentDiagram)];
              window->DisSelectAll();
-             window->FindShape("tblShape", "Heating", "");
+             window->FindShape("Heating", "");
          }},
     };
     for (const Case& c : cases) {
