@@ -5,7 +5,6 @@
 #include "mainwindow/MainWindow.h"
 #include "oplgen/OPLRead.h"
 #include "oplgen/CardinalityWords.h"
-#include "oplparse/CurrentDiagram.h"
 #include "oplparse/ParseText.h"
 #include "oplparse/SentenceDrawing.h"
 #include "oplparse/SentenceExecution.h"
@@ -215,7 +214,7 @@ size_t FindIgnoringCase(const std::string& text, const std::string& phrase) {
 }  // namespace
 
 void mnuHighlightSentence_Click() {
-    DiagramWindow* w = oplparse::CurrentWindow();
+    DiagramWindow* w = CurrentDiagramWindow();
     OplWindow* form = OplWindow::Instance();
     if (!w) return;
     End origin, end;
@@ -279,7 +278,7 @@ void mnuHighlightSentence_Click() {
 }
 
 void mnuHighlightDiagram_Click() {
-    DiagramWindow* w = oplparse::CurrentWindow();
+    DiagramWindow* w = CurrentDiagramWindow();
     OplWindow* form = OplWindow::Instance();
     if (!w || !form) return;
     w->DisSelectAll();
@@ -303,7 +302,7 @@ void mnuHighlightDiagram_Click() {
 }
 
 void HighlightSentence(std::string strSentence, OPMType kind, std::string strVerb) {
-    DiagramWindow* w = oplparse::CurrentWindow();
+    DiagramWindow* w = CurrentDiagramWindow();
     if (!w) return;
     gObjOrigin = drawing::Shape();
     gObjEnd = drawing::Shape();

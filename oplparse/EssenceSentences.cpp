@@ -3,7 +3,6 @@
 #include "diagram/DiagramWindow.h"
 #include "diagram/LoadedWindow.h"
 #include "oplgen/OplText.h"
-#include "oplparse/CurrentDiagram.h"
 #include "oplparse/SentenceParser.h"
 #include "oplparse/ParseText.h"
 #include "oplparse/SentenceClassifier.h"
@@ -84,7 +83,7 @@ bool IsEssenceSentence(const std::string& sentence) { return EndingOf(sentence) 
 
 void Apply(const std::string& sentence) {
     const Ending* ending = EndingOf(sentence);
-    DiagramWindow* w = oplparse::CurrentWindow();
+    DiagramWindow* w = CurrentDiagramWindow();
     if (!ending || !w) return Refuse();
     std::string list = NamesOf(sentence, *ending);
     SentenceClassifier::NormaliseListSeparators(list);

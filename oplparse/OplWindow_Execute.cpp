@@ -4,7 +4,6 @@
 
 #include "diagram/DiagramWindow.h"
 #include "oplgen/OplText.h"
-#include "oplparse/CurrentDiagram.h"
 #include "oplparse/ParseText.h"
 #include "oplparse/SentenceExecution.h"
 #include "oplparse/TypedSentences.h"
@@ -59,7 +58,7 @@ void OplWindow::ExecuteSentence() {
     // waiting stay in the box after each rebuild, and the snapshot follows the box.
     const std::vector<std::string> typed = TypedSentences::Of(adapter_->Text());
     if (typed.empty()) {
-        if (DiagramWindow* w = oplparse::CurrentWindow()) w->DisSelectAll();
+        if (DiagramWindow* w = CurrentDiagramWindow()) w->DisSelectAll();
         return;
     }
     for (size_t i = 0; i < typed.size(); ++i) {

@@ -4,7 +4,6 @@
 #include "diagram/PageLookup.h"
 #include "diagram/PageRowUpdates_Links.h"
 #include "oplgen/OplText.h"
-#include "oplparse/CurrentDiagram.h"
 #include "oplparse/ParseText.h"
 #include "oplparse/ParsedNameLists.h"
 #include "platform/db/Value.h"
@@ -84,7 +83,7 @@ bool IsAlternativeList(const std::string& sentence) {
 void GlueFan(const std::string& sharedName, OPMType sharedType,
              const std::vector<ParsedNameLists::ListMember>& others, OPMType linkType,
              bool sharedIsOrigin, bool alternatives) {
-    DiagramWindow* w = oplparse::CurrentWindow();
+    DiagramWindow* w = CurrentDiagramWindow();
     if (!w || others.size() < 2) return;
     const RowId shared = ThingInDiagram(sharedName, sharedType);
     if (shared == kNoRow) return;
@@ -132,7 +131,7 @@ void GlueFan(const std::string& sharedName, OPMType sharedType,
 
 bool MarkStoredState(const std::string& objectName, const std::string& stateName,
                      OPMType kind) {
-    DiagramWindow* w = oplparse::CurrentWindow();
+    DiagramWindow* w = CurrentDiagramWindow();
     if (!w || kind == OPMType::None) return false;
     const std::string label = OpmTypes::TypeName(kind);
     OPMType type = OPMType::None;
@@ -182,7 +181,7 @@ bool TakeNotComprehensiveWording(std::string& sentence) {
 }
 
 void MarkNotComprehensive(const std::string& wholeName, OPMType structureKind) {
-    DiagramWindow* w = oplparse::CurrentWindow();
+    DiagramWindow* w = CurrentDiagramWindow();
     if (!w) return;
     const std::string diagram = StatementChannel::CurrentDiagramCondition();
     const auto pipe = StatementChannel::QueryValue(
@@ -200,7 +199,7 @@ void MarkNotComprehensive(const std::string& wholeName, OPMType structureKind) {
 
 void SetPartCardinality(const std::string& wholeName, const std::string& partName,
                         OPMType structureKind, const std::string& cardinality) {
-    DiagramWindow* w = oplparse::CurrentWindow();
+    DiagramWindow* w = CurrentDiagramWindow();
     if (!w) return;
     const std::string diagram = StatementChannel::CurrentDiagramCondition();
     const auto leg = StatementChannel::QueryValue(

@@ -5,7 +5,6 @@
 
 #include "diagram/DiagramWindow.h"
 #include "oplgen/OplText.h"
-#include "oplparse/CurrentDiagram.h"
 #include "oplparse/ParseText.h"
 #include "oplparse/SentenceExecution.h"
 #include "oplparse/SentenceParser.h"
@@ -279,7 +278,7 @@ void DropStructure(ParsedSentence& parse, const LinkWords& words, OPMType kind,
                 ParsedLinks::SetPartCardinality(origins[o], ends[e], kind, cardinality);
         }
         if (ends.size() >= 2) {
-            if (DiagramWindow* w = oplparse::CurrentWindow())
+            if (DiagramWindow* w = CurrentDiagramWindow())
                 w->RePositionShapes(origins[o], ends, kind);
         }
         if (notComprehensive && sentenceexecution::Going())
@@ -299,7 +298,7 @@ bool IsZoomOutCommand(const std::string& keyword) {
 
 // "Zoom into P.", "Fold P.": the thing selected and the main window's command run on it.
 void RunZoomCommand(const std::string& origin, bool zoomIn) {
-    DiagramWindow* w = oplparse::CurrentWindow();
+    DiagramWindow* w = CurrentDiagramWindow();
     if (!w) return;
     w->DisSelectAll();
     w->FindShape(origin, "");

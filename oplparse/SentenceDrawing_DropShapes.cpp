@@ -6,7 +6,6 @@
 #include "diagram/DiagramWindow.h"
 #include "diagram/ThingNaming.h"
 #include "oplgen/OplText.h"
-#include "oplparse/CurrentDiagram.h"
 #include "oplparse/SentenceExecution.h"
 #include "diagram/LinkRules.h"
 #include "diagram/PageLayout_LinkedPlace.h"
@@ -270,7 +269,7 @@ void SentenceDrawing::DropShapes(std::string strOriginName, OPMType originType,
                                  std::string strParent, const LinkWords& words, OPMType kind) {
     // A sentence an earlier pair refused draws nothing more: its refusal has been said.
     if (!sentenceexecution::Going()) return;
-    DiagramWindow* w = oplparse::CurrentWindow();
+    DiagramWindow* w = CurrentDiagramWindow();
     if (!w) return;
     originType = ParsedLinks::StoredThingType(strOriginName, originType);
     endType = ParsedLinks::StoredThingType(strEndName, endType);

@@ -3,7 +3,6 @@
 #include "diagram/DiagramWindow.h"
 #include "diagram/PageRedraw.h"
 #include "oplgen/OplText.h"
-#include "oplparse/CurrentDiagram.h"
 #include "oplparse/EssenceSentences.h"
 #include "oplparse/GeneratedForms.h"
 #include "oplparse/ParseText.h"
@@ -76,7 +75,7 @@ std::optional<std::vector<Part>> ClassifyParts(const std::string& sentence) {
 
 // The ID the next shape dropped on the current diagram's page gets (0 without a window).
 std::uint64_t NextShapeID() {
-    DiagramWindow* w = oplparse::CurrentWindow();
+    DiagramWindow* w = CurrentDiagramWindow();
     return w ? w->myPage().NextShapeID() : 0;
 }
 
@@ -84,7 +83,7 @@ std::uint64_t NextShapeID() {
 // ID) go without a word: their rows were rolled back already, so the page's own handlers
 // must not look for them.
 void RemoveShapesSince(std::uint64_t firstNew) {
-    DiagramWindow* w = oplparse::CurrentWindow();
+    DiagramWindow* w = CurrentDiagramWindow();
     if (!w) return;
     drawing::Page& page = w->myPage();
     const drawing::PageEvents handlers = page.Events;
@@ -120,7 +119,7 @@ bool Execute(const std::string& text) {
     const LinkStoringArmed armed;
     gObjOrigin = drawing::Shape();
     gObjEnd = drawing::Shape();
-    if (DiagramWindow* w = oplparse::CurrentWindow()) w->DisSelectAll();
+    if (DiagramWindow* w = CurrentDiagramWindow()) w->DisSelectAll();
 
     const std::uint64_t firstNew = NextShapeID();
     StatementChannel::OneFailureReport writes;
