@@ -193,7 +193,7 @@ public:
     bool SetObjOriginObjEnd(OPMType& kind, std::vector<RowRef>& ShapeArray);
 
     // ---- Diagram-wide shape updates ----------------------------------------------------------
-    void UpdateShapeName(const std::string& strNew, int iCounter);
+    void UpdateShapeName(const std::string& oldName, const std::string& strNew, int iCounter);
     void UpdateShapeType(const std::string& strName, OPMType iNewType, OPMType iOldType);
     void UpdateConnectorData(const drawing::Shape& objConn, RowId iID);
     // The shape of row iShapeID on this page gets the heavier outline of a refined thing.

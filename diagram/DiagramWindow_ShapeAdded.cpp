@@ -102,11 +102,7 @@ void DiagramWindow::ThisDocument_ShapeAdded(const drawing::Shape& Shape) {
 void DiagramWindow::ThisDocument_BeforeShapeTextEdit(const drawing::Shape& Shape) {
     const OPMType t = pagelookup::TypeOf(Shape);
     const bool link = t >= OPMType::Yielder && t <= OPMType::Pipe;
-    const bool thingOrState = OpmTypes::IsThingOrState(t);
-    if (!link && !thingOrState) return;  // symbols, forks and marks keep gObjOrigin
-    if (thingOrState) {
-        if (Shape.Exists()) gOldShapeName = Shape.Text();
-    }
+    if (!link && !OpmTypes::IsThingOrState(t)) return;  // symbols, forks and marks keep gObjOrigin
     gObjOrigin = Shape;
     const TextEditDialog dialog = TextEditDialogFor(Shape);
     if (dialog != TextEditDialog::None && Opener()) Opener()(dialog);

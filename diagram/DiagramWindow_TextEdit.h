@@ -2,7 +2,7 @@
 // The dialog a text edit of a page shape opens: the tag and cardinality dialog for links
 // and some pipes, the shape values and properties dialog for things and states. The
 // dialogs register themselves as the opener; with none registered the text edit only sets
-// gObjOrigin (and gOldShapeName for a thing or state).
+// gObjOrigin.
 #include <functional>
 
 namespace drawing { class Shape; }

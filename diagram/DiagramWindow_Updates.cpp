@@ -14,14 +14,15 @@
 #include "platform/drawing/CellNames.h"
 #include "store/UserCells.h"
 
-void DiagramWindow::UpdateShapeName(const std::string& strNew, int iCounter) {
-    // Every shape named gOldShapeName whose row now bears the new name is a renamed copy:
+void DiagramWindow::UpdateShapeName(const std::string& oldName, const std::string& strNew,
+                                    int iCounter) {
+    // Every shape named `oldName` whose row now bears the new name is a renamed copy:
     // a thing of the same name but another type, or a like-named state of another object,
     // kept the old name in its row and is left alone.
     bool zoomed = false;
     for (const drawing::Shape& s : myPage().ShapesInOrder()) {
         // A shape that has gone has no type (0) and is passed over.
-        if (!OpmTypes::IsThingOrState(pagelookup::TypeOf(s)) || s.Text() != gOldShapeName) continue;
+        if (!OpmTypes::IsThingOrState(pagelookup::TypeOf(s)) || s.Text() != oldName) continue;
         const RowId id = pagelookup::RowIdOf(s);
         if (StoreQueries::GetStoredName("tblShape", id) != strNew) continue;
         s.SetText(strNew);

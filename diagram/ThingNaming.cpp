@@ -193,8 +193,9 @@ std::optional<bool> KindHasName(const std::string& name, OPMType typeCode, RowId
 
 }  // namespace
 
-std::optional<bool> IsRenameFree(const std::string& name, OPMType typeCode, RowId parent) {
-    const std::optional<bool> taken = KindHasName(name, typeCode, parent, &gOldShapeName);
+std::optional<bool> IsRenameFree(const std::string& name, const std::string& oldName,
+                                 OPMType typeCode, RowId parent) {
+    const std::optional<bool> taken = KindHasName(name, typeCode, parent, &oldName);
     if (!taken) return std::nullopt;
     return !*taken;
 }

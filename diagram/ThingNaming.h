@@ -39,11 +39,12 @@ bool IsShapeNameFree(const std::string& name, OPMType typeCode, const std::strin
 // The same, restricted to the current system diagram.
 bool IsShapeNameFreeInDiagram(const std::string& name, OPMType typeCode,
                          const std::string& containerName);
-// Whether a thing or state named gOldShapeName may take `name`: no other thing of its type
+// Whether a thing or state named `oldName` may take `name`: no other thing of its type
 // in the open system, and no other state of the same object (row `parent`), has that name,
-// letter case ignored. The rows named gOldShapeName are its own and do not count, so a name
+// letter case ignored. The rows named `oldName` are its own and do not count, so a name
 // given other capitals is free. Nothing when the names could not be read (reported).
-std::optional<bool> IsRenameFree(const std::string& name, OPMType typeCode, RowId parent);
+std::optional<bool> IsRenameFree(const std::string& name, const std::string& oldName,
+                                 OPMType typeCode, RowId parent);
 // Whether a thing named `name` may take the essence of `newType`: no thing of that type in
 // the open system has the name, letter case ignored (the two would become one). Nothing
 // when the names could not be read (reported).

@@ -175,6 +175,7 @@ ThingPropertiesDialog* ThingPropertiesDialog::Instance() { return gDialog; }
 
 void ThingPropertiesDialog::Form_Load() {
     shape_ = gObjOrigin;
+    oldName_ = shape_.Exists() ? shape_.Text() : std::string();
     page_ = shape_.Exists() ? &shape_.ContainingPage() : nullptr;
     const RowId id = pagelookup::RowIdOf(shape_);
     const OPMType type = pagelookup::TypeOf(shape_);
@@ -299,10 +300,10 @@ void ThingPropertiesDialog::applyRename() {
     TypedText::DeleteExtraSpaces(name);
     if (NameText::HoldsControlCharacter(name)) {
         NameText::ReportControlCharacters();
-        SetTextOf(shape_, gOldShapeName);
+        SetTextOf(shape_, oldName_);
         return;
     }
-    if (name == gOldShapeName) {
+    if (name == oldName_) {
         SetTextOf(shape_, name);
         return;
     }
@@ -311,27 +312,27 @@ void ThingPropertiesDialog::applyRename() {
     ThingNaming::PromptForValidName(name, type);
     // A thing needs a name: given up, it keeps its old one everywhere.
     if (name.empty()) {
-        SetTextOf(shape_, gOldShapeName);
+        SetTextOf(shape_, oldName_);
         return;
     }
     // A name another thing (or a sibling state) has would merge the two for good.
     const RowId parent = pagelookup::ParentOf(shape_);
-    const std::optional<bool> free = ThingNaming::IsRenameFree(name, type, parent);
+    const std::optional<bool> free = ThingNaming::IsRenameFree(name, oldName_, type, parent);
     if (free != true) {
         // A name not read is reported already; one in use is said here.
         if (free.has_value())
             ThingNaming::ShowAlreadyExists(shape_.CellTextOr(usercell::kOPDType), name);
-        SetTextOf(shape_, gOldShapeName);
+        SetTextOf(shape_, oldName_);
         return;
     }
-    if (!RowUpdates::RenameThing(name, type, parent)) {
-        SetTextOf(shape_, gOldShapeName);
+    if (!RowUpdates::RenameThing(oldName_, name, type, parent)) {
+        SetTextOf(shape_, oldName_);
         return;
     }
     SetTextOf(shape_, name);
     for (int i = 0; i <= gLastDiagram; ++i) {
         if (DiagramWindow* window = LoadedWindowOf(i)) {
-            window->UpdateShapeName(name, i);
+            window->UpdateShapeName(oldName_, name, i);
             continue;
         }
         // No window: the Window-menu item that names the thing is titled afresh from the
@@ -340,8 +341,8 @@ void ThingPropertiesDialog::applyRename() {
         const std::optional<std::string> caption =
             events ? events->DiagramItemCaption(i) : std::nullopt;
         if (!caption) continue;
-        if (caption->find("Unfolding " + gOldShapeName) != std::string::npos ||
-            caption->find("Zooming into " + gOldShapeName) != std::string::npos) {
+        if (caption->find("Unfolding " + oldName_) != std::string::npos ||
+            caption->find("Zooming into " + oldName_) != std::string::npos) {
             events->DiagramRetitled(i, ZoomingIn::DiagramCaption(i));
         }
     }
@@ -374,7 +375,6 @@ void ThingPropertiesDialog::cmdOkay_Click() {
             PageLayout::ArrangeStates(shape_);
         }
     }
-    gOldShapeName.clear();
     gObjOrigin = drawing::Shape();
     hide();
     OplText::GenerateOPL();

@@ -71,6 +71,8 @@ private:
     void refreshZoomedCaption();
 
     drawing::Shape shape_;
+    // The name the shape had when the dialog opened: its rows and copies are found by it.
+    std::string oldName_;
     QComboBox* cmbVertical_;
     QComboBox* cmbHorizontal_;
     QLineEdit* txtName_;

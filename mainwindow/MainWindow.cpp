@@ -276,7 +276,6 @@ void MainWindow::mnuClose_Click() {
     gOPLSnapshotFlat.clear();
     gLastDiagram = 0;
     gCurrentDiagram = 0;
-    gOldShapeName.clear();
     gSystemName.clear();
     gObjOrigin = drawing::Shape();
     gObjEnd = drawing::Shape();

@@ -9,7 +9,6 @@ bool gOPLShrunk = false;
 bool gTiled = false;
 std::vector<int> gOpenDiagramList;
 
-std::string gOldShapeName;
 int gSuppressPageEvents = 0;
 int gConnectorArmed = 0;
 int gBatchDepth = 0;
@@ -49,7 +48,6 @@ void ResetGlobals() {
     gOPLShrunk = false;
     gTiled = false;
     gOpenDiagramList.clear();
-    gOldShapeName.clear();
     gSuppressPageEvents = 0;
     gConnectorArmed = 0;
     gBatchDepth = 0;

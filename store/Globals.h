@@ -26,7 +26,6 @@ extern bool gTiled;                        // a tiled strip of diagram windows e
 extern std::vector<int> gOpenDiagramList;  // indexes of loaded diagrams whose windows are tiled
 
 // ---- Diagram editing -----------------------------------------------------------------
-extern std::string gOldShapeName;     // name before a text edit
 extern int gSuppressPageEvents;       // 1 while the program itself draws
 extern int gConnectorArmed;           // link storing armed
 extern int gBatchDepth;               // nesting of batched drops (OPL rebuilt at the end)

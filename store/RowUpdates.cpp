@@ -54,9 +54,10 @@ bool UpdateField(RowId id, const std::string& table, const std::string& column,
     return Execute("UPDATE " + table + " SET " + column + " = " + written + " WHERE ID = ?", {id});
 }
 
-bool RenameThing(const std::string& newName, OPMType type, RowId parent) {
+bool RenameThing(const std::string& oldName, const std::string& newName, OPMType type,
+                 RowId parent) {
     return Execute("UPDATE tblShape SET Name = " + db::SqlText(newName) + " WHERE " +
-                   RowCopies::CopiesOf(gOldShapeName, type, parent));
+                   RowCopies::CopiesOf(oldName, type, parent));
 }
 
 bool ChangeThingEssence(const std::string& name, OPMType newType, OPMType oldType) {

@@ -18,10 +18,11 @@ inline constexpr int kTextValue = 2;   // text, quoted
 // (kind 2); any other kind changes nothing.
 bool UpdateField(RowId id, const std::string& table, const std::string& column,
                  const db::Value& value, int kind);
-// Renames every row of the open system that stands for the thing or state named
-// gOldShapeName of that type, in every diagram; a state's copies are found through its
-// object's row `parent` (RowCopies).
-bool RenameThing(const std::string& newName, OPMType type, RowId parent = kNoRow);
+// Renames every row of the open system that stands for the thing or state named `oldName`
+// of that type, in every diagram; a state's copies are found through its object's row
+// `parent` (RowCopies).
+bool RenameThing(const std::string& oldName, const std::string& newName, OPMType type,
+                 RowId parent = kNoRow);
 // Gives every row of the open system with that name and the old type the new type (Object,
 // Process, Physical Object or Physical Process) and its type name; other new types change nothing.
 bool ChangeThingEssence(const std::string& name, OPMType newType, OPMType oldType);

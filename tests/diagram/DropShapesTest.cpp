@@ -198,7 +198,6 @@ TEST_F(Editing, TextEditSetsTheGlobalsAndChoosesTheDialog) {
         SCOPED_TRACE(c.shape.Name());
         opened.clear();
         gObjOrigin = drawing::Shape();
-        gOldShapeName = "unchanged";
         page().RequestTextEdit(c.shape);
         EXPECT_EQ(gObjOrigin == c.shape, c.setsOrigin);
         if (c.dialog == TextEditDialog::None) {
@@ -206,9 +205,6 @@ TEST_F(Editing, TextEditSetsTheGlobalsAndChoosesTheDialog) {
         } else {
             EXPECT_EQ(opened, std::vector<TextEditDialog>{c.dialog});
         }
-        const OPMType t = pagelookup::TypeOf(c.shape);
-        const bool thingOrState = OpmTypes::IsThing(t) || OpmTypes::IsState(t);
-        EXPECT_EQ(gOldShapeName, thingOrState ? c.shape.Text() : "unchanged");
     }
     SetTextEditDialogOpener(nullptr);
 }

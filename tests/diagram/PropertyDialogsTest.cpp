@@ -62,7 +62,6 @@ protected:
         return insertShape(s);
     }
     static ThingPropertiesDialog& openShape(const drawing::Shape& s) {
-        gOldShapeName = s.Text();
         gObjOrigin = s;
         return *ThingPropertiesDialog::Load();
     }
@@ -125,7 +124,7 @@ TEST_F(Dialogs, TheTextEditOfAThingOrALinkOpensItsDialog) {
     InstallPropertyDialogs();
     window->ThisDocument_BeforeShapeTextEdit(on(window, a));
     ASSERT_NE(ThingPropertiesDialog::Instance(), nullptr);
-    EXPECT_EQ(gOldShapeName, "Car");
+    EXPECT_EQ(ThingPropertiesDialog::Instance()->EditedShape().Text(), "Car");
     window->ThisDocument_BeforeShapeTextEdit(on(window, l, RowKind::Link));
     ASSERT_NE(LinkPropertiesDialog::Instance(), nullptr);
     EXPECT_EQ(LinkPropertiesDialog::Instance()->windowTitle().toStdString(),
@@ -161,7 +160,6 @@ TEST_F(Dialogs, RenameReachesEveryCopyWindowAndZoomCaptionButNotOtherTypes) {
     EXPECT_EQ(on(one, state).Text(), "Water");
     EXPECT_EQ(one->Caption(), "SD1 Zooming into Hot Steam");
     EXPECT_EQ(gCurrentDiagram, 0);
-    EXPECT_TRUE(gOldShapeName.empty());
     EXPECT_TRUE(gObjOrigin.IsNothing());
 }
 

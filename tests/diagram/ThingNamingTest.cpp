@@ -106,11 +106,11 @@ TEST_F(NameUniqueness, AFailedReadFindsNoNameFree) {
     for (int i = 0; i < 4; ++i) script.expectMessage("The model database could not be read");
     EXPECT_FALSE(IsShapeNameFree("Bus", OPMType::Object, ""));
     EXPECT_FALSE(IsShapeNameFreeInDiagram("Bus", OPMType::Object, ""));
-    EXPECT_FALSE(IsRenameFree("Bus", OPMType::Object, kNoRow).value_or(false));
+    EXPECT_FALSE(IsRenameFree("Bus", "", OPMType::Object, kNoRow).value_or(false));
     EXPECT_FALSE(IsEssenceChangeFree("Bus", OPMType::Process).value_or(false));
     other.release();
     EXPECT_TRUE(IsShapeNameFree("Bus", OPMType::Object, ""));
-    EXPECT_EQ(IsRenameFree("Bus", OPMType::Object, kNoRow), true);
+    EXPECT_EQ(IsRenameFree("Bus", "", OPMType::Object, kNoRow), true);
 }
 
 TEST_F(NameUniqueness, IgnoresLetterCaseAndCountsPerType) {

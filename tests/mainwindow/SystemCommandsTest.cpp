@@ -363,7 +363,6 @@ TEST_F(SystemCommands, ClosingTheSystemClosesAPropertyDialog) {
     shapeOf("Car", "Garage");
     start();
     gObjOrigin = gDiagramWindows[0]->myPage().Shapes(1);
-    gOldShapeName = "Car";
     ASSERT_NE(ThingPropertiesDialog::Load(), nullptr);
     main->CloseSystem();
     EXPECT_EQ(ThingPropertiesDialog::Instance(), nullptr);

@@ -54,8 +54,7 @@ TEST_F(StoreTest, RenameThingReachesEveryCopyOfThatType) {
     const RowId process = insertShape("O'Brien's Car", OPMType::Process);
     const RowId state = insertShape("O'Brien's Car", OPMType::State);
     const RowId elsewhere = insertShape("O'Brien's Car", OPMType::Object, "0", "System2");
-    gOldShapeName = "O'Brien's Car";
-    EXPECT_TRUE(RowUpdates::RenameThing("Dan's Van", OPMType::Object));
+    EXPECT_TRUE(RowUpdates::RenameThing("O'Brien's Car", "Dan's Van", OPMType::Object));
     for (RowId id : {a, b, c}) EXPECT_EQ(cellOf("tblShape", id, "Name").toString(), "Dan's Van");
     for (RowId id : {process, state, elsewhere}) {
         EXPECT_EQ(cellOf("tblShape", id, "Name").toString(), "O'Brien's Car");
@@ -75,13 +74,12 @@ TEST_F(StoreTest, RenameStateReachesOnlyTheCopiesOfItsKind) {
     // States outside any object are copies of each other only.
     const RowId freeOn = insertShape("on", OPMType::State);
     const RowId freeOnCopy = insertShape("on", OPMType::State, "0.1");
-    gOldShapeName = "on";
-    EXPECT_TRUE(RowUpdates::RenameThing("lit", OPMType::State, lamp));
+    EXPECT_TRUE(RowUpdates::RenameThing("on", "lit", OPMType::State, lamp));
     for (RowId id : {on, onCopy}) EXPECT_EQ(cellOf("tblShape", id, "Name").toString(), "lit");
     for (RowId id : {initialOn, ultimateOn, freeOn, freeOnCopy}) {
         EXPECT_EQ(cellOf("tblShape", id, "Name").toString(), "on") << id;
     }
-    EXPECT_TRUE(RowUpdates::RenameThing("off", OPMType::State, kNoRow));
+    EXPECT_TRUE(RowUpdates::RenameThing("on", "off", OPMType::State, kNoRow));
     for (RowId id : {freeOn, freeOnCopy}) EXPECT_EQ(cellOf("tblShape", id, "Name").toString(), "off");
     EXPECT_EQ(cellOf("tblShape", initialOn, "Name").toString(), "on");
 }
