@@ -183,7 +183,9 @@ public:
     // Draws diagram `diagramId` from the database onto the page, as the current diagram.
     void OpenDocument(const std::string& diagramId);
     void ResizeShape();
-    void InsertSelectionIntoArray();
+    // Pulls the selected things and states a quarter page towards the centre and answers
+    // their row identifiers, with one slot more, and 0 for a shape without a row.
+    std::vector<int> InsertSelectionIntoArray();
 
     // Origin and end of the next link from the selection, into gObjOrigin and gObjEnd,
     // ordered by `kind` (which may turn from Yielder to Consumer; None orders nothing).

@@ -32,7 +32,7 @@ void DiagramWindow::ResizeShape() {
     }
 }
 
-void DiagramWindow::InsertSelectionIntoArray() {
+std::vector<int> DiagramWindow::InsertSelectionIntoArray() {
     const double halfW = PageCell(myPage(), cellname::kPageWidth) / 2;
     const double halfH = PageCell(myPage(), cellname::kPageHeight) / 2;
     const auto selected = myPage().Selection().Items();
@@ -41,13 +41,13 @@ void DiagramWindow::InsertSelectionIntoArray() {
         if (IsConsolidated(pagelookup::TypeOf(s))) ++n;
     }
     // One slot more than the shapes counted; slots of shapes without a row keep 0.
-    gSelectionIDs.assign(n + 1, 0);
+    std::vector<int> ids(n + 1, 0);
     size_t j = 0;
     for (const drawing::Shape& s : selected) {
         if (!IsConsolidated(pagelookup::TypeOf(s))) continue;
         const RowId id = pagelookup::RowIdOf(s);
         if (id < 1) continue;
-        gSelectionIDs[j++] = id;
+        ids[j++] = static_cast<int>(id);
         try {
             // A quarter page towards the centre, in each direction.
             const double x = s.Cells(cellname::kPinX).ResultIU();
@@ -58,4 +58,5 @@ void DiagramWindow::InsertSelectionIntoArray() {
             // Deleted by a handler of an earlier move: it stays out of the new thing.
         }
     }
+    return ids;
 }

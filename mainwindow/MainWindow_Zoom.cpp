@@ -232,10 +232,11 @@ void MainWindow::mnuConsolidate_Click() {
     const OplText::DeferredGeneration toldOnce;
     {
         ZoomTransaction consolidation;
+        std::vector<int> gathered;  // the rows that go into the new thing
         {
             // The pull towards the centre is only shown, not stored.
             const PageEventsSuppressed shownOnly;
-            window->InsertSelectionIntoArray();
+            gathered = window->InsertSelectionIntoArray();
             window->DisSelectAll();
         }
         {
@@ -253,7 +254,7 @@ void MainWindow::mnuConsolidate_Click() {
                 window->ResizeShape();
                 container = window->SetObjOrigin() ? pagelookup::RowIdOf(gObjOrigin) : kNoRow;
                 if (container > 0) {
-                    for (const int id : gSelectionIDs) {
+                    for (const int id : gathered) {
                         if (id < 1) continue;  // the slot left for a shape without a row
                         ZoomTransaction::Execute("UPDATE tblShape SET ParentID = ? WHERE ID = ?",
                                                  {container, id});

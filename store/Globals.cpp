@@ -13,7 +13,6 @@ int gSuppressPageEvents = 0;
 int gConnectorArmed = 0;
 int gBatchDepth = 0;
 int gReglueCount = 0;
-std::vector<int> gSelectionIDs;
 drawing::Shape gObjOrigin;
 drawing::Shape gObjEnd;
 
@@ -52,7 +51,6 @@ void ResetGlobals() {
     gConnectorArmed = 0;
     gBatchDepth = 0;
     gReglueCount = 0;
-    gSelectionIDs.clear();
     gObjOrigin = drawing::Shape();
     gObjEnd = drawing::Shape();
     gOPLSnapshot.clear();

@@ -153,8 +153,7 @@ TEST(ConsolidateSelection, ThingsAreCollectedAndPulledAQuarterPageTowardsTheCent
     sp.Cells("PinX").SetResultIU(pageWidth / 2);
     page.DeselectAll();
     page.SelectAll();
-    window->InsertSelectionIntoArray();
-    EXPECT_EQ(gSelectionIDs, (std::vector<int>{a, b, p, 0}));
+    EXPECT_EQ(window->InsertSelectionIntoArray(), (std::vector<int>{a, b, p, 0}));
     EXPECT_DOUBLE_EQ(sa.Cells("PinX").ResultIU(), 2 + pageWidth / 4);
     EXPECT_DOUBLE_EQ(sp.Cells("PinX").ResultIU(), pageWidth / 4);
 
