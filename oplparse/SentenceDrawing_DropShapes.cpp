@@ -156,8 +156,6 @@ private:
         closing({});
     }
     void dropStructure() const {
-        w->FindShape(strOriginName, "");
-        w->FindShape(strEndName, "");
         // The symbol is dropped under its type's name.
         w->AddShape({kind, OpmTypes::TypeName(kind),
                      pagelookup::RowsByName(w->myPage(), {{strOriginName, ""}, {strEndName, ""}})});
