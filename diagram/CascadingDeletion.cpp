@@ -79,19 +79,19 @@ const StateReset kReset{[] { RowsInProgress().clear(); }};
 
 int IndexOfWindow(const DiagramWindow* window) {
     if (!window) return -1;
-    for (size_t i = 0; i < gDiagramWindows.size(); ++i)
-        if (gDiagramWindows[i] == window) return static_cast<int>(i);
+    for (size_t i = 0; i < TheSession().windows.size(); ++i)
+        if (TheSession().windows[i] == window) return static_cast<int>(i);
     return -1;
 }
 
 std::vector<int> DiagramsBelow(int diagramIndex) {
     std::vector<int> below;
-    if (diagramIndex < 0 || static_cast<size_t>(diagramIndex) >= gDiagramTable.size()) return below;
-    const std::string& id = gDiagramTable[static_cast<size_t>(diagramIndex)].id;
+    if (diagramIndex < 0 || static_cast<size_t>(diagramIndex) >= TheSession().diagrams.size()) return below;
+    const std::string& id = TheSession().diagrams[static_cast<size_t>(diagramIndex)].id;
     if (id.empty()) return below;
     const std::string prefix = id + ".";
-    for (size_t i = 0; i < gDiagramTable.size(); ++i) {
-        if (gDiagramTable[i].id.compare(0, prefix.size(), prefix) == 0)
+    for (size_t i = 0; i < TheSession().diagrams.size(); ++i) {
+        if (TheSession().diagrams[i].id.compare(0, prefix.size(), prefix) == 0)
             below.push_back(static_cast<int>(i));
     }
     return below;
@@ -102,7 +102,7 @@ void CascadeLinkDeletion(int diagramIndex, const samething::Identity& origin,
     const std::string root = OPLRead::DiagramId(diagramIndex);
     if (root.empty()) return;
     const std::string prefix = root + ".";
-    const std::string system = db::SqlText(gSystemName);
+    const std::string system = db::SqlText(TheSession().name);
     auto rowsOf = [&](const samething::Identity& thing) {
         return "(SELECT ID FROM tblShape WHERE " + samething::Condition(thing) +
                " AND Project = " + system + ")";
@@ -163,13 +163,13 @@ void DeleteThingRecords(int diagramIndex, RowId id) {
 
 int DiagramOfWindow(const DiagramWindow* window) {
     const int index = IndexOfWindow(window);
-    return index >= 0 ? index : gCurrentDiagram;
+    return index >= 0 ? index : TheSession().currentDiagram;
 }
 
-WindowDiagramScope::WindowDiagramScope(const DiagramWindow* window) : saved_(gCurrentDiagram) {
-    gCurrentDiagram = DiagramOfWindow(window);
+WindowDiagramScope::WindowDiagramScope(const DiagramWindow* window) : saved_(TheSession().currentDiagram) {
+    TheSession().currentDiagram = DiagramOfWindow(window);
 }
 
-WindowDiagramScope::~WindowDiagramScope() { gCurrentDiagram = saved_; }
+WindowDiagramScope::~WindowDiagramScope() { TheSession().currentDiagram = saved_; }
 
 }  // namespace CascadingDeletion

@@ -1,7 +1,7 @@
 #pragma once
 // Carries a deletion made in one diagram into the diagrams below it: those whose id begins
 // with the diagram's id and a point (below 0.1: 0.1.1, 0.1.2.3; never the sibling 0.2). A
-// diagram drawn in this run (its gDiagramTable row loaded, with a window) is changed through its
+// diagram drawn in this run (its the session's diagram table row loaded, with a window) is changed through its
 // window's page, whose own deletion event then cascades on from there; any other diagram is
 // changed in its rows alone, by the same rules. No question is asked.
 #include "store/RowId.h"
@@ -15,7 +15,7 @@ class DiagramWindow;
 
 namespace CascadingDeletion {
 
-// The index at which gDiagramWindows holds the window; -1 when it holds it nowhere.
+// The index at which the session's windows holds the window; -1 when it holds it nowhere.
 int IndexOfWindow(const DiagramWindow* window);
 // The indexes of the diagrams below the one with index `diagramIndex`, ascending.
 std::vector<int> DiagramsBelow(int diagramIndex);
@@ -35,12 +35,12 @@ void CascadeThingDeletion(int diagramIndex, const std::string& name,
 // and cascaded below), its links, and its inner rows (each here and in the diagrams below).
 void DeleteThingRecords(int diagramIndex, RowId id);
 
-// The diagram a window's handlers work on: the index of its slot of gDiagramWindows, or the
+// The diagram a window's handlers work on: the index of its slot of the session's windows, or the
 // current diagram for a window held in no slot.
 int DiagramOfWindow(const DiagramWindow* window);
 
 // Makes the diagram of a window current for the time of a drop and restores it after; a
-// window held in no slot of gDiagramWindows leaves gCurrentDiagram as it is. Only the drops
+// window held in no slot of the session's windows leaves the current diagram index as it is. Only the drops
 // of things, states, links and structures still need it: the code below them reads the
 // current diagram's rows.
 class WindowDiagramScope {

@@ -14,7 +14,7 @@ class Page;
 namespace SystemDiagrams {
 
 // Draws diagram `diagramId` of the open system on `page`: its shapes, then the links of
-// the diagram at `diagramIndex` of gDiagramTable, with the page events suppressed while it
+// the diagram at `diagramIndex` of the session's diagram table, with the page events suppressed while it
 // draws (they end as the caller had them), marks that diagram loaded and
 // rebuilds the OPL text. Writes no row. `beforeDrawing` (clearing the page for a redraw)
 // runs once the rows are read; when they cannot be read (reported) nothing is drawn or

@@ -45,7 +45,7 @@ bool ReadStoredDiagrams(StatementChannel::Rows& rows) {
 std::vector<bool> ChildNumbersListed(const std::string& parentId) {
     const std::string prefix = parentId + ".";
     std::vector<bool> listed;
-    for (const DiagramTableRow& row : gDiagramTable) {
+    for (const DiagramTableRow& row : TheSession().diagrams) {
         if (row.id.size() <= prefix.size() || row.id.compare(0, prefix.size(), prefix) != 0)
             continue;
         const std::string_view number = std::string_view(row.id).substr(prefix.size());
@@ -74,18 +74,18 @@ int LoadDiagramTable() {
         const int k = static_cast<int>(v.toInt());
         if (k > last) last = k;
     }
-    gDiagramTable.assign(static_cast<size_t>(last) + 1, DiagramTableRow{});
-    for (int k = 0; k <= last; ++k) gDiagramTable[static_cast<size_t>(k)].index = k;
+    TheSession().diagrams.assign(static_cast<size_t>(last) + 1, DiagramTableRow{});
+    for (int k = 0; k <= last; ++k) TheSession().diagrams[static_cast<size_t>(k)].index = k;
     for (size_t r = 0; r < rows[0].size(); ++r) {
         const int k = static_cast<int>(rows[1][r].toInt());
         if (k < 0) continue;
-        DiagramTableRow& row = gDiagramTable[static_cast<size_t>(k)];
+        DiagramTableRow& row = TheSession().diagrams[static_cast<size_t>(k)];
         row.id = rows[0][r].toString();
     }
     // The top diagram exists in every system, also when all its shapes were deleted.
-    gDiagramTable[0].id = "0";
-    gDiagramTable[0].loaded = 1;
-    gDiagramWindows.resize(static_cast<size_t>(last) + 1, nullptr);
+    TheSession().diagrams[0].id = "0";
+    TheSession().diagrams[0].loaded = 1;
+    TheSession().windows.resize(static_cast<size_t>(last) + 1, nullptr);
     return last;
 }
 
@@ -93,8 +93,8 @@ NewDiagram FreeChildDiagram(const std::string& parentId) {
     // Asked of the rows as well as the table, since another program may have added diagrams;
     // each answer comes by index, so a system with many diagrams is not read whole for it.
     // Rows that cannot be read (reported) fail the command: the table alone numbers it.
-    const db::Value system(gSystemName);
-    int last = gLastDiagram;
+    const db::Value system(TheSession().name);
+    int last = TheSession().lastDiagram;
     const std::optional<db::Value> highest = StatementChannel::QueryValue(
         "SELECT iSD FROM tblShape WHERE Project = ? AND NOT IFNULL(DeleteStatus, FALSE) "
         "ORDER BY iSD DESC LIMIT 1",
@@ -122,23 +122,23 @@ std::optional<bool> DiagramTableAsStored() {
         const int64_t k = rows[1][r].toInt();
         const std::string id = rows[0][r].toString();
         if (k == 0 && id == "0") continue;  // the top diagram is always listed
-        if (k < 0 || static_cast<size_t>(k) >= gDiagramTable.size() ||
-            gDiagramTable[static_cast<size_t>(k)].id != id)
+        if (k < 0 || static_cast<size_t>(k) >= TheSession().diagrams.size() ||
+            TheSession().diagrams[static_cast<size_t>(k)].id != id)
             return false;
         ++stored;
     }
     size_t listed = 0;
-    for (size_t k = 1; k < gDiagramTable.size(); ++k)
-        if (!gDiagramTable[k].id.empty()) ++listed;
+    for (size_t k = 1; k < TheSession().diagrams.size(); ++k)
+        if (!TheSession().diagrams[k].id.empty()) ++listed;
     return stored == listed;
 }
 
 void BuildOpenDiagramList(int mode) {
     std::vector<int> list;
     if (mode == -1 || mode == 0) {
-        for (const DiagramTableRow& row : gDiagramTable) {
+        for (const DiagramTableRow& row : TheSession().diagrams) {
             if (row.loaded != 1) continue;
-            if (mode == 0 && row.index == gCurrentDiagram) continue;
+            if (mode == 0 && row.index == TheSession().currentDiagram) continue;
             list.push_back(row.index);
         }
     }
@@ -149,7 +149,7 @@ void BuildOpenDiagramList(int mode) {
 
 int CountOpenDiagrams() {
     int n = 0;
-    for (const DiagramTableRow& row : gDiagramTable) {
+    for (const DiagramTableRow& row : TheSession().diagrams) {
         if (row.loaded == 1) ++n;
     }
     return n;

@@ -1,19 +1,19 @@
 #pragma once
-// The table of the open system's diagrams (gDiagramTable): filling it when a system opens,
+// The table of the open system's diagrams (the session's diagram table): filling it when a system opens,
 // numbering a new diagram, the open list and the count of loaded diagrams.
 #include <optional>
 #include <string>
 
 namespace SystemDiagrams {
 
-// Fills gDiagramTable from the open system's shape rows, one row per diagram index up to the
+// Fills the session's diagram table from the open system's shape rows, one row per diagram index up to the
 // highest one (an index that no row uses gets a row that is never loaded, with an empty id
-// and no Window-menu item); gDiagramWindows grows to match, keeping its windows. Answers the
+// and no Window-menu item); the session's windows grows to match, keeping its windows. Answers the
 // highest index, or -1 when the system has no shape rows (the table is then left alone).
 int LoadDiagramTable();
 
 // The index and id of a new child diagram of diagram `parentId`: the first id from
-// parentId.1 on, and the index after the highest, that neither gDiagramTable nor the stored
+// parentId.1 on, and the index after the highest, that neither the session's diagram table nor the stored
 // rows use (another program on the file may have added diagrams since the table was read).
 // Read inside the command that stores the diagram, whose write lock keeps them free.
 struct NewDiagram {
@@ -22,7 +22,7 @@ struct NewDiagram {
 };
 NewDiagram FreeChildDiagram(const std::string& parentId);
 
-// True when the open system's stored diagrams are those of gDiagramTable, each at its index;
+// True when the open system's stored diagrams are those of the session's diagram table, each at its index;
 // nullopt when they cannot be read (reported).
 std::optional<bool> DiagramTableAsStored();
 

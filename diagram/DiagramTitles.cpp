@@ -58,8 +58,8 @@ std::string DiagramCaption(int diagramIndex) {
 std::vector<std::string> DiagramCaptions() {
     const auto titles = TitlesBySd("");
     std::vector<std::string> captions;
-    captions.reserve(gDiagramTable.size());
-    for (const DiagramTableRow& row : gDiagramTable) {
+    captions.reserve(TheSession().diagrams.size());
+    for (const DiagramTableRow& row : TheSession().diagrams) {
         const auto found = titles.find(row.id);
         captions.push_back(Caption(row.id, found == titles.end() ? "" : found->second));
     }

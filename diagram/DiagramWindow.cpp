@@ -23,19 +23,10 @@
 #include <cmath>
 #include <memory>
 
-std::vector<DiagramWindow*> gDiagramWindows;
-
-DiagramWindow* CurrentDiagramWindow() {
-    if (gCurrentDiagram < 0 || static_cast<size_t>(gCurrentDiagram) >= gDiagramWindows.size())
-        return nullptr;
-    return gDiagramWindows[static_cast<size_t>(gCurrentDiagram)];
-}
 
 namespace {
 
-const StateReset kResetWindows{[] { gDiagramWindows.clear(); }};
-
-// Windows the program created; a slot of gDiagramWindows points at one of these.
+// Windows the program created; a slot of the session's windows points at one of these.
 std::vector<std::unique_ptr<DiagramWindow>>& ownedWindows() {
     static std::vector<std::unique_ptr<DiagramWindow>> windows;
     return windows;
@@ -83,8 +74,8 @@ void DiagramWindow::DestroyUnused() {
     auto& windows = ownedWindows();
     std::vector<std::unique_ptr<DiagramWindow>> kept;
     for (auto& w : windows) {
-        if (std::find(gDiagramWindows.begin(), gDiagramWindows.end(), w.get()) !=
-            gDiagramWindows.end()) {
+        if (std::find(TheSession().windows.begin(), TheSession().windows.end(), w.get()) !=
+            TheSession().windows.end()) {
             kept.push_back(std::move(w));
         } else {
             if (w->IsLoaded()) w->Form_Unload();
@@ -112,7 +103,7 @@ void DiagramWindow::DestroyAll() {
     for (auto& w : ownedWindows()) {
         if (w->IsLoaded()) w->Form_Unload();
     }
-    for (auto& slot : gDiagramWindows) slot = nullptr;
+    for (auto& slot : TheSession().windows) slot = nullptr;
     ownedWindows().clear();
 }
 
@@ -396,7 +387,7 @@ void DiagramWindow::DeleteSelected() {
 
 void DiagramWindow::OpenDocument(const std::string& diagramId) {
     ensureLoaded();
-    SystemDiagrams::LoadDiagram(gCurrentDiagram, diagramId, *masterDocument_, *page_);
+    SystemDiagrams::LoadDiagram(TheSession().currentDiagram, diagramId, *masterDocument_, *page_);
 }
 
 bool DiagramWindow::SetObjOriginObjEnd(OPMType& kind, std::vector<RowRef>& ShapeArray) {

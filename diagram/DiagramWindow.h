@@ -1,5 +1,5 @@
 #pragma once
-// The diagram window: one per system diagram of the open system, held in gDiagramWindows by
+// The diagram window: one per system diagram of the open system, held in the session's windows by
 // the diagram's index. It owns its working drawing (the page the modeller edits) and its
 // master drawing (the 24 masters every drop takes by name), routes their events to the
 // handlers below, and offers the public operations through which the rest of the program
@@ -64,10 +64,10 @@ public:
     DiagramWindow& operator=(const DiagramWindow&) = delete;
 
     // ---- Windows of the program ----------------------------------------------------------
-    // A new window owned by the program (see gDiagramWindows); it lives until DestroyUnused
-    // finds it in no slot of gDiagramWindows, or until DestroyAll.
+    // A new window owned by the program (see the session's windows); it lives until DestroyUnused
+    // finds it in no slot of the session's windows, or until DestroyAll.
     static DiagramWindow* Create();
-    // Deletes the windows that no slot of gDiagramWindows holds (they are unloaded first).
+    // Deletes the windows that no slot of the session's windows holds (they are unloaded first).
     static void DestroyUnused();
     // Deletes every window (tests, program end).
     static void DestroyAll();
@@ -287,8 +287,3 @@ private:
     QPointer<QMdiSubWindow> subWindow_;
 };
 
-// The window of each diagram index of the open system (a slot may be null). Shared state of
-// the diagram layer, put back by ResetGlobals like the store's.
-extern std::vector<DiagramWindow*> gDiagramWindows;
-// The window of the current diagram (gCurrentDiagram); null when it has none.
-DiagramWindow* CurrentDiagramWindow();

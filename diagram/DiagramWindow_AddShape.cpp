@@ -312,7 +312,7 @@ void MarkIfRefinedElsewhere(DiagramWindow& w, RowId wholeID, const std::string& 
     const bool zoomed = StoreQueries::GetFieldByID("tblShape", wholeID, "ZoomStatus").toBool();
     const int zoomedDiagram =
         static_cast<int>(StoreQueries::GetFieldByID("tblShape", wholeID, "iZoomedSD").toInt());
-    if (zoomed || zoomedDiagram == gCurrentDiagram ||
+    if (zoomed || zoomedDiagram == TheSession().currentDiagram ||
         !StoreQueries::HasLinkInOtherDiagram(wholeName, kindName))
         return;
 
@@ -323,7 +323,7 @@ void MarkIfRefinedElsewhere(DiagramWindow& w, RowId wholeID, const std::string& 
     const RowId pipe =
         StoreQueries::FindConnectorID(wholeID, pagelookup::RowIdOf(symbol), direction);
     w.AddShape({OPMType::NonComprehensive, "", {{pipe, RowKind::Link}}});
-    w.AddNonComp(wholeName, kindName, zoomedDiagram, gCurrentDiagram);
+    w.AddNonComp(wholeName, kindName, zoomedDiagram, TheSession().currentDiagram);
 }
 
 void AddStructure(DiagramWindow& w, const DropRequest& request,

@@ -13,7 +13,7 @@
 void DiagramWindow::AddNonComp(const std::string& strName, const std::string& strStruct,
                                int diagramIndex, int zoomedDiagram) {
     using db::SqlText;
-    const std::string system = SqlText(gSystemName);
+    const std::string system = SqlText(TheSession().name);
     const auto copy = StatementChannel::QueryValue(
         "SELECT ID FROM tblShape WHERE iSD = " + std::to_string(diagramIndex) + " AND Project = " +
             system + " AND Name = " + SqlText(strName) + " AND iZoomedSD = " +

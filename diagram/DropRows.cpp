@@ -73,7 +73,7 @@ RowId InsertShape(drawing::Shape& S, const drawing::Shape& origin) {
 
     // Reading the name is not guarded: a shape that is gone passes the failure on.
     const std::string N = OpmTypes::IsRelationSymbol(t) ? text::Trim(S.Name()) : S.Text();
-    const std::string diagramId = CurrentDiagramId();
+    const std::string diagramId = TheSession().CurrentDiagramId();
 
     // Looked for among the container's inner shapes, or else among the rows of that name
     // (the "+" keeps SQLite off the other index: a common state name has many rows). The
@@ -82,7 +82,7 @@ RowId InsertShape(drawing::Shape& S, const drawing::Shape& origin) {
     if (StatementChannel::QueryHasRow("SELECT ID FROM tblShape WHERE " + std::string(byContainer) +
                                           "Name = ? AND ParentID = ? AND SD = ? AND +Type = " +
                                           OpmTypes::Sql(t) + " AND Project = ?",
-                                      {N, P, diagramId, gSystemName})) {
+                                      {N, P, diagramId, TheSession().name})) {
         DeleteFromPage(S);
         return kNoRow;
     }
@@ -96,9 +96,9 @@ RowId InsertShape(drawing::Shape& S, const drawing::Shape& origin) {
                   S.Cells(usercell::kOPDType).ResultStr(),
                   P,
                   diagramId,
-                  gCurrentDiagram,
+                  TheSession().currentDiagram,
                   ZoomingIn::GetZoomedDiagram(samething::Of(text::Trim(N), t, P)),
-                  gSystemName,
+                  TheSession().name,
                   real(cellname::kPinX),
                   real(cellname::kPinY),
                   real(cellname::kWidth),
@@ -135,7 +135,7 @@ RowId InsertConnectorRow(const std::string& verb, RowId origin, RowId end) {
     const RowId id = StatementChannel::ExecuteInsert(
         "INSERT INTO tblConnector (OriginID, EndID, Name, SD, iSD, Project) VALUES(?, ?, ?, ?, "
         "?, ?)",
-        {origin, end, verb, CurrentDiagramId(), gCurrentDiagram, gSystemName});
+        {origin, end, verb, TheSession().CurrentDiagramId(), TheSession().currentDiagram, TheSession().name});
     if (id < 1) return kNoRow;
     const auto ends = StatementChannel::QueryValue(
         "SELECT Count(*) AS Ends FROM tblShape WHERE ID IN (?, ?)", {origin, end}, "Ends");

@@ -35,7 +35,7 @@ RowId GetNewParentID(int diagramIndex, RowId shapeId, double pinX, double pinY, 
         " UNION SELECT s.ID FROM tblShape s JOIN Inner ON s.ParentID = Inner.ID) SELECT ID FROM "
         "Inner) ORDER BY ID";
     const StatementChannel::Rows rows = StatementChannel::QueryRows(
-        sql, {top - reach, bottom + reach, gSystemName, diagramIndex, shapeId, right, left,
+        sql, {top - reach, bottom + reach, TheSession().name, diagramIndex, shapeId, right, left,
               top, bottom, shapeId});
     RowId candidate = kNoRow;
     if (rows.size() < 2) return candidate;
@@ -51,7 +51,7 @@ RowId GetNewParentID(int diagramIndex, RowId shapeId, double pinX, double pinY, 
 }
 
 RowId GetNewParentID(RowId shapeId, double pinX, double pinY, double width, double height) {
-    return GetNewParentID(gCurrentDiagram, shapeId, pinX, pinY, width, height);
+    return GetNewParentID(TheSession().currentDiagram, shapeId, pinX, pinY, width, height);
 }
 
 }  // namespace EnclosingShape

@@ -241,8 +241,8 @@ void LinkPropertiesDialog::Form_Unload() {
     if (unloaded_) return;
     unloaded_ = true;
     if (gDialog == this) gDialog = nullptr;
-    if (gCurrentDiagram >= 0 && static_cast<size_t>(gCurrentDiagram) < gDiagramWindows.size()) {
-        if (DiagramWindow* current = gDiagramWindows[static_cast<size_t>(gCurrentDiagram)])
+    if (TheSession().currentDiagram >= 0 && static_cast<size_t>(TheSession().currentDiagram) < TheSession().windows.size()) {
+        if (DiagramWindow* current = TheSession().windows[static_cast<size_t>(TheSession().currentDiagram)])
             current->DisSelectAll();
     }
     cmbOrigin_->clear();

@@ -7,7 +7,7 @@
 DiagramWindow* LoadedWindowOf(int diagramIndex) {
     if (diagramIndex < 0) return nullptr;
     const auto index = static_cast<size_t>(diagramIndex);
-    if (index >= gDiagramTable.size() || gDiagramTable[index].loaded != 1) return nullptr;
-    if (index >= gDiagramWindows.size()) return nullptr;
-    return gDiagramWindows[index];
+    if (index >= TheSession().diagrams.size() || TheSession().diagrams[index].loaded != 1) return nullptr;
+    if (index >= TheSession().windows.size()) return nullptr;
+    return TheSession().windows[index];
 }

@@ -76,15 +76,15 @@ void DeleteOrphanRelationSymbols(RowId shape, int side, DiagramWindow& window) {
 }
 
 void DeleteInnerShapes(RowId thing) {
-    if (DiagramWindow* w = CurrentDiagramWindow()) DeleteInnerShapes(thing, *w);
+    if (DiagramWindow* w = TheSession().CurrentWindow()) DeleteInnerShapes(thing, *w);
 }
 
 void DeleteAttachedLinks(RowId shape) {
-    if (DiagramWindow* w = CurrentDiagramWindow()) DeleteAttachedLinks(shape, *w);
+    if (DiagramWindow* w = TheSession().CurrentWindow()) DeleteAttachedLinks(shape, *w);
 }
 
 void DeleteOrphanRelationSymbols(RowId shape, int side) {
-    if (DiagramWindow* w = CurrentDiagramWindow()) DeleteOrphanRelationSymbols(shape, side, *w);
+    if (DiagramWindow* w = TheSession().CurrentWindow()) DeleteOrphanRelationSymbols(shape, side, *w);
 }
 
 }  // namespace PageDeletion

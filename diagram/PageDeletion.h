@@ -2,7 +2,7 @@
 // Deletions through a diagram page: the shapes go from the window's page, and the page's
 // deletion event removes each one's rows and dependants exactly as when the modeller
 // deletes it. The overloads without a window work on the current diagram's window
-// (gDiagramWindows at gCurrentDiagram) and do nothing when it has none.
+// (the session's windows at the current diagram index) and do nothing when it has none.
 #include "store/RowId.h"
 
 #include <vector>

@@ -96,9 +96,9 @@ void ArrangeStates(const drawing::Shape& object) {
 void ArrangeStatesByID(RowId id, drawing::Page& page) { ArrangeStatesOfRow(id, page, OnPage(page)); }
 
 void ArrangeStatesByID(RowId id) {
-    if (gCurrentDiagram < 0 || static_cast<size_t>(gCurrentDiagram) >= gDiagramWindows.size())
+    if (TheSession().currentDiagram < 0 || static_cast<size_t>(TheSession().currentDiagram) >= TheSession().windows.size())
         return;
-    DiagramWindow* window = gDiagramWindows[static_cast<size_t>(gCurrentDiagram)];
+    DiagramWindow* window = TheSession().windows[static_cast<size_t>(TheSession().currentDiagram)];
     if (!window) return;
     ArrangeStatesByID(id, window->myPage());
 }

@@ -43,13 +43,13 @@ const bool kRepairRegistered = [] {
 void RedrawOpenPages() {
     // Each load rebuilds the text: the current diagram's is rebuilt once, after all.
     const OplText::DeferredGeneration oneRebuild;
-    for (size_t i = 0; i < gDiagramWindows.size() && i < gDiagramTable.size(); ++i) {
-        DiagramWindow* window = gDiagramWindows[i];
-        if (!window || !window->IsLoaded() || gDiagramTable[i].id.empty()) continue;
+    for (size_t i = 0; i < TheSession().windows.size() && i < TheSession().diagrams.size(); ++i) {
+        DiagramWindow* window = TheSession().windows[i];
+        if (!window || !window->IsLoaded() || TheSession().diagrams[i].id.empty()) continue;
         window->DisSelectAll();
         // A page whose rows cannot be read (reported) keeps what it shows.
         drawing::Page& page = window->myPage();
-        SystemDiagrams::LoadDiagram(static_cast<int>(i), gDiagramTable[i].id,
+        SystemDiagrams::LoadDiagram(static_cast<int>(i), TheSession().diagrams[i].id,
                                     window->MasterDocument(), page,
                                     [&page] { ClearWithoutHandlers(page); });
     }

@@ -113,7 +113,7 @@ void ApplyConnectorDataToCopies(const drawing::Shape& link) {
     const OPMType type = pagelookup::TypeOf(link);
     // The copies join copies of the same two ends: a state end only within copies of its
     // own object, never a like-named state of another.
-    const std::string system = SqlText(gSystemName);
+    const std::string system = SqlText(TheSession().name);
     const StatementChannel::Rows rows = StatementChannel::QueryRows(
         "SELECT ID, iSD FROM tblConnector WHERE OriginID IN (SELECT ID FROM tblShape WHERE " +
         RowCopies::CopiesOfRow(pagelookup::RowIdOf(gObjOrigin)) +

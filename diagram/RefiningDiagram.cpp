@@ -8,25 +8,25 @@ namespace ZoomingIn {
 
 int GetZoomedDiagram(const samething::Identity& thing) {
     // The values are bound: every new shape's row asks.
-    std::vector<db::Value> values{gSystemName};
+    std::vector<db::Value> values{TheSession().name};
     const std::string condition = samething::Condition(thing, values);
     const auto diagramIndex = StatementChannel::QueryValue(
         "SELECT iSD FROM tblShape WHERE Project = ? AND ZoomStatus = TRUE AND " + condition +
             " ORDER BY ID",
         std::move(values), "iSD");
-    if (!diagramIndex || diagramIndex->isNull()) return gCurrentDiagram;
+    if (!diagramIndex || diagramIndex->isNull()) return TheSession().currentDiagram;
     return static_cast<int>(diagramIndex->toInt());
 }
 
 int GetZoomedDiagram(RowId iShapeID) {
     samething::Identity thing;
-    return samething::OfRow(iShapeID, thing) ? GetZoomedDiagram(thing) : gCurrentDiagram;
+    return samething::OfRow(iShapeID, thing) ? GetZoomedDiagram(thing) : TheSession().currentDiagram;
 }
 
 bool HoldsEnlargedCopy(int diagramIndex, RowId iShapeID) {
-    if (diagramIndex < 0 || diagramIndex > gLastDiagram ||
-        static_cast<size_t>(diagramIndex) >= gDiagramTable.size() ||
-        gDiagramTable[static_cast<size_t>(diagramIndex)].id.empty())
+    if (diagramIndex < 0 || diagramIndex > TheSession().lastDiagram ||
+        static_cast<size_t>(diagramIndex) >= TheSession().diagrams.size() ||
+        TheSession().diagrams[static_cast<size_t>(diagramIndex)].id.empty())
         return false;
     samething::Identity thing;
     if (!samething::OfRow(iShapeID, thing)) return false;

@@ -7,7 +7,7 @@
 namespace ZoomingIn {
 
 // The index of the diagram that refines the thing (the diagram holding its enlarged copy,
-// ZoomStatus True), or the thing of row iShapeID; gCurrentDiagram when no diagram refines it.
+// ZoomStatus True), or the thing of row iShapeID; the current diagram index when no diagram refines it.
 int GetZoomedDiagram(const samething::Identity& thing);
 int GetZoomedDiagram(RowId iShapeID);
 // True when diagram diagramIndex exists in the open system and holds the enlarged copy (ZoomStatus

@@ -21,7 +21,7 @@ bool AllStored(const char* table, const std::set<RowId>& ids, const DiagramTable
     const auto stored = StatementChannel::QueryValue(
         std::string("SELECT Count(*) AS Stored FROM ") + table + " WHERE ID IN (" + list +
             ") AND Project = ? AND SD = ? AND iSD = ? AND NOT IFNULL(DeleteStatus, FALSE)",
-        {gSystemName, diagram.id, diagram.index}, "Stored");
+        {TheSession().name, diagram.id, diagram.index}, "Stored");
     return stored && stored->toInt() == static_cast<int64_t>(ids.size());
 }
 
@@ -29,7 +29,7 @@ bool SystemMarkedDeleted() {
     const auto rows = StatementChannel::QueryRows(
         "SELECT Count(*) AS Rows, Sum(IFNULL(DeleteStatus, FALSE)) AS Marked FROM tblShape "
         "WHERE Project = ?",
-        {gSystemName});
+        {TheSession().name});
     return rows.size() == 2 && !rows[0].empty() && rows[0][0].toInt() > 0 &&
            rows[1][0].toInt() == rows[0][0].toInt();
 }
@@ -38,9 +38,9 @@ bool SystemMarkedDeleted() {
 
 bool StandForStoredRows() {
     if (SystemMarkedDeleted()) return false;
-    for (size_t i = 0; i < gDiagramWindows.size() && i < gDiagramTable.size(); ++i) {
-        DiagramWindow* window = gDiagramWindows[i];
-        if (!window || !window->IsLoaded() || gDiagramTable[i].id.empty()) continue;
+    for (size_t i = 0; i < TheSession().windows.size() && i < TheSession().diagrams.size(); ++i) {
+        DiagramWindow* window = TheSession().windows[i];
+        if (!window || !window->IsLoaded() || TheSession().diagrams[i].id.empty()) continue;
         std::set<RowId> shapes, links;
         for (const drawing::Shape& s : window->myPage().ShapesInOrder()) {
             RowKind kind;
@@ -49,8 +49,8 @@ bool StandForStoredRows() {
             if (id < 1 || !RowKindOfType(pagelookup::TypeOf(s), kind)) continue;
             (kind == RowKind::Link ? links : shapes).insert(id);
         }
-        if (!AllStored("tblShape", shapes, gDiagramTable[i]) ||
-            !AllStored("tblConnector", links, gDiagramTable[i]))
+        if (!AllStored("tblShape", shapes, TheSession().diagrams[i]) ||
+            !AllStored("tblConnector", links, TheSession().diagrams[i]))
             return false;
     }
     return true;

@@ -56,10 +56,10 @@ std::optional<std::string> FindStoredName(const std::string& name, OPMType typeC
     // the check, run for every thing a sentence names, reuses one prepared statement.
     std::string where = std::string("Project = ? AND ") + (container != kNoRow ? "+" : "") +
                         "Type = " + OpmTypes::Sql(typeCode);
-    std::vector<db::Value> values{gSystemName};
+    std::vector<db::Value> values{TheSession().name};
     if (inCurrentDiagram) {
         where += " AND iSD = ?";
-        values.emplace_back(gCurrentDiagram);
+        values.emplace_back(TheSession().currentDiagram);
     }
     if (container != kNoRow) {
         where += " AND ParentID = ?";

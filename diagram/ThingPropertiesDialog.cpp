@@ -285,8 +285,8 @@ void ThingPropertiesDialog::applyEssence() {
         if (!StatementChannel::CommitOrReport(transaction)) return;
     }
     // The other loaded windows show the new essence; this one through the edited shape.
-    for (int i = 0; i <= gLastDiagram; ++i) {
-        if (i == gCurrentDiagram) continue;
+    for (int i = 0; i <= TheSession().lastDiagram; ++i) {
+        if (i == TheSession().currentDiagram) continue;
         if (DiagramWindow* window = LoadedWindowOf(i)) window->UpdateShapeType(text, newType, oldType);
     }
     thingessence::Show(shape_, newType);
@@ -330,7 +330,7 @@ void ThingPropertiesDialog::applyRename() {
         return;
     }
     SetTextOf(shape_, name);
-    for (int i = 0; i <= gLastDiagram; ++i) {
+    for (int i = 0; i <= TheSession().lastDiagram; ++i) {
         if (DiagramWindow* window = LoadedWindowOf(i)) {
             window->UpdateShapeName(oldName_, name, i);
             continue;
@@ -351,13 +351,13 @@ void ThingPropertiesDialog::applyRename() {
 void ThingPropertiesDialog::refreshZoomedCaption() {
     const RowId id = pagelookup::RowIdOf(shape_);
     if (!StoreQueries::GetFieldByID("tblShape", id, "ZoomStatus").toBool()) return;
-    const std::string caption = ZoomingIn::DiagramCaption(gCurrentDiagram);
-    if (gCurrentDiagram >= 0 && static_cast<size_t>(gCurrentDiagram) < gDiagramWindows.size()) {
-        if (DiagramWindow* current = gDiagramWindows[static_cast<size_t>(gCurrentDiagram)])
+    const std::string caption = ZoomingIn::DiagramCaption(TheSession().currentDiagram);
+    if (TheSession().currentDiagram >= 0 && static_cast<size_t>(TheSession().currentDiagram) < TheSession().windows.size()) {
+        if (DiagramWindow* current = TheSession().windows[static_cast<size_t>(TheSession().currentDiagram)])
             current->SetCaption(caption);
     }
     if (MainWindowEvents* events = MainWindowEvents::Registered())
-        events->DiagramRetitled(gCurrentDiagram, caption);
+        events->DiagramRetitled(TheSession().currentDiagram, caption);
 }
 
 void ThingPropertiesDialog::cmdOkay_Click() {
@@ -400,8 +400,8 @@ void ThingPropertiesDialog::Form_Unload() {
     if (unloaded_) return;
     unloaded_ = true;
     if (gDialog == this) gDialog = nullptr;
-    if (gCurrentDiagram >= 0 && static_cast<size_t>(gCurrentDiagram) < gDiagramWindows.size()) {
-        if (DiagramWindow* current = gDiagramWindows[static_cast<size_t>(gCurrentDiagram)])
+    if (TheSession().currentDiagram >= 0 && static_cast<size_t>(TheSession().currentDiagram) < TheSession().windows.size()) {
+        if (DiagramWindow* current = TheSession().windows[static_cast<size_t>(TheSession().currentDiagram)])
             current->DisSelectAll();
     }
     cmbVertical_->clear();

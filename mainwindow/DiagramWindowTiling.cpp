@@ -12,8 +12,8 @@ namespace {
 DiagramWindow* WindowAt(int position) {
     if (position < 0 || static_cast<size_t>(position) >= gOpenDiagramList.size()) return nullptr;
     const int index = gOpenDiagramList[static_cast<size_t>(position)];
-    if (index < 0 || static_cast<size_t>(index) >= gDiagramWindows.size()) return nullptr;
-    return gDiagramWindows[static_cast<size_t>(index)];
+    if (index < 0 || static_cast<size_t>(index) >= TheSession().windows.size()) return nullptr;
+    return TheSession().windows[static_cast<size_t>(index)];
 }
 
 // Places the window at `position`; answers its left edge plus its width, where the next
@@ -40,8 +40,8 @@ void Retire(int position) {
         w->SetVisible(false);
         w->UnloadForm();
     }
-    if (index >= 0 && static_cast<size_t>(index) < gDiagramTable.size()) {
-        gDiagramTable[static_cast<size_t>(index)].loaded = 0;
+    if (index >= 0 && static_cast<size_t>(index) < TheSession().diagrams.size()) {
+        TheSession().diagrams[static_cast<size_t>(index)].loaded = 0;
     }
 }
 
@@ -70,7 +70,7 @@ void ArrangeDiagramWindows() {
         oplwindow::SetTextBoxHeight(oplwindow::Height() - 400);
         gOPLShrunk = true;
     }
-    if (DiagramWindow* current = CurrentDiagramWindow()) {
+    if (DiagramWindow* current = TheSession().CurrentWindow()) {
         current->HideInnerLine();
         current->SetVisible(true);
     }
@@ -87,7 +87,7 @@ void ArrangeDiagramWindows() {
     } else {
         // Six windows around the current diagram; the others are unloaded.
         const int width = 4 * oplWidth / 6;
-        const int c = gCurrentDiagram;
+        const int c = TheSession().currentDiagram;
         if (c > n) {
             PlaceRun(c - 6, c - 1, width);
             RetireRange(0, c - 7);

@@ -10,7 +10,7 @@
 namespace ExportFile {
 
 std::string ExportFileName(const std::string& table) {
-    return "Thornquistal_" + gSystemName + "_" + table + ".txt";
+    return "Thornquistal_" + TheSession().name + "_" + table + ".txt";
 }
 
 bool WriteExportFile(const std::string& table, const std::string& text) {

@@ -173,12 +173,12 @@ bool MainWindow::Form_Load() {
     loadOPLWindow();
 
     // One window, one diagram (index 0, id "0", loaded).
-    gDiagramWindows.assign(static_cast<size_t>(gLastDiagram) + 1, nullptr);
-    gDiagramWindows[static_cast<size_t>(gLastDiagram)] = DiagramWindow::Create();
+    TheSession().windows.assign(static_cast<size_t>(TheSession().lastDiagram) + 1, nullptr);
+    TheSession().windows[static_cast<size_t>(TheSession().lastDiagram)] = DiagramWindow::Create();
     DiagramWindow::DestroyUnused();
-    gDiagramTable.assign(static_cast<size_t>(gCurrentDiagram) + 1, DiagramTableRow{});
-    gCurrentDiagram = 0;
-    gDiagramTable[0] = DiagramTableRow{0, "0", 1};
+    TheSession().diagrams.assign(static_cast<size_t>(TheSession().currentDiagram) + 1, DiagramTableRow{});
+    TheSession().currentDiagram = 0;
+    TheSession().diagrams[0] = DiagramTableRow{0, "0", 1};
 
     // A read refused at start-up (another program holding the file) is no empty model: it
     // has been reported, and the program ends rather than show an empty system in its place.
@@ -207,35 +207,35 @@ void ReportParentLoops(const std::vector<std::string>& freed) {
 }  // namespace
 
 void MainWindow::OpenSystem() {
-    SetCaption("  " + gSystemName + " - Thornquistal");
+    SetCaption("  " + TheSession().name + " - Thornquistal");
     ReportParentLoops(ParentLoops::BreakParentLoops());
-    gLastDiagram = SystemDiagrams::LoadDiagramTable();
-    if (gLastDiagram == -1) {
-        gLastDiagram = 0;
+    TheSession().lastDiagram = SystemDiagrams::LoadDiagramTable();
+    if (TheSession().lastDiagram == -1) {
+        TheSession().lastDiagram = 0;
         SystemDiagrams::ShowFirstDiagram();
     } else {
         const PageEventsSuppressed opening;
         const std::vector<std::string> captions = ZoomingIn::DiagramCaptions();
-        for (int i = 0; i <= gLastDiagram; ++i) {
+        for (int i = 0; i <= TheSession().lastDiagram; ++i) {
             if (i > 0) {
                 // An index left by a diagram whose shapes were all deleted has no item.
-                if (gDiagramTable[static_cast<size_t>(i)].id.empty()) continue;
+                if (TheSession().diagrams[static_cast<size_t>(i)].id.empty()) continue;
                 QAction* item = CreateDiagramItem(i);
                 item->setText(QString::fromStdString(captions[static_cast<size_t>(i)]));
                 item->setVisible(true);
                 item->setChecked(false);
                 item->setEnabled(true);
             } else {
-                DiagramWindow* window = gDiagramWindows[0];
-                if (!window) window = gDiagramWindows[0] = DiagramWindow::Create();
+                DiagramWindow* window = TheSession().windows[0];
+                if (!window) window = TheSession().windows[0] = DiagramWindow::Create();
                 window->SetVisible(true);
                 QAction* item = CreateDiagramItem(0);
                 item->setChecked(true);
                 item->setEnabled(true);
-                window->OpenDocument(gDiagramTable[0].id);
+                window->OpenDocument(TheSession().diagrams[0].id);
             }
         }
-        if (QAction* item = mnuDiagram(gCurrentDiagram)) item->setVisible(true);
+        if (QAction* item = mnuDiagram(TheSession().currentDiagram)) item->setVisible(true);
     }
     Item("mnuStructure")->setChecked(false);
     Item("mnuUseCase")->setChecked(false);
@@ -245,7 +245,7 @@ void MainWindow::OpenSystem() {
 
 void MainWindow::Form_Resize() {
     oplwindow::Resize();
-    if (DiagramWindow* current = CurrentDiagramWindow()) current->Resize();
+    if (DiagramWindow* current = TheSession().CurrentWindow()) current->Resize();
     if (gTiled) {
         SystemDiagrams::BuildOpenDiagramList(0);
         ZoomingIn::ArrangeDiagramWindows();
@@ -256,15 +256,15 @@ void MainWindow::Form_Resize() {
 
 void MainWindow::mnuClose_Click() {
     propertydialogs::CloseAll();  // nothing they edit survives the close
-    for (int i = gLastDiagram; i >= 0; --i) {
-        const bool drawn = static_cast<size_t>(i) < gDiagramTable.size() &&
-                           gDiagramTable[static_cast<size_t>(i)].loaded == 1 &&
-                           static_cast<size_t>(i) < gDiagramWindows.size() &&
-                           gDiagramWindows[static_cast<size_t>(i)];
+    for (int i = TheSession().lastDiagram; i >= 0; --i) {
+        const bool drawn = static_cast<size_t>(i) < TheSession().diagrams.size() &&
+                           TheSession().diagrams[static_cast<size_t>(i)].loaded == 1 &&
+                           static_cast<size_t>(i) < TheSession().windows.size() &&
+                           TheSession().windows[static_cast<size_t>(i)];
         // Only a drawn diagram has text to clear, before it unloads; the box ends empty.
         if (drawn || i == 0) oplwindow::ClearText();
-        gCurrentDiagram = i;
-        if (drawn) gDiagramWindows[static_cast<size_t>(i)]->UnloadForm();
+        TheSession().currentDiagram = i;
+        if (drawn) TheSession().windows[static_cast<size_t>(i)]->UnloadForm();
         if (i > 0) {
             RemoveDiagramItem(i);
         } else if (QAction* item = mnuDiagram(0)) {
@@ -272,11 +272,11 @@ void MainWindow::mnuClose_Click() {
         }
     }
 
-    gOPLSnapshot.clear();
-    gOPLSnapshotFlat.clear();
-    gLastDiagram = 0;
-    gCurrentDiagram = 0;
-    gSystemName.clear();
+    TheSession().oplSnapshot.clear();
+    TheSession().oplSnapshotFlat.clear();
+    TheSession().lastDiagram = 0;
+    TheSession().currentDiagram = 0;
+    TheSession().name.clear();
     gObjOrigin = drawing::Shape();
     gObjEnd = drawing::Shape();
     gOPLShrunk = false;
@@ -299,13 +299,13 @@ void MainWindow::mnuClose_Click() {
 void MainWindow::CloseSystem() { mnuClose_Click(); }
 
 void MainWindow::RebuildFromDatabase() {
-    const std::string systemName = gSystemName;
-    const std::string currentId = CurrentDiagramId();
+    const std::string systemName = TheSession().name;
+    const std::string currentId = TheSession().CurrentDiagramId();
     CloseSystem();
-    gSystemName = systemName;
+    TheSession().name = systemName;
     OpenSystem();
-    for (size_t i = 1; i < gDiagramTable.size(); ++i)
-        if (gDiagramTable[i].id == currentId) mnuDiagram_Click(static_cast<int>(i));
+    for (size_t i = 1; i < TheSession().diagrams.size(); ++i)
+        if (TheSession().diagrams[i].id == currentId) mnuDiagram_Click(static_cast<int>(i));
     OplText::GenerateOPL();
 }
 
@@ -335,19 +335,19 @@ void MainWindow::Release() {
 // ---- Window menu ---------------------------------------------------------------------------
 
 void MainWindow::mnuDiagram_Click(int Index) {
-    if (Index < 0 || static_cast<size_t>(Index) >= gDiagramTable.size()) return;
-    if (Index == gCurrentDiagram) {
+    if (Index < 0 || static_cast<size_t>(Index) >= TheSession().diagrams.size()) return;
+    if (Index == TheSession().currentDiagram) {
         activateDiagramWindow(Index);
         return;
     }
-    gOPLSnapshot.clear();
+    TheSession().oplSnapshot.clear();
     oplwindow::ClearText();
     SystemDiagrams::ActivateDiagram(Index);
     {
-        DiagramWindow* current = CurrentDiagramWindow();
-        if (gDiagramTable[static_cast<size_t>(Index)].loaded == 0) {
+        DiagramWindow* current = TheSession().CurrentWindow();
+        if (TheSession().diagrams[static_cast<size_t>(Index)].loaded == 0) {
             const PageEventsSuppressed shown;
-            if (current) current->OpenDocument(gDiagramTable[static_cast<size_t>(Index)].id);
+            if (current) current->OpenDocument(TheSession().diagrams[static_cast<size_t>(Index)].id);
             if (gOpenDiagramList.size() == 3 && current) current->Resize();
             SystemDiagrams::BuildOpenDiagramList(0);
             ZoomingIn::ArrangeDiagramWindows();
@@ -360,13 +360,13 @@ void MainWindow::mnuDiagram_Click(int Index) {
 
 void MainWindow::activateDiagramWindow(int index) {
     // The chosen diagram takes the active title bar from whichever window had it.
-    if (index < 0 || static_cast<size_t>(index) >= gDiagramWindows.size()) return;
-    DiagramWindow* window = gDiagramWindows[static_cast<size_t>(index)];
+    if (index < 0 || static_cast<size_t>(index) >= TheSession().windows.size()) return;
+    DiagramWindow* window = TheSession().windows[static_cast<size_t>(index)];
     if (window && window->SubWindow() && mdiArea_) mdiArea_->setActiveSubWindow(window->SubWindow());
 }
 
 // ---- Shape and Help menus ------------------------------------------------------------------
 
 void MainWindow::mnuSelectAll_Click() {
-    if (DiagramWindow* current = CurrentDiagramWindow()) current->SelectAll();
+    if (DiagramWindow* current = TheSession().CurrentWindow()) current->SelectAll();
 }

@@ -65,7 +65,7 @@ void Wire(MainWindow& main) {
 // ---- Import ----------------------------------------------------------------------------------
 
 QString SystemsFolder() {
-    const QString database = QString::fromStdString(gConnectionString);
+    const QString database = QString::fromStdString(TheSession().file);
     const QDir beside = database.isEmpty() ? QDir::current() : QFileInfo(database).absoluteDir();
     return beside.filePath("Systems");
 }
@@ -214,7 +214,7 @@ size_t FindIgnoringCase(const std::string& text, const std::string& phrase) {
 }  // namespace
 
 void mnuHighlightSentence_Click() {
-    DiagramWindow* w = CurrentDiagramWindow();
+    DiagramWindow* w = TheSession().CurrentWindow();
     OplWindow* form = OplWindow::Instance();
     if (!w) return;
     End origin, end;
@@ -278,7 +278,7 @@ void mnuHighlightSentence_Click() {
 }
 
 void mnuHighlightDiagram_Click() {
-    DiagramWindow* w = CurrentDiagramWindow();
+    DiagramWindow* w = TheSession().CurrentWindow();
     OplWindow* form = OplWindow::Instance();
     if (!w || !form) return;
     w->DisSelectAll();
@@ -302,7 +302,7 @@ void mnuHighlightDiagram_Click() {
 }
 
 void HighlightSentence(std::string strSentence, OPMType kind, std::string strVerb) {
-    DiagramWindow* w = CurrentDiagramWindow();
+    DiagramWindow* w = TheSession().CurrentWindow();
     if (!w) return;
     gObjOrigin = drawing::Shape();
     gObjEnd = drawing::Shape();

@@ -73,24 +73,24 @@ void Wire(MainWindow& main) {
 
 void mnuOpenPattern_Click() {
     const Command command;
-    if (DiagramWindow* window = CurrentDiagramWindow()) Patterns::OpenPreWrittenPatterns(*window);
+    if (DiagramWindow* window = TheSession().CurrentWindow()) Patterns::OpenPreWrittenPatterns(*window);
 }
 
 void mnuDeletePattern_Click() {
     const Command command;
-    if (CurrentDiagramWindow()) Patterns::DeletePreWrittenPatterns();
+    if (TheSession().CurrentWindow()) Patterns::DeletePreWrittenPatterns();
 }
 
 void mnuSavePattern_Click(MainWindow& main) {
     const Command command;
     const std::string name = AskName();
-    if (!name.empty()) SaveSystem(main, gSystemName, name, true);
+    if (!name.empty()) SaveSystem(main, TheSession().name, name, true);
 }
 
 void mnuSaveAs_Click(MainWindow& main) {
     const Command command;
     const std::string name = AskName();
-    if (!name.empty()) SaveSystem(main, gSystemName, name, false);
+    if (!name.empty()) SaveSystem(main, TheSession().name, name, false);
 }
 
 void SaveSystem(MainWindow& main, const std::string& oldSystemName,
@@ -105,12 +105,12 @@ void SaveSystem(MainWindow& main, const std::string& oldSystemName,
     if (!copied.ok) return;  // the failure has been reported; nothing was copied
 
     if (!isPattern) {
-        gSystemName = newSystemName;
+        TheSession().name = newSystemName;
         int unbound = 0;
-        for (int i = 0; i <= gLastDiagram; ++i) {
+        for (int i = 0; i <= TheSession().lastDiagram; ++i) {
             if (DiagramWindow* window = LoadedWindowOf(i)) unbound += Rebind(*window, copied);
         }
-        main.SetCaption("  " + gSystemName + " - Thornquistal");
+        main.SetCaption("  " + TheSession().name + " - Thornquistal");
         if (unbound > 0) {
             ui::MsgBox(std::to_string(unbound) +
                            " shape(s) on the diagrams had no stored row and were not copied.",

@@ -66,12 +66,12 @@ void Wire(MainWindow& main) {
 void mnuNew_Click(MainWindow& main) {
     const Command command;
     if (StoreQueries::SystemHasShapes()) main.CloseSystem();
-    const std::string previousName = gSystemName;
+    const std::string previousName = TheSession().name;
     // The prompt's own title, spelt so.
     const std::string name = text::Trim(NameText::AskName(
         "Please type the name of the system you wish to create", "Thornqistal 1.0"));
     if (name.empty()) {
-        gSystemName = previousName;
+        TheSession().name = previousName;
         return;
     }
     // A deleted system stays deleted: opened, its rows would be shown until a Purge took
@@ -79,10 +79,10 @@ void mnuNew_Click(MainWindow& main) {
     if (systemnames::AllMarkedDeleted(name)) {
         // Unless the rows could not be read to tell (said already).
         if (!Command::FailureSaid()) systemnames::ReportInUse(name, systemnames::Target::Systems);
-        gSystemName = previousName;
+        TheSession().name = previousName;
         return;
     }
-    gSystemName = name;
+    TheSession().name = name;
     main.OpenSystem();
     OplText::GenerateOPL();
 }
@@ -96,11 +96,11 @@ void mnuOpen_Click(MainWindow& main) {
 
 void mnuDeleteSystem_Click(MainWindow& main) {
     Command command;
-    if (ui::MsgBox("Are you sure you want to delete " + gSystemName + "?", ui::Buttons::OKCancel,
+    if (ui::MsgBox("Are you sure you want to delete " + TheSession().name + "?", ui::Buttons::OKCancel,
                    ui::Icon::Exclamation) != ui::Answer::OK) {
         return;
     }
-    const std::string where = " WHERE Project = " + db::SqlText(gSystemName);
+    const std::string where = " WHERE Project = " + db::SqlText(TheSession().name);
     const std::string marked = " SET DeleteStatus = " + db::SqlBool(true);
     // A system that could not be marked stays open rather than seeming deleted.
     if (!RunAll(command, {"UPDATE tblShape" + marked + where, "UPDATE tblConnector" + marked + where}))
@@ -135,13 +135,13 @@ void mnuPurgeAll_Click(MainWindow& main) {
 void mnuRename_Click(MainWindow& main) {
     Command command;
     const std::string name = text::Trim(NameText::AskName("Type a new system name"));
-    if (name.empty() || name == gSystemName) return;
+    if (name.empty() || name == TheSession().name) return;
     // Rows renamed under a name in use would join that system's rows for good.
-    if (systemnames::RefuseInUse(name, systemnames::Target::Systems, gSystemName)) return;
+    if (systemnames::RefuseInUse(name, systemnames::Target::Systems, TheSession().name)) return;
     const std::string set = " SET Project = " + db::SqlText(name) +
-                            " WHERE Project = " + db::SqlText(gSystemName);
+                            " WHERE Project = " + db::SqlText(TheSession().name);
     if (!RunAll(command, {"UPDATE tblShape" + set, "UPDATE tblConnector" + set})) return;
-    gSystemName = name;
+    TheSession().name = name;
     main.SetCaption("  " + name + " - Thornquistal");
 }
 

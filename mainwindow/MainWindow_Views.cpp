@@ -45,12 +45,12 @@ void MarkView(MainWindow& main, const char* chosen) {
 void ShowView(MainWindow& main, const char* item, const char* suffix,
               std::vector<RowId> (DiagramWindow::*make)()) {
     if (Checked(main, item)) return;
-    DiagramWindow* window = CurrentDiagramWindow();
+    DiagramWindow* window = TheSession().CurrentWindow();
     MarkView(main, item);
     if (!window) return;
     window->HideShapes();
     const std::vector<RowId> hiddenLinks = (window->*make)();
-    window->SetCaption(ZoomingIn::DiagramCaption(gCurrentDiagram) + " " + suffix);
+    window->SetCaption(ZoomingIn::DiagramCaption(TheSession().currentDiagram) + " " + suffix);
     OplText::GenerateOPL(hiddenLinks);
 }
 
@@ -92,8 +92,8 @@ void mnuUseCase_Click(MainWindow& main) {
 
 void mnuOPM_Click(MainWindow& main) {
     if (Checked(main, "mnuOPM")) return;
-    DiagramWindow* window = CurrentDiagramWindow();
-    if (window) window->SetCaption(ZoomingIn::DiagramCaption(gCurrentDiagram));
+    DiagramWindow* window = TheSession().CurrentWindow();
+    if (window) window->SetCaption(ZoomingIn::DiagramCaption(TheSession().currentDiagram));
     MarkView(main, "mnuOPM");
     if (!window) return;
     window->ResetColors();
@@ -102,14 +102,14 @@ void mnuOPM_Click(MainWindow& main) {
 }
 
 void mnuResetColors_Click() {
-    DiagramWindow* window = CurrentDiagramWindow();
+    DiagramWindow* window = TheSession().CurrentWindow();
     if (!window) return;
     window->ResetColors();
     window->SetEnabled(true);
 }
 
 void mnuConnectedShapes_Click() {
-    DiagramWindow* window = CurrentDiagramWindow();
+    DiagramWindow* window = TheSession().CurrentWindow();
     if (!window) return;
     const PageEventsSuppressed highlighting;
     if (window->SetObjOrigin()) {
@@ -123,7 +123,7 @@ void mnuConnectedShapes_Click() {
 }
 
 void mnuShowConnectedShapes_Click() {
-    DiagramWindow* window = CurrentDiagramWindow();
+    DiagramWindow* window = TheSession().CurrentWindow();
     if (!window) return;
     std::string name, type;
     if (window->SetObjOrigin()) {
@@ -137,7 +137,7 @@ void mnuShowConnectedShapes_Click() {
 }
 
 void mnuPrint_Click(MainWindow& main) {
-    DiagramWindow* window = CurrentDiagramWindow();
+    DiagramWindow* window = TheSession().CurrentWindow();
     OplWindow* opl = main.OPLWindow();
     if (opl) opl->TextBox().FinishFormats();
     if (QPrinterInfo::defaultPrinter().isNull()) {

@@ -46,9 +46,9 @@ RowId SelectedShapeRow() {
 // The current diagram's page drawn again from its rows: whatever a rolled-back change left
 // on it goes.
 void RedrawCurrentDiagram() {
-    if (DiagramWindow* window = CurrentDiagramWindow()) window->UnloadForm();
-    SystemDiagrams::ActivateDiagram(gCurrentDiagram);
-    if (DiagramWindow* window = CurrentDiagramWindow()) window->OpenDocument(CurrentDiagramId());
+    if (DiagramWindow* window = TheSession().CurrentWindow()) window->UnloadForm();
+    SystemDiagrams::ActivateDiagram(TheSession().currentDiagram);
+    if (DiagramWindow* window = TheSession().CurrentWindow()) window->OpenDocument(TheSession().CurrentDiagramId());
 }
 
 void ClearOriginAndEnd() {
@@ -82,10 +82,10 @@ void MainWindow::ZoomingOut() { mnuZoomOut_Click(); }
 
 void MainWindow::mnuZoomIn_Click() {
     const Command command;
-    const int parentDiagram = gCurrentDiagram;
+    const int parentDiagram = TheSession().currentDiagram;
     ClearOriginAndEnd();
     const PageEventsSuppressed zooming;
-    DiagramWindow* window = CurrentDiagramWindow();
+    DiagramWindow* window = TheSession().CurrentWindow();
     const RowId thing =
         window && window->SetObjOrigin() && IsZoomable() ? SelectedShapeRow() : kNoRow;
     if (thing == kNoRow) {
@@ -104,17 +104,17 @@ void MainWindow::mnuZoomIn_Click() {
     if (row.zoomStatus) {
         ui::MsgBox("This shape is already zoomed in", ui::Buttons::OK, ui::Icon::Information);
     } else if (!refined) {
-        const int lastDiagram = gLastDiagram;
-        SystemDiagrams::ActivateDiagram(gLastDiagram + 1);
+        const int lastDiagram = TheSession().lastDiagram;
+        SystemDiagrams::ActivateDiagram(TheSession().lastDiagram + 1);
         if (!ZoomingIn::ZoomIntoThing(thing, parentDiagram)) {
             // Nothing was written: the new diagram goes again and the parent is current.
-            const int newDiagram = gCurrentDiagram;
-            if (DiagramWindow* created = gDiagramWindows[static_cast<size_t>(newDiagram)]) created->UnloadForm();
-            gDiagramWindows[static_cast<size_t>(newDiagram)] = nullptr;
+            const int newDiagram = TheSession().currentDiagram;
+            if (DiagramWindow* created = TheSession().windows[static_cast<size_t>(newDiagram)]) created->UnloadForm();
+            TheSession().windows[static_cast<size_t>(newDiagram)] = nullptr;
             DiagramWindow::DestroyUnused();
             RemoveDiagramItem(newDiagram);
-            gDiagramTable.resize(static_cast<size_t>(lastDiagram) + 1);
-            gLastDiagram = lastDiagram;
+            TheSession().diagrams.resize(static_cast<size_t>(lastDiagram) + 1);
+            TheSession().lastDiagram = lastDiagram;
             SystemDiagrams::ActivateDiagram(parentDiagram);
             RedrawCurrentDiagram();
             OplText::GenerateOPL();
@@ -122,11 +122,11 @@ void MainWindow::mnuZoomIn_Click() {
         }
         // The activation captioned the diagram before it had rows; now its title is known.
         const OplText::DeferredGeneration toldOnce;
-        DiagramWindow* current = CurrentDiagramWindow();
-        const std::string caption = ZoomingIn::DiagramCaption(gCurrentDiagram);
+        DiagramWindow* current = TheSession().CurrentWindow();
+        const std::string caption = ZoomingIn::DiagramCaption(TheSession().currentDiagram);
         if (current) current->SetCaption(caption);
-        if (QAction* item = mnuDiagram(gCurrentDiagram)) item->setText(QString::fromStdString(caption));
-        if (current) current->OpenDocument(CurrentDiagramId());
+        if (QAction* item = mnuDiagram(TheSession().currentDiagram)) item->setText(QString::fromStdString(caption));
+        if (current) current->OpenDocument(TheSession().CurrentDiagramId());
         if (gOpenDiagramList.size() == 3 && current) current->Resize();
         if (current) current->SetEnabled(true);
         OplText::GenerateOPL();
@@ -139,7 +139,7 @@ void MainWindow::mnuZoomIn_Click() {
 
 void MainWindow::mnuZoomOut_Click() {
     const Command command;
-    DiagramWindow* window = CurrentDiagramWindow();
+    DiagramWindow* window = TheSession().CurrentWindow();
     if (!window || !window->SetObjOrigin() || !IsZoomable()) {
         ui::MsgBox("You must select the shape you want Zoomed Out.", ui::Buttons::OK,
                    ui::Icon::Exclamation);
@@ -161,7 +161,7 @@ void MainWindow::mnuZoomOut_Click() {
             ui::Buttons::OKCancel, ui::Icon::Information);
         if (answer == ui::Answer::OK) mnuDiagram_Click(row.zoomedDiagram);
     } else if (row.diagramIndex == row.zoomedDiagram) {
-        const int innerDiagram = gCurrentDiagram + 1;
+        const int innerDiagram = TheSession().currentDiagram + 1;
         bool done = false;
         {
             // Renumbering, shapes and links: all of it or, on a failed write, none.
@@ -176,9 +176,9 @@ void MainWindow::mnuZoomOut_Click() {
         if (done) {
             // The reopened diagram is told once, not again after its drawing told it.
             const OplText::DeferredGeneration toldOnce;
-            const std::string systemName = gSystemName;
+            const std::string systemName = TheSession().name;
             CloseSystem();
-            gSystemName = systemName;
+            TheSession().name = systemName;
             OpenSystem();
             OplText::GenerateOPL();
         }
@@ -191,7 +191,7 @@ void MainWindow::mnuZoomOut_Click() {
 
 void MainWindow::mnuConsolidate_Click() {
     const Command command;
-    DiagramWindow* window = CurrentDiagramWindow();
+    DiagramWindow* window = TheSession().CurrentWindow();
     if (!window || window->myPage().Selection().Count() == 0) {
         ui::MsgBox("Please select at least one shape before clicking on 'Consolidate'",
                    ui::Buttons::OK, ui::Icon::Exclamation);
@@ -263,7 +263,7 @@ void MainWindow::mnuConsolidate_Click() {
                 // The page shows the rows again, without the unstored moves.
                 RedrawCurrentDiagram();
             }
-            window = CurrentDiagramWindow();
+            window = TheSession().CurrentWindow();
             const PageEventsStoring zoomingOut;
             selected = container > 0 && window && !ZoomTransaction::Failed();
             if (selected) {

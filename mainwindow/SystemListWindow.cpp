@@ -71,7 +71,7 @@ SystemListWindow* SystemListWindow::Instance() { return gList; }
 void SystemListWindow::Form_Load() {
     // Over the current diagram window: half way down, a quarter across.
     int left = -1, top = -1;
-    if (const DiagramWindow* w = CurrentDiagramWindow()) {
+    if (const DiagramWindow* w = TheSession().CurrentWindow()) {
         top = w->Top() + w->Height() / 2;
         left = w->Left() + w->Width() / 4;
     }
@@ -99,9 +99,9 @@ void SystemListWindow::cmdOkay_Click() {
         index < 0 ? std::string() : lstboxSystems_->itemText(index).toStdString();
     // The list is done before the systems change under it.
     Form_Unload();
-    if (chosen.empty() || chosen == gSystemName) return;
+    if (chosen.empty() || chosen == TheSession().name) return;
     main_.CloseSystem();
-    gSystemName = chosen;
+    TheSession().name = chosen;
     main_.OpenSystem();
 }
 

@@ -49,7 +49,7 @@ int ExportTableText(const std::string& table, std::string& text) {
         "SELECT name FROM pragma_table_info(" + db::SqlText(table) + ") ORDER BY cid");
     if (columns.empty() || columns[0].empty()) return -1;
     const StatementChannel::Rows rows = StatementChannel::QueryRows(
-        "SELECT * FROM " + table + " WHERE Project = " + db::SqlText(gSystemName) + " ");
+        "SELECT * FROM " + table + " WHERE Project = " + db::SqlText(TheSession().name) + " ");
     const size_t count = rows.empty() ? 0 : rows[0].size();
     if (count > 0 && columns[0].size() != rows.size()) return -1;
 

@@ -427,12 +427,12 @@ bool IsValueName(std::string_view name) {
 }
 
 std::string InCurrentDiagram() {
-    return "SD = " + Quoted(CurrentDiagramId()) + " AND Project = " + Quoted(gSystemName);
+    return "SD = " + Quoted(TheSession().CurrentDiagramId()) + " AND Project = " + Quoted(TheSession().name);
 }
 
 std::string DiagramId(int index) {
-    if (index < 0 || static_cast<size_t>(index) >= gDiagramTable.size()) return "";
-    return gDiagramTable[static_cast<size_t>(index)].id;
+    if (index < 0 || static_cast<size_t>(index) >= TheSession().diagrams.size()) return "";
+    return TheSession().diagrams[static_cast<size_t>(index)].id;
 }
 
 std::string DiagramLabel(const std::string& id) {

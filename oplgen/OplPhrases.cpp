@@ -136,7 +136,7 @@ bool IsSingleLinkOfKind(RowId originID, const std::string& name,
 void GetZoomDiagrams(RowId id, int& zoomedDiagram, int& diagramIndex) {
     Rows rows = Query("SELECT iSD, iZoomedSD FROM tblShape WHERE Project = ?"
                       " AND ZoomStatus = TRUE AND ID = ?",
-                      {gSystemName, id});
+                      {TheSession().name, id});
     if (RowCount(rows) == 0) {
         zoomedDiagram = -1;
         diagramIndex = -1;

@@ -71,7 +71,7 @@ std::string MakeOtherwiseSentence(RowId booleanObjectID);
 
 // ---- Zoomed copies ---------------------------------------------------------------------
 // The diagram a zoomed copy was zoomed from and the one it is shown in (indexes of
-// gDiagramTable); both -1 when the row is no zoomed copy.
+// the session's diagram table); both -1 when the row is no zoomed copy.
 void GetZoomDiagrams(RowId id, int& zoomedDiagram, int& diagramIndex);
 
 }  // namespace OplPhrases

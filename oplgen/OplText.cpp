@@ -65,7 +65,7 @@ void WriteThingSentences(std::string& written, RowId id, OPMType type,
 
 void ShowText(OPLTextBox& box, const std::string& text) {
     box.SetText("");
-    OplFormatting::ShowFormatted(box, text, gOPLSnapshot);
+    OplFormatting::ShowFormatted(box, text, TheSession().oplSnapshot);
 }
 
 void GenerateOnce(const ViewHiddenLinks& view) {
@@ -81,7 +81,7 @@ void GenerateOnce(const ViewHiddenLinks& view) {
     const Rows things = shapeRows.Told();
     if (RowCount(things) == 0) {
         EndReading(reading);
-        gOPLSnapshot.clear();
+        TheSession().oplSnapshot.clear();
         if (gBox) {
             gBox->SetText("");
             gBox->SetWholeBold(false);
@@ -106,7 +106,7 @@ void GenerateOnce(const ViewHiddenLinks& view) {
         written = ReplaceAll(written, "require an optional", "use an optional");
         if (gBox) ShowText(*gBox, written);
     }
-    gOPLSnapshot = std::move(written);
+    TheSession().oplSnapshot = std::move(written);
     EndReading(reading);
 }
 

@@ -43,7 +43,7 @@ const char* VerbOf(Kind kind) {
 // "<name> from SD<z> unfolds in SD<c> to" for the enlarged copy of an unfolded thing.
 std::string UnfoldOpening(RowId thingID) {
     return ShapeName(thingID) + " from SD" + DiagramLabel(DiagramId(ShapeInt(thingID, "iZoomedSD"))) +
-           " unfolds in SD" + DiagramLabel(CurrentDiagramId()) + " to";
+           " unfolds in SD" + DiagramLabel(TheSession().CurrentDiagramId()) + " to";
 }
 
 std::string N(RowId id) { return ShapeName(id); }
@@ -283,7 +283,7 @@ std::string PartWithStates(const std::string& /*verb*/, RowId partID,
 
 bool StateListPhrase(RowId thingID, std::string& text) {
     const std::string where = " FROM tblShape WHERE Project = ? AND SD = ? AND ParentID = ?";
-    const std::vector<db::Value> values{gSystemName, CurrentDiagramId(), thingID};
+    const std::vector<db::Value> values{TheSession().name, TheSession().CurrentDiagramId(), thingID};
     const std::string states = "SELECT Name" + where + " AND Type IN " +
                                OpmTypes::SqlList(OpmTypes::IsState) + " ORDER BY ID";
     // The diagram's rows read for the rebuild answer when there are; Name is then column 1.

@@ -39,7 +39,7 @@ RowId PipeOriginInCurrentDiagram(RowId endID) {
         "SELECT OriginID FROM tblConnector WHERE Project = ? AND SD = ?"
         " AND EndID = ? AND Type = " +
             OpmTypes::Sql(OPMType::Pipe) + " ORDER BY ID",
-        {gSystemName, CurrentDiagramId(), endID});
+        {TheSession().name, TheSession().CurrentDiagramId(), endID});
     return RowCount(rows) == 0 ? kNoRow : Id(rows, 0, 0);
 }
 

@@ -83,7 +83,7 @@ bool IsEssenceSentence(const std::string& sentence) { return EndingOf(sentence) 
 
 void Apply(const std::string& sentence) {
     const Ending* ending = EndingOf(sentence);
-    DiagramWindow* w = CurrentDiagramWindow();
+    DiagramWindow* w = TheSession().CurrentWindow();
     if (!ending || !w) return Refuse();
     std::string list = NamesOf(sentence, *ending);
     SentenceClassifier::NormaliseListSeparators(list);
@@ -110,7 +110,7 @@ void Apply(const std::string& sentence) {
             // A failed write is reported where it failed.
             if (!RowUpdates::ChangeThingEssence(name, ending->type, other))
                 return sentenceexecution::Refuse();
-            for (int i = 0; i <= gLastDiagram; ++i)
+            for (int i = 0; i <= TheSession().lastDiagram; ++i)
                 if (DiagramWindow* window = LoadedWindowOf(i))
                     window->UpdateShapeType(name, ending->type, other);
             continue;

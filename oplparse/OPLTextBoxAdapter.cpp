@@ -165,7 +165,7 @@ QString OPLTextBoxAdapter::TakeText(const std::string& text) {
     if (typingOf_) {
         if (box_->document()->toRawText() != keptFrom_) kept_ = typingOf_(Text());
     }
-    gOPLSnapshotFlat = parsetext::Trim(parsetext::FlatText(text));
+    TheSession().oplSnapshotFlat = parsetext::Trim(parsetext::FlatText(text));
     text_ = text;
     if (!kept_.empty()) text_ += text_.empty() ? kept_ : "\r\n" + kept_;
     return ToBoxText(text_, boxAt_);

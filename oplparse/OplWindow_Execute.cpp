@@ -32,8 +32,8 @@ void OplWindow::txtOPL_GotFocus() {
     // Typing still pending (a message box or another window had the focus for a while)
     // stays new text: only a box without it is taken as the text the modeller starts from.
     if (!TypedSentences::TypingOf(adapter_->Text()).empty()) return;
-    gOPLSnapshot = adapter_->Text();
-    gOPLSnapshotFlat = parsetext::Trim(parsetext::FlatText(gOPLSnapshot));
+    TheSession().oplSnapshot = adapter_->Text();
+    TheSession().oplSnapshotFlat = parsetext::Trim(parsetext::FlatText(TheSession().oplSnapshot));
 }
 
 void OplWindow::txtOPL_LostFocus() {
@@ -58,7 +58,7 @@ void OplWindow::ExecuteSentence() {
     // waiting stay in the box after each rebuild, and the snapshot follows the box.
     const std::vector<std::string> typed = TypedSentences::Of(adapter_->Text());
     if (typed.empty()) {
-        if (DiagramWindow* w = CurrentDiagramWindow()) w->DisSelectAll();
+        if (DiagramWindow* w = TheSession().CurrentWindow()) w->DisSelectAll();
         return;
     }
     for (size_t i = 0; i < typed.size(); ++i) {

@@ -83,7 +83,7 @@ bool IsAlternativeList(const std::string& sentence) {
 void GlueFan(const std::string& sharedName, OPMType sharedType,
              const std::vector<ParsedNameLists::ListMember>& others, OPMType linkType,
              bool sharedIsOrigin, bool alternatives) {
-    DiagramWindow* w = CurrentDiagramWindow();
+    DiagramWindow* w = TheSession().CurrentWindow();
     if (!w || others.size() < 2) return;
     const RowId shared = ThingInDiagram(sharedName, sharedType);
     if (shared == kNoRow) return;
@@ -131,7 +131,7 @@ void GlueFan(const std::string& sharedName, OPMType sharedType,
 
 bool MarkStoredState(const std::string& objectName, const std::string& stateName,
                      OPMType kind) {
-    DiagramWindow* w = CurrentDiagramWindow();
+    DiagramWindow* w = TheSession().CurrentWindow();
     if (!w || kind == OPMType::None) return false;
     const std::string label = OpmTypes::TypeName(kind);
     OPMType type = OPMType::None;
@@ -181,7 +181,7 @@ bool TakeNotComprehensiveWording(std::string& sentence) {
 }
 
 void MarkNotComprehensive(const std::string& wholeName, OPMType structureKind) {
-    DiagramWindow* w = CurrentDiagramWindow();
+    DiagramWindow* w = TheSession().CurrentWindow();
     if (!w) return;
     const std::string diagram = StatementChannel::CurrentDiagramCondition();
     const auto pipe = StatementChannel::QueryValue(
@@ -199,7 +199,7 @@ void MarkNotComprehensive(const std::string& wholeName, OPMType structureKind) {
 
 void SetPartCardinality(const std::string& wholeName, const std::string& partName,
                         OPMType structureKind, const std::string& cardinality) {
-    DiagramWindow* w = CurrentDiagramWindow();
+    DiagramWindow* w = TheSession().CurrentWindow();
     if (!w) return;
     const std::string diagram = StatementChannel::CurrentDiagramCondition();
     const auto leg = StatementChannel::QueryValue(

@@ -115,7 +115,7 @@ bool ResolveBooleanObject(std::string& name, std::string& state, const std::stri
     // The name is matched in its stored form; a failed look-up reads as no row.
     const bool drawn = StatementChannel::QueryHasRow(
         "SELECT ID FROM tblShape WHERE Name = " + db::SqlText(question) +
-        " AND iSD = " + std::to_string(gCurrentDiagram) + " AND " +
+        " AND iSD = " + std::to_string(TheSession().currentDiagram) + " AND " +
         StatementChannel::OpenSystemCondition());
     if (drawn) {
         name = question;
@@ -155,7 +155,7 @@ bool ResolveObjectStateCondition(std::string& name, std::string& state) {
     const std::string question = ThingNameCase::CapitalizeNameWords(Trim(name)) + "?";
     const bool booleanStored = StatementChannel::QueryHasRow(
         "SELECT ID FROM tblShape WHERE Name = " + db::SqlText(question) +
-        " AND iSD = " + std::to_string(gCurrentDiagram) + " AND " +
+        " AND iSD = " + std::to_string(TheSession().currentDiagram) + " AND " +
         StatementChannel::OpenSystemCondition());
     if (booleanStored) return false;
     name = object;

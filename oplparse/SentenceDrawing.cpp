@@ -278,7 +278,7 @@ void DropStructure(ParsedSentence& parse, const LinkWords& words, OPMType kind,
                 ParsedLinks::SetPartCardinality(origins[o], ends[e], kind, cardinality);
         }
         if (ends.size() >= 2) {
-            if (DiagramWindow* w = CurrentDiagramWindow())
+            if (DiagramWindow* w = TheSession().CurrentWindow())
                 w->RePositionShapes(origins[o], ends, kind);
         }
         if (notComprehensive && sentenceexecution::Going())
@@ -298,7 +298,7 @@ bool IsZoomOutCommand(const std::string& keyword) {
 
 // "Zoom into P.", "Fold P.": the thing selected and the main window's command run on it.
 void RunZoomCommand(const std::string& origin, bool zoomIn) {
-    DiagramWindow* w = CurrentDiagramWindow();
+    DiagramWindow* w = TheSession().CurrentWindow();
     if (!w) return;
     w->DisSelectAll();
     w->FindShape(origin, "");

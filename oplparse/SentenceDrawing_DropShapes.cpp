@@ -267,7 +267,7 @@ void SentenceDrawing::DropShapes(std::string strOriginName, OPMType originType,
                                  std::string strParent, const LinkWords& words, OPMType kind) {
     // A sentence an earlier pair refused draws nothing more: its refusal has been said.
     if (!sentenceexecution::Going()) return;
-    DiagramWindow* w = CurrentDiagramWindow();
+    DiagramWindow* w = TheSession().CurrentWindow();
     if (!w) return;
     originType = ParsedLinks::StoredThingType(strOriginName, originType);
     endType = ParsedLinks::StoredThingType(strEndName, endType);

@@ -75,7 +75,7 @@ std::optional<std::vector<Part>> ClassifyParts(const std::string& sentence) {
 
 // The ID the next shape dropped on the current diagram's page gets (0 without a window).
 std::uint64_t NextShapeID() {
-    DiagramWindow* w = CurrentDiagramWindow();
+    DiagramWindow* w = TheSession().CurrentWindow();
     return w ? w->myPage().NextShapeID() : 0;
 }
 
@@ -83,7 +83,7 @@ std::uint64_t NextShapeID() {
 // ID) go without a word: their rows were rolled back already, so the page's own handlers
 // must not look for them.
 void RemoveShapesSince(std::uint64_t firstNew) {
-    DiagramWindow* w = CurrentDiagramWindow();
+    DiagramWindow* w = TheSession().CurrentWindow();
     if (!w) return;
     drawing::Page& page = w->myPage();
     const drawing::PageEvents handlers = page.Events;
@@ -119,7 +119,7 @@ bool Execute(const std::string& text) {
     const LinkStoringArmed armed;
     gObjOrigin = drawing::Shape();
     gObjEnd = drawing::Shape();
-    if (DiagramWindow* w = CurrentDiagramWindow()) w->DisSelectAll();
+    if (DiagramWindow* w = TheSession().CurrentWindow()) w->DisSelectAll();
 
     const std::uint64_t firstNew = NextShapeID();
     StatementChannel::OneFailureReport writes;

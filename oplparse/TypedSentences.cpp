@@ -6,7 +6,7 @@
 namespace TypedSentences {
 
 std::vector<std::string> Of(const std::string& boxText) {
-    return parsetext::NewSentences(parsetext::FlatText(boxText), gOPLSnapshotFlat);
+    return parsetext::NewSentences(parsetext::FlatText(boxText), TheSession().oplSnapshotFlat);
 }
 
 std::string Joined(const std::vector<std::string>& sentences, size_t from) {

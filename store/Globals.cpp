@@ -2,9 +2,7 @@
 
 db::Connection gConnection;
 db::Recordset gRecordset;
-std::string gConnectionString;
 
-std::string gSystemName;
 bool gOPLShrunk = false;
 bool gTiled = false;
 std::vector<int> gOpenDiagramList;
@@ -16,18 +14,8 @@ int gReglueCount = 0;
 drawing::Shape gObjOrigin;
 drawing::Shape gObjEnd;
 
-std::string gOPLSnapshot;
-std::string gOPLSnapshotFlat;
 
-std::vector<DiagramTableRow> gDiagramTable;
-int gLastDiagram = 0;
-int gCurrentDiagram = 0;
 
-std::string CurrentDiagramId() {
-    if (gCurrentDiagram < 0 || static_cast<size_t>(gCurrentDiagram) >= gDiagramTable.size())
-        return "";
-    return gDiagramTable[static_cast<size_t>(gCurrentDiagram)].id;
-}
 
 
 namespace {
@@ -42,8 +30,7 @@ StateReset::StateReset(void (*reset)()) { RegisteredResets().push_back(reset); }
 
 void ResetGlobals() {
     gRecordset.close();
-    gConnectionString.clear();
-    gSystemName.clear();
+    TheSession().Clear();
     gOPLShrunk = false;
     gTiled = false;
     gOpenDiagramList.clear();
@@ -53,10 +40,5 @@ void ResetGlobals() {
     gReglueCount = 0;
     gObjOrigin = drawing::Shape();
     gObjEnd = drawing::Shape();
-    gOPLSnapshot.clear();
-    gOPLSnapshotFlat.clear();
-    gDiagramTable.clear();
-    gLastDiagram = 0;
-    gCurrentDiagram = 0;
     for (void (*reset)() : RegisteredResets()) reset();
 }

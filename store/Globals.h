@@ -4,6 +4,7 @@
 // ResetGlobals() puts every one of them back to its start value (tests call it first).
 #include "platform/db/Connection.h"
 #include "platform/drawing/Shape.h"
+#include "store/SystemSession.h"
 #include "store/OpmTypes.h"
 
 #include <memory>
@@ -17,10 +18,8 @@ constexpr int kTrue = -1;
 // ---- Model store -------------------------------------------------------------------
 extern db::Connection gConnection;   // the one connection
 extern db::Recordset gRecordset;     // the one result set every statement runs through
-extern std::string gConnectionString;
 
 // ---- Main window and system commands -------------------------------------------------
-extern std::string gSystemName;            // the open system
 extern bool gOPLShrunk;                    // the tiling shortened the OPL window
 extern bool gTiled;                        // a tiled strip of diagram windows exists
 extern std::vector<int> gOpenDiagramList;  // indexes of loaded diagrams whose windows are tiled
@@ -32,24 +31,6 @@ extern int gBatchDepth;               // nesting of batched drops (OPL rebuilt a
 extern int gReglueCount;              // re-glue attempts of a pulled-off link end
 extern drawing::Shape gObjOrigin;     // the selected shape, or a new link's origin
 extern drawing::Shape gObjEnd;        // a new link's end
-
-// ---- OPL generation and the OPL window -----------------------------------------------
-// The OPL text as last generated and shown (CR LF line ends).
-extern std::string gOPLSnapshot;
-extern std::string gOPLSnapshotFlat;
-
-// ---- System diagrams and refinement --------------------------------------------------
-struct DiagramTableRow {
-    int index = 0;        // column 0: the diagram's iSD
-    std::string id;       // column 1: "0", "0.1", "0.1.2" ...
-    int loaded = 0;       // column 2: 1 once drawn from the database since the system opened
-};
-extern std::vector<DiagramTableRow> gDiagramTable;
-extern int gLastDiagram;                  // highest diagram index
-extern int gCurrentDiagram;               // index of the current diagram
-// The SD id of the current diagram (gDiagramTable row gCurrentDiagram, column 1); "" when
-// no such row.
-std::string CurrentDiagramId();
 
 // Puts every variable above back to its start value, and runs every registered StateReset;
 // closes nothing.

@@ -94,7 +94,7 @@ db::Value GetMaxID(const std::string& table) {
 }
 
 RowId GetShapeIDByName(const std::string& name, const std::string& parentName) {
-    return GetShapeIDByNameIn(CurrentDiagramId(), name, parentName);
+    return GetShapeIDByNameIn(TheSession().CurrentDiagramId(), name, parentName);
 }
 
 RowId GetShapeIDByNameIn(const std::string& diagramId, const std::string& name,

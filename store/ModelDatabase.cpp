@@ -168,8 +168,8 @@ std::string OpenModelDatabase(const std::string& folder) {
     const std::string path = file.string();
     gRecordset.close();
     gConnection.close();
-    gConnectionString = path;
-    gConnection.setConnectionString(gConnectionString);
+    TheSession().file = path;
+    gConnection.setConnectionString(TheSession().file);
 
     std::error_code ec;
     // A link to a file that is not there (a drive not mounted) is reported, never replaced

@@ -6,7 +6,7 @@ namespace ModelDatabase {
 
 inline constexpr const char* kDatabaseFileName = "dbThornquistal.db";
 
-// Opens gConnection on `folder`/dbThornquistal.db (setting gConnectionString), creating the
+// Opens gConnection on `folder`/dbThornquistal.db (setting the open file's path), creating the
 // file with the five tables when it is missing. Answers "" on success, else the text to
 // show the modeller (naming the file and the problem), with the connection left closed.
 std::string OpenModelDatabase(const std::string& folder);

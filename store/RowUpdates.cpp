@@ -72,8 +72,8 @@ bool ChangeThingEssence(const std::string& name, OPMType newType, OPMType oldTyp
 }
 
 bool ShiftDiagramsForZoomOut() {
-    const std::string x = CurrentDiagramId();
-    const std::string c = std::to_string(gCurrentDiagram);
+    const std::string x = TheSession().CurrentDiagramId();
+    const std::string c = std::to_string(TheSession().currentDiagram);
     const std::string length = std::to_string(x.size());
     // X itself and every id that begins with "X." (0.10 is not below 0.1).
     const std::string subtree = "(SD = " + db::SqlText(x) + " OR substr(SD, 1, " +

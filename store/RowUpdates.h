@@ -27,8 +27,8 @@ bool RenameThing(const std::string& oldName, const std::string& newName, OPMType
 // Process, Physical Object or Physical Process) and its type name; other new types change nothing.
 bool ChangeThingEssence(const std::string& name, OPMType newType, OPMType oldType);
 // Moves the current diagram X and its sub-diagrams one level down (X.r becomes X.1.r) and
-// raises every diagram index from gCurrentDiagram upward by 1, in one savepoint: all five
-// statements or none. gDiagramTable is not touched.
+// raises every diagram index from the current diagram index upward by 1, in one savepoint: all five
+// statements or none. the session's diagram table is not touched.
 bool ShiftDiagramsForZoomOut();
 
 }  // namespace RowUpdates

@@ -211,14 +211,14 @@ db::Value RealAsWritten(double value) {
 }
 
 std::string OpenSystemCondition() {
-    return "Project = " + db::SqlText(gSystemName);
+    return "Project = " + db::SqlText(TheSession().name);
 }
 
 std::string DiagramCondition(const std::string& diagramId) {
     return "SD = " + db::SqlText(diagramId) + " AND " + OpenSystemCondition();
 }
 
-std::string CurrentDiagramCondition() { return DiagramCondition(CurrentDiagramId()); }
+std::string CurrentDiagramCondition() { return DiagramCondition(TheSession().CurrentDiagramId()); }
 
 std::string EndTypeCondition(const std::string& typeList) {
     // The end's own row, by its identifier: a list of every such shape would read them all,

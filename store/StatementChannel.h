@@ -93,7 +93,7 @@ std::string SqlValue(const db::Value& value);
 // its formatReal text in the statement would be.
 db::Value RealAsWritten(double value);
 
-// "Project = <gSystemName>", "SD = <diagramId> AND Project = <gSystemName>" and the same for
+// "Project = <the open system's name>", "SD = <diagramId> AND Project = <the open system's name>" and the same for
 // the current diagram's id, quoted.
 std::string OpenSystemCondition();
 std::string DiagramCondition(const std::string& diagramId);

@@ -149,7 +149,7 @@ bool MakeNewSystemName(int first) {
     for (int64_t n = first; n <= INT32_MAX; ++n) {
         const std::string name = "System" + std::to_string(n);
         if (!used.count(name)) {
-            gSystemName = name;
+            TheSession().name = name;
             return true;
         }
     }
@@ -165,7 +165,7 @@ bool LoadCurrentSystemName() {
             lastSystem))
         return false;
     if (lastSystem.empty() || lastSystem[0].empty()) return MakeNewSystemName(1);
-    gSystemName = lastSystem[0][0].toString();
+    TheSession().name = lastSystem[0][0].toString();
     return true;
 }
 
@@ -176,7 +176,7 @@ bool SystemHasShapes() {
 // ---- Link queries --------------------------------------------------------------------
 
 bool HasLinkInOtherDiagram(const std::string& shapeName, const std::string& linkName) {
-    const std::string otherDiagrams = "SD <> " + db::SqlText(CurrentDiagramId());
+    const std::string otherDiagrams = "SD <> " + db::SqlText(TheSession().CurrentDiagramId());
     return QueryHasRow("SELECT EndID FROM tblConnector WHERE " + OpenSystemCondition() +
                        " AND OriginID IN (SELECT ID FROM tblShape WHERE " + OpenSystemCondition() +
                        " AND " + otherDiagrams + " AND Name = " + db::SqlText(shapeName) + ")" +

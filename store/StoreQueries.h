@@ -36,15 +36,15 @@ bool IsStateShape(RowId id);
 // as column Project: one look-up per system in the index that leads with it, however many
 // rows each system holds. To be used as a subquery or on its own.
 std::string SystemsOf(const std::string& table);
-// Sets gSystemName to "System" and the first number from `first` up that no tblShape row
-// uses as Project (systems marked deleted still count as used). False, with gSystemName
+// Sets the open system's name to "System" and the first number from `first` up that no tblShape row
+// uses as Project (systems marked deleted still count as used). False, with the open system's name
 // unchanged, when the names in use could not be read (reported).
 bool MakeNewSystemName(int first);
-// Sets gSystemName to the system of the newest shape row not marked deleted; with none,
-// MakeNewSystemName(1). False, with gSystemName unchanged, when the rows could not be read
+// Sets the open system's name to the system of the newest shape row not marked deleted; with none,
+// MakeNewSystemName(1). False, with the open system's name unchanged, when the rows could not be read
 // (reported): a failed read is no empty database.
 bool LoadCurrentSystemName();
-// True when some tblShape row belongs to gSystemName.
+// True when some tblShape row belongs to the open system's name.
 bool SystemHasShapes();
 
 // ---- Link queries --------------------------------------------------------------------

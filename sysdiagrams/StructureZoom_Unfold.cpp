@@ -24,7 +24,7 @@ void EnsureCopied(const ZoomShapeRow& far) {
     if (ZoomingIn::IsCopiedHere(far.id, far.parent)) return;
     const RowId source = OpmTypes::IsState(far.type) ? far.parent : far.id;
     const RowId copy = ZoomingIn::CopyShapeRow("tblShape", source, 1.0, false);
-    if (copy != kNoRow) ZoomingIn::CopyStates(copy, source, gCurrentDiagram);
+    if (copy != kNoRow) ZoomingIn::CopyStates(copy, source, TheSession().currentDiagram);
 }
 
 bool LinkExists(RowId origin, RowId end, OPMType type) {

@@ -6,7 +6,7 @@
 
 namespace SystemDiagrams {
 
-// Makes diagram n current. When n is above gLastDiagram, a new child of the current diagram
+// Makes diagram n current. When n is above the last diagram index, a new child of the current diagram
 // is first created (FreeChildDiagram: at index n or, when the rows use it, the next free
 // one), with its window and its Window-menu item.
 void ActivateDiagram(int n);

@@ -27,38 +27,38 @@ void ArrangeWindows() {
 }
 
 DiagramWindow*& Slot(int i) {
-    if (gDiagramWindows.size() <= static_cast<size_t>(i)) {
-        gDiagramWindows.resize(static_cast<size_t>(i) + 1, nullptr);
+    if (TheSession().windows.size() <= static_cast<size_t>(i)) {
+        TheSession().windows.resize(static_cast<size_t>(i) + 1, nullptr);
     }
-    return gDiagramWindows[static_cast<size_t>(i)];
+    return TheSession().windows[static_cast<size_t>(i)];
 }
 
 }  // namespace
 
 void ActivateDiagram(int n) {
-    if (n > gLastDiagram) {
-        const NewDiagram fresh = FreeChildDiagram(CurrentDiagramId());
-        gLastDiagram = std::max(n, fresh.index);
-        Uncheck(gCurrentDiagram);
+    if (n > TheSession().lastDiagram) {
+        const NewDiagram fresh = FreeChildDiagram(TheSession().CurrentDiagramId());
+        TheSession().lastDiagram = std::max(n, fresh.index);
+        Uncheck(TheSession().currentDiagram);
         // The window that was current moves into the strip.
         BuildOpenDiagramList(-1);
         ArrangeWindows();
-        gCurrentDiagram = gLastDiagram;
+        TheSession().currentDiagram = TheSession().lastDiagram;
         // Indexes another program took stay rows of their own, never loaded here.
-        for (size_t k = gDiagramTable.size(); k <= static_cast<size_t>(gCurrentDiagram); ++k)
-            gDiagramTable.push_back(DiagramTableRow{static_cast<int>(k), "", 0});
-        gDiagramTable[static_cast<size_t>(gCurrentDiagram)] =
-            DiagramTableRow{gCurrentDiagram, fresh.id, 0};
-        DiagramWindow*& window = Slot(gCurrentDiagram);
+        for (size_t k = TheSession().diagrams.size(); k <= static_cast<size_t>(TheSession().currentDiagram); ++k)
+            TheSession().diagrams.push_back(DiagramTableRow{static_cast<int>(k), "", 0});
+        TheSession().diagrams[static_cast<size_t>(TheSession().currentDiagram)] =
+            DiagramTableRow{TheSession().currentDiagram, fresh.id, 0};
+        DiagramWindow*& window = Slot(TheSession().currentDiagram);
         window = DiagramWindow::Create();
-        window->SetCaption(ZoomingIn::DiagramCaption(gCurrentDiagram));
+        window->SetCaption(ZoomingIn::DiagramCaption(TheSession().currentDiagram));
         window->SetVisible(true);
-        ShowMenuItem(gCurrentDiagram);
+        ShowMenuItem(TheSession().currentDiagram);
         return;
     }
 
-    Uncheck(gCurrentDiagram);
-    gCurrentDiagram = n;
+    Uncheck(TheSession().currentDiagram);
+    TheSession().currentDiagram = n;
     DiagramWindow*& window = Slot(n);
     // A diagram of a system just opened has no window until it is first chosen.
     if (!window) window = DiagramWindow::Create();
@@ -71,13 +71,13 @@ void ActivateDiagram(int n) {
 }
 
 void ShowFirstDiagram() {
-    if (gCurrentDiagram < 0 || static_cast<size_t>(gCurrentDiagram) >= gDiagramTable.size()) return;
-    const int w = gDiagramTable[static_cast<size_t>(gCurrentDiagram)].index;
+    if (TheSession().currentDiagram < 0 || static_cast<size_t>(TheSession().currentDiagram) >= TheSession().diagrams.size()) return;
+    const int w = TheSession().diagrams[static_cast<size_t>(TheSession().currentDiagram)].index;
     DiagramWindow*& window = Slot(w);
     if (!window) window = DiagramWindow::Create();
     window->SetVisible(true);
     if (MainWindowEvents* events = MainWindowEvents::Registered()) events->FirstDiagramShown(w);
-    if (gCurrentDiagram > 0) ActivateDiagram(gLastDiagram + 1);
+    if (TheSession().currentDiagram > 0) ActivateDiagram(TheSession().lastDiagram + 1);
 }
 
 }  // namespace SystemDiagrams

@@ -30,9 +30,9 @@ bool IsLinkTable(const std::string& table) {
 
 // What every copy takes of the open system: its diagram (SD and iSD) and the system.
 TableStatements::Replacements InCurrentDiagram() {
-    return {{"SD", SqlText(CurrentDiagramId())},
-            {"iSD", std::to_string(gCurrentDiagram)},
-            {"Project", SqlText(gSystemName)}};
+    return {{"SD", SqlText(TheSession().CurrentDiagramId())},
+            {"iSD", std::to_string(TheSession().currentDiagram)},
+            {"Project", SqlText(TheSession().name)}};
 }
 
 // The copy of source row "?" (the last value bound), the other columns copied unchanged but
@@ -82,7 +82,7 @@ void CopyStates(RowId iNewParentID, RowId iOldParentID, int fromDiagram) {
         // A state stands under its object's copy and is refined nowhere.
         TableStatements::Replacements replaced = InCurrentDiagram();
         replaced["ParentID"] = "?";
-        replaced["iZoomedSD"] = std::to_string(gCurrentDiagram);
+        replaced["iZoomedSD"] = std::to_string(TheSession().currentDiagram);
         replaced["ZoomStatus"] = db::SqlBool(false);
         const RowId copy = ZoomTransaction::Insert(CopyStatement("tblShape", "tblShape", replaced),
                                                    {iNewParentID, state});

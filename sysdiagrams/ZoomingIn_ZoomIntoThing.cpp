@@ -41,7 +41,7 @@ bool ZoomIntoThing(RowId iThingID, int parentDiagram) {
     ZoomShapeRow thing;
     if (!ReadZoomShapeRow(iThingID, thing)) return false;
     ZoomTransaction zoom;
-    const int newDiagram = gCurrentDiagram;
+    const int newDiagram = TheSession().currentDiagram;
 
     RowId enclosing = kNoRow;
     if (!OpmTypes::IsState(thing.type)) {
@@ -128,8 +128,8 @@ void SetZoomStatus(RowId iShapeID, int zoomDiagram, bool blnStatus) {
                                  StatementChannel::OpenSystemCondition(),
                              std::move(values));
 
-    for (int i = 0; i <= gLastDiagram; ++i) {
-        if (i == gCurrentDiagram) continue;
+    for (int i = 0; i <= TheSession().lastDiagram; ++i) {
+        if (i == TheSession().currentDiagram) continue;
         DiagramWindow* window = LoadedWindowOf(i);
         if (!window) continue;
         std::vector<db::Value> thingValues;
@@ -152,8 +152,8 @@ bool IsOnCurrentDiagram(RowId iShapeID, RowId iParentID) {
     // them up): a name is shared by the thing's copies in every diagram and system.
     const auto rows = QueryRows(
         "SELECT s.ParentID, c.Name FROM tblShape s LEFT JOIN tblShape c ON c.ID = s.ParentID "
-        "WHERE s.Project = " + SqlText(gSystemName) + " AND s.iSD = " +
-            std::to_string(gCurrentDiagram) + " AND +s.Name = ? ORDER BY s.ID",
+        "WHERE s.Project = " + SqlText(TheSession().name) + " AND s.iSD = " +
+            std::to_string(TheSession().currentDiagram) + " AND +s.Name = ? ORDER BY s.ID",
         {name});
     if (rows.size() < 2) return false;
     for (size_t r = 0; r < rows[0].size(); ++r) {

@@ -135,7 +135,7 @@ ZoomedOutRows ZoomOutOfThing(int innerDiagram, RowId iThingID) {
     const RowId thingCopy = ZoomingIn::CopyShapeRow("tblShape", iThingID, 1.25, false);
     ZoomingIn::SetZoomStatus(iThingID, innerDiagram, true);
     ZoomTransaction::Execute("UPDATE tblShape SET iZoomedSD = ? WHERE ID = ?",
-                             {gCurrentDiagram, iThingID});
+                             {TheSession().currentDiagram, iThingID});
 
     // Containers are copied before their contents, so that each content finds its
     // container's copy.

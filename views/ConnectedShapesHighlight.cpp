@@ -37,7 +37,7 @@ RowId ForkSource(RowId fork) {
 }  // namespace
 
 void HighlightLinks(RowId iShapeID, int direction) {
-    DiagramWindow* window = CurrentDiagramWindow();
+    DiagramWindow* window = TheSession().CurrentWindow();
     if (!window) return;
     std::string sql = "SELECT ID, OriginID, EndID FROM tblConnector WHERE " +
                       StatementChannel::CurrentDiagramCondition();
@@ -75,7 +75,7 @@ void HighlightWholes(RowId iShapeID) {
 }
 
 void HighlightWholeLinks(RowId iWholeID, int direction) {
-    DiagramWindow* window = CurrentDiagramWindow();
+    DiagramWindow* window = TheSession().CurrentWindow();
     if (!window) return;
     const std::string sql =
         "SELECT ID, OriginID, EndID FROM tblConnector WHERE " +
@@ -96,7 +96,7 @@ void HighlightWholeLinks(RowId iWholeID, int direction) {
 }
 
 void ShowConnectedShapes(RowRef chosen) {
-    DiagramWindow* window = CurrentDiagramWindow();
+    DiagramWindow* window = TheSession().CurrentWindow();
     if (!window) return;
     if (chosen.kind == RowKind::Link) {
         window->HighlightShape(chosen.id, RowKind::Link, true);

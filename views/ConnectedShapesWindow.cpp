@@ -149,7 +149,7 @@ void ConnectedShapesWindow::LoadQuery(const std::string& strName, const std::str
 void ConnectedShapesWindow::OpenDiagram(const std::string& strName, const std::string& strType) {
     // A. The thing's rows, in every diagram of the open system.
     const std::vector<RowId> thingIds = StatementChannel::ColumnAsIds(StatementChannel::QueryRows(
-        "SELECT ID FROM tblShape WHERE Project = " + db::SqlText(gSystemName) +
+        "SELECT ID FROM tblShape WHERE Project = " + db::SqlText(TheSession().name) +
         " AND Name = " + db::SqlText(text::Trim(strName)) + " ORDER BY ID"));
     if (thingIds.empty()) return;
 

@@ -101,7 +101,7 @@ void PatternListWindow::Form_Load() {
 
     // Over the current diagram window: half way down, a quarter across.
     int left = 0, top = 0;
-    if (const DiagramWindow* current = CurrentDiagramWindow()) {
+    if (const DiagramWindow* current = TheSession().CurrentWindow()) {
         top = current->Top() + current->Height() / 2;
         left = current->Left() + current->Width() / 4;
     }

@@ -14,7 +14,7 @@ void OpenPreWrittenPatterns(DiagramWindow& window) {
     const std::string name = ChoosePattern();
     // The wait may have outlived the window: only the lookup by serial is safe now.
     DiagramWindow* target = DiagramWindow::WithLoadSerial(serial);
-    const bool current = CurrentDiagramWindow() == target;
+    const bool current = TheSession().CurrentWindow() == target;
     if (name.empty() || !target || !current) return;
     DrawPattern(name, target->myPage(), target->MasterDocument());
 }

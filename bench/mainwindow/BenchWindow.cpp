@@ -70,7 +70,7 @@ void OpenModel::Open() {
 }
 
 DiagramWindow& OpenModel::CurrentDiagram() {
-    return *gDiagramWindows[static_cast<size_t>(gCurrentDiagram)];
+    return *TheSession().windows[static_cast<size_t>(TheSession().currentDiagram)];
 }
 
 void OpenModel::Select(const std::vector<std::string>& names) {

@@ -58,10 +58,10 @@ int LinkRows() {
 // A diagram refining the zoomed thing, made current and left loaded.
 int ZoomIntoTheThing(OpenModel& model) {
     model.Select({kZoomedThing});
-    const size_t diagrams = gDiagramTable.size();
+    const size_t diagrams = TheSession().diagrams.size();
     model.Main().mnuZoomIn_Click();
-    Require(gDiagramTable.size() > diagrams, "Zoom In added no diagram");
-    return gCurrentDiagram;
+    Require(TheSession().diagrams.size() > diagrams, "Zoom In added no diagram");
+    return TheSession().currentDiagram;
 }
 
 // What an action needs before it is timed, on the opened model; answers a value it uses.
@@ -113,9 +113,9 @@ int UnvisitedDiagram(OpenModel& model) {
     const int diagram = ZoomIntoTheThing(model);
     model.Main().mnuDiagram_Click(0);
     model.Main().CloseSystem();
-    gSystemName = benchmodel::kSystem;
+    TheSession().name = benchmodel::kSystem;
     model.Main().OpenSystem();
-    Require(gDiagramTable[static_cast<size_t>(diagram)].loaded == 0, "the diagram stays drawn");
+    Require(TheSession().diagrams[static_cast<size_t>(diagram)].loaded == 0, "the diagram stays drawn");
     return diagram;
 }
 void VisitFirstTime(OpenModel& model, int diagram) { model.Main().mnuDiagram_Click(diagram); }
@@ -125,9 +125,9 @@ int SelectZoomedThing(OpenModel& model) {
     return 0;
 }
 void ZoomIn(OpenModel& model, int) {
-    const size_t diagrams = gDiagramTable.size();
+    const size_t diagrams = TheSession().diagrams.size();
     model.Main().mnuZoomIn_Click();
-    Require(gDiagramTable.size() > diagrams, "Zoom In added no diagram");
+    Require(TheSession().diagrams.size() > diagrams, "Zoom In added no diagram");
 }
 
 // As the list's Open button does it, with the model's system chosen.
@@ -135,7 +135,7 @@ void OpenFromSystemList(OpenModel& model, int) {
     SystemListWindow::Load(model.Main());
     SystemListWindow::Instance()->Form_Unload();
     model.Main().CloseSystem();
-    gSystemName = benchmodel::kSystem;
+    TheSession().name = benchmodel::kSystem;
     model.Main().OpenSystem();
 }
 
@@ -143,7 +143,7 @@ void StartUp(OpenModel& model, int) { model.Open(); }
 
 void RebuildText(OpenModel&, int) {
     if (OPLTextBox* box = OplText::AttachedTextBox()) box->SetText("");
-    gOPLSnapshot.clear();
+    TheSession().oplSnapshot.clear();
     OplText::GenerateOPL();
 }
 

@@ -39,7 +39,7 @@ const std::string kZoomedThing = "Processing 0";
 // The whole text rebuilt, rewritten and formatted, as after an edit that changed it.
 void RebuildWholeText() {
     if (OPLTextBox* box = OplText::AttachedTextBox()) box->SetText("");
-    gOPLSnapshot.clear();
+    TheSession().oplSnapshot.clear();
     OplText::GenerateOPL();
 }
 
@@ -142,9 +142,9 @@ double CommandSeconds(int things, const DiagramCommand& command) {
             command.select(model, things);
         },
         [&](OpenModel& model) {
-            const size_t diagrams = gDiagramTable.size();
+            const size_t diagrams = TheSession().diagrams.size();
             (model.Main().*command.command)();
-            if (gDiagramTable.size() <= diagrams) {
+            if (TheSession().diagrams.size() <= diagrams) {
                 std::cerr << "benchmark: the command added no diagram\n";
                 std::abort();
             }

@@ -24,7 +24,7 @@ void GenerateDiagram(benchmark::State& state) {
         // Every round rebuilds, rewrites and formats the whole text.
         const double seconds = benchtiming::Seconds([&] {
             box.SetText("");
-            gOPLSnapshot.clear();
+            TheSession().oplSnapshot.clear();
             OplText::GenerateOPL();
         });
         state.SetIterationTime(seconds);

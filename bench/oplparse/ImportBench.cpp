@@ -72,10 +72,10 @@ std::filesystem::path Folder(const char* name) {
 void OpenEmpty(const std::filesystem::path& folder) {
     ResetGlobals();
     if (!ModelDatabase::OpenModelDatabase(folder.string()).empty()) std::abort();
-    gSystemName = "System1";
-    gDiagramTable = {{0, "0", 1}};
-    gLastDiagram = 0;
-    gCurrentDiagram = 0;
+    TheSession().name = "System1";
+    TheSession().diagrams = {{0, "0", 1}};
+    TheSession().lastDiagram = 0;
+    TheSession().currentDiagram = 0;
 }
 
 // The stored rows of both tables as INSERT statements, read before the database closes.
@@ -108,7 +108,7 @@ void BM_ImportSentences(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         OpenEmpty(Folder("import"));
-        gDiagramWindows = {DiagramWindow::Create()};
+        TheSession().windows = {DiagramWindow::Create()};
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         oplcommands::ImportSentences(text);
@@ -117,7 +117,7 @@ void BM_ImportSentences(benchmark::State& state) {
         const std::vector<std::string> inserts = RowsAsInserts();
         rowCount = inserts.size();
         DiagramWindow::DestroyAll();
-        gDiagramWindows.clear();
+        TheSession().windows.clear();
         ModelDatabase::CloseModelDatabase();
 
         // The floor: the same rows inserted straight, in one transaction.
@@ -144,10 +144,10 @@ double ImportSeconds(const std::string& text, int runs) {
     std::vector<double> times;
     for (int run = 0; run < runs; ++run) {
         OpenEmpty(Folder("import"));
-        gDiagramWindows = {DiagramWindow::Create()};
+        TheSession().windows = {DiagramWindow::Create()};
         times.push_back(benchtiming::Seconds([&] { oplcommands::ImportSentences(text); }));
         DiagramWindow::DestroyAll();
-        gDiagramWindows.clear();
+        TheSession().windows.clear();
         ModelDatabase::CloseModelDatabase();
     }
     return benchtiming::Median(std::move(times));

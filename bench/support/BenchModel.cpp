@@ -183,10 +183,10 @@ fs::path Folder(const std::string& name) {
 }
 
 void SetOpenSystem() {
-    gSystemName = kSystem;
-    gDiagramTable = {{0, "0", 1}};
-    gCurrentDiagram = 0;
-    gLastDiagram = 0;
+    TheSession().name = kSystem;
+    TheSession().diagrams = {{0, "0", 1}};
+    TheSession().currentDiagram = 0;
+    TheSession().lastDiagram = 0;
 }
 
 // The pristine model files, built on first use and removed when the benchmark ends.

@@ -55,13 +55,13 @@ long long RowCount() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     SetUpOnce();
     ResetGlobals();
-    gSystemName = "System1";
-    gDiagramTable = {{0, "0", 1}};
-    gLastDiagram = 0;
-    gCurrentDiagram = 0;
+    TheSession().name = "System1";
+    TheSession().diagrams = {{0, "0", 1}};
+    TheSession().lastDiagram = 0;
+    TheSession().currentDiagram = 0;
     // Each input starts from an empty system: its rows are rolled back afterwards.
     gConnection.beginTransaction();
-    gDiagramWindows = {DiagramWindow::Create()};
+    TheSession().windows = {DiagramWindow::Create()};
     const std::string text(reinterpret_cast<const char*>(data), size);
     int executed = 0;
     for (const std::string& sentence : parsetext::SplitSentences(text)) {
@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     DiagramWindow::DestroyAll();
-    gDiagramWindows.clear();
+    TheSession().windows.clear();
     gConnection.rollback();
     return 0;
 }

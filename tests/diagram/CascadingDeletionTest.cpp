@@ -34,7 +34,7 @@ protected:
     std::vector<RowId> pipesBelow;
 
     void SetUp() override {
-        gDiagramTable.clear();
+        TheSession().diagrams.clear();
         for (size_t i = 0; i < ids.size(); ++i)
             testsupport::addDiagram(static_cast<int>(i), ids[i]);
         const NameCase c = GetParam();
@@ -57,9 +57,9 @@ protected:
                       pipe(symbolBelow, partBelow, false, "0.1.1")};
         for (size_t i = 0; i < ids.size(); ++i) {
             if (windows[i]) open(static_cast<int>(i));
-            else gDiagramTable[i].loaded = 0;
+            else TheSession().diagrams[i].loaded = 0;
         }
-        gCurrentDiagram = 1;
+        TheSession().currentDiagram = 1;
     }
 
     static bool below(int diagram) { return diagram == 1 || diagram == 3 || diagram == 4; }
@@ -92,7 +92,7 @@ TEST_P(Cascade, AThingGoesInItsDiagramAndBelowOnly) {
     onPage(rows[1].thing, RowKind::Shape, 1).Delete();
 
     expectThingGoneBelow();
-    EXPECT_EQ(gCurrentDiagram, 1);
+    EXPECT_EQ(TheSession().currentDiagram, 1);
     EXPECT_EQ(box.rebuilds, 1);
     EXPECT_EQ(box.rebuildsInsideBatch, 0);
 }
@@ -115,12 +115,12 @@ TEST_P(Cascade, ALinkGoesBetweenTheSameNamesWithTheSameTypeAndDirectionOnly) {
 // The deletion is made on 0.1's page while 0 stays current: the same rows and pages go, and
 // the current diagram keeps its place and its text.
 TEST_P(Cascade, AThingDeletedInAWindowThatIsNotCurrentGoesTheSameWay) {
-    gCurrentDiagram = 0;
+    TheSession().currentDiagram = 0;
 
     onPage(rows[1].thing, RowKind::Shape, 1).Delete();
 
     expectThingGoneBelow();
-    EXPECT_EQ(gCurrentDiagram, 0);
+    EXPECT_EQ(TheSession().currentDiagram, 0);
     EXPECT_EQ(box.rebuilds, 1);
     EXPECT_EQ(box.rebuildsInsideBatch, 0);
     // The text shown is the current diagram's, as rebuilding it now gives it.
@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DiagramsBelow, ByIdPrefixNotByIndex) {
     testsupport::TempDatabase db;
-    gDiagramTable.clear();
+    TheSession().diagrams.clear();
     const char* ids[] = {"0", "0.1", "0.10", "0.1.1", "0.2", "0.1.10.3"};
     for (int i = 0; i < 6; ++i) testsupport::addDiagram(i, ids[i]);
     EXPECT_EQ(CascadingDeletion::DiagramsBelow(1), (std::vector<int>{3, 5}));
@@ -157,7 +157,7 @@ protected:
     std::map<int, Ends> ends;
 
     void SetUp() override {
-        gDiagramTable.clear();
+        TheSession().diagrams.clear();
         const std::vector<std::string> ids = {"0", "0.1", "0.2"};
         for (size_t i = 0; i < ids.size(); ++i) {
             testsupport::addDiagram(static_cast<int>(i), ids[i]);
@@ -174,8 +174,8 @@ protected:
         }
         open(0);
         open(1);
-        gDiagramTable[2].loaded = 0;
-        gCurrentDiagram = 0;
+        TheSession().diagrams[2].loaded = 0;
+        TheSession().currentDiagram = 0;
     }
 };
 

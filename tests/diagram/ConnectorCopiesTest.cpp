@@ -14,7 +14,7 @@ TEST_F(Editing, LinkDataReachesEveryCopyAndTheDrawnPages) {
     // Copies in 0.1 (drawn in its window) and 0.2 (no window), and an agent left alone.
     addDiagram(1, "0.1");
     addDiagram(2, "0.2");
-    gDiagramTable[2].loaded = 0;
+    TheSession().diagrams[2].loaded = 0;
     std::vector<RowId> copies;
     for (const char* diagram : {"0.1", "0.2"}) {
         copies.push_back(insertLink(insertShape(stored, OPMType::Object, diagram),
@@ -23,7 +23,7 @@ TEST_F(Editing, LinkDataReachesEveryCopyAndTheDrawnPages) {
     }
     const RowId agent = insertLink(id(a), id(b), OPMType::Agent, "handles");
     DiagramWindow* drawn = DiagramWindow::Create();
-    gDiagramWindows = {window, drawn, nullptr};
+    TheSession().windows = {window, drawn, nullptr};
     setCurrentDiagram(1);
     drawn->OpenDocument("0.1");
     gSuppressPageEvents = 0;

@@ -28,7 +28,7 @@ protected:
     void SetUp() override {
         oplwindow::Reset();
         window = DiagramWindow::Create();
-        gDiagramWindows = {window};
+        TheSession().windows = {window};
     }
     void TearDown() override { DiagramWindow::DestroyAll(); }
 

@@ -158,7 +158,7 @@ TEST_F(Moving, WhatEachKindStoresOfAResizeOrAMove) {
 // A page of another open diagram is moved on while diagram 0 stays current: the enclosing
 // thing is looked for among that page's own rows, not among those of the current diagram.
 TEST_F(Moving, AMoveInAWindowThatIsNotCurrentEmbedsInItsOwnDiagram) {
-    gDiagramTable.clear();
+    TheSession().diagrams.clear();
     testsupport::addDiagram(0, "0");
     testsupport::addDiagram(1, "0.1");
     const RowId shed = shape("Shed", OPMType::Object, 8, 5, 3, 2);
@@ -166,13 +166,13 @@ TEST_F(Moving, AMoveInAWindowThatIsNotCurrentEmbedsInItsOwnDiagram) {
     const RowId valve = shape("Valve", OPMType::Object, 2, 8, 0.8, 0.5, kNoRow, "0.1");
     open(0);
     open(1);
-    gCurrentDiagram = 0;
+    TheSession().currentDiagram = 0;
     const double shedCharSize = stored(shed, "CharSize");
     script.expectMessage("Do you wish to embed Valve inside Tank?", ui::Answer::Yes);
 
     onPage(valve, RowKind::Shape, 1).CenterOn(8, 5.2);
 
-    EXPECT_EQ(gCurrentDiagram, 0);
+    EXPECT_EQ(TheSession().currentDiagram, 0);
     EXPECT_EQ(ToRowId(testsupport::cellOf("tblShape", valve, "ParentID")), tank);
     EXPECT_EQ(Cell(onPage(valve, RowKind::Shape, 1), "User.Parent"), tank);
     EXPECT_DOUBLE_EQ(stored(valve, "PinX"), 8);

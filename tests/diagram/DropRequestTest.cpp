@@ -80,14 +80,14 @@ TEST_F(Editing, NothingOfARequestOutlivesTheDrop) {
 }
 
 TEST_F(DiagramTest, ADropInAnotherDiagramsWindowIsStoredThere) {
-    gDiagramTable.clear();
+    TheSession().diagrams.clear();
     testsupport::addDiagram(0, "0");
     testsupport::addDiagram(1, "0.1");
     open(0);
     open(1);
-    gCurrentDiagram = 0;
-    gDiagramWindows[1]->AddShape({OPMType::Object, "Tank", {}});
-    EXPECT_EQ(gCurrentDiagram, 0);
+    TheSession().currentDiagram = 0;
+    TheSession().windows[1]->AddShape({OPMType::Object, "Tank", {}});
+    EXPECT_EQ(TheSession().currentDiagram, 0);
     const auto rows = testsupport::queryRows("SELECT SD, iSD FROM tblShape WHERE Name = 'Tank'");
     ASSERT_EQ(rows[0].size(), 1u);
     EXPECT_EQ(rows[0][0].toString(), "0.1");

@@ -82,10 +82,10 @@ TEST_F(Editing, MarksGoToTheRefiningDiagramWithOrWithoutItsWindow) {
     for (bool withWindow : {false, true}) {
         SCOPED_TRACE(withWindow ? "with window" : "without window");
         const std::string sys = withWindow ? "SystemW" : "SystemN";
-        gSystemName = sys;
+        TheSession().name = sys;
         // Diagram 0.1 refines Car; its copy of Car already has an aggregation.
         addDiagram(1, "0.1");
-        gDiagramTable[1].loaded = 0;
+        TheSession().diagrams[1].loaded = 0;
         ShapeSpec zoomed;
         zoomed.name = "Car";
         zoomed.diagram = "0.1";
@@ -106,8 +106,8 @@ TEST_F(Editing, MarksGoToTheRefiningDiagramWithOrWithoutItsWindow) {
         DiagramWindow* refining = nullptr;
         if (withWindow) {
             refining = DiagramWindow::Create();
-            gDiagramWindows.resize(2);
-            gDiagramWindows[1] = refining;
+            TheSession().windows.resize(2);
+            TheSession().windows[1] = refining;
             setCurrentDiagram(1);
             refining->OpenDocument("0.1");
             gSuppressPageEvents = 0;
@@ -131,11 +131,11 @@ TEST_F(Editing, MarksGoToTheRefiningDiagramWithOrWithoutItsWindow) {
         // There: the copy's pipe and symbol are flagged, and drawn when the window exists.
         EXPECT_TRUE(cellOf("tblConnector", pipe, "Non_Comprehensive").toBool());
         EXPECT_TRUE(cellOf("tblShape", symbol, "Non_Comprehensive").toBool());
-        EXPECT_EQ(gCurrentDiagram, 0);
+        EXPECT_EQ(TheSession().currentDiagram, 0);
         // The text last made is the current diagram's, though a mark went into another page.
-        const std::string made = gOPLSnapshot;
+        const std::string made = TheSession().oplSnapshot;
         OplText::GenerateOPL();
-        EXPECT_EQ(made, gOPLSnapshot);
+        EXPECT_EQ(made, TheSession().oplSnapshot);
         if (refining) {
             int marks = 0;
             for (const drawing::Shape& s : refining->myPage().ShapesInOrder())
@@ -145,16 +145,16 @@ TEST_F(Editing, MarksGoToTheRefiningDiagramWithOrWithoutItsWindow) {
         }
         DiagramWindow::DestroyAll();
         window = DiagramWindow::Create();
-        gDiagramWindows = {window};
-        gDiagramTable.resize(1);
-        gLastDiagram = 0;
+        TheSession().windows = {window};
+        TheSession().diagrams.resize(1);
+        TheSession().lastDiagram = 0;
     }
 }
 
 TEST_F(Editing, ARefusedCommitOfTheMarkInADiagramWithoutWindowIsReported) {
     // Diagram 0.1 refines Car and has no window; its copy of Car has an aggregation.
     addDiagram(1, "0.1");
-    gDiagramTable[1].loaded = 0;
+    TheSession().diagrams[1].loaded = 0;
     setCurrentDiagram(0);
     ShapeSpec zoomed;
     zoomed.name = "Car";
@@ -268,7 +268,7 @@ TEST_F(Editing, OplTextOfASmallModel) {
     OplText::GenerateOPL();
     for (const char* sentence : {"Driver handles Driving.", "Driving affects Car.",
                                  "Car consists of Wheel.", "Car can be parked."}) {
-        EXPECT_NE(gOPLSnapshot.find(sentence), std::string::npos)
-            << sentence << "\n" << gOPLSnapshot;
+        EXPECT_NE(TheSession().oplSnapshot.find(sentence), std::string::npos)
+            << sentence << "\n" << TheSession().oplSnapshot;
     }
 }

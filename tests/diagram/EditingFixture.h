@@ -24,7 +24,7 @@ protected:
 
     void SetUp() override {
         window = DiagramWindow::Create();
-        gDiagramWindows = {window};
+        TheSession().windows = {window};
     }
     void TearDown() override { DiagramWindow::DestroyAll(); }
 

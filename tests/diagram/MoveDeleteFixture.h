@@ -56,20 +56,20 @@ protected:
     // Draws diagram `index` from its rows on a window of its own, as opening it does.
     DiagramWindow& open(int index) {
         const auto slot = static_cast<size_t>(index);
-        if (gDiagramWindows.size() <= slot) gDiagramWindows.resize(slot + 1, nullptr);
-        if (!gDiagramWindows[slot]) gDiagramWindows[slot] = DiagramWindow::Create();
-        DiagramWindow& window = *gDiagramWindows[slot];
-        const int saved = gCurrentDiagram;
-        gCurrentDiagram = index;
-        window.OpenDocument(gDiagramTable[slot].id);
+        if (TheSession().windows.size() <= slot) TheSession().windows.resize(slot + 1, nullptr);
+        if (!TheSession().windows[slot]) TheSession().windows[slot] = DiagramWindow::Create();
+        DiagramWindow& window = *TheSession().windows[slot];
+        const int saved = TheSession().currentDiagram;
+        TheSession().currentDiagram = index;
+        window.OpenDocument(TheSession().diagrams[slot].id);
         gSuppressPageEvents = 0;
-        gCurrentDiagram = saved;
+        TheSession().currentDiagram = saved;
         box.rebuilds = 0;
         return window;
     }
 
     drawing::Page& page(int index = 0) {
-        return gDiagramWindows[static_cast<size_t>(index)]->myPage();
+        return TheSession().windows[static_cast<size_t>(index)]->myPage();
     }
 
     drawing::Shape onPage(RowId id, RowKind kind = RowKind::Shape, int index = 0) {

@@ -11,7 +11,7 @@ namespace {
 class RedrawnPages : public DiagramTest {
 protected:
     void SetUp() override {
-        gDiagramTable.clear();
+        TheSession().diagrams.clear();
         testsupport::addDiagram(0, "0");
         testsupport::addDiagram(1, "0.1");
     }
@@ -29,7 +29,7 @@ TEST_F(RedrawnPages, EachPageShowsItsOwnRowsAndTheCurrentDiagramKeepsItsText) {
         testsupport::insertLink(rolling, wheel, OPMType::Effect, "affects", "0.1");
     open(0);
     open(1);
-    gCurrentDiagram = 0;
+    TheSession().currentDiagram = 0;
 
     // Rows the pages do not show yet, in the diagram that is not current.
     const RowId driver = shape("Driver", OPMType::Object, 3, 3, 2, 1, kNoRow, "0.1");
@@ -38,7 +38,7 @@ TEST_F(RedrawnPages, EachPageShowsItsOwnRowsAndTheCurrentDiagramKeepsItsText) {
 
     pageredraw::RedrawOpenPages();
 
-    EXPECT_EQ(gCurrentDiagram, 0);
+    EXPECT_EQ(TheSession().currentDiagram, 0);
     for (const RowId id : {rolling, wheel, driver})
         EXPECT_FALSE(onPage(id, RowKind::Shape, 1).IsNothing());
     for (const RowId id : {rolls, handles})

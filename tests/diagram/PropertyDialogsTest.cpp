@@ -34,9 +34,9 @@ protected:
     }
     // Draws diagram `index` from its rows in `w`, as diagram activation does.
     static void draw(DiagramWindow* w, int index) {
-        const int kept = gCurrentDiagram;
+        const int kept = TheSession().currentDiagram;
         setCurrentDiagram(index);
-        w->OpenDocument(gDiagramTable[static_cast<size_t>(index)].id);
+        w->OpenDocument(TheSession().diagrams[static_cast<size_t>(index)].id);
         gSuppressPageEvents = 0;
         setCurrentDiagram(kept);
     }
@@ -140,9 +140,9 @@ TEST_F(Dialogs, RenameReachesEveryCopyWindowAndZoomCaptionButNotOtherTypes) {
     const RowId tank = thing("Tank", OPMType::Object, "0.1", kNoRow, 8);
     const RowId state = thing("Water", OPMType::State, "0.1", tank, 8);
     insertShape("Water", OPMType::Object, "0", "Elsewhere");
-    gDiagramTable[2].loaded = 0;
+    TheSession().diagrams[2].loaded = 0;
     DiagramWindow* one = DiagramWindow::Create();
-    gDiagramWindows = {window, one, nullptr};
+    TheSession().windows = {window, one, nullptr};
     draw(window, 0);
     draw(one, 1);
 
@@ -159,7 +159,7 @@ TEST_F(Dialogs, RenameReachesEveryCopyWindowAndZoomCaptionButNotOtherTypes) {
     EXPECT_EQ(on(one, w1).Data1(), "Hot Steam");
     EXPECT_EQ(on(one, state).Text(), "Water");
     EXPECT_EQ(one->Caption(), "SD1 Zooming into Hot Steam");
-    EXPECT_EQ(gCurrentDiagram, 0);
+    EXPECT_EQ(TheSession().currentDiagram, 0);
     EXPECT_TRUE(gObjOrigin.IsNothing());
 }
 
@@ -180,7 +180,7 @@ TEST_F(Dialogs, EssenceChangeReachesEveryRowAndLoadedWindow) {
     const RowId m1 = thing("Mixing", OPMType::Process, "0.1");
     const RowId obj = thing("Mixing", OPMType::Object, "0.1", kNoRow, 8);
     DiagramWindow* one = DiagramWindow::Create();
-    gDiagramWindows = {window, one};
+    TheSession().windows = {window, one};
     draw(window, 0);
     draw(one, 1);
 
@@ -271,7 +271,7 @@ TEST_F(Dialogs, AProbabilityOutsideAFanIsClearedInEveryCopyWithTheNewCardinality
     spec.diagram = "0.1";
     const RowId l1 = insertLink(spec);
     DiagramWindow* one = DiagramWindow::Create();
-    gDiagramWindows = {window, one};
+    TheSession().windows = {window, one};
     draw(window, 0);
     draw(one, 1);
     const drawing::Shape link = on(window, l0, RowKind::Link);
@@ -422,7 +422,7 @@ TEST_F(Dialogs, SwapShapeIDBindsEveryShapeToItsCopyInTheOpenSystem) {
     const RowId s2 = insertShape("full", OPMType::State, "0", "Copy", a2);
     const RowId b2 = insertShape("Filling", OPMType::Process, "0", "Copy");
     const RowId l2 = insertLink(a2, b2, OPMType::Agent, "handles", "0", "Copy");
-    gSystemName = "Copy";
+    TheSession().name = "Copy";
     window->SwapShapeID();
     EXPECT_FALSE(on(window, a2).IsNothing());
     EXPECT_EQ(cell(on(window, s2), "User.Parent"), a2);
@@ -505,7 +505,7 @@ TEST_F(Dialogs, AStateRenameAndAStateLinkEditTouchOnlyThatObjectsState) {
     const RowId lampOn0 = d0.lampOn, fanOn0 = d0.fanOn, toLamp0 = d0.toLamp, toFan0 = d0.toFan;
     const RowId lampOn1 = d1.lampOn, fanOn1 = d1.fanOn, toLamp1 = d1.toLamp, toFan1 = d1.toFan;
     DiagramWindow* one = DiagramWindow::Create();
-    gDiagramWindows = {window, one};
+    TheSession().windows = {window, one};
     draw(window, 0);
     draw(one, 1);
 
@@ -555,7 +555,7 @@ TEST_F(Dialogs, EssenceSetsTheLabelEverywhereAndARenamedObjectIsLearnt) {
     const RowId car0 = thing("Car", OPMType::Object, "0");
     const RowId car1 = thing("Car", OPMType::Object, "0.1");
     DiagramWindow* one = DiagramWindow::Create();
-    gDiagramWindows = {window, one};
+    TheSession().windows = {window, one};
     draw(window, 0);
     draw(one, 1);
     ThingPropertiesDialog& d = openShape(on(window, car0));
@@ -580,7 +580,7 @@ TEST_F(Dialogs, ADialogClosesWhenItsShapeIsDeletedOrItsWindowUnloaded) {
     const RowId link = insertLink(car, driving, OPMType::Agent, "handles");
     const RowId tank = thing("Tank", OPMType::Object, "0.1");
     DiagramWindow* one = DiagramWindow::Create();
-    gDiagramWindows = {window, one};
+    TheSession().windows = {window, one};
     draw(window, 0);
     draw(one, 1);
 

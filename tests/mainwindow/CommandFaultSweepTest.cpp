@@ -194,13 +194,13 @@ std::string DumpRows() {
 // What differs between the open pages and their diagrams' rows.
 std::vector<std::string> PagesAgainstRows() {
     std::vector<std::string> out;
-    for (const DiagramTableRow& d : gDiagramTable) {
-        if (d.index < 0 || static_cast<size_t>(d.index) >= gDiagramWindows.size()) continue;
-        DiagramWindow* w = gDiagramWindows[static_cast<size_t>(d.index)];
+    for (const DiagramTableRow& d : TheSession().diagrams) {
+        if (d.index < 0 || static_cast<size_t>(d.index) >= TheSession().windows.size()) continue;
+        DiagramWindow* w = TheSession().windows[static_cast<size_t>(d.index)];
         if (!w || !w->IsLoaded()) continue;
         const std::string where = "diagram " + d.id + ": ";
         const std::string cond = " WHERE SD = " + db::SqlText(d.id) + " AND Project = " +
-                                 db::SqlText(gSystemName) +
+                                 db::SqlText(TheSession().name) +
                                  " AND NOT IFNULL(DeleteStatus, FALSE)";
         std::map<RowId, std::string> rows, shown;
         const auto shapes =

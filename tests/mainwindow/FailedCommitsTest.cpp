@@ -41,7 +41,7 @@ protected:
         MainWindowTest::TearDown();
     }
 
-    DiagramWindow& window(int index = 0) { return *gDiagramWindows.at(static_cast<size_t>(index)); }
+    DiagramWindow& window(int index = 0) { return *TheSession().windows.at(static_cast<size_t>(index)); }
 
     // The modeller clicks at the end of the OPL box, types the sentence and presses Enter.
     void typeSentence(const std::string& sentence) {
@@ -233,7 +233,7 @@ TEST_F(FailedCommits, AFailedDeletionLeavesEveryRowAndShape) {
         SCOPED_TRACE(failure == Failure::Commit ? "refused commit" : "refused statement");
         ASSERT_TRUE(gConnection.execute("DELETE FROM tblConnector"));
         ASSERT_TRUE(gConnection.execute("DELETE FROM tblShape"));
-        gDiagramTable.clear();
+        TheSession().diagrams.clear();
         addDiagram(0, "0");
         addDiagram(1, "0.1");
         const RowId car = insertShape(shapeSpecAt("Car", OPMType::Object, 2, 2));

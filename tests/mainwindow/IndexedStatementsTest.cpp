@@ -101,22 +101,22 @@ protected:
         SystemListWindow::Instance()->cmdOkay()->click();
     }
     void depotOpened() {
-        EXPECT_EQ(gSystemName, "Depot");
+        EXPECT_EQ(TheSession().name, "Depot");
         EXPECT_TRUE(saysSentence("Old Driving affects Old Car.")) << allText();
     }
     void restartProgram() { restart(); }
     void garageOpened() {
-        EXPECT_EQ(gSystemName, "Garage");
+        EXPECT_EQ(TheSession().name, "Garage");
         EXPECT_TRUE(saysSentence("Driving affects Car.")) << allText();
     }
     void rebuildText() {
         box()->clear();
-        gOPLSnapshot.clear();
+        TheSession().oplSnapshot.clear();
         OplText::GenerateOPL();
     }
     void firstVisit() { main->mnuDiagram(1)->trigger(); }
     void diagramShown() {
-        EXPECT_EQ(gCurrentDiagram, 1);
+        EXPECT_EQ(TheSession().currentDiagram, 1);
         EXPECT_TRUE(saysSentence("Steering affects Car.")) << allText();
     }
     void windowMenuTitles() {
@@ -139,7 +139,7 @@ protected:
     void selectWashing() { clickOn(shapeNamed("Washing")); }
     void zoomIn() { main->Item("mnuZoomIn")->trigger(); }
     void zoomedIn() {
-        EXPECT_EQ(gCurrentDiagram, 3);
+        EXPECT_EQ(TheSession().currentDiagram, 3);
         EXPECT_EQ(main->mnuDiagram(3)->text().toStdString(), "SD3 Zooming into Washing");
     }
     void zoomOut() { main->Item("mnuZoomOut")->trigger(); }
@@ -154,7 +154,7 @@ protected:
     }
     void unfold() { main->Item("mnuUnfold")->trigger(); }
     void roadUnfolded() {
-        EXPECT_EQ(gCurrentDiagram, 3);
+        EXPECT_EQ(TheSession().currentDiagram, 3);
         EXPECT_EQ(main->mnuDiagram(3)->text().toStdString(), "SD3 Unfolding Road");
     }
     void selectDrivingAndWashing() {
@@ -227,7 +227,7 @@ std::vector<Action> IndexedStatements::Actions() {
 }
 
 TEST_P(IndexedStatements, NoStatementReadsAWholeTableOfShapesOrLinks) {
-    ASSERT_EQ(gSystemName, "Garage");
+    ASSERT_EQ(TheSession().name, "Garage");
     if (GetParam().prepare) (this->*GetParam().prepare)();
     std::vector<std::string> statements;
     {
@@ -264,13 +264,13 @@ protected:
 };
 
 TEST_F(SharedNames, ZoomInReadsNoRowsOfOtherSystems) {
-    ASSERT_EQ(gSystemName, "Garage");
+    ASSERT_EQ(TheSession().name, "Garage");
     selectWashing();
     const long long shared = stepsOf([&] { zoomIn(); });
     zoomedIn();
     openSystemList();
     chooseDepot();
-    ASSERT_EQ(gSystemName, "Depot");
+    ASSERT_EQ(TheSession().name, "Depot");
     selectWashingOfTheDepot();
     const long long own = stepsOf([&] { zoomIn(); });
     EXPECT_EQ(main->mnuDiagram(3)->text().toStdString(), "SD3 Zooming into Old Washing");

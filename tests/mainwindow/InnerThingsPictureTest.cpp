@@ -89,7 +89,7 @@ class DrawnInnerThings : public InnerThings, public ::testing::WithParamInterfac
 TEST_P(DrawnInnerThings, LieInsideTheOutlineAlsoWhenOpenedAgain) {
     for (const char* sentence : GetParam().sentences) type(sentence);
     zoomInto(GetParam().refined);
-    ASSERT_EQ(gCurrentDiagram, 1);
+    ASSERT_EQ(TheSession().currentDiagram, 1);
     for (const auto& [tool, name] : GetParam().drawn) drawInto(GetParam().refined, tool, name);
     ASSERT_TRUE(prompts.finished());
     EXPECT_EQ(expectInsideTheirOutlines(), static_cast<int>(GetParam().drawn.size()));

@@ -97,12 +97,12 @@ protected:
 
 TEST_F(MainWindowBehaviour, FirstRunOnAnEmptyDatabaseOpensANewSystem1) {
     start();
-    EXPECT_EQ(gSystemName, "System1");
+    EXPECT_EQ(TheSession().name, "System1");
     EXPECT_EQ(main->Caption(), "  System1 - Thornquistal");
-    ASSERT_EQ(gDiagramWindows.size(), 1u);
-    ASSERT_NE(gDiagramWindows[0], nullptr);
-    EXPECT_EQ(gDiagramWindows[0]->myPage().ShapeCount(), 0);
-    EXPECT_TRUE(gDiagramWindows[0]->Visible());
+    ASSERT_EQ(TheSession().windows.size(), 1u);
+    ASSERT_NE(TheSession().windows[0], nullptr);
+    EXPECT_EQ(TheSession().windows[0]->myPage().ShapeCount(), 0);
+    EXPECT_TRUE(TheSession().windows[0]->Visible());
     ASSERT_NE(main->mnuDiagram(0), nullptr);
     EXPECT_TRUE(main->mnuDiagram(0)->isEnabled());
     EXPECT_TRUE(main->mnuDiagram(0)->isChecked());
@@ -118,9 +118,9 @@ TEST_F(MainWindowBehaviour, FirstRunOpensTheNewestSystemNotMarkedDeleted) {
     shapeIn("Bus", "0", 0, "Depot");
     shapeIn("Old", "0", 0, "Scrap", true);
     start();
-    EXPECT_EQ(gSystemName, "Depot");
-    EXPECT_EQ(gDiagramWindows[0]->myPage().ShapeCount(), 1);
-    EXPECT_EQ(gDiagramWindows[0]->myPage().Shapes(1).Text(), "Bus");
+    EXPECT_EQ(TheSession().name, "Depot");
+    EXPECT_EQ(TheSession().windows[0]->myPage().ShapeCount(), 1);
+    EXPECT_EQ(TheSession().windows[0]->myPage().Shapes(1).Text(), "Bus");
 }
 
 // Two programs started at once on a file not yet in write-ahead-log mode: while the other
@@ -134,21 +134,21 @@ TEST_F(MainWindowBehaviour, AStartUpWhoseReadsFailSaysSoAndEndsWithoutAnEmptySys
         script.expectMessage("The model database could not be read: database is locked");
         main = std::make_unique<MainWindow>();
         EXPECT_FALSE(main->Form_Load());
-        EXPECT_NE(gSystemName, "System1");
+        EXPECT_NE(TheSession().name, "System1");
         main.reset();
     }
     EXPECT_EQ(countRows("tblShape"), 1);
-    gSystemName.clear();
+    TheSession().name.clear();
     start();
-    EXPECT_EQ(gSystemName, "Garage");
-    EXPECT_EQ(gDiagramWindows[0]->myPage().ShapeCount(), 1);
+    EXPECT_EQ(TheSession().name, "Garage");
+    EXPECT_EQ(TheSession().windows[0]->myPage().ShapeCount(), 1);
 }
 
 TEST_F(MainWindowBehaviour, WindowMenuListsEveryDiagramWithShortIdsAndOnlyTheTopIsDrawn) {
     diagramTree();
     start();
-    EXPECT_EQ(gSystemName, "Fleet");
-    EXPECT_EQ(gLastDiagram, 4);
+    EXPECT_EQ(TheSession().name, "Fleet");
+    EXPECT_EQ(TheSession().lastDiagram, 4);
     EXPECT_EQ(diagramCaption(0), "SD");
     EXPECT_EQ(diagramCaption(1), "SD1 Zooming into Car");
     EXPECT_EQ(diagramCaption(2), "SD2 ");
@@ -157,11 +157,11 @@ TEST_F(MainWindowBehaviour, WindowMenuListsEveryDiagramWithShortIdsAndOnlyTheTop
     for (int i = 1; i <= 4; ++i) {
         EXPECT_FALSE(main->mnuDiagram(i)->isChecked());
         EXPECT_TRUE(main->mnuDiagram(i)->isEnabled());
-        EXPECT_EQ(gDiagramTable[i].loaded, 0);
-        EXPECT_EQ(gDiagramWindows[i], nullptr) << "windows come when a diagram is first chosen";
+        EXPECT_EQ(TheSession().diagrams[i].loaded, 0);
+        EXPECT_EQ(TheSession().windows[i], nullptr) << "windows come when a diagram is first chosen";
     }
     EXPECT_TRUE(main->mnuDiagram(0)->isChecked());
-    EXPECT_EQ(gDiagramTable[0].loaded, 1);
+    EXPECT_EQ(TheSession().diagrams[0].loaded, 1);
 }
 
 TEST_F(MainWindowBehaviour, AGapLeftByADeletedDiagramHasNoMenuItem) {
@@ -180,11 +180,11 @@ TEST_F(MainWindowBehaviour, SwitchingDrawsOnceAndTilesTheOthersUnderTheOPLWindow
     const int oplHeight = oplwindow::Height();
 
     main->mnuDiagram_Click(4);
-    EXPECT_EQ(gCurrentDiagram, 4);
-    ASSERT_NE(gDiagramWindows[4], nullptr);
-    EXPECT_EQ(gDiagramTable[4].loaded, 1);
-    EXPECT_EQ(gDiagramWindows[4]->Caption(), "SD1.10 Zooming into Tank 10");
-    EXPECT_EQ(gDiagramWindows[4]->myPage().ShapeCount(), 2);
+    EXPECT_EQ(TheSession().currentDiagram, 4);
+    ASSERT_NE(TheSession().windows[4], nullptr);
+    EXPECT_EQ(TheSession().diagrams[4].loaded, 1);
+    EXPECT_EQ(TheSession().windows[4]->Caption(), "SD1.10 Zooming into Tank 10");
+    EXPECT_EQ(TheSession().windows[4]->myPage().ShapeCount(), 2);
     EXPECT_TRUE(main->mnuDiagram(4)->isChecked());
     EXPECT_FALSE(main->mnuDiagram(0)->isChecked());
     EXPECT_TRUE(gTiled);
@@ -192,32 +192,32 @@ TEST_F(MainWindowBehaviour, SwitchingDrawsOnceAndTilesTheOthersUnderTheOPLWindow
     // Diagram 0 moved into the strip under the shortened OPL window.
     EXPECT_EQ(oplwindow::Height(), oplHeight - 1000);
     EXPECT_EQ(oplwindow::TextBoxHeight(), oplwindow::Height() - 400);
-    DiagramWindow* strip = gDiagramWindows[0];
+    DiagramWindow* strip = TheSession().windows[0];
     EXPECT_EQ(strip->Width(), oplWidth);
     EXPECT_EQ(strip->Height(), 1000);
     EXPECT_EQ(strip->Left(), 0);
     EXPECT_EQ(strip->Top(), oplwindow::Height());
 
     main->mnuDiagram_Click(1);
-    EXPECT_EQ(gDiagramWindows[0]->Width(), oplWidth / 2);
-    EXPECT_EQ(gDiagramWindows[4]->Left(), oplWidth / 2);
+    EXPECT_EQ(TheSession().windows[0]->Width(), oplWidth / 2);
+    EXPECT_EQ(TheSession().windows[4]->Left(), oplWidth / 2);
     EXPECT_EQ(oplwindow::Height(), oplHeight - 1000) << "shortened once only";
-    EXPECT_EQ(gDiagramWindows[1]->Height(), oplwindow::Height() + 1000) << "three loaded";
+    EXPECT_EQ(TheSession().windows[1]->Height(), oplwindow::Height() + 1000) << "three loaded";
 
-    const int shapesBefore = gDiagramWindows[4]->myPage().ShapeCount();
+    const int shapesBefore = TheSession().windows[4]->myPage().ShapeCount();
     main->mnuDiagram_Click(4);
-    EXPECT_EQ(gDiagramWindows[4]->myPage().ShapeCount(), shapesBefore) << "not drawn again";
+    EXPECT_EQ(TheSession().windows[4]->myPage().ShapeCount(), shapesBefore) << "not drawn again";
     main->mnuDiagram_Click(4);  // the current one: nothing happens
-    EXPECT_EQ(gCurrentDiagram, 4);
+    EXPECT_EQ(TheSession().currentDiagram, 4);
 }
 
 TEST_F(MainWindowBehaviour, ANewChildTakesTheFirstFreeNumberAfterTen) {
     shapeIn("Car", "0", 0, "Garage");
     for (int k = 1; k <= 10; ++k) shapeIn("Part", "0." + std::to_string(k), k, "Garage");
     start();
-    SystemDiagrams::ActivateDiagram(gLastDiagram + 1);
-    EXPECT_EQ(gCurrentDiagram, 11);
-    EXPECT_EQ(gDiagramTable[11].id, "0.11");
+    SystemDiagrams::ActivateDiagram(TheSession().lastDiagram + 1);
+    EXPECT_EQ(TheSession().currentDiagram, 11);
+    EXPECT_EQ(TheSession().diagrams[11].id, "0.11");
     EXPECT_EQ(diagramCaption(11), "SD11 ");
     EXPECT_TRUE(main->mnuDiagram(11)->isChecked());
 }
@@ -228,9 +228,9 @@ TEST_F(MainWindowBehaviour, ANewChildFillsTheFirstGapAmongItsSiblingsOnly) {
     int index = 0;
     for (const char* id : {"0.1", "0.3", "0.02", "0.2.1"}) shapeIn("Part", id, ++index, "Garage");
     start();
-    SystemDiagrams::ActivateDiagram(gLastDiagram + 1);
-    EXPECT_EQ(gCurrentDiagram, 5);
-    EXPECT_EQ(gDiagramTable[5].id, "0.2");
+    SystemDiagrams::ActivateDiagram(TheSession().lastDiagram + 1);
+    EXPECT_EQ(TheSession().currentDiagram, 5);
+    EXPECT_EQ(TheSession().diagrams[5].id, "0.2");
 }
 
 TEST_F(MainWindowBehaviour, CloseUnloadsTheDrawnWindowsResetsTheStateAndOpensAFreshSystem) {
@@ -238,7 +238,7 @@ TEST_F(MainWindowBehaviour, CloseUnloadsTheDrawnWindowsResetsTheStateAndOpensAFr
     shapeIn("Road", "0.1", 1, "System1");
     shapeIn("Wheel", "0.2", 2, "System1");
     start();
-    ASSERT_EQ(gSystemName, "System1");
+    ASSERT_EQ(TheSession().name, "System1");
     main->mnuDiagram_Click(2);
     // The windows go with Close, so they are watched from outside: a shape handle on each
     // drawn page, and the moment each Qt child window went.
@@ -246,9 +246,9 @@ TEST_F(MainWindowBehaviour, CloseUnloadsTheDrawnWindowsResetsTheStateAndOpensAFr
     std::map<int, std::string> unloadedDuring;
     QObject watcher;  // goes before the maps, taking its connections with it
     for (int i : {0, 2}) {
-        ASSERT_EQ(gDiagramTable[static_cast<size_t>(i)].loaded, 1);
-        drawnShapes[i] = gDiagramWindows[static_cast<size_t>(i)]->myPage().Shapes(1);
-        QMdiSubWindow* sub = gDiagramWindows[static_cast<size_t>(i)]->SubWindow();
+        ASSERT_EQ(TheSession().diagrams[static_cast<size_t>(i)].loaded, 1);
+        drawnShapes[i] = TheSession().windows[static_cast<size_t>(i)]->myPage().Shapes(1);
+        QMdiSubWindow* sub = TheSession().windows[static_cast<size_t>(i)]->SubWindow();
         ASSERT_NE(sub, nullptr);
         QObject::connect(sub, &QObject::destroyed, &watcher,
                          [&, i] { unloadedDuring[i] = main->Caption(); });
@@ -262,21 +262,21 @@ TEST_F(MainWindowBehaviour, CloseUnloadsTheDrawnWindowsResetsTheStateAndOpensAFr
                                                            {2, "  System1 - Thornquistal"}}));
     EXPECT_FALSE(drawnShapes[0].Exists());
     EXPECT_FALSE(drawnShapes[2].Exists());
-    EXPECT_EQ(gSystemName, "System2");
+    EXPECT_EQ(TheSession().name, "System2");
     EXPECT_EQ(main->Caption(), "  System2 - Thornquistal");
     EXPECT_EQ(main->DiagramItemIndexes(), std::vector<int>({0}));
     EXPECT_TRUE(main->mnuDiagram(0)->isChecked());
-    EXPECT_EQ(gLastDiagram, 0);
-    EXPECT_EQ(gCurrentDiagram, 0);
+    EXPECT_EQ(TheSession().lastDiagram, 0);
+    EXPECT_EQ(TheSession().currentDiagram, 0);
     EXPECT_FALSE(gTiled);
     EXPECT_FALSE(gOPLShrunk);
     EXPECT_EQ(gConnectorArmed, 0);
     EXPECT_EQ(gBatchDepth, 0);  // a command ends with nothing batched
     EXPECT_TRUE(gConnection.isOpen());
-    EXPECT_EQ(gDiagramWindows.size(), 1u);
+    EXPECT_EQ(TheSession().windows.size(), 1u);
 
     main->mnuClose_Click();
-    EXPECT_EQ(gSystemName, "System2") << "a system without rows frees its name again";
+    EXPECT_EQ(TheSession().name, "System2") << "a system without rows frees its name again";
 }
 
 // The words of the OPL box that are bold, in order.
@@ -320,8 +320,8 @@ TEST_F(MainWindowBehaviour, OPLWindowShowsTheTopDiagramsTextBesideItAndFollowsCh
     EXPECT_EQ(sub->geometry().topLeft(), QPoint(0, 0));
     EXPECT_EQ(sub->width(), twips::ToPixelsX(main->Width() / 4 - 45));
     EXPECT_EQ(sub->height(), twips::ToPixelsY(oplwindow::Height()));
-    ASSERT_NE(gDiagramWindows[0]->SubWindow(), nullptr);
-    EXPECT_EQ(gDiagramWindows[0]->SubWindow()->x(), twips::ToPixelsX(oplwindow::Width()));
+    ASSERT_NE(TheSession().windows[0]->SubWindow(), nullptr);
+    EXPECT_EQ(TheSession().windows[0]->SubWindow()->x(), twips::ToPixelsX(oplwindow::Width()));
     // The box fills the window; Text1 can take the focus away from it.
     EXPECT_TRUE(opl->txtOPL->isVisible());
     EXPECT_GT(opl->txtOPL->height(), sub->height() / 2);
@@ -331,8 +331,8 @@ TEST_F(MainWindowBehaviour, OPLWindowShowsTheTopDiagramsTextBesideItAndFollowsCh
     // A state put into Driver rebuilds the text.
     PromptScript script;
     script.expectInput("", "tired");
-    gDiagramWindows[0]->DisSelectAll();
-    gDiagramWindows[0]->FindShapeID(driver, RowKind::Shape);
+    TheSession().windows[0]->DisSelectAll();
+    TheSession().windows[0]->FindShapeID(driver, RowKind::Shape);
     main->Toolbar1_ButtonClick(OPMType::State);
     EXPECT_NE(opl->txtOPL->toPlainText().toStdString().find("Driver can be tired."),
               std::string::npos)
@@ -397,7 +397,7 @@ TEST_F(MainWindowBehaviour, SelectAllSelectsTheCurrentPage) {
     shapeIn("Bus", "0", 0, "Garage");
     start();
     main->mnuSelectAll_Click();
-    EXPECT_EQ(gDiagramWindows[0]->myPage().GetSelection().Count(), 2);
+    EXPECT_EQ(TheSession().windows[0]->myPage().GetSelection().Count(), 2);
 }
 
 TEST_F(MainWindowBehaviour, HelpAndAboutOpenAsChildWindows) {
@@ -456,14 +456,14 @@ TEST_F(MainWindowBehaviour, ExitEndsTheProgramWhateverWindowsAreOpen) {
     shapeIn("Car", "0", 0, "Garage");
     start();
     main->show();
-    gDiagramWindows[0]->FindShape("Car", "");
+    TheSession().windows[0]->FindShape("Car", "");
     viewcommands::mnuShowConnectedShapes_Click();
     ASSERT_NE(ConnectedShapesWindow::Existing(), nullptr);
     ASSERT_TRUE(ConnectedShapesWindow::Existing()->Window() && ConnectedShapesWindow::Existing()->Window()->isVisible());
     PromptScript script;
     script.expectInput("name of the system", "");
     systemcommands::mnuNew_Click(*main);
-    EXPECT_FALSE(gSystemName.empty()) << "a cancelled New leaves a system open";
+    EXPECT_FALSE(TheSession().name.empty()) << "a cancelled New leaves a system open";
     EXPECT_TRUE(main->isVisible());
 
     QTimer::singleShot(0, main.get(), [this] { main->mnuExit_Click(); });

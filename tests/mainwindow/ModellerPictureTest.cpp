@@ -77,7 +77,7 @@ TEST_F(ModellerPicture, ToolbarResultsAreAListUntilAnEndIsDraggedOntoTheOthersPo
 using ParentLoopOnOpening = MainWindowTest;
 
 TEST_F(ParentLoopOnOpening, TheSystemOpensWithTheLoopBrokenAndReportedOnce) {
-    gSystemName = "System1";
+    TheSession().name = "System1";
     testsupport::addDiagram(0, "0");
     const RowId washing = testsupport::insertShape("Washing", OPMType::Process);
     const RowId rinsing = testsupport::insertShape("Rinsing", OPMType::Process, "0", "", washing);
@@ -140,7 +140,7 @@ class CopyIntoItsContainer : public TypingTest {
 protected:
     RowId washing = kNoRow, inner = kNoRow, beside = kNoRow;
     void storeRows() override {
-        gSystemName = "System1";
+        TheSession().name = "System1";
         testsupport::addDiagram(0, "0");
         washing = testsupport::insertShape(testsupport::shapeSpecAt("Washing", OPMType::Process, 4, 6, 4, 3));
         testsupport::ShapeSpec r = testsupport::shapeSpecAt("Rinsing", OPMType::Process, 3.2, 6, 1.2, 0.6);
@@ -207,10 +207,10 @@ TEST_F(ModellerPicture, TheWindowMenuMakesTheChosenDiagramsWindowTheActiveOne) {
     for (int diagram : {1, 0, 1}) {
         SCOPED_TRACE(diagram);
         main->mnuDiagram(diagram)->trigger();
-        ASSERT_EQ(gCurrentDiagram, diagram);
-        ASSERT_NE(gDiagramWindows[static_cast<size_t>(diagram)], nullptr);
+        ASSERT_EQ(TheSession().currentDiagram, diagram);
+        ASSERT_NE(TheSession().windows[static_cast<size_t>(diagram)], nullptr);
         EXPECT_EQ(main->MdiArea()->activeSubWindow(),
-                  gDiagramWindows[static_cast<size_t>(diagram)]->SubWindow());
+                  TheSession().windows[static_cast<size_t>(diagram)]->SubWindow());
     }
 }
 
@@ -307,7 +307,7 @@ class WholeBesideAContainer : public TypingTest {
 protected:
     RowId kettle = kNoRow;
     void storeRows() override {
-        gSystemName = "System1";
+        TheSession().name = "System1";
         testsupport::addDiagram(0, "0");
         kettle = testsupport::insertShape(testsupport::shapeSpecAt("Kettle", OPMType::Object, 1.25, 8));
         const RowId boiler = testsupport::insertShape(testsupport::shapeSpecAt("Boiler", OPMType::Object, 4.5, 8, 4, 2));
@@ -332,7 +332,7 @@ TEST_F(WholeBesideAContainer, IsNotCentredIntoIt) {
 class StoredAlternatives : public TypingTest {
 protected:
     void storeRows() override {
-        gSystemName = "System1";
+        TheSession().name = "System1";
         testsupport::addDiagram(0, "0");
         const RowId washing = testsupport::insertShape(testsupport::shapeSpecAt("Washing", OPMType::Process, 4, 8));
         for (const auto& [name, x] : {std::pair{"Water", 2.0}, std::pair{"Soap", 6.0}}) {

@@ -43,7 +43,7 @@ protected:
         spec.deleteStatus = deleted;
         return insertShape(spec);
     }
-    int pageShapes() { return gDiagramWindows[0]->myPage().ShapeCount(); }
+    int pageShapes() { return TheSession().windows[0]->myPage().ShapeCount(); }
     std::vector<std::string> listed() {
         std::vector<std::string> names;
         QComboBox* list = SystemListWindow::Instance()->lstboxSystems();
@@ -67,12 +67,12 @@ TEST_F(SystemCommands, EveryCommandOfThisGroupIsEnabled) {
 TEST_F(SystemCommands, NewClosesASystemWithShapesAndOpensTheTrimmedName) {
     shapeOf("Car", "Garage");
     start();
-    ASSERT_EQ(gSystemName, "Garage");
+    ASSERT_EQ(TheSession().name, "Garage");
     PromptScript script;
     script.expectInput("Please type the name of the system you wish to create", "  Plant  ");
     main->Item("mnuNew")->trigger();
     EXPECT_EQ(script.inputs.at(0).title, "Thornqistal 1.0");
-    EXPECT_EQ(gSystemName, "Plant");
+    EXPECT_EQ(TheSession().name, "Plant");
     EXPECT_EQ(main->Caption(), "  Plant - Thornquistal");
     EXPECT_EQ(pageShapes(), 0);
 }
@@ -83,7 +83,7 @@ TEST_F(SystemCommands, NewCancelledAfterCloseKeepsTheFreshSystem) {
     PromptScript script;
     script.expectInput("", "");
     systemcommands::mnuNew_Click(*main);
-    EXPECT_EQ(gSystemName, "System1");
+    EXPECT_EQ(TheSession().name, "System1");
     EXPECT_EQ(pageShapes(), 0);
 }
 
@@ -91,19 +91,19 @@ TEST_F(SystemCommands, NewOnAnEmptySystemOpensAStoredSystemInTheSameWindows) {
     shapeOf("Car", "Garage's");
     // The empty database's first run opens System1, then the stored system is typed.
     start();
-    ASSERT_EQ(gSystemName, "Garage's");
+    ASSERT_EQ(TheSession().name, "Garage's");
     PromptScript close;
     close.expectInput("", "");
     systemcommands::mnuNew_Click(*main);  // closes Garage's: System1 open, empty
-    ASSERT_EQ(gSystemName, "System1");
-    DiagramWindow* window = gDiagramWindows[0];
+    ASSERT_EQ(TheSession().name, "System1");
+    DiagramWindow* window = TheSession().windows[0];
     PromptScript script;
     script.expectInput("", "Garage's");
     systemcommands::mnuNew_Click(*main);
-    EXPECT_EQ(gSystemName, "Garage's");
-    EXPECT_EQ(gDiagramWindows[0], window);
+    EXPECT_EQ(TheSession().name, "Garage's");
+    EXPECT_EQ(TheSession().windows[0], window);
     ASSERT_EQ(pageShapes(), 1);
-    EXPECT_EQ(gDiagramWindows[0]->myPage().Shapes(1).Text(), "Car");
+    EXPECT_EQ(TheSession().windows[0]->myPage().Shapes(1).Text(), "Car");
 }
 
 TEST_F(SystemCommands, SystemListShowsUnmarkedSystemsAndOpensTheChosenOne) {
@@ -113,22 +113,22 @@ TEST_F(SystemCommands, SystemListShowsUnmarkedSystemsAndOpensTheChosenOne) {
     shapeOf("Kept", "Mixed");
     shapeOf("Bus", "Depot");
     start();
-    ASSERT_EQ(gSystemName, "Depot");
+    ASSERT_EQ(TheSession().name, "Depot");
     systemcommands::mnuOpen_Click(*main);
     ASSERT_NE(SystemListWindow::Instance(), nullptr);
     EXPECT_EQ(SystemListWindow::Instance()->windowTitle().toStdString(), "System List");
     // Not awaited: the command has returned and the open system keeps its name meanwhile.
-    EXPECT_EQ(gSystemName, "Depot");
+    EXPECT_EQ(TheSession().name, "Depot");
     EXPECT_EQ(listed(), (std::vector<std::string>{"Garage", "Mixed", "Depot"}));
     EXPECT_EQ(SystemListWindow::Instance()->lstboxSystems()->currentIndex(), -1);
 
     choose("Garage");
     SystemListWindow::Instance()->cmdOkay()->click();
     EXPECT_EQ(SystemListWindow::Instance(), nullptr);
-    EXPECT_EQ(gSystemName, "Garage");
+    EXPECT_EQ(TheSession().name, "Garage");
     EXPECT_EQ(main->Caption(), "  Garage - Thornquistal");
     ASSERT_EQ(pageShapes(), 1);
-    EXPECT_EQ(gDiagramWindows[0]->myPage().Shapes(1).Text(), "Car");
+    EXPECT_EQ(TheSession().windows[0]->myPage().Shapes(1).Text(), "Car");
 }
 
 TEST_F(SystemCommands, SystemListLeavesTheOpenSystemWhenNothingElseIsChosen) {
@@ -150,11 +150,11 @@ TEST_F(SystemCommands, SystemListLeavesTheOpenSystemWhenNothingElseIsChosen) {
     };
     for (const Case& c : cases) {
         systemcommands::mnuOpen_Click(*main);
-        DiagramWindow* window = gDiagramWindows[0];
+        DiagramWindow* window = TheSession().windows[0];
         c.end(*SystemListWindow::Instance());
         EXPECT_EQ(SystemListWindow::Instance(), nullptr) << c.how;
-        EXPECT_EQ(gSystemName, "Depot") << c.how;
-        EXPECT_EQ(gDiagramWindows[0], window) << c.how;
+        EXPECT_EQ(TheSession().name, "Depot") << c.how;
+        EXPECT_EQ(TheSession().windows[0], window) << c.how;
         EXPECT_EQ(pageShapes(), 1) << c.how;
     }
 }
@@ -166,8 +166,8 @@ TEST_F(SystemCommands, ASystemNamedCancelOpensLikeAnyOther) {
     systemcommands::mnuOpen_Click(*main);
     choose("CANCEL");
     SystemListWindow::Instance()->cmdOkay_Click();
-    EXPECT_EQ(gSystemName, "CANCEL");
-    EXPECT_EQ(gDiagramWindows[0]->myPage().Shapes(1).Text(), "Car");
+    EXPECT_EQ(TheSession().name, "CANCEL");
+    EXPECT_EQ(TheSession().windows[0]->myPage().Shapes(1).Text(), "Car");
 }
 
 TEST_F(SystemCommands, RenameGivesTheRowsANameWithAQuote) {
@@ -183,7 +183,7 @@ TEST_F(SystemCommands, RenameGivesTheRowsANameWithAQuote) {
     PromptScript script;
     script.expectInput("Type a new system name", "Tom's Garage");
     main->Item("mnuRename")->trigger();
-    EXPECT_EQ(gSystemName, "Tom's Garage");
+    EXPECT_EQ(TheSession().name, "Tom's Garage");
     EXPECT_EQ(main->Caption(), "  Tom's Garage - Thornquistal");
     EXPECT_EQ(cellOf("tblShape", car, "Project").toString(), "Tom's Garage");
     EXPECT_EQ(cellOf("tblShape", road, "Project").toString(), "Tom's Garage");
@@ -206,7 +206,7 @@ TEST_F(SystemCommands, RenameCancelledOrToANameInUseOrHoldingAControlCharacterCh
     systemcommands::mnuRename_Click(*main);
     systemcommands::mnuRename_Click(*main);
     EXPECT_EQ(script.messages.at(0).icon, ui::Icon::Critical);
-    EXPECT_EQ(gSystemName, "Garage");
+    EXPECT_EQ(TheSession().name, "Garage");
     EXPECT_EQ(main->Caption(), "  Garage - Thornquistal");
     EXPECT_EQ(cellOf("tblShape", car, "Project").toString(), "Garage");
 }
@@ -225,7 +225,7 @@ TEST_F(SystemCommands, DeleteMarksTheOpenSystemAndOpensAFreshOne) {
     script.expectMessage("Are you sure you want to delete Garage?", ui::Answer::Cancel);
     script.expectMessage("Are you sure you want to delete Garage?", ui::Answer::OK);
     systemcommands::mnuDeleteSystem_Click(*main);
-    EXPECT_EQ(gSystemName, "Garage");
+    EXPECT_EQ(TheSession().name, "Garage");
     EXPECT_FALSE(cellOf("tblShape", car, "DeleteStatus").toBool());
     systemcommands::mnuDeleteSystem_Click(*main);
     EXPECT_EQ(script.messages.at(1).icon, ui::Icon::Exclamation);
@@ -235,7 +235,7 @@ TEST_F(SystemCommands, DeleteMarksTheOpenSystemAndOpensAFreshOne) {
     EXPECT_TRUE(cellOf("tblShape", road, "DeleteStatus").toBool());
     EXPECT_TRUE(cellOf("tblConnector", link, "DeleteStatus").toBool());
     EXPECT_FALSE(cellOf("tblShape", bus, "DeleteStatus").toBool());
-    EXPECT_EQ(gSystemName, "System1");
+    EXPECT_EQ(TheSession().name, "System1");
     EXPECT_EQ(pageShapes(), 0);
 
     systemcommands::mnuOpen_Click(*main);
@@ -289,11 +289,11 @@ TEST_F(SystemCommands, PurgeAllAsksFirstThenEmptiesBothTablesAndOpensSystem1) {
     EXPECT_EQ(script.messages.at(0).buttons, ui::Buttons::OKCancel);
     EXPECT_EQ(countRows("tblShape"), 2);
     EXPECT_EQ(countRows("tblConnector"), 1);
-    EXPECT_EQ(gSystemName, "Garage");
+    EXPECT_EQ(TheSession().name, "Garage");
     main->Item("mnuPurgeAll")->trigger();
     EXPECT_EQ(countRows("tblShape"), 0);
     EXPECT_EQ(countRows("tblConnector"), 0);
-    EXPECT_EQ(gSystemName, "System1");
+    EXPECT_EQ(TheSession().name, "System1");
     EXPECT_EQ(pageShapes(), 0);
 }
 
@@ -309,17 +309,17 @@ TEST_F(SystemCommands, ADeletedSystemStaysDeleted) {
     gone.deleteStatus = true;
     insertShape(gone);
     start();
-    ASSERT_EQ(gSystemName, "Depot");
+    ASSERT_EQ(TheSession().name, "Depot");
     // Nothing marked deleted is drawn or listed among the diagrams.
     EXPECT_EQ(pageShapes(), 1);
-    EXPECT_EQ(gDiagramTable.size(), 1u);
+    EXPECT_EQ(TheSession().diagrams.size(), 1u);
 
     PromptScript script;
     script.expectInput("", " Garage ");
     script.expectMessage("A system named Garage already exists.\r\nPlease try again");
     systemcommands::mnuNew_Click(*main);  // Depot has shapes: closed, System1 opened
     EXPECT_EQ(script.messages.at(0).icon, ui::Icon::Critical);
-    EXPECT_EQ(gSystemName, "System1");
+    EXPECT_EQ(TheSession().name, "System1");
     EXPECT_EQ(main->Caption(), "  System1 - Thornquistal");
     EXPECT_EQ(pageShapes(), 0);
     EXPECT_EQ(countRows("tblShape", "Project = 'Garage' AND DeleteStatus = TRUE"), 1);
@@ -330,7 +330,7 @@ TEST_F(SystemCommands, RenameTrimsAndRefusesANameInUseInAnyCase) {
     shapeOf("Old", "Ärger", true);
     const RowId bus = shapeOf("Bus", "Depot");
     start();
-    ASSERT_EQ(gSystemName, "Depot");
+    ASSERT_EQ(TheSession().name, "Depot");
     struct Case {
         const char* typed;
         const char* refused;  // the name in the message, "" when the rename goes through
@@ -351,7 +351,7 @@ TEST_F(SystemCommands, RenameTrimsAndRefusesANameInUseInAnyCase) {
                                  " already exists.\r\nPlease try again");
         }
         systemcommands::mnuRename_Click(*main);
-        EXPECT_EQ(gSystemName, c.name) << c.typed;
+        EXPECT_EQ(TheSession().name, c.name) << c.typed;
         EXPECT_EQ(main->Caption(), "  " + std::string(c.name) + " - Thornquistal") << c.typed;
         EXPECT_EQ(cellOf("tblShape", bus, "Project").toString(), c.name) << c.typed;
     }
@@ -362,7 +362,7 @@ TEST_F(SystemCommands, RenameTrimsAndRefusesANameInUseInAnyCase) {
 TEST_F(SystemCommands, ClosingTheSystemClosesAPropertyDialog) {
     shapeOf("Car", "Garage");
     start();
-    gObjOrigin = gDiagramWindows[0]->myPage().Shapes(1);
+    gObjOrigin = TheSession().windows[0]->myPage().Shapes(1);
     ASSERT_NE(ThingPropertiesDialog::Load(), nullptr);
     main->CloseSystem();
     EXPECT_EQ(ThingPropertiesDialog::Instance(), nullptr);
@@ -377,7 +377,7 @@ TEST_F(SystemCommands, AFailedCommitIsReportedAndTheCommandGoesNoFurther) {
     script.expectMessage("The model database did not accept the change");
     systemcommands::mnuRename_Click(*main);
     EXPECT_EQ(script.messages.at(0).icon, ui::Icon::Critical);
-    EXPECT_EQ(gSystemName, "Depot");
+    EXPECT_EQ(TheSession().name, "Depot");
     EXPECT_EQ(main->Caption(), "  Depot - Thornquistal");
     // The refused commit undid the renaming of the rows too.
     EXPECT_EQ(cellOf("tblShape", bus, "Project").toString(), "Depot");
@@ -521,7 +521,7 @@ TEST_F(SystemExport, EachTableIsWrittenAsCsvThatReadsBackCellByCell) {
     insertLink(link);
     // A missing value, not empty text.
     queryRows("UPDATE tblConnector SET EndCardinality = NULL WHERE Project = 'Garage'");
-    gSystemName = "Garage";
+    TheSession().name = "Garage";
 
     PromptScript script;
     script.expectMessage("System Writing - successful\r\nExport System?", ui::Answer::OK);
@@ -542,7 +542,7 @@ TEST_F(SystemExport, EachTableIsWrittenAsCsvThatReadsBackCellByCell) {
 
 TEST_F(SystemExport, ASystemWithoutLinksWritesAHeaderOnlyLinkFileACancelledQuestionNothing) {
     shapeOf("Car", "Tom's");
-    gSystemName = "Tom's";
+    TheSession().name = "Tom's";
     {
         PromptScript script;
         script.expectMessage("Export System?", ui::Answer::Cancel);
@@ -561,7 +561,7 @@ TEST_F(SystemExport, ASystemWithoutLinksWritesAHeaderOnlyLinkFileACancelledQuest
     ASSERT_EQ(links.size(), 1u);
     EXPECT_EQ(links[0].at(0).text, "ID");
     // A system without shapes has nothing to export.
-    gSystemName = "Empty";
+    TheSession().name = "Empty";
     PromptScript script;
     script.expectMessage("System Export - failed\r\nPlease try again");
     systemcommands::mnuExportToTable_Click();
@@ -571,7 +571,7 @@ TEST_F(SystemExport, ASystemWithoutLinksWritesAHeaderOnlyLinkFileACancelledQuest
 TEST_F(SystemExport, ANameThatIsNoFileNameIsReportedAndWritesNothing) {
     const RowId a = shapeOf("A", "a/b");
     insertLink(a, a, OPMType::Agent, "handles", "0", "a/b");
-    gSystemName = "a/b";
+    TheSession().name = "a/b";
     PromptScript script;
     script.expectMessage("Export System?", ui::Answer::OK);
     script.expectMessage("Bad file name or number");

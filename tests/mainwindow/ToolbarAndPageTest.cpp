@@ -34,7 +34,7 @@ TEST_F(ToolbarAndPage, DropByToolbarClickThenClickAndDeleteOnThePage) {
         ASSERT_NE(button, nullptr);
         QTest::mouseClick(button, Qt::LeftButton);
         ASSERT_EQ(countRows("tblShape", "Name = 'Car'"), 1);
-        DiagramWindow* window = gDiagramWindows[0];
+        DiagramWindow* window = TheSession().windows[0];
         ASSERT_EQ(window->myPage().ShapeCount(), 1);
         const drawing::Shape car = window->myPage().Shapes(1);
 

@@ -76,7 +76,7 @@ std::vector<std::string> ZoomInOnDriving() {
 class TwoPrograms : public TypingTest {
 protected:
     void storeRows() override {
-        gSystemName = "System1";
+        TheSession().name = "System1";
         insertShape(shapeSpecAt("Car", OPMType::Object, 2, 2));
         insertShape(shapeSpecAt("Driving", OPMType::Process, 6, 2));
     }
@@ -97,7 +97,7 @@ protected:
     // The things the page of the top diagram shows, and those its rows hold, sorted.
     Names thingsOnPage() {
         Names out;
-        for (const drawing::Shape& s : gDiagramWindows.at(0)->myPage().ShapesInOrder())
+        for (const drawing::Shape& s : TheSession().windows.at(0)->myPage().ShapesInOrder())
             if (OpmTypes::IsThing(pagelookup::TypeOf(s))) out.push_back(s.Text());
         std::sort(out.begin(), out.end());
         return out;
@@ -140,9 +140,9 @@ TEST_F(TwoPrograms, TwoZoomInsNeverTakeTheSameDiagram) {
         EXPECT_EQ(car[0][0].toString(), "0.2");
         EXPECT_EQ(car[1][0].toInt(), 2);
         EXPECT_EQ(countRows("tblShape", "SD = '0.1' OR iSD = 1"), 1) << "the other's diagram";
-        ASSERT_GE(gCurrentDiagram, 0);
-        EXPECT_EQ(CurrentDiagramId(), "0.2");
-        EXPECT_EQ(countRows("tblShape", "iSD = " + std::to_string(gCurrentDiagram) +
+        ASSERT_GE(TheSession().currentDiagram, 0);
+        EXPECT_EQ(TheSession().CurrentDiagramId(), "0.2");
+        EXPECT_EQ(countRows("tblShape", "iSD = " + std::to_string(TheSession().currentDiagram) +
                                             " AND SD <> '0.2'"),
                   0);
     }

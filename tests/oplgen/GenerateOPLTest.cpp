@@ -10,7 +10,7 @@ using enum OPMType;
 
 TEST_F(OplTest, EmptyDiagramEmptiesTheBoxAndSnapshot) {
     box.SetText("Old.\r\n\r\n");
-    gOPLSnapshot = "Old.\r\n\r\n";
+    TheSession().oplSnapshot = "Old.\r\n\r\n";
     RowId question = Thing("Is Open?", BooleanObject);
     State("yes", question, BooleanState);
     Thing("Measurement Unit");
@@ -19,7 +19,7 @@ TEST_F(OplTest, EmptyDiagramEmptiesTheBoxAndSnapshot) {
     symbol.type = Aggregation;
     Shape(symbol);
     EXPECT_EQ(Generate(), "");
-    EXPECT_EQ(gOPLSnapshot, "");
+    EXPECT_EQ(TheSession().oplSnapshot, "");
 }
 
 TEST_F(OplTest, GenerationLeavesTheSelectionAsItIs) {
@@ -135,7 +135,7 @@ TEST_F(OplTest, RequestDuringAGenerationRunsAfterIt) {
     EXPECT_EQ(reentering.maxDepth, 1);
     // The request ran after the first generation: the view's text, without states.
     EXPECT_EQ(reentering.text, "");
-    EXPECT_EQ(gOPLSnapshot, "");
+    EXPECT_EQ(TheSession().oplSnapshot, "");
     OplText::GenerateOPL();
     EXPECT_EQ(reentering.text, Opl({"A can be on."}));
 }

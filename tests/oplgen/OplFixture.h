@@ -94,7 +94,7 @@ protected:
     // The text generation leaves in the box and in the snapshot.
     std::string Generate(const ViewHiddenLinks& view = std::nullopt) {
         OplText::GenerateOPL(view);
-        EXPECT_EQ(gOPLSnapshot, box.text);
+        EXPECT_EQ(TheSession().oplSnapshot, box.text);
         return box.text;
     }
 

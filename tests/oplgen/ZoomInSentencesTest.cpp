@@ -42,7 +42,7 @@ TEST_F(OplTest, ZoomedCopyNamesBothDiagrams) {
     };
     for (const Case& c : cases) {
         ClearRows();
-        gDiagramTable = {{0, c.from, 1}, {1, c.in, 1}};
+        TheSession().diagrams = {{0, c.from, 1}, {1, c.in, 1}};
         testsupport::setCurrentDiagram(1);
         testsupport::ShapeSpec holder;
         holder.name = c.holder;

@@ -67,8 +67,8 @@ protected:
     void reopen() {
         DiagramWindow::DestroyAll();
         window = DiagramWindow::Create();
-        gDiagramWindows = {window};
-        window->OpenDocument(gDiagramTable[0].id);
+        TheSession().windows = {window};
+        window->OpenDocument(TheSession().diagrams[0].id);
         gSuppressPageEvents = 0;
     }
 };

@@ -53,7 +53,7 @@ protected:
         return column(
             "SELECT IFNULL(p.Name || '/', '') || s.Name || ':' || s.VisioName FROM tblShape s "
             "LEFT JOIN tblShape p ON p.ID = s.ParentID WHERE s.Project = " +
-            db::SqlText(gSystemName) + " ORDER BY s.ID");
+            db::SqlText(TheSession().name) + " ORDER BY s.ID");
     }
     // The open system's links with their data, and the structures marked not comprehensive.
     Names storedLinks() {
@@ -63,11 +63,11 @@ protected:
             "IFNULL(c.Probability, '') || '|' || IFNULL(c.EndCardinality, '') || ']' FROM "
             "tblConnector c JOIN tblShape o ON o.ID = c.OriginID JOIN tblShape e ON e.ID = "
             "c.EndID WHERE c.Project = " +
-            db::SqlText(gSystemName) + " ORDER BY c.ID");
+            db::SqlText(TheSession().name) + " ORDER BY c.ID");
         for (const std::string& mark :
              column("SELECT Name || ' not comprehensive' FROM tblShape WHERE IFNULL("
                     "Non_Comprehensive, 0) <> 0 AND Project = " +
-                    db::SqlText(gSystemName) + " ORDER BY ID"))
+                    db::SqlText(TheSession().name) + " ORDER BY ID"))
             out.push_back(mark);
         return out;
     }
@@ -85,7 +85,7 @@ protected:
     void importIntoNewSystem(const std::string& path) {
         prompts.expectInput("name of the system", "Read Back");
         main->Item("mnuNew")->trigger();
-        ASSERT_EQ(gSystemName, "Read Back");
+        ASSERT_EQ(TheSession().name, "Read Back");
         ASSERT_TRUE(storedShapes().empty());
         prompts.expectOpenFile(path);
         main->Item("mnuImportFromFile")->trigger();

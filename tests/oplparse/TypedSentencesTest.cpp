@@ -214,7 +214,7 @@ TEST_F(TypedSentences, EditedOldTextExecutesOnlyChangedPieces) {
     EXPECT_EQ(shapes(), (Names{"A:Object", "Bing:Process", "Cooking:Process", "Soup:Object",
                                "Baking:Process", "Bread:Object"}));
     EXPECT_EQ(text(), "A handles Bing.\r\n\r\nCooking yields Soup.\r\n\r\nBaking yields Bread.\r\n\r\n");
-    EXPECT_EQ(gOPLSnapshotFlat, parsetext::Trim(parsetext::FlatText(text())));
+    EXPECT_EQ(TheSession().oplSnapshotFlat, parsetext::Trim(parsetext::FlatText(text())));
     EXPECT_TRUE(prompts.finished());
 }
 
@@ -291,7 +291,7 @@ TEST_F(TypedSentences, EveryEnterInOneFocusExecutesWhatIsNew) {
     clickIntoBox();
     typeOnly("A handles Bing.");
     enter();
-    EXPECT_EQ(gOPLSnapshotFlat, parsetext::Trim(parsetext::FlatText(text())));
+    EXPECT_EQ(TheSession().oplSnapshotFlat, parsetext::Trim(parsetext::FlatText(text())));
     // A second sentence in the same focus, then two sentences with one Enter.
     typeOnly("Cooking yields Soup.");
     enter();
@@ -303,7 +303,7 @@ TEST_F(TypedSentences, EveryEnterInOneFocusExecutesWhatIsNew) {
     EXPECT_EQ(text(),
               "A handles Bing.\r\n\r\nCooking yields Soup.\r\n\r\nBaking yields Bread.\r\n\r\n"
               "Water can be hot or cold.\r\n\r\n");
-    EXPECT_EQ(gOPLSnapshotFlat, parsetext::Trim(parsetext::FlatText(text())));
+    EXPECT_EQ(TheSession().oplSnapshotFlat, parsetext::Trim(parsetext::FlatText(text())));
     // Enter on an unchanged box executes nothing again.
     enter();
     EXPECT_EQ(shapes().size(), 9u);
@@ -350,7 +350,7 @@ TEST_F(TypedSentences, TypingSurvivesARebuildAndAWhileElsewhere) {
     clickIntoBox();
     enter();
     EXPECT_EQ(links(OPMType::Yielder), (Names{"Cooking>Soup:yields"}));
-    EXPECT_EQ(gOPLSnapshotFlat, parsetext::Trim(parsetext::FlatText(text())));
+    EXPECT_EQ(TheSession().oplSnapshotFlat, parsetext::Trim(parsetext::FlatText(text())));
     // Leaving the box throws the typing away, a rebuild or not.
     typeOnly("Baking yields Bread.");
     form->txtOPL_LostFocus();

@@ -172,7 +172,7 @@ TEST_F(StoreTest, ShiftDiagramsForZoomOutMovesTheSubtreeDown) {
     EXPECT_EQ(links["L0.1.1"].diagram, "0.1.1.1");
     EXPECT_EQ(links["L0.2"].diagramIndex, 3);
     EXPECT_EQ(links["L0"].diagramIndex, 0);
-    EXPECT_TRUE(gDiagramTable.size() == 4 && gDiagramTable[1].id == "0.1");  // left to the caller
+    EXPECT_TRUE(TheSession().diagrams.size() == 4 && TheSession().diagrams[1].id == "0.1");  // left to the caller
 }
 
 TEST_F(StoreTest, ShiftDiagramsForZoomOutLeavesASiblingWithALongerNumber) {

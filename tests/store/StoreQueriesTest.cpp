@@ -105,13 +105,13 @@ TEST_F(StoreTest, IsStateShapeKnowsTheFourStateTypes) {
 
 TEST_F(StoreTest, MakeNewSystemNameTakesTheFirstFreeNumber) {
     StoreQueries::MakeNewSystemName(1);
-    EXPECT_EQ(gSystemName, "System1");
+    EXPECT_EQ(TheSession().name, "System1");
     insertShape("A", OPMType::Object, "0", "System1");
     insertShape("B", OPMType::Object, "0", "System3");
     StoreQueries::MakeNewSystemName(1);
-    EXPECT_EQ(gSystemName, "System2");
+    EXPECT_EQ(TheSession().name, "System2");
     StoreQueries::MakeNewSystemName(3);
-    EXPECT_EQ(gSystemName, "System4");
+    EXPECT_EQ(TheSession().name, "System4");
 
     // Marked deleted still counts as used; link rows alone do not.
     ShapeSpec deleted;
@@ -121,18 +121,18 @@ TEST_F(StoreTest, MakeNewSystemNameTakesTheFirstFreeNumber) {
     insertShape(deleted);
     insertLink(1, 2, OPMType::Agent, "handles", "0", "System4");
     StoreQueries::MakeNewSystemName(1);
-    EXPECT_EQ(gSystemName, "System4");
+    EXPECT_EQ(TheSession().name, "System4");
 }
 
 TEST_F(StoreTest, LoadCurrentSystemNameSkipsSystemsMarkedDeleted) {
-    gSystemName.clear();
+    TheSession().name.clear();
     StoreQueries::LoadCurrentSystemName();
-    EXPECT_EQ(gSystemName, "System1");  // empty table
+    EXPECT_EQ(TheSession().name, "System1");  // empty table
 
     insertShape("A", OPMType::Object, "0", "Bakery");
     insertShape("B", OPMType::Object, "0", "Garage");
     StoreQueries::LoadCurrentSystemName();
-    EXPECT_EQ(gSystemName, "Garage");
+    EXPECT_EQ(TheSession().name, "Garage");
 
     ShapeSpec deleted;
     deleted.name = "C";
@@ -140,7 +140,7 @@ TEST_F(StoreTest, LoadCurrentSystemNameSkipsSystemsMarkedDeleted) {
     deleted.deleteStatus = true;
     insertShape(deleted);
     StoreQueries::LoadCurrentSystemName();
-    EXPECT_EQ(gSystemName, "Garage");
+    EXPECT_EQ(TheSession().name, "Garage");
 }
 
 TEST_F(StoreTest, LoadCurrentSystemNameWithOnlyDeletedSystemsMakesANewOne) {
@@ -150,14 +150,14 @@ TEST_F(StoreTest, LoadCurrentSystemNameWithOnlyDeletedSystemsMakesANewOne) {
     deleted.deleteStatus = true;
     insertShape(deleted);
     StoreQueries::LoadCurrentSystemName();
-    EXPECT_EQ(gSystemName, "System2");  // System1 is still taken until purged
+    EXPECT_EQ(TheSession().name, "System2");  // System1 is still taken until purged
 }
 
 TEST_F(StoreTest, SystemHasShapesLooksAtTheOpenSystem) {
     EXPECT_FALSE(StoreQueries::SystemHasShapes());
     insertShape("A", OPMType::Object, "0", "System2");
     EXPECT_FALSE(StoreQueries::SystemHasShapes());
-    gSystemName = "O'Brien's System";
+    TheSession().name = "O'Brien's System";
     insertShape("A");
     EXPECT_TRUE(StoreQueries::SystemHasShapes());
 }

@@ -21,8 +21,8 @@ protected:
 
     void SetUp() override {
         EnsureQtApplication();
-        gSystemName.clear();
-        gDiagramTable.clear();
+        TheSession().name.clear();
+        TheSession().diagrams.clear();
         oplwindow::Reset();
         MainWindow::SetProgramFolder(db.folder());
         MainWindow::SetScreenHeightTwips(7200);

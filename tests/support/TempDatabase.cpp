@@ -25,14 +25,14 @@ std::string makeTempFolder() {
 }
 
 int indexOfDiagram(const std::string& diagram) {
-    for (const DiagramTableRow& row : gDiagramTable) {
+    for (const DiagramTableRow& row : TheSession().diagrams) {
         if (row.id == diagram) return row.index;
     }
     return 0;
 }
 
 std::string projectOr(const std::string& system) {
-    return system.empty() ? gSystemName : system;
+    return system.empty() ? TheSession().name : system;
 }
 
 std::string visioNameOr(const std::string& visioName, OPMType type) {
@@ -55,10 +55,10 @@ TempDatabase::TempDatabase() {
     path_ = (std::filesystem::path(folder_) / ModelDatabase::kDatabaseFileName).string();
     const std::string problem = ModelDatabase::OpenModelDatabase(folder_);
     if (!problem.empty()) ADD_FAILURE() << problem;
-    gSystemName = "System1";
-    gDiagramTable = {{0, "0", 1}};
-    gLastDiagram = 0;
-    gCurrentDiagram = 0;
+    TheSession().name = "System1";
+    TheSession().diagrams = {{0, "0", 1}};
+    TheSession().lastDiagram = 0;
+    TheSession().currentDiagram = 0;
 }
 
 TempDatabase::~TempDatabase() {
@@ -69,12 +69,12 @@ TempDatabase::~TempDatabase() {
 }
 
 void addDiagram(int index, const std::string& id) {
-    gDiagramTable.push_back({index, id, 1});
-    if (index > gLastDiagram) gLastDiagram = index;
+    TheSession().diagrams.push_back({index, id, 1});
+    if (index > TheSession().lastDiagram) TheSession().lastDiagram = index;
 }
 
 void setCurrentDiagram(int index) {
-    gCurrentDiagram = index;
+    TheSession().currentDiagram = index;
 }
 
 ShapeSpec shapeSpecAt(const std::string& name, OPMType type, double x, double y, double width,

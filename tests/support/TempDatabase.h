@@ -32,8 +32,8 @@ private:
     std::string path_;
 };
 
-// ---- Diagrams of the open system (gDiagramTable) ----------------------------------------------
-// Adds a row (index, id, loaded 1) to gDiagramTable and raises gLastDiagram to it.
+// ---- Diagrams of the open system (the session's diagram table) ----------------------------------------------
+// Adds a row (index, id, loaded 1) to the session's diagram table and raises the last diagram index to it.
 void addDiagram(int index, const std::string& id);
 // Makes the diagram at that index the current one.
 void setCurrentDiagram(int index);
@@ -43,10 +43,10 @@ struct ShapeSpec {
     std::string name;
     OPMType type = OPMType::Object;
     std::string diagram = "0";
-    std::string system;        // "" = gSystemName
+    std::string system;        // "" = the open system's name
     RowId parent = kNoRow;
     double pinX = 2, pinY = 2, width = 1, height = 0.5, charSize = 0.1667;
-    int diagramIndex = -1;      // -1 = the index gDiagramTable gives `diagram`, else 0
+    int diagramIndex = -1;      // -1 = the index the session's diagram table gives `diagram`, else 0
     int zoomedDiagram = -1;     // -1 = diagramIndex
     std::string visioName;      // "" = the type's name
     bool zoomStatus = false, deleteStatus = false, nonComprehensive = false;
@@ -60,12 +60,12 @@ struct LinkSpec {
     OPMType type = OPMType::Agent;
     std::string verb;           // the Name column
     std::string diagram = "0";
-    std::string system;        // "" = gSystemName
+    std::string system;        // "" = the open system's name
     std::string connectorText, originCardinality, endCardinality, probability;
     int originConnectionsXY = 1, endConnectionsXY = 11;
     double beginX = 1, beginY = 1, endX = 3, endY = 3, charSize = 0.1667;
     int beginArrowSize = 2, endArrowSize = 2;
-    int diagramIndex = -1;      // -1 = the index gDiagramTable gives `diagram`, else 0
+    int diagramIndex = -1;      // -1 = the index the session's diagram table gives `diagram`, else 0
     std::string visioName;      // "" = the type's name
     bool deleteStatus = false, nonComprehensive = false;
     std::string table = "tblConnector";  // or tblAlgorithmConnector

@@ -63,8 +63,8 @@ protected:
 
     // The current diagram's window (the first one before any other was opened).
     DiagramWindow* window() {
-        const size_t current = gCurrentDiagram > 0 ? static_cast<size_t>(gCurrentDiagram) : 0;
-        return current < gDiagramWindows.size() ? gDiagramWindows[current] : nullptr;
+        const size_t current = TheSession().currentDiagram > 0 ? static_cast<size_t>(TheSession().currentDiagram) : 0;
+        return current < TheSession().windows.size() ? TheSession().windows[current] : nullptr;
     }
     drawing::Page& page() { return window()->myPage(); }
 

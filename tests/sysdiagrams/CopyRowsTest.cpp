@@ -128,7 +128,7 @@ TEST_F(CopyRows, ACopiedRowHoldsNoNullText) {
     EXPECT_EQ(countRows("tblShape", "SD = '0.1' AND (" + shapeNulls + ")"), 0);
     EXPECT_EQ(countRows("tblConnector", "SD = '0.1' AND (" + linkNulls + ")"), 0);
 
-    ASSERT_TRUE(SystemCopy::CopySystem(gSystemName, "Copy", false).ok);
+    ASSERT_TRUE(SystemCopy::CopySystem(TheSession().name, "Copy", false).ok);
     EXPECT_EQ(countRows("tblShape", "Project = 'Copy' AND (" + shapeNulls + ")"), 0);
     EXPECT_EQ(countRows("tblConnector", "Project = 'Copy' AND (" + linkNulls + ")"), 0);
     EXPECT_EQ(countRows("tblShape", "Project = 'Copy'"), 4);
@@ -137,7 +137,7 @@ TEST_F(CopyRows, ACopiedRowHoldsNoNullText) {
 TEST(ConsolidateSelection, ThingsAreCollectedAndPulledAQuarterPageTowardsTheCentre) {
     TempDatabase db;
     DiagramWindow* window = DiagramWindow::Create();
-    gDiagramWindows = {window};
+    TheSession().windows = {window};
     const RowId a = insertShape("A", OPMType::Object);
     const RowId b = insertShape("B", OPMType::Object);
     const RowId p = insertShape("P", OPMType::Process);

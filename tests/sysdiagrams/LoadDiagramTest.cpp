@@ -24,7 +24,7 @@ protected:
 
     void SetUp() override {
         window = DiagramWindow::Create();
-        gDiagramWindows = {window};
+        TheSession().windows = {window};
     }
     void TearDown() override { DiagramWindow::DestroyAll(); }
 
@@ -320,25 +320,25 @@ TEST_F(LoadDiagram, WritesNoRowAndMarksTheDiagramLoaded) {
     insertShape(state);
     insertLink(proc, car, OPMType::Effect, "affects");
     addDiagram(1, "0.1");
-    gDiagramTable[1].loaded = 0;
+    TheSession().diagrams[1].loaded = 0;
     const auto before = allRows();
 
     setCurrentDiagram(0);
-    gDiagramTable[0].loaded = 0;
+    TheSession().diagrams[0].loaded = 0;
     load();
 
     EXPECT_EQ(allRows(), before);
-    EXPECT_EQ(gDiagramTable[0].loaded, 1);
-    EXPECT_EQ(gDiagramTable[1].loaded, 0);
+    EXPECT_EQ(TheSession().diagrams[0].loaded, 1);
+    EXPECT_EQ(TheSession().diagrams[1].loaded, 0);
     EXPECT_EQ(gSuppressPageEvents, 0) << "the page events end as the caller had them";
     EXPECT_TRUE(window->pendingDrop().name.empty()) << "no drop is left pending";
 }
 
 TEST_F(LoadDiagram, AnEmptyDiagramDrawsNothingAndIsStillLoaded) {
-    gDiagramTable[0].loaded = 0;
+    TheSession().diagrams[0].loaded = 0;
     load();
     EXPECT_EQ(page().ShapeCount(), 0);
-    EXPECT_EQ(gDiagramTable[0].loaded, 1);
+    EXPECT_EQ(TheSession().diagrams[0].loaded, 1);
 }
 
 }  // namespace
@@ -390,16 +390,16 @@ TEST_F(LoadDiagram, ADiagramWhoseRowsCannotBeReadIsNotTakenForAnEmptyOne) {
     const RowId car = thing("Car", OPMType::Object, 2, 8);
     const RowId driving = thing("Driving", OPMType::Process, 7, 8);
     insertLink(linkSpec(car, driving, OPMType::Agent));
-    gDiagramTable.at(0).loaded = 0;  // not drawn yet, as the Window menu finds it
+    TheSession().diagrams.at(0).loaded = 0;  // not drawn yet, as the Window menu finds it
     {
         LockingProgram other(db.path());
         PromptScript script;
         script.expectMessage("The model database could not be read: database is locked");
         load();
         EXPECT_EQ(page().ShapeCount(), 0);
-        EXPECT_EQ(gDiagramTable.at(0).loaded, 0);
+        EXPECT_EQ(TheSession().diagrams.at(0).loaded, 0);
     }
     load();
     EXPECT_EQ(page().ShapeCount(), 3);
-    EXPECT_EQ(gDiagramTable.at(0).loaded, 1);
+    EXPECT_EQ(TheSession().diagrams.at(0).loaded, 1);
 }

@@ -26,8 +26,8 @@ TEST(LoadDiagramTable, ASystemWithoutRowsAnswersMinusOneAndKeepsTheTable) {
     TempDatabase db;
     shapeIn("0", 0, "Other");
     EXPECT_EQ(SystemDiagrams::LoadDiagramTable(), -1);
-    ASSERT_EQ(gDiagramTable.size(), 1u);
-    EXPECT_EQ(gDiagramTable[0].id, "0");
+    ASSERT_EQ(TheSession().diagrams.size(), 1u);
+    EXPECT_EQ(TheSession().diagrams[0].id, "0");
 }
 
 TEST(LoadDiagramTable, RowsAreFiledByIndexWhateverTheirOrder) {
@@ -38,14 +38,14 @@ TEST(LoadDiagramTable, RowsAreFiledByIndexWhateverTheirOrder) {
     shapeIn("0.1", 1);
     shapeIn("0.1", 1);
     EXPECT_EQ(SystemDiagrams::LoadDiagramTable(), 3);
-    ASSERT_EQ(gDiagramTable.size(), 4u);
+    ASSERT_EQ(TheSession().diagrams.size(), 4u);
     const char* ids[] = {"0", "0.1", "0.2", "0.1.1"};
     for (int k = 0; k < 4; ++k) {
-        EXPECT_EQ(gDiagramTable[k].index, k);
-        EXPECT_EQ(gDiagramTable[k].id, ids[k]);
-        EXPECT_EQ(gDiagramTable[k].loaded, k == 0 ? 1 : 0);
+        EXPECT_EQ(TheSession().diagrams[k].index, k);
+        EXPECT_EQ(TheSession().diagrams[k].id, ids[k]);
+        EXPECT_EQ(TheSession().diagrams[k].loaded, k == 0 ? 1 : 0);
     }
-    EXPECT_EQ(gDiagramWindows.size(), 4u);
+    EXPECT_EQ(TheSession().windows.size(), 4u);
 }
 
 TEST(LoadDiagramTable, AnIndexWithoutRowsKeepsItsPlaceAndNamesNoDiagram) {
@@ -53,19 +53,19 @@ TEST(LoadDiagramTable, AnIndexWithoutRowsKeepsItsPlaceAndNamesNoDiagram) {
     shapeIn("0", 0);
     shapeIn("0.2", 2);  // every shape of 0.1 (index 1) was deleted
     EXPECT_EQ(SystemDiagrams::LoadDiagramTable(), 2);
-    ASSERT_EQ(gDiagramTable.size(), 3u);
-    EXPECT_EQ(gDiagramTable[2].id, "0.2");
-    EXPECT_EQ(gDiagramTable[1].index, 1);
-    EXPECT_EQ(gDiagramTable[1].id, "");
-    EXPECT_EQ(gDiagramTable[1].loaded, 0);
+    ASSERT_EQ(TheSession().diagrams.size(), 3u);
+    EXPECT_EQ(TheSession().diagrams[2].id, "0.2");
+    EXPECT_EQ(TheSession().diagrams[1].index, 1);
+    EXPECT_EQ(TheSession().diagrams[1].id, "");
+    EXPECT_EQ(TheSession().diagrams[1].loaded, 0);
 }
 
 TEST(LoadDiagramTable, TheTopDiagramIsKeptWhenAllItsShapesWereDeleted) {
     TempDatabase db;
     shapeIn("0.1", 1);
     EXPECT_EQ(SystemDiagrams::LoadDiagramTable(), 1);
-    EXPECT_EQ(gDiagramTable[0].id, "0");
-    EXPECT_EQ(gDiagramTable[0].loaded, 1);
+    EXPECT_EQ(TheSession().diagrams[0].id, "0");
+    EXPECT_EQ(TheSession().diagrams[0].loaded, 1);
 }
 
 TEST(BuildOpenDiagramList, ListsLoadedDiagramsPackedWithOrWithoutTheCurrentOne) {
@@ -73,8 +73,8 @@ TEST(BuildOpenDiagramList, ListsLoadedDiagramsPackedWithOrWithoutTheCurrentOne) 
     addDiagram(1, "0.1");
     addDiagram(2, "0.2");
     addDiagram(3, "0.3");
-    gDiagramTable[1].loaded = 0;
-    gDiagramTable[2].loaded = 0;
+    TheSession().diagrams[1].loaded = 0;
+    TheSession().diagrams[2].loaded = 0;
     setCurrentDiagram(3);
 
     SystemDiagrams::BuildOpenDiagramList(0);

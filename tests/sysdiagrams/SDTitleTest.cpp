@@ -37,7 +37,7 @@ protected:
 TEST_F(DiagramTitle, TopDiagramHasNoTitleAndItsCaptionIsSDAndABlank) {
     insertShape("Car");
     setCurrentDiagram(0);
-    EXPECT_EQ(ZoomingIn::GetDiagramTitle(gCurrentDiagram), "");
+    EXPECT_EQ(ZoomingIn::GetDiagramTitle(TheSession().currentDiagram), "");
     EXPECT_EQ(ZoomingIn::DiagramCaption(0), "SD ");
 }
 
@@ -45,14 +45,14 @@ TEST_F(DiagramTitle, InnerThingsMakeAnInZooming) {
     const RowId pump = enclosing("Pump 10", "0.10");
     insertShape("Pumping", OPMType::Process, "0.10", "", pump);
     EXPECT_EQ(ZoomingIn::DiagramCaption(2), "SD10 Zooming into Pump 10");
-    EXPECT_EQ(gCurrentDiagram, 0) << "the caption is taken with the diagram current for the moment";
+    EXPECT_EQ(TheSession().currentDiagram, 0) << "the caption is taken with the diagram current for the moment";
 }
 
 TEST_F(DiagramTitle, StatesAloneDoNotCountAsInnerThings) {
     const RowId car = enclosing("Car", "0.1", OPMType::Object);
     insertShape("red", OPMType::State, "0.1", "", car);
     setCurrentDiagram(1);
-    EXPECT_EQ(ZoomingIn::GetDiagramTitle(gCurrentDiagram), "Zooming into Car");
+    EXPECT_EQ(ZoomingIn::GetDiagramTitle(TheSession().currentDiagram), "Zooming into Car");
 }
 
 TEST_F(DiagramTitle, AStructurePipeMakesAnUnfolding) {
@@ -74,7 +74,7 @@ TEST_F(DiagramTitle, AnotherSystemsEnclosingCopyIsNotTaken) {
     other.zoomStatus = true;
     insertShape(other);
     setCurrentDiagram(1);
-    EXPECT_EQ(ZoomingIn::GetDiagramTitle(gCurrentDiagram), "");
+    EXPECT_EQ(ZoomingIn::GetDiagramTitle(TheSession().currentDiagram), "");
 }
 
 // The captions of a whole system, read at once when it opens, are those each diagram has

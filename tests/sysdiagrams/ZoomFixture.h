@@ -30,7 +30,7 @@ class ZoomCommands : public MainWindowTest {
 protected:
     void start() {
         MainWindowTest::start();
-        ASSERT_EQ(gSystemName, kSystem);
+        ASSERT_EQ(TheSession().name, kSystem);
     }
 
     static RowId thing(const std::string& name, OPMType type, const std::string& diagram = "0",
@@ -66,7 +66,7 @@ protected:
         link(symbol, part, OPMType::Pipe, "aggregation");
     }
 
-    DiagramWindow* current() { return gDiagramWindows[static_cast<size_t>(gCurrentDiagram)]; }
+    DiagramWindow* current() { return TheSession().windows[static_cast<size_t>(TheSession().currentDiagram)]; }
     // Selects the one shape with that text on the current page.
     void select(const std::string& name) {
         current()->DisSelectAll();

@@ -24,11 +24,11 @@ TEST_F(ZoomCommands, ZoomingIntoAProcessCopiesItsNeighboursStatesAndLinks) {
     select("Driving");
     main->mnuZoomIn_Click();
 
-    EXPECT_EQ(gCurrentDiagram, 1);
-    EXPECT_EQ(gLastDiagram, 1);
-    ASSERT_EQ(gDiagramTable.size(), 2u);
-    EXPECT_EQ(gDiagramTable[1].id, "0.1");
-    EXPECT_EQ(gDiagramTable[1].loaded, 1);
+    EXPECT_EQ(TheSession().currentDiagram, 1);
+    EXPECT_EQ(TheSession().lastDiagram, 1);
+    ASSERT_EQ(TheSession().diagrams.size(), 2u);
+    EXPECT_EQ(TheSession().diagrams[1].id, "0.1");
+    EXPECT_EQ(TheSession().diagrams[1].loaded, 1);
     EXPECT_EQ(current()->Caption(), "SD1 Zooming into Driving");
     EXPECT_EQ(menuCaption(1), "SD1 Zooming into Driving");
     EXPECT_TRUE(main->mnuDiagram(1)->isChecked());
@@ -44,15 +44,15 @@ TEST_F(ZoomCommands, ZoomingIntoAProcessCopiesItsNeighboursStatesAndLinks) {
     EXPECT_EQ(gSuppressPageEvents, 0);
     // The parent diagram's window shows the refined thing with a heavier outline.
     const drawing::Shape inParent =
-        pagelookup::ShapeByRow(gDiagramWindows[0]->myPage(), driving, RowKind::Shape);
+        pagelookup::ShapeByRow(TheSession().windows[0]->myPage(), driving, RowKind::Shape);
     EXPECT_DOUBLE_EQ(inParent.Shapes(1).Cells("LineWeight").ResultIU(), 0.03);
 
     // Zooming into the refined thing again switches to its diagram.
     main->mnuDiagram_Click(0);
     select("Driving");
     main->mnuZoomIn_Click();
-    EXPECT_EQ(gCurrentDiagram, 1);
-    EXPECT_EQ(gLastDiagram, 1);
+    EXPECT_EQ(TheSession().currentDiagram, 1);
+    EXPECT_EQ(TheSession().lastDiagram, 1);
     EXPECT_EQ(countRows("tblShape", "SD = '0.1'"), 5);
 
     PromptScript script;
@@ -66,8 +66,8 @@ TEST_F(ZoomCommands, ZoomingIntoAProcessCopiesItsNeighboursStatesAndLinks) {
     main->mnuDiagram_Click(0);
     select("Driving");
     main->mnuZoomOut_Click();
-    EXPECT_EQ(gCurrentDiagram, 0);
-    EXPECT_EQ(gLastDiagram, 1);
+    EXPECT_EQ(TheSession().currentDiagram, 0);
+    EXPECT_EQ(TheSession().lastDiagram, 1);
     EXPECT_EQ(gSuppressPageEvents, 0);
 }
 
@@ -96,10 +96,10 @@ TEST_F(ZoomCommands, UnfoldingAWholeCopiesTheStructureBelowItAndFoldShowsTheOute
         .expectMessage("Zoomed Out version of this shape already exists", ui::Answer::OK);
     select("Tank");
     main->mnuFold_Click();
-    EXPECT_EQ(gCurrentDiagram, 1);
+    EXPECT_EQ(TheSession().currentDiagram, 1);
     select("Tank");
     main->mnuFold_Click();
-    EXPECT_EQ(gCurrentDiagram, 0);
+    EXPECT_EQ(TheSession().currentDiagram, 0);
     EXPECT_EQ(gSuppressPageEvents, 0);
 }
 
@@ -165,10 +165,10 @@ TEST_F(ZoomCommands, TheTenthAndEleventhChildKeepTheirZeros) {
         start();
         select("Pump 10");
         main->mnuZoomIn_Click();
-        EXPECT_EQ(gCurrentDiagram, c.existing + 1);
-        EXPECT_EQ(gDiagramTable[static_cast<size_t>(gCurrentDiagram)].id, c.id);
+        EXPECT_EQ(TheSession().currentDiagram, c.existing + 1);
+        EXPECT_EQ(TheSession().diagrams[static_cast<size_t>(TheSession().currentDiagram)].id, c.id);
         EXPECT_EQ(current()->Caption(), c.caption);
-        EXPECT_EQ(menuCaption(gCurrentDiagram), c.caption);
+        EXPECT_EQ(menuCaption(TheSession().currentDiagram), c.caption);
         TearDown();
     }
 }
@@ -183,7 +183,7 @@ TEST_F(ZoomCommands, ALinkIsNoThingToZoomInto) {
     current()->DisSelectAll();
     current()->FindShapeID(agent, RowKind::Link);
     main->mnuZoomIn_Click();
-    EXPECT_EQ(gLastDiagram, 0);
+    EXPECT_EQ(TheSession().lastDiagram, 0);
     EXPECT_EQ(countRows("tblShape"), 2);
 }
 
@@ -212,7 +212,7 @@ TEST_F(ZoomCommands, OnlyTheSameThingCountsAsRefined) {
     EXPECT_EQ(cellOf("tblShape", boilerHeating, "iZoomedSD").toInt(), 0);
     EXPECT_EQ(cellOf("tblShape", heatingObject, "iZoomedSD").toInt(), 0);
     // The heavier outline goes on the refined process only.
-    drawing::Page& parentPage = gDiagramWindows[0]->myPage();
+    drawing::Page& parentPage = TheSession().windows[0]->myPage();
     const auto weight = [&](RowId row) {
         return pagelookup::ShapeByRow(parentPage, row, RowKind::Shape)
             .Shapes(1).Cells("LineWeight").ResultIU();
@@ -225,7 +225,7 @@ TEST_F(ZoomCommands, OnlyTheSameThingCountsAsRefined) {
     current()->DisSelectAll();
     current()->FindShape("yes", "Alarm");
     main->mnuZoomIn_Click();
-    EXPECT_EQ(gCurrentDiagram, 2);
+    EXPECT_EQ(TheSession().currentDiagram, 2);
     main->mnuDiagram_Click(0);
     drawing::Page& page = current()->myPage();
     page.DeselectAll();
@@ -279,7 +279,7 @@ TEST_F(ZoomCommands, OnlyAThingOrAStateIsZoomed) {
         EXPECT_TRUE(script.finished());
         ASSERT_FALSE(script.messages.empty());
         EXPECT_EQ(script.messages.back().icon, ui::Icon::Exclamation);
-        EXPECT_EQ(gLastDiagram, 0);
+        EXPECT_EQ(TheSession().lastDiagram, 0);
         EXPECT_EQ(countRows("tblShape"), shapes);
         EXPECT_EQ(countRows("tblConnector"), links);
         EXPECT_EQ(gSuppressPageEvents, 0);
@@ -309,11 +309,11 @@ TEST_F(ZoomCommands, AStaleRefinementIsRefinedAnew) {
         start();
         select("Pump");
         main->mnuZoomIn_Click();
-        EXPECT_EQ(gDiagramTable[static_cast<size_t>(gCurrentDiagram)].id, c.newId)
+        EXPECT_EQ(TheSession().diagrams[static_cast<size_t>(TheSession().currentDiagram)].id, c.newId)
             << c.staleDiagram;
         EXPECT_EQ(shapesOf(c.newId), "Pump") << c.staleDiagram;
-        EXPECT_EQ(zoomOf("Pump", c.newId), std::to_string(gCurrentDiagram) + "/0/T");
-        EXPECT_EQ(zoomOf("Pump", "0"), "0/" + std::to_string(gCurrentDiagram) + "/F");
+        EXPECT_EQ(zoomOf("Pump", c.newId), std::to_string(TheSession().currentDiagram) + "/0/T");
+        EXPECT_EQ(zoomOf("Pump", "0"), "0/" + std::to_string(TheSession().currentDiagram) + "/F");
         TearDown();
     }
 }
@@ -335,9 +335,9 @@ TEST_F(ZoomCommands, AFailedZoomInLeavesThePageAsItWas) {
     EXPECT_TRUE(script.finished());
     EXPECT_EQ(countRows("tblShape"), shapes);
     EXPECT_EQ(zoomOf("Driving", "0"), "0/0/F");
-    EXPECT_EQ(gCurrentDiagram, 0);
-    EXPECT_EQ(gLastDiagram, 0);
-    EXPECT_EQ(gDiagramTable.size(), 1u);
+    EXPECT_EQ(TheSession().currentDiagram, 0);
+    EXPECT_EQ(TheSession().lastDiagram, 0);
+    EXPECT_EQ(TheSession().diagrams.size(), 1u);
     const drawing::Shape shown = pagelookup::ShapeByRow(current()->myPage(), driving, RowKind::Shape);
     ASSERT_TRUE(shown.Exists());
     EXPECT_NE(shown.Shapes(1).Cells("LineWeight").ResultIU(), 0.03);

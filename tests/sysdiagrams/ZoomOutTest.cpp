@@ -45,11 +45,11 @@ TEST_F(ZoomOut, TheCurrentDiagramMovesDownAndTheOuterDiagramShowsTheThingWithIts
     main->mnuZoomOut_Click();
 
     // Reopened at the top diagram, with the new numbering.
-    EXPECT_EQ(gSystemName, kSystem);
-    EXPECT_EQ(gCurrentDiagram, 0);
-    EXPECT_EQ(gLastDiagram, 2);
-    EXPECT_EQ(gDiagramTable[1].id, "0.1");
-    EXPECT_EQ(gDiagramTable[2].id, "0.1.1");
+    EXPECT_EQ(TheSession().name, kSystem);
+    EXPECT_EQ(TheSession().currentDiagram, 0);
+    EXPECT_EQ(TheSession().lastDiagram, 2);
+    EXPECT_EQ(TheSession().diagrams[1].id, "0.1");
+    EXPECT_EQ(TheSession().diagrams[2].id, "0.1.1");
     EXPECT_EQ(menuCaption(1), "SD1 Zooming into Heating");
     EXPECT_EQ(menuCaption(2), "SD1.1 ");
     EXPECT_EQ(shapesOf("0"), "Heating, Water, Operator");
@@ -72,7 +72,7 @@ TEST_F(ZoomOut, TheCurrentDiagramMovesDownAndTheOuterDiagramShowsTheThingWithIts
     // Zooming in on the thing now shows the diagram it was zoomed out of.
     select("Heating");
     main->mnuZoomIn_Click();
-    EXPECT_EQ(gCurrentDiagram, 1);
+    EXPECT_EQ(TheSession().currentDiagram, 1);
     EXPECT_EQ(current()->Caption(), "SD1 Zooming into Heating");
 }
 
@@ -90,7 +90,7 @@ TEST_F(ZoomOut, AFailedWriteLeavesTheDiagramsAsTheyWere) {
     EXPECT_EQ(countRows("tblShape", "SD = '0.1.1'"), 0);
     EXPECT_EQ(countRows("tblShape", "SD = '0.1' AND Name = 'Boiler' AND iSD = 1"), 1);
     EXPECT_EQ(zoomOf("Heating", "0"), "0/0/F");
-    EXPECT_EQ(gCurrentDiagram, 0);
+    EXPECT_EQ(TheSession().currentDiagram, 0);
     EXPECT_EQ(gSuppressPageEvents, 0);
 }
 
@@ -117,7 +117,7 @@ TEST_F(ZoomOut, ConsolidatingWrapsTheSelectionIntoANewThingAndZoomsOutOfIt) {
     main->mnuConsolidate_Click();
 
     EXPECT_TRUE(script.finished());
-    EXPECT_EQ(gCurrentDiagram, 0);
+    EXPECT_EQ(TheSession().currentDiagram, 0);
     EXPECT_EQ(shapesOf("0"), "Storage Unit, Filling");
     EXPECT_EQ(linksOf("0"), "Storage Unit-10->Filling");
     EXPECT_EQ(shapesOf("0.1"), "Tank<Storage Unit>, Valve<Storage Unit>, Filling, Storage Unit");
@@ -201,9 +201,9 @@ TEST_F(ZoomOut, RenumberingKeepsTheTenthDiagramApartFromTheFirst) {
     EXPECT_EQ(zoomOf("Part 1", "0.1.1"), "2/1/T");
     EXPECT_EQ(zoomOf("Part 1", "0.1"), "1/2/F");
     EXPECT_EQ(zoomOf("Part 10", "0.10"), "11/11/F");
-    ASSERT_EQ(gDiagramTable.size(), 12u);
-    EXPECT_EQ(gDiagramTable[2].id, "0.1.1");
-    EXPECT_EQ(gDiagramTable[11].id, "0.10");
+    ASSERT_EQ(TheSession().diagrams.size(), 12u);
+    EXPECT_EQ(TheSession().diagrams[2].id, "0.1.1");
+    EXPECT_EQ(TheSession().diagrams[11].id, "0.10");
 }
 
 // A failure in the middle of Consolidate: the new thing, its contents' new container and
@@ -232,8 +232,8 @@ TEST_F(ZoomOut, AFailedConsolidationLeavesNothingBehind) {
     EXPECT_EQ(cellOf("tblShape", tank, "ParentID").toInt(), -1);
     EXPECT_EQ(cellOf("tblShape", valve, "ParentID").toInt(), -1);
     EXPECT_EQ(countRows("tblShape", "SD = '0.1'"), 0);
-    EXPECT_EQ(gCurrentDiagram, 0);
-    EXPECT_EQ(gLastDiagram, 0);
+    EXPECT_EQ(TheSession().currentDiagram, 0);
+    EXPECT_EQ(TheSession().lastDiagram, 0);
     // The page shows the three rows, where they are stored.
     EXPECT_EQ(current()->myPage().ShapeCount(), 4);
     const drawing::Shape tankShape = pagelookup::ShapeByRow(current()->myPage(), tank, RowKind::Shape);
@@ -268,9 +268,9 @@ TEST_F(ZoomOut, ARefusedFinalCommitOfConsolidateRebuildsTheDiagramsFromTheRows) 
     EXPECT_EQ(countRows("tblShape"), shapes);
     EXPECT_EQ(countRows("tblShape", "Name = 'Storage Unit'"), 0);
     EXPECT_EQ(cellOf("tblShape", tank, "ParentID").toInt(), -1);
-    EXPECT_EQ(gCurrentDiagram, 0);
-    EXPECT_EQ(gLastDiagram, 0);
-    EXPECT_EQ(gDiagramTable.size(), 1u);
+    EXPECT_EQ(TheSession().currentDiagram, 0);
+    EXPECT_EQ(TheSession().lastDiagram, 0);
+    EXPECT_EQ(TheSession().diagrams.size(), 1u);
     EXPECT_EQ(menuCaption(1), "<none>");
     EXPECT_EQ(current()->myPage().ShapeCount(), 4);
     EXPECT_TRUE(pagelookup::ShapeByName(current()->myPage(), "Storage Unit", "").IsNothing());
@@ -278,9 +278,9 @@ TEST_F(ZoomOut, ARefusedFinalCommitOfConsolidateRebuildsTheDiagramsFromTheRows) 
     // The next Zoom In makes diagram 0.1, and what it draws is stored there.
     select("Tank");
     main->mnuZoomIn_Click();
-    EXPECT_EQ(gLastDiagram, 1);
-    ASSERT_EQ(gDiagramTable.size(), 2u);
-    EXPECT_EQ(gDiagramTable[1].id, "0.1");
+    EXPECT_EQ(TheSession().lastDiagram, 1);
+    ASSERT_EQ(TheSession().diagrams.size(), 2u);
+    EXPECT_EQ(TheSession().diagrams[1].id, "0.1");
     EXPECT_EQ(shapesOf("0.1"), "Tank");
 }
 
@@ -355,7 +355,7 @@ TEST_F(ZoomOut, AConsolidatedDiagramStacksItsShapesAsBefore) {
     ASSERT_TRUE(script.finished());
 
     main->mnuDiagram_Click(1);
-    ASSERT_EQ(gCurrentDiagram, 1);
+    ASSERT_EQ(TheSession().currentDiagram, 1);
     // The instrument link, drawn last and without text, ends the order.
     EXPECT_EQ(PageOrder(current()->myPage()),
               "Filling, Storage Unit, Valve, open, shut, Heating, Gauge, high, Pump, Tank, full, "

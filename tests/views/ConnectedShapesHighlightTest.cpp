@@ -112,7 +112,7 @@ protected:
     void SetUp() override {
         EnsureQtApplication();
         window = DiagramWindow::Create();
-        gDiagramWindows = {window};
+        TheSession().windows = {window};
     }
     void TearDown() override { DiagramWindow::DestroyAll(); }
 

@@ -74,7 +74,7 @@ protected:
 
 // The system name is matched as stored: a trailing blank is part of it.
 TEST_F(ConnectedShapesWindowBehaviour, FindsTheRowsOfASystemNameWithATrailingBlank) {
-    gSystemName = "Plant ";
+    TheSession().name = "Plant ";
     const RowId car = shapeIn("Car", OPMType::Object, "0");
     relation(car, OPMType::Aggregation, {{"Wheel", OPMType::Object}}, "0");
     queryRows("UPDATE tblShape SET Project = 'Plant '");

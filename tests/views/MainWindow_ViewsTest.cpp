@@ -43,11 +43,11 @@ protected:
         car = thing("Car", OPMType::Object, 8, 8);
         agent = link(person, driving, OPMType::Agent, "handles");
         owns = link(person, car, OPMType::Relation, "owns");
-        gSystemName.clear();
-        gDiagramTable.clear();
+        TheSession().name.clear();
+        TheSession().diagrams.clear();
         main = std::make_unique<MainWindow>();
         ASSERT_TRUE(main->Form_Load());
-        ASSERT_EQ(gSystemName, "System1");
+        ASSERT_EQ(TheSession().name, "System1");
     }
     void TearDown() override {
         main.reset();
@@ -66,7 +66,7 @@ protected:
         return insertLink(spec);
     }
 
-    DiagramWindow& window() { return *gDiagramWindows[0]; }
+    DiagramWindow& window() { return *TheSession().windows[0]; }
     double lineColour(RowId id, RowKind kind) {
         return pagelookup::ShapeByRow(window().myPage(), id, kind).Cells("LineColor").ResultIU();
     }
@@ -82,13 +82,13 @@ protected:
 TEST_F(ViewCommands, ViewsFormARadioGroupWithCaptionAndReducedOplText) {
     const std::string plain = ZoomingIn::DiagramCaption(0);
     EXPECT_EQ(marks(), "001");
-    EXPECT_NE(gOPLSnapshot.find("handles"), std::string::npos);
+    EXPECT_NE(TheSession().oplSnapshot.find("handles"), std::string::npos);
 
     choose("mnuStructure");
     EXPECT_EQ(marks(), "100");
     EXPECT_EQ(window().Caption(), plain + " (Structure Diagram)");
-    EXPECT_EQ(gOPLSnapshot.find("handles"), std::string::npos);
-    EXPECT_NE(gOPLSnapshot.find("Person"), std::string::npos);
+    EXPECT_EQ(TheSession().oplSnapshot.find("handles"), std::string::npos);
+    EXPECT_NE(TheSession().oplSnapshot.find("Person"), std::string::npos);
     EXPECT_EQ(lineColour(agent, RowKind::Link), 1);
     EXPECT_EQ(lineColour(driving, RowKind::Shape), 1);
     EXPECT_EQ(lineColour(owns, RowKind::Link), 0);
@@ -119,7 +119,7 @@ TEST_F(ViewCommands, ViewsFormARadioGroupWithCaptionAndReducedOplText) {
     choose("mnuOPM");
     EXPECT_EQ(marks(), "001");
     EXPECT_EQ(window().Caption(), plain);
-    EXPECT_NE(gOPLSnapshot.find("handles"), std::string::npos);
+    EXPECT_NE(TheSession().oplSnapshot.find("handles"), std::string::npos);
     for (const drawing::Shape& s : window().myPage().ShapesInOrder())
         EXPECT_EQ(s.Cells("LinePattern").ResultIU(), 1) << s.Name();
 }
@@ -148,11 +148,11 @@ TEST_F(ViewCommands, AForkIsNeverInTheExclusionList) {
     const RowId handles = link(op, filling, OPMType::Agent, "handles");
     ASSERT_EQ(handles, fork);
     main->CloseSystem();
-    gSystemName = "System1";
+    TheSession().name = "System1";
     main->OpenSystem();
 
     choose("mnuUseCase");
-    EXPECT_NE(gOPLSnapshot.find("Operator handles Filling."), std::string::npos) << gOPLSnapshot;
+    EXPECT_NE(TheSession().oplSnapshot.find("Operator handles Filling."), std::string::npos) << TheSession().oplSnapshot;
     EXPECT_EQ(lineColour(fork, RowKind::Shape), 1);  // hidden all the same
 }
 

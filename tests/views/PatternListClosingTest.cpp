@@ -39,9 +39,9 @@ protected:
             insertShape(spec);
         }
         MainWindowTest::start();
-        ASSERT_EQ(gSystemName, "Plant");
+        ASSERT_EQ(TheSession().name, "Plant");
     }
-    DiagramWindow* current() { return gDiagramWindows[static_cast<size_t>(gCurrentDiagram)]; }
+    DiagramWindow* current() { return TheSession().windows[static_cast<size_t>(TheSession().currentDiagram)]; }
 };
 
 TEST_F(PatternListWait, AChoiceAfterTheDiagramWindowsWentDrawsNothingAndClosesTheList) {
@@ -53,7 +53,7 @@ TEST_F(PatternListWait, AChoiceAfterTheDiagramWindowsWentDrawsNothingAndClosesTh
         {"mnuClose", [](MainWindow&) {}},
         {"mnuZoomOut",
          [](MainWindow&) {
-             DiagramWindow* window = gDiagramWindows[static_cast<size_t>(gCurrentDiagram)];
+             DiagramWindow* window = TheSession().windows[static_cast<size_t>(TheSession().currentDiagram)];
              window->DisSelectAll();
              window->FindShape("Heating", "");
          }},

@@ -49,7 +49,7 @@ protected:
     MainWindow& mainWindow() {
         if (!main) {
             main = std::make_unique<MainWindow>();
-            gDiagramWindows = {window};
+            TheSession().windows = {window};
         }
         return *main;
     }
@@ -70,7 +70,7 @@ protected:
     void savePattern(const std::string& name) {
         prompts.expectMessage("Save As - started\r\nPlease wait for 'Save As - ended' message");
         prompts.expectMessage("Save As ended");
-        patterncommands::SaveSystem(mainWindow(), gSystemName, name, true);
+        patterncommands::SaveSystem(mainWindow(), TheSession().name, name, true);
     }
 
     // "name<parent name" of the shape rows of a system in a table, in identifier order.
@@ -147,8 +147,8 @@ TEST_F(PatternCommands, SaveCopiesEveryDiagramWithContainersAndLinkEndsMovedToTh
                         "c.SD <> o.SD"),
               0);
     // The open system is as it was.
-    EXPECT_EQ(gSystemName, "System1");
-    EXPECT_EQ(gCurrentDiagram, 0);
+    EXPECT_EQ(TheSession().name, "System1");
+    EXPECT_EQ(TheSession().currentDiagram, 0);
     EXPECT_EQ(countRows("tblShape"), 6);
 
     // Never two patterns of one name, in any letter case.
@@ -183,13 +183,13 @@ TEST_F(PatternCommands, SaveAsTrimsTheNameAndRefusesOneInUseMarkedDeletedOrNot) 
         patterncommands::mnuSaveAs_Click(mainWindow());
     }
     EXPECT_EQ(countRows("tblShape"), 5);
-    EXPECT_EQ(gSystemName, "System1");
+    EXPECT_EQ(TheSession().name, "System1");
 
     prompts.expectInput("Save as", "  Copy  ");
     prompts.expectMessage("Save As - started");
     prompts.expectMessage("Save As ended");
     patterncommands::mnuSaveAs_Click(mainWindow());
-    EXPECT_EQ(gSystemName, "Copy");
+    EXPECT_EQ(TheSession().name, "Copy");
     EXPECT_EQ(countRows("tblShape", "Project = 'Copy'"), 4);
 }
 
@@ -216,7 +216,7 @@ TEST_F(PatternCommands, AFailedCommitOfSaveAsIsReportedAndNotTakenForSuccess) {
     prompts.expectMessage("Save As - started");
     prompts.expectMessage("The model database did not accept the change");
     patterncommands::SaveSystem(mainWindow(), "System1", "Copy", false);
-    EXPECT_EQ(gSystemName, "System1");
+    EXPECT_EQ(TheSession().name, "System1");
     EXPECT_NE(mainWindow().Caption(), "  Copy - Thornquistal");
     EXPECT_EQ(cellOf("tblShape", id(shapeNamed("Car")), "Project").toString(), "System1");
     // The refused commit took every copied row with it.
@@ -226,7 +226,7 @@ TEST_F(PatternCommands, AFailedCommitOfSaveAsIsReportedAndNotTakenForSuccess) {
 
 TEST_F(PatternCommands, ADrawnPatternIsStoredInTheOtherSystemsDiagram) {
     savePattern("Drive");
-    gSystemName = "System2";
+    TheSession().name = "System2";
     Patterns::DrawPattern("Drive", page(), window->MasterDocument());
 
     EXPECT_EQ(shapesOf("tblShape", "System2"),
@@ -241,7 +241,7 @@ TEST_F(PatternCommands, ADrawnPatternIsStoredInTheOtherSystemsDiagram) {
     EXPECT_EQ(page().GetSelection().Count(), 0);
     EXPECT_EQ(gSuppressPageEvents, 0);
     EXPECT_EQ(gConnectorArmed, 0);
-    EXPECT_NE(gOPLSnapshot.find("Driving"), std::string::npos);
+    EXPECT_NE(TheSession().oplSnapshot.find("Driving"), std::string::npos);
     // The first system is untouched.
     EXPECT_EQ(countRows("tblShape", "Project = 'System1'"), 4);
 }
@@ -292,7 +292,7 @@ TEST_F(PatternCommands, TheListWaitsForOpenCancelOrAKey) {
 TEST_F(PatternCommands, OpenAndDeleteCommandsActOnTheChosenPattern) {
     savePattern("Keep");
     savePattern("Drop");
-    gSystemName = "System2";
+    TheSession().name = "System2";
 
     choose(0);
     Patterns::OpenPreWrittenPatterns(*window);
@@ -343,7 +343,7 @@ TEST_F(PatternCommands, SaveAsGoesOnWorkingOnTheCopyAndRefusesAUsedName) {
     prompts.expectMessage("Save As - started");
     prompts.expectMessage("Save As ended");
     patterncommands::SaveSystem(m, "System1", "Copy", false);
-    EXPECT_EQ(gSystemName, "Copy");
+    EXPECT_EQ(TheSession().name, "Copy");
     EXPECT_EQ(m.Caption(), "  Copy - Thornquistal");
     EXPECT_EQ(shapesOf("tblShape", "Copy"),
               (std::vector<std::string>{"0:new<Car", "0:Car<-", "0:Person<-", "0:Driving<-"}));

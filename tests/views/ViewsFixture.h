@@ -28,7 +28,7 @@ protected:
     void SetUp() override {
         EnsureQtApplication();
         window = DiagramWindow::Create();
-        gDiagramWindows = {window};
+        TheSession().windows = {window};
         person = thing("Person", OPMType::Object, 2, 8);
         car = thing("Car", OPMType::Object, 8, 8, kNoRow, 2.5, 1.2);
         newState = thing("new", OPMType::State, 7.4, 7.9, car, 0.6, 0.25);
