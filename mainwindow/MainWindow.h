@@ -19,6 +19,7 @@ class QToolBar;
 class AboutWindow;
 class HelpDocumentWindow;
 class OplWindow;
+struct SystemSession;
 
 class MainWindow : public QMainWindow, public MainWindowEvents {
     Q_OBJECT
@@ -28,8 +29,12 @@ public:
     static constexpr int kDesignWidth = 9000;
     static constexpr int kDesignHeight = 7200;
 
-    explicit MainWindow(QWidget* parent = nullptr);
+    // The window works on `session`, the open system, for as long as it lives.
+    explicit MainWindow(SystemSession& session, QWidget* parent = nullptr);
     ~MainWindow() override;
+
+    // The open system this window shows; its commands hand it on.
+    SystemSession& Session() const { return session_; }
 
     // The main window of the program; null while there is none.
     static MainWindow* Instance();
@@ -154,6 +159,7 @@ private:
     void loadOPLWindow();
     void activateDiagramWindow(int index);
 
+    SystemSession& session_;
     QMdiArea* mdiArea_ = nullptr;
     QToolBar* toolbar_ = nullptr;
     QMenu* windowMenu_ = nullptr;

@@ -36,7 +36,7 @@ std::optional<std::string> MainWindow::DiagramItemCaption(int diagramIndex) cons
 
 void MainWindow::DiagramChosen(int diagramIndex) { mnuDiagram_Click(diagramIndex); }
 
-void MainWindow::ArrangeDiagramWindows() { ZoomingIn::ArrangeDiagramWindows(); }
+void MainWindow::ArrangeDiagramWindows() { ZoomingIn::ArrangeDiagramWindows(session_); }
 
 void MainWindow::RowsRolledBack() {
     const std::optional<bool> asStored = SystemDiagrams::DiagramTableAsStored();

@@ -23,6 +23,7 @@
 #include "store/Command.h"
 #include "store/StatementChannel.h"
 #include "store/OpmTypes.h"
+#include "store/SystemSession.h"
 
 #include <QAction>
 #include <QDir>
@@ -43,11 +44,13 @@ using parsetext::Trim;
 namespace oplcommands {
 
 void Wire(MainWindow& main) {
-    auto connect = [&main](const char* control, void (*handler)()) {
+    // The session outlives the window: the OPL window's right button may still use it.
+    SystemSession* session = &main.Session();
+    auto connect = [&main, session](const char* control, void (*handler)(SystemSession&)) {
         if (QAction* item = main.Item(control)) {
-            QObject::connect(item, &QAction::triggered, &main, [handler] {
+            QObject::connect(item, &QAction::triggered, &main, [handler, session] {
                 const Command command;
-                handler();
+                handler(*session);
             });
             item->setEnabled(true);
         }
@@ -55,7 +58,7 @@ void Wire(MainWindow& main) {
     connect("mnuImportFromFile", &mnuImportFromFile_Click);
     connect("mnuHighlightSentence", &mnuHighlightSentence_Click);
     connect("mnuHighlightOPD", &mnuHighlightDiagram_Click);
-    OplWindow::SetHighlightDiagram(&mnuHighlightDiagram_Click);
+    OplWindow::SetHighlightDiagram([session] { mnuHighlightDiagram_Click(*session); });
     // Zoom and fold sentences run the View menu's zoom commands on the thing they select.
     QPointer<MainWindow> window(&main);
     SentenceDrawing::SetZoomCommands([window] { if (window) window->ZoomingIn(); },
@@ -64,14 +67,14 @@ void Wire(MainWindow& main) {
 
 // ---- Import ----------------------------------------------------------------------------------
 
-QString SystemsFolder() {
-    const QString database = QString::fromStdString(TheSession().file);
+QString SystemsFolder(const std::string& databaseFile) {
+    const QString database = QString::fromStdString(databaseFile);
     const QDir beside = database.isEmpty() ? QDir::current() : QFileInfo(database).absoluteDir();
     return beside.filePath("Systems");
 }
 
-void EnsureSampleSystemsFile() {
-    const QDir folder(SystemsFolder());
+void EnsureSampleSystemsFile(const std::string& databaseFile) {
+    const QDir folder(SystemsFolder(databaseFile));
     const QDir beside(QFileInfo(folder.path()).absolutePath());
     if (QFile::exists(beside.filePath("Systems100.txt"))) return;
     const bool folderExists = folder.exists();
@@ -143,10 +146,10 @@ void ImportSentences(const std::string& text) {
         if (MainWindow* main = MainWindow::Instance()) main->RebuildFromDatabase();
 }
 
-void mnuImportFromFile_Click() {
-    EnsureSampleSystemsFile();
+void mnuImportFromFile_Click(SystemSession& session) {
+    EnsureSampleSystemsFile(session.file);
     const std::string path =
-        ui::OpenFileDialog("Text Files (*.txt)|*.txt", SystemsFolder().toStdString());
+        ui::OpenFileDialog("Text Files (*.txt)|*.txt", SystemsFolder(session.file).toStdString());
     if (path.empty()) return;
     QFile file(QString::fromStdString(path));
     QByteArray bytes;
@@ -213,8 +216,8 @@ size_t FindIgnoringCase(const std::string& text, const std::string& phrase) {
 
 }  // namespace
 
-void mnuHighlightSentence_Click() {
-    DiagramWindow* w = TheSession().CurrentWindow();
+void mnuHighlightSentence_Click(SystemSession& session) {
+    DiagramWindow* w = session.CurrentWindow();
     OplWindow* form = OplWindow::Instance();
     if (!w) return;
     End origin, end;
@@ -277,8 +280,8 @@ void mnuHighlightSentence_Click() {
     gObjEnd = drawing::Shape();
 }
 
-void mnuHighlightDiagram_Click() {
-    DiagramWindow* w = TheSession().CurrentWindow();
+void mnuHighlightDiagram_Click(SystemSession& session) {
+    DiagramWindow* w = session.CurrentWindow();
     OplWindow* form = OplWindow::Instance();
     if (!w || !form) return;
     w->DisSelectAll();
@@ -294,15 +297,16 @@ void mnuHighlightDiagram_Click() {
     SentenceClassifier::NormaliseListSeparators(s);
     std::string first, second;
     if (SentenceClassifier::SplitConditionAlternative(s, first, second)) {
-        HighlightSentence(first, kind, keyword);
-        HighlightSentence(second, kind, keyword);
+        HighlightSentence(session, first, kind, keyword);
+        HighlightSentence(session, second, kind, keyword);
         return;
     }
-    HighlightSentence(s, kind, keyword);
+    HighlightSentence(session, s, kind, keyword);
 }
 
-void HighlightSentence(std::string strSentence, OPMType kind, std::string strVerb) {
-    DiagramWindow* w = TheSession().CurrentWindow();
+void HighlightSentence(SystemSession& session, std::string strSentence, OPMType kind,
+                       std::string strVerb) {
+    DiagramWindow* w = session.CurrentWindow();
     if (!w) return;
     gObjOrigin = drawing::Shape();
     gObjEnd = drawing::Shape();

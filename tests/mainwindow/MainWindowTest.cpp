@@ -132,7 +132,7 @@ TEST_F(MainWindowBehaviour, AStartUpWhoseReadsFailSaysSoAndEndsWithoutAnEmptySys
         LockingProgram other(db.path());
         PromptScript script;
         script.expectMessage("The model database could not be read: database is locked");
-        main = std::make_unique<MainWindow>();
+        main = std::make_unique<MainWindow>(TheSession());
         EXPECT_FALSE(main->Form_Load());
         EXPECT_NE(TheSession().name, "System1");
         main.reset();
@@ -457,7 +457,7 @@ TEST_F(MainWindowBehaviour, ExitEndsTheProgramWhateverWindowsAreOpen) {
     start();
     main->show();
     TheSession().windows[0]->FindShape("Car", "");
-    viewcommands::mnuShowConnectedShapes_Click();
+    viewcommands::mnuShowConnectedShapes_Click(TheSession());
     ASSERT_NE(ConnectedShapesWindow::Existing(), nullptr);
     ASSERT_TRUE(ConnectedShapesWindow::Existing()->Window() && ConnectedShapesWindow::Existing()->Window()->isVisible());
     PromptScript script;
@@ -488,7 +488,7 @@ TEST_F(MainWindowBehaviour, AFileWhoseTablesCarryATriggerIsRefusedAtStartUp) {
     PromptScript script;
     script.expectMessage(db.path() + " cannot be used: the table tblShape carries the trigger "
                          "clearLinks");
-    main = std::make_unique<MainWindow>();
+    main = std::make_unique<MainWindow>(TheSession());
     EXPECT_FALSE(main->Form_Load());
     EXPECT_FALSE(gConnection.isOpen());
     EXPECT_TRUE(script.finished());
@@ -506,7 +506,7 @@ TEST(MainWindowStartUp, ADatabaseThatCannotBeOpenedIsReportedAndEndsTheProgram) 
     PromptScript script;
     script.expectMessage("dbThornquistal.db");
     {
-        MainWindow window;
+        MainWindow window(TheSession());
         EXPECT_FALSE(window.Form_Load());
     }
     MainWindow::SetProgramFolder("");
