@@ -247,11 +247,8 @@ void MainWindow::OpenSystem() {
 
 void MainWindow::Form_Resize() {
     oplwindow::Resize();
-    if (DiagramWindow* current = session_.CurrentWindow()) current->Resize();
-    if (gTiled) {
-        SystemDiagrams::BuildOpenDiagramList(0);
-        ZoomingIn::ArrangeDiagramWindows(session_);
-    }
+    if (DiagramWindow* current = session_.CurrentWindow()) current->Resize(tiling_.tiled);
+    if (tiling_.tiled) ArrangeDiagramWindows(0);
 }
 
 // ---- Close and exit ------------------------------------------------------------------------
@@ -281,8 +278,8 @@ void MainWindow::mnuClose_Click() {
     session_.name.clear();
     gObjOrigin = drawing::Shape();
     gObjEnd = drawing::Shape();
-    gOPLShrunk = false;
-    gTiled = false;
+    tiling_.oplShrunk = false;
+    tiling_.tiled = false;
 
     SetCaption("Thornquistal");
     if (QAction* item = mnuDiagram(0)) {
@@ -350,9 +347,8 @@ void MainWindow::mnuDiagram_Click(int Index) {
         if (session_.diagrams[static_cast<size_t>(Index)].loaded == 0) {
             const PageEventsSuppressed shown;
             if (current) current->OpenDocument(session_.diagrams[static_cast<size_t>(Index)].id);
-            if (gOpenDiagramList.size() == 3 && current) current->Resize();
-            SystemDiagrams::BuildOpenDiagramList(0);
-            ZoomingIn::ArrangeDiagramWindows(session_);
+            if (tiling_.openDiagrams.size() == 3 && current) current->Resize(tiling_.tiled);
+            ArrangeDiagramWindows(0);
         }
         if (current) current->SetEnabled(true);
         OplText::GenerateOPL();

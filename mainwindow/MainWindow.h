@@ -3,6 +3,7 @@
 // dialogs, with the menu bar and the drawing toolbar. Its load handler is the program's
 // start-up; Close runs it again to open a fresh system. Geometry is kept in twips.
 #include "diagram/MainWindowEvents.h"
+#include "diagram/TiledStrip.h"
 #include "store/OpmTypes.h"
 
 #include <QMainWindow>
@@ -35,6 +36,8 @@ public:
 
     // The open system this window shows; its commands hand it on.
     SystemSession& Session() const { return session_; }
+    // The strip of tiled diagram windows under the OPL window.
+    const TiledStrip& Tiling() const { return tiling_; }
 
     // The main window of the program; null while there is none.
     static MainWindow* Instance();
@@ -97,7 +100,8 @@ public:
     void DiagramRetitled(int diagramIndex, const std::string& caption) override;
     std::optional<std::string> DiagramItemCaption(int diagramIndex) const override;
     void DiagramChosen(int diagramIndex) override;
-    void ArrangeDiagramWindows() override;
+    void ArrangeDiagramWindows(int listMode) override;
+    bool DiagramWindowsTiled() const override;
     void RowsRolledBack() override;
 
     // ---- Zoom commands (MainWindow_Zoom.cpp) ----------------------------------------------------
@@ -160,6 +164,7 @@ private:
     void activateDiagramWindow(int index);
 
     SystemSession& session_;
+    TiledStrip tiling_;
     QMdiArea* mdiArea_ = nullptr;
     QToolBar* toolbar_ = nullptr;
     QMenu* windowMenu_ = nullptr;

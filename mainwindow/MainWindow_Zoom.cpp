@@ -131,7 +131,7 @@ void MainWindow::mnuZoomIn_Click() {
         if (QAction* item = mnuDiagram(session_.currentDiagram))
             item->setText(QString::fromStdString(caption));
         if (current) current->OpenDocument(session_.CurrentDiagramId());
-        if (gOpenDiagramList.size() == 3 && current) current->Resize();
+        if (tiling_.openDiagrams.size() == 3 && current) current->Resize(tiling_.tiled);
         if (current) current->SetEnabled(true);
         OplText::GenerateOPL();
     } else {

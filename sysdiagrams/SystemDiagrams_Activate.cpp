@@ -22,9 +22,12 @@ void ShowMenuItem(int i) {
         events->DiagramShown(i, ZoomingIn::DiagramCaption(i));
 }
 
-void ArrangeWindows() {
-    if (MainWindowEvents* events = MainWindowEvents::Registered()) events->ArrangeDiagramWindows();
+// The strip lists its diagrams afresh (listMode as BuildOpenDiagramList takes it).
+void ArrangeWindows(int listMode) {
+    if (MainWindowEvents* events = MainWindowEvents::Registered())
+        events->ArrangeDiagramWindows(listMode);
 }
+
 
 DiagramWindow*& Slot(int i) {
     if (TheSession().windows.size() <= static_cast<size_t>(i)) {
@@ -41,8 +44,7 @@ void ActivateDiagram(int n) {
         TheSession().lastDiagram = std::max(n, fresh.index);
         Uncheck(TheSession().currentDiagram);
         // The window that was current moves into the strip.
-        BuildOpenDiagramList(-1);
-        ArrangeWindows();
+        ArrangeWindows(-1);
         TheSession().currentDiagram = TheSession().lastDiagram;
         // Indexes another program took stay rows of their own, never loaded here.
         for (size_t k = TheSession().diagrams.size(); k <= static_cast<size_t>(TheSession().currentDiagram); ++k)
@@ -64,10 +66,9 @@ void ActivateDiagram(int n) {
     if (!window) window = DiagramWindow::Create();
     window->SetVisible(true);
     window->SetCaption(ZoomingIn::DiagramCaption(n));
-    window->Resize();
+    window->Resize(MainWindowEvents::StripTiled());
     ShowMenuItem(n);
-    BuildOpenDiagramList(0);
-    ArrangeWindows();
+    ArrangeWindows(0);
 }
 
 void ShowFirstDiagram() {

@@ -187,7 +187,7 @@ TEST_F(MainWindowBehaviour, SwitchingDrawsOnceAndTilesTheOthersUnderTheOPLWindow
     EXPECT_EQ(TheSession().windows[4]->myPage().ShapeCount(), 2);
     EXPECT_TRUE(main->mnuDiagram(4)->isChecked());
     EXPECT_FALSE(main->mnuDiagram(0)->isChecked());
-    EXPECT_TRUE(gTiled);
+    EXPECT_TRUE(main->Tiling().tiled);
     EXPECT_EQ(gSuppressPageEvents, 0);
     // Diagram 0 moved into the strip under the shortened OPL window.
     EXPECT_EQ(oplwindow::Height(), oplHeight - 1000);
@@ -268,8 +268,8 @@ TEST_F(MainWindowBehaviour, CloseUnloadsTheDrawnWindowsResetsTheStateAndOpensAFr
     EXPECT_TRUE(main->mnuDiagram(0)->isChecked());
     EXPECT_EQ(TheSession().lastDiagram, 0);
     EXPECT_EQ(TheSession().currentDiagram, 0);
-    EXPECT_FALSE(gTiled);
-    EXPECT_FALSE(gOPLShrunk);
+    EXPECT_FALSE(main->Tiling().tiled);
+    EXPECT_FALSE(main->Tiling().oplShrunk);
     EXPECT_EQ(gConnectorArmed, 0);
     EXPECT_EQ(gBatchDepth, 0);  // a command ends with nothing batched
     EXPECT_TRUE(gConnection.isOpen());
