@@ -49,8 +49,8 @@ void CascadeThingBelow(int root, const std::string& name, const std::string& par
             if (w->IsOriginSelected()) w->DeleteSelected();
             w->DisSelectAll();
         } else {
-            const RowId id =
-                IdLookups::GetShapeIDByNameIn(OPLRead::DiagramId(i), name, parentName);
+            const RowId id = IdLookups::GetShapeIDByNameIn(TheSession(), OPLRead::DiagramId(i),
+                                                           name, parentName);
             if (id > 0) DeleteThingRecords(i, id);
         }
     }

@@ -27,7 +27,7 @@ std::map<std::string, std::string> TitlesBySd(const std::string& sdCondition) {
         StatementChannel::EndTypeCondition(OpmTypes::SqlList(OpmTypes::IsStructureSymbol)) +
         ") AS Unfolded "
         "FROM (SELECT Min(ID) AS ID FROM tblShape WHERE ZoomStatus = TRUE AND " +
-        StatementChannel::OpenSystemCondition() + sdCondition +
+        StatementChannel::OpenSystemCondition(TheSession()) + sdCondition +
         " GROUP BY SD) AS oldest JOIN tblShape z ON z.ID = oldest.ID");
     std::map<std::string, std::string> titles;
     for (size_t r = 0; rows.size() >= 4 && r < rows[0].size(); ++r) {

@@ -313,7 +313,7 @@ void MarkIfRefinedElsewhere(DiagramWindow& w, RowId wholeID, const std::string& 
     const int zoomedDiagram =
         static_cast<int>(StoreQueries::GetFieldByID("tblShape", wholeID, "iZoomedSD").toInt());
     if (zoomed || zoomedDiagram == TheSession().currentDiagram ||
-        !StoreQueries::HasLinkInOtherDiagram(wholeName, kindName))
+        !StoreQueries::HasLinkInOtherDiagram(TheSession(), wholeName, kindName))
         return;
 
     // The new pipe from the whole gets the mark here, and the structure in the diagram that

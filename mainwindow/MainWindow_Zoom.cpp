@@ -166,7 +166,7 @@ void MainWindow::mnuZoomOut_Click() {
         {
             // Renumbering, shapes and links: all of it or, on a failed write, none.
             ZoomTransaction zoom;
-            if (RowUpdates::ShiftDiagramsForZoomOut()) {
+            if (RowUpdates::ShiftDiagramsForZoomOut(TheSession())) {
                 const ZoomingOut::ZoomedOutRows moved =
                     ZoomingOut::ZoomOutOfThing(innerDiagram, thing);
                 if (!moved.copied.empty()) ZoomingOut::LiftLinksToOuterDiagram(moved, innerDiagram, thing);

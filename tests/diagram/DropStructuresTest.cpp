@@ -55,8 +55,9 @@ TEST_F(Editing, EachStructureKindWithTwoAndThreePartsAndALaterPart) {
             EXPECT_EQ(symbols[1].back().toString(), symbolShape.Name());
             EXPECT_GT(cell(symbolShape, "Width"), 0.5);
             EXPECT_EQ(cellOf("tblShape", symbol, "Width").toDouble(), cell(symbolShape, "Width"));
-            EXPECT_EQ(IdLookups::GetConnectorID(id(whole), symbol) != kNoRow, true);
-            EXPECT_EQ(cellOf("tblConnector", IdLookups::GetConnectorID(id(whole), symbol), "Name")
+            EXPECT_EQ(IdLookups::GetConnectorID(TheSession(), id(whole), symbol) != kNoRow, true);
+            EXPECT_EQ(cellOf("tblConnector",
+                             IdLookups::GetConnectorID(TheSession(), id(whole), symbol), "Name")
                           .toString(),
                       c.verb);
             auto legs = [&] {
@@ -73,7 +74,7 @@ TEST_F(Editing, EachStructureKindWithTwoAndThreePartsAndALaterPart) {
             EXPECT_EQ(countRows("tblShape", "Type = " + OpmTypes::Sql(c.kind)),
                       static_cast<int>(symbols[0].size()));
             EXPECT_EQ(legs(), parts + 1);
-            EXPECT_NE(IdLookups::GetConnectorID(symbol, id(later)), kNoRow);
+            EXPECT_NE(IdLookups::GetConnectorID(TheSession(), symbol, id(later)), kNoRow);
         }
     }
 }
