@@ -460,7 +460,7 @@ void LoadDiagram(int diagramIndex, const std::string& diagramId, drawing::Docume
     if (!links.empty()) DropConnectorsFromRows(links, page, master, false);
 
     page.DeselectAll();
-    OplText::GenerateOPL();
+    OplText::GenerateOPL(TheSession());
 }
 
 }  // namespace SystemDiagrams

@@ -45,14 +45,14 @@ std::string Caption(const std::string& diagramId, const std::string& title) {
 }  // namespace
 
 std::string GetDiagramTitle(int diagramIndex) {
-    const std::string id = OPLRead::DiagramId(diagramIndex);
+    const std::string id = OPLRead::DiagramId(TheSession(), diagramIndex);
     const auto titles = TitlesBySd(" AND SD = " + db::SqlText(id));
     const auto found = titles.find(id);
     return found == titles.end() ? "" : found->second;
 }
 
 std::string DiagramCaption(int diagramIndex) {
-    return Caption(OPLRead::DiagramId(diagramIndex), GetDiagramTitle(diagramIndex));
+    return Caption(OPLRead::DiagramId(TheSession(), diagramIndex), GetDiagramTitle(diagramIndex));
 }
 
 std::vector<std::string> DiagramCaptions() {

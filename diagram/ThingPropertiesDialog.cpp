@@ -377,7 +377,7 @@ void ThingPropertiesDialog::cmdOkay_Click() {
     }
     gObjOrigin = drawing::Shape();
     hide();
-    OplText::GenerateOPL();
+    OplText::GenerateOPL(TheSession());
     Form_Unload();
 }
 

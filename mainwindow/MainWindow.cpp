@@ -306,7 +306,7 @@ void MainWindow::RebuildFromDatabase() {
     OpenSystem();
     for (size_t i = 1; i < TheSession().diagrams.size(); ++i)
         if (TheSession().diagrams[i].id == currentId) mnuDiagram_Click(static_cast<int>(i));
-    OplText::GenerateOPL();
+    OplText::GenerateOPL(TheSession());
 }
 
 void MainWindow::mnuExit_Click() { Form_Unload(); }
@@ -353,7 +353,7 @@ void MainWindow::mnuDiagram_Click(int Index) {
             ZoomingIn::ArrangeDiagramWindows();
         }
         if (current) current->SetEnabled(true);
-        OplText::GenerateOPL();
+        OplText::GenerateOPL(TheSession());
     }
     activateDiagramWindow(Index);
 }

@@ -84,7 +84,7 @@ void mnuNew_Click(MainWindow& main) {
     }
     TheSession().name = name;
     main.OpenSystem();
-    OplText::GenerateOPL();
+    OplText::GenerateOPL(TheSession());
 }
 
 void mnuOpen_Click(MainWindow& main) {

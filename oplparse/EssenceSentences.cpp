@@ -119,7 +119,7 @@ void Apply(const std::string& sentence) {
         w->DisSelectAll();
         if (!sentenceexecution::Going()) return;
     }
-    OplText::GenerateOPL();
+    OplText::GenerateOPL(TheSession());
 }
 
 }  // namespace EssenceSentences

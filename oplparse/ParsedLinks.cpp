@@ -155,7 +155,7 @@ bool MarkStoredState(const std::string& objectName, const std::string& stateName
     } catch (const drawing::Error&) {
         // The page does not show the state (or a handler deleted it): its row changed alone.
     }
-    OplText::GenerateOPL();
+    OplText::GenerateOPL(TheSession());
     return true;
 }
 
@@ -218,7 +218,7 @@ void SetPartCardinality(const std::string& wholeName, const std::string& partNam
                            RowUpdates::kTextValue);
     const drawing::Shape shape = pagelookup::ShapeByRow(w->myPage(), id, RowKind::Link);
     if (shape.Exists()) shape.SetData3(cardinality);  // a diagram may not show the link
-    OplText::GenerateOPL();
+    OplText::GenerateOPL(TheSession());
 }
 
 }  // namespace ParsedLinks

@@ -65,7 +65,7 @@ void CopyLinksOfWholesAndParent(RowId iNewID, RowId iThingID, int parentDiagram)
 void CopyProceduralLinks(RowId iNewID, RowId iShapeID, int fromDiagram, int iDirection) {
     std::string sql = "SELECT ID, OriginID, EndID, Type FROM tblConnector WHERE " +
                       StatementChannel::OpenSystemCondition(TheSession()) +
-                      " AND SD = " + db::SqlText(OPLRead::DiagramId(fromDiagram));
+                      " AND SD = " + db::SqlText(OPLRead::DiagramId(TheSession(), fromDiagram));
     sql += iDirection == 1 ? " AND OriginID = ?" : " AND EndID = ?";
     const auto links = QueryRows(
         sql + " AND Type <> " + OpmTypes::Sql(OPMType::Pipe) + " ORDER BY ID", {iShapeID});

@@ -69,7 +69,7 @@ bool ZoomIntoThing(RowId iThingID, int parentDiagram) {
 void CopyThingLinks(RowId iThingID, int parentDiagram, int iDirection) {
     std::string sql = "SELECT ID, OriginID, EndID FROM tblConnector WHERE " +
                       StatementChannel::OpenSystemCondition(TheSession()) + " AND SD = " +
-                      SqlText(OPLRead::DiagramId(parentDiagram));
+                      SqlText(OPLRead::DiagramId(TheSession(), parentDiagram));
     sql += iDirection == 1 ? " AND OriginID = ?"
                            : " AND EndID = ? AND Type <> " + OpmTypes::Sql(OPMType::Pipe);
     const auto links = QueryRows(sql + " ORDER BY ID", {iThingID});

@@ -135,7 +135,7 @@ TEST_F(Editing, MarksGoToTheRefiningDiagramWithOrWithoutItsWindow) {
         EXPECT_EQ(TheSession().currentDiagram, 0);
         // The text last made is the current diagram's, though a mark went into another page.
         const std::string made = TheSession().oplSnapshot;
-        OplText::GenerateOPL();
+        OplText::GenerateOPL(TheSession());
         EXPECT_EQ(made, TheSession().oplSnapshot);
         if (refining) {
             int marks = 0;
@@ -266,7 +266,7 @@ TEST_F(Editing, OplTextOfASmallModel) {
     drop(OPMType::Effect, "", {driving, car});
     drop(OPMType::Aggregation, "", {car, wheel});
     drop(OPMType::State, "parked", {car});
-    OplText::GenerateOPL();
+    OplText::GenerateOPL(TheSession());
     for (const char* sentence : {"Driver handles Driving.", "Driving affects Car.",
                                  "Car consists of Wheel.", "Car can be parked."}) {
         EXPECT_NE(TheSession().oplSnapshot.find(sentence), std::string::npos)
