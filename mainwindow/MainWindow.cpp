@@ -162,7 +162,7 @@ bool MainWindow::Form_Load() {
 
     // On a run started by Close the connection is already open and stays in use.
     if (!gConnection.isOpen()) {
-        const std::string problem = ModelDatabase::OpenModelDatabase(ProgramFolder());
+        const std::string problem = ModelDatabase::OpenModelDatabase(session_, ProgramFolder());
         if (!problem.empty()) {
             // Running on with every write lost is never acceptable: say so and end.
             ui::MsgBox(problem, ui::Buttons::OK, ui::Icon::Critical);
@@ -184,8 +184,8 @@ bool MainWindow::Form_Load() {
 
     // A read refused at start-up (another program holding the file) is no empty model: it
     // has been reported, and the program ends rather than show an empty system in its place.
-    const bool named = runCount_ == 1 ? StoreQueries::LoadCurrentSystemName()
-                                      : StoreQueries::MakeNewSystemName(1);
+    const bool named = runCount_ == 1 ? StoreQueries::LoadCurrentSystemName(session_)
+                                      : StoreQueries::MakeNewSystemName(session_, 1);
     if (!named) return false;
     OpenSystem();
     if (StatementChannel::ReadFailedInCommand()) return false;
@@ -210,7 +210,7 @@ void ReportParentLoops(const std::vector<std::string>& freed) {
 
 void MainWindow::OpenSystem() {
     SetCaption("  " + session_.name + " - Thornquistal");
-    ReportParentLoops(ParentLoops::BreakParentLoops());
+    ReportParentLoops(ParentLoops::BreakParentLoops(session_));
     session_.lastDiagram = SystemDiagrams::LoadDiagramTable();
     if (session_.lastDiagram == -1) {
         session_.lastDiagram = 0;
@@ -305,7 +305,7 @@ void MainWindow::RebuildFromDatabase() {
     OpenSystem();
     for (size_t i = 1; i < session_.diagrams.size(); ++i)
         if (session_.diagrams[i].id == currentId) mnuDiagram_Click(static_cast<int>(i));
-    OplText::GenerateOPL();
+    OplText::GenerateOPL(session_);
 }
 
 void MainWindow::mnuExit_Click() { Form_Unload(); }
@@ -351,7 +351,7 @@ void MainWindow::mnuDiagram_Click(int Index) {
             ArrangeDiagramWindows(0);
         }
         if (current) current->SetEnabled(true);
-        OplText::GenerateOPL();
+        OplText::GenerateOPL(session_);
     }
     activateDiagramWindow(Index);
 }

@@ -181,15 +181,18 @@ void Paint(DiagramWindow& w, RowId id, RowKind kind = RowKind::Shape) {
 }
 
 // A mutual relation is found whichever of its things the sentence names first.
-void PaintLink(DiagramWindow& w, RowId origin, RowId end, bool eitherWay = false) {
-    RowId link = IdLookups::GetConnectorID(origin, end);
-    if (link == kNoRow && eitherWay) link = IdLookups::GetConnectorID(end, origin);
+void PaintLink(const SystemSession& session, DiagramWindow& w, RowId origin, RowId end,
+               bool eitherWay = false) {
+    RowId link = IdLookups::GetConnectorID(session, origin, end);
+    if (link == kNoRow && eitherWay) link = IdLookups::GetConnectorID(session, end, origin);
     Paint(w, link, RowKind::Link);
 }
 
-RowId Id(const std::string& name) { return IdLookups::GetShapeIDByName(name, ""); }
-RowId IdIn(const std::string& name, const std::string& parent) {
-    return IdLookups::GetShapeIDByName(name, parent);
+RowId Id(const SystemSession& session, const std::string& name) {
+    return IdLookups::GetShapeIDByName(session, name, "");
+}
+RowId IdIn(const SystemSession& session, const std::string& name, const std::string& parent) {
+    return IdLookups::GetShapeIDByName(session, name, parent);
 }
 
 bool IsObjectKind(OPMType type) {
@@ -227,9 +230,9 @@ void mnuHighlightSentence_Click(SystemSession& session) {
         origin = EndOf(gObjOrigin);
         end = EndOf(gObjEnd);
         w->DisSelectAll();
-        if (IdLookups::GetConnectorID(origin.id, end.id) == kNoRow) {
+        if (IdLookups::GetConnectorID(session, origin.id, end.id) == kNoRow) {
             std::swap(origin, end);
-            if (IdLookups::GetConnectorID(origin.id, end.id) == kNoRow) {
+            if (IdLookups::GetConnectorID(session, origin.id, end.id) == kNoRow) {
                 ui::MsgBox("Invalid selection\r\nPlease try again", ui::Buttons::OK,
                            ui::Icon::Exclamation);
                 return;
@@ -325,12 +328,12 @@ void HighlightSentence(SystemSession& session, std::string strSentence, OPMType 
         std::vector<OPMType> types;
         ParsedNameLists::ClassifyNameList(names, types, end);
         NounLearning::LearnNoun(origin);
-        const RowId o = Id(origin);
+        const RowId o = Id(session, origin);
         Paint(*w, o);
         const std::string parent = StoreQueries::GetStoredName("tblShape", o);
         for (size_t i = 0; i < names.size(); ++i) {
             LearnIfObject(names[i], types[i]);
-            Paint(*w, IdIn(names[i], parent));
+            Paint(*w, IdIn(session, names[i], parent));
         }
         return;
     }
@@ -339,17 +342,17 @@ void HighlightSentence(SystemSession& session, std::string strSentence, OPMType 
     if (procedural && Contains(keyword, "changes")) {
         std::string s1, s2;
         if (!SentenceClassifier::SplitStateChange(strSentence, origin, end, s1, s2)) return;
-        const RowId p = Id(origin), o = Id(end);
-        const RowId x1 = IdIn(s1, end), x2 = IdIn(s2, end);
+        const RowId p = Id(session, origin), o = Id(session, end);
+        const RowId x1 = IdIn(session, s1, end), x2 = IdIn(session, s2, end);
         for (RowId id : {p, o, x1, x2}) Paint(*w, id);
-        PaintLink(*w, p, x1);
-        PaintLink(*w, p, x2);
+        PaintLink(session, *w, p, x1);
+        PaintLink(session, *w, p, x2);
         return;
     }
     if (procedural && !state.empty()) {
         if (IsObjectKind(endType) || endType == OPMType::BooleanObject) {
             LearnIfObject(end, endType);
-            const RowId e = Id(end), st = IdIn(state, end);
+            const RowId e = Id(session, end), st = IdIn(session, state, end);
             Paint(*w, e);
             Paint(*w, st);
             // Every origin of the list, as the sentence drew them.
@@ -359,17 +362,18 @@ void HighlightSentence(SystemSession& session, std::string strSentence, OPMType 
             if (origins.size() == 1) originTypes[0] = originType;
             for (size_t i = 0; i < origins.size(); ++i) {
                 LearnIfObject(origins[i], originTypes[i]);
-                const RowId o = Id(origins[i]);
+                const RowId o = Id(session, origins[i]);
                 Paint(*w, o);
-                PaintLink(*w, o, st);
+                PaintLink(session, *w, o, st);
             }
         } else if (endType == OPMType::Process || endType == OPMType::PhysicalProcess) {
             LearnIfObject(origin, originType);
-            const RowId o = Id(origin), e = Id(end), st = IdIn(state, origin);
+            const RowId o = Id(session, origin), e = Id(session, end);
+            const RowId st = IdIn(session, state, origin);
             Paint(*w, o);
             Paint(*w, e);
             Paint(*w, st);
-            PaintLink(*w, st, e);
+            PaintLink(session, *w, st, e);
         }
         return;
     }
@@ -392,25 +396,25 @@ void HighlightSentence(SystemSession& session, std::string strSentence, OPMType 
     endStates.resize(ends.size());
     for (size_t i = 0; i < origins.size(); ++i) {
         LearnIfObject(origins[i], originTypes[i]);
-        const RowId o = Id(origins[i]);
+        const RowId o = Id(session, origins[i]);
         Paint(*w, o);
         RowId symbol = kNoRow;
         if (structural) {
-            symbol = IdLookups::GetSymbolIDFrom(o, kind);
+            symbol = IdLookups::GetSymbolIDFrom(session, o, kind);
             Paint(*w, symbol);
-            PaintLink(*w, o, symbol);
+            PaintLink(session, *w, o, symbol);
         }
         for (size_t j = 0; j < ends.size(); ++j) {
             LearnIfObject(ends[j], endTypes[j]);
-            const RowId e = Id(ends[j]);
+            const RowId e = Id(session, ends[j]);
             Paint(*w, e);
             if (!endStates[j].empty()) {
-                const RowId st = IdIn(endStates[j], ends[j]);
+                const RowId st = IdIn(session, endStates[j], ends[j]);
                 Paint(*w, st);
-                PaintLink(*w, o, st);
+                PaintLink(session, *w, o, st);
                 continue;
             }
-            PaintLink(*w, structural ? symbol : o, e, kind == OPMType::MutualRelation);
+            PaintLink(session, *w, structural ? symbol : o, e, kind == OPMType::MutualRelation);
         }
     }
 }

@@ -67,7 +67,7 @@ void Wire(MainWindow& main) {
 void mnuNew_Click(MainWindow& main) {
     const Command command;
     SystemSession& session = main.Session();
-    if (StoreQueries::SystemHasShapes()) main.CloseSystem();
+    if (StoreQueries::SystemHasShapes(session)) main.CloseSystem();
     const std::string previousName = session.name;
     // The prompt's own title, spelt so.
     const std::string name = text::Trim(NameText::AskName(
@@ -86,7 +86,7 @@ void mnuNew_Click(MainWindow& main) {
     }
     session.name = name;
     main.OpenSystem();
-    OplText::GenerateOPL();
+    OplText::GenerateOPL(session);
 }
 
 void mnuOpen_Click(MainWindow& main) {

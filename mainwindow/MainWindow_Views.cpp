@@ -46,14 +46,14 @@ void MarkView(MainWindow& main, const char* chosen) {
 void ShowView(MainWindow& main, const char* item, const char* suffix,
               std::vector<RowId> (DiagramWindow::*make)()) {
     if (Checked(main, item)) return;
-    const SystemSession& session = main.Session();
+    SystemSession& session = main.Session();
     DiagramWindow* window = session.CurrentWindow();
     MarkView(main, item);
     if (!window) return;
     window->HideShapes();
     const std::vector<RowId> hiddenLinks = (window->*make)();
     window->SetCaption(ZoomingIn::DiagramCaption(session.currentDiagram) + " " + suffix);
-    OplText::GenerateOPL(hiddenLinks);
+    OplText::GenerateOPL(session, hiddenLinks);
 }
 
 void Connect(MainWindow& main, const char* item, std::function<void()> handler,
@@ -95,14 +95,14 @@ void mnuUseCase_Click(MainWindow& main) {
 
 void mnuOPM_Click(MainWindow& main) {
     if (Checked(main, "mnuOPM")) return;
-    const SystemSession& session = main.Session();
+    SystemSession& session = main.Session();
     DiagramWindow* window = session.CurrentWindow();
     if (window) window->SetCaption(ZoomingIn::DiagramCaption(session.currentDiagram));
     MarkView(main, "mnuOPM");
     if (!window) return;
     window->ResetColors();
     window->SetEnabled(true);
-    OplText::GenerateOPL();
+    OplText::GenerateOPL(session);
 }
 
 void mnuResetColors_Click(SystemSession& session) {

@@ -120,7 +120,7 @@ void MainWindow::mnuZoomIn_Click() {
             session_.lastDiagram = lastDiagram;
             SystemDiagrams::ActivateDiagram(parentDiagram);
             RedrawCurrentDiagram(session_);
-            OplText::GenerateOPL();
+            OplText::GenerateOPL(session_);
             return;
         }
         // The activation captioned the diagram before it had rows; now its title is known.
@@ -133,7 +133,7 @@ void MainWindow::mnuZoomIn_Click() {
         if (current) current->OpenDocument(session_.CurrentDiagramId());
         if (tiling_.openDiagrams.size() == 3 && current) current->Resize(tiling_.tiled);
         if (current) current->SetEnabled(true);
-        OplText::GenerateOPL();
+        OplText::GenerateOPL(session_);
     } else {
         mnuDiagram_Click(row.zoomedDiagram);
     }
@@ -170,7 +170,7 @@ void MainWindow::mnuZoomOut_Click() {
         {
             // Renumbering, shapes and links: all of it or, on a failed write, none.
             ZoomTransaction zoom;
-            if (RowUpdates::ShiftDiagramsForZoomOut()) {
+            if (RowUpdates::ShiftDiagramsForZoomOut(session_)) {
                 const ZoomingOut::ZoomedOutRows moved =
                     ZoomingOut::ZoomOutOfThing(innerDiagram, thing);
                 if (!moved.copied.empty()) ZoomingOut::LiftLinksToOuterDiagram(moved, innerDiagram, thing);
@@ -184,7 +184,7 @@ void MainWindow::mnuZoomOut_Click() {
             CloseSystem();
             session_.name = systemName;
             OpenSystem();
-            OplText::GenerateOPL();
+            OplText::GenerateOPL(session_);
         }
     } else {
         ui::MsgBox("This shape is already zoomed out", ui::Buttons::OK, ui::Icon::Information);

@@ -26,7 +26,6 @@ StateReset::StateReset(void (*reset)()) { RegisteredResets().push_back(reset); }
 
 void ResetGlobals() {
     gRecordset.close();
-    TheSession().Clear();
     gSuppressPageEvents = 0;
     gConnectorArmed = 0;
     gBatchDepth = 0;
