@@ -212,7 +212,7 @@ void MainWindow::OpenSystem() {
     TheSession().lastDiagram = SystemDiagrams::LoadDiagramTable();
     if (TheSession().lastDiagram == -1) {
         TheSession().lastDiagram = 0;
-        SystemDiagrams::ShowFirstDiagram();
+        SystemDiagrams::ShowFirstDiagram(TheSession());
     } else {
         const PageEventsSuppressed opening;
         const std::vector<std::string> captions = ZoomingIn::DiagramCaptions();
@@ -342,7 +342,7 @@ void MainWindow::mnuDiagram_Click(int Index) {
     }
     TheSession().oplSnapshot.clear();
     oplwindow::ClearText();
-    SystemDiagrams::ActivateDiagram(Index);
+    SystemDiagrams::ActivateDiagram(TheSession(), Index);
     {
         DiagramWindow* current = TheSession().CurrentWindow();
         if (TheSession().diagrams[static_cast<size_t>(Index)].loaded == 0) {

@@ -126,16 +126,16 @@ void RemoveUnreachedShape(RowId shape) {
 
 }  // namespace
 
-ZoomedOutRows ZoomOutOfThing(int innerDiagram, RowId iThingID) {
+ZoomedOutRows ZoomOutOfThing(SystemSession& session, int innerDiagram, RowId iThingID) {
     std::vector<RowId> inner;
     std::vector<RowId> copied{iThingID};
     ZoomShapeRow thing;
     ReadZoomShapeRow(iThingID, thing);
 
-    const RowId thingCopy = ZoomingIn::CopyShapeRow("tblShape", iThingID, 1.25, false);
-    ZoomingIn::SetZoomStatus(iThingID, innerDiagram, true);
+    const RowId thingCopy = ZoomingIn::CopyShapeRow(session, "tblShape", iThingID, 1.25, false);
+    ZoomingIn::SetZoomStatus(session, iThingID, innerDiagram, true);
     ZoomTransaction::Execute("UPDATE tblShape SET iZoomedSD = ? WHERE ID = ?",
-                             {TheSession().currentDiagram, iThingID});
+                             {session.currentDiagram, iThingID});
 
     // Containers are copied before their contents, so that each content finds its
     // container's copy.
@@ -180,13 +180,14 @@ ZoomedOutRows ZoomOutOfThing(int innerDiagram, RowId iThingID) {
             inner.push_back(id);
             absorbed.insert(id);
         } else {
-            ZoomingIn::CopyShapeRow("tblShape", id, 1.0, false);
+            ZoomingIn::CopyShapeRow(session, "tblShape", id, 1.0, false);
             copied.push_back(id);
             if (rows[3][r].toBool()) {
                 // The inner diagram's enclosing thing: its copy takes the role over.
                 const RowId copy = IdLookups::FindCopyID("tblShape", id);
                 if (copy != kNoRow)
-                    ZoomingIn::SetZoomStatus(copy, static_cast<int>(rows[4][r].toInt()), true);
+                    ZoomingIn::SetZoomStatus(session, copy, static_cast<int>(rows[4][r].toInt()),
+                                             true);
             }
         }
     }
@@ -203,7 +204,8 @@ ZoomedOutRows ZoomOutOfThing(int innerDiagram, RowId iThingID) {
     return {std::move(inner), std::move(copied)};
 }
 
-void LiftLinksToOuterDiagram(const ZoomedOutRows& moved, int innerDiagram, RowId iThingID) {
+void LiftLinksToOuterDiagram(SystemSession& session, const ZoomedOutRows& moved,
+                             int innerDiagram, RowId iThingID) {
     const RowId thingCopy = IdLookups::FindCopyID("tblShape", iThingID);
     const RowSet inner(moved.inner.begin(), moved.inner.end());
     const RowSet copied(moved.copied.begin(), moved.copied.end());
@@ -277,7 +279,7 @@ void LiftLinksToOuterDiagram(const ZoomedOutRows& moved, int innerDiagram, RowId
         if (existing != kNoRow) {
             ZoomTransaction::Execute("DELETE FROM tblConnector WHERE ID = ?", {existing});
         }
-        ZoomingIn::CopyConnectorRow("tblConnector", link, origin, end, true);
+        ZoomingIn::CopyConnectorRow(session, "tblConnector", link, origin, end, true);
     }
     for (const RowId far : refused) RemoveUnreachedShape(far);
 }
