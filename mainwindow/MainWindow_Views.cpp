@@ -116,7 +116,7 @@ void mnuConnectedShapes_Click() {
         RowRef chosen{pagelookup::RowIdOf(gObjOrigin), RowKind::Shape};
         const bool hasRow = RowKindOfType(pagelookup::TypeOf(gObjOrigin), chosen.kind);
         window->DisSelectAll();
-        if (hasRow) ConnectedShapesHighlight::ShowConnectedShapes(chosen);
+        if (hasRow) ConnectedShapesHighlight::ShowConnectedShapes(TheSession(), chosen);
     } else {
         ui::MsgBox("You must select a shape first.", ui::Buttons::OK, ui::Icon::Exclamation);
     }
@@ -133,7 +133,7 @@ void mnuShowConnectedShapes_Click() {
     gObjOrigin = drawing::Shape();
     if (name.empty() || type.empty()) return;
     window->DisSelectAll();
-    ConnectedShapesWindow::Instance().LoadQuery(name, type);
+    ConnectedShapesWindow::Instance(TheSession()).LoadQuery(name, type);
 }
 
 void mnuPrint_Click(MainWindow& main) {

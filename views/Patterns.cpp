@@ -30,8 +30,8 @@ StatementChannel::Rows OneRow(const StatementChannel::Rows& rows, size_t r) {
 
 }  // namespace
 
-std::string ChoosePattern() {
-    const std::string name = PatternListWindow::AwaitChoice();
+std::string ChoosePattern(const SystemSession& session) {
+    const std::string name = PatternListWindow::AwaitChoice(session);
     return name == kCancel ? std::string() : name;
 }
 
