@@ -133,7 +133,7 @@ void ImportSentences(const std::string& text) {
         }
         for (std::string sentence : parsetext::SplitSentences(Replace(text, "\"", ""))) {
             if (sentence.back() != '.') sentence += '.';
-            sentenceexecution::Execute(sentence);
+            sentenceexecution::Execute(TheSession(), sentence);
             if (writes.failed()) break;
         }
         stored = !writes.failed() && StatementChannel::CommitOrReport(import);
@@ -306,7 +306,7 @@ void HighlightSentence(std::string strSentence, OPMType kind, std::string strVer
     if (!w) return;
     gObjOrigin = drawing::Shape();
     gObjEnd = drawing::Shape();
-    ParsedSentence parse = SentenceParser::ParseSentence(kind, strVerb, strSentence);
+    ParsedSentence parse = SentenceParser::ParseSentence(TheSession(), kind, strVerb, strSentence);
     if (!parse.parsed) return;
     std::string& origin = parse.originName;
     const OPMType originType = parse.originType;

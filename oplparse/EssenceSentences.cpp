@@ -81,9 +81,9 @@ OPMType StoredType(const std::string& name) {
 
 bool IsEssenceSentence(const std::string& sentence) { return EndingOf(sentence) != nullptr; }
 
-void Apply(const std::string& sentence) {
+void Apply(SystemSession& session, const std::string& sentence) {
     const Ending* ending = EndingOf(sentence);
-    DiagramWindow* w = TheSession().CurrentWindow();
+    DiagramWindow* w = session.CurrentWindow();
     if (!ending || !w) return Refuse();
     std::string list = NamesOf(sentence, *ending);
     SentenceClassifier::NormaliseListSeparators(list);
@@ -110,7 +110,7 @@ void Apply(const std::string& sentence) {
             // A failed write is reported where it failed.
             if (!RowUpdates::ChangeThingEssence(name, ending->type, other))
                 return sentenceexecution::Refuse();
-            for (int i = 0; i <= TheSession().lastDiagram; ++i)
+            for (int i = 0; i <= session.lastDiagram; ++i)
                 if (DiagramWindow* window = LoadedWindowOf(i))
                     window->UpdateShapeType(name, ending->type, other);
             continue;

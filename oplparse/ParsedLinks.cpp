@@ -80,10 +80,10 @@ bool IsAlternativeList(const std::string& sentence) {
     return parsetext::Contains(sentence, "either ") || parsetext::Contains(sentence, "Either ");
 }
 
-void GlueFan(const std::string& sharedName, OPMType sharedType,
+void GlueFan(SystemSession& session, const std::string& sharedName, OPMType sharedType,
              const std::vector<ParsedNameLists::ListMember>& others, OPMType linkType,
              bool sharedIsOrigin, bool alternatives) {
-    DiagramWindow* w = TheSession().CurrentWindow();
+    DiagramWindow* w = session.CurrentWindow();
     if (!w || others.size() < 2) return;
     const RowId shared = ThingInDiagram(sharedName, sharedType);
     if (shared == kNoRow) return;
@@ -129,9 +129,9 @@ void GlueFan(const std::string& sharedName, OPMType sharedType,
     }
 }
 
-bool MarkStoredState(const std::string& objectName, const std::string& stateName,
-                     OPMType kind) {
-    DiagramWindow* w = TheSession().CurrentWindow();
+bool MarkStoredState(SystemSession& session, const std::string& objectName,
+                     const std::string& stateName, OPMType kind) {
+    DiagramWindow* w = session.CurrentWindow();
     if (!w || kind == OPMType::None) return false;
     const std::string label = OpmTypes::TypeName(kind);
     OPMType type = OPMType::None;
@@ -180,8 +180,9 @@ bool TakeNotComprehensiveWording(std::string& sentence) {
     return false;
 }
 
-void MarkNotComprehensive(const std::string& wholeName, OPMType structureKind) {
-    DiagramWindow* w = TheSession().CurrentWindow();
+void MarkNotComprehensive(SystemSession& session, const std::string& wholeName,
+                          OPMType structureKind) {
+    DiagramWindow* w = session.CurrentWindow();
     if (!w) return;
     const std::string diagram = StatementChannel::CurrentDiagramCondition();
     const auto pipe = StatementChannel::QueryValue(
@@ -197,9 +198,10 @@ void MarkNotComprehensive(const std::string& wholeName, OPMType structureKind) {
     w->DisSelectAll();
 }
 
-void SetPartCardinality(const std::string& wholeName, const std::string& partName,
-                        OPMType structureKind, const std::string& cardinality) {
-    DiagramWindow* w = TheSession().CurrentWindow();
+void SetPartCardinality(SystemSession& session, const std::string& wholeName,
+                        const std::string& partName, OPMType structureKind,
+                        const std::string& cardinality) {
+    DiagramWindow* w = session.CurrentWindow();
     if (!w) return;
     const std::string diagram = StatementChannel::CurrentDiagramCondition();
     const auto leg = StatementChannel::QueryValue(

@@ -103,7 +103,8 @@ bool ExtractStateWords(std::string& phrase, std::string& state) {
     return true;
 }
 
-bool ResolveBooleanObject(std::string& name, std::string& state, const std::string& keyword) {
+bool ResolveBooleanObject(const SystemSession& session, std::string& name, std::string& state,
+                          const std::string& keyword) {
     if (parsetext::Contains(name, " not ")) {
         name = Replace(name, " not ", " ");
         state = "no";
@@ -115,7 +116,7 @@ bool ResolveBooleanObject(std::string& name, std::string& state, const std::stri
     // The name is matched in its stored form; a failed look-up reads as no row.
     const bool drawn = StatementChannel::QueryHasRow(
         "SELECT ID FROM tblShape WHERE Name = " + db::SqlText(question) +
-        " AND iSD = " + std::to_string(TheSession().currentDiagram) + " AND " +
+        " AND iSD = " + std::to_string(session.currentDiagram) + " AND " +
         StatementChannel::OpenSystemCondition());
     if (drawn) {
         name = question;
@@ -142,7 +143,8 @@ bool ResolveStoredObjectState(std::string& name, std::string& state) {
     return true;
 }
 
-bool ResolveObjectStateCondition(std::string& name, std::string& state) {
+bool ResolveObjectStateCondition(const SystemSession& session, std::string& name,
+                                 std::string& state) {
     const size_t is = name.rfind(" is ");
     if (is == std::string::npos) return false;
     const std::string stateName = Trim(Replace(name.substr(is + 4), "?", ""));
@@ -155,7 +157,7 @@ bool ResolveObjectStateCondition(std::string& name, std::string& state) {
     const std::string question = ThingNameCase::CapitalizeNameWords(Trim(name)) + "?";
     const bool booleanStored = StatementChannel::QueryHasRow(
         "SELECT ID FROM tblShape WHERE Name = " + db::SqlText(question) +
-        " AND iSD = " + std::to_string(TheSession().currentDiagram) + " AND " +
+        " AND iSD = " + std::to_string(session.currentDiagram) + " AND " +
         StatementChannel::OpenSystemCondition());
     if (booleanStored) return false;
     name = object;

@@ -262,12 +262,12 @@ private:
 
 }  // namespace
 
-void SentenceDrawing::DropShapes(std::string strOriginName, OPMType originType,
-                                 std::string strEndName, OPMType endType,
+void SentenceDrawing::DropShapes(SystemSession& session, std::string strOriginName,
+                                 OPMType originType, std::string strEndName, OPMType endType,
                                  std::string strParent, const LinkWords& words, OPMType kind) {
     // A sentence an earlier pair refused draws nothing more: its refusal has been said.
     if (!sentenceexecution::Going()) return;
-    DiagramWindow* w = TheSession().CurrentWindow();
+    DiagramWindow* w = session.CurrentWindow();
     if (!w) return;
     originType = ParsedLinks::StoredThingType(strOriginName, originType);
     endType = ParsedLinks::StoredThingType(strEndName, endType);
