@@ -377,7 +377,8 @@ void HighlightSentence(std::string strSentence, OPMType kind, std::string strVer
     // member's state, as the sentence drew it.
     std::vector<std::string> endStates;
     if (procedural && Contains(end, ",")) {
-        for (const ParsedNameLists::ListMember& member : ParsedNameLists::ClassifyMembers(end)) {
+        for (const ParsedNameLists::ListMember& member :
+             ParsedNameLists::ClassifyMembers(TheSession(), end)) {
             ends.push_back(member.name);
             endTypes.push_back(member.type);
             endStates.push_back(member.state);

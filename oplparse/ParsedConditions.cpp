@@ -40,7 +40,7 @@ bool ReadCondition(const SystemSession& session, std::string& name, std::string&
             return false;
         return !parsetext::HasTrailingLowerCaseWord(name) && !parsetext::Contains(name, "?");
     }
-    if (!condition || (!SentenceClassifier::ResolveStoredObjectState(name, state) &&
+    if (!condition || (!SentenceClassifier::ResolveStoredObjectState(session, name, state) &&
                        !SentenceClassifier::ResolveObjectStateCondition(session, name, state)))
         SentenceClassifier::ResolveBooleanObject(session, name, state, keyword);
     return true;
@@ -49,13 +49,13 @@ bool ReadCondition(const SystemSession& session, std::string& name, std::string&
 std::vector<ParsedNameLists::ListMember> EndMembers(const SystemSession& session,
                                                     const std::string& list,
                                                     const std::string& keyword) {
-    if (!IsConditionKeyword(keyword)) return ParsedNameLists::ClassifyMembers(list);
+    if (!IsConditionKeyword(keyword)) return ParsedNameLists::ClassifyMembers(session, list);
     std::vector<ParsedNameLists::ListMember> members;
     for (const std::string& item : parsetext::Split(list, ",")) {
         ParsedNameLists::ListMember member;
         member.name = parsetext::Trim(item);
         if (ReadCondition(session, member.name, member.state, keyword)) {
-            member.name = ParsedNameLists::PartOfStoredWhole(member.name);
+            member.name = ParsedNameLists::PartOfStoredWhole(session, member.name);
             for (OPMType code : {OPMType::BooleanObject, OPMType::Object}) {
                 if (SentenceParser::AnalyzeResult(member.name, code)) {
                     member.type = code;

@@ -28,10 +28,10 @@ constexpr int kPointsPerSide = 5;
 constexpr int kPointCount = 20;
 
 // The stored thing of that name and type code in the current diagram; -1 for none.
-RowId ThingInDiagram(const std::string& name, OPMType code) {
+RowId ThingInDiagram(const SystemSession& session, const std::string& name, OPMType code) {
     const auto id = StatementChannel::QueryValue(
         "SELECT ID FROM tblShape WHERE Name = ? AND Type = " + OpmTypes::Sql(code) + " AND " +
-            StatementChannel::CurrentDiagramCondition() + " ORDER BY ID",
+            StatementChannel::DiagramCondition(session.CurrentDiagramId()) + " ORDER BY ID",
         {name}, "ID");
     return id ? ToRowId(*id) : kNoRow;
 }
@@ -60,14 +60,14 @@ std::string LinkDataText(OPMType linkType, const LinkWords& words) {
            parsetext::Trim(words.endCardinality);
 }
 
-OPMType StoredThingType(const std::string& name, OPMType type) {
+OPMType StoredThingType(const SystemSession& session, const std::string& name, OPMType type) {
     OPMType physical = OPMType::None;
     if (type == OPMType::Object) physical = OPMType::PhysicalObject;
     if (type == OPMType::Process) physical = OPMType::PhysicalProcess;
     if (physical == OPMType::None) return type;
     // A thing of this diagram is the one meant, whatever kind a namesake elsewhere has.
-    if (ThingInDiagram(name, type) != kNoRow) return type;
-    if (ThingInDiagram(name, physical) != kNoRow) return physical;
+    if (ThingInDiagram(session, name, type) != kNoRow) return type;
+    if (ThingInDiagram(session, name, physical) != kNoRow) return physical;
     // The name is bound: every thing of every sentence is asked about.
     const bool stored = StatementChannel::QueryHasRow(
         "SELECT ID FROM tblShape WHERE Name = ? AND Type = " + OpmTypes::Sql(physical) + " AND " +
@@ -85,7 +85,7 @@ void GlueFan(SystemSession& session, const std::string& sharedName, OPMType shar
              bool sharedIsOrigin, bool alternatives) {
     DiagramWindow* w = session.CurrentWindow();
     if (!w || others.size() < 2) return;
-    const RowId shared = ThingInDiagram(sharedName, sharedType);
+    const RowId shared = ThingInDiagram(session, sharedName, sharedType);
     if (shared == kNoRow) return;
     const std::string sharedColumn = sharedIsOrigin ? "OriginID" : "EndID";
     const std::string otherColumn = sharedIsOrigin ? "EndID" : "OriginID";
@@ -135,7 +135,7 @@ bool MarkStoredState(SystemSession& session, const std::string& objectName,
     if (!w || kind == OPMType::None) return false;
     const std::string label = OpmTypes::TypeName(kind);
     OPMType type = OPMType::None;
-    const RowId state = ParsedNameLists::FindObjectState(objectName, stateName, type);
+    const RowId state = ParsedNameLists::FindObjectState(session, objectName, stateName, type);
     if (state == kNoRow || type == kind) return false;
     if (!RowUpdates::UpdateField(state, "tblShape", "Type", OpmTypes::StoredType(kind),
                                 RowUpdates::kBareValue) ||

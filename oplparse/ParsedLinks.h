@@ -19,7 +19,7 @@ std::string LinkDataText(OPMType linkType, const LinkWords& words);
 
 // The type a sentence's name has in the open system: a stored physical thing of that name
 // is the thing meant where the sentence's wording makes an informatical one.
-OPMType StoredThingType(const std::string& name, OPMType type);
+OPMType StoredThingType(const SystemSession& session, const std::string& name, OPMType type);
 
 // Whether the sentence lists its things as alternatives ("either A or B").
 bool IsAlternativeList(const std::string& sentence);

@@ -43,7 +43,8 @@ bool ResolveBooleanObject(const SystemSession& session, std::string& name, std::
                           const std::string& keyword);
 // A condition "<Object> is <state>" on a state the current diagram stores for that object:
 // name := the object, state := the state; false (nothing changed) for any other condition.
-bool ResolveStoredObjectState(std::string& name, std::string& state);
+bool ResolveStoredObjectState(const SystemSession& session, std::string& name,
+                              std::string& state);
 // A condition "<Object> is <state>" whose state is written in lower case, as states are,
 // and which no stored Boolean object of that wording answers: name := the object, state :=
 // the state, drawn where missing; false (nothing changed) for any other condition.

@@ -129,14 +129,16 @@ bool ResolveBooleanObject(const SystemSession& session, std::string& name, std::
     return false;
 }
 
-bool ResolveStoredObjectState(std::string& name, std::string& state) {
+bool ResolveStoredObjectState(const SystemSession& session, std::string& name,
+                              std::string& state) {
     const size_t is = name.rfind(" is ");
     if (is == std::string::npos) return false;
     const std::string object = ThingNameCase::CapitalizeNameWords(
-        ParsedNameLists::PartOfStoredWhole(Trim(name.substr(0, is))));
+        ParsedNameLists::PartOfStoredWhole(session, Trim(name.substr(0, is))));
     const std::string stateName = Trim(Replace(name.substr(is + 4), "?", ""));
     OPMType type = OPMType::None;
-    const bool stored = ParsedNameLists::FindObjectState(object, stateName, type) != kNoRow;
+    const bool stored =
+        ParsedNameLists::FindObjectState(session, object, stateName, type) != kNoRow;
     if (!stored) return false;
     name = object;
     state = stateName;
@@ -152,7 +154,7 @@ bool ResolveObjectStateCondition(const SystemSession& session, std::string& name
         parsetext::FindWholeWords(stateName, "not") != std::string::npos)
         return false;
     const std::string object = ThingNameCase::CapitalizeNameWords(
-        ParsedNameLists::PartOfStoredWhole(Trim(name.substr(0, is))));
+        ParsedNameLists::PartOfStoredWhole(session, Trim(name.substr(0, is))));
     if (object.empty() || parsetext::Contains(object, ",")) return false;
     const std::string question = ThingNameCase::CapitalizeNameWords(Trim(name)) + "?";
     const bool booleanStored = StatementChannel::QueryHasRow(

@@ -68,16 +68,17 @@ void DropLinksToState(SystemSession& session, const std::vector<std::string>& or
     // An initial or final state is linked as a plain one is.
     const OPMType stateType = endType == OPMType::BooleanObject
                                   ? OPMType::BooleanState
-                                  : ParsedNameLists::StoredStateKind(end, state);
+                                  : ParsedNameLists::StoredStateKind(session, end, state);
     if (IsObjectType(endType) &&
-        ParsedNameLists::IsStateNotUnderParent(end, endType, state, stateType))
+        ParsedNameLists::IsStateNotUnderParent(session, end, endType, state, stateType))
         SentenceDrawing::DropShapes(session, end, endType, state, stateType, "",
                                     {"", "can be", ""}, OPMType::State);
     for (size_t o = 0; o < origins.size(); ++o) {
         if (!sentenceexecution::Going()) return;
         std::string origin = origins[o];
         LearnIfObject(origin, originTypes[o]);
-        if (!ParsedNameLists::IsLinkToStateMissing(origin, state, end, kind, stateType)) continue;
+        if (!ParsedNameLists::IsLinkToStateMissing(session, origin, state, end, kind, stateType))
+            continue;
         const LinkStoringArmed armed;
         SentenceDrawing::DropShapes(session, origin, originTypes[o], state, stateType, end, words,
                                     kind);
@@ -108,7 +109,7 @@ void DropStateList(SystemSession& session, ParsedSentence& parse,
     for (size_t i = 0; i < states.size(); ++i) {
         if (i + 1 == states.size()) batched.reset();
         if (states[i].empty()) continue;  // a stray comma names no state
-        if (ParsedNameLists::IsStateNotUnderParent(origin, originType, states[i], endType))
+        if (ParsedNameLists::IsStateNotUnderParent(session, origin, originType, states[i], endType))
             DropShapes(session, origin, originType, states[i], endType, "", words, kind);
     }
 }
@@ -123,7 +124,7 @@ void DropZoomParts(SystemSession& session, ParsedSentence& parse, const LinkWord
     for (size_t i = 0; i < parts.size(); ++i) {
         LearnIfObject(parts[i], types[i]);
         if (parts[i].empty() || types[i] == OPMType::None) return Reject();
-        if (ParsedNameLists::IsStateNotUnderParent(origin, originType, parts[i], types[i]))
+        if (ParsedNameLists::IsStateNotUnderParent(session, origin, originType, parts[i], types[i]))
             DropShapes(session, origin, originType, parts[i], types[i], "", words, OPMType::None);
     }
 }
@@ -142,19 +143,20 @@ void DropStateChange(SystemSession& session, const std::string& strSentence,
         return Reject();
     LearnIfObject(end, endType);
     // The states as stored, whatever their letter case in the sentence.
-    from = ParsedNameLists::StoredStateName(end, from);
-    to = ParsedNameLists::StoredStateName(end, to);
+    from = ParsedNameLists::StoredStateName(session, end, from);
+    to = ParsedNameLists::StoredStateName(session, end, to);
     // What is drawn already is neither drawn again nor asked about; an initial or
     // final state is changed as a plain one is.
     for (const std::string& state : {from, to})
         if (ParsedNameLists::IsStateNotUnderParent(
-                end, endType, state, ParsedNameLists::StoredStateKind(end, state)))
+                session, end, endType, state,
+                ParsedNameLists::StoredStateKind(session, end, state)))
             DropShapes(session, end, endType, state, OPMType::State, "", {"", "can be", ""},
                        OPMType::State);
     for (const auto& [state, link] :
          {std::pair{from, OPMType::Consumer}, std::pair{to, OPMType::Yielder}}) {
-        const OPMType stateKind = ParsedNameLists::StoredStateKind(end, state);
-        if (!ParsedNameLists::IsLinkToStateMissing(origin, state, end, link, stateKind))
+        const OPMType stateKind = ParsedNameLists::StoredStateKind(session, end, state);
+        if (!ParsedNameLists::IsLinkToStateMissing(session, origin, state, end, link, stateKind))
             continue;
         const LinkStoringArmed armed;
         DropShapes(session, origin, originType, state, stateKind, end, {}, link);
@@ -219,7 +221,8 @@ bool DropLinkToMember(SystemSession& session, const std::string& origin, OPMType
     }
     LinkWords memberWords = words;
     if (!member.cardinality.empty()) memberWords.endCardinality = member.cardinality;
-    if (ParsedNameLists::IsConnectorMissing(origin, originType, member.name, memberType, kind))
+    if (ParsedNameLists::IsConnectorMissing(session, origin, originType, member.name, memberType,
+                                            kind))
         DropShapes(session, origin, originType, member.name, memberType, "", memberWords, kind);
     return true;
 }
@@ -246,13 +249,13 @@ void DropLinks(SystemSession& session, ParsedSentence& parse, const LinkWords& w
     }
     for (size_t o = 0; o < origins.size(); ++o) {
         LearnIfObject(origins[o], originTypes[o]);
-        originTypes[o] = ParsedLinks::StoredThingType(origins[o], originTypes[o]);
+        originTypes[o] = ParsedLinks::StoredThingType(session, origins[o], originTypes[o]);
         for (size_t e = 0; e < ends.size(); ++e) {
             if (!sentenceexecution::Going()) return;
             const LinkStoringArmed armed;
             LearnIfObject(ends[e], endTypes[e]);
             members[e].name = ends[e];
-            endTypes[e] = ParsedLinks::StoredThingType(ends[e], endTypes[e]);
+            endTypes[e] = ParsedLinks::StoredThingType(session, ends[e], endTypes[e]);
             if (!DropLinkToMember(session, origins[o], originTypes[o], members[e], endTypes[e],
                                   words, kind, conditions))
                 return Reject();

@@ -63,10 +63,10 @@ bool IsReadName(const std::string& name, OPMType type) {
 // as the pair's kind asks (inside the origin, a structure's symbol, or a link).
 class PairDrawing {
 public:
-    PairDrawing(DiagramWindow* w, std::string strOriginName, OPMType originType,
-                std::string strEndName, OPMType endType, std::string strParent,
-                const LinkWords& words, OPMType kind)
-        : w(w), strOriginName(std::move(strOriginName)), originType(originType),
+    PairDrawing(SystemSession& session, DiagramWindow* w, std::string strOriginName,
+                OPMType originType, std::string strEndName, OPMType endType,
+                std::string strParent, const LinkWords& words, OPMType kind)
+        : session(session), w(w), strOriginName(std::move(strOriginName)), originType(originType),
           strEndName(std::move(strEndName)), endType(endType), strParent(std::move(strParent)),
           words(words), kind(kind) {}
 
@@ -194,7 +194,7 @@ private:
         dropStructure();
         // A structure that did not come about leaves nothing of the sentence behind.
         if (sentenceexecution::Going() &&
-            ParsedNameLists::IsStructureLegMissing(strOriginName, strEndName, kind))
+            ParsedNameLists::IsStructureLegMissing(session, strOriginName, strEndName, kind))
             RefuseUndrawn();
     }
 
@@ -236,11 +236,12 @@ private:
                                        {{strOriginName, ""}, {strEndName, endContainer}}));
         // A link that did not come about leaves nothing of the sentence behind.
         if (sentenceexecution::Going() &&
-            ParsedNameLists::IsDrawnLinkMissing(strOriginName, originType, strEndName, endType,
-                                                strParent, kind))
+            ParsedNameLists::IsDrawnLinkMissing(session, strOriginName, originType, strEndName,
+                                                endType, strParent, kind))
             RefuseUndrawn();
     }
 
+    SystemSession& session;
     DiagramWindow* const w;
     const std::string strOriginName;
     const OPMType originType;
@@ -269,9 +270,9 @@ void SentenceDrawing::DropShapes(SystemSession& session, std::string strOriginNa
     if (!sentenceexecution::Going()) return;
     DiagramWindow* w = session.CurrentWindow();
     if (!w) return;
-    originType = ParsedLinks::StoredThingType(strOriginName, originType);
-    endType = ParsedLinks::StoredThingType(strEndName, endType);
-    PairDrawing drawing(w, strOriginName, originType, strEndName, endType, strParent, words,
-                        kind);
+    originType = ParsedLinks::StoredThingType(session, strOriginName, originType);
+    endType = ParsedLinks::StoredThingType(session, strEndName, endType);
+    PairDrawing drawing(session, w, strOriginName, originType, strEndName, endType, strParent,
+                        words, kind);
     if (drawing.IsDrawable()) drawing.Draw();
 }

@@ -119,7 +119,7 @@ bool SettleOrigin(const Cut& c, ParsedSentence& r) {
         parsetext::WordCount(r.originName) >= 2 &&
         !SentenceClassifier::ExtractStateWords(r.originName, r.state))
         return false;
-    r.originName = ParsedNameLists::PartOfStoredWhole(r.originName);
+    r.originName = ParsedNameLists::PartOfStoredWhole(c.session, r.originName);
     return true;
 }
 
@@ -207,7 +207,7 @@ bool ParseMutualRelation(Cut& c, ParsedSentence& r) {
     if (!SettleOrigin(c, r)) return false;
     TypeByCodes(r.originName, r.originType, {OPMType::BooleanObject, OPMType::Object});
     r.endName = SentenceClassifier::RemoveArticles(Capitalised(r.endName));
-    r.endName = ParsedNameLists::PartOfStoredWhole(r.endName);
+    r.endName = ParsedNameLists::PartOfStoredWhole(c.session, r.endName);
     r.parsed = TypeByCodes(r.endName, r.endType, {OPMType::BooleanObject, OPMType::Object});
     return true;
 }
@@ -236,7 +236,7 @@ bool ParseStateSentence(Cut& c, ParsedSentence& r) {
     } else if (values) {
         r.endName = SentenceClassifier::RemoveArticles(Replace(Capitalised(r.endName), ".", ""));
     }
-    r.endName = ParsedNameLists::PartOfStoredWhole(r.endName);
+    r.endName = ParsedNameLists::PartOfStoredWhole(c.session, r.endName);
     r.parsed = TypeByCodes(r.endName, r.endType, {c.kind});
     return true;
 }
@@ -260,7 +260,7 @@ bool ParseLink(Cut& c, ParsedSentence& r) {
         r.parsed = TypeEndList(c, r);
         return true;
     }
-    r.endName = ParsedNameLists::PartOfStoredWhole(r.endName);
+    r.endName = ParsedNameLists::PartOfStoredWhole(c.session, r.endName);
     if (OpmTypes::OneOf(c.kind, {Agent, Invocation}))
         r.parsed = TypeByCodes(r.endName, r.endType, {Process});
     else
@@ -276,7 +276,7 @@ bool ParseStructure(Cut& c, ParsedSentence& r) {
     TypeByCodes(r.originName, r.originType, {Object, Process});
     bool endList = false;
     if (!ReadEndBehind(c, r, endList)) return false;
-    r.endName = ParsedNameLists::PartOfStoredWhole(r.endName);
+    r.endName = ParsedNameLists::PartOfStoredWhole(c.session, r.endName);
     r.parsed = TypeByCodes(r.endName, r.endType, {BooleanObject, Object, Process});
     if (OpmTypes::OneOf(c.kind, {Specialization, Instantiation})) {
         // The general thing or class is named last and is the origin of the structure.
@@ -300,7 +300,7 @@ bool ParseZoomOrCommand(Cut& c, ParsedSentence& r) {
         return false;
     bool endList = false;
     if (!ReadEndBehind(c, r, endList)) return false;
-    r.endName = ParsedNameLists::PartOfStoredWhole(r.endName);
+    r.endName = ParsedNameLists::PartOfStoredWhole(c.session, r.endName);
     if (c.keyword == "zooms into" || c.keyword == "zoom into") {
         r.parsed = TypeByCodes(r.endName, r.endType, {BooleanObject, Object, Process});
     } else if (IsZoomInOutForm(c.keyword) || IsUnfoldForm(c.keyword)) {
