@@ -31,7 +31,7 @@ constexpr int kPointCount = 20;
 RowId ThingInDiagram(const SystemSession& session, const std::string& name, OPMType code) {
     const auto id = StatementChannel::QueryValue(
         "SELECT ID FROM tblShape WHERE Name = ? AND Type = " + OpmTypes::Sql(code) + " AND " +
-            StatementChannel::DiagramCondition(session.CurrentDiagramId()) + " ORDER BY ID",
+            StatementChannel::CurrentDiagramCondition(session) + " ORDER BY ID",
         {name}, "ID");
     return id ? ToRowId(*id) : kNoRow;
 }
@@ -71,7 +71,7 @@ OPMType StoredThingType(const SystemSession& session, const std::string& name, O
     // The name is bound: every thing of every sentence is asked about.
     const bool stored = StatementChannel::QueryHasRow(
         "SELECT ID FROM tblShape WHERE Name = ? AND Type = " + OpmTypes::Sql(physical) + " AND " +
-            StatementChannel::OpenSystemCondition(),
+            StatementChannel::OpenSystemCondition(session),
         {name});
     return stored ? physical : type;
 }
@@ -155,7 +155,7 @@ bool MarkStoredState(SystemSession& session, const std::string& objectName,
     } catch (const drawing::Error&) {
         // The page does not show the state (or a handler deleted it): its row changed alone.
     }
-    OplText::GenerateOPL();
+    OplText::GenerateOPL(session);
     return true;
 }
 
@@ -184,7 +184,7 @@ void MarkNotComprehensive(SystemSession& session, const std::string& wholeName,
                           OPMType structureKind) {
     DiagramWindow* w = session.CurrentWindow();
     if (!w) return;
-    const std::string diagram = StatementChannel::CurrentDiagramCondition();
+    const std::string diagram = StatementChannel::CurrentDiagramCondition(session);
     const auto pipe = StatementChannel::QueryValue(
         "SELECT ID FROM tblConnector WHERE " + diagram + " AND Type = " +
             OpmTypes::Sql(OPMType::Pipe) + " AND " +
@@ -203,7 +203,7 @@ void SetPartCardinality(SystemSession& session, const std::string& wholeName,
                         const std::string& cardinality) {
     DiagramWindow* w = session.CurrentWindow();
     if (!w) return;
-    const std::string diagram = StatementChannel::CurrentDiagramCondition();
+    const std::string diagram = StatementChannel::CurrentDiagramCondition(session);
     const auto leg = StatementChannel::QueryValue(
         "SELECT ID FROM tblConnector WHERE " + diagram +
             " AND Type = " + OpmTypes::Sql(OPMType::Pipe) +
@@ -220,7 +220,7 @@ void SetPartCardinality(SystemSession& session, const std::string& wholeName,
                            RowUpdates::kTextValue);
     const drawing::Shape shape = pagelookup::ShapeByRow(w->myPage(), id, RowKind::Link);
     if (shape.Exists()) shape.SetData3(cardinality);  // a diagram may not show the link
-    OplText::GenerateOPL();
+    OplText::GenerateOPL(session);
 }
 
 }  // namespace ParsedLinks

@@ -80,7 +80,7 @@ namespace {
 RowId ShapeOfType(const SystemSession& session, const std::string& name, OPMType type) {
     const auto id = StatementChannel::QueryValue(
         "SELECT ID FROM tblShape WHERE Name = ? AND " +
-            StatementChannel::DiagramCondition(session.CurrentDiagramId()) +
+            StatementChannel::CurrentDiagramCondition(session) +
             " AND Type = " + OpmTypes::Sql(type) + " ORDER BY ID",
         {name}, "ID");
     return id ? ToRowId(*id) : kNoRow;
@@ -90,7 +90,7 @@ bool HasLink(const SystemSession& session, RowId origin, RowId end, OPMType link
     return StatementChannel::QueryHasRow(
         "SELECT ID FROM tblConnector WHERE Type = " +
             OpmTypes::Sql(linkType) + " AND " +
-            StatementChannel::DiagramCondition(session.CurrentDiagramId()) +
+            StatementChannel::CurrentDiagramCondition(session) +
             " AND OriginID = ? AND EndID = ?",
         {origin, end});
 }
@@ -100,7 +100,7 @@ std::vector<RowId> StatesUnder(const SystemSession& session, const std::string& 
                                const std::string& childName, OPMType childType) {
     const std::string name = "Name = " + db::SqlText(childName);
     const std::string type = "Type = " + OpmTypes::Sql(childType);
-    const std::string diagram = StatementChannel::DiagramCondition(session.CurrentDiagramId());
+    const std::string diagram = StatementChannel::CurrentDiagramCondition(session);
     if (!parentName.empty()) {
         // Read from the parents of that name down (the "+" keeps the statement off the name
         // and kind indexes): states of a common name ("new") can be many in a large model.
@@ -148,7 +148,7 @@ bool IsLinkToStateMissing(const SystemSession& session, const std::string& origi
                           OPMType linkType, OPMType stateType) {
     const auto rows = StatementChannel::QueryRows(
         "SELECT ID FROM tblShape WHERE Name = " + db::SqlText(originName) + " AND " +
-        StatementChannel::DiagramCondition(session.CurrentDiagramId()) + " ORDER BY ID");
+        StatementChannel::CurrentDiagramCondition(session) + " ORDER BY ID");
     for (RowId origin : StatementChannel::ColumnAsIds(rows))
         for (RowId state : StatesUnder(session, parentName, stateName, stateType))
             if (HasLink(session, origin, state, linkType)) return false;
@@ -157,7 +157,7 @@ bool IsLinkToStateMissing(const SystemSession& session, const std::string& origi
 
 std::string StoredStateName(const SystemSession& session, const std::string& objectName,
                             const std::string& stateName) {
-    const std::string diagram = StatementChannel::DiagramCondition(session.CurrentDiagramId());
+    const std::string diagram = StatementChannel::CurrentDiagramCondition(session);
     const auto rows = StatementChannel::QueryRows(
         "SELECT Name FROM tblShape WHERE Type IN " +
         OpmTypes::SqlList({OPMType::State, OPMType::InitialState, OPMType::UltimateState}) +
@@ -192,7 +192,7 @@ bool IsDrawnLinkMissing(const SystemSession& session, const std::string& originN
     const OPMType stateType = endState ? endType : originType;
     const auto things = StatementChannel::ColumnAsIds(StatementChannel::QueryRows(
         "SELECT ID FROM tblShape WHERE Name = " + db::SqlText(thing) + " AND " +
-        StatementChannel::DiagramCondition(session.CurrentDiagramId()) + " ORDER BY ID"));
+        StatementChannel::CurrentDiagramCondition(session) + " ORDER BY ID"));
     for (RowId t : things)
         for (RowId s : StatesUnder(session, parentName, state, stateType))
             if (HasLink(session, t, s, linkType) || HasLink(session, s, t, linkType)) return false;
@@ -202,7 +202,7 @@ bool IsDrawnLinkMissing(const SystemSession& session, const std::string& originN
 bool IsStructureLegMissing(const SystemSession& session, const std::string& wholeName,
                            const std::string& partName, OPMType structureKind) {
     // The names are bound: the check runs for every structure a sentence draws.
-    const std::string diagram = StatementChannel::DiagramCondition(session.CurrentDiagramId());
+    const std::string diagram = StatementChannel::CurrentDiagramCondition(session);
     return !StatementChannel::QueryHasRow(
         "SELECT ID FROM tblConnector WHERE " + diagram + " AND Type = " +
             OpmTypes::Sql(OPMType::Pipe) + " AND EndID IN (SELECT ID FROM tblShape WHERE Name = ? AND " +
@@ -227,7 +227,7 @@ std::string PartOfStoredWhole(const SystemSession& session, const std::string& n
 
 RowId FindObjectState(const SystemSession& session, const std::string& objectName,
                       const std::string& stateName, OPMType& stateType) {
-    const std::string diagram = StatementChannel::DiagramCondition(session.CurrentDiagramId());
+    const std::string diagram = StatementChannel::CurrentDiagramCondition(session);
     const auto rows = StatementChannel::QueryRows(
         "SELECT ID, Type FROM tblShape WHERE Name = " + db::SqlText(stateName) + " AND Type IN " +
         OpmTypes::SqlList({OPMType::State, OPMType::InitialState, OPMType::UltimateState}) +

@@ -117,7 +117,7 @@ bool ResolveBooleanObject(const SystemSession& session, std::string& name, std::
     const bool drawn = StatementChannel::QueryHasRow(
         "SELECT ID FROM tblShape WHERE Name = " + db::SqlText(question) +
         " AND iSD = " + std::to_string(session.currentDiagram) + " AND " +
-        StatementChannel::OpenSystemCondition());
+        StatementChannel::OpenSystemCondition(session));
     if (drawn) {
         name = question;
         if (whether) state.clear();
@@ -160,7 +160,7 @@ bool ResolveObjectStateCondition(const SystemSession& session, std::string& name
     const bool booleanStored = StatementChannel::QueryHasRow(
         "SELECT ID FROM tblShape WHERE Name = " + db::SqlText(question) +
         " AND iSD = " + std::to_string(session.currentDiagram) + " AND " +
-        StatementChannel::OpenSystemCondition());
+        StatementChannel::OpenSystemCondition(session));
     if (booleanStored) return false;
     name = object;
     state = stateName;

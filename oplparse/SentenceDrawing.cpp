@@ -42,10 +42,10 @@ void LearnIfObject(std::string& name, OPMType type) {
     if (IsObjectType(type)) NounLearning::LearnNoun(name);
 }
 
-void Reject() {
+void Reject(SystemSession& session) {
     ui::MsgBox("Not a valid OPM sentence.", ui::Buttons::OK, ui::Icon::Critical);
     sentenceexecution::Refuse();
-    OplText::GenerateOPL();
+    OplText::GenerateOPL(session);
 }
 
 // An initial or final state the object has already is marked, not added again.
@@ -98,7 +98,7 @@ void DropStateList(SystemSession& session, ParsedSentence& parse,
     const OPMType endType = parse.endType;
     // The states belong to one object; a list in front of them ("A exhibits B, which
     // can be x") names none.
-    if (parsetext::Contains(origin, ",")) return Reject();
+    if (parsetext::Contains(origin, ",")) return Reject(session);
     // A state sentence gives no cardinalities: its words are the keyword alone.
     const LinkWords words{"", parsetext::Trim(sentenceWords.keyword), ""};
     // The text is told once, by the last state's drop, which ends the batch.
@@ -123,7 +123,7 @@ void DropZoomParts(SystemSession& session, ParsedSentence& parse, const LinkWord
     ParsedNameLists::ClassifyNameList(parts, types, parse.endName);
     for (size_t i = 0; i < parts.size(); ++i) {
         LearnIfObject(parts[i], types[i]);
-        if (parts[i].empty() || types[i] == OPMType::None) return Reject();
+        if (parts[i].empty() || types[i] == OPMType::None) return Reject(session);
         if (ParsedNameLists::IsStateNotUnderParent(session, origin, originType, parts[i], types[i]))
             DropShapes(session, origin, originType, parts[i], types[i], "", words, OPMType::None);
     }
@@ -140,7 +140,7 @@ void DropStateChange(SystemSession& session, const std::string& strSentence,
     // One process changes one object: a list on either side is no such change.
     if (parsetext::Contains(origin, ",") || parsetext::Contains(end, ",") ||
         !SentenceClassifier::SplitStateChange(strSentence, origin, end, from, to))
-        return Reject();
+        return Reject(session);
     LearnIfObject(end, endType);
     // The states as stored, whatever their letter case in the sentence.
     from = ParsedNameLists::StoredStateName(session, end, from);
@@ -186,7 +186,7 @@ void DropLinkWithState(SystemSession& session, ParsedSentence& parse, const Link
         if (origins.size() == 1) originTypes[0] = originType;
         DropLinksToState(session, origins, originTypes, end, endType, state, words, kind);
     } else {
-        Reject();
+        Reject(session);
     }
 }
 
@@ -258,7 +258,7 @@ void DropLinks(SystemSession& session, ParsedSentence& parse, const LinkWords& w
             endTypes[e] = ParsedLinks::StoredThingType(session, ends[e], endTypes[e]);
             if (!DropLinkToMember(session, origins[o], originTypes[o], members[e], endTypes[e],
                                   words, kind, conditions))
-                return Reject();
+                return Reject(session);
         }
     }
     GlueFans(session, origins, originTypes, ends, endTypes, members, kind, alternatives);
@@ -357,7 +357,7 @@ void SentenceDrawing::ParseAndDrop(SystemSession& session, std::string& strSente
         ParsedLinks::TakeNotComprehensiveWording(strSentence);
     SentenceClassifier::NormaliseListSeparators(strSentence);
     ParsedSentence parse = SentenceParser::ParseSentence(session, kind, keyword, strSentence);
-    if (!parse.parsed) return Reject();
+    if (!parse.parsed) return Reject(session);
     LinkWords words = parse.link;
     const bool zoomsInto = parsetext::Contains(words.keyword, "zooms into");
     if (zoomsInto) words = {"", "zooms into", ""};

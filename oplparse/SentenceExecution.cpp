@@ -151,7 +151,7 @@ bool Execute(SystemSession& session, const std::string& text) {
     // deleted a link it replaced): the pages are drawn again from the rows, which hold them
     // as they were.
     pageredraw::RedrawOpenPages();
-    OplText::GenerateOPL();
+    OplText::GenerateOPL(session);
     return false;
 }
 

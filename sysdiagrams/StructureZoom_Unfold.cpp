@@ -67,8 +67,8 @@ void CopyLinksOfWholesAndParent(SystemSession& session, RowId iNewID, RowId iThi
 void CopyProceduralLinks(SystemSession& session, RowId iNewID, RowId iShapeID, int fromDiagram,
                          int iDirection) {
     std::string sql = "SELECT ID, OriginID, EndID, Type FROM tblConnector WHERE " +
-                      StatementChannel::OpenSystemCondition() +
-                      " AND SD = " + db::SqlText(OPLRead::DiagramId(fromDiagram));
+                      StatementChannel::OpenSystemCondition(session) +
+                      " AND SD = " + db::SqlText(OPLRead::DiagramId(session, fromDiagram));
     sql += iDirection == 1 ? " AND OriginID = ?" : " AND EndID = ?";
     const auto links = QueryRows(
         sql + " AND Type <> " + OpmTypes::Sql(OPMType::Pipe) + " ORDER BY ID", {iShapeID});
@@ -87,7 +87,7 @@ void CopyProceduralLinks(SystemSession& session, RowId iNewID, RowId iShapeID, i
             continue;  // an object does not inherit a process's links, nor the reverse
         }
         EnsureCopied(session, far);
-        const RowId farCopy = IdLookups::FindCopyID("tblShape", far.id);
+        const RowId farCopy = IdLookups::FindCopyID(session, "tblShape", far.id);
         if (farCopy == kNoRow || farCopy == iNewID) continue;
         const RowId origin = iDirection == 1 ? iNewID : farCopy;
         const RowId end = iDirection == 1 ? farCopy : iNewID;

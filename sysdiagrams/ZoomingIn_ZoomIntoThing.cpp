@@ -35,7 +35,7 @@ bool IsCopiedHere(const SystemSession& session, RowId iShapeID, RowId iParentID)
     // The name test, or the copy the link copier will attach to (a far end whose container
     // was not copied stands free here, yet is the same thing).
     return IsOnCurrentDiagram(session, iShapeID, iParentID) ||
-           IdLookups::FindCopyID("tblShape", iShapeID) != kNoRow;
+           IdLookups::FindCopyID(session, "tblShape", iShapeID) != kNoRow;
 }
 
 bool ZoomIntoThing(SystemSession& session, RowId iThingID, int parentDiagram) {
@@ -53,7 +53,7 @@ bool ZoomIntoThing(SystemSession& session, RowId iThingID, int parentDiagram) {
         // own nested states among them).
         const RowId objectCopy = CopyShapeRow(session, "tblShape", thing.parent, 1.0, false);
         if (objectCopy != kNoRow) CopyStates(session, objectCopy, thing.parent, parentDiagram);
-        enclosing = IdLookups::FindCopyID("tblShape", iThingID);
+        enclosing = IdLookups::FindCopyID(session, "tblShape", iThingID);
     }
     if (enclosing == kNoRow) return false;  // nothing to refine into; rolled back
     SetZoomStatus(session, enclosing, parentDiagram, true);
@@ -68,8 +68,8 @@ bool ZoomIntoThing(SystemSession& session, RowId iThingID, int parentDiagram) {
 
 void CopyThingLinks(SystemSession& session, RowId iThingID, int parentDiagram, int iDirection) {
     std::string sql = "SELECT ID, OriginID, EndID FROM tblConnector WHERE " +
-                      StatementChannel::OpenSystemCondition() + " AND SD = " +
-                      SqlText(OPLRead::DiagramId(parentDiagram));
+                      StatementChannel::OpenSystemCondition(session) + " AND SD = " +
+                      SqlText(OPLRead::DiagramId(session, parentDiagram));
     sql += iDirection == 1 ? " AND OriginID = ?"
                            : " AND EndID = ? AND Type <> " + OpmTypes::Sql(OPMType::Pipe);
     const auto links = QueryRows(sql + " ORDER BY ID", {iThingID});
@@ -127,7 +127,7 @@ void SetZoomStatus(SystemSession& session, RowId iShapeID, int zoomDiagram, bool
     values.emplace_back(iShapeID);
     ZoomTransaction::Execute("UPDATE tblShape SET iZoomedSD = ?, ZoomStatus = " +
                                  db::SqlBool(false) + " WHERE " + condition + " AND ID <> ? AND " +
-                                 StatementChannel::OpenSystemCondition(),
+                                 StatementChannel::OpenSystemCondition(session),
                              std::move(values));
 
     for (int i = 0; i <= session.lastDiagram; ++i) {
@@ -136,11 +136,10 @@ void SetZoomStatus(SystemSession& session, RowId iShapeID, int zoomDiagram, bool
         if (!window) continue;
         std::vector<db::Value> thingValues;
         const std::string thingCondition = samething::Condition(thing, thingValues);
-        const auto copies = StatementChannel::ColumnAsIds(
-            QueryRows("SELECT ID FROM tblShape WHERE " + thingCondition + " AND iSD = " +
-                          std::to_string(i) + " AND " + StatementChannel::OpenSystemCondition() +
-                          " ORDER BY ID",
-                      std::move(thingValues)));
+        const auto copies = StatementChannel::ColumnAsIds(QueryRows(
+            "SELECT ID FROM tblShape WHERE " + thingCondition + " AND iSD = " + std::to_string(i) +
+                " AND " + StatementChannel::OpenSystemCondition(session) + " ORDER BY ID",
+            std::move(thingValues)));
         for (const RowId copy : copies) window->IncreaseShapeWeight(copy);
     }
 }

@@ -40,7 +40,7 @@ void HighlightLinks(const SystemSession& session, RowId iShapeID, int direction)
     DiagramWindow* window = session.CurrentWindow();
     if (!window) return;
     std::string sql = "SELECT ID, OriginID, EndID FROM tblConnector WHERE " +
-                      StatementChannel::CurrentDiagramCondition();
+                      StatementChannel::CurrentDiagramCondition(session);
     sql += direction == 1 ? " AND OriginID = " + std::to_string(iShapeID)
                           : " AND EndID = " + std::to_string(iShapeID) + " AND Type <> " + OpmTypes::Sql(OPMType::Pipe);
     for (const LinkRow& link : LinkRows(sql + " ORDER BY ID")) {
@@ -79,7 +79,7 @@ void HighlightWholeLinks(const SystemSession& session, RowId iWholeID, int direc
     if (!window) return;
     const std::string sql =
         "SELECT ID, OriginID, EndID FROM tblConnector WHERE " +
-        StatementChannel::CurrentDiagramCondition() +
+        StatementChannel::CurrentDiagramCondition(session) +
         (direction == 1 ? " AND OriginID = " : " AND EndID = ") + std::to_string(iWholeID) +
         " AND Type <> " + OpmTypes::Sql(OPMType::Pipe) + " ORDER BY ID";
     // Every row alike: a link that ends at a state colours the link and the state's object.

@@ -35,7 +35,8 @@ std::string ChoosePattern(const SystemSession& session) {
     return name == kCancel ? std::string() : name;
 }
 
-void DrawPattern(const std::string& name, drawing::Page& page, drawing::Document& master) {
+void DrawPattern(SystemSession& session, const std::string& name, drawing::Page& page,
+                 drawing::Document& master) {
     const std::string pattern = db::SqlText(name);
     const StatementChannel::Rows shapes = StatementChannel::QueryRows(
         "SELECT " + ModelDatabase::SchemaColumnList("tblAlgorithmShape") +
@@ -71,7 +72,7 @@ void DrawPattern(const std::string& name, drawing::Page& page, drawing::Document
         }
         page.DeselectAll();
     }
-    OplText::GenerateOPL();
+    OplText::GenerateOPL(session);
 }
 
 void DeletePatternRows(const std::string& name) {

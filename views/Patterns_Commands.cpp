@@ -7,7 +7,7 @@
 
 namespace Patterns {
 
-void OpenPreWrittenPatterns(const SystemSession& session, DiagramWindow& window) {
+void OpenPreWrittenPatterns(SystemSession& session, DiagramWindow& window) {
     // Loaded before the wait, so that the serial looked up after it is the loaded page's.
     window.myPage();
     const uint64_t serial = window.LoadSerial();
@@ -16,7 +16,7 @@ void OpenPreWrittenPatterns(const SystemSession& session, DiagramWindow& window)
     DiagramWindow* target = DiagramWindow::WithLoadSerial(serial);
     const bool current = session.CurrentWindow() == target;
     if (name.empty() || !target || !current) return;
-    DrawPattern(name, target->myPage(), target->MasterDocument());
+    DrawPattern(session, name, target->myPage(), target->MasterDocument());
 }
 
 void DeletePreWrittenPatterns(const SystemSession& session) {

@@ -227,7 +227,7 @@ TEST_F(PatternCommands, AFailedCommitOfSaveAsIsReportedAndNotTakenForSuccess) {
 TEST_F(PatternCommands, ADrawnPatternIsStoredInTheOtherSystemsDiagram) {
     savePattern("Drive");
     TheSession().name = "System2";
-    Patterns::DrawPattern("Drive", page(), window->MasterDocument());
+    Patterns::DrawPattern(TheSession(), "Drive", page(), window->MasterDocument());
 
     EXPECT_EQ(shapesOf("tblShape", "System2"),
               (std::vector<std::string>{"0:Person<-", "0:Car<-", "0:Driving<-", "0:new<Car"}));
@@ -248,7 +248,7 @@ TEST_F(PatternCommands, ADrawnPatternIsStoredInTheOtherSystemsDiagram) {
 
 TEST_F(PatternCommands, APatternWithoutShapeRowsIsReportedAndNothingDrawn) {
     prompts.expectMessage("Pre-written algorithm Gone does not exist");
-    Patterns::DrawPattern("Gone", page(), window->MasterDocument());
+    Patterns::DrawPattern(TheSession(), "Gone", page(), window->MasterDocument());
     EXPECT_EQ(prompts.messages.at(0).icon, ui::Icon::Information);
     EXPECT_TRUE(page().ShapesInOrder().empty());
     EXPECT_EQ(countRows("tblShape", "Project = 'System1'"), 4);
