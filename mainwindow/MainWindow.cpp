@@ -214,7 +214,7 @@ void MainWindow::OpenSystem() {
     session_.lastDiagram = SystemDiagrams::LoadDiagramTable();
     if (session_.lastDiagram == -1) {
         session_.lastDiagram = 0;
-        SystemDiagrams::ShowFirstDiagram();
+        SystemDiagrams::ShowFirstDiagram(session_);
     } else {
         const PageEventsSuppressed opening;
         const std::vector<std::string> captions = ZoomingIn::DiagramCaptions();
@@ -341,7 +341,7 @@ void MainWindow::mnuDiagram_Click(int Index) {
     }
     session_.oplSnapshot.clear();
     oplwindow::ClearText();
-    SystemDiagrams::ActivateDiagram(Index);
+    SystemDiagrams::ActivateDiagram(session_, Index);
     {
         DiagramWindow* current = session_.CurrentWindow();
         if (session_.diagrams[static_cast<size_t>(Index)].loaded == 0) {

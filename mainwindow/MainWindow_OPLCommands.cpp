@@ -121,7 +121,7 @@ std::string DecodeImportedText(const QByteArray& bytes) {
     return QString::fromLatin1(bytes).toStdString();
 }
 
-void ImportSentences(const std::string& text) {
+void ImportSentences(SystemSession& session, const std::string& text) {
     // One rebuild of the text at the end, and one transaction for the whole import: each
     // sentence is a savepoint inside it, kept or rolled back whole. A failed write loses the
     // whole import, said once.
@@ -136,7 +136,7 @@ void ImportSentences(const std::string& text) {
         }
         for (std::string sentence : parsetext::SplitSentences(Replace(text, "\"", ""))) {
             if (sentence.back() != '.') sentence += '.';
-            sentenceexecution::Execute(sentence);
+            sentenceexecution::Execute(session, sentence);
             if (writes.failed()) break;
         }
         stored = !writes.failed() && StatementChannel::CommitOrReport(import);
@@ -169,7 +169,7 @@ void mnuImportFromFile_Click(SystemSession& session) {
                    ui::Buttons::OK, ui::Icon::Exclamation);
         return;
     }
-    ImportSentences(DecodeImportedText(bytes));
+    ImportSentences(session, DecodeImportedText(bytes));
 }
 
 // ---- Highlighting ----------------------------------------------------------------------------
@@ -313,7 +313,7 @@ void HighlightSentence(SystemSession& session, std::string strSentence, OPMType 
     if (!w) return;
     gObjOrigin = drawing::Shape();
     gObjEnd = drawing::Shape();
-    ParsedSentence parse = SentenceParser::ParseSentence(kind, strVerb, strSentence);
+    ParsedSentence parse = SentenceParser::ParseSentence(session, kind, strVerb, strSentence);
     if (!parse.parsed) return;
     std::string& origin = parse.originName;
     const OPMType originType = parse.originType;
@@ -385,7 +385,8 @@ void HighlightSentence(SystemSession& session, std::string strSentence, OPMType 
     // member's state, as the sentence drew it.
     std::vector<std::string> endStates;
     if (procedural && Contains(end, ",")) {
-        for (const ParsedNameLists::ListMember& member : ParsedNameLists::ClassifyMembers(end)) {
+        for (const ParsedNameLists::ListMember& member :
+             ParsedNameLists::ClassifyMembers(session, end)) {
             ends.push_back(member.name);
             endTypes.push_back(member.type);
             endStates.push_back(member.state);

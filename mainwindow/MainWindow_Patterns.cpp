@@ -75,12 +75,12 @@ void Wire(MainWindow& main) {
 void mnuOpenPattern_Click(SystemSession& session) {
     const Command command;
     if (DiagramWindow* window = session.CurrentWindow())
-        Patterns::OpenPreWrittenPatterns(*window);
+        Patterns::OpenPreWrittenPatterns(session, *window);
 }
 
 void mnuDeletePattern_Click(SystemSession& session) {
     const Command command;
-    if (session.CurrentWindow()) Patterns::DeletePreWrittenPatterns();
+    if (session.CurrentWindow()) Patterns::DeletePreWrittenPatterns(session);
 }
 
 void mnuSavePattern_Click(MainWindow& main) {

@@ -120,7 +120,7 @@ void mnuConnectedShapes_Click(SystemSession& session) {
         RowRef chosen{pagelookup::RowIdOf(gObjOrigin), RowKind::Shape};
         const bool hasRow = RowKindOfType(pagelookup::TypeOf(gObjOrigin), chosen.kind);
         window->DisSelectAll();
-        if (hasRow) ConnectedShapesHighlight::ShowConnectedShapes(chosen);
+        if (hasRow) ConnectedShapesHighlight::ShowConnectedShapes(session, chosen);
     } else {
         ui::MsgBox("You must select a shape first.", ui::Buttons::OK, ui::Icon::Exclamation);
     }
@@ -137,7 +137,7 @@ void mnuShowConnectedShapes_Click(SystemSession& session) {
     gObjOrigin = drawing::Shape();
     if (name.empty() || type.empty()) return;
     window->DisSelectAll();
-    ConnectedShapesWindow::Instance().LoadQuery(name, type);
+    ConnectedShapesWindow::Instance(session).LoadQuery(name, type);
 }
 
 void mnuPrint_Click(MainWindow& main) {

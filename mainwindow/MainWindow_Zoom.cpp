@@ -48,7 +48,7 @@ RowId SelectedShapeRow() {
 // on it goes.
 void RedrawCurrentDiagram(SystemSession& session) {
     if (DiagramWindow* window = session.CurrentWindow()) window->UnloadForm();
-    SystemDiagrams::ActivateDiagram(session.currentDiagram);
+    SystemDiagrams::ActivateDiagram(session, session.currentDiagram);
     if (DiagramWindow* window = session.CurrentWindow())
         window->OpenDocument(session.CurrentDiagramId());
 }
@@ -107,8 +107,8 @@ void MainWindow::mnuZoomIn_Click() {
         ui::MsgBox("This shape is already zoomed in", ui::Buttons::OK, ui::Icon::Information);
     } else if (!refined) {
         const int lastDiagram = session_.lastDiagram;
-        SystemDiagrams::ActivateDiagram(session_.lastDiagram + 1);
-        if (!ZoomingIn::ZoomIntoThing(thing, parentDiagram)) {
+        SystemDiagrams::ActivateDiagram(session_, session_.lastDiagram + 1);
+        if (!ZoomingIn::ZoomIntoThing(session_, thing, parentDiagram)) {
             // Nothing was written: the new diagram goes again and the parent is current.
             const int newDiagram = session_.currentDiagram;
             if (DiagramWindow* created = session_.windows[static_cast<size_t>(newDiagram)])
@@ -118,7 +118,7 @@ void MainWindow::mnuZoomIn_Click() {
             RemoveDiagramItem(newDiagram);
             session_.diagrams.resize(static_cast<size_t>(lastDiagram) + 1);
             session_.lastDiagram = lastDiagram;
-            SystemDiagrams::ActivateDiagram(parentDiagram);
+            SystemDiagrams::ActivateDiagram(session_, parentDiagram);
             RedrawCurrentDiagram(session_);
             OplText::GenerateOPL(session_);
             return;
@@ -172,8 +172,9 @@ void MainWindow::mnuZoomOut_Click() {
             ZoomTransaction zoom;
             if (RowUpdates::ShiftDiagramsForZoomOut(session_)) {
                 const ZoomingOut::ZoomedOutRows moved =
-                    ZoomingOut::ZoomOutOfThing(innerDiagram, thing);
-                if (!moved.copied.empty()) ZoomingOut::LiftLinksToOuterDiagram(moved, innerDiagram, thing);
+                    ZoomingOut::ZoomOutOfThing(session_, innerDiagram, thing);
+                if (!moved.copied.empty())
+                    ZoomingOut::LiftLinksToOuterDiagram(session_, moved, innerDiagram, thing);
                 done = zoom.Commit();
             }
         }
