@@ -17,6 +17,7 @@
 #include "oplgen/OplText.h"
 #include "oplparse/OplWindow.h"
 #include "store/Globals.h"
+#include "store/RowId.h"
 #include "store/StatementChannel.h"
 
 #include <QTextCursor>
@@ -46,15 +47,15 @@ void Require(bool done, const char* what) {
     std::abort();
 }
 
-int ShapeRows() {
-    const auto n = StatementChannel::QueryValue("SELECT Count(*) AS n FROM tblShape", "n");
-    return n ? static_cast<int>(n->toInt()) : 0;
+// The newest row of a table: a row added has a higher identifier (never reused). Found at
+// the end of the table's tree; a count would read the whole table, sweeping the processor's
+// caches of what the timed action uses, and more so in the crowded files.
+RowId NewestRow(const std::string& table) {
+    const auto id = StatementChannel::QueryValue("SELECT Max(ID) AS id FROM " + table, "id");
+    return id && !id->isNull() ? static_cast<RowId>(id->toInt()) : kNoRow;
 }
-
-int LinkRows() {
-    const auto n = StatementChannel::QueryValue("SELECT Count(*) AS n FROM tblConnector", "n");
-    return n ? static_cast<int>(n->toInt()) : 0;
-}
+RowId NewestShape() { return NewestRow("tblShape"); }
+RowId NewestLink() { return NewestRow("tblConnector"); }
 
 // A diagram refining the zoomed thing, made current and left loaded.
 int ZoomIntoTheThing(OpenModel& model) {
@@ -68,8 +69,7 @@ int ZoomIntoTheThing(OpenModel& model) {
 // What an action needs before it is timed, on the opened model; answers a value it uses.
 using Prepare = int (*)(OpenModel&);
 using Act = void (*)(OpenModel&, int prepared);
-// That the action did its work, after it is timed: the row counts read whole tables, which
-// would weigh on the crowded files alone.
+// That the action did its work, checked after it is timed.
 using Check = void (*)(int prepared);
 
 struct CrowdAction {
@@ -82,23 +82,23 @@ struct CrowdAction {
 
 int Nothing(OpenModel&) { return 0; }
 void Unchecked(int) {}
-void ShapeAdded(int shapesBefore) { Require(ShapeRows() > shapesBefore, "no shape was added"); }
+void ShapeAdded(int newestBefore) { Require(NewestShape() > newestBefore, "no shape was added"); }
 
 int NothingSelected(OpenModel& model) {
     model.CurrentDiagram().DisSelectAll();
     model.TypeInto("Tank");
-    return ShapeRows();
+    return NewestShape();
 }
 void DropThing(OpenModel& model, int) { model.Main().Toolbar1_ButtonClick(OPMType::Object); }
 
 int SelectLinkEnds(OpenModel& model) {
     model.Select({"Object 2", "Processing 0"});
-    return LinkRows();
+    return NewestLink();
 }
 void DropLink(OpenModel& model, int) { model.Main().Toolbar1_ButtonClick(OPMType::Effect); }
-void LinkAdded(int linksBefore) { Require(LinkRows() > linksBefore, "no link was dropped"); }
+void LinkAdded(int newestBefore) { Require(NewestLink() > newestBefore, "no link was dropped"); }
 
-int CountShapes(OpenModel&) { return ShapeRows(); }
+int NewestShapeBefore(OpenModel&) { return NewestShape(); }
 void TypeSentence(OpenModel&, int) {
     OplWindow::Instance()->txtOPL_GotFocus();  // the modeller's click into the box
     QTextEdit* box = OplWindow::Instance()->txtOPL;
@@ -152,7 +152,7 @@ void RebuildText(OpenModel&, int) {
 const CrowdAction kActions[] = {
     {"toolbar_drop", false, NothingSelected, DropThing, ShapeAdded},
     {"link_drop", false, SelectLinkEnds, DropLink, LinkAdded},
-    {"typed_sentence", false, CountShapes, TypeSentence, ShapeAdded},
+    {"typed_sentence", false, NewestShapeBefore, TypeSentence, ShapeAdded},
     {"window_menu_switch", false, ZoomIntoTheThing, SwitchToTop, Unchecked},
     {"first_visit", false, UnvisitedDiagram, VisitFirstTime, Unchecked},
     {"zoom_in", false, SelectZoomedThing, ZoomIn, Unchecked},
