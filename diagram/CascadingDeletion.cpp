@@ -49,8 +49,8 @@ void CascadeThingBelow(int root, const std::string& name, const std::string& par
             if (w->IsOriginSelected()) w->DeleteSelected();
             w->DisSelectAll();
         } else {
-            const RowId id =
-                IdLookups::GetShapeIDByNameIn(OPLRead::DiagramId(i), name, parentName);
+            const RowId id = IdLookups::GetShapeIDByNameIn(
+                TheSession(), OPLRead::DiagramId(TheSession(), i), name, parentName);
             if (id > 0) DeleteThingRecords(i, id);
         }
     }
@@ -99,7 +99,7 @@ std::vector<int> DiagramsBelow(int diagramIndex) {
 
 void CascadeLinkDeletion(int diagramIndex, const samething::Identity& origin,
                          const samething::Identity& end, OPMType type) {
-    const std::string root = OPLRead::DiagramId(diagramIndex);
+    const std::string root = OPLRead::DiagramId(TheSession(), diagramIndex);
     if (root.empty()) return;
     const std::string prefix = root + ".";
     const std::string system = db::SqlText(TheSession().name);

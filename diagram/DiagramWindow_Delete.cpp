@@ -181,5 +181,5 @@ void DiagramWindow::myPage_BeforeShapeDelete(const drawing::Shape& Shape) {
         pageredraw::RedrawOpenPages();
         return;
     }
-    if (gBatchDepth == 0) OplText::GenerateOPL();
+    if (gBatchDepth == 0) OplText::GenerateOPL(TheSession());
 }

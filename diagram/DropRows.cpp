@@ -157,7 +157,7 @@ RowId InsertConnector(RowId origin, RowId end, drawing::Shape& L, bool* duplicat
     // in its place.
     if (StatementChannel::QueryHasRow("SELECT ID FROM tblConnector WHERE Name = ? AND OriginID = ? "
                                       "AND EndID = ? AND " +
-                                          StatementChannel::CurrentDiagramCondition(),
+                                          StatementChannel::CurrentDiagramCondition(TheSession()),
                                       {verb, origin, end})) {
         if (duplicate) *duplicate = true;
         return kNoRow;

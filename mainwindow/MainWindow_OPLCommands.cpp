@@ -133,7 +133,7 @@ void ImportSentences(const std::string& text) {
         }
         for (std::string sentence : parsetext::SplitSentences(Replace(text, "\"", ""))) {
             if (sentence.back() != '.') sentence += '.';
-            sentenceexecution::Execute(sentence);
+            sentenceexecution::Execute(TheSession(), sentence);
             if (writes.failed()) break;
         }
         stored = !writes.failed() && StatementChannel::CommitOrReport(import);
@@ -179,14 +179,14 @@ void Paint(DiagramWindow& w, RowId id, RowKind kind = RowKind::Shape) {
 
 // A mutual relation is found whichever of its things the sentence names first.
 void PaintLink(DiagramWindow& w, RowId origin, RowId end, bool eitherWay = false) {
-    RowId link = IdLookups::GetConnectorID(origin, end);
-    if (link == kNoRow && eitherWay) link = IdLookups::GetConnectorID(end, origin);
+    RowId link = IdLookups::GetConnectorID(TheSession(), origin, end);
+    if (link == kNoRow && eitherWay) link = IdLookups::GetConnectorID(TheSession(), end, origin);
     Paint(w, link, RowKind::Link);
 }
 
-RowId Id(const std::string& name) { return IdLookups::GetShapeIDByName(name, ""); }
+RowId Id(const std::string& name) { return IdLookups::GetShapeIDByName(TheSession(), name, ""); }
 RowId IdIn(const std::string& name, const std::string& parent) {
-    return IdLookups::GetShapeIDByName(name, parent);
+    return IdLookups::GetShapeIDByName(TheSession(), name, parent);
 }
 
 bool IsObjectKind(OPMType type) {
@@ -224,9 +224,9 @@ void mnuHighlightSentence_Click() {
         origin = EndOf(gObjOrigin);
         end = EndOf(gObjEnd);
         w->DisSelectAll();
-        if (IdLookups::GetConnectorID(origin.id, end.id) == kNoRow) {
+        if (IdLookups::GetConnectorID(TheSession(), origin.id, end.id) == kNoRow) {
             std::swap(origin, end);
-            if (IdLookups::GetConnectorID(origin.id, end.id) == kNoRow) {
+            if (IdLookups::GetConnectorID(TheSession(), origin.id, end.id) == kNoRow) {
                 ui::MsgBox("Invalid selection\r\nPlease try again", ui::Buttons::OK,
                            ui::Icon::Exclamation);
                 return;
@@ -306,7 +306,7 @@ void HighlightSentence(std::string strSentence, OPMType kind, std::string strVer
     if (!w) return;
     gObjOrigin = drawing::Shape();
     gObjEnd = drawing::Shape();
-    ParsedSentence parse = SentenceParser::ParseSentence(kind, strVerb, strSentence);
+    ParsedSentence parse = SentenceParser::ParseSentence(TheSession(), kind, strVerb, strSentence);
     if (!parse.parsed) return;
     std::string& origin = parse.originName;
     const OPMType originType = parse.originType;
@@ -377,7 +377,8 @@ void HighlightSentence(std::string strSentence, OPMType kind, std::string strVer
     // member's state, as the sentence drew it.
     std::vector<std::string> endStates;
     if (procedural && Contains(end, ",")) {
-        for (const ParsedNameLists::ListMember& member : ParsedNameLists::ClassifyMembers(end)) {
+        for (const ParsedNameLists::ListMember& member :
+             ParsedNameLists::ClassifyMembers(TheSession(), end)) {
             ends.push_back(member.name);
             endTypes.push_back(member.type);
             endStates.push_back(member.state);
@@ -392,7 +393,7 @@ void HighlightSentence(std::string strSentence, OPMType kind, std::string strVer
         Paint(*w, o);
         RowId symbol = kNoRow;
         if (structural) {
-            symbol = IdLookups::GetSymbolIDFrom(o, kind);
+            symbol = IdLookups::GetSymbolIDFrom(TheSession(), o, kind);
             Paint(*w, symbol);
             PaintLink(*w, o, symbol);
         }

@@ -73,12 +73,13 @@ void Wire(MainWindow& main) {
 
 void mnuOpenPattern_Click() {
     const Command command;
-    if (DiagramWindow* window = TheSession().CurrentWindow()) Patterns::OpenPreWrittenPatterns(*window);
+    if (DiagramWindow* window = TheSession().CurrentWindow())
+        Patterns::OpenPreWrittenPatterns(TheSession(), *window);
 }
 
 void mnuDeletePattern_Click() {
     const Command command;
-    if (TheSession().CurrentWindow()) Patterns::DeletePreWrittenPatterns();
+    if (TheSession().CurrentWindow()) Patterns::DeletePreWrittenPatterns(TheSession());
 }
 
 void mnuSavePattern_Click(MainWindow& main) {

@@ -51,7 +51,7 @@ void ShowView(MainWindow& main, const char* item, const char* suffix,
     window->HideShapes();
     const std::vector<RowId> hiddenLinks = (window->*make)();
     window->SetCaption(ZoomingIn::DiagramCaption(TheSession().currentDiagram) + " " + suffix);
-    OplText::GenerateOPL(hiddenLinks);
+    OplText::GenerateOPL(TheSession(), hiddenLinks);
 }
 
 void Connect(MainWindow& main, const char* item, std::function<void()> handler,
@@ -98,7 +98,7 @@ void mnuOPM_Click(MainWindow& main) {
     if (!window) return;
     window->ResetColors();
     window->SetEnabled(true);
-    OplText::GenerateOPL();
+    OplText::GenerateOPL(TheSession());
 }
 
 void mnuResetColors_Click() {
@@ -116,7 +116,7 @@ void mnuConnectedShapes_Click() {
         RowRef chosen{pagelookup::RowIdOf(gObjOrigin), RowKind::Shape};
         const bool hasRow = RowKindOfType(pagelookup::TypeOf(gObjOrigin), chosen.kind);
         window->DisSelectAll();
-        if (hasRow) ConnectedShapesHighlight::ShowConnectedShapes(chosen);
+        if (hasRow) ConnectedShapesHighlight::ShowConnectedShapes(TheSession(), chosen);
     } else {
         ui::MsgBox("You must select a shape first.", ui::Buttons::OK, ui::Icon::Exclamation);
     }
@@ -133,7 +133,7 @@ void mnuShowConnectedShapes_Click() {
     gObjOrigin = drawing::Shape();
     if (name.empty() || type.empty()) return;
     window->DisSelectAll();
-    ConnectedShapesWindow::Instance().LoadQuery(name, type);
+    ConnectedShapesWindow::Instance(TheSession()).LoadQuery(name, type);
 }
 
 void mnuPrint_Click(MainWindow& main) {

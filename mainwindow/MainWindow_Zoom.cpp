@@ -47,7 +47,7 @@ RowId SelectedShapeRow() {
 // on it goes.
 void RedrawCurrentDiagram() {
     if (DiagramWindow* window = TheSession().CurrentWindow()) window->UnloadForm();
-    SystemDiagrams::ActivateDiagram(TheSession().currentDiagram);
+    SystemDiagrams::ActivateDiagram(TheSession(), TheSession().currentDiagram);
     if (DiagramWindow* window = TheSession().CurrentWindow()) window->OpenDocument(TheSession().CurrentDiagramId());
 }
 
@@ -105,8 +105,8 @@ void MainWindow::mnuZoomIn_Click() {
         ui::MsgBox("This shape is already zoomed in", ui::Buttons::OK, ui::Icon::Information);
     } else if (!refined) {
         const int lastDiagram = TheSession().lastDiagram;
-        SystemDiagrams::ActivateDiagram(TheSession().lastDiagram + 1);
-        if (!ZoomingIn::ZoomIntoThing(thing, parentDiagram)) {
+        SystemDiagrams::ActivateDiagram(TheSession(), TheSession().lastDiagram + 1);
+        if (!ZoomingIn::ZoomIntoThing(TheSession(), thing, parentDiagram)) {
             // Nothing was written: the new diagram goes again and the parent is current.
             const int newDiagram = TheSession().currentDiagram;
             if (DiagramWindow* created = TheSession().windows[static_cast<size_t>(newDiagram)]) created->UnloadForm();
@@ -115,9 +115,9 @@ void MainWindow::mnuZoomIn_Click() {
             RemoveDiagramItem(newDiagram);
             TheSession().diagrams.resize(static_cast<size_t>(lastDiagram) + 1);
             TheSession().lastDiagram = lastDiagram;
-            SystemDiagrams::ActivateDiagram(parentDiagram);
+            SystemDiagrams::ActivateDiagram(TheSession(), parentDiagram);
             RedrawCurrentDiagram();
-            OplText::GenerateOPL();
+            OplText::GenerateOPL(TheSession());
             return;
         }
         // The activation captioned the diagram before it had rows; now its title is known.
@@ -129,7 +129,7 @@ void MainWindow::mnuZoomIn_Click() {
         if (current) current->OpenDocument(TheSession().CurrentDiagramId());
         if (gOpenDiagramList.size() == 3 && current) current->Resize();
         if (current) current->SetEnabled(true);
-        OplText::GenerateOPL();
+        OplText::GenerateOPL(TheSession());
     } else {
         mnuDiagram_Click(row.zoomedDiagram);
     }
@@ -166,10 +166,11 @@ void MainWindow::mnuZoomOut_Click() {
         {
             // Renumbering, shapes and links: all of it or, on a failed write, none.
             ZoomTransaction zoom;
-            if (RowUpdates::ShiftDiagramsForZoomOut()) {
+            if (RowUpdates::ShiftDiagramsForZoomOut(TheSession())) {
                 const ZoomingOut::ZoomedOutRows moved =
-                    ZoomingOut::ZoomOutOfThing(innerDiagram, thing);
-                if (!moved.copied.empty()) ZoomingOut::LiftLinksToOuterDiagram(moved, innerDiagram, thing);
+                    ZoomingOut::ZoomOutOfThing(TheSession(), innerDiagram, thing);
+                if (!moved.copied.empty())
+                    ZoomingOut::LiftLinksToOuterDiagram(TheSession(), moved, innerDiagram, thing);
                 done = zoom.Commit();
             }
         }
@@ -180,7 +181,7 @@ void MainWindow::mnuZoomOut_Click() {
             CloseSystem();
             TheSession().name = systemName;
             OpenSystem();
-            OplText::GenerateOPL();
+            OplText::GenerateOPL(TheSession());
         }
     } else {
         ui::MsgBox("This shape is already zoomed out", ui::Buttons::OK, ui::Icon::Information);

@@ -215,7 +215,7 @@ TEST_F(MainWindowBehaviour, ANewChildTakesTheFirstFreeNumberAfterTen) {
     shapeIn("Car", "0", 0, "Garage");
     for (int k = 1; k <= 10; ++k) shapeIn("Part", "0." + std::to_string(k), k, "Garage");
     start();
-    SystemDiagrams::ActivateDiagram(TheSession().lastDiagram + 1);
+    SystemDiagrams::ActivateDiagram(TheSession(), TheSession().lastDiagram + 1);
     EXPECT_EQ(TheSession().currentDiagram, 11);
     EXPECT_EQ(TheSession().diagrams[11].id, "0.11");
     EXPECT_EQ(diagramCaption(11), "SD11 ");
@@ -228,7 +228,7 @@ TEST_F(MainWindowBehaviour, ANewChildFillsTheFirstGapAmongItsSiblingsOnly) {
     int index = 0;
     for (const char* id : {"0.1", "0.3", "0.02", "0.2.1"}) shapeIn("Part", id, ++index, "Garage");
     start();
-    SystemDiagrams::ActivateDiagram(TheSession().lastDiagram + 1);
+    SystemDiagrams::ActivateDiagram(TheSession(), TheSession().lastDiagram + 1);
     EXPECT_EQ(TheSession().currentDiagram, 5);
     EXPECT_EQ(TheSession().diagrams[5].id, "0.2");
 }

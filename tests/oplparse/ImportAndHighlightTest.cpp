@@ -341,7 +341,7 @@ TEST_F(ImportAndHighlight, ImportingGivesTheRowsThatTypingGives) {
 
     form.reset();
     restartOnEmptySystem();
-    form = std::make_unique<OplWindow>();
+    form = std::make_unique<OplWindow>(TheSession());
     form->show();
     clickIntoBox();
     for (const std::string& s : sentences) {

@@ -26,10 +26,10 @@ protected:
     void SetUp() override {
         EnsureQtApplication();
         Editing::SetUp();
-        form = std::make_unique<OplWindow>();
+        form = std::make_unique<OplWindow>(TheSession());
         form->resize(600, 400);
         form->show();
-        OplText::GenerateOPL();
+        OplText::GenerateOPL(TheSession());
         prompts.onFailure = [](const std::string& what) { ADD_FAILURE() << what; };
     }
     void TearDown() override {

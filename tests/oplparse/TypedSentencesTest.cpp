@@ -272,7 +272,7 @@ TEST_F(TypedSentences, NamesKeepTheirLetters) {
         SCOPED_TRACE(c.sentence);
         form.reset();
         restartOnEmptySystem();
-        form = std::make_unique<OplWindow>();
+        form = std::make_unique<OplWindow>(TheSession());
         if (c.shapes.empty()) prompts.expectMessage("Not a valid OPM sentence.");
         type(c.sentence);
         std::vector<std::string> stored = shapes();
@@ -343,7 +343,7 @@ TEST_F(TypedSentences, TypingSurvivesARebuildAndAWhileElsewhere) {
     const RowId op = testsupport::insertShape("Operator", OPMType::Object);
     testsupport::insertLink(op, testsupport::insertShape("Welding", OPMType::Process),
                             OPMType::Agent, "handles");
-    OplText::GenerateOPL();
+    OplText::GenerateOPL(TheSession());
     EXPECT_NE(text().find("Operator handles Welding."), std::string::npos) << text();
     EXPECT_EQ(text().substr(text().size() - 20), "Cooking yields Soup.") << text();
     // Coming back from a message box or another window takes no new snapshot.

@@ -65,14 +65,14 @@ TEST_F(ConnectedShapes, EachChosenShapeColoursWhatTheModelConnectsWithIt) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.chosen);
         window->ResetColors();
-        ConnectedShapesHighlight::ShowConnectedShapes({c.id, RowKind::Shape});
+        ConnectedShapesHighlight::ShowConnectedShapes(TheSession(), {c.id, RowKind::Shape});
         EXPECT_EQ(colours(), c.expected);
     }
 }
 
 TEST_F(ConnectedShapes, AChosenLinkColoursOnlyItselfNotTheShapeWithItsIdentifier) {
     ASSERT_TRUE(shape(agent).Exists());  // the shape row with the link's identifier
-    ConnectedShapesHighlight::ShowConnectedShapes({agent, RowKind::Link});
+    ConnectedShapesHighlight::ShowConnectedShapes(TheSession(), {agent, RowKind::Link});
     EXPECT_EQ(colours(), only({"agent"}));
 }
 
@@ -145,7 +145,7 @@ TEST_F(ForksAndWholes, AForkIsSeenThroughToItsFirstSource) {
     window->OpenDocument("0");
     gSuppressPageEvents = 0;
 
-    ConnectedShapesHighlight::ShowConnectedShapes({flying, RowKind::Shape});
+    ConnectedShapesHighlight::ShowConnectedShapes(TheSession(), {flying, RowKind::Shape});
     EXPECT_TRUE(red(flying));
     EXPECT_TRUE(red(agent, RowKind::Link));
     EXPECT_TRUE(red(first));
@@ -168,7 +168,7 @@ TEST_F(ForksAndWholes, EveryWholeLinkToAStateColoursTheStatesObject) {
     window->OpenDocument("0");
     gSuppressPageEvents = 0;
 
-    ConnectedShapesHighlight::ShowConnectedShapes({wheel, RowKind::Shape});
+    ConnectedShapesHighlight::ShowConnectedShapes(TheSession(), {wheel, RowKind::Shape});
     EXPECT_TRUE(red(wheel));
     EXPECT_FALSE(red(car));
     for (RowId l : {toOpen, toShut}) EXPECT_TRUE(red(l, RowKind::Link)) << l;
