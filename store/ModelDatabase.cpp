@@ -56,8 +56,8 @@ bool hasColumn(const std::vector<std::string>& columns, std::string_view name) {
 const char* const kCannotBeWritten =
     "it cannot be written (the file is read-only or you have no permission to change it)";
 
-bool refusedAsReadOnly(db::Connection& connection) {
-    return (sqlite3_extended_errcode(connection.handle()) & 0xff) == SQLITE_READONLY;
+bool refusedAsReadOnly() {
+    return (sqlite3_extended_errcode(gConnection.handle()) & 0xff) == SQLITE_READONLY;
 }
 
 // Two programs started at once may switch the file together; SQLite turns one away at once,
@@ -93,64 +93,54 @@ void awaitTablesOfAFileBeingMade() {
     }
 }
 
-// What makes an existing file unusable, or "" when it can be used, found on `connection`,
-// open on the file. Only reads: a file that is refused is left as it was.
-std::string problemOfExistingFile(db::Connection& connection) {
-    if (connection.isReadOnly()) return kCannotBeWritten;
+// What makes an existing file unusable, or "" when it can be used. Only reads: a file that
+// is refused is left as it was.
+std::string problemOfExistingFile() {
+    if (gConnection.isReadOnly()) return kCannotBeWritten;
     // The database file may be writable while its log files, left by another user's
     // program, are not: taking the write lock, and giving it back at once, tells.
-    if (!connection.execute("BEGIN IMMEDIATE")) {
-        if (refusedAsReadOnly(connection)) return kCannotBeWritten;
-    } else if (!connection.execute("ROLLBACK")) {
-        return "the file is damaged (" + connection.lastError() + ")";
+    if (!gConnection.execute("BEGIN IMMEDIATE")) {
+        if (refusedAsReadOnly()) return kCannotBeWritten;
+    } else if (!gConnection.execute("ROLLBACK")) {
+        return "the file is damaged (" + gConnection.lastError() + ")";
     }
     db::Recordset check;
-    check.setActiveConnection(&connection);
+    check.setActiveConnection(&gConnection);
     check.setSource("PRAGMA quick_check(1)");
     if (!check.open()) {
-        if (refusedAsReadOnly(connection)) return kCannotBeWritten;
-        return "the file is damaged (" + connection.lastError() + ")";
+        if (refusedAsReadOnly()) return kCannotBeWritten;
+        return "the file is damaged (" + gConnection.lastError() + ")";
     }
     const std::string verdict = check.field("quick_check").toString();
     if (verdict != "ok") return "the file is damaged (" + verdict + ")";
     check.close();
     // A newer program may hold its tables otherwise: its file is refused as such first.
-    if (std::string problem = SchemaMigration::ProblemOfVersion(connection); !problem.empty())
+    if (std::string problem = SchemaMigration::ProblemOfVersion(gConnection); !problem.empty())
         return problem;
 
     // A look-up the database refuses (another program holding the file) is no missing table.
-    const auto unread = [&] { return "it could not be read (" + connection.lastError() + ")"; };
+    const auto unread = [] { return "it could not be read (" + gConnection.lastError() + ")"; };
     for (const TableDescriptions::Table& description : TableDescriptions::Tables()) {
         const std::string table(description.name);
-        if (!connection.tableExists(table)) {
-            if (!connection.lastError().empty()) return unread();
-            if (std::string view = ForeignTables::ViewInPlaceOf(connection, table);
+        if (!gConnection.tableExists(table)) {
+            if (!gConnection.lastError().empty()) return unread();
+            if (std::string view = ForeignTables::ViewInPlaceOf(gConnection, table);
                 !view.empty())
                 return view;
             return "the table " + table + " is missing";
         }
-        const std::vector<std::string> present = columnsOf(connection, table);
-        if (!connection.lastError().empty()) return unread();
+        const std::vector<std::string> present = columnsOf(gConnection, table);
+        if (!gConnection.lastError().empty()) return unread();
         for (const TableDescriptions::Column& column : description.columns) {
             if (!hasColumn(present, column.name))
                 return "the column " + std::string(column.name) + " of the table " + table +
                        " is missing";
         }
         // Made elsewhere: what our statements would trip over once they write.
-        if (std::string problem = ForeignTables::ProblemOf(connection, table); !problem.empty())
+        if (std::string problem = ForeignTables::ProblemOf(gConnection, table); !problem.empty())
             return problem;
     }
     return "";
-}
-
-// The checks read every page of the file. They run on a connection of their own, closed
-// after them, so that those pages leave with it: kept by the program's connection, they
-// would fill its page cache, which then costs every commit a walk over all its pages.
-std::string problemOfExistingFileOnItsOwnConnection() {
-    db::Connection checker;
-    checker.setConnectionString(gConnection.databasePath());
-    if (!checker.open(false)) return "it could not be read (" + checker.lastError() + ")";
-    return problemOfExistingFile(checker);
 }
 
 }  // namespace
@@ -227,7 +217,7 @@ std::string OpenModelDatabase(SystemSession& session, const std::string& folder)
         }
     }
     awaitTablesOfAFileBeingMade();
-    if (const std::string problem = problemOfExistingFileOnItsOwnConnection(); !problem.empty())
+    if (const std::string problem = problemOfExistingFile(); !problem.empty())
         return refuse(" cannot be used: ", problem);
     if (!switchToWriteAheadLog()) return refuse(" cannot be used: ", gConnection.lastError());
     SchemaMigration::BringUpToCurrentVersion(gConnection);
