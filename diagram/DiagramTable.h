@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+struct TiledStrip;
+
 namespace SystemDiagrams {
 
 // Fills the session's diagram table from the open system's shape rows, one row per diagram index up to the
@@ -26,9 +28,10 @@ NewDiagram FreeChildDiagram(const std::string& parentId);
 // nullopt when they cannot be read (reported).
 std::optional<bool> DiagramTableAsStored();
 
-// gOpenDiagramList := the loaded diagrams (mode -1), or the loaded diagrams but the current one
-// (mode 0); any other mode gives an empty list. gTiled is set once a list is not empty.
-void BuildOpenDiagramList(int mode);
+// The strip's openDiagrams := the loaded diagrams (mode -1), or the loaded diagrams but the
+// current one (mode 0); any other mode gives an empty list. Its tiled flag is set once a list
+// is not empty.
+void BuildOpenDiagramList(TiledStrip& strip, int mode);
 
 // The number of loaded diagrams.
 int CountOpenDiagrams();

@@ -22,8 +22,10 @@ void ShowMenuItem(int i) {
         events->DiagramShown(i, ZoomingIn::DiagramCaption(i));
 }
 
-void ArrangeWindows() {
-    if (MainWindowEvents* events = MainWindowEvents::Registered()) events->ArrangeDiagramWindows();
+// The strip lists its diagrams afresh (listMode as BuildOpenDiagramList takes it).
+void ArrangeWindows(int listMode) {
+    if (MainWindowEvents* events = MainWindowEvents::Registered())
+        events->ArrangeDiagramWindows(listMode);
 }
 
 DiagramWindow*& Slot(SystemSession& session, int i) {
@@ -41,8 +43,7 @@ void ActivateDiagram(SystemSession& session, int n) {
         session.lastDiagram = std::max(n, fresh.index);
         Uncheck(session.currentDiagram);
         // The window that was current moves into the strip.
-        BuildOpenDiagramList(-1);
-        ArrangeWindows();
+        ArrangeWindows(-1);
         session.currentDiagram = session.lastDiagram;
         // Indexes another program took stay rows of their own, never loaded here.
         for (size_t k = session.diagrams.size();
@@ -65,10 +66,9 @@ void ActivateDiagram(SystemSession& session, int n) {
     if (!window) window = DiagramWindow::Create();
     window->SetVisible(true);
     window->SetCaption(ZoomingIn::DiagramCaption(n));
-    window->Resize();
+    window->Resize(MainWindowEvents::StripTiled());
     ShowMenuItem(n);
-    BuildOpenDiagramList(0);
-    ArrangeWindows();
+    ArrangeWindows(0);
 }
 
 void ShowFirstDiagram(SystemSession& session) {

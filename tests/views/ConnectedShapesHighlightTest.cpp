@@ -79,11 +79,11 @@ TEST_F(ConnectedShapes, AChosenLinkColoursOnlyItselfNotTheShapeWithItsIdentifier
 TEST_F(ConnectedShapes, CommandTakesTheSingleSelectedShapeAndResetColorsUndoesIt) {
     // No selection, or two shapes: the message, nothing coloured.
     prompts.expectMessage("You must select a shape first.");
-    viewcommands::mnuConnectedShapes_Click();
+    viewcommands::mnuConnectedShapes_Click(TheSession());
     page().Select(shape(car));
     page().Select(shape(wheel));
     prompts.expectMessage("You must select a shape first.");
-    viewcommands::mnuConnectedShapes_Click();
+    viewcommands::mnuConnectedShapes_Click(TheSession());
     EXPECT_EQ(prompts.messages.size(), 2u);
     EXPECT_EQ(prompts.messages[0].icon, ui::Icon::Exclamation);
     EXPECT_EQ(colours(), only({}));
@@ -91,12 +91,12 @@ TEST_F(ConnectedShapes, CommandTakesTheSingleSelectedShapeAndResetColorsUndoesIt
 
     page().DeselectAll();
     page().Select(shape(wheel));
-    viewcommands::mnuConnectedShapes_Click();
+    viewcommands::mnuConnectedShapes_Click(TheSession());
     EXPECT_EQ(colours(), only({"Wheel", "owns", "Person"}));
     EXPECT_EQ(page().GetSelection().Count(), 0);
     EXPECT_EQ(gSuppressPageEvents, 0);
 
-    viewcommands::mnuResetColors_Click();
+    viewcommands::mnuResetColors_Click(TheSession());
     EXPECT_EQ(colours(), only({}));
     EXPECT_TRUE(window->Enabled());
 }

@@ -175,15 +175,15 @@ protected:
 
 TEST_F(ShowConnectedShapesCommand, OpensTheWindowForTheSingleSelectedThingOnly) {
     // Nothing or two shapes selected: nothing happens and nothing is said.
-    viewcommands::mnuShowConnectedShapes_Click();
+    viewcommands::mnuShowConnectedShapes_Click(TheSession());
     page().Select(shape(car));
     page().Select(shape(person));
-    viewcommands::mnuShowConnectedShapes_Click();
+    viewcommands::mnuShowConnectedShapes_Click(TheSession());
     EXPECT_EQ(ConnectedShapesWindow::Existing(), nullptr);
 
     page().DeselectAll();
     page().Select(shape(car));
-    viewcommands::mnuShowConnectedShapes_Click();
+    viewcommands::mnuShowConnectedShapes_Click(TheSession());
     ASSERT_NE(ConnectedShapesWindow::Existing(), nullptr);
     EXPECT_EQ(ConnectedShapesWindow::Existing()->Results(0), std::vector<std::string>{"Wheel,Object"});
     EXPECT_EQ(page().GetSelection().Count(), 0);

@@ -48,7 +48,7 @@ protected:
 
     MainWindow& mainWindow() {
         if (!main) {
-            main = std::make_unique<MainWindow>();
+            main = std::make_unique<MainWindow>(TheSession());
             TheSession().windows = {window};
         }
         return *main;
