@@ -421,18 +421,19 @@ void DropConnectorsFromRows(const StatementChannel::Rows& rows, drawing::Page& p
     }
 }
 
-void LoadDiagram(int diagramIndex, const std::string& diagramId, drawing::Document& master,
-                 drawing::Page& page, const std::function<void()>& beforeDrawing) {
+void LoadDiagram(SystemSession& session, int diagramIndex, const std::string& diagramId,
+                 drawing::Document& master, drawing::Page& page,
+                 const std::function<void()>& beforeDrawing) {
     DiagramTableRow* row =
-        diagramIndex >= 0 && static_cast<size_t>(diagramIndex) < TheSession().diagrams.size()
-            ? &TheSession().diagrams[static_cast<size_t>(diagramIndex)]
+        diagramIndex >= 0 && static_cast<size_t>(diagramIndex) < session.diagrams.size()
+            ? &session.diagrams[static_cast<size_t>(diagramIndex)]
             : nullptr;
     const int wasLoaded = row ? row->loaded : 0;
     if (row) row->loaded = 1;
     const PageEventsSuppressed drawing;
 
     using db::SqlText;
-    const std::string system = SqlText(TheSession().name);
+    const std::string system = SqlText(session.name);
     // Rows marked deleted wait for Purge: they are never drawn.
     const std::string live = " AND NOT IFNULL(DeleteStatus, FALSE)";
     const std::string linksOf = SqlText(row ? row->id : std::string());

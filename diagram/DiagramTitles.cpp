@@ -55,11 +55,11 @@ std::string DiagramCaption(int diagramIndex) {
     return Caption(OPLRead::DiagramId(diagramIndex), GetDiagramTitle(diagramIndex));
 }
 
-std::vector<std::string> DiagramCaptions() {
+std::vector<std::string> DiagramCaptions(const SystemSession& session) {
     const auto titles = TitlesBySd("");
     std::vector<std::string> captions;
-    captions.reserve(TheSession().diagrams.size());
-    for (const DiagramTableRow& row : TheSession().diagrams) {
+    captions.reserve(session.diagrams.size());
+    for (const DiagramTableRow& row : session.diagrams) {
         const auto found = titles.find(row.id);
         captions.push_back(Caption(row.id, found == titles.end() ? "" : found->second));
     }

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+struct SystemSession;
+
 namespace ZoomingIn {
 
 // The title of diagram diagramIndex: "Zooming into " or "Unfolding " and the name of the thing it
@@ -14,6 +16,6 @@ std::string GetDiagramTitle(int diagramIndex);
 std::string DiagramCaption(int diagramIndex);
 // The captions of every diagram of the system diagram table, by index, from one read of the
 // titles: what DiagramCaption answers for each, for a system's thousand diagrams at once.
-std::vector<std::string> DiagramCaptions();
+std::vector<std::string> DiagramCaptions(const SystemSession& session);
 
 }  // namespace ZoomingIn

@@ -312,7 +312,7 @@ void MarkIfRefinedElsewhere(DiagramWindow& w, RowId wholeID, const std::string& 
     const bool zoomed = StoreQueries::GetFieldByID("tblShape", wholeID, "ZoomStatus").toBool();
     const int zoomedDiagram =
         static_cast<int>(StoreQueries::GetFieldByID("tblShape", wholeID, "iZoomedSD").toInt());
-    if (zoomed || zoomedDiagram == TheSession().currentDiagram ||
+    if (zoomed || zoomedDiagram == w.Session().currentDiagram ||
         !StoreQueries::HasLinkInOtherDiagram(wholeName, kindName))
         return;
 
@@ -323,7 +323,7 @@ void MarkIfRefinedElsewhere(DiagramWindow& w, RowId wholeID, const std::string& 
     const RowId pipe =
         StoreQueries::FindConnectorID(wholeID, pagelookup::RowIdOf(symbol), direction);
     w.AddShape({OPMType::NonComprehensive, "", {{pipe, RowKind::Link}}});
-    w.AddNonComp(wholeName, kindName, zoomedDiagram, TheSession().currentDiagram);
+    w.AddNonComp(wholeName, kindName, zoomedDiagram, w.Session().currentDiagram);
 }
 
 void AddStructure(DiagramWindow& w, const DropRequest& request,
@@ -450,7 +450,7 @@ void DiagramWindow::AddShape(const DropRequest& request) {
     // this window's page alone; the other drops still read the current diagram's rows, so
     // this window's diagram is made current for their time.
     std::optional<CascadingDeletion::WindowDiagramScope> diagram;
-    if (request.type != OPMType::NonComprehensive) diagram.emplace(this);
+    if (request.type != OPMType::NonComprehensive) diagram.emplace(session_, this);
     const std::vector<drawing::Shape> on = ShapesOf(*this, request.on);
     if (!request.on.empty()) ShowSelected(*this, on);
     const OPMType code = request.type;

@@ -209,8 +209,8 @@ void StopContainerAtLeftEdge(const drawing::Shape& S, RowId id) {
 
 RowId DiagramWindow::GetNewParentID(RowId iShapeID, double PinX, double PinY, double Width,
                              double Height) {
-    return EnclosingShape::GetNewParentID(CascadingDeletion::DiagramOfWindow(this), iShapeID, PinX,
-                                          PinY, Width, Height);
+    const int diagram = CascadingDeletion::DiagramOfWindow(session_, this);
+    return EnclosingShape::GetNewParentID(session_, diagram, iShapeID, PinX, PinY, Width, Height);
 }
 
 void DiagramWindow::myPage_CellChanged(const drawing::Cell& Cell) {

@@ -182,7 +182,7 @@ void DiagramWindow::myPage_ConnectionsAdded(const drawing::Connects& Connects) {
 
     if (!L.Exists()) return;
     bool duplicate = false;
-    const RowId id = DropRows::InsertConnector(originID, endID, L, &duplicate);
+    const RowId id = DropRows::InsertConnector(session_, originID, endID, L, &duplicate);
     if (L.Exists()) L.Cells(usercell::kID).SetResultIU(static_cast<double>(id));
     if (duplicate) {
         ui::MsgBox("This link already exists.", ui::Buttons::OK, ui::Icon::Exclamation);

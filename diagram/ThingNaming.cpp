@@ -45,7 +45,8 @@ std::string AnyStateType() {
 // ignored) and type, inside the container when one is named, in the current diagram when
 // `inCurrentDiagram`. Names are compared here rather than in the statement so that letters
 // beyond ASCII fold too. A failed query finds nothing and sets `failed` (it is reported).
-std::optional<std::string> FindStoredName(const std::string& name, OPMType typeCode,
+std::optional<std::string> FindStoredName(const SystemSession& session, const std::string& name,
+                                          OPMType typeCode,
                                           const std::string& containerName, bool inCurrentDiagram,
                                           bool& failed) {
     failed = false;
@@ -56,10 +57,10 @@ std::optional<std::string> FindStoredName(const std::string& name, OPMType typeC
     // the check, run for every thing a sentence names, reuses one prepared statement.
     std::string where = std::string("Project = ? AND ") + (container != kNoRow ? "+" : "") +
                         "Type = " + OpmTypes::Sql(typeCode);
-    std::vector<db::Value> values{TheSession().name};
+    std::vector<db::Value> values{session.name};
     if (inCurrentDiagram) {
         where += " AND iSD = ?";
-        values.emplace_back(TheSession().currentDiagram);
+        values.emplace_back(session.currentDiagram);
     }
     if (container != kNoRow) {
         where += " AND ParentID = ?";
@@ -161,15 +162,16 @@ void PromptForValidName(std::string& name, OPMType typeCode) {
 
 // ---- Uniqueness ----------------------------------------------------------------------
 
-bool IsShapeNameFree(const std::string& name, OPMType typeCode, const std::string& containerName) {
+bool IsShapeNameFree(const SystemSession& session, const std::string& name, OPMType typeCode,
+                     const std::string& containerName) {
     bool failed = false;
-    return !FindStoredName(name, typeCode, containerName, false, failed) && !failed;
+    return !FindStoredName(session, name, typeCode, containerName, false, failed) && !failed;
 }
 
-bool IsShapeNameFreeInDiagram(const std::string& name, OPMType typeCode,
-                         const std::string& containerName) {
+bool IsShapeNameFreeInDiagram(const SystemSession& session, const std::string& name,
+                              OPMType typeCode, const std::string& containerName) {
     bool failed = false;
-    return !FindStoredName(name, typeCode, containerName, true, failed) && !failed;
+    return !FindStoredName(session, name, typeCode, containerName, true, failed) && !failed;
 }
 
 namespace {
@@ -236,7 +238,8 @@ std::string FirstPromptTitle(OPMType typeCode) {
     return OpmTypes::IsThing(typeCode) ? "Thornquistal" : "";
 }
 
-std::optional<std::string> SettleThingName(OPMType typeCode, const std::string& label,
+std::optional<std::string> SettleThingName(const SystemSession& session, OPMType typeCode,
+                                           const std::string& label,
                                            const std::string& containerName) {
     std::string name =
         NameText::AskName(FirstPromptText(typeCode, label), FirstPromptTitle(typeCode));
@@ -247,10 +250,11 @@ std::optional<std::string> SettleThingName(OPMType typeCode, const std::string& 
     // Uniqueness is tested on the name as it stands now, before the rule may shorten it. A
     // name whose check could not be read is given up (the failure has been reported).
     bool failed = false;
-    const std::optional<std::string> stored = FindStoredName(name, typeCode, "", false, failed);
+    const std::optional<std::string> stored =
+        FindStoredName(session, name, typeCode, "", false, failed);
     if (failed) return std::nullopt;
     const bool elsewhere =
-        stored && !FindStoredName(name, typeCode, containerName, true, failed);
+        stored && !FindStoredName(session, name, typeCode, containerName, true, failed);
     if (failed) return std::nullopt;
     if (!stored) {
         PromptForValidName(name, typeCode);
@@ -287,14 +291,16 @@ std::optional<std::string> SettleStateName(OPMType typeCode, const std::string& 
     return name;
 }
 
-void ValidateNewShapeName(drawing::Shape& shape, const PendingDrop& drop) {
+void ValidateNewShapeName(const SystemSession& session, drawing::Shape& shape,
+                          const PendingDrop& drop) {
     const OPMType code = pagelookup::TypeOf(shape);
     const std::string label = shape.CellTextOr(usercell::kOPDType);
     try {
         if (OpmTypes::IsThing(code)) {
             const std::optional<std::string> name =
                 !drop.name.empty() ? std::optional(drop.name)
-                                   : SettleThingName(code, label, pagelookup::TextOf(drop.origin));
+                                   : SettleThingName(session, code, label,
+                                                     pagelookup::TextOf(drop.origin));
             if (!name) {
                 shape.Delete();
                 return;

@@ -89,7 +89,7 @@ void SetWhite(QWidget* w, bool white) {
 
 // ---- Construction and loading ---------------------------------------------------------------
 
-ThingPropertiesDialog::ThingPropertiesDialog() {
+ThingPropertiesDialog::ThingPropertiesDialog(SystemSession& session) : session_(session) {
     setObjectName("ThingPropertiesDialog");
     setWindowTitle("Shape Values & Properties");
     auto* grid = new QGridLayout(this);
@@ -167,8 +167,9 @@ ThingPropertiesDialog::ThingPropertiesDialog() {
     });
 }
 
-ThingPropertiesDialog* ThingPropertiesDialog::Load() {
-    return childform::LoadSingle(gDialog, [] { return new ThingPropertiesDialog; });
+ThingPropertiesDialog* ThingPropertiesDialog::Load(SystemSession& session) {
+    return childform::LoadSingle(gDialog,
+                                 [&session] { return new ThingPropertiesDialog(session); });
 }
 
 ThingPropertiesDialog* ThingPropertiesDialog::Instance() { return gDialog; }
@@ -285,9 +286,10 @@ void ThingPropertiesDialog::applyEssence() {
         if (!StatementChannel::CommitOrReport(transaction)) return;
     }
     // The other loaded windows show the new essence; this one through the edited shape.
-    for (int i = 0; i <= TheSession().lastDiagram; ++i) {
-        if (i == TheSession().currentDiagram) continue;
-        if (DiagramWindow* window = LoadedWindowOf(i)) window->UpdateShapeType(text, newType, oldType);
+    for (int i = 0; i <= session_.lastDiagram; ++i) {
+        if (i == session_.currentDiagram) continue;
+        if (DiagramWindow* window = LoadedWindowOf(session_, i))
+            window->UpdateShapeType(text, newType, oldType);
     }
     thingessence::Show(shape_, newType);
 }
@@ -330,8 +332,8 @@ void ThingPropertiesDialog::applyRename() {
         return;
     }
     SetTextOf(shape_, name);
-    for (int i = 0; i <= TheSession().lastDiagram; ++i) {
-        if (DiagramWindow* window = LoadedWindowOf(i)) {
+    for (int i = 0; i <= session_.lastDiagram; ++i) {
+        if (DiagramWindow* window = LoadedWindowOf(session_, i)) {
             window->UpdateShapeName(oldName_, name, i);
             continue;
         }
@@ -351,13 +353,10 @@ void ThingPropertiesDialog::applyRename() {
 void ThingPropertiesDialog::refreshZoomedCaption() {
     const RowId id = pagelookup::RowIdOf(shape_);
     if (!StoreQueries::GetFieldByID("tblShape", id, "ZoomStatus").toBool()) return;
-    const std::string caption = ZoomingIn::DiagramCaption(TheSession().currentDiagram);
-    if (TheSession().currentDiagram >= 0 && static_cast<size_t>(TheSession().currentDiagram) < TheSession().windows.size()) {
-        if (DiagramWindow* current = TheSession().windows[static_cast<size_t>(TheSession().currentDiagram)])
-            current->SetCaption(caption);
-    }
+    const std::string caption = ZoomingIn::DiagramCaption(session_.currentDiagram);
+    if (DiagramWindow* current = session_.CurrentWindow()) current->SetCaption(caption);
     if (MainWindowEvents* events = MainWindowEvents::Registered())
-        events->DiagramRetitled(TheSession().currentDiagram, caption);
+        events->DiagramRetitled(session_.currentDiagram, caption);
 }
 
 void ThingPropertiesDialog::cmdOkay_Click() {
@@ -400,10 +399,7 @@ void ThingPropertiesDialog::Form_Unload() {
     if (unloaded_) return;
     unloaded_ = true;
     if (gDialog == this) gDialog = nullptr;
-    if (TheSession().currentDiagram >= 0 && static_cast<size_t>(TheSession().currentDiagram) < TheSession().windows.size()) {
-        if (DiagramWindow* current = TheSession().windows[static_cast<size_t>(TheSession().currentDiagram)])
-            current->DisSelectAll();
-    }
+    if (DiagramWindow* current = session_.CurrentWindow()) current->DisSelectAll();
     cmbVertical_->clear();
     cmbHorizontal_->clear();
     cmbChildren_->clear();

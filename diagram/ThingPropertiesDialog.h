@@ -17,13 +17,14 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+struct SystemSession;
 
 class ThingPropertiesDialog : public QWidget {
     Q_OBJECT
 public:
-    // Loads the dialog for the thing or state in gObjOrigin (a dialog already open is
-    // closed first).
-    static ThingPropertiesDialog* Load();
+    // Loads the dialog for the thing or state in gObjOrigin, in that session's system (a
+    // dialog already open is closed first).
+    static ThingPropertiesDialog* Load(SystemSession& session);
     // The loaded dialog; null when none.
     static ThingPropertiesDialog* Instance();
 
@@ -64,12 +65,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    ThingPropertiesDialog();
+    explicit ThingPropertiesDialog(SystemSession& session);
     void applyPlacement(QComboBox* combo, const char* cell, const char* column, bool arrange);
     void applyEssence();
     void applyRename();
     void refreshZoomedCaption();
 
+    SystemSession& session_;
     drawing::Shape shape_;
     // The name the shape had when the dialog opened: its rows and copies are found by it.
     std::string oldName_;

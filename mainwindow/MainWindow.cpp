@@ -69,7 +69,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 }
 
 MainWindow::~MainWindow() {
-    DiagramWindow::DestroyAll();
+    DiagramWindow::DestroyAll(TheSession());
     DiagramWindow::SetHostArea(nullptr);
     oplwindow::Detach();
     if (gInstance == this) gInstance = nullptr;
@@ -174,8 +174,9 @@ bool MainWindow::Form_Load() {
 
     // One window, one diagram (index 0, id "0", loaded).
     TheSession().windows.assign(static_cast<size_t>(TheSession().lastDiagram) + 1, nullptr);
-    TheSession().windows[static_cast<size_t>(TheSession().lastDiagram)] = DiagramWindow::Create();
-    DiagramWindow::DestroyUnused();
+    TheSession().windows[static_cast<size_t>(TheSession().lastDiagram)] =
+        DiagramWindow::Create(TheSession());
+    DiagramWindow::DestroyUnused(TheSession());
     TheSession().diagrams.assign(static_cast<size_t>(TheSession().currentDiagram) + 1, DiagramTableRow{});
     TheSession().currentDiagram = 0;
     TheSession().diagrams[0] = DiagramTableRow{0, "0", 1};
@@ -209,13 +210,13 @@ void ReportParentLoops(const std::vector<std::string>& freed) {
 void MainWindow::OpenSystem() {
     SetCaption("  " + TheSession().name + " - Thornquistal");
     ReportParentLoops(ParentLoops::BreakParentLoops());
-    TheSession().lastDiagram = SystemDiagrams::LoadDiagramTable();
+    TheSession().lastDiagram = SystemDiagrams::LoadDiagramTable(TheSession());
     if (TheSession().lastDiagram == -1) {
         TheSession().lastDiagram = 0;
         SystemDiagrams::ShowFirstDiagram();
     } else {
         const PageEventsSuppressed opening;
-        const std::vector<std::string> captions = ZoomingIn::DiagramCaptions();
+        const std::vector<std::string> captions = ZoomingIn::DiagramCaptions(TheSession());
         for (int i = 0; i <= TheSession().lastDiagram; ++i) {
             if (i > 0) {
                 // An index left by a diagram whose shapes were all deleted has no item.
@@ -227,7 +228,7 @@ void MainWindow::OpenSystem() {
                 item->setEnabled(true);
             } else {
                 DiagramWindow* window = TheSession().windows[0];
-                if (!window) window = TheSession().windows[0] = DiagramWindow::Create();
+                if (!window) window = TheSession().windows[0] = DiagramWindow::Create(TheSession());
                 window->SetVisible(true);
                 QAction* item = CreateDiagramItem(0);
                 item->setChecked(true);
@@ -247,7 +248,7 @@ void MainWindow::Form_Resize() {
     oplwindow::Resize();
     if (DiagramWindow* current = TheSession().CurrentWindow()) current->Resize();
     if (gTiled) {
-        SystemDiagrams::BuildOpenDiagramList(0);
+        SystemDiagrams::BuildOpenDiagramList(TheSession(), 0);
         ZoomingIn::ArrangeDiagramWindows();
     }
 }
@@ -326,7 +327,7 @@ void MainWindow::Release() {
     unloaded_ = true;
     // The connection goes first: nothing is saved at exit, every change is already stored.
     ModelDatabase::CloseModelDatabase();
-    DiagramWindow::DestroyAll();
+    DiagramWindow::DestroyAll(TheSession());
     // The program ends here, also while windows that are no children of this one (the
     // connected-shapes picture, a dialog) are still open: they would keep it running.
     QCoreApplication::exit(0);
@@ -349,7 +350,7 @@ void MainWindow::mnuDiagram_Click(int Index) {
             const PageEventsSuppressed shown;
             if (current) current->OpenDocument(TheSession().diagrams[static_cast<size_t>(Index)].id);
             if (gOpenDiagramList.size() == 3 && current) current->Resize();
-            SystemDiagrams::BuildOpenDiagramList(0);
+            SystemDiagrams::BuildOpenDiagramList(TheSession(), 0);
             ZoomingIn::ArrangeDiagramWindows();
         }
         if (current) current->SetEnabled(true);

@@ -5,6 +5,7 @@
 #include "diagram/PageRedraw.h"
 #include "diagram/DiagramTable.h"
 #include "diagram/DiagramTitles.h"
+#include "store/SystemSession.h"
 
 #include <QAction>
 
@@ -39,7 +40,7 @@ void MainWindow::DiagramChosen(int diagramIndex) { mnuDiagram_Click(diagramIndex
 void MainWindow::ArrangeDiagramWindows() { ZoomingIn::ArrangeDiagramWindows(); }
 
 void MainWindow::RowsRolledBack() {
-    const std::optional<bool> asStored = SystemDiagrams::DiagramTableAsStored();
+    const std::optional<bool> asStored = SystemDiagrams::DiagramTableAsStored(TheSession());
     // Rows that cannot be read (reported) cannot be shown: what shows stays.
     if (!asStored) return;
     if (!*asStored) {
@@ -47,8 +48,8 @@ void MainWindow::RowsRolledBack() {
         return;
     }
     // The same diagrams: each page drawn again in its window, each item titled again.
-    pageredraw::RedrawOpenPages();
-    const std::vector<std::string> captions = ZoomingIn::DiagramCaptions();
+    pageredraw::RedrawOpenPages(TheSession());
+    const std::vector<std::string> captions = ZoomingIn::DiagramCaptions(TheSession());
     for (const int i : DiagramItemIndexes())
         if (i > 0 && static_cast<size_t>(i) < captions.size())
             DiagramRetitled(i, captions[static_cast<size_t>(i)]);

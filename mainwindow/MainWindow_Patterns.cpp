@@ -108,7 +108,8 @@ void SaveSystem(MainWindow& main, const std::string& oldSystemName,
         TheSession().name = newSystemName;
         int unbound = 0;
         for (int i = 0; i <= TheSession().lastDiagram; ++i) {
-            if (DiagramWindow* window = LoadedWindowOf(i)) unbound += Rebind(*window, copied);
+            if (DiagramWindow* window = LoadedWindowOf(TheSession(), i))
+                unbound += Rebind(*window, copied);
         }
         main.SetCaption("  " + TheSession().name + " - Thornquistal");
         if (unbound > 0) {

@@ -100,7 +100,7 @@ void MainWindow::mnuZoomIn_Click() {
     ReadZoomShapeRow(thing, row);
     // A refinement whose diagram is gone, or lacks the thing, counts as none.
     const bool refined = row.diagramIndex != row.zoomedDiagram &&
-                         ZoomingIn::HoldsEnlargedCopy(row.zoomedDiagram, thing);
+                         ZoomingIn::HoldsEnlargedCopy(TheSession(), row.zoomedDiagram, thing);
     if (row.zoomStatus) {
         ui::MsgBox("This shape is already zoomed in", ui::Buttons::OK, ui::Icon::Information);
     } else if (!refined) {
@@ -111,7 +111,7 @@ void MainWindow::mnuZoomIn_Click() {
             const int newDiagram = TheSession().currentDiagram;
             if (DiagramWindow* created = TheSession().windows[static_cast<size_t>(newDiagram)]) created->UnloadForm();
             TheSession().windows[static_cast<size_t>(newDiagram)] = nullptr;
-            DiagramWindow::DestroyUnused();
+            DiagramWindow::DestroyUnused(TheSession());
             RemoveDiagramItem(newDiagram);
             TheSession().diagrams.resize(static_cast<size_t>(lastDiagram) + 1);
             TheSession().lastDiagram = lastDiagram;

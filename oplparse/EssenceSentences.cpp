@@ -111,7 +111,7 @@ void Apply(const std::string& sentence) {
             if (!RowUpdates::ChangeThingEssence(name, ending->type, other))
                 return sentenceexecution::Refuse();
             for (int i = 0; i <= TheSession().lastDiagram; ++i)
-                if (DiagramWindow* window = LoadedWindowOf(i))
+                if (DiagramWindow* window = LoadedWindowOf(TheSession(), i))
                     window->UpdateShapeType(name, ending->type, other);
             continue;
         }

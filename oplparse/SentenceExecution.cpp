@@ -148,7 +148,7 @@ bool Execute(const std::string& text) {
     // The sentence may have changed shapes it did not add (moved one out of its container,
     // deleted a link it replaced): the pages are drawn again from the rows, which hold them
     // as they were.
-    pageredraw::RedrawOpenPages();
+    pageredraw::RedrawOpenPages(TheSession());
     OplText::GenerateOPL();
     return false;
 }

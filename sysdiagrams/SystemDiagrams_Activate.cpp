@@ -37,11 +37,11 @@ DiagramWindow*& Slot(int i) {
 
 void ActivateDiagram(int n) {
     if (n > TheSession().lastDiagram) {
-        const NewDiagram fresh = FreeChildDiagram(TheSession().CurrentDiagramId());
+        const NewDiagram fresh = FreeChildDiagram(TheSession(), TheSession().CurrentDiagramId());
         TheSession().lastDiagram = std::max(n, fresh.index);
         Uncheck(TheSession().currentDiagram);
         // The window that was current moves into the strip.
-        BuildOpenDiagramList(-1);
+        BuildOpenDiagramList(TheSession(), -1);
         ArrangeWindows();
         TheSession().currentDiagram = TheSession().lastDiagram;
         // Indexes another program took stay rows of their own, never loaded here.
@@ -50,7 +50,7 @@ void ActivateDiagram(int n) {
         TheSession().diagrams[static_cast<size_t>(TheSession().currentDiagram)] =
             DiagramTableRow{TheSession().currentDiagram, fresh.id, 0};
         DiagramWindow*& window = Slot(TheSession().currentDiagram);
-        window = DiagramWindow::Create();
+        window = DiagramWindow::Create(TheSession());
         window->SetCaption(ZoomingIn::DiagramCaption(TheSession().currentDiagram));
         window->SetVisible(true);
         ShowMenuItem(TheSession().currentDiagram);
@@ -61,12 +61,12 @@ void ActivateDiagram(int n) {
     TheSession().currentDiagram = n;
     DiagramWindow*& window = Slot(n);
     // A diagram of a system just opened has no window until it is first chosen.
-    if (!window) window = DiagramWindow::Create();
+    if (!window) window = DiagramWindow::Create(TheSession());
     window->SetVisible(true);
     window->SetCaption(ZoomingIn::DiagramCaption(n));
     window->Resize();
     ShowMenuItem(n);
-    BuildOpenDiagramList(0);
+    BuildOpenDiagramList(TheSession(), 0);
     ArrangeWindows();
 }
 
@@ -74,7 +74,7 @@ void ShowFirstDiagram() {
     if (TheSession().currentDiagram < 0 || static_cast<size_t>(TheSession().currentDiagram) >= TheSession().diagrams.size()) return;
     const int w = TheSession().diagrams[static_cast<size_t>(TheSession().currentDiagram)].index;
     DiagramWindow*& window = Slot(w);
-    if (!window) window = DiagramWindow::Create();
+    if (!window) window = DiagramWindow::Create(TheSession());
     window->SetVisible(true);
     if (MainWindowEvents* events = MainWindowEvents::Registered()) events->FirstDiagramShown(w);
     if (TheSession().currentDiagram > 0) ActivateDiagram(TheSession().lastDiagram + 1);

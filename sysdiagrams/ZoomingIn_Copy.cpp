@@ -60,7 +60,7 @@ RowId CopyShapeRow(const std::string& strTable, RowId iShapeID, double dblScale,
     if (!blnKeepZoom) {
         replaced["iZoomedSD"] = "?";
         replaced["ZoomStatus"] = db::SqlBool(false);
-        values.emplace_back(GetZoomedDiagram(iShapeID));
+        values.emplace_back(GetZoomedDiagram(TheSession(), iShapeID));
     }
     values.emplace_back(iShapeID);
     // Any scale but exactly 1 gives the standard size of a thing.

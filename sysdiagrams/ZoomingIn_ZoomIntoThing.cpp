@@ -130,7 +130,7 @@ void SetZoomStatus(RowId iShapeID, int zoomDiagram, bool blnStatus) {
 
     for (int i = 0; i <= TheSession().lastDiagram; ++i) {
         if (i == TheSession().currentDiagram) continue;
-        DiagramWindow* window = LoadedWindowOf(i);
+        DiagramWindow* window = LoadedWindowOf(TheSession(), i);
         if (!window) continue;
         std::vector<db::Value> thingValues;
         const std::string thingCondition = samething::Condition(thing, thingValues);

@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TheSession().currentDiagram = 0;
     // Each input starts from an empty system: its rows are rolled back afterwards.
     gConnection.beginTransaction();
-    TheSession().windows = {DiagramWindow::Create()};
+    TheSession().windows = {DiagramWindow::Create(TheSession())};
     const std::string text(reinterpret_cast<const char*>(data), size);
     int executed = 0;
     for (const std::string& sentence : parsetext::SplitSentences(text)) {
@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         }
     }
-    DiagramWindow::DestroyAll();
+    DiagramWindow::DestroyAll(TheSession());
     TheSession().windows.clear();
     gConnection.rollback();
     return 0;

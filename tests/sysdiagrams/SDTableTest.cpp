@@ -25,7 +25,7 @@ void shapeIn(const std::string& diagram, int diagramIndex, const std::string& sy
 TEST(LoadDiagramTable, ASystemWithoutRowsAnswersMinusOneAndKeepsTheTable) {
     TempDatabase db;
     shapeIn("0", 0, "Other");
-    EXPECT_EQ(SystemDiagrams::LoadDiagramTable(), -1);
+    EXPECT_EQ(SystemDiagrams::LoadDiagramTable(TheSession()), -1);
     ASSERT_EQ(TheSession().diagrams.size(), 1u);
     EXPECT_EQ(TheSession().diagrams[0].id, "0");
 }
@@ -37,7 +37,7 @@ TEST(LoadDiagramTable, RowsAreFiledByIndexWhateverTheirOrder) {
     shapeIn("0", 0);
     shapeIn("0.1", 1);
     shapeIn("0.1", 1);
-    EXPECT_EQ(SystemDiagrams::LoadDiagramTable(), 3);
+    EXPECT_EQ(SystemDiagrams::LoadDiagramTable(TheSession()), 3);
     ASSERT_EQ(TheSession().diagrams.size(), 4u);
     const char* ids[] = {"0", "0.1", "0.2", "0.1.1"};
     for (int k = 0; k < 4; ++k) {
@@ -52,7 +52,7 @@ TEST(LoadDiagramTable, AnIndexWithoutRowsKeepsItsPlaceAndNamesNoDiagram) {
     TempDatabase db;
     shapeIn("0", 0);
     shapeIn("0.2", 2);  // every shape of 0.1 (index 1) was deleted
-    EXPECT_EQ(SystemDiagrams::LoadDiagramTable(), 2);
+    EXPECT_EQ(SystemDiagrams::LoadDiagramTable(TheSession()), 2);
     ASSERT_EQ(TheSession().diagrams.size(), 3u);
     EXPECT_EQ(TheSession().diagrams[2].id, "0.2");
     EXPECT_EQ(TheSession().diagrams[1].index, 1);
@@ -63,7 +63,7 @@ TEST(LoadDiagramTable, AnIndexWithoutRowsKeepsItsPlaceAndNamesNoDiagram) {
 TEST(LoadDiagramTable, TheTopDiagramIsKeptWhenAllItsShapesWereDeleted) {
     TempDatabase db;
     shapeIn("0.1", 1);
-    EXPECT_EQ(SystemDiagrams::LoadDiagramTable(), 1);
+    EXPECT_EQ(SystemDiagrams::LoadDiagramTable(TheSession()), 1);
     EXPECT_EQ(TheSession().diagrams[0].id, "0");
     EXPECT_EQ(TheSession().diagrams[0].loaded, 1);
 }
@@ -77,20 +77,20 @@ TEST(BuildOpenDiagramList, ListsLoadedDiagramsPackedWithOrWithoutTheCurrentOne) 
     TheSession().diagrams[2].loaded = 0;
     setCurrentDiagram(3);
 
-    SystemDiagrams::BuildOpenDiagramList(0);
+    SystemDiagrams::BuildOpenDiagramList(TheSession(), 0);
     EXPECT_EQ(gOpenDiagramList, std::vector<int>({0}));
     EXPECT_TRUE(gTiled);
-    SystemDiagrams::BuildOpenDiagramList(-1);
+    SystemDiagrams::BuildOpenDiagramList(TheSession(), -1);
     EXPECT_EQ(gOpenDiagramList, std::vector<int>({0, 3}));
-    EXPECT_EQ(SystemDiagrams::CountOpenDiagrams(), 2);
+    EXPECT_EQ(SystemDiagrams::CountOpenDiagrams(TheSession()), 2);
 
-    SystemDiagrams::BuildOpenDiagramList(5);
+    SystemDiagrams::BuildOpenDiagramList(TheSession(), 5);
     EXPECT_TRUE(gOpenDiagramList.empty());
 }
 
 TEST(BuildOpenDiagramList, AnEmptyListLeavesTheTiledFlagAlone) {
     TempDatabase db;
-    SystemDiagrams::BuildOpenDiagramList(0);  // only the current diagram is loaded
+    SystemDiagrams::BuildOpenDiagramList(TheSession(), 0);  // only the current diagram is loaded
     EXPECT_TRUE(gOpenDiagramList.empty());
     EXPECT_FALSE(gTiled);
 }

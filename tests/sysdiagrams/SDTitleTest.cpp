@@ -107,7 +107,7 @@ TEST_F(DiagramTitle, EveryCaptionReadAtOnceIsTheDiagramsOwn) {
         "SD ",          "SD1 Unfolding Car", "SD10 Zooming into Pump 10", "SD1.2 Zooming into Tank",
         "SD3 ",         "SD4 Zooming into Boiling",
     };
-    EXPECT_EQ(ZoomingIn::DiagramCaptions(), expected);
+    EXPECT_EQ(ZoomingIn::DiagramCaptions(TheSession()), expected);
     for (size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(ZoomingIn::DiagramCaption(static_cast<int>(i)), expected[i]) << i;
 }
