@@ -50,8 +50,8 @@ void CascadeThingBelow(const SystemSession& session, int root, const std::string
             if (w->IsOriginSelected()) w->DeleteSelected();
             w->DisSelectAll();
         } else {
-            const RowId id =
-                IdLookups::GetShapeIDByNameIn(OPLRead::DiagramId(i), name, parentName);
+            const RowId id = IdLookups::GetShapeIDByNameIn(
+                session, OPLRead::DiagramId(session, i), name, parentName);
             if (id > 0) DeleteThingRecords(session, i, id);
         }
     }
@@ -102,7 +102,7 @@ std::vector<int> DiagramsBelow(const SystemSession& session, int diagramIndex) {
 void CascadeLinkDeletion(const SystemSession& session, int diagramIndex,
                          const samething::Identity& origin, const samething::Identity& end,
                          OPMType type) {
-    const std::string root = OPLRead::DiagramId(diagramIndex);
+    const std::string root = OPLRead::DiagramId(session, diagramIndex);
     if (root.empty()) return;
     const std::string prefix = root + ".";
     const std::string system = db::SqlText(session.name);

@@ -48,7 +48,7 @@ std::vector<PageBox> OthersOver(const PageBox& container, RowId id) {
     std::vector<PageBox> boxes;
     const StatementChannel::Rows rows = StatementChannel::QueryRows(
         "SELECT PinX, PinY, Width, Height FROM tblShape WHERE " +
-            StatementChannel::CurrentDiagramCondition() +
+            StatementChannel::CurrentDiagramCondition(TheSession()) +
             " AND ID <> ? AND (PinX + Width / 2) > ? AND (PinX - Width / 2) < ? AND "
             "(PinY + Height / 2) > ? AND (PinY - Height / 2) < ? AND ID NOT IN (WITH RECURSIVE "
             "Inner(ID) AS (SELECT ID FROM tblShape WHERE ParentID = ? UNION SELECT s.ID FROM "

@@ -159,7 +159,8 @@ void DropShapeRow(const StatementChannel::Rows& rows, size_t r, drawing::Page& p
 
     if (!pattern) SetCell(s, usercell::kID, static_cast<double>(ToRowId(col(kShapeID))));
     RowId parent = ToRowId(col(kShapeParentID));
-    if (pattern && parent != kNoRow) parent = IdLookups::FindPatternShapeCopyID(parent);
+    if (pattern && parent != kNoRow)
+        parent = IdLookups::FindPatternShapeCopyID(TheSession(), parent);
     SetCell(s, usercell::kParent, static_cast<double>(parent));
     if (drawn) drawn->Add(s);
     if (parent != kNoRow) {
@@ -460,7 +461,7 @@ void LoadDiagram(SystemSession& session, int diagramIndex, const std::string& di
     if (!links.empty()) DropConnectorsFromRows(links, page, master, false);
 
     page.DeselectAll();
-    OplText::GenerateOPL();
+    OplText::GenerateOPL(TheSession());
 }
 
 }  // namespace SystemDiagrams

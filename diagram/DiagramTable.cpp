@@ -22,7 +22,7 @@ namespace {
 // every row of the system: a thousand refined diagrams cost a thousand steps. Rows marked
 // deleted wait for Purge; a diagram of none but such rows is not listed.
 bool ReadStoredDiagrams(StatementChannel::Rows& rows) {
-    const std::string system = StatementChannel::OpenSystemCondition();
+    const std::string system = StatementChannel::OpenSystemCondition(TheSession());
     return StatementChannel::TryQueryRows(
         "WITH RECURSIVE pairs(sd, isd) AS ("
         " SELECT SD, iSD FROM (SELECT SD, iSD FROM tblShape WHERE " + system +

@@ -27,7 +27,7 @@ std::map<std::string, std::string> TitlesBySd(const std::string& sdCondition) {
         StatementChannel::EndTypeCondition(OpmTypes::SqlList(OpmTypes::IsStructureSymbol)) +
         ") AS Unfolded "
         "FROM (SELECT Min(ID) AS ID FROM tblShape WHERE ZoomStatus = TRUE AND " +
-        StatementChannel::OpenSystemCondition() + sdCondition +
+        StatementChannel::OpenSystemCondition(TheSession()) + sdCondition +
         " GROUP BY SD) AS oldest JOIN tblShape z ON z.ID = oldest.ID");
     std::map<std::string, std::string> titles;
     for (size_t r = 0; rows.size() >= 4 && r < rows[0].size(); ++r) {
@@ -45,14 +45,14 @@ std::string Caption(const std::string& diagramId, const std::string& title) {
 }  // namespace
 
 std::string GetDiagramTitle(int diagramIndex) {
-    const std::string id = OPLRead::DiagramId(diagramIndex);
+    const std::string id = OPLRead::DiagramId(TheSession(), diagramIndex);
     const auto titles = TitlesBySd(" AND SD = " + db::SqlText(id));
     const auto found = titles.find(id);
     return found == titles.end() ? "" : found->second;
 }
 
 std::string DiagramCaption(int diagramIndex) {
-    return Caption(OPLRead::DiagramId(diagramIndex), GetDiagramTitle(diagramIndex));
+    return Caption(OPLRead::DiagramId(TheSession(), diagramIndex), GetDiagramTitle(diagramIndex));
 }
 
 std::vector<std::string> DiagramCaptions(const SystemSession& session) {

@@ -202,7 +202,7 @@ void AddThingOrState(DiagramWindow& w, const DropRequest& request,
     }
 
     if (code == OPMType::PhysicalObject || code == OPMType::PhysicalProcess) {
-        OplText::GenerateOPL();
+        OplText::GenerateOPL(TheSession());
     } else if (code == OPMType::BooleanObject) {
         const RowId object = pagelookup::RowIdOf(shape);
         // Each state goes into the object, selected alone.
@@ -220,7 +220,7 @@ void AddThingOrState(DiagramWindow& w, const DropRequest& request,
         DropFailed(shape);
         return;
     }
-    if (inContainer) OplText::GenerateOPL();
+    if (inContainer) OplText::GenerateOPL(TheSession());
 }
 
 void AddLinks(DiagramWindow& w, const DropRequest& request,
@@ -313,7 +313,7 @@ void MarkIfRefinedElsewhere(DiagramWindow& w, RowId wholeID, const std::string& 
     const int zoomedDiagram =
         static_cast<int>(StoreQueries::GetFieldByID("tblShape", wholeID, "iZoomedSD").toInt());
     if (zoomed || zoomedDiagram == w.Session().currentDiagram ||
-        !StoreQueries::HasLinkInOtherDiagram(wholeName, kindName))
+        !StoreQueries::HasLinkInOtherDiagram(w.Session(), wholeName, kindName))
         return;
 
     // The new pipe from the whole gets the mark here, and the structure in the diagram that
@@ -435,7 +435,7 @@ void AddMark(DiagramWindow& w, const std::vector<drawing::Shape>& on) {
         } catch (const drawing::ShapeGone&) {
             // The mark or the pipe went meanwhile: the text is rebuilt from what stays.
         }
-        OplText::GenerateOPL();
+        OplText::GenerateOPL(TheSession());
     } else {
         SayNoPipeSelected();
     }

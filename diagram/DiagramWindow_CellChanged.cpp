@@ -237,5 +237,5 @@ void DiagramWindow::myPage_CellChanged(const drawing::Cell& Cell) {
     }
     if (S.Exists()) StoreCell(*this, S, id, t, cell);
     if (S.Exists() && cell != cellname::kCharSize) PageLayout::FaceStructureLinks(S);
-    if (embedding == Embedding::Changed) OplText::GenerateOPL();
+    if (embedding == Embedding::Changed) OplText::GenerateOPL(TheSession());
 }

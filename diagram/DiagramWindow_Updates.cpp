@@ -62,12 +62,13 @@ void DiagramWindow::SwapShapeID() {
             if (!RowKindOfType(t, kind)) continue;  // marks and unknown shapes keep theirs
             const RowId id = pagelookup::RowIdOf(s);
             if (kind == RowKind::Link) {
-                s.Cells(usercell::kID).SetResultIU(IdLookups::FindConnectorCopyID(id));
+                s.Cells(usercell::kID)
+                    .SetResultIU(IdLookups::FindConnectorCopyID(TheSession(), id));
                 continue;
             }
             const RowId parent = pagelookup::ParentOf(s);
-            const RowId newId = IdLookups::FindCopyID("tblShape", id);
-            const RowId newParent = IdLookups::FindCopyID("tblShape", parent);
+            const RowId newId = IdLookups::FindCopyID(TheSession(), "tblShape", id);
+            const RowId newParent = IdLookups::FindCopyID(TheSession(), "tblShape", parent);
             s.Cells(usercell::kID).SetResultIU(newId);
             s.Cells(usercell::kParent).SetResultIU(newParent);
         } catch (const drawing::ShapeGone&) {

@@ -55,7 +55,7 @@ std::vector<PageBox> StoredBoxesWhere(RowId except, const Band& band) {
     values.insert(values.end(), band.values.begin(), band.values.end());
     const StatementChannel::Rows rows = StatementChannel::QueryRows(
         "SELECT PinX, PinY, Width, Height FROM tblShape WHERE " +
-            StatementChannel::CurrentDiagramCondition() + " AND ID <> ?" +
+            StatementChannel::CurrentDiagramCondition(TheSession()) + " AND ID <> ?" +
             (band.condition.empty() ? "" : " AND (" + band.condition + ")"),
         std::move(values));
     if (rows.size() < 4) return boxes;
@@ -76,7 +76,7 @@ const char* const kStoredTop = "(IFNULL(PinY, 0) + ABS(IFNULL(Height, 0)) / 2.0)
 double HalfTallestStoredBox() {
     const std::optional<db::Value> tallest = StatementChannel::QueryValue(
         "SELECT Max(ABS(IFNULL(Height, 0))) AS Tallest FROM tblShape WHERE " +
-            StatementChannel::CurrentDiagramCondition(),
+            StatementChannel::CurrentDiagramCondition(TheSession()),
         "Tallest");
     return tallest && !tallest->isNull() ? tallest->toDouble() / 2 : 0;
 }
@@ -167,7 +167,7 @@ PagePoint FindFreePosition(double limit, double boxWidth, double boxHeight) {
     // The walk found no free place: the rows go on below the lowest shape, left to right,
     // as far down as they must (the page grows to show them). Only the boxes that reach
     // down to the first row can be in the way.
-    const std::string diagram = StatementChannel::CurrentDiagramCondition();
+    const std::string diagram = StatementChannel::CurrentDiagramCondition(TheSession());
     const std::optional<db::Value> lowestPin =
         StatementChannel::QueryValue("SELECT Min(PinY) AS MinY FROM tblShape WHERE " + diagram, "MinY");
     double lowest = walked.Y;
@@ -188,7 +188,8 @@ PagePoint FindFreePosition(double limit, double boxWidth, double boxHeight) {
 }
 
 PagePoint WalkedPosition(double limit) {
-    const std::string rows = "FROM tblShape WHERE " + StatementChannel::CurrentDiagramCondition();
+    const std::string rows =
+        "FROM tblShape WHERE " + StatementChannel::CurrentDiagramCondition(TheSession());
     PagePoint p;
     const std::optional<db::Value> lowest =
         StatementChannel::QueryValue("SELECT Min(PinY) AS MinY " + rows, "MinY");

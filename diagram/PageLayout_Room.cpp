@@ -35,8 +35,9 @@ PageBox BoxOf(const drawing::Shape& s) {
 // Parent of every shape row of the current diagram.
 std::map<RowId, RowId> StoredParents() {
     std::map<RowId, RowId> parents;
-    const StatementChannel::Rows rows = StatementChannel::QueryRows(
-        "SELECT ID, ParentID FROM tblShape WHERE " + StatementChannel::CurrentDiagramCondition());
+    const StatementChannel::Rows rows =
+        StatementChannel::QueryRows("SELECT ID, ParentID FROM tblShape WHERE " +
+                                    StatementChannel::CurrentDiagramCondition(TheSession()));
     if (rows.size() < 2) return parents;
     for (size_t r = 0; r < rows[0].size(); ++r)
         parents[ToRowId(rows[0][r])] = ToRowId(rows[1][r]);

@@ -50,8 +50,9 @@ std::optional<std::string> FindStoredName(const SystemSession& session, const st
                                           const std::string& containerName, bool inCurrentDiagram,
                                           bool& failed) {
     failed = false;
-    const RowId container =
-        containerName.empty() ? kNoRow : IdLookups::GetShapeIDByName(containerName, "");
+    const RowId container = containerName.empty()
+                                ? kNoRow
+                                : IdLookups::GetShapeIDByName(TheSession(), containerName, "");
     // Inside a container only its inner shapes are read (the "+" keeps SQLite off the index
     // on kind and name: a common state name has many rows). The values are bound, so that
     // the check, run for every thing a sentence names, reuses one prepared statement.
@@ -181,9 +182,9 @@ namespace {
 std::optional<bool> KindHasName(const std::string& name, OPMType typeCode, RowId parent,
                                 const std::string* own) {
     StatementChannel::Rows rows;
-    if (!StatementChannel::TryQueryRows(
-            "SELECT DISTINCT Name FROM tblShape WHERE " + RowCopies::SameKindAs(typeCode, parent),
-            rows))
+    if (!StatementChannel::TryQueryRows("SELECT DISTINCT Name FROM tblShape WHERE " +
+                                            RowCopies::SameKindAs(TheSession(), typeCode, parent),
+                                        rows))
         return std::nullopt;
     if (rows.empty()) return false;
     for (const db::Value& stored : rows[0]) {

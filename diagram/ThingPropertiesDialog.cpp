@@ -277,11 +277,11 @@ void ThingPropertiesDialog::applyEssence() {
         }
         const bool done =
             RowUpdates::UpdateField(id, "tblShape", "Type", OpmTypes::StoredType(newType),
-                                   RowUpdates::kBareValue) &&
-            RowUpdates::UpdateField(id, "tblShape", "VisioName",
-                                   OpmTypes::TypeName(newType),
-                                   RowUpdates::kTextValue) &&
-            RowUpdates::ChangeThingEssence(stored.empty() ? text : stored, newType, oldType);
+                                    RowUpdates::kBareValue) &&
+            RowUpdates::UpdateField(id, "tblShape", "VisioName", OpmTypes::TypeName(newType),
+                                    RowUpdates::kTextValue) &&
+            RowUpdates::ChangeThingEssence(TheSession(), stored.empty() ? text : stored, newType,
+                                           oldType);
         if (!done) return;  // reported; rolled back
         if (!StatementChannel::CommitOrReport(transaction)) return;
     }
@@ -327,7 +327,7 @@ void ThingPropertiesDialog::applyRename() {
         SetTextOf(shape_, oldName_);
         return;
     }
-    if (!RowUpdates::RenameThing(oldName_, name, type, parent)) {
+    if (!RowUpdates::RenameThing(TheSession(), oldName_, name, type, parent)) {
         SetTextOf(shape_, oldName_);
         return;
     }
@@ -376,7 +376,7 @@ void ThingPropertiesDialog::cmdOkay_Click() {
     }
     gObjOrigin = drawing::Shape();
     hide();
-    OplText::GenerateOPL();
+    OplText::GenerateOPL(TheSession());
     Form_Unload();
 }
 
@@ -440,8 +440,9 @@ namespace {
 // (a like-named state of another object is another state).
 std::string DiagramListCondition(const std::string& name, RowId row) {
     if (row != kNoRow && OpmTypes::IsState(StoreQueries::GetShapeType(row)))
-        return RowCopies::CopiesOfRow(row);
-    return "Name = " + db::SqlText(name) + " AND " + StatementChannel::OpenSystemCondition();
+        return RowCopies::CopiesOfRow(TheSession(), row);
+    return "Name = " + db::SqlText(name) + " AND " +
+           StatementChannel::OpenSystemCondition(TheSession());
 }
 
 }  // namespace

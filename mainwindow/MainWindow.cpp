@@ -160,7 +160,7 @@ bool MainWindow::Form_Load() {
 
     // On a run started by Close the connection is already open and stays in use.
     if (!gConnection.isOpen()) {
-        const std::string problem = ModelDatabase::OpenModelDatabase(ProgramFolder());
+        const std::string problem = ModelDatabase::OpenModelDatabase(TheSession(), ProgramFolder());
         if (!problem.empty()) {
             // Running on with every write lost is never acceptable: say so and end.
             ui::MsgBox(problem, ui::Buttons::OK, ui::Icon::Critical);
@@ -183,8 +183,8 @@ bool MainWindow::Form_Load() {
 
     // A read refused at start-up (another program holding the file) is no empty model: it
     // has been reported, and the program ends rather than show an empty system in its place.
-    const bool named = runCount_ == 1 ? StoreQueries::LoadCurrentSystemName()
-                                      : StoreQueries::MakeNewSystemName(1);
+    const bool named = runCount_ == 1 ? StoreQueries::LoadCurrentSystemName(TheSession())
+                                      : StoreQueries::MakeNewSystemName(TheSession(), 1);
     if (!named) return false;
     OpenSystem();
     if (StatementChannel::ReadFailedInCommand()) return false;
@@ -209,7 +209,7 @@ void ReportParentLoops(const std::vector<std::string>& freed) {
 
 void MainWindow::OpenSystem() {
     SetCaption("  " + TheSession().name + " - Thornquistal");
-    ReportParentLoops(ParentLoops::BreakParentLoops());
+    ReportParentLoops(ParentLoops::BreakParentLoops(TheSession()));
     TheSession().lastDiagram = SystemDiagrams::LoadDiagramTable(TheSession());
     if (TheSession().lastDiagram == -1) {
         TheSession().lastDiagram = 0;
@@ -307,7 +307,7 @@ void MainWindow::RebuildFromDatabase() {
     OpenSystem();
     for (size_t i = 1; i < TheSession().diagrams.size(); ++i)
         if (TheSession().diagrams[i].id == currentId) mnuDiagram_Click(static_cast<int>(i));
-    OplText::GenerateOPL();
+    OplText::GenerateOPL(TheSession());
 }
 
 void MainWindow::mnuExit_Click() { Form_Unload(); }
@@ -354,7 +354,7 @@ void MainWindow::mnuDiagram_Click(int Index) {
             ZoomingIn::ArrangeDiagramWindows();
         }
         if (current) current->SetEnabled(true);
-        OplText::GenerateOPL();
+        OplText::GenerateOPL(TheSession());
     }
     activateDiagramWindow(Index);
 }

@@ -76,9 +76,10 @@ void MainWindow::mnuRemoveLastDraw_Click() {
     if (!window) return;
     // The newest shape row of the diagram on show, and its own shape on the page: never a
     // link that happens to carry the same number, nor a row of another system or diagram.
-    const auto newest = StatementChannel::QueryValue(
-        "SELECT Max(ID) AS MaxID FROM tblShape WHERE " + StatementChannel::CurrentDiagramCondition(),
-        "MaxID");
+    const auto newest =
+        StatementChannel::QueryValue("SELECT Max(ID) AS MaxID FROM tblShape WHERE " +
+                                         StatementChannel::CurrentDiagramCondition(TheSession()),
+                                     "MaxID");
     if (newest && !newest->isNull()) {
         const RowId id = ToRowId(*newest);
         drawing::Page& page = window->myPage();

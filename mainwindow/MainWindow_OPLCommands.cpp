@@ -179,14 +179,14 @@ void Paint(DiagramWindow& w, RowId id, RowKind kind = RowKind::Shape) {
 
 // A mutual relation is found whichever of its things the sentence names first.
 void PaintLink(DiagramWindow& w, RowId origin, RowId end, bool eitherWay = false) {
-    RowId link = IdLookups::GetConnectorID(origin, end);
-    if (link == kNoRow && eitherWay) link = IdLookups::GetConnectorID(end, origin);
+    RowId link = IdLookups::GetConnectorID(TheSession(), origin, end);
+    if (link == kNoRow && eitherWay) link = IdLookups::GetConnectorID(TheSession(), end, origin);
     Paint(w, link, RowKind::Link);
 }
 
-RowId Id(const std::string& name) { return IdLookups::GetShapeIDByName(name, ""); }
+RowId Id(const std::string& name) { return IdLookups::GetShapeIDByName(TheSession(), name, ""); }
 RowId IdIn(const std::string& name, const std::string& parent) {
-    return IdLookups::GetShapeIDByName(name, parent);
+    return IdLookups::GetShapeIDByName(TheSession(), name, parent);
 }
 
 bool IsObjectKind(OPMType type) {
@@ -224,9 +224,9 @@ void mnuHighlightSentence_Click() {
         origin = EndOf(gObjOrigin);
         end = EndOf(gObjEnd);
         w->DisSelectAll();
-        if (IdLookups::GetConnectorID(origin.id, end.id) == kNoRow) {
+        if (IdLookups::GetConnectorID(TheSession(), origin.id, end.id) == kNoRow) {
             std::swap(origin, end);
-            if (IdLookups::GetConnectorID(origin.id, end.id) == kNoRow) {
+            if (IdLookups::GetConnectorID(TheSession(), origin.id, end.id) == kNoRow) {
                 ui::MsgBox("Invalid selection\r\nPlease try again", ui::Buttons::OK,
                            ui::Icon::Exclamation);
                 return;
@@ -392,7 +392,7 @@ void HighlightSentence(std::string strSentence, OPMType kind, std::string strVer
         Paint(*w, o);
         RowId symbol = kNoRow;
         if (structural) {
-            symbol = IdLookups::GetSymbolIDFrom(o, kind);
+            symbol = IdLookups::GetSymbolIDFrom(TheSession(), o, kind);
             Paint(*w, symbol);
             PaintLink(*w, o, symbol);
         }

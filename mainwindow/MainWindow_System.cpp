@@ -65,7 +65,7 @@ void Wire(MainWindow& main) {
 
 void mnuNew_Click(MainWindow& main) {
     const Command command;
-    if (StoreQueries::SystemHasShapes()) main.CloseSystem();
+    if (StoreQueries::SystemHasShapes(TheSession())) main.CloseSystem();
     const std::string previousName = TheSession().name;
     // The prompt's own title, spelt so.
     const std::string name = text::Trim(NameText::AskName(
@@ -84,7 +84,7 @@ void mnuNew_Click(MainWindow& main) {
     }
     TheSession().name = name;
     main.OpenSystem();
-    OplText::GenerateOPL();
+    OplText::GenerateOPL(TheSession());
 }
 
 void mnuOpen_Click(MainWindow& main) {

@@ -51,7 +51,7 @@ void ShowView(MainWindow& main, const char* item, const char* suffix,
     window->HideShapes();
     const std::vector<RowId> hiddenLinks = (window->*make)();
     window->SetCaption(ZoomingIn::DiagramCaption(TheSession().currentDiagram) + " " + suffix);
-    OplText::GenerateOPL(hiddenLinks);
+    OplText::GenerateOPL(TheSession(), hiddenLinks);
 }
 
 void Connect(MainWindow& main, const char* item, std::function<void()> handler,
@@ -98,7 +98,7 @@ void mnuOPM_Click(MainWindow& main) {
     if (!window) return;
     window->ResetColors();
     window->SetEnabled(true);
-    OplText::GenerateOPL();
+    OplText::GenerateOPL(TheSession());
 }
 
 void mnuResetColors_Click() {

@@ -117,7 +117,7 @@ void MainWindow::mnuZoomIn_Click() {
             TheSession().lastDiagram = lastDiagram;
             SystemDiagrams::ActivateDiagram(parentDiagram);
             RedrawCurrentDiagram();
-            OplText::GenerateOPL();
+            OplText::GenerateOPL(TheSession());
             return;
         }
         // The activation captioned the diagram before it had rows; now its title is known.
@@ -129,7 +129,7 @@ void MainWindow::mnuZoomIn_Click() {
         if (current) current->OpenDocument(TheSession().CurrentDiagramId());
         if (gOpenDiagramList.size() == 3 && current) current->Resize();
         if (current) current->SetEnabled(true);
-        OplText::GenerateOPL();
+        OplText::GenerateOPL(TheSession());
     } else {
         mnuDiagram_Click(row.zoomedDiagram);
     }
@@ -166,7 +166,7 @@ void MainWindow::mnuZoomOut_Click() {
         {
             // Renumbering, shapes and links: all of it or, on a failed write, none.
             ZoomTransaction zoom;
-            if (RowUpdates::ShiftDiagramsForZoomOut()) {
+            if (RowUpdates::ShiftDiagramsForZoomOut(TheSession())) {
                 const ZoomingOut::ZoomedOutRows moved =
                     ZoomingOut::ZoomOutOfThing(innerDiagram, thing);
                 if (!moved.copied.empty()) ZoomingOut::LiftLinksToOuterDiagram(moved, innerDiagram, thing);
@@ -180,7 +180,7 @@ void MainWindow::mnuZoomOut_Click() {
             CloseSystem();
             TheSession().name = systemName;
             OpenSystem();
-            OplText::GenerateOPL();
+            OplText::GenerateOPL(TheSession());
         }
     } else {
         ui::MsgBox("This shape is already zoomed out", ui::Buttons::OK, ui::Icon::Information);

@@ -197,13 +197,13 @@ bool TellsOwnSentences(const db::Value& name, const db::Value& type) {
            kUntold.end();
 }
 
-DiagramShapeRows::DiagramShapeRows() {
+DiagramShapeRows::DiagramShapeRows(const SystemSession& session) {
     ShapeRowCache& cache = Cache();
     std::string select = "SELECT ID";
     for (const std::string& column : CachedColumns()) select += ", " + column;
     // With what Told() needs, so that one read serves both: it is put in the order of the
     // page here rather than by the database, whose sorting costs more than the read.
-    cache.rows = Query(select + ", PinY, PinX FROM tblShape WHERE " + InCurrentDiagram());
+    cache.rows = Query(select + ", PinY, PinX FROM tblShape WHERE " + InCurrentDiagram(session));
     const size_t count = RowCount(cache.rows);
     cache.pageOrder.resize(count);
     for (size_t r = 0; r < count; ++r) cache.pageOrder[r] = r;
@@ -237,7 +237,7 @@ DiagramShapeRows::DiagramShapeRows() {
     std::vector<std::pair<RowId, db::Value>> shapeTypes;
     shapeTypes.reserve(count);
     for (const auto& [id, row] : byId) shapeTypes.emplace_back(id, cache.rows[kCachedType + 1][row]);
-    LinkRows::Load(shapeTypes, InCurrentDiagram());
+    LinkRows::Load(shapeTypes, InCurrentDiagram(session));
 }
 
 Rows DiagramShapeRows::Told() const {
@@ -426,13 +426,13 @@ bool IsValueName(std::string_view name) {
     return QChar::toUpper(c) == c;
 }
 
-std::string InCurrentDiagram() {
-    return "SD = " + Quoted(TheSession().CurrentDiagramId()) + " AND Project = " + Quoted(TheSession().name);
+std::string InCurrentDiagram(const SystemSession& session) {
+    return "SD = " + Quoted(session.CurrentDiagramId()) + " AND Project = " + Quoted(session.name);
 }
 
-std::string DiagramId(int index) {
-    if (index < 0 || static_cast<size_t>(index) >= TheSession().diagrams.size()) return "";
-    return TheSession().diagrams[static_cast<size_t>(index)].id;
+std::string DiagramId(const SystemSession& session, int index) {
+    if (index < 0 || static_cast<size_t>(index) >= session.diagrams.size()) return "";
+    return session.diagrams[static_cast<size_t>(index)].id;
 }
 
 std::string DiagramLabel(const std::string& id) {

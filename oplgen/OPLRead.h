@@ -6,6 +6,7 @@
 #include "store/RowId.h"
 #include "store/OpmTypes.h"
 #include "store/StatementChannel.h"
+#include "store/SystemSession.h"
 
 #include <optional>
 #include <string>
@@ -62,9 +63,9 @@ bool IsXorFan(OPMType thingType, const Rows& rows, size_t pointColumn);
 std::vector<Rows> SplitAtSharedPoints(Rows rows, size_t pointColumn);
 
 // "SD = '<current id>' AND Project = '<open system>'" with both texts quoted.
-std::string InCurrentDiagram();
+std::string InCurrentDiagram(const SystemSession& session);
 // The id of the diagram with that index ("" for none).
-std::string DiagramId(int index);
+std::string DiagramId(const SystemSession& session, int index);
 // A diagram id in the short form the OPL text and the captions show: the leading "0."
 // dropped, the top diagram's lone "0" too ("0" -> "", "0.1.10" -> "1.10", "0.10" -> "10").
 // No other zero is removed.
@@ -127,7 +128,7 @@ bool TellsOwnSentences(const db::Value& name, const db::Value& type);
 // Generation writes nothing, so the rows stay as read.
 class DiagramShapeRows {
 public:
-    DiagramShapeRows();
+    explicit DiagramShapeRows(const SystemSession& session);
     // ID and Type of the shapes that get sentences of their own, top to bottom and left to
     // right on the page (PinY descending, PinX, ID).
     Rows Told() const;

@@ -133,10 +133,11 @@ bool IsSingleLinkOfKind(RowId originID, const std::string& name,
     return Int(rows, 0, 0) <= 1;
 }
 
-void GetZoomDiagrams(RowId id, int& zoomedDiagram, int& diagramIndex) {
+void GetZoomDiagrams(const SystemSession& session, RowId id, int& zoomedDiagram,
+                     int& diagramIndex) {
     Rows rows = Query("SELECT iSD, iZoomedSD FROM tblShape WHERE Project = ?"
                       " AND ZoomStatus = TRUE AND ID = ?",
-                      {TheSession().name, id});
+                      {session.name, id});
     if (RowCount(rows) == 0) {
         zoomedDiagram = -1;
         diagramIndex = -1;

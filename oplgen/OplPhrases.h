@@ -6,6 +6,7 @@
 #include "store/RowId.h"
 #include "store/ThingNameCase.h"
 #include "store/OpmTypes.h"
+#include "store/SystemSession.h"
 
 #include <string>
 #include <string_view>
@@ -72,6 +73,6 @@ std::string MakeOtherwiseSentence(RowId booleanObjectID);
 // ---- Zoomed copies ---------------------------------------------------------------------
 // The diagram a zoomed copy was zoomed from and the one it is shown in (indexes of
 // the session's diagram table); both -1 when the row is no zoomed copy.
-void GetZoomDiagrams(RowId id, int& zoomedDiagram, int& diagramIndex);
+void GetZoomDiagrams(const SystemSession& session, RowId id, int& zoomedDiagram, int& diagramIndex);
 
 }  // namespace OplPhrases

@@ -32,6 +32,7 @@ ViewHiddenLinks gPendingView;
 int gDeferred = 0;
 bool gDeferredRequest = false;
 ViewHiddenLinks gDeferredView;
+SystemSession* gDeferredSession = nullptr;  // the session the deferred request was for
 
 const StateReset kReset{[] {
     gBox = nullptr;
@@ -41,11 +42,12 @@ const StateReset kReset{[] {
     gDeferred = 0;
     gDeferredRequest = false;
     gDeferredView.reset();
+    gDeferredSession = nullptr;
     ResetGenerationMarks();
 }};
 
 // The sentences of one thing or state, in their fixed order.
-void WriteThingSentences(std::string& written, RowId id, OPMType type,
+void WriteThingSentences(const SystemSession& session, std::string& written, RowId id, OPMType type,
                          const ViewHiddenLinks& view) {
     std::string name;
     try {
@@ -53,22 +55,22 @@ void WriteThingSentences(std::string& written, RowId id, OPMType type,
     } catch (const SkipSentence&) {
         return;  // its row has gone: the thing has no sentences
     }
-    StructureSentences::StructureSentences(written, id, name, view);
+    StructureSentences::StructureSentences(session, written, id, name, view);
     WriteLinkSentences(written, id, type, 1, view);
     WriteLinkSentences(written, id, type, 2, view);
     if (view) return;
     // A Boolean object tells its value in its own sentences, not in these.
     const bool boolean = type == OPMType::BooleanObject;
-    if (OpmTypes::IsThing(type) && !boolean) WriteZoomInSentence(written, id, name, view);
-    if (OpmTypes::IsObject(type) && !boolean) WriteStatesSentence(written, id, name);
+    if (OpmTypes::IsThing(type) && !boolean) WriteZoomInSentence(session, written, id, name, view);
+    if (OpmTypes::IsObject(type) && !boolean) WriteStatesSentence(session, written, id, name);
 }
 
-void ShowText(OPLTextBox& box, const std::string& text) {
+void ShowText(const SystemSession& session, OPLTextBox& box, const std::string& text) {
     box.SetText("");
-    OplFormatting::ShowFormatted(box, text, TheSession().oplSnapshot);
+    OplFormatting::ShowFormatted(box, text, session.oplSnapshot);
 }
 
-void GenerateOnce(const ViewHiddenLinks& view) {
+void GenerateOnce(SystemSession& session, const ViewHiddenLinks& view) {
     std::string shown = gBox ? text::Trim(gBox->Text()) : std::string();
     std::string written;
     ResetGenerationMarks();
@@ -77,11 +79,11 @@ void GenerateOnce(const ViewHiddenLinks& view) {
     // reads fail says so once, not once per sentence.
     const StatementChannel::OneFailureReport failedReads;
     db::Transaction reading(gConnection);
-    const DiagramShapeRows shapeRows;
+    const DiagramShapeRows shapeRows(session);
     const Rows things = shapeRows.Told();
     if (RowCount(things) == 0) {
         EndReading(reading);
-        TheSession().oplSnapshot.clear();
+        session.oplSnapshot.clear();
         if (gBox) {
             gBox->SetText("");
             gBox->SetWholeBold(false);
@@ -92,11 +94,11 @@ void GenerateOnce(const ViewHiddenLinks& view) {
     std::string physicalObjects;
     std::string physicalProcesses;
     if (!view) {
-        WritePhysicalThingsSentence(physicalProcesses, OPMType::PhysicalProcess);
-        WritePhysicalThingsSentence(physicalObjects, OPMType::PhysicalObject);
+        WritePhysicalThingsSentence(session, physicalProcesses, OPMType::PhysicalProcess);
+        WritePhysicalThingsSentence(session, physicalObjects, OPMType::PhysicalObject);
     }
     for (size_t i = 0; i < RowCount(things); ++i)
-        WriteThingSentences(written, Id(things, 0, i), Type(things, 1, i), view);
+        WriteThingSentences(session, written, Id(things, 0, i), Type(things, 1, i), view);
     written = physicalObjects + physicalProcesses + written;
 
     if (written != shown) {
@@ -104,9 +106,9 @@ void GenerateOnce(const ViewHiddenLinks& view) {
         written = ReplaceAll(written, "require optional", "use optional");
         written = ReplaceAll(written, "requires an optional", "uses an optional");
         written = ReplaceAll(written, "require an optional", "use an optional");
-        if (gBox) ShowText(*gBox, written);
+        if (gBox) ShowText(session, *gBox, written);
     }
-    TheSession().oplSnapshot = std::move(written);
+    session.oplSnapshot = std::move(written);
     EndReading(reading);
 }
 
@@ -119,15 +121,16 @@ OPLTextBox* AttachedTextBox() { return gBox; }
 DeferredGeneration::DeferredGeneration() { ++gDeferred; }
 
 DeferredGeneration::~DeferredGeneration() {
-    if (--gDeferred > 0 || !gDeferredRequest) return;
+    if (--gDeferred > 0 || !gDeferredRequest || !gDeferredSession) return;
     gDeferredRequest = false;
-    GenerateOPL(gDeferredView);
+    GenerateOPL(*gDeferredSession, gDeferredView);
 }
 
-void GenerateOPL(const ViewHiddenLinks& view) {
+void GenerateOPL(SystemSession& session, const ViewHiddenLinks& view) {
     if (gDeferred > 0) {
         gDeferredRequest = true;
         gDeferredView = view;
+        gDeferredSession = &session;
         return;
     }
     if (gGenerating) {
@@ -141,7 +144,7 @@ void GenerateOPL(const ViewHiddenLinks& view) {
         // No failure leaves generation: a statement that fails is skipped, and anything
         // else ends this run with the box as it was.
         try {
-            GenerateOnce(request);
+            GenerateOnce(session, request);
         } catch (...) {
             // As said above: this run ends and the box keeps its text.
         }

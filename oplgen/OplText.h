@@ -5,6 +5,7 @@
 #include "oplgen/ViewHiddenLinks.h"
 #include "store/RowId.h"
 #include "store/OpmTypes.h"
+#include "store/SystemSession.h"
 
 #include <string>
 
@@ -18,7 +19,7 @@ OPLTextBox* AttachedTextBox();
 // Rebuilds the text; rewrites and formats the box only when the text differs from the
 // one shown; for a view, without the links it hides and the sentences a view leaves out.
 // A call made while a generation runs is served by one more generation after it.
-void GenerateOPL(const ViewHiddenLinks& view = std::nullopt);
+void GenerateOPL(SystemSession& session, const ViewHiddenLinks& view = std::nullopt);
 
 // While one lives, GenerateOPL only notes the request; when the last one ends, the
 // text is rebuilt once if any rebuild was asked for meanwhile (an import of many sentences
@@ -44,12 +45,14 @@ void WriteIncomingLinkSentence(std::string& written, RowId endID, const std::str
                                const std::string& connectorText, OPMType endType);
 
 // What an object can be, its values and its initial and ultimate states.
-void WriteStatesSentence(std::string& written, RowId thingID, const std::string& name);
+void WriteStatesSentence(const SystemSession& session, std::string& written, RowId thingID,
+                         const std::string& name);
 // "<A>, <B>, and <C> are physical objects." (Physical Object) or processes, with two CR LF;
 // `text` is left unchanged when the diagram has none.
-void WritePhysicalThingsSentence(std::string& text, OPMType physicalType);
+void WritePhysicalThingsSentence(const SystemSession& session, std::string& text,
+                                 OPMType physicalType);
 // "<holder> zooms into <things of its kind>, as well as <the others>."
-void WriteZoomInSentence(std::string& written, RowId holderID, const std::string& name,
-                         const ViewHiddenLinks& view);
+void WriteZoomInSentence(const SystemSession& session, std::string& written, RowId holderID,
+                         const std::string& name, const ViewHiddenLinks& view);
 
 }  // namespace OplText

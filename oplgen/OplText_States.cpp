@@ -6,17 +6,19 @@ namespace OplText {
 
 using namespace OPLRead;
 
-void WriteStatesSentence(std::string& written, RowId thingID, const std::string& name) {
+void WriteStatesSentence(const SystemSession& session, std::string& written, RowId thingID,
+                         const std::string& name) {
     std::optional<Rows> cached = DiagramChildren(thingID, [](OPMType type) {
         return type == OPMType::State || type == OPMType::InitialState ||
                type == OPMType::UltimateState;
     });
-    Rows rows = cached ? std::move(*cached) :
-        Query("SELECT ID, Name, Type FROM tblShape WHERE " + InCurrentDiagram() + " AND Type IN " +
-                  OpmTypes::SqlList(
-                      {OPMType::State, OPMType::InitialState, OPMType::UltimateState}) +
-                  " AND ParentID = ? ORDER BY ID",
-              {thingID});
+    Rows rows = cached ? std::move(*cached)
+                       : Query("SELECT ID, Name, Type FROM tblShape WHERE " +
+                                   InCurrentDiagram(session) + " AND Type IN " +
+                                   OpmTypes::SqlList({OPMType::State, OPMType::InitialState,
+                                                      OPMType::UltimateState}) +
+                                   " AND ParentID = ? ORDER BY ID",
+                               {thingID});
     std::string list;       // what the object can be, or its values
     std::string initial;    // its initial and ultimate states
     size_t count = RowCount(rows);
@@ -81,10 +83,12 @@ void WriteStatesSentence(std::string& written, RowId thingID, const std::string&
     if (!list.empty()) AppendSentence(written, list);
 }
 
-void WritePhysicalThingsSentence(std::string& text, OPMType physicalType) {
+void WritePhysicalThingsSentence(const SystemSession& session, std::string& text,
+                                 OPMType physicalType) {
     if (physicalType != OPMType::PhysicalObject && physicalType != OPMType::PhysicalProcess) return;
-    Rows rows = Query("SELECT Name FROM tblShape WHERE " + InCurrentDiagram() + " AND Type = " +
-                      OpmTypes::Sql(physicalType) + " ORDER BY PinY DESC, PinX ASC, ID ASC");
+    Rows rows = Query("SELECT Name FROM tblShape WHERE " + InCurrentDiagram(session) +
+                      " AND Type = " + OpmTypes::Sql(physicalType) +
+                      " ORDER BY PinY DESC, PinX ASC, ID ASC");
     size_t count = RowCount(rows);
     if (count == 0) return;
     bool objects = physicalType == OPMType::PhysicalObject;

@@ -6,8 +6,8 @@ namespace OplText {
 
 using namespace OPLRead;
 
-void WriteZoomInSentence(std::string& written, RowId holderID, const std::string& name,
-                         const ViewHiddenLinks& view) {
+void WriteZoomInSentence(const SystemSession& session, std::string& written, RowId holderID,
+                         const std::string& name, const ViewHiddenLinks& view) {
     using enum OPMType;
     static const std::string kObjects =
         " AND Type IN " + OpmTypes::SqlList(OpmTypes::IsObject);
@@ -31,7 +31,7 @@ void WriteZoomInSentence(std::string& written, RowId holderID, const std::string
             DiagramChildren(holderID, kind == &kObjects ? OpmTypes::IsObject : OpmTypes::IsProcess);
         Rows rows = cached ? std::move(*cached)
                            : Query("SELECT ID, Name, Type FROM tblShape WHERE " +
-                                       InCurrentDiagram() + " AND ParentID = ?" + *kind +
+                                       InCurrentDiagram(session) + " AND ParentID = ?" + *kind +
                                        " ORDER BY ID",
                                    {holderID});
         size_t count = RowCount(rows);
@@ -42,13 +42,14 @@ void WriteZoomInSentence(std::string& written, RowId holderID, const std::string
             if (i == 0 && sentence.empty()) {
                 int zoomedDiagram = -1;
                 int shownDiagram = -1;
-                OplPhrases::GetZoomDiagrams(holderID, zoomedDiagram, shownDiagram);
+                OplPhrases::GetZoomDiagrams(session, holderID, zoomedDiagram, shownDiagram);
                 if (zoomedDiagram == -1 && shownDiagram == -1) {
                     sentence = name + " zooms into " + item;
                 } else if (zoomedDiagram != -1 && shownDiagram != -1) {
                     // Only the diagram ids are shortened; names are written as they are.
-                    sentence = name + " from SD" + DiagramLabel(DiagramId(zoomedDiagram)) + " zooms in SD" +
-                               DiagramLabel(DiagramId(shownDiagram)) + " into " + item;
+                    sentence = name + " from SD" + DiagramLabel(DiagramId(session, zoomedDiagram)) +
+                               " zooms in SD" + DiagramLabel(DiagramId(session, shownDiagram)) +
+                               " into " + item;
                 } else {
                     return;
                 }

@@ -41,9 +41,10 @@ const char* VerbOf(Kind kind) {
 }
 
 // "<name> from SD<z> unfolds in SD<c> to" for the enlarged copy of an unfolded thing.
-std::string UnfoldOpening(RowId thingID) {
-    return ShapeName(thingID) + " from SD" + DiagramLabel(DiagramId(ShapeInt(thingID, "iZoomedSD"))) +
-           " unfolds in SD" + DiagramLabel(TheSession().CurrentDiagramId()) + " to";
+std::string UnfoldOpening(const SystemSession& session, RowId thingID) {
+    return ShapeName(thingID) + " from SD" +
+           DiagramLabel(DiagramId(session, ShapeInt(thingID, "iZoomedSD"))) + " unfolds in SD" +
+           DiagramLabel(session.CurrentDiagramId()) + " to";
 }
 
 std::string N(RowId id) { return ShapeName(id); }
@@ -98,8 +99,8 @@ bool TellsSingleAsList(Kind kind, bool comprehensive, RowId head, RowId part) {
 
 // The piece that leg `index` of `count` legs adds to the sentence of a relation symbol
 // with two or more parts.
-std::string LegPiece(Kind kind, RowId head, RowId part, const std::string& card, size_t index,
-                     size_t count) {
+std::string LegPiece(const SystemSession& session, Kind kind, RowId head, RowId part,
+                     const std::string& card, size_t index, size_t count) {
     HeadKind headKind = HeadKindOf(head);
     bool first = index == 0;
     bool last = index + 1 == count;
@@ -128,15 +129,15 @@ std::string LegPiece(Kind kind, RowId head, RowId part, const std::string& card,
         case HeadKind::NoParent:
             if (first) {
                 if (ShapeFlag(head, "ZoomStatus")) {
-                    return UnfoldOpening(head) +
+                    return UnfoldOpening(session, head) +
                            (aggregation ? " consist of " + CardinalityObject(N(part), card)
-                                        : " exhibit " + PartWithStates("", part, card));
+                                        : " exhibit " + PartWithStates(session, "", part, card));
                 }
                 return N(head) + (aggregation ? " consists of " : " exhibits ") +
-                       PartWithStates("", part, card);
+                       PartWithStates(session, "", part, card);
             }
-            if (!last) return ", " + PartWithStates("", part, card);
-            return (count == 2 ? " and " : ", and ") + PartWithStates("", part, card);
+            if (!last) return ", " + PartWithStates(session, "", part, card);
+            return (count == 2 ? " and " : ", and ") + PartWithStates(session, "", part, card);
     }
     return "";
 }
@@ -162,8 +163,8 @@ std::string Ending(Kind kind, bool comprehensive, size_t legs, std::string& sent
 
 }  // namespace
 
-void StructureSentences(std::string& written, RowId headID, const std::string& /*headName*/,
-                        const ViewHiddenLinks& view) {
+void StructureSentences(const SystemSession& session, std::string& written, RowId headID,
+                        const std::string& /*headName*/, const ViewHiddenLinks& view) {
     std::optional<Rows> cachedPipes = LinkRows::From(headID, OPMType::Pipe, view);
     const Rows pipes = cachedPipes ? std::move(*cachedPipes) :
         Query("SELECT EndID FROM tblConnector WHERE OriginID = ? AND Type = " +
@@ -196,10 +197,10 @@ void StructureSentences(std::string& written, RowId headID, const std::string& /
                         sentence = N(part) + ArePhrase(kind, headID);
                     } else if (told.size() == 1) {
                         sentence = headFirst
-                            ? StructurePairSentence(written, kind, headID, part, card)
-                            : StructurePairSentence(written, kind, part, headID, "");
+                            ? StructurePairSentence(session, written, kind, headID, part, card)
+                            : StructurePairSentence(session, written, kind, part, headID, "");
                     } else {
-                        sentence += LegPiece(kind, headID, part, card, k, told.size());
+                        sentence += LegPiece(session, kind, headID, part, card, k, told.size());
                     }
                 } catch (const SkipSentence&) {
                     told.erase(told.begin() + static_cast<std::ptrdiff_t>(k));
@@ -214,8 +215,8 @@ void StructureSentences(std::string& written, RowId headID, const std::string& /
     }
 }
 
-std::string StructurePairSentence(std::string& written, Kind kind, RowId subjectID,
-                                  RowId objectID, const std::string& cardinality) {
+std::string StructurePairSentence(const SystemSession& session, std::string& written, Kind kind,
+                                  RowId subjectID, RowId objectID, const std::string& cardinality) {
     if (OpmTypes::IsState(ShapeType(subjectID))) {
         if (kind == Kind::Aggregation)
             return StateClause(subjectID) + " when " + StateClause(objectID);
@@ -233,13 +234,13 @@ std::string StructurePairSentence(std::string& written, Kind kind, RowId subject
         object = CardinalityObject(N(objectID), cardinality);
         if (kind == Kind::Exhibition) {
             std::string list;
-            if (!StateListPhrase(objectID, list)) {
+            if (!StateListPhrase(session, objectID, list)) {
                 if (!list.empty()) {
                     bool states = QString::fromStdString(list).toLower().toStdString() == list;
                     return N(subjectID) + " exhibits " + object +
                            (states ? ", which can be " : " with values ") + list;
                 }
-                if (unfolded) return UnfoldOpening(subjectID) + " exhibit " + object;
+                if (unfolded) return UnfoldOpening(session, subjectID) + " exhibit " + object;
                 return N(subjectID) + " exhibits " + object;
             }
             singleState = list;
@@ -248,7 +249,7 @@ std::string StructurePairSentence(std::string& written, Kind kind, RowId subject
         }
     } else {
         RowId parent = ShapeParent(objectID);
-        RowId whole = parent > 0 ? GetWholeOfPart(parent) : kNoRow;
+        RowId whole = parent > 0 ? GetWholeOfPart(session, parent) : kNoRow;
         if (whole != kNoRow)
             object = N(whole) + ", the " + N(parent) + " of which is " + N(objectID);
         else
@@ -257,11 +258,11 @@ std::string StructurePairSentence(std::string& written, Kind kind, RowId subject
 
     std::string result;
     if (kind == Kind::Aggregation) {
-        result = unfolded ? UnfoldOpening(subjectID) + " consist of " + object
+        result = unfolded ? UnfoldOpening(session, subjectID) + " consist of " + object
                           : N(subjectID) + " consists of " + object;
     } else if (kind == Kind::Exhibition) {
         if (unfolded)
-            result = UnfoldOpening(subjectID) + " exhibit " + object;
+            result = UnfoldOpening(session, subjectID) + " exhibit " + object;
         else if (hasSingleState)
             result = N(subjectID) + " exhibits " + object + " with value " + singleState;
         else
@@ -272,18 +273,18 @@ std::string StructurePairSentence(std::string& written, Kind kind, RowId subject
     return prefix + result;
 }
 
-std::string PartWithStates(const std::string& /*verb*/, RowId partID,
+std::string PartWithStates(const SystemSession& session, const std::string& /*verb*/, RowId partID,
                            const std::string& cardinality) {
     std::string phrase = CardinalityObject(N(partID), cardinality);
     std::string list;
-    StateListPhrase(partID, list);
+    StateListPhrase(session, partID, list);
     if (!list.empty()) phrase += ", which can be " + list;
     return phrase;
 }
 
-bool StateListPhrase(RowId thingID, std::string& text) {
+bool StateListPhrase(const SystemSession& session, RowId thingID, std::string& text) {
     const std::string where = " FROM tblShape WHERE Project = ? AND SD = ? AND ParentID = ?";
-    const std::vector<db::Value> values{TheSession().name, TheSession().CurrentDiagramId(), thingID};
+    const std::vector<db::Value> values{session.name, session.CurrentDiagramId(), thingID};
     const std::string states = "SELECT Name" + where + " AND Type IN " +
                                OpmTypes::SqlList(OpmTypes::IsState) + " ORDER BY ID";
     // The diagram's rows read for the rebuild answer when there are; Name is then column 1.

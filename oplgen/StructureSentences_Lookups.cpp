@@ -34,12 +34,12 @@ RowId FirstWhole(RowId shapeID) {
     return RowCount(rows) == 0 ? kNoRow : Id(rows, 0, 0);
 }
 
-RowId PipeOriginInCurrentDiagram(RowId endID) {
+RowId PipeOriginInCurrentDiagram(const SystemSession& session, RowId endID) {
     Rows rows = Query(
         "SELECT OriginID FROM tblConnector WHERE Project = ? AND SD = ?"
         " AND EndID = ? AND Type = " +
             OpmTypes::Sql(OPMType::Pipe) + " ORDER BY ID",
-        {TheSession().name, TheSession().CurrentDiagramId(), endID});
+        {session.name, session.CurrentDiagramId(), endID});
     return RowCount(rows) == 0 ? kNoRow : Id(rows, 0, 0);
 }
 
@@ -56,10 +56,10 @@ std::string QualifiedName(RowId shapeID) {
     return name + " of " + ShapeName(whole);
 }
 
-RowId GetWholeOfPart(RowId shapeID) {
-    RowId symbol = PipeOriginInCurrentDiagram(shapeID);
+RowId GetWholeOfPart(const SystemSession& session, RowId shapeID) {
+    RowId symbol = PipeOriginInCurrentDiagram(session, shapeID);
     if (symbol == kNoRow) return kNoRow;
-    return PipeOriginInCurrentDiagram(symbol);
+    return PipeOriginInCurrentDiagram(session, symbol);
 }
 
 std::string RoleSentence(std::string& written, RowId stateID, RowId thingID) {

@@ -72,7 +72,7 @@ OPMType StoredType(const std::string& name) {
         "SELECT Type FROM tblShape WHERE Name = " + db::SqlText(name) + " AND Type IN " +
             OpmTypes::SqlList({OPMType::Object, OPMType::PhysicalObject, OPMType::Process,
                                OPMType::PhysicalProcess, OPMType::BooleanObject}) +
-            " AND " + StatementChannel::CurrentDiagramCondition() + " ORDER BY ID",
+            " AND " + StatementChannel::CurrentDiagramCondition(TheSession()) + " ORDER BY ID",
         "Type");
     return type ? OpmTypes::TypeFromStored(static_cast<int>(type->toInt())) : OPMType::None;
 }
@@ -108,7 +108,7 @@ void Apply(const std::string& sentence) {
         if (stored == ending->type) continue;
         if (stored == other) {
             // A failed write is reported where it failed.
-            if (!RowUpdates::ChangeThingEssence(name, ending->type, other))
+            if (!RowUpdates::ChangeThingEssence(TheSession(), name, ending->type, other))
                 return sentenceexecution::Refuse();
             for (int i = 0; i <= TheSession().lastDiagram; ++i)
                 if (DiagramWindow* window = LoadedWindowOf(TheSession(), i))
@@ -119,7 +119,7 @@ void Apply(const std::string& sentence) {
         w->DisSelectAll();
         if (!sentenceexecution::Going()) return;
     }
-    OplText::GenerateOPL();
+    OplText::GenerateOPL(TheSession());
 }
 
 }  // namespace EssenceSentences

@@ -38,7 +38,7 @@ void OplWindow::txtOPL_GotFocus() {
 
 void OplWindow::txtOPL_LostFocus() {
     adapter_->KeepTyping("");
-    OplText::GenerateOPL();
+    OplText::GenerateOPL(TheSession());
 }
 
 void OplWindow::txtOPL_KeyPress(int& KeyAscii) {
@@ -64,7 +64,7 @@ void OplWindow::ExecuteSentence() {
     for (size_t i = 0; i < typed.size(); ++i) {
         adapter_->KeepTyping(TypedSentences::Joined(typed, i + 1));
         sentenceexecution::Execute(typed[i]);
-        OplText::GenerateOPL();
+        OplText::GenerateOPL(TheSession());
     }
     adapter_->KeepTyping("");
 }

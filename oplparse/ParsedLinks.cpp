@@ -31,7 +31,7 @@ constexpr int kPointCount = 20;
 RowId ThingInDiagram(const std::string& name, OPMType code) {
     const auto id = StatementChannel::QueryValue(
         "SELECT ID FROM tblShape WHERE Name = ? AND Type = " + OpmTypes::Sql(code) + " AND " +
-            StatementChannel::CurrentDiagramCondition() + " ORDER BY ID",
+            StatementChannel::CurrentDiagramCondition(TheSession()) + " ORDER BY ID",
         {name}, "ID");
     return id ? ToRowId(*id) : kNoRow;
 }
@@ -71,7 +71,7 @@ OPMType StoredThingType(const std::string& name, OPMType type) {
     // The name is bound: every thing of every sentence is asked about.
     const bool stored = StatementChannel::QueryHasRow(
         "SELECT ID FROM tblShape WHERE Name = ? AND Type = " + OpmTypes::Sql(physical) + " AND " +
-            StatementChannel::OpenSystemCondition(),
+            StatementChannel::OpenSystemCondition(TheSession()),
         {name});
     return stored ? physical : type;
 }
@@ -155,7 +155,7 @@ bool MarkStoredState(const std::string& objectName, const std::string& stateName
     } catch (const drawing::Error&) {
         // The page does not show the state (or a handler deleted it): its row changed alone.
     }
-    OplText::GenerateOPL();
+    OplText::GenerateOPL(TheSession());
     return true;
 }
 
@@ -183,7 +183,7 @@ bool TakeNotComprehensiveWording(std::string& sentence) {
 void MarkNotComprehensive(const std::string& wholeName, OPMType structureKind) {
     DiagramWindow* w = TheSession().CurrentWindow();
     if (!w) return;
-    const std::string diagram = StatementChannel::CurrentDiagramCondition();
+    const std::string diagram = StatementChannel::CurrentDiagramCondition(TheSession());
     const auto pipe = StatementChannel::QueryValue(
         "SELECT ID FROM tblConnector WHERE " + diagram + " AND Type = " +
             OpmTypes::Sql(OPMType::Pipe) + " AND " +
@@ -201,7 +201,7 @@ void SetPartCardinality(const std::string& wholeName, const std::string& partNam
                         OPMType structureKind, const std::string& cardinality) {
     DiagramWindow* w = TheSession().CurrentWindow();
     if (!w) return;
-    const std::string diagram = StatementChannel::CurrentDiagramCondition();
+    const std::string diagram = StatementChannel::CurrentDiagramCondition(TheSession());
     const auto leg = StatementChannel::QueryValue(
         "SELECT ID FROM tblConnector WHERE " + diagram +
             " AND Type = " + OpmTypes::Sql(OPMType::Pipe) +
@@ -218,7 +218,7 @@ void SetPartCardinality(const std::string& wholeName, const std::string& partNam
                            RowUpdates::kTextValue);
     const drawing::Shape shape = pagelookup::ShapeByRow(w->myPage(), id, RowKind::Link);
     if (shape.Exists()) shape.SetData3(cardinality);  // a diagram may not show the link
-    OplText::GenerateOPL();
+    OplText::GenerateOPL(TheSession());
 }
 
 }  // namespace ParsedLinks

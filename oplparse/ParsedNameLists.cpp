@@ -78,19 +78,19 @@ namespace {
 
 // The first shape row of the current diagram with that name and type; -1 for none.
 RowId ShapeOfType(const std::string& name, OPMType type) {
-    const auto id = StatementChannel::QueryValue(
-        "SELECT ID FROM tblShape WHERE Name = ? AND " +
-            StatementChannel::CurrentDiagramCondition() + " AND Type = " + OpmTypes::Sql(type) +
-            " ORDER BY ID",
-        {name}, "ID");
+    const auto id =
+        StatementChannel::QueryValue("SELECT ID FROM tblShape WHERE Name = ? AND " +
+                                         StatementChannel::CurrentDiagramCondition(TheSession()) +
+                                         " AND Type = " + OpmTypes::Sql(type) + " ORDER BY ID",
+                                     {name}, "ID");
     return id ? ToRowId(*id) : kNoRow;
 }
 
 bool HasLink(RowId origin, RowId end, OPMType linkType) {
     return StatementChannel::QueryHasRow(
-        "SELECT ID FROM tblConnector WHERE Type = " +
-            OpmTypes::Sql(linkType) + " AND " +
-            StatementChannel::CurrentDiagramCondition() + " AND OriginID = ? AND EndID = ?",
+        "SELECT ID FROM tblConnector WHERE Type = " + OpmTypes::Sql(linkType) + " AND " +
+            StatementChannel::CurrentDiagramCondition(TheSession()) +
+            " AND OriginID = ? AND EndID = ?",
         {origin, end});
 }
 
@@ -99,7 +99,7 @@ std::vector<RowId> StatesUnder(const std::string& parentName, const std::string&
                                OPMType childType) {
     const std::string name = "Name = " + db::SqlText(childName);
     const std::string type = "Type = " + OpmTypes::Sql(childType);
-    const std::string diagram = StatementChannel::CurrentDiagramCondition();
+    const std::string diagram = StatementChannel::CurrentDiagramCondition(TheSession());
     if (!parentName.empty()) {
         // Read from the parents of that name down (the "+" keeps the statement off the name
         // and kind indexes): states of a common name ("new") can be many in a large model.
@@ -146,7 +146,7 @@ bool IsLinkToStateMissing(const std::string& originName, const std::string& stat
                           OPMType stateType) {
     const auto rows = StatementChannel::QueryRows(
         "SELECT ID FROM tblShape WHERE Name = " + db::SqlText(originName) + " AND " +
-        StatementChannel::CurrentDiagramCondition() + " ORDER BY ID");
+        StatementChannel::CurrentDiagramCondition(TheSession()) + " ORDER BY ID");
     for (RowId origin : StatementChannel::ColumnAsIds(rows))
         for (RowId state : StatesUnder(parentName, stateName, stateType))
             if (HasLink(origin, state, linkType)) return false;
@@ -154,7 +154,7 @@ bool IsLinkToStateMissing(const std::string& originName, const std::string& stat
 }
 
 std::string StoredStateName(const std::string& objectName, const std::string& stateName) {
-    const std::string diagram = StatementChannel::CurrentDiagramCondition();
+    const std::string diagram = StatementChannel::CurrentDiagramCondition(TheSession());
     const auto rows = StatementChannel::QueryRows(
         "SELECT Name FROM tblShape WHERE Type IN " +
         OpmTypes::SqlList({OPMType::State, OPMType::InitialState, OPMType::UltimateState}) +
@@ -188,7 +188,7 @@ bool IsDrawnLinkMissing(const std::string& originName, OPMType originType,
     const OPMType stateType = endState ? endType : originType;
     const auto things = StatementChannel::ColumnAsIds(StatementChannel::QueryRows(
         "SELECT ID FROM tblShape WHERE Name = " + db::SqlText(thing) + " AND " +
-        StatementChannel::CurrentDiagramCondition() + " ORDER BY ID"));
+        StatementChannel::CurrentDiagramCondition(TheSession()) + " ORDER BY ID"));
     for (RowId t : things)
         for (RowId s : StatesUnder(parentName, state, stateType))
             if (HasLink(t, s, linkType) || HasLink(s, t, linkType)) return false;
@@ -198,7 +198,7 @@ bool IsDrawnLinkMissing(const std::string& originName, OPMType originType,
 bool IsStructureLegMissing(const std::string& wholeName, const std::string& partName,
                            OPMType structureKind) {
     // The names are bound: the check runs for every structure a sentence draws.
-    const std::string diagram = StatementChannel::CurrentDiagramCondition();
+    const std::string diagram = StatementChannel::CurrentDiagramCondition(TheSession());
     return !StatementChannel::QueryHasRow(
         "SELECT ID FROM tblConnector WHERE " + diagram + " AND Type = " +
             OpmTypes::Sql(OPMType::Pipe) + " AND EndID IN (SELECT ID FROM tblShape WHERE Name = ? AND " +
@@ -223,7 +223,7 @@ std::string PartOfStoredWhole(const std::string& name) {
 
 RowId FindObjectState(const std::string& objectName, const std::string& stateName,
                       OPMType& stateType) {
-    const std::string diagram = StatementChannel::CurrentDiagramCondition();
+    const std::string diagram = StatementChannel::CurrentDiagramCondition(TheSession());
     const auto rows = StatementChannel::QueryRows(
         "SELECT ID, Type FROM tblShape WHERE Name = " + db::SqlText(stateName) + " AND Type IN " +
         OpmTypes::SqlList({OPMType::State, OPMType::InitialState, OPMType::UltimateState}) +

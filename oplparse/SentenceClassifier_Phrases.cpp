@@ -116,7 +116,7 @@ bool ResolveBooleanObject(std::string& name, std::string& state, const std::stri
     const bool drawn = StatementChannel::QueryHasRow(
         "SELECT ID FROM tblShape WHERE Name = " + db::SqlText(question) +
         " AND iSD = " + std::to_string(TheSession().currentDiagram) + " AND " +
-        StatementChannel::OpenSystemCondition());
+        StatementChannel::OpenSystemCondition(TheSession()));
     if (drawn) {
         name = question;
         if (whether) state.clear();
@@ -156,7 +156,7 @@ bool ResolveObjectStateCondition(std::string& name, std::string& state) {
     const bool booleanStored = StatementChannel::QueryHasRow(
         "SELECT ID FROM tblShape WHERE Name = " + db::SqlText(question) +
         " AND iSD = " + std::to_string(TheSession().currentDiagram) + " AND " +
-        StatementChannel::OpenSystemCondition());
+        StatementChannel::OpenSystemCondition(TheSession()));
     if (booleanStored) return false;
     name = object;
     state = stateName;

@@ -45,7 +45,7 @@ void LearnIfObject(std::string& name, OPMType type) {
 void Reject() {
     ui::MsgBox("Not a valid OPM sentence.", ui::Buttons::OK, ui::Icon::Critical);
     sentenceexecution::Refuse();
-    OplText::GenerateOPL();
+    OplText::GenerateOPL(TheSession());
 }
 
 // An initial or final state the object has already is marked, not added again.

@@ -34,7 +34,7 @@ void Refuse(const std::string& message) {
     // A refusal that follows from a failed read or write was said by that failure.
     if (!Command::FailureSaid()) ui::MsgBox(message, ui::Buttons::OK, ui::Icon::Critical);
     sentenceexecution::Refuse();
-    OplText::GenerateOPL();
+    OplText::GenerateOPL(TheSession());
     gObjOrigin = drawing::Shape();
     gObjEnd = drawing::Shape();
 }

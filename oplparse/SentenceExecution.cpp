@@ -149,7 +149,7 @@ bool Execute(const std::string& text) {
     // deleted a link it replaced): the pages are drawn again from the rows, which hold them
     // as they were.
     pageredraw::RedrawOpenPages(TheSession());
-    OplText::GenerateOPL();
+    OplText::GenerateOPL(TheSession());
     return false;
 }
 

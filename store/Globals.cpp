@@ -30,7 +30,6 @@ StateReset::StateReset(void (*reset)()) { RegisteredResets().push_back(reset); }
 
 void ResetGlobals() {
     gRecordset.close();
-    TheSession().Clear();
     gOPLShrunk = false;
     gTiled = false;
     gOpenDiagramList.clear();

@@ -57,7 +57,7 @@ std::string sameShapeKind(const SourceRow& row, std::vector<db::Value>& values) 
     return " AND rtrim(VisioName, ' ') = ? AND Type = ?";
 }
 
-RowId findCopy(const std::string& table, RowId id, int depth) {
+RowId findCopy(const SystemSession& session, const std::string& table, RowId id, int depth) {
     SourceRow row;
     if (depth > kMaxParentDepth || !readSourceRow("tblShape", id, row)) return kNoRow;
     std::vector<db::Value> values{row.name};
@@ -70,21 +70,21 @@ RowId findCopy(const std::string& table, RowId id, int depth) {
     sql += sameShapeKind(row, values);
     if (row.parent != kNoRow) {
         sql += " AND ParentID = ?";
-        values.emplace_back(findCopy(table, row.parent, depth + 1));
+        values.emplace_back(findCopy(session, table, row.parent, depth + 1));
     }
-    return maxIdOf(sql + " AND " + CurrentDiagramCondition(), std::move(values));
+    return maxIdOf(sql + " AND " + CurrentDiagramCondition(session), std::move(values));
 }
 
-RowId findPatternCopy(RowId id, int depth) {
+RowId findPatternCopy(const SystemSession& session, RowId id, int depth) {
     SourceRow row;
     if (depth > kMaxParentDepth || !readSourceRow("tblAlgorithmShape", id, row)) return kNoRow;
     std::vector<db::Value> values{row.name};
     std::string sql = "SELECT Max(ID) AS MaxID FROM tblShape WHERE Name = ?" + sameShapeKind(row, values);
     if (row.parent != kNoRow) {
         sql += " AND ParentID = ?";
-        values.emplace_back(findPatternCopy(row.parent, depth + 1));
+        values.emplace_back(findPatternCopy(session, row.parent, depth + 1));
     }
-    return maxIdOf(sql + " AND " + CurrentDiagramCondition(), std::move(values));
+    return maxIdOf(sql + " AND " + CurrentDiagramCondition(session), std::move(values));
 }
 
 }  // namespace
@@ -93,51 +93,53 @@ db::Value GetMaxID(const std::string& table) {
     return QueryValue("SELECT Max(ID) AS MaxID FROM " + table, "MaxID").value_or(db::Value());
 }
 
-RowId GetShapeIDByName(const std::string& name, const std::string& parentName) {
-    return GetShapeIDByNameIn(TheSession().CurrentDiagramId(), name, parentName);
+RowId GetShapeIDByName(const SystemSession& session, const std::string& name,
+                       const std::string& parentName) {
+    return GetShapeIDByNameIn(session, session.CurrentDiagramId(), name, parentName);
 }
 
-RowId GetShapeIDByNameIn(const std::string& diagramId, const std::string& name,
-                         const std::string& parentName) {
+RowId GetShapeIDByNameIn(const SystemSession& session, const std::string& diagramId,
+                         const std::string& name, const std::string& parentName) {
     std::string sql = "SELECT ID FROM tblShape WHERE Name = " + db::SqlText(name) + " AND " +
-                      DiagramCondition(diagramId);
+                      DiagramCondition(session, diagramId);
     if (!parentName.empty()) {
-        sql += " AND ParentID = " + std::to_string(GetShapeIDByNameIn(diagramId, parentName, ""));
+        sql += " AND ParentID = " +
+               std::to_string(GetShapeIDByNameIn(session, diagramId, parentName, ""));
     }
     return firstId(sql, "ID");
 }
 
-RowId GetConnectorID(RowId origin, RowId end) {
+RowId GetConnectorID(const SystemSession& session, RowId origin, RowId end) {
     return firstId("SELECT ID FROM tblConnector WHERE OriginID = " + std::to_string(origin) +
                        " AND EndID = " + std::to_string(end) + " AND " +
-                       CurrentDiagramCondition(),
+                       CurrentDiagramCondition(session),
                    "ID");
 }
 
-RowId GetEndIDByLinkName(RowId origin, const std::string& linkName) {
+RowId GetEndIDByLinkName(const SystemSession& session, RowId origin, const std::string& linkName) {
     return firstId("SELECT EndID FROM tblConnector WHERE OriginID = " + std::to_string(origin) +
                        " AND Name = " + db::SqlText(linkName) + " AND " +
-                       CurrentDiagramCondition(),
+                       CurrentDiagramCondition(session),
                    "EndID");
 }
 
-RowId GetSymbolIDFrom(RowId whole, OPMType symbolType) {
+RowId GetSymbolIDFrom(const SystemSession& session, RowId whole, OPMType symbolType) {
     return firstId("SELECT EndID FROM tblConnector WHERE OriginID = " + std::to_string(whole) +
                        " AND Type = " + OpmTypes::Sql(OPMType::Pipe) + " AND " +
                        StatementChannel::EndTypeCondition(OpmTypes::SqlList({symbolType})) +
-                       " AND " + CurrentDiagramCondition(),
+                       " AND " + CurrentDiagramCondition(session),
                    "EndID");
 }
 
-RowId FindCopyID(const std::string& table, RowId id) {
-    return findCopy(table, id, 0);
+RowId FindCopyID(const SystemSession& session, const std::string& table, RowId id) {
+    return findCopy(session, table, id, 0);
 }
 
-RowId FindPatternShapeCopyID(RowId id) {
-    return findPatternCopy(id, 0);
+RowId FindPatternShapeCopyID(const SystemSession& session, RowId id) {
+    return findPatternCopy(session, id, 0);
 }
 
-RowId FindConnectorCopyID(RowId id) {
+RowId FindConnectorCopyID(const SystemSession& session, RowId id) {
     static const char* const kCompared[] = {"Name",
                                             "VisioName",
                                             "ConnectorText",
@@ -163,7 +165,7 @@ RowId FindConnectorCopyID(RowId id) {
         sql += std::string(" AND ") + kCompared[i] + " IS " +
                StatementChannel::SqlValue(rows[i + 1][0]);
     }
-    return maxIdOf(sql + " AND " + CurrentDiagramCondition());
+    return maxIdOf(sql + " AND " + CurrentDiagramCondition(session));
 }
 
 }  // namespace IdLookups

@@ -163,13 +163,13 @@ const std::string& SchemaColumnList(const std::string& table) {
     return every;
 }
 
-std::string OpenModelDatabase(const std::string& folder) {
+std::string OpenModelDatabase(SystemSession& session, const std::string& folder) {
     const std::filesystem::path file = std::filesystem::path(folder) / kDatabaseFileName;
     const std::string path = file.string();
     gRecordset.close();
     gConnection.close();
-    TheSession().file = path;
-    gConnection.setConnectionString(TheSession().file);
+    session.file = path;
+    gConnection.setConnectionString(session.file);
 
     std::error_code ec;
     // A link to a file that is not there (a drive not mounted) is reported, never replaced

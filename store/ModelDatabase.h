@@ -1,5 +1,7 @@
 #pragma once
 // Opening and closing the model database, dbThornquistal.db in the program's folder.
+#include "store/SystemSession.h"
+
 #include <string>
 
 namespace ModelDatabase {
@@ -9,7 +11,7 @@ inline constexpr const char* kDatabaseFileName = "dbThornquistal.db";
 // Opens gConnection on `folder`/dbThornquistal.db (setting the open file's path), creating the
 // file with the five tables when it is missing. Answers "" on success, else the text to
 // show the modeller (naming the file and the problem), with the connection left closed.
-std::string OpenModelDatabase(const std::string& folder);
+std::string OpenModelDatabase(SystemSession& session, const std::string& folder);
 // Closes gRecordset and gConnection (checkpointing the log).
 void CloseModelDatabase();
 // The script a new file is made with: the five tables, their indexes and the version.

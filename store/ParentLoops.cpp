@@ -8,13 +8,13 @@
 
 namespace ParentLoops {
 
-std::vector<std::string> BreakParentLoops() {
+std::vector<std::string> BreakParentLoops(const SystemSession& session) {
     std::vector<std::string> freed;
     // Round a loop the identifiers cannot only fall, so every loop holds a row whose container
     // is not older than itself. Such rows are few (the file's index of them is small), and the
     // rows that lead into a loop all lie below one of them: those alone are read and walked,
     // not every state in its object and every thing in an enlarged copy.
-    const std::string system = StatementChannel::OpenSystemCondition();
+    const std::string system = StatementChannel::OpenSystemCondition(session);
     const StatementChannel::Rows rows = StatementChannel::QueryRows(
         "WITH RECURSIVE below(id) AS (SELECT ID FROM tblShape WHERE " + system +
         " AND ParentID >= ID AND ParentID <> -1 UNION SELECT c.ID FROM tblShape c JOIN below ON "

@@ -8,8 +8,8 @@
 
 namespace RowCopies {
 
-std::string SameKindAs(OPMType type, RowId parent) {
-    const std::string system = StatementChannel::OpenSystemCondition();
+std::string SameKindAs(const SystemSession& session, OPMType type, RowId parent) {
+    const std::string system = StatementChannel::OpenSystemCondition(session);
     if (!OpmTypes::IsState(type)) return system + " AND Type = " + OpmTypes::Sql(type);
     const std::string states =
         system + " AND Type IN " + OpmTypes::SqlList(OpmTypes::IsState);
@@ -20,16 +20,18 @@ std::string SameKindAs(OPMType type, RowId parent) {
            ") AND Type = (SELECT Type FROM tblShape WHERE ID = " + p + "))";
 }
 
-std::string CopiesOf(const std::string& name, OPMType type, RowId parent) {
-    return StatementChannel::OpenSystemCondition() + " AND " +
+std::string CopiesOf(const SystemSession& session, const std::string& name, OPMType type,
+                     RowId parent) {
+    return StatementChannel::OpenSystemCondition(session) + " AND " +
            samething::Condition(samething::Of(name, type, parent));
 }
 
-std::string CopiesOfRow(RowId id) {
+std::string CopiesOfRow(const SystemSession& session, RowId id) {
     samething::Identity identity;
     // An unknown row has no copies.
     if (!samething::OfRow(id, identity)) return "ID = " + std::to_string(id);
-    return StatementChannel::OpenSystemCondition() + " AND " + samething::Condition(identity);
+    return StatementChannel::OpenSystemCondition(session) + " AND " +
+           samething::Condition(identity);
 }
 
 }  // namespace RowCopies

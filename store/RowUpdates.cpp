@@ -54,31 +54,32 @@ bool UpdateField(RowId id, const std::string& table, const std::string& column,
     return Execute("UPDATE " + table + " SET " + column + " = " + written + " WHERE ID = ?", {id});
 }
 
-bool RenameThing(const std::string& oldName, const std::string& newName, OPMType type,
-                 RowId parent) {
+bool RenameThing(const SystemSession& session, const std::string& oldName,
+                 const std::string& newName, OPMType type, RowId parent) {
     return Execute("UPDATE tblShape SET Name = " + db::SqlText(newName) + " WHERE " +
-                   RowCopies::CopiesOf(oldName, type, parent));
+                   RowCopies::CopiesOf(session, oldName, type, parent));
 }
 
-bool ChangeThingEssence(const std::string& name, OPMType newType, OPMType oldType) {
+bool ChangeThingEssence(const SystemSession& session, const std::string& name, OPMType newType,
+                        OPMType oldType) {
     if (newType != OPMType::Object && newType != OPMType::Process &&
         newType != OPMType::PhysicalObject && newType != OPMType::PhysicalProcess) {
         return false;
     }
     return Execute("UPDATE tblShape SET Type = " + OpmTypes::Sql(newType) +
                    ", VisioName = " + db::SqlText(OpmTypes::TypeName(newType)) +
-                   " WHERE Name = " + db::SqlText(name) + " AND " + OpenSystemCondition() +
+                   " WHERE Name = " + db::SqlText(name) + " AND " + OpenSystemCondition(session) +
                    " AND Type = " + OpmTypes::Sql(oldType));
 }
 
-bool ShiftDiagramsForZoomOut() {
-    const std::string x = TheSession().CurrentDiagramId();
-    const std::string c = std::to_string(TheSession().currentDiagram);
+bool ShiftDiagramsForZoomOut(const SystemSession& session) {
+    const std::string x = session.CurrentDiagramId();
+    const std::string c = std::to_string(session.currentDiagram);
     const std::string length = std::to_string(x.size());
     // X itself and every id that begins with "X." (0.10 is not below 0.1).
     const std::string subtree = "(SD = " + db::SqlText(x) + " OR substr(SD, 1, " +
                                 std::to_string(x.size() + 1) + ") = " + db::SqlText(x + ".") + ")";
-    const std::string system = " WHERE " + OpenSystemCondition();
+    const std::string system = " WHERE " + OpenSystemCondition(session);
     const std::string moveDown = " SET SD = " + db::SqlText(x + ".1") + " || substr(SD, " +
                                  length + " + 1), iSD = iSD + 1" + system + " AND " + subtree;
     const std::string raiseOthers =

@@ -5,6 +5,7 @@
 #include "platform/db/Value.h"
 #include "store/RowId.h"
 #include "store/OpmTypes.h"
+#include "store/SystemSession.h"
 
 #include <string>
 
@@ -21,14 +22,15 @@ bool UpdateField(RowId id, const std::string& table, const std::string& column,
 // Renames every row of the open system that stands for the thing or state named `oldName`
 // of that type, in every diagram; a state's copies are found through its object's row
 // `parent` (RowCopies).
-bool RenameThing(const std::string& oldName, const std::string& newName, OPMType type,
-                 RowId parent = kNoRow);
+bool RenameThing(const SystemSession& session, const std::string& oldName,
+                 const std::string& newName, OPMType type, RowId parent = kNoRow);
 // Gives every row of the open system with that name and the old type the new type (Object,
 // Process, Physical Object or Physical Process) and its type name; other new types change nothing.
-bool ChangeThingEssence(const std::string& name, OPMType newType, OPMType oldType);
+bool ChangeThingEssence(const SystemSession& session, const std::string& name, OPMType newType,
+                        OPMType oldType);
 // Moves the current diagram X and its sub-diagrams one level down (X.r becomes X.1.r) and
 // raises every diagram index from the current diagram index upward by 1, in one savepoint: all five
 // statements or none. the session's diagram table is not touched.
-bool ShiftDiagramsForZoomOut();
+bool ShiftDiagramsForZoomOut(const SystemSession& session);
 
 }  // namespace RowUpdates

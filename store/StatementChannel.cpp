@@ -210,15 +210,17 @@ db::Value RealAsWritten(double value) {
     return db::Value(db::formatReal(value));
 }
 
-std::string OpenSystemCondition() {
-    return "Project = " + db::SqlText(TheSession().name);
+std::string OpenSystemCondition(const SystemSession& session) {
+    return "Project = " + db::SqlText(session.name);
 }
 
-std::string DiagramCondition(const std::string& diagramId) {
-    return "SD = " + db::SqlText(diagramId) + " AND " + OpenSystemCondition();
+std::string DiagramCondition(const SystemSession& session, const std::string& diagramId) {
+    return "SD = " + db::SqlText(diagramId) + " AND " + OpenSystemCondition(session);
 }
 
-std::string CurrentDiagramCondition() { return DiagramCondition(TheSession().CurrentDiagramId()); }
+std::string CurrentDiagramCondition(const SystemSession& session) {
+    return DiagramCondition(session, session.CurrentDiagramId());
+}
 
 std::string EndTypeCondition(const std::string& typeList) {
     // The end's own row, by its identifier: a list of every such shape would read them all,

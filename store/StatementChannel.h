@@ -4,6 +4,7 @@
 // caller needs before it closes the result again. A failed write is reported to the
 // modeller once, here, with the database's own error text, so no caller can forget it.
 #include "platform/db/Value.h"
+#include "store/SystemSession.h"
 
 #include <cstdint>
 #include <optional>
@@ -93,11 +94,11 @@ std::string SqlValue(const db::Value& value);
 // its formatReal text in the statement would be.
 db::Value RealAsWritten(double value);
 
-// "Project = <the open system's name>", "SD = <diagramId> AND Project = <the open system's name>" and the same for
-// the current diagram's id, quoted.
-std::string OpenSystemCondition();
-std::string DiagramCondition(const std::string& diagramId);
-std::string CurrentDiagramCondition();
+// "Project = <the session's system name>", "SD = <diagramId> AND Project = <the session's
+// system name>" and the same for the session's current diagram's id, quoted.
+std::string OpenSystemCondition(const SystemSession& session);
+std::string DiagramCondition(const SystemSession& session, const std::string& diagramId);
+std::string CurrentDiagramCondition(const SystemSession& session);
 // A link that ends at a shape whose type is in `typeList`
 // (OpmTypes::SqlList), such as a structure symbol of one kind.
 std::string EndTypeCondition(const std::string& typeList);

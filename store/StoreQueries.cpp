@@ -136,7 +136,7 @@ std::string SystemsOf(const std::string& table) {
            "SELECT Project FROM Systems WHERE Project IS NOT NULL";
 }
 
-bool MakeNewSystemName(int first) {
+bool MakeNewSystemName(SystemSession& session, int first) {
     // One statement for all names in use rather than one per number tried. Systems marked
     // deleted keep their number until they are purged.
     StatementChannel::Rows rows;
@@ -149,14 +149,14 @@ bool MakeNewSystemName(int first) {
     for (int64_t n = first; n <= INT32_MAX; ++n) {
         const std::string name = "System" + std::to_string(n);
         if (!used.count(name)) {
-            TheSession().name = name;
+            session.name = name;
             return true;
         }
     }
     return true;
 }
 
-bool LoadCurrentSystemName() {
+bool LoadCurrentSystemName(SystemSession& session) {
     // A system marked deleted is not reopened at start-up.
     StatementChannel::Rows lastSystem;
     if (!StatementChannel::TryQueryRows(
@@ -164,31 +164,34 @@ bool LoadCurrentSystemName() {
             "ORDER BY ID DESC LIMIT 1",
             lastSystem))
         return false;
-    if (lastSystem.empty() || lastSystem[0].empty()) return MakeNewSystemName(1);
-    TheSession().name = lastSystem[0][0].toString();
+    if (lastSystem.empty() || lastSystem[0].empty()) return MakeNewSystemName(session, 1);
+    session.name = lastSystem[0][0].toString();
     return true;
 }
 
-bool SystemHasShapes() {
-    return QueryHasRow("SELECT ID FROM tblShape WHERE " + OpenSystemCondition() + " LIMIT 1");
+bool SystemHasShapes(const SystemSession& session) {
+    return QueryHasRow("SELECT ID FROM tblShape WHERE " + OpenSystemCondition(session) +
+                       " LIMIT 1");
 }
 
 // ---- Link queries --------------------------------------------------------------------
 
-bool HasLinkInOtherDiagram(const std::string& shapeName, const std::string& linkName) {
-    const std::string otherDiagrams = "SD <> " + db::SqlText(TheSession().CurrentDiagramId());
-    return QueryHasRow("SELECT EndID FROM tblConnector WHERE " + OpenSystemCondition() +
-                       " AND OriginID IN (SELECT ID FROM tblShape WHERE " + OpenSystemCondition() +
-                       " AND " + otherDiagrams + " AND Name = " + db::SqlText(shapeName) + ")" +
-                       " AND Name = " + db::SqlText(text::Lower(linkName)) + " AND " +
-                       otherDiagrams);
+bool HasLinkInOtherDiagram(const SystemSession& session, const std::string& shapeName,
+                           const std::string& linkName) {
+    const std::string otherDiagrams = "SD <> " + db::SqlText(session.CurrentDiagramId());
+    return QueryHasRow(
+        "SELECT EndID FROM tblConnector WHERE " + OpenSystemCondition(session) +
+        " AND OriginID IN (SELECT ID FROM tblShape WHERE " + OpenSystemCondition(session) +
+        " AND " + otherDiagrams + " AND Name = " + db::SqlText(shapeName) + ")" +
+        " AND Name = " + db::SqlText(text::Lower(linkName)) + " AND " + otherDiagrams);
 }
 
-bool IsConnectorUnique(const std::string& linkName, RowId origin, RowId end) {
+bool IsConnectorUnique(const SystemSession& session, const std::string& linkName, RowId origin,
+                       RowId end) {
     const auto count = QueryValue(
         "SELECT Count(*) AS UNIQUENESS FROM tblConnector WHERE Name = " +
             db::SqlText(linkName) + " AND OriginID = " + std::to_string(origin) +
-            " AND EndID = " + std::to_string(end) + " AND " + CurrentDiagramCondition(),
+            " AND EndID = " + std::to_string(end) + " AND " + CurrentDiagramCondition(session),
         "UNIQUENESS");
     return count && count->toInt() == 1;
 }

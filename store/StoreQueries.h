@@ -4,6 +4,7 @@
 #include "platform/db/Value.h"
 #include "store/RowId.h"
 #include "store/OpmTypes.h"
+#include "store/SystemSession.h"
 
 #include <optional>
 #include <string>
@@ -39,20 +40,22 @@ std::string SystemsOf(const std::string& table);
 // Sets the open system's name to "System" and the first number from `first` up that no tblShape row
 // uses as Project (systems marked deleted still count as used). False, with the open system's name
 // unchanged, when the names in use could not be read (reported).
-bool MakeNewSystemName(int first);
+bool MakeNewSystemName(SystemSession& session, int first);
 // Sets the open system's name to the system of the newest shape row not marked deleted; with none,
 // MakeNewSystemName(1). False, with the open system's name unchanged, when the rows could not be read
 // (reported): a failed read is no empty database.
-bool LoadCurrentSystemName();
+bool LoadCurrentSystemName(SystemSession& session);
 // True when some tblShape row belongs to the open system's name.
-bool SystemHasShapes();
+bool SystemHasShapes(const SystemSession& session);
 
 // ---- Link queries --------------------------------------------------------------------
 // True when a diagram of the open system other than the current one holds a link named
 // `linkName` (in lower case) leaving a shape named `shapeName`.
-bool HasLinkInOtherDiagram(const std::string& shapeName, const std::string& linkName);
+bool HasLinkInOtherDiagram(const SystemSession& session, const std::string& shapeName,
+                           const std::string& linkName);
 // True when exactly one link of the current diagram has that name, origin and end.
-bool IsConnectorUnique(const std::string& linkName, RowId origin, RowId end);
+bool IsConnectorUnique(const SystemSession& session, const std::string& linkName, RowId origin,
+                       RowId end);
 // True when the first link named `linkName` (lower case) leaving `origin` ends at a shape
 // from which a link leads to `end`.
 bool HasRelationPath(RowId origin, RowId end, const std::string& linkName);

@@ -64,8 +64,8 @@ void CopyLinksOfWholesAndParent(RowId iNewID, RowId iThingID, int parentDiagram)
 
 void CopyProceduralLinks(RowId iNewID, RowId iShapeID, int fromDiagram, int iDirection) {
     std::string sql = "SELECT ID, OriginID, EndID, Type FROM tblConnector WHERE " +
-                      StatementChannel::OpenSystemCondition() +
-                      " AND SD = " + db::SqlText(OPLRead::DiagramId(fromDiagram));
+                      StatementChannel::OpenSystemCondition(TheSession()) +
+                      " AND SD = " + db::SqlText(OPLRead::DiagramId(TheSession(), fromDiagram));
     sql += iDirection == 1 ? " AND OriginID = ?" : " AND EndID = ?";
     const auto links = QueryRows(
         sql + " AND Type <> " + OpmTypes::Sql(OPMType::Pipe) + " ORDER BY ID", {iShapeID});
@@ -84,7 +84,7 @@ void CopyProceduralLinks(RowId iNewID, RowId iShapeID, int fromDiagram, int iDir
             continue;  // an object does not inherit a process's links, nor the reverse
         }
         EnsureCopied(far);
-        const RowId farCopy = IdLookups::FindCopyID("tblShape", far.id);
+        const RowId farCopy = IdLookups::FindCopyID(TheSession(), "tblShape", far.id);
         if (farCopy == kNoRow || farCopy == iNewID) continue;
         const RowId origin = iDirection == 1 ? iNewID : farCopy;
         const RowId end = iDirection == 1 ? farCopy : iNewID;

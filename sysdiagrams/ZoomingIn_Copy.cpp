@@ -51,7 +51,8 @@ RowId CopyShapeRow(const std::string& strTable, RowId iShapeID, double dblScale,
     const auto source = QueryRows("SELECT ParentID FROM tblShape WHERE ID = ?", {iShapeID});
     if (source.empty() || source[0].empty()) return kNoRow;
     const RowId parent = ToRowId(source[0][0]);
-    const RowId parentCopy = parent == kNoRow ? kNoRow : IdLookups::FindCopyID(strTable, parent);
+    const RowId parentCopy =
+        parent == kNoRow ? kNoRow : IdLookups::FindCopyID(TheSession(), strTable, parent);
 
     // The row's own values are bound: the statement's text is the same for every row copied.
     std::vector<db::Value> values{parentCopy};
@@ -107,8 +108,8 @@ RowId CopyConnectorRow(const std::string& strTable, RowId iConnectorID, RowId iO
     replaced["EndID"] = "?";
     std::vector<db::Value> taken;
     if (!blnKeepEnds) {
-        origin = IdLookups::FindCopyID("tblShape", iOriginID);
-        end = IdLookups::FindCopyID("tblShape", iEndID);
+        origin = IdLookups::FindCopyID(TheSession(), "tblShape", iOriginID);
+        end = IdLookups::FindCopyID(TheSession(), "tblShape", iEndID);
         // A link row with a missing end would be a link to nowhere.
         if (origin == kNoRow || end == kNoRow) return kNoRow;
         if (sourceOrigin != iOriginID) {

@@ -34,7 +34,8 @@ RowId CopyWithStates(RowId shape, int fromDiagram) {
 bool IsCopiedHere(RowId iShapeID, RowId iParentID) {
     // The name test, or the copy the link copier will attach to (a far end whose container
     // was not copied stands free here, yet is the same thing).
-    return IsOnCurrentDiagram(iShapeID, iParentID) || IdLookups::FindCopyID("tblShape", iShapeID) != kNoRow;
+    return IsOnCurrentDiagram(iShapeID, iParentID) ||
+           IdLookups::FindCopyID(TheSession(), "tblShape", iShapeID) != kNoRow;
 }
 
 bool ZoomIntoThing(RowId iThingID, int parentDiagram) {
@@ -52,7 +53,7 @@ bool ZoomIntoThing(RowId iThingID, int parentDiagram) {
         // own nested states among them).
         const RowId objectCopy = CopyShapeRow("tblShape", thing.parent, 1.0, false);
         if (objectCopy != kNoRow) CopyStates(objectCopy, thing.parent, parentDiagram);
-        enclosing = IdLookups::FindCopyID("tblShape", iThingID);
+        enclosing = IdLookups::FindCopyID(TheSession(), "tblShape", iThingID);
     }
     if (enclosing == kNoRow) return false;  // nothing to refine into; rolled back
     SetZoomStatus(enclosing, parentDiagram, true);
@@ -67,8 +68,8 @@ bool ZoomIntoThing(RowId iThingID, int parentDiagram) {
 
 void CopyThingLinks(RowId iThingID, int parentDiagram, int iDirection) {
     std::string sql = "SELECT ID, OriginID, EndID FROM tblConnector WHERE " +
-                      StatementChannel::OpenSystemCondition() + " AND SD = " +
-                      SqlText(OPLRead::DiagramId(parentDiagram));
+                      StatementChannel::OpenSystemCondition(TheSession()) + " AND SD = " +
+                      SqlText(OPLRead::DiagramId(TheSession(), parentDiagram));
     sql += iDirection == 1 ? " AND OriginID = ?"
                            : " AND EndID = ? AND Type <> " + OpmTypes::Sql(OPMType::Pipe);
     const auto links = QueryRows(sql + " ORDER BY ID", {iThingID});
@@ -125,7 +126,7 @@ void SetZoomStatus(RowId iShapeID, int zoomDiagram, bool blnStatus) {
     values.emplace_back(iShapeID);
     ZoomTransaction::Execute("UPDATE tblShape SET iZoomedSD = ?, ZoomStatus = " +
                                  db::SqlBool(false) + " WHERE " + condition + " AND ID <> ? AND " +
-                                 StatementChannel::OpenSystemCondition(),
+                                 StatementChannel::OpenSystemCondition(TheSession()),
                              std::move(values));
 
     for (int i = 0; i <= TheSession().lastDiagram; ++i) {
@@ -134,11 +135,10 @@ void SetZoomStatus(RowId iShapeID, int zoomDiagram, bool blnStatus) {
         if (!window) continue;
         std::vector<db::Value> thingValues;
         const std::string thingCondition = samething::Condition(thing, thingValues);
-        const auto copies = StatementChannel::ColumnAsIds(
-            QueryRows("SELECT ID FROM tblShape WHERE " + thingCondition + " AND iSD = " +
-                          std::to_string(i) + " AND " + StatementChannel::OpenSystemCondition() +
-                          " ORDER BY ID",
-                      std::move(thingValues)));
+        const auto copies = StatementChannel::ColumnAsIds(QueryRows(
+            "SELECT ID FROM tblShape WHERE " + thingCondition + " AND iSD = " + std::to_string(i) +
+                " AND " + StatementChannel::OpenSystemCondition(TheSession()) + " ORDER BY ID",
+            std::move(thingValues)));
         for (const RowId copy : copies) window->IncreaseShapeWeight(copy);
     }
 }

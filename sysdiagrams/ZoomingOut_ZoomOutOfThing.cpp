@@ -94,10 +94,11 @@ std::vector<RowId> ShapeWithContents(RowId shape) {
     for (int depth = 0; !level.empty() && depth < kMaxDepth; ++depth) {
         std::vector<db::Value> values;
         const std::string parents = Placeholders(level, values);
-        level = StatementChannel::ColumnAsIds(QueryRows(
-            "SELECT ID FROM tblShape WHERE " + StatementChannel::CurrentDiagramCondition() +
-                " AND ParentID IN (" + parents + ")",
-            std::move(values)));
+        level = StatementChannel::ColumnAsIds(
+            QueryRows("SELECT ID FROM tblShape WHERE " +
+                          StatementChannel::CurrentDiagramCondition(TheSession()) +
+                          " AND ParentID IN (" + parents + ")",
+                      std::move(values)));
         std::erase_if(level, [&](RowId id) { return !found.insert(id).second; });
         shapes.insert(shapes.end(), level.begin(), level.end());
     }
@@ -113,7 +114,7 @@ void RemoveUnreachedShape(RowId shape) {
     const std::vector<db::Value> once = linked;
     linked.insert(linked.end(), once.begin(), once.end());
     if (StatementChannel::QueryHasRow("SELECT ID FROM tblConnector WHERE " +
-                                          StatementChannel::CurrentDiagramCondition() +
+                                          StatementChannel::CurrentDiagramCondition(TheSession()) +
                                           " AND (OriginID IN (" + ids + ") OR EndID IN (" + ids +
                                           "))",
                                       std::move(linked)))
@@ -143,7 +144,7 @@ ZoomedOutRows ZoomOutOfThing(int innerDiagram, RowId iThingID) {
     constexpr size_t kParentColumn = 2;
     const auto rows = ContainersFirst(
         QueryRows("SELECT ID, Type, ParentID, ZoomStatus, iZoomedSD FROM tblShape WHERE " +
-                  StatementChannel::OpenSystemCondition() + " AND iSD = " +
+                  StatementChannel::OpenSystemCondition(TheSession()) + " AND iSD = " +
                   std::to_string(innerDiagram) + " AND ID <> " + Id(iThingID) + " ORDER BY ID"),
         kIdColumn, kParentColumn);
     if (rows.size() < 5 || rows[0].empty()) return {};
@@ -184,7 +185,7 @@ ZoomedOutRows ZoomOutOfThing(int innerDiagram, RowId iThingID) {
             copied.push_back(id);
             if (rows[3][r].toBool()) {
                 // The inner diagram's enclosing thing: its copy takes the role over.
-                const RowId copy = IdLookups::FindCopyID("tblShape", id);
+                const RowId copy = IdLookups::FindCopyID(TheSession(), "tblShape", id);
                 if (copy != kNoRow)
                     ZoomingIn::SetZoomStatus(copy, static_cast<int>(rows[4][r].toInt()), true);
             }
@@ -194,7 +195,7 @@ ZoomedOutRows ZoomOutOfThing(int innerDiagram, RowId iThingID) {
     // The thing was copied before its container: it goes inside the container's copy now,
     // where FindCopyID looks for it.
     if (thingCopy != kNoRow && thing.parent != kNoRow) {
-        const RowId containerCopy = IdLookups::FindCopyID("tblShape", thing.parent);
+        const RowId containerCopy = IdLookups::FindCopyID(TheSession(), "tblShape", thing.parent);
         if (containerCopy != kNoRow) {
             ZoomTransaction::Execute("UPDATE tblShape SET ParentID = ? WHERE ID = ?",
                                      {containerCopy, thingCopy});
@@ -204,7 +205,7 @@ ZoomedOutRows ZoomOutOfThing(int innerDiagram, RowId iThingID) {
 }
 
 void LiftLinksToOuterDiagram(const ZoomedOutRows& moved, int innerDiagram, RowId iThingID) {
-    const RowId thingCopy = IdLookups::FindCopyID("tblShape", iThingID);
+    const RowId thingCopy = IdLookups::FindCopyID(TheSession(), "tblShape", iThingID);
     const RowSet inner(moved.inner.begin(), moved.inner.end());
     const RowSet copied(moved.copied.begin(), moved.copied.end());
     const RowSet parts = StructuralPartsOf(iThingID);
@@ -212,8 +213,9 @@ void LiftLinksToOuterDiagram(const ZoomedOutRows& moved, int innerDiagram, RowId
     // shape row changes while the links are lifted.
     std::unordered_map<RowId, RowId> copies;
     const auto copyOf = [&](RowId id) {
-        return LookedUpOnce(copies, id,
-                            [](RowId shape) { return IdLookups::FindCopyID("tblShape", shape); });
+        return LookedUpOnce(copies, id, [](RowId shape) {
+            return IdLookups::FindCopyID(TheSession(), "tblShape", shape);
+        });
     };
     std::unordered_map<RowId, OPMType> types;
     const auto typeOf = [&](RowId id) { return LookedUpOnce(types, id, TypeOf); };
@@ -238,7 +240,7 @@ void LiftLinksToOuterDiagram(const ZoomedOutRows& moved, int innerDiagram, RowId
     };
 
     const auto links = QueryRows("SELECT ID, OriginID, EndID, Type FROM tblConnector WHERE " +
-                                 StatementChannel::OpenSystemCondition() +
+                                 StatementChannel::OpenSystemCondition(TheSession()) +
                                  " AND iSD = " + std::to_string(innerDiagram) + " ORDER BY ID");
     if (links.size() < 4) return;
     // Far shapes whose lifted link was refused; each goes once every link has been lifted,

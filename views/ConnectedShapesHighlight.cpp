@@ -40,7 +40,7 @@ void HighlightLinks(RowId iShapeID, int direction) {
     DiagramWindow* window = TheSession().CurrentWindow();
     if (!window) return;
     std::string sql = "SELECT ID, OriginID, EndID FROM tblConnector WHERE " +
-                      StatementChannel::CurrentDiagramCondition();
+                      StatementChannel::CurrentDiagramCondition(TheSession());
     sql += direction == 1 ? " AND OriginID = " + std::to_string(iShapeID)
                           : " AND EndID = " + std::to_string(iShapeID) + " AND Type <> " + OpmTypes::Sql(OPMType::Pipe);
     for (const LinkRow& link : LinkRows(sql + " ORDER BY ID")) {
@@ -79,7 +79,7 @@ void HighlightWholeLinks(RowId iWholeID, int direction) {
     if (!window) return;
     const std::string sql =
         "SELECT ID, OriginID, EndID FROM tblConnector WHERE " +
-        StatementChannel::CurrentDiagramCondition() +
+        StatementChannel::CurrentDiagramCondition(TheSession()) +
         (direction == 1 ? " AND OriginID = " : " AND EndID = ") + std::to_string(iWholeID) +
         " AND Type <> " + OpmTypes::Sql(OPMType::Pipe) + " ORDER BY ID";
     // Every row alike: a link that ends at a state colours the link and the state's object.

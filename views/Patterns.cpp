@@ -71,7 +71,7 @@ void DrawPattern(const std::string& name, drawing::Page& page, drawing::Document
         }
         page.DeselectAll();
     }
-    OplText::GenerateOPL();
+    OplText::GenerateOPL(TheSession());
 }
 
 void DeletePatternRows(const std::string& name) {

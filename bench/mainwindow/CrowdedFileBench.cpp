@@ -144,7 +144,7 @@ void StartUp(OpenModel& model, int) { model.Open(); }
 void RebuildText(OpenModel&, int) {
     if (OPLTextBox* box = OplText::AttachedTextBox()) box->SetText("");
     TheSession().oplSnapshot.clear();
-    OplText::GenerateOPL();
+    OplText::GenerateOPL(TheSession());
 }
 
 const CrowdAction kActions[] = {

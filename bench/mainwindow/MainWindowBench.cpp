@@ -40,7 +40,7 @@ const std::string kZoomedThing = "Processing 0";
 void RebuildWholeText() {
     if (OPLTextBox* box = OplText::AttachedTextBox()) box->SetText("");
     TheSession().oplSnapshot.clear();
-    OplText::GenerateOPL();
+    OplText::GenerateOPL(TheSession());
 }
 
 int Things(const benchmark::State& state) { return static_cast<int>(state.range(0)); }

@@ -25,7 +25,7 @@ void GenerateDiagram(benchmark::State& state) {
         const double seconds = benchtiming::Seconds([&] {
             box.SetText("");
             TheSession().oplSnapshot.clear();
-            OplText::GenerateOPL();
+            OplText::GenerateOPL(TheSession());
         });
         state.SetIterationTime(seconds);
         generating += seconds;

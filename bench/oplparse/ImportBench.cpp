@@ -71,7 +71,7 @@ std::filesystem::path Folder(const char* name) {
 
 void OpenEmpty(const std::filesystem::path& folder) {
     ResetGlobals();
-    if (!ModelDatabase::OpenModelDatabase(folder.string()).empty()) std::abort();
+    if (!ModelDatabase::OpenModelDatabase(TheSession(), folder.string()).empty()) std::abort();
     TheSession().name = "System1";
     TheSession().diagrams = {{0, "0", 1}};
     TheSession().lastDiagram = 0;

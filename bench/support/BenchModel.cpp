@@ -208,7 +208,8 @@ fs::path PristineModel(int things, Crowd crowd) {
     fs::remove_all(folder);
     fs::create_directories(folder);
     ResetGlobals();
-    if (!ModelDatabase::OpenModelDatabase(folder.string()).empty()) Fail("open " + folder.string());
+    if (!ModelDatabase::OpenModelDatabase(TheSession(), folder.string()).empty())
+        Fail("open " + folder.string());
     SetOpenSystem();
     {
         db::Transaction writing(gConnection);
@@ -239,7 +240,8 @@ std::string OpenFreshModel(int things, Crowd crowd) {
     for (const auto& entry : fs::directory_iterator(pristine))
         fs::copy_file(entry.path(), folder / entry.path().filename());
     ResetGlobals();
-    if (!ModelDatabase::OpenModelDatabase(folder.string()).empty()) Fail("open " + folder.string());
+    if (!ModelDatabase::OpenModelDatabase(TheSession(), folder.string()).empty())
+        Fail("open " + folder.string());
     SetOpenSystem();
     return folder.string();
 }
@@ -274,14 +276,14 @@ int ReadEveryColumn(const std::string& sql) {
 }  // namespace
 
 void ScanDiagramRows() {
-    const std::string where = " WHERE " + StatementChannel::CurrentDiagramCondition();
+    const std::string where = " WHERE " + StatementChannel::CurrentDiagramCondition(TheSession());
     if (ReadEveryColumn("SELECT * FROM tblShape" + where) +
             ReadEveryColumn("SELECT * FROM tblConnector" + where) == 0)
         Fail("scan");
 }
 
 void CopyDiagramRows() {
-    const std::string where = " WHERE " + StatementChannel::CurrentDiagramCondition();
+    const std::string where = " WHERE " + StatementChannel::CurrentDiagramCondition(TheSession());
     const std::string shapeColumns = ColumnsGivenValues("tblShape");
     const std::string linkColumns = ColumnsGivenValues("tblConnector");
     db::Transaction copying(gConnection);
@@ -298,9 +300,10 @@ void GiveParts(const std::string& whole, int parts) {
     ModelWriter model;
     // The row of a thing of the current diagram by its name, made known to the writer.
     const auto known = [&](const std::string& name) {
-        const auto rows = StatementChannel::QueryRows(
-            "SELECT ID, PinX, PinY FROM tblShape WHERE " + StatementChannel::CurrentDiagramCondition() +
-            " AND Name = " + db::SqlText(name));
+        const auto rows =
+            StatementChannel::QueryRows("SELECT ID, PinX, PinY FROM tblShape WHERE " +
+                                        StatementChannel::CurrentDiagramCondition(TheSession()) +
+                                        " AND Name = " + db::SqlText(name));
         if (rows.size() < 3 || rows[0].empty()) Fail("no thing " + name);
         const RowId id = ToRowId(rows[0][0]);
         model.Know(id, {rows[1][0].toDouble(), rows[2][0].toDouble()});
@@ -319,7 +322,7 @@ void GiveParts(const std::string& whole, int parts) {
 }
 
 int DiagramRowCount() {
-    const std::string where = " WHERE " + StatementChannel::CurrentDiagramCondition();
+    const std::string where = " WHERE " + StatementChannel::CurrentDiagramCondition(TheSession());
     const auto shapes = StatementChannel::QueryValue("SELECT COUNT(*) AS n FROM tblShape" + where, "n");
     const auto links =
         StatementChannel::QueryValue("SELECT COUNT(*) AS n FROM tblConnector" + where, "n");

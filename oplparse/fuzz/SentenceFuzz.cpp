@@ -35,7 +35,7 @@ void SetUpOnce() {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("tq_sentence_fuzz_" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
-    const std::string problem = ModelDatabase::OpenModelDatabase(folder.string());
+    const std::string problem = ModelDatabase::OpenModelDatabase(TheSession(), folder.string());
     if (!problem.empty()) {
         std::fprintf(stderr, "%s\n", problem.c_str());
         std::abort();

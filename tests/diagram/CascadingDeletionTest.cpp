@@ -125,7 +125,7 @@ TEST_P(Cascade, AThingDeletedInAWindowThatIsNotCurrentGoesTheSameWay) {
     EXPECT_EQ(box.rebuildsInsideBatch, 0);
     // The text shown is the current diagram's, as rebuilding it now gives it.
     const std::string shown = box.text;
-    OplText::GenerateOPL();
+    OplText::GenerateOPL(TheSession());
     EXPECT_EQ(box.text, shown);
 }
 

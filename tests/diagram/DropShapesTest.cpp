@@ -177,9 +177,9 @@ TEST_F(Editing, TextEditSetsTheGlobalsAndChoosesTheDialog) {
     drop(OPMType::Aggregation, "", {car, wheel});
     const drawing::Shape symbol = shapeNamed("Aggregation");
     const drawing::Shape pipeIn = pagelookup::ShapeByRow(
-        page(), IdLookups::GetConnectorID(id(car), id(symbol)), RowKind::Link);
+        page(), IdLookups::GetConnectorID(TheSession(), id(car), id(symbol)), RowKind::Link);
     const drawing::Shape pipeOut = pagelookup::ShapeByRow(
-        page(), IdLookups::GetConnectorID(id(symbol), id(wheel)), RowKind::Link);
+        page(), IdLookups::GetConnectorID(TheSession(), id(symbol), id(wheel)), RowKind::Link);
 
     struct Case {
         drawing::Shape shape;

@@ -55,8 +55,9 @@ TEST_F(Editing, EachStructureKindWithTwoAndThreePartsAndALaterPart) {
             EXPECT_EQ(symbols[1].back().toString(), symbolShape.Name());
             EXPECT_GT(cell(symbolShape, "Width"), 0.5);
             EXPECT_EQ(cellOf("tblShape", symbol, "Width").toDouble(), cell(symbolShape, "Width"));
-            EXPECT_EQ(IdLookups::GetConnectorID(id(whole), symbol) != kNoRow, true);
-            EXPECT_EQ(cellOf("tblConnector", IdLookups::GetConnectorID(id(whole), symbol), "Name")
+            EXPECT_EQ(IdLookups::GetConnectorID(TheSession(), id(whole), symbol) != kNoRow, true);
+            EXPECT_EQ(cellOf("tblConnector",
+                             IdLookups::GetConnectorID(TheSession(), id(whole), symbol), "Name")
                           .toString(),
                       c.verb);
             auto legs = [&] {
@@ -73,7 +74,7 @@ TEST_F(Editing, EachStructureKindWithTwoAndThreePartsAndALaterPart) {
             EXPECT_EQ(countRows("tblShape", "Type = " + OpmTypes::Sql(c.kind)),
                       static_cast<int>(symbols[0].size()));
             EXPECT_EQ(legs(), parts + 1);
-            EXPECT_NE(IdLookups::GetConnectorID(symbol, id(later)), kNoRow);
+            EXPECT_NE(IdLookups::GetConnectorID(TheSession(), symbol, id(later)), kNoRow);
         }
     }
 }
@@ -134,7 +135,7 @@ TEST_F(Editing, MarksGoToTheRefiningDiagramWithOrWithoutItsWindow) {
         EXPECT_EQ(TheSession().currentDiagram, 0);
         // The text last made is the current diagram's, though a mark went into another page.
         const std::string made = TheSession().oplSnapshot;
-        OplText::GenerateOPL();
+        OplText::GenerateOPL(TheSession());
         EXPECT_EQ(made, TheSession().oplSnapshot);
         if (refining) {
             int marks = 0;
@@ -265,7 +266,7 @@ TEST_F(Editing, OplTextOfASmallModel) {
     drop(OPMType::Effect, "", {driving, car});
     drop(OPMType::Aggregation, "", {car, wheel});
     drop(OPMType::State, "parked", {car});
-    OplText::GenerateOPL();
+    OplText::GenerateOPL(TheSession());
     for (const char* sentence : {"Driver handles Driving.", "Driving affects Car.",
                                  "Car consists of Wheel.", "Car can be parked."}) {
         EXPECT_NE(TheSession().oplSnapshot.find(sentence), std::string::npos)

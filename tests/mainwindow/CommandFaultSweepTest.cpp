@@ -308,7 +308,7 @@ protected:
     std::string rowsAfterReopening(const TempDatabase& fresh) {
         main.reset();
         ModelDatabase::CloseModelDatabase();
-        EXPECT_EQ(ModelDatabase::OpenModelDatabase(fresh.folder()), "");
+        EXPECT_EQ(ModelDatabase::OpenModelDatabase(TheSession(), fresh.folder()), "");
         return DumpRows();
     }
 };

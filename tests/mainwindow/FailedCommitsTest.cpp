@@ -122,7 +122,7 @@ protected:
     void reopen() {
         main.reset();
         ModelDatabase::CloseModelDatabase();
-        ASSERT_EQ(ModelDatabase::OpenModelDatabase(db.folder()), "");
+        ASSERT_EQ(ModelDatabase::OpenModelDatabase(TheSession(), db.folder()), "");
     }
 };
 

@@ -112,7 +112,7 @@ protected:
     void rebuildText() {
         box()->clear();
         TheSession().oplSnapshot.clear();
-        OplText::GenerateOPL();
+        OplText::GenerateOPL(TheSession());
     }
     void firstVisit() { main->mnuDiagram(1)->trigger(); }
     void diagramShown() {

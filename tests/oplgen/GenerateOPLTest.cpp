@@ -29,9 +29,9 @@ TEST_F(OplTest, GenerationLeavesTheSelectionAsItIs) {
     const drawing::Shape end = page.ActivePage().Drop(masters.Masters("Process"), 3, 1);
     gObjOrigin = origin;
     gObjEnd = end;
-    OplText::GenerateOPL();  // an empty diagram
+    OplText::GenerateOPL(TheSession());  // an empty diagram
     Thing("Car");
-    OplText::GenerateOPL();
+    OplText::GenerateOPL(TheSession());
     EXPECT_EQ(gObjOrigin, origin);
     EXPECT_EQ(gObjEnd, end);
 }
@@ -124,19 +124,20 @@ TEST_F(OplTest, RequestDuringAGenerationRunsAfterIt) {
             ++depth;
             maxDepth = std::max(maxDepth, depth);
             // A focus change while the box is written asks for a new text.
-            if (!t.empty() && generations++ == 0) OplText::GenerateOPL(std::vector<RowId>{});
+            if (!t.empty() && generations++ == 0)
+                OplText::GenerateOPL(TheSession(), std::vector<RowId>{});
             --depth;
         }
     } reentering;
     OplText::AttachTextBox(&reentering);
     RowId a = Thing("A");
     State("on", a);
-    OplText::GenerateOPL();
+    OplText::GenerateOPL(TheSession());
     EXPECT_EQ(reentering.maxDepth, 1);
     // The request ran after the first generation: the view's text, without states.
     EXPECT_EQ(reentering.text, "");
     EXPECT_EQ(TheSession().oplSnapshot, "");
-    OplText::GenerateOPL();
+    OplText::GenerateOPL(TheSession());
     EXPECT_EQ(reentering.text, Opl({"A can be on."}));
 }
 
@@ -173,10 +174,10 @@ TEST_F(OplTest, ShapesWithSentencesOfTheirOwnAsStored) {
                                         " WHERE ID = " + std::to_string(id)));
     }
     const OPLRead::Rows expected = OPLRead::Query(
-        "SELECT ID FROM tblShape WHERE " + OPLRead::InCurrentDiagram() +
+        "SELECT ID FROM tblShape WHERE " + OPLRead::InCurrentDiagram(TheSession()) +
         " AND IFNULL(Name, '') <> 'Measurement Unit' AND Type NOT IN (2, 16, 17, 18, 19, 20, 24)"
         " ORDER BY ID");
-    const OPLRead::DiagramShapeRows shapeRows;
+    const OPLRead::DiagramShapeRows shapeRows(TheSession());
     const OPLRead::Rows told = shapeRows.Told();
     ASSERT_EQ(told.size(), 2u);
     EXPECT_EQ(told[0], expected[0]);
@@ -194,10 +195,10 @@ TEST_F(OplTest, ThingsAreListedInTheOrderOfThePage) {
                                         " WHERE ID = " + std::to_string(id)));
     }
     const OPLRead::Rows expected =
-        OPLRead::Query("SELECT ID FROM tblShape WHERE " + OPLRead::InCurrentDiagram() +
+        OPLRead::Query("SELECT ID FROM tblShape WHERE " + OPLRead::InCurrentDiagram(TheSession()) +
                        " ORDER BY PinY DESC, PinX ASC, ID ASC");
     ASSERT_EQ(OPLRead::RowCount(expected), pins.size());
-    const OPLRead::DiagramShapeRows shapeRows;
+    const OPLRead::DiagramShapeRows shapeRows(TheSession());
     const OPLRead::Rows told = shapeRows.Told();
     ASSERT_EQ(told.size(), 2u);
     EXPECT_EQ(told[0], expected[0]);

@@ -93,7 +93,7 @@ protected:
 
     // The text generation leaves in the box and in the snapshot.
     std::string Generate(const ViewHiddenLinks& view = std::nullopt) {
-        OplText::GenerateOPL(view);
+        OplText::GenerateOPL(TheSession(), view);
         EXPECT_EQ(TheSession().oplSnapshot, box.text);
         return box.text;
     }

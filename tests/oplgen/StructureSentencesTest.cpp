@@ -206,9 +206,9 @@ TEST_F(OplTest, QualifiedNames) {
     EXPECT_EQ(StructureSentences::QualifiedName(weight), "Weight of Car");
     EXPECT_EQ(StructureSentences::QualifiedName(sedan), "Sedan");
     EXPECT_EQ(StructureSentences::QualifiedName(lone), "Lone");
-    EXPECT_EQ(StructureSentences::GetWholeOfPart(engine), car);
-    EXPECT_EQ(StructureSentences::GetWholeOfPart(sedan), car);
-    EXPECT_EQ(StructureSentences::GetWholeOfPart(lone), kNoRow);
+    EXPECT_EQ(StructureSentences::GetWholeOfPart(TheSession(), engine), car);
+    EXPECT_EQ(StructureSentences::GetWholeOfPart(TheSession(), sedan), car);
+    EXPECT_EQ(StructureSentences::GetWholeOfPart(TheSession(), lone), kNoRow);
 
     std::string symbol = "Aggregation";
     EXPECT_TRUE(StructureSentences::FindRelationSymbolName(car, Aggregation, symbol));

@@ -159,7 +159,7 @@ TEST_F(OplFormattingTest, NamesAndPeriodsBoldNewSentenceRed) {
     testsupport::insertShape("cold", OPMType::State, "0", "", water);
     RowId boiling = Thing("Boiling", OPMType::Process);
     Link(water, boiling, OPMType::Agent, "handles");
-    OplText::GenerateOPL();
+    OplText::GenerateOPL(TheSession());
     EXPECT_EQ(box.Text(), "Water can be hot or cold.\r\n\r\nWater handles Boiling.\r\n\r\n");
     EXPECT_EQ(BoldRuns(form.txtOPL),
               (std::vector<std::string>{"Water", "hot", "cold.", "Water", "Boiling."}));
@@ -168,7 +168,7 @@ TEST_F(OplFormattingTest, NamesAndPeriodsBoldNewSentenceRed) {
 
     RowId fire = Thing("Fire");
     Link(fire, boiling, OPMType::Agent, "handles");
-    OplText::GenerateOPL();
+    OplText::GenerateOPL(TheSession());
     EXPECT_EQ(RedRuns(form.txtOPL), std::vector<std::string>{"Water and Fire handle Boiling."});
 }
 
@@ -178,10 +178,10 @@ TEST_F(OplFormattingTest, UndoInTheBoxLeavesTheRebuiltTextAsShown) {
     RowId water = Thing("Water");
     RowId boiling = Thing("Boiling", OPMType::Process);
     Link(water, boiling, OPMType::Agent, "handles");
-    OplText::GenerateOPL();
+    OplText::GenerateOPL(TheSession());
     RowId fire = Thing("Fire");
     Link(fire, boiling, OPMType::Agent, "handles");
-    OplText::GenerateOPL();
+    OplText::GenerateOPL(TheSession());
     const std::vector<std::string> bold = BoldRuns(form.txtOPL);
     const std::vector<std::string> red = RedRuns(form.txtOPL);
     ASSERT_EQ(red, std::vector<std::string>{"Water and Fire handle Boiling."});
@@ -198,10 +198,10 @@ TEST_F(OplFormattingTest, NewLineInsideAnOldSentenceIsNotRed) {
     RowId b = Thing("B");
     RowId c = Thing("C");
     Link(a, c, OPMType::Relation, "relates to", "relates to");
-    OplText::GenerateOPL();
+    OplText::GenerateOPL(TheSession());
     EXPECT_EQ(RedRuns(form.txtOPL), std::vector<std::string>{"A B relates to C."});
     Link(b, c, OPMType::Relation, "relates to");
-    OplText::GenerateOPL();
+    OplText::GenerateOPL(TheSession());
     ASSERT_EQ(box.Text(), "A B relates to C.\r\n\r\nB relates to C.\r\n\r\n");
     EXPECT_TRUE(RedRuns(form.txtOPL).empty());
 }
@@ -210,7 +210,7 @@ TEST_F(OplFormattingTest, UnchangedTextIsNotRewritten) {
     RowId a = Thing("A");
     RowId p = Thing("Processing", OPMType::Process);
     Link(a, p, OPMType::Agent, "handles");
-    OplText::GenerateOPL();
+    OplText::GenerateOPL(TheSession());
     // A mark the rewrite would clear.
     QTextCharFormat italic;
     italic.setFontItalic(true);
@@ -218,7 +218,7 @@ TEST_F(OplFormattingTest, UnchangedTextIsNotRewritten) {
     cursor.setPosition(0);
     cursor.setPosition(1, QTextCursor::KeepAnchor);
     cursor.mergeCharFormat(italic);
-    OplText::GenerateOPL();
+    OplText::GenerateOPL(TheSession());
     QTextCursor check(form.txtOPL->document());
     check.setPosition(1);
     EXPECT_TRUE(check.charFormat().fontItalic());
@@ -229,7 +229,7 @@ TEST_F(OplFormattingTest, PositionsBeyond32767) {
     for (int i = 0; i < 800; ++i)
         Link(Thing("Thing with a rather long descriptive name " + std::to_string(i)), p,
              OPMType::Agent, "handles");
-    OplText::GenerateOPL();
+    OplText::GenerateOPL(TheSession());
     std::string text = box.Text();
     ASSERT_GT(text.size(), 32767u);
     std::vector<std::string> bold = BoldRuns(form.txtOPL);

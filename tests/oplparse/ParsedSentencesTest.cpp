@@ -62,7 +62,7 @@ protected:
         return out;
     }
     Names generated() {
-        OplText::GenerateOPL();
+        OplText::GenerateOPL(TheSession());
         return sentences();
     }
 };

@@ -29,7 +29,7 @@ protected:
         form = std::make_unique<OplWindow>();
         form->resize(600, 400);
         form->show();
-        OplText::GenerateOPL();
+        OplText::GenerateOPL(TheSession());
         prompts.onFailure = [](const std::string& what) { ADD_FAILURE() << what; };
     }
     void TearDown() override {

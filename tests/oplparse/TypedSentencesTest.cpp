@@ -343,7 +343,7 @@ TEST_F(TypedSentences, TypingSurvivesARebuildAndAWhileElsewhere) {
     const RowId op = testsupport::insertShape("Operator", OPMType::Object);
     testsupport::insertLink(op, testsupport::insertShape("Welding", OPMType::Process),
                             OPMType::Agent, "handles");
-    OplText::GenerateOPL();
+    OplText::GenerateOPL(TheSession());
     EXPECT_NE(text().find("Operator handles Welding."), std::string::npos) << text();
     EXPECT_EQ(text().substr(text().size() - 20), "Cooking yields Soup.") << text();
     // Coming back from a message box or another window takes no new snapshot.

@@ -55,7 +55,7 @@ TEST_F(StoreTest, AFailedCommitLosesOnlyItsOwnChange) {
     }
 
     ModelDatabase::CloseModelDatabase();
-    ASSERT_EQ(ModelDatabase::OpenModelDatabase(database.folder()), "");
+    ASSERT_EQ(ModelDatabase::OpenModelDatabase(TheSession(), database.folder()), "");
     EXPECT_EQ(storedNames(),
               (std::vector<std::string>{"Before", "After", "After, in a transaction"}));
 }

@@ -6,9 +6,10 @@ TEST_F(StoreTest, GetShapeIDByNameSearchesTheCurrentDiagramOnly) {
     const RowId car = insertShape("Car");
     insertShape("Bus", OPMType::Object, "0.1");
     insertShape("Car", OPMType::Object, "0", "System2");
-    EXPECT_EQ(IdLookups::GetShapeIDByName("Car", ""), car);
-    EXPECT_EQ(IdLookups::GetShapeIDByName("Bus", ""), kNoRow);
-    EXPECT_EQ(IdLookups::GetShapeIDByName("car", ""), kNoRow);  // names compare exactly
+    EXPECT_EQ(IdLookups::GetShapeIDByName(TheSession(), "Car", ""), car);
+    EXPECT_EQ(IdLookups::GetShapeIDByName(TheSession(), "Bus", ""), kNoRow);
+    EXPECT_EQ(IdLookups::GetShapeIDByName(TheSession(), "car", ""),
+              kNoRow);  // names compare exactly
 }
 
 TEST_F(StoreTest, GetShapeIDByNameTellsStatesApartByTheirObject) {
@@ -16,19 +17,19 @@ TEST_F(StoreTest, GetShapeIDByNameTellsStatesApartByTheirObject) {
     const RowId lid = insertShape("Lid");
     insertShape("open", OPMType::State, "0", "", door);
     const RowId lidOpen = insertShape("open", OPMType::State, "0", "", lid);
-    EXPECT_EQ(IdLookups::GetShapeIDByName("open", "Lid"), lidOpen);
+    EXPECT_EQ(IdLookups::GetShapeIDByName(TheSession(), "open", "Lid"), lidOpen);
     // A parent name without a row finds only rows without a parent.
-    EXPECT_EQ(IdLookups::GetShapeIDByName("open", "Window"), kNoRow);
+    EXPECT_EQ(IdLookups::GetShapeIDByName(TheSession(), "open", "Window"), kNoRow);
     const RowId loose = insertShape("open", OPMType::State);
-    EXPECT_EQ(IdLookups::GetShapeIDByName("open", "Window"), loose);
+    EXPECT_EQ(IdLookups::GetShapeIDByName(TheSession(), "open", "Window"), loose);
 }
 
 TEST_F(StoreTest, NamesWithQuotesAreFoundLikeAnyOther) {
     const RowId car = insertShape("O'Brien's Car");
-    EXPECT_EQ(IdLookups::GetShapeIDByName("O'Brien's Car", ""), car);
+    EXPECT_EQ(IdLookups::GetShapeIDByName(TheSession(), "O'Brien's Car", ""), car);
     const RowId driving = insertShape("Driving", OPMType::Process);
     insertLink(car, driving, OPMType::Agent, "handles 'quoted'");
-    EXPECT_EQ(IdLookups::GetEndIDByLinkName(car, "handles 'quoted'"), driving);
+    EXPECT_EQ(IdLookups::GetEndIDByLinkName(TheSession(), car, "handles 'quoted'"), driving);
 }
 
 TEST_F(StoreTest, LinkLookUpsRespectDirectionAndVerb) {
@@ -37,10 +38,10 @@ TEST_F(StoreTest, LinkLookUpsRespectDirectionAndVerb) {
     const RowId driving = insertShape("Driving", OPMType::Process);
     const RowId link = insertLink(man, driving, OPMType::Agent, "handles");
     insertLink(man, driving, OPMType::Agent, "handles", "0.1");
-    EXPECT_EQ(IdLookups::GetConnectorID(man, driving), link);
-    EXPECT_EQ(IdLookups::GetConnectorID(driving, man), kNoRow);
-    EXPECT_EQ(IdLookups::GetEndIDByLinkName(man, "handles"), driving);
-    EXPECT_EQ(IdLookups::GetEndIDByLinkName(man, "requires"), kNoRow);
+    EXPECT_EQ(IdLookups::GetConnectorID(TheSession(), man, driving), link);
+    EXPECT_EQ(IdLookups::GetConnectorID(TheSession(), driving, man), kNoRow);
+    EXPECT_EQ(IdLookups::GetEndIDByLinkName(TheSession(), man, "handles"), driving);
+    EXPECT_EQ(IdLookups::GetEndIDByLinkName(TheSession(), man, "requires"), kNoRow);
 }
 
 // The symbol is told by its type, not by the words its pipe was stored with.
@@ -50,9 +51,9 @@ TEST_F(StoreTest, GetSymbolIDFromFindsTheStructureOfThatType) {
     const RowId features = insertShape("Exhibition", OPMType::Exhibition);
     insertLink(car, whole, OPMType::Pipe, "");
     insertLink(car, features, OPMType::Pipe, "Aggregation");
-    EXPECT_EQ(IdLookups::GetSymbolIDFrom(car, OPMType::Aggregation), whole);
-    EXPECT_EQ(IdLookups::GetSymbolIDFrom(car, OPMType::Exhibition), features);
-    EXPECT_EQ(IdLookups::GetSymbolIDFrom(car, OPMType::Specialization), kNoRow);
+    EXPECT_EQ(IdLookups::GetSymbolIDFrom(TheSession(), car, OPMType::Aggregation), whole);
+    EXPECT_EQ(IdLookups::GetSymbolIDFrom(TheSession(), car, OPMType::Exhibition), features);
+    EXPECT_EQ(IdLookups::GetSymbolIDFrom(TheSession(), car, OPMType::Specialization), kNoRow);
 }
 
 TEST_F(StoreTest, FindCopyIDFindsTheNewestCopyThroughItsParentsCopy) {
@@ -71,10 +72,10 @@ TEST_F(StoreTest, FindCopyIDFindsTheNewestCopyThroughItsParentsCopy) {
     insertShape(copy);
     const RowId newerCarCopy = insertShape(copy);
 
-    EXPECT_EQ(IdLookups::FindCopyID("tblShape", garage), garageCopy);
-    EXPECT_EQ(IdLookups::FindCopyID("tblShape", car), newerCarCopy);
-    EXPECT_EQ(IdLookups::FindCopyID("tblShape", 999), kNoRow);
-    EXPECT_EQ(IdLookups::FindCopyID("tblShape", kNoRow), kNoRow);
+    EXPECT_EQ(IdLookups::FindCopyID(TheSession(), "tblShape", garage), garageCopy);
+    EXPECT_EQ(IdLookups::FindCopyID(TheSession(), "tblShape", car), newerCarCopy);
+    EXPECT_EQ(IdLookups::FindCopyID(TheSession(), "tblShape", 999), kNoRow);
+    EXPECT_EQ(IdLookups::FindCopyID(TheSession(), "tblShape", kNoRow), kNoRow);
 }
 
 TEST_F(StoreTest, FindCopyIDNeedsTheParentsCopy) {
@@ -83,12 +84,12 @@ TEST_F(StoreTest, FindCopyIDNeedsTheParentsCopy) {
     const RowId car = insertShape("Car", OPMType::Object, "0", "", garage);
     setCurrentDiagram(1);
     insertShape("Car", OPMType::Object, "0.1", "", 12345);
-    EXPECT_EQ(IdLookups::FindCopyID("tblShape", car), kNoRow);
+    EXPECT_EQ(IdLookups::FindCopyID(TheSession(), "tblShape", car), kNoRow);
     const RowId orphan = insertShape("Car", OPMType::Object, "0.1");
-    EXPECT_EQ(IdLookups::FindCopyID("tblShape", car), orphan);
+    EXPECT_EQ(IdLookups::FindCopyID(TheSession(), "tblShape", car), orphan);
     // Another type is no copy.
     insertShape("Garage", OPMType::Process, "0.1");
-    EXPECT_EQ(IdLookups::FindCopyID("tblShape", garage), kNoRow);
+    EXPECT_EQ(IdLookups::FindCopyID(TheSession(), "tblShape", garage), kNoRow);
 }
 
 TEST_F(StoreTest, FindCopyIDInThePatternTableTakesOlderRowsToo) {
@@ -99,8 +100,8 @@ TEST_F(StoreTest, FindCopyIDInThePatternTableTakesOlderRowsToo) {
     insertShape("Filler");
     const RowId car = insertShape("Car");            // a later tblShape row
     EXPECT_GT(car, patternRow);
-    EXPECT_EQ(IdLookups::FindCopyID("tblAlgorithmShape", car), patternRow);
-    EXPECT_EQ(IdLookups::FindCopyID("tblShape", car), kNoRow);
+    EXPECT_EQ(IdLookups::FindCopyID(TheSession(), "tblAlgorithmShape", car), patternRow);
+    EXPECT_EQ(IdLookups::FindCopyID(TheSession(), "tblShape", car), kNoRow);
 }
 
 TEST_F(StoreTest, FindPatternShapeCopyIDFollowsTheContainers) {
@@ -129,8 +130,8 @@ TEST_F(StoreTest, FindPatternShapeCopyIDFollowsTheContainers) {
     hot.visioName = "State ";
     const RowId waterHot = insertShape(hot);
 
-    EXPECT_EQ(IdLookups::FindPatternShapeCopyID(pHot), waterHot);
-    EXPECT_EQ(IdLookups::FindPatternShapeCopyID(999), kNoRow);
+    EXPECT_EQ(IdLookups::FindPatternShapeCopyID(TheSession(), pHot), waterHot);
+    EXPECT_EQ(IdLookups::FindPatternShapeCopyID(TheSession(), 999), kNoRow);
 }
 
 TEST_F(StoreTest, FindConnectorCopyIDMatchesWhileTheGeometryIsUnchanged) {
@@ -146,13 +147,13 @@ TEST_F(StoreTest, FindConnectorCopyIDMatchesWhileTheGeometryIsUnchanged) {
     spec.origin = 500;  // ends are not compared: a copy joins the shapes' copies
     spec.end = 501;
     const RowId copy = insertLink(spec);
-    EXPECT_EQ(IdLookups::FindConnectorCopyID(source), copy);
-    EXPECT_EQ(IdLookups::FindConnectorCopyID(copy), kNoRow);  // only newer rows
+    EXPECT_EQ(IdLookups::FindConnectorCopyID(TheSession(), source), copy);
+    EXPECT_EQ(IdLookups::FindConnectorCopyID(TheSession(), copy), kNoRow);  // only newer rows
 
     ASSERT_TRUE(gConnection.execute("UPDATE tblConnector SET BeginX = 2 WHERE ID = " +
                                     std::to_string(copy)));
-    EXPECT_EQ(IdLookups::FindConnectorCopyID(source), kNoRow);
-    EXPECT_EQ(IdLookups::FindConnectorCopyID(999), kNoRow);
+    EXPECT_EQ(IdLookups::FindConnectorCopyID(TheSession(), source), kNoRow);
+    EXPECT_EQ(IdLookups::FindConnectorCopyID(TheSession(), 999), kNoRow);
 }
 
 TEST_F(StoreTest, FindConnectorCopyIDMatchesEmptyColumns) {
@@ -165,5 +166,6 @@ TEST_F(StoreTest, FindConnectorCopyIDMatchesEmptyColumns) {
     ASSERT_TRUE(gConnection.execute(
         "INSERT INTO tblConnector (OriginID, EndID, Name, SD, iSD, Project) VALUES (" +
         std::to_string(a) + ", " + std::to_string(b) + ", 'relates to', '0', 0, 'System1')"));
-    EXPECT_EQ(IdLookups::FindConnectorCopyID(source), static_cast<RowId>(gConnection.lastInsertId()));
+    EXPECT_EQ(IdLookups::FindConnectorCopyID(TheSession(), source),
+              static_cast<RowId>(gConnection.lastInsertId()));
 }

@@ -42,7 +42,7 @@ TEST_F(StoreTest, EveryParentLoopIsBrokenOnceAtItsOldestRow) {
     const RowId g = insertShape("G", OPMType::Process);
     SetParent(g, g);  // inside itself
 
-    const std::vector<std::string> freed = ParentLoops::BreakParentLoops();
+    const std::vector<std::string> freed = ParentLoops::BreakParentLoops(TheSession());
     EXPECT_EQ(freed, (std::vector<std::string>{"A", "G"}));
     EXPECT_FALSE(AnyLoop());
     EXPECT_EQ(ParentOf(a), kNoRow);
@@ -51,7 +51,7 @@ TEST_F(StoreTest, EveryParentLoopIsBrokenOnceAtItsOldestRow) {
     EXPECT_EQ(ParentOf(d), a);
     EXPECT_EQ(ParentOf(f), e);
     EXPECT_EQ(ParentOf(g), kNoRow);
-    EXPECT_TRUE(ParentLoops::BreakParentLoops().empty());  // nothing left to break
+    EXPECT_TRUE(ParentLoops::BreakParentLoops(TheSession()).empty());  // nothing left to break
 }
 
 // A row older than the loop it hangs off is walked first: the loop is broken where that walk
@@ -67,7 +67,7 @@ TEST_F(StoreTest, ALoopIsBrokenWhereItsOldestHangerEntersIt) {
     ASSERT_TRUE(gConnection.execute("UPDATE tblShape SET Project = 'System2' WHERE ID = " +
                                     std::to_string(other)));  // another system's, not broken
 
-    EXPECT_EQ(ParentLoops::BreakParentLoops(), std::vector<std::string>{"Y"});
+    EXPECT_EQ(ParentLoops::BreakParentLoops(TheSession()), std::vector<std::string>{"Y"});
     EXPECT_EQ(ParentOf(y), kNoRow);
     EXPECT_EQ(ParentOf(x), y);
     EXPECT_EQ(ParentOf(tail), y);

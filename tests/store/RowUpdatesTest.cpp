@@ -54,7 +54,8 @@ TEST_F(StoreTest, RenameThingReachesEveryCopyOfThatType) {
     const RowId process = insertShape("O'Brien's Car", OPMType::Process);
     const RowId state = insertShape("O'Brien's Car", OPMType::State);
     const RowId elsewhere = insertShape("O'Brien's Car", OPMType::Object, "0", "System2");
-    EXPECT_TRUE(RowUpdates::RenameThing("O'Brien's Car", "Dan's Van", OPMType::Object));
+    EXPECT_TRUE(
+        RowUpdates::RenameThing(TheSession(), "O'Brien's Car", "Dan's Van", OPMType::Object));
     for (RowId id : {a, b, c}) EXPECT_EQ(cellOf("tblShape", id, "Name").toString(), "Dan's Van");
     for (RowId id : {process, state, elsewhere}) {
         EXPECT_EQ(cellOf("tblShape", id, "Name").toString(), "O'Brien's Car");
@@ -74,12 +75,12 @@ TEST_F(StoreTest, RenameStateReachesOnlyTheCopiesOfItsKind) {
     // States outside any object are copies of each other only.
     const RowId freeOn = insertShape("on", OPMType::State);
     const RowId freeOnCopy = insertShape("on", OPMType::State, "0.1");
-    EXPECT_TRUE(RowUpdates::RenameThing("on", "lit", OPMType::State, lamp));
+    EXPECT_TRUE(RowUpdates::RenameThing(TheSession(), "on", "lit", OPMType::State, lamp));
     for (RowId id : {on, onCopy}) EXPECT_EQ(cellOf("tblShape", id, "Name").toString(), "lit");
     for (RowId id : {initialOn, ultimateOn, freeOn, freeOnCopy}) {
         EXPECT_EQ(cellOf("tblShape", id, "Name").toString(), "on") << id;
     }
-    EXPECT_TRUE(RowUpdates::RenameThing("on", "off", OPMType::State, kNoRow));
+    EXPECT_TRUE(RowUpdates::RenameThing(TheSession(), "on", "off", OPMType::State, kNoRow));
     for (RowId id : {freeOn, freeOnCopy}) EXPECT_EQ(cellOf("tblShape", id, "Name").toString(), "off");
     EXPECT_EQ(cellOf("tblShape", initialOn, "Name").toString(), "on");
 }
@@ -89,16 +90,18 @@ TEST_F(StoreTest, ChangeThingEssenceSwapsTypeAndTypeName) {
     const RowId a = insertShape("Car");
     const RowId b = insertShape("Car", OPMType::Object, "0.1");
     const RowId physical = insertShape("Car", OPMType::PhysicalObject, "0.1");
-    EXPECT_TRUE(RowUpdates::ChangeThingEssence("Car", OPMType::PhysicalObject, OPMType::Object));
+    EXPECT_TRUE(RowUpdates::ChangeThingEssence(TheSession(), "Car", OPMType::PhysicalObject,
+                                               OPMType::Object));
     for (RowId id : {a, b, physical}) {
         EXPECT_EQ(OpmTypes::TypeFromStored(cellOf("tblShape", id, "Type").toInt()), OPMType::PhysicalObject);
         EXPECT_EQ(cellOf("tblShape", id, "VisioName").toString(), "Physical Object");
     }
     const RowId sorting = insertShape("Sorting", OPMType::PhysicalProcess);
-    EXPECT_TRUE(RowUpdates::ChangeThingEssence("Sorting", OPMType::Process,
+    EXPECT_TRUE(RowUpdates::ChangeThingEssence(TheSession(), "Sorting", OPMType::Process,
                                               OPMType::PhysicalProcess));
     EXPECT_EQ(cellOf("tblShape", sorting, "VisioName").toString(), "Process");
-    EXPECT_FALSE(RowUpdates::ChangeThingEssence("Sorting", OPMType::State, OPMType::Process));
+    EXPECT_FALSE(
+        RowUpdates::ChangeThingEssence(TheSession(), "Sorting", OPMType::State, OPMType::Process));
     EXPECT_EQ(OpmTypes::TypeFromStored(cellOf("tblShape", sorting, "Type").toInt()), OPMType::Process);
 }
 
@@ -152,7 +155,7 @@ TEST_F(StoreTest, ShiftDiagramsForZoomOutMovesTheSubtreeDown) {
     insertShape("Foreign", OPMType::Object, "0.1", "System2");
     setCurrentDiagram(1);
 
-    ASSERT_TRUE(RowUpdates::ShiftDiagramsForZoomOut());
+    ASSERT_TRUE(RowUpdates::ShiftDiagramsForZoomOut(TheSession()));
     auto shapes = placements("tblShape");
     EXPECT_EQ(shapes["S0"].diagram, "0");
     EXPECT_EQ(shapes["S0"].diagramIndex, 0);
@@ -180,7 +183,7 @@ TEST_F(StoreTest, ShiftDiagramsForZoomOutLeavesASiblingWithALongerNumber) {
     for (int i = 1; i <= 10; ++i) diagrams.push_back({i, "0." + std::to_string(i)});
     fillDiagrams(diagrams);
     setCurrentDiagram(1);
-    ASSERT_TRUE(RowUpdates::ShiftDiagramsForZoomOut());
+    ASSERT_TRUE(RowUpdates::ShiftDiagramsForZoomOut(TheSession()));
     auto shapes = placements("tblShape");
     EXPECT_EQ(shapes["S0.1"].diagram, "0.1.1");
     EXPECT_EQ(shapes["S0.10"].diagram, "0.10");
@@ -189,7 +192,7 @@ TEST_F(StoreTest, ShiftDiagramsForZoomOutLeavesASiblingWithALongerNumber) {
 
 TEST_F(StoreTest, ShiftDiagramsForZoomOutFromTheTopMovesEverything) {
     fillDiagrams({{0, "0"}, {1, "0.1"}, {2, "0.2"}});
-    ASSERT_TRUE(RowUpdates::ShiftDiagramsForZoomOut());
+    ASSERT_TRUE(RowUpdates::ShiftDiagramsForZoomOut(TheSession()));
     auto shapes = placements("tblShape");
     EXPECT_EQ(shapes["S0"].diagram, "0.1");
     EXPECT_EQ(shapes["S0"].diagramIndex, 1);
@@ -206,7 +209,7 @@ TEST_F(StoreTest, ShiftDiagramsForZoomOutIsAllOrNothing) {
         "BEGIN SELECT RAISE(ABORT, 'links are locked'); END"));
     PromptScript script;
     script.expectMessage("links are locked");
-    EXPECT_FALSE(RowUpdates::ShiftDiagramsForZoomOut());
+    EXPECT_FALSE(RowUpdates::ShiftDiagramsForZoomOut(TheSession()));
     auto shapes = placements("tblShape");
     EXPECT_EQ(shapes["S0.1"].diagram, "0.1");
     EXPECT_EQ(shapes["S0.1"].diagramIndex, 1);
@@ -218,7 +221,7 @@ TEST_F(StoreTest, ShiftDiagramsForZoomOutNestsInTheCallersTransaction) {
     setCurrentDiagram(1);
     {
         db::Transaction outer(gConnection);
-        ASSERT_TRUE(RowUpdates::ShiftDiagramsForZoomOut());
+        ASSERT_TRUE(RowUpdates::ShiftDiagramsForZoomOut(TheSession()));
         EXPECT_EQ(placements("tblShape")["S0.1"].diagram, "0.1.1");
         // The caller gives up: the renumbering goes with it.
     }

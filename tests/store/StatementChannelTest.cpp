@@ -68,7 +68,7 @@ TEST_F(StoreTest, IdentifiersGoPast32767AndAreNeverReused) {
         "VALUES (40000, 'Big', 1, -1, '0', 'System1')"));
     const RowId next = insertShape("Bigger");
     EXPECT_EQ(next, 40001);
-    EXPECT_EQ(IdLookups::GetShapeIDByName("Bigger", ""), 40001);
+    EXPECT_EQ(IdLookups::GetShapeIDByName(TheSession(), "Bigger", ""), 40001);
     EXPECT_EQ(StoreQueries::GetFieldByID("tblShape", 40001, "Name").toString(), "Bigger");
 
     ASSERT_TRUE(RowDeletion::DeleteRecordByID("tblShape", next));

@@ -104,13 +104,13 @@ TEST_F(StoreTest, IsStateShapeKnowsTheFourStateTypes) {
 }
 
 TEST_F(StoreTest, MakeNewSystemNameTakesTheFirstFreeNumber) {
-    StoreQueries::MakeNewSystemName(1);
+    StoreQueries::MakeNewSystemName(TheSession(), 1);
     EXPECT_EQ(TheSession().name, "System1");
     insertShape("A", OPMType::Object, "0", "System1");
     insertShape("B", OPMType::Object, "0", "System3");
-    StoreQueries::MakeNewSystemName(1);
+    StoreQueries::MakeNewSystemName(TheSession(), 1);
     EXPECT_EQ(TheSession().name, "System2");
-    StoreQueries::MakeNewSystemName(3);
+    StoreQueries::MakeNewSystemName(TheSession(), 3);
     EXPECT_EQ(TheSession().name, "System4");
 
     // Marked deleted still counts as used; link rows alone do not.
@@ -120,18 +120,18 @@ TEST_F(StoreTest, MakeNewSystemNameTakesTheFirstFreeNumber) {
     deleted.deleteStatus = true;
     insertShape(deleted);
     insertLink(1, 2, OPMType::Agent, "handles", "0", "System4");
-    StoreQueries::MakeNewSystemName(1);
+    StoreQueries::MakeNewSystemName(TheSession(), 1);
     EXPECT_EQ(TheSession().name, "System4");
 }
 
 TEST_F(StoreTest, LoadCurrentSystemNameSkipsSystemsMarkedDeleted) {
     TheSession().name.clear();
-    StoreQueries::LoadCurrentSystemName();
+    StoreQueries::LoadCurrentSystemName(TheSession());
     EXPECT_EQ(TheSession().name, "System1");  // empty table
 
     insertShape("A", OPMType::Object, "0", "Bakery");
     insertShape("B", OPMType::Object, "0", "Garage");
-    StoreQueries::LoadCurrentSystemName();
+    StoreQueries::LoadCurrentSystemName(TheSession());
     EXPECT_EQ(TheSession().name, "Garage");
 
     ShapeSpec deleted;
@@ -139,7 +139,7 @@ TEST_F(StoreTest, LoadCurrentSystemNameSkipsSystemsMarkedDeleted) {
     deleted.system = "Old";
     deleted.deleteStatus = true;
     insertShape(deleted);
-    StoreQueries::LoadCurrentSystemName();
+    StoreQueries::LoadCurrentSystemName(TheSession());
     EXPECT_EQ(TheSession().name, "Garage");
 }
 
@@ -149,17 +149,17 @@ TEST_F(StoreTest, LoadCurrentSystemNameWithOnlyDeletedSystemsMakesANewOne) {
     deleted.system = "System1";
     deleted.deleteStatus = true;
     insertShape(deleted);
-    StoreQueries::LoadCurrentSystemName();
+    StoreQueries::LoadCurrentSystemName(TheSession());
     EXPECT_EQ(TheSession().name, "System2");  // System1 is still taken until purged
 }
 
 TEST_F(StoreTest, SystemHasShapesLooksAtTheOpenSystem) {
-    EXPECT_FALSE(StoreQueries::SystemHasShapes());
+    EXPECT_FALSE(StoreQueries::SystemHasShapes(TheSession()));
     insertShape("A", OPMType::Object, "0", "System2");
-    EXPECT_FALSE(StoreQueries::SystemHasShapes());
+    EXPECT_FALSE(StoreQueries::SystemHasShapes(TheSession()));
     TheSession().name = "O'Brien's System";
     insertShape("A");
-    EXPECT_TRUE(StoreQueries::SystemHasShapes());
+    EXPECT_TRUE(StoreQueries::SystemHasShapes(TheSession()));
 }
 
 TEST_F(StoreTest, IsConnectorUniqueCountsTheCurrentDiagramOnly) {
@@ -167,12 +167,12 @@ TEST_F(StoreTest, IsConnectorUniqueCountsTheCurrentDiagramOnly) {
     const RowId a = insertShape("A");
     const RowId b = insertShape("B");
     insertLink(a, b, OPMType::Agent, "handles", "0.1");
-    EXPECT_FALSE(StoreQueries::IsConnectorUnique("handles", a, b));
+    EXPECT_FALSE(StoreQueries::IsConnectorUnique(TheSession(), "handles", a, b));
     insertLink(a, b, OPMType::Agent, "handles");
-    EXPECT_TRUE(StoreQueries::IsConnectorUnique("handles", a, b));
-    EXPECT_FALSE(StoreQueries::IsConnectorUnique("handles", b, a));
+    EXPECT_TRUE(StoreQueries::IsConnectorUnique(TheSession(), "handles", a, b));
+    EXPECT_FALSE(StoreQueries::IsConnectorUnique(TheSession(), "handles", b, a));
     insertLink(a, b, OPMType::Agent, "handles");
-    EXPECT_FALSE(StoreQueries::IsConnectorUnique("handles", a, b));
+    EXPECT_FALSE(StoreQueries::IsConnectorUnique(TheSession(), "handles", a, b));
 }
 
 TEST_F(StoreTest, HasLinkInOtherDiagramIgnoresTheCurrentDiagram) {
@@ -180,13 +180,13 @@ TEST_F(StoreTest, HasLinkInOtherDiagramIgnoresTheCurrentDiagram) {
     const RowId car = insertShape("Car");
     const RowId symbol = insertShape("Aggregation 1", OPMType::Aggregation);
     insertLink(car, symbol, OPMType::Pipe, "aggregation");
-    EXPECT_FALSE(StoreQueries::HasLinkInOtherDiagram("Car", "Aggregation"));
+    EXPECT_FALSE(StoreQueries::HasLinkInOtherDiagram(TheSession(), "Car", "Aggregation"));
 
     const RowId otherCar = insertShape("Car", OPMType::Object, "0.1");
     const RowId otherSymbol = insertShape("Aggregation 2", OPMType::Aggregation, "0.1");
     insertLink(otherCar, otherSymbol, OPMType::Pipe, "aggregation", "0.1");
-    EXPECT_TRUE(StoreQueries::HasLinkInOtherDiagram("Car", "Aggregation"));
-    EXPECT_FALSE(StoreQueries::HasLinkInOtherDiagram("car", "Aggregation"));
+    EXPECT_TRUE(StoreQueries::HasLinkInOtherDiagram(TheSession(), "Car", "Aggregation"));
+    EXPECT_FALSE(StoreQueries::HasLinkInOtherDiagram(TheSession(), "car", "Aggregation"));
 }
 
 TEST_F(StoreTest, HasRelationPathFollowsTheFirstSymbol) {

@@ -53,7 +53,7 @@ TempDatabase::TempDatabase() {
     ResetGlobals();
     folder_ = makeTempFolder();
     path_ = (std::filesystem::path(folder_) / ModelDatabase::kDatabaseFileName).string();
-    const std::string problem = ModelDatabase::OpenModelDatabase(folder_);
+    const std::string problem = ModelDatabase::OpenModelDatabase(TheSession(), folder_);
     if (!problem.empty()) ADD_FAILURE() << problem;
     TheSession().name = "System1";
     TheSession().diagrams = {{0, "0", 1}};

@@ -43,11 +43,12 @@ TEST_F(CopyRows, ShapeCopiesKeepIdentityAndTakeTheStandardSizeAtAnyOtherScale) {
         EXPECT_EQ(cellOf("tblShape", copy, "iZoomedSD").toInt(), 1);
         EXPECT_DOUBLE_EQ(cellOf("tblShape", copy, "Width").toDouble(), width);
         EXPECT_DOUBLE_EQ(cellOf("tblShape", copy, "Height").toDouble(), height);
-        EXPECT_EQ(IdLookups::FindCopyID("tblShape", tank), copy);
+        EXPECT_EQ(IdLookups::FindCopyID(TheSession(), "tblShape", tank), copy);
     }
     // A state lands under the copy of its object, in either table.
     const RowId stateCopy = ZoomingIn::CopyShapeRow("tblShape", full, 1.0, false);
-    EXPECT_EQ(cellOf("tblShape", stateCopy, "ParentID").toInt(), IdLookups::FindCopyID("tblShape", tank));
+    EXPECT_EQ(cellOf("tblShape", stateCopy, "ParentID").toInt(),
+              IdLookups::FindCopyID(TheSession(), "tblShape", tank));
     const RowId patternTank = ZoomingIn::CopyShapeRow("tblAlgorithmShape", tank, 1.0, true);
     const RowId patternFull = ZoomingIn::CopyShapeRow("tblAlgorithmShape", full, 1.0, true);
     EXPECT_EQ(cellOf("tblAlgorithmShape", patternFull, "ParentID").toInt(), patternTank);
