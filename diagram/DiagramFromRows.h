@@ -27,8 +27,8 @@ void LoadDiagram(SystemSession& session, int diagramIndex, const std::string& di
 // Drops one shape per row ([column][row] of "SELECT *" of tblShape or tblAlgorithmShape).
 // The pattern variant stores each shape through the window's page events and translates
 // its container to the new rows.
-void DropShapesFromRows(const StatementChannel::Rows& rows, drawing::Page& page,
-                        drawing::Document& master, bool pattern);
+void DropShapesFromRows(const SystemSession& session, const StatementChannel::Rows& rows,
+                        drawing::Page& page, drawing::Document& master, bool pattern);
 // Drops and glues one link per row ([column][row] of "SELECT *" of tblConnector or
 // tblAlgorithmConnector). The pattern variant finds the ends by name.
 void DropConnectorsFromRows(const StatementChannel::Rows& rows, drawing::Page& page,

@@ -21,8 +21,8 @@ namespace {
 // The pairs are found by seeking the index of diagrams from one to the next, never by reading
 // every row of the system: a thousand refined diagrams cost a thousand steps. Rows marked
 // deleted wait for Purge; a diagram of none but such rows is not listed.
-bool ReadStoredDiagrams(StatementChannel::Rows& rows) {
-    const std::string system = StatementChannel::OpenSystemCondition(TheSession());
+bool ReadStoredDiagrams(const SystemSession& session, StatementChannel::Rows& rows) {
+    const std::string system = StatementChannel::OpenSystemCondition(session);
     return StatementChannel::TryQueryRows(
         "WITH RECURSIVE pairs(sd, isd) AS ("
         " SELECT SD, iSD FROM (SELECT SD, iSD FROM tblShape WHERE " + system +
@@ -64,7 +64,7 @@ std::vector<bool> ChildNumbersListed(const SystemSession& session, const std::st
 
 int LoadDiagramTable(SystemSession& session) {
     StatementChannel::Rows rows;
-    ReadStoredDiagrams(rows);
+    ReadStoredDiagrams(session, rows);
     if (rows.size() < 2 || rows[0].empty()) return -1;
 
     // Sized by the highest index: an index whose shapes were all deleted keeps its place,
@@ -116,7 +116,7 @@ NewDiagram FreeChildDiagram(const SystemSession& session, const std::string& par
 
 std::optional<bool> DiagramTableAsStored(const SystemSession& session) {
     StatementChannel::Rows rows;
-    if (!ReadStoredDiagrams(rows)) return std::nullopt;
+    if (!ReadStoredDiagrams(session, rows)) return std::nullopt;
     size_t stored = 0;
     for (size_t r = 0; rows.size() >= 2 && r < rows[0].size(); ++r) {
         const int64_t k = rows[1][r].toInt();

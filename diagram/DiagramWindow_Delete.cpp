@@ -182,5 +182,5 @@ void DiagramWindow::myPage_BeforeShapeDelete(const drawing::Shape& Shape) {
         pageredraw::RedrawOpenPages(session_);
         return;
     }
-    if (gBatchDepth == 0) OplText::GenerateOPL(TheSession());
+    if (gBatchDepth == 0) OplText::GenerateOPL(session_);
 }

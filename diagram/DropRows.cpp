@@ -159,7 +159,7 @@ RowId InsertConnector(const SystemSession& session, RowId origin, RowId end, dra
     // in its place.
     if (StatementChannel::QueryHasRow("SELECT ID FROM tblConnector WHERE Name = ? AND OriginID = ? "
                                       "AND EndID = ? AND " +
-                                          StatementChannel::CurrentDiagramCondition(TheSession()),
+                                          StatementChannel::CurrentDiagramCondition(session),
                                       {verb, origin, end})) {
         if (duplicate) *duplicate = true;
         return kNoRow;

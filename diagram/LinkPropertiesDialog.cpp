@@ -229,7 +229,7 @@ void LinkPropertiesDialog::cmdAccept_Click() {
         stored = transaction.active() && !writes.failed() &&
                  StatementChannel::CommitOrReport(transaction);
     }
-    OplText::GenerateOPL(TheSession());
+    OplText::GenerateOPL(session_);
     Form_Unload();
     // Rolled back: the pages show the link as stored, not as edited.
     if (!stored) pageredraw::RedrawOpenPages(session_);

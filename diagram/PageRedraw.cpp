@@ -53,7 +53,7 @@ void RedrawOpenPages(SystemSession& session) {
                                     window->MasterDocument(), page,
                                     [&page] { ClearWithoutHandlers(page); });
     }
-    OplText::GenerateOPL(TheSession());
+    OplText::GenerateOPL(session);
 }
 
 }  // namespace pageredraw

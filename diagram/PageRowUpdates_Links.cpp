@@ -116,9 +116,9 @@ void ApplyConnectorDataToCopies(const SystemSession& session, const drawing::Sha
     const std::string system = SqlText(session.name);
     const StatementChannel::Rows rows = StatementChannel::QueryRows(
         "SELECT ID, iSD FROM tblConnector WHERE OriginID IN (SELECT ID FROM tblShape WHERE " +
-        RowCopies::CopiesOfRow(TheSession(), pagelookup::RowIdOf(gObjOrigin)) +
+        RowCopies::CopiesOfRow(session, pagelookup::RowIdOf(gObjOrigin)) +
         ") AND EndID IN (SELECT ID FROM tblShape WHERE " +
-        RowCopies::CopiesOfRow(TheSession(), pagelookup::RowIdOf(gObjEnd)) + ") AND Type = " +
+        RowCopies::CopiesOfRow(session, pagelookup::RowIdOf(gObjEnd)) + ") AND Type = " +
         OpmTypes::Sql(type) + " AND Project = " + system + " ORDER BY ID");
 
     if (rows.size() >= 2) {

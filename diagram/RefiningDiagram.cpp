@@ -34,7 +34,7 @@ bool HoldsEnlargedCopy(const SystemSession& session, int diagramIndex, RowId iSh
     std::vector<db::Value> values;
     const std::string condition = samething::Condition(thing, values);
     return StatementChannel::QueryHasRow(
-        "SELECT ID FROM tblShape WHERE " + StatementChannel::OpenSystemCondition(TheSession()) +
+        "SELECT ID FROM tblShape WHERE " + StatementChannel::OpenSystemCondition(session) +
             " AND iSD = " + std::to_string(diagramIndex) + " AND ZoomStatus = TRUE AND " +
             condition,
         std::move(values));

@@ -50,9 +50,8 @@ std::optional<std::string> FindStoredName(const SystemSession& session, const st
                                           const std::string& containerName, bool inCurrentDiagram,
                                           bool& failed) {
     failed = false;
-    const RowId container = containerName.empty()
-                                ? kNoRow
-                                : IdLookups::GetShapeIDByName(TheSession(), containerName, "");
+    const RowId container =
+        containerName.empty() ? kNoRow : IdLookups::GetShapeIDByName(session, containerName, "");
     // Inside a container only its inner shapes are read (the "+" keeps SQLite off the index
     // on kind and name: a common state name has many rows). The values are bound, so that
     // the check, run for every thing a sentence names, reuses one prepared statement.
@@ -179,11 +178,11 @@ namespace {
 
 // True when a row of the kind, other than those named `own`, has the name (case ignored);
 // nothing when the names could not be read (reported): a name not read is no free name.
-std::optional<bool> KindHasName(const std::string& name, OPMType typeCode, RowId parent,
-                                const std::string* own) {
+std::optional<bool> KindHasName(const SystemSession& session, const std::string& name,
+                                OPMType typeCode, RowId parent, const std::string* own) {
     StatementChannel::Rows rows;
     if (!StatementChannel::TryQueryRows("SELECT DISTINCT Name FROM tblShape WHERE " +
-                                            RowCopies::SameKindAs(TheSession(), typeCode, parent),
+                                            RowCopies::SameKindAs(session, typeCode, parent),
                                         rows))
         return std::nullopt;
     if (rows.empty()) return false;
@@ -196,15 +195,16 @@ std::optional<bool> KindHasName(const std::string& name, OPMType typeCode, RowId
 
 }  // namespace
 
-std::optional<bool> IsRenameFree(const std::string& name, const std::string& oldName,
-                                 OPMType typeCode, RowId parent) {
-    const std::optional<bool> taken = KindHasName(name, typeCode, parent, &oldName);
+std::optional<bool> IsRenameFree(const SystemSession& session, const std::string& name,
+                                 const std::string& oldName, OPMType typeCode, RowId parent) {
+    const std::optional<bool> taken = KindHasName(session, name, typeCode, parent, &oldName);
     if (!taken) return std::nullopt;
     return !*taken;
 }
 
-std::optional<bool> IsEssenceChangeFree(const std::string& name, OPMType newType) {
-    const std::optional<bool> taken = KindHasName(name, newType, kNoRow, nullptr);
+std::optional<bool> IsEssenceChangeFree(const SystemSession& session, const std::string& name,
+                                        OPMType newType) {
+    const std::optional<bool> taken = KindHasName(session, name, newType, kNoRow, nullptr);
     if (!taken) return std::nullopt;
     return !*taken;
 }

@@ -45,12 +45,13 @@ bool IsShapeNameFreeInDiagram(const SystemSession& session, const std::string& n
 // in the open system, and no other state of the same object (row `parent`), has that name,
 // letter case ignored. The rows named `oldName` are its own and do not count, so a name
 // given other capitals is free. Nothing when the names could not be read (reported).
-std::optional<bool> IsRenameFree(const std::string& name, const std::string& oldName,
-                                 OPMType typeCode, RowId parent);
+std::optional<bool> IsRenameFree(const SystemSession& session, const std::string& name,
+                                 const std::string& oldName, OPMType typeCode, RowId parent);
 // Whether a thing named `name` may take the essence of `newType`: no thing of that type in
 // the open system has the name, letter case ignored (the two would become one). Nothing
 // when the names could not be read (reported).
-std::optional<bool> IsEssenceChangeFree(const std::string& name, OPMType newType);
+std::optional<bool> IsEssenceChangeFree(const SystemSession& session, const std::string& name,
+                                        OPMType newType);
 // Names compared as the modeller reads them: letter case ignored, letters beyond ASCII too.
 bool SameNameIgnoringCase(const std::string& a, const std::string& b);
 // "<label> <name> already exists!" with the critical icon.

@@ -56,10 +56,11 @@ public:
     static void ReverseStateOrder(RowId iParentID);
     // Shape rows of the open system with that name (as stored); with the row of a state,
     // only that state's copies.
-    static int DiagramCount(const std::string& strName, RowId row = kNoRow);
-    // Their SD, iSD and ZoomStatus, [column][row]; left alone when there are none.
-    static void InitDiagramArray(const std::string& strName, StatementChannel::Rows& diagramRows,
+    static int DiagramCount(const SystemSession& session, const std::string& strName,
                             RowId row = kNoRow);
+    // Their SD, iSD and ZoomStatus, [column][row]; left alone when there are none.
+    static void InitDiagramArray(const SystemSession& session, const std::string& strName,
+                                 StatementChannel::Rows& diagramRows, RowId row = kNoRow);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -50,7 +50,8 @@ void ShowView(MainWindow& main, const char* item, const char* suffix,
     if (!window) return;
     window->HideShapes();
     const std::vector<RowId> hiddenLinks = (window->*make)();
-    window->SetCaption(ZoomingIn::DiagramCaption(TheSession().currentDiagram) + " " + suffix);
+    window->SetCaption(ZoomingIn::DiagramCaption(TheSession(), TheSession().currentDiagram) + " " +
+                       suffix);
     OplText::GenerateOPL(TheSession(), hiddenLinks);
 }
 
@@ -93,7 +94,8 @@ void mnuUseCase_Click(MainWindow& main) {
 void mnuOPM_Click(MainWindow& main) {
     if (Checked(main, "mnuOPM")) return;
     DiagramWindow* window = TheSession().CurrentWindow();
-    if (window) window->SetCaption(ZoomingIn::DiagramCaption(TheSession().currentDiagram));
+    if (window)
+        window->SetCaption(ZoomingIn::DiagramCaption(TheSession(), TheSession().currentDiagram));
     MarkView(main, "mnuOPM");
     if (!window) return;
     window->ResetColors();

@@ -123,7 +123,8 @@ void MainWindow::mnuZoomIn_Click() {
         // The activation captioned the diagram before it had rows; now its title is known.
         const OplText::DeferredGeneration toldOnce;
         DiagramWindow* current = TheSession().CurrentWindow();
-        const std::string caption = ZoomingIn::DiagramCaption(TheSession().currentDiagram);
+        const std::string caption =
+            ZoomingIn::DiagramCaption(TheSession(), TheSession().currentDiagram);
         if (current) current->SetCaption(caption);
         if (QAction* item = mnuDiagram(TheSession().currentDiagram)) item->setText(QString::fromStdString(caption));
         if (current) current->OpenDocument(TheSession().CurrentDiagramId());

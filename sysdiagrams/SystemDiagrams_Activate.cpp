@@ -19,7 +19,7 @@ void Uncheck(int i) {
 
 void ShowMenuItem(int i) {
     if (MainWindowEvents* events = MainWindowEvents::Registered())
-        events->DiagramShown(i, ZoomingIn::DiagramCaption(i));
+        events->DiagramShown(i, ZoomingIn::DiagramCaption(TheSession(), i));
 }
 
 void ArrangeWindows() {
@@ -51,7 +51,7 @@ void ActivateDiagram(int n) {
             DiagramTableRow{TheSession().currentDiagram, fresh.id, 0};
         DiagramWindow*& window = Slot(TheSession().currentDiagram);
         window = DiagramWindow::Create(TheSession());
-        window->SetCaption(ZoomingIn::DiagramCaption(TheSession().currentDiagram));
+        window->SetCaption(ZoomingIn::DiagramCaption(TheSession(), TheSession().currentDiagram));
         window->SetVisible(true);
         ShowMenuItem(TheSession().currentDiagram);
         return;
@@ -63,7 +63,7 @@ void ActivateDiagram(int n) {
     // A diagram of a system just opened has no window until it is first chosen.
     if (!window) window = DiagramWindow::Create(TheSession());
     window->SetVisible(true);
-    window->SetCaption(ZoomingIn::DiagramCaption(n));
+    window->SetCaption(ZoomingIn::DiagramCaption(TheSession(), n));
     window->Resize();
     ShowMenuItem(n);
     BuildOpenDiagramList(TheSession(), 0);

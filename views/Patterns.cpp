@@ -53,8 +53,8 @@ void DrawPattern(const std::string& name, drawing::Page& page, drawing::Document
         const PageEventsStoring stored;
         const OplBatch batched;
         const LinkStoringDisarmed disarmed;
-        SystemDiagrams::DropShapesFromRows(ContainersFirst(shapes, kShapeID, kShapeParentID),
-                                           page, master, true);
+        SystemDiagrams::DropShapesFromRows(
+            TheSession(), ContainersFirst(shapes, kShapeID, kShapeParentID), page, master, true);
         page.DeselectAll();
 
         const StatementChannel::Rows links = StatementChannel::QueryRows(

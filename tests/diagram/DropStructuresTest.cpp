@@ -239,6 +239,7 @@ TEST_F(Editing, PatternLoaderStoresShapesAndArmedLinks) {
         gBatchDepth = 0;
         gConnectorArmed = 0;
         SystemDiagrams::DropShapesFromRows(
+            TheSession(),
             queryRows("SELECT * FROM tblAlgorithmShape WHERE Project = '" + pattern +
                       "' ORDER BY ID"),
             page(), window->MasterDocument(), true);

@@ -106,11 +106,11 @@ TEST_F(NameUniqueness, AFailedReadFindsNoNameFree) {
     for (int i = 0; i < 4; ++i) script.expectMessage("The model database could not be read");
     EXPECT_FALSE(IsShapeNameFree(TheSession(), "Bus", OPMType::Object, ""));
     EXPECT_FALSE(IsShapeNameFreeInDiagram(TheSession(), "Bus", OPMType::Object, ""));
-    EXPECT_FALSE(IsRenameFree("Bus", "", OPMType::Object, kNoRow).value_or(false));
-    EXPECT_FALSE(IsEssenceChangeFree("Bus", OPMType::Process).value_or(false));
+    EXPECT_FALSE(IsRenameFree(TheSession(), "Bus", "", OPMType::Object, kNoRow).value_or(false));
+    EXPECT_FALSE(IsEssenceChangeFree(TheSession(), "Bus", OPMType::Process).value_or(false));
     other.release();
     EXPECT_TRUE(IsShapeNameFree(TheSession(), "Bus", OPMType::Object, ""));
-    EXPECT_EQ(IsRenameFree("Bus", "", OPMType::Object, kNoRow), true);
+    EXPECT_EQ(IsRenameFree(TheSession(), "Bus", "", OPMType::Object, kNoRow), true);
 }
 
 TEST_F(NameUniqueness, IgnoresLetterCaseAndCountsPerType) {
