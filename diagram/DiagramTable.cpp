@@ -3,6 +3,7 @@
 #include "diagram/DiagramTable.h"
 
 #include "diagram/DiagramWindow.h"
+#include "diagram/TiledStrip.h"
 
 #include "platform/db/Value.h"
 #include "store/Globals.h"
@@ -133,7 +134,7 @@ std::optional<bool> DiagramTableAsStored(const SystemSession& session) {
     return stored == listed;
 }
 
-void BuildOpenDiagramList(const SystemSession& session, int mode) {
+void BuildOpenDiagramList(const SystemSession& session, TiledStrip& strip, int mode) {
     std::vector<int> list;
     if (mode == -1 || mode == 0) {
         for (const DiagramTableRow& row : session.diagrams) {
@@ -143,8 +144,8 @@ void BuildOpenDiagramList(const SystemSession& session, int mode) {
         }
     }
     // An empty list is kept empty; the tiling then has nothing to lay out.
-    if (!list.empty()) gTiled = true;
-    gOpenDiagramList = std::move(list);
+    if (!list.empty()) strip.tiled = true;
+    strip.openDiagrams = std::move(list);
 }
 
 int CountOpenDiagrams(const SystemSession& session) {

@@ -5,6 +5,7 @@
 #include <string>
 
 struct SystemSession;
+struct TiledStrip;
 
 namespace SystemDiagrams {
 
@@ -28,9 +29,10 @@ NewDiagram FreeChildDiagram(const SystemSession& session, const std::string& par
 // nullopt when they cannot be read (reported).
 std::optional<bool> DiagramTableAsStored(const SystemSession& session);
 
-// gOpenDiagramList := the loaded diagrams (mode -1), or the loaded diagrams but the current one
-// (mode 0); any other mode gives an empty list. gTiled is set once a list is not empty.
-void BuildOpenDiagramList(const SystemSession& session, int mode);
+// The strip's openDiagrams := the loaded diagrams (mode -1), or the loaded diagrams but the
+// current one (mode 0); any other mode gives an empty list. Its tiled flag is set once a list
+// is not empty.
+void BuildOpenDiagramList(const SystemSession& session, TiledStrip& strip, int mode);
 
 // The number of loaded diagrams.
 int CountOpenDiagrams(const SystemSession& session);

@@ -4,6 +4,7 @@
 #include "diagram/DiagramWindow.h"
 
 #include "diagram/DiagramWindowHost.h"
+#include "diagram/MainWindowEvents.h"
 #include "diagram/PageLookup.h"
 #include "diagram/PageRedraw.h"
 #include "diagram/PropertyDialogs.h"
@@ -198,7 +199,7 @@ void DiagramWindow::Form_Load() {
     loadSerial_ = ++lastSerial;
     loaded_ = true;
     loading_ = false;
-    Resize();
+    Resize(MainWindowEvents::StripTiled());
     Form_Resize();
 }
 
@@ -302,7 +303,7 @@ std::vector<drawing::Shape> DiagramWindow::shapesInOrder() { return myPage().Sha
 
 // ---- Placement beside the OPL window -------------------------------------------------------
 
-void DiagramWindow::Resize() {
+void DiagramWindow::Resize(bool stripTiled) {
     ensureLoaded();
     const int oplWidth = oplwindow::Width();
     const int oplHeight = oplwindow::Height();
@@ -312,7 +313,7 @@ void DiagramWindow::Resize() {
     int height = oplHeight;
     // With at most three diagrams loaded the strip lies only under the OPL window, so the
     // current diagram may reach down beside it.
-    if (gTiled && SystemDiagrams::CountOpenDiagrams(session_) <= 3) height += 1000;
+    if (stripTiled && SystemDiagrams::CountOpenDiagrams(session_) <= 3) height += 1000;
     height_ = height;
     applyGeometry();
     Form_Resize();

@@ -158,7 +158,8 @@ public:
     static DiagramWindow* OfPage(const drawing::Page& page);
 
     // ---- Placement beside the OPL window ---------------------------------------------------
-    void Resize();
+    // stripTiled: a strip of tiled diagram windows lies under the OPL window.
+    void Resize(bool stripTiled);
 
     // ---- Selection and page clearing -------------------------------------------------------
     bool IsOriginSelected();  // exactly one shape selected

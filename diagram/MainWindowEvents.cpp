@@ -12,3 +12,8 @@ MainWindowEvents*& registered() {
 MainWindowEvents* MainWindowEvents::Registered() { return registered(); }
 
 void MainWindowEvents::Register(MainWindowEvents* events) { registered() = events; }
+
+bool MainWindowEvents::StripTiled() {
+    const MainWindowEvents* events = registered();
+    return events && events->DiagramWindowsTiled();
+}

@@ -13,6 +13,8 @@ public:
     static MainWindowEvents* Registered();
     // Registers `events` (null: none); the one registered before is forgotten.
     static void Register(MainWindowEvents* events);
+    // True when the registered main window has a strip of tiled diagram windows.
+    static bool StripTiled();
 
     // Diagram `diagramIndex` became current: its Window-menu item, made when missing, reads
     // `caption`, shown and checked.
@@ -29,8 +31,11 @@ public:
     // The modeller chose diagram `diagramIndex` outside the Window menu: it is shown as if
     // chosen there.
     virtual void DiagramChosen(int diagramIndex) = 0;
-    // The list of tiled windows (gOpenDiagramList) was built afresh: the strip is laid out from it.
-    virtual void ArrangeDiagramWindows() = 0;
+    // The loaded diagrams changed: the strip of tiled windows is listed afresh (listMode as
+    // SystemDiagrams::BuildOpenDiagramList takes it) and laid out.
+    virtual void ArrangeDiagramWindows(int listMode) = 0;
+    // True once a strip of tiled diagram windows exists.
+    virtual bool DiagramWindowsTiled() const = 0;
     // A command was rolled back: the open pages and the Window menu are drawn again from the
     // rows.
     virtual void RowsRolledBack() = 0;

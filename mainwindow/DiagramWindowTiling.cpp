@@ -2,24 +2,25 @@
 #include "mainwindow/DiagramWindowTiling.h"
 
 #include "diagram/DiagramWindow.h"
+#include "diagram/TiledStrip.h"
 #include "mainwindow/OPLWindowAccess.h"
-#include "store/Globals.h"
+#include "store/SystemSession.h"
 
 namespace ZoomingIn {
 
 namespace {
 
-DiagramWindow* WindowAt(int position) {
-    if (position < 0 || static_cast<size_t>(position) >= gOpenDiagramList.size()) return nullptr;
-    const int index = gOpenDiagramList[static_cast<size_t>(position)];
-    if (index < 0 || static_cast<size_t>(index) >= TheSession().windows.size()) return nullptr;
-    return TheSession().windows[static_cast<size_t>(index)];
+DiagramWindow* WindowAt(const SystemSession& session, const TiledStrip& strip, int position) {
+    if (position < 0 || static_cast<size_t>(position) >= strip.openDiagrams.size()) return nullptr;
+    const int index = strip.openDiagrams[static_cast<size_t>(position)];
+    if (index < 0 || static_cast<size_t>(index) >= session.windows.size()) return nullptr;
+    return session.windows[static_cast<size_t>(index)];
 }
 
 // Places the window at `position`; answers its left edge plus its width, where the next
 // window goes (the values read back from the window).
-int Place(int position, int width, int left) {
-    DiagramWindow* w = WindowAt(position);
+int Place(SystemSession& session, const TiledStrip& strip, int position, int width, int left) {
+    DiagramWindow* w = WindowAt(session, strip, position);
     if (!w) return left + width;
     w->ShowInnerLine();
     w->SetWidth(width);
@@ -33,74 +34,74 @@ int Place(int position, int width, int left) {
 
 // Unloads the window at `position`; its diagram is drawn again from the database when it is
 // next chosen.
-void Retire(int position) {
-    DiagramWindow* w = WindowAt(position);
-    const int index = gOpenDiagramList[static_cast<size_t>(position)];
+void Retire(SystemSession& session, const TiledStrip& strip, int position) {
+    DiagramWindow* w = WindowAt(session, strip, position);
+    const int index = strip.openDiagrams[static_cast<size_t>(position)];
     if (w) {
         w->SetVisible(false);
         w->UnloadForm();
     }
-    if (index >= 0 && static_cast<size_t>(index) < TheSession().diagrams.size()) {
-        TheSession().diagrams[static_cast<size_t>(index)].loaded = 0;
+    if (index >= 0 && static_cast<size_t>(index) < session.diagrams.size()) {
+        session.diagrams[static_cast<size_t>(index)].loaded = 0;
     }
 }
 
-void PlaceRun(int first, int last, int width) {
+void PlaceRun(SystemSession& session, const TiledStrip& strip, int first, int last, int width) {
     int left = oplwindow::Left();
     for (int p = first; p <= last; ++p) {
-        if (p < 0 || static_cast<size_t>(p) >= gOpenDiagramList.size()) continue;
-        left = Place(p, width, left);
+        if (p < 0 || static_cast<size_t>(p) >= strip.openDiagrams.size()) continue;
+        left = Place(session, strip, p, width, left);
     }
 }
 
-void RetireRange(int first, int last) {
+void RetireRange(SystemSession& session, const TiledStrip& strip, int first, int last) {
     for (int p = first; p <= last; ++p) {
-        if (p < 0 || static_cast<size_t>(p) >= gOpenDiagramList.size()) continue;
-        Retire(p);
+        if (p < 0 || static_cast<size_t>(p) >= strip.openDiagrams.size()) continue;
+        Retire(session, strip, p);
     }
 }
 
 }  // namespace
 
-void ArrangeDiagramWindows() {
+void ArrangeDiagramWindows(SystemSession& session, TiledStrip& strip) {
     // An empty list has nothing to lay out.
-    if (gOpenDiagramList.empty()) return;
-    if (!gOPLShrunk) {
+    if (strip.openDiagrams.empty()) return;
+    if (!strip.oplShrunk) {
         oplwindow::SetHeight(oplwindow::Height() - 1000);
         oplwindow::SetTextBoxHeight(oplwindow::Height() - 400);
-        gOPLShrunk = true;
+        strip.oplShrunk = true;
     }
-    if (DiagramWindow* current = TheSession().CurrentWindow()) {
+    if (DiagramWindow* current = session.CurrentWindow()) {
         current->HideInnerLine();
         current->SetVisible(true);
     }
 
-    const int n = static_cast<int>(gOpenDiagramList.size()) - 1;
+    const int n = static_cast<int>(strip.openDiagrams.size()) - 1;
     const int oplWidth = oplwindow::Width();
     if (n == 0) {
-        Place(0, oplWidth, oplwindow::Left());
+        Place(session, strip, 0, oplWidth, oplwindow::Left());
     } else if (n == 1) {
-        const int left = Place(0, oplWidth / 2, oplwindow::Left());
-        Place(1, oplWidth / 2, left);
+        const int left = Place(session, strip, 0, oplWidth / 2, oplwindow::Left());
+        Place(session, strip, 1, oplWidth / 2, left);
     } else if (n <= 5) {
-        PlaceRun(0, n, 4 * oplWidth / (n + 1));
+        PlaceRun(session, strip, 0, n, 4 * oplWidth / (n + 1));
     } else {
         // Six windows around the current diagram; the others are unloaded.
         const int width = 4 * oplWidth / 6;
-        const int c = TheSession().currentDiagram;
+        const int c = session.currentDiagram;
         if (c > n) {
-            PlaceRun(c - 6, c - 1, width);
-            RetireRange(0, c - 7);
+            PlaceRun(session, strip, c - 6, c - 1, width);
+            RetireRange(session, strip, 0, c - 7);
         } else if (c >= 3 && c <= n - 3) {
-            PlaceRun(c - 3, c + 2, width);
-            RetireRange(0, c - 4);
-            RetireRange(c + 3, n);
+            PlaceRun(session, strip, c - 3, c + 2, width);
+            RetireRange(session, strip, 0, c - 4);
+            RetireRange(session, strip, c + 3, n);
         } else if (c >= 3) {
-            PlaceRun(n - 5, n, width);
-            RetireRange(0, n - 6);
+            PlaceRun(session, strip, n - 5, n, width);
+            RetireRange(session, strip, 0, n - 6);
         } else {
-            PlaceRun(0, 5, width);
-            RetireRange(6, n);
+            PlaceRun(session, strip, 0, 5, width);
+            RetireRange(session, strip, 6, n);
         }
     }
 }

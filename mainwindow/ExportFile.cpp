@@ -1,7 +1,6 @@
 #include "mainwindow/ExportFile.h"
 
 #include "platform/ui/Prompt.h"
-#include "store/Globals.h"
 
 #include <cerrno>
 #include <cstring>
@@ -9,12 +8,13 @@
 
 namespace ExportFile {
 
-std::string ExportFileName(const std::string& table) {
-    return "Thornquistal_" + TheSession().name + "_" + table + ".txt";
+std::string ExportFileName(const std::string& systemName, const std::string& table) {
+    return "Thornquistal_" + systemName + "_" + table + ".txt";
 }
 
-bool WriteExportFile(const std::string& table, const std::string& text) {
-    const std::string name = ExportFileName(table);
+bool WriteExportFile(const std::string& systemName, const std::string& table,
+                     const std::string& text) {
+    const std::string name = ExportFileName(systemName, table);
     auto fail = [](const std::string& description) {
         ui::MsgBox(description, ui::Buttons::OK);
         return false;

@@ -13,6 +13,7 @@
 #include "oplgen/OplText.h"
 #include "platform/ui/Prompt.h"
 #include "store/Globals.h"
+#include "store/SystemSession.h"
 #include "store/StateGuards.h"
 #include "store/ModelDatabase.h"
 #include "store/ParentLoops.h"
@@ -46,7 +47,8 @@ const StateReset kReset{[] {
 
 }  // namespace
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+MainWindow::MainWindow(SystemSession& session, QWidget* parent)
+    : QMainWindow(parent), session_(session) {
     gInstance = this;
     MainWindowEvents::Register(this);
     setObjectName("MainWindow");
@@ -160,7 +162,7 @@ bool MainWindow::Form_Load() {
 
     // On a run started by Close the connection is already open and stays in use.
     if (!gConnection.isOpen()) {
-        const std::string problem = ModelDatabase::OpenModelDatabase(TheSession(), ProgramFolder());
+        const std::string problem = ModelDatabase::OpenModelDatabase(session_, ProgramFolder());
         if (!problem.empty()) {
             // Running on with every write lost is never acceptable: say so and end.
             ui::MsgBox(problem, ui::Buttons::OK, ui::Icon::Critical);
@@ -173,18 +175,17 @@ bool MainWindow::Form_Load() {
     loadOPLWindow();
 
     // One window, one diagram (index 0, id "0", loaded).
-    TheSession().windows.assign(static_cast<size_t>(TheSession().lastDiagram) + 1, nullptr);
-    TheSession().windows[static_cast<size_t>(TheSession().lastDiagram)] =
-        DiagramWindow::Create(TheSession());
-    DiagramWindow::DestroyUnused(TheSession());
-    TheSession().diagrams.assign(static_cast<size_t>(TheSession().currentDiagram) + 1, DiagramTableRow{});
-    TheSession().currentDiagram = 0;
-    TheSession().diagrams[0] = DiagramTableRow{0, "0", 1};
+    session_.windows.assign(static_cast<size_t>(session_.lastDiagram) + 1, nullptr);
+    session_.windows[static_cast<size_t>(session_.lastDiagram)] = DiagramWindow::Create(session_);
+    DiagramWindow::DestroyUnused(session_);
+    session_.diagrams.assign(static_cast<size_t>(session_.currentDiagram) + 1, DiagramTableRow{});
+    session_.currentDiagram = 0;
+    session_.diagrams[0] = DiagramTableRow{0, "0", 1};
 
     // A read refused at start-up (another program holding the file) is no empty model: it
     // has been reported, and the program ends rather than show an empty system in its place.
-    const bool named = runCount_ == 1 ? StoreQueries::LoadCurrentSystemName(TheSession())
-                                      : StoreQueries::MakeNewSystemName(TheSession(), 1);
+    const bool named = runCount_ == 1 ? StoreQueries::LoadCurrentSystemName(session_)
+                                      : StoreQueries::MakeNewSystemName(session_, 1);
     if (!named) return false;
     OpenSystem();
     if (StatementChannel::ReadFailedInCommand()) return false;
@@ -208,35 +209,35 @@ void ReportParentLoops(const std::vector<std::string>& freed) {
 }  // namespace
 
 void MainWindow::OpenSystem() {
-    SetCaption("  " + TheSession().name + " - Thornquistal");
-    ReportParentLoops(ParentLoops::BreakParentLoops(TheSession()));
-    TheSession().lastDiagram = SystemDiagrams::LoadDiagramTable(TheSession());
-    if (TheSession().lastDiagram == -1) {
-        TheSession().lastDiagram = 0;
-        SystemDiagrams::ShowFirstDiagram();
+    SetCaption("  " + session_.name + " - Thornquistal");
+    ReportParentLoops(ParentLoops::BreakParentLoops(session_));
+    session_.lastDiagram = SystemDiagrams::LoadDiagramTable(session_);
+    if (session_.lastDiagram == -1) {
+        session_.lastDiagram = 0;
+        SystemDiagrams::ShowFirstDiagram(session_);
     } else {
         const PageEventsSuppressed opening;
-        const std::vector<std::string> captions = ZoomingIn::DiagramCaptions(TheSession());
-        for (int i = 0; i <= TheSession().lastDiagram; ++i) {
+        const std::vector<std::string> captions = ZoomingIn::DiagramCaptions(session_);
+        for (int i = 0; i <= session_.lastDiagram; ++i) {
             if (i > 0) {
                 // An index left by a diagram whose shapes were all deleted has no item.
-                if (TheSession().diagrams[static_cast<size_t>(i)].id.empty()) continue;
+                if (session_.diagrams[static_cast<size_t>(i)].id.empty()) continue;
                 QAction* item = CreateDiagramItem(i);
                 item->setText(QString::fromStdString(captions[static_cast<size_t>(i)]));
                 item->setVisible(true);
                 item->setChecked(false);
                 item->setEnabled(true);
             } else {
-                DiagramWindow* window = TheSession().windows[0];
-                if (!window) window = TheSession().windows[0] = DiagramWindow::Create(TheSession());
+                DiagramWindow* window = session_.windows[0];
+                if (!window) window = session_.windows[0] = DiagramWindow::Create(session_);
                 window->SetVisible(true);
                 QAction* item = CreateDiagramItem(0);
                 item->setChecked(true);
                 item->setEnabled(true);
-                window->OpenDocument(TheSession().diagrams[0].id);
+                window->OpenDocument(session_.diagrams[0].id);
             }
         }
-        if (QAction* item = mnuDiagram(TheSession().currentDiagram)) item->setVisible(true);
+        if (QAction* item = mnuDiagram(session_.currentDiagram)) item->setVisible(true);
     }
     Item("mnuStructure")->setChecked(false);
     Item("mnuUseCase")->setChecked(false);
@@ -246,26 +247,23 @@ void MainWindow::OpenSystem() {
 
 void MainWindow::Form_Resize() {
     oplwindow::Resize();
-    if (DiagramWindow* current = TheSession().CurrentWindow()) current->Resize();
-    if (gTiled) {
-        SystemDiagrams::BuildOpenDiagramList(TheSession(), 0);
-        ZoomingIn::ArrangeDiagramWindows();
-    }
+    if (DiagramWindow* current = session_.CurrentWindow()) current->Resize(tiling_.tiled);
+    if (tiling_.tiled) ArrangeDiagramWindows(0);
 }
 
 // ---- Close and exit ------------------------------------------------------------------------
 
 void MainWindow::mnuClose_Click() {
     propertydialogs::CloseAll();  // nothing they edit survives the close
-    for (int i = TheSession().lastDiagram; i >= 0; --i) {
-        const bool drawn = static_cast<size_t>(i) < TheSession().diagrams.size() &&
-                           TheSession().diagrams[static_cast<size_t>(i)].loaded == 1 &&
-                           static_cast<size_t>(i) < TheSession().windows.size() &&
-                           TheSession().windows[static_cast<size_t>(i)];
+    for (int i = session_.lastDiagram; i >= 0; --i) {
+        const bool drawn = static_cast<size_t>(i) < session_.diagrams.size() &&
+                           session_.diagrams[static_cast<size_t>(i)].loaded == 1 &&
+                           static_cast<size_t>(i) < session_.windows.size() &&
+                           session_.windows[static_cast<size_t>(i)];
         // Only a drawn diagram has text to clear, before it unloads; the box ends empty.
         if (drawn || i == 0) oplwindow::ClearText();
-        TheSession().currentDiagram = i;
-        if (drawn) TheSession().windows[static_cast<size_t>(i)]->UnloadForm();
+        session_.currentDiagram = i;
+        if (drawn) session_.windows[static_cast<size_t>(i)]->UnloadForm();
         if (i > 0) {
             RemoveDiagramItem(i);
         } else if (QAction* item = mnuDiagram(0)) {
@@ -273,15 +271,15 @@ void MainWindow::mnuClose_Click() {
         }
     }
 
-    TheSession().oplSnapshot.clear();
-    TheSession().oplSnapshotFlat.clear();
-    TheSession().lastDiagram = 0;
-    TheSession().currentDiagram = 0;
-    TheSession().name.clear();
+    session_.oplSnapshot.clear();
+    session_.oplSnapshotFlat.clear();
+    session_.lastDiagram = 0;
+    session_.currentDiagram = 0;
+    session_.name.clear();
     gObjOrigin = drawing::Shape();
     gObjEnd = drawing::Shape();
-    gOPLShrunk = false;
-    gTiled = false;
+    tiling_.oplShrunk = false;
+    tiling_.tiled = false;
 
     SetCaption("Thornquistal");
     if (QAction* item = mnuDiagram(0)) {
@@ -300,14 +298,14 @@ void MainWindow::mnuClose_Click() {
 void MainWindow::CloseSystem() { mnuClose_Click(); }
 
 void MainWindow::RebuildFromDatabase() {
-    const std::string systemName = TheSession().name;
-    const std::string currentId = TheSession().CurrentDiagramId();
+    const std::string systemName = session_.name;
+    const std::string currentId = session_.CurrentDiagramId();
     CloseSystem();
-    TheSession().name = systemName;
+    session_.name = systemName;
     OpenSystem();
-    for (size_t i = 1; i < TheSession().diagrams.size(); ++i)
-        if (TheSession().diagrams[i].id == currentId) mnuDiagram_Click(static_cast<int>(i));
-    OplText::GenerateOPL(TheSession());
+    for (size_t i = 1; i < session_.diagrams.size(); ++i)
+        if (session_.diagrams[i].id == currentId) mnuDiagram_Click(static_cast<int>(i));
+    OplText::GenerateOPL(session_);
 }
 
 void MainWindow::mnuExit_Click() { Form_Unload(); }
@@ -336,38 +334,37 @@ void MainWindow::Release() {
 // ---- Window menu ---------------------------------------------------------------------------
 
 void MainWindow::mnuDiagram_Click(int Index) {
-    if (Index < 0 || static_cast<size_t>(Index) >= TheSession().diagrams.size()) return;
-    if (Index == TheSession().currentDiagram) {
+    if (Index < 0 || static_cast<size_t>(Index) >= session_.diagrams.size()) return;
+    if (Index == session_.currentDiagram) {
         activateDiagramWindow(Index);
         return;
     }
-    TheSession().oplSnapshot.clear();
+    session_.oplSnapshot.clear();
     oplwindow::ClearText();
-    SystemDiagrams::ActivateDiagram(Index);
+    SystemDiagrams::ActivateDiagram(session_, Index);
     {
-        DiagramWindow* current = TheSession().CurrentWindow();
-        if (TheSession().diagrams[static_cast<size_t>(Index)].loaded == 0) {
+        DiagramWindow* current = session_.CurrentWindow();
+        if (session_.diagrams[static_cast<size_t>(Index)].loaded == 0) {
             const PageEventsSuppressed shown;
-            if (current) current->OpenDocument(TheSession().diagrams[static_cast<size_t>(Index)].id);
-            if (gOpenDiagramList.size() == 3 && current) current->Resize();
-            SystemDiagrams::BuildOpenDiagramList(TheSession(), 0);
-            ZoomingIn::ArrangeDiagramWindows();
+            if (current) current->OpenDocument(session_.diagrams[static_cast<size_t>(Index)].id);
+            if (tiling_.openDiagrams.size() == 3 && current) current->Resize(tiling_.tiled);
+            ArrangeDiagramWindows(0);
         }
         if (current) current->SetEnabled(true);
-        OplText::GenerateOPL(TheSession());
+        OplText::GenerateOPL(session_);
     }
     activateDiagramWindow(Index);
 }
 
 void MainWindow::activateDiagramWindow(int index) {
     // The chosen diagram takes the active title bar from whichever window had it.
-    if (index < 0 || static_cast<size_t>(index) >= TheSession().windows.size()) return;
-    DiagramWindow* window = TheSession().windows[static_cast<size_t>(index)];
+    if (index < 0 || static_cast<size_t>(index) >= session_.windows.size()) return;
+    DiagramWindow* window = session_.windows[static_cast<size_t>(index)];
     if (window && window->SubWindow() && mdiArea_) mdiArea_->setActiveSubWindow(window->SubWindow());
 }
 
 // ---- Shape and Help menus ------------------------------------------------------------------
 
 void MainWindow::mnuSelectAll_Click() {
-    if (DiagramWindow* current = TheSession().CurrentWindow()) current->SelectAll();
+    if (DiagramWindow* current = session_.CurrentWindow()) current->SelectAll();
 }

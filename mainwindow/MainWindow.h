@@ -3,6 +3,7 @@
 // dialogs, with the menu bar and the drawing toolbar. Its load handler is the program's
 // start-up; Close runs it again to open a fresh system. Geometry is kept in twips.
 #include "diagram/MainWindowEvents.h"
+#include "diagram/TiledStrip.h"
 #include "store/OpmTypes.h"
 
 #include <QMainWindow>
@@ -19,6 +20,7 @@ class QToolBar;
 class AboutWindow;
 class HelpDocumentWindow;
 class OplWindow;
+struct SystemSession;
 
 class MainWindow : public QMainWindow, public MainWindowEvents {
     Q_OBJECT
@@ -28,8 +30,14 @@ public:
     static constexpr int kDesignWidth = 9000;
     static constexpr int kDesignHeight = 7200;
 
-    explicit MainWindow(QWidget* parent = nullptr);
+    // The window works on `session`, the open system, for as long as it lives.
+    explicit MainWindow(SystemSession& session, QWidget* parent = nullptr);
     ~MainWindow() override;
+
+    // The open system this window shows; its commands hand it on.
+    SystemSession& Session() const { return session_; }
+    // The strip of tiled diagram windows under the OPL window.
+    const TiledStrip& Tiling() const { return tiling_; }
 
     // The main window of the program; null while there is none.
     static MainWindow* Instance();
@@ -92,7 +100,8 @@ public:
     void DiagramRetitled(int diagramIndex, const std::string& caption) override;
     std::optional<std::string> DiagramItemCaption(int diagramIndex) const override;
     void DiagramChosen(int diagramIndex) override;
-    void ArrangeDiagramWindows() override;
+    void ArrangeDiagramWindows(int listMode) override;
+    bool DiagramWindowsTiled() const override;
     void RowsRolledBack() override;
 
     // ---- Zoom commands (MainWindow_Zoom.cpp) ----------------------------------------------------
@@ -154,6 +163,8 @@ private:
     void loadOPLWindow();
     void activateDiagramWindow(int index);
 
+    SystemSession& session_;
+    TiledStrip tiling_;
     QMdiArea* mdiArea_ = nullptr;
     QToolBar* toolbar_ = nullptr;
     QMenu* windowMenu_ = nullptr;

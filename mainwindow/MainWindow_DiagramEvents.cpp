@@ -37,7 +37,12 @@ std::optional<std::string> MainWindow::DiagramItemCaption(int diagramIndex) cons
 
 void MainWindow::DiagramChosen(int diagramIndex) { mnuDiagram_Click(diagramIndex); }
 
-void MainWindow::ArrangeDiagramWindows() { ZoomingIn::ArrangeDiagramWindows(); }
+void MainWindow::ArrangeDiagramWindows(int listMode) {
+    SystemDiagrams::BuildOpenDiagramList(session_, tiling_, listMode);
+    ZoomingIn::ArrangeDiagramWindows(session_, tiling_);
+}
+
+bool MainWindow::DiagramWindowsTiled() const { return tiling_.tiled; }
 
 void MainWindow::RowsRolledBack() {
     const std::optional<bool> asStored = SystemDiagrams::DiagramTableAsStored(TheSession());

@@ -10,6 +10,7 @@
 #include "platform/ui/Prompt.h"
 #include "store/Command.h"
 #include "store/Globals.h"
+#include "store/SystemSession.h"
 #include "store/StoreQueries.h"
 #include "store/OpmTypes.h"
 #include "store/StateGuards.h"
@@ -41,7 +42,7 @@ void MainWindow::Toolbar1_ButtonClick(OPMType type) {
     // The next glued link is stored.
     const LinkStoringArmed armed;
     ClearEnds();
-    DiagramWindow* window = TheSession().CurrentWindow();
+    DiagramWindow* window = session_.CurrentWindow();
     if (!window) return;
 
     if (window->SetObjOrigin()) {
@@ -72,13 +73,13 @@ void MainWindow::Toolbar1_ButtonClick(OPMType type) {
 }
 
 void MainWindow::mnuRemoveLastDraw_Click() {
-    DiagramWindow* window = TheSession().CurrentWindow();
+    DiagramWindow* window = session_.CurrentWindow();
     if (!window) return;
     // The newest shape row of the diagram on show, and its own shape on the page: never a
     // link that happens to carry the same number, nor a row of another system or diagram.
     const auto newest =
         StatementChannel::QueryValue("SELECT Max(ID) AS MaxID FROM tblShape WHERE " +
-                                         StatementChannel::CurrentDiagramCondition(TheSession()),
+                                         StatementChannel::CurrentDiagramCondition(session_),
                                      "MaxID");
     if (newest && !newest->isNull()) {
         const RowId id = ToRowId(*newest);
@@ -100,7 +101,7 @@ void MainWindow::mnuRemoveLastDraw_Click() {
 }
 
 void MainWindow::mnuDeleteAll_Click() {
-    DiagramWindow* window = TheSession().CurrentWindow();
+    DiagramWindow* window = session_.CurrentWindow();
     if (!window) return;
     if (ui::MsgBox("Delete all shapes from " + window->Caption() + "?", ui::Buttons::OKCancel,
                    ui::Icon::Exclamation) == ui::Answer::OK) {

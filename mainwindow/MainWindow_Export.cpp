@@ -4,6 +4,7 @@
 #include "mainwindow/ExportFile.h"
 #include "mainwindow/TableExport.h"
 #include "platform/ui/Prompt.h"
+#include "store/SystemSession.h"
 
 namespace systemcommands {
 
@@ -18,11 +19,12 @@ void ExportFailed() {
 
 }  // namespace
 
-void mnuExportToTable_Click() {
+void mnuExportToTable_Click(const SystemSession& session) {
+    const std::string& system = session.name;
     std::string shapes, links;
     // A system needs shapes to export; without links its link file holds the header alone.
-    if (TableExport::ExportTableText("tblShape", shapes) <= 0 ||
-        TableExport::ExportTableText("tblConnector", links) < 0) {
+    if (TableExport::ExportTableText(system, "tblShape", shapes) <= 0 ||
+        TableExport::ExportTableText(system, "tblConnector", links) < 0) {
         ExportFailed();
         return;
     }
@@ -30,8 +32,8 @@ void mnuExportToTable_Click() {
                    ui::Icon::Information, kExportTitle) != ui::Answer::OK) {
         return;
     }
-    if (!ExportFile::WriteExportFile("tblShape", shapes) ||
-        !ExportFile::WriteExportFile("tblConnector", links)) {
+    if (!ExportFile::WriteExportFile(system, "tblShape", shapes) ||
+        !ExportFile::WriteExportFile(system, "tblConnector", links)) {
         ExportFailed();
         return;
     }

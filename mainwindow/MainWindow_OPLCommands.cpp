@@ -23,6 +23,7 @@
 #include "store/Command.h"
 #include "store/StatementChannel.h"
 #include "store/OpmTypes.h"
+#include "store/SystemSession.h"
 
 #include <QAction>
 #include <QDir>
@@ -43,11 +44,13 @@ using parsetext::Trim;
 namespace oplcommands {
 
 void Wire(MainWindow& main) {
-    auto connect = [&main](const char* control, void (*handler)()) {
+    // The session outlives the window: the OPL window's right button may still use it.
+    SystemSession* session = &main.Session();
+    auto connect = [&main, session](const char* control, void (*handler)(SystemSession&)) {
         if (QAction* item = main.Item(control)) {
-            QObject::connect(item, &QAction::triggered, &main, [handler] {
+            QObject::connect(item, &QAction::triggered, &main, [handler, session] {
                 const Command command;
-                handler();
+                handler(*session);
             });
             item->setEnabled(true);
         }
@@ -55,7 +58,7 @@ void Wire(MainWindow& main) {
     connect("mnuImportFromFile", &mnuImportFromFile_Click);
     connect("mnuHighlightSentence", &mnuHighlightSentence_Click);
     connect("mnuHighlightOPD", &mnuHighlightDiagram_Click);
-    OplWindow::SetHighlightDiagram(&mnuHighlightDiagram_Click);
+    OplWindow::SetHighlightDiagram([session] { mnuHighlightDiagram_Click(*session); });
     // Zoom and fold sentences run the View menu's zoom commands on the thing they select.
     QPointer<MainWindow> window(&main);
     SentenceDrawing::SetZoomCommands([window] { if (window) window->ZoomingIn(); },
@@ -64,14 +67,14 @@ void Wire(MainWindow& main) {
 
 // ---- Import ----------------------------------------------------------------------------------
 
-QString SystemsFolder() {
-    const QString database = QString::fromStdString(TheSession().file);
+QString SystemsFolder(const std::string& databaseFile) {
+    const QString database = QString::fromStdString(databaseFile);
     const QDir beside = database.isEmpty() ? QDir::current() : QFileInfo(database).absoluteDir();
     return beside.filePath("Systems");
 }
 
-void EnsureSampleSystemsFile() {
-    const QDir folder(SystemsFolder());
+void EnsureSampleSystemsFile(const std::string& databaseFile) {
+    const QDir folder(SystemsFolder(databaseFile));
     const QDir beside(QFileInfo(folder.path()).absolutePath());
     if (QFile::exists(beside.filePath("Systems100.txt"))) return;
     const bool folderExists = folder.exists();
@@ -133,7 +136,7 @@ void ImportSentences(const std::string& text) {
         }
         for (std::string sentence : parsetext::SplitSentences(Replace(text, "\"", ""))) {
             if (sentence.back() != '.') sentence += '.';
-            sentenceexecution::Execute(sentence);
+            sentenceexecution::Execute(TheSession(), sentence);
             if (writes.failed()) break;
         }
         stored = !writes.failed() && StatementChannel::CommitOrReport(import);
@@ -143,10 +146,10 @@ void ImportSentences(const std::string& text) {
         if (MainWindow* main = MainWindow::Instance()) main->RebuildFromDatabase();
 }
 
-void mnuImportFromFile_Click() {
-    EnsureSampleSystemsFile();
+void mnuImportFromFile_Click(SystemSession& session) {
+    EnsureSampleSystemsFile(session.file);
     const std::string path =
-        ui::OpenFileDialog("Text Files (*.txt)|*.txt", SystemsFolder().toStdString());
+        ui::OpenFileDialog("Text Files (*.txt)|*.txt", SystemsFolder(session.file).toStdString());
     if (path.empty()) return;
     QFile file(QString::fromStdString(path));
     QByteArray bytes;
@@ -178,15 +181,18 @@ void Paint(DiagramWindow& w, RowId id, RowKind kind = RowKind::Shape) {
 }
 
 // A mutual relation is found whichever of its things the sentence names first.
-void PaintLink(DiagramWindow& w, RowId origin, RowId end, bool eitherWay = false) {
-    RowId link = IdLookups::GetConnectorID(TheSession(), origin, end);
-    if (link == kNoRow && eitherWay) link = IdLookups::GetConnectorID(TheSession(), end, origin);
+void PaintLink(const SystemSession& session, DiagramWindow& w, RowId origin, RowId end,
+               bool eitherWay = false) {
+    RowId link = IdLookups::GetConnectorID(session, origin, end);
+    if (link == kNoRow && eitherWay) link = IdLookups::GetConnectorID(session, end, origin);
     Paint(w, link, RowKind::Link);
 }
 
-RowId Id(const std::string& name) { return IdLookups::GetShapeIDByName(TheSession(), name, ""); }
-RowId IdIn(const std::string& name, const std::string& parent) {
-    return IdLookups::GetShapeIDByName(TheSession(), name, parent);
+RowId Id(const SystemSession& session, const std::string& name) {
+    return IdLookups::GetShapeIDByName(session, name, "");
+}
+RowId IdIn(const SystemSession& session, const std::string& name, const std::string& parent) {
+    return IdLookups::GetShapeIDByName(session, name, parent);
 }
 
 bool IsObjectKind(OPMType type) {
@@ -213,8 +219,8 @@ size_t FindIgnoringCase(const std::string& text, const std::string& phrase) {
 
 }  // namespace
 
-void mnuHighlightSentence_Click() {
-    DiagramWindow* w = TheSession().CurrentWindow();
+void mnuHighlightSentence_Click(SystemSession& session) {
+    DiagramWindow* w = session.CurrentWindow();
     OplWindow* form = OplWindow::Instance();
     if (!w) return;
     End origin, end;
@@ -224,9 +230,9 @@ void mnuHighlightSentence_Click() {
         origin = EndOf(gObjOrigin);
         end = EndOf(gObjEnd);
         w->DisSelectAll();
-        if (IdLookups::GetConnectorID(TheSession(), origin.id, end.id) == kNoRow) {
+        if (IdLookups::GetConnectorID(session, origin.id, end.id) == kNoRow) {
             std::swap(origin, end);
-            if (IdLookups::GetConnectorID(TheSession(), origin.id, end.id) == kNoRow) {
+            if (IdLookups::GetConnectorID(session, origin.id, end.id) == kNoRow) {
                 ui::MsgBox("Invalid selection\r\nPlease try again", ui::Buttons::OK,
                            ui::Icon::Exclamation);
                 return;
@@ -277,8 +283,8 @@ void mnuHighlightSentence_Click() {
     gObjEnd = drawing::Shape();
 }
 
-void mnuHighlightDiagram_Click() {
-    DiagramWindow* w = TheSession().CurrentWindow();
+void mnuHighlightDiagram_Click(SystemSession& session) {
+    DiagramWindow* w = session.CurrentWindow();
     OplWindow* form = OplWindow::Instance();
     if (!w || !form) return;
     w->DisSelectAll();
@@ -294,19 +300,20 @@ void mnuHighlightDiagram_Click() {
     SentenceClassifier::NormaliseListSeparators(s);
     std::string first, second;
     if (SentenceClassifier::SplitConditionAlternative(s, first, second)) {
-        HighlightSentence(first, kind, keyword);
-        HighlightSentence(second, kind, keyword);
+        HighlightSentence(session, first, kind, keyword);
+        HighlightSentence(session, second, kind, keyword);
         return;
     }
-    HighlightSentence(s, kind, keyword);
+    HighlightSentence(session, s, kind, keyword);
 }
 
-void HighlightSentence(std::string strSentence, OPMType kind, std::string strVerb) {
-    DiagramWindow* w = TheSession().CurrentWindow();
+void HighlightSentence(SystemSession& session, std::string strSentence, OPMType kind,
+                       std::string strVerb) {
+    DiagramWindow* w = session.CurrentWindow();
     if (!w) return;
     gObjOrigin = drawing::Shape();
     gObjEnd = drawing::Shape();
-    ParsedSentence parse = SentenceParser::ParseSentence(kind, strVerb, strSentence);
+    ParsedSentence parse = SentenceParser::ParseSentence(session, kind, strVerb, strSentence);
     if (!parse.parsed) return;
     std::string& origin = parse.originName;
     const OPMType originType = parse.originType;
@@ -321,12 +328,12 @@ void HighlightSentence(std::string strSentence, OPMType kind, std::string strVer
         std::vector<OPMType> types;
         ParsedNameLists::ClassifyNameList(names, types, end);
         NounLearning::LearnNoun(origin);
-        const RowId o = Id(origin);
+        const RowId o = Id(session, origin);
         Paint(*w, o);
         const std::string parent = StoreQueries::GetStoredName("tblShape", o);
         for (size_t i = 0; i < names.size(); ++i) {
             LearnIfObject(names[i], types[i]);
-            Paint(*w, IdIn(names[i], parent));
+            Paint(*w, IdIn(session, names[i], parent));
         }
         return;
     }
@@ -335,17 +342,17 @@ void HighlightSentence(std::string strSentence, OPMType kind, std::string strVer
     if (procedural && Contains(keyword, "changes")) {
         std::string s1, s2;
         if (!SentenceClassifier::SplitStateChange(strSentence, origin, end, s1, s2)) return;
-        const RowId p = Id(origin), o = Id(end);
-        const RowId x1 = IdIn(s1, end), x2 = IdIn(s2, end);
+        const RowId p = Id(session, origin), o = Id(session, end);
+        const RowId x1 = IdIn(session, s1, end), x2 = IdIn(session, s2, end);
         for (RowId id : {p, o, x1, x2}) Paint(*w, id);
-        PaintLink(*w, p, x1);
-        PaintLink(*w, p, x2);
+        PaintLink(session, *w, p, x1);
+        PaintLink(session, *w, p, x2);
         return;
     }
     if (procedural && !state.empty()) {
         if (IsObjectKind(endType) || endType == OPMType::BooleanObject) {
             LearnIfObject(end, endType);
-            const RowId e = Id(end), st = IdIn(state, end);
+            const RowId e = Id(session, end), st = IdIn(session, state, end);
             Paint(*w, e);
             Paint(*w, st);
             // Every origin of the list, as the sentence drew them.
@@ -355,17 +362,18 @@ void HighlightSentence(std::string strSentence, OPMType kind, std::string strVer
             if (origins.size() == 1) originTypes[0] = originType;
             for (size_t i = 0; i < origins.size(); ++i) {
                 LearnIfObject(origins[i], originTypes[i]);
-                const RowId o = Id(origins[i]);
+                const RowId o = Id(session, origins[i]);
                 Paint(*w, o);
-                PaintLink(*w, o, st);
+                PaintLink(session, *w, o, st);
             }
         } else if (endType == OPMType::Process || endType == OPMType::PhysicalProcess) {
             LearnIfObject(origin, originType);
-            const RowId o = Id(origin), e = Id(end), st = IdIn(state, origin);
+            const RowId o = Id(session, origin), e = Id(session, end);
+            const RowId st = IdIn(session, state, origin);
             Paint(*w, o);
             Paint(*w, e);
             Paint(*w, st);
-            PaintLink(*w, st, e);
+            PaintLink(session, *w, st, e);
         }
         return;
     }
@@ -377,7 +385,8 @@ void HighlightSentence(std::string strSentence, OPMType kind, std::string strVer
     // member's state, as the sentence drew it.
     std::vector<std::string> endStates;
     if (procedural && Contains(end, ",")) {
-        for (const ParsedNameLists::ListMember& member : ParsedNameLists::ClassifyMembers(end)) {
+        for (const ParsedNameLists::ListMember& member :
+             ParsedNameLists::ClassifyMembers(session, end)) {
             ends.push_back(member.name);
             endTypes.push_back(member.type);
             endStates.push_back(member.state);
@@ -388,25 +397,25 @@ void HighlightSentence(std::string strSentence, OPMType kind, std::string strVer
     endStates.resize(ends.size());
     for (size_t i = 0; i < origins.size(); ++i) {
         LearnIfObject(origins[i], originTypes[i]);
-        const RowId o = Id(origins[i]);
+        const RowId o = Id(session, origins[i]);
         Paint(*w, o);
         RowId symbol = kNoRow;
         if (structural) {
-            symbol = IdLookups::GetSymbolIDFrom(TheSession(), o, kind);
+            symbol = IdLookups::GetSymbolIDFrom(session, o, kind);
             Paint(*w, symbol);
-            PaintLink(*w, o, symbol);
+            PaintLink(session, *w, o, symbol);
         }
         for (size_t j = 0; j < ends.size(); ++j) {
             LearnIfObject(ends[j], endTypes[j]);
-            const RowId e = Id(ends[j]);
+            const RowId e = Id(session, ends[j]);
             Paint(*w, e);
             if (!endStates[j].empty()) {
-                const RowId st = IdIn(endStates[j], ends[j]);
+                const RowId st = IdIn(session, endStates[j], ends[j]);
                 Paint(*w, st);
-                PaintLink(*w, o, st);
+                PaintLink(session, *w, o, st);
                 continue;
             }
-            PaintLink(*w, structural ? symbol : o, e, kind == OPMType::MutualRelation);
+            PaintLink(session, *w, structural ? symbol : o, e, kind == OPMType::MutualRelation);
         }
     }
 }

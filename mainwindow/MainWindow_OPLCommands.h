@@ -11,6 +11,7 @@ class QByteArray;
 class QString;
 
 class MainWindow;
+struct SystemSession;
 
 namespace oplcommands {
 
@@ -19,13 +20,13 @@ namespace oplcommands {
 void Wire(MainWindow& main);
 
 // ---- Import ------------------------------------------------------------------------------
-void mnuImportFromFile_Click();
-// The folder "Systems" beside the database, where the import looks first.
-QString SystemsFolder();
+void mnuImportFromFile_Click(SystemSession& session);
+// The folder "Systems" beside the database file, where the import looks first.
+QString SystemsFolder(const std::string& databaseFile);
 // Makes sure a sample of four sentences exists: nothing when "Systems100.txt" lies beside
 // the database; an empty "Systems/Systems100.txt" when the folder exists without it; the
 // folder and the four quoted sentences when the folder is missing.
-void EnsureSampleSystemsFile();
+void EnsureSampleSystemsFile(const std::string& databaseFile);
 // A file's bytes as text: UTF-8, or Latin-1 when they are not valid UTF-8.
 std::string DecodeImportedText(const QByteArray& bytes);
 // Executes the sentences of a text (double quotes ignored, a line break read as a blank),
@@ -35,10 +36,11 @@ void ImportSentences(const std::string& text);
 // ---- Highlighting ------------------------------------------------------------------------
 // Diagram to text: the sentence of the selected link (or of the link between two selected
 // shapes) painted red where the OPL text first holds it.
-void mnuHighlightSentence_Click();
+void mnuHighlightSentence_Click(SystemSession& session);
 // Text to diagram: the shapes named by the sentence selected in the OPL text painted red.
-void mnuHighlightDiagram_Click();
+void mnuHighlightDiagram_Click(SystemSession& session);
 // One sentence of a given kind (the OPM type it states; none for the commands) and keyword.
-void HighlightSentence(std::string strSentence, OPMType kind, std::string strVerb);
+void HighlightSentence(SystemSession& session, std::string strSentence, OPMType kind,
+                       std::string strVerb);
 
 }  // namespace oplcommands

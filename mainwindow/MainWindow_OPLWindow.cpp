@@ -35,7 +35,7 @@ OplWindow* MainWindow::OPLWindow() const {
 void MainWindow::loadOPLWindow() {
     if (OPLWindow()) return;
     // The form attaches its text box to OPL generation as it is made.
-    auto* form = new OplWindow;
+    auto* form = new OplWindow(session_);
     auto* sub = new OPLSubWindow;
     sub->setObjectName("OplWindow");
     sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);

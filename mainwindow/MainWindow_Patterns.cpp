@@ -13,6 +13,7 @@
 #include "store/StatementChannel.h"
 #include "views/Patterns.h"
 #include "views/SystemCopy.h"
+#include "store/SystemSession.h"
 #include "store/UserCells.h"
 
 #include <QAction>
@@ -65,32 +66,33 @@ std::string AskName() { return text::Trim(NameText::AskName("Save as")); }
 
 void Wire(MainWindow& main) {
     MainWindow* m = &main;
-    Connect(main, "mnuOpenAlgorithm", [] { mnuOpenPattern_Click(); });
-    Connect(main, "mnuDeletePattern", [] { mnuDeletePattern_Click(); });
+    Connect(main, "mnuOpenAlgorithm", [m] { mnuOpenPattern_Click(m->Session()); });
+    Connect(main, "mnuDeletePattern", [m] { mnuDeletePattern_Click(m->Session()); });
     Connect(main, "mnuSaveAlgorithm", [m] { mnuSavePattern_Click(*m); });
     Connect(main, "mnuSaveAs", [m] { mnuSaveAs_Click(*m); });
 }
 
-void mnuOpenPattern_Click() {
+void mnuOpenPattern_Click(SystemSession& session) {
     const Command command;
-    if (DiagramWindow* window = TheSession().CurrentWindow()) Patterns::OpenPreWrittenPatterns(*window);
+    if (DiagramWindow* window = session.CurrentWindow())
+        Patterns::OpenPreWrittenPatterns(session, *window);
 }
 
-void mnuDeletePattern_Click() {
+void mnuDeletePattern_Click(SystemSession& session) {
     const Command command;
-    if (TheSession().CurrentWindow()) Patterns::DeletePreWrittenPatterns();
+    if (session.CurrentWindow()) Patterns::DeletePreWrittenPatterns(session);
 }
 
 void mnuSavePattern_Click(MainWindow& main) {
     const Command command;
     const std::string name = AskName();
-    if (!name.empty()) SaveSystem(main, TheSession().name, name, true);
+    if (!name.empty()) SaveSystem(main, main.Session().name, name, true);
 }
 
 void mnuSaveAs_Click(MainWindow& main) {
     const Command command;
     const std::string name = AskName();
-    if (!name.empty()) SaveSystem(main, TheSession().name, name, false);
+    if (!name.empty()) SaveSystem(main, main.Session().name, name, false);
 }
 
 void SaveSystem(MainWindow& main, const std::string& oldSystemName,
@@ -105,13 +107,13 @@ void SaveSystem(MainWindow& main, const std::string& oldSystemName,
     if (!copied.ok) return;  // the failure has been reported; nothing was copied
 
     if (!isPattern) {
-        TheSession().name = newSystemName;
+        SystemSession& session = main.Session();
+        session.name = newSystemName;
         int unbound = 0;
-        for (int i = 0; i <= TheSession().lastDiagram; ++i) {
-            if (DiagramWindow* window = LoadedWindowOf(TheSession(), i))
-                unbound += Rebind(*window, copied);
+        for (int i = 0; i <= session.lastDiagram; ++i) {
+            if (DiagramWindow* window = LoadedWindowOf(session, i)) unbound += Rebind(*window, copied);
         }
-        main.SetCaption("  " + TheSession().name + " - Thornquistal");
+        main.SetCaption("  " + session.name + " - Thornquistal");
         if (unbound > 0) {
             ui::MsgBox(std::to_string(unbound) +
                            " shape(s) on the diagrams had no stored row and were not copied.",

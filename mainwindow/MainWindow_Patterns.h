@@ -5,14 +5,15 @@
 #include <string>
 
 class MainWindow;
+struct SystemSession;
 
 namespace patterncommands {
 
 // Connects the items to their handlers and enables them.
 void Wire(MainWindow& main);
 
-void mnuOpenPattern_Click();
-void mnuDeletePattern_Click();
+void mnuOpenPattern_Click(SystemSession& session);
+void mnuDeletePattern_Click(SystemSession& session);
 void mnuSavePattern_Click(MainWindow& main);
 void mnuSaveAs_Click(MainWindow& main);
 

@@ -16,6 +16,7 @@
 #include "store/Command.h"
 #include "store/StatementChannel.h"
 #include "store/NameText.h"
+#include "store/SystemSession.h"
 
 #include <QAction>
 #include <QObject>
@@ -60,18 +61,19 @@ void Wire(MainWindow& main) {
     Connect(main, "mnuPurge", [m] { mnuPurge_Click(); });
     Connect(main, "mnuPurgeAll", [m] { mnuPurgeAll_Click(*m); });
     Connect(main, "mnuRename", [m] { mnuRename_Click(*m); });
-    Connect(main, "mnuExportToTable", [] { mnuExportToTable_Click(); });
+    Connect(main, "mnuExportToTable", [m] { mnuExportToTable_Click(m->Session()); });
 }
 
 void mnuNew_Click(MainWindow& main) {
     const Command command;
-    if (StoreQueries::SystemHasShapes(TheSession())) main.CloseSystem();
-    const std::string previousName = TheSession().name;
+    SystemSession& session = main.Session();
+    if (StoreQueries::SystemHasShapes(session)) main.CloseSystem();
+    const std::string previousName = session.name;
     // The prompt's own title, spelt so.
     const std::string name = text::Trim(NameText::AskName(
         "Please type the name of the system you wish to create", "Thornqistal 1.0"));
     if (name.empty()) {
-        TheSession().name = previousName;
+        session.name = previousName;
         return;
     }
     // A deleted system stays deleted: opened, its rows would be shown until a Purge took
@@ -79,12 +81,12 @@ void mnuNew_Click(MainWindow& main) {
     if (systemnames::AllMarkedDeleted(name)) {
         // Unless the rows could not be read to tell (said already).
         if (!Command::FailureSaid()) systemnames::ReportInUse(name, systemnames::Target::Systems);
-        TheSession().name = previousName;
+        session.name = previousName;
         return;
     }
-    TheSession().name = name;
+    session.name = name;
     main.OpenSystem();
-    OplText::GenerateOPL(TheSession());
+    OplText::GenerateOPL(session);
 }
 
 void mnuOpen_Click(MainWindow& main) {
@@ -96,11 +98,12 @@ void mnuOpen_Click(MainWindow& main) {
 
 void mnuDeleteSystem_Click(MainWindow& main) {
     Command command;
-    if (ui::MsgBox("Are you sure you want to delete " + TheSession().name + "?", ui::Buttons::OKCancel,
-                   ui::Icon::Exclamation) != ui::Answer::OK) {
+    const SystemSession& session = main.Session();
+    if (ui::MsgBox("Are you sure you want to delete " + session.name + "?",
+                   ui::Buttons::OKCancel, ui::Icon::Exclamation) != ui::Answer::OK) {
         return;
     }
-    const std::string where = " WHERE Project = " + db::SqlText(TheSession().name);
+    const std::string where = " WHERE Project = " + db::SqlText(session.name);
     const std::string marked = " SET DeleteStatus = " + db::SqlBool(true);
     // A system that could not be marked stays open rather than seeming deleted.
     if (!RunAll(command, {"UPDATE tblShape" + marked + where, "UPDATE tblConnector" + marked + where}))
@@ -134,14 +137,15 @@ void mnuPurgeAll_Click(MainWindow& main) {
 
 void mnuRename_Click(MainWindow& main) {
     Command command;
+    SystemSession& session = main.Session();
     const std::string name = text::Trim(NameText::AskName("Type a new system name"));
-    if (name.empty() || name == TheSession().name) return;
+    if (name.empty() || name == session.name) return;
     // Rows renamed under a name in use would join that system's rows for good.
-    if (systemnames::RefuseInUse(name, systemnames::Target::Systems, TheSession().name)) return;
+    if (systemnames::RefuseInUse(name, systemnames::Target::Systems, session.name)) return;
     const std::string set = " SET Project = " + db::SqlText(name) +
-                            " WHERE Project = " + db::SqlText(TheSession().name);
+                            " WHERE Project = " + db::SqlText(session.name);
     if (!RunAll(command, {"UPDATE tblShape" + set, "UPDATE tblConnector" + set})) return;
-    TheSession().name = name;
+    session.name = name;
     main.SetCaption("  " + name + " - Thornquistal");
 }
 

@@ -3,6 +3,7 @@
 // and the export of the open system's tables. Each is a handler of the main window; the
 // wiring connects them to their items and enables them.
 class MainWindow;
+struct SystemSession;
 
 namespace systemcommands {
 
@@ -17,6 +18,6 @@ void mnuDeleteSystem_Click(MainWindow& main);
 void mnuPurge_Click();
 void mnuPurgeAll_Click(MainWindow& main);
 void mnuRename_Click(MainWindow& main);
-void mnuExportToTable_Click();
+void mnuExportToTable_Click(const SystemSession& session);
 
 }  // namespace systemcommands

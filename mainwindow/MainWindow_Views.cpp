@@ -11,6 +11,7 @@
 #include "store/StateGuards.h"
 #include "store/Command.h"
 #include "store/StatementChannel.h"
+#include "store/SystemSession.h"
 #include "sysdiagrams/ZoomingIn.h"
 #include "views/ConnectedShapesWindow.h"
 #include "views/ConnectedShapesHighlight.h"
@@ -45,14 +46,14 @@ void MarkView(MainWindow& main, const char* chosen) {
 void ShowView(MainWindow& main, const char* item, const char* suffix,
               std::vector<RowId> (DiagramWindow::*make)()) {
     if (Checked(main, item)) return;
-    DiagramWindow* window = TheSession().CurrentWindow();
+    SystemSession& session = main.Session();
+    DiagramWindow* window = session.CurrentWindow();
     MarkView(main, item);
     if (!window) return;
     window->HideShapes();
     const std::vector<RowId> hiddenLinks = (window->*make)();
-    window->SetCaption(ZoomingIn::DiagramCaption(TheSession(), TheSession().currentDiagram) + " " +
-                       suffix);
-    OplText::GenerateOPL(TheSession(), hiddenLinks);
+    window->SetCaption(ZoomingIn::DiagramCaption(session, session.currentDiagram) + " " + suffix);
+    OplText::GenerateOPL(session, hiddenLinks);
 }
 
 void Connect(MainWindow& main, const char* item, std::function<void()> handler,
@@ -75,9 +76,10 @@ void Wire(MainWindow& main) {
     Connect(main, "mnuStructure", [m] { mnuStructure_Click(*m); }, true);
     Connect(main, "mnuUseCase", [m] { mnuUseCase_Click(*m); }, true);
     Connect(main, "mnuOPM", [m] { mnuOPM_Click(*m); }, true);
-    Connect(main, "mnuResetColors", [] { mnuResetColors_Click(); });
-    Connect(main, "mnuConnectedShapes", [] { mnuConnectedShapes_Click(); });
-    Connect(main, "mnuShowConnectedShapes", [] { mnuShowConnectedShapes_Click(); });
+    Connect(main, "mnuResetColors", [m] { mnuResetColors_Click(m->Session()); });
+    Connect(main, "mnuConnectedShapes", [m] { mnuConnectedShapes_Click(m->Session()); });
+    Connect(main, "mnuShowConnectedShapes",
+            [m] { mnuShowConnectedShapes_Click(m->Session()); });
     Connect(main, "mnuPrint", [m] { mnuPrint_Click(*m); });
     // The connected-shapes window is no child of the main window; it goes with it.
     QObject::connect(&main, &QObject::destroyed, [] { ConnectedShapesWindow::Destroy(); });
@@ -93,39 +95,39 @@ void mnuUseCase_Click(MainWindow& main) {
 
 void mnuOPM_Click(MainWindow& main) {
     if (Checked(main, "mnuOPM")) return;
-    DiagramWindow* window = TheSession().CurrentWindow();
-    if (window)
-        window->SetCaption(ZoomingIn::DiagramCaption(TheSession(), TheSession().currentDiagram));
+    SystemSession& session = main.Session();
+    DiagramWindow* window = session.CurrentWindow();
+    if (window) window->SetCaption(ZoomingIn::DiagramCaption(session, session.currentDiagram));
     MarkView(main, "mnuOPM");
     if (!window) return;
     window->ResetColors();
     window->SetEnabled(true);
-    OplText::GenerateOPL(TheSession());
+    OplText::GenerateOPL(session);
 }
 
-void mnuResetColors_Click() {
-    DiagramWindow* window = TheSession().CurrentWindow();
+void mnuResetColors_Click(SystemSession& session) {
+    DiagramWindow* window = session.CurrentWindow();
     if (!window) return;
     window->ResetColors();
     window->SetEnabled(true);
 }
 
-void mnuConnectedShapes_Click() {
-    DiagramWindow* window = TheSession().CurrentWindow();
+void mnuConnectedShapes_Click(SystemSession& session) {
+    DiagramWindow* window = session.CurrentWindow();
     if (!window) return;
     const PageEventsSuppressed highlighting;
     if (window->SetObjOrigin()) {
         RowRef chosen{pagelookup::RowIdOf(gObjOrigin), RowKind::Shape};
         const bool hasRow = RowKindOfType(pagelookup::TypeOf(gObjOrigin), chosen.kind);
         window->DisSelectAll();
-        if (hasRow) ConnectedShapesHighlight::ShowConnectedShapes(chosen);
+        if (hasRow) ConnectedShapesHighlight::ShowConnectedShapes(session, chosen);
     } else {
         ui::MsgBox("You must select a shape first.", ui::Buttons::OK, ui::Icon::Exclamation);
     }
 }
 
-void mnuShowConnectedShapes_Click() {
-    DiagramWindow* window = TheSession().CurrentWindow();
+void mnuShowConnectedShapes_Click(SystemSession& session) {
+    DiagramWindow* window = session.CurrentWindow();
     if (!window) return;
     std::string name, type;
     if (window->SetObjOrigin()) {
@@ -135,11 +137,11 @@ void mnuShowConnectedShapes_Click() {
     gObjOrigin = drawing::Shape();
     if (name.empty() || type.empty()) return;
     window->DisSelectAll();
-    ConnectedShapesWindow::Instance().LoadQuery(name, type);
+    ConnectedShapesWindow::Instance(session).LoadQuery(name, type);
 }
 
 void mnuPrint_Click(MainWindow& main) {
-    DiagramWindow* window = TheSession().CurrentWindow();
+    DiagramWindow* window = main.Session().CurrentWindow();
     OplWindow* opl = main.OPLWindow();
     if (opl) opl->TextBox().FinishFormats();
     if (QPrinterInfo::defaultPrinter().isNull()) {

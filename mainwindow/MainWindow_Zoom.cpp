@@ -12,6 +12,7 @@
 #include "platform/drawing/Drawing.h"
 #include "platform/ui/Prompt.h"
 #include "store/Globals.h"
+#include "store/SystemSession.h"
 #include "store/StateGuards.h"
 #include "store/OpmTypes.h"
 #include "store/Command.h"
@@ -45,10 +46,11 @@ RowId SelectedShapeRow() {
 
 // The current diagram's page drawn again from its rows: whatever a rolled-back change left
 // on it goes.
-void RedrawCurrentDiagram() {
-    if (DiagramWindow* window = TheSession().CurrentWindow()) window->UnloadForm();
-    SystemDiagrams::ActivateDiagram(TheSession().currentDiagram);
-    if (DiagramWindow* window = TheSession().CurrentWindow()) window->OpenDocument(TheSession().CurrentDiagramId());
+void RedrawCurrentDiagram(SystemSession& session) {
+    if (DiagramWindow* window = session.CurrentWindow()) window->UnloadForm();
+    SystemDiagrams::ActivateDiagram(session, session.currentDiagram);
+    if (DiagramWindow* window = session.CurrentWindow())
+        window->OpenDocument(session.CurrentDiagramId());
 }
 
 void ClearOriginAndEnd() {
@@ -82,10 +84,10 @@ void MainWindow::ZoomingOut() { mnuZoomOut_Click(); }
 
 void MainWindow::mnuZoomIn_Click() {
     const Command command;
-    const int parentDiagram = TheSession().currentDiagram;
+    const int parentDiagram = session_.currentDiagram;
     ClearOriginAndEnd();
     const PageEventsSuppressed zooming;
-    DiagramWindow* window = TheSession().CurrentWindow();
+    DiagramWindow* window = session_.CurrentWindow();
     const RowId thing =
         window && window->SetObjOrigin() && IsZoomable() ? SelectedShapeRow() : kNoRow;
     if (thing == kNoRow) {
@@ -104,33 +106,34 @@ void MainWindow::mnuZoomIn_Click() {
     if (row.zoomStatus) {
         ui::MsgBox("This shape is already zoomed in", ui::Buttons::OK, ui::Icon::Information);
     } else if (!refined) {
-        const int lastDiagram = TheSession().lastDiagram;
-        SystemDiagrams::ActivateDiagram(TheSession().lastDiagram + 1);
-        if (!ZoomingIn::ZoomIntoThing(thing, parentDiagram)) {
+        const int lastDiagram = session_.lastDiagram;
+        SystemDiagrams::ActivateDiagram(session_, session_.lastDiagram + 1);
+        if (!ZoomingIn::ZoomIntoThing(session_, thing, parentDiagram)) {
             // Nothing was written: the new diagram goes again and the parent is current.
-            const int newDiagram = TheSession().currentDiagram;
-            if (DiagramWindow* created = TheSession().windows[static_cast<size_t>(newDiagram)]) created->UnloadForm();
-            TheSession().windows[static_cast<size_t>(newDiagram)] = nullptr;
-            DiagramWindow::DestroyUnused(TheSession());
+            const int newDiagram = session_.currentDiagram;
+            if (DiagramWindow* created = session_.windows[static_cast<size_t>(newDiagram)])
+                created->UnloadForm();
+            session_.windows[static_cast<size_t>(newDiagram)] = nullptr;
+            DiagramWindow::DestroyUnused(session_);
             RemoveDiagramItem(newDiagram);
-            TheSession().diagrams.resize(static_cast<size_t>(lastDiagram) + 1);
-            TheSession().lastDiagram = lastDiagram;
-            SystemDiagrams::ActivateDiagram(parentDiagram);
-            RedrawCurrentDiagram();
-            OplText::GenerateOPL(TheSession());
+            session_.diagrams.resize(static_cast<size_t>(lastDiagram) + 1);
+            session_.lastDiagram = lastDiagram;
+            SystemDiagrams::ActivateDiagram(session_, parentDiagram);
+            RedrawCurrentDiagram(session_);
+            OplText::GenerateOPL(session_);
             return;
         }
         // The activation captioned the diagram before it had rows; now its title is known.
         const OplText::DeferredGeneration toldOnce;
-        DiagramWindow* current = TheSession().CurrentWindow();
-        const std::string caption =
-            ZoomingIn::DiagramCaption(TheSession(), TheSession().currentDiagram);
+        DiagramWindow* current = session_.CurrentWindow();
+        const std::string caption = ZoomingIn::DiagramCaption(session_, session_.currentDiagram);
         if (current) current->SetCaption(caption);
-        if (QAction* item = mnuDiagram(TheSession().currentDiagram)) item->setText(QString::fromStdString(caption));
-        if (current) current->OpenDocument(TheSession().CurrentDiagramId());
-        if (gOpenDiagramList.size() == 3 && current) current->Resize();
+        if (QAction* item = mnuDiagram(session_.currentDiagram))
+            item->setText(QString::fromStdString(caption));
+        if (current) current->OpenDocument(session_.CurrentDiagramId());
+        if (tiling_.openDiagrams.size() == 3 && current) current->Resize(tiling_.tiled);
         if (current) current->SetEnabled(true);
-        OplText::GenerateOPL(TheSession());
+        OplText::GenerateOPL(session_);
     } else {
         mnuDiagram_Click(row.zoomedDiagram);
     }
@@ -140,7 +143,7 @@ void MainWindow::mnuZoomIn_Click() {
 
 void MainWindow::mnuZoomOut_Click() {
     const Command command;
-    DiagramWindow* window = TheSession().CurrentWindow();
+    DiagramWindow* window = session_.CurrentWindow();
     if (!window || !window->SetObjOrigin() || !IsZoomable()) {
         ui::MsgBox("You must select the shape you want Zoomed Out.", ui::Buttons::OK,
                    ui::Icon::Exclamation);
@@ -162,26 +165,27 @@ void MainWindow::mnuZoomOut_Click() {
             ui::Buttons::OKCancel, ui::Icon::Information);
         if (answer == ui::Answer::OK) mnuDiagram_Click(row.zoomedDiagram);
     } else if (row.diagramIndex == row.zoomedDiagram) {
-        const int innerDiagram = TheSession().currentDiagram + 1;
+        const int innerDiagram = session_.currentDiagram + 1;
         bool done = false;
         {
             // Renumbering, shapes and links: all of it or, on a failed write, none.
             ZoomTransaction zoom;
-            if (RowUpdates::ShiftDiagramsForZoomOut(TheSession())) {
+            if (RowUpdates::ShiftDiagramsForZoomOut(session_)) {
                 const ZoomingOut::ZoomedOutRows moved =
-                    ZoomingOut::ZoomOutOfThing(innerDiagram, thing);
-                if (!moved.copied.empty()) ZoomingOut::LiftLinksToOuterDiagram(moved, innerDiagram, thing);
+                    ZoomingOut::ZoomOutOfThing(session_, innerDiagram, thing);
+                if (!moved.copied.empty())
+                    ZoomingOut::LiftLinksToOuterDiagram(session_, moved, innerDiagram, thing);
                 done = zoom.Commit();
             }
         }
         if (done) {
             // The reopened diagram is told once, not again after its drawing told it.
             const OplText::DeferredGeneration toldOnce;
-            const std::string systemName = TheSession().name;
+            const std::string systemName = session_.name;
             CloseSystem();
-            TheSession().name = systemName;
+            session_.name = systemName;
             OpenSystem();
-            OplText::GenerateOPL(TheSession());
+            OplText::GenerateOPL(session_);
         }
     } else {
         ui::MsgBox("This shape is already zoomed out", ui::Buttons::OK, ui::Icon::Information);
@@ -192,7 +196,7 @@ void MainWindow::mnuZoomOut_Click() {
 
 void MainWindow::mnuConsolidate_Click() {
     const Command command;
-    DiagramWindow* window = TheSession().CurrentWindow();
+    DiagramWindow* window = session_.CurrentWindow();
     if (!window || window->myPage().Selection().Count() == 0) {
         ui::MsgBox("Please select at least one shape before clicking on 'Consolidate'",
                    ui::Buttons::OK, ui::Icon::Exclamation);
@@ -262,9 +266,9 @@ void MainWindow::mnuConsolidate_Click() {
                     }
                 }
                 // The page shows the rows again, without the unstored moves.
-                RedrawCurrentDiagram();
+                RedrawCurrentDiagram(session_);
             }
-            window = TheSession().CurrentWindow();
+            window = session_.CurrentWindow();
             const PageEventsStoring zoomingOut;
             selected = container > 0 && window && !ZoomTransaction::Failed();
             if (selected) {

@@ -1,7 +1,6 @@
 #include "mainwindow/OPLWindowAccess.h"
 
 #include "mainwindow/MainWindow.h"
-#include "store/Globals.h"
 
 namespace oplwindow {
 
@@ -13,7 +12,7 @@ void Resize() {
     const int width = mainWidth > 45 ? mainWidth / 4 - 45 : 1;
     // The client area, less the strip of tiled diagram windows below.
     int height = mainHeight - 3 * toolbar + 90;
-    if (gTiled) height -= 1000;
+    if (main && main->Tiling().tiled) height -= 1000;
     if (height <= 0) height = 1;
     SetPlace(0, 0, width, height, width > 100 ? width - 100 : 1, height > 400 ? height - 400 : 1);
 }

@@ -8,6 +8,7 @@
 #include "store/Command.h"
 #include "store/StatementChannel.h"
 #include "store/StoreQueries.h"
+#include "store/SystemSession.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -29,7 +30,7 @@ QRect TwipsRect(int left, int top, int width, int height) {
 
 }  // namespace
 
-SystemListWindow::SystemListWindow(MainWindow& main) : main_(main) {
+SystemListWindow::SystemListWindow(MainWindow& main) : main_(main), session_(main.Session()) {
     setObjectName("SystemListWindow");
     setWindowTitle("System List");
     setFixedSize(twips::ToPixelsX(5100), twips::ToPixelsY(1995));
@@ -71,7 +72,7 @@ SystemListWindow* SystemListWindow::Instance() { return gList; }
 void SystemListWindow::Form_Load() {
     // Over the current diagram window: half way down, a quarter across.
     int left = -1, top = -1;
-    if (const DiagramWindow* w = TheSession().CurrentWindow()) {
+    if (const DiagramWindow* w = session_.CurrentWindow()) {
         top = w->Top() + w->Height() / 2;
         left = w->Left() + w->Width() / 4;
     }
@@ -99,9 +100,9 @@ void SystemListWindow::cmdOkay_Click() {
         index < 0 ? std::string() : lstboxSystems_->itemText(index).toStdString();
     // The list is done before the systems change under it.
     Form_Unload();
-    if (chosen.empty() || chosen == TheSession().name) return;
+    if (chosen.empty() || chosen == session_.name) return;
     main_.CloseSystem();
-    TheSession().name = chosen;
+    session_.name = chosen;
     main_.OpenSystem();
 }
 

@@ -11,11 +11,13 @@ class MainWindow;
 class QComboBox;
 class QLabel;
 class QPushButton;
+struct SystemSession;
 
 class SystemListWindow : public QWidget {
     Q_OBJECT
 public:
-    // Loads the list over the current diagram window (a list already open is reloaded).
+    // Loads the list over the current diagram window (a list already open is reloaded); it
+    // works on the main window's open system.
     static SystemListWindow* Load(MainWindow& main);
     // The loaded list; null when none is loaded.
     static SystemListWindow* Instance();
@@ -42,6 +44,7 @@ private:
     explicit SystemListWindow(MainWindow& main);
 
     MainWindow& main_;
+    SystemSession& session_;  // the main window's open system
     QLabel* lblSystem_;
     QComboBox* lstboxSystems_;
     QPushButton* cmdOkay_;

@@ -1,7 +1,6 @@
 #include "mainwindow/TableExport.h"
 
 #include "platform/db/Value.h"
-#include "store/Globals.h"
 #include "store/StatementChannel.h"
 
 #include <vector>
@@ -43,13 +42,13 @@ std::string CsvField(const db::Value& value) {
     return text;
 }
 
-int ExportTableText(const std::string& table, std::string& text) {
+int ExportTableText(const std::string& systemName, const std::string& table, std::string& text) {
     // The header names the columns as the table stores them, in the same order as SELECT *.
     const StatementChannel::Rows columns = StatementChannel::QueryRows(
         "SELECT name FROM pragma_table_info(" + db::SqlText(table) + ") ORDER BY cid");
     if (columns.empty() || columns[0].empty()) return -1;
     const StatementChannel::Rows rows = StatementChannel::QueryRows(
-        "SELECT * FROM " + table + " WHERE Project = " + db::SqlText(TheSession().name) + " ");
+        "SELECT * FROM " + table + " WHERE Project = " + db::SqlText(systemName) + " ");
     const size_t count = rows.empty() ? 0 : rows[0].size();
     if (count > 0 && columns[0].size() != rows.size()) return -1;
 

@@ -13,8 +13,9 @@ namespace TableExport {
 
 // One value as a CSV field.
 std::string CsvField(const db::Value& value);
-// Appends the table's export text to `text` and answers the number of rows written (0: the
-// header alone); -1, text unchanged, when the table's columns cannot be read.
-int ExportTableText(const std::string& table, std::string& text);
+// Appends the export text of the system's rows of the table to `text` and answers the number
+// of rows written (0: the header alone); -1, text unchanged, when the table's columns cannot
+// be read.
+int ExportTableText(const std::string& systemName, const std::string& table, std::string& text);
 
 }  // namespace TableExport

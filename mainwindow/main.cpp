@@ -4,6 +4,7 @@
 #include "platform/drawing/qt/PagePrinter.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/QtPrompts.h"
+#include "store/SystemSession.h"
 #include "store/WritesInCommands.h"
 
 #include <QApplication>
@@ -19,7 +20,7 @@ int main(int argc, char** argv) {
 
     // Every write belongs to a command of the modeller.
     StatementChannel::SetWriteOutsideCommandHandler(StatementChannel::StopOnWriteOutsideCommand);
-    MainWindow window;
+    MainWindow window(TheSession());
     if (!window.Form_Load()) return 1;
     window.show();
     window.Form_Resize();

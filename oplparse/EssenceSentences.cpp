@@ -67,12 +67,12 @@ void Refuse() {
 }
 
 // The type of the thing of that name stored in the current diagram; None for none.
-OPMType StoredType(const std::string& name) {
+OPMType StoredType(const SystemSession& session, const std::string& name) {
     const auto type = StatementChannel::QueryValue(
         "SELECT Type FROM tblShape WHERE Name = " + db::SqlText(name) + " AND Type IN " +
             OpmTypes::SqlList({OPMType::Object, OPMType::PhysicalObject, OPMType::Process,
                                OPMType::PhysicalProcess, OPMType::BooleanObject}) +
-            " AND " + StatementChannel::CurrentDiagramCondition(TheSession()) + " ORDER BY ID",
+            " AND " + StatementChannel::CurrentDiagramCondition(session) + " ORDER BY ID",
         "Type");
     return type ? OpmTypes::TypeFromStored(static_cast<int>(type->toInt())) : OPMType::None;
 }
@@ -81,9 +81,9 @@ OPMType StoredType(const std::string& name) {
 
 bool IsEssenceSentence(const std::string& sentence) { return EndingOf(sentence) != nullptr; }
 
-void Apply(const std::string& sentence) {
+void Apply(SystemSession& session, const std::string& sentence) {
     const Ending* ending = EndingOf(sentence);
-    DiagramWindow* w = TheSession().CurrentWindow();
+    DiagramWindow* w = session.CurrentWindow();
     if (!ending || !w) return Refuse();
     std::string list = NamesOf(sentence, *ending);
     SentenceClassifier::NormaliseListSeparators(list);
@@ -98,20 +98,20 @@ void Apply(const std::string& sentence) {
         std::string name = parsetext::Trim(item);
         if (!SentenceParser::AnalyzeResult(name, objects ? OPMType::Object : OPMType::Process))
             return Refuse();
-        const OPMType stored = StoredType(name);
+        const OPMType stored = StoredType(session, name);
         if (stored != OPMType::None && stored != other && stored != ending->type)
             return Refuse();
         names.push_back(name);
     }
     for (const std::string& name : names) {
-        const OPMType stored = StoredType(name);
+        const OPMType stored = StoredType(session, name);
         if (stored == ending->type) continue;
         if (stored == other) {
             // A failed write is reported where it failed.
-            if (!RowUpdates::ChangeThingEssence(TheSession(), name, ending->type, other))
+            if (!RowUpdates::ChangeThingEssence(session, name, ending->type, other))
                 return sentenceexecution::Refuse();
-            for (int i = 0; i <= TheSession().lastDiagram; ++i)
-                if (DiagramWindow* window = LoadedWindowOf(TheSession(), i))
+            for (int i = 0; i <= session.lastDiagram; ++i)
+                if (DiagramWindow* window = LoadedWindowOf(session, i))
                     window->UpdateShapeType(name, ending->type, other);
             continue;
         }
@@ -119,7 +119,7 @@ void Apply(const std::string& sentence) {
         w->DisSelectAll();
         if (!sentenceexecution::Going()) return;
     }
-    OplText::GenerateOPL(TheSession());
+    OplText::GenerateOPL(session);
 }
 
 }  // namespace EssenceSentences

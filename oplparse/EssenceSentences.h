@@ -1,6 +1,8 @@
 #pragma once
 // The sentences that tell a thing's essence, as the text writes them: "X is a physical
 // object.", "X is a physical process.", "X and Y are physical objects." (processes alike).
+#include "store/SystemSession.h"
+
 #include <string>
 
 namespace EssenceSentences {
@@ -13,6 +15,6 @@ bool IsEssenceSentence(const std::string& sentence);
 // kind with the other essence changes it everywhere, a missing one is drawn. The sentence is
 // refused with a message (and nothing changes) when a name is no thing name of that kind or
 // names a thing of the other kind.
-void Apply(const std::string& sentence);
+void Apply(SystemSession& session, const std::string& sentence);
 
 }  // namespace EssenceSentences

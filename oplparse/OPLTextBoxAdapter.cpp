@@ -99,7 +99,8 @@ private:
 
 }  // namespace
 
-OPLTextBoxAdapter::OPLTextBoxAdapter(QTextEdit* box) : box_(box) {
+OPLTextBoxAdapter::OPLTextBoxAdapter(SystemSession& session, QTextEdit* box)
+    : session_(session), box_(box) {
     watch_ = QObject::connect(box_->document(), &QTextDocument::contentsChange, box_,
                               [this](int position, int removed, int added) {
                                   if (formatting_) return;
@@ -165,7 +166,7 @@ QString OPLTextBoxAdapter::TakeText(const std::string& text) {
     if (typingOf_) {
         if (box_->document()->toRawText() != keptFrom_) kept_ = typingOf_(Text());
     }
-    TheSession().oplSnapshotFlat = parsetext::Trim(parsetext::FlatText(text));
+    session_.oplSnapshotFlat = parsetext::Trim(parsetext::FlatText(text));
     text_ = text;
     if (!kept_.empty()) text_ += text_.empty() ? kept_ : "\r\n" + kept_;
     return ToBoxText(text_, boxAt_);

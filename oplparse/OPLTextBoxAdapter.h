@@ -4,6 +4,7 @@
 // The adapter keeps the text it was given and maps every position of that text (bytes of
 // UTF-8, CR LF counted as two) to the box's own (UTF-16 units, a line break as one).
 #include "oplgen/OPLTextBox.h"
+#include "store/SystemSession.h"
 
 #include <QMetaObject>
 #include <QString>
@@ -19,7 +20,8 @@ class QTextEdit;
 
 class OPLTextBoxAdapter : public OPLTextBox {
 public:
-    explicit OPLTextBoxAdapter(QTextEdit* box);
+    // Every text set becomes the flat snapshot of `session`.
+    OPLTextBoxAdapter(SystemSession& session, QTextEdit* box);
     ~OPLTextBoxAdapter() override;
     OPLTextBoxAdapter(const OPLTextBoxAdapter&) = delete;
     OPLTextBoxAdapter& operator=(const OPLTextBoxAdapter&) = delete;
@@ -86,6 +88,7 @@ private:
     std::string kept_;                        // typing shown after the text set
     QString keptFrom_;                        // the box's raw text when kept_ was taken
 
+    SystemSession& session_;
     QTextEdit* box_;
     QMetaObject::Connection watch_;
     QMetaObject::Connection scrollWatch_;

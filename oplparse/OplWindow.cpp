@@ -18,7 +18,8 @@ namespace {
 QPointer<OplWindow> gInstance;
 }  // namespace
 
-OplWindow::OplWindow(QWidget* parent) : QWidget(parent) {
+OplWindow::OplWindow(SystemSession& session, QWidget* parent)
+    : QWidget(parent), session_(session) {
     setWindowTitle("OPL");
     txtOPL = new QTextEdit(this);
     txtOPL->setObjectName("txtOPL");
@@ -34,8 +35,9 @@ OplWindow::OplWindow(QWidget* parent) : QWidget(parent) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(txtOPL);
     Text1->lower();
-    adapter_ = std::make_unique<OPLTextBoxAdapter>(txtOPL);
-    adapter_->SetTypingOf(&TypedSentences::TypingOf);
+    adapter_ = std::make_unique<OPLTextBoxAdapter>(session_, txtOPL);
+    adapter_->SetTypingOf(
+        [this](const std::string& boxText) { return TypedSentences::TypingOf(session_, boxText); });
     Form_Load();
     OplText::AttachTextBox(adapter_.get());
     // Focus and mouse reach the box's viewport; keys reach the box itself.

@@ -6,6 +6,7 @@
 // flat snapshot lacks to sentence execution, which classifies, parses and draws it into
 // the current diagram, whose events store it and rebuild the text.
 #include "oplparse/OPLTextBoxAdapter.h"
+#include "store/SystemSession.h"
 
 #include <QWidget>
 
@@ -19,7 +20,7 @@ class QTextEdit;
 class OplWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit OplWindow(QWidget* parent = nullptr);
+    explicit OplWindow(SystemSession& session, QWidget* parent = nullptr);
     ~OplWindow() override;
 
     // The window in use (the newest one made); null while there is none.
@@ -55,5 +56,6 @@ protected:
 private:
     void Form_Load();
 
+    SystemSession& session_;
     std::unique_ptr<OPLTextBoxAdapter> adapter_;
 };

@@ -31,14 +31,14 @@ void OplWindow::SetHighlightDiagram(std::function<void()> highlight) {
 void OplWindow::txtOPL_GotFocus() {
     // Typing still pending (a message box or another window had the focus for a while)
     // stays new text: only a box without it is taken as the text the modeller starts from.
-    if (!TypedSentences::TypingOf(adapter_->Text()).empty()) return;
-    TheSession().oplSnapshot = adapter_->Text();
-    TheSession().oplSnapshotFlat = parsetext::Trim(parsetext::FlatText(TheSession().oplSnapshot));
+    if (!TypedSentences::TypingOf(session_, adapter_->Text()).empty()) return;
+    session_.oplSnapshot = adapter_->Text();
+    session_.oplSnapshotFlat = parsetext::Trim(parsetext::FlatText(session_.oplSnapshot));
 }
 
 void OplWindow::txtOPL_LostFocus() {
     adapter_->KeepTyping("");
-    OplText::GenerateOPL(TheSession());
+    OplText::GenerateOPL(session_);
 }
 
 void OplWindow::txtOPL_KeyPress(int& KeyAscii) {
@@ -56,15 +56,15 @@ void OplWindow::txtOPL_MouseDown(int Button) {
 void OplWindow::ExecuteSentence() {
     // Every sentence the snapshot lacks, wherever it stands, one at a time; those still
     // waiting stay in the box after each rebuild, and the snapshot follows the box.
-    const std::vector<std::string> typed = TypedSentences::Of(adapter_->Text());
+    const std::vector<std::string> typed = TypedSentences::Of(session_, adapter_->Text());
     if (typed.empty()) {
-        if (DiagramWindow* w = TheSession().CurrentWindow()) w->DisSelectAll();
+        if (DiagramWindow* w = session_.CurrentWindow()) w->DisSelectAll();
         return;
     }
     for (size_t i = 0; i < typed.size(); ++i) {
         adapter_->KeepTyping(TypedSentences::Joined(typed, i + 1));
-        sentenceexecution::Execute(typed[i]);
-        OplText::GenerateOPL(TheSession());
+        sentenceexecution::Execute(session_, typed[i]);
+        OplText::GenerateOPL(session_);
     }
     adapter_->KeepTyping("");
 }

@@ -27,7 +27,8 @@ bool IsConditionKeyword(const std::string& keyword) {
                                  "determine whether"});
 }
 
-bool ReadCondition(std::string& name, std::string& state, const std::string& keyword) {
+bool ReadCondition(const SystemSession& session, std::string& name, std::string& state,
+                   const std::string& keyword) {
     // A condition on a stored object's state means that state ("P occurs if Steel is hot",
     // as the text tells an instrument on a state); otherwise a Boolean object.
     const bool condition = IsOccursIf(keyword);
@@ -39,21 +40,22 @@ bool ReadCondition(std::string& name, std::string& state, const std::string& key
             return false;
         return !parsetext::HasTrailingLowerCaseWord(name) && !parsetext::Contains(name, "?");
     }
-    if (!condition || (!SentenceClassifier::ResolveStoredObjectState(name, state) &&
-                       !SentenceClassifier::ResolveObjectStateCondition(name, state)))
-        SentenceClassifier::ResolveBooleanObject(name, state, keyword);
+    if (!condition || (!SentenceClassifier::ResolveStoredObjectState(session, name, state) &&
+                       !SentenceClassifier::ResolveObjectStateCondition(session, name, state)))
+        SentenceClassifier::ResolveBooleanObject(session, name, state, keyword);
     return true;
 }
 
-std::vector<ParsedNameLists::ListMember> EndMembers(const std::string& list,
+std::vector<ParsedNameLists::ListMember> EndMembers(const SystemSession& session,
+                                                    const std::string& list,
                                                     const std::string& keyword) {
-    if (!IsConditionKeyword(keyword)) return ParsedNameLists::ClassifyMembers(list);
+    if (!IsConditionKeyword(keyword)) return ParsedNameLists::ClassifyMembers(session, list);
     std::vector<ParsedNameLists::ListMember> members;
     for (const std::string& item : parsetext::Split(list, ",")) {
         ParsedNameLists::ListMember member;
         member.name = parsetext::Trim(item);
-        if (ReadCondition(member.name, member.state, keyword)) {
-            member.name = ParsedNameLists::PartOfStoredWhole(member.name);
+        if (ReadCondition(session, member.name, member.state, keyword)) {
+            member.name = ParsedNameLists::PartOfStoredWhole(session, member.name);
             for (OPMType code : {OPMType::BooleanObject, OPMType::Object}) {
                 if (SentenceParser::AnalyzeResult(member.name, code)) {
                     member.type = code;

@@ -3,6 +3,7 @@
 // an object ("Steel is hot", "loaned Book") or a Boolean object and its answer ("Door is
 // Open"), one by one where the sentence lists them.
 #include "oplparse/ParsedNameLists.h"
+#include "store/SystemSession.h"
 
 #include <string>
 #include <vector>
@@ -16,12 +17,14 @@ bool IsConditionKeyword(const std::string& keyword);
 // One condition read in place: name := the object or Boolean object it names, state := the
 // state meant ("" for the Boolean object itself). False when it names nothing a model
 // holds: a name ending in a verb ("Coffee Powder exists") or holding a question mark.
-bool ReadCondition(std::string& name, std::string& state, const std::string& keyword);
+bool ReadCondition(const SystemSession& session, std::string& name, std::string& state,
+                   const std::string& keyword);
 
 // The members of a sentence's end list: each condition read as ReadCondition reads it where
 // the keyword states conditions, otherwise as ParsedNameLists::ClassifyMembers reads them. A
 // member that names nothing has the type None.
-std::vector<ParsedNameLists::ListMember> EndMembers(const std::string& list,
+std::vector<ParsedNameLists::ListMember> EndMembers(const SystemSession& session,
+                                                    const std::string& list,
                                                     const std::string& keyword);
 
 }  // namespace ParsedConditions

@@ -28,10 +28,10 @@ constexpr int kPointsPerSide = 5;
 constexpr int kPointCount = 20;
 
 // The stored thing of that name and type code in the current diagram; -1 for none.
-RowId ThingInDiagram(const std::string& name, OPMType code) {
+RowId ThingInDiagram(const SystemSession& session, const std::string& name, OPMType code) {
     const auto id = StatementChannel::QueryValue(
         "SELECT ID FROM tblShape WHERE Name = ? AND Type = " + OpmTypes::Sql(code) + " AND " +
-            StatementChannel::CurrentDiagramCondition(TheSession()) + " ORDER BY ID",
+            StatementChannel::CurrentDiagramCondition(session) + " ORDER BY ID",
         {name}, "ID");
     return id ? ToRowId(*id) : kNoRow;
 }
@@ -60,18 +60,18 @@ std::string LinkDataText(OPMType linkType, const LinkWords& words) {
            parsetext::Trim(words.endCardinality);
 }
 
-OPMType StoredThingType(const std::string& name, OPMType type) {
+OPMType StoredThingType(const SystemSession& session, const std::string& name, OPMType type) {
     OPMType physical = OPMType::None;
     if (type == OPMType::Object) physical = OPMType::PhysicalObject;
     if (type == OPMType::Process) physical = OPMType::PhysicalProcess;
     if (physical == OPMType::None) return type;
     // A thing of this diagram is the one meant, whatever kind a namesake elsewhere has.
-    if (ThingInDiagram(name, type) != kNoRow) return type;
-    if (ThingInDiagram(name, physical) != kNoRow) return physical;
+    if (ThingInDiagram(session, name, type) != kNoRow) return type;
+    if (ThingInDiagram(session, name, physical) != kNoRow) return physical;
     // The name is bound: every thing of every sentence is asked about.
     const bool stored = StatementChannel::QueryHasRow(
         "SELECT ID FROM tblShape WHERE Name = ? AND Type = " + OpmTypes::Sql(physical) + " AND " +
-            StatementChannel::OpenSystemCondition(TheSession()),
+            StatementChannel::OpenSystemCondition(session),
         {name});
     return stored ? physical : type;
 }
@@ -80,12 +80,12 @@ bool IsAlternativeList(const std::string& sentence) {
     return parsetext::Contains(sentence, "either ") || parsetext::Contains(sentence, "Either ");
 }
 
-void GlueFan(const std::string& sharedName, OPMType sharedType,
+void GlueFan(SystemSession& session, const std::string& sharedName, OPMType sharedType,
              const std::vector<ParsedNameLists::ListMember>& others, OPMType linkType,
              bool sharedIsOrigin, bool alternatives) {
-    DiagramWindow* w = TheSession().CurrentWindow();
+    DiagramWindow* w = session.CurrentWindow();
     if (!w || others.size() < 2) return;
-    const RowId shared = ThingInDiagram(sharedName, sharedType);
+    const RowId shared = ThingInDiagram(session, sharedName, sharedType);
     if (shared == kNoRow) return;
     const std::string sharedColumn = sharedIsOrigin ? "OriginID" : "EndID";
     const std::string otherColumn = sharedIsOrigin ? "EndID" : "OriginID";
@@ -129,13 +129,13 @@ void GlueFan(const std::string& sharedName, OPMType sharedType,
     }
 }
 
-bool MarkStoredState(const std::string& objectName, const std::string& stateName,
-                     OPMType kind) {
-    DiagramWindow* w = TheSession().CurrentWindow();
+bool MarkStoredState(SystemSession& session, const std::string& objectName,
+                     const std::string& stateName, OPMType kind) {
+    DiagramWindow* w = session.CurrentWindow();
     if (!w || kind == OPMType::None) return false;
     const std::string label = OpmTypes::TypeName(kind);
     OPMType type = OPMType::None;
-    const RowId state = ParsedNameLists::FindObjectState(objectName, stateName, type);
+    const RowId state = ParsedNameLists::FindObjectState(session, objectName, stateName, type);
     if (state == kNoRow || type == kind) return false;
     if (!RowUpdates::UpdateField(state, "tblShape", "Type", OpmTypes::StoredType(kind),
                                 RowUpdates::kBareValue) ||
@@ -155,7 +155,7 @@ bool MarkStoredState(const std::string& objectName, const std::string& stateName
     } catch (const drawing::Error&) {
         // The page does not show the state (or a handler deleted it): its row changed alone.
     }
-    OplText::GenerateOPL(TheSession());
+    OplText::GenerateOPL(session);
     return true;
 }
 
@@ -180,10 +180,11 @@ bool TakeNotComprehensiveWording(std::string& sentence) {
     return false;
 }
 
-void MarkNotComprehensive(const std::string& wholeName, OPMType structureKind) {
-    DiagramWindow* w = TheSession().CurrentWindow();
+void MarkNotComprehensive(SystemSession& session, const std::string& wholeName,
+                          OPMType structureKind) {
+    DiagramWindow* w = session.CurrentWindow();
     if (!w) return;
-    const std::string diagram = StatementChannel::CurrentDiagramCondition(TheSession());
+    const std::string diagram = StatementChannel::CurrentDiagramCondition(session);
     const auto pipe = StatementChannel::QueryValue(
         "SELECT ID FROM tblConnector WHERE " + diagram + " AND Type = " +
             OpmTypes::Sql(OPMType::Pipe) + " AND " +
@@ -197,11 +198,12 @@ void MarkNotComprehensive(const std::string& wholeName, OPMType structureKind) {
     w->DisSelectAll();
 }
 
-void SetPartCardinality(const std::string& wholeName, const std::string& partName,
-                        OPMType structureKind, const std::string& cardinality) {
-    DiagramWindow* w = TheSession().CurrentWindow();
+void SetPartCardinality(SystemSession& session, const std::string& wholeName,
+                        const std::string& partName, OPMType structureKind,
+                        const std::string& cardinality) {
+    DiagramWindow* w = session.CurrentWindow();
     if (!w) return;
-    const std::string diagram = StatementChannel::CurrentDiagramCondition(TheSession());
+    const std::string diagram = StatementChannel::CurrentDiagramCondition(session);
     const auto leg = StatementChannel::QueryValue(
         "SELECT ID FROM tblConnector WHERE " + diagram +
             " AND Type = " + OpmTypes::Sql(OPMType::Pipe) +
@@ -218,7 +220,7 @@ void SetPartCardinality(const std::string& wholeName, const std::string& partNam
                            RowUpdates::kTextValue);
     const drawing::Shape shape = pagelookup::ShapeByRow(w->myPage(), id, RowKind::Link);
     if (shape.Exists()) shape.SetData3(cardinality);  // a diagram may not show the link
-    OplText::GenerateOPL(TheSession());
+    OplText::GenerateOPL(session);
 }
 
 }  // namespace ParsedLinks

@@ -45,7 +45,7 @@ void ClassifyNameList(std::vector<std::string>& names, std::vector<OPMType>& typ
     }
 }
 
-std::vector<ListMember> ClassifyMembers(const std::string& list) {
+std::vector<ListMember> ClassifyMembers(const SystemSession& session, const std::string& list) {
     std::vector<ListMember> members;
     for (const std::string& item : parsetext::Split(list, ",")) {
         ListMember member;
@@ -57,7 +57,7 @@ std::vector<ListMember> ClassifyMembers(const std::string& list) {
             members.push_back(std::move(member));
             continue;
         }
-        member.name = PartOfStoredWhole(member.name);
+        member.name = PartOfStoredWhole(session, member.name);
         for (OPMType code : {OPMType::BooleanObject, OPMType::Object, OPMType::Process}) {
             if (SentenceParser::AnalyzeResult(member.name, code)) {
                 member.type = code;
@@ -77,29 +77,30 @@ void ClassifyNameListSafe(std::vector<std::string>& names, std::vector<OPMType>&
 namespace {
 
 // The first shape row of the current diagram with that name and type; -1 for none.
-RowId ShapeOfType(const std::string& name, OPMType type) {
-    const auto id =
-        StatementChannel::QueryValue("SELECT ID FROM tblShape WHERE Name = ? AND " +
-                                         StatementChannel::CurrentDiagramCondition(TheSession()) +
-                                         " AND Type = " + OpmTypes::Sql(type) + " ORDER BY ID",
-                                     {name}, "ID");
+RowId ShapeOfType(const SystemSession& session, const std::string& name, OPMType type) {
+    const auto id = StatementChannel::QueryValue(
+        "SELECT ID FROM tblShape WHERE Name = ? AND " +
+            StatementChannel::CurrentDiagramCondition(session) +
+            " AND Type = " + OpmTypes::Sql(type) + " ORDER BY ID",
+        {name}, "ID");
     return id ? ToRowId(*id) : kNoRow;
 }
 
-bool HasLink(RowId origin, RowId end, OPMType linkType) {
+bool HasLink(const SystemSession& session, RowId origin, RowId end, OPMType linkType) {
     return StatementChannel::QueryHasRow(
-        "SELECT ID FROM tblConnector WHERE Type = " + OpmTypes::Sql(linkType) + " AND " +
-            StatementChannel::CurrentDiagramCondition(TheSession()) +
+        "SELECT ID FROM tblConnector WHERE Type = " +
+            OpmTypes::Sql(linkType) + " AND " +
+            StatementChannel::CurrentDiagramCondition(session) +
             " AND OriginID = ? AND EndID = ?",
         {origin, end});
 }
 
 // The state rows of that name whose parent is named `parentName`, in row order.
-std::vector<RowId> StatesUnder(const std::string& parentName, const std::string& childName,
-                               OPMType childType) {
+std::vector<RowId> StatesUnder(const SystemSession& session, const std::string& parentName,
+                               const std::string& childName, OPMType childType) {
     const std::string name = "Name = " + db::SqlText(childName);
     const std::string type = "Type = " + OpmTypes::Sql(childType);
-    const std::string diagram = StatementChannel::CurrentDiagramCondition(TheSession());
+    const std::string diagram = StatementChannel::CurrentDiagramCondition(session);
     if (!parentName.empty()) {
         // Read from the parents of that name down (the "+" keeps the statement off the name
         // and kind indexes): states of a common name ("new") can be many in a large model.
@@ -122,39 +123,41 @@ std::vector<RowId> StatesUnder(const std::string& parentName, const std::string&
 
 }  // namespace
 
-bool IsConnectorMissing(const std::string& originName, OPMType originType,
-                        const std::string& endName, OPMType endType,
+bool IsConnectorMissing(const SystemSession& session, const std::string& originName,
+                        OPMType originType, const std::string& endName, OPMType endType,
                         OPMType linkType) {
-    const RowId origin = ShapeOfType(originName, originType);
+    const RowId origin = ShapeOfType(session, originName, originType);
     if (origin == kNoRow) return true;
-    const RowId end = ShapeOfType(endName, endType);
+    const RowId end = ShapeOfType(session, endName, endType);
     if (end == kNoRow) return true;
-    if (HasLink(origin, end, linkType)) return false;
+    if (HasLink(session, origin, end, linkType)) return false;
     // A mutual relation is the same whichever of its two things it names first.
-    return linkType != OPMType::MutualRelation || !HasLink(end, origin, linkType);
+    return linkType != OPMType::MutualRelation || !HasLink(session, end, origin, linkType);
 }
 
-bool IsStateNotUnderParent(const std::string& parentName, OPMType /*parentType*/,
-                           const std::string& childName, OPMType childType) {
+bool IsStateNotUnderParent(const SystemSession& session, const std::string& parentName,
+                           OPMType /*parentType*/, const std::string& childName,
+                           OPMType childType) {
     // Every row of that name and type counts, not only the first: two objects may each hold
     // a state of the same name, and the second must not be taken for missing.
-    return StatesUnder(parentName, childName, childType).empty();
+    return StatesUnder(session, parentName, childName, childType).empty();
 }
 
-bool IsLinkToStateMissing(const std::string& originName, const std::string& stateName,
-                          const std::string& parentName, OPMType linkType,
-                          OPMType stateType) {
+bool IsLinkToStateMissing(const SystemSession& session, const std::string& originName,
+                          const std::string& stateName, const std::string& parentName,
+                          OPMType linkType, OPMType stateType) {
     const auto rows = StatementChannel::QueryRows(
         "SELECT ID FROM tblShape WHERE Name = " + db::SqlText(originName) + " AND " +
-        StatementChannel::CurrentDiagramCondition(TheSession()) + " ORDER BY ID");
+        StatementChannel::CurrentDiagramCondition(session) + " ORDER BY ID");
     for (RowId origin : StatementChannel::ColumnAsIds(rows))
-        for (RowId state : StatesUnder(parentName, stateName, stateType))
-            if (HasLink(origin, state, linkType)) return false;
+        for (RowId state : StatesUnder(session, parentName, stateName, stateType))
+            if (HasLink(session, origin, state, linkType)) return false;
     return true;
 }
 
-std::string StoredStateName(const std::string& objectName, const std::string& stateName) {
-    const std::string diagram = StatementChannel::CurrentDiagramCondition(TheSession());
+std::string StoredStateName(const SystemSession& session, const std::string& objectName,
+                            const std::string& stateName) {
+    const std::string diagram = StatementChannel::CurrentDiagramCondition(session);
     const auto rows = StatementChannel::QueryRows(
         "SELECT Name FROM tblShape WHERE Type IN " +
         OpmTypes::SqlList({OPMType::State, OPMType::InitialState, OPMType::UltimateState}) +
@@ -169,36 +172,37 @@ std::string StoredStateName(const std::string& objectName, const std::string& st
     return stateName;
 }
 
-OPMType StoredStateKind(const std::string& objectName, const std::string& stateName) {
+OPMType StoredStateKind(const SystemSession& session, const std::string& objectName,
+                        const std::string& stateName) {
     for (OPMType kind : {OPMType::State, OPMType::InitialState, OPMType::UltimateState})
-        if (!StatesUnder(objectName, stateName, kind).empty()) return kind;
+        if (!StatesUnder(session, objectName, stateName, kind).empty()) return kind;
     return OPMType::State;
 }
 
-bool IsDrawnLinkMissing(const std::string& originName, OPMType originType,
-                        const std::string& endName, OPMType endType,
+bool IsDrawnLinkMissing(const SystemSession& session, const std::string& originName,
+                        OPMType originType, const std::string& endName, OPMType endType,
                         const std::string& parentName, OPMType linkType) {
     const bool originState = OpmTypes::IsState(originType);
     const bool endState = OpmTypes::IsState(endType);
     if (!originState && !endState)
-        return IsConnectorMissing(originName, originType, endName, endType, linkType);
+        return IsConnectorMissing(session, originName, originType, endName, endType, linkType);
     // A state's link may run either way between the thing and the state.
     const std::string& thing = endState ? originName : endName;
     const std::string& state = endState ? endName : originName;
     const OPMType stateType = endState ? endType : originType;
     const auto things = StatementChannel::ColumnAsIds(StatementChannel::QueryRows(
         "SELECT ID FROM tblShape WHERE Name = " + db::SqlText(thing) + " AND " +
-        StatementChannel::CurrentDiagramCondition(TheSession()) + " ORDER BY ID"));
+        StatementChannel::CurrentDiagramCondition(session) + " ORDER BY ID"));
     for (RowId t : things)
-        for (RowId s : StatesUnder(parentName, state, stateType))
-            if (HasLink(t, s, linkType) || HasLink(s, t, linkType)) return false;
+        for (RowId s : StatesUnder(session, parentName, state, stateType))
+            if (HasLink(session, t, s, linkType) || HasLink(session, s, t, linkType)) return false;
     return true;
 }
 
-bool IsStructureLegMissing(const std::string& wholeName, const std::string& partName,
-                           OPMType structureKind) {
+bool IsStructureLegMissing(const SystemSession& session, const std::string& wholeName,
+                           const std::string& partName, OPMType structureKind) {
     // The names are bound: the check runs for every structure a sentence draws.
-    const std::string diagram = StatementChannel::CurrentDiagramCondition(TheSession());
+    const std::string diagram = StatementChannel::CurrentDiagramCondition(session);
     return !StatementChannel::QueryHasRow(
         "SELECT ID FROM tblConnector WHERE " + diagram + " AND Type = " +
             OpmTypes::Sql(OPMType::Pipe) + " AND EndID IN (SELECT ID FROM tblShape WHERE Name = ? AND " +
@@ -209,7 +213,7 @@ bool IsStructureLegMissing(const std::string& wholeName, const std::string& part
         {partName, wholeName});
 }
 
-std::string PartOfStoredWhole(const std::string& name) {
+std::string PartOfStoredWhole(const SystemSession& session, const std::string& name) {
     size_t of = name.rfind(" of ");
     if (of == std::string::npos) of = name.rfind(" Of ");
     if (of == std::string::npos) return name;
@@ -217,13 +221,13 @@ std::string PartOfStoredWhole(const std::string& name) {
     const std::string whole = parsetext::Trim(name.substr(of + 4));
     if (part.empty() || whole.empty()) return name;
     for (OPMType kind : {OPMType::Aggregation, OPMType::Exhibition})
-        if (!IsStructureLegMissing(whole, part, kind)) return part;
+        if (!IsStructureLegMissing(session, whole, part, kind)) return part;
     return name;
 }
 
-RowId FindObjectState(const std::string& objectName, const std::string& stateName,
-                      OPMType& stateType) {
-    const std::string diagram = StatementChannel::CurrentDiagramCondition(TheSession());
+RowId FindObjectState(const SystemSession& session, const std::string& objectName,
+                      const std::string& stateName, OPMType& stateType) {
+    const std::string diagram = StatementChannel::CurrentDiagramCondition(session);
     const auto rows = StatementChannel::QueryRows(
         "SELECT ID, Type FROM tblShape WHERE Name = " + db::SqlText(stateName) + " AND Type IN " +
         OpmTypes::SqlList({OPMType::State, OPMType::InitialState, OPMType::UltimateState}) +

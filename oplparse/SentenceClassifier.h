@@ -3,6 +3,7 @@
 // keyword that separates its parts, the list words, articles, state words, Boolean
 // conditions and the two states of a change.
 #include "store/OpmTypes.h"
+#include "store/SystemSession.h"
 
 #include <optional>
 #include <string>
@@ -38,14 +39,17 @@ bool ExtractStateWords(std::string& phrase, std::string& state);
 // Turns a condition ("Door is not open") into the name of its Boolean object ("Door is
 // open?") with the state "yes" or "no" ("" where the object itself is meant); true when the
 // object is drawn in the current diagram.
-bool ResolveBooleanObject(std::string& name, std::string& state, const std::string& keyword);
+bool ResolveBooleanObject(const SystemSession& session, std::string& name, std::string& state,
+                          const std::string& keyword);
 // A condition "<Object> is <state>" on a state the current diagram stores for that object:
 // name := the object, state := the state; false (nothing changed) for any other condition.
-bool ResolveStoredObjectState(std::string& name, std::string& state);
+bool ResolveStoredObjectState(const SystemSession& session, std::string& name,
+                              std::string& state);
 // A condition "<Object> is <state>" whose state is written in lower case, as states are,
 // and which no stored Boolean object of that wording answers: name := the object, state :=
 // the state, drawn where missing; false (nothing changed) for any other condition.
-bool ResolveObjectStateCondition(std::string& name, std::string& state);
+bool ResolveObjectStateCondition(const SystemSession& session, std::string& name,
+                                 std::string& state);
 // The joining words of a condition ("Is", "Are", "Not") in lower case, as a Boolean object's
 // name holds them.
 std::string LowerConditionWords(const std::string& condition);

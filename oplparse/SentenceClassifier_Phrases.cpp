@@ -103,7 +103,8 @@ bool ExtractStateWords(std::string& phrase, std::string& state) {
     return true;
 }
 
-bool ResolveBooleanObject(std::string& name, std::string& state, const std::string& keyword) {
+bool ResolveBooleanObject(const SystemSession& session, std::string& name, std::string& state,
+                          const std::string& keyword) {
     if (parsetext::Contains(name, " not ")) {
         name = Replace(name, " not ", " ");
         state = "no";
@@ -115,8 +116,8 @@ bool ResolveBooleanObject(std::string& name, std::string& state, const std::stri
     // The name is matched in its stored form; a failed look-up reads as no row.
     const bool drawn = StatementChannel::QueryHasRow(
         "SELECT ID FROM tblShape WHERE Name = " + db::SqlText(question) +
-        " AND iSD = " + std::to_string(TheSession().currentDiagram) + " AND " +
-        StatementChannel::OpenSystemCondition(TheSession()));
+        " AND iSD = " + std::to_string(session.currentDiagram) + " AND " +
+        StatementChannel::OpenSystemCondition(session));
     if (drawn) {
         name = question;
         if (whether) state.clear();
@@ -128,21 +129,24 @@ bool ResolveBooleanObject(std::string& name, std::string& state, const std::stri
     return false;
 }
 
-bool ResolveStoredObjectState(std::string& name, std::string& state) {
+bool ResolveStoredObjectState(const SystemSession& session, std::string& name,
+                              std::string& state) {
     const size_t is = name.rfind(" is ");
     if (is == std::string::npos) return false;
     const std::string object = ThingNameCase::CapitalizeNameWords(
-        ParsedNameLists::PartOfStoredWhole(Trim(name.substr(0, is))));
+        ParsedNameLists::PartOfStoredWhole(session, Trim(name.substr(0, is))));
     const std::string stateName = Trim(Replace(name.substr(is + 4), "?", ""));
     OPMType type = OPMType::None;
-    const bool stored = ParsedNameLists::FindObjectState(object, stateName, type) != kNoRow;
+    const bool stored =
+        ParsedNameLists::FindObjectState(session, object, stateName, type) != kNoRow;
     if (!stored) return false;
     name = object;
     state = stateName;
     return true;
 }
 
-bool ResolveObjectStateCondition(std::string& name, std::string& state) {
+bool ResolveObjectStateCondition(const SystemSession& session, std::string& name,
+                                 std::string& state) {
     const size_t is = name.rfind(" is ");
     if (is == std::string::npos) return false;
     const std::string stateName = Trim(Replace(name.substr(is + 4), "?", ""));
@@ -150,13 +154,13 @@ bool ResolveObjectStateCondition(std::string& name, std::string& state) {
         parsetext::FindWholeWords(stateName, "not") != std::string::npos)
         return false;
     const std::string object = ThingNameCase::CapitalizeNameWords(
-        ParsedNameLists::PartOfStoredWhole(Trim(name.substr(0, is))));
+        ParsedNameLists::PartOfStoredWhole(session, Trim(name.substr(0, is))));
     if (object.empty() || parsetext::Contains(object, ",")) return false;
     const std::string question = ThingNameCase::CapitalizeNameWords(Trim(name)) + "?";
     const bool booleanStored = StatementChannel::QueryHasRow(
         "SELECT ID FROM tblShape WHERE Name = " + db::SqlText(question) +
-        " AND iSD = " + std::to_string(TheSession().currentDiagram) + " AND " +
-        StatementChannel::OpenSystemCondition(TheSession()));
+        " AND iSD = " + std::to_string(session.currentDiagram) + " AND " +
+        StatementChannel::OpenSystemCondition(session));
     if (booleanStored) return false;
     name = object;
     state = stateName;

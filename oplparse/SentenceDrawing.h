@@ -3,6 +3,7 @@
 // is added through the diagram window, whose events store it.
 #include "oplparse/ParsedSentence.h"
 #include "store/OpmTypes.h"
+#include "store/SystemSession.h"
 
 #include <functional>
 #include <string>
@@ -10,10 +11,12 @@
 namespace SentenceDrawing {
 
 // Draws what a classified sentence states and the current diagram lacks.
-void ParseAndDrop(std::string& strSentence, OPMType kind, const std::string& keyword);
+void ParseAndDrop(SystemSession& session, std::string& strSentence, OPMType kind,
+                  const std::string& keyword);
 // Draws one origin and end pair: what is missing, then the link, symbol or inside-drop.
-void DropShapes(std::string strOriginName, OPMType originType, std::string strEndName,
-                OPMType endType, std::string strParent, const LinkWords& words, OPMType kind);
+void DropShapes(SystemSession& session, std::string strOriginName, OPMType originType,
+                std::string strEndName, OPMType endType, std::string strParent,
+                const LinkWords& words, OPMType kind);
 
 // The main window's zoom commands on the selected shape, which the zoom and fold sentences
 // run; the main window installs them (none: the sentence selects and stops there).

@@ -30,24 +30,24 @@ namespace {
 
 
 // The refused inside-drops: the message, the text rebuilt, the action ended.
-void Refuse(const std::string& message) {
+void Refuse(SystemSession& session, const std::string& message) {
     // A refusal that follows from a failed read or write was said by that failure.
     if (!Command::FailureSaid()) ui::MsgBox(message, ui::Buttons::OK, ui::Icon::Critical);
     sentenceexecution::Refuse();
-    OplText::GenerateOPL(TheSession());
+    OplText::GenerateOPL(session);
     gObjOrigin = drawing::Shape();
     gObjEnd = drawing::Shape();
 }
 
 // A drawing that did not come about: refused with the message, unless a failed write was
 // the cause, which was reported where it failed.
-void RefuseUndrawn() {
+void RefuseUndrawn(SystemSession& session) {
     const StatementChannel::OneFailureReport writes;
     if (writes.failed()) {
         sentenceexecution::Refuse();
         return;
     }
-    Refuse("Not a valid OPM sentence.");
+    Refuse(session, "Not a valid OPM sentence.");
 }
 
 // A name read from a sentence holds no list (a comma), and a question mark only as the
@@ -63,10 +63,10 @@ bool IsReadName(const std::string& name, OPMType type) {
 // as the pair's kind asks (inside the origin, a structure's symbol, or a link).
 class PairDrawing {
 public:
-    PairDrawing(DiagramWindow* w, std::string strOriginName, OPMType originType,
-                std::string strEndName, OPMType endType, std::string strParent,
-                const LinkWords& words, OPMType kind)
-        : w(w), strOriginName(std::move(strOriginName)), originType(originType),
+    PairDrawing(SystemSession& session, DiagramWindow* w, std::string strOriginName,
+                OPMType originType, std::string strEndName, OPMType endType,
+                std::string strParent, const LinkWords& words, OPMType kind)
+        : session(session), w(w), strOriginName(std::move(strOriginName)), originType(originType),
           strEndName(std::move(strEndName)), endType(endType), strParent(std::move(strParent)),
           words(words), kind(kind) {}
 
@@ -77,15 +77,15 @@ public:
             !IsReadName(strParent, OPMType::BooleanObject) || strOriginName.empty() ||
             strEndName.empty() ||
             ((inside || structural) && (originType == OPMType::None || endType == OPMType::None))) {
-            Refuse("Not a valid OPM sentence.");
+            Refuse(session, "Not a valid OPM sentence.");
             return false;
         }
         for (const auto& [name, type] : {std::pair{strOriginName, originType},
                                          std::pair{strEndName, endType}}) {
             if (OpmTypes::IsState(type) || type == OPMType::None || zoomsInto) continue;
-            if (!ThingNaming::IsShapeNameFree(TheSession(), name, type, "") &&
-                ThingNaming::IsShapeNameFreeInDiagram(TheSession(), name, type, "")) {
-                Refuse(name + " is not in this diagram.");
+            if (!ThingNaming::IsShapeNameFree(session, name, type, "") &&
+                ThingNaming::IsShapeNameFreeInDiagram(session, name, type, "")) {
+                Refuse(session, name + " is not in this diagram.");
                 return false;
             }
         }
@@ -94,11 +94,11 @@ public:
 
     void Draw() {
         // Which of the two are stored in the open system already.
-        originNew = ThingNaming::IsShapeNameFree(TheSession(), strOriginName, originType, "");
+        originNew = ThingNaming::IsShapeNameFree(session, strOriginName, originType, "");
         container = strParent;
         if (container.empty()) container = OpmTypes::IsState(endType) ? strOriginName : "";
         if (originNew && zoomsInto) container = strOriginName;
-        endNew = ThingNaming::IsShapeNameFree(TheSession(), strEndName, endType, container);
+        endNew = ThingNaming::IsShapeNameFree(session, strEndName, endType, container);
         if (inside) return DrawInside();
         if (structural) return DrawStructure();
         DrawLink();
@@ -147,7 +147,7 @@ private:
         w->FindShape(strOriginName, "");
         if (!w->SetObjOrigin()) {
             w->DisSelectAll();
-            return RefuseUndrawn();
+            return RefuseUndrawn(session);
         }
         DropRequest inOrigin = end;
         inOrigin.on = pagelookup::RowsByName(w->myPage(), {{strOriginName, ""}});
@@ -168,13 +168,13 @@ private:
             w->AddShape(origin);
             dropInside();
         } else if (originNew) {
-            Refuse("Not a valid OPM sentence");
+            Refuse(session, "Not a valid OPM sentence");
         } else if (endNew) {
             dropInside();
         } else if (zoomsInto) {
             // The part is a thing of the model already, not inside this one (a part it
             // holds never comes here): it is not drawn a second time.
-            Refuse("Shape already exists");
+            Refuse(session, "Shape already exists");
         }
         // A state stored already: the sentence is in the model, and says nothing new.
     }
@@ -194,8 +194,8 @@ private:
         dropStructure();
         // A structure that did not come about leaves nothing of the sentence behind.
         if (sentenceexecution::Going() &&
-            ParsedNameLists::IsStructureLegMissing(strOriginName, strEndName, kind))
-            RefuseUndrawn();
+            ParsedNameLists::IsStructureLegMissing(session, strOriginName, strEndName, kind))
+            RefuseUndrawn(session);
     }
 
     // A link between the two: one the link rules refuse adds nothing at all (a state's link
@@ -209,7 +209,7 @@ private:
             return;
         }
         if (originType == OPMType::None || endType == OPMType::None)
-            return Refuse("Not a valid OPM sentence.");
+            return Refuse(session, "Not a valid OPM sentence.");
         std::string endContainer = container;
         if (originNew && endNew) {
             w->AddShape(origin);
@@ -220,7 +220,7 @@ private:
             w->AddShape(nextTo(origin, strEndName));
             const bool single = w->SetObjOrigin();
             w->DisSelectAll();
-            if (!single) return RefuseUndrawn();
+            if (!single) return RefuseUndrawn(session);
         } else if (endNew) {
             w->AddShape(nextTo(newEnd(), strOriginName));
             // The drop leaves the new end selected: it must not be taken for the origin.
@@ -231,16 +231,17 @@ private:
         }
         w->FindShape(strOriginName, "");
         w->FindShape(strEndName, endContainer);
-        if (!pair()) return RefuseUndrawn();
+        if (!pair()) return RefuseUndrawn(session);
         closing(pagelookup::RowsByName(w->myPage(),
                                        {{strOriginName, ""}, {strEndName, endContainer}}));
         // A link that did not come about leaves nothing of the sentence behind.
         if (sentenceexecution::Going() &&
-            ParsedNameLists::IsDrawnLinkMissing(strOriginName, originType, strEndName, endType,
-                                                strParent, kind))
-            RefuseUndrawn();
+            ParsedNameLists::IsDrawnLinkMissing(session, strOriginName, originType, strEndName,
+                                                endType, strParent, kind))
+            RefuseUndrawn(session);
     }
 
+    SystemSession& session;
     DiagramWindow* const w;
     const std::string strOriginName;
     const OPMType originType;
@@ -262,16 +263,16 @@ private:
 
 }  // namespace
 
-void SentenceDrawing::DropShapes(std::string strOriginName, OPMType originType,
-                                 std::string strEndName, OPMType endType,
+void SentenceDrawing::DropShapes(SystemSession& session, std::string strOriginName,
+                                 OPMType originType, std::string strEndName, OPMType endType,
                                  std::string strParent, const LinkWords& words, OPMType kind) {
     // A sentence an earlier pair refused draws nothing more: its refusal has been said.
     if (!sentenceexecution::Going()) return;
-    DiagramWindow* w = TheSession().CurrentWindow();
+    DiagramWindow* w = session.CurrentWindow();
     if (!w) return;
-    originType = ParsedLinks::StoredThingType(strOriginName, originType);
-    endType = ParsedLinks::StoredThingType(strEndName, endType);
-    PairDrawing drawing(w, strOriginName, originType, strEndName, endType, strParent, words,
-                        kind);
+    originType = ParsedLinks::StoredThingType(session, strOriginName, originType);
+    endType = ParsedLinks::StoredThingType(session, strEndName, endType);
+    PairDrawing drawing(session, w, strOriginName, originType, strEndName, endType, strParent,
+                        words, kind);
     if (drawing.IsDrawable()) drawing.Draw();
 }

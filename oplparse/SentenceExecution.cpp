@@ -32,18 +32,20 @@ using parsetext::Trim;
 enum class State { Idle, Going, Refused };
 State gState = State::Idle;
 
-void Drop(std::string sentence, const SentenceClassifier::SentenceKind& kind) {
+void Drop(SystemSession& session, std::string sentence,
+          const SentenceClassifier::SentenceKind& kind) {
     if (gState == State::Refused) return;
-    SentenceDrawing::ParseAndDrop(sentence, kind.kind, kind.keyword);
+    SentenceDrawing::ParseAndDrop(session, sentence, kind.kind, kind.keyword);
 }
 
 // A conditional sentence with an alternative is two sentences; any other is one.
-void DropClassified(const std::string& sentence, const SentenceClassifier::SentenceKind& kind) {
+void DropClassified(SystemSession& session, const std::string& sentence,
+                    const SentenceClassifier::SentenceKind& kind) {
     std::string first, second;
     if (!SentenceClassifier::SplitConditionAlternative(sentence, first, second))
-        return Drop(sentence, kind);
-    Drop(first, kind);
-    Drop(second, kind);
+        return Drop(session, sentence, kind);
+    Drop(session, first, kind);
+    Drop(session, second, kind);
 }
 
 // A readable part of a sentence: an essence sentence, or one of an OPM kind.
@@ -74,16 +76,16 @@ std::optional<std::vector<Part>> ClassifyParts(const std::string& sentence) {
 }
 
 // The ID the next shape dropped on the current diagram's page gets (0 without a window).
-std::uint64_t NextShapeID() {
-    DiagramWindow* w = TheSession().CurrentWindow();
+std::uint64_t NextShapeID(const SystemSession& session) {
+    DiagramWindow* w = session.CurrentWindow();
     return w ? w->myPage().NextShapeID() : 0;
 }
 
 // The shapes a refused sentence left on the page (those dropped since `firstNew` was the next
 // ID) go without a word: their rows were rolled back already, so the page's own handlers
 // must not look for them.
-void RemoveShapesSince(std::uint64_t firstNew) {
-    DiagramWindow* w = TheSession().CurrentWindow();
+void RemoveShapesSince(const SystemSession& session, std::uint64_t firstNew) {
+    DiagramWindow* w = session.CurrentWindow();
     if (!w) return;
     drawing::Page& page = w->myPage();
     const drawing::PageEvents handlers = page.Events;
@@ -102,7 +104,7 @@ void Refuse() {
 
 bool Going() { return gState == State::Going; }
 
-bool Execute(const std::string& text) {
+bool Execute(SystemSession& session, const std::string& text) {
     const Command command;
     // Every word of a sentence may become a name: one that holds a control character is
     // refused before anything is stored.
@@ -119,9 +121,9 @@ bool Execute(const std::string& text) {
     const LinkStoringArmed armed;
     gObjOrigin = drawing::Shape();
     gObjEnd = drawing::Shape();
-    if (DiagramWindow* w = TheSession().CurrentWindow()) w->DisSelectAll();
+    if (DiagramWindow* w = session.CurrentWindow()) w->DisSelectAll();
 
-    const std::uint64_t firstNew = NextShapeID();
+    const std::uint64_t firstNew = NextShapeID(session);
     StatementChannel::OneFailureReport writes;
     bool applied = false;
     {
@@ -134,9 +136,9 @@ bool Execute(const std::string& text) {
             for (const Part& part : *parts) {
                 if (gState != State::Going || !sentenceWrites.active()) break;
                 if (part.essence)
-                    EssenceSentences::Apply(part.sentence);
+                    EssenceSentences::Apply(session, part.sentence);
                 else
-                    DropClassified(part.sentence, part.kind);
+                    DropClassified(session, part.sentence, part.kind);
             }
             applied = gState == State::Going && sentenceWrites.active() && !writes.failed();
         }
@@ -144,12 +146,12 @@ bool Execute(const std::string& text) {
         // Not applied: the transaction's end takes back every row the sentence wrote.
     }
     if (applied) return true;
-    RemoveShapesSince(firstNew);
+    RemoveShapesSince(session, firstNew);
     // The sentence may have changed shapes it did not add (moved one out of its container,
     // deleted a link it replaced): the pages are drawn again from the rows, which hold them
     // as they were.
-    pageredraw::RedrawOpenPages(TheSession());
-    OplText::GenerateOPL(TheSession());
+    pageredraw::RedrawOpenPages(session);
+    OplText::GenerateOPL(session);
     return false;
 }
 

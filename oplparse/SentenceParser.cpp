@@ -73,8 +73,12 @@ bool TypeByCodes(std::string& name, OPMType& type, std::initializer_list<OPMType
 
 // One sentence being cut: where its keyword stands, and the cardinalities read so far.
 struct Cut {
-    Cut(OPMType kind, const std::string& keyword, const std::string& s)
-        : kind(kind), keyword(keyword), s(s), at(parsetext::FindWholeWords(s, keyword)) {}
+    Cut(const SystemSession& session, OPMType kind, const std::string& keyword,
+        const std::string& s)
+        : session(session), kind(kind), keyword(keyword), s(s),
+          at(parsetext::FindWholeWords(s, keyword)) {}
+    // The open system whose stored names some readings look up.
+    const SystemSession& session;
     const OPMType kind;
     const std::string& keyword;
     const std::string& s;
@@ -115,7 +119,7 @@ bool SettleOrigin(const Cut& c, ParsedSentence& r) {
         parsetext::WordCount(r.originName) >= 2 &&
         !SentenceClassifier::ExtractStateWords(r.originName, r.state))
         return false;
-    r.originName = ParsedNameLists::PartOfStoredWhole(r.originName);
+    r.originName = ParsedNameLists::PartOfStoredWhole(c.session, r.originName);
     return true;
 }
 
@@ -141,8 +145,10 @@ bool ReadEndBehind(Cut& c, ParsedSentence& r, bool& endList) {
     } else if (c.keyword == "zooms into" || IsStructureSymbol(c.kind)) {
         // a list of parts, with their cardinality words
     } else if (ParsedConditions::IsConditionKeyword(c.keyword)) {
-        if (!ParsedConditions::ReadCondition(r.endName, r.state, c.keyword)) return false;
-    } else if (!SentenceClassifier::ResolveBooleanObject(r.endName, r.state, c.keyword)) {
+        if (!ParsedConditions::ReadCondition(c.session, r.endName, r.state, c.keyword))
+            return false;
+    } else if (!SentenceClassifier::ResolveBooleanObject(c.session, r.endName, r.state,
+                                                         c.keyword)) {
         r.endName = Replace(r.endName, " is ", " ");
         r.endName = Replace(r.endName, " either ", " ");
         r.endName = Replace(r.endName, "either ", "");
@@ -178,7 +184,7 @@ bool ReadEffectEnd(Cut& c, ParsedSentence& r, bool& endList) {
 // Every member of an end list must name a thing; the list keeps its words for the drawing.
 bool TypeEndList(const Cut& c, ParsedSentence& r) {
     const std::vector<ParsedNameLists::ListMember> members =
-        ParsedConditions::EndMembers(r.endName, c.keyword);
+        ParsedConditions::EndMembers(c.session, r.endName, c.keyword);
     r.endType = members.front().type;
     return std::all_of(members.begin(), members.end(), [](const auto& m) {
         return !m.name.empty() && m.type != OPMType::None;
@@ -201,7 +207,7 @@ bool ParseMutualRelation(Cut& c, ParsedSentence& r) {
     if (!SettleOrigin(c, r)) return false;
     TypeByCodes(r.originName, r.originType, {OPMType::BooleanObject, OPMType::Object});
     r.endName = SentenceClassifier::RemoveArticles(Capitalised(r.endName));
-    r.endName = ParsedNameLists::PartOfStoredWhole(r.endName);
+    r.endName = ParsedNameLists::PartOfStoredWhole(c.session, r.endName);
     r.parsed = TypeByCodes(r.endName, r.endType, {OPMType::BooleanObject, OPMType::Object});
     return true;
 }
@@ -230,7 +236,7 @@ bool ParseStateSentence(Cut& c, ParsedSentence& r) {
     } else if (values) {
         r.endName = SentenceClassifier::RemoveArticles(Replace(Capitalised(r.endName), ".", ""));
     }
-    r.endName = ParsedNameLists::PartOfStoredWhole(r.endName);
+    r.endName = ParsedNameLists::PartOfStoredWhole(c.session, r.endName);
     r.parsed = TypeByCodes(r.endName, r.endType, {c.kind});
     return true;
 }
@@ -254,7 +260,7 @@ bool ParseLink(Cut& c, ParsedSentence& r) {
         r.parsed = TypeEndList(c, r);
         return true;
     }
-    r.endName = ParsedNameLists::PartOfStoredWhole(r.endName);
+    r.endName = ParsedNameLists::PartOfStoredWhole(c.session, r.endName);
     if (OpmTypes::OneOf(c.kind, {Agent, Invocation}))
         r.parsed = TypeByCodes(r.endName, r.endType, {Process});
     else
@@ -270,7 +276,7 @@ bool ParseStructure(Cut& c, ParsedSentence& r) {
     TypeByCodes(r.originName, r.originType, {Object, Process});
     bool endList = false;
     if (!ReadEndBehind(c, r, endList)) return false;
-    r.endName = ParsedNameLists::PartOfStoredWhole(r.endName);
+    r.endName = ParsedNameLists::PartOfStoredWhole(c.session, r.endName);
     r.parsed = TypeByCodes(r.endName, r.endType, {BooleanObject, Object, Process});
     if (OpmTypes::OneOf(c.kind, {Specialization, Instantiation})) {
         // The general thing or class is named last and is the origin of the structure.
@@ -294,7 +300,7 @@ bool ParseZoomOrCommand(Cut& c, ParsedSentence& r) {
         return false;
     bool endList = false;
     if (!ReadEndBehind(c, r, endList)) return false;
-    r.endName = ParsedNameLists::PartOfStoredWhole(r.endName);
+    r.endName = ParsedNameLists::PartOfStoredWhole(c.session, r.endName);
     if (c.keyword == "zooms into" || c.keyword == "zoom into") {
         r.parsed = TypeByCodes(r.endName, r.endType, {BooleanObject, Object, Process});
     } else if (IsZoomInOutForm(c.keyword) || IsUnfoldForm(c.keyword)) {
@@ -336,9 +342,9 @@ bool SentenceParser::AnalyzeResult(std::string& strText, OPMType iTestType) {
     return holds;
 }
 
-ParsedSentence SentenceParser::ParseSentence(OPMType kind, const std::string& keyword,
-                                             const std::string& s) {
-    Cut cut(kind, keyword, s);
+ParsedSentence SentenceParser::ParseSentence(const SystemSession& session, OPMType kind,
+                                             const std::string& keyword, const std::string& s) {
+    Cut cut(session, kind, keyword, s);
     ParsedSentence r;
     r.link.keyword = keyword;
     bool read = false;

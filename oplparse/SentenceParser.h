@@ -3,6 +3,7 @@
 // the words of its link, as text alone: no window and no drawing.
 #include "oplparse/ParsedSentence.h"
 #include "store/OpmTypes.h"
+#include "store/SystemSession.h"
 
 #include <string>
 
@@ -12,7 +13,7 @@ namespace SentenceParser {
 // capitalised either way.
 bool AnalyzeResult(std::string& strText, OPMType iTestType);
 // Cuts a sentence classified as `kind` at its keyword.
-ParsedSentence ParseSentence(OPMType kind, const std::string& keyword,
-                             const std::string& sentence);
+ParsedSentence ParseSentence(const SystemSession& session, OPMType kind,
+                             const std::string& keyword, const std::string& sentence);
 
 }  // namespace SentenceParser

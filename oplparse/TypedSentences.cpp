@@ -5,8 +5,8 @@
 
 namespace TypedSentences {
 
-std::vector<std::string> Of(const std::string& boxText) {
-    return parsetext::NewSentences(parsetext::FlatText(boxText), TheSession().oplSnapshotFlat);
+std::vector<std::string> Of(const SystemSession& session, const std::string& boxText) {
+    return parsetext::NewSentences(parsetext::FlatText(boxText), session.oplSnapshotFlat);
 }
 
 std::string Joined(const std::vector<std::string>& sentences, size_t from) {
@@ -16,6 +16,8 @@ std::string Joined(const std::vector<std::string>& sentences, size_t from) {
     return text;
 }
 
-std::string TypingOf(const std::string& boxText) { return Joined(Of(boxText), 0); }
+std::string TypingOf(const SystemSession& session, const std::string& boxText) {
+    return Joined(Of(session, boxText), 0);
+}
 
 }  // namespace TypedSentences

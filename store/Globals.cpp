@@ -3,10 +3,6 @@
 db::Connection gConnection;
 db::Recordset gRecordset;
 
-bool gOPLShrunk = false;
-bool gTiled = false;
-std::vector<int> gOpenDiagramList;
-
 int gSuppressPageEvents = 0;
 int gConnectorArmed = 0;
 int gBatchDepth = 0;
@@ -30,9 +26,6 @@ StateReset::StateReset(void (*reset)()) { RegisteredResets().push_back(reset); }
 
 void ResetGlobals() {
     gRecordset.close();
-    gOPLShrunk = false;
-    gTiled = false;
-    gOpenDiagramList.clear();
     gSuppressPageEvents = 0;
     gConnectorArmed = 0;
     gBatchDepth = 0;

@@ -19,11 +19,6 @@ constexpr int kTrue = -1;
 extern db::Connection gConnection;   // the one connection
 extern db::Recordset gRecordset;     // the one result set every statement runs through
 
-// ---- Main window and system commands -------------------------------------------------
-extern bool gOPLShrunk;                    // the tiling shortened the OPL window
-extern bool gTiled;                        // a tiled strip of diagram windows exists
-extern std::vector<int> gOpenDiagramList;  // indexes of loaded diagrams whose windows are tiled
-
 // ---- Diagram editing -----------------------------------------------------------------
 extern int gSuppressPageEvents;       // 1 while the program itself draws
 extern int gConnectorArmed;           // link storing armed

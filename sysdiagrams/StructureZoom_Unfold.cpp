@@ -20,11 +20,11 @@ using StatementChannel::QueryRows;
 
 // Brings a far end onto the current diagram unless it is there already: `shape` itself, or
 // for a state its object, each with its states.
-void EnsureCopied(const ZoomShapeRow& far) {
-    if (ZoomingIn::IsCopiedHere(far.id, far.parent)) return;
+void EnsureCopied(const SystemSession& session, const ZoomShapeRow& far) {
+    if (ZoomingIn::IsCopiedHere(session, far.id, far.parent)) return;
     const RowId source = OpmTypes::IsState(far.type) ? far.parent : far.id;
-    const RowId copy = ZoomingIn::CopyShapeRow("tblShape", source, 1.0, false);
-    if (copy != kNoRow) ZoomingIn::CopyStates(copy, source, TheSession().currentDiagram);
+    const RowId copy = ZoomingIn::CopyShapeRow(session, "tblShape", source, 1.0, false);
+    if (copy != kNoRow) ZoomingIn::CopyStates(session, copy, source, session.currentDiagram);
 }
 
 bool LinkExists(RowId origin, RowId end, OPMType type) {
@@ -36,15 +36,17 @@ bool LinkExists(RowId origin, RowId end, OPMType type) {
 
 }  // namespace
 
-void UnfoldRelationSymbols(RowId iThingID, int parentDiagram) {
+void UnfoldRelationSymbols(SystemSession& session, RowId iThingID, int parentDiagram) {
     const auto symbols = ColumnAsIds(QueryRows(
         "SELECT ID FROM tblShape WHERE ID IN (SELECT EndID FROM tblConnector WHERE OriginID = ? "
         "AND Type = " + OpmTypes::Sql(OPMType::Pipe) + ") ORDER BY ID",
         {iThingID}));
-    for (const RowId symbol : symbols) ZoomingIn::CopyThingLinks(symbol, parentDiagram, 1);
+    for (const RowId symbol : symbols)
+        ZoomingIn::CopyThingLinks(session, symbol, parentDiagram, 1);
 }
 
-void CopyLinksOfWholesAndParent(RowId iNewID, RowId iThingID, int parentDiagram) {
+void CopyLinksOfWholesAndParent(SystemSession& session, RowId iNewID, RowId iThingID,
+                                int parentDiagram) {
     // The wholes: shapes with a link into a symbol that has a pipe to the thing.
     const auto wholes = ColumnAsIds(QueryRows(
         "SELECT ID FROM tblShape WHERE ID IN (SELECT OriginID FROM tblConnector WHERE EndID IN "
@@ -52,20 +54,21 @@ void CopyLinksOfWholesAndParent(RowId iNewID, RowId iThingID, int parentDiagram)
             OpmTypes::Sql(OPMType::Pipe) + ")) ORDER BY ID",
         {iThingID}));
     for (const RowId whole : wholes) {
-        CopyProceduralLinks(iNewID, whole, parentDiagram, 1);
-        CopyProceduralLinks(iNewID, whole, parentDiagram, 2);
+        CopyProceduralLinks(session, iNewID, whole, parentDiagram, 1);
+        CopyProceduralLinks(session, iNewID, whole, parentDiagram, 2);
     }
     ZoomShapeRow thing;
     if (ReadZoomShapeRow(iThingID, thing) && thing.parent != kNoRow) {
-        CopyProceduralLinks(iNewID, thing.parent, parentDiagram, 1);
-        CopyProceduralLinks(iNewID, thing.parent, parentDiagram, 2);
+        CopyProceduralLinks(session, iNewID, thing.parent, parentDiagram, 1);
+        CopyProceduralLinks(session, iNewID, thing.parent, parentDiagram, 2);
     }
 }
 
-void CopyProceduralLinks(RowId iNewID, RowId iShapeID, int fromDiagram, int iDirection) {
+void CopyProceduralLinks(SystemSession& session, RowId iNewID, RowId iShapeID, int fromDiagram,
+                         int iDirection) {
     std::string sql = "SELECT ID, OriginID, EndID, Type FROM tblConnector WHERE " +
-                      StatementChannel::OpenSystemCondition(TheSession()) +
-                      " AND SD = " + db::SqlText(OPLRead::DiagramId(TheSession(), fromDiagram));
+                      StatementChannel::OpenSystemCondition(session) +
+                      " AND SD = " + db::SqlText(OPLRead::DiagramId(session, fromDiagram));
     sql += iDirection == 1 ? " AND OriginID = ?" : " AND EndID = ?";
     const auto links = QueryRows(
         sql + " AND Type <> " + OpmTypes::Sql(OPMType::Pipe) + " ORDER BY ID", {iShapeID});
@@ -83,14 +86,14 @@ void CopyProceduralLinks(RowId iNewID, RowId iShapeID, int fromDiagram, int iDir
         if (!OpmTypes::IsState(far.type) && heir.type != from.type) {
             continue;  // an object does not inherit a process's links, nor the reverse
         }
-        EnsureCopied(far);
-        const RowId farCopy = IdLookups::FindCopyID(TheSession(), "tblShape", far.id);
+        EnsureCopied(session, far);
+        const RowId farCopy = IdLookups::FindCopyID(session, "tblShape", far.id);
         if (farCopy == kNoRow || farCopy == iNewID) continue;
         const RowId origin = iDirection == 1 ? iNewID : farCopy;
         const RowId end = iDirection == 1 ? farCopy : iNewID;
         // The thing's own link of that kind to that far end was copied already.
         if (LinkExists(origin, end, OpmTypes::TypeFromStored(links[3][i].toInt()))) continue;
-        ZoomingIn::CopyConnectorRow("tblConnector", link, origin, end, true);
+        ZoomingIn::CopyConnectorRow(session, "tblConnector", link, origin, end, true);
     }
 }
 

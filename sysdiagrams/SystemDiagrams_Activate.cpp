@@ -22,62 +22,65 @@ void ShowMenuItem(int i) {
         events->DiagramShown(i, ZoomingIn::DiagramCaption(TheSession(), i));
 }
 
-void ArrangeWindows() {
-    if (MainWindowEvents* events = MainWindowEvents::Registered()) events->ArrangeDiagramWindows();
+// The strip lists its diagrams afresh (listMode as BuildOpenDiagramList takes it).
+void ArrangeWindows(int listMode) {
+    if (MainWindowEvents* events = MainWindowEvents::Registered())
+        events->ArrangeDiagramWindows(listMode);
 }
 
-DiagramWindow*& Slot(int i) {
-    if (TheSession().windows.size() <= static_cast<size_t>(i)) {
-        TheSession().windows.resize(static_cast<size_t>(i) + 1, nullptr);
+DiagramWindow*& Slot(SystemSession& session, int i) {
+    if (session.windows.size() <= static_cast<size_t>(i)) {
+        session.windows.resize(static_cast<size_t>(i) + 1, nullptr);
     }
-    return TheSession().windows[static_cast<size_t>(i)];
+    return session.windows[static_cast<size_t>(i)];
 }
 
 }  // namespace
 
-void ActivateDiagram(int n) {
-    if (n > TheSession().lastDiagram) {
-        const NewDiagram fresh = FreeChildDiagram(TheSession(), TheSession().CurrentDiagramId());
-        TheSession().lastDiagram = std::max(n, fresh.index);
-        Uncheck(TheSession().currentDiagram);
+void ActivateDiagram(SystemSession& session, int n) {
+    if (n > session.lastDiagram) {
+        const NewDiagram fresh = FreeChildDiagram(session, session.CurrentDiagramId());
+        session.lastDiagram = std::max(n, fresh.index);
+        Uncheck(session.currentDiagram);
         // The window that was current moves into the strip.
-        BuildOpenDiagramList(TheSession(), -1);
-        ArrangeWindows();
-        TheSession().currentDiagram = TheSession().lastDiagram;
+        ArrangeWindows(-1);
+        session.currentDiagram = session.lastDiagram;
         // Indexes another program took stay rows of their own, never loaded here.
-        for (size_t k = TheSession().diagrams.size(); k <= static_cast<size_t>(TheSession().currentDiagram); ++k)
-            TheSession().diagrams.push_back(DiagramTableRow{static_cast<int>(k), "", 0});
-        TheSession().diagrams[static_cast<size_t>(TheSession().currentDiagram)] =
-            DiagramTableRow{TheSession().currentDiagram, fresh.id, 0};
-        DiagramWindow*& window = Slot(TheSession().currentDiagram);
-        window = DiagramWindow::Create(TheSession());
-        window->SetCaption(ZoomingIn::DiagramCaption(TheSession(), TheSession().currentDiagram));
+        for (size_t k = session.diagrams.size();
+             k <= static_cast<size_t>(session.currentDiagram); ++k)
+            session.diagrams.push_back(DiagramTableRow{static_cast<int>(k), "", 0});
+        session.diagrams[static_cast<size_t>(session.currentDiagram)] =
+            DiagramTableRow{session.currentDiagram, fresh.id, 0};
+        DiagramWindow*& window = Slot(session, session.currentDiagram);
+        window = DiagramWindow::Create(session);
+        window->SetCaption(ZoomingIn::DiagramCaption(session, session.currentDiagram));
         window->SetVisible(true);
-        ShowMenuItem(TheSession().currentDiagram);
+        ShowMenuItem(session.currentDiagram);
         return;
     }
 
-    Uncheck(TheSession().currentDiagram);
-    TheSession().currentDiagram = n;
-    DiagramWindow*& window = Slot(n);
+    Uncheck(session.currentDiagram);
+    session.currentDiagram = n;
+    DiagramWindow*& window = Slot(session, n);
     // A diagram of a system just opened has no window until it is first chosen.
     if (!window) window = DiagramWindow::Create(TheSession());
     window->SetVisible(true);
-    window->SetCaption(ZoomingIn::DiagramCaption(TheSession(), n));
-    window->Resize();
+    window->SetCaption(ZoomingIn::DiagramCaption(session, n));
+    window->Resize(MainWindowEvents::StripTiled());
     ShowMenuItem(n);
-    BuildOpenDiagramList(TheSession(), 0);
-    ArrangeWindows();
+    ArrangeWindows(0);
 }
 
-void ShowFirstDiagram() {
-    if (TheSession().currentDiagram < 0 || static_cast<size_t>(TheSession().currentDiagram) >= TheSession().diagrams.size()) return;
-    const int w = TheSession().diagrams[static_cast<size_t>(TheSession().currentDiagram)].index;
-    DiagramWindow*& window = Slot(w);
-    if (!window) window = DiagramWindow::Create(TheSession());
+void ShowFirstDiagram(SystemSession& session) {
+    if (session.currentDiagram < 0 ||
+        static_cast<size_t>(session.currentDiagram) >= session.diagrams.size())
+        return;
+    const int w = session.diagrams[static_cast<size_t>(session.currentDiagram)].index;
+    DiagramWindow*& window = Slot(session, w);
+    if (!window) window = DiagramWindow::Create(session);
     window->SetVisible(true);
     if (MainWindowEvents* events = MainWindowEvents::Registered()) events->FirstDiagramShown(w);
-    if (TheSession().currentDiagram > 0) ActivateDiagram(TheSession().lastDiagram + 1);
+    if (session.currentDiagram > 0) ActivateDiagram(session, session.lastDiagram + 1);
 }
 
 }  // namespace SystemDiagrams

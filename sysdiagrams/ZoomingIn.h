@@ -5,6 +5,7 @@
 #include "diagram/DiagramTitles.h"
 #include "diagram/RefiningDiagram.h"
 #include "store/RowId.h"
+#include "store/SystemSession.h"
 
 #include <string>
 
@@ -21,18 +22,19 @@ namespace ZoomingIn {
 // source's place. dblScale exactly 1 keeps the stored size; any other scale gives the
 // standard thing size, 1.5 by 0.75. blnKeepZoom keeps iZoomedSD and ZoomStatus; otherwise
 // iZoomedSD is the diagram refining the thing (GetZoomedDiagram) and ZoomStatus False.
-RowId CopyShapeRow(const std::string& strTable, RowId iShapeID, double dblScale,
-                   bool blnKeepZoom);
+RowId CopyShapeRow(const SystemSession& session, const std::string& strTable, RowId iShapeID,
+                   double dblScale, bool blnKeepZoom);
 // Copies the states of iOldParentID (and the states nested in them, depth first) under
 // iNewParentID, as states refined nowhere. fromDiagram is handed on to the nested calls.
-void CopyStates(RowId iNewParentID, RowId iOldParentID, int fromDiagram);
+void CopyStates(const SystemSession& session, RowId iNewParentID, RowId iOldParentID,
+                int fromDiagram);
 // Copies tblConnector row iConnectorID into strTable (tblConnector or
 // tblAlgorithmConnector). blnKeepEnds: iOriginID and iEndID are the new ends. Otherwise
 // they are ends on the source diagram, each mapped to its copy; an iOriginID other than the
 // link's own origin (a fork's origin seen through the fork) gives the copy the tag and
 // origin glue point of the link between it and the link's origin, when there is one.
-RowId CopyConnectorRow(const std::string& strTable, RowId iConnectorID, RowId iOriginID,
-                       RowId iEndID, bool blnKeepEnds);
+RowId CopyConnectorRow(const SystemSession& session, const std::string& strTable,
+                       RowId iConnectorID, RowId iOriginID, RowId iEndID, bool blnKeepEnds);
 
 // ---- Zooming into a thing -------------------------------------------------------------
 // Fills the current (new, empty) diagram with the refinement of the thing of row iThingID
@@ -41,20 +43,20 @@ RowId CopyConnectorRow(const std::string& strTable, RowId iConnectorID, RowId iO
 // it heads, and the procedural links of its wholes and its container. Every other row of
 // the thing then points at the new diagram. One transaction: false (nothing written) when
 // a write failed.
-bool ZoomIntoThing(RowId iThingID, int parentDiagram);
+bool ZoomIntoThing(SystemSession& session, RowId iThingID, int parentDiagram);
 // Copies the links of shape iThingID of diagram parentDiagram that leave it (iDirection 1, pipes
 // included) or arrive at it (2, pipes excluded) into the current diagram, with their far
 // ends unless a shape of that name and container is there already.
-void CopyThingLinks(RowId iThingID, int parentDiagram, int iDirection);
+void CopyThingLinks(SystemSession& session, RowId iThingID, int parentDiagram, int iDirection);
 // Row iShapeID gets iZoomedSD = zoomDiagram and ZoomStatus = blnStatus; every other copy of
 // its thing (samething) in the open system points at the row's own diagram with ZoomStatus
 // False. Other drawn diagrams show that thing, and only it, with a heavier outline.
-void SetZoomStatus(RowId iShapeID, int zoomDiagram, bool blnStatus);
+void SetZoomStatus(SystemSession& session, RowId iShapeID, int zoomDiagram, bool blnStatus);
 // True when the current diagram holds a shape named like row iShapeID whose container is
 // named like row iParentID (or which, like it, has none).
-bool IsOnCurrentDiagram(RowId iShapeID, RowId iParentID);
+bool IsOnCurrentDiagram(const SystemSession& session, RowId iShapeID, RowId iParentID);
 // IsOnCurrentDiagram, or the current diagram holds the copy FindCopyID finds for the row.
-bool IsCopiedHere(RowId iShapeID, RowId iParentID);
+bool IsCopiedHere(const SystemSession& session, RowId iShapeID, RowId iParentID);
 // The origin of the first link that ends at iShapeID; 0 when none.
 void GetLinkOrigin(RowId iShapeID, RowId& iOriginID);
 

@@ -29,10 +29,10 @@ bool IsLinkTable(const std::string& table) {
 }
 
 // What every copy takes of the open system: its diagram (SD and iSD) and the system.
-TableStatements::Replacements InCurrentDiagram() {
-    return {{"SD", SqlText(TheSession().CurrentDiagramId())},
-            {"iSD", std::to_string(TheSession().currentDiagram)},
-            {"Project", SqlText(TheSession().name)}};
+TableStatements::Replacements InCurrentDiagram(const SystemSession& session) {
+    return {{"SD", SqlText(session.CurrentDiagramId())},
+            {"iSD", std::to_string(session.currentDiagram)},
+            {"Project", SqlText(session.name)}};
 }
 
 // The copy of source row "?" (the last value bound), the other columns copied unchanged but
@@ -45,18 +45,18 @@ std::string CopyStatement(const std::string& target, const std::string& source,
 
 }  // namespace
 
-RowId CopyShapeRow(const std::string& strTable, RowId iShapeID, double dblScale,
-                   bool blnKeepZoom) {
+RowId CopyShapeRow(const SystemSession& session, const std::string& strTable, RowId iShapeID,
+                   double dblScale, bool blnKeepZoom) {
     if (!IsShapeTable(strTable)) return kNoRow;
     const auto source = QueryRows("SELECT ParentID FROM tblShape WHERE ID = ?", {iShapeID});
     if (source.empty() || source[0].empty()) return kNoRow;
     const RowId parent = ToRowId(source[0][0]);
     const RowId parentCopy =
-        parent == kNoRow ? kNoRow : IdLookups::FindCopyID(TheSession(), strTable, parent);
+        parent == kNoRow ? kNoRow : IdLookups::FindCopyID(session, strTable, parent);
 
     // The row's own values are bound: the statement's text is the same for every row copied.
     std::vector<db::Value> values{parentCopy};
-    TableStatements::Replacements replaced = InCurrentDiagram();
+    TableStatements::Replacements replaced = InCurrentDiagram(session);
     replaced["ParentID"] = "?";
     if (!blnKeepZoom) {
         replaced["iZoomedSD"] = "?";
@@ -74,25 +74,26 @@ RowId CopyShapeRow(const std::string& strTable, RowId iShapeID, double dblScale,
                                    std::move(values));
 }
 
-void CopyStates(RowId iNewParentID, RowId iOldParentID, int fromDiagram) {
+void CopyStates(const SystemSession& session, RowId iNewParentID, RowId iOldParentID,
+                int fromDiagram) {
     const auto states = StatementChannel::ColumnAsIds(
         QueryRows("SELECT ID FROM tblShape WHERE ParentID = ? AND Type IN " +
                       OpmTypes::SqlList(OpmTypes::IsState) + " ORDER BY ID",
                   {iOldParentID}));
     for (const RowId state : states) {
         // A state stands under its object's copy and is refined nowhere.
-        TableStatements::Replacements replaced = InCurrentDiagram();
+        TableStatements::Replacements replaced = InCurrentDiagram(session);
         replaced["ParentID"] = "?";
-        replaced["iZoomedSD"] = std::to_string(TheSession().currentDiagram);
+        replaced["iZoomedSD"] = std::to_string(session.currentDiagram);
         replaced["ZoomStatus"] = db::SqlBool(false);
         const RowId copy = ZoomTransaction::Insert(CopyStatement("tblShape", "tblShape", replaced),
                                                    {iNewParentID, state});
-        if (copy != kNoRow) CopyStates(copy, state, fromDiagram);
+        if (copy != kNoRow) CopyStates(session, copy, state, fromDiagram);
     }
 }
 
-RowId CopyConnectorRow(const std::string& strTable, RowId iConnectorID, RowId iOriginID,
-                       RowId iEndID, bool blnKeepEnds) {
+RowId CopyConnectorRow(const SystemSession& session, const std::string& strTable,
+                       RowId iConnectorID, RowId iOriginID, RowId iEndID, bool blnKeepEnds) {
     if (!IsLinkTable(strTable)) return kNoRow;
     const auto source =
         QueryRows("SELECT OriginID FROM tblConnector WHERE ID = ?", {iConnectorID});
@@ -103,13 +104,13 @@ RowId CopyConnectorRow(const std::string& strTable, RowId iConnectorID, RowId iO
     RowId end = iEndID;
     // The ends, and the tag and origin glue point: the link's own columns, or the values of
     // another link.
-    TableStatements::Replacements replaced = InCurrentDiagram();
+    TableStatements::Replacements replaced = InCurrentDiagram(session);
     replaced["OriginID"] = "?";
     replaced["EndID"] = "?";
     std::vector<db::Value> taken;
     if (!blnKeepEnds) {
-        origin = IdLookups::FindCopyID(TheSession(), "tblShape", iOriginID);
-        end = IdLookups::FindCopyID(TheSession(), "tblShape", iEndID);
+        origin = IdLookups::FindCopyID(session, "tblShape", iOriginID);
+        end = IdLookups::FindCopyID(session, "tblShape", iEndID);
         // A link row with a missing end would be a link to nowhere.
         if (origin == kNoRow || end == kNoRow) return kNoRow;
         if (sourceOrigin != iOriginID) {

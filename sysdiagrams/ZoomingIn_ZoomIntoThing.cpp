@@ -23,53 +23,53 @@ using db::SqlText;
 using StatementChannel::QueryRows;
 
 // A far end copied with its states; its copy, or -1.
-RowId CopyWithStates(RowId shape, int fromDiagram) {
-    const RowId copy = CopyShapeRow("tblShape", shape, 1.0, false);
-    if (copy != kNoRow) CopyStates(copy, shape, fromDiagram);
+RowId CopyWithStates(const SystemSession& session, RowId shape, int fromDiagram) {
+    const RowId copy = CopyShapeRow(session, "tblShape", shape, 1.0, false);
+    if (copy != kNoRow) CopyStates(session, copy, shape, fromDiagram);
     return copy;
 }
 
 }  // namespace
 
-bool IsCopiedHere(RowId iShapeID, RowId iParentID) {
+bool IsCopiedHere(const SystemSession& session, RowId iShapeID, RowId iParentID) {
     // The name test, or the copy the link copier will attach to (a far end whose container
     // was not copied stands free here, yet is the same thing).
-    return IsOnCurrentDiagram(iShapeID, iParentID) ||
-           IdLookups::FindCopyID(TheSession(), "tblShape", iShapeID) != kNoRow;
+    return IsOnCurrentDiagram(session, iShapeID, iParentID) ||
+           IdLookups::FindCopyID(session, "tblShape", iShapeID) != kNoRow;
 }
 
-bool ZoomIntoThing(RowId iThingID, int parentDiagram) {
+bool ZoomIntoThing(SystemSession& session, RowId iThingID, int parentDiagram) {
     ZoomShapeRow thing;
     if (!ReadZoomShapeRow(iThingID, thing)) return false;
     ZoomTransaction zoom;
-    const int newDiagram = TheSession().currentDiagram;
+    const int newDiagram = session.currentDiagram;
 
     RowId enclosing = kNoRow;
     if (!OpmTypes::IsState(thing.type)) {
-        SetZoomStatus(iThingID, newDiagram, false);
-        enclosing = CopyShapeRow("tblShape", iThingID, 1.0, false);
+        SetZoomStatus(session, iThingID, newDiagram, false);
+        enclosing = CopyShapeRow(session, "tblShape", iThingID, 1.0, false);
     } else {
         // A state is refined inside a copy of its object, with all the object's states (its
         // own nested states among them).
-        const RowId objectCopy = CopyShapeRow("tblShape", thing.parent, 1.0, false);
-        if (objectCopy != kNoRow) CopyStates(objectCopy, thing.parent, parentDiagram);
-        enclosing = IdLookups::FindCopyID(TheSession(), "tblShape", iThingID);
+        const RowId objectCopy = CopyShapeRow(session, "tblShape", thing.parent, 1.0, false);
+        if (objectCopy != kNoRow) CopyStates(session, objectCopy, thing.parent, parentDiagram);
+        enclosing = IdLookups::FindCopyID(session, "tblShape", iThingID);
     }
     if (enclosing == kNoRow) return false;  // nothing to refine into; rolled back
-    SetZoomStatus(enclosing, parentDiagram, true);
-    if (!OpmTypes::IsState(thing.type)) CopyStates(enclosing, iThingID, parentDiagram);
+    SetZoomStatus(session, enclosing, parentDiagram, true);
+    if (!OpmTypes::IsState(thing.type)) CopyStates(session, enclosing, iThingID, parentDiagram);
 
-    CopyThingLinks(iThingID, parentDiagram, 1);
-    CopyThingLinks(iThingID, parentDiagram, 2);
-    StructureZoom::UnfoldRelationSymbols(iThingID, parentDiagram);
-    StructureZoom::CopyLinksOfWholesAndParent(enclosing, iThingID, parentDiagram);
+    CopyThingLinks(session, iThingID, parentDiagram, 1);
+    CopyThingLinks(session, iThingID, parentDiagram, 2);
+    StructureZoom::UnfoldRelationSymbols(session, iThingID, parentDiagram);
+    StructureZoom::CopyLinksOfWholesAndParent(session, enclosing, iThingID, parentDiagram);
     return zoom.Commit();
 }
 
-void CopyThingLinks(RowId iThingID, int parentDiagram, int iDirection) {
+void CopyThingLinks(SystemSession& session, RowId iThingID, int parentDiagram, int iDirection) {
     std::string sql = "SELECT ID, OriginID, EndID FROM tblConnector WHERE " +
-                      StatementChannel::OpenSystemCondition(TheSession()) + " AND SD = " +
-                      SqlText(OPLRead::DiagramId(TheSession(), parentDiagram));
+                      StatementChannel::OpenSystemCondition(session) + " AND SD = " +
+                      SqlText(OPLRead::DiagramId(session, parentDiagram));
     sql += iDirection == 1 ? " AND OriginID = ?"
                            : " AND EndID = ? AND Type <> " + OpmTypes::Sql(OPMType::Pipe);
     const auto links = QueryRows(sql + " ORDER BY ID", {iThingID});
@@ -83,12 +83,12 @@ void CopyThingLinks(RowId iThingID, int parentDiagram, int iDirection) {
         ReadZoomShapeRow(far, farRow);
         RowId forkOrigin = kNoRow;
 
-        if (IsCopiedHere(far, farRow.parent)) {
+        if (IsCopiedHere(session, far, farRow.parent)) {
             // Already there: only the link is copied.
         } else if (OpmTypes::IsState(farRow.type)) {
             // The object comes with all its states, nested ones included.
             if (farRow.parent != objectCopiedLast) {
-                CopyWithStates(farRow.parent, parentDiagram);
+                CopyWithStates(session, farRow.parent, parentDiagram);
                 objectCopiedLast = farRow.parent;
             }
         } else if (iDirection == 2 && farRow.type == OPMType::Fork) {
@@ -99,21 +99,22 @@ void CopyThingLinks(RowId iThingID, int parentDiagram, int iDirection) {
             forkOrigin = origin;
             ZoomShapeRow originRow;
             ReadZoomShapeRow(origin, originRow);
-            if (!IsCopiedHere(origin, originRow.parent)) CopyWithStates(origin, parentDiagram);
+            if (!IsCopiedHere(session, origin, originRow.parent))
+                CopyWithStates(session, origin, parentDiagram);
         } else {
-            CopyWithStates(far, parentDiagram);
+            CopyWithStates(session, far, parentDiagram);
         }
 
         if (iDirection == 1) {
-            CopyConnectorRow("tblConnector", link, iThingID, far, false);
+            CopyConnectorRow(session, "tblConnector", link, iThingID, far, false);
         } else {
-            CopyConnectorRow("tblConnector", link, forkOrigin != kNoRow ? forkOrigin : far,
-                             iThingID, false);
+            CopyConnectorRow(session, "tblConnector", link,
+                             forkOrigin != kNoRow ? forkOrigin : far, iThingID, false);
         }
     }
 }
 
-void SetZoomStatus(RowId iShapeID, int zoomDiagram, bool blnStatus) {
+void SetZoomStatus(SystemSession& session, RowId iShapeID, int zoomDiagram, bool blnStatus) {
     ZoomTransaction::Execute("UPDATE tblShape SET iZoomedSD = ?, ZoomStatus = " +
                                  db::SqlBool(blnStatus) + " WHERE ID = ?",
                              {zoomDiagram, iShapeID});
@@ -126,24 +127,24 @@ void SetZoomStatus(RowId iShapeID, int zoomDiagram, bool blnStatus) {
     values.emplace_back(iShapeID);
     ZoomTransaction::Execute("UPDATE tblShape SET iZoomedSD = ?, ZoomStatus = " +
                                  db::SqlBool(false) + " WHERE " + condition + " AND ID <> ? AND " +
-                                 StatementChannel::OpenSystemCondition(TheSession()),
+                                 StatementChannel::OpenSystemCondition(session),
                              std::move(values));
 
-    for (int i = 0; i <= TheSession().lastDiagram; ++i) {
-        if (i == TheSession().currentDiagram) continue;
-        DiagramWindow* window = LoadedWindowOf(TheSession(), i);
+    for (int i = 0; i <= session.lastDiagram; ++i) {
+        if (i == session.currentDiagram) continue;
+        DiagramWindow* window = LoadedWindowOf(session, i);
         if (!window) continue;
         std::vector<db::Value> thingValues;
         const std::string thingCondition = samething::Condition(thing, thingValues);
         const auto copies = StatementChannel::ColumnAsIds(QueryRows(
             "SELECT ID FROM tblShape WHERE " + thingCondition + " AND iSD = " + std::to_string(i) +
-                " AND " + StatementChannel::OpenSystemCondition(TheSession()) + " ORDER BY ID",
+                " AND " + StatementChannel::OpenSystemCondition(session) + " ORDER BY ID",
             std::move(thingValues)));
         for (const RowId copy : copies) window->IncreaseShapeWeight(copy);
     }
 }
 
-bool IsOnCurrentDiagram(RowId iShapeID, RowId iParentID) {
+bool IsOnCurrentDiagram(const SystemSession& session, RowId iShapeID, RowId iParentID) {
     const std::string name = StoreQueries::GetStoredName("tblShape", iShapeID);
     const std::string parentName =
         iParentID == kNoRow ? "" : StoreQueries::GetStoredName("tblShape", iParentID);
@@ -152,8 +153,8 @@ bool IsOnCurrentDiagram(RowId iShapeID, RowId iParentID) {
     // them up): a name is shared by the thing's copies in every diagram and system.
     const auto rows = QueryRows(
         "SELECT s.ParentID, c.Name FROM tblShape s LEFT JOIN tblShape c ON c.ID = s.ParentID "
-        "WHERE s.Project = " + SqlText(TheSession().name) + " AND s.iSD = " +
-            std::to_string(TheSession().currentDiagram) + " AND +s.Name = ? ORDER BY s.ID",
+        "WHERE s.Project = " + SqlText(session.name) + " AND s.iSD = " +
+            std::to_string(session.currentDiagram) + " AND +s.Name = ? ORDER BY s.ID",
         {name});
     if (rows.size() < 2) return false;
     for (size_t r = 0; r < rows[0].size(); ++r) {

@@ -5,6 +5,7 @@
 // level down first (RowUpdates::ShiftDiagramsForZoomOut); every row goes to the current diagram.
 #include "store/RowId.h"
 #include "store/OpmTypes.h"
+#include "store/SystemSession.h"
 
 #include <string>
 #include <unordered_set>
@@ -25,13 +26,14 @@ struct ZoomedOutRows {
 };
 // Copies the thing and the environment of inner diagram innerDiagram into the current
 // diagram and makes the thing refined by the inner diagram.
-ZoomedOutRows ZoomOutOfThing(int innerDiagram, RowId iThingID);
+ZoomedOutRows ZoomOutOfThing(SystemSession& session, int innerDiagram, RowId iThingID);
 // Copies the links of inner diagram innerDiagram into the current diagram, their ends resolved
 // through the rows of the zoom out: a Yielder and a Consumer between one pair become an Effect, the
 // lower type wins between one pair, links within the thing vanish, and pairs of kinds that
 // admit no such link drop it; the far shape of such a link goes too, unless another link of
 // the outer diagram still reaches it.
-void LiftLinksToOuterDiagram(const ZoomedOutRows& moved, int innerDiagram, RowId iThingID);
+void LiftLinksToOuterDiagram(SystemSession& session, const ZoomedOutRows& moved,
+                             int innerDiagram, RowId iThingID);
 // The Type of a link joining the two shapes in either direction, its ID in iLinkID;
 // kNoLinkType and -1 when there is none.
 OPMType GetConnectorBetween(RowId& iLinkID, RowId iOriginID, RowId iEndID);

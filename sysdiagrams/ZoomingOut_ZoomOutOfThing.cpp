@@ -87,7 +87,7 @@ Answer LookedUpOnce(std::unordered_map<RowId, Answer>& known, RowId id, LookUp&&
 }
 
 // A shape of the outer diagram with the shapes inside it, at any depth.
-std::vector<RowId> ShapeWithContents(RowId shape) {
+std::vector<RowId> ShapeWithContents(const SystemSession& session, RowId shape) {
     std::vector<RowId> shapes{shape};
     RowSet found{shape};
     std::vector<RowId> level{shape};
@@ -96,7 +96,7 @@ std::vector<RowId> ShapeWithContents(RowId shape) {
         const std::string parents = Placeholders(level, values);
         level = StatementChannel::ColumnAsIds(
             QueryRows("SELECT ID FROM tblShape WHERE " +
-                          StatementChannel::CurrentDiagramCondition(TheSession()) +
+                          StatementChannel::CurrentDiagramCondition(session) +
                           " AND ParentID IN (" + parents + ")",
                       std::move(values)));
         std::erase_if(level, [&](RowId id) { return !found.insert(id).second; });
@@ -107,14 +107,14 @@ std::vector<RowId> ShapeWithContents(RowId shape) {
 
 // Removes a far shape whose lifted link was refused, with the shapes inside it, unless a
 // link of the outer diagram still reaches one of them: then the shape stays for that link.
-void RemoveUnreachedShape(RowId shape) {
-    const std::vector<RowId> shapes = ShapeWithContents(shape);
+void RemoveUnreachedShape(const SystemSession& session, RowId shape) {
+    const std::vector<RowId> shapes = ShapeWithContents(session, shape);
     std::vector<db::Value> linked;
     const std::string ids = Placeholders(shapes, linked);
     const std::vector<db::Value> once = linked;
     linked.insert(linked.end(), once.begin(), once.end());
     if (StatementChannel::QueryHasRow("SELECT ID FROM tblConnector WHERE " +
-                                          StatementChannel::CurrentDiagramCondition(TheSession()) +
+                                          StatementChannel::CurrentDiagramCondition(session) +
                                           " AND (OriginID IN (" + ids + ") OR EndID IN (" + ids +
                                           "))",
                                       std::move(linked)))
@@ -127,16 +127,16 @@ void RemoveUnreachedShape(RowId shape) {
 
 }  // namespace
 
-ZoomedOutRows ZoomOutOfThing(int innerDiagram, RowId iThingID) {
+ZoomedOutRows ZoomOutOfThing(SystemSession& session, int innerDiagram, RowId iThingID) {
     std::vector<RowId> inner;
     std::vector<RowId> copied{iThingID};
     ZoomShapeRow thing;
     ReadZoomShapeRow(iThingID, thing);
 
-    const RowId thingCopy = ZoomingIn::CopyShapeRow("tblShape", iThingID, 1.25, false);
-    ZoomingIn::SetZoomStatus(iThingID, innerDiagram, true);
+    const RowId thingCopy = ZoomingIn::CopyShapeRow(session, "tblShape", iThingID, 1.25, false);
+    ZoomingIn::SetZoomStatus(session, iThingID, innerDiagram, true);
     ZoomTransaction::Execute("UPDATE tblShape SET iZoomedSD = ? WHERE ID = ?",
-                             {TheSession().currentDiagram, iThingID});
+                             {session.currentDiagram, iThingID});
 
     // Containers are copied before their contents, so that each content finds its
     // container's copy.
@@ -144,7 +144,7 @@ ZoomedOutRows ZoomOutOfThing(int innerDiagram, RowId iThingID) {
     constexpr size_t kParentColumn = 2;
     const auto rows = ContainersFirst(
         QueryRows("SELECT ID, Type, ParentID, ZoomStatus, iZoomedSD FROM tblShape WHERE " +
-                  StatementChannel::OpenSystemCondition(TheSession()) + " AND iSD = " +
+                  StatementChannel::OpenSystemCondition(session) + " AND iSD = " +
                   std::to_string(innerDiagram) + " AND ID <> " + Id(iThingID) + " ORDER BY ID"),
         kIdColumn, kParentColumn);
     if (rows.size() < 5 || rows[0].empty()) return {};
@@ -181,13 +181,14 @@ ZoomedOutRows ZoomOutOfThing(int innerDiagram, RowId iThingID) {
             inner.push_back(id);
             absorbed.insert(id);
         } else {
-            ZoomingIn::CopyShapeRow("tblShape", id, 1.0, false);
+            ZoomingIn::CopyShapeRow(session, "tblShape", id, 1.0, false);
             copied.push_back(id);
             if (rows[3][r].toBool()) {
                 // The inner diagram's enclosing thing: its copy takes the role over.
-                const RowId copy = IdLookups::FindCopyID(TheSession(), "tblShape", id);
+                const RowId copy = IdLookups::FindCopyID(session, "tblShape", id);
                 if (copy != kNoRow)
-                    ZoomingIn::SetZoomStatus(copy, static_cast<int>(rows[4][r].toInt()), true);
+                    ZoomingIn::SetZoomStatus(session, copy, static_cast<int>(rows[4][r].toInt()),
+                                             true);
             }
         }
     }
@@ -195,7 +196,7 @@ ZoomedOutRows ZoomOutOfThing(int innerDiagram, RowId iThingID) {
     // The thing was copied before its container: it goes inside the container's copy now,
     // where FindCopyID looks for it.
     if (thingCopy != kNoRow && thing.parent != kNoRow) {
-        const RowId containerCopy = IdLookups::FindCopyID(TheSession(), "tblShape", thing.parent);
+        const RowId containerCopy = IdLookups::FindCopyID(session, "tblShape", thing.parent);
         if (containerCopy != kNoRow) {
             ZoomTransaction::Execute("UPDATE tblShape SET ParentID = ? WHERE ID = ?",
                                      {containerCopy, thingCopy});
@@ -204,8 +205,9 @@ ZoomedOutRows ZoomOutOfThing(int innerDiagram, RowId iThingID) {
     return {std::move(inner), std::move(copied)};
 }
 
-void LiftLinksToOuterDiagram(const ZoomedOutRows& moved, int innerDiagram, RowId iThingID) {
-    const RowId thingCopy = IdLookups::FindCopyID(TheSession(), "tblShape", iThingID);
+void LiftLinksToOuterDiagram(SystemSession& session, const ZoomedOutRows& moved,
+                             int innerDiagram, RowId iThingID) {
+    const RowId thingCopy = IdLookups::FindCopyID(session, "tblShape", iThingID);
     const RowSet inner(moved.inner.begin(), moved.inner.end());
     const RowSet copied(moved.copied.begin(), moved.copied.end());
     const RowSet parts = StructuralPartsOf(iThingID);
@@ -213,8 +215,8 @@ void LiftLinksToOuterDiagram(const ZoomedOutRows& moved, int innerDiagram, RowId
     // shape row changes while the links are lifted.
     std::unordered_map<RowId, RowId> copies;
     const auto copyOf = [&](RowId id) {
-        return LookedUpOnce(copies, id, [](RowId shape) {
-            return IdLookups::FindCopyID(TheSession(), "tblShape", shape);
+        return LookedUpOnce(copies, id, [&session](RowId shape) {
+            return IdLookups::FindCopyID(session, "tblShape", shape);
         });
     };
     std::unordered_map<RowId, OPMType> types;
@@ -240,7 +242,7 @@ void LiftLinksToOuterDiagram(const ZoomedOutRows& moved, int innerDiagram, RowId
     };
 
     const auto links = QueryRows("SELECT ID, OriginID, EndID, Type FROM tblConnector WHERE " +
-                                 StatementChannel::OpenSystemCondition(TheSession()) +
+                                 StatementChannel::OpenSystemCondition(session) +
                                  " AND iSD = " + std::to_string(innerDiagram) + " ORDER BY ID");
     if (links.size() < 4) return;
     // Far shapes whose lifted link was refused; each goes once every link has been lifted,
@@ -279,9 +281,9 @@ void LiftLinksToOuterDiagram(const ZoomedOutRows& moved, int innerDiagram, RowId
         if (existing != kNoRow) {
             ZoomTransaction::Execute("DELETE FROM tblConnector WHERE ID = ?", {existing});
         }
-        ZoomingIn::CopyConnectorRow("tblConnector", link, origin, end, true);
+        ZoomingIn::CopyConnectorRow(session, "tblConnector", link, origin, end, true);
     }
-    for (const RowId far : refused) RemoveUnreachedShape(far);
+    for (const RowId far : refused) RemoveUnreachedShape(session, far);
 }
 
 OPMType GetConnectorBetween(RowId& iLinkID, RowId iOriginID, RowId iEndID) {

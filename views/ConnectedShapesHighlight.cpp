@@ -36,11 +36,11 @@ RowId ForkSource(RowId fork) {
 
 }  // namespace
 
-void HighlightLinks(RowId iShapeID, int direction) {
-    DiagramWindow* window = TheSession().CurrentWindow();
+void HighlightLinks(const SystemSession& session, RowId iShapeID, int direction) {
+    DiagramWindow* window = session.CurrentWindow();
     if (!window) return;
     std::string sql = "SELECT ID, OriginID, EndID FROM tblConnector WHERE " +
-                      StatementChannel::CurrentDiagramCondition(TheSession());
+                      StatementChannel::CurrentDiagramCondition(session);
     sql += direction == 1 ? " AND OriginID = " + std::to_string(iShapeID)
                           : " AND EndID = " + std::to_string(iShapeID) + " AND Type <> " + OpmTypes::Sql(OPMType::Pipe);
     for (const LinkRow& link : LinkRows(sql + " ORDER BY ID")) {
@@ -56,30 +56,30 @@ void HighlightLinks(RowId iShapeID, int direction) {
     }
 }
 
-void HighlightParts(RowId iShapeID) {
+void HighlightParts(const SystemSession& session, RowId iShapeID) {
     const StatementChannel::Rows rows = StatementChannel::QueryRows(
         "SELECT ID FROM tblShape WHERE ID IN (SELECT EndID FROM tblConnector WHERE OriginID = " +
         std::to_string(iShapeID) + " AND Type = " + OpmTypes::Sql(OPMType::Pipe) + ") ORDER BY ID");
-    for (RowId symbol : StatementChannel::ColumnAsIds(rows)) HighlightLinks(symbol, 1);
+    for (RowId symbol : StatementChannel::ColumnAsIds(rows)) HighlightLinks(session, symbol, 1);
 }
 
-void HighlightWholes(RowId iShapeID) {
+void HighlightWholes(const SystemSession& session, RowId iShapeID) {
     const StatementChannel::Rows rows = StatementChannel::QueryRows(
         "SELECT ID FROM tblShape WHERE ID IN (SELECT OriginID FROM tblConnector WHERE EndID IN "
         "(SELECT OriginID FROM tblConnector WHERE EndID = " +
         std::to_string(iShapeID) + " AND Type = " + OpmTypes::Sql(OPMType::Pipe) + ")) ORDER BY ID");
     for (RowId whole : StatementChannel::ColumnAsIds(rows)) {
-        HighlightWholeLinks(whole, 1);
-        HighlightWholeLinks(whole, 2);
+        HighlightWholeLinks(session, whole, 1);
+        HighlightWholeLinks(session, whole, 2);
     }
 }
 
-void HighlightWholeLinks(RowId iWholeID, int direction) {
-    DiagramWindow* window = TheSession().CurrentWindow();
+void HighlightWholeLinks(const SystemSession& session, RowId iWholeID, int direction) {
+    DiagramWindow* window = session.CurrentWindow();
     if (!window) return;
     const std::string sql =
         "SELECT ID, OriginID, EndID FROM tblConnector WHERE " +
-        StatementChannel::CurrentDiagramCondition(TheSession()) +
+        StatementChannel::CurrentDiagramCondition(session) +
         (direction == 1 ? " AND OriginID = " : " AND EndID = ") + std::to_string(iWholeID) +
         " AND Type <> " + OpmTypes::Sql(OPMType::Pipe) + " ORDER BY ID";
     // Every row alike: a link that ends at a state colours the link and the state's object.
@@ -95,8 +95,8 @@ void HighlightWholeLinks(RowId iWholeID, int direction) {
     }
 }
 
-void ShowConnectedShapes(RowRef chosen) {
-    DiagramWindow* window = TheSession().CurrentWindow();
+void ShowConnectedShapes(const SystemSession& session, RowRef chosen) {
+    DiagramWindow* window = session.CurrentWindow();
     if (!window) return;
     if (chosen.kind == RowKind::Link) {
         window->HighlightShape(chosen.id, RowKind::Link, true);
@@ -105,10 +105,10 @@ void ShowConnectedShapes(RowRef chosen) {
     const RowId id = chosen.id;
     window->HighlightShape(id, RowKind::Shape, true);
     if (OpmTypes::IsObject(StoreQueries::GetShapeType(id))) window->HighlightStates(id);
-    HighlightLinks(id, 1);
-    HighlightLinks(id, 2);
-    HighlightParts(id);
-    HighlightWholes(id);
+    HighlightLinks(session, id, 1);
+    HighlightLinks(session, id, 2);
+    HighlightParts(session, id);
+    HighlightWholes(session, id);
 }
 
 }  // namespace ConnectedShapesHighlight

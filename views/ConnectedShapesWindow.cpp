@@ -87,8 +87,8 @@ drawing::Shape DropPipe(drawing::Document& masters, drawing::Page& page, double 
 
 }  // namespace
 
-ConnectedShapesWindow& ConnectedShapesWindow::Instance() {
-    if (!gQuery) gQuery.reset(new ConnectedShapesWindow());
+ConnectedShapesWindow& ConnectedShapesWindow::Instance(const SystemSession& session) {
+    if (!gQuery) gQuery.reset(new ConnectedShapesWindow(session));
     return *gQuery;
 }
 
@@ -99,8 +99,9 @@ void ConnectedShapesWindow::Destroy() {
     gQuery.reset();
 }
 
-ConnectedShapesWindow::ConnectedShapesWindow()
-    : thisDocument_(std::make_unique<drawing::Document>()),
+ConnectedShapesWindow::ConnectedShapesWindow(const SystemSession& session)
+    : session_(session),
+      thisDocument_(std::make_unique<drawing::Document>()),
       masterDocument_(std::make_unique<drawing::Document>(OpmMasters::ForConnectedShapes())) {
     Form_Resize();
 }
@@ -149,7 +150,7 @@ void ConnectedShapesWindow::LoadQuery(const std::string& strName, const std::str
 void ConnectedShapesWindow::OpenDiagram(const std::string& strName, const std::string& strType) {
     // A. The thing's rows, in every diagram of the open system.
     const std::vector<RowId> thingIds = StatementChannel::ColumnAsIds(StatementChannel::QueryRows(
-        "SELECT ID FROM tblShape WHERE Project = " + db::SqlText(TheSession().name) +
+        "SELECT ID FROM tblShape WHERE Project = " + db::SqlText(session_.name) +
         " AND Name = " + db::SqlText(text::Trim(strName)) + " ORDER BY ID"));
     if (thingIds.empty()) return;
 

@@ -6,6 +6,7 @@
 // are not handled. A window of its own (not a child of the main window), one instance,
 // created on first use and gone when the modeller closes it.
 #include "platform/drawing/Drawing.h"
+#include "store/SystemSession.h"
 
 #include <QPointer>
 
@@ -17,8 +18,8 @@ class QWidget;
 
 class ConnectedShapesWindow {
 public:
-    // The one instance, created on first use.
-    static ConnectedShapesWindow& Instance();
+    // The one instance, created on first use for the open system.
+    static ConnectedShapesWindow& Instance(const SystemSession& session);
     // The instance while it exists; null otherwise.
     static ConnectedShapesWindow* Existing();
     // Closes the window and drops the instance (program end, tests).
@@ -54,9 +55,10 @@ public:
     const std::vector<std::string>& Results(int kind) const { return results_[kind]; }
 
 private:
-    ConnectedShapesWindow();
+    explicit ConnectedShapesWindow(const SystemSession& session);
     void showWindow();
 
+    const SystemSession& session_;
     std::unique_ptr<drawing::Document> thisDocument_;
     std::unique_ptr<drawing::Document> masterDocument_;
     std::vector<std::string> results_[4];

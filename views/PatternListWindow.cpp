@@ -35,17 +35,17 @@ int Py(int twips) { return twips::ToPixelsY(twips); }
 
 PatternListWindow* PatternListWindow::Loaded() { return gLoaded.data(); }
 
-PatternListWindow& PatternListWindow::Load() {
+PatternListWindow& PatternListWindow::Load(const SystemSession& session) {
     if (gLoaded) return *gLoaded;
-    auto* form = new PatternListWindow();
+    auto* form = new PatternListWindow(session);
     gLoaded = form;
     form->Form_Load();
     return *form;
 }
 
-std::string PatternListWindow::AwaitChoice() {
+std::string PatternListWindow::AwaitChoice(const SystemSession& session) {
     gAnswer.clear();
-    Load();
+    Load(session);
     if (gAnswer.empty()) {
         QEventLoop loop;
         gWaits.push_back(&loop);
@@ -59,7 +59,7 @@ void PatternListWindow::Answered() {
     for (QEventLoop* loop : gWaits) loop->quit();
 }
 
-PatternListWindow::PatternListWindow() {
+PatternListWindow::PatternListWindow(const SystemSession& session) : session_(session) {
     setObjectName("PatternListWindow");
     setWindowTitle(kCaption);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -101,7 +101,7 @@ void PatternListWindow::Form_Load() {
 
     // Over the current diagram window: half way down, a quarter across.
     int left = 0, top = 0;
-    if (const DiagramWindow* current = TheSession().CurrentWindow()) {
+    if (const DiagramWindow* current = session_.CurrentWindow()) {
         top = current->Top() + current->Height() / 2;
         left = current->Left() + current->Width() / 4;
     }

@@ -3,6 +3,8 @@
 // let the modeller choose a stored pattern. Its answer is the chosen name, or
 // "CANCEL" when the modeller declined. The one wait of the program lives here: a command
 // awaits the answer through a local event loop, and the main window stays usable meanwhile.
+#include "store/SystemSession.h"
+
 #include <QWidget>
 
 #include <string>
@@ -19,9 +21,9 @@ public:
     static PatternListWindow* Loaded();
     // Loads the dialog once (placed over the current diagram window, the list filled) and
     // shows it; a loaded dialog is left as it is.
-    static PatternListWindow& Load();
+    static PatternListWindow& Load(const SystemSession& session);
     // Loads the dialog and waits until one of its handlers sets the answer; returns it.
-    static std::string AwaitChoice();
+    static std::string AwaitChoice(const SystemSession& session);
 
     ~PatternListWindow() override;
 
@@ -43,11 +45,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    PatternListWindow();
+    explicit PatternListWindow(const SystemSession& session);
     void Form_Load();
     // Ends every wait: the answer is set.
     static void Answered();
     // Unloads the dialog (the window goes once the current event is handled).
     void Unload();
+    const SystemSession& session_;
     bool unloading_ = false;
 };

@@ -30,12 +30,13 @@ StatementChannel::Rows OneRow(const StatementChannel::Rows& rows, size_t r) {
 
 }  // namespace
 
-std::string ChoosePattern() {
-    const std::string name = PatternListWindow::AwaitChoice();
+std::string ChoosePattern(const SystemSession& session) {
+    const std::string name = PatternListWindow::AwaitChoice(session);
     return name == kCancel ? std::string() : name;
 }
 
-void DrawPattern(const std::string& name, drawing::Page& page, drawing::Document& master) {
+void DrawPattern(SystemSession& session, const std::string& name, drawing::Page& page,
+                 drawing::Document& master) {
     const std::string pattern = db::SqlText(name);
     const StatementChannel::Rows shapes = StatementChannel::QueryRows(
         "SELECT " + ModelDatabase::SchemaColumnList("tblAlgorithmShape") +
@@ -71,7 +72,7 @@ void DrawPattern(const std::string& name, drawing::Page& page, drawing::Document
         }
         page.DeselectAll();
     }
-    OplText::GenerateOPL(TheSession());
+    OplText::GenerateOPL(session);
 }
 
 void DeletePatternRows(const std::string& name) {

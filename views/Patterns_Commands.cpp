@@ -7,20 +7,20 @@
 
 namespace Patterns {
 
-void OpenPreWrittenPatterns(DiagramWindow& window) {
+void OpenPreWrittenPatterns(SystemSession& session, DiagramWindow& window) {
     // Loaded before the wait, so that the serial looked up after it is the loaded page's.
     window.myPage();
     const uint64_t serial = window.LoadSerial();
-    const std::string name = ChoosePattern();
+    const std::string name = ChoosePattern(session);
     // The wait may have outlived the window: only the lookup by serial is safe now.
     DiagramWindow* target = DiagramWindow::WithLoadSerial(serial);
-    const bool current = TheSession().CurrentWindow() == target;
+    const bool current = session.CurrentWindow() == target;
     if (name.empty() || !target || !current) return;
-    DrawPattern(name, target->myPage(), target->MasterDocument());
+    DrawPattern(session, name, target->myPage(), target->MasterDocument());
 }
 
-void DeletePreWrittenPatterns() {
-    const std::string name = ChoosePattern();
+void DeletePreWrittenPatterns(const SystemSession& session) {
+    const std::string name = ChoosePattern(session);
     if (!name.empty()) DeletePatternRows(name);
 }
 

@@ -64,7 +64,7 @@ OpenModel::~OpenModel() {
 }
 
 void OpenModel::Open() {
-    main_ = std::make_unique<MainWindow>();
+    main_ = std::make_unique<MainWindow>(TheSession());
     if (!main_->Form_Load()) std::abort();
     main_->show();
 }

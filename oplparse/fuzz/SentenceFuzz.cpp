@@ -55,25 +55,27 @@ long long RowCount() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     SetUpOnce();
     ResetGlobals();
-    TheSession().name = "System1";
-    TheSession().diagrams = {{0, "0", 1}};
-    TheSession().lastDiagram = 0;
-    TheSession().currentDiagram = 0;
+    // The fuzz entry is a root: it takes the one session and hands it on.
+    SystemSession& session = TheSession();
+    session.name = "System1";
+    session.diagrams = {{0, "0", 1}};
+    session.lastDiagram = 0;
+    session.currentDiagram = 0;
     // Each input starts from an empty system: its rows are rolled back afterwards.
     gConnection.beginTransaction();
-    TheSession().windows = {DiagramWindow::Create(TheSession())};
+    session.windows = {DiagramWindow::Create(session)};
     const std::string text(reinterpret_cast<const char*>(data), size);
     int executed = 0;
     for (const std::string& sentence : parsetext::SplitSentences(text)) {
         if (++executed > 8) break;
         const long long before = RowCount();
-        if (!sentenceexecution::Execute(sentence) && RowCount() != before) {
+        if (!sentenceexecution::Execute(session, sentence) && RowCount() != before) {
             std::fprintf(stderr, "refused sentence changed the rows: %s\n", sentence.c_str());
             std::abort();
         }
     }
-    DiagramWindow::DestroyAll(TheSession());
-    TheSession().windows.clear();
+    DiagramWindow::DestroyAll(session);
+    session.windows.clear();
     gConnection.rollback();
     return 0;
 }

@@ -74,19 +74,18 @@ TEST_F(DiagramWindowBehaviour, LoadsOnFirstUseWithThePageAt13By105AndUnloadsForG
 TEST_F(DiagramWindowBehaviour, StandsBesideTheOPLWindowTallerWhileTheStripIsShort) {
     oplwindow::Resize();
     const int w = oplwindow::Width(), h = oplwindow::Height();
-    window->Resize();
+    window->Resize(false);
     EXPECT_EQ(window->Top(), 0);
     EXPECT_EQ(window->Left(), w);
     EXPECT_EQ(window->Width(), 3 * w);
     EXPECT_EQ(window->Height(), h);
 
-    gTiled = true;
     addDiagram(1, "0.1");
     addDiagram(2, "0.2");
-    window->Resize();
+    window->Resize(true);
     EXPECT_EQ(window->Height(), h + 1000) << "three loaded diagrams";
     addDiagram(3, "0.3");
-    window->Resize();
+    window->Resize(true);
     EXPECT_EQ(window->Height(), h) << "four loaded diagrams";
 }
 

@@ -19,7 +19,7 @@ protected:
 
     void SetUp() override {
         testsupport::EnsureQtApplication();
-        form = std::make_unique<MainWindow>();
+        form = std::make_unique<MainWindow>(TheSession());
     }
     void TearDown() override { form.reset(); }
 };

@@ -132,7 +132,7 @@ TEST_F(MainWindowBehaviour, AStartUpWhoseReadsFailSaysSoAndEndsWithoutAnEmptySys
         LockingProgram other(db.path());
         PromptScript script;
         script.expectMessage("The model database could not be read: database is locked");
-        main = std::make_unique<MainWindow>();
+        main = std::make_unique<MainWindow>(TheSession());
         EXPECT_FALSE(main->Form_Load());
         EXPECT_NE(TheSession().name, "System1");
         main.reset();
@@ -187,7 +187,7 @@ TEST_F(MainWindowBehaviour, SwitchingDrawsOnceAndTilesTheOthersUnderTheOPLWindow
     EXPECT_EQ(TheSession().windows[4]->myPage().ShapeCount(), 2);
     EXPECT_TRUE(main->mnuDiagram(4)->isChecked());
     EXPECT_FALSE(main->mnuDiagram(0)->isChecked());
-    EXPECT_TRUE(gTiled);
+    EXPECT_TRUE(main->Tiling().tiled);
     EXPECT_EQ(gSuppressPageEvents, 0);
     // Diagram 0 moved into the strip under the shortened OPL window.
     EXPECT_EQ(oplwindow::Height(), oplHeight - 1000);
@@ -215,7 +215,7 @@ TEST_F(MainWindowBehaviour, ANewChildTakesTheFirstFreeNumberAfterTen) {
     shapeIn("Car", "0", 0, "Garage");
     for (int k = 1; k <= 10; ++k) shapeIn("Part", "0." + std::to_string(k), k, "Garage");
     start();
-    SystemDiagrams::ActivateDiagram(TheSession().lastDiagram + 1);
+    SystemDiagrams::ActivateDiagram(TheSession(), TheSession().lastDiagram + 1);
     EXPECT_EQ(TheSession().currentDiagram, 11);
     EXPECT_EQ(TheSession().diagrams[11].id, "0.11");
     EXPECT_EQ(diagramCaption(11), "SD11 ");
@@ -228,7 +228,7 @@ TEST_F(MainWindowBehaviour, ANewChildFillsTheFirstGapAmongItsSiblingsOnly) {
     int index = 0;
     for (const char* id : {"0.1", "0.3", "0.02", "0.2.1"}) shapeIn("Part", id, ++index, "Garage");
     start();
-    SystemDiagrams::ActivateDiagram(TheSession().lastDiagram + 1);
+    SystemDiagrams::ActivateDiagram(TheSession(), TheSession().lastDiagram + 1);
     EXPECT_EQ(TheSession().currentDiagram, 5);
     EXPECT_EQ(TheSession().diagrams[5].id, "0.2");
 }
@@ -268,8 +268,8 @@ TEST_F(MainWindowBehaviour, CloseUnloadsTheDrawnWindowsResetsTheStateAndOpensAFr
     EXPECT_TRUE(main->mnuDiagram(0)->isChecked());
     EXPECT_EQ(TheSession().lastDiagram, 0);
     EXPECT_EQ(TheSession().currentDiagram, 0);
-    EXPECT_FALSE(gTiled);
-    EXPECT_FALSE(gOPLShrunk);
+    EXPECT_FALSE(main->Tiling().tiled);
+    EXPECT_FALSE(main->Tiling().oplShrunk);
     EXPECT_EQ(gConnectorArmed, 0);
     EXPECT_EQ(gBatchDepth, 0);  // a command ends with nothing batched
     EXPECT_TRUE(gConnection.isOpen());
@@ -457,7 +457,7 @@ TEST_F(MainWindowBehaviour, ExitEndsTheProgramWhateverWindowsAreOpen) {
     start();
     main->show();
     TheSession().windows[0]->FindShape("Car", "");
-    viewcommands::mnuShowConnectedShapes_Click();
+    viewcommands::mnuShowConnectedShapes_Click(TheSession());
     ASSERT_NE(ConnectedShapesWindow::Existing(), nullptr);
     ASSERT_TRUE(ConnectedShapesWindow::Existing()->Window() && ConnectedShapesWindow::Existing()->Window()->isVisible());
     PromptScript script;
@@ -488,7 +488,7 @@ TEST_F(MainWindowBehaviour, AFileWhoseTablesCarryATriggerIsRefusedAtStartUp) {
     PromptScript script;
     script.expectMessage(db.path() + " cannot be used: the table tblShape carries the trigger "
                          "clearLinks");
-    main = std::make_unique<MainWindow>();
+    main = std::make_unique<MainWindow>(TheSession());
     EXPECT_FALSE(main->Form_Load());
     EXPECT_FALSE(gConnection.isOpen());
     EXPECT_TRUE(script.finished());
@@ -506,7 +506,7 @@ TEST(MainWindowStartUp, ADatabaseThatCannotBeOpenedIsReportedAndEndsTheProgram) 
     PromptScript script;
     script.expectMessage("dbThornquistal.db");
     {
-        MainWindow window;
+        MainWindow window(TheSession());
         EXPECT_FALSE(window.Form_Load());
     }
     MainWindow::SetProgramFolder("");

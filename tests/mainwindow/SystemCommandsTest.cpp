@@ -526,7 +526,7 @@ TEST_F(SystemExport, EachTableIsWrittenAsCsvThatReadsBackCellByCell) {
     PromptScript script;
     script.expectMessage("System Writing - successful\r\nExport System?", ui::Answer::OK);
     script.expectMessage("System Export - successful");
-    systemcommands::mnuExportToTable_Click();
+    systemcommands::mnuExportToTable_Click(TheSession());
     EXPECT_EQ(script.messages.at(0).title, "Thronquistal 0.1");
     EXPECT_EQ(script.messages.at(1).title, "Thronquistal 0.1");
     const std::string shapes = file("Thornquistal_Garage_tblShape.txt");
@@ -546,14 +546,14 @@ TEST_F(SystemExport, ASystemWithoutLinksWritesAHeaderOnlyLinkFileACancelledQuest
     {
         PromptScript script;
         script.expectMessage("Export System?", ui::Answer::Cancel);
-        systemcommands::mnuExportToTable_Click();
+        systemcommands::mnuExportToTable_Click(TheSession());
     }
     EXPECT_FALSE(std::filesystem::exists("Thornquistal_Tom's_tblShape.txt"));
     {
         PromptScript script;
         script.expectMessage("Export System?", ui::Answer::OK);
         script.expectMessage("System Export - successful");
-        systemcommands::mnuExportToTable_Click();
+        systemcommands::mnuExportToTable_Click(TheSession());
     }
     ExpectSameTable(ReadCsv(file("Thornquistal_Tom's_tblShape.txt")), Expected("tblShape", "Tom's"),
                     "tblShape");
@@ -564,7 +564,7 @@ TEST_F(SystemExport, ASystemWithoutLinksWritesAHeaderOnlyLinkFileACancelledQuest
     TheSession().name = "Empty";
     PromptScript script;
     script.expectMessage("System Export - failed\r\nPlease try again");
-    systemcommands::mnuExportToTable_Click();
+    systemcommands::mnuExportToTable_Click(TheSession());
     EXPECT_EQ(script.messages.at(0).icon, ui::Icon::Critical);
 }
 
@@ -576,7 +576,7 @@ TEST_F(SystemExport, ANameThatIsNoFileNameIsReportedAndWritesNothing) {
     script.expectMessage("Export System?", ui::Answer::OK);
     script.expectMessage("Bad file name or number");
     script.expectMessage("System Export - failed\r\nPlease try again");
-    systemcommands::mnuExportToTable_Click();
+    systemcommands::mnuExportToTable_Click(TheSession());
     EXPECT_FALSE(std::filesystem::exists("Thornquistal_a"));
 }
 

@@ -180,20 +180,22 @@ TEST(PhraseExtraction, BooleanObjects) {
     };
     for (const BooleanCase& c : cases) {
         std::string name = c.name, state = "x";
-        EXPECT_FALSE(SentenceClassifier::ResolveBooleanObject(name, state, c.keyword));
+        EXPECT_FALSE(
+            SentenceClassifier::ResolveBooleanObject(TheSession(), name, state, c.keyword));
         EXPECT_EQ(name, c.outName);
         EXPECT_EQ(state, c.state) << c.name << " " << c.keyword;
     }
     testsupport::insertShape("Door is open?", OPMType::BooleanObject);
     std::string name = "Door is not open", state;
-    EXPECT_TRUE(SentenceClassifier::ResolveBooleanObject(name, state, "occurs if"));
+    EXPECT_TRUE(SentenceClassifier::ResolveBooleanObject(TheSession(), name, state, "occurs if"));
     EXPECT_EQ(name + "|" + state, "Door is open?|no");
     name = "Door is not open";
-    EXPECT_TRUE(SentenceClassifier::ResolveBooleanObject(name, state, "determines whether"));
+    EXPECT_TRUE(SentenceClassifier::ResolveBooleanObject(TheSession(), name, state,
+                                                         "determines whether"));
     EXPECT_EQ(state, "");
     // A quote in the condition is text, not statement syntax.
     name = "Bob's Door is open";
-    EXPECT_FALSE(SentenceClassifier::ResolveBooleanObject(name, state, "occurs if"));
+    EXPECT_FALSE(SentenceClassifier::ResolveBooleanObject(TheSession(), name, state, "occurs if"));
 }
 
 TEST(NameLists, StatesAndTypes) {
@@ -218,7 +220,8 @@ TEST(NameLists, StatesAndTypes) {
 std::string Parse(const std::string& sentence, const std::string& kind,
                   const std::string& keyword) {
     const ParsedSentence p =
-        SentenceParser::ParseSentence(OpmTypes::TypeFromName(kind), keyword, sentence);
+        SentenceParser::ParseSentence(TheSession(), OpmTypes::TypeFromName(kind), keyword,
+                                      sentence);
     const std::string link =
         p.link.originCardinality + "," + p.link.keyword + "," + p.link.endCardinality;
     if (!p.parsed) return "False|" + link;

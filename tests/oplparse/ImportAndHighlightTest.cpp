@@ -71,7 +71,7 @@ protected:
 
 TEST_F(ImportAndHighlight, FirstImportWritesTheSampleAndExecutesItsSentences) {
     prompts.expectOpenFile(db.folder() + "/Systems/Systems100.txt");
-    oplcommands::mnuImportFromFile_Click();
+    oplcommands::mnuImportFromFile_Click(TheSession());
     ASSERT_EQ(prompts.files.size(), 1u);
     EXPECT_EQ(prompts.files[0].startFolder, db.folder() + "/Systems");
     EXPECT_FALSE(QDir(QDir::tempPath() + "/Systems").exists("Systems100.txt"));
@@ -100,7 +100,7 @@ TEST_F(ImportAndHighlight, ImportGoesOnAfterAnInvalidSentenceAndReadsLineBreaksA
                                        "Tank 2.0.1 can be full.\rHeating yields\nSteam");
     prompts.expectOpenFile(path);
     prompts.expectMessage("Not a valid OPM sentence.");
-    oplcommands::mnuImportFromFile_Click();
+    oplcommands::mnuImportFromFile_Click(TheSession());
     EXPECT_EQ(links(OPMType::Yielder),
               (Names{"Cooking>Soup:yields", "Heating>Steam:yields"}));
     // The dotted name stays whole; the lone CR ends the sentence like a blank.
@@ -119,22 +119,22 @@ TEST_F(ImportAndHighlight, ImportGoesOnAfterAnInvalidSentenceAndReadsLineBreaksA
 TEST_F(ImportAndHighlight, Latin1FilesAreReadAsLatin1AndUtf8AsUtf8) {
     QDir(QString::fromStdString(db.folder())).mkdir("Systems");
     prompts.expectOpenFile(writeFile("latin1.txt", "Caf\xE9 handles Cooking."));
-    oplcommands::mnuImportFromFile_Click();
+    oplcommands::mnuImportFromFile_Click(TheSession());
     prompts.expectOpenFile(writeFile("utf8.txt", "Na\xC3\xAFve Cook handles Baking."));
-    oplcommands::mnuImportFromFile_Click();
+    oplcommands::mnuImportFromFile_Click(TheSession());
     EXPECT_EQ(links(OPMType::Agent),
               (Names{"Caf\xC3\xA9>Cooking:handles", "Na\xC3\xAFve Cook>Baking:handles"}));
 }
 
 TEST_F(ImportAndHighlight, CancelExecutesNothingAndAnUnreadableFileIsReported) {
     prompts.expectOpenFile("");
-    oplcommands::mnuImportFromFile_Click();
+    oplcommands::mnuImportFromFile_Click(TheSession());
     const std::string missing = db.folder() + "/missing.txt";
     prompts.expectOpenFile(missing).expectMessage(missing);
-    oplcommands::mnuImportFromFile_Click();
+    oplcommands::mnuImportFromFile_Click(TheSession());
     // A folder chosen in the file's place cannot be read as text either.
     prompts.expectOpenFile(db.folder()).expectMessage(db.folder());
-    oplcommands::mnuImportFromFile_Click();
+    oplcommands::mnuImportFromFile_Click(TheSession());
     EXPECT_EQ(countRows("tblShape"), 0);
 }
 
@@ -146,7 +146,7 @@ TEST_F(ImportAndHighlight, AFileWithNulBytesIsRefusedWholeWithOneMessage) {
         writeFile("binary.txt",
                   std::string("Car handles Washing.\r\nBus\0Stop handles Waiting.", 47));
     prompts.expectOpenFile(path).expectMessage("NUL");
-    oplcommands::mnuImportFromFile_Click();
+    oplcommands::mnuImportFromFile_Click(TheSession());
     EXPECT_EQ(countRows("tblShape"), 0);
     EXPECT_EQ(countRows("tblConnector"), 0);
     EXPECT_EQ(page().ShapeCount(), 0);
@@ -155,7 +155,7 @@ TEST_F(ImportAndHighlight, AFileWithNulBytesIsRefusedWholeWithOneMessage) {
         .expectOpenFile(
             writeFile("tabs.txt", "Car handles Washing.\r\nBus\tStop handles Waiting."))
         .expectMessage("control characters");
-    oplcommands::mnuImportFromFile_Click();
+    oplcommands::mnuImportFromFile_Click(TheSession());
     EXPECT_EQ(links(OPMType::Agent), (Names{"Car>Washing:handles"}));
 }
 
@@ -175,7 +175,7 @@ TEST_F(ImportAndHighlight, ABinaryFileWithoutNulBytesIsRefusedWholeWithOneMessag
     const std::string path = writeFile("picture.txt", bytes);
     prompts.expectOpenFile(path).expectMessage(path + " holds control characters and is not a "
                                                "text file\r\nNothing was imported");
-    oplcommands::mnuImportFromFile_Click();
+    oplcommands::mnuImportFromFile_Click(TheSession());
     EXPECT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(countRows("tblShape"), 0);
     EXPECT_EQ(countRows("tblConnector"), 0);
@@ -186,7 +186,7 @@ TEST_F(ImportAndHighlight, ABinaryFileWithoutNulBytesIsRefusedWholeWithOneMessag
     prompts.expectOpenFile(writeFile("coloured.txt", "Bus handles Waiting.\r\nCar handles "
                                                      "\x1b[1mWashing.\r\n"))
         .expectMessage("control characters and is not a text file");
-    oplcommands::mnuImportFromFile_Click();
+    oplcommands::mnuImportFromFile_Click(TheSession());
     EXPECT_EQ(countRows("tblShape"), 0);
     EXPECT_EQ(prompts.messages.size(), 2u);
 }
@@ -210,7 +210,7 @@ TEST_F(ImportAndHighlight, ASentenceWithAnInvisibleLayoutCharacterIsRefusedAlone
         SCOPED_TRACE(c.what);
         prompts.expectOpenFile(writeFile("marks.txt", c.content))
             .expectMessage("control characters");
-        oplcommands::mnuImportFromFile_Click();
+        oplcommands::mnuImportFromFile_Click(TheSession());
         EXPECT_TRUE(prompts.finished());
         EXPECT_EQ(links(OPMType::Agent), (Names{"Car>Washing:handles"}));
         EXPECT_EQ(countRows("tblShape"), 2);
@@ -234,7 +234,7 @@ TEST_F(ImportAndHighlight, SelectedLinkPaintsItsSentenceRed) {
             page().Select(variant == 1 ? op : pr);
             page().Select(variant == 1 ? pr : op);
         }
-        oplcommands::mnuHighlightSentence_Click();
+        oplcommands::mnuHighlightSentence_Click(TheSession());
         EXPECT_EQ(redRuns(), (Names{"Operator handles Processing"})) << variant;
         EXPECT_EQ(form->txtOPL->textCursor().position(), 0);
     }
@@ -246,13 +246,13 @@ TEST_F(ImportAndHighlight, HighlightSentenceRefusesOtherSelections) {
     page().Select(shapeNamed("A"));
     page().Select(shapeNamed("Soup"));
     prompts.expectMessage("Invalid selection\r\nPlease try again");
-    oplcommands::mnuHighlightSentence_Click();
+    oplcommands::mnuHighlightSentence_Click(TheSession());
     page().DeselectAll();
     page().Select(shapeNamed("A"));
     prompts.expectMessage("You must select one shape before selecting 'Highlight'");
-    oplcommands::mnuHighlightSentence_Click();
+    oplcommands::mnuHighlightSentence_Click(TheSession());
     prompts.expectMessage("You must select one shape before selecting 'Highlight'");
-    oplcommands::mnuHighlightSentence_Click();
+    oplcommands::mnuHighlightSentence_Click(TheSession());
     EXPECT_EQ(redRuns(), redBefore);
 }
 
@@ -266,7 +266,7 @@ TEST_F(ImportAndHighlight, SelectedSentencePaintsItsShapes) {
     cursor.setPosition(static_cast<int>(form->TextBox().BoxPosition(shown.find('.', at))),
                        QTextCursor::KeepAnchor);
     form->txtOPL->setTextCursor(cursor);
-    oplcommands::mnuHighlightDiagram_Click();
+    oplcommands::mnuHighlightDiagram_Click(TheSession());
     for (const char* name : {"Car", "Wheel", "Engine"})
         EXPECT_EQ(cell(shapeNamed(name), "LineColor"), 2) << name;
     EXPECT_NE(cell(shapeNamed("Soup"), "LineColor"), 2);
@@ -276,7 +276,7 @@ TEST_F(ImportAndHighlight, SelectedSentencePaintsItsShapes) {
     cursor.setPosition(0);
     cursor.setPosition(3, QTextCursor::KeepAnchor);
     form->txtOPL->setTextCursor(cursor);
-    oplcommands::mnuHighlightDiagram_Click();
+    oplcommands::mnuHighlightDiagram_Click(TheSession());
     EXPECT_NE(cell(shapeNamed("Soup"), "LineColor"), 2);
 }
 
@@ -341,7 +341,7 @@ TEST_F(ImportAndHighlight, ImportingGivesTheRowsThatTypingGives) {
 
     form.reset();
     restartOnEmptySystem();
-    form = std::make_unique<OplWindow>();
+    form = std::make_unique<OplWindow>(TheSession());
     form->show();
     clickIntoBox();
     for (const std::string& s : sentences) {

@@ -64,7 +64,7 @@ struct Application {
 class OplBoxTest : public ::testing::Test {
 protected:
     Application application;  // before any widget
-    OplWindow form;
+    OplWindow form{TheSession()};
     OPLTextBoxAdapter& box = form.TextBox();
 };
 
@@ -80,7 +80,7 @@ TEST_F(OplBoxTest, WindowLooksAsTheSystemHasIt) {
 
 TEST_F(OplBoxTest, ClosingTheWindowDetachesItsBox) {
     {
-        OplWindow other;
+        OplWindow other(TheSession());
         EXPECT_EQ(OplText::AttachedTextBox(), &other.TextBox());
     }
     EXPECT_EQ(OplText::AttachedTextBox(), nullptr);

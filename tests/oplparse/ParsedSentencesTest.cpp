@@ -230,7 +230,7 @@ TEST_F(ParsedSentences, HighlightingFindsWhatTheSentenceDrew) {
         QTextCursor cursor = form->txtOPL->textCursor();
         cursor.select(QTextCursor::Document);
         form->txtOPL->setTextCursor(cursor);
-        oplcommands::mnuHighlightDiagram_Click();
+        oplcommands::mnuHighlightDiagram_Click(TheSession());
         Names red;
         for (const drawing::Shape& s : page().ShapesInOrder())
             if (!s.IsSubShape() && cell(s, "LineColor") == 2)

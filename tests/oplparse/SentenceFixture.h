@@ -26,7 +26,7 @@ protected:
     void SetUp() override {
         EnsureQtApplication();
         Editing::SetUp();
-        form = std::make_unique<OplWindow>();
+        form = std::make_unique<OplWindow>(TheSession());
         form->resize(600, 400);
         form->show();
         OplText::GenerateOPL(TheSession());

@@ -272,7 +272,7 @@ TEST_F(TypedSentences, NamesKeepTheirLetters) {
         SCOPED_TRACE(c.sentence);
         form.reset();
         restartOnEmptySystem();
-        form = std::make_unique<OplWindow>();
+        form = std::make_unique<OplWindow>(TheSession());
         if (c.shapes.empty()) prompts.expectMessage("Not a valid OPM sentence.");
         type(c.sentence);
         std::vector<std::string> stored = shapes();

@@ -38,7 +38,7 @@ protected:
         StatementChannel::SetWriteOutsideCommandHandler(nullptr);
     }
     void start() {
-        main = std::make_unique<MainWindow>();
+        main = std::make_unique<MainWindow>(TheSession());
         ASSERT_TRUE(main->Form_Load());
     }
     // The program is closed and started again on the same file, with a fresh OPL box, as at

@@ -35,7 +35,7 @@ TEST_F(CopyRows, ShapeCopiesKeepIdentityAndTakeTheStandardSizeAtAnyOtherScale) {
     const RowId full = shape("full", OPMType::State, tank);
     setCurrentDiagram(1);
     for (const auto& [scale, width, height] : {std::tuple{1.0, 2.0, 1.0}, {1.25, 1.5, 0.75}}) {
-        const RowId copy = ZoomingIn::CopyShapeRow("tblShape", tank, scale, false);
+        const RowId copy = ZoomingIn::CopyShapeRow(TheSession(), "tblShape", tank, scale, false);
         ASSERT_GT(copy, tank);
         EXPECT_EQ(cellOf("tblShape", copy, "Name").toString(), "Bob's 100% tank");
         EXPECT_EQ(cellOf("tblShape", copy, "VisioName").toString(), "Object");
@@ -46,14 +46,18 @@ TEST_F(CopyRows, ShapeCopiesKeepIdentityAndTakeTheStandardSizeAtAnyOtherScale) {
         EXPECT_EQ(IdLookups::FindCopyID(TheSession(), "tblShape", tank), copy);
     }
     // A state lands under the copy of its object, in either table.
-    const RowId stateCopy = ZoomingIn::CopyShapeRow("tblShape", full, 1.0, false);
+    const RowId stateCopy = ZoomingIn::CopyShapeRow(TheSession(), "tblShape", full, 1.0, false);
     EXPECT_EQ(cellOf("tblShape", stateCopy, "ParentID").toInt(),
               IdLookups::FindCopyID(TheSession(), "tblShape", tank));
-    const RowId patternTank = ZoomingIn::CopyShapeRow("tblAlgorithmShape", tank, 1.0, true);
-    const RowId patternFull = ZoomingIn::CopyShapeRow("tblAlgorithmShape", full, 1.0, true);
+    const RowId patternTank =
+        ZoomingIn::CopyShapeRow(TheSession(), "tblAlgorithmShape", tank, 1.0, true);
+    const RowId patternFull =
+        ZoomingIn::CopyShapeRow(TheSession(), "tblAlgorithmShape", full, 1.0, true);
     EXPECT_EQ(cellOf("tblAlgorithmShape", patternFull, "ParentID").toInt(), patternTank);
-    EXPECT_EQ(ZoomingIn::CopyShapeRow("tblShape; DROP TABLE tblShape", tank, 1.0, true), kNoRow);
-    EXPECT_EQ(ZoomingIn::CopyShapeRow("tblShape", 9999, 1.0, true), kNoRow);
+    EXPECT_EQ(
+        ZoomingIn::CopyShapeRow(TheSession(), "tblShape; DROP TABLE tblShape", tank, 1.0, true),
+        kNoRow);
+    EXPECT_EQ(ZoomingIn::CopyShapeRow(TheSession(), "tblShape", 9999, 1.0, true), kNoRow);
 }
 
 TEST_F(CopyRows, NestedStatesAreCopiedDepthFirstUnderTheirCopies) {
@@ -62,8 +66,8 @@ TEST_F(CopyRows, NestedStatesAreCopiedDepthFirstUnderTheirCopies) {
     shape("fast", OPMType::State, moving);
     shape("parked", OPMType::State, car);
     setCurrentDiagram(1);
-    const RowId carCopy = ZoomingIn::CopyShapeRow("tblShape", car, 1.0, false);
-    ZoomingIn::CopyStates(carCopy, car, 0);
+    const RowId carCopy = ZoomingIn::CopyShapeRow(TheSession(), "tblShape", car, 1.0, false);
+    ZoomingIn::CopyStates(TheSession(), carCopy, car, 0);
     const auto rows = queryRows(
         "SELECT s.Name, p.Name, s.iZoomedSD FROM tblShape s JOIN tblShape p ON p.ID = s.ParentID "
         "WHERE s.SD = '0.1' ORDER BY s.ID");
@@ -95,10 +99,12 @@ TEST_F(CopyRows, LinksGoOntoTheCopiesOfTheirEndsAndThroughAForkFromItsOrigin) {
     setCurrentDiagram(1);
 
     // No copy of an end: no link to nowhere.
-    EXPECT_EQ(ZoomingIn::CopyConnectorRow("tblConnector", legId, a, p, false), kNoRow);
-    const RowId aCopy = ZoomingIn::CopyShapeRow("tblShape", a, 1.0, false);
-    const RowId pCopy = ZoomingIn::CopyShapeRow("tblShape", p, 1.0, false);
-    const RowId copy = ZoomingIn::CopyConnectorRow("tblConnector", legId, a, p, false);
+    EXPECT_EQ(ZoomingIn::CopyConnectorRow(TheSession(), "tblConnector", legId, a, p, false),
+              kNoRow);
+    const RowId aCopy = ZoomingIn::CopyShapeRow(TheSession(), "tblShape", a, 1.0, false);
+    const RowId pCopy = ZoomingIn::CopyShapeRow(TheSession(), "tblShape", p, 1.0, false);
+    const RowId copy =
+        ZoomingIn::CopyConnectorRow(TheSession(), "tblConnector", legId, a, p, false);
     ASSERT_NE(copy, kNoRow);
     EXPECT_EQ(cellOf("tblConnector", copy, "OriginID").toInt(), aCopy);
     EXPECT_EQ(cellOf("tblConnector", copy, "EndID").toInt(), pCopy);
@@ -123,9 +129,10 @@ TEST_F(CopyRows, ACopiedRowHoldsNoNullText) {
         "Name IS NULL OR VisioName IS NULL OR ConnectorText IS NULL OR SD IS NULL OR "
         "OriginCardinality IS NULL OR EndCardinality IS NULL OR Probability IS NULL";
     setCurrentDiagram(1);
-    ASSERT_NE(ZoomingIn::CopyShapeRow("tblShape", a, 1.0, false), kNoRow);
-    ASSERT_NE(ZoomingIn::CopyShapeRow("tblShape", p, 1.0, false), kNoRow);
-    ASSERT_NE(ZoomingIn::CopyConnectorRow("tblConnector", agent, a, p, false), kNoRow);
+    ASSERT_NE(ZoomingIn::CopyShapeRow(TheSession(), "tblShape", a, 1.0, false), kNoRow);
+    ASSERT_NE(ZoomingIn::CopyShapeRow(TheSession(), "tblShape", p, 1.0, false), kNoRow);
+    ASSERT_NE(ZoomingIn::CopyConnectorRow(TheSession(), "tblConnector", agent, a, p, false),
+              kNoRow);
     EXPECT_EQ(countRows("tblShape", "SD = '0.1' AND (" + shapeNulls + ")"), 0);
     EXPECT_EQ(countRows("tblConnector", "SD = '0.1' AND (" + linkNulls + ")"), 0);
 

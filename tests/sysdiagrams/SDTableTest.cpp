@@ -1,6 +1,7 @@
 // The system-diagram table: filled by index from the stored rows, gaps kept in place, the
 // open list and the count of loaded diagrams.
 #include "diagram/DiagramWindow.h"
+#include "diagram/TiledStrip.h"
 #include "store/Globals.h"
 #include "sysdiagrams/SystemDiagrams.h"
 #include "tests/support/TempDatabase.h"
@@ -77,20 +78,22 @@ TEST(BuildOpenDiagramList, ListsLoadedDiagramsPackedWithOrWithoutTheCurrentOne) 
     TheSession().diagrams[2].loaded = 0;
     setCurrentDiagram(3);
 
-    SystemDiagrams::BuildOpenDiagramList(TheSession(), 0);
-    EXPECT_EQ(gOpenDiagramList, std::vector<int>({0}));
-    EXPECT_TRUE(gTiled);
-    SystemDiagrams::BuildOpenDiagramList(TheSession(), -1);
-    EXPECT_EQ(gOpenDiagramList, std::vector<int>({0, 3}));
+    TiledStrip strip;
+    SystemDiagrams::BuildOpenDiagramList(TheSession(), strip, 0);
+    EXPECT_EQ(strip.openDiagrams, std::vector<int>({0}));
+    EXPECT_TRUE(strip.tiled);
+    SystemDiagrams::BuildOpenDiagramList(TheSession(), strip, -1);
+    EXPECT_EQ(strip.openDiagrams, std::vector<int>({0, 3}));
     EXPECT_EQ(SystemDiagrams::CountOpenDiagrams(TheSession()), 2);
 
-    SystemDiagrams::BuildOpenDiagramList(TheSession(), 5);
-    EXPECT_TRUE(gOpenDiagramList.empty());
+    SystemDiagrams::BuildOpenDiagramList(TheSession(), strip, 5);
+    EXPECT_TRUE(strip.openDiagrams.empty());
 }
 
 TEST(BuildOpenDiagramList, AnEmptyListLeavesTheTiledFlagAlone) {
     TempDatabase db;
-    SystemDiagrams::BuildOpenDiagramList(TheSession(), 0);  // only the current diagram is loaded
-    EXPECT_TRUE(gOpenDiagramList.empty());
-    EXPECT_FALSE(gTiled);
+    TiledStrip strip;
+    SystemDiagrams::BuildOpenDiagramList(TheSession(), strip, 0);  // only the current diagram is loaded
+    EXPECT_TRUE(strip.openDiagrams.empty());
+    EXPECT_FALSE(strip.tiled);
 }

@@ -65,25 +65,25 @@ TEST_F(ConnectedShapes, EachChosenShapeColoursWhatTheModelConnectsWithIt) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.chosen);
         window->ResetColors();
-        ConnectedShapesHighlight::ShowConnectedShapes({c.id, RowKind::Shape});
+        ConnectedShapesHighlight::ShowConnectedShapes(TheSession(), {c.id, RowKind::Shape});
         EXPECT_EQ(colours(), c.expected);
     }
 }
 
 TEST_F(ConnectedShapes, AChosenLinkColoursOnlyItselfNotTheShapeWithItsIdentifier) {
     ASSERT_TRUE(shape(agent).Exists());  // the shape row with the link's identifier
-    ConnectedShapesHighlight::ShowConnectedShapes({agent, RowKind::Link});
+    ConnectedShapesHighlight::ShowConnectedShapes(TheSession(), {agent, RowKind::Link});
     EXPECT_EQ(colours(), only({"agent"}));
 }
 
 TEST_F(ConnectedShapes, CommandTakesTheSingleSelectedShapeAndResetColorsUndoesIt) {
     // No selection, or two shapes: the message, nothing coloured.
     prompts.expectMessage("You must select a shape first.");
-    viewcommands::mnuConnectedShapes_Click();
+    viewcommands::mnuConnectedShapes_Click(TheSession());
     page().Select(shape(car));
     page().Select(shape(wheel));
     prompts.expectMessage("You must select a shape first.");
-    viewcommands::mnuConnectedShapes_Click();
+    viewcommands::mnuConnectedShapes_Click(TheSession());
     EXPECT_EQ(prompts.messages.size(), 2u);
     EXPECT_EQ(prompts.messages[0].icon, ui::Icon::Exclamation);
     EXPECT_EQ(colours(), only({}));
@@ -91,12 +91,12 @@ TEST_F(ConnectedShapes, CommandTakesTheSingleSelectedShapeAndResetColorsUndoesIt
 
     page().DeselectAll();
     page().Select(shape(wheel));
-    viewcommands::mnuConnectedShapes_Click();
+    viewcommands::mnuConnectedShapes_Click(TheSession());
     EXPECT_EQ(colours(), only({"Wheel", "owns", "Person"}));
     EXPECT_EQ(page().GetSelection().Count(), 0);
     EXPECT_EQ(gSuppressPageEvents, 0);
 
-    viewcommands::mnuResetColors_Click();
+    viewcommands::mnuResetColors_Click(TheSession());
     EXPECT_EQ(colours(), only({}));
     EXPECT_TRUE(window->Enabled());
 }
@@ -145,7 +145,7 @@ TEST_F(ForksAndWholes, AForkIsSeenThroughToItsFirstSource) {
     window->OpenDocument("0");
     gSuppressPageEvents = 0;
 
-    ConnectedShapesHighlight::ShowConnectedShapes({flying, RowKind::Shape});
+    ConnectedShapesHighlight::ShowConnectedShapes(TheSession(), {flying, RowKind::Shape});
     EXPECT_TRUE(red(flying));
     EXPECT_TRUE(red(agent, RowKind::Link));
     EXPECT_TRUE(red(first));
@@ -168,7 +168,7 @@ TEST_F(ForksAndWholes, EveryWholeLinkToAStateColoursTheStatesObject) {
     window->OpenDocument("0");
     gSuppressPageEvents = 0;
 
-    ConnectedShapesHighlight::ShowConnectedShapes({wheel, RowKind::Shape});
+    ConnectedShapesHighlight::ShowConnectedShapes(TheSession(), {wheel, RowKind::Shape});
     EXPECT_TRUE(red(wheel));
     EXPECT_FALSE(red(car));
     for (RowId l : {toOpen, toShut}) EXPECT_TRUE(red(l, RowKind::Link)) << l;

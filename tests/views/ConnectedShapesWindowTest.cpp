@@ -80,7 +80,7 @@ TEST_F(ConnectedShapesWindowBehaviour, FindsTheRowsOfASystemNameWithATrailingBla
     queryRows("UPDATE tblShape SET Project = 'Plant '");
     queryRows("UPDATE tblConnector SET Project = 'Plant '");
 
-    ConnectedShapesWindow::Instance().LoadQuery("Car", "Object");
+    ConnectedShapesWindow::Instance(TheSession()).LoadQuery("Car", "Object");
     EXPECT_EQ(picture(), (std::vector<std::string>{"Object Car (6.5, 9.5) 1.5x0.75",
                                                    "Aggregation  (6.5, 8.5) 1x0.9",
                                                    "Object Wheel (6.5, 7.5) 1.5x0.75"}));
@@ -99,7 +99,7 @@ TEST_F(ConnectedShapesWindowBehaviour, RowsPerKindMergedOverAllDiagramsWithoutRe
     const int shapesBefore = countRows("tblShape");
     const int linksBefore = countRows("tblConnector");
 
-    ConnectedShapesWindow::Instance().LoadQuery("Car", "Object");
+    ConnectedShapesWindow::Instance(TheSession()).LoadQuery("Car", "Object");
     EXPECT_EQ(picture(), (std::vector<std::string>{
                              "Object Car (6.5, 9.5) 1.5x0.75",
                              "Aggregation  (6.5, 8.5) 1x0.9",
@@ -139,7 +139,7 @@ TEST_F(ConnectedShapesWindowBehaviour, AbsentKindsTakeNoPlaceAndANewRequestRepla
     relation(tank, OPMType::Instantiation, {{"Tank, small", OPMType::Object}, {"Tank 2", OPMType::Object}}, "0");
     relation(tank, OPMType::Specialization, {}, "0");  // a symbol without legs
 
-    ConnectedShapesWindow::Instance().LoadQuery("Tank's", "Object");
+    ConnectedShapesWindow::Instance(TheSession()).LoadQuery("Tank's", "Object");
     EXPECT_EQ(picture(), (std::vector<std::string>{
                              "Object Tank's (6.5, 9.5) 1.5x0.75",
                              "Exhibition  (6.5, 8.5) 1x0.9",
@@ -150,14 +150,14 @@ TEST_F(ConnectedShapesWindowBehaviour, AbsentKindsTakeNoPlaceAndANewRequestRepla
                              "Object Tank 2 (7.5, 3.5) 1.5x0.75"}));
 
     // A thing without relations: only itself; an unknown name: nothing.
-    ConnectedShapesWindow::Instance().LoadQuery("Volume", "Object");
+    ConnectedShapesWindow::Instance(TheSession()).LoadQuery("Volume", "Object");
     EXPECT_EQ(picture(), (std::vector<std::string>{"Object Volume (6.5, 9.5) 1.5x0.75"}));
-    ConnectedShapesWindow::Instance().LoadQuery("Nobody", "Object");
+    ConnectedShapesWindow::Instance(TheSession()).LoadQuery("Nobody", "Object");
     EXPECT_TRUE(page().ShapesInOrder().empty());
 }
 
 TEST_F(ConnectedShapesWindowBehaviour, ClosingTheWindowDropsTheInstance) {
-    ConnectedShapesWindow::Instance().LoadQuery("Nobody", "Object");
+    ConnectedShapesWindow::Instance(TheSession()).LoadQuery("Nobody", "Object");
     QWidget* w = ConnectedShapesWindow::Existing()->Window();
     ASSERT_NE(w, nullptr);
     w->close();
@@ -175,15 +175,15 @@ protected:
 
 TEST_F(ShowConnectedShapesCommand, OpensTheWindowForTheSingleSelectedThingOnly) {
     // Nothing or two shapes selected: nothing happens and nothing is said.
-    viewcommands::mnuShowConnectedShapes_Click();
+    viewcommands::mnuShowConnectedShapes_Click(TheSession());
     page().Select(shape(car));
     page().Select(shape(person));
-    viewcommands::mnuShowConnectedShapes_Click();
+    viewcommands::mnuShowConnectedShapes_Click(TheSession());
     EXPECT_EQ(ConnectedShapesWindow::Existing(), nullptr);
 
     page().DeselectAll();
     page().Select(shape(car));
-    viewcommands::mnuShowConnectedShapes_Click();
+    viewcommands::mnuShowConnectedShapes_Click(TheSession());
     ASSERT_NE(ConnectedShapesWindow::Existing(), nullptr);
     EXPECT_EQ(ConnectedShapesWindow::Existing()->Results(0), std::vector<std::string>{"Wheel,Object"});
     EXPECT_EQ(page().GetSelection().Count(), 0);

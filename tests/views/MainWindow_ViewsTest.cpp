@@ -45,7 +45,7 @@ protected:
         owns = link(person, car, OPMType::Relation, "owns");
         TheSession().name.clear();
         TheSession().diagrams.clear();
-        main = std::make_unique<MainWindow>();
+        main = std::make_unique<MainWindow>(TheSession());
         ASSERT_TRUE(main->Form_Load());
         ASSERT_EQ(TheSession().name, "System1");
     }

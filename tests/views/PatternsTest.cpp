@@ -48,7 +48,7 @@ protected:
 
     MainWindow& mainWindow() {
         if (!main) {
-            main = std::make_unique<MainWindow>();
+            main = std::make_unique<MainWindow>(TheSession());
             TheSession().windows = {window};
         }
         return *main;
@@ -227,7 +227,7 @@ TEST_F(PatternCommands, AFailedCommitOfSaveAsIsReportedAndNotTakenForSuccess) {
 TEST_F(PatternCommands, ADrawnPatternIsStoredInTheOtherSystemsDiagram) {
     savePattern("Drive");
     TheSession().name = "System2";
-    Patterns::DrawPattern("Drive", page(), window->MasterDocument());
+    Patterns::DrawPattern(TheSession(), "Drive", page(), window->MasterDocument());
 
     EXPECT_EQ(shapesOf("tblShape", "System2"),
               (std::vector<std::string>{"0:Person<-", "0:Car<-", "0:Driving<-", "0:new<Car"}));
@@ -248,7 +248,7 @@ TEST_F(PatternCommands, ADrawnPatternIsStoredInTheOtherSystemsDiagram) {
 
 TEST_F(PatternCommands, APatternWithoutShapeRowsIsReportedAndNothingDrawn) {
     prompts.expectMessage("Pre-written algorithm Gone does not exist");
-    Patterns::DrawPattern("Gone", page(), window->MasterDocument());
+    Patterns::DrawPattern(TheSession(), "Gone", page(), window->MasterDocument());
     EXPECT_EQ(prompts.messages.at(0).icon, ui::Icon::Information);
     EXPECT_TRUE(page().ShapesInOrder().empty());
     EXPECT_EQ(countRows("tblShape", "Project = 'System1'"), 4);
@@ -260,7 +260,7 @@ TEST_F(PatternCommands, TheListWaitsForOpenCancelOrAKey) {
 
     // Open with the second entry.
     choose(1);
-    EXPECT_EQ(PatternListWindow::AwaitChoice(), "Second");
+    EXPECT_EQ(PatternListWindow::AwaitChoice(TheSession()), "Second");
     QApplication::processEvents();
     EXPECT_EQ(PatternListWindow::Loaded(), nullptr);
 
@@ -270,23 +270,23 @@ TEST_F(PatternCommands, TheListWaitsForOpenCancelOrAKey) {
         EXPECT_EQ(list.lstboxPatterns->currentIndex(), -1);
         list.cmdCancel->click();
     });
-    EXPECT_EQ(PatternListWindow::AwaitChoice(), "CANCEL");
+    EXPECT_EQ(PatternListWindow::AwaitChoice(TheSession()), "CANCEL");
     choose(-1);
-    EXPECT_EQ(PatternListWindow::AwaitChoice(), "CANCEL");
+    EXPECT_EQ(PatternListWindow::AwaitChoice(TheSession()), "CANCEL");
 
     // Another key ends the wait but leaves the list open; Enter in it then chooses.
     answerList([](PatternListWindow& list) {
         QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
         QApplication::sendEvent(list.lstboxPatterns, &down);
     });
-    EXPECT_EQ(PatternListWindow::AwaitChoice(), "CANCEL");
+    EXPECT_EQ(PatternListWindow::AwaitChoice(TheSession()), "CANCEL");
     ASSERT_NE(PatternListWindow::Loaded(), nullptr);
     answerList([](PatternListWindow& list) {
         list.lstboxPatterns->setCurrentIndex(0);
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QApplication::sendEvent(list.lstboxPatterns, &enter);
     });
-    EXPECT_EQ(PatternListWindow::AwaitChoice(), "First");
+    EXPECT_EQ(PatternListWindow::AwaitChoice(TheSession()), "First");
 }
 
 TEST_F(PatternCommands, OpenAndDeleteCommandsActOnTheChosenPattern) {
@@ -295,17 +295,17 @@ TEST_F(PatternCommands, OpenAndDeleteCommandsActOnTheChosenPattern) {
     TheSession().name = "System2";
 
     choose(0);
-    Patterns::OpenPreWrittenPatterns(*window);
+    Patterns::OpenPreWrittenPatterns(TheSession(), *window);
     EXPECT_EQ(countRows("tblShape", "Project = 'System2'"), 4);
     EXPECT_EQ(countRows("tblConnector", "Project = 'System2'"), 2);
 
     // Cancel draws nothing.
     answerList([](PatternListWindow& list) { list.close(); });
-    Patterns::OpenPreWrittenPatterns(*window);
+    Patterns::OpenPreWrittenPatterns(TheSession(), *window);
     EXPECT_EQ(countRows("tblShape", "Project = 'System2'"), 4);
 
     choose(1);
-    Patterns::DeletePreWrittenPatterns();
+    Patterns::DeletePreWrittenPatterns(TheSession());
     EXPECT_EQ(countRows("tblAlgorithmShape", "Project = 'Drop'"), 0);
     EXPECT_EQ(countRows("tblAlgorithmConnector", "Project = 'Drop'"), 0);
     EXPECT_EQ(countRows("tblAlgorithmShape", "Project = 'Keep'"), 4);
@@ -315,7 +315,7 @@ TEST_F(PatternCommands, OpenAndDeleteCommandsActOnTheChosenPattern) {
         EXPECT_EQ(listed(list), std::vector<std::string>{"Keep"});
         list.cmdCancel->click();
     });
-    Patterns::DeletePreWrittenPatterns();
+    Patterns::DeletePreWrittenPatterns(TheSession());
     EXPECT_EQ(countRows("tblAlgorithmShape", "Project = 'Keep'"), 4);
 }
 
@@ -325,7 +325,7 @@ TEST_F(PatternCommands, ARefusedCommitOfDeleteIsReportedAndKeepsThePattern) {
     RefuseNextCommits();
     prompts.expectMessage("The model database did not accept the change");
     choose(0);
-    Patterns::DeletePreWrittenPatterns();
+    Patterns::DeletePreWrittenPatterns(TheSession());
     EXPECT_EQ(prompts.messages.size(), asked + 1);
     EXPECT_EQ(countRows("tblAlgorithmShape", "Project = 'Keep'"), 4);
     EXPECT_EQ(countRows("tblAlgorithmConnector", "Project = 'Keep'"), 2);
