@@ -93,7 +93,8 @@ TEST(BuildOpenDiagramList, ListsLoadedDiagramsPackedWithOrWithoutTheCurrentOne) 
 TEST(BuildOpenDiagramList, AnEmptyListLeavesTheTiledFlagAlone) {
     TempDatabase db;
     TiledStrip strip;
-    SystemDiagrams::BuildOpenDiagramList(TheSession(), strip, 0);  // only the current diagram is loaded
+    // Only the current diagram is loaded.
+    SystemDiagrams::BuildOpenDiagramList(TheSession(), strip, 0);
     EXPECT_TRUE(strip.openDiagrams.empty());
     EXPECT_FALSE(strip.tiled);
 }
