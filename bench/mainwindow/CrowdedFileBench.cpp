@@ -2,10 +2,11 @@
 // same diagram (100 things, their states and about 200 links) alone in the file, and with
 // 100,000 more things and their links in 1,000 refined diagrams of its own system or in 100
 // other systems. For each action, its time with the crowd over its time alone (each the
-// median of three rounds, every round on a fresh copy of the file):
-//   <action>_same_system     with the 1,000 refined diagrams of the diagram's own system
-//   <action>_other_systems   with the 100 other systems
-// and <action>_alone_ms, the time alone. The actions: a thing dropped from the toolbar, a
+// median of three rounds, every round on a fresh copy of the file), one benchmark
+// CrowdedFile/<action> each:
+//   same_system     with the 1,000 refined diagrams of the diagram's own system
+//   other_systems   with the 100 other systems
+// and alone_ms, the time alone. The actions: a thing dropped from the toolbar, a
 // link dropped, a sentence typed and Enter, a Window-menu switch, the first visit of a
 // diagram, Zoom In, System List > Open, the start-up and the OPL rebuild.
 #include "bench/mainwindow/BenchWindow.h"
@@ -16,6 +17,7 @@
 #include "oplgen/OplText.h"
 #include "oplparse/OplWindow.h"
 #include "store/Globals.h"
+#include "store/RowId.h"
 #include "store/StatementChannel.h"
 
 #include <QTextCursor>
@@ -45,15 +47,15 @@ void Require(bool done, const char* what) {
     std::abort();
 }
 
-int ShapeRows() {
-    const auto n = StatementChannel::QueryValue("SELECT Count(*) AS n FROM tblShape", "n");
-    return n ? static_cast<int>(n->toInt()) : 0;
+// The newest row of a table: a row added has a higher identifier (never reused). Found at
+// the end of the table's tree; a count would read the whole table, sweeping the processor's
+// caches of what the timed action uses, and more so in the crowded files.
+RowId NewestRow(const std::string& table) {
+    const auto id = StatementChannel::QueryValue("SELECT Max(ID) AS id FROM " + table, "id");
+    return id && !id->isNull() ? static_cast<RowId>(id->toInt()) : kNoRow;
 }
-
-int LinkRows() {
-    const auto n = StatementChannel::QueryValue("SELECT Count(*) AS n FROM tblConnector", "n");
-    return n ? static_cast<int>(n->toInt()) : 0;
-}
+RowId NewestShape() { return NewestRow("tblShape"); }
+RowId NewestLink() { return NewestRow("tblConnector"); }
 
 // A diagram refining the zoomed thing, made current and left loaded.
 int ZoomIntoTheThing(OpenModel& model) {
@@ -67,43 +69,43 @@ int ZoomIntoTheThing(OpenModel& model) {
 // What an action needs before it is timed, on the opened model; answers a value it uses.
 using Prepare = int (*)(OpenModel&);
 using Act = void (*)(OpenModel&, int prepared);
+// That the action did its work, checked after it is timed.
+using Check = void (*)(int prepared);
 
 struct CrowdAction {
     const char* name;
     bool opens;  // the action is the opening itself: the model is not opened before
     Prepare prepare;
     Act act;
+    Check check;
 };
 
 int Nothing(OpenModel&) { return 0; }
+void Unchecked(int) {}
+void ShapeAdded(int newestBefore) { Require(NewestShape() > newestBefore, "no shape was added"); }
 
-void DropThing(OpenModel& model, int) {
+int NothingSelected(OpenModel& model) {
     model.CurrentDiagram().DisSelectAll();
     model.TypeInto("Tank");
-    const int before = ShapeRows();
-    model.Main().Toolbar1_ButtonClick(OPMType::Object);
-    Require(ShapeRows() > before, "the toolbar dropped nothing");
+    return NewestShape();
 }
+void DropThing(OpenModel& model, int) { model.Main().Toolbar1_ButtonClick(OPMType::Object); }
 
 int SelectLinkEnds(OpenModel& model) {
     model.Select({"Object 2", "Processing 0"});
-    return 0;
+    return NewestLink();
 }
-void DropLink(OpenModel& model, int) {
-    const int before = LinkRows();
-    model.Main().Toolbar1_ButtonClick(OPMType::Effect);
-    Require(LinkRows() > before, "no link was dropped");
-}
+void DropLink(OpenModel& model, int) { model.Main().Toolbar1_ButtonClick(OPMType::Effect); }
+void LinkAdded(int newestBefore) { Require(NewestLink() > newestBefore, "no link was dropped"); }
 
+int NewestShapeBefore(OpenModel&) { return NewestShape(); }
 void TypeSentence(OpenModel&, int) {
     OplWindow::Instance()->txtOPL_GotFocus();  // the modeller's click into the box
     QTextEdit* box = OplWindow::Instance()->txtOPL;
     box->moveCursor(QTextCursor::End);
     box->insertPlainText(" Washing consumes Soap.");
-    const int before = ShapeRows();
     int enter = 13;
     OplWindow::Instance()->txtOPL_KeyPress(enter);
-    Require(ShapeRows() > before, "the typed sentence drew nothing");
 }
 
 void SwitchToTop(OpenModel& model, int) { model.Main().mnuDiagram_Click(0); }
@@ -148,15 +150,15 @@ void RebuildText(OpenModel&, int) {
 }
 
 const CrowdAction kActions[] = {
-    {"toolbar_drop", false, Nothing, DropThing},
-    {"link_drop", false, SelectLinkEnds, DropLink},
-    {"typed_sentence", false, Nothing, TypeSentence},
-    {"window_menu_switch", false, ZoomIntoTheThing, SwitchToTop},
-    {"first_visit", false, UnvisitedDiagram, VisitFirstTime},
-    {"zoom_in", false, SelectZoomedThing, ZoomIn},
-    {"system_list_open", false, Nothing, OpenFromSystemList},
-    {"start_up", true, Nothing, StartUp},
-    {"opl_rebuild", false, Nothing, RebuildText},
+    {"toolbar_drop", false, NothingSelected, DropThing, ShapeAdded},
+    {"link_drop", false, SelectLinkEnds, DropLink, LinkAdded},
+    {"typed_sentence", false, NewestShapeBefore, TypeSentence, ShapeAdded},
+    {"window_menu_switch", false, ZoomIntoTheThing, SwitchToTop, Unchecked},
+    {"first_visit", false, UnvisitedDiagram, VisitFirstTime, Unchecked},
+    {"zoom_in", false, SelectZoomedThing, ZoomIn, Unchecked},
+    {"system_list_open", false, Nothing, OpenFromSystemList, Unchecked},
+    {"start_up", true, Nothing, StartUp, Unchecked},
+    {"opl_rebuild", false, Nothing, RebuildText, Unchecked},
 };
 
 // Seconds of one round of the action on a fresh copy of the file.
@@ -164,31 +166,39 @@ double RoundSeconds(const CrowdAction& action, Crowd crowd) {
     OpenModel model(kThings, false, crowd);
     if (!action.opens) model.Open();
     const int prepared = action.prepare(model);
-    return benchtiming::Seconds([&] { action.act(model, prepared); });
+    const double seconds = benchtiming::Seconds([&] { action.act(model, prepared); });
+    action.check(prepared);
+    return seconds;
 }
 
 // The median of the rounds; the crowds take turns round by round, so that a machine growing
 // busier or quieter weighs on all alike.
-void CrowdedFile(benchmark::State& state) {
+void CrowdedFile(benchmark::State& state, const CrowdAction* action) {
     for (auto _ : state) {
-        for (const CrowdAction& action : kActions) {
-            std::vector<double> alone, same, others;
-            for (int round = 0; round < kRounds; ++round) {
-                alone.push_back(RoundSeconds(action, Crowd::None));
-                same.push_back(RoundSeconds(action, Crowd::SameSystem));
-                others.push_back(RoundSeconds(action, Crowd::OtherSystems));
-            }
-            const double base = benchtiming::Median(std::move(alone));
-            const std::string name = action.name;
-            state.counters[name + "_alone_ms"] = base * 1000;
-            state.counters[name + "_same_system"] = benchtiming::Median(std::move(same)) / base;
-            state.counters[name + "_other_systems"] =
-                benchtiming::Median(std::move(others)) / base;
+        std::vector<double> alone, same, others;
+        for (int round = 0; round < kRounds; ++round) {
+            alone.push_back(RoundSeconds(*action, Crowd::None));
+            same.push_back(RoundSeconds(*action, Crowd::SameSystem));
+            others.push_back(RoundSeconds(*action, Crowd::OtherSystems));
         }
+        const double base = benchtiming::Median(std::move(alone));
+        state.counters["alone_ms"] = base * 1000;
+        state.counters["same_system"] = benchtiming::Median(std::move(same)) / base;
+        state.counters["other_systems"] = benchtiming::Median(std::move(others)) / base;
         state.SetIterationTime(1);
     }
 }
 
-}  // namespace
+// One benchmark per action (CrowdedFile/<action>), so that one action can be run alone.
+const bool kRegistered = [] {
+    for (const CrowdAction& action : kActions) {
+        const std::string name = std::string("CrowdedFile/") + action.name;
+        benchmark::RegisterBenchmark(name.c_str(), CrowdedFile, &action)
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Unit(benchmark::kSecond);
+    }
+    return true;
+}();
 
-BENCHMARK(CrowdedFile)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+}  // namespace
