@@ -39,10 +39,11 @@ void DeleteLinksAt(RowId shape) {
 }
 
 // The shape of that name in each diagram below `root`.
-void CascadeThingBelow(int root, const std::string& name, const std::string& parentName) {
+void CascadeThingBelow(const SystemSession& session, int root, const std::string& name,
+                       const std::string& parentName) {
     if (name.empty()) return;
-    for (int i : DiagramsBelow(root)) {
-        if (DiagramWindow* w = LoadedWindowOf(i)) {
+    for (int i : DiagramsBelow(session, root)) {
+        if (DiagramWindow* w = LoadedWindowOf(session, i)) {
             // The window's own deletion event removes the rows and cascades on from there.
             w->DisSelectAll();
             w->FindShape(name, parentName);
@@ -50,22 +51,22 @@ void CascadeThingBelow(int root, const std::string& name, const std::string& par
             w->DisSelectAll();
         } else {
             const RowId id = IdLookups::GetShapeIDByNameIn(
-                TheSession(), OPLRead::DiagramId(TheSession(), i), name, parentName);
-            if (id > 0) DeleteThingRecords(i, id);
+                session, OPLRead::DiagramId(session, i), name, parentName);
+            if (id > 0) DeleteThingRecords(session, i, id);
         }
     }
 }
 
 // A relation symbol or fork of diagram `diagramIndex`, with its pipes and legs, cascaded
 // below.
-void DeleteSymbolRecords(int diagramIndex, RowId symbol) {
+void DeleteSymbolRecords(const SystemSession& session, int diagramIndex, RowId symbol) {
     const std::string name = StoreQueries::GetStoredName("tblShape", symbol);
     const RowId parent = RowParent(symbol);
     const std::string parentName =
         parent > 0 ? StoreQueries::GetStoredName("tblShape", parent) : std::string();
     DeleteLinksAt(symbol);
     RowDeletion::DeleteRecordByID("tblShape", symbol);
-    CascadeThingBelow(diagramIndex, name, parentName);
+    CascadeThingBelow(session, diagramIndex, name, parentName);
 }
 
 // Rows whose deletion is under way: a container loop in corrupt rows ends here.
@@ -77,32 +78,34 @@ const StateReset kReset{[] { RowsInProgress().clear(); }};
 
 }  // namespace
 
-int IndexOfWindow(const DiagramWindow* window) {
+int IndexOfWindow(const SystemSession& session, const DiagramWindow* window) {
     if (!window) return -1;
-    for (size_t i = 0; i < TheSession().windows.size(); ++i)
-        if (TheSession().windows[i] == window) return static_cast<int>(i);
+    for (size_t i = 0; i < session.windows.size(); ++i)
+        if (session.windows[i] == window) return static_cast<int>(i);
     return -1;
 }
 
-std::vector<int> DiagramsBelow(int diagramIndex) {
+std::vector<int> DiagramsBelow(const SystemSession& session, int diagramIndex) {
     std::vector<int> below;
-    if (diagramIndex < 0 || static_cast<size_t>(diagramIndex) >= TheSession().diagrams.size()) return below;
-    const std::string& id = TheSession().diagrams[static_cast<size_t>(diagramIndex)].id;
+    if (diagramIndex < 0 || static_cast<size_t>(diagramIndex) >= session.diagrams.size())
+        return below;
+    const std::string& id = session.diagrams[static_cast<size_t>(diagramIndex)].id;
     if (id.empty()) return below;
     const std::string prefix = id + ".";
-    for (size_t i = 0; i < TheSession().diagrams.size(); ++i) {
-        if (TheSession().diagrams[i].id.compare(0, prefix.size(), prefix) == 0)
+    for (size_t i = 0; i < session.diagrams.size(); ++i) {
+        if (session.diagrams[i].id.compare(0, prefix.size(), prefix) == 0)
             below.push_back(static_cast<int>(i));
     }
     return below;
 }
 
-void CascadeLinkDeletion(int diagramIndex, const samething::Identity& origin,
-                         const samething::Identity& end, OPMType type) {
-    const std::string root = OPLRead::DiagramId(TheSession(), diagramIndex);
+void CascadeLinkDeletion(const SystemSession& session, int diagramIndex,
+                         const samething::Identity& origin, const samething::Identity& end,
+                         OPMType type) {
+    const std::string root = OPLRead::DiagramId(session, diagramIndex);
     if (root.empty()) return;
     const std::string prefix = root + ".";
-    const std::string system = db::SqlText(TheSession().name);
+    const std::string system = db::SqlText(session.name);
     auto rowsOf = [&](const samething::Identity& thing) {
         return "(SELECT ID FROM tblShape WHERE " + samething::Condition(thing) +
                " AND Project = " + system + ")";
@@ -117,7 +120,7 @@ void CascadeLinkDeletion(int diagramIndex, const samething::Identity& origin,
     for (size_t r = 0; r < rows[0].size(); ++r) {
         const RowId id = ToRowId(rows[0][r]);
         const int below = static_cast<int>(rows[1][r].toInt());
-        if (DiagramWindow* w = LoadedWindowOf(below)) {
+        if (DiagramWindow* w = LoadedWindowOf(session, below)) {
             w->DisSelectAll();
             w->FindShapeID(id, RowKind::Link);
             w->DeleteSelected();
@@ -128,12 +131,12 @@ void CascadeLinkDeletion(int diagramIndex, const samething::Identity& origin,
     }
 }
 
-void CascadeThingDeletion(int diagramIndex, const std::string& name,
+void CascadeThingDeletion(const SystemSession& session, int diagramIndex, const std::string& name,
                           const std::string& parentName) {
-    CascadeThingBelow(diagramIndex, name, parentName);
+    CascadeThingBelow(session, diagramIndex, name, parentName);
 }
 
-void DeleteThingRecords(int diagramIndex, RowId id) {
+void DeleteThingRecords(const SystemSession& session, int diagramIndex, RowId id) {
     if (id == kNoRow || !RowsInProgress().insert(id).second) return;
     const std::string thingName = StoreQueries::GetStoredName("tblShape", id);
 
@@ -143,7 +146,7 @@ void DeleteThingRecords(int diagramIndex, RowId id) {
         for (RowId symbol : PageDeletion::PipeNeighbours(id, side)) {
             if (!OpmTypes::IsRelationSymbol(StoreQueries::GetShapeType(symbol))) continue;
             if (side == 2 && LinksAt(symbol) != 2) continue;
-            DeleteSymbolRecords(diagramIndex, symbol);
+            DeleteSymbolRecords(session, diagramIndex, symbol);
         }
     }
 
@@ -152,8 +155,8 @@ void DeleteThingRecords(int diagramIndex, RowId id) {
     ChildRows::GetInnerShapeIDs(id, inner);
     for (RowId child : inner) {
         const std::string childName = StoreQueries::GetStoredName("tblShape", child);
-        DeleteThingRecords(diagramIndex, child);
-        CascadeThingBelow(diagramIndex, childName, thingName);
+        DeleteThingRecords(session, diagramIndex, child);
+        CascadeThingBelow(session, diagramIndex, childName, thingName);
     }
 
     DeleteLinksAt(id);
@@ -161,15 +164,16 @@ void DeleteThingRecords(int diagramIndex, RowId id) {
     RowsInProgress().erase(id);
 }
 
-int DiagramOfWindow(const DiagramWindow* window) {
-    const int index = IndexOfWindow(window);
-    return index >= 0 ? index : TheSession().currentDiagram;
+int DiagramOfWindow(const SystemSession& session, const DiagramWindow* window) {
+    const int index = IndexOfWindow(session, window);
+    return index >= 0 ? index : session.currentDiagram;
 }
 
-WindowDiagramScope::WindowDiagramScope(const DiagramWindow* window) : saved_(TheSession().currentDiagram) {
-    TheSession().currentDiagram = DiagramOfWindow(window);
+WindowDiagramScope::WindowDiagramScope(SystemSession& session, const DiagramWindow* window)
+    : session_(session), saved_(session.currentDiagram) {
+    session_.currentDiagram = DiagramOfWindow(session, window);
 }
 
-WindowDiagramScope::~WindowDiagramScope() { TheSession().currentDiagram = saved_; }
+WindowDiagramScope::~WindowDiagramScope() { session_.currentDiagram = saved_; }
 
 }  // namespace CascadingDeletion

@@ -12,32 +12,34 @@
 #include <vector>
 
 class DiagramWindow;
+struct SystemSession;
 
 namespace CascadingDeletion {
 
 // The index at which the session's windows holds the window; -1 when it holds it nowhere.
-int IndexOfWindow(const DiagramWindow* window);
+int IndexOfWindow(const SystemSession& session, const DiagramWindow* window);
 // The indexes of the diagrams below the one with index `diagramIndex`, ascending.
-std::vector<int> DiagramsBelow(int diagramIndex);
+std::vector<int> DiagramsBelow(const SystemSession& session, int diagramIndex);
 
 // The copies of a link in the diagrams below diagram `diagramIndex`: links of that type
 // between the same things (samething) as the link's two ends.
-void CascadeLinkDeletion(int diagramIndex, const samething::Identity& origin,
-                         const samething::Identity& end, OPMType type);
+void CascadeLinkDeletion(const SystemSession& session, int diagramIndex,
+                         const samething::Identity& origin, const samething::Identity& end,
+                         OPMType type);
 
 // The thing, state, relation symbol or fork of that stored name (inside a thing of the
 // stored name parentName, when given) in the diagrams below diagram `diagramIndex`.
-void CascadeThingDeletion(int diagramIndex, const std::string& name,
+void CascadeThingDeletion(const SystemSession& session, int diagramIndex, const std::string& name,
                           const std::string& parentName);
 
 // Deletes the shape row `id` of diagram `diagramIndex`, which has no window, with what
 // hangs on it there: its orphaned relation symbols and forks (with their pipes and legs,
 // and cascaded below), its links, and its inner rows (each here and in the diagrams below).
-void DeleteThingRecords(int diagramIndex, RowId id);
+void DeleteThingRecords(const SystemSession& session, int diagramIndex, RowId id);
 
 // The diagram a window's handlers work on: the index of its slot of the session's windows, or the
 // current diagram for a window held in no slot.
-int DiagramOfWindow(const DiagramWindow* window);
+int DiagramOfWindow(const SystemSession& session, const DiagramWindow* window);
 
 // Makes the diagram of a window current for the time of a drop and restores it after; a
 // window held in no slot of the session's windows leaves the current diagram index as it is. Only the drops
@@ -45,12 +47,13 @@ int DiagramOfWindow(const DiagramWindow* window);
 // current diagram's rows.
 class WindowDiagramScope {
 public:
-    explicit WindowDiagramScope(const DiagramWindow* window);
+    WindowDiagramScope(SystemSession& session, const DiagramWindow* window);
     ~WindowDiagramScope();
     WindowDiagramScope(const WindowDiagramScope&) = delete;
     WindowDiagramScope& operator=(const WindowDiagramScope&) = delete;
 
 private:
+    SystemSession& session_;
     int saved_;
 };
 

@@ -44,11 +44,11 @@ double HalfWidthAt(const PageBox& c, double dy) {
 
 // The stored boxes of the current diagram inside or over `container`, but the row `id` and
 // the shapes inside it, which move with it.
-std::vector<PageBox> OthersOver(const PageBox& container, RowId id) {
+std::vector<PageBox> OthersOver(const SystemSession& session, const PageBox& container, RowId id) {
     std::vector<PageBox> boxes;
     const StatementChannel::Rows rows = StatementChannel::QueryRows(
         "SELECT PinX, PinY, Width, Height FROM tblShape WHERE " +
-            StatementChannel::CurrentDiagramCondition(TheSession()) +
+            StatementChannel::CurrentDiagramCondition(session) +
             " AND ID <> ? AND (PinX + Width / 2) > ? AND (PinX - Width / 2) < ? AND "
             "(PinY + Height / 2) > ? AND (PinY - Height / 2) < ? AND ID NOT IN (WITH RECURSIVE "
             "Inner(ID) AS (SELECT ID FROM tblShape WHERE ParentID = ? UNION SELECT s.ID FROM "
@@ -94,8 +94,8 @@ std::vector<PageBox> Outside(OPMType type, const PageBox& container) {
     return outside;
 }
 
-void KeepInside(drawing::Page& page, const drawing::Shape& container, const drawing::Shape& inner,
-                RowId id) {
+void KeepInside(const SystemSession& session, drawing::Page& page, const drawing::Shape& container,
+                const drawing::Shape& inner, RowId id) {
     const OPMType type = pagelookup::TypeOf(container);
     const PageBox box = BoxOf(container);
     if (Holds(type, box, BoxOf(inner))) return;
@@ -105,7 +105,7 @@ void KeepInside(drawing::Page& page, const drawing::Shape& container, const draw
     const double half = kGap / 2;
     const PageBox room{box.left + half, box.right - half, box.bottom + half,
                        box.top - kNameBand + half};
-    std::vector<PageBox> taken = OthersOver(box, id);
+    std::vector<PageBox> taken = OthersOver(session, box, id);
     for (const PageBox& b : Outside(type, box)) taken.push_back(b);
     for (PageBox& b : taken) b = {b.left - half, b.right + half, b.bottom - half, b.top + half};
     const PageLayout::PagePoint aim{CellOf(inner, cellname::kPinX), CellOf(inner, cellname::kPinY)};
@@ -113,7 +113,7 @@ void KeepInside(drawing::Page& page, const drawing::Shape& container, const draw
         inner.SetCells({{cellname::kPinX, p->X}, {cellname::kPinY, p->Y}});
         return;
     }
-    PageLayout::PlaceInsideContainer(page, container, inner, id);
+    PageLayout::PlaceInsideContainer(session, page, container, inner, id);
 }
 
 }  // namespace ContainerOutline

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+struct SystemSession;
+
 namespace drawing { class Page; class Shape; }
 
 namespace ContainerOutline {
@@ -23,7 +25,7 @@ std::vector<PageLayout::PageBox> Outside(OPMType type, const PageLayout::PageBox
 // crosses the outline, goes to the nearest free place inside it (clear of the name at the
 // top and of the other shapes), or, when there is none, to a place of its own that the
 // container grows to hold.
-void KeepInside(drawing::Page& page, const drawing::Shape& container, const drawing::Shape& inner,
-                RowId id);
+void KeepInside(const SystemSession& session, drawing::Page& page, const drawing::Shape& container,
+                const drawing::Shape& inner, RowId id);
 
 }  // namespace ContainerOutline

@@ -124,8 +124,8 @@ private:
 
 // `drawn` knows the shapes dropped so far; none for the pattern variant, whose shape-added
 // handler may drop and reorder shapes of its own.
-void DropShapeRow(const StatementChannel::Rows& rows, size_t r, drawing::Page& page,
-                  drawing::Document& master, PageLayout::DrawnShapes* drawn) {
+void DropShapeRow(const SystemSession& session, const StatementChannel::Rows& rows, size_t r,
+                  drawing::Page& page, drawing::Document& master, PageLayout::DrawnShapes* drawn) {
     const bool pattern = drawn == nullptr;
     auto col = [&](int c) -> const db::Value& { return rows[static_cast<size_t>(c)][r]; };
     const std::string label = text::Trim(col(kShapeVisioName).toString());
@@ -159,8 +159,7 @@ void DropShapeRow(const StatementChannel::Rows& rows, size_t r, drawing::Page& p
 
     if (!pattern) SetCell(s, usercell::kID, static_cast<double>(ToRowId(col(kShapeID))));
     RowId parent = ToRowId(col(kShapeParentID));
-    if (pattern && parent != kNoRow)
-        parent = IdLookups::FindPatternShapeCopyID(TheSession(), parent);
+    if (pattern && parent != kNoRow) parent = IdLookups::FindPatternShapeCopyID(session, parent);
     SetCell(s, usercell::kParent, static_cast<double>(parent));
     if (drawn) drawn->Add(s);
     if (parent != kNoRow) {
@@ -393,14 +392,14 @@ bool HasColumns(const StatementChannel::Rows& rows, size_t columns) {
 
 }  // namespace
 
-void DropShapesFromRows(const StatementChannel::Rows& rows, drawing::Page& page,
-                        drawing::Document& master, bool pattern) {
+void DropShapesFromRows(const SystemSession& session, const StatementChannel::Rows& rows,
+                        drawing::Page& page, drawing::Document& master, bool pattern) {
     if (!HasColumns(rows, kShapeColumns)) return;
     std::optional<PageLayout::DrawnShapes> drawn;
     if (!pattern) drawn.emplace(page);
     for (size_t r = 0; r < rows[0].size(); ++r) {
         try {
-            DropShapeRow(rows, r, page, master, drawn ? &*drawn : nullptr);
+            DropShapeRow(session, rows, r, page, master, drawn ? &*drawn : nullptr);
         } catch (const drawing::ShapeGone&) {
             // The row's shape went under a handler: the other rows are still drawn.
         }
@@ -422,18 +421,19 @@ void DropConnectorsFromRows(const StatementChannel::Rows& rows, drawing::Page& p
     }
 }
 
-void LoadDiagram(int diagramIndex, const std::string& diagramId, drawing::Document& master,
-                 drawing::Page& page, const std::function<void()>& beforeDrawing) {
+void LoadDiagram(SystemSession& session, int diagramIndex, const std::string& diagramId,
+                 drawing::Document& master, drawing::Page& page,
+                 const std::function<void()>& beforeDrawing) {
     DiagramTableRow* row =
-        diagramIndex >= 0 && static_cast<size_t>(diagramIndex) < TheSession().diagrams.size()
-            ? &TheSession().diagrams[static_cast<size_t>(diagramIndex)]
+        diagramIndex >= 0 && static_cast<size_t>(diagramIndex) < session.diagrams.size()
+            ? &session.diagrams[static_cast<size_t>(diagramIndex)]
             : nullptr;
     const int wasLoaded = row ? row->loaded : 0;
     if (row) row->loaded = 1;
     const PageEventsSuppressed drawing;
 
     using db::SqlText;
-    const std::string system = SqlText(TheSession().name);
+    const std::string system = SqlText(session.name);
     // Rows marked deleted wait for Purge: they are never drawn.
     const std::string live = " AND NOT IFNULL(DeleteStatus, FALSE)";
     const std::string linksOf = SqlText(row ? row->id : std::string());
@@ -456,11 +456,11 @@ void LoadDiagram(int diagramIndex, const std::string& diagramId, drawing::Docume
         return;
     }
     if (beforeDrawing) beforeDrawing();
-    if (!shapes.empty()) DropShapesFromRows(shapes, page, master, false);
+    if (!shapes.empty()) DropShapesFromRows(session, shapes, page, master, false);
     if (!links.empty()) DropConnectorsFromRows(links, page, master, false);
 
     page.DeselectAll();
-    OplText::GenerateOPL(TheSession());
+    OplText::GenerateOPL(session);
 }
 
 }  // namespace SystemDiagrams

@@ -10,23 +10,25 @@ namespace drawing {
 class Document;
 class Page;
 }  // namespace drawing
+struct SystemSession;
 
 namespace SystemDiagrams {
 
-// Draws diagram `diagramId` of the open system on `page`: its shapes, then the links of
+// Draws diagram `diagramId` of the session's system on `page`: its shapes, then the links of
 // the diagram at `diagramIndex` of the session's diagram table, with the page events suppressed while it
 // draws (they end as the caller had them), marks that diagram loaded and
 // rebuilds the OPL text. Writes no row. `beforeDrawing` (clearing the page for a redraw)
 // runs once the rows are read; when they cannot be read (reported) nothing is drawn or
 // cleared, and a diagram not drawn before stays unloaded.
-void LoadDiagram(int diagramIndex, const std::string& diagramId, drawing::Document& master,
-                 drawing::Page& page, const std::function<void()>& beforeDrawing = {});
+void LoadDiagram(SystemSession& session, int diagramIndex, const std::string& diagramId,
+                 drawing::Document& master, drawing::Page& page,
+                 const std::function<void()>& beforeDrawing = {});
 
 // Drops one shape per row ([column][row] of "SELECT *" of tblShape or tblAlgorithmShape).
 // The pattern variant stores each shape through the window's page events and translates
 // its container to the new rows.
-void DropShapesFromRows(const StatementChannel::Rows& rows, drawing::Page& page,
-                        drawing::Document& master, bool pattern);
+void DropShapesFromRows(const SystemSession& session, const StatementChannel::Rows& rows,
+                        drawing::Page& page, drawing::Document& master, bool pattern);
 // Drops and glues one link per row ([column][row] of "SELECT *" of tblConnector or
 // tblAlgorithmConnector). The pattern variant finds the ends by name.
 void DropConnectorsFromRows(const StatementChannel::Rows& rows, drawing::Page& page,

@@ -22,8 +22,8 @@ namespace {
 // The pairs are found by seeking the index of diagrams from one to the next, never by reading
 // every row of the system: a thousand refined diagrams cost a thousand steps. Rows marked
 // deleted wait for Purge; a diagram of none but such rows is not listed.
-bool ReadStoredDiagrams(StatementChannel::Rows& rows) {
-    const std::string system = StatementChannel::OpenSystemCondition(TheSession());
+bool ReadStoredDiagrams(const SystemSession& session, StatementChannel::Rows& rows) {
+    const std::string system = StatementChannel::OpenSystemCondition(session);
     return StatementChannel::TryQueryRows(
         "WITH RECURSIVE pairs(sd, isd) AS ("
         " SELECT SD, iSD FROM (SELECT SD, iSD FROM tblShape WHERE " + system +
@@ -43,10 +43,10 @@ bool ReadStoredDiagrams(StatementChannel::Rows& rows) {
 }
 // Marks the numbers k of the table's diagrams named "<parentId>.k", in one pass over the
 // table: a system of a thousand diagrams is not copied into a set of names for each new one.
-std::vector<bool> ChildNumbersListed(const std::string& parentId) {
+std::vector<bool> ChildNumbersListed(const SystemSession& session, const std::string& parentId) {
     const std::string prefix = parentId + ".";
     std::vector<bool> listed;
-    for (const DiagramTableRow& row : TheSession().diagrams) {
+    for (const DiagramTableRow& row : session.diagrams) {
         if (row.id.size() <= prefix.size() || row.id.compare(0, prefix.size(), prefix) != 0)
             continue;
         const std::string_view number = std::string_view(row.id).substr(prefix.size());
@@ -63,9 +63,9 @@ std::vector<bool> ChildNumbersListed(const std::string& parentId) {
 
 }  // namespace
 
-int LoadDiagramTable() {
+int LoadDiagramTable(SystemSession& session) {
     StatementChannel::Rows rows;
-    ReadStoredDiagrams(rows);
+    ReadStoredDiagrams(session, rows);
     if (rows.size() < 2 || rows[0].empty()) return -1;
 
     // Sized by the highest index: an index whose shapes were all deleted keeps its place,
@@ -75,33 +75,33 @@ int LoadDiagramTable() {
         const int k = static_cast<int>(v.toInt());
         if (k > last) last = k;
     }
-    TheSession().diagrams.assign(static_cast<size_t>(last) + 1, DiagramTableRow{});
-    for (int k = 0; k <= last; ++k) TheSession().diagrams[static_cast<size_t>(k)].index = k;
+    session.diagrams.assign(static_cast<size_t>(last) + 1, DiagramTableRow{});
+    for (int k = 0; k <= last; ++k) session.diagrams[static_cast<size_t>(k)].index = k;
     for (size_t r = 0; r < rows[0].size(); ++r) {
         const int k = static_cast<int>(rows[1][r].toInt());
         if (k < 0) continue;
-        DiagramTableRow& row = TheSession().diagrams[static_cast<size_t>(k)];
+        DiagramTableRow& row = session.diagrams[static_cast<size_t>(k)];
         row.id = rows[0][r].toString();
     }
     // The top diagram exists in every system, also when all its shapes were deleted.
-    TheSession().diagrams[0].id = "0";
-    TheSession().diagrams[0].loaded = 1;
-    TheSession().windows.resize(static_cast<size_t>(last) + 1, nullptr);
+    session.diagrams[0].id = "0";
+    session.diagrams[0].loaded = 1;
+    session.windows.resize(static_cast<size_t>(last) + 1, nullptr);
     return last;
 }
 
-NewDiagram FreeChildDiagram(const std::string& parentId) {
+NewDiagram FreeChildDiagram(const SystemSession& session, const std::string& parentId) {
     // Asked of the rows as well as the table, since another program may have added diagrams;
     // each answer comes by index, so a system with many diagrams is not read whole for it.
     // Rows that cannot be read (reported) fail the command: the table alone numbers it.
-    const db::Value system(TheSession().name);
-    int last = TheSession().lastDiagram;
+    const db::Value system(session.name);
+    int last = session.lastDiagram;
     const std::optional<db::Value> highest = StatementChannel::QueryValue(
         "SELECT iSD FROM tblShape WHERE Project = ? AND NOT IFNULL(DeleteStatus, FALSE) "
         "ORDER BY iSD DESC LIMIT 1",
         {system}, "iSD");
     if (highest && !highest->isNull()) last = std::max(last, static_cast<int>(highest->toInt()));
-    const std::vector<bool> taken = ChildNumbersListed(parentId);
+    const std::vector<bool> taken = ChildNumbersListed(session, parentId);
     // The first free number from 1, so that after 1 to 10 comes 11.
     for (int k = 1;; ++k) {
         if (static_cast<size_t>(k) < taken.size() && taken[static_cast<size_t>(k)]) continue;
@@ -115,31 +115,31 @@ NewDiagram FreeChildDiagram(const std::string& parentId) {
     }
 }
 
-std::optional<bool> DiagramTableAsStored() {
+std::optional<bool> DiagramTableAsStored(const SystemSession& session) {
     StatementChannel::Rows rows;
-    if (!ReadStoredDiagrams(rows)) return std::nullopt;
+    if (!ReadStoredDiagrams(session, rows)) return std::nullopt;
     size_t stored = 0;
     for (size_t r = 0; rows.size() >= 2 && r < rows[0].size(); ++r) {
         const int64_t k = rows[1][r].toInt();
         const std::string id = rows[0][r].toString();
         if (k == 0 && id == "0") continue;  // the top diagram is always listed
-        if (k < 0 || static_cast<size_t>(k) >= TheSession().diagrams.size() ||
-            TheSession().diagrams[static_cast<size_t>(k)].id != id)
+        if (k < 0 || static_cast<size_t>(k) >= session.diagrams.size() ||
+            session.diagrams[static_cast<size_t>(k)].id != id)
             return false;
         ++stored;
     }
     size_t listed = 0;
-    for (size_t k = 1; k < TheSession().diagrams.size(); ++k)
-        if (!TheSession().diagrams[k].id.empty()) ++listed;
+    for (size_t k = 1; k < session.diagrams.size(); ++k)
+        if (!session.diagrams[k].id.empty()) ++listed;
     return stored == listed;
 }
 
-void BuildOpenDiagramList(TiledStrip& strip, int mode) {
+void BuildOpenDiagramList(const SystemSession& session, TiledStrip& strip, int mode) {
     std::vector<int> list;
     if (mode == -1 || mode == 0) {
-        for (const DiagramTableRow& row : TheSession().diagrams) {
+        for (const DiagramTableRow& row : session.diagrams) {
             if (row.loaded != 1) continue;
-            if (mode == 0 && row.index == TheSession().currentDiagram) continue;
+            if (mode == 0 && row.index == session.currentDiagram) continue;
             list.push_back(row.index);
         }
     }
@@ -148,9 +148,9 @@ void BuildOpenDiagramList(TiledStrip& strip, int mode) {
     strip.openDiagrams = std::move(list);
 }
 
-int CountOpenDiagrams() {
+int CountOpenDiagrams(const SystemSession& session) {
     int n = 0;
-    for (const DiagramTableRow& row : TheSession().diagrams) {
+    for (const DiagramTableRow& row : session.diagrams) {
         if (row.loaded == 1) ++n;
     }
     return n;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+struct SystemSession;
 struct TiledStrip;
 
 namespace SystemDiagrams {
@@ -12,7 +13,7 @@ namespace SystemDiagrams {
 // highest one (an index that no row uses gets a row that is never loaded, with an empty id
 // and no Window-menu item); the session's windows grows to match, keeping its windows. Answers the
 // highest index, or -1 when the system has no shape rows (the table is then left alone).
-int LoadDiagramTable();
+int LoadDiagramTable(SystemSession& session);
 
 // The index and id of a new child diagram of diagram `parentId`: the first id from
 // parentId.1 on, and the index after the highest, that neither the session's diagram table nor the stored
@@ -22,18 +23,18 @@ struct NewDiagram {
     int index = 0;
     std::string id;
 };
-NewDiagram FreeChildDiagram(const std::string& parentId);
+NewDiagram FreeChildDiagram(const SystemSession& session, const std::string& parentId);
 
 // True when the open system's stored diagrams are those of the session's diagram table, each at its index;
 // nullopt when they cannot be read (reported).
-std::optional<bool> DiagramTableAsStored();
+std::optional<bool> DiagramTableAsStored(const SystemSession& session);
 
 // The strip's openDiagrams := the loaded diagrams (mode -1), or the loaded diagrams but the
 // current one (mode 0); any other mode gives an empty list. Its tiled flag is set once a list
 // is not empty.
-void BuildOpenDiagramList(TiledStrip& strip, int mode);
+void BuildOpenDiagramList(const SystemSession& session, TiledStrip& strip, int mode);
 
 // The number of loaded diagrams.
-int CountOpenDiagrams();
+int CountOpenDiagrams(const SystemSession& session);
 
 }  // namespace SystemDiagrams

@@ -15,7 +15,8 @@ namespace {
 // The titles of the open system's diagrams whose ids `sdCondition` admits, by diagram id, from
 // one statement: a diagram's enlarged copy is its oldest row with ZoomStatus True, and every
 // test on it finds its rows by the copy's identifier, so that a thousand diagrams cost one read.
-std::map<std::string, std::string> TitlesBySd(const std::string& sdCondition) {
+std::map<std::string, std::string> TitlesBySd(const SystemSession& session,
+                                              const std::string& sdCondition) {
     const auto rows = StatementChannel::QueryRows(
         "SELECT z.SD AS SD, z.Name AS Name, "
         // Inner things other than the enlarged copy's own states make it an in-zooming.
@@ -27,7 +28,7 @@ std::map<std::string, std::string> TitlesBySd(const std::string& sdCondition) {
         StatementChannel::EndTypeCondition(OpmTypes::SqlList(OpmTypes::IsStructureSymbol)) +
         ") AS Unfolded "
         "FROM (SELECT Min(ID) AS ID FROM tblShape WHERE ZoomStatus = TRUE AND " +
-        StatementChannel::OpenSystemCondition(TheSession()) + sdCondition +
+        StatementChannel::OpenSystemCondition(session) + sdCondition +
         " GROUP BY SD) AS oldest JOIN tblShape z ON z.ID = oldest.ID");
     std::map<std::string, std::string> titles;
     for (size_t r = 0; rows.size() >= 4 && r < rows[0].size(); ++r) {
@@ -44,22 +45,23 @@ std::string Caption(const std::string& diagramId, const std::string& title) {
 
 }  // namespace
 
-std::string GetDiagramTitle(int diagramIndex) {
-    const std::string id = OPLRead::DiagramId(TheSession(), diagramIndex);
-    const auto titles = TitlesBySd(" AND SD = " + db::SqlText(id));
+std::string GetDiagramTitle(const SystemSession& session, int diagramIndex) {
+    const std::string id = OPLRead::DiagramId(session, diagramIndex);
+    const auto titles = TitlesBySd(session, " AND SD = " + db::SqlText(id));
     const auto found = titles.find(id);
     return found == titles.end() ? "" : found->second;
 }
 
-std::string DiagramCaption(int diagramIndex) {
-    return Caption(OPLRead::DiagramId(TheSession(), diagramIndex), GetDiagramTitle(diagramIndex));
+std::string DiagramCaption(const SystemSession& session, int diagramIndex) {
+    return Caption(OPLRead::DiagramId(session, diagramIndex),
+                   GetDiagramTitle(session, diagramIndex));
 }
 
-std::vector<std::string> DiagramCaptions() {
-    const auto titles = TitlesBySd("");
+std::vector<std::string> DiagramCaptions(const SystemSession& session) {
+    const auto titles = TitlesBySd(session, "");
     std::vector<std::string> captions;
-    captions.reserve(TheSession().diagrams.size());
-    for (const DiagramTableRow& row : TheSession().diagrams) {
+    captions.reserve(session.diagrams.size());
+    for (const DiagramTableRow& row : session.diagrams) {
         const auto found = titles.find(row.id);
         captions.push_back(Caption(row.id, found == titles.end() ? "" : found->second));
     }

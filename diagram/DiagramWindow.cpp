@@ -59,24 +59,24 @@ struct DiagramWindow::GestureCommand {
     StatementChannel::OneFailureReport writes;
 };
 
-DiagramWindow::DiagramWindow() = default;
+DiagramWindow::DiagramWindow(SystemSession& session) : session_(session) {}
 
 DiagramWindow::~DiagramWindow() {
     destroySubWindow();
     if (page_) page_->Events = drawing::PageEvents{};
 }
 
-DiagramWindow* DiagramWindow::Create() {
-    ownedWindows().push_back(std::make_unique<DiagramWindow>());
+DiagramWindow* DiagramWindow::Create(SystemSession& session) {
+    ownedWindows().push_back(std::make_unique<DiagramWindow>(session));
     return ownedWindows().back().get();
 }
 
-void DiagramWindow::DestroyUnused() {
+void DiagramWindow::DestroyUnused(const SystemSession& session) {
     auto& windows = ownedWindows();
     std::vector<std::unique_ptr<DiagramWindow>> kept;
     for (auto& w : windows) {
-        if (std::find(TheSession().windows.begin(), TheSession().windows.end(), w.get()) !=
-            TheSession().windows.end()) {
+        if (std::find(session.windows.begin(), session.windows.end(), w.get()) !=
+            session.windows.end()) {
             kept.push_back(std::move(w));
         } else {
             if (w->IsLoaded()) w->Form_Unload();
@@ -100,11 +100,11 @@ DiagramWindow* DiagramWindow::OfPage(const drawing::Page& page) {
     return nullptr;
 }
 
-void DiagramWindow::DestroyAll() {
+void DiagramWindow::DestroyAll(SystemSession& session) {
     for (auto& w : ownedWindows()) {
         if (w->IsLoaded()) w->Form_Unload();
     }
-    for (auto& slot : TheSession().windows) slot = nullptr;
+    for (auto& slot : session.windows) slot = nullptr;
     ownedWindows().clear();
 }
 
@@ -244,7 +244,7 @@ void DiagramWindow::routeEvents() {
         // Refused writes leave the rows as they were: the pages show them so again. After a
         // failed read the rows cannot be read back, and the page stays as it is.
         if (gesture_->writes.failed() && !StatementChannel::ReadFailedInCommand())
-            pageredraw::RedrawOpenPages();
+            pageredraw::RedrawOpenPages(session_);
         gesture_.reset();
     };
     thisDocument_->Events.ShapeAdded = [this, guarded](const drawing::Shape& s) {
@@ -313,7 +313,7 @@ void DiagramWindow::Resize(bool stripTiled) {
     int height = oplHeight;
     // With at most three diagrams loaded the strip lies only under the OPL window, so the
     // current diagram may reach down beside it.
-    if (stripTiled && SystemDiagrams::CountOpenDiagrams() <= 3) height += 1000;
+    if (stripTiled && SystemDiagrams::CountOpenDiagrams(session_) <= 3) height += 1000;
     height_ = height;
     applyGeometry();
     Form_Resize();
@@ -333,7 +333,7 @@ void DiagramWindow::ShapeAddedWhileSuppressed(const drawing::Shape& Shape) {
     if (OpmTypes::IsLink(t) || t == OPMType::NonComprehensive) return;
 
     const bool unnamed = s.Exists() && s.Text().empty();
-    if (unnamed) ThingNaming::ValidateNewShapeName(s, PendingDrop(pendingDrop_));
+    if (unnamed) ThingNaming::ValidateNewShapeName(session_, s, PendingDrop(pendingDrop_));
 }
 
 // ---- Selection and page clearing -----------------------------------------------------------
@@ -388,7 +388,8 @@ void DiagramWindow::DeleteSelected() {
 
 void DiagramWindow::OpenDocument(const std::string& diagramId) {
     ensureLoaded();
-    SystemDiagrams::LoadDiagram(TheSession().currentDiagram, diagramId, *masterDocument_, *page_);
+    SystemDiagrams::LoadDiagram(session_, session_.currentDiagram, diagramId, *masterDocument_,
+                                *page_);
 }
 
 bool DiagramWindow::SetObjOriginObjEnd(OPMType& kind, std::vector<RowRef>& ShapeArray) {

@@ -25,6 +25,7 @@
 class QMdiArea;
 #include <QMdiSubWindow>
 class QWidget;
+struct SystemSession;
 
 // Which table a row identifier belongs to. Shape rows (things, states, relation symbols,
 // forks) and link rows (links and pipes) are counted separately, so an identifier alone
@@ -58,19 +59,22 @@ bool RowKindOfType(OPMType type, RowKind& kind);
 class DiagramWindow {
 public:
     // Created, not loaded: the drawings are made when the window is first shown or used.
-    DiagramWindow();
+    // The window works on `session`, the open system it draws a diagram of.
+    explicit DiagramWindow(SystemSession& session);
     ~DiagramWindow();
     DiagramWindow(const DiagramWindow&) = delete;
     DiagramWindow& operator=(const DiagramWindow&) = delete;
 
     // ---- Windows of the program ----------------------------------------------------------
-    // A new window owned by the program (see the session's windows); it lives until DestroyUnused
-    // finds it in no slot of the session's windows, or until DestroyAll.
-    static DiagramWindow* Create();
+    // A new window of that session, owned by the program (see the session's windows); it lives
+    // until DestroyUnused finds it in no slot of the session's windows, or until DestroyAll.
+    static DiagramWindow* Create(SystemSession& session);
     // Deletes the windows that no slot of the session's windows holds (they are unloaded first).
-    static void DestroyUnused();
-    // Deletes every window (tests, program end).
-    static void DestroyAll();
+    static void DestroyUnused(const SystemSession& session);
+    // Deletes every window and empties the session's slots (tests, program end).
+    static void DestroyAll(SystemSession& session);
+    // The open system this window belongs to.
+    SystemSession& Session() const { return session_; }
     // The MDI area that hosts the Qt windows; none (the default) keeps every window headless.
     static void SetHostArea(QMdiArea* area);
     static QMdiArea* HostArea();
@@ -267,6 +271,8 @@ private:
     // The command of the modeller's gesture on the page while it runs.
     struct GestureCommand;
     std::unique_ptr<GestureCommand> gesture_;
+
+    SystemSession& session_;
 
     std::unique_ptr<drawing::Document> thisDocument_;
     std::unique_ptr<drawing::Document> masterDocument_;

@@ -120,12 +120,12 @@ PageLayout::PagePoint FreePlaceFor(DiagramWindow& w, const DropRequest& request,
         const drawing::Shape anchor =
             pagelookup::ShapeByRow(w.myPage(), request.near, RowKind::Shape);
         if (!anchor.IsNothing())
-            if (const auto p = PageLayout::FreePlaceLinkedTo(w.myPage(), anchor, width, height,
-                                                             request.room))
+            if (const auto p = PageLayout::FreePlaceLinkedTo(w.Session(), w.myPage(), anchor, width,
+                                                             height, request.room))
                 return *p;
     }
     const double limit = w.myPage().PageSheet().Cells(cellname::kPageWidth).ResultIU();
-    return PageLayout::FindFreePosition(limit, width, height);
+    return PageLayout::FindFreePosition(w.Session(), limit, width, height);
 }
 
 void AddThingOrState(DiagramWindow& w, const DropRequest& request,
@@ -194,15 +194,15 @@ void AddThingOrState(DiagramWindow& w, const DropRequest& request,
             shape.Cells(cellname::kVerticalAlign).SetResultIU(1);
             // Each inner thing gets a place of its own, the container growing to hold it.
             if (inContainer)
-                PageLayout::PlaceInsideContainer(w.myPage(), container, shape,
-                                                      pagelookup::RowIdOf(shape));
+                PageLayout::PlaceInsideContainer(w.Session(), w.myPage(), container, shape,
+                                                 pagelookup::RowIdOf(shape));
         }
     } catch (const drawing::ShapeGone&) {
         // A handler of the new shape deleted it (its name refused): reported below.
     }
 
     if (code == OPMType::PhysicalObject || code == OPMType::PhysicalProcess) {
-        OplText::GenerateOPL(TheSession());
+        OplText::GenerateOPL(w.Session());
     } else if (code == OPMType::BooleanObject) {
         const RowId object = pagelookup::RowIdOf(shape);
         // Each state goes into the object, selected alone.
@@ -220,7 +220,7 @@ void AddThingOrState(DiagramWindow& w, const DropRequest& request,
         DropFailed(shape);
         return;
     }
-    if (inContainer) OplText::GenerateOPL(TheSession());
+    if (inContainer) OplText::GenerateOPL(w.Session());
 }
 
 void AddLinks(DiagramWindow& w, const DropRequest& request,
@@ -312,8 +312,8 @@ void MarkIfRefinedElsewhere(DiagramWindow& w, RowId wholeID, const std::string& 
     const bool zoomed = StoreQueries::GetFieldByID("tblShape", wholeID, "ZoomStatus").toBool();
     const int zoomedDiagram =
         static_cast<int>(StoreQueries::GetFieldByID("tblShape", wholeID, "iZoomedSD").toInt());
-    if (zoomed || zoomedDiagram == TheSession().currentDiagram ||
-        !StoreQueries::HasLinkInOtherDiagram(TheSession(), wholeName, kindName))
+    if (zoomed || zoomedDiagram == w.Session().currentDiagram ||
+        !StoreQueries::HasLinkInOtherDiagram(w.Session(), wholeName, kindName))
         return;
 
     // The new pipe from the whole gets the mark here, and the structure in the diagram that
@@ -323,7 +323,7 @@ void MarkIfRefinedElsewhere(DiagramWindow& w, RowId wholeID, const std::string& 
     const RowId pipe =
         StoreQueries::FindConnectorID(wholeID, pagelookup::RowIdOf(symbol), direction);
     w.AddShape({OPMType::NonComprehensive, "", {{pipe, RowKind::Link}}});
-    w.AddNonComp(wholeName, kindName, zoomedDiagram, TheSession().currentDiagram);
+    w.AddNonComp(wholeName, kindName, zoomedDiagram, w.Session().currentDiagram);
 }
 
 void AddStructure(DiagramWindow& w, const DropRequest& request,
@@ -370,8 +370,8 @@ void AddStructure(DiagramWindow& w, const DropRequest& request,
                 symbol.Cells(cellname::kWidth).SetResultIU(CellOf(symbol, cellname::kWidth) * 2);
                 symbol.Cells(cellname::kHeight).SetResultIU(CellOf(symbol, cellname::kHeight) * 2);
                 // Between the whole and its parts, over none of them and crossed by no line.
-                PageLayout::PlaceRelationSymbol(w.myPage(), symbol, pagelookup::RowIdOf(symbol),
-                                                whole, part);
+                PageLayout::PlaceRelationSymbol(w.Session(), w.myPage(), symbol,
+                                                pagelookup::RowIdOf(symbol), whole, part);
                 PageRowUpdates::UpdateShapeGeometry(symbol, "");
                 symbolName = symbol.Name();
             } catch (const drawing::ShapeGone&) {
@@ -435,7 +435,7 @@ void AddMark(DiagramWindow& w, const std::vector<drawing::Shape>& on) {
         } catch (const drawing::ShapeGone&) {
             // The mark or the pipe went meanwhile: the text is rebuilt from what stays.
         }
-        OplText::GenerateOPL(TheSession());
+        OplText::GenerateOPL(w.Session());
     } else {
         SayNoPipeSelected();
     }
@@ -450,7 +450,7 @@ void DiagramWindow::AddShape(const DropRequest& request) {
     // this window's page alone; the other drops still read the current diagram's rows, so
     // this window's diagram is made current for their time.
     std::optional<CascadingDeletion::WindowDiagramScope> diagram;
-    if (request.type != OPMType::NonComprehensive) diagram.emplace(this);
+    if (request.type != OPMType::NonComprehensive) diagram.emplace(session_, this);
     const std::vector<drawing::Shape> on = ShapesOf(*this, request.on);
     if (!request.on.empty()) ShowSelected(*this, on);
     const OPMType code = request.type;

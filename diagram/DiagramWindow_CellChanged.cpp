@@ -194,7 +194,7 @@ void KeepInsideItsContainer(DiagramWindow& window, const drawing::Shape& S, RowI
     const drawing::Shape container = pagelookup::ShapeByRow(window.myPage(), parent, RowKind::Shape);
     if (container.IsNothing()) return;
     DiagramWindow::PlacingScope placing(window);
-    ContainerOutline::KeepInside(window.myPage(), container, S, id);
+    ContainerOutline::KeepInside(window.Session(), window.myPage(), container, S, id);
 }
 
 // A container dragged past the page's left edge stops at it: its inner things, which go
@@ -209,8 +209,8 @@ void StopContainerAtLeftEdge(const drawing::Shape& S, RowId id) {
 
 RowId DiagramWindow::GetNewParentID(RowId iShapeID, double PinX, double PinY, double Width,
                              double Height) {
-    return EnclosingShape::GetNewParentID(CascadingDeletion::DiagramOfWindow(this), iShapeID, PinX,
-                                          PinY, Width, Height);
+    const int diagram = CascadingDeletion::DiagramOfWindow(session_, this);
+    return EnclosingShape::GetNewParentID(session_, diagram, iShapeID, PinX, PinY, Width, Height);
 }
 
 void DiagramWindow::myPage_CellChanged(const drawing::Cell& Cell) {
@@ -237,5 +237,5 @@ void DiagramWindow::myPage_CellChanged(const drawing::Cell& Cell) {
     }
     if (S.Exists()) StoreCell(*this, S, id, t, cell);
     if (S.Exists() && cell != cellname::kCharSize) PageLayout::FaceStructureLinks(S);
-    if (embedding == Embedding::Changed) OplText::GenerateOPL(TheSession());
+    if (embedding == Embedding::Changed) OplText::GenerateOPL(session_);
 }

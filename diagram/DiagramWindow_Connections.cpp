@@ -115,7 +115,7 @@ void DiagramWindow::myPage_ConnectionsAdded(const drawing::Connects& Connects) {
     const drawing::Shape origin = L.Connects().Item(1).ToSheet();
     const drawing::Shape end = L.Connects().Item(2).ToSheet();
     if (!ValidConnection(L, origin, end)) {
-        OplText::GenerateOPL(TheSession());
+        OplText::GenerateOPL(session_);
         return;
     }
 
@@ -127,7 +127,7 @@ void DiagramWindow::myPage_ConnectionsAdded(const drawing::Connects& Connects) {
     const OPMType endType = pagelookup::TypeOf(end);
     auto refuse = [&] {
         if (L.Exists()) L.Delete();
-        OplText::GenerateOPL(TheSession());
+        OplText::GenerateOPL(session_);
     };
 
     // A link from or to a containing thing of the same kind makes this one redundant.
@@ -182,7 +182,7 @@ void DiagramWindow::myPage_ConnectionsAdded(const drawing::Connects& Connects) {
 
     if (!L.Exists()) return;
     bool duplicate = false;
-    const RowId id = DropRows::InsertConnector(originID, endID, L, &duplicate);
+    const RowId id = DropRows::InsertConnector(session_, originID, endID, L, &duplicate);
     if (L.Exists()) L.Cells(usercell::kID).SetResultIU(static_cast<double>(id));
     if (duplicate) {
         ui::MsgBox("This link already exists.", ui::Buttons::OK, ui::Icon::Exclamation);
@@ -194,7 +194,7 @@ void DiagramWindow::myPage_ConnectionsAdded(const drawing::Connects& Connects) {
     } else {
         if (id > 0) PageLayout::GlueAtStoredPoints(L);
         if (PageLayout::IsStructureLink(L)) PageLayout::LowerBeneathEnds(L);
-        if (gBatchDepth == 0) OplText::GenerateOPL(TheSession());
+        if (gBatchDepth == 0) OplText::GenerateOPL(session_);
     }
     gConnectorArmed = 0;
 }

@@ -57,7 +57,7 @@ void ClearNonComprehensive(DiagramWindow& window, RowId pipe) {
     });
 }
 
-void DeleteLinkRows(int diagramIndex, RowId id) {
+void DeleteLinkRows(const SystemSession& session, int diagramIndex, RowId id) {
     // The ends are read before the row goes: the cascade matches links by the things at
     // their ends.
     const RowId origin = ToRowId(StoreQueries::GetConnectorField(id, "OriginID"));
@@ -68,7 +68,8 @@ void DeleteLinkRows(int diagramIndex, RowId id) {
     const bool hadRow = type != OPMType::None && samething::OfRow(origin, originThing) &&
                         samething::OfRow(end, endThing);
     RowDeletion::DeleteRecordByID("tblConnector", id);
-    if (hadRow) CascadingDeletion::CascadeLinkDeletion(diagramIndex, originThing, endThing, type);
+    if (hadRow)
+        CascadingDeletion::CascadeLinkDeletion(session, diagramIndex, originThing, endThing, type);
 }
 
 // The rows of one deleted shape of the window's diagram `diagramIndex` and of everything
@@ -90,11 +91,11 @@ void DeleteRowsOf(DiagramWindow& window, int diagramIndex, const drawing::Shape&
     }
 
     if (OpmTypes::IsLink(t)) {
-        if (id != kNoRow) DeleteLinkRows(diagramIndex, id);
+        if (id != kNoRow) DeleteLinkRows(window.Session(), diagramIndex, id);
     } else if (symbol && id != kNoRow) {
         PageDeletion::DeleteAttachedLinks(id, window);
         RowDeletion::DeleteRecordByID("tblShape", id);
-        CascadingDeletion::CascadeThingDeletion(diagramIndex, name, parentName);
+        CascadingDeletion::CascadeThingDeletion(window.Session(), diagramIndex, name, parentName);
     } else if (t == OPMType::NonComprehensive) {
         ClearNonComprehensive(window, p);
     } else if (thingOrState && id != kNoRow) {
@@ -103,7 +104,7 @@ void DeleteRowsOf(DiagramWindow& window, int diagramIndex, const drawing::Shape&
         PageDeletion::DeleteAttachedLinks(id, window);
         PageDeletion::DeleteInnerShapes(id, window);
         RowDeletion::DeleteRecordByID("tblShape", id);
-        CascadingDeletion::CascadeThingDeletion(diagramIndex, name, parentName);
+        CascadingDeletion::CascadeThingDeletion(window.Session(), diagramIndex, name, parentName);
         if (p != kNoRow) {
             if (OpmTypes::IsState(t)) {
                 PageLayout::ArrangeStatesByID(p, window.myPage());
@@ -143,7 +144,7 @@ bool DiagramWindow::myPage_QueryCancelSelectionDelete(const drawing::Selection& 
 void DiagramWindow::myPage_BeforeShapeDelete(const drawing::Shape& Shape) {
     propertydialogs::CloseForShape(Shape);
     // The deletion works on this window's diagram, whichever diagram is current.
-    const int diagram = CascadingDeletion::DiagramOfWindow(this);
+    const int diagram = CascadingDeletion::DiagramOfWindow(session_, this);
     // A shape with its links, states, inner shapes and copies goes whole or not at all: the
     // outermost deletion is one transaction, and its failure is said once.
     const bool outermost = gDeletionDepth == 0;
@@ -169,7 +170,7 @@ void DiagramWindow::myPage_BeforeShapeDelete(const drawing::Shape& Shape) {
         batched.reset();
         if (outermost) {
             deletion.reset();
-            pageredraw::RedrawOpenPages();
+            pageredraw::RedrawOpenPages(session_);
         }
         throw;
     }
@@ -178,8 +179,8 @@ void DiagramWindow::myPage_BeforeShapeDelete(const drawing::Shape& Shape) {
     if (!kept) {
         // Rolled back: every open page shows the rows again, this shape included.
         deletion.reset();
-        pageredraw::RedrawOpenPages();
+        pageredraw::RedrawOpenPages(session_);
         return;
     }
-    if (gBatchDepth == 0) OplText::GenerateOPL(TheSession());
+    if (gBatchDepth == 0) OplText::GenerateOPL(session_);
 }

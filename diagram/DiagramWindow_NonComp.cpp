@@ -13,7 +13,7 @@
 void DiagramWindow::AddNonComp(const std::string& strName, const std::string& strStruct,
                                int diagramIndex, int zoomedDiagram) {
     using db::SqlText;
-    const std::string system = SqlText(TheSession().name);
+    const std::string system = SqlText(session_.name);
     const auto copy = StatementChannel::QueryValue(
         "SELECT ID FROM tblShape WHERE iSD = " + std::to_string(diagramIndex) + " AND Project = " +
             system + " AND Name = " + SqlText(strName) + " AND iZoomedSD = " +
@@ -31,7 +31,7 @@ void DiagramWindow::AddNonComp(const std::string& strName, const std::string& st
     const RowId pipeID = ToRowId(pipe[0][0]);
     const RowId symbolID = ToRowId(pipe[1][0]);
 
-    DiagramWindow* window = LoadedWindowOf(diagramIndex);
+    DiagramWindow* window = LoadedWindowOf(session_, diagramIndex);
     if (!window) {
         // Drawn from the rows, the diagram shows the mark when it is next opened.
         db::Transaction transaction(gConnection);

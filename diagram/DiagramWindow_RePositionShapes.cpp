@@ -119,7 +119,7 @@ void DiagramWindow::RePositionShapes(const std::string& strOrigin,
                 std::vector<PageLayout::PageBox> taken;
                 const std::vector<PageLayout::PageBox> symbols = SymbolsOf(*end);
                 for (const PageLayout::PageBox& b :
-                     PageLayout::StoredBoxesOver(slot, pagelookup::RowIdOf(*end)))
+                     PageLayout::StoredBoxesOver(session_, slot, pagelookup::RowIdOf(*end)))
                     if (std::none_of(symbols.begin(), symbols.end(),
                                      [&](const PageLayout::PageBox& s) { return SameBox(s, b); }))
                         taken.push_back(b);
@@ -160,9 +160,10 @@ void DiagramWindow::RePositionShapes(const std::string& strOrigin,
             centred.left += shift;
             centred.right += shift;
             if (above &&
-                PageLayout::IsFree(centred,
-                                   TakenNear(originBox, PageLayout::StoredBoxesOver(centred, originID),
-                                             symbolBox, true))) {
+                PageLayout::IsFree(
+                    centred, TakenNear(originBox,
+                                       PageLayout::StoredBoxesOver(session_, centred, originID),
+                                       symbolBox, true))) {
                 origin->Cells(cellname::kPinX).SetResultIU(middle);
                 originBox = centred;
             }
@@ -192,10 +193,10 @@ void DiagramWindow::RePositionShapes(const std::string& strOrigin,
         if (const auto part = Take(*this, EndConnectorArray[0])) ends.push_back(*part);
         Release(*this);
         std::optional<PageLayout::PagePoint> p = PageLayout::FreePlaceForSymbol(
-            myPage(), aim, box.right - box.left, height, symbolID, ends);
+            session_, myPage(), aim, box.right - box.left, height, symbolID, ends);
         if (!p) {
             const std::vector<PageLayout::PageBox> stored =
-                PageLayout::StoredBoxesNear(aim, height, 0, symbolID);
+                PageLayout::StoredBoxesNear(session_, aim, height, 0, symbolID);
             p = PageLayout::NearestFreePoint(aim, box.right - box.left, height,
                                              TakenNear(originBox, stored, {}, false));
         }

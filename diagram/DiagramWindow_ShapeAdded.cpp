@@ -84,7 +84,7 @@ void DiagramWindow::ThisDocument_ShapeAdded(const drawing::Shape& Shape) {
     // The drop's own description, whatever a handler raised meanwhile makes of the window's.
     const PendingDrop drop = pendingDrop_;
     const bool unnamed = S.Exists() && S.Text().empty();
-    if (unnamed) ThingNaming::ValidateNewShapeName(S, drop);
+    if (unnamed) ThingNaming::ValidateNewShapeName(session_, S, drop);
 
     const bool named = S.Exists() && !S.Name().empty();
     if (!named) {
@@ -92,7 +92,7 @@ void DiagramWindow::ThisDocument_ShapeAdded(const drawing::Shape& Shape) {
         return;
     }
     try {
-        const RowId id = DropRows::InsertShape(S, drop.origin);
+        const RowId id = DropRows::InsertShape(session_, S, drop.origin);
         if (S.Exists()) S.Cells(usercell::kID).SetResultIU(static_cast<double>(id));
     } catch (const drawing::ShapeGone&) {
         // Deleted by a handler while its row was written: the row went with it.

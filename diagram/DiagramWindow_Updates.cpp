@@ -31,7 +31,7 @@ void DiagramWindow::UpdateShapeName(const std::string& oldName, const std::strin
     }
     if (!zoomed) return;
     // The diagram is drawn around the renamed thing: its title names it.
-    const std::string caption = ZoomingIn::DiagramCaption(iCounter);
+    const std::string caption = ZoomingIn::DiagramCaption(session_, iCounter);
     SetCaption(caption);
     if (MainWindowEvents* events = MainWindowEvents::Registered())
         events->DiagramRetitled(iCounter, caption);
@@ -62,13 +62,12 @@ void DiagramWindow::SwapShapeID() {
             if (!RowKindOfType(t, kind)) continue;  // marks and unknown shapes keep theirs
             const RowId id = pagelookup::RowIdOf(s);
             if (kind == RowKind::Link) {
-                s.Cells(usercell::kID)
-                    .SetResultIU(IdLookups::FindConnectorCopyID(TheSession(), id));
+                s.Cells(usercell::kID).SetResultIU(IdLookups::FindConnectorCopyID(session_, id));
                 continue;
             }
             const RowId parent = pagelookup::ParentOf(s);
-            const RowId newId = IdLookups::FindCopyID(TheSession(), "tblShape", id);
-            const RowId newParent = IdLookups::FindCopyID(TheSession(), "tblShape", parent);
+            const RowId newId = IdLookups::FindCopyID(session_, "tblShape", id);
+            const RowId newParent = IdLookups::FindCopyID(session_, "tblShape", parent);
             s.Cells(usercell::kID).SetResultIU(newId);
             s.Cells(usercell::kParent).SetResultIU(newParent);
         } catch (const drawing::ShapeGone&) {

@@ -63,7 +63,7 @@ RowId ParentOfNewShape(const drawing::Shape& S, OPMType t, const drawing::Shape&
 
 }  // namespace
 
-RowId InsertShape(drawing::Shape& S, const drawing::Shape& origin) {
+RowId InsertShape(const SystemSession& session, drawing::Shape& S, const drawing::Shape& origin) {
     const OPMType t = pagelookup::TypeOf(S);
     const RowId P = ParentOfNewShape(S, t, origin);
     if (P == 0) {
@@ -73,7 +73,7 @@ RowId InsertShape(drawing::Shape& S, const drawing::Shape& origin) {
 
     // Reading the name is not guarded: a shape that is gone passes the failure on.
     const std::string N = OpmTypes::IsRelationSymbol(t) ? text::Trim(S.Name()) : S.Text();
-    const std::string diagramId = TheSession().CurrentDiagramId();
+    const std::string diagramId = session.CurrentDiagramId();
 
     // Looked for among the container's inner shapes, or else among the rows of that name
     // (the "+" keeps SQLite off the other index: a common state name has many rows). The
@@ -82,7 +82,7 @@ RowId InsertShape(drawing::Shape& S, const drawing::Shape& origin) {
     if (StatementChannel::QueryHasRow("SELECT ID FROM tblShape WHERE " + std::string(byContainer) +
                                           "Name = ? AND ParentID = ? AND SD = ? AND +Type = " +
                                           OpmTypes::Sql(t) + " AND Project = ?",
-                                      {N, P, diagramId, TheSession().name})) {
+                                      {N, P, diagramId, session.name})) {
         DeleteFromPage(S);
         return kNoRow;
     }
@@ -96,9 +96,9 @@ RowId InsertShape(drawing::Shape& S, const drawing::Shape& origin) {
                   S.Cells(usercell::kOPDType).ResultStr(),
                   P,
                   diagramId,
-                  TheSession().currentDiagram,
-                  ZoomingIn::GetZoomedDiagram(samething::Of(text::Trim(N), t, P)),
-                  TheSession().name,
+                  session.currentDiagram,
+                  ZoomingIn::GetZoomedDiagram(session, samething::Of(text::Trim(N), t, P)),
+                  session.name,
                   real(cellname::kPinX),
                   real(cellname::kPinY),
                   real(cellname::kWidth),
@@ -123,7 +123,8 @@ RowId InsertShape(drawing::Shape& S, const drawing::Shape& origin) {
     return id;
 }
 
-RowId InsertConnectorRow(const std::string& verb, RowId origin, RowId end) {
+RowId InsertConnectorRow(const SystemSession& session, const std::string& verb, RowId origin,
+                         RowId end) {
     // Another program on the file may have deleted an end since the page was drawn. The ends
     // are counted after the insert, inside its transaction: the write lock it holds keeps
     // them from going before the commit.
@@ -135,7 +136,7 @@ RowId InsertConnectorRow(const std::string& verb, RowId origin, RowId end) {
     const RowId id = StatementChannel::ExecuteInsert(
         "INSERT INTO tblConnector (OriginID, EndID, Name, SD, iSD, Project) VALUES(?, ?, ?, ?, "
         "?, ?)",
-        {origin, end, verb, TheSession().CurrentDiagramId(), TheSession().currentDiagram, TheSession().name});
+        {origin, end, verb, session.CurrentDiagramId(), session.currentDiagram, session.name});
     if (id < 1) return kNoRow;
     const auto ends = StatementChannel::QueryValue(
         "SELECT Count(*) AS Ends FROM tblShape WHERE ID IN (?, ?)", {origin, end}, "Ends");
@@ -149,7 +150,8 @@ RowId InsertConnectorRow(const std::string& verb, RowId origin, RowId end) {
     return StatementChannel::CommitOrReport(transaction) ? id : kNoRow;
 }
 
-RowId InsertConnector(RowId origin, RowId end, drawing::Shape& L, bool* duplicate) {
+RowId InsertConnector(const SystemSession& session, RowId origin, RowId end, drawing::Shape& L,
+                      bool* duplicate) {
     if (duplicate) *duplicate = false;
     if (!L.Exists()) return kNoRow;
     const std::string verb = ThingNaming::GetConnectorVerb(L);
@@ -157,7 +159,7 @@ RowId InsertConnector(RowId origin, RowId end, drawing::Shape& L, bool* duplicat
     // in its place.
     if (StatementChannel::QueryHasRow("SELECT ID FROM tblConnector WHERE Name = ? AND OriginID = ? "
                                       "AND EndID = ? AND " +
-                                          StatementChannel::CurrentDiagramCondition(TheSession()),
+                                          StatementChannel::CurrentDiagramCondition(session),
                                       {verb, origin, end})) {
         if (duplicate) *duplicate = true;
         return kNoRow;
@@ -165,7 +167,7 @@ RowId InsertConnector(RowId origin, RowId end, drawing::Shape& L, bool* duplicat
 
     // Both statements or neither: nothing ever reads a half-written link row.
     db::Transaction transaction(gConnection);
-    const RowId id = InsertConnectorRow(verb, origin, end);
+    const RowId id = InsertConnectorRow(session, verb, origin, end);
     if (id < 1) return kNoRow;
     PageRowUpdates::ConnectorUpdate update;
     try {

@@ -9,8 +9,8 @@
 
 namespace EnclosingShape {
 
-RowId GetNewParentID(int diagramIndex, RowId shapeId, double pinX, double pinY, double width,
-                     double height) {
+RowId GetNewParentID(const SystemSession& session, int diagramIndex, RowId shapeId, double pinX,
+                     double pinY, double width, double height) {
     // Equal edges count as enclosing; the slack keeps them equal after the stored values
     // and the database's own arithmetic have rounded them differently.
     constexpr double kSlack = 1e-9;
@@ -35,7 +35,7 @@ RowId GetNewParentID(int diagramIndex, RowId shapeId, double pinX, double pinY, 
         " UNION SELECT s.ID FROM tblShape s JOIN Inner ON s.ParentID = Inner.ID) SELECT ID FROM "
         "Inner) ORDER BY ID";
     const StatementChannel::Rows rows = StatementChannel::QueryRows(
-        sql, {top - reach, bottom + reach, TheSession().name, diagramIndex, shapeId, right, left,
+        sql, {top - reach, bottom + reach, session.name, diagramIndex, shapeId, right, left,
               top, bottom, shapeId});
     RowId candidate = kNoRow;
     if (rows.size() < 2) return candidate;
@@ -50,8 +50,9 @@ RowId GetNewParentID(int diagramIndex, RowId shapeId, double pinX, double pinY, 
     return candidate;
 }
 
-RowId GetNewParentID(RowId shapeId, double pinX, double pinY, double width, double height) {
-    return GetNewParentID(TheSession().currentDiagram, shapeId, pinX, pinY, width, height);
+RowId GetNewParentID(const SystemSession& session, RowId shapeId, double pinX, double pinY,
+                     double width, double height) {
+    return GetNewParentID(session, session.currentDiagram, shapeId, pinX, pinY, width, height);
 }
 
 }  // namespace EnclosingShape

@@ -3,6 +3,8 @@
 // to embed it there.
 #include "store/RowId.h"
 
+struct SystemSession;
+
 namespace EnclosingShape {
 
 // Among the tblShape rows of the open system and the diagram of index `diagramIndex` other
@@ -10,9 +12,10 @@ namespace EnclosingShape {
 // given box (equal edges count), the first row becomes the
 // candidate and each later row whose ParentID is the candidate replaces it; -1 when no row
 // encloses the box. Rows of every kind take part.
-RowId GetNewParentID(int diagramIndex, RowId shapeId, double pinX, double pinY, double width,
-                     double height);
+RowId GetNewParentID(const SystemSession& session, int diagramIndex, RowId shapeId, double pinX,
+                     double pinY, double width, double height);
 // The same in the current diagram.
-RowId GetNewParentID(RowId shapeId, double pinX, double pinY, double width, double height);
+RowId GetNewParentID(const SystemSession& session, RowId shapeId, double pinX, double pinY,
+                     double width, double height);
 
 }  // namespace EnclosingShape

@@ -73,7 +73,7 @@ void FillCombo(QComboBox* combo, const std::string& code) {
 
 }  // namespace
 
-LinkPropertiesDialog::LinkPropertiesDialog() {
+LinkPropertiesDialog::LinkPropertiesDialog(SystemSession& session) : session_(session) {
     setObjectName("LinkPropertiesDialog");
     setWindowTitle("Edit Tag and Cardinality");
     auto* grid = new QGridLayout(this);
@@ -113,8 +113,8 @@ LinkPropertiesDialog::LinkPropertiesDialog() {
     connect(cmdCancel_, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 }
 
-LinkPropertiesDialog* LinkPropertiesDialog::Load() {
-    return childform::LoadSingle(gDialog, [] { return new LinkPropertiesDialog; });
+LinkPropertiesDialog* LinkPropertiesDialog::Load(SystemSession& session) {
+    return childform::LoadSingle(gDialog, [&session] { return new LinkPropertiesDialog(session); });
 }
 
 LinkPropertiesDialog* LinkPropertiesDialog::Instance() { return gDialog; }
@@ -225,14 +225,14 @@ void LinkPropertiesDialog::cmdAccept_Click() {
         StatementChannel::OneFailureReport writes;
         db::Transaction transaction(gConnection);
         if (!transaction.active()) StatementChannel::ReportFailedWrite(gConnection.lastError());
-        if (transaction.active()) PageRowUpdates::ApplyConnectorDataToCopies(link_);
+        if (transaction.active()) PageRowUpdates::ApplyConnectorDataToCopies(session_, link_);
         stored = transaction.active() && !writes.failed() &&
                  StatementChannel::CommitOrReport(transaction);
     }
-    OplText::GenerateOPL(TheSession());
+    OplText::GenerateOPL(session_);
     Form_Unload();
     // Rolled back: the pages show the link as stored, not as edited.
-    if (!stored) pageredraw::RedrawOpenPages();
+    if (!stored) pageredraw::RedrawOpenPages(session_);
 }
 
 void LinkPropertiesDialog::cmdCancel_Click() { Form_Unload(); }
@@ -241,10 +241,7 @@ void LinkPropertiesDialog::Form_Unload() {
     if (unloaded_) return;
     unloaded_ = true;
     if (gDialog == this) gDialog = nullptr;
-    if (TheSession().currentDiagram >= 0 && static_cast<size_t>(TheSession().currentDiagram) < TheSession().windows.size()) {
-        if (DiagramWindow* current = TheSession().windows[static_cast<size_t>(TheSession().currentDiagram)])
-            current->DisSelectAll();
-    }
+    if (DiagramWindow* current = session_.CurrentWindow()) current->DisSelectAll();
     cmbOrigin_->clear();
     cmbEnd_->clear();
     childform::Close(this);

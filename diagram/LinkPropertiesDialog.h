@@ -13,12 +13,14 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+struct SystemSession;
 
 class LinkPropertiesDialog : public QWidget {
     Q_OBJECT
 public:
-    // Loads the dialog for the link in gObjOrigin (a dialog already open is closed first).
-    static LinkPropertiesDialog* Load();
+    // Loads the dialog for the link in gObjOrigin, in that session's system (a dialog already
+    // open is closed first).
+    static LinkPropertiesDialog* Load(SystemSession& session);
     static LinkPropertiesDialog* Instance();
 
     QComboBox* cmbOrigin() const { return cmbOrigin_; }
@@ -47,10 +49,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    LinkPropertiesDialog();
+    explicit LinkPropertiesDialog(SystemSession& session);
     bool xor_(bool origin) const;
     std::string cardinality(QComboBox* combo) const;
 
+    SystemSession& session_;
     drawing::Shape link_;
     QComboBox* cmbOrigin_;
     QLabel* lblVerb_;

@@ -4,10 +4,10 @@
 
 #include "store/Globals.h"
 
-DiagramWindow* LoadedWindowOf(int diagramIndex) {
+DiagramWindow* LoadedWindowOf(const SystemSession& session, int diagramIndex) {
     if (diagramIndex < 0) return nullptr;
     const auto index = static_cast<size_t>(diagramIndex);
-    if (index >= TheSession().diagrams.size() || TheSession().diagrams[index].loaded != 1) return nullptr;
-    if (index >= TheSession().windows.size()) return nullptr;
-    return TheSession().windows[index];
+    if (index >= session.diagrams.size() || session.diagrams[index].loaded != 1) return nullptr;
+    if (index >= session.windows.size()) return nullptr;
+    return session.windows[index];
 }

@@ -4,6 +4,7 @@
 // that changes another diagram goes through that window's page when there is one, and
 // through the rows alone otherwise.
 class DiagramWindow;
+struct SystemSession;
 
 // The window of diagram diagramIndex when it is drawn; null otherwise.
-DiagramWindow* LoadedWindowOf(int diagramIndex);
+DiagramWindow* LoadedWindowOf(const SystemSession& session, int diagramIndex);

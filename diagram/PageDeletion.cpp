@@ -75,16 +75,16 @@ void DeleteOrphanRelationSymbols(RowId shape, int side, DiagramWindow& window) {
     gObjOrigin = drawing::Shape();
 }
 
-void DeleteInnerShapes(RowId thing) {
-    if (DiagramWindow* w = TheSession().CurrentWindow()) DeleteInnerShapes(thing, *w);
+void DeleteInnerShapes(const SystemSession& session, RowId thing) {
+    if (DiagramWindow* w = session.CurrentWindow()) DeleteInnerShapes(thing, *w);
 }
 
-void DeleteAttachedLinks(RowId shape) {
-    if (DiagramWindow* w = TheSession().CurrentWindow()) DeleteAttachedLinks(shape, *w);
+void DeleteAttachedLinks(const SystemSession& session, RowId shape) {
+    if (DiagramWindow* w = session.CurrentWindow()) DeleteAttachedLinks(shape, *w);
 }
 
-void DeleteOrphanRelationSymbols(RowId shape, int side) {
-    if (DiagramWindow* w = TheSession().CurrentWindow()) DeleteOrphanRelationSymbols(shape, side, *w);
+void DeleteOrphanRelationSymbols(const SystemSession& session, RowId shape, int side) {
+    if (DiagramWindow* w = session.CurrentWindow()) DeleteOrphanRelationSymbols(shape, side, *w);
 }
 
 }  // namespace PageDeletion

@@ -95,10 +95,8 @@ void ArrangeStates(const drawing::Shape& object) {
 
 void ArrangeStatesByID(RowId id, drawing::Page& page) { ArrangeStatesOfRow(id, page, OnPage(page)); }
 
-void ArrangeStatesByID(RowId id) {
-    if (TheSession().currentDiagram < 0 || static_cast<size_t>(TheSession().currentDiagram) >= TheSession().windows.size())
-        return;
-    DiagramWindow* window = TheSession().windows[static_cast<size_t>(TheSession().currentDiagram)];
+void ArrangeStatesByID(const SystemSession& session, RowId id) {
+    DiagramWindow* window = session.CurrentWindow();
     if (!window) return;
     ArrangeStatesByID(id, window->myPage());
 }

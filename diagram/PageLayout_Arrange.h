@@ -15,6 +15,7 @@ class Document;
 class Page;
 class Shape;
 }  // namespace drawing
+struct SystemSession;
 
 namespace PageLayout {
 
@@ -24,9 +25,9 @@ namespace PageLayout {
 // size 0.25 (stored in its row's Vertical). Leaves gObjOrigin set to the object when it
 // has states.
 void ArrangeStates(const drawing::Shape& object);
-// ArrangeStates for the shape of row `id` on the current diagram window's page, or on
-// `page`; gObjOrigin is left empty.
-void ArrangeStatesByID(RowId id);
+// ArrangeStates for the shape of row `id` on the page of the session's current diagram
+// window, or on `page`; gObjOrigin is left empty.
+void ArrangeStatesByID(const SystemSession& session, RowId id);
 void ArrangeStatesByID(RowId id, drawing::Page& page);
 
 // Brings every shape whose User.Parent is `id` to the front, each followed by its own inner

@@ -124,8 +124,9 @@ PageBox SearchRegion(PagePoint aim, double width, double height, const std::vect
 
 }  // namespace
 
-std::optional<PagePoint> FreePlaceLinkedTo(drawing::Page& page, const drawing::Shape& anchor,
-                                           double width, double height, double room) {
+std::optional<PagePoint> FreePlaceLinkedTo(const SystemSession& session, drawing::Page& page,
+                                           const drawing::Shape& anchor, double width,
+                                           double height, double room) {
     const PageBox to = BoxOf(anchor);
     const PagePoint centre = Centre(to);
     const PageBox onPage = PageRoom(page);
@@ -133,7 +134,7 @@ std::optional<PagePoint> FreePlaceLinkedTo(drawing::Page& page, const drawing::S
     if (!Grown(onPage, kReach).Holds(to)) return std::nullopt;
 
     const PageBox region = SearchRegion(centre, width, height, {});
-    const std::vector<PageBox> boxes = StoredBoxesOver(region);
+    const std::vector<PageBox> boxes = StoredBoxesOver(session, region);
     std::optional<std::vector<Segment>> lines;  // read once a place gets that far
     // Roomy first; where the things about it stand close, with less room to them.
     double clear = kClear, wayClear = kWayClear;
@@ -162,8 +163,8 @@ std::optional<PagePoint> FreePlaceLinkedTo(drawing::Page& page, const drawing::S
     return NearestPointWhere({centre.X, centre.Y - dy}, fits);
 }
 
-std::optional<PagePoint> FreePlaceForSymbol(drawing::Page& page, PagePoint aim, double width,
-                                            double height, RowId id,
+std::optional<PagePoint> FreePlaceForSymbol(const SystemSession& session, drawing::Page& page,
+                                            PagePoint aim, double width, double height, RowId id,
                                             const std::vector<drawing::Shape>& ends) {
     std::vector<PageBox> endBoxes;
     for (const drawing::Shape& s : ends)
@@ -173,7 +174,7 @@ std::optional<PagePoint> FreePlaceForSymbol(drawing::Page& page, PagePoint aim, 
     if (!Grown(onPage, kReach).Holds(PageBox::Around(aim.X, aim.Y, width, height)))
         return std::nullopt;
     const PageBox region = SearchRegion(aim, width, height, endBoxes);
-    const std::vector<PageBox> boxes = StoredBoxesOver(region, id);
+    const std::vector<PageBox> boxes = StoredBoxesOver(session, region, id);
     std::optional<std::vector<Segment>> lines;  // read once a place gets that far
     double wayClear = kWayClear;
     const auto fits = [&](const PagePoint& p) {
@@ -190,13 +191,14 @@ std::optional<PagePoint> FreePlaceForSymbol(drawing::Page& page, PagePoint aim, 
     return NearestPointWhere(aim, fits);
 }
 
-void PlaceRelationSymbol(drawing::Page& page, const drawing::Shape& symbol, RowId id,
-                         const drawing::Shape& whole, const drawing::Shape& part) {
+void PlaceRelationSymbol(const SystemSession& session, drawing::Page& page,
+                         const drawing::Shape& symbol, RowId id, const drawing::Shape& whole,
+                         const drawing::Shape& part) {
     const PageBox at = BoxOf(symbol);
     const std::optional<PagePoint> p = FreePlaceForSymbol(
-        page, Centre(at), at.right - at.left, at.top - at.bottom, id, {whole, part});
+        session, page, Centre(at), at.right - at.left, at.top - at.bottom, id, {whole, part});
     if (!p) {
-        MoveClearOfOthers(symbol, id);
+        MoveClearOfOthers(session, symbol, id);
         return;
     }
     const PageEventsSuppressed shown;

@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+struct SystemSession;
+
 namespace drawing { class Page; class Shape; }
 
 namespace PageLayout {
@@ -22,21 +24,23 @@ constexpr double kStructureRoom = 1.75;
 // straight way from `anchor` to it crossing no other box: straight below, beside or above
 // it first, then at its corners, then the nearest such place, with less room to the other
 // shapes where they stand close; nothing when the page has no such room.
-std::optional<PagePoint> FreePlaceLinkedTo(drawing::Page& page, const drawing::Shape& anchor,
-                                           double width, double height, double room);
+std::optional<PagePoint> FreePlaceLinkedTo(const SystemSession& session, drawing::Page& page,
+                                           const drawing::Shape& anchor, double width,
+                                           double height, double room);
 
 // The place nearest to `aim` for the relation symbol of row `id`, of the given size, that
 // covers no other shape, is crossed by no line of the page and from which the ways to
 // `ends` (its whole and parts) cross no other box; nothing when there is none.
-std::optional<PagePoint> FreePlaceForSymbol(drawing::Page& page, PagePoint aim, double width,
-                                            double height, RowId id,
+std::optional<PagePoint> FreePlaceForSymbol(const SystemSession& session, drawing::Page& page,
+                                            PagePoint aim, double width, double height, RowId id,
                                             const std::vector<drawing::Shape>& ends);
 
 // Moves the just-dropped relation symbol `symbol` (row `id`), before its geometry is stored,
 // to the place nearest to where it stands that covers no other shape, is crossed by no line
 // of the page and from which the ways to `whole` and `part` cross no other box; failing
 // that, to the nearest place that only covers no other shape. Page events are held back.
-void PlaceRelationSymbol(drawing::Page& page, const drawing::Shape& symbol, RowId id,
-                         const drawing::Shape& whole, const drawing::Shape& part);
+void PlaceRelationSymbol(const SystemSession& session, drawing::Page& page,
+                         const drawing::Shape& symbol, RowId id, const drawing::Shape& whole,
+                         const drawing::Shape& part);
 
 }  // namespace PageLayout

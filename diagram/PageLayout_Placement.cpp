@@ -49,13 +49,14 @@ struct Band {
 
 // The stored boxes of the current diagram's shape rows, but `except`, read only where
 // `band` holds.
-std::vector<PageBox> StoredBoxesWhere(RowId except, const Band& band) {
+std::vector<PageBox> StoredBoxesWhere(const SystemSession& session, RowId except,
+                                      const Band& band) {
     std::vector<PageBox> boxes;
     std::vector<db::Value> values{except};
     values.insert(values.end(), band.values.begin(), band.values.end());
     const StatementChannel::Rows rows = StatementChannel::QueryRows(
         "SELECT PinX, PinY, Width, Height FROM tblShape WHERE " +
-            StatementChannel::CurrentDiagramCondition(TheSession()) + " AND ID <> ?" +
+            StatementChannel::CurrentDiagramCondition(session) + " AND ID <> ?" +
             (band.condition.empty() ? "" : " AND (" + band.condition + ")"),
         std::move(values));
     if (rows.size() < 4) return boxes;
@@ -73,10 +74,10 @@ const char* const kStoredTop = "(IFNULL(PinY, 0) + ABS(IFNULL(Height, 0)) / 2.0)
 
 // Half the height of the tallest stored box of the current diagram (0 when there is none):
 // no box reaches further than that from its pin.
-double HalfTallestStoredBox() {
+double HalfTallestStoredBox(const SystemSession& session) {
     const std::optional<db::Value> tallest = StatementChannel::QueryValue(
         "SELECT Max(ABS(IFNULL(Height, 0))) AS Tallest FROM tblShape WHERE " +
-            StatementChannel::CurrentDiagramCondition(TheSession()),
+            StatementChannel::CurrentDiagramCondition(session),
         "Tallest");
     return tallest && !tallest->isNull() ? tallest->toDouble() / 2 : 0;
 }
@@ -85,8 +86,9 @@ double HalfTallestStoredBox() {
 // when given: a placement only looks at a band of the page, so a large diagram is not read
 // whole for each new shape. The pins such a box can have come first, as a range of the
 // index on PinY (a box without a pin lies at 0 and is tested as such).
-Band BandCondition(double top, std::optional<double> bottom = std::nullopt) {
-    const double reach = HalfTallestStoredBox() + kBandSlack;
+Band BandCondition(const SystemSession& session, double top,
+                   std::optional<double> bottom = std::nullopt) {
+    const double reach = HalfTallestStoredBox(session) + kBandSlack;
     Band band;
     std::string pins = "PinY < ?";
     band.values.emplace_back(top + kBandSlack + reach);
@@ -106,16 +108,21 @@ Band BandCondition(double top, std::optional<double> bottom = std::nullopt) {
 
 }  // namespace
 
-std::vector<PageBox> StoredBoxes(RowId except) { return StoredBoxesWhere(except, {}); }
-
-std::vector<PageBox> StoredBoxesOver(const PageBox& box, RowId except) {
-    return StoredBoxesWhere(except, BandCondition(std::max(box.top, box.bottom),
-                                                  std::min(box.top, box.bottom)));
+std::vector<PageBox> StoredBoxes(const SystemSession& session, RowId except) {
+    return StoredBoxesWhere(session, except, {});
 }
 
-std::vector<PageBox> StoredBoxesNear(PagePoint aim, double boxHeight, double margin, RowId except) {
+std::vector<PageBox> StoredBoxesOver(const SystemSession& session, const PageBox& box,
+                                     RowId except) {
+    return StoredBoxesWhere(
+        session, except,
+        BandCondition(session, std::max(box.top, box.bottom), std::min(box.top, box.bottom)));
+}
+
+std::vector<PageBox> StoredBoxesNear(const SystemSession& session, PagePoint aim, double boxHeight,
+                                     double margin, RowId except) {
     const double reach = kSearchSteps * kSearchGrid + std::abs(boxHeight) / 2 + std::abs(margin);
-    return StoredBoxesWhere(except, BandCondition(aim.Y + reach, aim.Y - reach));
+    return StoredBoxesWhere(session, except, BandCondition(session, aim.Y + reach, aim.Y - reach));
 }
 
 bool IsFree(const PageBox& box, const std::vector<PageBox>& taken) {
@@ -156,18 +163,21 @@ std::optional<PagePoint> NearestFreePoint(PagePoint aim, double boxWidth, double
     });
 }
 
-PagePoint FindFreePosition(double limit, double boxWidth, double boxHeight) {
-    const PagePoint walked = WalkedPosition(limit);
+PagePoint FindFreePosition(const SystemSession& session, double limit, double boxWidth,
+                           double boxHeight) {
+    const PagePoint walked = WalkedPosition(session, limit);
     auto freeOf = [&](const std::vector<PageBox>& taken, const PagePoint& p) {
         return IsFree(PageBox::Around(p.X, p.Y, boxWidth, boxHeight), taken);
     };
     const double half = boxHeight / 2;
-    if (freeOf(StoredBoxesWhere(kNoRow, BandCondition(walked.Y + half, walked.Y - half)), walked))
+    if (freeOf(StoredBoxesWhere(session, kNoRow,
+                                BandCondition(session, walked.Y + half, walked.Y - half)),
+               walked))
         return walked;
     // The walk found no free place: the rows go on below the lowest shape, left to right,
     // as far down as they must (the page grows to show them). Only the boxes that reach
     // down to the first row can be in the way.
-    const std::string diagram = StatementChannel::CurrentDiagramCondition(TheSession());
+    const std::string diagram = StatementChannel::CurrentDiagramCondition(session);
     const std::optional<db::Value> lowestPin =
         StatementChannel::QueryValue("SELECT Min(PinY) AS MinY FROM tblShape WHERE " + diagram, "MinY");
     double lowest = walked.Y;
@@ -176,7 +186,8 @@ PagePoint FindFreePosition(double limit, double boxWidth, double boxHeight) {
     // answered from the index on PinY, not by reading the whole diagram.)
     if (StatementChannel::QueryHasRow("SELECT ID FROM tblShape WHERE PinY IS NULL AND " + diagram))
         lowest = std::min(lowest, 0.0);
-    const std::vector<PageBox> taken = StoredBoxesWhere(kNoRow, BandCondition(lowest + half));
+    const std::vector<PageBox> taken =
+        StoredBoxesWhere(session, kNoRow, BandCondition(session, lowest + half));
     // The middles as the boxes give them, so that the rows fall exactly where they did when
     // every box was read.
     lowest = walked.Y;
@@ -187,9 +198,9 @@ PagePoint FindFreePosition(double limit, double boxWidth, double boxHeight) {
     }
 }
 
-PagePoint WalkedPosition(double limit) {
+PagePoint WalkedPosition(const SystemSession& session, double limit) {
     const std::string rows =
-        "FROM tblShape WHERE " + StatementChannel::CurrentDiagramCondition(TheSession());
+        "FROM tblShape WHERE " + StatementChannel::CurrentDiagramCondition(session);
     PagePoint p;
     const std::optional<db::Value> lowest =
         StatementChannel::QueryValue("SELECT Min(PinY) AS MinY " + rows, "MinY");

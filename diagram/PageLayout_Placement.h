@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+struct SystemSession;
+
 namespace drawing { class Page; }
 
 namespace PageLayout {
@@ -56,14 +58,15 @@ struct PageBox {
 
 // The stored boxes of every shape row (things, states, symbols, forks) of the current
 // diagram of the open system, but the row `except`.
-std::vector<PageBox> StoredBoxes(RowId except = kNoRow);
+std::vector<PageBox> StoredBoxes(const SystemSession& session, RowId except = kNoRow);
 // The stored boxes, but the row `except`, that a search of NearestFreePoint around `aim` for
 // a box `boxHeight` high can meet when each box is grown by `margin` on every side: a search
 // only reaches a band of the page, so a large diagram is not read whole for it.
-std::vector<PageBox> StoredBoxesNear(PagePoint aim, double boxHeight, double margin,
-                                     RowId except = kNoRow);
+std::vector<PageBox> StoredBoxesNear(const SystemSession& session, PagePoint aim, double boxHeight,
+                                     double margin, RowId except = kNoRow);
 // The stored boxes, but the row `except`, that can overlap `box`.
-std::vector<PageBox> StoredBoxesOver(const PageBox& box, RowId except = kNoRow);
+std::vector<PageBox> StoredBoxesOver(const SystemSession& session, const PageBox& box,
+                                     RowId except = kNoRow);
 // True when `box` overlaps none of `taken`.
 bool IsFree(const PageBox& box, const std::vector<PageBox>& taken);
 
@@ -82,13 +85,14 @@ std::optional<PagePoint> NearestFreePoint(PagePoint aim, double boxWidth, double
 // The walk alone: down the left margin 1.5 inches below the lowest shape, then to the right
 // along the bottom band (2 inches right of its rightmost shape), clamped to the page.
 // `limit` is the page width AddShape passes.
-PagePoint WalkedPosition(double limit);
+PagePoint WalkedPosition(const SystemSession& session, double limit);
 
 // The drop point of a thing dropped with no container, in the current diagram of the open
 // system: the walked point when a box of the new thing's size there covers no stored shape,
 // else the first free place in the rows that go on below (2 inches apart from the left
 // margin, 1.5 inches down from the lowest shape's row), however far down that is.
-PagePoint FindFreePosition(double limit, double boxWidth = 1.5, double boxHeight = 0.75);
+PagePoint FindFreePosition(const SystemSession& session, double limit, double boxWidth = 1.5,
+                           double boxHeight = 0.75);
 
 // A thing that has no inner shape left gets its text back to the middle (size 0.25,
 // margins 0.01) and its stored Vertical becomes 1. The page shape is the first whose

@@ -33,11 +33,11 @@ PageBox BoxOf(const drawing::Shape& s) {
 }
 
 // Parent of every shape row of the current diagram.
-std::map<RowId, RowId> StoredParents() {
+std::map<RowId, RowId> StoredParents(const SystemSession& session) {
     std::map<RowId, RowId> parents;
     const StatementChannel::Rows rows =
         StatementChannel::QueryRows("SELECT ID, ParentID FROM tblShape WHERE " +
-                                    StatementChannel::CurrentDiagramCondition(TheSession()));
+                                    StatementChannel::CurrentDiagramCondition(session));
     if (rows.size() < 2) return parents;
     for (size_t r = 0; r < rows[0].size(); ++r)
         parents[ToRowId(rows[0][r])] = ToRowId(rows[1][r]);
@@ -56,10 +56,10 @@ bool IsWithin(RowId id, RowId ancestor, const std::map<RowId, RowId>& parents) {
 // What an inner thing must keep clear of: every other stored shape that a search around
 // `aim` can meet (see StoredBoxesNear) but the boxes that hold the container (the container
 // itself and those around it).
-std::vector<PageBox> TakenInside(const PageBox& container, RowId id, PagePoint aim,
-                                 double boxHeight, double margin) {
+std::vector<PageBox> TakenInside(const SystemSession& session, const PageBox& container, RowId id,
+                                 PagePoint aim, double boxHeight, double margin) {
     std::vector<PageBox> taken;
-    for (const PageBox& b : StoredBoxesNear(aim, boxHeight, margin, id))
+    for (const PageBox& b : StoredBoxesNear(session, aim, boxHeight, margin, id))
         if (!b.Holds(container)) taken.push_back(b);
     return taken;
 }
@@ -71,8 +71,9 @@ std::vector<PageBox> Inflated(std::vector<PageBox> boxes, double by) {
 
 // The shapes on the open page that the container covers go to free places, each carrying
 // its own inner shapes.
-void MoveCoveredShapesOut(drawing::Page& page, RowId containerId, const PageBox& container) {
-    const std::map<RowId, RowId> parents = StoredParents();
+void MoveCoveredShapesOut(const SystemSession& session, drawing::Page& page, RowId containerId,
+                          const PageBox& container) {
+    const std::map<RowId, RowId> parents = StoredParents(session);
     const double limit = page.PageSheet().Cells(cellname::kPageWidth).ResultIU();
     for (const auto& [row, parent] : parents) {
         // Shapes inside another move with it; the container's own ancestors stay.
@@ -81,8 +82,8 @@ void MoveCoveredShapesOut(drawing::Page& page, RowId containerId, const PageBox&
         if (s.IsNothing()) continue;
         try {
             if (!BoxOf(s).Overlaps(container)) continue;
-            const PagePoint p =
-                FindFreePosition(limit, CellOf(s, cellname::kWidth), CellOf(s, cellname::kHeight));
+            const PagePoint p = FindFreePosition(session, limit, CellOf(s, cellname::kWidth),
+                                                 CellOf(s, cellname::kHeight));
             s.CenterOn(p.X, p.Y);
         } catch (const drawing::ShapeGone&) {
             // Deleted by a handler of an earlier move: nothing left to move out.
@@ -92,19 +93,19 @@ void MoveCoveredShapesOut(drawing::Page& page, RowId containerId, const PageBox&
 
 }  // namespace
 
-void MoveClearOfOthers(const drawing::Shape& shape, RowId id) {
+void MoveClearOfOthers(const SystemSession& session, const drawing::Shape& shape, RowId id) {
     const PageBox box = BoxOf(shape);
     const PagePoint aim{CellOf(shape, cellname::kPinX), CellOf(shape, cellname::kPinY)};
     const double height = box.top - box.bottom;
-    const std::optional<PagePoint> p = NearestFreePoint(aim, box.right - box.left, height,
-                                                        StoredBoxesNear(aim, height, 0, id));
+    const std::optional<PagePoint> p = NearestFreePoint(
+        aim, box.right - box.left, height, StoredBoxesNear(session, aim, height, 0, id));
     if (!p) return;
     const PageEventsSuppressed shown;
     shape.SetCells({{cellname::kPinX, p->X}, {cellname::kPinY, p->Y}});
 }
 
-void PlaceInsideContainer(drawing::Page& page, const drawing::Shape& container,
-                          const drawing::Shape& inner, RowId id) {
+void PlaceInsideContainer(const SystemSession& session, drawing::Page& page,
+                          const drawing::Shape& container, const drawing::Shape& inner, RowId id) {
     const double w = CellOf(inner, cellname::kWidth), h = CellOf(inner, cellname::kHeight);
     const RowId containerId = pagelookup::RowIdOf(container);
     const double pageWidth = page.PageSheet().Cells(cellname::kPageWidth).ResultIU();
@@ -118,7 +119,7 @@ void PlaceInsideContainer(drawing::Page& page, const drawing::Shape& container,
                            box.top - kNameBand + half};
         // The first free place from the top left, where the name leaves room.
         const PagePoint aim{room.left + (w + kInnerGap) / 2, room.top - (h + kInnerGap) / 2};
-        std::vector<PageBox> taken = TakenInside(box, id, aim, h + kInnerGap, half);
+        std::vector<PageBox> taken = TakenInside(session, box, id, aim, h + kInnerGap, half);
         // A process holds it inside its ellipse, not in the corners of its box.
         for (const PageBox& b : ContainerOutline::Outside(pagelookup::TypeOf(container), box))
             taken.push_back(b);
@@ -148,7 +149,7 @@ void PlaceInsideContainer(drawing::Page& page, const drawing::Shape& container,
                                 {cellname::kPinY, CellOf(container, cellname::kPinY) - d / 2}});
         }
     }
-    if (grown) MoveCoveredShapesOut(page, containerId, BoxOf(container));
+    if (grown) MoveCoveredShapesOut(session, page, containerId, BoxOf(container));
 }
 
 }  // namespace PageLayout

@@ -4,20 +4,22 @@
 // grown when it is full), and the shapes a grown container came to cover moved out of it.
 #include "store/RowId.h"
 
+struct SystemSession;
+
 namespace drawing { class Page; class Shape; }
 
 namespace PageLayout {
 
 // Moves the just-dropped `shape` (row `id`), before its geometry is stored, to the nearest
 // point where it covers no other shape of the diagram; page events are held back.
-void MoveClearOfOthers(const drawing::Shape& shape, RowId id);
+void MoveClearOfOthers(const SystemSession& session, const drawing::Shape& shape, RowId id);
 
 // Gives the new inner thing `inner` (row `id`) a place of its own inside `container`,
 // growing the container (to the right within the page's width, to the left while it is too
 // narrow for the thing, then downwards) while no place is free, and then
 // moves the shapes the grown container covers to free places. The moves raise the page's
 // events, so every row is stored as the modeller's moves store it.
-void PlaceInsideContainer(drawing::Page& page, const drawing::Shape& container,
-                          const drawing::Shape& inner, RowId id);
+void PlaceInsideContainer(const SystemSession& session, drawing::Page& page,
+                          const drawing::Shape& container, const drawing::Shape& inner, RowId id);
 
 }  // namespace PageLayout

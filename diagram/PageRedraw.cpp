@@ -29,31 +29,31 @@ void RepairAfterRollback() {
     if (MainWindowEvents* events = MainWindowEvents::Registered())
         events->RowsRolledBack();
     else
-        RedrawOpenPages();
+        RedrawOpenPages(TheSession());
 }
 
 const bool kRepairRegistered = [] {
     Command::SetRepair(&RepairAfterRollback);
-    Command::SetShownRowsCheck(&shownrows::StandForStoredRows);
+    Command::SetShownRowsCheck([] { return shownrows::StandForStoredRows(TheSession()); });
     return true;
 }();
 
 }  // namespace
 
-void RedrawOpenPages() {
+void RedrawOpenPages(SystemSession& session) {
     // Each load rebuilds the text: the current diagram's is rebuilt once, after all.
     const OplText::DeferredGeneration oneRebuild;
-    for (size_t i = 0; i < TheSession().windows.size() && i < TheSession().diagrams.size(); ++i) {
-        DiagramWindow* window = TheSession().windows[i];
-        if (!window || !window->IsLoaded() || TheSession().diagrams[i].id.empty()) continue;
+    for (size_t i = 0; i < session.windows.size() && i < session.diagrams.size(); ++i) {
+        DiagramWindow* window = session.windows[i];
+        if (!window || !window->IsLoaded() || session.diagrams[i].id.empty()) continue;
         window->DisSelectAll();
         // A page whose rows cannot be read (reported) keeps what it shows.
         drawing::Page& page = window->myPage();
-        SystemDiagrams::LoadDiagram(static_cast<int>(i), TheSession().diagrams[i].id,
+        SystemDiagrams::LoadDiagram(session, static_cast<int>(i), session.diagrams[i].id,
                                     window->MasterDocument(), page,
                                     [&page] { ClearWithoutHandlers(page); });
     }
-    OplText::GenerateOPL(TheSession());
+    OplText::GenerateOPL(session);
 }
 
 }  // namespace pageredraw

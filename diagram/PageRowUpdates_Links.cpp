@@ -99,7 +99,7 @@ ConnectorUpdate BuildConnectorUpdate(const drawing::Shape& L, RowId K) {
     return update;
 }
 
-void ApplyConnectorDataToCopies(const drawing::Shape& link) {
+void ApplyConnectorDataToCopies(const SystemSession& session, const drawing::Shape& link) {
     try {
         const drawing::Connects ends = link.Connects();
         gObjOrigin = ends.Item(1).ToSheet();
@@ -113,12 +113,12 @@ void ApplyConnectorDataToCopies(const drawing::Shape& link) {
     const OPMType type = pagelookup::TypeOf(link);
     // The copies join copies of the same two ends: a state end only within copies of its
     // own object, never a like-named state of another.
-    const std::string system = SqlText(TheSession().name);
+    const std::string system = SqlText(session.name);
     const StatementChannel::Rows rows = StatementChannel::QueryRows(
         "SELECT ID, iSD FROM tblConnector WHERE OriginID IN (SELECT ID FROM tblShape WHERE " +
-        RowCopies::CopiesOfRow(TheSession(), pagelookup::RowIdOf(gObjOrigin)) +
+        RowCopies::CopiesOfRow(session, pagelookup::RowIdOf(gObjOrigin)) +
         ") AND EndID IN (SELECT ID FROM tblShape WHERE " +
-        RowCopies::CopiesOfRow(TheSession(), pagelookup::RowIdOf(gObjEnd)) + ") AND Type = " +
+        RowCopies::CopiesOfRow(session, pagelookup::RowIdOf(gObjEnd)) + ") AND Type = " +
         OpmTypes::Sql(type) + " AND Project = " + system + " ORDER BY ID");
 
     if (rows.size() >= 2) {
@@ -139,7 +139,7 @@ void ApplyConnectorDataToCopies(const drawing::Shape& link) {
                                   "OriginCardinality = " + SqlText(data1) +
                                   ", EndCardinality = " + SqlText(data3) +
                                   " WHERE ID = " + std::to_string(id));
-            if (DiagramWindow* window = LoadedWindowOf(diagramIndex))
+            if (DiagramWindow* window = LoadedWindowOf(session, diagramIndex))
                 window->UpdateConnectorData(link, id);
         }
     }

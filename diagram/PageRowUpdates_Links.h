@@ -8,6 +8,7 @@
 #include <vector>
 
 namespace drawing { class Page; class Shape; }
+struct SystemSession;
 
 namespace PageRowUpdates {
 
@@ -21,10 +22,10 @@ struct ConnectorUpdate {
 };
 ConnectorUpdate BuildConnectorUpdate(const drawing::Shape& L, RowId K);
 
-// Stores the data texts of the link shape in every link row of the open system of its type
+// Stores the data texts of the link shape in every link row of the session's system of its type
 // between rows named like its two ends, in every diagram, and shows them on the pages of
 // the diagrams that have a window. gObjOrigin and gObjEnd are left empty.
-void ApplyConnectorDataToCopies(const drawing::Shape& link);
+void ApplyConnectorDataToCopies(const SystemSession& session, const drawing::Shape& link);
 
 // Glues both ends of the link of row `link` to fixed connection points, the origin's end
 // at `originPoint` and the end's at `endPoint` (0 keeps that end's stored point, or takes

@@ -6,34 +6,35 @@
 
 namespace ZoomingIn {
 
-int GetZoomedDiagram(const samething::Identity& thing) {
+int GetZoomedDiagram(const SystemSession& session, const samething::Identity& thing) {
     // The values are bound: every new shape's row asks.
-    std::vector<db::Value> values{TheSession().name};
+    std::vector<db::Value> values{session.name};
     const std::string condition = samething::Condition(thing, values);
     const auto diagramIndex = StatementChannel::QueryValue(
         "SELECT iSD FROM tblShape WHERE Project = ? AND ZoomStatus = TRUE AND " + condition +
             " ORDER BY ID",
         std::move(values), "iSD");
-    if (!diagramIndex || diagramIndex->isNull()) return TheSession().currentDiagram;
+    if (!diagramIndex || diagramIndex->isNull()) return session.currentDiagram;
     return static_cast<int>(diagramIndex->toInt());
 }
 
-int GetZoomedDiagram(RowId iShapeID) {
+int GetZoomedDiagram(const SystemSession& session, RowId iShapeID) {
     samething::Identity thing;
-    return samething::OfRow(iShapeID, thing) ? GetZoomedDiagram(thing) : TheSession().currentDiagram;
+    return samething::OfRow(iShapeID, thing) ? GetZoomedDiagram(session, thing)
+                                             : session.currentDiagram;
 }
 
-bool HoldsEnlargedCopy(int diagramIndex, RowId iShapeID) {
-    if (diagramIndex < 0 || diagramIndex > TheSession().lastDiagram ||
-        static_cast<size_t>(diagramIndex) >= TheSession().diagrams.size() ||
-        TheSession().diagrams[static_cast<size_t>(diagramIndex)].id.empty())
+bool HoldsEnlargedCopy(const SystemSession& session, int diagramIndex, RowId iShapeID) {
+    if (diagramIndex < 0 || diagramIndex > session.lastDiagram ||
+        static_cast<size_t>(diagramIndex) >= session.diagrams.size() ||
+        session.diagrams[static_cast<size_t>(diagramIndex)].id.empty())
         return false;
     samething::Identity thing;
     if (!samething::OfRow(iShapeID, thing)) return false;
     std::vector<db::Value> values;
     const std::string condition = samething::Condition(thing, values);
     return StatementChannel::QueryHasRow(
-        "SELECT ID FROM tblShape WHERE " + StatementChannel::OpenSystemCondition(TheSession()) +
+        "SELECT ID FROM tblShape WHERE " + StatementChannel::OpenSystemCondition(session) +
             " AND iSD = " + std::to_string(diagramIndex) + " AND ZoomStatus = TRUE AND " +
             condition,
         std::move(values));

@@ -14,33 +14,34 @@ namespace shownrows {
 namespace {
 
 // True when all of `ids` are live rows of `table` in that diagram of the open system.
-bool AllStored(const char* table, const std::set<RowId>& ids, const DiagramTableRow& diagram) {
+bool AllStored(const std::string& system, const char* table, const std::set<RowId>& ids,
+               const DiagramTableRow& diagram) {
     if (ids.empty()) return true;
     std::string list;
     for (const RowId id : ids) list += (list.empty() ? "" : ",") + std::to_string(id);
     const auto stored = StatementChannel::QueryValue(
         std::string("SELECT Count(*) AS Stored FROM ") + table + " WHERE ID IN (" + list +
             ") AND Project = ? AND SD = ? AND iSD = ? AND NOT IFNULL(DeleteStatus, FALSE)",
-        {TheSession().name, diagram.id, diagram.index}, "Stored");
+        {system, diagram.id, diagram.index}, "Stored");
     return stored && stored->toInt() == static_cast<int64_t>(ids.size());
 }
 
-bool SystemMarkedDeleted() {
+bool SystemMarkedDeleted(const std::string& system) {
     const auto rows = StatementChannel::QueryRows(
         "SELECT Count(*) AS Rows, Sum(IFNULL(DeleteStatus, FALSE)) AS Marked FROM tblShape "
         "WHERE Project = ?",
-        {TheSession().name});
+        {system});
     return rows.size() == 2 && !rows[0].empty() && rows[0][0].toInt() > 0 &&
            rows[1][0].toInt() == rows[0][0].toInt();
 }
 
 }  // namespace
 
-bool StandForStoredRows() {
-    if (SystemMarkedDeleted()) return false;
-    for (size_t i = 0; i < TheSession().windows.size() && i < TheSession().diagrams.size(); ++i) {
-        DiagramWindow* window = TheSession().windows[i];
-        if (!window || !window->IsLoaded() || TheSession().diagrams[i].id.empty()) continue;
+bool StandForStoredRows(const SystemSession& session) {
+    if (SystemMarkedDeleted(session.name)) return false;
+    for (size_t i = 0; i < session.windows.size() && i < session.diagrams.size(); ++i) {
+        DiagramWindow* window = session.windows[i];
+        if (!window || !window->IsLoaded() || session.diagrams[i].id.empty()) continue;
         std::set<RowId> shapes, links;
         for (const drawing::Shape& s : window->myPage().ShapesInOrder()) {
             RowKind kind;
@@ -49,8 +50,8 @@ bool StandForStoredRows() {
             if (id < 1 || !RowKindOfType(pagelookup::TypeOf(s), kind)) continue;
             (kind == RowKind::Link ? links : shapes).insert(id);
         }
-        if (!AllStored("tblShape", shapes, TheSession().diagrams[i]) ||
-            !AllStored("tblConnector", links, TheSession().diagrams[i]))
+        if (!AllStored(session.name, "tblShape", shapes, session.diagrams[i]) ||
+            !AllStored(session.name, "tblConnector", links, session.diagrams[i]))
             return false;
     }
     return true;

@@ -45,22 +45,22 @@ std::string AnyStateType() {
 // ignored) and type, inside the container when one is named, in the current diagram when
 // `inCurrentDiagram`. Names are compared here rather than in the statement so that letters
 // beyond ASCII fold too. A failed query finds nothing and sets `failed` (it is reported).
-std::optional<std::string> FindStoredName(const std::string& name, OPMType typeCode,
+std::optional<std::string> FindStoredName(const SystemSession& session, const std::string& name,
+                                          OPMType typeCode,
                                           const std::string& containerName, bool inCurrentDiagram,
                                           bool& failed) {
     failed = false;
-    const RowId container = containerName.empty()
-                                ? kNoRow
-                                : IdLookups::GetShapeIDByName(TheSession(), containerName, "");
+    const RowId container =
+        containerName.empty() ? kNoRow : IdLookups::GetShapeIDByName(session, containerName, "");
     // Inside a container only its inner shapes are read (the "+" keeps SQLite off the index
     // on kind and name: a common state name has many rows). The values are bound, so that
     // the check, run for every thing a sentence names, reuses one prepared statement.
     std::string where = std::string("Project = ? AND ") + (container != kNoRow ? "+" : "") +
                         "Type = " + OpmTypes::Sql(typeCode);
-    std::vector<db::Value> values{TheSession().name};
+    std::vector<db::Value> values{session.name};
     if (inCurrentDiagram) {
         where += " AND iSD = ?";
-        values.emplace_back(TheSession().currentDiagram);
+        values.emplace_back(session.currentDiagram);
     }
     if (container != kNoRow) {
         where += " AND ParentID = ?";
@@ -162,26 +162,27 @@ void PromptForValidName(std::string& name, OPMType typeCode) {
 
 // ---- Uniqueness ----------------------------------------------------------------------
 
-bool IsShapeNameFree(const std::string& name, OPMType typeCode, const std::string& containerName) {
+bool IsShapeNameFree(const SystemSession& session, const std::string& name, OPMType typeCode,
+                     const std::string& containerName) {
     bool failed = false;
-    return !FindStoredName(name, typeCode, containerName, false, failed) && !failed;
+    return !FindStoredName(session, name, typeCode, containerName, false, failed) && !failed;
 }
 
-bool IsShapeNameFreeInDiagram(const std::string& name, OPMType typeCode,
-                         const std::string& containerName) {
+bool IsShapeNameFreeInDiagram(const SystemSession& session, const std::string& name,
+                              OPMType typeCode, const std::string& containerName) {
     bool failed = false;
-    return !FindStoredName(name, typeCode, containerName, true, failed) && !failed;
+    return !FindStoredName(session, name, typeCode, containerName, true, failed) && !failed;
 }
 
 namespace {
 
 // True when a row of the kind, other than those named `own`, has the name (case ignored);
 // nothing when the names could not be read (reported): a name not read is no free name.
-std::optional<bool> KindHasName(const std::string& name, OPMType typeCode, RowId parent,
-                                const std::string* own) {
+std::optional<bool> KindHasName(const SystemSession& session, const std::string& name,
+                                OPMType typeCode, RowId parent, const std::string* own) {
     StatementChannel::Rows rows;
     if (!StatementChannel::TryQueryRows("SELECT DISTINCT Name FROM tblShape WHERE " +
-                                            RowCopies::SameKindAs(TheSession(), typeCode, parent),
+                                            RowCopies::SameKindAs(session, typeCode, parent),
                                         rows))
         return std::nullopt;
     if (rows.empty()) return false;
@@ -194,15 +195,16 @@ std::optional<bool> KindHasName(const std::string& name, OPMType typeCode, RowId
 
 }  // namespace
 
-std::optional<bool> IsRenameFree(const std::string& name, const std::string& oldName,
-                                 OPMType typeCode, RowId parent) {
-    const std::optional<bool> taken = KindHasName(name, typeCode, parent, &oldName);
+std::optional<bool> IsRenameFree(const SystemSession& session, const std::string& name,
+                                 const std::string& oldName, OPMType typeCode, RowId parent) {
+    const std::optional<bool> taken = KindHasName(session, name, typeCode, parent, &oldName);
     if (!taken) return std::nullopt;
     return !*taken;
 }
 
-std::optional<bool> IsEssenceChangeFree(const std::string& name, OPMType newType) {
-    const std::optional<bool> taken = KindHasName(name, newType, kNoRow, nullptr);
+std::optional<bool> IsEssenceChangeFree(const SystemSession& session, const std::string& name,
+                                        OPMType newType) {
+    const std::optional<bool> taken = KindHasName(session, name, newType, kNoRow, nullptr);
     if (!taken) return std::nullopt;
     return !*taken;
 }
@@ -237,7 +239,8 @@ std::string FirstPromptTitle(OPMType typeCode) {
     return OpmTypes::IsThing(typeCode) ? "Thornquistal" : "";
 }
 
-std::optional<std::string> SettleThingName(OPMType typeCode, const std::string& label,
+std::optional<std::string> SettleThingName(const SystemSession& session, OPMType typeCode,
+                                           const std::string& label,
                                            const std::string& containerName) {
     std::string name =
         NameText::AskName(FirstPromptText(typeCode, label), FirstPromptTitle(typeCode));
@@ -248,10 +251,11 @@ std::optional<std::string> SettleThingName(OPMType typeCode, const std::string& 
     // Uniqueness is tested on the name as it stands now, before the rule may shorten it. A
     // name whose check could not be read is given up (the failure has been reported).
     bool failed = false;
-    const std::optional<std::string> stored = FindStoredName(name, typeCode, "", false, failed);
+    const std::optional<std::string> stored =
+        FindStoredName(session, name, typeCode, "", false, failed);
     if (failed) return std::nullopt;
     const bool elsewhere =
-        stored && !FindStoredName(name, typeCode, containerName, true, failed);
+        stored && !FindStoredName(session, name, typeCode, containerName, true, failed);
     if (failed) return std::nullopt;
     if (!stored) {
         PromptForValidName(name, typeCode);
@@ -288,14 +292,16 @@ std::optional<std::string> SettleStateName(OPMType typeCode, const std::string& 
     return name;
 }
 
-void ValidateNewShapeName(drawing::Shape& shape, const PendingDrop& drop) {
+void ValidateNewShapeName(const SystemSession& session, drawing::Shape& shape,
+                          const PendingDrop& drop) {
     const OPMType code = pagelookup::TypeOf(shape);
     const std::string label = shape.CellTextOr(usercell::kOPDType);
     try {
         if (OpmTypes::IsThing(code)) {
             const std::optional<std::string> name =
                 !drop.name.empty() ? std::optional(drop.name)
-                                   : SettleThingName(code, label, pagelookup::TextOf(drop.origin));
+                                   : SettleThingName(session, code, label,
+                                                     pagelookup::TextOf(drop.origin));
             if (!name) {
                 shape.Delete();
                 return;

@@ -11,6 +11,7 @@
 
 namespace drawing { class Shape; }
 struct PendingDrop;
+struct SystemSession;
 
 namespace ThingNaming {
 
@@ -35,20 +36,22 @@ void PromptForValidName(std::string& name, OPMType typeCode);
 // True when no shape row of the open system has this name (letter case ignored) and type;
 // with a container name, only rows inside the row of that name in the current diagram
 // count. A failed query (reported) answers False: a name not read is no free name.
-bool IsShapeNameFree(const std::string& name, OPMType typeCode, const std::string& containerName);
+bool IsShapeNameFree(const SystemSession& session, const std::string& name, OPMType typeCode,
+                     const std::string& containerName);
 // The same, restricted to the current system diagram.
-bool IsShapeNameFreeInDiagram(const std::string& name, OPMType typeCode,
-                         const std::string& containerName);
+bool IsShapeNameFreeInDiagram(const SystemSession& session, const std::string& name,
+                              OPMType typeCode, const std::string& containerName);
 // Whether a thing or state named `oldName` may take `name`: no other thing of its type
 // in the open system, and no other state of the same object (row `parent`), has that name,
 // letter case ignored. The rows named `oldName` are its own and do not count, so a name
 // given other capitals is free. Nothing when the names could not be read (reported).
-std::optional<bool> IsRenameFree(const std::string& name, const std::string& oldName,
-                                 OPMType typeCode, RowId parent);
+std::optional<bool> IsRenameFree(const SystemSession& session, const std::string& name,
+                                 const std::string& oldName, OPMType typeCode, RowId parent);
 // Whether a thing named `name` may take the essence of `newType`: no thing of that type in
 // the open system has the name, letter case ignored (the two would become one). Nothing
 // when the names could not be read (reported).
-std::optional<bool> IsEssenceChangeFree(const std::string& name, OPMType newType);
+std::optional<bool> IsEssenceChangeFree(const SystemSession& session, const std::string& name,
+                                        OPMType newType);
 // Names compared as the modeller reads them: letter case ignored, letters beyond ASCII too.
 bool SameNameIgnoringCase(const std::string& a, const std::string& b);
 // "<label> <name> already exists!" with the critical icon.
@@ -65,7 +68,8 @@ std::string FirstPromptTitle(OPMType typeCode);
 // (objects), tested for uniqueness (offering a copy when it exists elsewhere) and against
 // the rule. nullopt: the shape is to be deleted (the refusal message, if any, was shown).
 // The name is returned before capitalisation.
-std::optional<std::string> SettleThingName(OPMType typeCode, const std::string& label,
+std::optional<std::string> SettleThingName(const SystemSession& session, OPMType typeCode,
+                                           const std::string& label,
                                            const std::string& containerName);
 // The name of a new state (codes 4, 5, 6, 20): the answer to the first prompt checked by
 // the state rule; nullopt when the shape is to be deleted.
@@ -74,7 +78,8 @@ std::optional<std::string> SettleStateName(OPMType typeCode, const std::string& 
 // Names a newly dropped thing, state, relation symbol or fork, or deletes it from its page:
 // a thing or state takes the drop's name unchecked when it has one, else the name settled
 // above, with the drop's origin as the container.
-void ValidateNewShapeName(drawing::Shape& shape, const PendingDrop& drop);
+void ValidateNewShapeName(const SystemSession& session, drawing::Shape& shape,
+                          const PendingDrop& drop);
 
 // ---- Link verbs ----------------------------------------------------------------------
 // The OPL verb of a link glued at both ends (origin: its first connection, end: its

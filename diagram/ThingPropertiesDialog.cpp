@@ -89,7 +89,7 @@ void SetWhite(QWidget* w, bool white) {
 
 // ---- Construction and loading ---------------------------------------------------------------
 
-ThingPropertiesDialog::ThingPropertiesDialog() {
+ThingPropertiesDialog::ThingPropertiesDialog(SystemSession& session) : session_(session) {
     setObjectName("ThingPropertiesDialog");
     setWindowTitle("Shape Values & Properties");
     auto* grid = new QGridLayout(this);
@@ -167,8 +167,9 @@ ThingPropertiesDialog::ThingPropertiesDialog() {
     });
 }
 
-ThingPropertiesDialog* ThingPropertiesDialog::Load() {
-    return childform::LoadSingle(gDialog, [] { return new ThingPropertiesDialog; });
+ThingPropertiesDialog* ThingPropertiesDialog::Load(SystemSession& session) {
+    return childform::LoadSingle(gDialog,
+                                 [&session] { return new ThingPropertiesDialog(session); });
 }
 
 ThingPropertiesDialog* ThingPropertiesDialog::Instance() { return gDialog; }
@@ -217,7 +218,7 @@ void ThingPropertiesDialog::Form_Load() {
     }
 
     StatementChannel::Rows diagrams;
-    if (DiagramCount(text, id) > 0) InitDiagramArray(text, diagrams, id);
+    if (DiagramCount(session_, text, id) > 0) InitDiagramArray(session_, text, diagrams, id);
     if (diagrams.size() == 3) {
         for (size_t j = 0; j < diagrams[0].size(); ++j) {
             const std::string entry = std::string(diagrams[2][j].toBool() ? "* SD" : "SD") +
@@ -260,7 +261,7 @@ void ThingPropertiesDialog::applyEssence() {
     const std::string stored = StoreQueries::GetStoredName("tblShape", id);
     // A thing of that name and essence already: the two would become one for good.
     const std::optional<bool> free =
-        ThingNaming::IsEssenceChangeFree(stored.empty() ? text : stored, newType);
+        ThingNaming::IsEssenceChangeFree(session_, stored.empty() ? text : stored, newType);
     if (free != true) {
         // A name not read is reported already; one in use is said here.
         if (free.has_value())
@@ -279,15 +280,16 @@ void ThingPropertiesDialog::applyEssence() {
                                     RowUpdates::kBareValue) &&
             RowUpdates::UpdateField(id, "tblShape", "VisioName", OpmTypes::TypeName(newType),
                                     RowUpdates::kTextValue) &&
-            RowUpdates::ChangeThingEssence(TheSession(), stored.empty() ? text : stored, newType,
+            RowUpdates::ChangeThingEssence(session_, stored.empty() ? text : stored, newType,
                                            oldType);
         if (!done) return;  // reported; rolled back
         if (!StatementChannel::CommitOrReport(transaction)) return;
     }
     // The other loaded windows show the new essence; this one through the edited shape.
-    for (int i = 0; i <= TheSession().lastDiagram; ++i) {
-        if (i == TheSession().currentDiagram) continue;
-        if (DiagramWindow* window = LoadedWindowOf(i)) window->UpdateShapeType(text, newType, oldType);
+    for (int i = 0; i <= session_.lastDiagram; ++i) {
+        if (i == session_.currentDiagram) continue;
+        if (DiagramWindow* window = LoadedWindowOf(session_, i))
+            window->UpdateShapeType(text, newType, oldType);
     }
     thingessence::Show(shape_, newType);
 }
@@ -317,7 +319,8 @@ void ThingPropertiesDialog::applyRename() {
     }
     // A name another thing (or a sibling state) has would merge the two for good.
     const RowId parent = pagelookup::ParentOf(shape_);
-    const std::optional<bool> free = ThingNaming::IsRenameFree(name, oldName_, type, parent);
+    const std::optional<bool> free =
+        ThingNaming::IsRenameFree(session_, name, oldName_, type, parent);
     if (free != true) {
         // A name not read is reported already; one in use is said here.
         if (free.has_value())
@@ -325,13 +328,13 @@ void ThingPropertiesDialog::applyRename() {
         SetTextOf(shape_, oldName_);
         return;
     }
-    if (!RowUpdates::RenameThing(TheSession(), oldName_, name, type, parent)) {
+    if (!RowUpdates::RenameThing(session_, oldName_, name, type, parent)) {
         SetTextOf(shape_, oldName_);
         return;
     }
     SetTextOf(shape_, name);
-    for (int i = 0; i <= TheSession().lastDiagram; ++i) {
-        if (DiagramWindow* window = LoadedWindowOf(i)) {
+    for (int i = 0; i <= session_.lastDiagram; ++i) {
+        if (DiagramWindow* window = LoadedWindowOf(session_, i)) {
             window->UpdateShapeName(oldName_, name, i);
             continue;
         }
@@ -343,7 +346,7 @@ void ThingPropertiesDialog::applyRename() {
         if (!caption) continue;
         if (caption->find("Unfolding " + oldName_) != std::string::npos ||
             caption->find("Zooming into " + oldName_) != std::string::npos) {
-            events->DiagramRetitled(i, ZoomingIn::DiagramCaption(i));
+            events->DiagramRetitled(i, ZoomingIn::DiagramCaption(session_, i));
         }
     }
 }
@@ -351,13 +354,10 @@ void ThingPropertiesDialog::applyRename() {
 void ThingPropertiesDialog::refreshZoomedCaption() {
     const RowId id = pagelookup::RowIdOf(shape_);
     if (!StoreQueries::GetFieldByID("tblShape", id, "ZoomStatus").toBool()) return;
-    const std::string caption = ZoomingIn::DiagramCaption(TheSession().currentDiagram);
-    if (TheSession().currentDiagram >= 0 && static_cast<size_t>(TheSession().currentDiagram) < TheSession().windows.size()) {
-        if (DiagramWindow* current = TheSession().windows[static_cast<size_t>(TheSession().currentDiagram)])
-            current->SetCaption(caption);
-    }
+    const std::string caption = ZoomingIn::DiagramCaption(session_, session_.currentDiagram);
+    if (DiagramWindow* current = session_.CurrentWindow()) current->SetCaption(caption);
     if (MainWindowEvents* events = MainWindowEvents::Registered())
-        events->DiagramRetitled(TheSession().currentDiagram, caption);
+        events->DiagramRetitled(session_.currentDiagram, caption);
 }
 
 void ThingPropertiesDialog::cmdOkay_Click() {
@@ -377,7 +377,7 @@ void ThingPropertiesDialog::cmdOkay_Click() {
     }
     gObjOrigin = drawing::Shape();
     hide();
-    OplText::GenerateOPL(TheSession());
+    OplText::GenerateOPL(session_);
     Form_Unload();
 }
 
@@ -400,10 +400,7 @@ void ThingPropertiesDialog::Form_Unload() {
     if (unloaded_) return;
     unloaded_ = true;
     if (gDialog == this) gDialog = nullptr;
-    if (TheSession().currentDiagram >= 0 && static_cast<size_t>(TheSession().currentDiagram) < TheSession().windows.size()) {
-        if (DiagramWindow* current = TheSession().windows[static_cast<size_t>(TheSession().currentDiagram)])
-            current->DisSelectAll();
-    }
+    if (DiagramWindow* current = session_.CurrentWindow()) current->DisSelectAll();
     cmbVertical_->clear();
     cmbHorizontal_->clear();
     cmbChildren_->clear();
@@ -442,24 +439,26 @@ namespace {
 
 // The rows the diagram list shows: every row of the name, but a state's own copies only
 // (a like-named state of another object is another state).
-std::string DiagramListCondition(const std::string& name, RowId row) {
+std::string DiagramListCondition(const SystemSession& session, const std::string& name, RowId row) {
     if (row != kNoRow && OpmTypes::IsState(StoreQueries::GetShapeType(row)))
-        return RowCopies::CopiesOfRow(TheSession(), row);
-    return "Name = " + db::SqlText(name) + " AND " +
-           StatementChannel::OpenSystemCondition(TheSession());
+        return RowCopies::CopiesOfRow(session, row);
+    return "Name = " + db::SqlText(name) + " AND " + StatementChannel::OpenSystemCondition(session);
 }
 
 }  // namespace
 
-int ThingPropertiesDialog::DiagramCount(const std::string& strName, RowId row) {
+int ThingPropertiesDialog::DiagramCount(const SystemSession& session, const std::string& strName,
+                                        RowId row) {
     const StatementChannel::Rows rows = StatementChannel::QueryRows(
-        "SELECT SD FROM tblShape WHERE " + DiagramListCondition(strName, row));
+        "SELECT SD FROM tblShape WHERE " + DiagramListCondition(session, strName, row));
     return rows.empty() ? 0 : static_cast<int>(rows[0].size());
 }
 
-void ThingPropertiesDialog::InitDiagramArray(const std::string& strName, StatementChannel::Rows& diagramRows,
-                                   RowId row) {
-    StatementChannel::Rows rows = StatementChannel::QueryRows(
-        "SELECT SD, iSD, ZoomStatus FROM tblShape WHERE " + DiagramListCondition(strName, row));
+void ThingPropertiesDialog::InitDiagramArray(const SystemSession& session,
+                                             const std::string& strName,
+                                             StatementChannel::Rows& diagramRows, RowId row) {
+    StatementChannel::Rows rows =
+        StatementChannel::QueryRows("SELECT SD, iSD, ZoomStatus FROM tblShape WHERE " +
+                                    DiagramListCondition(session, strName, row));
     if (!rows.empty() && !rows[0].empty()) diagramRows = std::move(rows);
 }

@@ -17,13 +17,14 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+struct SystemSession;
 
 class ThingPropertiesDialog : public QWidget {
     Q_OBJECT
 public:
-    // Loads the dialog for the thing or state in gObjOrigin (a dialog already open is
-    // closed first).
-    static ThingPropertiesDialog* Load();
+    // Loads the dialog for the thing or state in gObjOrigin, in that session's system (a
+    // dialog already open is closed first).
+    static ThingPropertiesDialog* Load(SystemSession& session);
     // The loaded dialog; null when none.
     static ThingPropertiesDialog* Instance();
 
@@ -55,21 +56,23 @@ public:
     static void ReverseStateOrder(RowId iParentID);
     // Shape rows of the open system with that name (as stored); with the row of a state,
     // only that state's copies.
-    static int DiagramCount(const std::string& strName, RowId row = kNoRow);
-    // Their SD, iSD and ZoomStatus, [column][row]; left alone when there are none.
-    static void InitDiagramArray(const std::string& strName, StatementChannel::Rows& diagramRows,
+    static int DiagramCount(const SystemSession& session, const std::string& strName,
                             RowId row = kNoRow);
+    // Their SD, iSD and ZoomStatus, [column][row]; left alone when there are none.
+    static void InitDiagramArray(const SystemSession& session, const std::string& strName,
+                                 StatementChannel::Rows& diagramRows, RowId row = kNoRow);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    ThingPropertiesDialog();
+    explicit ThingPropertiesDialog(SystemSession& session);
     void applyPlacement(QComboBox* combo, const char* cell, const char* column, bool arrange);
     void applyEssence();
     void applyRename();
     void refreshZoomedCaption();
 
+    SystemSession& session_;
     drawing::Shape shape_;
     // The name the shape had when the dialog opened: its rows and copies are found by it.
     std::string oldName_;

@@ -65,13 +65,13 @@ MainWindow::MainWindow(SystemSession& session, QWidget* parent)
     systemcommands::Wire(*this);
     viewcommands::Wire(*this);
     patterncommands::Wire(*this);
-    InstallPropertyDialogs();
+    InstallPropertyDialogs(session_);
     DiagramWindow::SetHostArea(mdiArea_);
     applySize();
 }
 
 MainWindow::~MainWindow() {
-    DiagramWindow::DestroyAll();
+    DiagramWindow::DestroyAll(session_);
     DiagramWindow::SetHostArea(nullptr);
     oplwindow::Detach();
     if (gInstance == this) gInstance = nullptr;
@@ -176,8 +176,8 @@ bool MainWindow::Form_Load() {
 
     // One window, one diagram (index 0, id "0", loaded).
     session_.windows.assign(static_cast<size_t>(session_.lastDiagram) + 1, nullptr);
-    session_.windows[static_cast<size_t>(session_.lastDiagram)] = DiagramWindow::Create();
-    DiagramWindow::DestroyUnused();
+    session_.windows[static_cast<size_t>(session_.lastDiagram)] = DiagramWindow::Create(session_);
+    DiagramWindow::DestroyUnused(session_);
     session_.diagrams.assign(static_cast<size_t>(session_.currentDiagram) + 1, DiagramTableRow{});
     session_.currentDiagram = 0;
     session_.diagrams[0] = DiagramTableRow{0, "0", 1};
@@ -211,13 +211,13 @@ void ReportParentLoops(const std::vector<std::string>& freed) {
 void MainWindow::OpenSystem() {
     SetCaption("  " + session_.name + " - Thornquistal");
     ReportParentLoops(ParentLoops::BreakParentLoops(session_));
-    session_.lastDiagram = SystemDiagrams::LoadDiagramTable();
+    session_.lastDiagram = SystemDiagrams::LoadDiagramTable(session_);
     if (session_.lastDiagram == -1) {
         session_.lastDiagram = 0;
         SystemDiagrams::ShowFirstDiagram(session_);
     } else {
         const PageEventsSuppressed opening;
-        const std::vector<std::string> captions = ZoomingIn::DiagramCaptions();
+        const std::vector<std::string> captions = ZoomingIn::DiagramCaptions(session_);
         for (int i = 0; i <= session_.lastDiagram; ++i) {
             if (i > 0) {
                 // An index left by a diagram whose shapes were all deleted has no item.
@@ -229,7 +229,7 @@ void MainWindow::OpenSystem() {
                 item->setEnabled(true);
             } else {
                 DiagramWindow* window = session_.windows[0];
-                if (!window) window = session_.windows[0] = DiagramWindow::Create();
+                if (!window) window = session_.windows[0] = DiagramWindow::Create(session_);
                 window->SetVisible(true);
                 QAction* item = CreateDiagramItem(0);
                 item->setChecked(true);
@@ -325,7 +325,7 @@ void MainWindow::Release() {
     unloaded_ = true;
     // The connection goes first: nothing is saved at exit, every change is already stored.
     ModelDatabase::CloseModelDatabase();
-    DiagramWindow::DestroyAll();
+    DiagramWindow::DestroyAll(session_);
     // The program ends here, also while windows that are no children of this one (the
     // connected-shapes picture, a dialog) are still open: they would keep it running.
     QCoreApplication::exit(0);

@@ -5,6 +5,7 @@
 #include "diagram/PageRedraw.h"
 #include "diagram/DiagramTable.h"
 #include "diagram/DiagramTitles.h"
+#include "store/SystemSession.h"
 
 #include <QAction>
 
@@ -37,14 +38,14 @@ std::optional<std::string> MainWindow::DiagramItemCaption(int diagramIndex) cons
 void MainWindow::DiagramChosen(int diagramIndex) { mnuDiagram_Click(diagramIndex); }
 
 void MainWindow::ArrangeDiagramWindows(int listMode) {
-    SystemDiagrams::BuildOpenDiagramList(tiling_, listMode);
+    SystemDiagrams::BuildOpenDiagramList(session_, tiling_, listMode);
     ZoomingIn::ArrangeDiagramWindows(session_, tiling_);
 }
 
 bool MainWindow::DiagramWindowsTiled() const { return tiling_.tiled; }
 
 void MainWindow::RowsRolledBack() {
-    const std::optional<bool> asStored = SystemDiagrams::DiagramTableAsStored();
+    const std::optional<bool> asStored = SystemDiagrams::DiagramTableAsStored(session_);
     // Rows that cannot be read (reported) cannot be shown: what shows stays.
     if (!asStored) return;
     if (!*asStored) {
@@ -52,8 +53,8 @@ void MainWindow::RowsRolledBack() {
         return;
     }
     // The same diagrams: each page drawn again in its window, each item titled again.
-    pageredraw::RedrawOpenPages();
-    const std::vector<std::string> captions = ZoomingIn::DiagramCaptions();
+    pageredraw::RedrawOpenPages(session_);
+    const std::vector<std::string> captions = ZoomingIn::DiagramCaptions(session_);
     for (const int i : DiagramItemIndexes())
         if (i > 0 && static_cast<size_t>(i) < captions.size())
             DiagramRetitled(i, captions[static_cast<size_t>(i)]);

@@ -111,7 +111,8 @@ void SaveSystem(MainWindow& main, const std::string& oldSystemName,
         session.name = newSystemName;
         int unbound = 0;
         for (int i = 0; i <= session.lastDiagram; ++i) {
-            if (DiagramWindow* window = LoadedWindowOf(i)) unbound += Rebind(*window, copied);
+            if (DiagramWindow* window = LoadedWindowOf(session, i))
+                unbound += Rebind(*window, copied);
         }
         main.SetCaption("  " + session.name + " - Thornquistal");
         if (unbound > 0) {

@@ -3,10 +3,12 @@
 #include "diagram/LinkPropertiesDialog.h"
 #include "diagram/DiagramWindow_TextEdit.h"
 #include "diagram/ThingPropertiesDialog.h"
+#include "store/SystemSession.h"
 
-void InstallPropertyDialogs() {
-    SetTextEditDialogOpener([](TextEditDialog dialog) {
-        if (dialog == TextEditDialog::TextPlacement) ThingPropertiesDialog::Load();
-        if (dialog == TextEditDialog::ConnectorText) LinkPropertiesDialog::Load();
+void InstallPropertyDialogs(SystemSession& session) {
+    // The session outlives the main window that installs the dialogs.
+    SetTextEditDialogOpener([s = &session](TextEditDialog dialog) {
+        if (dialog == TextEditDialog::TextPlacement) ThingPropertiesDialog::Load(*s);
+        if (dialog == TextEditDialog::ConnectorText) LinkPropertiesDialog::Load(*s);
     });
 }

@@ -1,3 +1,6 @@
 #pragma once
-// Installs the two property dialogs as what a text edit on a diagram page opens.
-void InstallPropertyDialogs();
+struct SystemSession;
+
+// Installs the two property dialogs as what a text edit on a diagram page opens; they work
+// on `session`, the main window's open system.
+void InstallPropertyDialogs(SystemSession& session);

@@ -52,7 +52,7 @@ void ShowView(MainWindow& main, const char* item, const char* suffix,
     if (!window) return;
     window->HideShapes();
     const std::vector<RowId> hiddenLinks = (window->*make)();
-    window->SetCaption(ZoomingIn::DiagramCaption(session.currentDiagram) + " " + suffix);
+    window->SetCaption(ZoomingIn::DiagramCaption(session, session.currentDiagram) + " " + suffix);
     OplText::GenerateOPL(session, hiddenLinks);
 }
 
@@ -97,7 +97,7 @@ void mnuOPM_Click(MainWindow& main) {
     if (Checked(main, "mnuOPM")) return;
     SystemSession& session = main.Session();
     DiagramWindow* window = session.CurrentWindow();
-    if (window) window->SetCaption(ZoomingIn::DiagramCaption(session.currentDiagram));
+    if (window) window->SetCaption(ZoomingIn::DiagramCaption(session, session.currentDiagram));
     MarkView(main, "mnuOPM");
     if (!window) return;
     window->ResetColors();

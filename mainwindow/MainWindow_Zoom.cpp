@@ -102,7 +102,7 @@ void MainWindow::mnuZoomIn_Click() {
     ReadZoomShapeRow(thing, row);
     // A refinement whose diagram is gone, or lacks the thing, counts as none.
     const bool refined = row.diagramIndex != row.zoomedDiagram &&
-                         ZoomingIn::HoldsEnlargedCopy(row.zoomedDiagram, thing);
+                         ZoomingIn::HoldsEnlargedCopy(session_, row.zoomedDiagram, thing);
     if (row.zoomStatus) {
         ui::MsgBox("This shape is already zoomed in", ui::Buttons::OK, ui::Icon::Information);
     } else if (!refined) {
@@ -114,7 +114,7 @@ void MainWindow::mnuZoomIn_Click() {
             if (DiagramWindow* created = session_.windows[static_cast<size_t>(newDiagram)])
                 created->UnloadForm();
             session_.windows[static_cast<size_t>(newDiagram)] = nullptr;
-            DiagramWindow::DestroyUnused();
+            DiagramWindow::DestroyUnused(session_);
             RemoveDiagramItem(newDiagram);
             session_.diagrams.resize(static_cast<size_t>(lastDiagram) + 1);
             session_.lastDiagram = lastDiagram;
@@ -126,7 +126,7 @@ void MainWindow::mnuZoomIn_Click() {
         // The activation captioned the diagram before it had rows; now its title is known.
         const OplText::DeferredGeneration toldOnce;
         DiagramWindow* current = session_.CurrentWindow();
-        const std::string caption = ZoomingIn::DiagramCaption(session_.currentDiagram);
+        const std::string caption = ZoomingIn::DiagramCaption(session_, session_.currentDiagram);
         if (current) current->SetCaption(caption);
         if (QAction* item = mnuDiagram(session_.currentDiagram))
             item->setText(QString::fromStdString(caption));

@@ -111,7 +111,7 @@ void Apply(SystemSession& session, const std::string& sentence) {
             if (!RowUpdates::ChangeThingEssence(session, name, ending->type, other))
                 return sentenceexecution::Refuse();
             for (int i = 0; i <= session.lastDiagram; ++i)
-                if (DiagramWindow* window = LoadedWindowOf(i))
+                if (DiagramWindow* window = LoadedWindowOf(session, i))
                     window->UpdateShapeType(name, ending->type, other);
             continue;
         }

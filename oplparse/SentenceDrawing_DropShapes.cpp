@@ -83,8 +83,8 @@ public:
         for (const auto& [name, type] : {std::pair{strOriginName, originType},
                                          std::pair{strEndName, endType}}) {
             if (OpmTypes::IsState(type) || type == OPMType::None || zoomsInto) continue;
-            if (!ThingNaming::IsShapeNameFree(name, type, "") &&
-                ThingNaming::IsShapeNameFreeInDiagram(name, type, "")) {
+            if (!ThingNaming::IsShapeNameFree(session, name, type, "") &&
+                ThingNaming::IsShapeNameFreeInDiagram(session, name, type, "")) {
                 Refuse(session, name + " is not in this diagram.");
                 return false;
             }
@@ -94,11 +94,11 @@ public:
 
     void Draw() {
         // Which of the two are stored in the open system already.
-        originNew = ThingNaming::IsShapeNameFree(strOriginName, originType, "");
+        originNew = ThingNaming::IsShapeNameFree(session, strOriginName, originType, "");
         container = strParent;
         if (container.empty()) container = OpmTypes::IsState(endType) ? strOriginName : "";
         if (originNew && zoomsInto) container = strOriginName;
-        endNew = ThingNaming::IsShapeNameFree(strEndName, endType, container);
+        endNew = ThingNaming::IsShapeNameFree(session, strEndName, endType, container);
         if (inside) return DrawInside();
         if (structural) return DrawStructure();
         DrawLink();

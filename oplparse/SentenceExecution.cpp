@@ -150,7 +150,7 @@ bool Execute(SystemSession& session, const std::string& text) {
     // The sentence may have changed shapes it did not add (moved one out of its container,
     // deleted a link it replaced): the pages are drawn again from the rows, which hold them
     // as they were.
-    pageredraw::RedrawOpenPages();
+    pageredraw::RedrawOpenPages(session);
     OplText::GenerateOPL(session);
     return false;
 }

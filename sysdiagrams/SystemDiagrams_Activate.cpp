@@ -19,7 +19,7 @@ void Uncheck(int i) {
 
 void ShowMenuItem(int i) {
     if (MainWindowEvents* events = MainWindowEvents::Registered())
-        events->DiagramShown(i, ZoomingIn::DiagramCaption(i));
+        events->DiagramShown(i, ZoomingIn::DiagramCaption(TheSession(), i));
 }
 
 // The strip lists its diagrams afresh (listMode as BuildOpenDiagramList takes it).
@@ -39,7 +39,7 @@ DiagramWindow*& Slot(SystemSession& session, int i) {
 
 void ActivateDiagram(SystemSession& session, int n) {
     if (n > session.lastDiagram) {
-        const NewDiagram fresh = FreeChildDiagram(session.CurrentDiagramId());
+        const NewDiagram fresh = FreeChildDiagram(session, session.CurrentDiagramId());
         session.lastDiagram = std::max(n, fresh.index);
         Uncheck(session.currentDiagram);
         // The window that was current moves into the strip.
@@ -52,8 +52,8 @@ void ActivateDiagram(SystemSession& session, int n) {
         session.diagrams[static_cast<size_t>(session.currentDiagram)] =
             DiagramTableRow{session.currentDiagram, fresh.id, 0};
         DiagramWindow*& window = Slot(session, session.currentDiagram);
-        window = DiagramWindow::Create();
-        window->SetCaption(ZoomingIn::DiagramCaption(session.currentDiagram));
+        window = DiagramWindow::Create(session);
+        window->SetCaption(ZoomingIn::DiagramCaption(session, session.currentDiagram));
         window->SetVisible(true);
         ShowMenuItem(session.currentDiagram);
         return;
@@ -63,9 +63,9 @@ void ActivateDiagram(SystemSession& session, int n) {
     session.currentDiagram = n;
     DiagramWindow*& window = Slot(session, n);
     // A diagram of a system just opened has no window until it is first chosen.
-    if (!window) window = DiagramWindow::Create();
+    if (!window) window = DiagramWindow::Create(TheSession());
     window->SetVisible(true);
-    window->SetCaption(ZoomingIn::DiagramCaption(n));
+    window->SetCaption(ZoomingIn::DiagramCaption(session, n));
     window->Resize(MainWindowEvents::StripTiled());
     ShowMenuItem(n);
     ArrangeWindows(0);
@@ -77,7 +77,7 @@ void ShowFirstDiagram(SystemSession& session) {
         return;
     const int w = session.diagrams[static_cast<size_t>(session.currentDiagram)].index;
     DiagramWindow*& window = Slot(session, w);
-    if (!window) window = DiagramWindow::Create();
+    if (!window) window = DiagramWindow::Create(session);
     window->SetVisible(true);
     if (MainWindowEvents* events = MainWindowEvents::Registered()) events->FirstDiagramShown(w);
     if (session.currentDiagram > 0) ActivateDiagram(session, session.lastDiagram + 1);

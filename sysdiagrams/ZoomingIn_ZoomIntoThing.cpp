@@ -132,7 +132,7 @@ void SetZoomStatus(SystemSession& session, RowId iShapeID, int zoomDiagram, bool
 
     for (int i = 0; i <= session.lastDiagram; ++i) {
         if (i == session.currentDiagram) continue;
-        DiagramWindow* window = LoadedWindowOf(i);
+        DiagramWindow* window = LoadedWindowOf(session, i);
         if (!window) continue;
         std::vector<db::Value> thingValues;
         const std::string thingCondition = samething::Condition(thing, thingValues);

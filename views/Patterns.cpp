@@ -54,8 +54,8 @@ void DrawPattern(SystemSession& session, const std::string& name, drawing::Page&
         const PageEventsStoring stored;
         const OplBatch batched;
         const LinkStoringDisarmed disarmed;
-        SystemDiagrams::DropShapesFromRows(ContainersFirst(shapes, kShapeID, kShapeParentID),
-                                           page, master, true);
+        SystemDiagrams::DropShapesFromRows(
+            TheSession(), ContainersFirst(shapes, kShapeID, kShapeParentID), page, master, true);
         page.DeselectAll();
 
         const StatementChannel::Rows links = StatementChannel::QueryRows(

@@ -56,7 +56,7 @@ OpenModel::OpenModel(int things, bool open, benchmodel::Crowd crowd) {
 
 OpenModel::~OpenModel() {
     main_.reset();
-    DiagramWindow::DestroyAll();
+    DiagramWindow::DestroyAll(TheSession());
     MainWindow::SetProgramFolder("");
     MainWindow::SetScreenHeightTwips(0);
     benchmodel::CloseModel();

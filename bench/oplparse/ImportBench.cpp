@@ -108,7 +108,7 @@ void BM_ImportSentences(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         OpenEmpty(Folder("import"));
-        TheSession().windows = {DiagramWindow::Create()};
+        TheSession().windows = {DiagramWindow::Create(TheSession())};
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         oplcommands::ImportSentences(TheSession(), text);
@@ -116,7 +116,7 @@ void BM_ImportSentences(benchmark::State& state) {
         state.PauseTiming();
         const std::vector<std::string> inserts = RowsAsInserts();
         rowCount = inserts.size();
-        DiagramWindow::DestroyAll();
+        DiagramWindow::DestroyAll(TheSession());
         TheSession().windows.clear();
         ModelDatabase::CloseModelDatabase();
 
@@ -144,10 +144,10 @@ double ImportSeconds(const std::string& text, int runs) {
     std::vector<double> times;
     for (int run = 0; run < runs; ++run) {
         OpenEmpty(Folder("import"));
-        TheSession().windows = {DiagramWindow::Create()};
+        TheSession().windows = {DiagramWindow::Create(TheSession())};
         times.push_back(
             benchtiming::Seconds([&] { oplcommands::ImportSentences(TheSession(), text); }));
-        DiagramWindow::DestroyAll();
+        DiagramWindow::DestroyAll(TheSession());
         TheSession().windows.clear();
         ModelDatabase::CloseModelDatabase();
     }

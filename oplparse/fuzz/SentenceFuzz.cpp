@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     session.currentDiagram = 0;
     // Each input starts from an empty system: its rows are rolled back afterwards.
     gConnection.beginTransaction();
-    session.windows = {DiagramWindow::Create()};
+    session.windows = {DiagramWindow::Create(session)};
     const std::string text(reinterpret_cast<const char*>(data), size);
     int executed = 0;
     for (const std::string& sentence : parsetext::SplitSentences(text)) {
@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         }
     }
-    DiagramWindow::DestroyAll();
+    DiagramWindow::DestroyAll(session);
     session.windows.clear();
     gConnection.rollback();
     return 0;

@@ -140,9 +140,9 @@ TEST(DiagramsBelow, ByIdPrefixNotByIndex) {
     TheSession().diagrams.clear();
     const char* ids[] = {"0", "0.1", "0.10", "0.1.1", "0.2", "0.1.10.3"};
     for (int i = 0; i < 6; ++i) testsupport::addDiagram(i, ids[i]);
-    EXPECT_EQ(CascadingDeletion::DiagramsBelow(1), (std::vector<int>{3, 5}));
-    EXPECT_EQ(CascadingDeletion::DiagramsBelow(0), (std::vector<int>{1, 2, 3, 4, 5}));
-    EXPECT_TRUE(CascadingDeletion::DiagramsBelow(4).empty());
+    EXPECT_EQ(CascadingDeletion::DiagramsBelow(TheSession(), 1), (std::vector<int>{3, 5}));
+    EXPECT_EQ(CascadingDeletion::DiagramsBelow(TheSession(), 0), (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_TRUE(CascadingDeletion::DiagramsBelow(TheSession(), 4).empty());
 }
 
 namespace {

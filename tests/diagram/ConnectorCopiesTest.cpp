@@ -22,7 +22,7 @@ TEST_F(Editing, LinkDataReachesEveryCopyAndTheDrawnPages) {
                                     OPMType::Relation, "relates to", diagram));
     }
     const RowId agent = insertLink(id(a), id(b), OPMType::Agent, "handles");
-    DiagramWindow* drawn = DiagramWindow::Create();
+    DiagramWindow* drawn = DiagramWindow::Create(TheSession());
     TheSession().windows = {window, drawn, nullptr};
     setCurrentDiagram(1);
     drawn->OpenDocument("0.1");
@@ -33,7 +33,7 @@ TEST_F(Editing, LinkDataReachesEveryCopyAndTheDrawnPages) {
     link.SetData2("parks in");
     link.SetData3("*");
     link.SetText("1\nparks in\n*");
-    PageRowUpdates::ApplyConnectorDataToCopies(link);
+    PageRowUpdates::ApplyConnectorDataToCopies(TheSession(), link);
 
     for (RowId row : {id(link), copies[0], copies[1]}) {
         EXPECT_EQ(cellOf("tblConnector", row, "ConnectorText").toString(), "parks in") << row;

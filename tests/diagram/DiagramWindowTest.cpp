@@ -27,10 +27,10 @@ protected:
 
     void SetUp() override {
         oplwindow::Reset();
-        window = DiagramWindow::Create();
+        window = DiagramWindow::Create(TheSession());
         TheSession().windows = {window};
     }
-    void TearDown() override { DiagramWindow::DestroyAll(); }
+    void TearDown() override { DiagramWindow::DestroyAll(TheSession()); }
 
     drawing::Page& page() { return window->myPage(); }
 
@@ -329,7 +329,7 @@ TEST_F(DiagramWindowBehaviour, StatesAreSpreadOverTheirObjectByStoredOrder) {
     drop("State", "a", a, 2, 1, carId);
     drop("State", "c", c, 3, 1, carId);
 
-    PageLayout::ArrangeStatesByID(carId);
+    PageLayout::ArrangeStatesByID(TheSession(), carId);
     auto pin = [&](RowId id, const char* cell) {
         return pagelookup::ShapeByRow(page(), id, RowKind::Shape).Cells(cell).ResultIU();
     };

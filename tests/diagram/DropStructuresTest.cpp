@@ -106,7 +106,7 @@ TEST_F(Editing, MarksGoToTheRefiningDiagramWithOrWithoutItsWindow) {
 
         DiagramWindow* refining = nullptr;
         if (withWindow) {
-            refining = DiagramWindow::Create();
+            refining = DiagramWindow::Create(TheSession());
             TheSession().windows.resize(2);
             TheSession().windows[1] = refining;
             setCurrentDiagram(1);
@@ -144,8 +144,8 @@ TEST_F(Editing, MarksGoToTheRefiningDiagramWithOrWithoutItsWindow) {
             EXPECT_EQ(marks, 1);
             EXPECT_EQ(refining->myPage().GetSelection().Count(), 0);
         }
-        DiagramWindow::DestroyAll();
-        window = DiagramWindow::Create();
+        DiagramWindow::DestroyAll(TheSession());
+        window = DiagramWindow::Create(TheSession());
         TheSession().windows = {window};
         TheSession().diagrams.resize(1);
         TheSession().lastDiagram = 0;
@@ -239,6 +239,7 @@ TEST_F(Editing, PatternLoaderStoresShapesAndArmedLinks) {
         gBatchDepth = 0;
         gConnectorArmed = 0;
         SystemDiagrams::DropShapesFromRows(
+            TheSession(),
             queryRows("SELECT * FROM tblAlgorithmShape WHERE Project = '" + pattern +
                       "' ORDER BY ID"),
             page(), window->MasterDocument(), true);

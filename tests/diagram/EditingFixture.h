@@ -23,15 +23,15 @@ protected:
     DiagramWindow* window = nullptr;
 
     void SetUp() override {
-        window = DiagramWindow::Create();
+        window = DiagramWindow::Create(TheSession());
         TheSession().windows = {window};
     }
-    void TearDown() override { DiagramWindow::DestroyAll(); }
+    void TearDown() override { DiagramWindow::DestroyAll(TheSession()); }
 
     // A new diagram window on the same database with every shape and link row gone, for a
     // case that must start from an empty system again.
     void restartOnEmptySystem() {
-        DiagramWindow::DestroyAll();
+        DiagramWindow::DestroyAll(TheSession());
         for (const char* table : {"tblShape", "tblConnector"})
             ASSERT_TRUE(gConnection.execute(std::string("DELETE FROM ") + table));
         Editing::SetUp();

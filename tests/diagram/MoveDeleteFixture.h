@@ -49,7 +49,7 @@ protected:
 
     DiagramTest() { OplText::AttachTextBox(&box); }
     ~DiagramTest() override {
-        DiagramWindow::DestroyAll();
+        DiagramWindow::DestroyAll(TheSession());
         OplText::AttachTextBox(nullptr);
     }
 
@@ -57,7 +57,8 @@ protected:
     DiagramWindow& open(int index) {
         const auto slot = static_cast<size_t>(index);
         if (TheSession().windows.size() <= slot) TheSession().windows.resize(slot + 1, nullptr);
-        if (!TheSession().windows[slot]) TheSession().windows[slot] = DiagramWindow::Create();
+        if (!TheSession().windows[slot])
+            TheSession().windows[slot] = DiagramWindow::Create(TheSession());
         DiagramWindow& window = *TheSession().windows[slot];
         const int saved = TheSession().currentDiagram;
         TheSession().currentDiagram = index;

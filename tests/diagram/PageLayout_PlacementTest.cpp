@@ -46,7 +46,7 @@ TEST_F(Placement, FreePositionWalksDownTheMarginThenAlongTheBottom) {
         {1.25, -0.75}, {3.25, -0.75},
     };
     for (size_t i = 0; i < walk.size(); ++i) {
-        const PagePoint p = FindFreePosition(13);
+        const PagePoint p = FindFreePosition(TheSession(), 13);
         ExpectPoint(p, walk[i].X, walk[i].Y, static_cast<int>(i));
         shapeAt(p.X, p.Y);
     }
@@ -57,7 +57,7 @@ TEST_F(Placement, ThingsDroppedIntoAFullPageNeverCoverEachOther) {
     std::vector<PageBox> placed;
     // Each new thing of the usual size, stored where it was put; answers its box.
     auto dropThing = [&] {
-        const PagePoint p = FindFreePosition(13);
+        const PagePoint p = FindFreePosition(TheSession(), 13);
         boxAt(p.X, p.Y, 1.5, 0.75);
         return PageBox::Around(p.X, p.Y, 1.5, 0.75);
     };
@@ -76,9 +76,9 @@ TEST_F(Placement, OnlyTheCurrentDiagramOfTheOpenSystemCounts) {
     testsupport::addDiagram(1, "0.1");
     shapeAt(1.25, 0.75, "0.1");
     shapeAt(1.25, 0.75, "0", "System2");
-    ExpectPoint(FindFreePosition(13), 1.25, 9.75, 0);
+    ExpectPoint(FindFreePosition(TheSession(), 13), 1.25, 9.75, 0);
     testsupport::setCurrentDiagram(1);
-    ExpectPoint(FindFreePosition(13), 3.25, 0.75, 1);
+    ExpectPoint(FindFreePosition(TheSession(), 13), 3.25, 0.75, 1);
 }
 
 TEST_F(Placement, BottomBandAndClamps) {
@@ -86,22 +86,23 @@ TEST_F(Placement, BottomBandAndClamps) {
     shapeAt(3.0, 0.25);
     shapeAt(12.0, 1.8);  // above the band (0.25 + 1.5)
     // Rightmost of the band is 9.5: X 11.5 is clamped to 11; Y 0.25 is raised to 1.25.
-    ExpectPoint(PageLayout::WalkedPosition(13), 11, 1.25, 0);
+    ExpectPoint(PageLayout::WalkedPosition(TheSession(), 13), 11, 1.25, 0);
     // A new thing there would cover the shape at (12, 1.8): it goes into the lowest row.
-    ExpectPoint(FindFreePosition(13), 1.25, 0.25, 1);
+    ExpectPoint(FindFreePosition(TheSession(), 13), 1.25, 0.25, 1);
 }
 
 TEST_F(Placement, LowestShapeExactlyAtTwoBelongsToTheBand) {
     shapeAt(4.0, 2.0);
     shapeAt(6.0, 3.5);
-    ExpectPoint(FindFreePosition(13), 8.0, 2.0, 0);
+    ExpectPoint(FindFreePosition(TheSession(), 13), 8.0, 2.0, 0);
 }
 
 TEST_F(Placement, LowestShapeAtOrAboveTheLimit) {
     shapeAt(4.0, 9.0);
-    ExpectPoint(FindFreePosition(9.0), 1.25, 9.0, 0);
-    ExpectPoint(FindFreePosition(8.0), 1.25, 1.25, 1);  // both start at 0, then clamped
-    ExpectPoint(FindFreePosition(13), 1.25, 7.5, 2);
+    ExpectPoint(FindFreePosition(TheSession(), 9.0), 1.25, 9.0, 0);
+    // Both start at 0, then clamped.
+    ExpectPoint(FindFreePosition(TheSession(), 8.0), 1.25, 1.25, 1);
+    ExpectPoint(FindFreePosition(TheSession(), 13), 1.25, 7.5, 2);
 }
 
 namespace {

@@ -36,7 +36,7 @@ TEST_F(RedrawnPages, EachPageShowsItsOwnRowsAndTheCurrentDiagramKeepsItsText) {
     const RowId handles =
         testsupport::insertLink(driver, rolling, OPMType::Agent, "handles", "0.1");
 
-    pageredraw::RedrawOpenPages();
+    pageredraw::RedrawOpenPages(TheSession());
 
     EXPECT_EQ(TheSession().currentDiagram, 0);
     for (const RowId id : {rolling, wheel, driver})

@@ -63,11 +63,11 @@ protected:
     }
     static ThingPropertiesDialog& openShape(const drawing::Shape& s) {
         gObjOrigin = s;
-        return *ThingPropertiesDialog::Load();
+        return *ThingPropertiesDialog::Load(TheSession());
     }
     static LinkPropertiesDialog& openLink(const drawing::Shape& s) {
         gObjOrigin = s;
-        return *LinkPropertiesDialog::Load();
+        return *LinkPropertiesDialog::Load(TheSession());
     }
     static std::string text(QComboBox* c) { return c->currentText().toStdString(); }
 };
@@ -121,7 +121,7 @@ TEST_F(Dialogs, TheTextEditOfAThingOrALinkOpensItsDialog) {
     const RowId b = thing("Driving", OPMType::Process, "0", kNoRow, 8);
     const RowId l = insertLink(a, b, OPMType::Agent, "handles");
     draw(window, 0);
-    InstallPropertyDialogs();
+    InstallPropertyDialogs(TheSession());
     window->ThisDocument_BeforeShapeTextEdit(on(window, a));
     ASSERT_NE(ThingPropertiesDialog::Instance(), nullptr);
     EXPECT_EQ(ThingPropertiesDialog::Instance()->EditedShape().Text(), "Car");
@@ -141,7 +141,7 @@ TEST_F(Dialogs, RenameReachesEveryCopyWindowAndZoomCaptionButNotOtherTypes) {
     const RowId state = thing("Water", OPMType::State, "0.1", tank, 8);
     insertShape("Water", OPMType::Object, "0", "Elsewhere");
     TheSession().diagrams[2].loaded = 0;
-    DiagramWindow* one = DiagramWindow::Create();
+    DiagramWindow* one = DiagramWindow::Create(TheSession());
     TheSession().windows = {window, one, nullptr};
     draw(window, 0);
     draw(one, 1);
@@ -179,7 +179,7 @@ TEST_F(Dialogs, EssenceChangeReachesEveryRowAndLoadedWindow) {
     const RowId m0 = thing("Mixing", OPMType::Process, "0");
     const RowId m1 = thing("Mixing", OPMType::Process, "0.1");
     const RowId obj = thing("Mixing", OPMType::Object, "0.1", kNoRow, 8);
-    DiagramWindow* one = DiagramWindow::Create();
+    DiagramWindow* one = DiagramWindow::Create(TheSession());
     TheSession().windows = {window, one};
     draw(window, 0);
     draw(one, 1);
@@ -270,7 +270,7 @@ TEST_F(Dialogs, AProbabilityOutsideAFanIsClearedInEveryCopyWithTheNewCardinality
     spec.end = thing("Driving", OPMType::Process, "0.1", kNoRow, 8);
     spec.diagram = "0.1";
     const RowId l1 = insertLink(spec);
-    DiagramWindow* one = DiagramWindow::Create();
+    DiagramWindow* one = DiagramWindow::Create(TheSession());
     TheSession().windows = {window, one};
     draw(window, 0);
     draw(one, 1);
@@ -504,7 +504,7 @@ TEST_F(Dialogs, AStateRenameAndAStateLinkEditTouchOnlyThatObjectsState) {
     const Rows d1 = rowsIn("0.1");
     const RowId lampOn0 = d0.lampOn, fanOn0 = d0.fanOn, toLamp0 = d0.toLamp, toFan0 = d0.toFan;
     const RowId lampOn1 = d1.lampOn, fanOn1 = d1.fanOn, toLamp1 = d1.toLamp, toFan1 = d1.toFan;
-    DiagramWindow* one = DiagramWindow::Create();
+    DiagramWindow* one = DiagramWindow::Create(TheSession());
     TheSession().windows = {window, one};
     draw(window, 0);
     draw(one, 1);
@@ -554,7 +554,7 @@ TEST_F(Dialogs, EssenceSetsTheLabelEverywhereAndARenamedObjectIsLearnt) {
     addDiagram(1, "0.1");
     const RowId car0 = thing("Car", OPMType::Object, "0");
     const RowId car1 = thing("Car", OPMType::Object, "0.1");
-    DiagramWindow* one = DiagramWindow::Create();
+    DiagramWindow* one = DiagramWindow::Create(TheSession());
     TheSession().windows = {window, one};
     draw(window, 0);
     draw(one, 1);
@@ -579,7 +579,7 @@ TEST_F(Dialogs, ADialogClosesWhenItsShapeIsDeletedOrItsWindowUnloaded) {
     const RowId driving = thing("Driving", OPMType::Process, "0", kNoRow, 8);
     const RowId link = insertLink(car, driving, OPMType::Agent, "handles");
     const RowId tank = thing("Tank", OPMType::Object, "0.1");
-    DiagramWindow* one = DiagramWindow::Create();
+    DiagramWindow* one = DiagramWindow::Create(TheSession());
     TheSession().windows = {window, one};
     draw(window, 0);
     draw(one, 1);

@@ -59,8 +59,8 @@ TEST_F(ThingInsideItself, TheEnclosingShapeLeavesOutEverythingInsideTheMovedShap
     const RowId washing = shape("Washing", OPMType::Process, 5, 5, 4, 3);
     const RowId rinsing = shape("Rinsing", OPMType::Process, 5, 5, 4, 3, washing);
     shape("Spraying", OPMType::Process, 5, 5, 4, 3, rinsing);
-    EXPECT_EQ(EnclosingShape::GetNewParentID(washing, 5, 5, 4, 3), kNoRow);
+    EXPECT_EQ(EnclosingShape::GetNewParentID(TheSession(), washing, 5, 5, 4, 3), kNoRow);
     // A thing beside the loop of containment still takes the box.
     const RowId plant = shape("Plant", OPMType::Object, 5, 5, 6, 4);
-    EXPECT_EQ(EnclosingShape::GetNewParentID(washing, 5, 5, 4, 3), plant);
+    EXPECT_EQ(EnclosingShape::GetNewParentID(TheSession(), washing, 5, 5, 4, 3), plant);
 }

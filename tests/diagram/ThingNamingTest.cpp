@@ -104,42 +104,43 @@ TEST_F(NameUniqueness, AFailedReadFindsNoNameFree) {
     testsupport::PromptScript script;
     LockingProgram other(db.path());
     for (int i = 0; i < 4; ++i) script.expectMessage("The model database could not be read");
-    EXPECT_FALSE(IsShapeNameFree("Bus", OPMType::Object, ""));
-    EXPECT_FALSE(IsShapeNameFreeInDiagram("Bus", OPMType::Object, ""));
-    EXPECT_FALSE(IsRenameFree("Bus", "", OPMType::Object, kNoRow).value_or(false));
-    EXPECT_FALSE(IsEssenceChangeFree("Bus", OPMType::Process).value_or(false));
+    EXPECT_FALSE(IsShapeNameFree(TheSession(), "Bus", OPMType::Object, ""));
+    EXPECT_FALSE(IsShapeNameFreeInDiagram(TheSession(), "Bus", OPMType::Object, ""));
+    EXPECT_FALSE(IsRenameFree(TheSession(), "Bus", "", OPMType::Object, kNoRow).value_or(false));
+    EXPECT_FALSE(IsEssenceChangeFree(TheSession(), "Bus", OPMType::Process).value_or(false));
     other.release();
-    EXPECT_TRUE(IsShapeNameFree("Bus", OPMType::Object, ""));
-    EXPECT_EQ(IsRenameFree("Bus", "", OPMType::Object, kNoRow), true);
+    EXPECT_TRUE(IsShapeNameFree(TheSession(), "Bus", OPMType::Object, ""));
+    EXPECT_EQ(IsRenameFree(TheSession(), "Bus", "", OPMType::Object, kNoRow), true);
 }
 
 TEST_F(NameUniqueness, IgnoresLetterCaseAndCountsPerType) {
     insertShape("Car", OPMType::Object);
-    EXPECT_FALSE(IsShapeNameFree("car", OPMType::Object, ""));
-    EXPECT_FALSE(IsShapeNameFreeInDiagram("CAR", OPMType::Object, ""));
-    EXPECT_TRUE(IsShapeNameFree("Car", OPMType::PhysicalObject, ""));
-    EXPECT_TRUE(IsShapeNameFree("Car", OPMType::Process, ""));
-    EXPECT_TRUE(IsShapeNameFree("Cart", OPMType::Object, ""));
+    EXPECT_FALSE(IsShapeNameFree(TheSession(), "car", OPMType::Object, ""));
+    EXPECT_FALSE(IsShapeNameFreeInDiagram(TheSession(), "CAR", OPMType::Object, ""));
+    EXPECT_TRUE(IsShapeNameFree(TheSession(), "Car", OPMType::PhysicalObject, ""));
+    EXPECT_TRUE(IsShapeNameFree(TheSession(), "Car", OPMType::Process, ""));
+    EXPECT_TRUE(IsShapeNameFree(TheSession(), "Cart", OPMType::Object, ""));
     insertShape("Bus", OPMType::Object, "0", "System2");
-    EXPECT_TRUE(IsShapeNameFree("Bus", OPMType::Object, "")) << "another system's rows";
+    EXPECT_TRUE(IsShapeNameFree(TheSession(), "Bus", OPMType::Object, ""))
+        << "another system's rows";
 }
 
 TEST_F(NameUniqueness, NamesWithQuotesAndPercentSigns) {
     insertShape("Bob's 100% Car", OPMType::Object);
-    EXPECT_FALSE(IsShapeNameFree("Bob's 100% Car", OPMType::Object, ""));
-    EXPECT_TRUE(IsShapeNameFree("Bob's 100 Car", OPMType::Object, ""));
-    EXPECT_TRUE(IsShapeNameFree("%", OPMType::Object, ""));
-    EXPECT_TRUE(IsShapeNameFree("' OR '1'='1", OPMType::Object, ""));
+    EXPECT_FALSE(IsShapeNameFree(TheSession(), "Bob's 100% Car", OPMType::Object, ""));
+    EXPECT_TRUE(IsShapeNameFree(TheSession(), "Bob's 100 Car", OPMType::Object, ""));
+    EXPECT_TRUE(IsShapeNameFree(TheSession(), "%", OPMType::Object, ""));
+    EXPECT_TRUE(IsShapeNameFree(TheSession(), "' OR '1'='1", OPMType::Object, ""));
 }
 
 // Letters beyond ASCII fold too, whichever side holds them: the Kelvin sign folds to k.
 TEST_F(NameUniqueness, LettersBeyondAsciiFold) {
     insertShape("Café", OPMType::Object);
     insertShape("\u212Ailn", OPMType::Object);
-    EXPECT_FALSE(IsShapeNameFree("CAFÉ", OPMType::Object, ""));
-    EXPECT_FALSE(IsShapeNameFree("kiln", OPMType::Object, ""));
-    EXPECT_TRUE(IsShapeNameFree("Cafe", OPMType::Object, ""));
-    EXPECT_TRUE(IsShapeNameFree("Kilns", OPMType::Object, ""));
+    EXPECT_FALSE(IsShapeNameFree(TheSession(), "CAFÉ", OPMType::Object, ""));
+    EXPECT_FALSE(IsShapeNameFree(TheSession(), "kiln", OPMType::Object, ""));
+    EXPECT_TRUE(IsShapeNameFree(TheSession(), "Cafe", OPMType::Object, ""));
+    EXPECT_TRUE(IsShapeNameFree(TheSession(), "Kilns", OPMType::Object, ""));
 }
 
 TEST_F(NameUniqueness, InTheCurrentDiagramAndInsideAContainer) {
@@ -150,11 +151,12 @@ TEST_F(NameUniqueness, InTheCurrentDiagramAndInsideAContainer) {
     inner.parent = garage;
     insertShape(inner);
     insertShape("Engine", OPMType::Object, "0.1");
-    EXPECT_FALSE(IsShapeNameFree("Engine", OPMType::Object, ""));
-    EXPECT_TRUE(IsShapeNameFreeInDiagram("Engine", OPMType::Object, ""));
-    EXPECT_FALSE(IsShapeNameFreeInDiagram("car", OPMType::Object, "Garage"));
-    EXPECT_TRUE(IsShapeNameFreeInDiagram("Garage", OPMType::Object, "Garage"));
-    EXPECT_TRUE(IsShapeNameFree("Car", OPMType::Object, "Shed")) << "no such container";
+    EXPECT_FALSE(IsShapeNameFree(TheSession(), "Engine", OPMType::Object, ""));
+    EXPECT_TRUE(IsShapeNameFreeInDiagram(TheSession(), "Engine", OPMType::Object, ""));
+    EXPECT_FALSE(IsShapeNameFreeInDiagram(TheSession(), "car", OPMType::Object, "Garage"));
+    EXPECT_TRUE(IsShapeNameFreeInDiagram(TheSession(), "Garage", OPMType::Object, "Garage"));
+    EXPECT_TRUE(IsShapeNameFree(TheSession(), "Car", OPMType::Object, "Shed"))
+        << "no such container";
 }
 
 // A name inside a thing not stored yet is checked against the rows outside any thing only:
@@ -177,7 +179,8 @@ TEST_F(NameUniqueness, StatesOfAContainerNotStored) {
         {"Switch is On?", OPMType::BooleanObject, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(IsShapeNameFree(c.name, c.type, "Shed"), c.free) << c.name << " " << c.type;
+        EXPECT_EQ(IsShapeNameFree(TheSession(), c.name, c.type, "Shed"), c.free)
+            << c.name << " " << c.type;
 }
 
 class NamingNewThings : public NameUniqueness {
@@ -189,7 +192,7 @@ TEST_F(NamingNewThings, FirstPromptTextsAndCancel) {
     script.expectInput("Please enter Process name.\r\n\r\nType the reserved word 'Process' at the "
                        "end of a Process name that does not end with 'ing'",
                        "");
-    EXPECT_FALSE(SettleThingName(OPMType::Process, "Process", ""));
+    EXPECT_FALSE(SettleThingName(TheSession(), OPMType::Process, "Process", ""));
     EXPECT_EQ(script.inputs.at(0).title, "Thornquistal");
     EXPECT_EQ(FirstPromptText(OPMType::BooleanObject, "Boolean Object"),
               "Please enter Boolean Object name.\r\n\r\nBoolean Object must be written in the form "
@@ -207,14 +210,14 @@ TEST_F(NamingNewThings, FreeNameIsCheckedByTheRuleAsFirstTyped) {
     // "Sort Process" is tested for uniqueness before the rule shortens it.
     insertShape("Sort", OPMType::Process);
     script.expectInput("Please enter Process name.", "Sort Process");
-    EXPECT_EQ(SettleThingName(OPMType::Process, "Process", ""), "Sort");
+    EXPECT_EQ(SettleThingName(TheSession(), OPMType::Process, "Process", ""), "Sort");
 }
 
 TEST_F(NamingNewThings, SameNameInTheDiagramInAnyCaseIsRefused) {
     insertShape("Car", OPMType::Object);
     script.expectInput("Please enter Object name.", "car")
         .expectMessage("Object car already exists!");
-    EXPECT_FALSE(SettleThingName(OPMType::Object, "Object", ""));
+    EXPECT_FALSE(SettleThingName(TheSession(), OPMType::Object, "Object", ""));
     EXPECT_EQ(script.messages.at(0).icon, ui::Icon::Critical);
     EXPECT_EQ(script.messages.at(0).buttons, ui::Buttons::OK);
 }
@@ -226,7 +229,7 @@ TEST_F(NamingNewThings, NameOfAnotherDiagramOffersACopy) {
         .expectMessage("driving already exists in another system diagram\r\nWould you like to add "
                        "a copy of this shape to the current systemm diagram?",
                        Answer::Yes);
-    EXPECT_EQ(SettleThingName(OPMType::Process, "Process", ""), "Driving")
+    EXPECT_EQ(SettleThingName(TheSession(), OPMType::Process, "Process", ""), "Driving")
         << "the copy takes the stored name";
     EXPECT_EQ(script.messages.at(0).buttons, ui::Buttons::YesNo);
     EXPECT_EQ(script.messages.at(0).icon, ui::Icon::None);
@@ -234,7 +237,7 @@ TEST_F(NamingNewThings, NameOfAnotherDiagramOffersACopy) {
     script.expectInput("Please enter Process name.", "Driving")
         .expectMessage("already exists in another system diagram", Answer::No)
         .expectMessage("Process Driving already exists!");
-    EXPECT_FALSE(SettleThingName(OPMType::Process, "Process", ""));
+    EXPECT_FALSE(SettleThingName(TheSession(), OPMType::Process, "Process", ""));
 }
 
 TEST_F(NamingNewThings, NameElsewhereWithAContainerAsksToAddIt) {
@@ -244,7 +247,7 @@ TEST_F(NamingNewThings, NameElsewhereWithAContainerAsksToAddIt) {
         .expectMessage("Washing already exists inside another shape\r\nWould you like to add "
                        "Washing to Garage?",
                        Answer::Yes);
-    EXPECT_EQ(SettleThingName(OPMType::Process, "Process", "Garage"), "Washing");
+    EXPECT_EQ(SettleThingName(TheSession(), OPMType::Process, "Process", "Garage"), "Washing");
 }
 
 TEST_F(NamingNewThings, CopyRenamedAtTheRulePromptKeepsTheNewName) {
@@ -253,7 +256,7 @@ TEST_F(NamingNewThings, CopyRenamedAtTheRulePromptKeepsTheNewName) {
     script.expectInput("Please enter Process name.", "Sort")
         .expectMessage("already exists in another system diagram", Answer::Yes)
         .expectInput("Please enter Process name.", "Sorting");
-    EXPECT_EQ(SettleThingName(OPMType::Process, "Process", ""), "Sorting");
+    EXPECT_EQ(SettleThingName(TheSession(), OPMType::Process, "Process", ""), "Sorting");
 }
 
 class NamingOnThePage : public NamingNewThings {
@@ -268,7 +271,7 @@ protected:
 TEST_F(NamingOnThePage, ThingIsCapitalisedAndLabelled) {
     drawing::Shape s = drop("Physical Process");
     script.expectInput("Please enter Physical Process name.", "car washing");
-    ValidateNewShapeName(s, {});
+    ValidateNewShapeName(TheSession(), s, {});
     EXPECT_EQ(s.Text(), "Car Washing");
     EXPECT_EQ(s.Data1(), "Car Washing");
     EXPECT_EQ(s.Data2(), "");
@@ -278,17 +281,17 @@ TEST_F(NamingOnThePage, ThingIsCapitalisedAndLabelled) {
 TEST_F(NamingOnThePage, CancelledOrRefusedShapesAreDeleted) {
     drawing::Shape thing = drop("Object");
     script.expectInput("Please enter Object name.", "");
-    ValidateNewShapeName(thing, {});
+    ValidateNewShapeName(TheSession(), thing, {});
     EXPECT_FALSE(thing.Exists());
 
     drawing::Shape state = drop("State");
     script.expectInput("Please enter State name.", "");
-    ValidateNewShapeName(state, {});
+    ValidateNewShapeName(TheSession(), state, {});
     EXPECT_FALSE(state.Exists());
 
     drawing::Shape process = drop("Process");
     script.expectInput("Please enter Process name.", "Sort").expectInput("Please enter Process name.", "");
-    ValidateNewShapeName(process, {});
+    ValidateNewShapeName(TheSession(), process, {});
     EXPECT_FALSE(process.Exists());
     EXPECT_EQ(page.ShapeCount(), 0);
 }
@@ -296,7 +299,7 @@ TEST_F(NamingOnThePage, CancelledOrRefusedShapesAreDeleted) {
 TEST_F(NamingOnThePage, GivenNameIsTakenWithoutAnyQuestion) {
     insertShape("Sort", OPMType::Process);
     drawing::Shape s = drop("Process");
-    ValidateNewShapeName(s, {"sort", {}});
+    ValidateNewShapeName(TheSession(), s, {"sort", {}});
     EXPECT_EQ(s.Text(), "Sort");
 }
 
@@ -308,24 +311,24 @@ TEST_F(NamingOnThePage, ContainerIsTheDropsOrigin) {
     drawing::Shape car = drop("Object");
     script.expectInput("Please enter Object name.", "Car")
         .expectMessage("Would you like to add Car to Garage?", Answer::Yes);
-    ValidateNewShapeName(car, {"", garage});
+    ValidateNewShapeName(TheSession(), car, {"", garage});
     EXPECT_EQ(car.Text(), "Car");
 }
 
 TEST_F(NamingOnThePage, StatesKeepTheirCaseAndSymbolsTheirDrawingName) {
     drawing::Shape state = drop("Initial State");
     script.expectInput("Please enter Initial State name.", "open");
-    ValidateNewShapeName(state, {});
+    ValidateNewShapeName(TheSession(), state, {});
     EXPECT_EQ(state.Text(), "open");
     EXPECT_EQ(state.Data3(), "Initial State");
     EXPECT_EQ(script.inputs.at(0).title, ui::defaultTitle());
 
     drawing::Shape given = drop("State");
-    ValidateNewShapeName(given, {"closed", {}});
+    ValidateNewShapeName(TheSession(), given, {"closed", {}});
     EXPECT_EQ(given.Text(), "closed");
 
     drawing::Shape symbol = drop("Aggregation");
-    ValidateNewShapeName(symbol, {});
+    ValidateNewShapeName(TheSession(), symbol, {});
     EXPECT_EQ(symbol.Data1(), symbol.Name());
     EXPECT_EQ(symbol.Text(), "");
 }

@@ -120,8 +120,8 @@ protected:
         EXPECT_TRUE(saysSentence("Steering affects Car.")) << allText();
     }
     void windowMenuTitles() {
-        EXPECT_EQ(ZoomingIn::DiagramCaption(1), "SD1 Zooming into Driving");
-        EXPECT_EQ(ZoomingIn::DiagramCaption(2), "SD2 Unfolding Car");
+        EXPECT_EQ(ZoomingIn::DiagramCaption(TheSession(), 1), "SD1 Zooming into Driving");
+        EXPECT_EQ(ZoomingIn::DiagramCaption(TheSession(), 2), "SD2 Unfolding Car");
     }
     void dropThing() {
         prompts.expectInput("", "Tank");

@@ -363,7 +363,7 @@ TEST_F(SystemCommands, ClosingTheSystemClosesAPropertyDialog) {
     shapeOf("Car", "Garage");
     start();
     gObjOrigin = TheSession().windows[0]->myPage().Shapes(1);
-    ASSERT_NE(ThingPropertiesDialog::Load(), nullptr);
+    ASSERT_NE(ThingPropertiesDialog::Load(TheSession()), nullptr);
     main->CloseSystem();
     EXPECT_EQ(ThingPropertiesDialog::Instance(), nullptr);
 }

@@ -65,8 +65,8 @@ protected:
 
     // The diagram window closed and drawn again from the rows, as reopening does.
     void reopen() {
-        DiagramWindow::DestroyAll();
-        window = DiagramWindow::Create();
+        DiagramWindow::DestroyAll(TheSession());
+        window = DiagramWindow::Create(TheSession());
         TheSession().windows = {window};
         window->OpenDocument(TheSession().diagrams[0].id);
         gSuppressPageEvents = 0;

@@ -144,7 +144,7 @@ TEST_F(CopyRows, ACopiedRowHoldsNoNullText) {
 
 TEST(ConsolidateSelection, ThingsAreCollectedAndPulledAQuarterPageTowardsTheCentre) {
     TempDatabase db;
-    DiagramWindow* window = DiagramWindow::Create();
+    DiagramWindow* window = DiagramWindow::Create(TheSession());
     TheSession().windows = {window};
     const RowId a = insertShape("A", OPMType::Object);
     const RowId b = insertShape("B", OPMType::Object);
@@ -171,7 +171,7 @@ TEST(ConsolidateSelection, ThingsAreCollectedAndPulledAQuarterPageTowardsTheCent
     EXPECT_DOUBLE_EQ(sa.Cells("PinX").ResultIU(), pageWidth / 2);
     gObjOrigin = drawing::Shape();
     window->ResizeShape();  // nothing to resize
-    DiagramWindow::DestroyAll();
+    DiagramWindow::DestroyAll(TheSession());
 }
 
 }  // namespace

@@ -23,10 +23,10 @@ protected:
     DiagramWindow* window = nullptr;
 
     void SetUp() override {
-        window = DiagramWindow::Create();
+        window = DiagramWindow::Create(TheSession());
         TheSession().windows = {window};
     }
-    void TearDown() override { DiagramWindow::DestroyAll(); }
+    void TearDown() override { DiagramWindow::DestroyAll(TheSession()); }
 
     drawing::Page& page() { return window->myPage(); }
     drawing::Shape shape(RowId id) { return pagelookup::ShapeByRow(page(), id, RowKind::Shape); }

@@ -37,6 +37,7 @@ protected:
         gSuppressPageEvents = 0;
         gBatchDepth = 0;
         SystemDiagrams::DropShapesFromRows(
+            TheSession(),
             queryRows("SELECT * FROM tblAlgorithmShape WHERE Project = " + db::SqlText(pattern) +
                       " ORDER BY ParentID ASC, PinY DESC, PinX ASC"),
             page(), window->MasterDocument(), true);

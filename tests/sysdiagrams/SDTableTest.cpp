@@ -26,7 +26,7 @@ void shapeIn(const std::string& diagram, int diagramIndex, const std::string& sy
 TEST(LoadDiagramTable, ASystemWithoutRowsAnswersMinusOneAndKeepsTheTable) {
     TempDatabase db;
     shapeIn("0", 0, "Other");
-    EXPECT_EQ(SystemDiagrams::LoadDiagramTable(), -1);
+    EXPECT_EQ(SystemDiagrams::LoadDiagramTable(TheSession()), -1);
     ASSERT_EQ(TheSession().diagrams.size(), 1u);
     EXPECT_EQ(TheSession().diagrams[0].id, "0");
 }
@@ -38,7 +38,7 @@ TEST(LoadDiagramTable, RowsAreFiledByIndexWhateverTheirOrder) {
     shapeIn("0", 0);
     shapeIn("0.1", 1);
     shapeIn("0.1", 1);
-    EXPECT_EQ(SystemDiagrams::LoadDiagramTable(), 3);
+    EXPECT_EQ(SystemDiagrams::LoadDiagramTable(TheSession()), 3);
     ASSERT_EQ(TheSession().diagrams.size(), 4u);
     const char* ids[] = {"0", "0.1", "0.2", "0.1.1"};
     for (int k = 0; k < 4; ++k) {
@@ -53,7 +53,7 @@ TEST(LoadDiagramTable, AnIndexWithoutRowsKeepsItsPlaceAndNamesNoDiagram) {
     TempDatabase db;
     shapeIn("0", 0);
     shapeIn("0.2", 2);  // every shape of 0.1 (index 1) was deleted
-    EXPECT_EQ(SystemDiagrams::LoadDiagramTable(), 2);
+    EXPECT_EQ(SystemDiagrams::LoadDiagramTable(TheSession()), 2);
     ASSERT_EQ(TheSession().diagrams.size(), 3u);
     EXPECT_EQ(TheSession().diagrams[2].id, "0.2");
     EXPECT_EQ(TheSession().diagrams[1].index, 1);
@@ -64,7 +64,7 @@ TEST(LoadDiagramTable, AnIndexWithoutRowsKeepsItsPlaceAndNamesNoDiagram) {
 TEST(LoadDiagramTable, TheTopDiagramIsKeptWhenAllItsShapesWereDeleted) {
     TempDatabase db;
     shapeIn("0.1", 1);
-    EXPECT_EQ(SystemDiagrams::LoadDiagramTable(), 1);
+    EXPECT_EQ(SystemDiagrams::LoadDiagramTable(TheSession()), 1);
     EXPECT_EQ(TheSession().diagrams[0].id, "0");
     EXPECT_EQ(TheSession().diagrams[0].loaded, 1);
 }
@@ -79,21 +79,22 @@ TEST(BuildOpenDiagramList, ListsLoadedDiagramsPackedWithOrWithoutTheCurrentOne) 
     setCurrentDiagram(3);
 
     TiledStrip strip;
-    SystemDiagrams::BuildOpenDiagramList(strip, 0);
+    SystemDiagrams::BuildOpenDiagramList(TheSession(), strip, 0);
     EXPECT_EQ(strip.openDiagrams, std::vector<int>({0}));
     EXPECT_TRUE(strip.tiled);
-    SystemDiagrams::BuildOpenDiagramList(strip, -1);
+    SystemDiagrams::BuildOpenDiagramList(TheSession(), strip, -1);
     EXPECT_EQ(strip.openDiagrams, std::vector<int>({0, 3}));
-    EXPECT_EQ(SystemDiagrams::CountOpenDiagrams(), 2);
+    EXPECT_EQ(SystemDiagrams::CountOpenDiagrams(TheSession()), 2);
 
-    SystemDiagrams::BuildOpenDiagramList(strip, 5);
+    SystemDiagrams::BuildOpenDiagramList(TheSession(), strip, 5);
     EXPECT_TRUE(strip.openDiagrams.empty());
 }
 
 TEST(BuildOpenDiagramList, AnEmptyListLeavesTheTiledFlagAlone) {
     TempDatabase db;
     TiledStrip strip;
-    SystemDiagrams::BuildOpenDiagramList(strip, 0);  // only the current diagram is loaded
+    // Only the current diagram is loaded.
+    SystemDiagrams::BuildOpenDiagramList(TheSession(), strip, 0);
     EXPECT_TRUE(strip.openDiagrams.empty());
     EXPECT_FALSE(strip.tiled);
 }

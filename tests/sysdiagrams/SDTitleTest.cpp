@@ -37,14 +37,14 @@ protected:
 TEST_F(DiagramTitle, TopDiagramHasNoTitleAndItsCaptionIsSDAndABlank) {
     insertShape("Car");
     setCurrentDiagram(0);
-    EXPECT_EQ(ZoomingIn::GetDiagramTitle(TheSession().currentDiagram), "");
-    EXPECT_EQ(ZoomingIn::DiagramCaption(0), "SD ");
+    EXPECT_EQ(ZoomingIn::GetDiagramTitle(TheSession(), TheSession().currentDiagram), "");
+    EXPECT_EQ(ZoomingIn::DiagramCaption(TheSession(), 0), "SD ");
 }
 
 TEST_F(DiagramTitle, InnerThingsMakeAnInZooming) {
     const RowId pump = enclosing("Pump 10", "0.10");
     insertShape("Pumping", OPMType::Process, "0.10", "", pump);
-    EXPECT_EQ(ZoomingIn::DiagramCaption(2), "SD10 Zooming into Pump 10");
+    EXPECT_EQ(ZoomingIn::DiagramCaption(TheSession(), 2), "SD10 Zooming into Pump 10");
     EXPECT_EQ(TheSession().currentDiagram, 0) << "the caption is taken with the diagram current for the moment";
 }
 
@@ -52,7 +52,8 @@ TEST_F(DiagramTitle, StatesAloneDoNotCountAsInnerThings) {
     const RowId car = enclosing("Car", "0.1", OPMType::Object);
     insertShape("red", OPMType::State, "0.1", "", car);
     setCurrentDiagram(1);
-    EXPECT_EQ(ZoomingIn::GetDiagramTitle(TheSession().currentDiagram), "Zooming into Car");
+    EXPECT_EQ(ZoomingIn::GetDiagramTitle(TheSession(), TheSession().currentDiagram),
+              "Zooming into Car");
 }
 
 TEST_F(DiagramTitle, AStructurePipeMakesAnUnfolding) {
@@ -63,7 +64,7 @@ TEST_F(DiagramTitle, AStructurePipeMakesAnUnfolding) {
     symbol.diagram = "0.1";
     const RowId agg = insertShape(symbol);
     insertLink(car, agg, OPMType::Pipe, "aggregation", "0.1");
-    EXPECT_EQ(ZoomingIn::DiagramCaption(1), "SD1 Unfolding Car");
+    EXPECT_EQ(ZoomingIn::DiagramCaption(TheSession(), 1), "SD1 Unfolding Car");
 }
 
 TEST_F(DiagramTitle, AnotherSystemsEnclosingCopyIsNotTaken) {
@@ -74,7 +75,7 @@ TEST_F(DiagramTitle, AnotherSystemsEnclosingCopyIsNotTaken) {
     other.zoomStatus = true;
     insertShape(other);
     setCurrentDiagram(1);
-    EXPECT_EQ(ZoomingIn::GetDiagramTitle(TheSession().currentDiagram), "");
+    EXPECT_EQ(ZoomingIn::GetDiagramTitle(TheSession(), TheSession().currentDiagram), "");
 }
 
 // The captions of a whole system, read at once when it opens, are those each diagram has
@@ -107,7 +108,7 @@ TEST_F(DiagramTitle, EveryCaptionReadAtOnceIsTheDiagramsOwn) {
         "SD ",          "SD1 Unfolding Car", "SD10 Zooming into Pump 10", "SD1.2 Zooming into Tank",
         "SD3 ",         "SD4 Zooming into Boiling",
     };
-    EXPECT_EQ(ZoomingIn::DiagramCaptions(), expected);
+    EXPECT_EQ(ZoomingIn::DiagramCaptions(TheSession()), expected);
     for (size_t i = 0; i < expected.size(); ++i)
-        EXPECT_EQ(ZoomingIn::DiagramCaption(static_cast<int>(i)), expected[i]) << i;
+        EXPECT_EQ(ZoomingIn::DiagramCaption(TheSession(), static_cast<int>(i)), expected[i]) << i;
 }

@@ -111,10 +111,10 @@ protected:
 
     void SetUp() override {
         EnsureQtApplication();
-        window = DiagramWindow::Create();
+        window = DiagramWindow::Create(TheSession());
         TheSession().windows = {window};
     }
-    void TearDown() override { DiagramWindow::DestroyAll(); }
+    void TearDown() override { DiagramWindow::DestroyAll(TheSession()); }
 
     static RowId thing(const std::string& name, OPMType type, double x, double y,
                        RowId parent = kNoRow) {

@@ -80,7 +80,7 @@ protected:
 };
 
 TEST_F(ViewCommands, ViewsFormARadioGroupWithCaptionAndReducedOplText) {
-    const std::string plain = ZoomingIn::DiagramCaption(0);
+    const std::string plain = ZoomingIn::DiagramCaption(TheSession(), 0);
     EXPECT_EQ(marks(), "001");
     EXPECT_NE(TheSession().oplSnapshot.find("handles"), std::string::npos);
 

@@ -27,7 +27,7 @@ protected:
 
     void SetUp() override {
         EnsureQtApplication();
-        window = DiagramWindow::Create();
+        window = DiagramWindow::Create(TheSession());
         TheSession().windows = {window};
         person = thing("Person", OPMType::Object, 2, 8);
         car = thing("Car", OPMType::Object, 8, 8, kNoRow, 2.5, 1.2);
@@ -47,7 +47,7 @@ protected:
         window->OpenDocument("0");
         gSuppressPageEvents = 0;
     }
-    void TearDown() override { DiagramWindow::DestroyAll(); }
+    void TearDown() override { DiagramWindow::DestroyAll(TheSession()); }
 
     static RowId thing(const std::string& name, OPMType type, double x, double y,
                        RowId parent = kNoRow, double w = 1.5, double h = 0.75) {
