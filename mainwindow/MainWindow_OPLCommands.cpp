@@ -121,7 +121,7 @@ std::string DecodeImportedText(const QByteArray& bytes) {
     return QString::fromLatin1(bytes).toStdString();
 }
 
-void ImportSentences(const std::string& text) {
+void ImportSentences(SystemSession& session, const std::string& text) {
     // One rebuild of the text at the end, and one transaction for the whole import: each
     // sentence is a savepoint inside it, kept or rolled back whole. A failed write loses the
     // whole import, said once.
@@ -136,7 +136,7 @@ void ImportSentences(const std::string& text) {
         }
         for (std::string sentence : parsetext::SplitSentences(Replace(text, "\"", ""))) {
             if (sentence.back() != '.') sentence += '.';
-            sentenceexecution::Execute(TheSession(), sentence);
+            sentenceexecution::Execute(session, sentence);
             if (writes.failed()) break;
         }
         stored = !writes.failed() && StatementChannel::CommitOrReport(import);
@@ -169,7 +169,7 @@ void mnuImportFromFile_Click(SystemSession& session) {
                    ui::Buttons::OK, ui::Icon::Exclamation);
         return;
     }
-    ImportSentences(DecodeImportedText(bytes));
+    ImportSentences(session, DecodeImportedText(bytes));
 }
 
 // ---- Highlighting ----------------------------------------------------------------------------

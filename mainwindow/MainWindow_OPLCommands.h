@@ -31,7 +31,7 @@ void EnsureSampleSystemsFile(const std::string& databaseFile);
 std::string DecodeImportedText(const QByteArray& bytes);
 // Executes the sentences of a text (double quotes ignored, a line break read as a blank),
 // each as if typed, all or nothing; the OPL text is rebuilt once at the end.
-void ImportSentences(const std::string& text);
+void ImportSentences(SystemSession& session, const std::string& text);
 
 // ---- Highlighting ------------------------------------------------------------------------
 // Diagram to text: the sentence of the selected link (or of the link between two selected

@@ -111,7 +111,7 @@ void BM_ImportSentences(benchmark::State& state) {
         TheSession().windows = {DiagramWindow::Create(TheSession())};
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
-        oplcommands::ImportSentences(text);
+        oplcommands::ImportSentences(TheSession(), text);
         importSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.PauseTiming();
         const std::vector<std::string> inserts = RowsAsInserts();
@@ -145,7 +145,8 @@ double ImportSeconds(const std::string& text, int runs) {
     for (int run = 0; run < runs; ++run) {
         OpenEmpty(Folder("import"));
         TheSession().windows = {DiagramWindow::Create(TheSession())};
-        times.push_back(benchtiming::Seconds([&] { oplcommands::ImportSentences(text); }));
+        times.push_back(
+            benchtiming::Seconds([&] { oplcommands::ImportSentences(TheSession(), text); }));
         DiagramWindow::DestroyAll(TheSession());
         TheSession().windows.clear();
         ModelDatabase::CloseModelDatabase();

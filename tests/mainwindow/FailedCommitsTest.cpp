@@ -181,7 +181,8 @@ TEST_F(FailedCommits, ARefusedCommitOfAnImportTakesEveryShapeItDrewOffThePage) {
     PromptScript script;
     script.expectMessage(kRefused);
     RefuseNextCommits();
-    oplcommands::ImportSentences("\"Cooking yields Soup.\"\r\n\"Baking yields Bread.\"\r\n");
+    oplcommands::ImportSentences(TheSession(),
+                                 "\"Cooking yields Soup.\"\r\n\"Baking yields Bread.\"\r\n");
     EXPECT_EQ(script.messages.size(), 1u);
     EXPECT_EQ(thingsOnPage(), Names{"Car"});
     EXPECT_EQ(linksOnPage(), 0);

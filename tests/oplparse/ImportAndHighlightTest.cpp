@@ -218,7 +218,7 @@ TEST_F(ImportAndHighlight, ASentenceWithAnInvisibleLayoutCharacterIsRefusedAlone
 }
 
 TEST_F(ImportAndHighlight, SelectedLinkPaintsItsSentenceRed) {
-    oplcommands::ImportSentences("Operator handles Processing.");
+    oplcommands::ImportSentences(TheSession(), "Operator handles Processing.");
     const std::string shown = text();
     // The link alone, and its two things in either order, find the same phrase.
     for (int variant = 0; variant < 3; ++variant) {
@@ -241,7 +241,7 @@ TEST_F(ImportAndHighlight, SelectedLinkPaintsItsSentenceRed) {
 }
 
 TEST_F(ImportAndHighlight, HighlightSentenceRefusesOtherSelections) {
-    oplcommands::ImportSentences("A handles Bing. Cooking yields Soup.");
+    oplcommands::ImportSentences(TheSession(), "A handles Bing. Cooking yields Soup.");
     const Names redBefore = redRuns();  // the sentence generation marked new
     page().Select(shapeNamed("A"));
     page().Select(shapeNamed("Soup"));
@@ -257,7 +257,8 @@ TEST_F(ImportAndHighlight, HighlightSentenceRefusesOtherSelections) {
 }
 
 TEST_F(ImportAndHighlight, SelectedSentencePaintsItsShapes) {
-    oplcommands::ImportSentences("Car consists of Wheel and Engine. Cooking yields Soup.");
+    oplcommands::ImportSentences(TheSession(),
+                                 "Car consists of Wheel and Engine. Cooking yields Soup.");
     const std::string shown = text();
     const size_t at = shown.find("Car consists of");
     ASSERT_NE(at, std::string::npos) << shown;
@@ -290,7 +291,7 @@ TEST_F(ImportAndHighlight, ImportAsksNoEmbedQuestion) {
     const drawing::Shape room = drop(OPMType::Object, "Room");
     room.SetCells({{"PinX", 5.5}, {"PinY", 4.25}, {"Width", 11}, {"Height", 8.5}});
     const int before = countRows("tblShape");
-    oplcommands::ImportSentences(
+    oplcommands::ImportSentences(TheSession(),
         "A handles Bing. Cooking yields Soup. Car consists of Wheel, Engine and Door.");
     EXPECT_EQ(countRows("tblShape"), before + 9);
     EXPECT_EQ(countRows("tblShape", "ParentID <> -1"), 0);
@@ -334,7 +335,7 @@ TEST_F(ImportAndHighlight, ImportingGivesTheRowsThatTypingGives) {
     }
     std::string file;
     for (const std::string& s : sentences) file += s + "\r\n";
-    oplcommands::ImportSentences(file);
+    oplcommands::ImportSentences(TheSession(), file);
     const std::vector<std::string> imported = StoredModel();
     const std::string importedText = text();
     ASSERT_GT(imported.size(), 300u);

@@ -220,7 +220,7 @@ TEST_F(ParsedSentences, StructureSentencesOneAfterAnotherAskNothing) {
 // A sentence selected in the box paints the shapes and links it names, found by the rules
 // that drew them.
 TEST_F(ParsedSentences, HighlightingFindsWhatTheSentenceDrew) {
-    oplcommands::ImportSentences(
+    oplcommands::ImportSentences(TheSession(),
         "Eve and Fay are related. Boiling occurs if Water is not hot, else Waiting occurs. "
         "Mixing and Stirring occur if Bowl is ready. Printing consumes full Invoice and Page. "
         "Car consists of Wheel and Door.");
@@ -390,7 +390,7 @@ TEST_F(ParsedSentences, GeneratedTextSurvivesImportIntoAnEmptySystem) {
     for (const Names& model : models) {
         std::string text;
         for (const std::string& sentence : model) text += sentence + "\r\n";
-        oplcommands::ImportSentences(text);
+        oplcommands::ImportSentences(TheSession(), text);
         const Names first = generated();
         const Names firstRows = rows();
         EXPECT_EQ(first, model) << model[0];
@@ -398,7 +398,7 @@ TEST_F(ParsedSentences, GeneratedTextSurvivesImportIntoAnEmptySystem) {
         emptySystem();
         std::string again;
         for (const std::string& sentence : first) again += sentence + "\r\n";
-        oplcommands::ImportSentences(again);
+        oplcommands::ImportSentences(TheSession(), again);
         EXPECT_EQ(generated(), first) << model[0];
         EXPECT_EQ(rows(), firstRows) << model[0];
         emptySystem();
@@ -408,12 +408,12 @@ TEST_F(ParsedSentences, GeneratedTextSurvivesImportIntoAnEmptySystem) {
 // A single specialization is told without an article ("Poodle is Dog."); read back, it is
 // the same specialization, not a relation tagged "is".
 TEST_F(ParsedSentences, ASingleSpecializationReadsBackAsOne) {
-    oplcommands::ImportSentences("Poodle is a Dog.\r\n");
+    oplcommands::ImportSentences(TheSession(), "Poodle is a Dog.\r\n");
     const Names first = generated();
     const Names firstRows = rows();
     ASSERT_EQ(first, Names{"Poodle is Dog."});
     emptySystem();
-    oplcommands::ImportSentences("Poodle is Dog.\r\n");
+    oplcommands::ImportSentences(TheSession(), "Poodle is Dog.\r\n");
     EXPECT_EQ(generated(), first);
     EXPECT_EQ(rows(), firstRows);
 }
