@@ -17,9 +17,9 @@ void Uncheck(int i) {
     if (MainWindowEvents* events = MainWindowEvents::Registered()) events->DiagramLeft(i);
 }
 
-void ShowMenuItem(int i) {
+void ShowMenuItem(const SystemSession& session, int i) {
     if (MainWindowEvents* events = MainWindowEvents::Registered())
-        events->DiagramShown(i, ZoomingIn::DiagramCaption(TheSession(), i));
+        events->DiagramShown(i, ZoomingIn::DiagramCaption(session, i));
 }
 
 // The strip lists its diagrams afresh (listMode as BuildOpenDiagramList takes it).
@@ -55,7 +55,7 @@ void ActivateDiagram(SystemSession& session, int n) {
         window = DiagramWindow::Create(session);
         window->SetCaption(ZoomingIn::DiagramCaption(session, session.currentDiagram));
         window->SetVisible(true);
-        ShowMenuItem(session.currentDiagram);
+        ShowMenuItem(session, session.currentDiagram);
         return;
     }
 
@@ -63,11 +63,11 @@ void ActivateDiagram(SystemSession& session, int n) {
     session.currentDiagram = n;
     DiagramWindow*& window = Slot(session, n);
     // A diagram of a system just opened has no window until it is first chosen.
-    if (!window) window = DiagramWindow::Create(TheSession());
+    if (!window) window = DiagramWindow::Create(session);
     window->SetVisible(true);
     window->SetCaption(ZoomingIn::DiagramCaption(session, n));
     window->Resize(MainWindowEvents::StripTiled());
-    ShowMenuItem(n);
+    ShowMenuItem(session, n);
     ArrangeWindows(0);
 }
 

@@ -61,7 +61,7 @@ RowId CopyShapeRow(const SystemSession& session, const std::string& strTable, Ro
     if (!blnKeepZoom) {
         replaced["iZoomedSD"] = "?";
         replaced["ZoomStatus"] = db::SqlBool(false);
-        values.emplace_back(GetZoomedDiagram(TheSession(), iShapeID));
+        values.emplace_back(GetZoomedDiagram(session, iShapeID));
     }
     values.emplace_back(iShapeID);
     // Any scale but exactly 1 gives the standard size of a thing.

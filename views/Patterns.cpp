@@ -55,7 +55,7 @@ void DrawPattern(SystemSession& session, const std::string& name, drawing::Page&
         const OplBatch batched;
         const LinkStoringDisarmed disarmed;
         SystemDiagrams::DropShapesFromRows(
-            TheSession(), ContainersFirst(shapes, kShapeID, kShapeParentID), page, master, true);
+            session, ContainersFirst(shapes, kShapeID, kShapeParentID), page, master, true);
         page.DeselectAll();
 
         const StatementChannel::Rows links = StatementChannel::QueryRows(
