@@ -1,9 +1,9 @@
 #pragma once
-// Carries a deletion made in one diagram into the diagrams below it: those whose id begins
-// with the diagram's id and a point (below 0.1: 0.1.1, 0.1.2.3; never the sibling 0.2). A
-// diagram drawn in this run (its the session's diagram table row loaded, with a window) is changed through its
-// window's page, whose own deletion event then cascades on from there; any other diagram is
-// changed in its rows alone, by the same rules. No question is asked.
+// Carries a deletion made in one diagram into the diagrams below it: those whose id begins with the
+// diagram's id and a point (below 0.1: 0.1.1, 0.1.2.3; never the sibling 0.2). A diagram drawn in
+// this run (its row of the session's diagram table loaded, with a window) is changed through its
+// window's page, whose own deletion event then cascades on from there; any other diagram is changed
+// in its rows alone, by the same rules. No question is asked.
 #include "store/RowId.h"
 #include "store/SameThing.h"
 #include "store/OpmTypes.h"
@@ -41,10 +41,10 @@ void DeleteThingRecords(const SystemSession& session, int diagramIndex, RowId id
 // current diagram for a window held in no slot.
 int DiagramOfWindow(const SystemSession& session, const DiagramWindow* window);
 
-// Makes the diagram of a window current for the time of a drop and restores it after; a
-// window held in no slot of the session's windows leaves the current diagram index as it is. Only the drops
-// of things, states, links and structures still need it: the code below them reads the
-// current diagram's rows.
+// Makes the diagram of a window current for the time of a drop and restores it after; a window held
+// in no slot of the session's windows leaves the current diagram index as it is. Only the drops of
+// things, states, links and structures still need it: the code below them reads the current
+// diagram's rows.
 class WindowDiagramScope {
 public:
     WindowDiagramScope(SystemSession& session, const DiagramWindow* window);

@@ -14,12 +14,12 @@ struct SystemSession;
 
 namespace SystemDiagrams {
 
-// Draws diagram `diagramId` of the session's system on `page`: its shapes, then the links of
-// the diagram at `diagramIndex` of the session's diagram table, with the page events suppressed while it
-// draws (they end as the caller had them), marks that diagram loaded and
-// rebuilds the OPL text. Writes no row. `beforeDrawing` (clearing the page for a redraw)
-// runs once the rows are read; when they cannot be read (reported) nothing is drawn or
-// cleared, and a diagram not drawn before stays unloaded.
+// Draws diagram `diagramId` of the session's system on `page`: its shapes, then the links of the
+// diagram at `diagramIndex` of the session's diagram table, with the page events suppressed while
+// it draws (they end as the caller had them), marks that diagram loaded and rebuilds the OPL text.
+// Writes no row. `beforeDrawing` (clearing the page for a redraw) runs once the rows are read; when
+// they cannot be read (reported) nothing is drawn or cleared, and a diagram not drawn before stays
+// unloaded.
 void LoadDiagram(SystemSession& session, int diagramIndex, const std::string& diagramId,
                  drawing::Document& master, drawing::Page& page,
                  const std::function<void()>& beforeDrawing = {});

@@ -9,7 +9,8 @@ struct SystemSession;
 namespace ZoomingIn {
 
 // The index of the diagram that refines the thing (the diagram holding its enlarged copy,
-// ZoomStatus True), or the thing of row iShapeID; the current diagram index when no diagram refines it.
+// ZoomStatus True), or the thing of row iShapeID; the current diagram index when no diagram refines
+// it.
 int GetZoomedDiagram(const SystemSession& session, const samething::Identity& thing);
 int GetZoomedDiagram(const SystemSession& session, RowId iShapeID);
 // True when diagram diagramIndex exists in the open system and holds the enlarged copy (ZoomStatus

@@ -42,8 +42,8 @@ std::string SystemsOf(const std::string& table);
 // unchanged, when the names in use could not be read (reported).
 bool MakeNewSystemName(SystemSession& session, int first);
 // Sets the open system's name to the system of the newest shape row not marked deleted; with none,
-// MakeNewSystemName(1). False, with the open system's name unchanged, when the rows could not be read
-// (reported): a failed read is no empty database.
+// MakeNewSystemName(1). False, with the open system's name unchanged, when the rows could not be
+// read (reported): a failed read is no empty database.
 bool LoadCurrentSystemName(SystemSession& session);
 // True when some tblShape row belongs to the open system's name.
 bool SystemHasShapes(const SystemSession& session);

@@ -7,8 +7,8 @@
 
 namespace SystemDiagrams {
 
-// Makes diagram n current. When n is above the last diagram index, a new child of the current diagram
-// is first created (FreeChildDiagram: at index n or, when the rows use it, the next free
+// Makes diagram n current. When n is above the last diagram index, a new child of the current
+// diagram is first created (FreeChildDiagram: at index n or, when the rows use it, the next free
 // one), with its window and its Window-menu item.
 void ActivateDiagram(SystemSession& session, int n);
 

@@ -12,10 +12,10 @@
 namespace ZoomingIn {
 
 // ---- Row copiers ---------------------------------------------------------------------
-// Each copy lands in the current diagram (the current diagram index, its id in the session's diagram table) of the open
-// system and keeps the copy identity FindCopyID relies on: the same Name, VisioName and Type, a
-// greater ID, and as ParentID the copy of the source's container there (-1 when it has none).
-// Each answers the new row's ID, or -1 when nothing was written (no source row, a failed
+// Each copy lands in the current diagram of the open system (its index and its id in the session's
+// diagram table) and keeps the copy identity FindCopyID relies on: the same Name, VisioName and
+// Type, a greater ID, and as ParentID the copy of the source's container there (-1 when it has
+// none). Each answers the new row's ID, or -1 when nothing was written (no source row, a failed
 // write, or a link end without a copy).
 
 // Copies tblShape row iShapeID into strTable (tblShape or tblAlgorithmShape), at the
