@@ -16,7 +16,7 @@ struct SystemSession;
 
 namespace CascadingDeletion {
 
-// The index at which the session's windows holds the window; -1 when it holds it nowhere.
+// The index at which the session's windows hold the window; -1 when they hold it nowhere.
 int IndexOfWindow(const SystemSession& session, const DiagramWindow* window);
 // The indexes of the diagrams below the one with index `diagramIndex`, ascending.
 std::vector<int> DiagramsBelow(const SystemSession& session, int diagramIndex);
