@@ -75,16 +75,4 @@ void DeleteOrphanRelationSymbols(RowId shape, int side, DiagramWindow& window) {
     gObjOrigin = drawing::Shape();
 }
 
-void DeleteInnerShapes(const SystemSession& session, RowId thing) {
-    if (DiagramWindow* w = session.CurrentWindow()) DeleteInnerShapes(thing, *w);
-}
-
-void DeleteAttachedLinks(const SystemSession& session, RowId shape) {
-    if (DiagramWindow* w = session.CurrentWindow()) DeleteAttachedLinks(shape, *w);
-}
-
-void DeleteOrphanRelationSymbols(const SystemSession& session, RowId shape, int side) {
-    if (DiagramWindow* w = session.CurrentWindow()) DeleteOrphanRelationSymbols(shape, side, *w);
-}
-
 }  // namespace PageDeletion

@@ -1,31 +1,26 @@
 #pragma once
 // Deletions through a diagram page: the shapes go from the window's page, and the page's
 // deletion event removes each one's rows and dependants exactly as when the modeller
-// deletes it. The overloads without a window work on the current diagram's window
-// (the given session's windows at its current diagram index) and do nothing when it has none.
+// deletes it.
 #include "store/RowId.h"
 
 #include <vector>
 
 class DiagramWindow;
-struct SystemSession;
 
 namespace PageDeletion {
 
 // Every shape of the page whose row has `thing` as its ParentID.
 void DeleteInnerShapes(RowId thing, DiagramWindow& window);
-void DeleteInnerShapes(const SystemSession& session, RowId thing);
 
 // Every link and pipe of the page whose row starts or ends at `shape`.
 void DeleteAttachedLinks(RowId shape, DiagramWindow& window);
-void DeleteAttachedLinks(const SystemSession& session, RowId shape);
 
 // The relation symbols and forks that hang on `shape` by pipes and would mean nothing
 // without it: side 1, those of which it is the whole (all of them); side 2, those of which
 // it is a part, only when it is their last part (two pipes glued: the whole's and its own).
 // Leaves gObjOrigin empty and the selection cleared.
 void DeleteOrphanRelationSymbols(RowId shape, int side, DiagramWindow& window);
-void DeleteOrphanRelationSymbols(const SystemSession& session, RowId shape, int side);
 
 // The rows at the far end of the shape's pipes on that side (1: pipes leaving it, 2: pipes
 // arriving at it), in the database's order; callers test their types. Shared by the page

@@ -10,10 +10,6 @@ int gReglueCount = 0;
 drawing::Shape gObjOrigin;
 drawing::Shape gObjEnd;
 
-
-
-
-
 namespace {
 // Filled while the program starts, before any reset runs.
 std::vector<void (*)()>& RegisteredResets() {

@@ -4,8 +4,8 @@
 // ResetGlobals() puts every one of them back to its start value (tests call it first).
 #include "platform/db/Connection.h"
 #include "platform/drawing/Shape.h"
-#include "store/SystemSession.h"
 #include "store/OpmTypes.h"
+#include "store/SystemSession.h"
 
 #include <memory>
 #include <string>
