@@ -41,6 +41,23 @@ std::string AnyStateType() {
     return kinds + ")";
 }
 
+// The statement reading those rows of `select` whose name may equal `name`, letter case
+// ignored, followed by `order`. A name of plain ASCII can only equal a stored name that
+// matches it under ASCII folding or that holds other letters; both are found through an
+// index, so a large system is not read whole for each name. (The pattern stays in the text:
+// the index of names beyond ASCII is made for it.) Any other name reads every row of
+// `select`. `values`, the select's bound values, become the statement's.
+std::string RowsThatMayBeNamed(const std::string& select, const std::string& name,
+                               std::vector<db::Value>& values, const std::string& order) {
+    if (!IsPlainAscii(name)) return select + order;
+    std::vector<db::Value> both = values;
+    both.emplace_back(name);
+    both.insert(both.end(), values.begin(), values.end());
+    values = std::move(both);
+    return select + " AND Name = ? COLLATE NOCASE UNION " + select +
+           " AND Name GLOB '*[^ -~]*'" + order;
+}
+
 // The stored spelling of the first row of the open system with this name (letter case
 // ignored) and type, inside the container when one is named, in the current diagram when
 // `inCurrentDiagram`. Names are compared here rather than in the statement so that letters
@@ -71,20 +88,8 @@ std::optional<std::string> FindStoredName(const SystemSession& session, const st
         where += " AND ParentID IS " + std::to_string(kNoRow);
         if (OpmTypes::IsState(typeCode)) where += " AND " + AnyStateType();
     }
-    const std::string select = "SELECT ID, Name FROM tblShape WHERE " + where;
-    // A name of plain ASCII can only equal, ignoring case, a stored name that matches it
-    // under ASCII folding or that holds other letters; both are found through an index, so
-    // a large system is not read whole for each new name. (The pattern stays in the text:
-    // the index of names beyond ASCII is made for it.)
-    std::string sql = select + " ORDER BY ID";
-    if (IsPlainAscii(name)) {
-        sql = select + " AND Name = ? COLLATE NOCASE UNION " + select +
-              " AND Name GLOB '*[^ -~]*' ORDER BY ID";
-        std::vector<db::Value> both = values;
-        both.emplace_back(name);
-        both.insert(both.end(), values.begin(), values.end());
-        values = std::move(both);
-    }
+    const std::string sql = RowsThatMayBeNamed("SELECT ID, Name FROM tblShape WHERE " + where,
+                                               name, values, " ORDER BY ID");
     StatementChannel::Rows rows;
     if (!StatementChannel::TryQueryRows(sql, std::move(values), rows)) {
         failed = true;
@@ -180,11 +185,13 @@ namespace {
 // nothing when the names could not be read (reported): a name not read is no free name.
 std::optional<bool> KindHasName(const SystemSession& session, const std::string& name,
                                 OPMType typeCode, RowId parent, const std::string* own) {
+    std::vector<db::Value> values;
+    const std::string sql = RowsThatMayBeNamed(
+        "SELECT DISTINCT Name FROM tblShape WHERE " +
+            RowCopies::SameKindAs(session, typeCode, parent),
+        name, values, "");
     StatementChannel::Rows rows;
-    if (!StatementChannel::TryQueryRows("SELECT DISTINCT Name FROM tblShape WHERE " +
-                                            RowCopies::SameKindAs(session, typeCode, parent),
-                                        rows))
-        return std::nullopt;
+    if (!StatementChannel::TryQueryRows(sql, std::move(values), rows)) return std::nullopt;
     if (rows.empty()) return false;
     for (const db::Value& stored : rows[0]) {
         const std::string text = stored.toString();

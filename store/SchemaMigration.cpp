@@ -21,6 +21,7 @@ struct Step {
 // In order; step n brings version n - 1 to version n.
 constexpr Step kSteps[] = {
     {IndexSql},  // the indexes, made before versions were kept
+    {IndexSql},  // the links of a diagram by its index (the others exist already)
 };
 
 std::optional<int> VersionOf(db::Connection& connection) {

@@ -42,6 +42,8 @@ CREATE INDEX IF NOT EXISTS idxShapeDiagram ON tblShape (Project, SD, PinY);
 CREATE INDEX IF NOT EXISTS idxShapeDiagramHeight ON tblShape (Project, SD, ABS(IFNULL(Height, 0)));
 CREATE INDEX IF NOT EXISTS idxShapeDiagramIndex ON tblShape (Project, iSD, PinY);
 CREATE INDEX IF NOT EXISTS idxConnectorDiagram ON tblConnector (Project, SD);
+-- Zoom Out lifts the links of the diagram it moved down, known by its index.
+CREATE INDEX IF NOT EXISTS idxConnectorDiagramIndex ON tblConnector (Project, iSD);
 -- The system's diagrams, listed when it opens, read from the index alone.
 CREATE INDEX IF NOT EXISTS idxShapeDiagramList ON tblShape (Project, SD, iSD, DeleteStatus);
 -- A diagram's title names the thing whose enlarged copy it holds: one row among its many.

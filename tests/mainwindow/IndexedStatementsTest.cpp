@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,9 @@ struct Action {
     void (IndexedStatements::*prepare)();  // not traced; may be null
     void (IndexedStatements::*act)();
     void (IndexedStatements::*check)();  // that the action did its work; may be null
+    // The action moves the current diagram and those below it one level down, renumbering
+    // every diagram of its subtree and every diagram after it.
+    bool movesDiagrams = false;
 };
 
 class IndexedStatements : public TypingTest, public ::testing::WithParamInterface<Action> {
@@ -217,10 +221,10 @@ std::vector<Action> IndexedStatements::Actions() {
         {"ZoomIn", &F::selectWashing, &F::zoomIn, &F::zoomedIn},
         {"SystemList", nullptr, &F::openSystemList, &F::listsSystems},
         {"OpeningASystem", &F::openSystemList, &F::chooseDepot, &F::depotOpened},
-        {"ZoomOut", &F::selectWashing, &F::zoomOut, &F::washingZoomedOut},
+        {"ZoomOut", &F::selectWashing, &F::zoomOut, &F::washingZoomedOut, true},
         {"Unfold", &F::giveRoadLanes, &F::unfold, &F::roadUnfolded},
-        {"Fold", &F::selectRoad, &F::fold, &F::roadFoldedOut},
-        {"Consolidate", &F::selectDrivingAndWashing, &F::consolidate, &F::consolidated},
+        {"Fold", &F::selectRoad, &F::fold, &F::roadFoldedOut, true},
+        {"Consolidate", &F::selectDrivingAndWashing, &F::consolidate, &F::consolidated, true},
         {"ThingProperties", nullptr, &F::renameRoadInItsDialog, &F::roadRenamed},
         {"Delete", &F::selectCar, &F::pressDelete, &F::carDeleted},
     };
@@ -280,7 +284,73 @@ TEST_F(SharedNames, ZoomInReadsNoRowsOfOtherSystems) {
     EXPECT_LE(shared, own + own / 50);
 }
 
+// The open system with many refined diagrams of its own beside the few an action works on.
+// No statement the action runs takes, in one run, as many steps as those other diagrams hold
+// rows, as one that reads every row of the system would: a search bound by the system alone
+// passes the query plans' test, but reads them all.
+class ManyDiagramsOfItsSystem : public IndexedStatements {
+protected:
+    // Each of many rows: listing the diagrams, as opening the system does, costs steps by
+    // the diagram and stays below.
+    static constexpr int kDiagrams = 30;
+    static constexpr int kThingsEach = 80;
+    // Their things and the links between them.
+    static constexpr long long kRows = kDiagrams * (2LL * kThingsEach - 1);
+
+    void storeRows() override {
+        IndexedStatements::storeRows();
+        for (int d = 0; d < kDiagrams; ++d) {
+            const int index = 3 + d;  // after the three diagrams of the system's own
+            const std::string diagram = "0." + std::to_string(index);
+            RowId previous = kNoRow;
+            for (int t = 0; t < kThingsEach; ++t) {
+                ShapeSpec spec = shapeSpecAt(
+                    "Crowd " + std::to_string(d) + " " + std::to_string(t),
+                    t % 2 ? OPMType::Process : OPMType::Object, 1.5 + 2.5 * (t % 6),
+                    1.5 + 1.5 * (t / 6));
+                spec.system = "Garage";
+                spec.diagram = diagram;
+                spec.diagramIndex = index;
+                spec.zoomStatus = t == 0;  // the enlarged thing the diagram refines
+                const RowId thing = insertShape(spec);
+                if (previous != kNoRow) {
+                    LinkSpec link = linkSpec(previous, thing, OPMType::Effect, "affects");
+                    link.system = "Garage";
+                    link.diagram = diagram;
+                    link.diagramIndex = index;
+                    insertLink(link);
+                }
+                previous = thing;
+            }
+        }
+    }
+
+    // The renumbering of a diagram moved down: every row of its subtree and after it.
+    static bool renumbers(const std::string& sql) {
+        static const std::regex moving(
+            R"(^UPDATE tbl(Shape|Connector) SET (SD = |iSD = iSD \+ 1|iZoomedSD = iZoomedSD \+ 1))");
+        return std::regex_search(sql, moving);
+    }
+};
+
+TEST_P(ManyDiagramsOfItsSystem, NoStatementReadsTheRowsOfTheOtherDiagrams) {
+    ASSERT_EQ(TheSession().name, "Garage");
+    if (GetParam().prepare) (this->*GetParam().prepare)();
+    StatementTrace trace;
+    (this->*GetParam().act)();
+    trace.stop();
+    EXPECT_TRUE(prompts.finished());
+    ASSERT_FALSE(trace.stepsOfOneRun().empty());
+    for (const auto& [sql, steps] : trace.stepsOfOneRun()) {
+        if (GetParam().movesDiagrams && renumbers(sql)) continue;
+        EXPECT_LT(steps, kRows) << sql;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Actions, IndexedStatements,
+                         ::testing::ValuesIn(IndexedStatements::Actions()),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Actions, ManyDiagramsOfItsSystem,
                          ::testing::ValuesIn(IndexedStatements::Actions()),
                          [](const auto& info) { return std::string(info.param.name); });
 

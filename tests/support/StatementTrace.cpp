@@ -81,19 +81,31 @@ void StatementTrace::stop() {
     running_ = false;
 }
 
+namespace {
+// The statement with its bound values written in.
+std::string expandedText(void* statement, const char* raw) {
+    char* expanded = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(statement));
+    std::string sql = expanded ? expanded : (raw ? raw : "");
+    sqlite3_free(expanded);
+    return sql;
+}
+}  // namespace
+
 int StatementTrace::onStatement(unsigned kind, void* trace, void* statement, void* text) {
+    auto* self = static_cast<StatementTrace*>(trace);
     if (kind == SQLITE_TRACE_PROFILE) {
-        static_cast<StatementTrace*>(trace)->steps_ += sqlite3_stmt_status(
-            static_cast<sqlite3_stmt*>(statement), SQLITE_STMTSTATUS_VM_STEP, 1);
+        const long long steps = sqlite3_stmt_status(static_cast<sqlite3_stmt*>(statement),
+                                                    SQLITE_STMTSTATUS_VM_STEP, 1);
+        self->steps_ += steps;
+        long long& most = self->stepsOfOneRun_[expandedText(statement, nullptr)];
+        most = std::max(most, steps);
         return 0;
     }
     if (kind != SQLITE_TRACE_STMT) return 0;
     const char* raw = static_cast<const char*>(text);
     if (raw && raw[0] == '-' && raw[1] == '-') return 0;  // a trigger's comment line
-    char* expanded = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(statement));
-    std::string sql = expanded ? expanded : (raw ? raw : "");
-    sqlite3_free(expanded);
-    auto& statements = static_cast<StatementTrace*>(trace)->statements_;
+    std::string sql = expandedText(statement, raw);
+    auto& statements = self->statements_;
     if (std::find(statements.begin(), statements.end(), sql) == statements.end())
         statements.push_back(std::move(sql));
     return 0;

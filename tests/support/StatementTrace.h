@@ -2,6 +2,7 @@
 // The statements gConnection runs while a trace lives (SQLite's own statement trace, with
 // the bound values written in), the work they do, and the steps of their query plans that read a whole table
 // of shapes or links rather than finding their rows through an index.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,12 +20,15 @@ public:
     // The virtual machine steps the statements took: the work they did, whatever the
     // speed of the machine.
     long long steps() const { return steps_; }
+    // The most steps one run of each statement took.
+    const std::map<std::string, long long>& stepsOfOneRun() const { return stepsOfOneRun_; }
     void stop();
 
 private:
     static int onStatement(unsigned kind, void* trace, void* statement, void* text);
     std::vector<std::string> statements_;
     long long steps_ = 0;
+    std::map<std::string, long long> stepsOfOneRun_;
     bool running_ = false;
 };
 
