@@ -7,12 +7,15 @@
 //   same_system     with the 1,000 refined diagrams of the diagram's own system
 //   other_systems   with the 100 other systems
 // and alone_ms, the time alone. The actions: a thing dropped from the toolbar, a
-// link dropped, a sentence typed and Enter, a Window-menu switch, the first visit of a
-// diagram, Zoom In, System List > Open, the start-up and the OPL rebuild.
+// link dropped, an aggregation drawn with its tool, a sentence typed and Enter, a
+// Window-menu switch, the first visit of a diagram, Zoom In and Zoom Out, Unfold and Fold of
+// a whole with ten parts, Consolidate of ten things, a rename in the thing's properties
+// dialog, Delete of a thing, System List > Open, the start-up and the OPL rebuild.
 #include "bench/mainwindow/BenchWindow.h"
 #include "bench/support/BenchModel.h"
 #include "bench/support/BenchTiming.h"
 #include "diagram/DiagramWindow.h"
+#include "diagram/ThingPropertiesDialog.h"
 #include "mainwindow/SystemListWindow.h"
 #include "oplgen/OplText.h"
 #include "oplparse/OplWindow.h"
@@ -20,6 +23,7 @@
 #include "store/RowId.h"
 #include "store/StatementChannel.h"
 
+#include <QLineEdit>
 #include <QTextCursor>
 #include <QTextEdit>
 
@@ -40,6 +44,9 @@ constexpr int kThings = 100;
 constexpr int kRounds = 3;
 // Zoomed into: a process that no crowd diagram holds an enlarged copy of.
 const std::string kZoomedThing = "Processing 1";
+// Unfolded and folded: an object given ten objects of the model as its parts.
+const std::string kWhole = "Object 2";
+constexpr int kParts = 10;
 
 void Require(bool done, const char* what) {
     if (done) return;
@@ -57,12 +64,17 @@ RowId NewestRow(const std::string& table) {
 RowId NewestShape() { return NewestRow("tblShape"); }
 RowId NewestLink() { return NewestRow("tblConnector"); }
 
+// A command of the View menu that adds a diagram.
+void AddsDiagram(OpenModel& model, void (MainWindow::*command)()) {
+    const size_t diagrams = TheSession().diagrams.size();
+    (model.Main().*command)();
+    Require(TheSession().diagrams.size() > diagrams, "the command added no diagram");
+}
+
 // A diagram refining the zoomed thing, made current and left loaded.
 int ZoomIntoTheThing(OpenModel& model) {
     model.Select({kZoomedThing});
-    const size_t diagrams = TheSession().diagrams.size();
-    model.Main().mnuZoomIn_Click();
-    Require(TheSession().diagrams.size() > diagrams, "Zoom In added no diagram");
+    AddsDiagram(model, &MainWindow::mnuZoomIn_Click);
     return TheSession().currentDiagram;
 }
 
@@ -72,9 +84,13 @@ using Act = void (*)(OpenModel&, int prepared);
 // That the action did its work, checked after it is timed.
 using Check = void (*)(int prepared);
 
+// Rows added to the fresh copy before it is opened; may be null.
+using AddRows = void (*)();
+
 struct CrowdAction {
     const char* name;
     bool opens;  // the action is the opening itself: the model is not opened before
+    AddRows addRows;
     Prepare prepare;
     Act act;
     Check check;
@@ -97,6 +113,14 @@ int SelectLinkEnds(OpenModel& model) {
 }
 void DropLink(OpenModel& model, int) { model.Main().Toolbar1_ButtonClick(OPMType::Effect); }
 void LinkAdded(int newestBefore) { Require(NewestLink() > newestBefore, "no link was dropped"); }
+
+int SelectWholeAndPart(OpenModel& model) {
+    model.Select({kWhole, "Object 7"});
+    return NewestLink();
+}
+void DrawAggregation(OpenModel& model, int) {
+    model.Main().Toolbar1_ButtonClick(OPMType::Aggregation);
+}
 
 int NewestShapeBefore(OpenModel&) { return NewestShape(); }
 void TypeSentence(OpenModel&, int) {
@@ -126,10 +150,48 @@ int SelectZoomedThing(OpenModel& model) {
     model.Select({kZoomedThing});
     return 0;
 }
-void ZoomIn(OpenModel& model, int) {
-    const size_t diagrams = TheSession().diagrams.size();
-    model.Main().mnuZoomIn_Click();
-    Require(TheSession().diagrams.size() > diagrams, "Zoom In added no diagram");
+void ZoomIn(OpenModel& model, int) { AddsDiagram(model, &MainWindow::mnuZoomIn_Click); }
+
+void ZoomOut(OpenModel& model, int) { AddsDiagram(model, &MainWindow::mnuZoomOut_Click); }
+
+void AddParts() { benchmodel::GiveParts(kWhole, kParts); }
+int SelectWhole(OpenModel& model) {
+    model.Select({kWhole});
+    return 0;
+}
+void Unfold(OpenModel& model, int) { AddsDiagram(model, &MainWindow::mnuUnfold_Click); }
+void Fold(OpenModel& model, int) { AddsDiagram(model, &MainWindow::mnuFold_Click); }
+
+int SelectTenThings(OpenModel& model) {
+    std::vector<std::string> names;
+    for (int i = 0; i < 10; ++i) names.push_back(benchmodel::ThingName(i));
+    model.TypeInto("Grouping");
+    model.Select(names);
+    return 0;
+}
+void Consolidate(OpenModel& model, int) {
+    AddsDiagram(model, &MainWindow::mnuConsolidate_Click);
+}
+
+// The thing's properties dialog opened, as a double-click opens it, a new name typed and OK.
+void RenameInDialog(OpenModel& model, int) {
+    model.CurrentDiagram().SetObjOrigin();
+    ThingPropertiesDialog* dialog = ThingPropertiesDialog::Load(TheSession());
+    Require(dialog != nullptr, "no properties dialog");
+    dialog->txtName()->setText("Renamed Object");
+    dialog->cmdOkay_Click();
+}
+void Renamed(int) {
+    Require(StatementChannel::QueryHasRow("SELECT 1 FROM tblShape WHERE Name = 'Renamed Object'"),
+            "the thing was not renamed");
+}
+
+void DeleteThing(OpenModel& model, int) { model.CurrentDiagram().DeleteSelected(); }
+void Deleted(int) {
+    Require(!StatementChannel::QueryHasRow("SELECT 1 FROM tblShape WHERE Name = '" + kWhole +
+                                           "' AND Project = '" + benchmodel::kSystem +
+                                           "' AND NOT IFNULL(DeleteStatus, FALSE)"),
+            "the thing was not deleted");
 }
 
 // As the list's Open button does it, with the model's system chosen.
@@ -150,20 +212,28 @@ void RebuildText(OpenModel&, int) {
 }
 
 const CrowdAction kActions[] = {
-    {"toolbar_drop", false, NothingSelected, DropThing, ShapeAdded},
-    {"link_drop", false, SelectLinkEnds, DropLink, LinkAdded},
-    {"typed_sentence", false, NewestShapeBefore, TypeSentence, ShapeAdded},
-    {"window_menu_switch", false, ZoomIntoTheThing, SwitchToTop, Unchecked},
-    {"first_visit", false, UnvisitedDiagram, VisitFirstTime, Unchecked},
-    {"zoom_in", false, SelectZoomedThing, ZoomIn, Unchecked},
-    {"system_list_open", false, Nothing, OpenFromSystemList, Unchecked},
-    {"start_up", true, Nothing, StartUp, Unchecked},
-    {"opl_rebuild", false, Nothing, RebuildText, Unchecked},
+    {"toolbar_drop", false, nullptr, NothingSelected, DropThing, ShapeAdded},
+    {"link_drop", false, nullptr, SelectLinkEnds, DropLink, LinkAdded},
+    {"structure_tool", false, nullptr, SelectWholeAndPart, DrawAggregation, LinkAdded},
+    {"typed_sentence", false, nullptr, NewestShapeBefore, TypeSentence, ShapeAdded},
+    {"window_menu_switch", false, nullptr, ZoomIntoTheThing, SwitchToTop, Unchecked},
+    {"first_visit", false, nullptr, UnvisitedDiagram, VisitFirstTime, Unchecked},
+    {"zoom_in", false, nullptr, SelectZoomedThing, ZoomIn, Unchecked},
+    {"zoom_out", false, nullptr, SelectZoomedThing, ZoomOut, Unchecked},
+    {"unfold", false, AddParts, SelectWhole, Unfold, Unchecked},
+    {"fold", false, AddParts, SelectWhole, Fold, Unchecked},
+    {"consolidate", false, nullptr, SelectTenThings, Consolidate, Unchecked},
+    {"thing_properties", false, nullptr, SelectWhole, RenameInDialog, Renamed},
+    {"delete", false, nullptr, SelectWhole, DeleteThing, Deleted},
+    {"system_list_open", false, nullptr, Nothing, OpenFromSystemList, Unchecked},
+    {"start_up", true, nullptr, Nothing, StartUp, Unchecked},
+    {"opl_rebuild", false, nullptr, Nothing, RebuildText, Unchecked},
 };
 
 // Seconds of one round of the action on a fresh copy of the file.
 double RoundSeconds(const CrowdAction& action, Crowd crowd) {
     OpenModel model(kThings, false, crowd);
+    if (action.addRows) action.addRows();
     if (!action.opens) model.Open();
     const int prepared = action.prepare(model);
     const double seconds = benchtiming::Seconds([&] { action.act(model, prepared); });

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -224,6 +225,17 @@ fs::path PristineModel(int things, Crowd crowd) {
     return folder;
 }
 
+// Writes a copied file through to the disk, as a modeller's file is before it is opened: the
+// system's writing-back of a fresh copy of many megabytes would otherwise weigh on whatever
+// the benchmark times next, and more on the larger files.
+void WriteThrough(const fs::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY);
+    if (fd < 0) Fail("open " + file.string());
+    const bool written = ::fsync(fd) == 0;
+    ::close(fd);
+    if (!written) Fail("write " + file.string());
+}
+
 }  // namespace
 
 bool IsProcessThing(int i) { return i % 5 < 2; }
@@ -237,8 +249,10 @@ std::string OpenFreshModel(int things, Crowd crowd) {
     const fs::path folder = Folder("work");
     fs::remove_all(folder);
     fs::create_directories(folder);
-    for (const auto& entry : fs::directory_iterator(pristine))
+    for (const auto& entry : fs::directory_iterator(pristine)) {
         fs::copy_file(entry.path(), folder / entry.path().filename());
+        WriteThrough(folder / entry.path().filename());
+    }
     ResetGlobals();
     if (!ModelDatabase::OpenModelDatabase(TheSession(), folder.string()).empty())
         Fail("open " + folder.string());
