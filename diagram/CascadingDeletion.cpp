@@ -107,8 +107,8 @@ void CascadeLinkDeletion(const SystemSession& session, int diagramIndex,
     const std::string prefix = root + ".";
     const std::string system = db::SqlText(session.name);
     auto rowsOf = [&](const samething::Identity& thing) {
-        return "(SELECT ID FROM tblShape WHERE " + samething::Condition(thing) +
-               " AND Project = " + system + ")";
+        return "(SELECT ID FROM tblShape WHERE " +
+               samething::Condition(thing, "Project = " + system) + ")";
     };
     // Copied before the first deletion: the nested events use the result set freely. The
     // links are found by their ends ("+": not among every link of the system's diagrams).

@@ -7,12 +7,12 @@
 namespace ZoomingIn {
 
 int GetZoomedDiagram(const SystemSession& session, const samething::Identity& thing) {
-    // The values are bound: every new shape's row asks.
-    std::vector<db::Value> values{session.name};
-    const std::string condition = samething::Condition(thing, values);
+    // The names are bound: every new shape's row asks.
+    std::vector<db::Value> values;
+    const std::string condition =
+        samething::Condition(thing, StatementChannel::OpenSystemCondition(session), values);
     const auto diagramIndex = StatementChannel::QueryValue(
-        "SELECT iSD FROM tblShape WHERE Project = ? AND ZoomStatus = TRUE AND " + condition +
-            " ORDER BY ID",
+        "SELECT iSD FROM tblShape WHERE ZoomStatus = TRUE AND " + condition + " ORDER BY ID",
         std::move(values), "iSD");
     if (!diagramIndex || diagramIndex->isNull()) return session.currentDiagram;
     return static_cast<int>(diagramIndex->toInt());
@@ -32,12 +32,12 @@ bool HoldsEnlargedCopy(const SystemSession& session, int diagramIndex, RowId iSh
     samething::Identity thing;
     if (!samething::OfRow(iShapeID, thing)) return false;
     std::vector<db::Value> values;
-    const std::string condition = samething::Condition(thing, values);
-    return StatementChannel::QueryHasRow(
-        "SELECT ID FROM tblShape WHERE " + StatementChannel::OpenSystemCondition(session) +
-            " AND iSD = " + std::to_string(diagramIndex) + " AND ZoomStatus = TRUE AND " +
-            condition,
-        std::move(values));
+    const std::string condition =
+        samething::Condition(thing, StatementChannel::OpenSystemCondition(session), values);
+    return StatementChannel::QueryHasRow("SELECT ID FROM tblShape WHERE iSD = " +
+                                             std::to_string(diagramIndex) +
+                                             " AND ZoomStatus = TRUE AND " + condition,
+                                         std::move(values));
 }
 
 }  // namespace ZoomingIn

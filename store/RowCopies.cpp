@@ -15,23 +15,23 @@ std::string SameKindAs(const SystemSession& session, OPMType type, RowId parent)
         system + " AND Type IN " + OpmTypes::SqlList(OpmTypes::IsState);
     if (parent == kNoRow) return states + " AND ParentID = " + std::to_string(kNoRow);
     const std::string p = std::to_string(parent);
-    return states + " AND ParentID IN (SELECT ID FROM tblShape WHERE " + system +
+    // Found through the copies' inner shapes ("+": not among every row of the system).
+    return "+" + states + " AND ParentID IN (SELECT ID FROM tblShape WHERE " + system +
            " AND Name = (SELECT Name FROM tblShape WHERE ID = " + p +
            ") AND Type = (SELECT Type FROM tblShape WHERE ID = " + p + "))";
 }
 
 std::string CopiesOf(const SystemSession& session, const std::string& name, OPMType type,
                      RowId parent) {
-    return StatementChannel::OpenSystemCondition(session) + " AND " +
-           samething::Condition(samething::Of(name, type, parent));
+    return samething::Condition(samething::Of(name, type, parent),
+                                StatementChannel::OpenSystemCondition(session));
 }
 
 std::string CopiesOfRow(const SystemSession& session, RowId id) {
     samething::Identity identity;
     // An unknown row has no copies.
     if (!samething::OfRow(id, identity)) return "ID = " + std::to_string(id);
-    return StatementChannel::OpenSystemCondition(session) + " AND " +
-           samething::Condition(identity);
+    return samething::Condition(identity, StatementChannel::OpenSystemCondition(session));
 }
 
 }  // namespace RowCopies

@@ -48,29 +48,34 @@ namespace {
 
 // The condition, each name put in by `name` (quoted, or a placeholder whose value it keeps).
 template <typename PutName>
-std::string ConditionWith(const Identity& identity, const std::string& alias, PutName putName) {
-    // The rows are read through the index on the name, or for a state through its objects'
-    // inner shapes: a "+" keeps SQLite off the other indexes, which would read every row of
-    // the kind, or every state of a common name ("yes").
-    const std::string column = alias.empty() ? "" : alias + ".";
-    const std::string name = column + "Name = " + putName(identity.name);
-    const std::string type = "+" + column + "Type = " + OpmTypes::Sql(identity.type);
-    if (!identity.isState) return name + " AND " + type;
+std::string ConditionWith(const Identity& identity, const std::string& systemTerm,
+                          PutName putName) {
+    // The rows are read through the index on the name in the system, or for a state inside
+    // an object through its objects' inner shapes: a "+" keeps SQLite off the other indexes,
+    // which would read every row of the kind or of the system, or every state of a common
+    // name ("yes").
+    const std::string name = "Name = " + putName(identity.name);
+    const std::string type = "+Type = " + OpmTypes::Sql(identity.type);
+    if (!identity.isState) return name + " AND " + type + " AND " + systemTerm;
     if (!identity.inObject)
-        return name + " AND " + type + " AND " + column + "ParentID = " + std::to_string(kNoRow);
-    return "+" + name + " AND " + type + " AND " + column +
-           "ParentID IN (SELECT ID FROM tblShape WHERE Name = " + putName(identity.objectName) +
-           " AND +Type = " + OpmTypes::Sql(identity.objectType) + ")";
+        return name + " AND " + type + " AND ParentID = " + std::to_string(kNoRow) + " AND " +
+               systemTerm;
+    return "+" + name + " AND " + type + " AND +" + systemTerm +
+           " AND ParentID IN (SELECT ID FROM tblShape WHERE Name = " +
+           putName(identity.objectName) + " AND +Type = " + OpmTypes::Sql(identity.objectType) +
+           " AND " + systemTerm + ")";
 }
 
 }  // namespace
 
-std::string Condition(const Identity& identity, const std::string& alias) {
-    return ConditionWith(identity, alias, [](const std::string& name) { return db::SqlText(name); });
+std::string Condition(const Identity& identity, const std::string& systemTerm) {
+    return ConditionWith(identity, systemTerm,
+                         [](const std::string& name) { return db::SqlText(name); });
 }
 
-std::string Condition(const Identity& identity, std::vector<db::Value>& values) {
-    return ConditionWith(identity, "", [&values](const std::string& name) {
+std::string Condition(const Identity& identity, const std::string& systemTerm,
+                      std::vector<db::Value>& values) {
+    return ConditionWith(identity, systemTerm, [&values](const std::string& name) {
         values.emplace_back(name);
         return std::string("?");
     });

@@ -26,10 +26,11 @@ struct Identity {
 bool OfRow(RowId id, Identity& identity);
 // The identity of a row about to be stored: its name, type and container row.
 Identity Of(const std::string& name, OPMType type, RowId parent);
-// A condition on tblShape columns, true for the rows of that thing; `alias` ("s") prefixes
-// the columns when the statement names the table so.
-std::string Condition(const Identity& identity, const std::string& alias = "");
+// A condition on tblShape columns, true for the rows of that thing in one system:
+// `systemTerm` ("Project = 'X'", with no placeholder) restricts them to it.
+std::string Condition(const Identity& identity, const std::string& systemTerm);
 // The same with the names as placeholders, their values appended to `values` in order.
-std::string Condition(const Identity& identity, std::vector<db::Value>& values);
+std::string Condition(const Identity& identity, const std::string& systemTerm,
+                      std::vector<db::Value>& values);
 
 }  // namespace samething

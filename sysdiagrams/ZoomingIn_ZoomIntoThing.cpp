@@ -122,12 +122,12 @@ void SetZoomStatus(SystemSession& session, RowId iShapeID, int zoomDiagram, bool
     samething::Identity thing;
     if (!ReadZoomShapeRow(iShapeID, row) || !samething::OfRow(iShapeID, thing)) return;
 
+    const std::string system = StatementChannel::OpenSystemCondition(session);
     std::vector<db::Value> values{row.diagramIndex};
-    const std::string condition = samething::Condition(thing, values);
+    const std::string condition = samething::Condition(thing, system, values);
     values.emplace_back(iShapeID);
     ZoomTransaction::Execute("UPDATE tblShape SET iZoomedSD = ?, ZoomStatus = " +
-                                 db::SqlBool(false) + " WHERE " + condition + " AND ID <> ? AND " +
-                                 StatementChannel::OpenSystemCondition(session),
+                                 db::SqlBool(false) + " WHERE " + condition + " AND ID <> ?",
                              std::move(values));
 
     for (int i = 0; i <= session.lastDiagram; ++i) {
@@ -135,10 +135,10 @@ void SetZoomStatus(SystemSession& session, RowId iShapeID, int zoomDiagram, bool
         DiagramWindow* window = LoadedWindowOf(session, i);
         if (!window) continue;
         std::vector<db::Value> thingValues;
-        const std::string thingCondition = samething::Condition(thing, thingValues);
+        const std::string thingCondition = samething::Condition(thing, system, thingValues);
         const auto copies = StatementChannel::ColumnAsIds(QueryRows(
             "SELECT ID FROM tblShape WHERE " + thingCondition + " AND iSD = " + std::to_string(i) +
-                " AND " + StatementChannel::OpenSystemCondition(session) + " ORDER BY ID",
+                " ORDER BY ID",
             std::move(thingValues)));
         for (const RowId copy : copies) window->IncreaseShapeWeight(copy);
     }

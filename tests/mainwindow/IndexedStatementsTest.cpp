@@ -67,10 +67,13 @@ protected:
         const RowId car = shape("Car", OPMType::Object, "0", 0);
         const RowId driving = shape("Driving", OPMType::Process, "0", 0);
         shape("Road", OPMType::Object, "0", 0);
-        shape("Washing", OPMType::Process, "0", 0);
+        const RowId washing = shape("Washing", OPMType::Process, "0", 0);
         const RowId wheel = shape("Wheel", OPMType::Object, "0", 0);
         const RowId symbol = shape("Aggregation.1", OPMType::Aggregation, "0", 0);
         link(driving, car, OPMType::Effect, "affects", "0", 0);
+        // Washing needs a clean car: a link that ends at a state inside an object.
+        link(shape("clean", OPMType::State, "0", 0, car), washing, OPMType::Instrument,
+             "requires", "0", 0);
         link(car, symbol, OPMType::Pipe, "aggregation", "0", 0);
         link(symbol, wheel, OPMType::Pipe, "aggregation", "0", 0);
         const RowId frame = shape("Driving", OPMType::Process, "0.1", 1, kNoRow, true);
