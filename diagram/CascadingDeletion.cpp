@@ -38,10 +38,28 @@ void DeleteLinksAt(RowId shape) {
     StatementChannel::Execute("DELETE FROM tblConnector WHERE OriginID = " + id + " OR EndID = " + id);
 }
 
+// The ids of the diagrams below `root` that hold a shape named `name`, asked once through
+// the index on names: a system of many diagrams is not probed diagram by diagram. (Made
+// distinct here: asked so, SQLite would walk the system's list of diagrams instead.)
+std::set<std::string> DiagramsBelowHolding(const SystemSession& session, int root,
+                                           const std::string& name) {
+    const std::string prefix = OPLRead::DiagramId(session, root) + ".";
+    const StatementChannel::Rows rows = StatementChannel::QueryRows(
+        "SELECT SD FROM tblShape WHERE Name = ? AND Project = ? AND "
+        "substr(SD, 1, ?) = ?",
+        {db::Value(name), db::Value(session.name), db::Value(static_cast<int>(prefix.size())),
+         db::Value(prefix)});
+    std::set<std::string> ids;
+    if (!rows.empty())
+        for (const db::Value& id : rows[0]) ids.insert(id.toString());
+    return ids;
+}
+
 // The shape of that name in each diagram below `root`.
 void CascadeThingBelow(const SystemSession& session, int root, const std::string& name,
                        const std::string& parentName) {
     if (name.empty()) return;
+    const std::set<std::string> holding = DiagramsBelowHolding(session, root, name);
     for (int i : DiagramsBelow(session, root)) {
         if (DiagramWindow* w = LoadedWindowOf(session, i)) {
             // The window's own deletion event removes the rows and cascades on from there.
@@ -50,8 +68,9 @@ void CascadeThingBelow(const SystemSession& session, int root, const std::string
             if (w->IsOriginSelected()) w->DeleteSelected();
             w->DisSelectAll();
         } else {
-            const RowId id = IdLookups::GetShapeIDByNameIn(
-                session, OPLRead::DiagramId(session, i), name, parentName);
+            const std::string diagramId = OPLRead::DiagramId(session, i);
+            if (!holding.count(diagramId)) continue;
+            const RowId id = IdLookups::GetShapeIDByNameIn(session, diagramId, name, parentName);
             if (id > 0) DeleteThingRecords(session, i, id);
         }
     }

@@ -328,6 +328,18 @@ protected:
         }
     }
 
+    // The crowd's diagram a statement asks of (SD = '0.k'), or -1: an action on the system's own
+    // diagrams has nothing to ask of one, and a statement for each would cost the system's
+    // diagrams one by one.
+    static int crowdDiagramNamed(const std::string& sql) {
+        static const std::regex named(R"(\bSD = '0\.(\d+)')");
+        for (std::sregex_iterator m(sql.begin(), sql.end(), named), end; m != end; ++m) {
+            const int index = std::stoi((*m)[1].str());
+            if (index >= 3 && index < 3 + kDiagrams) return index;
+        }
+        return -1;
+    }
+
     // The renumbering of a diagram moved down: every row of its subtree and after it.
     static bool renumbers(const std::string& sql) {
         static const std::regex moving(
@@ -336,7 +348,7 @@ protected:
     }
 };
 
-TEST_P(ManyDiagramsOfItsSystem, NoStatementReadsTheRowsOfTheOtherDiagrams) {
+TEST_P(ManyDiagramsOfItsSystem, NoStatementReadsTheRowsOfTheOtherDiagramsOrAsksOfEach) {
     ASSERT_EQ(TheSession().name, "Garage");
     if (GetParam().prepare) (this->*GetParam().prepare)();
     StatementTrace trace;
@@ -347,6 +359,7 @@ TEST_P(ManyDiagramsOfItsSystem, NoStatementReadsTheRowsOfTheOtherDiagrams) {
     for (const auto& [sql, steps] : trace.stepsOfOneRun()) {
         if (GetParam().movesDiagrams && renumbers(sql)) continue;
         EXPECT_LT(steps, kRows) << sql;
+        EXPECT_EQ(crowdDiagramNamed(sql), -1) << sql;
     }
 }
 
