@@ -19,9 +19,11 @@ struct Step {
 };
 
 // In order; step n brings version n - 1 to version n.
+const std::string& IndexesByDiagram();
+
 constexpr Step kSteps[] = {
-    {IndexSql},  // the indexes, made before versions were kept
-    {IndexSql},  // the links of a diagram by its index (the others exist already)
+    {IndexSql},          // the indexes, made before versions were kept
+    {IndexesByDiagram},  // the links of a diagram by its index; no index of pins alone
 };
 
 std::optional<int> VersionOf(db::Connection& connection) {
@@ -39,6 +41,15 @@ std::string SetVersionStatement(int version) {
 }  // namespace
 
 int CurrentVersion() { return static_cast<int>(std::size(kSteps)); }
+
+namespace {
+// The pins are found by system and diagram: an index of every pin of the file only cost each
+// new or moved shape a place in it.
+const std::string& IndexesByDiagram() {
+    static const std::string script = "DROP INDEX IF EXISTS idxShapePinY;\n" + IndexSql();
+    return script;
+}
+}  // namespace
 
 const std::string& IndexSql() {
     static const std::string indexes = kIndexSqlText;

@@ -26,10 +26,8 @@ CREATE INDEX IF NOT EXISTS idxShapeLooseState ON tblShape (Type, Name COLLATE NO
 -- the copies of a thing in the open system are found by name and system, not among the
 -- rows of that name in every system.
 CREATE INDEX IF NOT EXISTS idxShapeNameInSystem ON tblShape (Name, Project);
--- A new thing's place is found from the lowest shape of its diagram and the band of shapes
--- around a point, once per thing added: the pins and the tallest box (the height as the
--- placement's statements write it) keep that from reading the whole diagram.
-CREATE INDEX IF NOT EXISTS idxShapePinY ON tblShape (PinY);
+-- A moved or new shape's enclosing box is looked for in a band of pins as wide as the
+-- tallest stored box (the height as the statements write it).
 CREATE INDEX IF NOT EXISTS idxShapeHeight ON tblShape (ABS(IFNULL(Height, 0)));
 -- Every object named in a typed sentence is looked up among the learnt nouns by either form.
 CREATE INDEX IF NOT EXISTS idxNounSingle ON tblNoun (SingleForm);
