@@ -59,7 +59,10 @@ std::set<std::string> DiagramsBelowHolding(const SystemSession& session, int roo
 void CascadeThingBelow(const SystemSession& session, int root, const std::string& name,
                        const std::string& parentName) {
     if (name.empty()) return;
-    const std::set<std::string> holding = DiagramsBelowHolding(session, root, name);
+    // A state is the same only inside the same object: where that object is not, no state
+    // goes, not even a loose one of the name.
+    const std::set<std::string> holding =
+        DiagramsBelowHolding(session, root, parentName.empty() ? name : parentName);
     for (int i : DiagramsBelow(session, root)) {
         if (DiagramWindow* w = LoadedWindowOf(session, i)) {
             // The window's own deletion event removes the rows and cascades on from there.

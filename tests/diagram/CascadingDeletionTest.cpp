@@ -129,6 +129,23 @@ TEST_P(Cascade, AThingDeletedInAWindowThatIsNotCurrentGoesTheSameWay) {
     EXPECT_EQ(box.text, shown);
 }
 
+// A state is the same only inside an object of the same name: below, where no such object
+// is, neither a loose state of that name nor one inside another object goes.
+TEST_P(Cascade, AStateGoesInsideItsObjectsCopiesOnly) {
+    const NameCase c = GetParam();
+    ASSERT_TRUE(gConnection.execute("UPDATE tblShape SET Name = 'Other' WHERE ID = " +
+                                    std::to_string(rows[3].thing)));
+    const RowId loose = shape(c.state, OPMType::State, 8, 3, 1, 0.4, kNoRow, "0.1.1");
+
+    onPage(rows[1].state, RowKind::Shape, 1).Delete();
+
+    EXPECT_FALSE(hasRow("tblShape", rows[1].state));
+    EXPECT_FALSE(hasRow("tblShape", rows[4].state));
+    EXPECT_TRUE(hasRow("tblShape", rows[3].state));
+    EXPECT_TRUE(hasRow("tblShape", loose));
+    EXPECT_TRUE(hasRow("tblShape", rows[0].state));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Names, Cascade,
     ::testing::Values(NameCase{"Alarm", OPMType::Object, "on"},

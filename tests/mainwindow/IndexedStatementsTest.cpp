@@ -297,8 +297,8 @@ protected:
     // the diagram and stays below.
     static constexpr int kDiagrams = 30;
     static constexpr int kThingsEach = 80;
-    // Their things and the links between them.
-    static constexpr long long kRows = kDiagrams * (2LL * kThingsEach - 1);
+    // Their things, a state each and the links between the things.
+    static constexpr long long kRows = kDiagrams * 2LL * kThingsEach;
 
     void storeRows() override {
         IndexedStatements::storeRows();
@@ -316,6 +316,16 @@ protected:
                 spec.diagramIndex = index;
                 spec.zoomStatus = t == 0;  // the enlarged thing the diagram refines
                 const RowId thing = insertShape(spec);
+                if (t == 2) {
+                    // A state of the name the system's own car has, in another object.
+                    ShapeSpec state = shapeSpecAt("clean", OPMType::State, spec.pinX,
+                                                  spec.pinY - 0.3, 0.8, 0.3);
+                    state.system = "Garage";
+                    state.diagram = diagram;
+                    state.diagramIndex = index;
+                    state.parent = thing;
+                    insertShape(state);
+                }
                 if (previous != kNoRow) {
                     LinkSpec link = linkSpec(previous, thing, OPMType::Effect, "affects");
                     link.system = "Garage";
