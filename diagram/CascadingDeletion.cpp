@@ -127,17 +127,16 @@ void CascadeLinkDeletion(const SystemSession& session, int diagramIndex,
     const std::string root = OPLRead::DiagramId(session, diagramIndex);
     if (root.empty()) return;
     const std::string prefix = root + ".";
-    const std::string system = db::SqlText(session.name);
+    const std::string system = StatementChannel::OpenSystemCondition(session);
     auto rowsOf = [&](const samething::Identity& thing) {
-        return "(SELECT ID FROM tblShape WHERE " +
-               samething::Condition(thing, "Project = " + system) + ")";
+        return "(SELECT ID FROM tblShape WHERE " + samething::Condition(thing, system) + ")";
     };
     // Copied before the first deletion: the nested events use the result set freely. The
     // links are found by their ends ("+": not among every link of the system's diagrams).
     const StatementChannel::Rows rows = StatementChannel::QueryRows(
         "SELECT ID, iSD FROM tblConnector WHERE OriginID IN " + rowsOf(origin) +
         " AND EndID IN " + rowsOf(end) + " AND Type = " + OpmTypes::Sql(type) +
-        " AND +Project = " + system + " AND substr(SD, 1, " + std::to_string(prefix.size()) +
+        " AND +" + system + " AND substr(SD, 1, " + std::to_string(prefix.size()) +
         ") = " + db::SqlText(prefix) + " ORDER BY iSD, ID");
     if (rows.size() < 2) return;
     for (size_t r = 0; r < rows[0].size(); ++r) {

@@ -114,13 +114,13 @@ void ApplyConnectorDataToCopies(const SystemSession& session, const drawing::Sha
     // The copies join copies of the same two ends: a state end only within copies of its
     // own object, never a like-named state of another. They are found by their ends ("+":
     // not among every link of the system's diagrams).
-    const std::string system = SqlText(session.name);
     const StatementChannel::Rows rows = StatementChannel::QueryRows(
         "SELECT ID, iSD FROM tblConnector WHERE OriginID IN (SELECT ID FROM tblShape WHERE " +
         RowCopies::CopiesOfRow(session, pagelookup::RowIdOf(gObjOrigin)) +
         ") AND EndID IN (SELECT ID FROM tblShape WHERE " +
         RowCopies::CopiesOfRow(session, pagelookup::RowIdOf(gObjEnd)) + ") AND Type = " +
-        OpmTypes::Sql(type) + " AND +Project = " + system + " ORDER BY ID");
+        OpmTypes::Sql(type) + " AND +" + StatementChannel::OpenSystemCondition(session) +
+        " ORDER BY ID");
 
     if (rows.size() >= 2) {
         // The link has gone when a handler deleted it: its copies get empty texts.

@@ -18,9 +18,14 @@ struct Step {
     const std::string& (*script)();
 };
 
-// In order; step n brings version n - 1 to version n.
-const std::string& IndexesByDiagram();
+// The pins are found by system and diagram: an index of every pin of the file only cost each
+// new or moved shape a place in it.
+const std::string& IndexesByDiagram() {
+    static const std::string script = "DROP INDEX IF EXISTS idxShapePinY;\n" + IndexSql();
+    return script;
+}
 
+// In order; step n brings version n - 1 to version n.
 constexpr Step kSteps[] = {
     {IndexSql},          // the indexes, made before versions were kept
     {IndexesByDiagram},  // the links of a diagram by its index; no index of pins alone
@@ -41,15 +46,6 @@ std::string SetVersionStatement(int version) {
 }  // namespace
 
 int CurrentVersion() { return static_cast<int>(std::size(kSteps)); }
-
-namespace {
-// The pins are found by system and diagram: an index of every pin of the file only cost each
-// new or moved shape a place in it.
-const std::string& IndexesByDiagram() {
-    static const std::string script = "DROP INDEX IF EXISTS idxShapePinY;\n" + IndexSql();
-    return script;
-}
-}  // namespace
 
 const std::string& IndexSql() {
     static const std::string indexes = kIndexSqlText;

@@ -188,9 +188,9 @@ void Renamed(int) {
 
 void DeleteThing(OpenModel& model, int) { model.CurrentDiagram().DeleteSelected(); }
 void Deleted(int) {
-    Require(!StatementChannel::QueryHasRow("SELECT 1 FROM tblShape WHERE Name = '" + kWhole +
-                                           "' AND Project = '" + benchmodel::kSystem +
-                                           "' AND NOT IFNULL(DeleteStatus, FALSE)"),
+    Require(!StatementChannel::QueryHasRow("SELECT 1 FROM tblShape WHERE Name = ? AND "
+                                           "Project = ? AND NOT IFNULL(DeleteStatus, FALSE)",
+                                           {kWhole, benchmodel::kSystem}),
             "the thing was not deleted");
 }
 

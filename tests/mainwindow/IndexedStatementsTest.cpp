@@ -293,8 +293,8 @@ TEST_F(SharedNames, ZoomInReadsNoRowsOfOtherSystems) {
 // passes the query plans' test, but reads them all.
 class ManyDiagramsOfItsSystem : public IndexedStatements {
 protected:
-    // Each of many rows: listing the diagrams, as opening the system does, costs steps by
-    // the diagram and stays below.
+    // Many rows to each diagram: listing the diagrams, as opening the system does, costs
+    // steps by the diagram and stays below the bound.
     static constexpr int kDiagrams = 30;
     static constexpr int kThingsEach = 80;
     // Their things, a state each and the links between the things.
@@ -305,34 +305,29 @@ protected:
         for (int d = 0; d < kDiagrams; ++d) {
             const int index = 3 + d;  // after the three diagrams of the system's own
             const std::string diagram = "0." + std::to_string(index);
-            RowId previous = kNoRow;
-            for (int t = 0; t < kThingsEach; ++t) {
-                ShapeSpec spec = shapeSpecAt(
-                    "Crowd " + std::to_string(d) + " " + std::to_string(t),
-                    t % 2 ? OPMType::Process : OPMType::Object, 1.5 + 2.5 * (t % 6),
-                    1.5 + 1.5 * (t / 6));
+            const auto inDiagram = [&](auto spec) {
                 spec.system = "Garage";
                 spec.diagram = diagram;
                 spec.diagramIndex = index;
+                return spec;
+            };
+            RowId previous = kNoRow;
+            for (int t = 0; t < kThingsEach; ++t) {
+                ShapeSpec spec = inDiagram(shapeSpecAt(
+                    "Crowd " + std::to_string(d) + " " + std::to_string(t),
+                    t % 2 ? OPMType::Process : OPMType::Object, 1.5 + 2.5 * (t % 6),
+                    1.5 + 1.5 * (t / 6)));
                 spec.zoomStatus = t == 0;  // the enlarged thing the diagram refines
                 const RowId thing = insertShape(spec);
                 if (t == 2) {
                     // A state of the name the system's own car has, in another object.
-                    ShapeSpec state = shapeSpecAt("clean", OPMType::State, spec.pinX,
-                                                  spec.pinY - 0.3, 0.8, 0.3);
-                    state.system = "Garage";
-                    state.diagram = diagram;
-                    state.diagramIndex = index;
+                    ShapeSpec state = inDiagram(shapeSpecAt("clean", OPMType::State, spec.pinX,
+                                                            spec.pinY - 0.3, 0.8, 0.3));
                     state.parent = thing;
                     insertShape(state);
                 }
-                if (previous != kNoRow) {
-                    LinkSpec link = linkSpec(previous, thing, OPMType::Effect, "affects");
-                    link.system = "Garage";
-                    link.diagram = diagram;
-                    link.diagramIndex = index;
-                    insertLink(link);
-                }
+                if (previous != kNoRow)
+                    insertLink(inDiagram(linkSpec(previous, thing, OPMType::Effect, "affects")));
                 previous = thing;
             }
         }
