@@ -25,10 +25,19 @@ const std::string& IndexesByDiagram() {
     return script;
 }
 
+// A copy is looked for in the diagram it was made into, and a thing's enlarged copy among the
+// enlarged ones: by name and system alone, both were sought among the thing's copies in every
+// diagram of the system.
+const std::string& NamesByDiagram() {
+    static const std::string script = "DROP INDEX IF EXISTS idxShapeNameInSystem;\n" + IndexSql();
+    return script;
+}
+
 // In order; step n brings version n - 1 to version n.
 constexpr Step kSteps[] = {
     {IndexSql},          // the indexes, made before versions were kept
     {IndexesByDiagram},  // the links of a diagram by its index; no index of pins alone
+    {NamesByDiagram},    // names by system and diagram; the enlarged copies by name
 };
 
 std::optional<int> VersionOf(db::Connection& connection) {

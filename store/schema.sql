@@ -22,10 +22,10 @@ CREATE INDEX IF NOT EXISTS idxShapeForeignNameInSystem ON tblShape (Project, Typ
 -- kinds joined by OR, as a list would cost every insert a table of its own.)
 CREATE INDEX IF NOT EXISTS idxShapeLooseState ON tblShape (Type, Name COLLATE NOCASE)
     WHERE ParentID IS -1 AND (Type = 4 OR Type = 5 OR Type = 6 OR Type = 20);
--- Zoom Out and the copiers find each copied row's copy by its exact name, once per row;
--- the copies of a thing in the open system are found by name and system, not among the
--- rows of that name in every system.
-CREATE INDEX IF NOT EXISTS idxShapeNameInSystem ON tblShape (Name, Project);
+-- Zoom Out and the copiers find each copied row's copy by its exact name, once per row, in
+-- the one diagram they fill, not among the copies in the system's other diagrams; the copies
+-- of a thing in the open system are found by name and system, not in every system.
+CREATE INDEX IF NOT EXISTS idxShapeNameInDiagram ON tblShape (Name, Project, SD);
 -- A moved or new shape's enclosing box is looked for in a band of pins as wide as the
 -- tallest stored box (the height as the statements write it).
 CREATE INDEX IF NOT EXISTS idxShapeHeight ON tblShape (ABS(IFNULL(Height, 0)));
@@ -46,6 +46,10 @@ CREATE INDEX IF NOT EXISTS idxConnectorDiagramIndex ON tblConnector (Project, iS
 CREATE INDEX IF NOT EXISTS idxShapeDiagramList ON tblShape (Project, SD, iSD, DeleteStatus);
 -- A diagram's title names the thing whose enlarged copy it holds: one row among its many.
 CREATE INDEX IF NOT EXISTS idxShapeZoomed ON tblShape (Project, SD) WHERE ZoomStatus = TRUE;
+-- The diagram a thing is refined in, asked for every new copy of it: the one enlarged copy
+-- among the copies in every diagram of the system.
+CREATE INDEX IF NOT EXISTS idxShapeZoomedByName ON tblShape (Name, Project)
+    WHERE ZoomStatus = TRUE;
 -- The shapes inside a container not older than themselves, where a loop of containment,
 -- broken when a system opens, is looked for.
 CREATE INDEX IF NOT EXISTS idxShapeInsideNewer ON tblShape (Project)

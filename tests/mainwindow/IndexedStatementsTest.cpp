@@ -287,6 +287,51 @@ TEST_F(SharedNames, ZoomInReadsNoRowsOfOtherSystems) {
     EXPECT_LE(shared, own + own / 50);
 }
 
+// The same two systems, the one opened at start-up also showing its car, with its state, in
+// many more refined diagrams: a copy made into a new diagram is looked for in that
+// diagram, and the diagram refining a thing among the enlarged copies, not among the thing's
+// copies in every diagram of the system.
+class CopiesInItsOtherDiagrams : public SharedNames {
+protected:
+    static constexpr int kOtherDiagrams = 40;
+    void storeRows() override {
+        storeSystem("Depot", "Old ");
+        storeSystem("Garage", "");
+        for (int d = 0; d < kOtherDiagrams; ++d) {
+            const int index = 3 + d;  // after the three diagrams of the system's own
+            const auto inDiagram = [&](ShapeSpec spec) {
+                spec.system = "Garage";
+                spec.diagram = "0." + std::to_string(index);
+                spec.diagramIndex = index;
+                return spec;
+            };
+            ShapeSpec enlarged = inDiagram(
+                shapeSpecAt("Part " + std::to_string(d), OPMType::Process, 1.5, 1.5));
+            enlarged.zoomStatus = true;
+            insertShape(enlarged);
+            ShapeSpec state = inDiagram(shapeSpecAt("clean", OPMType::State, 4, 1.2, 0.8, 0.3));
+            state.parent = insertShape(inDiagram(shapeSpecAt("Car", OPMType::Object, 4, 1.5)));
+            insertShape(state);
+        }
+    }
+};
+
+TEST_F(CopiesInItsOtherDiagrams, ZoomInReadsNoCopiesInTheSystemsOtherDiagrams) {
+    ASSERT_EQ(TheSession().name, "Garage");
+    selectWashing();
+    const long long copiedMany = stepsOf([&] { zoomIn(); });
+    EXPECT_EQ(main->mnuDiagram(3 + kOtherDiagrams)->text().toStdString(),
+              "SD43 Zooming into Washing");
+    openSystemList();
+    chooseDepot();
+    ASSERT_EQ(TheSession().name, "Depot");
+    selectWashingOfTheDepot();
+    const long long copiedOnce = stepsOf([&] { zoomIn(); });
+    EXPECT_EQ(main->mnuDiagram(3)->text().toStdString(), "SD3 Zooming into Old Washing");
+    EXPECT_TRUE(prompts.finished());
+    EXPECT_LE(copiedMany, copiedOnce + copiedOnce / 50);
+}
+
 // The open system with many refined diagrams of its own beside the few an action works on.
 // No statement the action runs takes, in one run, as many steps as those other diagrams hold
 // rows, as one that reads every row of the system would: a search bound by the system alone
