@@ -33,6 +33,8 @@ struct Action {
     // The action moves the current diagram and those below it one level down, renumbering
     // every diagram of its subtree and every diagram after it.
     bool movesDiagrams = false;
+    // The action opens the system, listing all its diagrams.
+    bool listsDiagrams = false;
 };
 
 class IndexedStatements : public TypingTest, public ::testing::WithParamInterface<Action> {
@@ -214,7 +216,7 @@ protected:
 std::vector<Action> IndexedStatements::Actions() {
     using F = IndexedStatements;
     return {
-        {"StartUp", nullptr, &F::restartProgram, &F::garageOpened},
+        {"StartUp", nullptr, &F::restartProgram, &F::garageOpened, false, true},
         {"OplRebuild", nullptr, &F::rebuildText, &F::garageOpened},
         {"FirstVisitOfADiagram", nullptr, &F::firstVisit, &F::diagramShown},
         {"WindowMenuTitles", nullptr, &F::windowMenuTitles, nullptr},
@@ -411,6 +413,36 @@ TEST_P(ManyDiagramsOfItsSystem, NoStatementReadsTheRowsOfTheOtherDiagramsOrAsksO
         EXPECT_LT(steps, kRows) << sql;
         EXPECT_EQ(crowdDiagramNamed(sql), -1) << sql;
     }
+}
+
+// The same work as with the system's own diagrams alone, step for step: nothing the action
+// does grows with the diagrams it does not work on.
+TEST_P(ManyDiagramsOfItsSystem, TheActionTakesTheStepsItTakesWithoutTheOtherDiagrams) {
+    if (GetParam().movesDiagrams || GetParam().listsDiagrams) GTEST_SKIP();
+    const auto stepsOfTheAction = [&] {
+        if (GetParam().prepare) (this->*GetParam().prepare)();
+        StatementTrace trace;
+        (this->*GetParam().act)();
+        return trace.steps();
+    };
+    // The first noun a file ever learns also starts the nouns' sequence: one learnt and
+    // forgotten, so that the action learns its noun alike in both runs.
+    const std::string forgetNewNouns = "DELETE FROM tblNoun WHERE ID > " +
+        queryRows("SELECT IFNULL(Max(ID), 0) FROM tblNoun")[0][0].toString() + ";";
+    ASSERT_TRUE(gConnection.executeScript(
+        "INSERT INTO tblNoun (SingleForm, PluralForm) VALUES ('Crate', 'Crates');" +
+        forgetNewNouns));
+    const long long crowded = stepsOfTheAction();
+    // The same file again without those diagrams, and without the nouns the action learnt.
+    main.reset();
+    ASSERT_TRUE(gConnection.executeScript("DELETE FROM tblShape; DELETE FROM tblConnector; " +
+                                          forgetNewNouns));
+    IndexedStatements::storeRows();
+    restart();
+    const long long alone = stepsOfTheAction();
+    if (GetParam().check) (this->*GetParam().check)();
+    EXPECT_TRUE(prompts.finished());
+    EXPECT_EQ(crowded, alone);
 }
 
 INSTANTIATE_TEST_SUITE_P(Actions, IndexedStatements,
