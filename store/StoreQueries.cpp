@@ -128,26 +128,38 @@ bool IsStateShape(RowId id) {
 
 // ---- System names --------------------------------------------------------------------
 
-std::string SystemsOf(const std::string& table) {
+std::string SystemsOf(const std::string& table, const std::string& prefix) {
+    // The names that begin with the prefix lie from it up to, not including, the prefix with
+    // its last character raised by one.
+    std::string first = "Project IS NOT NULL", within = first;
+    if (!prefix.empty()) {
+        std::string beyond = prefix;
+        ++beyond.back();
+        first = "Project >= " + db::SqlText(prefix);
+        within = "Project < " + db::SqlText(beyond);
+    }
     // Each step asks the index for the next name after the last one found.
-    return "WITH RECURSIVE Systems(Project) AS (SELECT Min(Project) FROM " + table +
-           " WHERE Project IS NOT NULL UNION ALL SELECT (SELECT Min(Project) FROM " + table +
-           " WHERE Project > Systems.Project) FROM Systems WHERE Systems.Project IS NOT NULL) "
-           "SELECT Project FROM Systems WHERE Project IS NOT NULL";
+    return "WITH RECURSIVE Systems(Project) AS (SELECT Min(Project) FROM " + table + " WHERE " +
+           first + " UNION ALL SELECT (SELECT Min(Project) FROM " + table +
+           " WHERE Project > Systems.Project) FROM Systems WHERE Systems." + within +
+           ") SELECT Project FROM Systems WHERE " + within;
 }
 
 bool MakeNewSystemName(SystemSession& session, int first) {
-    // One statement for all names in use rather than one per number tried. Systems marked
-    // deleted keep their number until they are purged.
+    // One statement for all names in use rather than one per number tried, and only the
+    // names that can be one of them: the other systems are not looked up one by one each time
+    // the program closes a system. Systems marked deleted keep their number until they are
+    // purged.
+    const std::string prefix = "System";
     StatementChannel::Rows rows;
-    if (!StatementChannel::TryQueryRows(SystemsOf("tblShape"), rows))
+    if (!StatementChannel::TryQueryRows(SystemsOf("tblShape", prefix), rows))
         return false;
     std::set<std::string> used;
     if (!rows.empty()) {
         for (const db::Value& system : rows[0]) used.insert(system.toString());
     }
     for (int64_t n = first; n <= INT32_MAX; ++n) {
-        const std::string name = "System" + std::to_string(n);
+        const std::string name = prefix + std::to_string(n);
         if (!used.count(name)) {
             session.name = name;
             return true;

@@ -35,8 +35,9 @@ bool IsStateShape(RowId id);
 // ---- System names --------------------------------------------------------------------
 // A statement answering each system (Project) of `table` once, in the order of their names,
 // as column Project: one look-up per system in the index that leads with it, however many
-// rows each system holds. To be used as a subquery or on its own.
-std::string SystemsOf(const std::string& table);
+// rows each system holds. With a prefix, only the systems whose names begin with it (letter
+// case counting), so that the others are not looked up. To be used as a subquery or on its own.
+std::string SystemsOf(const std::string& table, const std::string& prefix = "");
 // Sets the open system's name to "System" and the first number from `first` up that no tblShape row
 // uses as Project (systems marked deleted still count as used). False, with the open system's name
 // unchanged, when the names in use could not be read (reported).

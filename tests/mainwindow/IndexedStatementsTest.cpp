@@ -35,6 +35,8 @@ struct Action {
     bool movesDiagrams = false;
     // The action opens the system, listing all its diagrams.
     bool listsDiagrams = false;
+    // The action lists every system of the file.
+    bool listsSystems = false;
 };
 
 class IndexedStatements : public TypingTest, public ::testing::WithParamInterface<Action> {
@@ -224,7 +226,7 @@ std::vector<Action> IndexedStatements::Actions() {
         {"LinkDrop", &F::selectRoadAndWashing, &F::dropLink, &F::linkTold},
         {"TypedSentence", nullptr, &F::typeSentence, &F::soapTold},
         {"ZoomIn", &F::selectWashing, &F::zoomIn, &F::zoomedIn},
-        {"SystemList", nullptr, &F::openSystemList, &F::listsSystems},
+        {"SystemList", nullptr, &F::openSystemList, &F::listsSystems, false, false, true},
         {"OpeningASystem", &F::openSystemList, &F::chooseDepot, &F::depotOpened},
         {"ZoomOut", &F::selectWashing, &F::zoomOut, &F::washingZoomedOut, true},
         {"Unfold", &F::giveRoadLanes, &F::unfold, &F::roadUnfolded},
@@ -347,37 +349,73 @@ protected:
     // Their things, a state each and the links between the things.
     static constexpr long long kRows = kDiagrams * 2LL * kThingsEach;
 
+    // The things of one diagram of the crowd, a chain of links between them, and a state of
+    // the name the system's own car has, in another object.
+    static void storeCrowdDiagram(const std::string& system, const std::string& diagram,
+                                  int index, int number) {
+        const auto inDiagram = [&](auto spec) {
+            spec.system = system;
+            spec.diagram = diagram;
+            spec.diagramIndex = index;
+            return spec;
+        };
+        RowId previous = kNoRow;
+        for (int t = 0; t < kThingsEach; ++t) {
+            ShapeSpec spec = inDiagram(shapeSpecAt(
+                "Crowd " + std::to_string(number) + " " + std::to_string(t),
+                t % 2 ? OPMType::Process : OPMType::Object, 1.5 + 2.5 * (t % 6),
+                1.5 + 1.5 * (t / 6)));
+            spec.zoomStatus = t == 0 && index > 0;  // the enlarged thing a diagram refines
+            const RowId thing = insertShape(spec);
+            if (t == 2) {
+                ShapeSpec state = inDiagram(
+                    shapeSpecAt("clean", OPMType::State, spec.pinX, spec.pinY - 0.3, 0.8, 0.3));
+                state.parent = thing;
+                insertShape(state);
+            }
+            if (previous != kNoRow)
+                insertLink(inDiagram(linkSpec(previous, thing, OPMType::Effect, "affects")));
+            previous = thing;
+        }
+    }
+
     void storeRows() override {
         IndexedStatements::storeRows();
         for (int d = 0; d < kDiagrams; ++d) {
             const int index = 3 + d;  // after the three diagrams of the system's own
-            const std::string diagram = "0." + std::to_string(index);
-            const auto inDiagram = [&](auto spec) {
-                spec.system = "Garage";
-                spec.diagram = diagram;
-                spec.diagramIndex = index;
-                return spec;
-            };
-            RowId previous = kNoRow;
-            for (int t = 0; t < kThingsEach; ++t) {
-                ShapeSpec spec = inDiagram(shapeSpecAt(
-                    "Crowd " + std::to_string(d) + " " + std::to_string(t),
-                    t % 2 ? OPMType::Process : OPMType::Object, 1.5 + 2.5 * (t % 6),
-                    1.5 + 1.5 * (t / 6)));
-                spec.zoomStatus = t == 0;  // the enlarged thing the diagram refines
-                const RowId thing = insertShape(spec);
-                if (t == 2) {
-                    // A state of the name the system's own car has, in another object.
-                    ShapeSpec state = inDiagram(shapeSpecAt("clean", OPMType::State, spec.pinX,
-                                                            spec.pinY - 0.3, 0.8, 0.3));
-                    state.parent = thing;
-                    insertShape(state);
-                }
-                if (previous != kNoRow)
-                    insertLink(inDiagram(linkSpec(previous, thing, OPMType::Effect, "affects")));
-                previous = thing;
-            }
+            storeCrowdDiagram("Garage", "0." + std::to_string(index), index, d);
         }
+    }
+
+    // The same work as with the system's own rows alone: nothing the action does grows with
+    // the rows it does not work on. (Give or take a step where a range of an index now ends
+    // at another system's rows rather than at the end of the index.)
+    void expectTheStepsOfTheRowsAlone() {
+        const auto stepsOfTheAction = [&] {
+            if (GetParam().prepare) (this->*GetParam().prepare)();
+            StatementTrace trace;
+            (this->*GetParam().act)();
+            return trace.steps();
+        };
+        // The first noun a file ever learns also starts the nouns' sequence: one learnt and
+        // forgotten, so that the action learns its noun alike in both runs.
+        const std::string forgetNewNouns =
+            "DELETE FROM tblNoun WHERE ID > " +
+            queryRows("SELECT IFNULL(Max(ID), 0) FROM tblNoun")[0][0].toString() + ";";
+        ASSERT_TRUE(gConnection.executeScript(
+            "INSERT INTO tblNoun (SingleForm, PluralForm) VALUES ('Crate', 'Crates');" +
+            forgetNewNouns));
+        const long long crowded = stepsOfTheAction();
+        // The same file again with the system's own rows alone, without the nouns learnt.
+        main.reset();
+        ASSERT_TRUE(gConnection.executeScript("DELETE FROM tblShape; DELETE FROM tblConnector; " +
+                                              forgetNewNouns));
+        IndexedStatements::storeRows();
+        restart();
+        const long long alone = stepsOfTheAction();
+        if (GetParam().check) (this->*GetParam().check)();
+        EXPECT_TRUE(prompts.finished());
+        EXPECT_LE(crowded, alone + alone / 50);
     }
 
     // The crowd's diagram a statement asks of (SD = '0.k'), or -1: an action on the system's own
@@ -415,40 +453,33 @@ TEST_P(ManyDiagramsOfItsSystem, NoStatementReadsTheRowsOfTheOtherDiagramsOrAsksO
     }
 }
 
-// The same work as with the system's own diagrams alone, step for step: nothing the action
-// does grows with the diagrams it does not work on.
 TEST_P(ManyDiagramsOfItsSystem, TheActionTakesTheStepsItTakesWithoutTheOtherDiagrams) {
     if (GetParam().movesDiagrams || GetParam().listsDiagrams) GTEST_SKIP();
-    const auto stepsOfTheAction = [&] {
-        if (GetParam().prepare) (this->*GetParam().prepare)();
-        StatementTrace trace;
-        (this->*GetParam().act)();
-        return trace.steps();
-    };
-    // The first noun a file ever learns also starts the nouns' sequence: one learnt and
-    // forgotten, so that the action learns its noun alike in both runs.
-    const std::string forgetNewNouns = "DELETE FROM tblNoun WHERE ID > " +
-        queryRows("SELECT IFNULL(Max(ID), 0) FROM tblNoun")[0][0].toString() + ";";
-    ASSERT_TRUE(gConnection.executeScript(
-        "INSERT INTO tblNoun (SingleForm, PluralForm) VALUES ('Crate', 'Crates');" +
-        forgetNewNouns));
-    const long long crowded = stepsOfTheAction();
-    // The same file again without those diagrams, and without the nouns the action learnt.
-    main.reset();
-    ASSERT_TRUE(gConnection.executeScript("DELETE FROM tblShape; DELETE FROM tblConnector; " +
-                                          forgetNewNouns));
-    IndexedStatements::storeRows();
-    restart();
-    const long long alone = stepsOfTheAction();
-    if (GetParam().check) (this->*GetParam().check)();
-    EXPECT_TRUE(prompts.finished());
-    EXPECT_EQ(crowded, alone);
+    expectTheStepsOfTheRowsAlone();
+}
+
+// The same crowd in other systems, stored before the system's own.
+class ManyOtherSystems : public ManyDiagramsOfItsSystem {
+protected:
+    void storeRows() override {
+        for (int k = 0; k < kDiagrams; ++k)
+            storeCrowdDiagram("Crowd " + std::to_string(k), "0", 0, k);
+        IndexedStatements::storeRows();
+    }
+};
+
+TEST_P(ManyOtherSystems, TheActionTakesTheStepsItTakesWithoutTheOtherSystems) {
+    if (GetParam().listsSystems) GTEST_SKIP();
+    expectTheStepsOfTheRowsAlone();
 }
 
 INSTANTIATE_TEST_SUITE_P(Actions, IndexedStatements,
                          ::testing::ValuesIn(IndexedStatements::Actions()),
                          [](const auto& info) { return std::string(info.param.name); });
 INSTANTIATE_TEST_SUITE_P(Actions, ManyDiagramsOfItsSystem,
+                         ::testing::ValuesIn(IndexedStatements::Actions()),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Actions, ManyOtherSystems,
                          ::testing::ValuesIn(IndexedStatements::Actions()),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -122,6 +122,13 @@ TEST_F(StoreTest, MakeNewSystemNameTakesTheFirstFreeNumber) {
     insertLink(1, 2, OPMType::Agent, "handles", "0", "System4");
     StoreQueries::MakeNewSystemName(TheSession(), 1);
     EXPECT_EQ(TheSession().name, "System4");
+
+    // Names just before and after those of the form in the order of names, or of another
+    // letter case, neither count nor hide one that does.
+    for (const char* system : {"Garage", "Systel5", "System5", "Systen", "system6", "Zoo"})
+        insertShape("D", OPMType::Object, "0", system);
+    StoreQueries::MakeNewSystemName(TheSession(), 5);
+    EXPECT_EQ(TheSession().name, "System6");
 }
 
 TEST_F(StoreTest, LoadCurrentSystemNameSkipsSystemsMarkedDeleted) {
