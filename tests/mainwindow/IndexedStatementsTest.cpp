@@ -453,13 +453,32 @@ TEST_P(ManyDiagramsOfItsSystem, NoStatementReadsTheRowsOfTheOtherDiagramsOrAsksO
     }
 }
 
-TEST_P(ManyDiagramsOfItsSystem, TheActionTakesTheStepsItTakesWithoutTheOtherDiagrams) {
-    if (GetParam().movesDiagrams || GetParam().listsDiagrams) GTEST_SKIP();
+// The actions that neither list the system's diagrams nor renumber them.
+class WorkInItsOwnDiagrams : public ManyDiagramsOfItsSystem {
+public:
+    static std::vector<Action> Actions() {
+        std::vector<Action> kept;
+        for (const Action& action : IndexedStatements::Actions())
+            if (!action.movesDiagrams && !action.listsDiagrams) kept.push_back(action);
+        return kept;
+    }
+};
+
+TEST_P(WorkInItsOwnDiagrams, TakesTheStepsItTakesWithoutTheOtherDiagrams) {
     expectTheStepsOfTheRowsAlone();
 }
 
 // The same crowd in other systems, stored before the system's own.
 class ManyOtherSystems : public ManyDiagramsOfItsSystem {
+public:
+    // All but the list of every system.
+    static std::vector<Action> Actions() {
+        std::vector<Action> kept;
+        for (const Action& action : IndexedStatements::Actions())
+            if (!action.listsSystems) kept.push_back(action);
+        return kept;
+    }
+
 protected:
     void storeRows() override {
         for (int k = 0; k < kDiagrams; ++k)
@@ -469,7 +488,6 @@ protected:
 };
 
 TEST_P(ManyOtherSystems, TheActionTakesTheStepsItTakesWithoutTheOtherSystems) {
-    if (GetParam().listsSystems) GTEST_SKIP();
     expectTheStepsOfTheRowsAlone();
 }
 
@@ -479,8 +497,11 @@ INSTANTIATE_TEST_SUITE_P(Actions, IndexedStatements,
 INSTANTIATE_TEST_SUITE_P(Actions, ManyDiagramsOfItsSystem,
                          ::testing::ValuesIn(IndexedStatements::Actions()),
                          [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Actions, WorkInItsOwnDiagrams,
+                         ::testing::ValuesIn(WorkInItsOwnDiagrams::Actions()),
+                         [](const auto& info) { return std::string(info.param.name); });
 INSTANTIATE_TEST_SUITE_P(Actions, ManyOtherSystems,
-                         ::testing::ValuesIn(IndexedStatements::Actions()),
+                         ::testing::ValuesIn(ManyOtherSystems::Actions()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
