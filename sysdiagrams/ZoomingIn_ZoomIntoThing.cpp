@@ -133,12 +133,14 @@ void SetZoomStatus(SystemSession& session, RowId iShapeID, int zoomDiagram, bool
     for (int i = 0; i <= session.lastDiagram; ++i) {
         if (i == session.currentDiagram) continue;
         DiagramWindow* window = LoadedWindowOf(session, i);
-        if (!window) continue;
+        if (!window || static_cast<size_t>(i) >= session.diagrams.size()) continue;
         std::vector<db::Value> thingValues;
         const std::string thingCondition = samething::Condition(thing, system, thingValues);
+        // By the diagram's id, so that the copies are found by name, system and diagram
+        // rather than among all the rows of the diagram.
+        thingValues.emplace_back(session.diagrams[static_cast<size_t>(i)].id);
         const auto copies = StatementChannel::ColumnAsIds(QueryRows(
-            "SELECT ID FROM tblShape WHERE " + thingCondition + " AND iSD = " + std::to_string(i) +
-                " ORDER BY ID",
+            "SELECT ID FROM tblShape WHERE " + thingCondition + " AND SD = ? ORDER BY ID",
             std::move(thingValues)));
         for (const RowId copy : copies) window->IncreaseShapeWeight(copy);
     }

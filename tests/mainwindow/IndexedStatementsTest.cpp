@@ -336,6 +336,40 @@ TEST_F(CopiesInItsOtherDiagrams, ZoomInReadsNoCopiesInTheSystemsOtherDiagrams) {
     EXPECT_LE(copiedMany, copiedOnce + copiedOnce / 50);
 }
 
+// The same two systems, the one opened at start-up with many more things in the diagram zoomed
+// from: the copies of the zoomed thing in an open window are found by name, not among the rows
+// of that window's diagram.
+class ThingsBesideTheZoomedOne : public SharedNames {
+protected:
+    static constexpr int kSpareThings = 60;
+    void storeRows() override {
+        storeSystem("Depot", "Old ");
+        storeSystem("Garage", "");
+        for (int t = 0; t < kSpareThings; ++t) {
+            ShapeSpec spare = shapeSpecAt("Spare " + std::to_string(t), OPMType::Object,
+                                          1.5 + 2.5 * (t % 6), 8 + 1.5 * (t / 6));
+            spare.system = "Garage";
+            spare.diagramIndex = 0;
+            insertShape(spare);
+        }
+    }
+};
+
+TEST_F(ThingsBesideTheZoomedOne, ZoomInReadsNoneOfThem) {
+    ASSERT_EQ(TheSession().name, "Garage");
+    selectWashing();
+    const long long beside = stepsOf([&] { zoomIn(); });
+    zoomedIn();
+    openSystemList();
+    chooseDepot();
+    ASSERT_EQ(TheSession().name, "Depot");
+    selectWashingOfTheDepot();
+    const long long alone = stepsOf([&] { zoomIn(); });
+    EXPECT_EQ(main->mnuDiagram(3)->text().toStdString(), "SD3 Zooming into Old Washing");
+    EXPECT_TRUE(prompts.finished());
+    EXPECT_LE(beside, alone + alone / 50);
+}
+
 // The open system with many refined diagrams of its own beside the few an action works on.
 // No statement the action runs takes, in one run, as many steps as those other diagrams hold
 // rows, as one that reads every row of the system would: a search bound by the system alone
