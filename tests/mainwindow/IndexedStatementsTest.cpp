@@ -42,6 +42,13 @@ struct Action {
 class IndexedStatements : public TypingTest, public ::testing::WithParamInterface<Action> {
 public:
     static std::vector<Action> Actions();
+    // The actions a comparison holds for.
+    static std::vector<Action> ActionsWhere(bool (*keep)(const Action&)) {
+        std::vector<Action> kept;
+        for (const Action& action : Actions())
+            if (keep(action)) kept.push_back(action);
+        return kept;
+    }
 
 protected:
     // A system stored in two diagrams (a thing zoomed into, an aggregation), its rows
@@ -491,10 +498,7 @@ TEST_P(ManyDiagramsOfItsSystem, NoStatementReadsTheRowsOfTheOtherDiagramsOrAsksO
 class WorkInItsOwnDiagrams : public ManyDiagramsOfItsSystem {
 public:
     static std::vector<Action> Actions() {
-        std::vector<Action> kept;
-        for (const Action& action : IndexedStatements::Actions())
-            if (!action.movesDiagrams && !action.listsDiagrams) kept.push_back(action);
-        return kept;
+        return ActionsWhere([](const Action& a) { return !a.movesDiagrams && !a.listsDiagrams; });
     }
 };
 
@@ -507,10 +511,7 @@ class ManyOtherSystems : public ManyDiagramsOfItsSystem {
 public:
     // All but the list of every system.
     static std::vector<Action> Actions() {
-        std::vector<Action> kept;
-        for (const Action& action : IndexedStatements::Actions())
-            if (!action.listsSystems) kept.push_back(action);
-        return kept;
+        return ActionsWhere([](const Action& a) { return !a.listsSystems; });
     }
 
 protected:
