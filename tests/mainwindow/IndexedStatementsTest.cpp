@@ -17,6 +17,7 @@
 
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace testsupport;
@@ -279,20 +280,27 @@ protected:
         return trace.steps();
     }
     void selectWashingOfTheDepot() { clickOn(shapeNamed("Old Washing")); }
+    // The steps of Zoom In on Washing in the open system (`zoomedHere` checks its diagram),
+    // then of Zoom In on the depot's own Washing, after the modeller has opened the depot.
+    template <typename Check>
+    std::pair<long long, long long> stepsOfZoomInHereAndInTheDepot(Check&& zoomedHere) {
+        EXPECT_EQ(TheSession().name, "Garage");
+        selectWashing();
+        const long long here = stepsOf([&] { zoomIn(); });
+        zoomedHere();
+        openSystemList();
+        chooseDepot();
+        EXPECT_EQ(TheSession().name, "Depot");
+        selectWashingOfTheDepot();
+        const long long inTheDepot = stepsOf([&] { zoomIn(); });
+        EXPECT_EQ(main->mnuDiagram(3)->text().toStdString(), "SD3 Zooming into Old Washing");
+        EXPECT_TRUE(prompts.finished());
+        return {here, inTheDepot};
+    }
 };
 
 TEST_F(SharedNames, ZoomInReadsNoRowsOfOtherSystems) {
-    ASSERT_EQ(TheSession().name, "Garage");
-    selectWashing();
-    const long long shared = stepsOf([&] { zoomIn(); });
-    zoomedIn();
-    openSystemList();
-    chooseDepot();
-    ASSERT_EQ(TheSession().name, "Depot");
-    selectWashingOfTheDepot();
-    const long long own = stepsOf([&] { zoomIn(); });
-    EXPECT_EQ(main->mnuDiagram(3)->text().toStdString(), "SD3 Zooming into Old Washing");
-    EXPECT_TRUE(prompts.finished());
+    const auto [shared, own] = stepsOfZoomInHereAndInTheDepot([&] { zoomedIn(); });
     // The same work, give or take a row: the rows of that name in the other systems would
     // more than double it.
     EXPECT_LE(shared, own + own / 50);
@@ -328,18 +336,10 @@ protected:
 };
 
 TEST_F(CopiesInItsOtherDiagrams, ZoomInReadsNoCopiesInTheSystemsOtherDiagrams) {
-    ASSERT_EQ(TheSession().name, "Garage");
-    selectWashing();
-    const long long copiedMany = stepsOf([&] { zoomIn(); });
-    EXPECT_EQ(main->mnuDiagram(3 + kOtherDiagrams)->text().toStdString(),
-              "SD43 Zooming into Washing");
-    openSystemList();
-    chooseDepot();
-    ASSERT_EQ(TheSession().name, "Depot");
-    selectWashingOfTheDepot();
-    const long long copiedOnce = stepsOf([&] { zoomIn(); });
-    EXPECT_EQ(main->mnuDiagram(3)->text().toStdString(), "SD3 Zooming into Old Washing");
-    EXPECT_TRUE(prompts.finished());
+    const auto [copiedMany, copiedOnce] = stepsOfZoomInHereAndInTheDepot([&] {
+        EXPECT_EQ(main->mnuDiagram(3 + kOtherDiagrams)->text().toStdString(),
+                  "SD43 Zooming into Washing");
+    });
     EXPECT_LE(copiedMany, copiedOnce + copiedOnce / 50);
 }
 
@@ -363,17 +363,7 @@ protected:
 };
 
 TEST_F(ThingsBesideTheZoomedOne, ZoomInReadsNoneOfThem) {
-    ASSERT_EQ(TheSession().name, "Garage");
-    selectWashing();
-    const long long beside = stepsOf([&] { zoomIn(); });
-    zoomedIn();
-    openSystemList();
-    chooseDepot();
-    ASSERT_EQ(TheSession().name, "Depot");
-    selectWashingOfTheDepot();
-    const long long alone = stepsOf([&] { zoomIn(); });
-    EXPECT_EQ(main->mnuDiagram(3)->text().toStdString(), "SD3 Zooming into Old Washing");
-    EXPECT_TRUE(prompts.finished());
+    const auto [beside, alone] = stepsOfZoomInHereAndInTheDepot([&] { zoomedIn(); });
     EXPECT_LE(beside, alone + alone / 50);
 }
 
