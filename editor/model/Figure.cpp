@@ -82,7 +82,8 @@ int Figure::RemoveAttached(const Figure* symbol) {
 }
 
 void Figure::DetachAll() {
-    const std::vector<Figure*> others = attached_;
+    const std::vector<Figure*> others = std::move(attached_);
+    attached_.clear();
     for (Figure* other : others) {
         if (!other) continue;
         other->selected = 1;

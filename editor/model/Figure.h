@@ -70,7 +70,9 @@ public:
     virtual void CalcConnectionPoints();
     // Removes the first occurrence; 1 when found, else 0.
     virtual int RemoveAttached(const Figure* symbol);
-    // Every attached symbol is selected and forgets this one; the own list stays.
+    // Every attached symbol is selected and forgets this one, and this one forgets them: an
+    // instance detached when its object goes lives on, and must not keep its links, which
+    // go as they lose that end.
     virtual void DetachAll();
     // Moves the link ends that lie in the region to this symbol's points (start first,
     // the end only when the start was not in it).

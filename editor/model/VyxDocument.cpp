@@ -240,9 +240,9 @@ void VyxDocument::OnEditDelete() {
             ++i;
             continue;
         }
-        auto* inst = dynamic_cast<CInstance*>(f);
-        const bool orphan = inst && f->type == FigureType::Instance && !inst->GetParentObject();
-        if (orphan || f->selected) {
+        // Only what the modeller selected goes: an instance that lost its object (or never
+        // had one, as a copy) stays until it is selected and deleted itself.
+        if (f->selected) {
             RemoveSymbol(*this, *scheme, f);
             changed = true;
             continue;  // the next symbol took its place

@@ -13,6 +13,7 @@
 #include "tests/support/PromptScript.h"
 #include "tests/support/QtTestApp.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -122,6 +123,15 @@ protected:
             QCoreApplication::sendEvent(field, &press);
             QCoreApplication::sendEvent(field, &release);
         }
+    }
+    // A key pressed on the active scheme window (on the main window when none is open) as
+    // the modeller presses it, the main window active, so that its shortcuts answer.
+    void pressKey(int key, Qt::KeyboardModifiers keys = Qt::NoModifier) {
+        frame->show();
+        QApplication::setActiveWindow(frame.get());
+        QWidget* target = view() ? static_cast<QWidget*>(view()) : frame.get();
+        target->setFocus();
+        QTest::keyClick(target, static_cast<Qt::Key>(key), keys);
     }
     // The dialog's OK button clicked; answers how the dialog ended.
     static int PressOk(QDialog& d) {

@@ -43,7 +43,7 @@ TEST_F(Document, DeleteTwoThingsAndTheirLink) {
     EXPECT_EQ(doc.things.size(), 3u);  // thing records stay
 }
 
-TEST_F(Document, DeleteAnObjectTakesItsLaterInstancesAndEarlierLinks) {
+TEST_F(Document, DeleteAnObjectTakesItsEarlierLinksAndItsInstancesLinksButLeavesTheInstance) {
     CVyxObj* stay = object(0, 300);
     CProcess* p = process(300, 0);
     CVyxObj* o = object(0, 0);
@@ -57,14 +57,18 @@ TEST_F(Document, DeleteAnObjectTakesItsLaterInstancesAndEarlierLinks) {
     link(i, p, FigureType::Agent);
     view->Select(o);
     doc.OnEditDelete();
-    EXPECT_EQ(count(), 2);
+    EXPECT_EQ(count(), 3);
     EXPECT_NE(scheme().IndexOf(stay), -1);
     EXPECT_NE(scheme().IndexOf(p), -1);
+    // Not selected, the instance is kept without its object, and detached from its links.
+    EXPECT_NE(scheme().IndexOf(i), -1);
+    EXPECT_EQ(i->GetParentObject(), nullptr);
+    EXPECT_TRUE(i->GetAttachedArray().empty());
     EXPECT_TRUE(p->GetAttachedArray().empty());
     EXPECT_TRUE(stay->GetAttachedArray().empty());
 }
 
-TEST_F(Document, InstanceBeforeItsObjectWaitsForTheNextDelete) {
+TEST_F(Document, AnInstanceThatLostItsObjectStaysUntilItIsSelected) {
     auto* i = add(std::make_unique<CInstance>(10, 10, "i", params(FigureType::Instance, 1), doc));
     CVyxObj* o = object(0, 0);
     o->AddInstance(i);
@@ -72,7 +76,10 @@ TEST_F(Document, InstanceBeforeItsObjectWaitsForTheNextDelete) {
     doc.OnEditDelete();
     ASSERT_EQ(count(), 1);
     EXPECT_EQ(i->GetParentObject(), nullptr);
-    doc.OnEditDelete();  // nothing selected: the orphan goes
+    doc.OnEditDelete();  // nothing selected: nothing goes
+    EXPECT_EQ(count(), 1);
+    view->Select(i);
+    doc.OnEditDelete();
     EXPECT_EQ(count(), 0);
 }
 
