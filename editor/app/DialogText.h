@@ -18,9 +18,10 @@ public:
     StoredTextField(QLineEdit* edit, const std::string& stored, TextEncoding encoding);
     StoredTextField(QPlainTextEdit* edit, const std::string& stored, TextEncoding encoding);
     std::string Result() const;
+    // What the field holds now.
+    QString Current() const;
 
 private:
-    QString Current() const;
 
     QLineEdit* line_ = nullptr;
     QPlainTextEdit* box_ = nullptr;

@@ -5,6 +5,7 @@
 #include "editor/model/AppSettings.h"
 #include "editor/model/Figure.h"
 #include "editor/model/VyxDocument.h"
+#include "editor/view/StoredText.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -29,6 +30,10 @@ EditTextDlg::EditTextDlg(const std::string& text, TextEncoding encoding, QWidget
 }
 
 std::string EditTextDlg::Text() const { return field_->Result(); }
+
+void EditTextDlg::accept() {
+    if (TextCanBeKept(field_->Current(), encoding_)) QDialog::accept();
+}
 
 void EditLabelText(Figure& label, VyxDocument& doc) {
     EditTextDlg dialog(label.name, doc.textEncoding);

@@ -23,6 +23,8 @@ public:
     explicit EditTextDlg(const std::string& text, TextEncoding encoding = TextEncoding::Utf8,
                           QWidget* parent = nullptr);
     std::string Text() const;
+    // OK: refused, with a message, while the text holds a character the document cannot keep.
+    void accept() override;
 
     QLineEdit* textEdit;
     QPushButton* fontButton;

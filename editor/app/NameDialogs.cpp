@@ -1,6 +1,7 @@
 #include "editor/app/NameDialogs.h"
 
 #include "editor/app/DialogRunner.h"
+#include "editor/view/StoredText.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -23,7 +24,8 @@ NameForm FormOf(int id) {
 }
 }  // namespace
 
-NameDlg::NameDlg(int dialogId, QWidget* parent) : QDialog(parent), id_(dialogId) {
+NameDlg::NameDlg(int dialogId, TextEncoding encoding, QWidget* parent)
+    : QDialog(parent), id_(dialogId), encoding_(encoding) {
     const NameForm form = FormOf(dialogId);
     setWindowTitle(form.caption);
     setFont(QFont("Times New Roman", 8));
@@ -35,8 +37,12 @@ NameDlg::NameDlg(int dialogId, QWidget* parent) : QDialog(parent), id_(dialogId)
     layout->addRow(buttons);
 }
 
-std::optional<std::string> NameDlg::Ask(int dialogId) {
-    NameDlg dialog(dialogId);
+void NameDlg::accept() {
+    if (TextCanBeKept(edit_->text(), encoding_)) QDialog::accept();
+}
+
+std::optional<std::string> NameDlg::Ask(int dialogId, TextEncoding encoding) {
+    NameDlg dialog(dialogId, encoding);
     if (RunModal(dialog) != QDialog::Accepted) return std::nullopt;
     return dialog.edit_->text().toStdString();
 }

@@ -15,7 +15,7 @@ namespace vyx {
 
 void InstallViewHooks(EditorMainWindow& frame) {
     SchemeWindow::ViewHooks& hooks = SchemeWindow::Hooks();
-    hooks.askText = [](int dialogId) { return NameDlg::Ask(dialogId); };
+    hooks.askText = [](int dialogId, TextEncoding encoding) { return NameDlg::Ask(dialogId, encoding); };
     hooks.editProperties = [](Figure& symbol, VyxDocument& doc, SchemeWindow&) { EditProperties(symbol, doc); };
     VyxApplication* app = &frame.GetApp();
     hooks.releaseLinkButtons = [app] { app->ReleaseLinkButtons(); };

@@ -6,6 +6,7 @@
 #include "editor/model/Figure.h"
 #include "editor/model/SchemeView.h"
 #include "editor/model/VyxDocument.h"
+#include "editor/view/StoredText.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -107,6 +108,12 @@ ThingTexts SproutDlg::Texts() const {
             fields_[4].Result()};
 }
 
+void SproutDlg::accept() {
+    QString typed;
+    for (const StoredTextField& field : fields_) typed += field.Current();
+    if (TextCanBeKept(typed, encoding_)) QDialog::accept();
+}
+
 MoreInfoDlg::MoreInfoDlg(int textPosition, const std::string& comments, TextEncoding encoding, QWidget* parent)
     : QDialog(parent), encoding_(encoding) {
     setWindowTitle("More Information");
@@ -140,6 +147,10 @@ int MoreInfoDlg::SelectedRadio() const {
 }
 
 std::string MoreInfoDlg::Comments() const { return comments_->Result(); }
+
+void MoreInfoDlg::accept() {
+    if (TextCanBeKept(comments_->Current(), encoding_)) QDialog::accept();
+}
 
 void EditThingTexts(Figure& symbol, VyxDocument& doc) {
     CBaseFigure* thing = doc.FindThing(symbol.thingId);

@@ -39,6 +39,8 @@ public:
     // Texts the modeller changed are given back in the document's encoding.
     SproutDlg(const CBaseFigure& thing, TextEncoding encoding = TextEncoding::Utf8, QWidget* parent = nullptr);
     ThingTexts Texts() const;
+    // OK: refused, with a message, while a field holds a character the document cannot keep.
+    void accept() override;
 
     QLineEdit* nameEdit;
     QPlainTextEdit *attributesEdit, *partsEdit, *servicesEdit, *specializationsEdit;
@@ -56,6 +58,7 @@ public:
                  QWidget* parent = nullptr);
     int SelectedRadio() const;
     std::string Comments() const;
+    void accept() override;  // as the Sprout dialog's
 
     std::array<QRadioButton*, 9> radios{};
     QPlainTextEdit* commentsEdit;

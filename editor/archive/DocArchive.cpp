@@ -141,7 +141,8 @@ void SerializeContents(VyxDocument& doc, ArchiveReader& ar, int formatFlag) {
         else
             BindLinks(scheme, BindingSurvey(scheme), doc.nextId, st.shortEndIds);
     }
-    doc.textEncoding = StringEncoding(doc);
+    // The older generation wrote nothing but 8-bit text, whatever its first strings hold.
+    doc.textEncoding = formatFlag <= 0 ? TextEncoding::EightBit : StringEncoding(doc);
     doc.SetModifiedFlag(false);
 }
 

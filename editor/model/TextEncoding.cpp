@@ -5,6 +5,7 @@
 #include "editor/model/VyxDocument.h"
 
 #include <array>
+#include <optional>
 
 namespace vyx {
 
@@ -75,12 +76,19 @@ char16_t EightBitToChar(std::uint8_t byte) {
     return byte >= kFirstHigh && byte < kPastHigh ? kHighControls[byte - kFirstHigh] : char16_t{byte};
 }
 
-char CharToEightBit(char16_t c) {
+namespace {
+// The byte of a character of the code page, or none.
+std::optional<char> EightBitByte(char16_t c) {
     if (c < kFirstHigh || (c >= kPastHigh && c <= 0xFF)) return static_cast<char>(c);
     for (std::size_t i = 0; i < kHighControls.size(); ++i)
         if (kHighControls[i] == c) return static_cast<char>(kFirstHigh + i);
-    return '?';
+    return std::nullopt;
 }
+}  // namespace
+
+char CharToEightBit(char16_t c) { return EightBitByte(c).value_or('?'); }
+
+bool EightBitHolds(char16_t c) { return EightBitByte(c).has_value(); }
 
 std::string ShownUtf8(std::string_view stored, TextEncoding encoding) {
     if (!ShownAsEightBit(stored, encoding)) return std::string(stored);

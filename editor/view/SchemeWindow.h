@@ -17,6 +17,7 @@
 #include "editor/model/Geometry.h"
 #include "editor/model/LogFont.h"
 #include "editor/model/SchemeView.h"
+#include "editor/model/TextEncoding.h"
 #include "editor/view/AutoScroll.h"
 #include "editor/view/ViewCommands.h"
 
@@ -49,8 +50,9 @@ public:
     // What the view needs of the application shell.
     struct ViewHooks {
         // The naming dialogs: 104 New Process, 221 New object, 224 New instance,
-        // 226 New Label. No value: Cancel.
-        std::function<std::optional<std::string>(int dialogId)> askText;
+        // 226 New Label, for a document of this encoding; the name comes as UTF-8. No
+        // value: Cancel.
+        std::function<std::optional<std::string>(int dialogId, TextEncoding encoding)> askText;
         // A double click with the Arrow tool: the symbol's property dialog.
         std::function<void(Figure& symbol, VyxDocument& doc, SchemeWindow& view)> editProperties;
         // After every link gesture: the toolbar's link buttons pop up.

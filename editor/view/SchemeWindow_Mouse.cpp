@@ -37,11 +37,11 @@ bool Contains(const std::vector<Figure*>& list, const Figure* f) {
 
 Point CentreOf(const Figure& f) { return Point{(f.left + f.right) / 2, (f.top + f.bottom) / 2}; }
 
-std::optional<std::string> AskText(int dialogId);
+std::optional<std::string> AskText(int dialogId, TextEncoding encoding);
 
 // A typed name is stored as the document's other strings are (StoredText.h).
 std::optional<std::string> AskName(int dialogId, const VyxDocument& doc) {
-    std::optional<std::string> text = AskText(dialogId);
+    std::optional<std::string> text = AskText(dialogId, doc.textEncoding);
     if (text) *text = StoredText(QString::fromStdString(*text), doc.textEncoding);
     return text;
 }
@@ -441,8 +441,8 @@ void SchemeWindow::FinishBand(std::int32_t tool, Point p) {
 
 namespace {
 
-std::optional<std::string> AskText(int dialogId) {
-    if (SchemeWindow::Hooks().askText) return SchemeWindow::Hooks().askText(dialogId);
+std::optional<std::string> AskText(int dialogId, TextEncoding encoding) {
+    if (SchemeWindow::Hooks().askText) return SchemeWindow::Hooks().askText(dialogId, encoding);
     const char* title = "New object";
     const char* prompt = "Object Name:";
     switch (dialogId) {
@@ -451,8 +451,11 @@ std::optional<std::string> AskText(int dialogId) {
     case 226: title = "New Label"; prompt = "Text :"; break;
     default: break;
     }
-    // The input box answers "" for Cancel, so an empty name counts as Cancel here.
+    // The input box answers "" for Cancel, so an empty name counts as Cancel here. A name
+    // the document cannot keep is asked for again, as typed.
     std::string text = ui::InputBox(prompt, title);
+    while (!text.empty() && !TextCanBeKept(QString::fromStdString(text), encoding))
+        text = ui::InputBox(prompt, title, text);
     if (text.empty()) return std::nullopt;
     return text;
 }

@@ -16,6 +16,13 @@ QString ShownText(const std::string& stored, TextEncoding encoding);
 // the 16-bit strings of a file.
 std::string StoredText(const QString& text, TextEncoding encoding);
 
+// The characters of the text that the document's encoding cannot hold, each once, in the
+// order they first stand; empty when every one can be kept (always in a UTF-8 document).
+QString UnkeepableCharacters(const QString& text, TextEncoding encoding);
+// Whether the text can be stored as it stands; when it cannot, the modeller is told which
+// characters the document cannot keep, before anything is changed.
+bool TextCanBeKept(const QString& text, TextEncoding encoding);
+
 // What a dialog field gives back at OK: the stored bytes themselves when the field still
 // holds the text it was filled with (`filled`, as the field read it back); else the new
 // text in the document's encoding, its line breaks CR LF when the stored string had them.
