@@ -60,6 +60,9 @@ PrintLayout PrinterLayout(const SchemeWindow& view, QPrinter& printer) {
 
 void PrintPage(SchemeWindow& view, QPainter& painter, const PrintLayout& layout, int page) {
     painter.save();
+    // Only this sheet's strip of the page: what lies beyond it is the next sheet's, and
+    // drawn here it would land in the margin and be printed twice.
+    painter.setClipRect(QRect(0, 0, layout.pageWidth, layout.pageHeight));
     painter.translate(layout.Origin(page));
     painter.scale(layout.scaleX, layout.scaleY);
     const QRectF clip = painter.transform().inverted().mapRect(QRectF(0, 0, layout.pageWidth, layout.pageHeight));
