@@ -6,9 +6,11 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPolygon>
 
 #include <algorithm>
+#include <cmath>
 
 namespace vyx::paint {
 
@@ -49,10 +51,32 @@ void Disc(QPainter& p, const std::array<Point, 2>& box, bool black) {
     p.drawEllipse(QRect(r.left(), r.top(), r.width() - 1, r.height() - 1));
 }
 
-void Letter(QPainter& p, const std::array<Point, 2>& box, const char* letter) {
-    const QFont font = ExactFont(QStringLiteral("Arial"), 11);
-    p.setFont(font);
-    p.drawText(DiscRect(box), Qt::AlignHCenter | Qt::AlignTop, QString::fromLatin1(letter));
+// The letter of a condition or event link, as large as fits inside the disc's ring and
+// centred on it. It is drawn as its outline scaled to that room rather than as text of a
+// fixed size, whose ascent and hinting vary with the font found and the zoom and would push
+// the letter across the ring.
+void Letter(QPainter& p, const std::array<Point, 2>& box, const char* letter, Color color, int ringWidth) {
+    const QRectF disc = DiscRect(box);
+    // The ring's pen runs along the outline, so half of it lies inside, with half a unit to
+    // spare.
+    const double room = (std::min(disc.width(), disc.height()) - 1 - std::max(1, ringWidth)) / 2.0 - 0.5;
+    QPainterPath glyph;
+    glyph.addText(0, 0, ExactFont(QStringLiteral("Arial"), 64), QString::fromLatin1(letter));
+    const QPointF middle = glyph.boundingRect().center();
+    double reach = 0;  // the outline's furthest point from its middle
+    for (const QPolygonF& outline : glyph.toFillPolygons())
+        for (const QPointF& point : outline) reach = std::max(reach, std::hypot(point.x() - middle.x(), point.y() - middle.y()));
+    if (reach <= 0 || room < 1) return;  // no room inside the ring
+    const double scale = room / reach;
+    QTransform fit;
+    fit.translate(disc.left() + (disc.width() - 1) / 2.0, disc.top() + (disc.height() - 1) / 2.0);
+    fit.scale(scale, scale);
+    fit.translate(-middle.x(), -middle.y());
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(ToQColor(color));
+    p.drawPath(fit.map(glyph));
+    p.restore();
 }
 
 void FilledHead(QPainter& p, const std::array<Point, 3>& head) {
@@ -77,8 +101,7 @@ void DrawDecoration(QPainter& p, const CLink& l) {
     case FigureType::Condition:
     case FigureType::Event:
         Disc(p, l.endDiscBox, false);
-        p.setPen(ToQColor(l.textColor));
-        Letter(p, l.endDiscBox, l.type == FigureType::Condition ? "c" : "e");
+        Letter(p, l.endDiscBox, l.type == FigureType::Condition ? "c" : "e", l.textColor, l.penWidth);
         break;
     case FigureType::EffectAtSource: case FigureType::InvocationAtSource: FilledHead(p, l.startArrow); break;
     case FigureType::Effect: case FigureType::Invocation: FilledHead(p, l.endArrow); break;
