@@ -246,24 +246,37 @@ void EditorMainWindow::DestroyWindow(SchemeView& view) {
 }
 
 void EditorMainWindow::Cascade() {
-    // Each window one title bar lower and further right than the one before, never smaller
-    // than a new scheme window where the area has room for one, so that every one of them
-    // stays usable; a window that would pass the area's edge starts again at its top left,
-    // so that every one stays in sight.
-    const QSize room = mdi_->viewport()->size();
-    const int step = std::max(1, style()->pixelMetric(QStyle::PM_TitleBarHeight));
-    int offset = 0;
+    std::vector<SchemeFrame*> windows;  // bottom first, the active one last
     for (QMdiSubWindow* w : mdi_->subWindowList(QMdiArea::StackingOrder)) {
         auto* f = qobject_cast<SchemeFrame*>(w);
         if (!f || f->IsClosing()) continue;
         if (f->isMinimized() || f->isMaximized()) f->showNormal();
-        QSize size(std::max(f->width(), kNewWindowSize.width()), std::max(f->height(), kNewWindowSize.height()));
-        if (!room.isEmpty()) {
-            size = size.boundedTo(room);
-            if (offset + size.width() > room.width() || offset + size.height() > room.height()) offset = 0;
-        }
+        windows.push_back(f);
+    }
+    if (windows.empty()) return;
+    // Each window one title bar lower and further right than the one below it, so that
+    // every title bar shows. Where the area cannot hold that many steps beside a window of
+    // the new window's size, the step shrinks; every window still has an offset of its own.
+    const QSize room = mdi_->viewport()->size();
+    const int steps = static_cast<int>(windows.size()) - 1;
+    // The step is the strip above a window's contents: its title bar and frame as drawn.
+    const QWidget* contents = windows.front()->widget();
+    int step = std::max(1, contents && contents->y() > 0 ? contents->y()
+                                                         : style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    QSize largest(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (!room.isEmpty()) {
+        const QSize least = kNewWindowSize.boundedTo(room);
+        if (steps > 0)
+            step = std::clamp(std::min(room.width() - least.width(), room.height() - least.height()) / steps, 1, step);
+        // The window on top, the last step away, still ends inside the area.
+        largest = QSize(std::max(1, room.width() - steps * step), std::max(1, room.height() - steps * step));
+    }
+    int offset = 0;
+    for (SchemeFrame* f : windows) {
+        // Never smaller than a new scheme window where the area has room for one.
+        const QSize size(std::max(f->width(), kNewWindowSize.width()), std::max(f->height(), kNewWindowSize.height()));
         f->move(offset, offset);
-        f->resize(size);
+        f->resize(size.boundedTo(largest));
         offset += step;
     }
 }

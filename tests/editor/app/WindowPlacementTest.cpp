@@ -1,5 +1,6 @@
-// New scheme windows open where they can be seen: inside the main window's client area,
-// however small the main window, and whether or not another window is maximised.
+// Scheme windows stay where they can be seen: a new one inside the main window's client
+// area, however small the main window, and whether or not another window is maximised;
+// after Cascade each one at an offset of its own, its title bar showing.
 #include "ShellFixture.h"
 
 #include "editor/app/SchemeFrame.h"
@@ -8,6 +9,9 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QRegion>
+
+#include <set>
 
 using namespace vyx;
 
@@ -57,4 +61,29 @@ TEST_F(WindowPlacement, ABlowUpInASmallMainWindowIsInsideTheArea) {
     ASSERT_EQ(windowCount(), 4);
     frame->Action(ID_WINDOW_CASCADE)->trigger();
     expectAllVisible("Window > Cascade");
+}
+
+TEST_F(WindowPlacement, CascadeAfterTileShowsEveryTitleBar) {
+    for (const int windows : {3, 5}) {
+        SCOPED_TRACE(windows);
+        while (windowCount() < windows) pressKey(Qt::Key_N, Qt::ControlModifier);
+        frame->Action(ID_WINDOW_TILE)->trigger();
+        Settle();
+        frame->Action(ID_WINDOW_CASCADE)->trigger();
+        expectAllVisible("Window > Cascade");
+        // Bottom first: the strip above each one's contents is not covered by those above it.
+        const QList<QMdiSubWindow*> stack = frame->MdiArea()->subWindowList(QMdiArea::StackingOrder);
+        ASSERT_EQ(stack.size(), windows);
+        std::set<std::pair<int, int>> places;
+        for (qsizetype i = 0; i < stack.size(); ++i) {
+            const QMdiSubWindow* w = stack[i];
+            places.insert({w->x(), w->y()});
+            const QRect title(w->x(), w->y(), w->width(), w->widget()->y());
+            QRegion shown(title);
+            for (qsizetype above = i + 1; above < stack.size(); ++above) shown -= QRegion(stack[above]->geometry());
+            EXPECT_EQ(shown.boundingRect().height(), title.height()) << "window " << i << " at " << w->x() << ","
+                                                                   << w->y();
+        }
+        EXPECT_EQ(places.size(), static_cast<std::size_t>(windows));
+    }
 }
