@@ -120,9 +120,12 @@ std::string ProposedBitmapName(const std::string& caption) {
     std::size_t first = 0, last = caption.size();
     while (first < last && !IsNameChar(caption[first])) ++first;
     while (last > first && !IsNameChar(caption[last - 1])) --last;
-    std::string name = caption.substr(first, last - first);
-    for (char& c : name) {
-        if (!IsNameChar(c)) c = '_';
+    std::string name;
+    for (std::size_t i = first; i < last; ++i) {
+        const char c = caption[i];
+        // The bytes that continue a character beyond ASCII add nothing: one '_' a character.
+        if ((static_cast<unsigned char>(c) & 0xC0) == 0x80) continue;
+        name.push_back(IsNameChar(c) ? c : '_');
     }
     if (name.empty()) name = "default";
     return name + ".bmp";

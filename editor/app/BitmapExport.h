@@ -29,8 +29,9 @@ struct BitmapExport {
     bool Write() const;
 };
 
-// The file name proposed for a window caption: outer characters other than letters,
-// digits and '_' dropped, inner ones turned into '_', "default" when nothing is left.
+// The file name proposed for a window caption (UTF-8): outer characters other than the
+// letters a-z and A-Z, digits and '_' dropped, each inner one turned into one '_', however
+// many bytes it takes, "default" when nothing is left.
 std::string ProposedBitmapName(const std::string& caption);
 
 // The band tool's end: asks for a file and writes the band of the view's scheme, clipped

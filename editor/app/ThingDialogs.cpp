@@ -34,6 +34,7 @@ void CopyIfNotEmpty(std::string& field, const std::string& text) {
 QPlainTextEdit* TextBox(QWidget* parent) {
     auto* e = new QPlainTextEdit(parent);
     e->setFixedHeight(48);
+    e->setTabChangesFocus(true);  // Tab goes to the next field, as in every other field
     return e;
 }
 

@@ -1,5 +1,7 @@
 #include "editor/archive/AtomicFile.h"
 
+#include "editor/archive/FileProblem.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -57,28 +59,43 @@ void SyncFolder(const std::string& file) {
 
 }  // namespace
 
-WriteResult ReplaceFileContents(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+WriteResult ReplaceFileContents(const std::string& path, const std::vector<std::uint8_t>& bytes, int* error) {
+    auto fail = [error](int why) {
+        if (error) *error = why;
+        return WriteResult::Failed;
+    };
     const std::string target = RealTarget(path);
     struct stat old {};
     const bool exists = ::stat(target.c_str(), &old) == 0;
     // Only a plain file is replaced: a folder, a pipe or a device is no document's file,
     // and a rename would put a plain file in its place.
     if (exists && !S_ISREG(old.st_mode))
-        return WriteResult::Failed;
+        return fail(NotPlainFileError(S_ISDIR(old.st_mode)));
+    if (!exists && errno != ENOENT)
+        return fail(errno);  // the path cannot be reached at all
     // A file without write permission stays read-only for everyone, its owner included.
     if (exists && ((old.st_mode & kWriteBits) == 0 || ::access(target.c_str(), W_OK) != 0))
         return WriteResult::ReadOnly;
 
     std::string temp = target + ".XXXXXX";
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) return WriteResult::Failed;
+    if (fd < 0) return fail(errno);
     const mode_t mode = exists ? (old.st_mode & kPermissionBits) : (kNewFileMode & ~CurrentUmask());
+    int why = 0;
+    errno = 0;  // a short write sets none
     bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (ok) ok = ::rename(temp.c_str(), target.c_str()) == 0;
+    if (!ok) why = errno != 0 ? errno : EIO;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        why = errno;
+    }
+    if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
+        ok = false;
+        why = errno;
+    }
     if (!ok) {
         ::unlink(temp.c_str());
-        return WriteResult::Failed;
+        return fail(why);
     }
     SyncFolder(target);
     return WriteResult::Written;

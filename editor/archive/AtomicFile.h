@@ -13,6 +13,8 @@ enum class WriteResult { Written, ReadOnly, Failed };
 
 // A file that exists without write permission is refused as ReadOnly and not touched; a
 // path that names no plain file (a folder, a pipe, a device) Fails and is not touched.
-WriteResult ReplaceFileContents(const std::string& path, const std::vector<std::uint8_t>& bytes);
+// On failure `error`, when given, receives why (the system's error number, FileProblem.h).
+WriteResult ReplaceFileContents(const std::string& path, const std::vector<std::uint8_t>& bytes,
+                                int* error = nullptr);
 
 }  // namespace vyx::archive

@@ -3,6 +3,7 @@
 #include "editor/archive/AtomicFile.h"
 #include "editor/archive/DocArchive.h"
 #include "editor/archive/FileBytes.h"
+#include "editor/archive/FileProblem.h"
 #include "editor/model/AppSettings.h"
 #include "editor/model/Geometry.h"
 #include "editor/model/TextEncoding.h"
@@ -29,6 +30,10 @@ private:
     std::int32_t& flag_;
     std::int32_t value_;
 };
+
+void ReportOpenFailure(const std::string& path, int error) {
+    ui::MsgBox(std::string(kFailedToOpen) + "\n" + ReadProblem(path, error), ui::Buttons::OK, ui::Icon::Exclamation);
+}
 
 }  // namespace
 
@@ -60,7 +65,7 @@ bool Serialize(VyxDocument& doc, ArchiveReader& first, const std::string& path) 
     FileBytes* file = first.file();
     if (!file) {
         if (!reopened.Open(path)) {
-            ui::MsgBox(kFailedToOpen, ui::Buttons::OK, ui::Icon::Exclamation);
+            ReportOpenFailure(path, reopened.OpenError());
             return false;
         }
         file = &reopened;
@@ -74,7 +79,7 @@ bool OpenDocumentFile(VyxDocument& doc, const std::string& path) {
     FileBytes file;
     doc.DeleteContents();
     if (!file.Open(path)) {
-        ui::MsgBox(kFailedToOpen, ui::Buttons::OK, ui::Icon::Exclamation);
+        ReportOpenFailure(path, file.OpenError());
         return false;
     }
     try {
@@ -127,7 +132,8 @@ bool SaveDocumentFile(VyxDocument& doc, const std::string& path) {
         ui::MsgBox(std::string(kFailedToSave) + "\n" + problem, ui::Buttons::OK, ui::Icon::Exclamation);
         return false;
     }
-    switch (ReplaceFileContents(path, bytes)) {
+    int error = 0;
+    switch (ReplaceFileContents(path, bytes, &error)) {
     case WriteResult::Written:
         doc.SetModifiedFlag(false);
         return true;
@@ -137,7 +143,7 @@ bool SaveDocumentFile(VyxDocument& doc, const std::string& path) {
     case WriteResult::Failed:
         break;
     }
-    ui::MsgBox(kFailedToSave, ui::Buttons::OK, ui::Icon::Exclamation);
+    ui::MsgBox(std::string(kFailedToSave) + "\n" + WriteProblem(path, error), ui::Buttons::OK, ui::Icon::Exclamation);
     return false;
 }
 

@@ -1,5 +1,7 @@
 #include "editor/archive/FileBytes.h"
 
+#include "editor/archive/FileProblem.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
@@ -24,11 +26,23 @@ FileBytes::~FileBytes() {
 bool FileBytes::Open(const std::string& path) {
     struct stat st {};
     // Checked before opening too: opening a pipe would wait for its writer.
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+    if (::stat(path.c_str(), &st) != 0) {
+        openError_ = errno;
         return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        openError_ = NotPlainFileError(S_ISDIR(st.st_mode));
+        return false;
+    }
     fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd_ < 0 || ::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0)
+    if (fd_ < 0 || ::fstat(fd_, &st) != 0) {
+        openError_ = errno;
         return false;
+    }
+    if (!S_ISREG(st.st_mode) || st.st_size < 0) {
+        openError_ = NotPlainFileError(S_ISDIR(st.st_mode));
+        return false;
+    }
     size_ = static_cast<std::size_t>(st.st_size);
     bytes_.clear();
     return true;

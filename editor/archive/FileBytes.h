@@ -18,6 +18,8 @@ public:
     // False when `path` is not a plain file that can be read: a folder reports a size of
     // its own that no file has, and a device or a pipe has none.
     bool Open(const std::string& path);
+    // Why Open failed: the system's error number (FileProblem.h).
+    int OpenError() const { return openError_; }
     // The size the file had when it was opened.
     std::size_t size() const { return size_; }
     // Makes at least the first `end` bytes available (reading a little ahead); false when
@@ -29,6 +31,7 @@ public:
 
 private:
     int fd_ = -1;
+    int openError_ = 0;
     std::size_t size_ = 0;
     std::vector<std::uint8_t> bytes_;
 };

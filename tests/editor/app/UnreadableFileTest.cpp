@@ -1,7 +1,8 @@
 // Paths that name no readable document: a folder given on the command line, chosen in
 // File > Open or left in the recent-file list, and a device. Each is refused with the
-// messages of a file that cannot be read, and the program goes on. The whole run is made
-// in a child process, so that a crash fails the test instead of ending the test program.
+// messages of a file that cannot be read, naming it and why, and the program goes on. The
+// whole run is made in a child process, so that a crash fails the test instead of ending
+// the test program.
 #include "ShellFixture.h"
 
 #include "editor/model/CommandIds.h"
@@ -40,9 +41,9 @@ QAction* RecentEntry(EditorMainWindow& frame, int n) {
 
 class UnreadableFile : public Shell {
 protected:
-    // The two messages of a path that cannot be read, in order.
-    void expectRefusal(const QString& path) {
-        script.expectMessage("Failed to open document.");
+    // The two messages of a path that cannot be read, in order: the first names it and why.
+    void expectRefusal(const QString& path, const std::string& why = " is a folder, not a file.") {
+        script.expectMessage("Failed to open document.\n" + path.toStdString() + why);
         script.expectMessage(path.toStdString() + " cannot be opened, or is not an Vyx file.");
     }
     // Empty when the script was followed and no document or window was left open.
@@ -83,7 +84,7 @@ TEST_F(UnreadableFile, AFolderOrADeviceIsRefusedAndTheProgramGoesOn) {
 
             if (QFile::exists("/dev/zero")) {
                 script.expectOpenFile("/dev/zero");
-                expectRefusal("/dev/zero");
+                expectRefusal("/dev/zero", " is not a plain file.");
                 frame->OnCommand(ID_FILE_OPEN);
                 if (std::string p = check("device"); !p.empty()) Finish(p);
             }
