@@ -3,15 +3,11 @@
 # ./run.sh and ./test.sh configure the folder with the same options, kept here, so that
 # the second builds on what the first built instead of building it all again. Arguments
 # starting with -D go to CMake after these options. BUILD_JOBS sets how many compile jobs
-# run at once (one per processor by default).
+# run at once (one per processor by default; scripts/build-jobs.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${BUILD_DIR:-build}"
-jobs="${BUILD_JOBS:-$(nproc)}"
-if ! [[ "$jobs" =~ ^[1-9][0-9]*$ ]]; then
-  echo "BUILD_JOBS must be a whole number of jobs, 1 or more, not '$jobs'." >&2
-  exit 2
-fi
+jobs="$(scripts/build-jobs.sh)"
 options=(-DTQ_WERROR=ON -DBUILD_TESTING=ON -DTQ_BENCH=ON)
 targets=()
 for arg in "$@"; do
