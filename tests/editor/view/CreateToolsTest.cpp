@@ -45,6 +45,21 @@ TEST_P(NamedToolTest, CancelMakesNothingAndReturnsToArrow) {
     EXPECT_EQ(tool(), ID_TOOL_ARROW);
 }
 
+TEST_P(NamedToolTest, ANameAnEightBitDocumentCannotKeepIsAskedForAgain) {
+    const NamedTool c = GetParam();
+    doc.textEncoding = TextEncoding::EightBit;
+    testsupport::PromptScript script;
+    script.expectInput(c.prompt, "\xCE\xA9mega caf\xC3\xA9");
+    script.expectMessage("cannot hold these characters: \xCE\xA9");
+    script.expectInput(c.prompt, "Omega caf\xC3\xA9");
+    tool() = c.tool;
+    click(100, 120);
+    ASSERT_EQ(count(), 1);
+    EXPECT_EQ(at(0)->name, "Omega caf\xE9");
+    EXPECT_EQ(script.inputs.back().defaultText, "\xCE\xA9mega caf\xC3\xA9");  // offered again as typed
+    EXPECT_TRUE(script.finished());
+}
+
 INSTANTIATE_TEST_SUITE_P(Tools, NamedToolTest,
                          ::testing::Values(NamedTool{ID_TOOL_OBJECT, "Object Name:", FigureType::Object},
                                            NamedTool{ID_TOOL_PROCESS, "Process Name:", FigureType::Process},
