@@ -4,7 +4,8 @@
 # configuring is real, while a stand-in for `cmake --build` notes the commands the build
 # would run (ninja reruns a step exactly when its command changed), and stand-ins end the
 # scripts where they would start the program or the tests. The number of jobs set by
-# BUILD_JOBS reaches the build.
+# BUILD_JOBS reaches the build and the test run; without a display ./run.sh says so and
+# stops before it builds.
 set -euo pipefail
 source_dir=$1
 work=$(mktemp -d)
@@ -34,11 +35,15 @@ chmod +x "\$dir/bin/Thornquistal"
 EOF
 # Nothing is installed and no test is run from here.
 printf '#!/bin/sh\nexit 0\n' > "$stubs/apt-get"
-printf '#!/bin/sh\nexit 0\n' > "$stubs/ctest"
+printf '#!/bin/sh\necho "$*" > "%s/ctest-args"\nexit 0\n' "$work" > "$stubs/ctest"
 chmod +x "$stubs"/*
 
 export BUILD_DIR=$work/build PATH=$stubs:$PATH BUILD_JOBS=3
-"$source_dir/run.sh" > "$work/run.log" 2>&1 || { cat "$work/run.log"; echo "run.sh failed"; exit 1; }
+if env -u DISPLAY -u WAYLAND_DISPLAY "$source_dir/run.sh" > "$work/headless.log" 2>&1 ||
+   ! grep -q "needs a display" "$work/headless.log" || [ -e "$work/build" ]; then
+  cat "$work/headless.log"; echo "run.sh without a display did not stop before the build with its message"; exit 1
+fi
+DISPLAY=${DISPLAY:-:0} "$source_dir/run.sh" > "$work/run.log" 2>&1 || { cat "$work/run.log"; echo "run.sh failed"; exit 1; }
 "$source_dir/test.sh" > "$work/test.log" 2>&1 || { cat "$work/test.log"; echo "test.sh failed"; exit 1; }
 
 [ -s "$work/build-0" ] && [ -s "$work/build-1" ] || { echo "the two scripts did not both build"; exit 1; }
@@ -49,6 +54,7 @@ if [ -n "$again" ]; then
   exit 1
 fi
 [ "$(cat "$work/jobs-0" "$work/jobs-1")" = $'3\n3' ] || { echo "BUILD_JOBS=3 did not reach the build"; exit 1; }
+grep -q -- "-j 3 " "$work/ctest-args" || { cat "$work/ctest-args"; echo "BUILD_JOBS=3 did not reach the test run"; exit 1; }
 
 if BUILD_JOBS=many "$source_dir/test.sh" > "$work/bad.log" 2>&1 ||
    ! grep -q "BUILD_JOBS must be a whole number of jobs, 1 or more, not 'many'." "$work/bad.log"; then
