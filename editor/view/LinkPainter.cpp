@@ -51,31 +51,48 @@ void Disc(QPainter& p, const std::array<Point, 2>& box, bool black) {
     p.drawEllipse(QRect(r.left(), r.top(), r.width() - 1, r.height() - 1));
 }
 
-// The letter of a condition or event link, as large as fits inside the disc's ring and
-// centred on it. It is drawn as its outline scaled to that room rather than as text of a
-// fixed size, whose ascent and hinting vary with the font found and the zoom and would push
-// the letter across the ring.
-void Letter(QPainter& p, const std::array<Point, 2>& box, const char* letter, Color color, int ringWidth) {
+// A letter's outline, its middle and its outline's furthest point from that middle, made
+// once for each letter the links carry.
+struct LetterShape {
+    QPainterPath outline;
+    QPointF middle;
+    double reach = 0;
+};
+
+const LetterShape& ShapeOf(char letter) {
+    static const auto make = [](char c) {
+        LetterShape shape;
+        shape.outline.addText(0, 0, ExactFont(QStringLiteral("Arial"), 64), QString(QChar(c)));
+        shape.middle = shape.outline.boundingRect().center();
+        for (const QPolygonF& ring : shape.outline.toFillPolygons())
+            for (const QPointF& point : ring)
+                shape.reach = std::max(shape.reach, std::hypot(point.x() - shape.middle.x(), point.y() - shape.middle.y()));
+        return shape;
+    };
+    static const LetterShape condition = make('c'), event = make('e');
+    return letter == 'c' ? condition : event;
+}
+
+// The letter of a condition or event link ('c' or 'e'), as large as fits inside the disc's
+// ring and centred on it. It is drawn as its outline scaled to that room rather than as
+// text of a fixed size, whose ascent and hinting vary with the font found and the zoom and
+// would push the letter across the ring.
+void Letter(QPainter& p, const std::array<Point, 2>& box, char letter, Color color, int ringWidth) {
     const QRectF disc = DiscRect(box);
     // The ring's pen runs along the outline, so half of it lies inside, with half a unit to
     // spare.
     const double room = (std::min(disc.width(), disc.height()) - 1 - std::max(1, ringWidth)) / 2.0 - 0.5;
-    QPainterPath glyph;
-    glyph.addText(0, 0, ExactFont(QStringLiteral("Arial"), 64), QString::fromLatin1(letter));
-    const QPointF middle = glyph.boundingRect().center();
-    double reach = 0;  // the outline's furthest point from its middle
-    for (const QPolygonF& outline : glyph.toFillPolygons())
-        for (const QPointF& point : outline) reach = std::max(reach, std::hypot(point.x() - middle.x(), point.y() - middle.y()));
-    if (reach <= 0 || room < 1) return;  // no room inside the ring
-    const double scale = room / reach;
+    const LetterShape& shape = ShapeOf(letter);
+    if (shape.reach <= 0 || room < 1) return;  // no room inside the ring
+    const double scale = room / shape.reach;
     QTransform fit;
     fit.translate(disc.left() + (disc.width() - 1) / 2.0, disc.top() + (disc.height() - 1) / 2.0);
     fit.scale(scale, scale);
-    fit.translate(-middle.x(), -middle.y());
+    fit.translate(-shape.middle.x(), -shape.middle.y());
     p.save();
     p.setPen(Qt::NoPen);
     p.setBrush(ToQColor(color));
-    p.drawPath(fit.map(glyph));
+    p.drawPath(fit.map(shape.outline));
     p.restore();
 }
 
@@ -101,7 +118,7 @@ void DrawDecoration(QPainter& p, const CLink& l) {
     case FigureType::Condition:
     case FigureType::Event:
         Disc(p, l.endDiscBox, false);
-        Letter(p, l.endDiscBox, l.type == FigureType::Condition ? "c" : "e", l.textColor, l.penWidth);
+        Letter(p, l.endDiscBox, l.type == FigureType::Condition ? 'c' : 'e', l.textColor, l.penWidth);
         break;
     case FigureType::EffectAtSource: case FigureType::InvocationAtSource: FilledHead(p, l.startArrow); break;
     case FigureType::Effect: case FigureType::Invocation: FilledHead(p, l.endArrow); break;
