@@ -16,6 +16,7 @@
 #include "oplparse/SentenceClassifier.h"
 #include "oplparse/ParsedNameLists.h"
 #include "platform/drawing/Drawing.h"
+#include "platform/ui/LongCommand.h"
 #include "platform/ui/Prompt.h"
 #include "store/Globals.h"
 #include "store/IdLookups.h"
@@ -123,6 +124,8 @@ void ImportSentences(SystemSession& session, const std::string& text) {
     // sentence is a savepoint inside it, kept or rolled back whole. A failed write loses the
     // whole import, said once.
     StatementChannel::OneFailureReport writes;
+    // The window is painted after each sentence, and takes no other command meanwhile.
+    const ui::LongCommand importing;
     bool stored = false;
     {
         OplText::DeferredGeneration oneRebuild;
@@ -135,6 +138,7 @@ void ImportSentences(SystemSession& session, const std::string& text) {
             if (sentence.back() != '.') sentence += '.';
             sentenceexecution::Execute(session, sentence);
             if (writes.failed()) break;
+            ui::LongCommand::Step();
         }
         stored = !writes.failed() && StatementChannel::CommitOrReport(import);
     }
