@@ -93,6 +93,4 @@ void LongCommand::Step() {
     gSinceStep.start();
 }
 
-bool LongCommand::Running() { return gRefusal != nullptr; }
-
 }  // namespace ui

@@ -16,11 +16,9 @@ public:
     LongCommand& operator=(const LongCommand&) = delete;
 
     // One step done: the pending paint and timer events are handled (at the first step, and
-    // then at most every kStepInterval, so that a step that changes a large page is not
+    // then at most every kStepIntervalMs, so that a step that changes a large page is not
     // followed by a full repaint each time). Nothing when no long command runs.
     static void Step();
-    // True while one runs.
-    static bool Running();
 
     static constexpr int kStepIntervalMs = 40;
 
