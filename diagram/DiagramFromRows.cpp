@@ -9,6 +9,7 @@
 #include "oplgen/OplText.h"
 #include "platform/Text.h"
 #include "platform/drawing/Drawing.h"
+#include "platform/ui/LongCommand.h"
 #include "store/Globals.h"
 #include "store/StateGuards.h"
 #include "store/RowId.h"
@@ -403,6 +404,7 @@ void DropShapesFromRows(const SystemSession& session, const StatementChannel::Ro
         } catch (const drawing::ShapeGone&) {
             // The row's shape went under a handler: the other rows are still drawn.
         }
+        ui::LongCommand::Step();
     }
 }
 
@@ -418,6 +420,7 @@ void DropConnectorsFromRows(const StatementChannel::Rows& rows, drawing::Page& p
         } catch (const drawing::ShapeGone&) {
             // The row's link went under a handler: the other rows are still drawn.
         }
+        ui::LongCommand::Step();
     }
 }
 

@@ -13,17 +13,20 @@ namespace shownrows {
 
 namespace {
 
-// True when all of `ids` are live rows of `table` in that diagram of the open system.
-bool AllStored(const std::string& system, const char* table, const std::set<RowId>& ids,
-               const DiagramTableRow& diagram) {
-    if (ids.empty()) return true;
+// True when `ids` are exactly the live rows of `table` in that diagram of the open system:
+// none of them gone, and none stored there that the page does not show.
+bool ShownAsStored(const std::string& system, const char* table, const std::set<RowId>& ids,
+                   const DiagramTableRow& diagram) {
     std::string list;
     for (const RowId id : ids) list += (list.empty() ? "" : ",") + std::to_string(id);
-    const auto stored = StatementChannel::QueryValue(
-        std::string("SELECT Count(*) AS Stored FROM ") + table + " WHERE ID IN (" + list +
-            ") AND Project = ? AND SD = ? AND iSD = ? AND NOT IFNULL(DeleteStatus, FALSE)",
-        {system, diagram.id, diagram.index}, "Stored");
-    return stored && stored->toInt() == static_cast<int64_t>(ids.size());
+    const auto rows = StatementChannel::QueryRows(
+        std::string("SELECT Count(*) AS Stored, IFNULL(Sum(ID IN (") + list +
+            ")), 0) AS Shown FROM " + table +
+            " WHERE Project = ? AND SD = ? AND iSD = ? AND NOT IFNULL(DeleteStatus, FALSE)",
+        {system, diagram.id, diagram.index});
+    if (rows.size() != 2 || rows[0].empty()) return false;
+    const auto count = static_cast<int64_t>(ids.size());
+    return rows[0][0].toInt() == count && rows[1][0].toInt() == count;
 }
 
 bool SystemMarkedDeleted(const std::string& system) {
@@ -50,8 +53,8 @@ bool StandForStoredRows(const SystemSession& session) {
             if (id < 1 || !RowKindOfType(pagelookup::TypeOf(s), kind)) continue;
             (kind == RowKind::Link ? links : shapes).insert(id);
         }
-        if (!AllStored(session.name, "tblShape", shapes, session.diagrams[i]) ||
-            !AllStored(session.name, "tblConnector", links, session.diagrams[i]))
+        if (!ShownAsStored(session.name, "tblShape", shapes, session.diagrams[i]) ||
+            !ShownAsStored(session.name, "tblConnector", links, session.diagrams[i]))
             return false;
     }
     return true;

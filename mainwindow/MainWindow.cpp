@@ -196,14 +196,16 @@ bool MainWindow::Form_Load() {
 
 namespace {
 
-// Told once however many loops there were.
+// Told once however many loops there were, once the mended rows are stored.
 void ReportParentLoops(const std::vector<std::string>& freed) {
     if (freed.empty()) return;
     std::string names;
     for (const std::string& name : freed) names += (names.empty() ? "" : ", ") + name;
-    ui::MsgBox(names + (freed.size() == 1 ? " was" : " were") +
-                   " stored inside itself, through the things it holds; it now stands on its own.",
-               ui::Buttons::OK, ui::Icon::Exclamation);
+    const std::string told =
+        names + (freed.size() == 1 ? " was" : " were") +
+        " stored inside itself, through the things it holds; it now stands on its own.";
+    Command::TellWhenStored(
+        [told] { ui::MsgBox(told, ui::Buttons::OK, ui::Icon::Exclamation); });
 }
 
 }  // namespace

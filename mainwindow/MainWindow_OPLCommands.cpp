@@ -3,6 +3,7 @@
 #include "diagram/PageLookup.h"
 #include "diagram/DiagramWindow.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/WholeFile.h"
 #include "oplgen/OPLRead.h"
 #include "oplgen/CardinalityWords.h"
 #include "oplparse/ParseText.h"
@@ -15,6 +16,7 @@
 #include "oplparse/SentenceClassifier.h"
 #include "oplparse/ParsedNameLists.h"
 #include "platform/drawing/Drawing.h"
+#include "platform/ui/LongCommand.h"
 #include "platform/ui/Prompt.h"
 #include "store/Globals.h"
 #include "store/IdLookups.h"
@@ -77,24 +79,20 @@ void EnsureSampleSystemsFile(const std::string& databaseFile) {
     const QDir folder(SystemsFolder(databaseFile));
     const QDir beside(QFileInfo(folder.path()).absolutePath());
     if (QFile::exists(beside.filePath("Systems100.txt"))) return;
-    const bool folderExists = folder.exists();
-    if (!folderExists && !beside.mkdir("Systems")) return;
-    QFile file(folder.filePath("Systems100.txt"));
-    if (!file.open(QIODevice::Append)) {
-        if (!folderExists) ui::MsgBox(file.errorString().toStdString());
+    const QString path = folder.filePath("Systems100.txt");
+    if (folder.exists()) {
+        // An existing folder only gets the file, empty.
+        QFile(path).open(QIODevice::Append);
         return;
     }
-    if (folderExists) return;  // an existing folder only gets the file, empty
+    if (!beside.mkdir("Systems")) return;
     const char* const kSample[] = {"A handles Bing.", "A can be in or out.", "Bing requires C.",
                                    "A relates to C."};
-    for (const char* sentence : kSample) {
-        const QByteArray line = QByteArray("\"") + sentence + "\"\r\n";
-        if (file.write(line) != line.size()) {
-            ui::MsgBox(file.errorString().toStdString());
-            break;
-        }
-    }
-    file.close();
+    std::string sample;
+    for (const char* sentence : kSample) sample += std::string("\"") + sentence + "\"\r\n";
+    // The sample is made whole or not at all: a folder left without it would get an empty
+    // file at the next import, and never the sample.
+    if (!WholeFile::Write(path.toStdString(), sample)) beside.rmdir("Systems");
 }
 
 namespace {
@@ -126,6 +124,8 @@ void ImportSentences(SystemSession& session, const std::string& text) {
     // sentence is a savepoint inside it, kept or rolled back whole. A failed write loses the
     // whole import, said once.
     StatementChannel::OneFailureReport writes;
+    // The window is painted after each sentence, and takes no other command meanwhile.
+    const ui::LongCommand importing;
     bool stored = false;
     {
         OplText::DeferredGeneration oneRebuild;
@@ -138,6 +138,7 @@ void ImportSentences(SystemSession& session, const std::string& text) {
             if (sentence.back() != '.') sentence += '.';
             sentenceexecution::Execute(session, sentence);
             if (writes.failed()) break;
+            ui::LongCommand::Step();
         }
         stored = !writes.failed() && StatementChannel::CommitOrReport(import);
     }

@@ -10,6 +10,7 @@
 #include "platform/Text.h"
 #include "platform/db/Value.h"
 #include "platform/drawing/Drawing.h"
+#include "platform/ui/LongCommand.h"
 #include "platform/ui/Prompt.h"
 #include "store/Globals.h"
 #include "store/SystemSession.h"
@@ -166,6 +167,8 @@ void MainWindow::mnuZoomOut_Click() {
         if (answer == ui::Answer::OK) mnuDiagram_Click(row.zoomedDiagram);
     } else if (row.diagramIndex == row.zoomedDiagram) {
         const int innerDiagram = session_.currentDiagram + 1;
+        // The windows are painted after each row, and take no other command meanwhile.
+        const ui::LongCommand zoomingOut;
         bool done = false;
         {
             // Renumbering, shapes and links: all of it or, on a failed write, none.
@@ -233,6 +236,8 @@ void MainWindow::mnuConsolidate_Click() {
     bool selected = false;  // ... and selected again, re-parented, on the redrawn page
     bool done = false;
     bool writeFailed = false;  // reported already, by the statement channel
+    // The windows are painted after each step, and take no other command meanwhile.
+    const ui::LongCommand consolidating;
     // The text is told once, of the diagram the consolidation ends in.
     const OplText::DeferredGeneration toldOnce;
     {
@@ -263,6 +268,7 @@ void MainWindow::mnuConsolidate_Click() {
                         if (id < 1) continue;  // the slot left for a shape without a row
                         ZoomTransaction::Execute("UPDATE tblShape SET ParentID = ? WHERE ID = ?",
                                                  {container, id});
+                        ui::LongCommand::Step();
                     }
                 }
                 // The page shows the rows again, without the unstored moves.

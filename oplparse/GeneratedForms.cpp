@@ -54,7 +54,11 @@ size_t StatesEnd(const std::string& sentence, size_t from) {
     }
     for (size_t at = sentence.find(", ", from); at != std::string::npos && at < end;
          at = sentence.find(", ", at + 1)) {
-        const std::string next = sentence.substr(at + 2);
+        // Up to the next comma: the member's first words decide, and a copy of the rest of
+        // the sentence per comma would make a long list cost the square of its length.
+        const size_t nextComma = sentence.find(',', at + 2);
+        const std::string next = sentence.substr(
+            at + 2, nextComma == std::string::npos ? std::string::npos : nextComma + 1 - (at + 2));
         const std::string word = next.substr(0, next.find(' '));
         std::string code, phrase = next;
         ParsedCardinality::ExtractCardinality(code, phrase);

@@ -85,8 +85,11 @@ constexpr std::array<KeyPhrase, 61> kSentenceKeyPhrases{{
     {" is a ", OPMType::Specialization, "is"},
 }};
 
+// Appended in place: a copy of the text so far per word would make reading a sentence
+// cost time growing with the square of its length.
 void AppendWord(std::string& text, const std::string& word) {
-    text = text.empty() ? word : text + " " + word;
+    if (!text.empty()) text += ' ';
+    text += word;
 }
 
 // The zoom, unfold and fold commands: the rows of no kind other than the in-zooming

@@ -117,6 +117,9 @@ bool Execute(SystemSession& session, const std::string& text) {
     if (Trim(sentence).empty()) return true;
     const std::optional<std::vector<Part>> parts = ClassifyParts(sentence);
     if (!parts) return false;
+    // The sentence's names are looked up on the page: a page another program changed
+    // meanwhile is drawn again, with that message, rather than the sentence misread.
+    if (!Command::MayWrite()) return false;
     // The links the sentence glues are stored.
     const LinkStoringArmed armed;
     gObjOrigin = drawing::Shape();

@@ -1,8 +1,15 @@
 #include "store/Command.h"
 
+#include "platform/ui/Waiting.h"
 #include "store/Globals.h"
 #include "store/StateGuards.h"
 #include "store/StatementChannel.h"
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
 
 namespace {
 int gDepth = 0;
@@ -11,7 +18,9 @@ bool gReadFailed = false;
 bool gSaid = false;        // the running command's failure has been said
 bool gRepairing = false;   // the pages are being drawn again after a rollback
 bool gWriteChecked = false;  // the running command has been let write
+int64_t gChangesAtStart = 0;  // the connection's total changes when the command began
 void (*gRepair)() = nullptr;
+std::vector<std::function<void()>> gToTell;  // told once the running command is stored
 bool (*gShownRowsCheck)() = nullptr;
 const StateReset kReset{[] {
     gDepth = 0;
@@ -20,7 +29,28 @@ const StateReset kReset{[] {
     gSaid = false;
     gRepairing = false;
     gWriteChecked = false;
+    gToTell.clear();
 }};
+
+// Before the modeller is asked or told anything: a command that has written nothing yet lets
+// go of the file while the modeller reads or thinks, so that another program is not kept
+// waiting; its next statement takes the file again, and its first write checks again what
+// another program changed meanwhile. A command that has written keeps the file: it asks
+// before its first write, or stores its work before it tells.
+void LetGoWhileWaiting() {
+    if (gDepth == 0 || !gConnection.isOpen() || gConnection.transactionDepth() != 1) return;
+    sqlite3* db = gConnection.handle();
+    const bool holdsFile = sqlite3_txn_state(db, nullptr) == SQLITE_TXN_WRITE;
+    if (!holdsFile || sqlite3_total_changes64(db) != gChangesAtStart) return;
+    // Nothing written, nothing lost: ended by a rollback, which no full disk refuses.
+    gConnection.rollback();
+    if (gConnection.beginTransaction(db::Connection::Begin::WriteLockFirst)) gWriteChecked = false;
+}
+
+const bool kLetGoWhileWaiting = [] {
+    ui::setBeforeWaiting(&LetGoWhileWaiting);
+    return true;
+}();
 
 const char* const kChangedElsewhere =
     "another program changed this diagram meanwhile; it is drawn again as stored";
@@ -35,7 +65,9 @@ Command::Command() {
     gReadFailed = false;
     gSaid = gRepairing;  // a repair says nothing more: the failure it mends was said
     gWriteChecked = false;
+    gToTell.clear();
     if (!gConnection.isOpen()) return;
+    gChangesAtStart = sqlite3_total_changes64(gConnection.handle());
     if (!gConnection.beginTransaction(db::Connection::Begin::WriteLockFirst)) {
         StatementChannel::ReportFailedWrite(gConnection.lastError());
         return;
@@ -69,6 +101,11 @@ void Command::end() {
     gConnectorArmed = connectorArmed_;
     gBatchDepth = 0;
     gReglueCount = 0;
+    std::vector<std::function<void()>> toTell;
+    toTell.swap(gToTell);
+    if (!gFailed) {
+        for (const auto& tell : toTell) tell();
+    }
     if (!gFailed || !gRepair || gRepairing || !gConnection.isOpen()) return;
     // The rows are as before the command; what shows them is drawn from them again. The
     // repair is a command of its own (opening a system may mend a row), and quiet.
@@ -96,7 +133,10 @@ bool Command::Commit() {
         gFailed = true;
         return false;
     }
-    if (gConnection.beginTransaction()) return true;
+    if (gConnection.beginTransaction()) {
+        gChangesAtStart = sqlite3_total_changes64(gConnection.handle());
+        return true;
+    }
     level_ = 0;
     StatementChannel::ReportFailedWrite(gConnection.lastError());
     return false;
@@ -136,6 +176,11 @@ bool Command::MayWrite() {
     }
     StatementChannel::ReportFailedWrite(kChangedElsewhere);
     return false;
+}
+
+void Command::TellWhenStored(std::function<void()> tell) {
+    if (gDepth == 0) return tell();
+    gToTell.push_back(std::move(tell));
 }
 
 void Command::SetRepair(void (*repair)()) { gRepair = repair; }

@@ -10,6 +10,8 @@
 // or exception leaves it behind: the page events suppressed and the link storing armed end as
 // the command found them (a page event inside a load finds them suppressed and leaves them
 // so), and the batch depth and the re-glue count, which count within one command, end at 0.
+#include <functional>
+
 class Command {
 public:
     Command();
@@ -41,6 +43,11 @@ public:
     // or as another program changed what the program shows since it was drawn (said here,
     // which fails the command).
     static bool MayWrite();
+
+    // Tells the modeller what the running command did once it is stored: a message shown
+    // while the command holds the file would keep every other program waiting. Nothing is
+    // told of a command rolled back, whose work is undone. Outside a command, told at once.
+    static void TellWhenStored(std::function<void()> tell);
 
     // What the program draws from the rows, drawn again after a command was rolled back.
     static void SetRepair(void (*repair)());

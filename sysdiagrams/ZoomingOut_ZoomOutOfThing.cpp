@@ -3,6 +3,7 @@
 #include "sysdiagrams/ZoomingOut.h"
 
 #include "platform/db/Value.h"
+#include "platform/ui/LongCommand.h"
 #include "store/Globals.h"
 #include "store/IdLookups.h"
 #include "store/StatementChannel.h"
@@ -191,6 +192,7 @@ ZoomedOutRows ZoomOutOfThing(SystemSession& session, int innerDiagram, RowId iTh
                                              true);
             }
         }
+        ui::LongCommand::Step();
     }
 
     // The thing was copied before its container: it goes inside the container's copy now,
@@ -282,6 +284,7 @@ void LiftLinksToOuterDiagram(SystemSession& session, const ZoomedOutRows& moved,
             ZoomTransaction::Execute("DELETE FROM tblConnector WHERE ID = ?", {existing});
         }
         ZoomingIn::CopyConnectorRow(session, "tblConnector", link, origin, end, true);
+        ui::LongCommand::Step();
     }
     for (const RowId far : refused) RemoveUnreachedShape(session, far);
 }

@@ -3,6 +3,7 @@
 #include "diagram/DiagramWindowHost.h"
 #include "diagram/DiagramWindow.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/Waiting.h"
 #include "store/Globals.h"
 #include "store/Command.h"
 #include "store/StatementChannel.h"
@@ -47,6 +48,8 @@ std::string PatternListWindow::AwaitChoice(const SystemSession& session) {
     gAnswer.clear();
     Load(session);
     if (gAnswer.empty()) {
+        // The modeller may take his time: the file is not held meanwhile.
+        ui::BeforeWaiting();
         QEventLoop loop;
         gWaits.push_back(&loop);
         loop.exec();

@@ -3,6 +3,7 @@
 #include "views/Patterns.h"
 
 #include "diagram/DiagramWindow.h"
+#include "platform/ui/LongCommand.h"
 #include "store/Globals.h"
 
 namespace Patterns {
@@ -16,6 +17,8 @@ void OpenPreWrittenPatterns(SystemSession& session, DiagramWindow& window) {
     DiagramWindow* target = DiagramWindow::WithLoadSerial(serial);
     const bool current = session.CurrentWindow() == target;
     if (name.empty() || !target || !current) return;
+    // The windows are painted after each row drawn, and take no other command meanwhile.
+    const ui::LongCommand drawing;
     DrawPattern(session, name, target->myPage(), target->MasterDocument());
 }
 

@@ -22,6 +22,15 @@ bool fileExists(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0;
 }
 
+// The database's own error text, but for a lock another program holds past the busy
+// timeout: the modeller is told what the program waited for, not how the file is locked.
+std::string errorText(sqlite3* db) {
+    if (!db) return "cannot open the file";
+    if ((sqlite3_extended_errcode(db) & 0xff) == SQLITE_BUSY)
+        return "another program is changing this file";
+    return sqlite3_errmsg(db);
+}
+
 bool isBooleanDecl(const char* decl) {
     return decl && (iequals(decl, "BOOLEAN") || iequals(decl, "BOOL"));
 }
@@ -86,7 +95,7 @@ bool Connection::open(bool createIfMissing) {
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (createIfMissing ? SQLITE_OPEN_CREATE : 0);
     sqlite3* handle = nullptr;
     if (sqlite3_open_v2(path.c_str(), &handle, flags, nullptr) != SQLITE_OK) {
-        noteError(handle ? sqlite3_errmsg(handle) : "cannot open the file");
+        noteError(errorText(handle));
         sqlite3_close(handle);
         return false;
     }
@@ -139,7 +148,7 @@ sqlite3_stmt* Connection::keptStatement(const std::string& sql, bool& empty) {
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v3(db_, sql.c_str(), static_cast<int>(sql.size()),
                            SQLITE_PREPARE_PERSISTENT, &st, nullptr) != SQLITE_OK) {
-        noteError(sqlite3_errmsg(db_));
+        noteError(errorText(db_));
         return nullptr;
     }
     if (!st) {
@@ -197,7 +206,8 @@ bool Connection::executeScript(const std::string& sql) {
     if (beginWaiting_ && !beginWaitingTransaction()) return false;
     char* err = nullptr;
     if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
-        noteError(err ? err : sqlite3_errmsg(db_));
+        const bool busy = (sqlite3_extended_errcode(db_) & 0xff) == SQLITE_BUSY;
+        noteError(err && !busy ? err : errorText(db_));
         sqlite3_free(err);
         return false;
     }
@@ -348,7 +358,7 @@ bool Recordset::open() {
     bool ok = true;
     for (size_t i = 0; ok && i < parameters_.size(); ++i)
         ok = bindValue(st, static_cast<int>(i + 1), parameters_[i]) == SQLITE_OK;
-    if (!ok) conn_->noteError(sqlite3_errmsg(db));
+    if (!ok) conn_->noteError(errorText(db));
     ok = ok && readRows(st);
     // Reset at once: a kept statement left mid-way would hold the database's read lock.
     sqlite3_reset(st);
@@ -371,7 +381,7 @@ bool Recordset::readRows(sqlite3_stmt* st) {
         ++rowCount_;
     }
     if (rc != SQLITE_DONE) {
-        conn_->noteError(sqlite3_errmsg(db));
+        conn_->noteError(errorText(db));
         if (isInsert(source_)) conn_->lastInsertId_ = -1;
         close();
         return false;

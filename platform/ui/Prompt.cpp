@@ -1,9 +1,12 @@
 #include "platform/ui/Prompt.h"
 
+#include "platform/ui/Waiting.h"
+
 namespace ui {
 namespace {
 PromptProvider* gInstalled = nullptr;
 PromptProvider* gDefault = nullptr;
+void (*gBeforeWaiting)() = nullptr;
 std::string& titleStore() {
     static std::string title;
     return title;
@@ -38,6 +41,12 @@ PromptProvider& prompts() {
 void setPrompts(PromptProvider* provider) { gInstalled = provider; }
 void setDefaultPrompts(PromptProvider* provider) { gDefault = provider; }
 
+void setBeforeWaiting(void (*hook)()) { gBeforeWaiting = hook; }
+
+void BeforeWaiting() {
+    if (gBeforeWaiting) gBeforeWaiting();
+}
+
 void setDefaultTitle(const std::string& title) { titleStore() = title; }
 const std::string& defaultTitle() { return titleStore(); }
 
@@ -47,21 +56,25 @@ static std::string resolveTitle(const std::string& title) {
 
 Answer MsgBox(const std::string& text, Buttons buttons, Icon icon, const std::string& title,
               int defaultButton) {
+    BeforeWaiting();
     return prompts().message({text, buttons, icon, defaultButton, resolveTitle(title)});
 }
 
 std::string InputBox(const std::string& prompt, const std::string& title,
                      const std::string& defaultText) {
+    BeforeWaiting();
     return prompts().input({prompt, resolveTitle(title), defaultText});
 }
 
 std::string OpenFileDialog(const std::string& filter, const std::string& startFolder,
                            const std::string& title) {
+    BeforeWaiting();
     return prompts().openFile({filter, startFolder, title, ""});
 }
 
 std::string SaveFileDialog(const std::string& filter, const std::string& startFolder,
                            const std::string& title, const std::string& defaultName) {
+    BeforeWaiting();
     return prompts().saveFile({filter, startFolder, title, defaultName});
 }
 

@@ -253,7 +253,7 @@ TEST_F(Editing, AFailedReadStopsTheDropWithOneMessage) {
     drop(OPMType::Object, "Car");
     {
         LockingProgram other(db.path());
-        prompts.expectMessage("The model database could not be read: database is locked");
+        prompts.expectMessage("The model database could not be read: another program is changing this file");
         drop(OPMType::Object);
         EXPECT_EQ(page().ShapeCount(), 1);
     }

@@ -8,6 +8,7 @@
 #include "mainwindow/SystemListWindow.h"
 #include "diagram/ThingPropertiesDialog.h"
 #include "diagram/PageLookup.h"
+#include "platform/db/Connection.h"
 #include "platform/ui/Prompt.h"
 #include "store/ModelDatabase.h"
 #include "tests/support/FailingCommit.h"
@@ -127,6 +128,14 @@ void DisarmFaults() {
 }
 
 // ---- Prompts: answered as the case says, failures counted ----------------------------------
+// What the modeller is shown while he is to answer or read: each question or message, and
+// the lists he chooses from, told to the probe first.
+std::function<void(const std::string&)> gOnShown;
+
+void Shown(const std::string& what) {
+    if (gOnShown) gOnShown(what);
+}
+
 class SweepPrompts : public ui::PromptProvider {
 public:
     std::vector<std::string> inputs;   // answered in order
@@ -134,6 +143,7 @@ public:
     std::vector<std::string> messages;
 
     ui::Answer message(const ui::MessageRequest& request) override {
+        Shown(request.text);
         messages.push_back(request.text);
         if (request.buttons == ui::Buttons::OK) return ui::Answer::OK;
         const bool yes = decide && decide(request.text) == ui::Answer::Yes;
@@ -141,6 +151,7 @@ public:
         return yes ? ui::Answer::Yes : ui::Answer::No;
     }
     std::string input(const ui::InputRequest& request) override {
+        Shown(request.prompt);
         if (inputs.empty()) {
             ADD_FAILURE() << "unexpected input: " << request.prompt;
             return "";
@@ -392,6 +403,34 @@ TEST_P(CommandSweep, IsStoredWholeOrNotAtAllAndSaidOnce) {
     }
 }
 
+// While the modeller is asked, told or choosing, another program on the file can change it:
+// no command holds the file's write lock then.
+TEST_P(CommandSweep, HoldsNoLockWhileTheModellerIsAskedOrTold) {
+    const SweepCase& c = GetParam();
+    TempDatabase fresh;
+    begin(fresh, c);
+    db::Connection other;
+    other.setConnectionString(fresh.path());
+    ASSERT_TRUE(other.open(false)) << other.lastError();
+    sqlite3_busy_timeout(other.handle(), 0);
+    std::vector<std::string> shown, held;
+    gOnShown = [&](const std::string& what) {
+        shown.push_back(what);
+        // Save As tells its progress in messages of its own, which its own tests follow.
+        if (what.rfind("Save As", 0) == 0) return;
+        if (!other.execute("BEGIN IMMEDIATE")) {
+            held.push_back(what + " (" + other.lastError() + ")");
+            return;
+        }
+        EXPECT_TRUE(other.execute("ROLLBACK")) << other.lastError();
+    };
+    act(c);
+    gOnShown = nullptr;
+    EXPECT_EQ(held, std::vector<std::string>{}) << "of " << ::testing::PrintToString(shown);
+    other.close();
+    end();
+}
+
 // ---- The commands ---------------------------------------------------------------------------
 
 void Menu(CommandSweep& t, const char* item) { t.program().Item(item)->trigger(); }
@@ -461,6 +500,7 @@ void ChoosePattern() {
     QTimer::singleShot(0, [] {
         PatternListWindow* list = PatternListWindow::Loaded();
         ASSERT_NE(list, nullptr);
+        Shown(PatternListWindow::kCaption);
         list->lstboxPatterns->setCurrentIndex(0);
         list->cmdOpen->click();
     });
@@ -511,6 +551,7 @@ void ChooseSystem(const char* name) {
     QTimer::singleShot(0, [name] {
         SystemListWindow* list = SystemListWindow::Instance();
         ASSERT_NE(list, nullptr);
+        Shown("System List");
         list->lstboxSystems()->setCurrentText(name);
         QTest::mouseClick(list->cmdOkay(), Qt::LeftButton);
     });

@@ -304,7 +304,7 @@ TEST_F(FailedCommits, ADeletionWhoseReadFailsChangesNoRowAndSaysSoOnce) {
         LockingProgram other(db.path());
         PromptScript script;
         script.expectMessage("You are about to delete a shape.", ui::Answer::Yes);
-        script.expectMessage("The model database could not be read: database is locked");
+        script.expectMessage("The model database could not be read: another program is changing this file");
         QTest::keyClick(view, Qt::Key_Delete);
         EXPECT_EQ(script.messages.size(), 2u);
     }

@@ -131,7 +131,7 @@ TEST_F(MainWindowBehaviour, AStartUpWhoseReadsFailSaysSoAndEndsWithoutAnEmptySys
     {
         LockingProgram other(db.path());
         PromptScript script;
-        script.expectMessage("The model database could not be read: database is locked");
+        script.expectMessage("The model database could not be read: another program is changing this file");
         main = std::make_unique<MainWindow>(TheSession());
         EXPECT_FALSE(main->Form_Load());
         EXPECT_NE(TheSession().name, "System1");

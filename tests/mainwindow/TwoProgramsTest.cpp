@@ -216,4 +216,51 @@ TEST_F(TwoPrograms, AnEditOfAPageChangedElsewhereIsRefusedAndThePageDrawnAgain) 
     }
 }
 
+// The other program typed "Xa Making requires Xa Part.": its rows are in this program's
+// diagram, which does not show them yet. A sentence typed here that names its thing is
+// refused as a change the other made meanwhile, not as one that cannot be read; the page
+// shows the other's things then, and the sentence typed again is drawn.
+TEST_F(TwoPrograms, ASentenceNamingWhatTheOtherAddedIsToldSoAndTakenWhenTypedAgain) {
+    {
+        OtherProgram other(db.path());
+        const std::string values =
+            ", -1, '0', 'System1', 4, 6, 1.5, 0.75, 0.25, 0, 0, FALSE, FALSE, FALSE, 1, 1)";
+        const std::string insert =
+            "INSERT INTO tblShape (Name, VisioName, Type, ParentID, SD, Project, PinX, PinY, "
+            "Width, Height, CharSize, iSD, iZoomedSD, ZoomStatus, DeleteStatus, "
+            "Non_Comprehensive, Vertical, Horizontal) VALUES ";
+        other.run({insert + "('Xa Making', 'Process', " + OpmTypes::Sql(OPMType::Process) + values,
+                   insert + "('Xa Part', 'Object', " + OpmTypes::Sql(OPMType::Object) + values});
+    }
+    const Names rowsBefore = allRows();
+    prompts.expectMessage(kChangedElsewhere);
+    type("Xb Making requires Xa Part.");
+    EXPECT_TRUE(prompts.finished());
+    EXPECT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(allRows(), rowsBefore);
+    EXPECT_EQ(thingsOnPage(), thingsStoredOnTop());
+    EXPECT_EQ(thingsOnPage(), (Names{"Car", "Driving", "Xa Making", "Xa Part"}));
+
+    type("Xb Making requires Xa Part.");
+    EXPECT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(thingsOnPage(), (Names{"Car", "Driving", "Xa Making", "Xa Part", "Xb Making"}));
+    EXPECT_EQ(countRows("tblConnector", "Type = " + OpmTypes::Sql(OPMType::Instrument)), 1);
+}
+
+// While the other program holds the file for a change of its own, a change here waits for
+// it, and past the wait says so in words of what it waited for.
+TEST_F(TwoPrograms, AChangeThatWaitedForTheOtherProgramSaysItIsChangingTheFile) {
+    OtherProgram other(db.path());
+    other.begin();
+    sqlite3_busy_timeout(gConnection.handle(), 20);
+    prompts.expectInput("Please enter", "Truck");
+    prompts.expectMessage("The model database did not accept the change: another program is "
+                          "changing this file");
+    clickTool(OPMType::Object);
+    EXPECT_TRUE(prompts.finished());
+    for (const auto& m : prompts.messages)
+        EXPECT_EQ(m.text.find("database is locked"), std::string::npos) << m.text;
+    EXPECT_EQ(countRows("tblShape", "Name = 'Truck'"), 0);
+}
+
 }  // namespace

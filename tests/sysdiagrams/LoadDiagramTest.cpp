@@ -394,7 +394,7 @@ TEST_F(LoadDiagram, ADiagramWhoseRowsCannotBeReadIsNotTakenForAnEmptyOne) {
     {
         LockingProgram other(db.path());
         PromptScript script;
-        script.expectMessage("The model database could not be read: database is locked");
+        script.expectMessage("The model database could not be read: another program is changing this file");
         load();
         EXPECT_EQ(page().ShapeCount(), 0);
         EXPECT_EQ(TheSession().diagrams.at(0).loaded, 0);

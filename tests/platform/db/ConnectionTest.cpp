@@ -114,7 +114,7 @@ TEST_F(DbTest, AWriteLockFirstTransactionLocksFromItsFirstStatement) {
     auto otherCanWrite = [&] {
         const bool wrote = other.execute("INSERT INTO t (Name) VALUES ('other')");
         if (!wrote) {
-            EXPECT_NE(other.lastError().find("locked"), std::string::npos);
+            EXPECT_NE(other.lastError().find("another program is changing this file"), std::string::npos);
         }
         return wrote;
     };

@@ -1,0 +1,29 @@
+#pragma once
+// A command that runs long (an import, a zoom out, a consolidation, a pattern drawn) keeps
+// the windows alive: after each step of its loop it lets the event loop paint them and
+// fire timers, while the windows open when it began refuse the modeller's input (mouse,
+// keys, closing), so that no second command starts in the middle. Questions the command
+// asks meanwhile are windows of their own and take input as ever. No progress is shown and
+// nothing can be cancelled.
+namespace ui {
+
+class LongCommand {
+public:
+    // Guards nest: the outermost one counts.
+    LongCommand();
+    ~LongCommand();
+    LongCommand(const LongCommand&) = delete;
+    LongCommand& operator=(const LongCommand&) = delete;
+
+    // One step done: the pending paint and timer events are handled (at the first step, and
+    // then at most every kStepIntervalMs, so that a step that changes a large page is not
+    // followed by a full repaint each time). Nothing when no long command runs.
+    static void Step();
+
+    static constexpr int kStepIntervalMs = 40;
+
+private:
+    bool outermost_ = false;
+};
+
+}  // namespace ui
