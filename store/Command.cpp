@@ -12,6 +12,7 @@ bool gSaid = false;        // the running command's failure has been said
 bool gRepairing = false;   // the pages are being drawn again after a rollback
 bool gWriteChecked = false;  // the running command has been let write
 void (*gRepair)() = nullptr;
+void (*gCheckAfter)() = nullptr;
 bool (*gShownRowsCheck)() = nullptr;
 const StateReset kReset{[] {
     gDepth = 0;
@@ -69,6 +70,9 @@ void Command::end() {
     gConnectorArmed = connectorArmed_;
     gBatchDepth = 0;
     gReglueCount = 0;
+#ifndef NDEBUG
+    if (!gFailed && !gRepairing && gCheckAfter) gCheckAfter();
+#endif
     if (!gFailed || !gRepair || gRepairing || !gConnection.isOpen()) return;
     // The rows are as before the command; what shows them is drawn from them again. The
     // repair is a command of its own (opening a system may mend a row), and quiet.
@@ -139,5 +143,7 @@ bool Command::MayWrite() {
 }
 
 void Command::SetRepair(void (*repair)()) { gRepair = repair; }
+
+void Command::SetCheckAfter(void (*check)()) { gCheckAfter = check; }
 
 void Command::SetShownRowsCheck(bool (*check)()) { gShownRowsCheck = check; }
