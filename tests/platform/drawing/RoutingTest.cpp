@@ -115,6 +115,14 @@ TEST_F(RoutingTest, LabelsAndEndMarksCoverNoNameLabelOrMark) {
         EXPECT_LT(nearest, 1.5);
     }
 
+    // Two lines side by side, a quarter inch apart, whose labels would meet at their middles.
+    Shape stamping = Thing("Process", "Stamping", 2, 9.5), ticket = Thing("Object", "Ticket", 2, 8);
+    Shape first = Link("Yielder", stamping, 13, ticket, 3), second = Link("Yielder", stamping, 12, ticket, 4);
+    first.SetText("1..m");
+    second.SetText("1..m");
+    EXPECT_THAT(CheckPage(page), IsEmpty());
+    EXPECT_FALSE(first.LabelBox().Overlaps(second.LabelBox()));
+
     // Librarian handles Lending, Lending occurs if Book is available: the agent's dot and the
     // condition's circle sit at neighbouring points of Lending, the lines arriving aslant.
     Shape lending = Thing("Process", "Lending", 8, 3);
