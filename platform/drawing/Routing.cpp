@@ -271,6 +271,20 @@ std::vector<Obstacle> ObstaclesFor(PageImpl& page, const PageRect& window, const
         if ((b.box && box.Holds(bBox)) || (e.box && box.Holds(eBox))) return;
         out.push_back(ObstacleOf(s));
     });
+    // A line may cross a box that holds an end, but not the name written in it.
+    const auto keepOffName = [&](const ShapeImpl& holder) {
+        const PageRect name = NameBoxOf(holder);
+        if (name.Empty() || (b.box && name.Overlaps(bBox)) || (e.box && name.Overlaps(eBox))) return;
+        out.push_back({name, false});
+    };
+    const auto holds = [&](const ShapeImpl& s) {
+        return (b.box && &s != b.box && BoxOf(s).Holds(bBox)) || (e.box && &s != e.box && BoxOf(s).Holds(eBox));
+    };
+    index.boxes.ForEachNear(window, index.visitMark, [&](ShapeImpl& s) {
+        if (s.indexed && s.indexedArea.Overlaps(window) && holds(s)) keepOffName(s);
+    });
+    if (b.box && e.box && b.box != e.box && bBox.Holds(eBox)) keepOffName(*b.box);
+    if (b.box && e.box && b.box != e.box && eBox.Holds(bBox)) keepOffName(*e.box);
     if (b.box && !(e.box && bBox.Holds(eBox)) && b.box != e.box) out.push_back(ObstacleOf(*b.box));
     if (e.box && !(b.box && eBox.Holds(bBox)) && b.box != e.box) out.push_back(ObstacleOf(*e.box));
     return out;
