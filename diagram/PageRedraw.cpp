@@ -2,6 +2,7 @@
 
 #include "diagram/DiagramWindow.h"
 #include "diagram/MainWindowEvents.h"
+#include "diagram/PageAgainstRows.h"
 #include "diagram/ShownRows.h"
 #include "oplgen/OplText.h"
 #include "platform/drawing/Drawing.h"
@@ -9,6 +10,8 @@
 #include "store/Globals.h"
 #include "diagram/DiagramFromRows.h"
 #include "store/StateGuards.h"
+
+#include <QtGlobal>
 
 namespace pageredraw {
 
@@ -32,8 +35,20 @@ void RepairAfterRollback() {
         RedrawOpenPages(TheSession());
 }
 
+// Every open page checked against its rows after each command; a fault is told on the
+// program's error output, for the developer.
+void CheckOpenPages() {
+    if (!gConnection.isOpen()) return;
+    for (DiagramWindow* window : TheSession().windows) {
+        if (!window || !window->IsLoaded()) continue;
+        for (const std::string& fault : PageAgainstRows::Check(window->myPage()))
+            qWarning("Page check: %s", fault.c_str());
+    }
+}
+
 const bool kRepairRegistered = [] {
     Command::SetRepair(&RepairAfterRollback);
+    Command::SetCheckAfter(&CheckOpenPages);
     Command::SetShownRowsCheck([] { return shownrows::StandForStoredRows(TheSession()); });
     return true;
 }();

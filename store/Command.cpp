@@ -21,6 +21,7 @@ bool gWriteChecked = false;  // the running command has been let write
 int64_t gChangesAtStart = 0;  // the connection's total changes when the command began
 void (*gRepair)() = nullptr;
 std::vector<std::function<void()>> gToTell;  // told once the running command is stored
+void (*gCheckAfter)() = nullptr;
 bool (*gShownRowsCheck)() = nullptr;
 const StateReset kReset{[] {
     gDepth = 0;
@@ -101,6 +102,9 @@ void Command::end() {
     gConnectorArmed = connectorArmed_;
     gBatchDepth = 0;
     gReglueCount = 0;
+#ifndef NDEBUG
+    if (!gFailed && !gRepairing && gCheckAfter) gCheckAfter();
+#endif
     std::vector<std::function<void()>> toTell;
     toTell.swap(gToTell);
     if (!gFailed) {
@@ -184,5 +188,7 @@ void Command::TellWhenStored(std::function<void()> tell) {
 }
 
 void Command::SetRepair(void (*repair)()) { gRepair = repair; }
+
+void Command::SetCheckAfter(void (*check)()) { gCheckAfter = check; }
 
 void Command::SetShownRowsCheck(bool (*check)()) { gShownRowsCheck = check; }

@@ -51,6 +51,9 @@ public:
 
     // What the program draws from the rows, drawn again after a command was rolled back.
     static void SetRepair(void (*repair)());
+    // Run at the end of every outermost command that did not fail, in debug builds only:
+    // the check of what the pages show (a higher layer registers it).
+    static void SetCheckAfter(void (*check)());
     // True when what the program shows still stands for the rows as they are: asked before
     // the first write of a command after another program changed the file.
     static void SetShownRowsCheck(bool (*check)());

@@ -176,6 +176,7 @@ void PlaceGlues(ShapeImpl& s) {
             Point aim = og ? Centre(*og->to) : EndPoint(s, other);
             SetEnd(s, g.fromPart, DynamicPosition(*g.to, aim));
         }
+        GeometryChanged(s);
         return;
     }
     for (auto& g : s.glues) {
@@ -184,6 +185,7 @@ void PlaceGlues(ShapeImpl& s) {
         s.pinX += target.x - own.x;
         s.pinY += target.y - own.y;
     }
+    GeometryChanged(s);
 }
 
 void Reflow(ShapeImpl& moved) {

@@ -98,6 +98,7 @@ void PageImpl::Unselect(ShapeImpl& s) {
 }
 
 void PageImpl::RemoveShape(ShapeImpl& s) {
+    Unrouted(s);
     for (auto& g : s.glues) {
         auto& in = g.to->incoming;
         auto it = std::find(in.begin(), in.end(), &s);
@@ -151,6 +152,7 @@ void PageImpl::DetachAll() {
     RebuildCounts();
     names.clear();
     index = ValueIndex{};
+    routes = RouteIndex{};
     selection.clear();
     selectionStale = 0;
 }
@@ -181,6 +183,8 @@ void Page::Close() {
     impl_->DetachAll();
     impl_->Changed();
 }
+
+void Page::UpdateRoutes() const { detail::RouteStale(*impl_); }
 
 Document& Page::ContainingDocument() const { return *impl_->document; }
 
@@ -241,6 +245,7 @@ Shape Page::Drop(const Master& master, double x, double y) {
     p.Appended(s->slot);
     ++p.live;
     p.Indexed(*s);
+    detail::GeometryChanged(*s);
     DeselectAll();
     Select(detail::MakeShape(s));
     p.Changed();
@@ -299,9 +304,14 @@ Shape Page::ShapeAt(double x, double y, double lineTolerance, const Shape& excep
         if (!s || s == skip) continue;
         bool hit;
         if (s->is1D) {
-            double dx = s->ex - s->bx, dy = s->ey - s->by, l2 = dx * dx + dy * dy;
-            double u = l2 > 0 ? std::clamp(((x - s->bx) * dx + (y - s->by) * dy) / l2, 0.0, 1.0) : 0;
-            hit = std::hypot(s->bx + u * dx - x, s->by + u * dy - y) <= lineTolerance;
+            const auto& route = detail::Routed(*s).route;
+            hit = false;
+            for (std::size_t i = 1; i < route.size() && !hit; ++i) {
+                const detail::Point a = route[i - 1], b = route[i];
+                double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
+                double u = l2 > 0 ? std::clamp(((x - a.x) * dx + (y - a.y) * dy) / l2, 0.0, 1.0) : 0;
+                hit = std::hypot(a.x + u * dx - x, a.y + u * dy - y) <= lineTolerance;
+            }
         } else {
             hit = std::abs(x - s->pinX) <= s->width / 2 && std::abs(y - s->pinY) <= s->height / 2;
         }

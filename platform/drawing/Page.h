@@ -103,6 +103,10 @@ public:
     int AddChangeListener(std::function<void()> listener);
     void RemoveChangeListener(int id);
 
+    // Makes again the routes of the links a change left stale (those near it): what a view
+    // does before it paints. Reading a link's route makes that one by itself.
+    void UpdateRoutes() const;
+
     // Drops every shape without any event (closing a window deletes nothing of the model).
     void Close();
 

@@ -5,6 +5,7 @@
 #include "platform/drawing/CellMap.h"
 #include "platform/drawing/Document.h"
 #include "platform/drawing/MasterTable.h"
+#include "platform/drawing/Routing.h"
 
 #include <cstdint>
 #include <functional>
@@ -59,6 +60,17 @@ struct ShapeImpl : std::enable_shared_from_this<ShapeImpl> {
     bool deleting = false;
     bool deleted = false;
     std::uint64_t reflowMark = 0;
+    // A link's route from its begin to its end, its label's box and the outlines of its end
+    // marks (Routing.cpp), made again on the first read after routeStale was set.
+    std::vector<PagePoint> route;
+    PageRect labelBox;
+    std::vector<EndMark> marks;
+    bool routeStale = true;
+    // The area under which the route index holds the shape (a box's box, a link's route,
+    // label and marks), and the mark of the last look-up that met it.
+    PageRect indexedArea;
+    bool indexed = false;
+    std::uint64_t visitMark = 0;
 
     bool Alive() const { return page != nullptr && !deleted; }
     int PointCount() const { return is1D ? 3 : static_cast<int>(ConnectionPoints().size()); }
@@ -96,6 +108,7 @@ struct PageImpl {
     int nextListener = 1;
     std::uint64_t reflowEpoch = 0;
     ValueIndex index;
+    RouteIndex routes;
 
     // A Fenwick tree over the order's slots counts live shapes, so that an index and a slot
     // convert in logarithmic time although deletions leave holes in the order.
@@ -160,7 +173,7 @@ int PointOfCellName(std::string_view name);
 std::string FormatNumber(double v);
 
 // Geometry and glue (Glue.cpp).
-struct Point { double x, y; };
+using Point = PagePoint;
 Point PointPosition(const ShapeImpl& s, int k);  // page position of connection point k
 Point Centre(const ShapeImpl& s);
 void PlaceGlues(ShapeImpl& s);    // puts the glued parts of s where their glue says

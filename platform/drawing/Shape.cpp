@@ -82,12 +82,25 @@ void SetString(ShapeImpl& s, std::string ShapeImpl::*field, const std::string& v
     if (s.isSub || s.isSheet) throw Error("This shape has no text.");
     if (field == &ShapeImpl::text) s.page->TextWriting(s, s.text, v);
     s.*field = v;
+    if (field == &ShapeImpl::text) detail::TextChanged(s);
     s.page->Changed();
 }
 
 }  // namespace
 
 std::string Shape::Text() const { return Live().text; }
+
+std::vector<PagePoint> Shape::Route() const {
+    ShapeImpl& s = Live();
+    if (!s.is1D || s.isSub) return {};
+    return detail::Routed(s).route;
+}
+
+PageRect Shape::LabelBox() const {
+    ShapeImpl& s = Live();
+    if (!s.is1D || s.isSub) return {};
+    return detail::Routed(s).labelBox;
+}
 void Shape::SetText(const std::string& t) const { SetString(Live(), &ShapeImpl::text, t); }
 std::string Shape::Data1() const { return Live().data1; }
 std::string Shape::Data2() const { return Live().data2; }

@@ -4,6 +4,7 @@
 // every call on a shape that was deleted (or on an empty handle) throws drawing::Error, so a
 // handler that deleted the shape it was given can test for that instead of dangling.
 #include "platform/drawing/Cell.h"
+#include "platform/drawing/Geometry.h"
 #include "platform/drawing/MasterLook.h"
 
 #include <cstdint>
@@ -43,6 +44,11 @@ public:
     void SetNameU(const std::string& name) const { SetName(name); }
 
     std::string Text() const;
+    // A link's line from its begin to its end around the boxes of its page (its two ends
+    // when it runs straight), and the box its text is drawn in (empty without a text);
+    // nothing for a 2D shape. Made again after a change near it, on the first read.
+    std::vector<PagePoint> Route() const;
+    PageRect LabelBox() const;
     void SetText(const std::string& text) const;
     std::string Data1() const;
     std::string Data2() const;

@@ -12,6 +12,7 @@
 #include "platform/ui/Prompt.h"
 #include "store/ModelDatabase.h"
 #include "tests/support/FailingCommit.h"
+#include "tests/support/PagePicture.h"
 #include "tests/support/TypingFixture.h"
 #include "views/PatternListWindow.h"
 
@@ -202,6 +203,18 @@ std::string DumpRows() {
     return out.str();
 }
 
+// What the page check finds on the open pages that says `what`, each told with its diagram.
+std::vector<std::string> PageCheckFaults(const std::string& what) {
+    std::vector<std::string> out;
+    for (const DiagramTableRow& d : TheSession().diagrams) {
+        if (d.index < 0 || static_cast<size_t>(d.index) >= TheSession().windows.size()) continue;
+        DiagramWindow* w = TheSession().windows[static_cast<size_t>(d.index)];
+        if (!w || !w->IsLoaded()) continue;
+        for (const std::string& f : PageFaults(w->myPage(), what)) out.push_back("diagram " + d.id + ": " + f);
+    }
+    return out;
+}
+
 // What differs between the open pages and their diagrams' rows.
 std::vector<std::string> PagesAgainstRows() {
     std::vector<std::string> out;
@@ -309,6 +322,12 @@ protected:
 
     // However the command ended, the next gesture's page events store, and nothing of the
     // command is left armed, batched or counted.
+    // No line through a box, no label over a name or another label, on every open page.
+    static void expectPagesReadable() {
+        for (const char* what : {"runs through", "covers the name", "covers label"})
+            EXPECT_EQ(PageCheckFaults(what), std::vector<std::string>{});
+    }
+
     static void expectDrawingStateAtRest() {
         EXPECT_EQ(gSuppressPageEvents, 0);
         EXPECT_EQ(gConnectorArmed, 0);
@@ -355,6 +374,7 @@ TEST_P(CommandSweep, IsStoredWholeOrNotAtAllAndSaidOnce) {
         EXPECT_EQ(answers.failures(), 0);
         const auto differ = PagesAgainstRows();
         EXPECT_TRUE(differ.empty()) << "without a fault: " << ::testing::PrintToString(differ);
+        expectPagesReadable();
         expectDrawingStateAtRest();
         after = rowsAfterReopening(fresh);
         EXPECT_FALSE(queryRows(c.done)[0].empty()) << c.done << "\n" << after;
@@ -394,6 +414,7 @@ TEST_P(CommandSweep, IsStoredWholeOrNotAtAllAndSaidOnce) {
         }
         const auto differ = PagesAgainstRows();
         EXPECT_TRUE(differ.empty()) << ::testing::PrintToString(differ);
+        expectPagesReadable();
         expectDrawingStateAtRest();
         const std::string rows = rowsAfterReopening(fresh);
         EXPECT_TRUE(rows == before || rows == after) << "partial rows:\n" << rows

@@ -1,6 +1,7 @@
 #pragma once
 // The picture a modeller reads, taken from the page: the boxes of things, states and
-// relation symbols, and the straight lines of links, pipes and legs between them.
+// relation symbols, and the routes of links, pipes and legs between them.
+#include "diagram/PageAgainstRows.h"
 #include "diagram/PageLookup.h"
 #include "platform/drawing/Drawing.h"
 #include "store/OpmTypes.h"
@@ -110,17 +111,29 @@ inline std::vector<std::string> LinesThroughBoxes(drawing::Page& page) {
         std::vector<drawing::Shape> own = WithContainers(page, line.Connects().Item(1).ToSheet());
         for (const drawing::Shape& s : WithContainers(page, line.Connects().Item(2).ToSheet()))
             own.push_back(s);
-        const double x0 = line.Cells("BeginX").ResultIU(), y0 = line.Cells("BeginY").ResultIU();
-        const double x1 = line.Cells("EndX").ResultIU(), y1 = line.Cells("EndY").ResultIU();
+        const std::vector<drawing::PagePoint> route = line.Route();
         for (const drawing::Shape& b : boxes) {
             if (std::find(own.begin(), own.end(), b) != own.end()) continue;
-            if (!SegmentCrosses(x0, y0, x1, y1, PictureBoxOf(b))) continue;
+            bool crosses = false;
+            for (size_t i = 1; i < route.size() && !crosses; ++i)
+                crosses = SegmentCrosses(route[i - 1].x, route[i - 1].y, route[i].x, route[i].y, PictureBoxOf(b));
+            if (!crosses) continue;
             crossings.push_back(line.MasterName() + " " + LabelOf(own.front()) + "-" +
                                 LabelOf(line.Connects().Item(2).ToSheet()) + " through " +
                                 LabelOf(b));
         }
     }
     return crossings;
+}
+
+// The faults the page check finds on the page (diagram/PageAgainstRows.h), and those of them
+// that say `what` ("runs through", "covers", "holds ends of", "lies outside", "drawn").
+inline std::vector<std::string> PageFaults(drawing::Page& page) { return PageAgainstRows::Check(page); }
+inline std::vector<std::string> PageFaults(drawing::Page& page, const std::string& what) {
+    std::vector<std::string> faults;
+    for (const std::string& f : PageFaults(page))
+        if (f.find(what) != std::string::npos) faults.push_back(f);
+    return faults;
 }
 
 }  // namespace testsupport

@@ -125,13 +125,13 @@ void Paint2DText(QPainter& p, const Shape& s, const QRectF& box, const PageFrame
     p.drawText(r, text, option);
 }
 
-// A link's text is centred on its text pin, on a paper-coloured ground while it has a fill.
+// A link's text is centred on the place its route gives its label, on a paper-coloured
+// ground while it has a fill.
 void PaintLinkText(QPainter& p, const Shape& s, const PageFrame& f) {
     const QString text = DisplayText(s);
     if (text.isEmpty()) return;
-    const double left = std::min(Num(s, "BeginX", 0), Num(s, "EndX", 0));
-    const double bottom = std::min(Num(s, "BeginY", 0), Num(s, "EndY", 0));
-    const QPointF c = f.ToDevice(left + Num(s, "TxtPinX", 0), bottom + Num(s, "TxtPinY", 0));
+    const PagePoint centre = s.LabelBox().Centre();
+    const QPointF c = f.ToDevice(centre.x, centre.y);
     const QFont font = FontOf(s, f);
     const QFontMetricsF fm(font);
     const QRectF need = fm.boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::AlignCenter, text);
@@ -216,8 +216,7 @@ QPointF Unit(const QPointF& v) {
     return len > 0 ? v / len : QPointF(1, 0);
 }
 
-// Length of an arrow head of the given size cell, in inches; 0 draws none.
-double HeadLength(double size) { return size > 0 ? 0.04 + 0.03 * size : 0; }
+double Distance(const QPointF& a, const QPointF& b) { return std::hypot(b.x() - a.x(), b.y() - a.y()); }
 
 // Draws the decoration of one end whose tip is `tip`, the line arriving along `dir` (unit,
 // pointing at the tip); answers how far the line must stop short of the tip.
@@ -252,29 +251,35 @@ double PaintEnd(QPainter& p, LineEnd kind, const QPointF& tip, const QPointF& di
     return 0;
 }
 
+// The link along its route; its end marks on the first and the last leg.
 void PaintLink(QPainter& p, const Shape& s, const PageFrame& f) {
-    const QPointF b = f.ToDevice(Num(s, "BeginX", 0), Num(s, "BeginY", 0));
-    const QPointF e = f.ToDevice(Num(s, "EndX", 0), Num(s, "EndY", 0));
+    QPolygonF line;
+    for (const PagePoint& pt : s.Route()) line << f.ToDevice(pt.x, pt.y);
     const Style st = StyleOf(s);
     const MasterLook& look = s.Look();
-    const QPointF d = Unit(e - b);
-    const double length = std::hypot(e.x() - b.x(), e.y() - b.y());
-    if (length > 0.5) {
-        const double cutBegin = PaintEnd(p, look.begin, b, -d, f.Length(HeadLength(Num(s, "BeginArrowSize", 0))), st, f);
-        const double cutEnd = PaintEnd(p, look.end, e, d, f.Length(HeadLength(Num(s, "EndArrowSize", 0))), st, f);
-        const QPointF from = b + d * std::min(cutBegin, length / 2);
-        const QPointF to = e - d * std::min(cutEnd, length / 2);
+    double length = 0;
+    for (qsizetype i = 1; i < line.size(); ++i) length += Distance(line[i - 1], line[i]);
+    if (line.size() >= 2 && length > 0.5) {
+        const qsizetype last = line.size() - 1;
+        const QPointF b = line[0], e = line[last];
+        const QPointF bd = Unit(b - line[1]), ed = Unit(e - line[last - 1]);
+        const double firstLeg = Distance(b, line[1]), lastLeg = Distance(line[last - 1], e);
+        const double cutBegin = PaintEnd(p, look.begin, b, bd, f.Length(EndMarkLength(Num(s, "BeginArrowSize", 0))), st, f);
+        const double cutEnd = PaintEnd(p, look.end, e, ed, f.Length(EndMarkLength(Num(s, "EndArrowSize", 0))), st, f);
+        line[0] = b - bd * std::min(cutBegin, firstLeg / 2);
+        line[last] = e - ed * std::min(cutEnd, lastLeg / 2);
         p.setPen(PenOf(st, f));
         p.setBrush(Qt::NoBrush);
-        if (look.zigzag && length - cutEnd > f.Length(0.6)) {
-            // The zigzag sits just before the head, clear of the text in the middle.
-            const QPointF m = to - d * f.Length(0.2);
-            const QPointF n(-d.y(), d.x());
+        if (look.zigzag && lastLeg - cutEnd > f.Length(0.6)) {
+            // The zigzag sits on the last leg just before the head, clear of the text.
+            const QPointF to = line[last];
+            const QPointF m = to - ed * f.Length(0.2);
+            const QPointF n(-ed.y(), ed.x());
             const double z = f.Length(0.06), h = f.Length(0.08);
-            p.drawPolyline(QPolygonF({from, m - d * z, m + n * h, m - n * h, m + d * z, to}));
-        } else {
-            p.drawLine(from, to);
+            line.removeLast();
+            line << m - ed * z << m + n * h << m - n * h << m + ed * z << to;
         }
+        p.drawPolyline(line);
     }
     PaintLinkText(p, s, f);
 }

@@ -1,0 +1,115 @@
+#include "platform/drawing/Geometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace drawing {
+
+void PageRect::Include(const PageRect& o) {
+    left = std::min(left, o.left);
+    bottom = std::min(bottom, o.bottom);
+    right = std::max(right, o.right);
+    top = std::max(top, o.top);
+}
+
+void PageRect::Include(PagePoint p) { Include(PageRect{p.x, p.y, p.x, p.y}); }
+
+namespace {
+
+bool SegmentEntersBox(PagePoint a, PagePoint b, const PageRect& r) {
+    if (r.Empty()) return false;
+    // The part of the segment inside the box, clipped one side at a time.
+    double t0 = 0, t1 = 1;
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const auto clip = [&](double p, double q) {
+        if (p == 0) return q > 0;
+        const double t = q / p;
+        if (p < 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+        return t0 < t1;
+    };
+    return clip(-dx, a.x - r.left) && clip(dx, r.right - a.x) && clip(-dy, a.y - r.bottom) &&
+           clip(dy, r.top - a.y);
+}
+
+bool SegmentEntersEllipse(PagePoint a, PagePoint b, const PageRect& r) {
+    if (r.Empty()) return false;
+    const PagePoint c = r.Centre();
+    const double rx = r.Width() / 2, ry = r.Height() / 2;
+    // In the ellipse's unit circle: the nearest point of the segment to the centre.
+    const double ax = (a.x - c.x) / rx, ay = (a.y - c.y) / ry;
+    const double dx = (b.x - a.x) / rx, dy = (b.y - a.y) / ry;
+    const double l2 = dx * dx + dy * dy;
+    const double t = l2 > 0 ? std::clamp(-(ax * dx + ay * dy) / l2, 0.0, 1.0) : 0;
+    const double px = ax + t * dx, py = ay + t * dy;
+    return px * px + py * py < 1;
+}
+
+}  // namespace
+
+bool SegmentEnters(PagePoint a, PagePoint b, const Obstacle& o, double inset) {
+    const PageRect shrunk = o.box.Grown(-inset);
+    return o.ellipse ? SegmentEntersEllipse(a, b, shrunk) : SegmentEntersBox(a, b, shrunk);
+}
+
+std::vector<PagePoint> Corners(const PageRect& r) {
+    return {{r.left, r.bottom}, {r.right, r.bottom}, {r.right, r.top}, {r.left, r.top}};
+}
+
+bool ConvexOverlap(const std::vector<PagePoint>& a, const std::vector<PagePoint>& b) {
+    constexpr double kHair = 1e-3;
+    // Separating axes: the normals of both polygons' edges.
+    for (const auto* poly : {&a, &b}) {
+        for (std::size_t i = 0; i < poly->size(); ++i) {
+            const PagePoint p = (*poly)[i], q = (*poly)[(i + 1) % poly->size()];
+            const double nx = p.y - q.y, ny = q.x - p.x, len = std::hypot(nx, ny);
+            if (len <= 0) continue;
+            double amin = std::numeric_limits<double>::max(), amax = -amin;
+            double bmin = amin, bmax = -amin;
+            for (const PagePoint& v : a) {
+                const double d = (v.x * nx + v.y * ny) / len;
+                amin = std::min(amin, d);
+                amax = std::max(amax, d);
+            }
+            for (const PagePoint& v : b) {
+                const double d = (v.x * nx + v.y * ny) / len;
+                bmin = std::min(bmin, d);
+                bmax = std::max(bmax, d);
+            }
+            if (amax <= bmin + kHair || bmax <= amin + kHair) return false;
+        }
+    }
+    return !a.empty() && !b.empty();
+}
+
+TextRoom RoomOfText(const std::string& text, double charSize, double wrapWidth) {
+    // The page font's average advance and line height, as fractions of its size.
+    constexpr double kAdvance = 0.55, kLineHeight = 1.2;
+    const double advance = kAdvance * charSize;
+    double widest = 0;
+    int lines = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        std::erase(line, '\r');
+        // UTF-8 continuation bytes take no room of their own.
+        const double chars = static_cast<double>(std::count_if(
+            line.begin(), line.end(), [](char ch) { return (static_cast<unsigned char>(ch) & 0xC0) != 0x80; }));
+        double width = chars * advance;
+        int rows = 1;
+        if (wrapWidth > 0 && width > wrapWidth) {
+            rows = static_cast<int>(std::ceil(width / wrapWidth));
+            width = wrapWidth;
+        }
+        widest = std::max(widest, width);
+        lines += rows;
+        start = end + 1;
+    }
+    if (text.empty()) return {};
+    return {widest, lines * kLineHeight * charSize};
+}
+
+}  // namespace drawing

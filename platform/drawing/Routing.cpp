@@ -1,0 +1,630 @@
+// Routing links around boxes: straight where the straight line meets no box and arrives
+// square enough for its end marks to keep apart, else with right angles along an
+// orthogonal visibility grid of the boxes near it, searched with A*.
+#include "platform/drawing/Routing.h"
+
+#include "platform/drawing/PageImpl.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <queue>
+
+namespace drawing::detail {
+
+// ---- the grid -----------------------------------------------------------------------------
+
+namespace {
+
+constexpr double kCell = 1.0;  // inches a grid cell spans
+
+std::int64_t CellKey(std::int64_t ix, std::int64_t iy) { return (ix << 32) ^ (iy & 0xffffffff); }
+
+template <class Fn>
+void ForCells(const PageRect& r, Fn fn) {
+    const auto x0 = static_cast<std::int64_t>(std::floor(r.left / kCell));
+    const auto x1 = static_cast<std::int64_t>(std::floor(r.right / kCell));
+    const auto y0 = static_cast<std::int64_t>(std::floor(r.bottom / kCell));
+    const auto y1 = static_cast<std::int64_t>(std::floor(r.top / kCell));
+    for (auto ix = x0; ix <= x1; ++ix)
+        for (auto iy = y0; iy <= y1; ++iy) fn(CellKey(ix, iy));
+}
+
+}  // namespace
+
+void SpatialGrid::Insert(ShapeImpl& s, const PageRect& area) {
+    ForCells(area, [&](std::int64_t key) { cells_[key].push_back(&s); });
+}
+
+void SpatialGrid::Remove(ShapeImpl& s, const PageRect& area) {
+    ForCells(area, [&](std::int64_t key) {
+        const auto found = cells_.find(key);
+        if (found == cells_.end()) return;
+        auto& list = found->second;
+        const auto it = std::find(list.begin(), list.end(), &s);
+        if (it != list.end()) {
+            *it = list.back();
+            list.pop_back();
+        }
+        if (list.empty()) cells_.erase(found);
+    });
+}
+
+template <class Visit>
+void SpatialGrid::ForEachNear(const PageRect& area, std::uint64_t& mark, Visit visit) const {
+    const std::uint64_t now = ++mark;
+    ForCells(area, [&](std::int64_t key) {
+        const auto found = cells_.find(key);
+        if (found == cells_.end()) return;
+        for (ShapeImpl* s : found->second) {
+            if (s->visitMark == now) continue;
+            s->visitMark = now;
+            visit(*s);
+        }
+    });
+}
+
+std::vector<ShapeImpl*> BoxesNear(PageImpl& page, const PageRect& area) {
+    std::vector<ShapeImpl*> out;
+    page.routes.boxes.ForEachNear(area, page.routes.visitMark, [&](ShapeImpl& s) {
+        if (s.indexedArea.Overlaps(area.Grown(1e-9))) out.push_back(&s);
+    });
+    return out;
+}
+
+std::vector<ShapeImpl*> LinksNear(PageImpl& page, const PageRect& area) {
+    std::vector<ShapeImpl*> out;
+    page.routes.links.ForEachNear(area, page.routes.visitMark, [&](ShapeImpl& s) {
+        if (s.indexedArea.Overlaps(area.Grown(1e-9))) out.push_back(&s);
+    });
+    return out;
+}
+
+// ---- what a line keeps clear of -----------------------------------------------------------
+
+namespace {
+
+double CellNumber(const ShapeImpl& s, std::string_view name, double fallback) {
+    const CellValue* v = KeptCell(s, name);
+    return v ? NumberOr(*v, fallback) : fallback;
+}
+
+bool IsEllipseOutline(const ShapeImpl& s) { return s.master && s.master->outline == Outline::Ellipse; }
+
+}  // namespace
+
+bool IsObstacle(const ShapeImpl& s) {
+    return !s.is1D && !s.isSub && !s.isSheet && s.master && s.glues.empty() && s.width > 0 &&
+           s.height > 0;
+}
+
+PageRect BoxOf(const ShapeImpl& s) {
+    return {s.pinX - s.width / 2, s.pinY - s.height / 2, s.pinX + s.width / 2, s.pinY + s.height / 2};
+}
+
+Obstacle ObstacleOf(const ShapeImpl& s) { return {BoxOf(s), IsEllipseOutline(s)}; }
+
+PageRect NameBoxOf(const ShapeImpl& s) {
+    if (s.text.empty() || s.is1D) return {};
+    const PageRect box = BoxOf(s);
+    const PageRect inner{box.left + CellNumber(s, "LeftMargin", 0), box.bottom + CellNumber(s, "BottomMargin", 0),
+                         box.right - CellNumber(s, "RightMargin", 0), box.top - CellNumber(s, "TopMargin", 0)};
+    const PageRect room = inner.Empty() ? box : inner;
+    const TextRoom text = RoomOfText(s.text, CellNumber(s, "Char.Size", 0.2), room.Width());
+    double left = room.left + (room.Width() - text.width) / 2;
+    const auto horizontal = std::lround(CellNumber(s, "Para.HorzAlign", 1));
+    if (horizontal == 0) left = room.left;
+    if (horizontal == 2) left = room.right - text.width;
+    double bottom = room.bottom + (room.Height() - text.height) / 2;
+    const auto vertical = std::lround(CellNumber(s, "VerticalAlign", 1));
+    if (vertical == 0) bottom = room.top - text.height;
+    if (vertical == 2) bottom = room.bottom;
+    return {left, bottom, left + text.width, bottom + text.height};
+}
+
+// ---- keeping the index --------------------------------------------------------------------
+
+namespace {
+
+RouteIndex* IndexOf(ShapeImpl& s) { return s.page ? &s.page->routes : nullptr; }
+
+void MarkStale(ShapeImpl& link) {
+    if (!link.page || !link.is1D) return;
+    link.routeStale = true;
+    link.page->routes.stale.insert(&link);
+}
+
+// Every link whose route, label or marks lie where `area` is.
+void StaleNear(RouteIndex& index, const PageRect& area) {
+    index.links.ForEachNear(area, index.visitMark, [&](ShapeImpl& link) {
+        if (link.indexedArea.Overlaps(area.Grown(1e-9))) MarkStale(link);
+    });
+}
+
+void Unindex(RouteIndex& index, ShapeImpl& s) {
+    if (!s.indexed) return;
+    (s.is1D ? index.links : index.boxes).Remove(s, s.indexedArea);
+    s.indexed = false;
+}
+
+void Index(RouteIndex& index, ShapeImpl& s, const PageRect& area) {
+    Unindex(index, s);
+    (s.is1D ? index.links : index.boxes).Insert(s, area);
+    s.indexedArea = area;
+    s.indexed = true;
+}
+
+}  // namespace
+
+void GeometryChanged(ShapeImpl& s) {
+    RouteIndex* index = IndexOf(s);
+    if (!index || s.isSub || s.isSheet) return;
+    if (s.is1D) {
+        MarkStale(s);
+        return;
+    }
+    // Links over the box where it was and where it is; its own links follow their ends.
+    // A name's room changes with its box, so links whose labels lie there are made again.
+    if (s.indexed) StaleNear(*index, s.indexedArea);
+    for (ShapeImpl* link : s.incoming) MarkStale(*link);
+    if (!IsObstacle(s)) {
+        Unindex(*index, s);
+        return;
+    }
+    const PageRect box = BoxOf(s);
+    StaleNear(*index, box);
+    Index(*index, s, box);
+    if (index->hasExtent) index->extent.Include(box);
+    else index->extent = box;
+    index->hasExtent = true;
+}
+
+void TextChanged(ShapeImpl& s) {
+    RouteIndex* index = IndexOf(s);
+    if (!index || s.isSub || s.isSheet) return;
+    if (s.is1D) MarkStale(s);
+    else if (s.indexed) StaleNear(*index, s.indexedArea);
+}
+
+void Unrouted(ShapeImpl& s) {
+    RouteIndex* index = IndexOf(s);
+    if (!index) return;
+    for (ShapeImpl* link : s.incoming) MarkStale(*link);
+    if (s.indexed && !s.is1D) StaleNear(*index, s.indexedArea);
+    Unindex(*index, s);
+    index->stale.erase(&s);
+}
+
+// ---- making a route -----------------------------------------------------------------------
+
+namespace {
+
+constexpr double kClearance = 0.12;   // how far a route runs from the boxes it passes
+constexpr double kStub = 0.25;        // a routed line leaves its box square for this long
+constexpr double kBend = 0.4;         // a bend costs as much as this many inches of line
+constexpr double kSquareEnough = 0.866;  // cos 30 degrees: a marked end arrives near square
+
+PagePoint Unit(double x, double y) {
+    const double len = std::hypot(x, y);
+    return len > 0 ? PagePoint{x / len, y / len} : PagePoint{1, 0};
+}
+
+struct End {
+    PagePoint at;
+    ShapeImpl* box = nullptr;  // the 2D shape it is glued to, if any
+    PagePoint normal;          // out of the box there
+    PagePoint axis;            // the nearest of the four directions to `normal`
+    double mark = 0;           // the length of its decoration, 0 for none
+    // Where a routed line turns square: past the mark along the normal on a curved outline,
+    // whose neighbouring points lie too close for marks side by side; else the end itself.
+    PagePoint lead;
+};
+
+PagePoint AxisOf(PagePoint v) {
+    if (std::abs(v.x) >= std::abs(v.y)) return {v.x >= 0 ? 1.0 : -1.0, 0};
+    return {0, v.y >= 0 ? 1.0 : -1.0};
+}
+
+End EndOf(const ShapeImpl& link, int part) {
+    End end;
+    end.at = part == kBegin ? PagePoint{link.bx, link.by} : PagePoint{link.ex, link.ey};
+    end.lead = end.at;
+    const LineEnd look = link.master ? (part == kBegin ? link.master->look.begin : link.master->look.end)
+                                     : LineEnd::None;
+    if (look != LineEnd::None)
+        end.mark = EndMarkLength(CellNumber(link, part == kBegin ? "BeginArrowSize" : "EndArrowSize", 0));
+    for (const Glue& g : link.glues)
+        if (g.fromPart == part && g.to && IsObstacle(*g.to)) end.box = g.to;
+    if (!end.box) return end;
+    const ShapeImpl& b = *end.box;
+    const PageRect r = BoxOf(b);
+    if (IsEllipseOutline(b)) {
+        const double a = b.width / 2, c = b.height / 2;
+        end.normal = Unit((end.at.x - b.pinX) / (a * a), (end.at.y - b.pinY) / (c * c));
+    } else {
+        const double d[4] = {std::abs(end.at.x - r.left), std::abs(r.right - end.at.x),
+                             std::abs(end.at.y - r.bottom), std::abs(r.top - end.at.y)};
+        const PagePoint dirs[4] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+        end.normal = dirs[std::min_element(d, d + 4) - d];
+    }
+    end.axis = AxisOf(end.normal);
+    end.lead = end.at;
+    if (IsEllipseOutline(b) && end.mark > 0)
+        end.lead = {end.at.x + end.normal.x * (end.mark + 0.02), end.at.y + end.normal.y * (end.mark + 0.02)};
+    return end;
+}
+
+struct Blocks {
+    std::vector<Obstacle> all;
+};
+
+// The boxes within `window` a route of the link keeps clear of: all but its ends and the
+// boxes that hold an end; an end is kept clear of too unless it holds the other end.
+std::vector<Obstacle> ObstaclesFor(PageImpl& page, const PageRect& window, const End& b, const End& e) {
+    const PageRect bBox = b.box ? BoxOf(*b.box) : PageRect{};
+    const PageRect eBox = e.box ? BoxOf(*e.box) : PageRect{};
+    std::vector<Obstacle> out;
+    RouteIndex& index = page.routes;
+    index.boxes.ForEachNear(window, index.visitMark, [&](ShapeImpl& s) {
+        if (&s == b.box || &s == e.box || !s.indexed || !s.indexedArea.Overlaps(window)) return;
+        const PageRect box = BoxOf(s);
+        if ((b.box && box.Holds(bBox)) || (e.box && box.Holds(eBox))) return;
+        out.push_back(ObstacleOf(s));
+    });
+    // A line may cross a box that holds an end, but not the name written in it.
+    const auto keepOffName = [&](const ShapeImpl& holder) {
+        const PageRect name = NameBoxOf(holder);
+        if (name.Empty() || (b.box && name.Overlaps(bBox)) || (e.box && name.Overlaps(eBox))) return;
+        out.push_back({name, false});
+    };
+    const auto holds = [&](const ShapeImpl& s) {
+        return (b.box && &s != b.box && BoxOf(s).Holds(bBox)) || (e.box && &s != e.box && BoxOf(s).Holds(eBox));
+    };
+    index.boxes.ForEachNear(window, index.visitMark, [&](ShapeImpl& s) {
+        if (s.indexed && s.indexedArea.Overlaps(window) && holds(s)) keepOffName(s);
+    });
+    if (b.box && e.box && b.box != e.box && bBox.Holds(eBox)) keepOffName(*b.box);
+    if (b.box && e.box && b.box != e.box && eBox.Holds(bBox)) keepOffName(*e.box);
+    if (b.box && !(e.box && bBox.Holds(eBox)) && b.box != e.box) out.push_back(ObstacleOf(*b.box));
+    if (e.box && !(b.box && eBox.Holds(bBox)) && b.box != e.box) out.push_back(ObstacleOf(*e.box));
+    return out;
+}
+
+bool ClearLine(PagePoint a, PagePoint b, const std::vector<Obstacle>& obstacles) {
+    for (const Obstacle& o : obstacles)
+        if (SegmentEnters(a, b, o)) return false;
+    return true;
+}
+
+// A marked end whose line arrives slanting puts its mark beside its neighbour's. An end with
+// a lead has its mark square by the lead.
+bool SquareEnough(const End& end, PagePoint towards) {
+    if (!end.box || end.mark <= 0 || end.lead.x != end.at.x || end.lead.y != end.at.y) return true;
+    const PagePoint d = Unit(towards.x - end.at.x, towards.y - end.at.y);
+    return d.x * end.normal.x + d.y * end.normal.y >= kSquareEnough;
+}
+
+void SortUnique(std::vector<double>& v) {
+    std::sort(v.begin(), v.end());
+    v.erase(std::unique(v.begin(), v.end(), [](double a, double b) { return std::abs(a - b) < 1e-9; }), v.end());
+}
+
+std::size_t IndexOfValue(const std::vector<double>& v, double x) {
+    return static_cast<std::size_t>(std::lower_bound(v.begin(), v.end(), x - 1e-9) - v.begin());
+}
+
+// The cheapest path of horizontal and vertical lines from s (leaving along sDir) to t
+// (arriving along tDir) that enters none of the boxes, over the grid of lines just clear of
+// their edges; empty when there is none within the window.
+std::vector<PagePoint> OrthogonalPath(PagePoint s, PagePoint sDir, PagePoint t, PagePoint tDir,
+                                      const std::vector<PageRect>& boxes, const PageRect& window) {
+    std::vector<double> xs{s.x, t.x, window.left, window.right};
+    std::vector<double> ys{s.y, t.y, window.bottom, window.top};
+    for (const PageRect& r : boxes) {
+        xs.push_back(r.left - kClearance);
+        xs.push_back(r.right + kClearance);
+        ys.push_back(r.bottom - kClearance);
+        ys.push_back(r.top + kClearance);
+    }
+    SortUnique(xs);
+    SortUnique(ys);
+    const std::size_t nx = xs.size(), ny = ys.size(), nodes = nx * ny;
+    const auto node = [ny](std::size_t i, std::size_t j) { return i * ny + j; };
+    std::vector<char> blocked(nodes, 0), hBlocked(nodes, 0), vBlocked(nodes, 0);
+    for (const PageRect& r : boxes) {
+        const std::size_t i0 = static_cast<std::size_t>(std::upper_bound(xs.begin(), xs.end(), r.left) - xs.begin());
+        const std::size_t i1 = static_cast<std::size_t>(std::lower_bound(xs.begin(), xs.end(), r.right) - xs.begin());
+        const std::size_t j0 = static_cast<std::size_t>(std::upper_bound(ys.begin(), ys.end(), r.bottom) - ys.begin());
+        const std::size_t j1 = static_cast<std::size_t>(std::lower_bound(ys.begin(), ys.end(), r.top) - ys.begin());
+        for (std::size_t i = i0; i < i1; ++i)
+            for (std::size_t j = j0; j < j1; ++j) blocked[node(i, j)] = 1;
+        // Lines along rows inside the box, and along columns inside it.
+        for (std::size_t j = j0; j < j1; ++j)
+            for (std::size_t i = i0 > 0 ? i0 - 1 : 0; i < i1 && i + 1 < nx; ++i) hBlocked[node(i, j)] = 1;
+        for (std::size_t i = i0; i < i1; ++i)
+            for (std::size_t j = j0 > 0 ? j0 - 1 : 0; j < j1 && j + 1 < ny; ++j) vBlocked[node(i, j)] = 1;
+    }
+    const std::size_t si = IndexOfValue(xs, s.x), sj = IndexOfValue(ys, s.y);
+    const std::size_t ti = IndexOfValue(xs, t.x), tj = IndexOfValue(ys, t.y);
+    const std::size_t start = node(si, sj), goal = node(ti, tj);
+    if (start == goal) return {s};
+
+    // Directions: 0 +x, 1 -x, 2 +y, 3 -y.
+    const auto dirOf = [](PagePoint d) { return std::abs(d.x) >= std::abs(d.y) ? (d.x >= 0 ? 0 : 1) : (d.y >= 0 ? 2 : 3); };
+    const int startDir = dirOf(sDir), goalDir = dirOf(tDir);
+    const std::size_t states = nodes * 4;
+    constexpr double kNone = std::numeric_limits<double>::infinity();
+    std::vector<double> cost(states, kNone);
+    std::vector<std::size_t> from(states, states);
+    using Item = std::pair<double, std::size_t>;
+    std::priority_queue<Item, std::vector<Item>, std::greater<Item>> open;
+    const auto guess = [&](std::size_t n) {
+        return std::abs(xs[n / ny] - t.x) + std::abs(ys[n % ny] - t.y);
+    };
+    const std::size_t first = start * 4 + static_cast<std::size_t>(startDir);
+    cost[first] = 0;
+    open.emplace(guess(start), first);
+    double best = kNone;
+    std::size_t bestState = states;
+    while (!open.empty()) {
+        const auto [f, state] = open.top();
+        open.pop();
+        if (f >= best) break;
+        const double g = cost[state];
+        if (f > g + guess(state / 4) + 1e-9) continue;  // an older, dearer entry
+        const std::size_t n = state / 4;
+        const int dir = static_cast<int>(state % 4);
+        if (n == goal) {
+            const double total = g + (dir == goalDir ? 0 : kBend);
+            if (total < best) { best = total; bestState = state; }
+            continue;
+        }
+        const std::size_t i = n / ny, j = n % ny;
+        for (int d = 0; d < 4; ++d) {
+            if ((d ^ 1) == dir) continue;  // no turning back on itself
+            std::size_t m;
+            if (d == 0) { if (i + 1 >= nx || hBlocked[node(i, j)]) continue; m = node(i + 1, j); }
+            else if (d == 1) { if (i == 0 || hBlocked[node(i - 1, j)]) continue; m = node(i - 1, j); }
+            else if (d == 2) { if (j + 1 >= ny || vBlocked[node(i, j)]) continue; m = node(i, j + 1); }
+            else { if (j == 0 || vBlocked[node(i, j - 1)]) continue; m = node(i, j - 1); }
+            if (blocked[m] && m != goal) continue;
+            const double step = std::abs(xs[m / ny] - xs[i]) + std::abs(ys[m % ny] - ys[j]);
+            const double ng = g + step + (d == dir ? 0 : kBend);
+            const std::size_t next = m * 4 + static_cast<std::size_t>(d);
+            if (ng + 1e-12 >= cost[next]) continue;
+            cost[next] = ng;
+            from[next] = state;
+            open.emplace(ng + guess(m), next);
+        }
+    }
+    if (bestState == states) return {};
+    std::vector<PagePoint> path;
+    for (std::size_t st = bestState; st != states; st = from[st])
+        path.push_back({xs[st / 4 / ny], ys[st / 4 % ny]});
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+// Drops repeated points and the middle of three in a line.
+std::vector<PagePoint> Simplified(const std::vector<PagePoint>& in) {
+    std::vector<PagePoint> out;
+    for (const PagePoint& p : in) {
+        if (!out.empty() && std::abs(out.back().x - p.x) < 1e-9 && std::abs(out.back().y - p.y) < 1e-9) continue;
+        if (out.size() >= 2) {
+            const PagePoint a = out[out.size() - 2], b = out.back();
+            const double cross = (b.x - a.x) * (p.y - b.y) - (b.y - a.y) * (p.x - b.x);
+            const double dot = (b.x - a.x) * (p.x - b.x) + (b.y - a.y) * (p.y - b.y);
+            if (std::abs(cross) < 1e-9 && dot >= 0) out.pop_back();
+        }
+        out.push_back(p);
+    }
+    return out;
+}
+
+// Where a stub along `axis` ends: past the end's box (an ellipse's frame) by `len`.
+PagePoint StubTip(const End& end, PagePoint axis) {
+    if (!end.box) return end.at;
+    const double len = std::max(kStub, end.mark + 0.06);
+    const PageRect r = BoxOf(*end.box);
+    const PagePoint p = end.lead;
+    if (axis.x > 0) return PagePoint{std::max(p.x, r.right) + len, p.y};
+    if (axis.x < 0) return PagePoint{std::min(p.x, r.left) - len, p.y};
+    if (axis.y > 0) return PagePoint{p.x, std::max(p.y, r.top) + len};
+    return PagePoint{p.x, std::min(p.y, r.bottom) - len};
+}
+
+// The end's stub leaves square out of its box; where a neighbour lies right there, it
+// leaves along the box's edge to one side instead.
+void ChooseStub(PageImpl& page, End& end, const End& b, const End& e) {
+    if (!end.box) return;
+    const PagePoint square = end.axis;
+    for (PagePoint axis : {square, PagePoint{-square.y, square.x}, PagePoint{square.y, -square.x}}) {
+        const PagePoint tip = StubTip(end, axis);
+        PageRect r{end.lead.x, end.lead.y, end.lead.x, end.lead.y};
+        r.Include(tip);
+        const auto blocks = ObstaclesFor(page, r.Grown(0.01), b, e);
+        const bool clear = std::none_of(blocks.begin(), blocks.end(), [&](const Obstacle& o) {
+            const PageRect in = o.box;
+            const bool tipInside = tip.x > in.left && tip.x < in.right && tip.y > in.bottom && tip.y < in.top;
+            return tipInside || SegmentEnters(end.lead, tip, o);
+        });
+        if (clear) {
+            end.axis = axis;
+            return;
+        }
+    }
+}
+
+std::vector<PagePoint> MakeRoute(PageImpl& page, End b, End e) {
+    const std::vector<PagePoint> straight{b.at, e.at};
+    if (!b.box && !e.box) return straight;
+    PageRect reach{b.at.x, b.at.y, b.at.x, b.at.y};
+    reach.Include(e.at);
+    const bool square = SquareEnough(b, e.lead) && SquareEnough(e, b.lead);
+    if (square && ClearLine(b.lead, e.lead, ObstaclesFor(page, reach.Grown(0.3), b, e)))
+        return Simplified({b.at, b.lead, e.lead, e.at});
+
+    // A stub leaves the end's box square, past its edge (an ellipse's frame), so that the
+    // mark sits on a square line and the rest of the route starts clear of the box.
+    ChooseStub(page, b, b, e);
+    ChooseStub(page, e, b, e);
+    const PagePoint bStub = StubTip(b, b.axis), eStub = StubTip(e, e.axis);
+    const PagePoint towards = Unit(eStub.x - bStub.x, eStub.y - bStub.y);
+    const PagePoint bDir = b.box ? b.axis : AxisOf(towards);
+    const PagePoint eDir = e.box ? PagePoint{-e.axis.x, -e.axis.y} : AxisOf(towards);
+    PageRect span{bStub.x, bStub.y, bStub.x, bStub.y};
+    span.Include(eStub);
+    RouteIndex& index = page.routes;
+    for (double grow : {1.0, 3.0, -1.0}) {
+        PageRect window = span.Grown(grow > 0 ? grow : 1.0);
+        if (grow < 0 && index.hasExtent) window.Include(index.extent.Grown(1.0));
+        std::vector<PageRect> boxes;
+        for (const Obstacle& o : ObstaclesFor(page, window, b, e)) {
+            // A stub that ends inside a crowded neighbour cannot leave it: that one is
+            // crossed rather than the link left unrouted.
+            const auto inside = [&o](PagePoint p) {
+                return p.x > o.box.left && p.x < o.box.right && p.y > o.box.bottom && p.y < o.box.top;
+            };
+            if (!inside(bStub) && !inside(eStub)) boxes.push_back(o.box);
+        }
+        const std::vector<PagePoint> path = OrthogonalPath(bStub, bDir, eStub, eDir, boxes, window.Grown(kClearance));
+        if (path.empty()) continue;
+        std::vector<PagePoint> route{b.at, b.lead};
+        route.insert(route.end(), path.begin(), path.end());
+        route.push_back(e.lead);
+        route.push_back(e.at);
+        return Simplified(route);
+    }
+    return straight;
+}
+
+// ---- labels and marks ---------------------------------------------------------------------
+
+// The outline of a link end's decoration as the painter draws it: a head is a triangle
+// from the tip, a circle (an octagon around it) sits on the line just inside the tip.
+std::vector<PagePoint> MarkOutline(LineEnd kind, PagePoint tip, PagePoint from, double length) {
+    const PagePoint d = Unit(tip.x - from.x, tip.y - from.y), n{-d.y, d.x};
+    const double w = length * 0.4;
+    const PagePoint back{tip.x - d.x * length, tip.y - d.y * length};
+    switch (kind) {
+    case LineEnd::FilledCircle:
+    case LineEnd::HollowCircle: {
+        const PagePoint c{tip.x - d.x * w, tip.y - d.y * w};
+        std::vector<PagePoint> octagon;
+        const double r = w / std::cos(3.14159265358979 / 8);
+        for (int k = 0; k < 8; ++k) {
+            const double a = (k + 0.5) * 3.14159265358979 / 4;
+            octagon.push_back({c.x + r * std::cos(a), c.y + r * std::sin(a)});
+        }
+        return octagon;
+    }
+    case LineEnd::Harpoon:
+        return {tip, {back.x + n.x * w, back.y + n.y * w}, back};
+    case LineEnd::Arrow:
+    case LineEnd::OpenArrow:
+    case LineEnd::None: break;
+    }
+    return {tip, {back.x + n.x * w, back.y + n.y * w}, {back.x - n.x * w, back.y - n.y * w}};
+}
+
+double RouteLength(const std::vector<PagePoint>& route) {
+    double len = 0;
+    for (std::size_t i = 1; i < route.size(); ++i)
+        len += std::hypot(route[i].x - route[i - 1].x, route[i].y - route[i - 1].y);
+    return len;
+}
+
+// The point `at` inches along the route, and the direction of the line there.
+std::pair<PagePoint, PagePoint> AlongRoute(const std::vector<PagePoint>& route, double at) {
+    for (std::size_t i = 1; i < route.size(); ++i) {
+        const PagePoint a = route[i - 1], b = route[i];
+        const double len = std::hypot(b.x - a.x, b.y - a.y);
+        if (at <= len || i + 1 == route.size()) {
+            const double u = len > 0 ? std::clamp(at / len, 0.0, 1.0) : 0;
+            return {{a.x + u * (b.x - a.x), a.y + u * (b.y - a.y)}, Unit(b.x - a.x, b.y - a.y)};
+        }
+        at -= len;
+    }
+    return {route.front(), {1, 0}};
+}
+
+// The label's box: on its line, at the middle where that is clear, else the nearest place
+// along the line or beside it that covers no name, no other label and no other end mark.
+PageRect PlaceLabel(PageImpl& page, ShapeImpl& link) {
+    if (link.text.empty() || link.route.empty()) return {};
+    const TextRoom room = RoomOfText(link.text, CellNumber(link, "Char.Size", 0.2));
+    const double w = room.width + 0.04, h = room.height;
+    PageRect area = link.route.size() > 1 ? PageRect{link.route[0].x, link.route[0].y, link.route[0].x, link.route[0].y} : PageRect{};
+    for (const PagePoint& p : link.route) area.Include(p);
+    area = area.Grown(std::max(w, h) + 0.1);
+    std::vector<PageRect> names;
+    std::vector<std::vector<PagePoint>> taken;
+    RouteIndex& index = page.routes;
+    index.boxes.ForEachNear(area, index.visitMark, [&](ShapeImpl& s) {
+        const PageRect name = NameBoxOf(s);
+        if (!name.Empty() && name.Overlaps(area)) names.push_back(name);
+    });
+    index.links.ForEachNear(area, index.visitMark, [&](ShapeImpl& other) {
+        if (&other == &link || other.routeStale) return;
+        if (!other.labelBox.Empty()) taken.push_back(Corners(other.labelBox));
+        for (const EndMark& mark : other.marks) taken.push_back(mark.outline);
+    });
+    const auto clear = [&](const PageRect& r) {
+        for (const PageRect& n : names)
+            if (r.Overlaps(n)) return false;
+        const std::vector<PagePoint> corners = Corners(r);
+        for (const auto& t : taken)
+            if (ConvexOverlap(corners, t)) return false;
+        return true;
+    };
+    const double length = RouteLength(link.route);
+    const PageRect middle = PageRect::Around(AlongRoute(link.route, length / 2).first, w, h);
+    for (double f : {0.5, 0.4, 0.6, 0.3, 0.7, 0.2, 0.8, 0.1, 0.9}) {
+        const auto [at, dir] = AlongRoute(link.route, length * f);
+        const PagePoint side{-dir.y * (h / 2 + 0.04), dir.x * (w / 2 + 0.04)};
+        const PagePoint spots[3] = {at, {at.x + side.x, at.y + side.y}, {at.x - side.x, at.y - side.y}};
+        for (const PagePoint& c : spots) {
+            const PageRect r = PageRect::Around(c, w, h);
+            if (clear(r)) return r;
+        }
+    }
+    return middle;
+}
+
+void MakeMarks(ShapeImpl& link, const End& b, const End& e) {
+    link.marks.clear();
+    const auto& r = link.route;
+    if (r.size() < 2) return;
+    if (b.mark > 0) link.marks.push_back({r.front(), MarkOutline(link.master->look.begin, r.front(), r[1], b.mark)});
+    if (e.mark > 0) link.marks.push_back({r.back(), MarkOutline(link.master->look.end, r.back(), r[r.size() - 2], e.mark)});
+}
+
+}  // namespace
+
+ShapeImpl& Routed(ShapeImpl& link) {
+    if (!link.is1D || !link.routeStale || !link.page) return link;
+    PageImpl& page = *link.page;
+    const End b = EndOf(link, kBegin), e = EndOf(link, kEnd);
+    link.route = MakeRoute(page, b, e);
+    MakeMarks(link, b, e);
+    link.labelBox = PlaceLabel(page, link);
+    link.routeStale = false;
+    page.routes.stale.erase(&link);
+    PageRect area{link.route.front().x, link.route.front().y, link.route.front().x, link.route.front().y};
+    for (const PagePoint& p : link.route) area.Include(p);
+    if (!link.labelBox.Empty()) area.Include(link.labelBox);
+    for (const EndMark& mark : link.marks)
+        for (const PagePoint& p : mark.outline) area.Include(p);
+    Index(page.routes, link, area);
+    return link;
+}
+
+void RouteStale(PageImpl& page) {
+    // In the order the links were dropped, so that the labels of a page drawn from the
+    // same rows take the same places.
+    std::vector<ShapeImpl*> links(page.routes.stale.begin(), page.routes.stale.end());
+    std::sort(links.begin(), links.end(), [](const ShapeImpl* a, const ShapeImpl* b) { return a->id < b->id; });
+    for (ShapeImpl* link : links) Routed(*link);
+}
+
+}  // namespace drawing::detail

@@ -1,0 +1,70 @@
+#pragma once
+// Routes of links around the boxes of their page, with their labels and end marks. A route
+// is made again on its first read after a change that can touch it: a box added, moved,
+// resized, renamed or deleted where the route, its label or its marks lie, or an end of the
+// link moved. A grid of the page's boxes and of the links' areas finds those without a walk
+// of the page, so that a change costs the links near it.
+#include "platform/drawing/Geometry.h"
+
+#include <cstdint>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace drawing::detail {
+
+struct ShapeImpl;
+struct PageImpl;
+
+// The decoration of a link end: where its tip is, and the outline it covers.
+struct EndMark {
+    PagePoint tip;
+    std::vector<PagePoint> outline;
+};
+
+// Shapes by the square inches their area covers.
+class SpatialGrid {
+public:
+    void Insert(ShapeImpl& s, const PageRect& area);
+    void Remove(ShapeImpl& s, const PageRect& area);
+    // Each shape whose cells meet `area` once (the caller tests the area itself).
+    template <class Visit>
+    void ForEachNear(const PageRect& area, std::uint64_t& mark, Visit visit) const;
+    void Clear() { cells_.clear(); }
+
+private:
+    std::unordered_map<std::int64_t, std::vector<ShapeImpl*>> cells_;
+};
+
+struct RouteIndex {
+    SpatialGrid boxes;  // what links keep clear of, by their box
+    SpatialGrid links;  // links by the area their route, label and marks take
+    std::unordered_set<ShapeImpl*> stale;  // links whose route is to be made again
+    PageRect extent;    // every box ever indexed lies inside
+    bool hasExtent = false;
+    std::uint64_t visitMark = 0;
+};
+
+// A shape's geometry changed (dropped, moved, resized, an end or glue moved).
+void GeometryChanged(ShapeImpl& s);
+// A shape's text changed: its name or label takes other room.
+void TextChanged(ShapeImpl& s);
+// A shape is leaving its page.
+void Unrouted(ShapeImpl& s);
+// The link with its route, label and marks made for the page as it is.
+ShapeImpl& Routed(ShapeImpl& link);
+// Every stale route of the page made again.
+void RouteStale(PageImpl& page);
+
+// The boxes (obstacles) and the links whose indexed areas meet `area`.
+std::vector<ShapeImpl*> BoxesNear(PageImpl& page, const PageRect& area);
+std::vector<ShapeImpl*> LinksNear(PageImpl& page, const PageRect& area);
+
+// What a line keeps clear of: a whole 2D shape with an area, glued onto nothing.
+bool IsObstacle(const ShapeImpl& s);
+PageRect BoxOf(const ShapeImpl& s);
+Obstacle ObstacleOf(const ShapeImpl& s);
+// Where a 2D shape's text sits in its box; empty when it has none.
+PageRect NameBoxOf(const ShapeImpl& s);
+
+}  // namespace drawing::detail

@@ -1,0 +1,94 @@
+// Models written down as a new modeller writes them, typed or imported: every link, pipe and
+// leg is routed around the boxes it does not join, and no label or end mark covers a name,
+// another label or another link's end mark. Read from the page's geometry by the page check.
+#include "tests/support/PagePicture.h"
+#include "tests/support/TypingFixture.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace testsupport;
+
+namespace {
+
+struct Model {
+    const char* name;
+    std::vector<const char*> sentences;
+    bool imported;
+    // Marks checked against each other: two links that take connection points closer than
+    // a mark is wide (which points they take is not the router's choice) overlap whatever
+    // their routes.
+    bool marksApart = true;
+};
+
+// A bank, with links, states, structures and conditions of every kind.
+const std::vector<const char*> kBank = {
+    "Bank consists of ATM and Branch.",
+    "Bank serves Customer.",
+    "Customer handles Withdrawing.",
+    "Cafe Owner handles Balance Updating.",
+    "Balance Updating affects Account Balance.",
+    "Account exhibits Account Balance.",
+    "Bank Card exhibits Card Number.",
+    "Withdrawing requires Bank Card.",
+    "Withdrawing yields Cash.",
+    "Withdrawing consumes Withdrawal Request.",
+    "Account can be open or closed.",
+    "Withdrawing occurs if Account is open.",
+    "ATM consists of Screen and Keypad.",
+    "Depositing affects Account.",
+    "Customer handles Depositing.",
+    "Depositing consumes Cash.",
+    "Withdrawing invokes Balance Updating.",
+    "Statement Printing yields Statement.",
+    "Branch exhibits Address.",
+    "Cafe Owner handles Depositing.",
+    "Bank Card and Cash are Assets.",
+    "Account relates to 2 Bank Card.",
+};
+
+class RoutedPicture : public TypingTest, public ::testing::WithParamInterface<Model> {
+protected:
+    void importFile(const std::vector<const char*>& sentences) {
+        const std::string path = db.folder() + "/model.txt";
+        QFile file(QString::fromStdString(path));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        for (const char* s : sentences) file.write((std::string(s) + "\r\n").c_str());
+        file.close();
+        prompts.expectOpenFile(path);
+        main->Item("mnuImportFromFile")->trigger();
+    }
+};
+
+TEST_P(RoutedPicture, NoLineThroughABoxAndNothingCoversANameLabelOrMark) {
+    if (GetParam().imported) importFile(GetParam().sentences);
+    else for (const char* s : GetParam().sentences) type(s);
+    ASSERT_TRUE(prompts.finished());
+    EXPECT_EQ(LinesThroughBoxes(page()), std::vector<std::string>{}) << allText();
+    EXPECT_EQ(PageFaults(page(), "runs through"), std::vector<std::string>{});
+    EXPECT_EQ(PageFaults(page(), "covers the name"), std::vector<std::string>{});
+    EXPECT_EQ(PageFaults(page(), "covers label"), std::vector<std::string>{});
+    if (GetParam().marksApart) {
+        EXPECT_EQ(PageFaults(page(), "covers an end mark"), std::vector<std::string>{});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Models, RoutedPicture,
+    ::testing::Values(
+        Model{"BankImported", kBank, true, false},
+        Model{"LendingWithACondition",
+              {"Member and Librarian handle Lending.", "Book can be available or loaned.",
+               "Lending occurs if Book is available."},
+              false},
+        Model{"AlternativeOrigins", {"Either Printing or Copying yields 3 Receipts."}, false},
+        Model{"AlternativeOriginsImported",
+              {"Receipt is an object.", "Either Printing or Copying yields 3 Receipts."},
+              true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,150 @@
+// Links routed around the boxes of their page, with their labels and end marks clear of
+// names, labels and each other, read from the page's geometry and its check.
+#include "DrawingFixture.h"
+
+#include "platform/drawing/PageCheck.h"
+
+#include <cmath>
+#include <string>
+
+namespace drawing::test {
+namespace {
+
+using ::testing::IsEmpty;
+using ::testing::SizeIs;
+
+class RoutingTest : public DrawingFixture {
+protected:
+    Shape Thing(const char* master, const std::string& name, double x, double y) {
+        Shape s = Drop(master, x, y);
+        s.SetText(name);
+        return s;
+    }
+
+    // A link from point `from` of a to point `to` of b.
+    Shape Link(const char* master, const Shape& a, int from, const Shape& b, int to) {
+        Shape l = Drop(master, 1, 1);
+        l.Cells("BeginX").GlueTo(a.Cells("Connections.X" + std::to_string(from)));
+        l.Cells("EndX").GlueTo(b.Cells("Connections.X" + std::to_string(to)));
+        return l;
+    }
+
+    static bool RightAngled(const std::vector<PagePoint>& route) {
+        for (std::size_t i = 2; i + 1 < route.size(); ++i) {
+            const PagePoint a = route[i - 1], b = route[i];
+            if (std::abs(a.x - b.x) > 1e-9 && std::abs(a.y - b.y) > 1e-9) return false;
+        }
+        return true;
+    }
+
+    static void ExpectEnds(const Shape& link, const std::vector<PagePoint>& route) {
+        ASSERT_GE(route.size(), 2u);
+        EXPECT_DOUBLE_EQ(route.front().x, Val(link, "BeginX"));
+        EXPECT_DOUBLE_EQ(route.front().y, Val(link, "BeginY"));
+        EXPECT_DOUBLE_EQ(route.back().x, Val(link, "EndX"));
+        EXPECT_DOUBLE_EQ(route.back().y, Val(link, "EndY"));
+    }
+};
+
+// Bank serves Customer across the page, past two boxes on the way; the line goes around
+// them, and runs straight again once they are moved off it or deleted.
+TEST_F(RoutingTest, ALinkGoesAroundTheBoxesOnItsWayAndStraightWhenTheyLeave) {
+    Shape bank = Thing("Object", "Bank", 1.5, 5), customer = Thing("Object", "Customer", 11, 5);
+    Shape cash = Thing("Object", "Cash", 4.5, 5), atm = Thing("Object", "ATM", 8, 5.1);
+    Shape serves = Link("Relation", bank, 8, customer, 18);
+    EXPECT_THAT(CheckPage(page), IsEmpty());
+    const std::vector<PagePoint> around = serves.Route();
+    ExpectEnds(serves, around);
+    EXPECT_GT(around.size(), 2u);
+    EXPECT_TRUE(RightAngled(around));
+
+    Gestures::MoveShapes({cash}, 0, 3);
+    EXPECT_THAT(CheckPage(page), IsEmpty());
+    EXPECT_GT(serves.Route().size(), 2u);  // ATM is still in the way
+    atm.Delete();
+    EXPECT_THAT(serves.Route(), SizeIs(2));
+    ExpectEnds(serves, serves.Route());
+
+    // A box dropped onto the line, and one grown over it.
+    Thing("Process", "Paying", 6, 5);
+    EXPECT_THAT(CheckPage(page), IsEmpty());
+    EXPECT_GT(serves.Route().size(), 2u);
+    cash.SetCells({{"PinY", 6.5}, {"Height", 3.5}});
+    EXPECT_THAT(CheckPage(page), IsEmpty());
+    ExpectEnds(serves, serves.Route());
+}
+
+// A link from a thing's far side leaves it square and goes around its own box, and a link
+// into an inner thing crosses only the outline that holds it.
+TEST_F(RoutingTest, ALinkKeepsOutOfItsOwnBoxAndEntersOnlyTheContainerOfItsEnd) {
+    Shape kitchen = Thing("Process", "Cooking", 6, 5);
+    kitchen.SetCells({{"Width", 5}, {"Height", 3}});
+    Shape meal = Thing("Object", "Meal", 6, 5);
+    Shape cook = Thing("Object", "Cook", 1.5, 5.2);
+    Shape knife = Thing("Object", "Knife", 11, 5);
+    Shape agent = Link("Agent", cook, 18, meal, 3);  // from Cook's left side
+    Shape effect = Link("Effect", knife, 8, meal, 13);
+    EXPECT_THAT(CheckPage(page), IsEmpty());
+    for (const Shape& l : {agent, effect}) {
+        ExpectEnds(l, l.Route());
+        EXPECT_TRUE(RightAngled(l.Route()));
+    }
+    // Moving the container with its inner thing keeps both lines clear.
+    Gestures::MoveShapes({kitchen, meal}, 0.5, -1);
+    EXPECT_THAT(CheckPage(page), IsEmpty());
+}
+
+// Either Printing or Copying yields 3 Receipts: the cardinality's label is put where it
+// covers no name, and the marks of links at neighbouring points keep apart.
+TEST_F(RoutingTest, LabelsAndEndMarksCoverNoNameLabelOrMark) {
+    Shape printing = Thing("Process", "Printing", 2, 6), copying = Thing("Process", "Copying", 5.5, 6);
+    Shape receipt = Thing("Object", "Receipt", 3.7, 4.9);
+    receipt.Cells("VerticalAlign").SetResultIU(0);  // its name along its top edge
+    Shape fromPrinting = Link("Yielder", printing, 13, receipt, 2);
+    Shape fromCopying = Link("Yielder", copying, 13, receipt, 4);
+    fromPrinting.SetText("3");
+    fromCopying.SetText("3");
+    EXPECT_THAT(CheckPage(page), IsEmpty());
+    for (const Shape& l : {fromPrinting, fromCopying}) {
+        // The label stays by its own line.
+        const PageRect label = l.LabelBox();
+        ASSERT_FALSE(label.Empty());
+        double nearest = 1e9;
+        for (const PagePoint& p : l.Route())
+            nearest = std::min(nearest, std::hypot(p.x - label.Centre().x, p.y - label.Centre().y));
+        EXPECT_LT(nearest, 1.5);
+    }
+
+    // Two lines side by side, a quarter inch apart, whose labels would meet at their middles.
+    Shape stamping = Thing("Process", "Stamping", 2, 9.5), ticket = Thing("Object", "Ticket", 2, 8);
+    Shape first = Link("Yielder", stamping, 13, ticket, 3), second = Link("Yielder", stamping, 12, ticket, 4);
+    first.SetText("1..m");
+    second.SetText("1..m");
+    EXPECT_THAT(CheckPage(page), IsEmpty());
+    EXPECT_FALSE(first.LabelBox().Overlaps(second.LabelBox()));
+
+    // Librarian handles Lending, Lending occurs if Book is available: the agent's dot and the
+    // condition's circle sit at neighbouring points of Lending, the lines arriving aslant.
+    Shape lending = Thing("Process", "Lending", 8, 3);
+    Shape librarian = Thing("Object", "Librarian", 5.2, 1.2), book = Thing("Object", "Book", 5.6, 2.2);
+    Link("Agent", librarian, 5, lending, 17);
+    Link("Instrument", lending, 18, book, 8);
+    EXPECT_THAT(CheckPage(page), IsEmpty());
+}
+
+// The check itself names what it finds.
+TEST_F(RoutingTest, TheCheckNamesLinesThroughBoxesSharedPointsAndStrayInnerShapes) {
+    Shape a = Thing("Object", "A", 2, 5), b = Thing("Process", "B", 6, 5);
+    Link("Agent", a, 8, b, 18);
+    Shape c = Thing("Object", "C", 2, 2);
+    Link("Instrument", b, 18, c, 3);
+    Shape inner = Thing("Object", "Inner", 9, 9);
+    PageCheckRules rules;
+    rules.containerOf = [&](const Shape& s) { return s == inner ? b : Shape(); };
+    const std::vector<std::string> faults = CheckPage(page, rules);
+    EXPECT_THAT(faults, ::testing::Contains("point 18 of B holds ends of Agent and Instrument"));
+    EXPECT_THAT(faults, ::testing::Contains("Inner lies outside B"));
+}
+
+}  // namespace
+}  // namespace drawing::test
