@@ -196,14 +196,10 @@ void DropShapeRow(const SystemSession& session, const StatementChannel::Rows& ro
     SetCell(s, cellname::kCharSize, charSize);
     const double width = col(kShapeWidth).toDouble();
     const double height = col(kShapeHeight).toDouble();
-    if (col(kShapeZoomStatus).toBool()) {
-        // The enclosing copy of a refined thing frames its diagram a quarter larger.
-        SetCell(s, cellname::kWidth, width == 1.5 ? width * 1.25 : width);
-        SetCell(s, cellname::kHeight, height == 0.75 ? height * 1.25 : height);
-        return;
-    }
+    // Drawn at the size its row holds (an enclosing copy's row holds its larger frame).
     SetCell(s, cellname::kWidth, width);
     SetCell(s, cellname::kHeight, height);
+    if (col(kShapeZoomStatus).toBool()) return;
     if (text::Trim(col(kShapeISD).toString()) != text::Trim(col(kShapeIZoomedSD).toString())) {
         // A thing refined in another diagram has a bold outline.
         Step([&] { s.Shapes(1).Cells(cellname::kLineWeight).SetResultIU(0.03); });
@@ -217,7 +213,14 @@ void DropShapeRow(const SystemSession& session, const StatementChannel::Rows& ro
         Step([&] {
             if (Cell(s, cellname::kCharSize) < 0.2) s.Cells(cellname::kCharSize).SetResultIU(0.2);
         });
-        Step([&] {
+        // The states of one object come one after another, left to right: they are laid out
+        // once the last has come, so that none is laid out among the others at a place of
+        // its own first (which a pattern's states, stored as they go, would keep).
+        const bool moreStatesFollow =
+            r + 1 < rows[0].size() &&
+            OpmTypes::IsState(OpmTypes::TypeFromStored(rows[kShapeType][r + 1].toInt())) &&
+            rows[kShapeParentID][r + 1] == col(kShapeParentID);
+        if (!moreStatesFollow) Step([&] {
             const RowId container = static_cast<RowId>(std::lround(Cell(s, usercell::kParent)));
             if (drawn) {
                 drawn->ArrangeStatesByID(container);

@@ -39,6 +39,9 @@ constexpr double kThingWidth = 1.5;
 constexpr double kThingHeight = 0.75;
 constexpr double kBooleanWidth = 2.2;
 constexpr double kBooleanHeight = 1.1;
+// A new structure symbol stands at least this far below its whole (to its centre, beyond the
+// whole's bottom edge).
+constexpr double kSymbolBelowWhole = 0.75;
 
 void DropFailed(const drawing::Shape& shape) {
     // A drop that failed by a refused write or a failed read was said by that failure.
@@ -144,6 +147,8 @@ void AddThingOrState(DiagramWindow& w, const DropRequest& request,
     double x = 0, y = 0;
     if (inContainer) {
         x = CellOf(container, cellname::kPinX);
+        // A new state comes after the object's others, which are laid out left to right.
+        if (isState) x += CellOf(container, cellname::kWidth) / 2;
         y = CellOf(container, cellname::kPinY) - CellOf(container, cellname::kHeight) / 4;
         if (CellOf(container, cellname::kVerticalAlign) == 1) {
             container.Cells(cellname::kVerticalAlign).SetResultIU(0);
@@ -350,10 +355,15 @@ void AddStructure(DiagramWindow& w, const DropRequest& request,
         const bool isNew = !StructureSentences::FindRelationSymbolName(wholeID, kind, symbolName);
         if (isNew) {
             const double x = StoreQueries::GetAveragePinX(ids);
-            const double y =
-                part.Exists() && whole.Exists()
-                    ? (CellOf(part, cellname::kPinY) + CellOf(whole, cellname::kPinY)) / 2
-                    : 0;
+            double y = part.Exists() && whole.Exists()
+                           ? (CellOf(part, cellname::kPinY) + CellOf(whole, cellname::kPinY)) / 2
+                           : 0;
+            // The symbol points from the whole: a part above the whole leaves it below the
+            // whole rather than halfway up, where it would point at the part.
+            if (part.Exists() && whole.Exists() &&
+                CellOf(part, cellname::kPinY) > CellOf(whole, cellname::kPinY))
+                y = CellOf(whole, cellname::kPinY) - CellOf(whole, cellname::kHeight) / 2 -
+                    kSymbolBelowWhole;
             drawing::Shape symbol;
             // The page's handlers put the symbol at the level of the whole it is drawn from.
             const DiagramWindow::PendingDropScope pending(w, {request.name, whole});

@@ -9,6 +9,7 @@
 #include "diagram/ContainerOutline.h"
 #include "diagram/EnclosingShape.h"
 #include "diagram/PageLayout_Arrange.h"
+#include "diagram/PageLayout_GluePoints.h"
 #include "diagram/PageLayout_Placement.h"
 #include "diagram/PageLayout_StructureLinks.h"
 #include "diagram/PageRowUpdates_Geometry.h"
@@ -24,6 +25,7 @@
 #include "platform/drawing/CellNames.h"
 #include "store/UserCells.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -102,15 +104,31 @@ bool HoldsCopyOf(RowId container, RowId id) {
         ") AND Type = (SELECT Type FROM tblShape WHERE ID = " + row + ")");
 }
 
+// The thing a thing the modeller dragged (one selected) across another's outline was
+// dragged into: the innermost other thing whose stored box holds its centre, as a drop there
+// would go in; `unchanged` for none. A container grown by the program asks nothing.
+RowId ThingAtCentre(DiagramWindow& window, const drawing::Shape& S, RowId id, RowId unchanged) {
+    if (!OpmTypes::IsThing(pagelookup::TypeOf(S))) return unchanged;
+    const auto selected = window.myPage().Selection().Items();
+    if (std::find(selected.begin(), selected.end(), S) == selected.end()) return unchanged;
+    const RowId at = window.GetNewParentID(id, CellOf(S, cellname::kPinX),
+                                           CellOf(S, cellname::kPinY), 0, 0);
+    if (at == kNoRow || at == unchanged) return unchanged;
+    const OPMType type =
+        OpmTypes::TypeFromStored(StoreQueries::GetFieldByID("tblShape", at, "Type").toInt());
+    return OpmTypes::IsThing(type) ? at : unchanged;
+}
+
 // A thing or relation symbol moved: embedded in the innermost stored shape that now encloses
 // it (after the question), or freed onto the open page (without one).
 // The program's own placing (mayAsk false) only frees: it never asks to embed.
 Embedding CheckEmbedding(DiagramWindow& window, const drawing::Shape& S, RowId id, bool mayAsk) {
     drawing::Page& page = window.myPage();
     const RowId oldParent = static_cast<RowId>(std::lround(CellOf(S, usercell::kParent)));
-    const RowId newParent =
+    RowId newParent =
         window.GetNewParentID(id, CellOf(S, cellname::kPinX), CellOf(S, cellname::kPinY),
                               CellOf(S, cellname::kWidth), CellOf(S, cellname::kHeight));
+    if (newParent == oldParent && mayAsk) newParent = ThingAtCentre(window, S, id, oldParent);
     if (newParent == oldParent) return Embedding::Unchanged;
     if (newParent != kNoRow && !mayAsk) return Embedding::Unchanged;
     if (newParent != kNoRow) {
@@ -236,6 +254,9 @@ void DiagramWindow::myPage_CellChanged(const drawing::Cell& Cell) {
         if (!placingShapes_ && S.Exists()) KeepInsideItsContainer(*this, S, id);
     }
     if (S.Exists()) StoreCell(*this, S, id, t, cell);
-    if (S.Exists() && cell != cellname::kCharSize) PageLayout::FaceStructureLinks(S);
+    if (S.Exists() && cell != cellname::kCharSize) {
+        PageLayout::FaceStructureLinks(S);
+        PageLayout::FaceLinksOf(S);
+    }
     if (embedding == Embedding::Changed) OplText::GenerateOPL(session_);
 }

@@ -12,6 +12,7 @@
 #include "store/Globals.h"
 #include "store/StateGuards.h"
 #include "store/RowDeletion.h"
+#include "store/RowUpdates.h"
 #include "store/StoreQueries.h"
 #include "store/OpmTypes.h"
 #include "platform/drawing/CellNames.h"
@@ -74,6 +75,25 @@ void GlueBack(const drawing::Shape& link, bool begin, const drawing::Shape& targ
     }
 }
 
+// A stored link whose end the modeller dragged to another point of the same shape: the row
+// takes the points the ends now sit on (an end moved off a fan's point is no alternative
+// any more). True when a point changed.
+bool StorePointsMoved(const drawing::Shape& link, const drawing::Shape& origin,
+                      const drawing::Shape& end) {
+    const RowId id = pagelookup::RowIdOf(link);
+    if (!AlreadyStored(link, pagelookup::RowIdOf(origin), pagelookup::RowIdOf(end))) return false;
+    bool changed = false;
+    for (int e : {1, 2}) {
+        const int glued = PageLayout::FindGluedConnectionPoint(e, link);
+        if (glued < 1 || glued == PageLayout::StoredGluePointOfRow(id, e)) continue;
+        RowUpdates::UpdateField(id, "tblConnector",
+                                e == 1 ? "OriginConnectionsXY" : "EndConnectionsXY",
+                                db::Value(glued), RowUpdates::kBareValue);
+        changed = true;
+    }
+    return changed;
+}
+
 }  // namespace
 
 bool DiagramWindow::ValidConnection(const drawing::Shape& objShape, const drawing::Shape& origin,
@@ -110,10 +130,15 @@ void DiagramWindow::myPage_ConnectionsAdded(const drawing::Connects& Connects) {
     if (gSuppressPageEvents != 0) return;
     if (Connects.Count() == 0) return;
     drawing::Shape L = Connects.FromSheet();
-    if (ConnectionCount(L) != 2 || gConnectorArmed == 0) return;
+    if (ConnectionCount(L) != 2) return;
 
     const drawing::Shape origin = L.Connects().Item(1).ToSheet();
     const drawing::Shape end = L.Connects().Item(2).ToSheet();
+    if (StorePointsMoved(L, origin, end)) {
+        OplText::GenerateOPL(session_);
+        return;
+    }
+    if (gConnectorArmed == 0) return;
     if (!ValidConnection(L, origin, end)) {
         OplText::GenerateOPL(session_);
         return;

@@ -1,8 +1,10 @@
 // The diagram window's part in consolidation: collecting the selected shapes that the new
-// thing will contain, pulling them towards the page centre, and centring the new thing.
+// thing will contain, pulling them towards the page centre, and placing the new thing
+// around them.
 #include "diagram/PageLookup.h"
 #include "diagram/DiagramWindow.h"
 #include "store/Globals.h"
+#include "store/StatementChannel.h"
 #include "platform/drawing/CellNames.h"
 
 namespace {
@@ -21,6 +23,25 @@ double PageCell(drawing::Page& page, const char* cell) {
 void DiagramWindow::ResizeShape() {
     if (!gObjOrigin.Exists()) return;
     try {
+        const RowId id = pagelookup::RowIdOf(gObjOrigin);
+        const StatementChannel::Rows box = StatementChannel::QueryRows(
+            "SELECT MIN(PinX - Width / 2), MAX(PinX + Width / 2), MIN(PinY - Height / 2), "
+            "MAX(PinY + Height / 2) FROM tblShape WHERE ParentID = ?",
+            {id});
+        const bool holds = id > 0 && box.size() == 4 && !box[0].empty() && !box[0][0].isNull();
+        if (holds) {
+            // Where its parts stand: around them, with a margin and room for its name on top.
+            constexpr double kMargin = 0.5, kNameRoom = 0.5;
+            const double left = box[0][0].toDouble() - kMargin;
+            const double right = box[1][0].toDouble() + kMargin;
+            const double bottom = box[2][0].toDouble() - kMargin;
+            const double top = box[3][0].toDouble() + kMargin + kNameRoom;
+            gObjOrigin.SetCells({{cellname::kPinX, (left + right) / 2},
+                                 {cellname::kPinY, (bottom + top) / 2},
+                                 {cellname::kWidth, right - left},
+                                 {cellname::kHeight, top - bottom}});
+            return;
+        }
         const double width = PageCell(myPage(), cellname::kPageWidth);
         const double height = PageCell(myPage(), cellname::kPageHeight);
         gObjOrigin.Cells(cellname::kPinX).SetResultIU(width / 2);

@@ -39,9 +39,9 @@ void DiagramWindow::UpdateShapeName(const std::string& oldName, const std::strin
 
 void DiagramWindow::UpdateShapeType(const std::string& strName, OPMType iNewType, OPMType iOldType) {
     for (const drawing::Shape& s : myPage().ShapesInOrder()) {
+        // Every copy of the thing on the page shows the new essence.
         if (pagelookup::TypeOf(s) != iOldType || pagelookup::TextOf(s) != strName) continue;
         thingessence::Show(s, iNewType);
-        return;
     }
 }
 

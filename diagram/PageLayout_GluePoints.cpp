@@ -79,11 +79,15 @@ bool EndMayUse(int group, const Box& a, const Box& b) {
 // The points of the shape row `thing` at which links other than `link` (of `type`, when
 // given) start or end. A new link kept off them is told as a link of its own, not as an
 // alternative.
+// With `otherKinds`, only those of links of another type than `type`.
 std::set<int> PointsUsedByOthers(RowId thing, RowId link,
-                                 std::optional<OPMType> type = std::nullopt) {
+                                 std::optional<OPMType> type = std::nullopt,
+                                 bool otherKinds = false) {
     std::set<int> used;
     if (thing < 1) return used;
-    const std::string ofType = type ? " AND Type = " + OpmTypes::Sql(*type) : std::string();
+    const std::string ofType =
+        type ? std::string(otherKinds ? " AND Type <> " : " AND Type = ") + OpmTypes::Sql(*type)
+             : std::string();
     // The rows are bound: every new link asks for both its ends.
     const StatementChannel::Rows rows = StatementChannel::QueryRows(
         "SELECT OriginConnectionsXY FROM tblConnector WHERE OriginID = ?" + ofType +
@@ -145,13 +149,14 @@ bool ChooseAtSymbol(int& originPoint, int& endPoint, const drawing::Shape& link,
     return false;
 }
 
-// The nearest pair over the sides that face each other, kept off the points links of the
-// same kind use while a free pair exists. A kept end (1 the origin, 2 the end; 0 none)
-// keeps the point passed in, whichever side it lies on: only the other end is chosen.
+// The nearest pair over the sides that face each other, kept off the points other links
+// use while a free pair exists: links that share a point are told as alternatives, and
+// links of two kinds never share one (then a free pair on sides that do not face is taken).
+// A kept end (1 the origin, 2 the end; 0 none) keeps the point passed in, whichever side it
+// lies on: only the other end is chosen.
 void ChooseNearestPair(int& originPoint, int& endPoint, const drawing::Shape& link,
                        const drawing::Shape& a, const drawing::Shape& b, int keptEnd) {
     const Box boxA = BoxOf(a), boxB = BoxOf(b);
-    const OPMType type = pagelookup::TypeOf(link);
     const RowId self = pagelookup::RowIdOf(link);
     // Every point but the kept one is passed over at the kept end.
     std::set<int> notKept;
@@ -163,19 +168,26 @@ void ChooseNearestPair(int& originPoint, int& endPoint, const drawing::Shape& li
     const std::set<int>& nearSkipAtA = keptEnd == 1 ? notKept : none;
     const std::set<int>& nearSkipAtB = keptEnd == 2 ? notKept : none;
     const std::set<int> usedAtA =
-        keptEnd == 1 ? notKept : PointsUsedByOthers(pagelookup::RowIdOf(a), self, type);
+        keptEnd == 1 ? notKept : PointsUsedByOthers(pagelookup::RowIdOf(a), self);
     const std::set<int> usedAtB =
-        keptEnd == 2 ? notKept : PointsUsedByOthers(pagelookup::RowIdOf(b), self, type);
+        keptEnd == 2 ? notKept : PointsUsedByOthers(pagelookup::RowIdOf(b), self);
     double best = 1000000, bestFree = 1000000;
     int nearOrigin = originPoint, nearEnd = endPoint, freeOrigin = 0, freeEnd = 0;
+    bool facing = false;
     for (int g : {1, 6, 11, 16}) {
         if (keptEnd == 1 ? g != SideOf(kept) : !OriginMayUse(g, boxA, boxB)) continue;
         for (int h : {1, 6, 11, 16}) {
             if (keptEnd == 2 ? h != SideOf(kept) : !EndMayUse(h, boxA, boxB)) continue;
+            facing = true;
             FindNearestPointPair(a, b, g, h, best, nearOrigin, nearEnd, nearSkipAtA, nearSkipAtB);
             FindNearestPointPair(a, b, g, h, bestFree, freeOrigin, freeEnd, usedAtA, usedAtB);
         }
     }
+    // Every facing point taken: the nearest free pair on any side.
+    if (facing && freeOrigin == 0)
+        for (int g : {1, 6, 11, 16})
+            for (int h : {1, 6, 11, 16})
+                FindNearestPointPair(a, b, g, h, bestFree, freeOrigin, freeEnd, usedAtA, usedAtB);
     originPoint = nearOrigin;
     endPoint = nearEnd;
     if (freeOrigin != 0) {
@@ -198,6 +210,69 @@ void ChoosePointBesideKeptEnd(int& originPoint, int& endPoint, const drawing::Sh
     const drawing::Shape b = GluedShapeAt(link, 2);
     if (!ChooseAtSymbol(originPoint, endPoint, link, a, b))
         ChooseNearestPair(originPoint, endPoint, link, a, b, originPoint != 0 ? 1 : 2);
+}
+
+namespace {
+
+// The link's ends take the points facing each other, a fan's end keeping its point.
+void FaceEachOther(const drawing::Shape& link) {
+    if (!link.Exists() || !link.Is1D()) return;
+    const RowId id = pagelookup::RowIdOf(link);
+    if (id < 1) return;
+    drawing::Connect atOrigin, atEnd;
+    int found = 0;
+    for (const drawing::Connect& c : link.Connects()) {
+        if (c.FromCell().Name() == cellname::kBeginX) {
+            atOrigin = c;
+            found |= 1;
+        } else if (c.FromCell().Name() == cellname::kEndX) {
+            atEnd = c;
+            found |= 2;
+        }
+    }
+    if (found != 3) return;
+    const drawing::Shape a = atOrigin.ToSheet(), b = atEnd.ToSheet();
+    if (OpmTypes::IsRelationSymbol(pagelookup::TypeOf(a)) ||
+        OpmTypes::IsRelationSymbol(pagelookup::TypeOf(b)))
+        return;
+    const int wasOrigin = atOrigin.ToPoint(), wasEnd = atEnd.ToPoint();
+    // A dynamic glue has no point to move.
+    if (wasOrigin < 1 || wasEnd < 1) return;
+    const OPMType type = pagelookup::TypeOf(link);
+    const bool fanAtOrigin = PointsUsedByOthers(pagelookup::RowIdOf(a), id, type).count(wasOrigin);
+    const bool fanAtEnd = PointsUsedByOthers(pagelookup::RowIdOf(b), id, type).count(wasEnd);
+    if (fanAtOrigin && fanAtEnd) return;
+    int originPoint = wasOrigin, endPoint = wasEnd;
+    ChooseNearestPair(originPoint, endPoint, link, a, b, fanAtOrigin ? 1 : fanAtEnd ? 2 : 0);
+    if (originPoint == wasOrigin && endPoint == wasEnd) return;
+    const std::string originCell = "Connections.X" + std::to_string(originPoint);
+    const std::string endCell = "Connections.X" + std::to_string(endPoint);
+    if (!a.CellExists(originCell) || !b.CellExists(endCell)) return;
+    {
+        const PageEventsSuppressed regluing;
+        link.Cells(cellname::kBeginX).GlueTo(a.Cells(originCell));
+        link.Cells(cellname::kEndX).GlueTo(b.Cells(endCell));
+    }
+    StatementChannel::Execute(
+        "UPDATE tblConnector SET OriginConnectionsXY = ?, EndConnectionsXY = ?, BeginX = ?, "
+        "BeginY = ?, EndX = ?, EndY = ? WHERE ID = ?",
+        {originPoint, endPoint,
+         StatementChannel::RealAsWritten(link.Cells(cellname::kBeginX).ResultIU()),
+         StatementChannel::RealAsWritten(link.Cells(cellname::kBeginY).ResultIU()),
+         StatementChannel::RealAsWritten(link.Cells(cellname::kEndX).ResultIU()),
+         StatementChannel::RealAsWritten(link.Cells(cellname::kEndY).ResultIU()), id});
+}
+
+}  // namespace
+
+void FaceLinksOf(const drawing::Shape& moved) {
+    for (const drawing::Connect& c : moved.FromConnects()) {
+        try {
+            FaceEachOther(c.FromSheet());
+        } catch (const drawing::Error&) {
+            // A link or thing that went meanwhile keeps no point to face.
+        }
+    }
 }
 
 namespace {
@@ -265,11 +340,14 @@ int FacingPoint(const drawing::Shape& link, const drawing::Shape& thing,
     const Point p = PointOnPage(symbol, symbolPoint);
     const std::vector<Box> others = BoxesBetween(thing, symbol);
     const RowId id = pagelookup::RowIdOf(thing);
-    const std::set<int> used = id > 0 ? PointsUsedByOthers(id, pagelookup::RowIdOf(link))
-                                      : std::set<int>{};
-    // Ranked by the boxes crossed, then by use, then by length.
+    const RowId self = pagelookup::RowIdOf(link);
+    const std::set<int> used = PointsUsedByOthers(id, self);
+    const std::set<int> usedByOtherKinds =
+        PointsUsedByOthers(id, self, pagelookup::TypeOf(link), true);
+    // Ranked by use by a link of another kind (never shared while another point faces it),
+    // then by the boxes crossed, then by use, then by length.
     int best = fallback;
-    int bestCrossed = 0, bestUsed = 0;
+    int bestOtherKind = 0, bestCrossed = 0, bestUsed = 0;
     double bestLength = 0;
     bool found = false;
     // Each side from its middle point outwards, so that equal lengths keep the middle.
@@ -281,14 +359,18 @@ int FacingPoint(const drawing::Shape& link, const drawing::Shape& thing,
         if (!LeavesAtOnce(thing, k, q, p)) continue;
         int crossed = 0;
         for (const Box& b : others) crossed += CrossesInside(q, p, b) ? 1 : 0;
+        const int otherKind = usedByOtherKinds.count(k) ? 1 : 0;
         const int inUse = used.count(k) ? 1 : 0;
         const double length = std::hypot(q.x - p.x, q.y - p.y);
         const bool shorter = length < bestLength - 1e-9;
-        const bool better = !found || crossed < bestCrossed ||
-                            (crossed == bestCrossed &&
-                             (inUse < bestUsed || (inUse == bestUsed && shorter)));
+        const bool better =
+            !found || otherKind < bestOtherKind ||
+            (otherKind == bestOtherKind &&
+             (crossed < bestCrossed ||
+              (crossed == bestCrossed && (inUse < bestUsed || (inUse == bestUsed && shorter)))));
         if (!better) continue;
         found = true;
+        bestOtherKind = otherKind;
         best = k;
         bestCrossed = crossed;
         bestUsed = inUse;

@@ -31,6 +31,12 @@ void ChooseConnectionPoints(int& originPoint, int& endPoint, const drawing::Shap
 // a free one while there is one. Links that meet a relation symbol are chosen as above.
 void ChoosePointBesideKeptEnd(int& originPoint, int& endPoint, const drawing::Shape& link);
 
+// After `moved` (a thing or state) moved or was resized: each link between it and another
+// thing or state takes the pair of points ChooseConnectionPoints gives now, an end that
+// shares its point with a link of the same kind (a fan the modeller made) keeping it. A
+// changed point is stored in the link's row. Structure links are left to their own rule.
+void FaceLinksOf(const drawing::Shape& moved);
+
 // The point of `thing` for the structure link `link` that joins it to `symbol` (a relation
 // symbol or fork) at the symbol's point `symbolPoint`: among the points on the sides of the
 // thing that face the symbol's point, the nearest whose line to it passes through no other

@@ -285,13 +285,11 @@ void ThingPropertiesDialog::applyEssence() {
         if (!done) return;  // reported; rolled back
         if (!StatementChannel::CommitOrReport(transaction)) return;
     }
-    // The other loaded windows show the new essence; this one through the edited shape.
-    for (int i = 0; i <= session_.lastDiagram; ++i) {
-        if (i == session_.currentDiagram) continue;
+    // Every loaded window shows the new essence on every copy, the edited shape's included.
+    thingessence::Show(shape_, newType);
+    for (int i = 0; i <= session_.lastDiagram; ++i)
         if (DiagramWindow* window = LoadedWindowOf(session_, i))
             window->UpdateShapeType(text, newType, oldType);
-    }
-    thingessence::Show(shape_, newType);
 }
 
 void ThingPropertiesDialog::applyRename() {

@@ -259,9 +259,7 @@ void MainWindow::mnuConsolidate_Click() {
         if (stored) {
             RowId container = kNoRow;
             {
-                // Its size is only shown: the page is drawn again from the rows below.
                 const PageEventsSuppressed shownOnly;
-                window->ResizeShape();
                 container = window->SetObjOrigin() ? pagelookup::RowIdOf(gObjOrigin) : kNoRow;
                 if (container > 0) {
                     for (const int id : gathered) {
@@ -270,13 +268,24 @@ void MainWindow::mnuConsolidate_Click() {
                                                  {container, id});
                         ui::LongCommand::Step();
                     }
+                    // The new thing stands where its parts stand, around them.
+                    window->ResizeShape();
+                    const auto cell = [](const char* name) {
+                        return StatementChannel::RealAsWritten(gObjOrigin.Cells(name).ResultIU());
+                    };
+                    if (gObjOrigin.Exists())
+                        ZoomTransaction::Execute("UPDATE tblShape SET PinX = ?, PinY = ?, "
+                                                 "Width = ?, Height = ? WHERE ID = ?",
+                                                 {cell("PinX"), cell("PinY"), cell("Width"),
+                                                  cell("Height"), container});
                 }
                 // The page shows the rows again, without the unstored moves.
                 RedrawCurrentDiagram(session_);
             }
             window = session_.CurrentWindow();
             const PageEventsStoring zoomingOut;
-            selected = container > 0 && window && !ZoomTransaction::Failed();
+            // A page not drawn again (a failed read, said) has nothing to select.
+            selected = container > 0 && window && !ZoomTransaction::Failed() && !Command::Failed();
             if (selected) {
                 window->DisSelectAll();
                 window->FindShapeID(container, RowKind::Shape);
@@ -296,7 +305,7 @@ void MainWindow::mnuConsolidate_Click() {
         // holds (the inner Zoom Out may have listed and drawn its outer diagram already).
         RebuildFromDatabase();
         // A failed write has been reported already; a new thing never dropped is no failure.
-        if (stored && !selected && !writeFailed)
+        if (stored && !selected && !writeFailed && !Command::FailureSaid())
             ui::MsgBox("Consolidation failed\r\nPlease try again", ui::Buttons::OK,
                        ui::Icon::Critical);
     }

@@ -5,8 +5,12 @@
 #include "oplgen/OplFormatting.h"
 #include "oplgen/OplPhrases.h"
 #include "oplgen/StructureSentences.h"
+#include "store/Command.h"
+#include "store/CommandChanges.h"
 #include "store/Globals.h"
 #include "store/StatementChannel.h"
+
+#include <utility>
 
 namespace OplText {
 
@@ -34,7 +38,21 @@ bool gDeferredRequest = false;
 ViewHiddenLinks gDeferredView;
 SystemSession* gDeferredSession = nullptr;  // the session the deferred request was for
 
+// A request made inside a command: served once, when the command tells what it changed.
+SystemSession* gCommandSession = nullptr;
+ViewHiddenLinks gCommandView;
+
+void FollowCommand(const CommandChanges::Changes& changes) {
+    if (!changes.text || !gCommandSession) return;
+    SystemSession& session = *std::exchange(gCommandSession, nullptr);
+    GenerateOPL(session, std::exchange(gCommandView, std::nullopt));
+}
+
+const bool kFollowing = (CommandChanges::Follow(FollowCommand), true);
+
 const StateReset kReset{[] {
+    gCommandSession = nullptr;
+    gCommandView.reset();
     gBox = nullptr;
     gGenerating = false;
     gRequestPending = false;
@@ -127,6 +145,12 @@ DeferredGeneration::~DeferredGeneration() {
 }
 
 void GenerateOPL(SystemSession& session, const ViewHiddenLinks& view) {
+    if (kFollowing && Command::Running()) {
+        gCommandSession = &session;
+        gCommandView = view;
+        CommandChanges::NoteText();
+        return;
+    }
     if (gDeferred > 0) {
         gDeferredRequest = true;
         gDeferredView = view;

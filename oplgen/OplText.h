@@ -16,9 +16,9 @@ namespace OplText {
 void AttachTextBox(OPLTextBox* box);
 OPLTextBox* AttachedTextBox();
 
-// Rebuilds the text; rewrites and formats the box only when the text differs from the
-// one shown; for a view, without the links it hides and the sentences a view leaves out.
-// A call made while a generation runs is served by one more generation after it.
+// Rebuilds the text (inside a command: once, when it ends and tells what it changed, for the
+// last view asked); rewrites the box only when the text differs from the one shown; for a
+// view, without its hidden links and sentences. A call during a generation gets one after it.
 void GenerateOPL(SystemSession& session, const ViewHiddenLinks& view = std::nullopt);
 
 // While one lives, GenerateOPL only notes the request; when the last one ends, the

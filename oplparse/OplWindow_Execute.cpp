@@ -4,6 +4,7 @@
 
 #include "diagram/DiagramWindow.h"
 #include "oplgen/OplText.h"
+#include "store/Command.h"
 #include "oplparse/ParseText.h"
 #include "oplparse/SentenceExecution.h"
 #include "oplparse/TypedSentences.h"
@@ -63,6 +64,9 @@ void OplWindow::ExecuteSentence() {
     }
     for (size_t i = 0; i < typed.size(); ++i) {
         adapter_->KeepTyping(TypedSentences::Joined(typed, i + 1));
+        // One command for the sentence and its text, which is built once, when it ends (also
+        // after a refused sentence, which leaves the box as the rows say).
+        const Command command;
         sentenceexecution::Execute(session_, typed[i]);
         OplText::GenerateOPL(session_);
     }

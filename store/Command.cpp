@@ -1,6 +1,7 @@
 #include "store/Command.h"
 
 #include "platform/ui/Waiting.h"
+#include "store/CommandChanges.h"
 #include "store/Globals.h"
 #include "store/StateGuards.h"
 #include "store/StatementChannel.h"
@@ -110,15 +111,18 @@ void Command::end() {
     if (!gFailed) {
         for (const auto& tell : toTell) tell();
     }
-    if (!gFailed || !gRepair || gRepairing || !gConnection.isOpen()) return;
-    // The rows are as before the command; what shows them is drawn from them again. The
-    // repair is a command of its own (opening a system may mend a row), and quiet.
-    {
-        const ScopedValue<bool> repairing(gRepairing, true);
-        const Command repair;
-        gRepair();
+    if (gFailed && gRepair && !gRepairing && gConnection.isOpen()) {
+        // The rows are as before the command; what shows them is drawn from them again. The
+        // repair is a command of its own (opening a system may mend a row), and quiet.
+        {
+            const ScopedValue<bool> repairing(gRepairing, true);
+            const Command repair;
+            gRepair();
+        }
+        gFailed = true;
     }
-    gFailed = true;
+    // What the command changed is told once, to the windows that show the rows.
+    CommandChanges::Tell();
 }
 
 bool Command::Commit() {

@@ -50,7 +50,8 @@ bool ZoomIntoThing(SystemSession& session, RowId iThingID, int parentDiagram);
 void CopyThingLinks(SystemSession& session, RowId iThingID, int parentDiagram, int iDirection);
 // Row iShapeID gets iZoomedSD = zoomDiagram and ZoomStatus = blnStatus; every other copy of
 // its thing (samething) in the open system points at the row's own diagram with ZoomStatus
-// False. Other drawn diagrams show that thing, and only it, with a heavier outline.
+// False. Other drawn diagrams show that thing, and only it, with a heavier outline. A row
+// set to frame its diagram (blnStatus) of a thing's standard size is stored a quarter larger.
 void SetZoomStatus(SystemSession& session, RowId iShapeID, int zoomDiagram, bool blnStatus);
 // True when the current diagram holds a shape named like row iShapeID whose container is
 // named like row iParentID (or which, like it, has none).

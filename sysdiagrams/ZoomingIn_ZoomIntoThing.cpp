@@ -118,6 +118,12 @@ void SetZoomStatus(SystemSession& session, RowId iShapeID, int zoomDiagram, bool
     ZoomTransaction::Execute("UPDATE tblShape SET iZoomedSD = ?, ZoomStatus = " +
                                  db::SqlBool(blnStatus) + " WHERE ID = ?",
                              {zoomDiagram, iShapeID});
+    if (blnStatus)
+        // The enclosing copy frames its diagram a quarter larger, and its row says so.
+        ZoomTransaction::Execute(
+            "UPDATE tblShape SET Width = CASE WHEN Width = 1.5 THEN 1.875 ELSE Width END, "
+            "Height = CASE WHEN Height = 0.75 THEN 0.9375 ELSE Height END WHERE ID = ?",
+            {iShapeID});
     ZoomShapeRow row;
     samething::Identity thing;
     if (!ReadZoomShapeRow(iShapeID, row) || !samething::OfRow(iShapeID, thing)) return;

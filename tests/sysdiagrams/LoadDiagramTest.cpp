@@ -159,8 +159,9 @@ TEST_F(LoadDiagram, ZoomColumnsAdjustSizesAndOutlines) {
     load();
 
     const drawing::Shape f = shape(framedId);
-    EXPECT_DOUBLE_EQ(cell(f, "Width"), 1.875);
-    EXPECT_DOUBLE_EQ(cell(f, "Height"), 0.9375);
+    // Drawn at the size its row holds (the enclosing copy's row holds its larger frame).
+    EXPECT_DOUBLE_EQ(cell(f, "Width"), 1.5);
+    EXPECT_DOUBLE_EQ(cell(f, "Height"), 0.75);
     EXPECT_DOUBLE_EQ(cell(f, "TopMargin"), 0.5) << "a process holding things gets wide margins";
     EXPECT_DOUBLE_EQ(cell(f, "LeftMargin"), 0.5);
     EXPECT_DOUBLE_EQ(shape(refinedId).Shapes(1).Cells("LineWeight").ResultIU(), 0.03);

@@ -1,0 +1,223 @@
+// Each link end sits on a connection point of its own: links of two kinds never share one,
+// links share one only as a fan the modeller made, the ends of a moved thing's links face
+// their other ends, and an end dragged to another point is stored there.
+#include "tests/support/PagePicture.h"
+#include "tests/support/TypingFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+using namespace testsupport;
+
+namespace {
+
+using LinkEndPoints = TypingTest;
+using Names = std::vector<std::string>;
+
+// Every point of the page at which link ends of two kinds meet, told as
+// "thing point: kind and kind".
+Names PointsSharedByTwoKinds(drawing::Page& page) {
+    std::map<std::pair<std::string, int>, std::string> kindAt;
+    Names shared;
+    for (const drawing::Shape& line : page.ShapesInOrder()) {
+        if (!line.Is1D()) continue;
+        const std::string kind = OpmTypes::TypeName(pagelookup::TypeOf(line));
+        for (const drawing::Connect& c : line.Connects()) {
+            if (c.ToPoint() < 1) continue;
+            const auto at = std::make_pair(LabelOf(c.ToSheet()), c.ToPoint());
+            const auto [it, fresh] = kindAt.emplace(at, kind);
+            if (!fresh && it->second != kind)
+                shared.push_back(at.first + " " + std::to_string(at.second) + ": " + it->second +
+                                 " and " + kind);
+        }
+    }
+    return shared;
+}
+
+// The same, from the rows of the links.
+Names StoredPointsSharedByTwoKinds() {
+    const auto rows = queryRows(
+        "SELECT s.Name, p.Point, COUNT(DISTINCT p.Type) FROM ("
+        "SELECT OriginID AS Thing, OriginConnectionsXY AS Point, Type FROM tblConnector "
+        "UNION ALL SELECT EndID, EndConnectionsXY, Type FROM tblConnector) p "
+        "JOIN tblShape s ON s.ID = p.Thing GROUP BY p.Thing, p.Point HAVING COUNT(DISTINCT "
+        "p.Type) > 1");
+    Names shared;
+    if (rows.empty()) return shared;
+    for (size_t r = 0; r < rows[0].size(); ++r)
+        shared.push_back(rows[0][r].toString() + " " + rows[1][r].toString());
+    return shared;
+}
+
+// The glue of the link's begin (end 1) or end (end 2).
+drawing::Connect GlueAt(const drawing::Shape& link, int end) {
+    for (const drawing::Connect& c : link.Connects())
+        if (c.FromCell().Name() == (end == 1 ? "BeginX" : "EndX")) return c;
+    ADD_FAILURE() << link.Name() << " is not glued at end " << end;
+    return link.Connects().Item(1);
+}
+
+int GluedPoint(const drawing::Shape& link, int end) { return GlueAt(link, end).ToPoint(); }
+
+drawing::Shape GluedShape(const drawing::Shape& link, int end) { return GlueAt(link, end).ToSheet(); }
+
+// The link of that kind glued from `origin` to `end`.
+drawing::Shape LinkBetween(drawing::Page& page, OPMType type, const drawing::Shape& origin,
+                           const drawing::Shape& end) {
+    for (const drawing::Shape& s : page.ShapesInOrder())
+        if (s.Is1D() && pagelookup::TypeOf(s) == type && s.Connects().Count() == 2 &&
+            GluedShape(s, 1) == origin && GluedShape(s, 2) == end)
+            return s;
+    return {};
+}
+
+// True when the segment passes through the inside of the shape's outline: the ellipse of a
+// process, the box of anything else (a hair within it, so that an end on it does not count).
+bool CrossesOutline(double x0, double y0, double x1, double y1, const drawing::Shape& s) {
+    const PictureBox b = PictureBoxOf(s);
+    const double cx = (b.left + b.right) / 2, cy = (b.bottom + b.top) / 2;
+    const double a = (b.right - b.left) / 2 - 0.05, h = (b.top - b.bottom) / 2 - 0.05;
+    if (a <= 0 || h <= 0) return false;
+    const bool ellipse = OpmTypes::IsProcess(pagelookup::TypeOf(s));
+    for (int i = 1; i < 400; ++i) {
+        const double x = x0 + (x1 - x0) * i / 400, y = y0 + (y1 - y0) * i / 400;
+        const double dx = (x - cx) / a, dy = (y - cy) / h;
+        if (ellipse ? dx * dx + dy * dy < 1 : std::abs(dx) < 1 && std::abs(dy) < 1) return true;
+    }
+    return false;
+}
+
+int StoredPoint(const drawing::Shape& link, int end) {
+    return static_cast<int>(cellOf("tblConnector", pagelookup::RowIdOf(link),
+                                   end == 1 ? "OriginConnectionsXY" : "EndConnectionsXY")
+                                .toInt());
+}
+
+// The page position of connection point k of a thing.
+std::pair<double, double> PointOnPage(const drawing::Shape& s, int k) {
+    const std::string n = std::to_string(k);
+    return {s.Cells("PinX").ResultIU() - s.Cells("Width").ResultIU() / 2 +
+                s.Cells("Connections.X" + n).ResultIU(),
+            s.Cells("PinY").ResultIU() - s.Cells("Height").ResultIU() / 2 +
+                s.Cells("Connections.Y" + n).ResultIU()};
+}
+
+// Every link glued at both ends whose straight line runs through one of its own ends' boxes
+// (it leaves from a point that does not face the other end), told as "kind a-b".
+Names LinesThroughTheirOwnEnds(drawing::Page& page) {
+    Names through;
+    for (const drawing::Shape& line : page.ShapesInOrder()) {
+        if (!line.Is1D() || line.Connects().Count() != 2) continue;
+        const double x0 = line.Cells("BeginX").ResultIU(), y0 = line.Cells("BeginY").ResultIU();
+        const double x1 = line.Cells("EndX").ResultIU(), y1 = line.Cells("EndY").ResultIU();
+        for (int end : {1, 2}) {
+            const drawing::Shape at = GluedShape(line, end);
+            if (OpmTypes::IsRelationSymbol(pagelookup::TypeOf(at))) continue;
+            if (CrossesOutline(x0, y0, x1, y1, at))
+                through.push_back(line.MasterName() + " " + LabelOf(GluedShape(line, 1)) + "-" +
+                                  LabelOf(GluedShape(line, 2)) + " through " + LabelOf(at));
+        }
+    }
+    return through;
+}
+
+// Every link end whose point on the page differs from the one its row holds.
+Names EndsUnlikeRows(drawing::Page& page) {
+    Names unlike;
+    for (const drawing::Shape& line : page.ShapesInOrder()) {
+        if (!line.Is1D() || line.Connects().Count() != 2 || pagelookup::RowIdOf(line) < 1) continue;
+        for (int end : {1, 2})
+            if (GluedPoint(line, end) != StoredPoint(line, end))
+                unlike.push_back(LabelOf(GluedShape(line, 1)) + "-" +
+                                 LabelOf(GluedShape(line, 2)) + " end " + std::to_string(end));
+    }
+    return unlike;
+}
+
+TEST_F(LinkEndPoints, AnAgentAndAConditionLinkNeverShareAPoint) {
+    type("Member and Librarian handle Lending.");
+    type("Book can be available or loaned.");
+    type("Lending occurs if Book is available.");
+    ASSERT_TRUE(prompts.finished());
+    EXPECT_EQ(PointsSharedByTwoKinds(page()), Names{}) << allText();
+    EXPECT_EQ(StoredPointsSharedByTwoKinds(), Names{});
+    EXPECT_EQ(EndsUnlikeRows(page()), Names{});
+}
+
+// The origin points of Baking's results on the page, with the points their rows hold.
+std::multiset<int> OriginPoints(drawing::Page& page, bool stored) {
+    std::multiset<int> points;
+    for (const drawing::Shape& s : page.ShapesInOrder())
+        if (s.Is1D() && pagelookup::TypeOf(s) == OPMType::Yielder && s.Connects().Count() == 2)
+            points.insert(stored ? StoredPoint(s, 1) : GluedPoint(s, 1));
+    return points;
+}
+
+// The begin of one link of a fan (the one the press takes) dragged to the next point of
+// the same thing: the two are drawn, stored and told as two links, also after a restart.
+TEST_F(LinkEndPoints, AnEndDraggedOffAFanToAnotherPointIsStoredThere) {
+    type("Baking yields either Cake or Pie.");
+    ASSERT_TRUE(saysSentence("Baking yields either Cake or Pie.")) << allText();
+    const drawing::Shape baking = shapeNamed("Baking");
+    const drawing::Shape toCake = LinkBetween(page(), OPMType::Yielder, baking, shapeNamed("Cake"));
+    ASSERT_FALSE(toCake.IsNothing());
+    const int fan = GluedPoint(toCake, 1);
+    ASSERT_GE(fan, 1);
+    ASSERT_EQ(OriginPoints(page(), false), (std::multiset<int>{fan, fan}));
+    // The neighbouring point on the same side of Baking.
+    const int other = fan % 5 == 0 ? fan - 1 : fan + 1;
+    const auto [x, y] = PointOnPage(baking, other);
+    dragOnPage(onView(toCake.Cells("BeginX").ResultIU(), toCake.Cells("BeginY").ResultIU()),
+               onView(x, y));
+    ASSERT_TRUE(prompts.finished());
+    ASSERT_EQ(OriginPoints(page(), false), (std::multiset<int>{fan, other}));
+    EXPECT_EQ(OriginPoints(page(), true), (std::multiset<int>{fan, other}));
+    EXPECT_TRUE(saysSentence("Baking yields Cake and Pie.")) << allText();
+
+    restart();
+    EXPECT_EQ(OriginPoints(page(), false), (std::multiset<int>{fan, other}));
+    EXPECT_TRUE(saysSentence("Baking yields Cake and Pie.")) << allText();
+}
+
+// Water dragged to the other side of Washing: both ends of the link move to the sides that
+// face each other, and the row says so.
+TEST_F(LinkEndPoints, TheEndsOfAMovedThingsLinkFaceEachOther) {
+    type("Washing consumes Water.");
+    const drawing::Shape washing = shapeNamed("Washing");
+    const drawing::Shape water = shapeNamed("Water");
+    const double dx = water.Cells("PinX").ResultIU() - washing.Cells("PinX").ResultIU();
+    const double dy = water.Cells("PinY").ResultIU() - washing.Cells("PinY").ResultIU();
+    // To the mirror place beyond Washing.
+    dragOnPage(centreOf(water), onView(washing.Cells("PinX").ResultIU() - dx,
+                                       washing.Cells("PinY").ResultIU() - dy));
+    ASSERT_TRUE(prompts.finished());
+    EXPECT_EQ(LinesThroughTheirOwnEnds(page()), Names{});
+    EXPECT_EQ(EndsUnlikeRows(page()), Names{});
+}
+
+// Cooking, zoomed into, grows as processes are drawn into it and pushes Kitchen and Meal
+// away: their links leave from the points that face Cooking, and the rows say so.
+TEST_F(LinkEndPoints, AGrownZoomedProcessMovesItsNeighboursLinkEnds) {
+    type("Cooking requires Kitchen.");
+    type("Cooking yields Meal.");
+    clickOn(shapeNamed("Cooking"));
+    main->Item("mnuZoomIn")->trigger();
+    ASSERT_EQ(TheSession().currentDiagram, 1);
+    for (const char* inner : {"Boiling", "Frying", "Baking", "Stirring", "Serving", "Tasting"}) {
+        clickOn(shapeNamed("Cooking"));
+        prompts.expectMessage("embed this shape inside Cooking", ui::Answer::Yes);
+        prompts.expectInput("", inner);
+        clickTool(OPMType::Process);
+    }
+    ASSERT_TRUE(prompts.finished());
+    EXPECT_EQ(LinesThroughTheirOwnEnds(page()), Names{});
+    EXPECT_EQ(EndsUnlikeRows(page()), Names{});
+}
+
+}  // namespace
