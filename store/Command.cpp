@@ -9,6 +9,7 @@ int gDepth = 0;
 bool gFailed = false;
 bool gReadFailed = false;
 bool gSaid = false;        // the running command's failure has been said
+bool gRefusalSaid = false;  // the running command's refusal has been said
 bool gRepairing = false;   // the pages are being drawn again after a rollback
 bool gWriteChecked = false;  // the running command has been let write
 void (*gRepair)() = nullptr;
@@ -18,6 +19,7 @@ const StateReset kReset{[] {
     gFailed = false;
     gReadFailed = false;
     gSaid = false;
+    gRefusalSaid = false;
     gRepairing = false;
     gWriteChecked = false;
 }};
@@ -34,6 +36,7 @@ Command::Command() {
     gFailed = false;
     gReadFailed = false;
     gSaid = gRepairing;  // a repair says nothing more: the failure it mends was said
+    gRefusalSaid = false;
     gWriteChecked = false;
     if (!gConnection.isOpen()) return;
     if (!gConnection.beginTransaction(db::Connection::Begin::WriteLockFirst)) {
@@ -107,6 +110,12 @@ bool Command::Running() { return gDepth > 0; }
 bool Command::Failed() { return gFailed; }
 
 bool Command::FailureSaid() { return gDepth > 0 && gFailed && gSaid; }
+
+void Command::NoteRefusalSaid() {
+    if (gDepth > 0) gRefusalSaid = true;
+}
+
+bool Command::RefusalSaid() { return gDepth > 0 && (gRefusalSaid || (gFailed && gSaid)); }
 
 bool Command::ReadFailed() { return gDepth > 0 && gReadFailed; }
 
