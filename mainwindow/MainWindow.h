@@ -103,6 +103,7 @@ public:
     void ArrangeDiagramWindows(int listMode) override;
     bool DiagramWindowsTiled() const override;
     void RowsRolledBack() override;
+    void DiagramsDeleted() override;
 
     // ---- Zoom commands (MainWindow_Zoom.cpp) ----------------------------------------------------
     // Refines the single selected thing in a new child diagram, or shows the diagram that

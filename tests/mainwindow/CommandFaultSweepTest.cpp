@@ -532,6 +532,13 @@ void ChooseSystem(const char* name) {
 const SweepCase kCases[] = {
     {"TypedSentence", nullptr, nullptr, [](CommandSweep& t) { Type(t, "Cook handles Boiling."); },
      "SELECT 1 FROM tblConnector WHERE Name = 'handles'"},
+    {"TypedNotComprehensiveStructure", nullptr, nullptr,
+     [](CommandSweep& t) { Type(t, "Car consists of Engine and additional parts."); },
+     "SELECT 1 FROM tblConnector WHERE Non_Comprehensive"},
+    {"TypedSentenceDrawingInside", nullptr, [](CommandSweep& t) { Type(t, "Tank is an object."); },
+     [](CommandSweep& t) { Type(t, "Tank zooms into Valve."); },
+     "SELECT 1 FROM tblShape v JOIN tblShape t ON t.ID = v.ParentID WHERE v.Name = 'Valve' AND "
+     "t.Name = 'Tank'"},
     {"TypedEssence", nullptr, [](CommandSweep& t) { Type(t, "Water is an object."); },
      [](CommandSweep& t) { Type(t, "Water is a physical object."); },
      "SELECT 1 FROM tblShape WHERE Name = 'Water' AND Type = " + OpmTypes::Sql(OPMType::PhysicalObject)},
@@ -598,6 +605,19 @@ const SweepCase kCases[] = {
      "SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM tblShape WHERE Name = 'Cook' AND NOT "
      "IFNULL(DeleteStatus, FALSE))",
      {}, Yes},
+    {"DeleteOfAThingZoomedInto", nullptr,
+     [](CommandSweep& t) {
+         Type(t, "Lending consumes Book.");
+         ZoomInto(t, "Lending");
+         QApplication::processEvents();
+         t.program().mnuDiagram(0)->trigger();
+         QApplication::processEvents();
+     },
+     [](CommandSweep& t) {
+         Click(t, "Lending");
+         QTest::keyClick(t.view()->viewport(), Qt::Key_Delete);
+     },
+     "SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM tblShape WHERE SD <> '0')", {}, Yes},
     {"ZoomIn", nullptr, [](CommandSweep& t) { Type(t, "Cook handles Boiling."); },
      [](CommandSweep& t) { ZoomInto(t, "Boiling"); },
      "SELECT 1 FROM tblShape WHERE Name = 'Boiling' AND ZoomStatus"},

@@ -3,6 +3,8 @@
 // that refine only what it deleted.
 #include "tests/support/TypingFixture.h"
 
+#include <QAction>
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -86,6 +88,30 @@ TEST_F(OnlyAskedRowsChange, ANameWithARunOfBlanksIsCheckedAsStored) {
     clickTool(OPMType::Object);
     EXPECT_TRUE(prompts.finished());
     EXPECT_EQ(shapeRows(), before);
+}
+
+TEST_F(OnlyAskedRowsChange, DeletingAThingZoomedIntoTakesTheDiagramsThatRefineOnlyIt) {
+    type("Lending consumes Book.");
+    clickOn(shapeNamed("Lending"));
+    main->Item("mnuZoomIn")->trigger();
+    QApplication::processEvents();
+    drop(OPMType::Process, "Stamping", "Lending");
+    ASSERT_TRUE(prompts.finished());
+    ASSERT_NE(main->mnuDiagram(1), nullptr);
+    main->mnuDiagram(0)->trigger();
+    QApplication::processEvents();
+
+    clickOn(shapeNamed("Lending"));
+    prompts.expectMessage("You are about to delete a shape.", ui::Answer::Yes);
+    QTest::keyClick(view()->viewport(), Qt::Key_Delete);
+    QApplication::processEvents();
+    EXPECT_TRUE(prompts.finished());
+    EXPECT_FALSE(StatementChannel::QueryHasRow("SELECT ID FROM tblShape WHERE SD <> '0'"));
+    EXPECT_FALSE(StatementChannel::QueryHasRow("SELECT ID FROM tblConnector WHERE SD <> '0'"));
+    QAction* refining = main->mnuDiagram(1);
+    EXPECT_TRUE(refining == nullptr || !refining->isVisible())
+        << refining->text().toStdString();
+    EXPECT_EQ(shapeRows(), (std::multimap<std::string, std::string>{{"Book", "0 in -1"}}));
 }
 
 }  // namespace
