@@ -119,6 +119,18 @@ RowId ThingAtCentre(DiagramWindow& window, const drawing::Shape& S, RowId id, Ro
     return OpmTypes::IsThing(type) ? at : unchanged;
 }
 
+// True when the shape still covers part of the container's shape on the page.
+bool StillOverlaps(drawing::Page& page, const drawing::Shape& S, RowId container) {
+    const drawing::Shape outer = pagelookup::ShapeByRow(page, container, RowKind::Shape);
+    if (outer.IsNothing()) return false;
+    const auto box = [](const drawing::Shape& s) {
+        return PageLayout::PageBox::Around(CellOf(s, cellname::kPinX), CellOf(s, cellname::kPinY),
+                                           CellOf(s, cellname::kWidth),
+                                           CellOf(s, cellname::kHeight));
+    };
+    return box(outer).Overlaps(box(S));
+}
+
 // A thing or relation symbol moved: embedded in the innermost stored shape that now encloses
 // it (after the question), or freed onto the open page (without one).
 // The program's own placing (mayAsk false) only frees: it never asks to embed.
@@ -131,6 +143,10 @@ Embedding CheckEmbedding(DiagramWindow& window, const drawing::Shape& S, RowId i
     if (newParent == oldParent && mayAsk) newParent = ThingAtCentre(window, S, id, oldParent);
     if (newParent == oldParent) return Embedding::Unchanged;
     if (newParent != kNoRow && !mayAsk) return Embedding::Unchanged;
+    // A container the program grew to hold a new inner thing may reach past its own
+    // container: it is still in it, and no row but the inner thing's changes.
+    if (!mayAsk && oldParent != kNoRow && StillOverlaps(page, S, oldParent))
+        return Embedding::Unchanged;
     if (newParent != kNoRow) {
         const std::string containerName =
             StoreQueries::GetFieldByID("tblShape", newParent, "Name").toString();

@@ -9,6 +9,7 @@
 #include "oplgen/OplText.h"
 #include "platform/drawing/Drawing.h"
 #include "platform/ui/Prompt.h"
+#include "store/Command.h"
 #include "store/Globals.h"
 #include "store/StateGuards.h"
 #include "store/RowDeletion.h"
@@ -113,6 +114,7 @@ bool DiagramWindow::ValidConnection(const drawing::Shape& objShape, const drawin
     }
     if (legal) return true;
     ui::MsgBox(LinkRules::kIllegalConnectionMessage, ui::Buttons::OK, ui::Icon::Exclamation);
+    Command::NoteRefusalSaid();
     if (objShape.Exists()) objShape.Delete();
     return false;
 }
@@ -150,7 +152,9 @@ void DiagramWindow::myPage_ConnectionsAdded(const drawing::Connects& Connects) {
     const OPMType linkType = pagelookup::TypeOf(L);
     const OPMType originType = pagelookup::TypeOf(origin);
     const OPMType endType = pagelookup::TypeOf(end);
+    // Each refusal below follows a message, a question answered No or a failure said.
     auto refuse = [&] {
+        Command::NoteRefusalSaid();
         if (L.Exists()) L.Delete();
         OplText::GenerateOPL(session_);
     };
@@ -210,7 +214,9 @@ void DiagramWindow::myPage_ConnectionsAdded(const drawing::Connects& Connects) {
     const RowId id = DropRows::InsertConnector(session_, originID, endID, L, &duplicate);
     if (L.Exists()) L.Cells(usercell::kID).SetResultIU(static_cast<double>(id));
     if (duplicate) {
-        ui::MsgBox("This link already exists.", ui::Buttons::OK, ui::Icon::Exclamation);
+        // A duplicate found by a failed read was said by the failure.
+        if (!Command::FailureSaid())
+            ui::MsgBox("This link already exists.", ui::Buttons::OK, ui::Icon::Exclamation);
         refuse();
     } else if (id < 1) {
         // Not stored (the failure was reported): a link drawn without its row would be

@@ -5,6 +5,7 @@
 #include "diagram/PageLookup.h"
 #include "diagram/PropertyDialogs.h"
 #include "diagram/CascadingDeletion.h"
+#include "diagram/MainWindowEvents.h"
 #include "diagram/PageDeletion.h"
 #include "diagram/PageLayout_Arrange.h"
 #include "diagram/PageLayout_Placement.h"
@@ -72,6 +73,42 @@ void DeleteLinkRows(const SystemSession& session, int diagramIndex, RowId id) {
         CascadingDeletion::CascadeLinkDeletion(session, diagramIndex, originThing, endThing, type);
 }
 
+// Set while an outermost deletion took diagrams with the thing they refined.
+bool gDiagramsDeleted = false;
+
+// The index of the diagram below its own that the thing of row `id` was zoomed into; 0 for
+// none. (A thing's copy in the diagram it refines points back up, to the diagram above.)
+int RefiningDiagramOf(const SystemSession& session, RowId id) {
+    const StatementChannel::Rows rows =
+        StatementChannel::QueryRows("SELECT iZoomedSD, iSD, SD FROM tblShape WHERE ID = ?", {id});
+    if (rows.size() < 3 || rows[0].empty() || rows[0][0].isNull()) return 0;
+    const int refining = static_cast<int>(rows[0][0].toInt());
+    if (refining <= 0 || refining == rows[1][0].toInt() ||
+        static_cast<size_t>(refining) >= session.diagrams.size())
+        return 0;
+    const std::string& below = session.diagrams[static_cast<size_t>(refining)].id;
+    return below.rfind(rows[2][0].toString() + ".", 0) == 0 ? refining : 0;
+}
+
+// The diagram `refining` and those below it go with the thing they refined, as its rows
+// went, unless another thing outside them is still refined by it (a copy elsewhere).
+void DeleteDiagramsRefiningOnly(const SystemSession& session, int refining) {
+    if (refining <= 0) return;
+    const std::string id = session.diagrams[static_cast<size_t>(refining)].id;
+    // Diagram ids are numbers and points: nothing in them means more to LIKE.
+    const std::string below = id + ".%";
+    if (StatementChannel::QueryHasRow(
+            "SELECT ID FROM tblShape WHERE Project = ? AND iZoomedSD = ? AND iSD <> ? "
+            "AND NOT (SD = ? OR SD LIKE ?)",
+            {session.name, refining, refining, id, below}))
+        return;
+    for (const char* table : {"tblConnector", "tblShape"})
+        StatementChannel::Execute(std::string("DELETE FROM ") + table +
+                                      " WHERE Project = ? AND (SD = ? OR SD LIKE ?)",
+                                  {session.name, id, below});
+    gDiagramsDeleted = true;
+}
+
 // The rows of one deleted shape of the window's diagram `diagramIndex` and of everything
 // that hangs on it, here and below.
 void DeleteRowsOf(DiagramWindow& window, int diagramIndex, const drawing::Shape& Shape) {
@@ -99,12 +136,14 @@ void DeleteRowsOf(DiagramWindow& window, int diagramIndex, const drawing::Shape&
     } else if (t == OPMType::NonComprehensive) {
         ClearNonComprehensive(window, p);
     } else if (thingOrState && id != kNoRow) {
+        const int refining = RefiningDiagramOf(window.Session(), id);
         PageDeletion::DeleteOrphanRelationSymbols(id, 1, window);
         PageDeletion::DeleteOrphanRelationSymbols(id, 2, window);
         PageDeletion::DeleteAttachedLinks(id, window);
         PageDeletion::DeleteInnerShapes(id, window);
         RowDeletion::DeleteRecordByID("tblShape", id);
         CascadingDeletion::CascadeThingDeletion(window.Session(), diagramIndex, name, parentName);
+        DeleteDiagramsRefiningOnly(window.Session(), refining);
         if (p != kNoRow) {
             if (OpmTypes::IsState(t)) {
                 PageLayout::ArrangeStatesByID(p, window.myPage());
@@ -148,6 +187,7 @@ void DiagramWindow::myPage_BeforeShapeDelete(const drawing::Shape& Shape) {
     // A shape with its links, states, inner shapes and copies goes whole or not at all: the
     // outermost deletion is one transaction, and its failure is said once.
     const bool outermost = gDeletionDepth == 0;
+    if (outermost) gDiagramsDeleted = false;
     std::optional<StatementChannel::OneFailureReport> writes;
     std::optional<db::Transaction> deletion;
     if (outermost) {
@@ -183,4 +223,6 @@ void DiagramWindow::myPage_BeforeShapeDelete(const drawing::Shape& Shape) {
         return;
     }
     if (gBatchDepth == 0) OplText::GenerateOPL(session_);
+    if (outermost && gDiagramsDeleted)
+        if (MainWindowEvents* events = MainWindowEvents::Registered()) events->DiagramsDeleted();
 }

@@ -39,4 +39,7 @@ public:
     // A command was rolled back: the open pages and the Window menu are drawn again from the
     // rows.
     virtual void RowsRolledBack() = 0;
+    // Diagrams went with the thing they refined: once the deletion is over, the Window menu
+    // and the windows are drawn again from the rows.
+    virtual void DiagramsDeleted() = 0;
 };

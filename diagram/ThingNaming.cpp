@@ -14,6 +14,7 @@
 #include "store/OpmTypes.h"
 #include "store/StatementChannel.h"
 #include "store/ThingNameCase.h"
+#include "store/TypedText.h"
 #include "store/UserCells.h"
 
 #include <QString>
@@ -140,6 +141,8 @@ bool IsValidStateName(const std::string& name) { return !name.empty(); }
 
 bool PassesRuleOf(std::string& name, OPMType typeCode) {
     using enum OPMType;
+    // The sentences list things with commas: a thing name holding one would read back as two.
+    if (OpmTypes::IsThing(typeCode) && name.find(',') != std::string::npos) return false;
     switch (typeCode) {
     case Object:
     case PhysicalObject:
@@ -251,6 +254,8 @@ std::optional<std::string> SettleThingName(const SystemSession& session, OPMType
                                            const std::string& containerName) {
     std::string name =
         NameText::AskName(FirstPromptText(typeCode, label), FirstPromptTitle(typeCode));
+    // Checked as it will be stored: a run of blanks is stored as one.
+    TypedText::DeleteExtraSpaces(name);
     if (name.empty()) return std::nullopt;
     if (typeCode == OPMType::Object || typeCode == OPMType::PhysicalObject)
         NounLearning::LearnNoun(name);

@@ -103,6 +103,7 @@ public:
     void ArrangeDiagramWindows(int listMode) override;
     bool DiagramWindowsTiled() const override;
     void RowsRolledBack() override;
+    void DiagramsDeleted() override;
 
     // ---- Zoom commands (MainWindow_Zoom.cpp) ----------------------------------------------------
     // Refines the single selected thing in a new child diagram, or shows the diagram that
@@ -146,6 +147,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // Closes the database and the diagram windows and ends the event loop; runs once.

@@ -5,9 +5,11 @@
 #include "diagram/PageRedraw.h"
 #include "diagram/DiagramTable.h"
 #include "diagram/DiagramTitles.h"
+#include "store/Command.h"
 #include "store/SystemSession.h"
 
 #include <QAction>
+#include <QTimer>
 
 void MainWindow::DiagramShown(int diagramIndex, const std::string& caption) {
     QAction* item = CreateDiagramItem(diagramIndex);
@@ -58,4 +60,13 @@ void MainWindow::RowsRolledBack() {
     for (const int i : DiagramItemIndexes())
         if (i > 0 && static_cast<size_t>(i) < captions.size())
             DiagramRetitled(i, captions[static_cast<size_t>(i)]);
+}
+
+void MainWindow::DiagramsDeleted() {
+    // The deleting page is still inside its deletion: its windows are left alone until it is
+    // over.
+    QTimer::singleShot(0, this, [this] {
+        const Command redraw;
+        RowsRolledBack();
+    });
 }

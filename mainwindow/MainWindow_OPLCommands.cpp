@@ -136,6 +136,7 @@ void ImportSentences(SystemSession& session, const std::string& text) {
         }
         for (std::string sentence : parsetext::SplitSentences(Replace(text, "\"", ""))) {
             if (sentence.back() != '.') sentence += '.';
+            const ui::MessagesAbout named(sentence);
             sentenceexecution::Execute(session, sentence);
             if (writes.failed()) break;
             ui::LongCommand::Step();

@@ -5,7 +5,9 @@
 #include "mainwindow/OPLWindowAccess.h"
 #include "oplparse/OplWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -44,4 +46,22 @@ void MainWindow::loadOPLWindow() {
     mdiArea_->addSubWindow(sub);
     oplwindow::Attach(sub, form->txtOPL, form->Text1);
     sub->show();
+}
+
+// Text typed where nothing takes it (a page of the diagram strip that a click activated)
+// goes to the OPL window, where sentences are typed, at the end of its text: what the
+// modeller types is never lost.
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    OplWindow* opl = OPLWindow();
+    const QString text = event->text();
+    const bool typed = !text.isEmpty() && text.at(0).isPrint() &&
+                       !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (!typed || !opl || !opl->txtOPL || !opl->txtOPL->isEnabled() ||
+        opl->txtOPL->hasFocus()) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    opl->txtOPL->setFocus(Qt::OtherFocusReason);
+    opl->txtOPL->moveCursor(QTextCursor::End);
+    QApplication::sendEvent(opl->txtOPL, event);
 }

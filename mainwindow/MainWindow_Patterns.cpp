@@ -84,13 +84,12 @@ void mnuDeletePattern_Click(SystemSession& session) {
 }
 
 void mnuSavePattern_Click(MainWindow& main) {
-    const Command command;
+    // The name is asked before the copy's command: no question waits under its write lock.
     const std::string name = AskName();
     if (!name.empty()) SaveSystem(main, main.Session().name, name, true);
 }
 
 void mnuSaveAs_Click(MainWindow& main) {
-    const Command command;
     const std::string name = AskName();
     if (!name.empty()) SaveSystem(main, main.Session().name, name, false);
 }
@@ -100,11 +99,29 @@ void SaveSystem(MainWindow& main, const std::string& oldSystemName,
     // Rows joined to another system's or pattern's could never be told apart from them again.
     const systemnames::Target target =
         isPattern ? systemnames::Target::Patterns : systemnames::Target::Systems;
-    if (systemnames::RefuseInUse(newSystemName, target)) return;
+    // Every message is shown with no command holding the write lock: another program may
+    // write meanwhile, and a program killed while one waits leaves the file as the message
+    // says.
+    bool inUse = false;
+    {
+        const Command check;
+        inUse = systemnames::InUse(newSystemName, target);
+        if (Command::Failed()) return;  // said
+    }
+    if (inUse) return systemnames::ReportInUse(newSystemName, target);
     ui::MsgBox("Save As - started\r\nPlease wait for 'Save As - ended' message");
-    const SystemCopy::Copied copied =
-        SystemCopy::CopySystem(oldSystemName, newSystemName, isPattern);
-    if (!copied.ok) return;  // the failure has been reported; nothing was copied
+    SystemCopy::Copied copied;
+    {
+        Command copy;
+        // Another program may have stored the name since it was checked.
+        inUse = systemnames::InUse(newSystemName, target);
+        if (!inUse && !Command::Failed())
+            copied = SystemCopy::CopySystem(oldSystemName, newSystemName, isPattern);
+        // A copy not stored leaves the program on the system it had (the failure was said).
+        copied.ok = copied.ok && copy.Commit();
+    }
+    if (inUse) return systemnames::ReportInUse(newSystemName, target);
+    if (!copied.ok) return;
 
     if (!isPattern) {
         SystemSession& session = main.Session();

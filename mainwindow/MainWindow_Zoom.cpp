@@ -146,8 +146,10 @@ void MainWindow::mnuZoomOut_Click() {
     const Command command;
     DiagramWindow* window = session_.CurrentWindow();
     if (!window || !window->SetObjOrigin() || !IsZoomable()) {
-        ui::MsgBox("You must select the shape you want Zoomed Out.", ui::Buttons::OK,
-                   ui::Icon::Exclamation);
+        // Nothing selected because a read failed (said) is no choice of the modeller's.
+        if (!Command::FailureSaid())
+            ui::MsgBox("You must select the shape you want Zoomed Out.", ui::Buttons::OK,
+                       ui::Icon::Exclamation);
         return;
     }
     const RowId thing = SelectedShapeRow();

@@ -34,6 +34,11 @@ std::string SingleLinkSentence(const Rows& rows, const std::string& verb) {
         RowId parent = ShapeParent(end);
         if (parent <= 0 || ShapeType(parent) != OPMType::BooleanObject)
             return "";  // the end side tells it
+        // A state of a Boolean object is a condition, not a count of things.
+        sentence = CardinalityWords::CardinalitySubject(
+                       LinkSentenceNames::SentenceNameOrSkip(origin), Text(rows, kOriginCard, 0),
+                       verb) +
+                   " " + LinkSentenceNames::SentenceNameOrSkip(end);
         // The otherwise sentence tells the two processes it names, and is written only with a
         // "yes" process; every other process is told on its own.
         const OplPhrases::OtherwiseOrigins named = OplPhrases::OtherwiseOriginsOf(parent);
@@ -59,8 +64,10 @@ std::string FanOutSentence(const Rows& rows, const std::string& verb, OPMType or
         }
         chosen.push_back(i);
     }
-    // The links at the point that a change tells are no alternatives left in this sentence.
-    const bool xorFan = chosen.size() > 1 && IsXorFan(originType, rows, kOriginPoint);
+    // The links at the point that a change tells are no alternatives left in this sentence;
+    // those left keep the probabilities of the fan they were drawn in.
+    const bool drawnAsXorFan = IsXorFan(originType, rows, kOriginPoint);
+    const bool xorFan = chosen.size() > 1 && drawnAsXorFan;
     std::string sentence;
     for (size_t k = 0; k < chosen.size(); ++k) {
         size_t i = chosen[k];
@@ -68,7 +75,8 @@ std::string FanOutSentence(const Rows& rows, const std::string& verb, OPMType or
                                         Text(rows, kEndCard, i), verb, k, sentence,
                                         chosen.size() - 1, xorFan);
         std::string probability = Text(rows, kProb, i);
-        if (xorFan && HasProbability(probability)) sentence += ", with probability " + probability;
+        if (drawnAsXorFan && HasProbability(probability))
+            sentence += ", with probability " + probability;
     }
     return sentence;
 }

@@ -9,6 +9,7 @@
 #include "oplparse/SentenceExecution.h"
 #include "platform/db/Value.h"
 #include "platform/ui/Prompt.h"
+#include "store/Command.h"
 #include "store/Globals.h"
 #include "store/OpmTypes.h"
 #include "store/RowUpdates.h"
@@ -62,7 +63,8 @@ std::string NamesOf(const std::string& sentence, const Ending& ending) {
 }
 
 void Refuse() {
-    ui::MsgBox("Not a valid OPM sentence.", ui::Buttons::OK, ui::Icon::Critical);
+    if (!Command::RefusalSaid())
+        ui::MsgBox("Not a valid OPM sentence.", ui::Buttons::OK, ui::Icon::Critical);
     sentenceexecution::Refuse();
 }
 

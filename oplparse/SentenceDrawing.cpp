@@ -16,6 +16,7 @@
 #include "platform/Text.h"
 #include "platform/ui/Prompt.h"
 #include "store/OpmTypes.h"
+#include "store/Command.h"
 #include "store/Globals.h"
 #include "store/NounLearning.h"
 #include "store/StateGuards.h"
@@ -43,7 +44,9 @@ void LearnIfObject(std::string& name, OPMType type) {
 }
 
 void Reject(SystemSession& session) {
-    ui::MsgBox("Not a valid OPM sentence.", ui::Buttons::OK, ui::Icon::Critical);
+    // A rule, a question answered No or a failure said why already.
+    if (!Command::RefusalSaid())
+        ui::MsgBox("Not a valid OPM sentence.", ui::Buttons::OK, ui::Icon::Critical);
     sentenceexecution::Refuse();
     OplText::GenerateOPL(session);
 }

@@ -31,8 +31,9 @@ namespace {
 
 // The refused inside-drops: the message, the text rebuilt, the action ended.
 void Refuse(SystemSession& session, const std::string& message) {
-    // A refusal that follows from a failed read or write was said by that failure.
-    if (!Command::FailureSaid()) ui::MsgBox(message, ui::Buttons::OK, ui::Icon::Critical);
+    // A refusal that follows from a failed read or write, or from a rule that said why, was
+    // said already.
+    if (!Command::RefusalSaid()) ui::MsgBox(message, ui::Buttons::OK, ui::Icon::Critical);
     sentenceexecution::Refuse();
     OplText::GenerateOPL(session);
     gObjOrigin = drawing::Shape();
@@ -205,6 +206,7 @@ private:
             !LinkRules::IsLegalConnection(kind, endType, originType)) {
             ui::MsgBox(LinkRules::kIllegalConnectionMessage, ui::Buttons::OK,
                        ui::Icon::Exclamation);
+            Command::NoteRefusalSaid();
             sentenceexecution::Refuse();
             return;
         }

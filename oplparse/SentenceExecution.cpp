@@ -55,6 +55,20 @@ struct Part {
     bool essence = false;
 };
 
+// True when the sentence stops where a list goes on ("Car drives Truck and"): the joining
+// word would otherwise be read as a word of the last name.
+bool EndsOpen(const std::string& sentence) {
+    std::string body = Trim(sentence);
+    while (!body.empty() && (body.back() == '.' || body.back() == ' ')) body.pop_back();
+    if (body.empty()) return false;
+    if (body.back() == ',') return true;
+    const size_t gap = body.find_last_of(' ');
+    if (gap == std::string::npos) return false;
+    const std::string last = parsetext::Lower(body.substr(gap + 1));
+    return last == "and" || last == "or" || last == "either" ||
+           parsetext::Lower(body).ends_with(" as well as");
+}
+
 // Each part classified before anything is drawn: a part no key phrase names refuses the
 // whole sentence, with the message (none then).
 std::optional<std::vector<Part>> ClassifyParts(const std::string& sentence) {
@@ -63,7 +77,7 @@ std::optional<std::vector<Part>> ClassifyParts(const std::string& sentence) {
         Part part{readable, {}, EssenceSentences::IsEssenceSentence(readable)};
         if (!part.essence) {
             const std::optional<SentenceClassifier::SentenceKind> kind =
-                SentenceClassifier::ClassifySentence(readable);
+                EndsOpen(readable) ? std::nullopt : SentenceClassifier::ClassifySentence(readable);
             if (!kind) {
                 ui::MsgBox("Not a valid OPM sentence.", ui::Buttons::OK, ui::Icon::Critical);
                 return std::nullopt;

@@ -200,6 +200,11 @@ bool ParseMutualRelation(Cut& c, ParsedSentence& r) {
         // The list words have become commas by now; " and " is still cut where it stands.
         std::vector<std::string> parts = Split(Trim(c.before), " and ");
         if (parts.size() < 2) parts = Split(Trim(c.before), ",");
+        // A relation joins two things: a list of more is no sentence drawn as it says.
+        if (parts.size() > 2) {
+            r.parsed = false;
+            return true;
+        }
         r.originName = SentenceClassifier::RemoveArticles(Trim(parts[0]));
         ParsedCardinality::ExtractCardinality(c.c1, r.originName);
         if (parts.size() > 1) r.endName = SentenceClassifier::RemoveArticles(Trim(parts[1]));

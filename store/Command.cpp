@@ -17,6 +17,7 @@ int gDepth = 0;
 bool gFailed = false;
 bool gReadFailed = false;
 bool gSaid = false;        // the running command's failure has been said
+bool gRefusalSaid = false;  // the running command's refusal has been said
 bool gRepairing = false;   // the pages are being drawn again after a rollback
 bool gWriteChecked = false;  // the running command has been let write
 int64_t gChangesAtStart = 0;  // the connection's total changes when the command began
@@ -29,6 +30,7 @@ const StateReset kReset{[] {
     gFailed = false;
     gReadFailed = false;
     gSaid = false;
+    gRefusalSaid = false;
     gRepairing = false;
     gWriteChecked = false;
     gToTell.clear();
@@ -66,6 +68,7 @@ Command::Command() {
     gFailed = false;
     gReadFailed = false;
     gSaid = gRepairing;  // a repair says nothing more: the failure it mends was said
+    gRefusalSaid = false;
     gWriteChecked = false;
     gToTell.clear();
     if (!gConnection.isOpen()) return;
@@ -155,6 +158,12 @@ bool Command::Running() { return gDepth > 0; }
 bool Command::Failed() { return gFailed; }
 
 bool Command::FailureSaid() { return gDepth > 0 && gFailed && gSaid; }
+
+void Command::NoteRefusalSaid() {
+    if (gDepth > 0) gRefusalSaid = true;
+}
+
+bool Command::RefusalSaid() { return gDepth > 0 && (gRefusalSaid || (gFailed && gSaid)); }
 
 bool Command::ReadFailed() { return gDepth > 0 && gReadFailed; }
 

@@ -35,6 +35,12 @@ public:
     // True when the running command has failed and said so: a message of its own about the
     // same refusal would be a second one.
     static bool FailureSaid();
+    // Notes that the running command was refused and the modeller told why (a rule's message,
+    // a question answered No): a later step's message about the same refusal would be a
+    // second one.
+    static void NoteRefusalSaid();
+    // True when the running command's refusal or failure has been said.
+    static bool RefusalSaid();
     // Notes a failure (of a query: `read`) of the running command; true when it is the
     // command's first (the one to be said), or when no command runs.
     static bool NoteFailure(bool read = false);

@@ -67,6 +67,15 @@ std::string PluralByEnding(const std::string& word) {
     return word + "s";
 }
 
+// True when the word ends in a common word of three letters or more after a part of its own
+// ("Microservice" in "service", "Dataset" in "set").
+bool EndsInCommonWord(const std::string& word, const WordList& words) {
+    constexpr size_t kShortest = 3;
+    for (size_t start = 1; start + kShortest <= word.size(); ++start)
+        if (words.HoldsCommonWord(word.substr(start))) return true;
+    return false;
+}
+
 }  // namespace
 
 void DeriveNounForms(const std::string& word, std::string& singular, std::string& plural) {
@@ -115,6 +124,10 @@ void NounFormsOf(const std::string& word, const WordList& words, std::string& si
     if (words.HoldsCommonWord(lastWord(singular)) && words.HoldsCommonWord(typed) &&
         !words.HoldsCommonWord(PluralByEnding(typed)))
         return;
+    // A word the lists do not know whose singular is a compound of one they do
+    // ("Microservices", "Webhooks", "Datasets") is a plural by its ending: taken for a
+    // singular, its plural would be a plural twice.
+    if (!words.HoldsCommonWord(typed) && EndsInCommonWord(lastWord(singular), words)) return;
     singular = word;
     plural = PluralByEnding(word);
 }

@@ -20,6 +20,16 @@ std::string upperCase(const std::string& text) {
     return QString::fromStdString(text).toUpper().toStdString();
 }
 
+// Articles and prepositions inside a name ("Medium of Vehicle", "Bill of Materials"): they
+// keep the case they were typed in.
+bool IsSmallWord(const std::string& upper) {
+    static const char* const kSmallWords[] = {"A",   "AN",   "THE",  "OF",  "IN",  "ON",  "AT",
+                                              "BY",  "FOR",  "FROM", "WITH", "INTO", "PER", "VIA"};
+    for (const char* small : kSmallWords)
+        if (upper == small) return true;
+    return false;
+}
+
 }  // namespace
 
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
@@ -50,7 +60,9 @@ std::string CapitalizeNameWords(const std::string& text) {
             first = false;
         } else if (!word.empty()) {
             const std::string upper = upperCase(word);
-            result += " " + withInitial(word, !(upper == "IS" || upper == "ARE"));
+            result += " " + (IsSmallWord(upper)
+                                 ? word
+                                 : withInitial(word, !(upper == "IS" || upper == "ARE")));
         }
         if (end == std::string::npos) break;
         start = end + 1;

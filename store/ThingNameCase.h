@@ -9,7 +9,8 @@ namespace ThingNameCase {
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
 
 // Words with capital initials, "is"/"are" after the first word and the joining words
-// (and, or, to, either, as well as) in lower case; "" for a text of blanks only.
+// (and, or, to, either, as well as) in lower case, articles and prepositions after the first
+// word as typed; "" for a text of blanks only.
 std::string CapitalizeNameWords(const std::string& text);
 
 }  // namespace ThingNameCase

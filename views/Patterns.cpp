@@ -3,6 +3,7 @@
 #include "oplgen/OplText.h"
 #include "platform/drawing/Drawing.h"
 #include "platform/ui/Prompt.h"
+#include "store/Command.h"
 #include "store/Globals.h"
 #include "store/StateGuards.h"
 #include "store/ModelDatabase.h"
@@ -43,8 +44,10 @@ void DrawPattern(SystemSession& session, const std::string& name, drawing::Page&
         " FROM tblAlgorithmShape WHERE Project = " + pattern +
         " ORDER BY ParentID ASC, PinY DESC, PinX ASC");
     if (shapes.empty() || shapes[0].empty()) {
-        ui::MsgBox("Pre-written algorithm " + name + " does not exist", ui::Buttons::OK,
-                   ui::Icon::Information);
+        // A pattern whose rows could not be read was said by the failed read.
+        if (!Command::FailureSaid())
+            ui::MsgBox("Pre-written algorithm " + name + " does not exist", ui::Buttons::OK,
+                       ui::Icon::Information);
         return;
     }
 

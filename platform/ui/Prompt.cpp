@@ -2,6 +2,8 @@
 
 #include "platform/ui/Waiting.h"
 
+#include <utility>
+
 namespace ui {
 namespace {
 PromptProvider* gInstalled = nullptr;
@@ -54,10 +56,19 @@ static std::string resolveTitle(const std::string& title) {
     return title.empty() ? defaultTitle() : title;
 }
 
+namespace {
+std::string gSubject;  // what the messages are about; empty: nothing named
+}  // namespace
+
+MessagesAbout::MessagesAbout(std::string subject) : saved_(std::exchange(gSubject, std::move(subject))) {}
+
+MessagesAbout::~MessagesAbout() { gSubject = std::move(saved_); }
+
 Answer MsgBox(const std::string& text, Buttons buttons, Icon icon, const std::string& title,
               int defaultButton) {
     BeforeWaiting();
-    return prompts().message({text, buttons, icon, defaultButton, resolveTitle(title)});
+    const std::string shown = gSubject.empty() ? text : text + "\r\n\r\n" + gSubject;
+    return prompts().message({shown, buttons, icon, defaultButton, resolveTitle(title)});
 }
 
 std::string InputBox(const std::string& prompt, const std::string& title,

@@ -53,6 +53,18 @@ void setDefaultPrompts(PromptProvider* provider);
 void setDefaultTitle(const std::string& title);
 const std::string& defaultTitle();
 
+// While one lives, every message box ends with a line naming what it is about (the sentence
+// of a file being read), so that the modeller knows which of many it speaks of.
+class MessagesAbout {
+public:
+    explicit MessagesAbout(std::string subject);
+    ~MessagesAbout();
+    MessagesAbout(const MessagesAbout&) = delete;
+    MessagesAbout& operator=(const MessagesAbout&) = delete;
+
+private:
+    std::string saved_;
+};
 // Convenience calls in the shape the programs use them. An empty title means the default.
 Answer MsgBox(const std::string& text, Buttons buttons = Buttons::OK, Icon icon = Icon::None,
               const std::string& title = "", int defaultButton = 1);

@@ -1,8 +1,10 @@
 // Every command of the modeller stored whole or not at all. Each command runs once as it
-// should, then again with the database refusing its Nth write, its commit, or failing its Nth
-// read, for N across all of them. After each run the rows, read again after reopening the
-// file, are those from before the command or those from after it; every open page shows its
-// diagram's rows; and the failure was said exactly once.
+// should, then again with the database refusing its Nth write or its Nth commit, or failing
+// its Nth read, for every N. After each run the rows, read again after reopening the file,
+// are those from before the command or those from after it; every open page shows its
+// diagram's rows; and the failure was said exactly once: a message the command says only
+// under the fault is a second one. The faults of a command are dealt over a few test cases,
+// which run side by side.
 #include "diagram/DiagramWindow.h"
 #include "diagram/LinkPropertiesDialog.h"
 #include "mainwindow/SystemListWindow.h"
@@ -42,8 +44,9 @@ enum class Fault { None, Write, Commit, Read };
 
 struct FaultState {
     Fault kind = Fault::None;
-    int at = 0;  // the Nth write or read
+    int at = 0;  // the Nth write, commit or read
     int writes = 0;
+    int commits = 0;
     int reads = 0;
     bool refuseArmed = false;
     bool interruptArmed = false;
@@ -74,6 +77,14 @@ int OnStatement(unsigned, void*, void* statement, void* text) {
         }
     }
     return 0;
+}
+
+// Counts the commits that store something, and refuses the Nth when told (a full disk).
+int OnCommit(void*) {
+    if (++gFault.commits != gFault.at || gFault.kind != Fault::Commit) return 0;
+    gFault.landed = true;
+    gFault.statement = "COMMIT";
+    return 1;
 }
 
 int OnProgress(void*) {
@@ -115,16 +126,15 @@ void ArmFaults(Fault kind, int at) {
                 << gConnection.lastError();
     sqlite3_trace_v2(db, SQLITE_TRACE_STMT, OnStatement, nullptr);
     sqlite3_progress_handler(db, 1, OnProgress, nullptr);
-    if (kind == Fault::Commit) RefuseNextCommits(1);
+    sqlite3_commit_hook(db, OnCommit, nullptr);
 }
 
 void DisarmFaults() {
     if (sqlite3* db = gConnection.handle()) {
         sqlite3_trace_v2(db, 0, nullptr, nullptr);
         sqlite3_progress_handler(db, 0, nullptr, nullptr);
+        sqlite3_commit_hook(db, nullptr, nullptr);
     }
-    if (gFault.kind == Fault::Commit) gFault.landed = CommitsToRefuse() == 0;
-    CommitsToRefuse() = 0;
     gFault.refuseArmed = gFault.interruptArmed = false;
 }
 
@@ -186,7 +196,16 @@ struct SweepCase {
     bool changesRows = true;  // false: it writes, but leaves the rows as they were
 };
 
-void PrintTo(const SweepCase& c, std::ostream* os) { *os << c.name; }
+// The faults of one command are dealt over this many test cases, run side by side.
+constexpr int kShards = 4;
+
+// One command and the share of its faults one test case runs.
+struct SweepShard {
+    const SweepCase* command;
+    int shard;
+};
+
+void PrintTo(const SweepShard& s, std::ostream* os) { *os << s.command->name << " " << s.shard; }
 
 // Every row of the five tables, as text.
 std::string DumpRows() {
@@ -271,7 +290,7 @@ std::vector<std::string> PagesAgainstRows() {
 }
 
 
-class CommandSweep : public TypingTest, public ::testing::WithParamInterface<SweepCase> {
+class CommandSweep : public TypingTest, public ::testing::WithParamInterface<SweepShard> {
 public:
     // What the cases' modeller does.
     using TypingTest::centreOf;
@@ -343,23 +362,11 @@ protected:
     }
 };
 
-// N spread over 1..count, all of them when few.
-std::vector<int> Spread(int count) {
-    constexpr int kMost = 12;
-    std::vector<int> out;
-    if (count <= kMost) {
-        for (int n = 1; n <= count; ++n) out.push_back(n);
-        return out;
-    }
-    for (int i = 0; i < kMost; ++i) out.push_back(1 + (count - 1) * i / (kMost - 1));
-    return out;
-}
-
 TEST_P(CommandSweep, IsStoredWholeOrNotAtAllAndSaidOnce) {
-    const SweepCase& c = GetParam();
-    // Once as it should go: what it writes, what it reads, and the rows before and after.
+    const SweepCase& c = *GetParam().command;
+    // Once as it should go: what it writes, commits and reads, and the rows before and after.
     std::string before, after;
-    int writes = 0, reads = 0;
+    int writes = 0, commits = 0, reads = 0;
     std::vector<std::string> said;
     {
         TempDatabase fresh;
@@ -369,6 +376,7 @@ TEST_P(CommandSweep, IsStoredWholeOrNotAtAllAndSaidOnce) {
         act(c);
         DisarmFaults();
         writes = gFault.writes;
+        commits = gFault.commits;
         reads = gFault.reads;
         said = answers.messages;
         EXPECT_EQ(answers.failures(), 0);
@@ -385,14 +393,19 @@ TEST_P(CommandSweep, IsStoredWholeOrNotAtAllAndSaidOnce) {
         ASSERT_NE(before, after);
     }
 
-    std::vector<std::pair<Fault, int>> faults{{Fault::Commit, 0}};
-    for (int n : Spread(writes)) faults.push_back({Fault::Write, n});
-    for (int n : Spread(reads)) faults.push_back({Fault::Read, n});
-    for (const auto& [kind, n] : faults) {
-        const std::string what = kind == Fault::Commit ? "refused commit"
-                                 : kind == Fault::Write
-                                     ? "refused write " + std::to_string(n) + "/" + std::to_string(writes)
-                                     : "failed read " + std::to_string(n) + "/" + std::to_string(reads);
+    // Every fault, this case's share of them.
+    std::vector<std::pair<Fault, int>> faults;
+    for (int n = 1; n <= commits; ++n) faults.push_back({Fault::Commit, n});
+    for (int n = 1; n <= writes; ++n) faults.push_back({Fault::Write, n});
+    for (int n = 1; n <= reads; ++n) faults.push_back({Fault::Read, n});
+    for (size_t i = static_cast<size_t>(GetParam().shard); i < faults.size(); i += kShards) {
+        const auto [kind, n] = faults[i];
+        const std::string what =
+            (kind == Fault::Commit ? "refused commit " + std::to_string(n) + "/" +
+                                         std::to_string(commits)
+             : kind == Fault::Write
+                 ? "refused write " + std::to_string(n) + "/" + std::to_string(writes)
+                 : "failed read " + std::to_string(n) + "/" + std::to_string(reads));
         SCOPED_TRACE(what);
         TempDatabase fresh;
         begin(fresh, c);
@@ -406,12 +419,13 @@ TEST_P(CommandSweep, IsStoredWholeOrNotAtAllAndSaidOnce) {
             end();
             continue;
         }
-        EXPECT_EQ(answers.failures(), 1) << ::testing::PrintToString(answers.messages);
-        for (const std::string& m : answers.messages) {
-            if (m.rfind("The model database", 0) == 0) continue;
-            EXPECT_NE(std::find(said.begin(), said.end(), m), said.end())
-                << "said only after the fault: " << m;
-        }
+        // The failure said, and each message said only under the fault: one in all.
+        int messages = answers.failures();
+        for (const std::string& m : answers.messages)
+            if (m.rfind("The model database", 0) != 0 &&
+                std::find(said.begin(), said.end(), m) == said.end())
+                ++messages;
+        EXPECT_EQ(messages, 1) << ::testing::PrintToString(answers.messages);
         const auto differ = PagesAgainstRows();
         EXPECT_TRUE(differ.empty()) << ::testing::PrintToString(differ);
         expectPagesReadable();
@@ -437,8 +451,6 @@ TEST_P(CommandSweep, HoldsNoLockWhileTheModellerIsAskedOrTold) {
     std::vector<std::string> shown, held;
     gOnShown = [&](const std::string& what) {
         shown.push_back(what);
-        // Save As tells its progress in messages of its own, which its own tests follow.
-        if (what.rfind("Save As", 0) == 0) return;
         if (!other.execute("BEGIN IMMEDIATE")) {
             held.push_back(what + " (" + other.lastError() + ")");
             return;
@@ -581,6 +593,13 @@ void ChooseSystem(const char* name) {
 const SweepCase kCases[] = {
     {"TypedSentence", nullptr, nullptr, [](CommandSweep& t) { Type(t, "Cook handles Boiling."); },
      "SELECT 1 FROM tblConnector WHERE Name = 'handles'"},
+    {"TypedNotComprehensiveStructure", nullptr, nullptr,
+     [](CommandSweep& t) { Type(t, "Car consists of Engine and additional parts."); },
+     "SELECT 1 FROM tblConnector WHERE Non_Comprehensive"},
+    {"TypedSentenceDrawingInside", nullptr, [](CommandSweep& t) { Type(t, "Tank is an object."); },
+     [](CommandSweep& t) { Type(t, "Tank zooms into Valve."); },
+     "SELECT 1 FROM tblShape v JOIN tblShape t ON t.ID = v.ParentID WHERE v.Name = 'Valve' AND "
+     "t.Name = 'Tank'"},
     {"TypedEssence", nullptr, [](CommandSweep& t) { Type(t, "Water is an object."); },
      [](CommandSweep& t) { Type(t, "Water is a physical object."); },
      "SELECT 1 FROM tblShape WHERE Name = 'Water' AND Type = " + OpmTypes::Sql(OPMType::PhysicalObject)},
@@ -647,6 +666,19 @@ const SweepCase kCases[] = {
      "SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM tblShape WHERE Name = 'Cook' AND NOT "
      "IFNULL(DeleteStatus, FALSE))",
      {}, Yes},
+    {"DeleteOfAThingZoomedInto", nullptr,
+     [](CommandSweep& t) {
+         Type(t, "Lending consumes Book.");
+         ZoomInto(t, "Lending");
+         QApplication::processEvents();
+         t.program().mnuDiagram(0)->trigger();
+         QApplication::processEvents();
+     },
+     [](CommandSweep& t) {
+         Click(t, "Lending");
+         QTest::keyClick(t.view()->viewport(), Qt::Key_Delete);
+     },
+     "SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM tblShape WHERE SD <> '0')", {}, Yes},
     {"ZoomIn", nullptr, [](CommandSweep& t) { Type(t, "Cook handles Boiling."); },
      [](CommandSweep& t) { ZoomInto(t, "Boiling"); },
      "SELECT 1 FROM tblShape WHERE Name = 'Boiling' AND ZoomStatus"},
@@ -742,6 +774,9 @@ const SweepCase kCases[] = {
          ADD_FAILURE() << "no yield link";
      },
      "SELECT 1 FROM tblConnector c JOIN tblShape e ON e.ID = c.EndID WHERE e.Name = 'Tart'"},
+    {"SystemSaveAs", nullptr, [](CommandSweep& t) { Type(t, "Cook handles Boiling."); },
+     [](CommandSweep& t) { Menu(t, "mnuSaveAs"); },
+     "SELECT 1 FROM tblConnector WHERE Project = 'Kitchen'", {"Kitchen"}},
     {"SystemRename", nullptr, [](CommandSweep& t) { Type(t, "Cook handles Boiling."); },
      [](CommandSweep& t) { Menu(t, "mnuRename"); },
      "SELECT 1 FROM tblConnector WHERE Project = 'Garage'", {"Garage"}},
@@ -787,8 +822,18 @@ const SweepCase kCases[] = {
      "SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM tblShape)", {}, Yes},
 };
 
-INSTANTIATE_TEST_SUITE_P(Commands, CommandSweep, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+std::vector<SweepShard> Shards() {
+    std::vector<SweepShard> out;
+    for (const SweepCase& c : kCases)
+        for (int shard = 0; shard < kShards; ++shard) out.push_back({&c, shard});
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, CommandSweep, ::testing::ValuesIn(Shards()),
+                         [](const auto& info) {
+                             return std::string(info.param.command->name) + "_" +
+                                    std::to_string(info.param.shard);
+                         });
 
 // A typed sentence refused after it freed a thing from its container on the page: the page
 // shows the thing inside again, as its row has it, and the next drag of the container takes

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -37,6 +38,13 @@ TEST_F(OneMessagePerRefusal, ARefusedSentenceOrToolSaysOneThing) {
          },
          "The model database did not accept the change: database or disk is full",
          [&] { clickTool(OPMType::Aggregation); }},
+        {"a typed sentence whose link the rules refuse", [] {},
+         "You are trying to perform an illigal connection.",
+         [&] { type("Searching changes Vehicle from Stowed to Searching."); }},
+        {"a typed sentence whose link is not put in place of another one",
+         [&] { type("Cook handles Boiling."); },
+         "Link Precedence allows only one link",
+         [&] { type("Boiling consumes Cook."); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -44,12 +52,25 @@ TEST_F(OneMessagePerRefusal, ARefusedSentenceOrToolSaysOneThing) {
         c.before();
         ASSERT_TRUE(prompts.finished());
         const size_t said = prompts.messages.size();
-        prompts.expectMessage(c.message);
+        prompts.expectMessage(c.message, ui::Answer::No);
         c.refused();
         gConnection.execute("DROP TRIGGER IF EXISTS diskFull");
         EXPECT_TRUE(prompts.finished());
         EXPECT_EQ(prompts.messages.size(), said + 1);
     }
+}
+
+// A sentence of a file refused while the file is read is named in the one message.
+TEST_F(OneMessagePerRefusal, ARefusalDuringAnImportNamesItsSentence) {
+    const std::string path = db.folder() + "/refused.txt";
+    std::ofstream(path, std::ios::binary)
+        << "Cook handles Boiling.\r\nCar drives Truck and.\r\nBoiling yields Steam.\r\n";
+    prompts.expectOpenFile(path);
+    prompts.expectMessage("Not a valid OPM sentence.\r\n\r\nCar drives Truck and.");
+    main->Item("mnuImportFromFile")->trigger();
+    EXPECT_TRUE(prompts.finished());
+    EXPECT_EQ(prompts.messages.size(), 1u);
+    EXPECT_TRUE(saysSentence("Boiling yields Steam."));
 }
 
 }  // namespace

@@ -462,3 +462,46 @@ TEST_F(OplTest, FanOfTwoWithOneEndRowMissingIsToldAsTheRemainingLink) {
     ASSERT_TRUE(gConnection.execute("DELETE FROM tblShape WHERE ID = " + std::to_string(alpha)));
     EXPECT_EQ(Generate(), Opl({"Beta handles Processing."}));
 }
+
+// A probability stored on a link is told also when a state change takes the other links of
+// its fan out of the list, and a cardinality on a condition link into a Boolean object's state
+// is not told in the condition sentence.
+TEST_F(OplTest, AFanThinnedByAChangeKeepsItsProbabilities) {
+    struct Case {
+        OPMType fan;        // the XOR fan's links, one into a state of Water
+        const char* verb;
+        const char* told;   // the one link the change leaves of the fan
+    };
+    const Case cases[] = {
+        {Consumer, "consumes", "Measuring consumes Battery with value Low, with probability 0.5."},
+        {Yielder, "yields", "Measuring yields Battery with value Low, with probability 0.5."},
+    };
+    for (const Case& c : cases) {
+        ClearRows();
+        RowId measure = Process("Measuring");
+        RowId battery = Thing("Battery");
+        RowId low = State("Low", battery);
+        RowId water = Thing("Water");
+        RowId cold = State("cold", water);
+        RowId hot = State("hot", water);
+        RowId warm = State("warm", water);
+        const OPMType other = c.fan == Consumer ? Yielder : Consumer;
+        const char* otherVerb = c.fan == Consumer ? "yields" : "consumes";
+        Link(measure, low, c.fan, c.verb, {.probability = "0.5", .originPoint = 3});
+        Link(measure, c.fan == Consumer ? cold : hot, c.fan, c.verb,
+             {.probability = "0.5", .originPoint = 3});
+        // Two links of the other side into Water make the fan's link into it part of a change.
+        Link(measure, c.fan == Consumer ? hot : cold, other, otherVerb);
+        Link(measure, warm, other, otherVerb);
+        const std::string text = Generate();
+        EXPECT_NE(text.find(c.told), std::string::npos) << text;
+    }
+}
+
+TEST_F(BooleanConditionTest, ACardinalityIsNotToldInTheConditionSentence) {
+    RowId anchor = Process("Anchoring");
+    Link(enter, yes, Instrument, "occurs if", {.endCard = "m"});
+    Link(anchor, yes, Instrument, "occurs if", {.endCard = "m"});
+    EXPECT_EQ(Generate(), Opl({"Entering occurs if Door Is Open.",
+                               "Anchoring occurs if Door Is Open."}));
+}

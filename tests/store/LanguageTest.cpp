@@ -150,6 +150,10 @@ TEST(NounFormsOf, TheWordListsTellPluralsFromNames) {
         {"Analyses", "Analysis", "Analyses"},
         {"Glass", "Glass", "Glasses"},
         {"Car", "Car", "Cars"},
+        // Compounds the lists do not know, of a word they do.
+        {"Microservices", "Microservice", "Microservices"},
+        {"Webhooks", "Webhook", "Webhooks"},
+        {"Datasets", "Dataset", "Datasets"},
     };
     for (const Case& c : cases) {
         std::string singular, plural;
@@ -328,6 +332,9 @@ TEST(CapitalizeNameWords, WordsAndJoiningWords) {
         {"car  ", "Car"},
         {"  car", " Car"},
         {"o'brien's car", "O'brien's Car"},
+        {"travelling medium of vehicle", "Travelling Medium of Vehicle"},
+        {"Bill Of Materials", "Bill Of Materials"},
+        {"the car", "The Car"},
         {"   ", ""},
         {"", ""},
     };
