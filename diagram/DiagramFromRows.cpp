@@ -26,6 +26,8 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace SystemDiagrams {
 
@@ -267,10 +269,16 @@ void CentreLinkText(const drawing::Shape& link) {
     });
 }
 
-// `ends` finds the shapes of link ends by their rows; none for the pattern variant, which
-// finds them by name.
+// Structure links with the shape each goes beneath, moved there all at once when every
+// link is drawn.
+using Lowering = std::vector<std::pair<drawing::Shape, drawing::Shape>>;
+
+// `ends` finds the shapes of link ends by their rows, and `lowering` takes the structure
+// links; none for the pattern variant, which finds the ends by name and lowers each link
+// as it is drawn.
 void DropLinkRow(const StatementChannel::Rows& rows, size_t r, drawing::Page& page,
-                 drawing::Document& master, const pagelookup::ShapeIndex* ends) {
+                 drawing::Document& master, const pagelookup::ShapeIndex* ends,
+                 Lowering* lowering) {
     const bool pattern = ends == nullptr;
     auto col = [&](int c) -> const db::Value& { return rows[static_cast<size_t>(c)][r]; };
     const OPMType rowType = OpmTypes::TypeFromStored(col(kLinkType).toInt());
@@ -373,7 +381,12 @@ void DropLinkRow(const StatementChannel::Rows& rows, size_t r, drawing::Page& pa
     GlueEnd(link, cellname::kBeginX, origin, static_cast<int>(col(kLinkOriginXY).toInt()));
     GlueEnd(link, cellname::kEndX, end, static_cast<int>(col(kLinkEndXY).toInt()));
     Step([&] {
-        if (PageLayout::IsStructureLink(link)) PageLayout::LowerBeneathEnds(link);
+        if (!PageLayout::IsStructureLink(link)) return;
+        if (!lowering) {
+            PageLayout::LowerBeneathEnds(link);
+        } else if (const drawing::Shape lower = PageLayout::LowerEnd(link); !lower.IsNothing()) {
+            lowering->emplace_back(link, lower);
+        }
     });
 
     if (nonComp) {
@@ -416,15 +429,23 @@ void DropConnectorsFromRows(const StatementChannel::Rows& rows, drawing::Page& p
     if (!HasColumns(rows, kLinkColumns)) return;
     // Links add no shape rows to the page: the shapes of their ends are read once.
     std::optional<pagelookup::ShapeIndex> ends;
+    Lowering lowering;
     if (!pattern) ends.emplace(page, RowKind::Shape);
     for (size_t r = 0; r < rows[0].size(); ++r) {
         try {
-            DropLinkRow(rows, r, page, master, ends ? &*ends : nullptr);
+            DropLinkRow(rows, r, page, master, ends ? &*ends : nullptr,
+                        pattern ? nullptr : &lowering);
         } catch (const drawing::ShapeGone&) {
             // The row's link went under a handler: the other rows are still drawn.
         }
         ui::LongCommand::Step();
     }
+    // Links gone meanwhile are not moved; the others lie beneath their ends as if lowered
+    // one by one.
+    std::erase_if(lowering, [](const auto& move) {
+        return !move.first.Exists() || !move.second.Exists();
+    });
+    Step([&] { page.SendEachBehind(lowering); });
 }
 
 void LoadDiagram(SystemSession& session, int diagramIndex, const std::string& diagramId,

@@ -76,12 +76,14 @@ RowId InsertShape(const SystemSession& session, drawing::Shape& S, const drawing
     const std::string diagramId = session.CurrentDiagramId();
 
     // Looked for among the container's inner shapes, or else among the rows of that name
-    // (the "+" keeps SQLite off the other index: a common state name has many rows). The
-    // values of both statements are bound: every new shape runs them.
-    const char* const byContainer = P != kNoRow ? "+" : "";
-    if (StatementChannel::QueryHasRow("SELECT ID FROM tblShape WHERE " + std::string(byContainer) +
-                                          "Name = ? AND ParentID = ? AND SD = ? AND +Type = " +
-                                          OpmTypes::Sql(t) + " AND Project = ?",
+    // (the "+" keeps SQLite off the other indexes: a common state name has many rows, and
+    // the index of the diagram's rows would read them all for each new shape). The values
+    // of both statements are bound: every new shape runs them.
+    const std::string byContainer = P != kNoRow ? "+" : "";
+    if (StatementChannel::QueryHasRow("SELECT ID FROM tblShape WHERE " + byContainer +
+                                          "Name = ? AND ParentID = ? AND " + byContainer +
+                                          "SD = ? AND +Type = " + OpmTypes::Sql(t) + " AND " +
+                                          byContainer + "Project = ?",
                                       {N, P, diagramId, session.name})) {
         DeleteFromPage(S);
         return kNoRow;

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace PageLayout {
@@ -40,25 +41,38 @@ bool HasShapeRow(OPMType type) {
 
 namespace {
 
-// A condition on the columns of tblShape, its values bound: placements run for every new
-// shape, each with other numbers.
+// A band of the page, as conditions on the columns of tblShape with their values bound:
+// placements run for every new shape, each with other numbers. `pins` is a range of PinY,
+// `boxes` what the boxes themselves must reach; no band reads every row.
 struct Band {
-    std::string condition;  // empty for every row
-    std::vector<db::Value> values;
+    std::string pins;
+    std::vector<db::Value> pinValues;
+    std::string boxes;
+    std::vector<db::Value> boxValues;
 };
 
 // The stored boxes of the current diagram's shape rows, but `except`, read only where
-// `band` holds.
+// `band` holds (every row for none).
 std::vector<PageBox> StoredBoxesWhere(const SystemSession& session, RowId except,
-                                      const Band& band) {
+                                      const std::optional<Band>& band) {
     std::vector<PageBox> boxes;
+    const std::string rowsOf = "SELECT PinX, PinY, Width, Height FROM tblShape WHERE " +
+                               StatementChannel::CurrentDiagramCondition(session) +
+                               " AND ID <> ?";
+    std::string sql = rowsOf;
     std::vector<db::Value> values{except};
-    values.insert(values.end(), band.values.begin(), band.values.end());
-    const StatementChannel::Rows rows = StatementChannel::QueryRows(
-        "SELECT PinX, PinY, Width, Height FROM tblShape WHERE " +
-            StatementChannel::CurrentDiagramCondition(session) + " AND ID <> ?" +
-            (band.condition.empty() ? "" : " AND (" + band.condition + ")"),
-        std::move(values));
+    if (band) {
+        // The pins in range, and apart the rows without a pin (which lie at 0): joined by OR
+        // in one condition, the range could not be read from the index of pins and every row
+        // of the diagram was read for each placement.
+        sql += " AND " + band->pins + " AND " + band->boxes + " UNION ALL " + rowsOf +
+               " AND PinY IS NULL AND " + band->boxes;
+        values.insert(values.end(), band->pinValues.begin(), band->pinValues.end());
+        values.insert(values.end(), band->boxValues.begin(), band->boxValues.end());
+        values.emplace_back(except);
+        values.insert(values.end(), band->boxValues.begin(), band->boxValues.end());
+    }
+    const StatementChannel::Rows rows = StatementChannel::QueryRows(sql, std::move(values));
     if (rows.size() < 4) return boxes;
     for (size_t r = 0; r < rows[0].size(); ++r)
         boxes.push_back(PageBox::Around(rows[0][r].toDouble(), rows[1][r].toDouble(),
@@ -90,18 +104,17 @@ Band BandCondition(const SystemSession& session, double top,
                    std::optional<double> bottom = std::nullopt) {
     const double reach = HalfTallestStoredBox(session) + kBandSlack;
     Band band;
-    std::string pins = "PinY < ?";
-    band.values.emplace_back(top + kBandSlack + reach);
+    band.pins = "PinY < ?";
+    band.pinValues.emplace_back(top + kBandSlack + reach);
     if (bottom) {
-        pins += " AND PinY > ?";
-        band.values.emplace_back(*bottom - kBandSlack - reach);
+        band.pins += " AND PinY > ?";
+        band.pinValues.emplace_back(*bottom - kBandSlack - reach);
     }
-    band.condition =
-        "(PinY IS NULL OR (" + pins + ")) AND " + std::string(kStoredBottom) + " < ?";
-    band.values.emplace_back(top + kBandSlack);
+    band.boxes = std::string(kStoredBottom) + " < ?";
+    band.boxValues.emplace_back(top + kBandSlack);
     if (bottom) {
-        band.condition += " AND " + std::string(kStoredTop) + " > ?";
-        band.values.emplace_back(*bottom - kBandSlack);
+        band.boxes += " AND " + std::string(kStoredTop) + " > ?";
+        band.boxValues.emplace_back(*bottom - kBandSlack);
     }
     return band;
 }
@@ -109,7 +122,7 @@ Band BandCondition(const SystemSession& session, double top,
 }  // namespace
 
 std::vector<PageBox> StoredBoxes(const SystemSession& session, RowId except) {
-    return StoredBoxesWhere(session, except, {});
+    return StoredBoxesWhere(session, except, std::nullopt);
 }
 
 std::vector<PageBox> StoredBoxesOver(const SystemSession& session, const PageBox& box,

@@ -83,11 +83,16 @@ void FaceStructureLinks(const drawing::Shape& moved) {
     }
 }
 
-void LowerBeneathEnds(const drawing::Shape& link) {
+drawing::Shape LowerEnd(const drawing::Shape& link) {
     Ends ends;
-    if (!GluedEnds(link, ends)) return;
+    if (!GluedEnds(link, ends)) return drawing::Shape();
     const drawing::Shape a = ends.begin.ToSheet(), b = ends.end.ToSheet();
-    link.SendBehind(a.Index() < b.Index() ? a : b);
+    return a.Index() < b.Index() ? a : b;
+}
+
+void LowerBeneathEnds(const drawing::Shape& link) {
+    const drawing::Shape lower = LowerEnd(link);
+    if (!lower.IsNothing()) link.SendBehind(lower);
 }
 
 }  // namespace PageLayout

@@ -3,7 +3,7 @@
 // sides that face the relation symbol, also after a thing or the symbol moved, and they lie
 // beneath the shapes they join, so that they never cover a name and a press on a thing
 // takes the thing.
-namespace drawing { class Shape; }
+#include "platform/drawing/Shape.h"
 
 namespace PageLayout {
 
@@ -14,6 +14,10 @@ bool IsStructureLink(const drawing::Shape& link);
 // link between it and a symbol, or between the symbol and a thing, leaves its thing at the
 // point FacingPoint chooses now; a changed point is stored in the link's row.
 void FaceStructureLinks(const drawing::Shape& moved);
+
+// The lower of the two shapes the link is glued to in the page order; nothing for a link
+// not glued at both ends.
+drawing::Shape LowerEnd(const drawing::Shape& link);
 
 // Puts the link just beneath the lower of the two shapes it is glued to in the page order.
 void LowerBeneathEnds(const drawing::Shape& link);

@@ -102,10 +102,13 @@ std::vector<RowId> StatesUnder(const SystemSession& session, const std::string& 
     const std::string type = "Type = " + OpmTypes::Sql(childType);
     const std::string diagram = StatementChannel::CurrentDiagramCondition(session);
     if (!parentName.empty()) {
-        // Read from the parents of that name down (the "+" keeps the statement off the name
-        // and kind indexes): states of a common name ("new") can be many in a large model.
+        // Read from the parents of that name down (the "+" keeps the statement off the name,
+        // kind and diagram indexes): states of a common name ("new") can be many in a large
+        // model, and the diagram's rows are all its things.
         return StatementChannel::ColumnAsIds(StatementChannel::QueryRows(
-            "SELECT ID FROM tblShape WHERE +" + name + " AND +" + type + " AND " + diagram +
+            "SELECT ID FROM tblShape WHERE +" + name + " AND +" + type + " AND +SD = " +
+            db::SqlText(session.CurrentDiagramId()) + " AND +" +
+            StatementChannel::OpenSystemCondition(session) +
             " AND ParentID IN (SELECT ID FROM tblShape WHERE Name = " + db::SqlText(parentName) +
             ") ORDER BY ID"));
     }

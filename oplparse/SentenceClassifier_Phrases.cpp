@@ -113,10 +113,11 @@ bool ResolveBooleanObject(const SystemSession& session, std::string& name, std::
     }
     const std::string question = name + "?";
     const bool whether = keyword == "determines whether" || keyword == "determine whether";
-    // The name is matched in its stored form; a failed look-up reads as no row.
+    // The name is matched in its stored form; a failed look-up reads as no row. Found by its
+    // name ("+" keeps SQLite off the index of the diagram's rows, which reads them all).
     const bool drawn = StatementChannel::QueryHasRow(
         "SELECT ID FROM tblShape WHERE Name = " + db::SqlText(question) +
-        " AND iSD = " + std::to_string(session.currentDiagram) + " AND " +
+        " AND +iSD = " + std::to_string(session.currentDiagram) + " AND " +
         StatementChannel::OpenSystemCondition(session));
     if (drawn) {
         name = question;

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
 
 namespace drawing {
 
@@ -252,6 +255,50 @@ Shape Page::Drop(const Master& master, double x, double y) {
     auto handler = p.document->Events.ShapeAdded;
     if (handler) handler(detail::MakeShape(s));
     return detail::MakeShape(s);
+}
+
+void Page::SendEachBehind(const std::vector<std::pair<Shape, Shape>>& moves) {
+    PageImpl& p = *impl_;
+    // Moving a shape keeps every other two in the order they were: while no shape moves twice
+    // and none goes beneath a shape that moves, each move can be judged in the order as it is
+    // now, and the shapes sent beneath one shape lie there in the order of their moves.
+    std::unordered_set<const ShapeImpl*> firsts;
+    std::unordered_set<const ShapeImpl*> seconds;
+    std::unordered_set<const ShapeImpl*> lowered;
+    std::unordered_map<const ShapeImpl*, std::vector<ShapeImpl*>> beneath;
+    bool oneByOne = false;
+    for (const auto& [shape, other] : moves) {
+        ShapeImpl& s = detail::LiveOf(shape);
+        ShapeImpl& o = detail::LiveOf(other);
+        if (s.isSub || s.isSheet || o.isSub || o.isSheet || s.page != &p || o.page != &p)
+            throw Error("Only shapes of one page order are moved beneath each other.");
+        if (!firsts.insert(&s).second) oneByOne = true;
+        seconds.insert(&o);
+        if (s.slot > o.slot) {
+            lowered.insert(&s);
+            beneath[&o].push_back(&s);
+        }
+    }
+    for (const ShapeImpl* s : firsts)
+        if (seconds.count(s)) oneByOne = true;
+    if (oneByOne) {
+        for (const auto& [shape, other] : moves) shape.SendBehind(other);
+        return;
+    }
+    if (lowered.empty()) return;
+    std::vector<std::shared_ptr<ShapeImpl>> order;
+    order.reserve(p.live);
+    for (const auto& entry : p.order) {
+        if (!entry || lowered.count(entry.get())) continue;
+        const auto found = beneath.find(entry.get());
+        if (found != beneath.end())
+            for (ShapeImpl* s : found->second) order.push_back(s->shared_from_this());
+        order.push_back(entry);
+    }
+    p.order = std::move(order);
+    for (std::size_t i = 0; i < p.order.size(); ++i) p.order[i]->slot = i;
+    p.RebuildCounts();
+    p.Changed();
 }
 
 int Page::ShapeCount() const { return static_cast<int>(impl_->live); }

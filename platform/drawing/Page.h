@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace drawing {
@@ -81,6 +82,11 @@ public:
     // their line, other shapes inside their box. `except` is skipped. Nothing when none.
     Shape ShapeAt(double x, double y, double lineTolerance = 0.05,
                   const Shape& except = Shape()) const;
+
+    // Each first shape just beneath its second in the page order, as Shape::SendBehind moves
+    // them pair after pair, in one pass over the page order: a page drawn from many rows
+    // lowers each of its links, and one move at a time would shift the page order for each.
+    void SendEachBehind(const std::vector<std::pair<Shape, Shape>>& moves);
 
     // Ordered selection of this page.
     drawing::Selection GetSelection() const;

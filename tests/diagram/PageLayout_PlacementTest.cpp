@@ -3,6 +3,7 @@
 
 #include "platform/drawing/Drawing.h"
 #include "store/Globals.h"
+#include "tests/support/StatementTrace.h"
 #include "tests/support/TempDatabase.h"
 #include "store/OpmMasters.h"
 
@@ -103,6 +104,24 @@ TEST_F(Placement, LowestShapeAtOrAboveTheLimit) {
     // Both start at 0, then clamped.
     ExpectPoint(FindFreePosition(TheSession(), 8.0), 1.25, 1.25, 1);
     ExpectPoint(FindFreePosition(TheSession(), 13), 1.25, 7.5, 2);
+}
+
+TEST_F(Placement, AFreePositionReadsTheBandItLooksAtNotTheWholeDiagram) {
+    // The bottom of the page is full, so that the walk looks below it; many things stand
+    // far above, where no band of the search reaches.
+    for (double x = 1.25; x <= 11; x += 2) shapeAt(x, 0.75);
+    const auto stepsOfAPlacement = [] {
+        testsupport::StatementTrace trace;
+        FindFreePosition(TheSession(), 13);
+        trace.stop();
+        return trace.steps();
+    };
+    for (int i = 0; i < 20; ++i) shapeAt(1 + i % 10, 40 + i / 10);
+    const long long few = stepsOfAPlacement();
+    for (int i = 0; i < 400; ++i) shapeAt(1 + i % 10, 60 + i / 10);
+    const long long many = stepsOfAPlacement();
+    // A deeper index costs a few steps more, not a step per row.
+    EXPECT_LT(many, few + 100);
 }
 
 namespace {

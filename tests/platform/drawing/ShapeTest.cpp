@@ -3,6 +3,9 @@
 #include "store/OpmMasters.h"
 
 #include <limits>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace drawing::test {
 namespace {
@@ -255,6 +258,52 @@ TEST_F(ShapeTest, SendBehindPutsTheShapeJustBeneathTheOther) {
     c.BringToFront();
     EXPECT_EQ(page.Shapes(3), c);
     EXPECT_FALSE(b.Exists());
+}
+
+// Pages built alike, with moves given by drop number (1 the first shape dropped).
+struct MovesCase {
+    const char* name;
+    std::vector<std::pair<int, int>> moves;
+};
+
+// The names of a page's shapes in page order.
+std::vector<std::string> OrderOf(const Page& p) {
+    std::vector<std::string> names;
+    for (const Shape& s : p.ShapesInOrder()) names.push_back(s.Name());
+    return names;
+}
+
+TEST_F(ShapeTest, SendEachBehindLeavesThePageOrderOfMovesOneByOne) {
+    const std::vector<MovesCase> cases = {
+        // Two beneath one shape, one beneath another, one beneath it already.
+        {"several", {{6, 2}, {7, 4}, {8, 2}, {1, 3}}},
+        {"none moves", {{1, 2}, {2, 4}}},
+        // A shape moved twice, and one sent beneath a shape that moves: one by one.
+        {"moved twice", {{7, 2}, {7, 4}, {8, 3}}},
+        {"beneath a moved shape", {{7, 3}, {8, 7}, {6, 1}}},
+    };
+    for (const MovesCase& c : cases) {
+        Document oneDoc, eachDoc;
+        Page& one = oneDoc.ActivePage();
+        Page& each = eachDoc.ActivePage();
+        std::vector<Shape> ones, eaches;
+        for (int k = 0; k < 8; ++k) {
+            ones.push_back(one.Drop(masters.Masters(k < 5 ? "Object" : "Pipe"), k, k));
+            eaches.push_back(each.Drop(masters.Masters(k < 5 ? "Object" : "Pipe"), k, k));
+        }
+        // A hole in the order before the moves.
+        one.Drop(masters.Masters("Process"), 9, 9).Delete();
+        each.Drop(masters.Masters("Process"), 9, 9).Delete();
+        std::vector<std::pair<Shape, Shape>> moves;
+        for (const auto& [moved, beneath] : c.moves) {
+            ones[static_cast<size_t>(moved - 1)].SendBehind(ones[static_cast<size_t>(beneath - 1)]);
+            moves.emplace_back(eaches[static_cast<size_t>(moved - 1)],
+                               eaches[static_cast<size_t>(beneath - 1)]);
+        }
+        each.SendEachBehind(moves);
+        EXPECT_EQ(OrderOf(each), OrderOf(one)) << c.name;
+        for (int i = 1; i <= each.ShapeCount(); ++i) EXPECT_EQ(each.Shapes(i).Index(), i) << c.name;
+    }
 }
 
 struct SpatialCase {
