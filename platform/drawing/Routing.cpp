@@ -326,6 +326,13 @@ std::vector<PagePoint> OrthogonalPath(PagePoint s, PagePoint sDir, PagePoint t, 
         ys.push_back(r.bottom - kClearance);
         ys.push_back(r.top + kClearance);
     }
+    // Only the window's boxes are known: a line of the grid beyond it (the edge of a box
+    // reaching out of it) could run through boxes nobody looked at.
+    const auto outside = [](std::vector<double>& v, double low, double high) {
+        v.erase(std::remove_if(v.begin(), v.end(), [&](double x) { return x < low - 1e-9 || x > high + 1e-9; }), v.end());
+    };
+    outside(xs, window.left, window.right);
+    outside(ys, window.bottom, window.top);
     SortUnique(xs);
     SortUnique(ys);
     const std::size_t nx = xs.size(), ny = ys.size(), nodes = nx * ny;
@@ -478,6 +485,8 @@ std::vector<PagePoint> MakeRoute(PageImpl& page, End b, End e) {
     for (double grow : {1.0, 3.0, -1.0}) {
         PageRect window = span.Grown(grow > 0 ? grow : 1.0);
         if (grow < 0 && index.hasExtent) window.Include(index.extent.Grown(1.0));
+        // The path may use the window's margin, so the boxes there are kept clear of too.
+        window = window.Grown(kClearance);
         std::vector<PageRect> boxes;
         for (const Obstacle& o : ObstaclesFor(page, window, b, e)) {
             // A stub that ends inside a crowded neighbour cannot leave it: that one is
@@ -487,7 +496,7 @@ std::vector<PagePoint> MakeRoute(PageImpl& page, End b, End e) {
             };
             if (!inside(bStub) && !inside(eStub)) boxes.push_back(o.box);
         }
-        const std::vector<PagePoint> path = OrthogonalPath(bStub, bDir, eStub, eDir, boxes, window.Grown(kClearance));
+        const std::vector<PagePoint> path = OrthogonalPath(bStub, bDir, eStub, eDir, boxes, window);
         if (path.empty()) continue;
         std::vector<PagePoint> route{b.at, b.lead};
         route.insert(route.end(), path.begin(), path.end());
