@@ -128,7 +128,7 @@ PageLayout::PagePoint FreePlaceFor(DiagramWindow& w, const DropRequest& request,
                 return *p;
     }
     const double limit = w.myPage().PageSheet().Cells(cellname::kPageWidth).ResultIU();
-    return PageLayout::FindFreePosition(w.Session(), limit, width, height);
+    return PageLayout::FindFreePosition(w.Session(), limit, width, height, &w.myPage());
 }
 
 void AddThingOrState(DiagramWindow& w, const DropRequest& request,

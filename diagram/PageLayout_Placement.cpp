@@ -177,10 +177,13 @@ std::optional<PagePoint> NearestFreePoint(PagePoint aim, double boxWidth, double
 }
 
 PagePoint FindFreePosition(const SystemSession& session, double limit, double boxWidth,
-                           double boxHeight) {
+                           double boxHeight, const drawing::Page* page) {
     const PagePoint walked = WalkedPosition(session, limit);
     auto freeOf = [&](const std::vector<PageBox>& taken, const PagePoint& p) {
-        return IsFree(PageBox::Around(p.X, p.Y, boxWidth, boxHeight), taken);
+        const PageBox box = PageBox::Around(p.X, p.Y, boxWidth, boxHeight);
+        if (!IsFree(box, taken)) return false;
+        // A new thing laid across a line would hide where the line goes.
+        return !page || !page->RouteCrosses({box.left, box.bottom, box.right, box.top});
     };
     const double half = boxHeight / 2;
     if (freeOf(StoredBoxesWhere(session, kNoRow,

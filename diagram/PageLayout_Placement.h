@@ -90,9 +90,10 @@ PagePoint WalkedPosition(const SystemSession& session, double limit);
 // The drop point of a thing dropped with no container, in the current diagram of the open
 // system: the walked point when a box of the new thing's size there covers no stored shape,
 // else the first free place in the rows that go on below (2 inches apart from the left
-// margin, 1.5 inches down from the lowest shape's row), however far down that is.
+// margin, 1.5 inches down from the lowest shape's row), however far down that is. With
+// `page`, a place is free only where no line of the page runs through the box either.
 PagePoint FindFreePosition(const SystemSession& session, double limit, double boxWidth = 1.5,
-                           double boxHeight = 0.75);
+                           double boxHeight = 0.75, const drawing::Page* page = nullptr);
 
 // A thing that has no inner shape left gets its text back to the middle (size 0.25,
 // margins 0.01) and its stored Vertical becomes 1. The page shape is the first whose

@@ -83,7 +83,7 @@ void MoveCoveredShapesOut(const SystemSession& session, drawing::Page& page, Row
         try {
             if (!BoxOf(s).Overlaps(container)) continue;
             const PagePoint p = FindFreePosition(session, limit, CellOf(s, cellname::kWidth),
-                                                 CellOf(s, cellname::kHeight));
+                                                 CellOf(s, cellname::kHeight), &page);
             s.CenterOn(p.X, p.Y);
         } catch (const drawing::ShapeGone&) {
             // Deleted by a handler of an earlier move: nothing left to move out.

@@ -2,6 +2,7 @@
 
 #include "platform/drawing/DrawingError.h"
 #include "platform/drawing/PageImpl.h"
+#include "platform/drawing/Routing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -188,6 +189,18 @@ void Page::Close() {
 }
 
 void Page::UpdateRoutes() const { detail::RouteStale(*impl_); }
+
+bool Page::RouteCrosses(const PageRect& box) const {
+    // A stale route is indexed where it lay before the change: made again first.
+    detail::RouteStale(*impl_);
+    const Obstacle outline{box, false};
+    for (detail::ShapeImpl* link : detail::LinksNear(*impl_, box)) {
+        const std::vector<PagePoint>& route = detail::Routed(*link).route;
+        for (std::size_t i = 1; i < route.size(); ++i)
+            if (SegmentEnters(route[i - 1], route[i], outline)) return true;
+    }
+    return false;
+}
 
 Document& Page::ContainingDocument() const { return *impl_->document; }
 

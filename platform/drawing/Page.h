@@ -112,6 +112,9 @@ public:
     // Makes again the routes of the links a change left stale (those near it): what a view
     // does before it paints. Reading a link's route makes that one by itself.
     void UpdateRoutes() const;
+    // True when a link's route (as made for the page now) passes through the inside of
+    // `box`: where a new shape would lie on a line. Reads only the links near the box.
+    bool RouteCrosses(const PageRect& box) const;
 
     // Drops every shape without any event (closing a window deletes nothing of the model).
     void Close();
