@@ -138,7 +138,9 @@ std::optional<LinkTable> ReadLinkTable(const std::string& sql) {
 // hold them, and the few stored elsewhere are fetched by ID. Reading the rows through the
 // ends' indexes fetched each row twice, far apart, and sorted them afterwards: several
 // times the cost of the one pass. Rows of the diagram with no end here are read as well;
-// the caller drops them, as it drops any row with neither end among the shapes.
+// the caller drops them, as it drops any row with neither end among the shapes. A link
+// with both ends here is found twice by its ends; no set is made of them, as the one
+// question asked of each, whether the diagram holds it, has the same answer twice.
 std::optional<LinkTable> ReadDiagramLinks(const std::string& select,
                                           const std::string& diagramCondition) {
     std::optional<LinkTable> table =
@@ -146,7 +148,7 @@ std::optional<LinkTable> ReadDiagramLinks(const std::string& select,
     const std::string diagramShapes = "(SELECT ID FROM tblShape WHERE " + diagramCondition + ")";
     const std::optional<LinkTable> atEnds =
         table ? ReadLinkTable("SELECT ID FROM tblConnector WHERE OriginID IN " + diagramShapes +
-                              " UNION SELECT ID FROM tblConnector WHERE EndID IN " +
+                              " UNION ALL SELECT ID FROM tblConnector WHERE EndID IN " +
                               diagramShapes)
               : std::nullopt;
     if (!atEnds) return std::nullopt;

@@ -53,15 +53,14 @@ TEST_F(GenerationStepsTest, TellsALinkStoredInAnotherDiagramAtAThingHere) {
     const RowId process = Process("Making");
     const RowId part = Thing("Part");
     const RowId tool = Thing("Tool");
-    Link(process, part, OPMType::Consumer, "consumes");
-    // Stored with the other diagram, between, in ID order, the links of this one.
+    // Stored with the other diagram, and first: a group of links is told in ID order.
     LinkOpts elsewhere;
     elsewhere.diagram = "1";
-    Link(process, tool, OPMType::Instrument, "requires", elsewhere);
+    Link(process, tool, OPMType::Consumer, "consumes", elsewhere);
+    Link(process, part, OPMType::Consumer, "consumes");
     Link(tool, part, OPMType::Effect, "affects");
     const std::string text = Generate();
-    EXPECT_NE(text.find("Making requires Tool."), std::string::npos) << text;
-    EXPECT_NE(text.find("Making consumes Part."), std::string::npos) << text;
+    EXPECT_NE(text.find("Making consumes Tool and Part."), std::string::npos) << text;
     EXPECT_NE(text.find("Tool affects Part."), std::string::npos) << text;
 }
 
