@@ -1,0 +1,67 @@
+// The work of generation's reads of links, counted in SQLite's steps (the same on every
+// machine), against one read of the diagram's links, and a link whose row is stored in
+// another diagram still told when an end of it stands here.
+#include "tests/oplgen/OplFixture.h"
+#include "tests/support/StatementTrace.h"
+
+#include "platform/db/Connection.h"
+#include "store/StatementChannel.h"
+
+#include <string>
+
+namespace {
+
+class GenerationStepsTest : public OplTest {
+protected:
+    // Steps of one read of the diagram's link rows, every column.
+    long long StepsOfOneReadOfTheLinks() {
+        testsupport::StatementTrace trace;
+        db::Recordset rs;
+        rs.setActiveConnection(&gConnection);
+        rs.setSource("SELECT * FROM tblConnector WHERE " +
+                     StatementChannel::CurrentDiagramCondition(TheSession()));
+        EXPECT_TRUE(rs.open());
+        return trace.steps();
+    }
+};
+
+// Reading the links through the indexes on both their ends fetched every row from each
+// side and sorted them afterwards.
+TEST_F(GenerationStepsTest, ReadsTheDiagramsLinksInAboutTheStepsOfOneRead) {
+    constexpr int kPairs = 300;
+    db::Transaction inserting(gConnection);
+    for (int i = 0; i < kPairs; ++i) {
+        const RowId process = Process("Making " + std::to_string(i));
+        Link(process, Thing("Part " + std::to_string(i)), OPMType::Consumer, "consumes");
+        Link(process, Thing("Tool " + std::to_string(i)), OPMType::Instrument, "requires");
+    }
+    ASSERT_TRUE(inserting.commit());
+    const long long floor = StepsOfOneReadOfTheLinks();
+    testsupport::StatementTrace trace;
+    Generate();
+    trace.stop();
+    long long linkSteps = 0;
+    for (const auto& [statement, steps] : trace.stepsOfOneRun())
+        if (statement.find("tblConnector") != std::string::npos) linkSteps += steps;
+    // The rows of the diagram in one pass, and the ends' indexes for the IDs of those
+    // stored elsewhere: under twice the steps, where the two fetches and the sort took two.
+    EXPECT_LE(static_cast<double>(linkSteps), 1.8 * static_cast<double>(floor))
+        << "one read takes " << floor << " steps";
+}
+
+TEST_F(GenerationStepsTest, TellsALinkStoredInAnotherDiagramAtAThingHere) {
+    const RowId process = Process("Making");
+    const RowId part = Thing("Part");
+    const RowId tool = Thing("Tool");
+    // Stored with the other diagram, and first: a group of links is told in ID order.
+    LinkOpts elsewhere;
+    elsewhere.diagram = "1";
+    Link(process, tool, OPMType::Consumer, "consumes", elsewhere);
+    Link(process, part, OPMType::Consumer, "consumes");
+    Link(tool, part, OPMType::Effect, "affects");
+    const std::string text = Generate();
+    EXPECT_NE(text.find("Making consumes Tool and Part."), std::string::npos) << text;
+    EXPECT_NE(text.find("Tool affects Part."), std::string::npos) << text;
+}
+
+}  // namespace
