@@ -441,7 +441,9 @@ TEST_P(CommandSweep, IsStoredWholeOrNotAtAllAndSaidOnce) {
 // While the modeller is asked, told or choosing, another program on the file can change it:
 // no command holds the file's write lock then.
 TEST_P(CommandSweep, HoldsNoLockWhileTheModellerIsAskedOrTold) {
-    const SweepCase& c = GetParam();
+    // Run once a command: the shards share out faults, and this runs none.
+    if (GetParam().shard != 0) return;
+    const SweepCase& c = *GetParam().command;
     TempDatabase fresh;
     begin(fresh, c);
     db::Connection other;
