@@ -174,7 +174,7 @@ void MainWindow::mnuZoomOut_Click() {
         bool done = false;
         {
             // Renumbering, shapes and links: all of it or, on a failed write, none.
-            ZoomTransaction zoom;
+            ZoomTransaction zoom(ZoomTransaction::Undo::WithItsCommand);
             if (RowUpdates::ShiftDiagramsForZoomOut(session_)) {
                 const ZoomingOut::ZoomedOutRows moved =
                     ZoomingOut::ZoomOutOfThing(session_, innerDiagram, thing);

@@ -21,6 +21,7 @@ bool gRefusalSaid = false;  // the running command's refusal has been said
 bool gRepairing = false;   // the pages are being drawn again after a rollback
 bool gWriteChecked = false;  // the running command has been let write
 int64_t gChangesAtStart = 0;  // the connection's total changes when the command began
+int gOwnLevel = 0;  // the running command's own transaction depth, 0: none
 void (*gRepair)() = nullptr;
 std::vector<std::function<void()>> gToTell;  // told once the running command is stored
 void (*gCheckAfter)() = nullptr;
@@ -33,6 +34,7 @@ const StateReset kReset{[] {
     gRefusalSaid = false;
     gRepairing = false;
     gWriteChecked = false;
+    gOwnLevel = 0;
     gToTell.clear();
 }};
 
@@ -70,6 +72,7 @@ Command::Command() {
     gSaid = gRepairing;  // a repair says nothing more: the failure it mends was said
     gRefusalSaid = false;
     gWriteChecked = false;
+    gOwnLevel = 0;
     gToTell.clear();
     if (!gConnection.isOpen()) return;
     gChangesAtStart = sqlite3_total_changes64(gConnection.handle());
@@ -78,6 +81,7 @@ Command::Command() {
         return;
     }
     level_ = gConnection.transactionDepth();
+    gOwnLevel = level_;
 }
 
 Command::~Command() {
@@ -101,6 +105,7 @@ void Command::end() {
         }
     }
     gDepth = 0;
+    gOwnLevel = 0;
     gReadFailed = false;
     gSuppressPageEvents = suppressPageEvents_;
     gConnectorArmed = connectorArmed_;
@@ -149,11 +154,18 @@ bool Command::Commit() {
         return true;
     }
     level_ = 0;
+    gOwnLevel = 0;
     StatementChannel::ReportFailedWrite(gConnection.lastError());
     return false;
 }
 
 bool Command::Running() { return gDepth > 0; }
+
+bool Command::NothingWrittenYet() {
+    return gDepth > 0 && !gFailed && gOwnLevel > 0 && gConnection.isOpen() &&
+           gConnection.transactionDepth() == gOwnLevel &&
+           sqlite3_total_changes64(gConnection.handle()) == gChangesAtStart;
+}
 
 bool Command::Failed() { return gFailed; }
 

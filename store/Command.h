@@ -27,6 +27,10 @@ public:
 
     // True while a command runs.
     static bool Running();
+    // True when the running command has written nothing yet in its own transaction, the
+    // connection's innermost: undoing the command then undoes exactly what is written from
+    // now on, so that a step which must be all or none needs no savepoint of its own.
+    static bool NothingWrittenYet();
     // True when the running command (or, after it ended, the last one) failed: a write was
     // refused, a query failed or its commit was refused.
     static bool Failed();

@@ -1,5 +1,6 @@
 #include "sysdiagrams/ZoomTransaction.h"
 
+#include "store/Command.h"
 #include "store/Globals.h"
 #include "store/RowId.h"
 #include "store/StatementChannel.h"
@@ -11,10 +12,16 @@ int gOpenZooms = 0;
 const StateReset kReset{[] { gWriteFailed = false; }};
 }  // namespace
 
-ZoomTransaction::ZoomTransaction() : outerFailed_(gWriteFailed) {
+ZoomTransaction::ZoomTransaction(Undo undo) : outerFailed_(gWriteFailed) {
     gWriteFailed = false;
     if (gOpenZooms > 0) {
         joined_ = true;
+        ++gOpenZooms;
+        counted_ = true;
+        return;
+    }
+    if (undo == Undo::WithItsCommand && Command::NothingWrittenYet()) {
+        withCommand_ = true;
         ++gOpenZooms;
         counted_ = true;
         return;
@@ -33,18 +40,24 @@ ZoomTransaction::~ZoomTransaction() {
     if (counted_) --gOpenZooms;
     // A joined zoom left unfinished cannot undo its writes alone: the enclosing one fails.
     if (joined_ && !committed_) gWriteFailed = true;
+    // Nor can one without a savepoint: its command rolls back (a failed write was said).
+    if (withCommand_ && !committed_) Command::NoteFailure();
     gWriteFailed = gWriteFailed || outerFailed_;
 }
 
 bool ZoomTransaction::Commit() {
     // Not committed: the destructor rolls back (or, joined, fails the enclosing zoom).
-    if (gWriteFailed || (!joined_ && !transaction_->active())) return false;
+    if (gWriteFailed || (!joined_ && !withCommand_ && !transaction_->active())) return false;
     // Ended here, committed or undone: later inserts are no longer undone with it.
     if (counted_) --gOpenZooms;
     counted_ = false;
     if (joined_) {
         committed_ = true;  // the enclosing zoom commits it
         return true;
+    }
+    if (withCommand_) {
+        committed_ = true;  // stored when the command is
+        return !Command::Failed();
     }
     if (!StatementChannel::CommitOrReport(*transaction_)) {
         gWriteFailed = true;

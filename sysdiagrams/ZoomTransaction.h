@@ -4,6 +4,10 @@
 // reported it); Commit then rolls everything back instead. A zoom begun inside another
 // (the zoom out of a consolidation) joins the enclosing one, which commits or rolls back
 // both: a savepoint of its own would make every later write of a large model dearer.
+// For the same reason a zoom that is the whole of its command, begun before the command wrote
+// anything, is undone with the command rather than by a savepoint: inside a savepoint every
+// statement of the zoom would end its own statement journal by walking everything the zoom
+// wrote before it (the renumbering of the whole system among it).
 #include "platform/db/Connection.h"
 
 #include <cstdint>
@@ -13,7 +17,9 @@
 
 class ZoomTransaction {
 public:
-    ZoomTransaction();
+    // Whether a failure undoes the zoom alone, or the running command with it.
+    enum class Undo { ZoomAlone, WithItsCommand };
+    explicit ZoomTransaction(Undo undo = Undo::ZoomAlone);
     ~ZoomTransaction();
     ZoomTransaction(const ZoomTransaction&) = delete;
     ZoomTransaction& operator=(const ZoomTransaction&) = delete;
@@ -35,5 +41,6 @@ private:
     bool outerFailed_ = false;  // the flag of an enclosing zoom transaction
     bool counted_ = false;      // begun, and counted among the open zooms
     bool joined_ = false;       // runs inside an enclosing zoom transaction
+    bool withCommand_ = false;  // undone by failing the command, which rolls it back
     bool committed_ = false;
 };

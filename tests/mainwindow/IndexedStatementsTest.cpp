@@ -6,6 +6,7 @@
 #include "mainwindow/MainWindow_System.h"
 #include "mainwindow/SystemListWindow.h"
 #include "oplgen/OplText.h"
+#include "store/Globals.h"
 #include "tests/support/StatementTrace.h"
 #include "tests/support/TypingFixture.h"
 
@@ -14,6 +15,7 @@
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <regex>
 #include <string>
@@ -516,6 +518,34 @@ TEST_P(ManyOtherSystems, TheActionTakesTheStepsItTakesWithoutTheOtherSystems) {
     expectTheStepsOfTheRowsAlone();
 }
 
+// Zoom Out copies its rows in its command's own transaction: under a savepoint of its own each
+// insert would end a statement journal that holds all written since, the renumbering of the
+// whole system among it, and the zoom would cost more per row the larger the system.
+class ZoomOutOfACrowdedSystem : public ManyDiagramsOfItsSystem {
+public:
+    static std::vector<Action> Actions() {
+        return ActionsWhere([](const Action& a) { return std::string(a.name) == "ZoomOut"; });
+    }
+};
+
+TEST_P(ZoomOutOfACrowdedSystem, InsertsItsCopiesUnderNoSavepoint) {
+    if (GetParam().prepare) (this->*GetParam().prepare)();
+    std::vector<int> depths;  // the transaction depth of each row inserted
+    sqlite3_update_hook(
+        gConnection.handle(),
+        [](void* seen, int change, const char*, const char*, sqlite3_int64) {
+            if (change == SQLITE_INSERT)
+                static_cast<std::vector<int>*>(seen)->push_back(gConnection.transactionDepth());
+        },
+        &depths);
+    (this->*GetParam().act)();
+    sqlite3_update_hook(gConnection.handle(), nullptr, nullptr);
+    EXPECT_TRUE(prompts.finished());
+    if (GetParam().check) (this->*GetParam().check)();
+    ASSERT_FALSE(depths.empty());
+    for (const int depth : depths) EXPECT_EQ(depth, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Actions, IndexedStatements,
                          ::testing::ValuesIn(IndexedStatements::Actions()),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -527,6 +557,9 @@ INSTANTIATE_TEST_SUITE_P(Actions, WorkInItsOwnDiagrams,
                          [](const auto& info) { return std::string(info.param.name); });
 INSTANTIATE_TEST_SUITE_P(Actions, ManyOtherSystems,
                          ::testing::ValuesIn(ManyOtherSystems::Actions()),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Actions, ZoomOutOfACrowdedSystem,
+                         ::testing::ValuesIn(ZoomOutOfACrowdedSystem::Actions()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
