@@ -1,10 +1,9 @@
 // Rendering pages of growing size to an image, as printing and the page view paint them.
 // The cost must grow no faster than linearly with the page.
+#include "bench/support/BenchApplication.h"
 #include "platform/drawing/Drawing.h"
 #include "platform/drawing/qt/PageRenderer.h"
 #include "store/OpmMasters.h"
-
-#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -12,15 +11,6 @@
 #include <string>
 
 namespace {
-
-// Text needs a GUI application; the benchmark runs without a display.
-void EnsureApp() {
-    static int argc = 1;
-    static char name[] = "bench_drawing";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(argc, argv);
-}
 
 // n shapes and links: n/2 named things on a grid filling the page, each linked to the one
 // before it, objects and processes alternating; everything lies on the page at every size.
@@ -46,7 +36,7 @@ void FillPage(drawing::Page& page, const drawing::Document& masters, int n) {
 }
 
 void BM_RenderToImage(benchmark::State& state) {
-    EnsureApp();
+    benchapp::EnsureApplication();
     drawing::Document doc;
     drawing::Document masters(OpmMasters::ForDiagram());
     FillPage(doc.ActivePage(), masters, static_cast<int>(state.range(0)));

@@ -1,12 +1,11 @@
 // Routing the links of a page around its boxes, against drawing the same page (the floor),
 // and the cost of a drag, which routes again only the links near the moved box, on pages of
 // 300 and 3,000 things.
+#include "bench/support/BenchApplication.h"
 #include "bench/support/BenchTiming.h"
 #include "platform/drawing/Drawing.h"
 #include "platform/drawing/qt/PageRenderer.h"
 #include "store/OpmMasters.h"
-
-#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -16,14 +15,6 @@
 #include <vector>
 
 namespace {
-
-void EnsureApp() {
-    static int argc = 1;
-    static char name[] = "bench_drawing";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(argc, argv);
-}
 
 constexpr double kColumn = 2.5, kRow = 1.6;  // inches between neighbouring things
 constexpr int kColumns = 30;
@@ -99,7 +90,7 @@ double DragSeconds(RoutedPage& p) {
 }
 
 void BM_RouteAgainstDrawing(benchmark::State& state) {
-    EnsureApp();
+    benchapp::EnsureApplication();
     const int things = static_cast<int>(state.range(0));
     auto drawn = MakePage(things);
     const double draw = benchtiming::MedianSeconds([&] { DrawSeconds(*drawn); }, 3);
@@ -114,7 +105,7 @@ void BM_RouteAgainstDrawing(benchmark::State& state) {
 
 // The drag's cost on 3,000 things over its cost on 300, measured in turn.
 void BM_DragGrowth(benchmark::State& state) {
-    EnsureApp();
+    benchapp::EnsureApplication();
     auto small = MakePage(300), large = MakePage(3000);
     small->page().UpdateRoutes();
     large->page().UpdateRoutes();
