@@ -412,21 +412,6 @@ void ZoomInto(CommandSweep& t, const char* name) {
 }
 ui::Answer Yes(const std::string&) { return ui::Answer::Yes; }
 
-void StorePattern() {
-    RowId ids[2]{};
-    const char* names[] = {"Pump", "Pumping"};
-    const OPMType types[] = {OPMType::Object, OPMType::Process};
-    for (int i = 0; i < 2; ++i) {
-        ShapeSpec spec = shapeSpecAt(names[i], types[i], 2 + 4 * i, 6);
-        spec.system = "Pump";
-        spec.table = "tblAlgorithmShape";
-        ids[i] = insertShape(spec);
-    }
-    LinkSpec link = linkSpec(ids[0], ids[1], OPMType::Agent, "handles", GluePoints::None);
-    link.system = "Pump";
-    link.table = "tblAlgorithmConnector";
-    insertLink(link);
-}
 
 // Car and Engine on the top diagram; diagram 0.1, not open, refines Car into Wheel.
 void StoreRefinedCar() {
@@ -673,7 +658,7 @@ const SweepCase kCases[] = {
     {"PatternsSave", nullptr, [](CommandSweep& t) { Type(t, "Cook handles Boiling."); },
      [](CommandSweep& t) { Menu(t, "mnuSaveAlgorithm"); },
      "SELECT 1 FROM tblAlgorithmConnector WHERE Project = 'Cooking'", {"Cooking"}},
-    {"PatternsDelete", StorePattern, nullptr,
+    {"PatternsDelete", insertPumpPattern, nullptr,
      [](CommandSweep& t) {
          ChoosePattern();
          Menu(t, "mnuDeletePattern");
@@ -715,7 +700,7 @@ const SweepCase kCases[] = {
     {"SystemRename", nullptr, [](CommandSweep& t) { Type(t, "Cook handles Boiling."); },
      [](CommandSweep& t) { Menu(t, "mnuRename"); },
      "SELECT 1 FROM tblConnector WHERE Project = 'Garage'", {"Garage"}},
-    {"PatternsOpen", StorePattern, nullptr,
+    {"PatternsOpen", insertPumpPattern, nullptr,
      [](CommandSweep& t) {
          ChoosePattern();
          Menu(t, "mnuOpenAlgorithm");

@@ -4,8 +4,6 @@
 #include "tests/support/PagePicture.h"
 #include "tests/support/TypingFixture.h"
 
-#include <QFile>
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -33,22 +31,10 @@ const std::vector<const char*> kLibrary = {
     "Reminding invokes Fining.",        "Shelf exhibits Label.",
 };
 
-class LinksClearOfBoxes : public TypingTest, public ::testing::WithParamInterface<Model> {
-protected:
-    // The sentences written to a text file, one a line, and imported as the modeller does.
-    void importFile(const std::vector<const char*>& sentences) {
-        const std::string path = db.folder() + "/library.txt";
-        QFile file(QString::fromStdString(path));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        for (const char* s : sentences) file.write((std::string(s) + "\r\n").c_str());
-        file.close();
-        prompts.expectOpenFile(path);
-        main->Item("mnuImportFromFile")->trigger();
-    }
-};
+class LinksClearOfBoxes : public TypingTest, public ::testing::WithParamInterface<Model> {};
 
 TEST_P(LinksClearOfBoxes, NoLineRunsThroughABoxButItsEnds) {
-    if (GetParam().imported) importFile(GetParam().sentences);
+    if (GetParam().imported) importFile(GetParam().sentences, "library.txt");
     else for (const char* s : GetParam().sentences) type(s);
     ASSERT_TRUE(prompts.finished());
     EXPECT_EQ(LinesThroughBoxes(page()), std::vector<std::string>{}) << allText();

@@ -157,21 +157,6 @@ public:
     PromptScript& script() { return prompts; }
 };
 
-void StorePattern() {
-    RowId ids[2]{};
-    const char* names[] = {"Pump", "Pumping"};
-    const OPMType types[] = {OPMType::Object, OPMType::Process};
-    for (int i = 0; i < 2; ++i) {
-        ShapeSpec spec = shapeSpecAt(names[i], types[i], 2 + 4 * i, 6);
-        spec.system = "Pump";
-        spec.table = "tblAlgorithmShape";
-        ids[i] = insertShape(spec);
-    }
-    LinkSpec link = linkSpec(ids[0], ids[1], OPMType::Agent, "handles", GluePoints::None);
-    link.system = "Pump";
-    link.table = "tblAlgorithmConnector";
-    insertLink(link);
-}
 
 const LongCase kLongCases[] = {
     {"ZoomOut", nullptr,
@@ -191,7 +176,7 @@ const LongCase kLongCases[] = {
          c.script().expectMessage("physical process", ui::Answer::No);
      },
      "mnuConsolidate"},
-    {"PatternsOpen", StorePattern,
+    {"PatternsOpen", insertPumpPattern,
      [](LongCommands&) {
          QTimer::singleShot(0, [] {
              PatternListWindow* list = PatternListWindow::Loaded();

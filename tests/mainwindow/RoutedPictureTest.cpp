@@ -4,8 +4,6 @@
 #include "tests/support/PagePicture.h"
 #include "tests/support/TypingFixture.h"
 
-#include <QFile>
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -51,18 +49,7 @@ const std::vector<const char*> kBank = {
     "Account relates to 2 Bank Card.",
 };
 
-class RoutedPicture : public TypingTest, public ::testing::WithParamInterface<Model> {
-protected:
-    void importFile(const std::vector<const char*>& sentences) {
-        const std::string path = db.folder() + "/model.txt";
-        QFile file(QString::fromStdString(path));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        for (const char* s : sentences) file.write((std::string(s) + "\r\n").c_str());
-        file.close();
-        prompts.expectOpenFile(path);
-        main->Item("mnuImportFromFile")->trigger();
-    }
-};
+class RoutedPicture : public TypingTest, public ::testing::WithParamInterface<Model> {};
 
 TEST_P(RoutedPicture, NoLineThroughABoxAndNothingCoversANameLabelOrMark) {
     if (GetParam().imported) importFile(GetParam().sentences);

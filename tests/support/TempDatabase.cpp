@@ -187,4 +187,20 @@ int countRows(const std::string& table, const std::string& where) {
     return rows.empty() || rows[0].empty() ? 0 : static_cast<int>(rows[0][0].toInt());
 }
 
+void insertPumpPattern() {
+    RowId ids[2]{};
+    const char* names[] = {"Pump", "Pumping"};
+    const OPMType types[] = {OPMType::Object, OPMType::Process};
+    for (int i = 0; i < 2; ++i) {
+        ShapeSpec spec = shapeSpecAt(names[i], types[i], 2 + 4 * i, 6);
+        spec.system = "Pump";
+        spec.table = "tblAlgorithmShape";
+        ids[i] = insertShape(spec);
+    }
+    LinkSpec link = linkSpec(ids[0], ids[1], OPMType::Agent, "handles", GluePoints::None);
+    link.system = "Pump";
+    link.table = "tblAlgorithmConnector";
+    insertLink(link);
+}
+
 }  // namespace testsupport

@@ -90,6 +90,9 @@ RowId insertLink(RowId origin, RowId end, OPMType type, const std::string& verb,
                  const std::string& diagram = "0", const std::string& system = "");
 RowId insertLink(const LinkSpec& spec);
 
+// The pattern "Pump": the object Pump handling the process Pumping.
+void insertPumpPattern();
+
 // ---- Reading back (through a result set of its own, leaving gRecordset alone) -----------
 // All rows of a query, [column][row]; a failed query is a test failure.
 std::vector<std::vector<db::Value>> queryRows(const std::string& sql);

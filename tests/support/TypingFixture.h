@@ -13,6 +13,7 @@
 #include "platform/drawing/qt/PageView.h"
 
 #include <QAction>
+#include <QFile>
 #include <QApplication>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
@@ -59,6 +60,18 @@ protected:
         const bool empty = box()->toPlainText().trimmed().isEmpty();
         QTest::keyClicks(box(), QString::fromStdString((empty ? "" : " ") + sentence));
         QTest::keyClick(box(), Qt::Key_Return);
+    }
+
+    // The sentences written to a text file, one a line, and imported through System > Import
+    // as the modeller does.
+    void importFile(const std::vector<const char*>& lines, const std::string& fileName = "model.txt") {
+        const std::string path = db.folder() + "/" + fileName;
+        QFile file(QString::fromStdString(path));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        for (const char* line : lines) file.write((std::string(line) + "\r\n").c_str());
+        file.close();
+        prompts.expectOpenFile(path);
+        main->Item("mnuImportFromFile")->trigger();
     }
 
     // The current diagram's window (the first one before any other was opened).
