@@ -3,7 +3,7 @@
 #include "diagram/PageLookup.h"
 #include "diagram/DiagramWindow.h"
 #include "diagram/DropRows.h"
-#include "diagram/LinkRules.h"
+#include "diagram/LinkAcceptance.h"
 #include "diagram/PageLayout_GluePoints.h"
 #include "diagram/PageLayout_StructureLinks.h"
 #include "oplgen/OplText.h"
@@ -19,7 +19,6 @@
 #include "platform/drawing/CellNames.h"
 #include "store/UserCells.h"
 
-#include <cmath>
 #include <optional>
 
 namespace {
@@ -99,22 +98,7 @@ bool StorePointsMoved(const drawing::Shape& link, const drawing::Shape& origin,
 
 bool DiagramWindow::ValidConnection(const drawing::Shape& objShape, const drawing::Shape& origin,
                                     const drawing::Shape& end) {
-    bool legal = false;
-    try {
-        // Unlike pagelookup::TypeOf, a missing cell throws: it takes the illegal path.
-        auto typeCell = [](const drawing::Shape& s) {
-            return OpmTypes::TypeFromStored(std::lround(s.Cells(usercell::kType).ResultIU()));
-        };
-        const OPMType A = typeCell(origin);
-        const OPMType B = typeCell(end);
-        const OPMType C = typeCell(objShape);
-        legal = LinkRules::IsLegalConnection(C, A, B);
-    } catch (const drawing::Error&) {
-        legal = false;  // an end or the link has gone, or has no type: nothing to join
-    }
-    if (legal) return true;
-    ui::MsgBox(LinkRules::kIllegalConnectionMessage, ui::Buttons::OK, ui::Icon::Exclamation);
-    Command::NoteRefusalSaid();
+    if (LinkAcceptance::Accept(LinkAcceptance::OnPage(objShape, origin, end))) return true;
     if (objShape.Exists()) objShape.Delete();
     return false;
 }

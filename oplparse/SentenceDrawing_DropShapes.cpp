@@ -7,7 +7,7 @@
 #include "diagram/ThingNaming.h"
 #include "oplgen/OplText.h"
 #include "oplparse/SentenceExecution.h"
-#include "diagram/LinkRules.h"
+#include "diagram/LinkAcceptance.h"
 #include "diagram/PageLayout_LinkedPlace.h"
 #include "diagram/PageLookup.h"
 #include "oplgen/StructureSentences.h"
@@ -199,17 +199,13 @@ private:
             RefuseUndrawn(session);
     }
 
-    // A link between the two: one the link rules refuse adds nothing at all (a state's link
-    // may be drawn from either end of the pair, so either direction counts).
+    // A link between the two: one the link's acceptance refuses adds nothing at all.
     void DrawLink() const {
-        if (!LinkRules::IsLegalConnection(kind, originType, endType) &&
-            !LinkRules::IsLegalConnection(kind, endType, originType)) {
-            ui::MsgBox(LinkRules::kIllegalConnectionMessage, ui::Buttons::OK,
-                       ui::Icon::Exclamation);
-            Command::NoteRefusalSaid();
-            sentenceexecution::Refuse();
-            return;
-        }
+        const LinkAcceptance::Proposal proposal{kind,
+                                                {originType, kNoRow, strOriginName},
+                                                {endType, kNoRow, strEndName},
+                                                LinkAcceptance::Ends::EitherWay};
+        if (!LinkAcceptance::Accept(proposal)) return sentenceexecution::Refuse();
         if (originType == OPMType::None || endType == OPMType::None)
             return Refuse(session, "Not a valid OPM sentence.");
         std::string endContainer = container;
