@@ -370,14 +370,9 @@ void DiagramWindow::FindShape(const std::string& strName, const std::string& str
 
 void DiagramWindow::FindShapeID(RowId iID, RowKind kind) { pagelookup::SelectByRow(myPage(), iID, kind); }
 
-bool DiagramWindow::SetObjOrigin() {
+drawing::Shape DiagramWindow::SingleSelected() {
     const drawing::Selection sel = myPage().GetSelection();
-    if (sel.Count() == 1) {
-        gObjOrigin = sel.Item(1);
-        return true;
-    }
-    gObjOrigin = drawing::Shape();
-    return false;
+    return sel.Count() == 1 ? sel.Item(1) : drawing::Shape();
 }
 
 void DiagramWindow::DeleteSelected() {
@@ -392,8 +387,8 @@ void DiagramWindow::OpenDocument(const std::string& diagramId) {
                                 *page_);
 }
 
-bool DiagramWindow::SetObjOriginObjEnd(OPMType& kind, std::vector<RowRef>& ShapeArray) {
-    return pagelookup::OriginAndEndFromSelection(myPage(), kind, ShapeArray);
+bool DiagramWindow::SelectedLinkEnds(OPMType& kind, pagelookup::LinkEnds& ends) {
+    return pagelookup::OrderLinkEnds(pagelookup::SelectedShapes(myPage()), kind, ends);
 }
 
 // ---- Inner lines ---------------------------------------------------------------------------

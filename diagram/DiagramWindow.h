@@ -26,6 +26,7 @@ class QMdiArea;
 #include <QMdiSubWindow>
 class QWidget;
 struct SystemSession;
+namespace pagelookup { struct LinkEnds; }
 
 // Which table a row identifier belongs to. Shape rows (things, states, relation symbols,
 // forks) and link rows (links and pipes) are counted separately, so an identifier alone
@@ -179,25 +180,26 @@ public:
     void FindShape(const std::string& strName, const std::string& strParent);
     // Adds the first shape of that table whose User.ID is iID to the selection.
     void FindShapeID(RowId iID, RowKind kind);
-    // Exactly one shape selected: gObjOrigin := it, true; otherwise gObjOrigin := nothing.
-    bool SetObjOrigin();
+    // The selected shape when exactly one is selected; otherwise nothing.
+    drawing::Shape SingleSelected();
     // Deletes the selection when it holds exactly one shape.
     void DeleteSelected();
     // Unloads the window.
     void UnloadForm();
     // Draws diagram `diagramId` from the database onto the page, as the current diagram.
     void OpenDocument(const std::string& diagramId);
-    void ResizeShape();
+    // Sets the consolidating `thing` around its inner shapes, or with none in the page's middle.
+    void ResizeShape(const drawing::Shape& thing);
     // Pulls the selected things and states a quarter page towards the centre and answers
     // their row identifiers, with one slot more, and 0 for a shape without a row.
     std::vector<int> InsertSelectionIntoArray();
 
-    // Origin and end of the next link from the selection, into gObjOrigin and gObjEnd,
-    // ordered by `kind` (which may turn from Yielder to Consumer; None orders nothing).
-    // ShapeArray receives the collected shapes' identifiers with their tables, the first
-    // selected shape first; true when it holds two or more. With fewer than two selected,
-    // ShapeArray is left alone.
-    bool SetObjOriginObjEnd(OPMType& kind, std::vector<RowRef>& ShapeArray);
+    // Origin and end of the next link from the selection, into `ends`, ordered by `kind`
+    // (which may turn from Yielder to Consumer; None orders nothing). `ends.rows` receives
+    // the collected shapes' identifiers with their tables, the first selected shape first;
+    // true when it holds two or more. With fewer than two selected, the ends are nothing and
+    // `ends.rows` is left alone.
+    bool SelectedLinkEnds(OPMType& kind, pagelookup::LinkEnds& ends);
 
     // ---- Diagram-wide shape updates ----------------------------------------------------------
     void UpdateShapeName(const std::string& oldName, const std::string& strNew, int iCounter);

@@ -56,7 +56,6 @@ void ApplyContainerStyling(drawing::Page& page, RowId container) {
         // Deleted by a handler of an earlier write: nothing left to style.
     }
     page.DeselectAll();
-    gObjOrigin = drawing::Shape();
 }
 
 // A column of a shape row; nothing when the row or the value is missing.
@@ -211,10 +210,7 @@ void StoreCell(DiagramWindow& window, const drawing::Shape& S, RowId id, OPMType
     } else {
         if (OpmTypes::IsObject(t) && cell != cellname::kCharSize &&
             ChildRows::CountStates(id) > 0) {
-            // The layout takes gObjOrigin for its own use; whoever set it keeps it.
-            const drawing::Shape origin = gObjOrigin;
             PageLayout::ArrangeStates(S);
-            gObjOrigin = origin;
         }
         PageRowUpdates::UpdateShapeGeometry(S, cell);
     }

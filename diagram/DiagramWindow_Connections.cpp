@@ -106,10 +106,9 @@ bool DiagramWindow::ValidConnection(const drawing::Shape& objShape, const drawin
 // Deletes the stored link `existing` through the page, so that its deletion handling
 // removes its rows and its copies below.
 static void DeleteExistingLink(DiagramWindow& window, RowId existing) {
-    gObjOrigin = drawing::Shape();
     window.DisSelectAll();
     window.FindShapeID(existing, RowKind::Link);
-    if (window.SetObjOrigin()) window.DeleteSelected();
+    window.DeleteSelected();
 }
 
 void DiagramWindow::myPage_ConnectionsAdded(const drawing::Connects& Connects) {

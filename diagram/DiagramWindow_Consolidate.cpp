@@ -20,10 +20,10 @@ double PageCell(drawing::Page& page, const char* cell) {
 
 }  // namespace
 
-void DiagramWindow::ResizeShape() {
-    if (!gObjOrigin.Exists()) return;
+void DiagramWindow::ResizeShape(const drawing::Shape& thing) {
+    if (!thing.Exists()) return;
     try {
-        const RowId id = pagelookup::RowIdOf(gObjOrigin);
+        const RowId id = pagelookup::RowIdOf(thing);
         const StatementChannel::Rows box = StatementChannel::QueryRows(
             "SELECT MIN(PinX - Width / 2), MAX(PinX + Width / 2), MIN(PinY - Height / 2), "
             "MAX(PinY + Height / 2) FROM tblShape WHERE ParentID = ?",
@@ -36,18 +36,18 @@ void DiagramWindow::ResizeShape() {
             const double right = box[1][0].toDouble() + kMargin;
             const double bottom = box[2][0].toDouble() - kMargin;
             const double top = box[3][0].toDouble() + kMargin + kNameRoom;
-            gObjOrigin.SetCells({{cellname::kPinX, (left + right) / 2},
-                                 {cellname::kPinY, (bottom + top) / 2},
-                                 {cellname::kWidth, right - left},
-                                 {cellname::kHeight, top - bottom}});
+            thing.SetCells({{cellname::kPinX, (left + right) / 2},
+                            {cellname::kPinY, (bottom + top) / 2},
+                            {cellname::kWidth, right - left},
+                            {cellname::kHeight, top - bottom}});
             return;
         }
         const double width = PageCell(myPage(), cellname::kPageWidth);
         const double height = PageCell(myPage(), cellname::kPageHeight);
-        gObjOrigin.Cells(cellname::kPinX).SetResultIU(width / 2);
-        gObjOrigin.Cells(cellname::kPinY).SetResultIU(height / 2);
-        gObjOrigin.Cells(cellname::kHeight).SetResultIU(height / 2);
-        gObjOrigin.Cells(cellname::kWidth).SetResultIU(width / 2);
+        thing.Cells(cellname::kPinX).SetResultIU(width / 2);
+        thing.Cells(cellname::kPinY).SetResultIU(height / 2);
+        thing.Cells(cellname::kHeight).SetResultIU(height / 2);
+        thing.Cells(cellname::kWidth).SetResultIU(width / 2);
     } catch (const drawing::ShapeGone&) {
         // Deleted by a handler of an earlier write: nothing left to centre.
     }

@@ -20,9 +20,9 @@ namespace {
 // Selects the shape of that name alone; the shape when exactly one is then selected.
 std::optional<drawing::Shape> Take(DiagramWindow& w, const std::string& name) {
     w.FindShape(name, "");
-    gObjOrigin = drawing::Shape();
-    if (!w.SetObjOrigin()) return std::nullopt;
-    return gObjOrigin;
+    const drawing::Shape found = w.SingleSelected();
+    if (found.IsNothing()) return std::nullopt;
+    return found;
 }
 
 // The row: ends 2 inches apart, a full row going on 1.5 inches below from the left margin
@@ -32,7 +32,6 @@ constexpr double kRowSpacing = 1.5;
 constexpr double kLeftMargin = 1.25;
 
 void Release(DiagramWindow& w) {
-    gObjOrigin = drawing::Shape();
     w.DisSelectAll();
 }
 

@@ -102,8 +102,7 @@ void DiagramWindow::ThisDocument_ShapeAdded(const drawing::Shape& Shape) {
 void DiagramWindow::ThisDocument_BeforeShapeTextEdit(const drawing::Shape& Shape) {
     const OPMType t = pagelookup::TypeOf(Shape);
     const bool link = t >= OPMType::Yielder && t <= OPMType::Pipe;
-    if (!link && !OpmTypes::IsThingOrState(t)) return;  // symbols, forks and marks keep gObjOrigin
-    gObjOrigin = Shape;
+    if (!link && !OpmTypes::IsThingOrState(t)) return;  // symbols, forks and marks open nothing
     const TextEditDialog dialog = TextEditDialogFor(Shape);
-    if (dialog != TextEditDialog::None && Opener()) Opener()(dialog);
+    if (dialog != TextEditDialog::None && Opener()) Opener()(dialog, Shape);
 }

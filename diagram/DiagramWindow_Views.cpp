@@ -122,7 +122,6 @@ void DiagramWindow::UMLShapes(const drawing::Shape& objConn) {
         const drawing::Shape objectShape =
             pagelookup::ShapeByRow(myPage(), object, RowKind::Shape);
         if (objectShape.Exists()) Apply(objectShape, kShown);
-        gObjOrigin = drawing::Shape();
         DisSelectAll();
     }
 }
@@ -203,7 +202,6 @@ void DiagramWindow::HighlightStates(RowId iParentID) {
             ForSubShapes(s, OPMType::UltimateState,
                          [](const drawing::Shape& sub, int) { ApplyHighlight(sub); });
         }
-        gObjOrigin = drawing::Shape();
         DisSelectAll();
     }
 }

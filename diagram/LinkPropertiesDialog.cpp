@@ -73,7 +73,8 @@ void FillCombo(QComboBox* combo, const std::string& code) {
 
 }  // namespace
 
-LinkPropertiesDialog::LinkPropertiesDialog(SystemSession& session) : session_(session) {
+LinkPropertiesDialog::LinkPropertiesDialog(SystemSession& session, const drawing::Shape& link)
+    : session_(session), link_(link) {
     setObjectName("LinkPropertiesDialog");
     setWindowTitle("Edit Tag and Cardinality");
     auto* grid = new QGridLayout(this);
@@ -113,14 +114,14 @@ LinkPropertiesDialog::LinkPropertiesDialog(SystemSession& session) : session_(se
     connect(cmdCancel_, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 }
 
-LinkPropertiesDialog* LinkPropertiesDialog::Load(SystemSession& session) {
-    return childform::LoadSingle(gDialog, [&session] { return new LinkPropertiesDialog(session); });
+LinkPropertiesDialog* LinkPropertiesDialog::Load(SystemSession& session, const drawing::Shape& link) {
+    return childform::LoadSingle(gDialog,
+                                 [&] { return new LinkPropertiesDialog(session, link); });
 }
 
 LinkPropertiesDialog* LinkPropertiesDialog::Instance() { return gDialog; }
 
 void LinkPropertiesDialog::Form_Load() {
-    link_ = gObjOrigin;
     page_ = link_.Exists() ? &link_.ContainingPage() : nullptr;
     const OPMType t = pagelookup::TypeOf(link_);
     const bool linkLives = link_.Exists();

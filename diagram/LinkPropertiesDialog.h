@@ -18,9 +18,9 @@ struct SystemSession;
 class LinkPropertiesDialog : public QWidget {
     Q_OBJECT
 public:
-    // Loads the dialog for the link in gObjOrigin, in that session's system (a dialog already
+    // Loads the dialog for `link`, in that session's system (a dialog already
     // open is closed first).
-    static LinkPropertiesDialog* Load(SystemSession& session);
+    static LinkPropertiesDialog* Load(SystemSession& session, const drawing::Shape& link);
     static LinkPropertiesDialog* Instance();
 
     QComboBox* cmbOrigin() const { return cmbOrigin_; }
@@ -49,7 +49,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    explicit LinkPropertiesDialog(SystemSession& session);
+    LinkPropertiesDialog(SystemSession& session, const drawing::Shape& link);
     bool xor_(bool origin) const;
     std::string cardinality(QComboBox* combo) const;
 

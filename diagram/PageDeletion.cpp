@@ -63,16 +63,14 @@ void DeleteOrphanRelationSymbols(RowId shape, int side, DiagramWindow& window) {
     for (RowId symbol : symbols) {
         window.DisSelectAll();
         window.FindShapeID(symbol, RowKind::Shape);
-        if (window.SetObjOrigin() &&
-            OpmTypes::IsRelationSymbol(pagelookup::TypeOf(gObjOrigin))) {
+        const drawing::Shape found = window.SingleSelected();
+        if (!found.IsNothing() && OpmTypes::IsRelationSymbol(pagelookup::TypeOf(found))) {
             bool orphaned = side == 1;
-            if (side == 2) orphaned = gObjOrigin.Exists() && gObjOrigin.FromConnects().Count() == 2;
+            if (side == 2) orphaned = found.Exists() && found.FromConnects().Count() == 2;
             if (orphaned) window.DeleteSelected();
         }
         window.DisSelectAll();
-        gObjOrigin = drawing::Shape();
     }
-    gObjOrigin = drawing::Shape();
 }
 
 }  // namespace PageDeletion

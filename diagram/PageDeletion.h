@@ -19,7 +19,7 @@ void DeleteAttachedLinks(RowId shape, DiagramWindow& window);
 // The relation symbols and forks that hang on `shape` by pipes and would mean nothing
 // without it: side 1, those of which it is the whole (all of them); side 2, those of which
 // it is a part, only when it is their last part (two pipes glued: the whole's and its own).
-// Leaves gObjOrigin empty and the selection cleared.
+// Leaves the selection cleared.
 void DeleteOrphanRelationSymbols(RowId shape, int side, DiagramWindow& window);
 
 // The rows at the far end of the shape's pipes on that side (1: pipes leaving it, 2: pipes

@@ -35,7 +35,6 @@ void ArrangeStatesFound(const drawing::Shape& object, const FindShape& find) {
         return;
     }
     drawing::Page& page = object.ContainingPage();
-    gObjOrigin = drawing::Shape();
     page.DeselectAll();
     const size_t placed = std::min(ids.size(), static_cast<size_t>(n));
     std::vector<drawing::Shape> states;
@@ -65,12 +64,10 @@ void ArrangeStatesFound(const drawing::Shape& object, const FindShape& find) {
         }
         page.DeselectAll();
     }
-    gObjOrigin = object;
 }
 
 void ArrangeStatesOfRow(RowId id, drawing::Page& page, const FindShape& find) {
     page.DeselectAll();
-    gObjOrigin = drawing::Shape();
     const drawing::Shape object = find(id);
     if (!object.IsNothing()) {
         try {
@@ -79,7 +76,6 @@ void ArrangeStatesOfRow(RowId id, drawing::Page& page, const FindShape& find) {
             // A state deleted by a handler of an earlier move: the rest stay where they are.
         }
     }
-    gObjOrigin = drawing::Shape();
     page.DeselectAll();
 }
 

@@ -246,7 +246,6 @@ PagePoint WalkedPosition(const SystemSession& session, double limit) {
 
 void ResetThingTextPlacement(RowId id, drawing::Page& page) {
     page.DeselectAll();
-    gObjOrigin = drawing::Shape();
     const drawing::Shape thing = pagelookup::ShapeByRow(page, id, RowKind::Shape);
     try {
         if (!thing.IsNothing() && ChildRows::CountInnerShapes(id) == 0) {
@@ -259,7 +258,6 @@ void ResetThingTextPlacement(RowId id, drawing::Page& page) {
     } catch (const drawing::ShapeGone&) {
         // A shape deleted by a nested handler keeps nothing to reset.
     }
-    gObjOrigin = drawing::Shape();
     page.DeselectAll();
 }
 

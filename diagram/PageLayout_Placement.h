@@ -97,7 +97,7 @@ PagePoint FindFreePosition(const SystemSession& session, double limit, double bo
 
 // A thing that has no inner shape left gets its text back to the middle (size 0.25,
 // margins 0.01) and its stored Vertical becomes 1. The page shape is the first whose
-// User.ID is `id`; the page's selection and gObjOrigin end up empty.
+// User.ID is `id`; the page's selection ends up empty.
 void ResetThingTextPlacement(RowId id, drawing::Page& page);
 
 // Moves the direct inner shapes (things, states, relation symbols, forks) of the thing `id`

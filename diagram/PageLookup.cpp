@@ -1,6 +1,5 @@
 #include "diagram/PageLookup.h"
 
-#include "store/Globals.h"
 #include "store/StoreQueries.h"
 #include "store/OpmTypes.h"
 #include "store/UserCells.h"
@@ -189,17 +188,6 @@ bool OrderLinkEnds(const std::vector<drawing::Shape>& picked, OPMType& kind, Lin
     }
     ends.rows = std::move(collected);
     return ends.rows.size() >= 2;
-}
-
-bool OriginAndEndFromSelection(drawing::Page& page, OPMType& kind,
-                               std::vector<RowRef>& shapeArray) {
-    LinkEnds ends;
-    ends.rows = shapeArray;
-    const bool ordered = OrderLinkEnds(SelectedShapes(page), kind, ends);
-    gObjOrigin = ends.origin;
-    gObjEnd = ends.end;
-    shapeArray = std::move(ends.rows);
-    return ordered;
 }
 
 }  // namespace pagelookup

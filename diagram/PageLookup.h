@@ -74,8 +74,4 @@ struct LinkEnds {
 };
 bool OrderLinkEnds(const std::vector<drawing::Shape>& picked, OPMType& kind, LinkEnds& ends);
 
-// DiagramWindow::SetObjOriginObjEnd on any page.
-bool OriginAndEndFromSelection(drawing::Page& page, OPMType& kind,
-                               std::vector<RowRef>& shapeArray);
-
 }  // namespace pagelookup

@@ -100,14 +100,14 @@ ConnectorUpdate BuildConnectorUpdate(const drawing::Shape& L, RowId K) {
 }
 
 void ApplyConnectorDataToCopies(const SystemSession& session, const drawing::Shape& link) {
+    drawing::Shape origin;
+    drawing::Shape end;
     try {
         const drawing::Connects ends = link.Connects();
-        gObjOrigin = ends.Item(1).ToSheet();
-        gObjEnd = ends.Item(2).ToSheet();
+        origin = ends.Item(1).ToSheet();
+        end = ends.Item(2).ToSheet();
     } catch (const drawing::Error&) {
         // A link glued at one end only has no copies to match.
-        gObjOrigin = drawing::Shape();
-        gObjEnd = drawing::Shape();
         return;
     }
     const OPMType type = pagelookup::TypeOf(link);
@@ -116,9 +116,9 @@ void ApplyConnectorDataToCopies(const SystemSession& session, const drawing::Sha
     // not among every link of the system's diagrams).
     const StatementChannel::Rows rows = StatementChannel::QueryRows(
         "SELECT ID, iSD FROM tblConnector WHERE OriginID IN (SELECT ID FROM tblShape WHERE " +
-        RowCopies::CopiesOfRow(session, pagelookup::RowIdOf(gObjOrigin)) +
+        RowCopies::CopiesOfRow(session, pagelookup::RowIdOf(origin)) +
         ") AND EndID IN (SELECT ID FROM tblShape WHERE " +
-        RowCopies::CopiesOfRow(session, pagelookup::RowIdOf(gObjEnd)) + ") AND Type = " +
+        RowCopies::CopiesOfRow(session, pagelookup::RowIdOf(end)) + ") AND Type = " +
         OpmTypes::Sql(type) + " AND +" + StatementChannel::OpenSystemCondition(session) +
         " ORDER BY ID");
 
@@ -144,8 +144,6 @@ void ApplyConnectorDataToCopies(const SystemSession& session, const drawing::Sha
                 window->UpdateConnectorData(link, id);
         }
     }
-    gObjOrigin = drawing::Shape();
-    gObjEnd = drawing::Shape();
 }
 
 void GlueLinkAtPoints(drawing::Page& page, RowId link, int originPoint, int endPoint) {

@@ -24,7 +24,7 @@ ConnectorUpdate BuildConnectorUpdate(const drawing::Shape& L, RowId K);
 
 // Stores the data texts of the link shape in every link row of the session's system of its type
 // between rows named like its two ends, in every diagram, and shows them on the pages of
-// the diagrams that have a window. gObjOrigin and gObjEnd are left empty.
+// the diagrams that have a window.
 void ApplyConnectorDataToCopies(const SystemSession& session, const drawing::Shape& link);
 
 // Glues both ends of the link of row `link` to fixed connection points, the origin's end

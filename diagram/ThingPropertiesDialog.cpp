@@ -89,7 +89,8 @@ void SetWhite(QWidget* w, bool white) {
 
 // ---- Construction and loading ---------------------------------------------------------------
 
-ThingPropertiesDialog::ThingPropertiesDialog(SystemSession& session) : session_(session) {
+ThingPropertiesDialog::ThingPropertiesDialog(SystemSession& session, const drawing::Shape& shape)
+    : session_(session), shape_(shape) {
     setObjectName("ThingPropertiesDialog");
     setWindowTitle("Shape Values & Properties");
     auto* grid = new QGridLayout(this);
@@ -167,15 +168,15 @@ ThingPropertiesDialog::ThingPropertiesDialog(SystemSession& session) : session_(
     });
 }
 
-ThingPropertiesDialog* ThingPropertiesDialog::Load(SystemSession& session) {
+ThingPropertiesDialog* ThingPropertiesDialog::Load(SystemSession& session,
+                                                   const drawing::Shape& shape) {
     return childform::LoadSingle(gDialog,
-                                 [&session] { return new ThingPropertiesDialog(session); });
+                                 [&] { return new ThingPropertiesDialog(session, shape); });
 }
 
 ThingPropertiesDialog* ThingPropertiesDialog::Instance() { return gDialog; }
 
 void ThingPropertiesDialog::Form_Load() {
-    shape_ = gObjOrigin;
     oldName_ = shape_.Exists() ? shape_.Text() : std::string();
     page_ = shape_.Exists() ? &shape_.ContainingPage() : nullptr;
     const RowId id = pagelookup::RowIdOf(shape_);
@@ -373,7 +374,6 @@ void ThingPropertiesDialog::cmdOkay_Click() {
             PageLayout::ArrangeStates(shape_);
         }
     }
-    gObjOrigin = drawing::Shape();
     hide();
     OplText::GenerateOPL(session_);
     Form_Unload();

@@ -22,9 +22,9 @@ struct SystemSession;
 class ThingPropertiesDialog : public QWidget {
     Q_OBJECT
 public:
-    // Loads the dialog for the thing or state in gObjOrigin, in that session's system (a
+    // Loads the dialog for the thing or state `shape`, in that session's system (a
     // dialog already open is closed first).
-    static ThingPropertiesDialog* Load(SystemSession& session);
+    static ThingPropertiesDialog* Load(SystemSession& session, const drawing::Shape& shape);
     // The loaded dialog; null when none.
     static ThingPropertiesDialog* Instance();
 
@@ -66,7 +66,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    explicit ThingPropertiesDialog(SystemSession& session);
+    ThingPropertiesDialog(SystemSession& session, const drawing::Shape& shape);
     void applyPlacement(QComboBox* combo, const char* cell, const char* column, bool arrange);
     void applyEssence();
     void applyRename();

@@ -278,8 +278,6 @@ void MainWindow::mnuClose_Click() {
     session_.lastDiagram = 0;
     session_.currentDiagram = 0;
     session_.name.clear();
-    gObjOrigin = drawing::Shape();
-    gObjEnd = drawing::Shape();
     tiling_.oplShrunk = false;
     tiling_.tiled = false;
 

@@ -18,12 +18,6 @@
 
 namespace {
 
-// No ends chosen: those of a fresh drawing action are the selection's.
-void ClearEnds() {
-    gObjOrigin = drawing::Shape();
-    gObjEnd = drawing::Shape();
-}
-
 // Whether a new shape of that code may go inside a selected shape of that type.
 bool FitsInside(OPMType selectedType, OPMType code) {
     // An object holds things, states and relation symbols; a process all but states.
@@ -41,14 +35,13 @@ bool MainWindow::DrawingCommandsBuilt() { return true; }
 void MainWindow::Toolbar1_ButtonClick(OPMType type) {
     // The next glued link is stored.
     const LinkStoringArmed armed;
-    ClearEnds();
     DiagramWindow* window = session_.CurrentWindow();
     if (!window) return;
 
-    if (window->SetObjOrigin()) {
+    if (const drawing::Shape selected = window->SingleSelected(); !selected.IsNothing()) {
         ui::Answer answer = ui::Answer::Yes;
         if (!OpmTypes::IsState(type)) {
-            const std::string text = pagelookup::TextOf(gObjOrigin);
+            const std::string text = pagelookup::TextOf(selected);
             answer = ui::MsgBox("Would you like Thornquistal to embed this shape inside " + text +
                                     "?",
                                 ui::Buttons::YesNoCancel, ui::Icon::Information);
@@ -58,7 +51,7 @@ void MainWindow::Toolbar1_ButtonClick(OPMType type) {
             return;
         }
         if (answer != ui::Answer::Yes ||
-            !FitsInside(pagelookup::TypeOf(gObjOrigin), type)) {
+            !FitsInside(pagelookup::TypeOf(selected), type)) {
             window->DisSelectAll();
         }
     }
@@ -69,7 +62,6 @@ void MainWindow::Toolbar1_ButtonClick(OPMType type) {
         on.push_back(pagelookup::RowOf(s));
     window->AddShape({type, "", on});
     window->DisSelectAll();
-    ClearEnds();
 }
 
 void MainWindow::mnuRemoveLastDraw_Click() {

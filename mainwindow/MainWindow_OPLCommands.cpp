@@ -226,11 +226,12 @@ void mnuHighlightSentence_Click(SystemSession& session) {
     OplWindow* form = OplWindow::Instance();
     if (!w) return;
     End origin, end;
-    std::vector<RowRef> shapes;
+    pagelookup::LinkEnds picked;
     OPMType asPicked = OPMType::None;
-    if (w->SetObjOriginObjEnd(asPicked, shapes)) {
-        origin = EndOf(gObjOrigin);
-        end = EndOf(gObjEnd);
+    const drawing::Shape single = w->SingleSelected();
+    if (w->SelectedLinkEnds(asPicked, picked)) {
+        origin = EndOf(picked.origin);
+        end = EndOf(picked.end);
         w->DisSelectAll();
         if (IdLookups::GetConnectorID(session, origin.id, end.id) == kNoRow) {
             std::swap(origin, end);
@@ -240,15 +241,13 @@ void mnuHighlightSentence_Click(SystemSession& session) {
                 return;
             }
         }
-    } else if (w->SetObjOrigin() && OpmTypes::IsLink(pagelookup::TypeOf(gObjOrigin))) {
+    } else if (OpmTypes::IsLink(pagelookup::TypeOf(single))) {
         // An end not glued stays unknown.
-        const drawing::Connects glued = gObjOrigin.Connects();
+        const drawing::Connects glued = single.Connects();
         if (glued.Count() >= 1) origin = EndOf(glued.Item(1).ToSheet());
         if (glued.Count() >= 2) end = EndOf(glued.Item(2).ToSheet());
         w->DisSelectAll();
     } else {
-        gObjOrigin = drawing::Shape();
-        gObjEnd = drawing::Shape();
         w->DisSelectAll();
         ui::MsgBox("You must select one shape before selecting 'Highlight' from the 'Shape' menu",
                    ui::Buttons::OK, ui::Icon::Information);
@@ -281,8 +280,6 @@ void mnuHighlightSentence_Click(SystemSession& session) {
             box.SetCaretColor(kOPLBlack);
         }
     }
-    gObjOrigin = drawing::Shape();
-    gObjEnd = drawing::Shape();
 }
 
 void mnuHighlightDiagram_Click(SystemSession& session) {
@@ -313,8 +310,6 @@ void HighlightSentence(SystemSession& session, std::string strSentence, OPMType 
                        std::string strVerb) {
     DiagramWindow* w = session.CurrentWindow();
     if (!w) return;
-    gObjOrigin = drawing::Shape();
-    gObjEnd = drawing::Shape();
     ParsedSentence parse = SentenceParser::ParseSentence(session, kind, strVerb, strSentence);
     if (!parse.parsed) return;
     std::string& origin = parse.originName;

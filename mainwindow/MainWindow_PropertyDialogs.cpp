@@ -7,8 +7,8 @@
 
 void InstallPropertyDialogs(SystemSession& session) {
     // The session outlives the main window that installs the dialogs.
-    SetTextEditDialogOpener([s = &session](TextEditDialog dialog) {
-        if (dialog == TextEditDialog::TextPlacement) ThingPropertiesDialog::Load(*s);
-        if (dialog == TextEditDialog::ConnectorText) LinkPropertiesDialog::Load(*s);
+    SetTextEditDialogOpener([s = &session](TextEditDialog dialog, const drawing::Shape& shape) {
+        if (dialog == TextEditDialog::TextPlacement) ThingPropertiesDialog::Load(*s, shape);
+        if (dialog == TextEditDialog::ConnectorText) LinkPropertiesDialog::Load(*s, shape);
     });
 }

@@ -116,9 +116,9 @@ void mnuConnectedShapes_Click(SystemSession& session) {
     DiagramWindow* window = session.CurrentWindow();
     if (!window) return;
     const PageEventsSuppressed highlighting;
-    if (window->SetObjOrigin()) {
-        RowRef chosen{pagelookup::RowIdOf(gObjOrigin), RowKind::Shape};
-        const bool hasRow = RowKindOfType(pagelookup::TypeOf(gObjOrigin), chosen.kind);
+    if (const drawing::Shape selected = window->SingleSelected(); !selected.IsNothing()) {
+        RowRef chosen{pagelookup::RowIdOf(selected), RowKind::Shape};
+        const bool hasRow = RowKindOfType(pagelookup::TypeOf(selected), chosen.kind);
         window->DisSelectAll();
         if (hasRow) ConnectedShapesHighlight::ShowConnectedShapes(session, chosen);
     } else {
@@ -130,11 +130,10 @@ void mnuShowConnectedShapes_Click(SystemSession& session) {
     DiagramWindow* window = session.CurrentWindow();
     if (!window) return;
     std::string name, type;
-    if (window->SetObjOrigin()) {
-        name = pagelookup::TextOf(gObjOrigin);
-        type = gObjOrigin.CellTextOr(usercell::kOPDType);
+    if (const drawing::Shape selected = window->SingleSelected(); !selected.IsNothing()) {
+        name = pagelookup::TextOf(selected);
+        type = selected.CellTextOr(usercell::kOPDType);
     }
-    gObjOrigin = drawing::Shape();
     if (name.empty() || type.empty()) return;
     window->DisSelectAll();
     ConnectedShapesWindow::Instance(session).LoadQuery(name, type);

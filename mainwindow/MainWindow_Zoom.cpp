@@ -32,16 +32,16 @@
 
 namespace {
 
-// True when the single selected shape (gObjOrigin) is a thing or a state: relation
-// symbols, forks, marks and links are nothing to zoom into or out of.
-bool IsZoomable() {
-    const OPMType type = pagelookup::TypeOf(gObjOrigin);
+// True when the single selected shape is a thing or a state: relation symbols, forks, marks
+// and links are nothing to zoom into or out of.
+bool IsZoomable(const drawing::Shape& selected) {
+    const OPMType type = pagelookup::TypeOf(selected);
     return OpmTypes::IsThing(type) || OpmTypes::IsState(type);
 }
 
 // The shape row of the single selected thing or state; -1 for a shape not stored.
-RowId SelectedShapeRow() {
-    const RowId id = pagelookup::RowIdOf(gObjOrigin);
+RowId SelectedShapeRow(const drawing::Shape& selected) {
+    const RowId id = pagelookup::RowIdOf(selected);
     return id >= 1 ? id : kNoRow;
 }
 
@@ -52,11 +52,6 @@ void RedrawCurrentDiagram(SystemSession& session) {
     SystemDiagrams::ActivateDiagram(session, session.currentDiagram);
     if (DiagramWindow* window = session.CurrentWindow())
         window->OpenDocument(session.CurrentDiagramId());
-}
-
-void ClearOriginAndEnd() {
-    gObjOrigin = drawing::Shape();
-    gObjEnd = drawing::Shape();
 }
 
 }  // namespace
@@ -86,18 +81,16 @@ void MainWindow::ZoomingOut() { mnuZoomOut_Click(); }
 void MainWindow::mnuZoomIn_Click() {
     const Command command;
     const int parentDiagram = session_.currentDiagram;
-    ClearOriginAndEnd();
     const PageEventsSuppressed zooming;
     DiagramWindow* window = session_.CurrentWindow();
-    const RowId thing =
-        window && window->SetObjOrigin() && IsZoomable() ? SelectedShapeRow() : kNoRow;
+    const drawing::Shape selected = window ? window->SingleSelected() : drawing::Shape();
+    const RowId thing = IsZoomable(selected) ? SelectedShapeRow(selected) : kNoRow;
     if (thing == kNoRow) {
         ui::MsgBox("You must select the shape you want to zoom into.", ui::Buttons::OK,
                    ui::Icon::Exclamation);
         return;
     }
     window->DisSelectAll();
-    ClearOriginAndEnd();
 
     ZoomShapeRow row;
     ReadZoomShapeRow(thing, row);
@@ -145,14 +138,15 @@ void MainWindow::mnuZoomIn_Click() {
 void MainWindow::mnuZoomOut_Click() {
     const Command command;
     DiagramWindow* window = session_.CurrentWindow();
-    if (!window || !window->SetObjOrigin() || !IsZoomable()) {
+    const drawing::Shape selected = window ? window->SingleSelected() : drawing::Shape();
+    if (!IsZoomable(selected)) {
         // Nothing selected because a read failed (said) is no choice of the modeller's.
         if (!Command::FailureSaid())
             ui::MsgBox("You must select the shape you want Zoomed Out.", ui::Buttons::OK,
                        ui::Icon::Exclamation);
         return;
     }
-    const RowId thing = SelectedShapeRow();
+    const RowId thing = SelectedShapeRow(selected);
     ZoomShapeRow row;
     if (thing == kNoRow || !ReadZoomShapeRow(thing, row)) {
         if (!Command::FailureSaid())
@@ -160,7 +154,6 @@ void MainWindow::mnuZoomOut_Click() {
         return;
     }
     window->DisSelectAll();
-    ClearOriginAndEnd();
 
     if (row.zoomStatus) {
         const ui::Answer answer = ui::MsgBox(
@@ -257,12 +250,13 @@ void MainWindow::mnuConsolidate_Click() {
             window->AddShape({kind, name, {}});
         }
 
-        stored = window->SetObjOrigin();
+        const drawing::Shape added = window->SingleSelected();
+        stored = !added.IsNothing();
         if (stored) {
             RowId container = kNoRow;
             {
                 const PageEventsSuppressed shownOnly;
-                container = window->SetObjOrigin() ? pagelookup::RowIdOf(gObjOrigin) : kNoRow;
+                container = pagelookup::RowIdOf(added);
                 if (container > 0) {
                     for (const int id : gathered) {
                         if (id < 1) continue;  // the slot left for a shape without a row
@@ -271,11 +265,11 @@ void MainWindow::mnuConsolidate_Click() {
                         ui::LongCommand::Step();
                     }
                     // The new thing stands where its parts stand, around them.
-                    window->ResizeShape();
-                    const auto cell = [](const char* name) {
-                        return StatementChannel::RealAsWritten(gObjOrigin.Cells(name).ResultIU());
+                    window->ResizeShape(added);
+                    const auto cell = [&added](const char* name) {
+                        return StatementChannel::RealAsWritten(added.Cells(name).ResultIU());
                     };
-                    if (gObjOrigin.Exists())
+                    if (added.Exists())
                         ZoomTransaction::Execute("UPDATE tblShape SET PinX = ?, PinY = ?, "
                                                  "Width = ?, Height = ? WHERE ID = ?",
                                                  {cell("PinX"), cell("PinY"), cell("Width"),

@@ -36,8 +36,6 @@ void Refuse(SystemSession& session, const std::string& message) {
     if (!Command::RefusalSaid()) ui::MsgBox(message, ui::Buttons::OK, ui::Icon::Critical);
     sentenceexecution::Refuse();
     OplText::GenerateOPL(session);
-    gObjOrigin = drawing::Shape();
-    gObjEnd = drawing::Shape();
 }
 
 // A drawing that did not come about: refused with the message, unless a failed write was
@@ -133,20 +131,18 @@ private:
     bool pair() const {
         // The pair is ordered as for the end's kind: in the order selected.
         OPMType asEnd = end.type;
-        std::vector<RowRef> shapes;
-        return w->SetObjOriginObjEnd(asEnd, shapes);
+        pagelookup::LinkEnds ends;
+        return w->SelectedLinkEnds(asEnd, ends);
     }
     // `ends`: the pair a link joins (none when the sentence draws no link).
     void closing(const std::vector<RowRef>& ends) const {
         if (OpmTypes::IsProceduralLink(kind) || OpmTypes::IsTaggedRelation(kind))
             w->AddShape({kind, ParsedLinks::LinkDataText(kind, words), ends});
         w->DisSelectAll();
-        gObjOrigin = drawing::Shape();
-        gObjEnd = drawing::Shape();
     }
     void dropInside() const {
         w->FindShape(strOriginName, "");
-        if (!w->SetObjOrigin()) {
+        if (w->SingleSelected().IsNothing()) {
             w->DisSelectAll();
             return RefuseUndrawn(session);
         }
@@ -216,7 +212,7 @@ private:
             w->DisSelectAll();
         } else if (originNew) {
             w->AddShape(nextTo(origin, strEndName));
-            const bool single = w->SetObjOrigin();
+            const bool single = !w->SingleSelected().IsNothing();
             w->DisSelectAll();
             if (!single) return RefuseUndrawn(session);
         } else if (endNew) {

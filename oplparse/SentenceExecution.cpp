@@ -136,8 +136,6 @@ bool Execute(SystemSession& session, const std::string& text) {
     if (!Command::MayWrite()) return false;
     // The links the sentence glues are stored.
     const LinkStoringArmed armed;
-    gObjOrigin = drawing::Shape();
-    gObjEnd = drawing::Shape();
     if (DiagramWindow* w = session.CurrentWindow()) w->DisSelectAll();
 
     const std::uint64_t firstNew = NextShapeID(session);

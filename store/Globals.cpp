@@ -7,8 +7,6 @@ int gSuppressPageEvents = 0;
 int gConnectorArmed = 0;
 int gBatchDepth = 0;
 int gReglueCount = 0;
-drawing::Shape gObjOrigin;
-drawing::Shape gObjEnd;
 
 namespace {
 // Filled while the program starts, before any reset runs.
@@ -26,7 +24,5 @@ void ResetGlobals() {
     gConnectorArmed = 0;
     gBatchDepth = 0;
     gReglueCount = 0;
-    gObjOrigin = drawing::Shape();
-    gObjEnd = drawing::Shape();
     for (void (*reset)() : RegisteredResets()) reset();
 }

@@ -24,8 +24,6 @@ extern int gSuppressPageEvents;       // 1 while the program itself draws
 extern int gConnectorArmed;           // link storing armed
 extern int gBatchDepth;               // nesting of batched drops (OPL rebuilt at the end)
 extern int gReglueCount;              // re-glue attempts of a pulled-off link end
-extern drawing::Shape gObjOrigin;     // the selected shape, or a new link's origin
-extern drawing::Shape gObjEnd;        // a new link's end
 
 // Puts every variable above back to its start value, and runs every registered StateReset;
 // closes nothing.

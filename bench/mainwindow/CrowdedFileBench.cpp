@@ -175,8 +175,8 @@ void Consolidate(OpenModel& model, int) {
 
 // The thing's properties dialog opened, as a double-click opens it, a new name typed and OK.
 void RenameInDialog(OpenModel& model, int) {
-    model.CurrentDiagram().SetObjOrigin();
-    ThingPropertiesDialog* dialog = ThingPropertiesDialog::Load(TheSession());
+    ThingPropertiesDialog* dialog =
+        ThingPropertiesDialog::Load(TheSession(), model.CurrentDiagram().SingleSelected());
     Require(dialog != nullptr, "no properties dialog");
     dialog->txtName()->setText("Renamed Object");
     dialog->cmdOkay_Click();

@@ -44,6 +44,4 @@ TEST_F(Editing, LinkDataReachesEveryCopyAndTheDrawnPages) {
     const drawing::Shape shown = pagelookup::ShapeByRow(drawn->myPage(), copies[0], RowKind::Link);
     ASSERT_FALSE(shown.IsNothing());
     EXPECT_EQ(shown.Text(), "1\nparks in\n*");
-    EXPECT_TRUE(gObjOrigin.IsNothing());
-    EXPECT_TRUE(gObjEnd.IsNothing());
 }

@@ -146,15 +146,13 @@ TEST_F(DiagramWindowBehaviour, FindShapeMatchesTextsNamesAndContainers) {
     EXPECT_EQ(page().GetSelection().Item(1), redOfBus) << "the first in page order";
     window->FindShape("Car", "");
     EXPECT_EQ(page().GetSelection().Count(), 2) << "look-ups add to the selection";
-    EXPECT_FALSE(window->SetObjOrigin());
-    EXPECT_TRUE(gObjOrigin.IsNothing());
+    EXPECT_TRUE(window->SingleSelected().IsNothing());
 
     window->DisSelectAll();
     window->FindShape("aggregation1", "");
     ASSERT_EQ(page().GetSelection().Count(), 1);
     EXPECT_EQ(page().GetSelection().Item(1), agg) << "a symbol by its drawing name";
-    EXPECT_TRUE(window->SetObjOrigin());
-    EXPECT_EQ(gObjOrigin, agg);
+    EXPECT_EQ(window->SingleSelected(), agg);
     window->DisSelectAll();
     window->FindShape("Car", "");
     EXPECT_EQ(page().GetSelection().Item(1), car) << "never a symbol by its text";
@@ -245,13 +243,13 @@ TEST_F(DiagramWindowBehaviour, OriginAndEndFollowTheLinkKind) {
         window->DisSelectAll();
         for (const drawing::Shape& s : c.picked) page().Select(s);
         OPMType kind = c.type;
-        std::vector<RowRef> ids;
-        EXPECT_TRUE(window->SetObjOriginObjEnd(kind, ids));
-        EXPECT_EQ(gObjOrigin, c.origin);
-        EXPECT_EQ(gObjEnd, c.end);
+        pagelookup::LinkEnds ends;
+        EXPECT_TRUE(window->SelectedLinkEnds(kind, ends));
+        EXPECT_EQ(ends.origin, c.origin);
+        EXPECT_EQ(ends.end, c.end);
         EXPECT_EQ(kind, c.typeAfter);
         std::vector<RowId> got;
-        for (const RowRef& r : ids) {
+        for (const RowRef& r : ends.rows) {
             got.push_back(r.id);
             EXPECT_EQ(r.kind, RowKind::Shape);
         }
@@ -262,17 +260,18 @@ TEST_F(DiagramWindowBehaviour, OriginAndEndFollowTheLinkKind) {
     page().Select(proc);
     page().Select(obj);
     OPMType kind = OPMType::Specialization;
-    std::vector<RowRef> ids{{99, RowKind::Link}};
-    EXPECT_FALSE(window->SetObjOriginObjEnd(kind, ids))
+    pagelookup::LinkEnds ends;
+    ends.rows = {{99, RowKind::Link}};
+    EXPECT_FALSE(window->SelectedLinkEnds(kind, ends))
         << "a process whole with only objects after it";
-    EXPECT_EQ(ids.size(), 1u);
+    EXPECT_EQ(ends.rows.size(), 1u);
     window->DisSelectAll();
     page().Select(proc);
-    ids = {{99, RowKind::Link}};
-    EXPECT_FALSE(window->SetObjOriginObjEnd(kind, ids));
-    EXPECT_EQ(ids, std::vector<RowRef>({{99, RowKind::Link}})) << "left as passed";
-    EXPECT_TRUE(gObjOrigin.IsNothing());
-    EXPECT_TRUE(gObjEnd.IsNothing());
+    ends.rows = {{99, RowKind::Link}};
+    EXPECT_FALSE(window->SelectedLinkEnds(kind, ends));
+    EXPECT_EQ(ends.rows, std::vector<RowRef>({{99, RowKind::Link}})) << "left as passed";
+    EXPECT_TRUE(ends.origin.IsNothing());
+    EXPECT_TRUE(ends.end.IsNothing());
 }
 
 TEST_F(DiagramWindowBehaviour, InnerLinesOfPlainObjectsAndProcessesHideAndShow) {
@@ -339,7 +338,6 @@ TEST_F(DiagramWindowBehaviour, StatesAreSpreadOverTheirObjectByStoredOrder) {
     EXPECT_NEAR(pin(a, "PinY"), 6 + 1.5 / 4, 1e-9) << "text at the bottom: upper half";
     EXPECT_NEAR(pin(c, "Width"), 0.9, 1e-9);
     EXPECT_NEAR(pin(c, "Height"), 0.5, 1e-9);
-    EXPECT_TRUE(gObjOrigin.IsNothing());
     EXPECT_EQ(page().GetSelection().Count(), 0);
 }
 

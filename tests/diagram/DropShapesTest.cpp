@@ -165,9 +165,13 @@ TEST_F(Editing, ShapeOfNoMasterIsRemovedWhenItLands) {
     EXPECT_EQ(countRows("tblShape"), 0);
 }
 
-TEST_F(Editing, TextEditSetsTheGlobalsAndChoosesTheDialog) {
+TEST_F(Editing, TextEditChoosesTheDialogAndHandsItTheShape) {
     std::vector<TextEditDialog> opened;
-    SetTextEditDialogOpener([&](TextEditDialog d) { opened.push_back(d); });
+    std::vector<drawing::Shape> editedShapes;
+    SetTextEditDialogOpener([&](TextEditDialog d, const drawing::Shape& s) {
+        opened.push_back(d);
+        editedShapes.push_back(s);
+    });
     const drawing::Shape car = drop(OPMType::Object, "Car");
     const drawing::Shape wheel = drop(OPMType::Object, "Wheel");
     const drawing::Shape parked = drop(OPMType::State, "parked", {car});
@@ -184,26 +188,25 @@ TEST_F(Editing, TextEditSetsTheGlobalsAndChoosesTheDialog) {
     struct Case {
         drawing::Shape shape;
         TextEditDialog dialog;
-        bool setsOrigin;
     };
     const Case cases[] = {
-        {agent, TextEditDialog::ConnectorText, true},
-        {parked, TextEditDialog::TextPlacement, true},
-        {car, TextEditDialog::TextPlacement, true},
-        {pipeIn, TextEditDialog::None, true},
-        {pipeOut, TextEditDialog::ConnectorText, true},
-        {symbol, TextEditDialog::None, false},
+        {agent, TextEditDialog::ConnectorText},
+        {parked, TextEditDialog::TextPlacement},
+        {car, TextEditDialog::TextPlacement},
+        {pipeIn, TextEditDialog::None},
+        {pipeOut, TextEditDialog::ConnectorText},
+        {symbol, TextEditDialog::None},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shape.Name());
         opened.clear();
-        gObjOrigin = drawing::Shape();
+        editedShapes.clear();
         page().RequestTextEdit(c.shape);
-        EXPECT_EQ(gObjOrigin == c.shape, c.setsOrigin);
         if (c.dialog == TextEditDialog::None) {
             EXPECT_TRUE(opened.empty());
         } else {
             EXPECT_EQ(opened, std::vector<TextEditDialog>{c.dialog});
+            EXPECT_EQ(editedShapes, std::vector<drawing::Shape>{c.shape});
         }
     }
     SetTextEditDialogOpener(nullptr);

@@ -198,7 +198,6 @@ TEST_F(InnerShapes, ResetThingTextPlacementWhenNothingIsInside) {
     drawing::Shape box = drop("Object", "Box", 5, 5, boxId, -1);
     box.Cells("VerticalAlign").SetResultIU(0);
     page.Select(box);
-    gObjOrigin = box;
 
     PageLayout::ResetThingTextPlacement(boxId, page);
 
@@ -208,7 +207,6 @@ TEST_F(InnerShapes, ResetThingTextPlacementWhenNothingIsInside) {
         EXPECT_DOUBLE_EQ(box.Cells(margin).ResultIU(), 0.01) << margin;
     EXPECT_EQ(testsupport::cellOf("tblShape", boxId, "Vertical").toInt(), 1);
     EXPECT_EQ(page.Selection().Count(), 0);
-    EXPECT_TRUE(gObjOrigin.IsNothing());
 }
 
 TEST_F(InnerShapes, ResetThingTextPlacementLeavesAThingWithInnerShapes) {

@@ -62,12 +62,10 @@ protected:
         return insertShape(s);
     }
     static ThingPropertiesDialog& openShape(const drawing::Shape& s) {
-        gObjOrigin = s;
-        return *ThingPropertiesDialog::Load(TheSession());
+        return *ThingPropertiesDialog::Load(TheSession(), s);
     }
     static LinkPropertiesDialog& openLink(const drawing::Shape& s) {
-        gObjOrigin = s;
-        return *LinkPropertiesDialog::Load(TheSession());
+        return *LinkPropertiesDialog::Load(TheSession(), s);
     }
     static std::string text(QComboBox* c) { return c->currentText().toStdString(); }
 };
@@ -160,7 +158,6 @@ TEST_F(Dialogs, RenameReachesEveryCopyWindowAndZoomCaptionButNotOtherTypes) {
     EXPECT_EQ(on(one, state).Text(), "Water");
     EXPECT_EQ(one->Caption(), "SD1 Zooming into Hot Steam");
     EXPECT_EQ(TheSession().currentDiagram, 0);
-    EXPECT_TRUE(gObjOrigin.IsNothing());
 }
 
 TEST_F(Dialogs, ARefusedNameKeepsTheOldNameEverywhere) {

@@ -362,8 +362,8 @@ TEST_F(SystemCommands, RenameTrimsAndRefusesANameInUseInAnyCase) {
 TEST_F(SystemCommands, ClosingTheSystemClosesAPropertyDialog) {
     shapeOf("Car", "Garage");
     start();
-    gObjOrigin = TheSession().windows[0]->myPage().Shapes(1);
-    ASSERT_NE(ThingPropertiesDialog::Load(TheSession()), nullptr);
+    ASSERT_NE(ThingPropertiesDialog::Load(TheSession(), TheSession().windows[0]->myPage().Shapes(1)),
+              nullptr);
     main->CloseSystem();
     EXPECT_EQ(ThingPropertiesDialog::Instance(), nullptr);
 }

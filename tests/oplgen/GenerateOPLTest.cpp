@@ -27,13 +27,16 @@ TEST_F(OplTest, GenerationLeavesTheSelectionAsItIs) {
     drawing::Document page;
     const drawing::Shape origin = page.ActivePage().Drop(masters.Masters("Object"), 1, 1);
     const drawing::Shape end = page.ActivePage().Drop(masters.Masters("Process"), 3, 1);
-    gObjOrigin = origin;
-    gObjEnd = end;
+    page.ActivePage().DeselectAll();
+    page.ActivePage().Select(origin);
+    page.ActivePage().Select(end);
     OplText::GenerateOPL(TheSession());  // an empty diagram
     Thing("Car");
     OplText::GenerateOPL(TheSession());
-    EXPECT_EQ(gObjOrigin, origin);
-    EXPECT_EQ(gObjEnd, end);
+    const drawing::Selection selected = page.ActivePage().GetSelection();
+    ASSERT_EQ(selected.Count(), 2);
+    EXPECT_EQ(selected.Item(1), origin);
+    EXPECT_EQ(selected.Item(2), end);
 }
 
 TEST_F(OplTest, UnchangedTextLeavesTheBoxAlone) {

@@ -232,7 +232,8 @@ TEST_F(TypedSentences, ZoomSentencesSelectTheThingForTheZoomCommand) {
     SentenceDrawing::SetZoomCommands(
         [&] {
             ++zoomedIn;
-            if (window->SetObjOrigin()) selected = gObjOrigin.Text();
+            if (const drawing::Shape one = window->SingleSelected(); !one.IsNothing())
+                selected = one.Text();
         },
         [&] { ++zoomedOut; });
     type("Zoom into Bing.");

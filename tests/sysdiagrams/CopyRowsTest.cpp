@@ -165,12 +165,10 @@ TEST(ConsolidateSelection, ThingsAreCollectedAndPulledAQuarterPageTowardsTheCent
     EXPECT_DOUBLE_EQ(sa.Cells("PinX").ResultIU(), 2 + pageWidth / 4);
     EXPECT_DOUBLE_EQ(sp.Cells("PinX").ResultIU(), pageWidth / 4);
 
-    gObjOrigin = sa;
-    window->ResizeShape();
+    window->ResizeShape(sa);
     EXPECT_DOUBLE_EQ(sa.Cells("Width").ResultIU(), pageWidth / 2);
     EXPECT_DOUBLE_EQ(sa.Cells("PinX").ResultIU(), pageWidth / 2);
-    gObjOrigin = drawing::Shape();
-    window->ResizeShape();  // nothing to resize
+    window->ResizeShape(drawing::Shape());  // nothing to resize
     DiagramWindow::DestroyAll(TheSession());
 }
 

@@ -187,7 +187,6 @@ TEST_F(ShowConnectedShapesCommand, OpensTheWindowForTheSingleSelectedThingOnly) 
     ASSERT_NE(ConnectedShapesWindow::Existing(), nullptr);
     EXPECT_EQ(ConnectedShapesWindow::Existing()->Results(0), std::vector<std::string>{"Wheel,Object"});
     EXPECT_EQ(page().GetSelection().Count(), 0);
-    EXPECT_TRUE(gObjOrigin.IsNothing());
 }
 
 }  // namespace

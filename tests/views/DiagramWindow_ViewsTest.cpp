@@ -51,9 +51,8 @@ TEST_F(Views, UseCaseViewShowsAgentsAndInstrumentsAndAStateEndsObject) {
     EXPECT_EQ(look(shape(car).Shapes(1)), kHidden);
     for (RowId id : {fuel, oldState, symbol, wheel}) EXPECT_EQ(look(shape(id)), kHidden) << id;
     EXPECT_EQ(look(linkShape(owns)), kHidden);
-    // The view leaves the selection empty and gObjOrigin released.
+    // The view leaves the selection empty.
     EXPECT_EQ(page().GetSelection().Count(), 0);
-    EXPECT_TRUE(gObjOrigin.IsNothing());
 }
 
 TEST_F(Views, ResetColorsGivesEveryShapeItsNormalLookAndKeepsThePhysicalMarking) {
