@@ -600,6 +600,11 @@ PageRect PlaceLabel(PageImpl& page, ShapeImpl& link) {
     return middle;
 }
 
+bool GluedToMiddle(const ShapeImpl& s, const ShapeImpl& link) {
+    return std::any_of(s.glues.begin(), s.glues.end(),
+                       [&](const Glue& g) { return g.to == &link && g.toPoint == kMiddlePoint; });
+}
+
 void MakeMarks(ShapeImpl& link, const End& b, const End& e) {
     link.marks.clear();
     const auto& r = link.route;
@@ -625,7 +630,25 @@ ShapeImpl& Routed(ShapeImpl& link) {
     for (const EndMark& mark : link.marks)
         for (const PagePoint& p : mark.outline) area.Include(p);
     Index(page.routes, link, area);
+    // What sits on the link's middle follows the route, not the straight line it skips.
+    const std::vector<ShapeImpl*> onIt(link.incoming.begin(), link.incoming.end());
+    for (ShapeImpl* s : onIt)
+        if (!s->is1D && s->Alive() && GluedToMiddle(*s, link)) {
+            PlaceGlues(*s);
+            Reflow(*s);
+        }
     return link;
+}
+
+PagePoint MiddleOfRoute(ShapeImpl& link) {
+    const std::vector<PagePoint>& route = Routed(link).route;
+    if (route.size() < 2) return Centre(link);
+    return AlongRoute(route, RouteLength(route) / 2).first;
+}
+
+void RouteWhatHolds(const ShapeImpl& s) {
+    for (const Glue& g : s.glues)
+        if (g.to && g.to->is1D && g.to->routeStale && g.toPoint == kMiddlePoint) Routed(*g.to);
 }
 
 void RouteStale(PageImpl& page) {

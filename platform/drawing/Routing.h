@@ -55,6 +55,12 @@ void Unrouted(ShapeImpl& s);
 ShapeImpl& Routed(ShapeImpl& link);
 // Every stale route of the page made again.
 void RouteStale(PageImpl& page);
+// The point half way along the link's route (made first when stale): where a shape glued to
+// the link's middle sits.
+PagePoint MiddleOfRoute(ShapeImpl& link);
+// The routes of the links `s` is glued to the middle of, made now if stale, so that its
+// place is read where the route puts it.
+void RouteWhatHolds(const ShapeImpl& s);
 
 // The boxes (obstacles) and the links whose indexed areas meet `area`.
 std::vector<ShapeImpl*> BoxesNear(PageImpl& page, const PageRect& area);
