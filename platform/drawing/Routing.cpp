@@ -509,8 +509,8 @@ std::vector<PagePoint> MakeRoute(PageImpl& page, End b, End e) {
 
 // ---- labels and marks ---------------------------------------------------------------------
 
-// The outline of a link end's decoration as the painter draws it: a head is a triangle
-// from the tip, a circle (an octagon around it) sits on the line just inside the tip.
+}  // namespace
+
 std::vector<PagePoint> MarkOutline(LineEnd kind, PagePoint tip, PagePoint from, double length) {
     const PagePoint d = Unit(tip.x - from.x, tip.y - from.y), n{-d.y, d.x};
     const double w = length * 0.4;
@@ -535,6 +535,8 @@ std::vector<PagePoint> MarkOutline(LineEnd kind, PagePoint tip, PagePoint from, 
     }
     return {tip, {back.x + n.x * w, back.y + n.y * w}, {back.x - n.x * w, back.y - n.y * w}};
 }
+
+namespace {
 
 double RouteLength(const std::vector<PagePoint>& route) {
     double len = 0;
