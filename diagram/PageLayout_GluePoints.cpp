@@ -4,6 +4,7 @@
 #include "diagram/PageLookup.h"
 #include "platform/db/Value.h"
 #include "platform/drawing/Drawing.h"
+#include "platform/drawing/EndMarkRoom.h"
 #include "store/Globals.h"
 #include "store/StateGuards.h"
 #include "store/StatementChannel.h"
@@ -103,6 +104,15 @@ std::set<int> PointsUsedByOthers(RowId thing, RowId link,
     return used;
 }
 
+// The points of `thing` where the mark of the link's `end` (1 its begin, 2 its end) would
+// cover another link's mark or a name: taken, like a point another link uses.
+std::set<int> PointsWithoutRoomForMark(const drawing::Shape& link, int end, const drawing::Shape& thing) {
+    std::set<int> crowded;
+    for (int k = 1; k <= std::min(thing.ConnectionPointCount(), 20); ++k)
+        if (!drawing::EndMarkHasRoom(link, end, thing, k)) crowded.insert(k);
+    return crowded;
+}
+
 }  // namespace
 
 int FindGluedConnectionPoint(int end, const drawing::Shape& link) {
@@ -167,10 +177,12 @@ void ChooseNearestPair(int& originPoint, int& endPoint, const drawing::Shape& li
     const std::set<int> none;
     const std::set<int>& nearSkipAtA = keptEnd == 1 ? notKept : none;
     const std::set<int>& nearSkipAtB = keptEnd == 2 ? notKept : none;
-    const std::set<int> usedAtA =
+    std::set<int> usedAtA =
         keptEnd == 1 ? notKept : PointsUsedByOthers(pagelookup::RowIdOf(a), self);
-    const std::set<int> usedAtB =
+    std::set<int> usedAtB =
         keptEnd == 2 ? notKept : PointsUsedByOthers(pagelookup::RowIdOf(b), self);
+    if (keptEnd != 1) usedAtA.merge(PointsWithoutRoomForMark(link, 1, a));
+    if (keptEnd != 2) usedAtB.merge(PointsWithoutRoomForMark(link, 2, b));
     double best = 1000000, bestFree = 1000000;
     int nearOrigin = originPoint, nearEnd = endPoint, freeOrigin = 0, freeEnd = 0;
     bool facing = false;

@@ -80,13 +80,25 @@ std::string SingleLinkSentence(const Rows& rows, const std::string& verb) {
     return toldHere() ? sentence : "";
 }
 
-// The end as a fan-in sentence names it.
-std::string FanInEndPhrase(RowId end, const std::string& verb, bool qualifyObject) {
+// The end's cardinality when every link of the fan gives it the same one, else none: the
+// sentence names the end once.
+std::string SharedEndCardinality(const Rows& rows) {
+    const std::string first = Text(rows, kEndCard, 0);
+    for (size_t i = 1; i < RowCount(rows); ++i)
+        if (Text(rows, kEndCard, i) != first) return "";
+    return first;
+}
+
+// The end as a fan-in sentence names it, a thing with its cardinality.
+std::string FanInEndPhrase(RowId end, const std::string& verb, bool qualifyObject,
+                           const std::string& cardinality) {
     RowId parent = ShapeParent(end);
     const OPMType parentType = parent > 0 ? ShapeType(parent) : OPMType::None;
     if (parentType != OPMType::Object && parentType != OPMType::PhysicalObject)
-        return LinkSentenceNames::SentenceNameOrSkip(end);
-    if (!OpmTypes::IsState(ShapeType(end))) return ShapeName(end);
+        return CardinalityWords::CardinalityObject(LinkSentenceNames::SentenceNameOrSkip(end),
+                                                   cardinality);
+    if (!OpmTypes::IsState(ShapeType(end)))
+        return CardinalityWords::CardinalityObject(ShapeName(end), cardinality);
     if (!OplPhrases::IsConditionVerb(verb)) return LinkSentenceNames::SentenceNameOrSkip(end);
     std::string object = qualifyObject ? StructureSentences::QualifiedName(parent) : ShapeName(parent);
     return object + " is " + ShapeName(end);
@@ -123,7 +135,8 @@ std::string FanInSentence(const Rows& rows, std::string verb, OPMType endType) {
         }
         verb = OplPhrases::PluralVerbOrAsIs(verb);
     }
-    return origins + " " + verb + " " + FanInEndPhrase(Id(rows, kEnd, 0), verb, count > 2);
+    return origins + " " + verb + " " +
+           FanInEndPhrase(Id(rows, kEnd, 0), verb, count > 2, SharedEndCardinality(rows));
 }
 
 // Writes the change of each consumption of the group that is one side of a state change,

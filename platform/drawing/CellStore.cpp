@@ -125,6 +125,7 @@ CellValue ReadCell(const ShapeImpl& s, std::string_view name) {
         if (name == "TxtPinX") return Number(s.txtFx * std::abs(s.ex - s.bx));
         if (name == "TxtPinY") return Number(s.txtFy * std::abs(s.ey - s.by));
     } else {
+        if (IsFrameCell(name)) RouteWhatHolds(s);
         if (name == "PinX") return Number(s.pinX);
         if (name == "PinY") return Number(s.pinY);
         if (name == "Width") return Number(s.width);

@@ -158,7 +158,8 @@ Point PointPosition(const ShapeImpl& s, int k) {
     if (s.is1D) {
         if (k == 1) return {s.bx, s.by};
         if (k == 2) return {s.ex, s.ey};
-        return Centre(s);
+        // A route is made on its first read, also through a point of it.
+        return MiddleOfRoute(const_cast<ShapeImpl&>(s));
     }
     const auto& f = s.ConnectionPoints().at(static_cast<std::size_t>(k - 1));
     return {s.pinX - s.width / 2 + f.first * s.width, s.pinY - s.height / 2 + f.second * s.height};

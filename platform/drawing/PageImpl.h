@@ -24,6 +24,8 @@ struct PageImpl;
 // Glue from a part of a shape: kBegin/kEnd of a link, or connection point n (> 0).
 constexpr int kBegin = -1;
 constexpr int kEnd = -2;
+// A link's connection points: 1 its begin, 2 its end, 3 half way along its route.
+constexpr int kMiddlePoint = 3;
 
 struct ShapeImpl;
 

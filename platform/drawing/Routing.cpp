@@ -509,8 +509,8 @@ std::vector<PagePoint> MakeRoute(PageImpl& page, End b, End e) {
 
 // ---- labels and marks ---------------------------------------------------------------------
 
-// The outline of a link end's decoration as the painter draws it: a head is a triangle
-// from the tip, a circle (an octagon around it) sits on the line just inside the tip.
+}  // namespace
+
 std::vector<PagePoint> MarkOutline(LineEnd kind, PagePoint tip, PagePoint from, double length) {
     const PagePoint d = Unit(tip.x - from.x, tip.y - from.y), n{-d.y, d.x};
     const double w = length * 0.4;
@@ -535,6 +535,8 @@ std::vector<PagePoint> MarkOutline(LineEnd kind, PagePoint tip, PagePoint from, 
     }
     return {tip, {back.x + n.x * w, back.y + n.y * w}, {back.x - n.x * w, back.y - n.y * w}};
 }
+
+namespace {
 
 double RouteLength(const std::vector<PagePoint>& route) {
     double len = 0;
@@ -600,6 +602,11 @@ PageRect PlaceLabel(PageImpl& page, ShapeImpl& link) {
     return middle;
 }
 
+bool GluedToMiddle(const ShapeImpl& s, const ShapeImpl& link) {
+    return std::any_of(s.glues.begin(), s.glues.end(),
+                       [&](const Glue& g) { return g.to == &link && g.toPoint == kMiddlePoint; });
+}
+
 void MakeMarks(ShapeImpl& link, const End& b, const End& e) {
     link.marks.clear();
     const auto& r = link.route;
@@ -625,7 +632,25 @@ ShapeImpl& Routed(ShapeImpl& link) {
     for (const EndMark& mark : link.marks)
         for (const PagePoint& p : mark.outline) area.Include(p);
     Index(page.routes, link, area);
+    // What sits on the link's middle follows the route, not the straight line it skips.
+    const std::vector<ShapeImpl*> onIt(link.incoming.begin(), link.incoming.end());
+    for (ShapeImpl* s : onIt)
+        if (!s->is1D && s->Alive() && GluedToMiddle(*s, link)) {
+            PlaceGlues(*s);
+            Reflow(*s);
+        }
     return link;
+}
+
+PagePoint MiddleOfRoute(ShapeImpl& link) {
+    const std::vector<PagePoint>& route = Routed(link).route;
+    if (route.size() < 2) return Centre(link);
+    return AlongRoute(route, RouteLength(route) / 2).first;
+}
+
+void RouteWhatHolds(const ShapeImpl& s) {
+    for (const Glue& g : s.glues)
+        if (g.to && g.to->is1D && g.to->routeStale && g.toPoint == kMiddlePoint) Routed(*g.to);
 }
 
 void RouteStale(PageImpl& page) {

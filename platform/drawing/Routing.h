@@ -5,6 +5,7 @@
 // link moved. A grid of the page's boxes and of the links' areas finds those without a walk
 // of the page, so that a change costs the links near it.
 #include "platform/drawing/Geometry.h"
+#include "platform/drawing/MasterLook.h"
 
 #include <cstdint>
 #include <unordered_map>
@@ -55,10 +56,21 @@ void Unrouted(ShapeImpl& s);
 ShapeImpl& Routed(ShapeImpl& link);
 // Every stale route of the page made again.
 void RouteStale(PageImpl& page);
+// The point half way along the link's route (made first when stale): where a shape glued to
+// the link's middle sits.
+PagePoint MiddleOfRoute(ShapeImpl& link);
+// The routes of the links `s` is glued to the middle of, made now if stale, so that its
+// place is read where the route puts it.
+void RouteWhatHolds(const ShapeImpl& s);
 
 // The boxes (obstacles) and the links whose indexed areas meet `area`.
 std::vector<ShapeImpl*> BoxesNear(PageImpl& page, const PageRect& area);
 std::vector<ShapeImpl*> LinksNear(PageImpl& page, const PageRect& area);
+
+// The outline of a link end's decoration as the painter draws it: a head is a triangle
+// from the tip, a circle (an octagon around it) sits on the line just inside the tip; the
+// line arrives at `tip` from `from`.
+std::vector<PagePoint> MarkOutline(LineEnd kind, PagePoint tip, PagePoint from, double length);
 
 // What a line keeps clear of: a whole 2D shape with an area, glued onto nothing.
 bool IsObstacle(const ShapeImpl& s);

@@ -17,10 +17,6 @@ struct Model {
     const char* name;
     std::vector<const char*> sentences;
     bool imported;
-    // Marks checked against each other: two links that take connection points closer than
-    // a mark is wide (which points they take is not the router's choice) overlap whatever
-    // their routes.
-    bool marksApart = true;
 };
 
 // A bank, with links, states, structures and conditions of every kind.
@@ -59,15 +55,36 @@ TEST_P(RoutedPicture, NoLineThroughABoxAndNothingCoversANameLabelOrMark) {
     EXPECT_EQ(PageFaults(page(), "runs through"), std::vector<std::string>{});
     EXPECT_EQ(PageFaults(page(), "covers the name"), std::vector<std::string>{});
     EXPECT_EQ(PageFaults(page(), "covers label"), std::vector<std::string>{});
-    if (GetParam().marksApart) {
-        EXPECT_EQ(PageFaults(page(), "covers an end mark"), std::vector<std::string>{});
-    }
+    EXPECT_EQ(PageFaults(page(), "covers an end mark"), std::vector<std::string>{});
 }
+
+// A thing dragged to where its links' ends crowd a corner of the process they join, or the
+// gap between two boxes: each end takes a point where its mark covers no other mark and no
+// name, however the lines then arrive.
+class CrowdedEnds : public TypingTest, public ::testing::WithParamInterface<std::pair<double, double>> {};
+
+TEST_P(CrowdedEnds, MarksKeepApartAfterADrag) {
+    const std::vector<const char*> sentences = {"Card can be hot or cold.", "Washing occurs if Card is hot.",
+                                                "Washing affects Card.", "Washing requires Soap."};
+    for (const char* s : sentences) type(s);
+    const drawing::Shape washing = shapeNamed("Washing"), card = shapeNamed("Card");
+    const auto [dx, dy] = GetParam();
+    clickOn(card);
+    dragOnPage(centreOf(card), onView(washing.Cells("PinX").ResultIU() + dx, washing.Cells("PinY").ResultIU() + dy));
+    window()->DisSelectAll();
+    ASSERT_TRUE(prompts.finished());
+    EXPECT_EQ(PageFaults(page(), "covers an end mark"), std::vector<std::string>{});
+    EXPECT_EQ(PageFaults(page(), "covers the name"), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Drags, CrowdedEnds,
+                         ::testing::Values(std::pair{2.0, 2.0}, std::pair{2.0, -2.0}, std::pair{-1.0, -1.0},
+                                           std::pair{-2.0, -1.0}));
 
 INSTANTIATE_TEST_SUITE_P(
     Models, RoutedPicture,
     ::testing::Values(
-        Model{"BankImported", kBank, true, false},
+        Model{"BankImported", kBank, true},
         Model{"LendingWithACondition",
               {"Member and Librarian handle Lending.", "Book can be available or loaned.",
                "Lending occurs if Book is available."},

@@ -80,4 +80,16 @@ TEST_F(SentencesDrawnAsTheySay, SmallWordsInsideANameKeepTheirCase) {
     EXPECT_NE(allText().find("Travelling Medium of Vehicle"), std::string::npos) << allText();
 }
 
+// Alternatives into one end tell that end's count as a single link does.
+TEST_F(SentencesDrawnAsTheySay, AlternativesKeepTheCountOfTheirEnd) {
+    for (const char* sentence : {"Either Printing or Copying yields 3 Receipts.",
+                                 "Either Mixing or Baking consumes many Eggs."}) {
+        SCOPED_TRACE(sentence);
+        restart();
+        type(sentence);
+        EXPECT_TRUE(prompts.messages.empty());
+        EXPECT_TRUE(saysSentence(sentence)) << allText();
+    }
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -178,6 +179,55 @@ TEST_P(StructurePicture, APartDraggedAboveTheSymbolFacesItFromThere) {
     expectSoundPicture("dragged");
     restart();
     expectSoundPicture("dragged, opened again");
+}
+
+// The mark of a structure that is not comprehensive sits on its pipe as drawn: on the route
+// around the boxes between the whole and its symbol, not on the straight line they skip.
+class NotComprehensivePicture : public TypingTest {
+protected:
+    // How far the mark's centre lies from the nearest segment of its pipe's route.
+    static double OffTheRoute(const drawing::Shape& mark, const drawing::Shape& pipe) {
+        const double x = Cell(mark, "PinX"), y = Cell(mark, "PinY");
+        const std::vector<drawing::PagePoint> route = pipe.Route();
+        double nearest = 1e9;
+        for (size_t i = 1; i < route.size(); ++i) {
+            const drawing::PagePoint a = route[i - 1], b = route[i];
+            const double dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
+            const double u = len2 > 0 ? std::clamp(((x - a.x) * dx + (y - a.y) * dy) / len2, 0.0, 1.0) : 0;
+            nearest = std::min(nearest, std::hypot(a.x + u * dx - x, a.y + u * dy - y));
+        }
+        return nearest;
+    }
+    void expectMarkOnItsPipe(const char* when) {
+        SCOPED_TRACE(when);
+        drawing::Shape mark;
+        for (const drawing::Shape& s : page().ShapesInOrder())
+            if (pagelookup::TypeOf(s) == OPMType::NonComprehensive) mark = s;
+        ASSERT_FALSE(mark.IsNothing());
+        const drawing::Shape pipe =
+            pagelookup::ShapeByRow(page(), static_cast<RowId>(Cell(mark, "User.Parent")), RowKind::Link);
+        ASSERT_FALSE(pipe.IsNothing());
+        ASSERT_GT(pipe.Route().size(), 2u) << "the pipe runs straight";
+        EXPECT_LT(OffTheRoute(mark, pipe), 1e-6) << "at (" << Cell(mark, "PinX") << ", " << Cell(mark, "PinY") << ")";
+    }
+};
+
+TEST_F(NotComprehensivePicture, TheMarkSitsOnTheRouteOfItsPipe) {
+    type("Car consists of Wheel, Door, and additional parts.");
+    type("Driver is an object.");
+    drawing::Shape symbol;
+    for (const drawing::Shape& s : page().ShapesInOrder())
+        if (pagelookup::TypeOf(s) == OPMType::Aggregation) symbol = s;
+    ASSERT_FALSE(symbol.IsNothing());
+    // The symbol dragged beneath Driver: its pipe from Car runs round Driver and Wheel.
+    const Box driver = BoxOf(shapeNamed("Driver"));
+    clickOn(symbol);
+    dragOnPage(centreOf(symbol), onView((driver.left + driver.right) / 2, driver.bottom - 1.0));
+    window()->DisSelectAll();
+    ASSERT_TRUE(prompts.finished());
+    expectMarkOnItsPipe("dragged");
+    restart();
+    expectMarkOnItsPipe("opened again");
 }
 
 INSTANTIATE_TEST_SUITE_P(

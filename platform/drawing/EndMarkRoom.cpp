@@ -1,0 +1,120 @@
+#include "platform/drawing/EndMarkRoom.h"
+
+#include "platform/drawing/PageImpl.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace drawing {
+
+using detail::ShapeImpl;
+
+namespace {
+
+// How far a straight line may slant from its box's normal and still be drawn straight (the
+// router's own bound, 30 degrees), so how far its mark may turn.
+constexpr double kSlant = 3.14159265358979 / 6;
+// How far from a mark the box lies that holds the point of another: the longest mark.
+constexpr double kReach = 0.3;
+
+double MarkLength(const ShapeImpl& link, int part) {
+    if (!link.master) return 0;
+    const LineEnd look = part == detail::kBegin ? link.master->look.begin : link.master->look.end;
+    if (look == LineEnd::None) return 0;
+    const detail::CellValue* size = detail::KeptCell(link, part == detail::kBegin ? "BeginArrowSize" : "EndArrowSize");
+    return EndMarkLength(size ? detail::NumberOr(*size, 0) : 0);
+}
+
+// The smallest convex polygon holding all the points (monotone chain).
+std::vector<PagePoint> Hull(std::vector<PagePoint> p) {
+    std::sort(p.begin(), p.end(), [](PagePoint a, PagePoint b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    if (p.size() < 3) return p;
+    const auto cross = [](PagePoint o, PagePoint a, PagePoint b) {
+        return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+    };
+    std::vector<PagePoint> h(2 * p.size());
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        while (k >= 2 && cross(h[k - 2], h[k - 1], p[i]) <= 0) --k;
+        h[k++] = p[i];
+    }
+    for (std::size_t i = p.size() - 1, t = k + 1; i > 0; --i) {
+        while (k >= t && cross(h[k - 2], h[k - 1], p[i - 1]) <= 0) --k;
+        h[k++] = p[i - 1];
+    }
+    h.resize(k - 1);
+    return h;
+}
+
+// Every place the mark of the link's end `part` may take at point `point` of `box`: on a
+// curved outline square to it (the route leaves along the normal for the mark's length),
+// on a straight side turned up to kSlant either way. Empty for an end without a mark.
+std::vector<PagePoint> MarkRoom(const ShapeImpl& link, int part, const ShapeImpl& box, int point) {
+    const double length = MarkLength(link, part);
+    if (length <= 0 || point < 1 || point > box.PointCount()) return {};
+    const PagePoint tip = detail::PointPosition(box, point);
+    const bool ellipse = box.master && box.master->outline == Outline::Ellipse;
+    PagePoint normal;
+    if (ellipse) {
+        const double a = box.width / 2, b = box.height / 2;
+        normal = {(tip.x - box.pinX) / (a * a), (tip.y - box.pinY) / (b * b)};
+    } else {
+        const PageRect r = detail::BoxOf(box);
+        const double d[4] = {std::abs(tip.x - r.left), std::abs(r.right - tip.x), std::abs(tip.y - r.bottom),
+                             std::abs(r.top - tip.y)};
+        const PagePoint dirs[4] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+        normal = dirs[std::min_element(d, d + 4) - d];
+    }
+    const double len = std::hypot(normal.x, normal.y);
+    if (len <= 0) return {};
+    normal = {normal.x / len, normal.y / len};
+    std::vector<PagePoint> all;
+    for (double turn : ellipse ? std::vector<double>{0} : std::vector<double>{-kSlant, 0, kSlant}) {
+        const double c = std::cos(turn), s = std::sin(turn);
+        const PagePoint along{normal.x * c - normal.y * s, normal.x * s + normal.y * c};
+        const PagePoint from{tip.x + along.x, tip.y + along.y};
+        for (const PagePoint& p : detail::MarkOutline(part == detail::kBegin ? link.master->look.begin : link.master->look.end,
+                                                      tip, from, length))
+            all.push_back(p);
+    }
+    return Hull(std::move(all));
+}
+
+bool GluedTo(const ShapeImpl& link, const ShapeImpl* s) {
+    return std::any_of(link.glues.begin(), link.glues.end(), [&](const detail::Glue& g) { return g.to == s; });
+}
+
+}  // namespace
+
+bool EndMarkHasRoom(const Shape& link, int end, const Shape& box, int point) {
+    const ShapeImpl& l = detail::LiveOf(link);
+    ShapeImpl& b = detail::LiveOf(box);
+    if (!l.is1D || b.is1D || !b.page) return true;
+    const int part = end == 1 ? detail::kBegin : detail::kEnd;
+    const std::vector<PagePoint> room = MarkRoom(l, part, b, point);
+    if (room.empty()) return true;
+    PageRect area{room[0].x, room[0].y, room[0].x, room[0].y};
+    for (const PagePoint& p : room) area.Include(p);
+    // The marks of other links' ends at the boxes near it, this one or a neighbour, found by
+    // their boxes (a route drawn before this command may be out of date); one at the same
+    // point is the same mark drawn again (a fan).
+    const std::vector<ShapeImpl*> boxes = detail::BoxesNear(*b.page, area.Grown(kReach));
+    for (const ShapeImpl* box : boxes) {
+        for (const ShapeImpl* other : box->incoming) {
+            if (other == &l || !other->is1D || !other->Alive()) continue;
+            for (const detail::Glue& g : other->glues) {
+                if (g.to != box || g.toPoint < 1 || (box == &b && g.toPoint == point)) continue;
+                const std::vector<PagePoint> theirs = MarkRoom(*other, g.fromPart, *box, g.toPoint);
+                if (!theirs.empty() && ConvexOverlap(room, theirs)) return false;
+            }
+        }
+    }
+    for (const ShapeImpl* near : boxes) {
+        if (near == &b || GluedTo(l, near)) continue;
+        const PageRect name = detail::NameBoxOf(*near);
+        if (!name.Empty() && ConvexOverlap(room, Corners(name))) return false;
+    }
+    return true;
+}
+
+}  // namespace drawing

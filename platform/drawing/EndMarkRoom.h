@@ -1,0 +1,13 @@
+#pragma once
+// Whether a link end's decoration has room at a connection point of a box, asked before the
+// end is glued there: the mark, however its line may come to arrive (square out of the
+// outline, or slanting as far as a straight line may), covers no name of another box and no
+// mark another link end has or may come to have at another point of the same box.
+#include "platform/drawing/Shape.h"
+
+namespace drawing {
+
+// `end` 1 for the link's begin, 2 for its end; true also for an end drawn without a mark.
+bool EndMarkHasRoom(const Shape& link, int end, const Shape& box, int point);
+
+}  // namespace drawing
