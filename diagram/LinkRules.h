@@ -1,7 +1,7 @@
 #pragma once
 // What a link may join, and what it says: the connection rules checked when a link is
-// drawn and again when it is stored, and the OPL verb stored with the link row. Both are
-// tables of OPM types read by one function each, so they can be asked without a page.
+// drawn and again when it is stored, and the OPL verb stored with the link row. Both read
+// the vocabulary of links (store/LinkVocabulary.h), so they can be asked without a page.
 #include "store/OpmTypes.h"
 
 #include <string>

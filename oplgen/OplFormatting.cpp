@@ -1,6 +1,7 @@
 #include "oplgen/OplFormatting.h"
 
 #include "oplgen/OplPhrases.h"
+#include "store/LinkVocabulary.h"
 
 #include <algorithm>
 #include <array>
@@ -11,20 +12,33 @@
 namespace OplFormatting {
 
 const std::vector<std::string_view>& ReservedOPLWords() {
-    static const std::vector<std::string_view> words = {
-        "yields", "yield", "consumes", "consume", "affects", "affect", "handles", "handle",
-        "invokes", "invoke", "requires", "require", "exhibits", "exhibit", "and", "either",
-        "or", "many", "between", "?", "+", "*", "(0..1)", "0..1", "(0..m)", "0..m", "m",
-        "(1..m)", "1..m", "optional", "unfolds", "changes", "from", "to", "otherwise", "are",
-        "relates", "relate", "is", "Between", "Optional", "Many", "At", "instance", "occurs",
-        "if", "not", "Either", "as", "well", "Physical", "physical", "object", "initially",
-        "can", "be", "ultimately", "consists", "consist", "values", "value", "into",
-        "mutually", "occur", "must", "for", "with", "at", "least", "one", "that", "whether",
-        "determines", "determine", "when", "which", "plays", "play", "role", "the",
-        "instances", "folds", "features", "others", "other", "states", "objects", "parts",
-        "additional", "Values", "Value", "related", "processes", "zooms", "in", "of",
-        "process", "roles", "an", "a", "An", "Initial", "Ultimate", "uses", "use",
-        "measured", "probability", "equal", "greater", "than", "less"};
+    static const std::vector<std::string_view> words = [] {
+        std::vector<std::string_view> all = {
+            "exhibits", "exhibit", "and", "either", "or", "many", "between", "?", "+", "*",
+            "(0..1)", "0..1", "(0..m)", "0..m", "m", "(1..m)", "1..m", "optional", "unfolds",
+            "from", "to", "otherwise", "are", "is", "Between", "Optional", "Many", "At",
+            "instance", "if", "not", "Either", "as", "well", "Physical", "physical", "object",
+            "initially", "can", "be", "ultimately", "consists", "consist", "values", "value",
+            "into", "must", "for", "with", "at", "least", "one", "that", "when", "which", "plays",
+            "play", "role", "the", "instances", "folds", "features", "others", "other", "states",
+            "objects", "parts", "additional", "Values", "Value", "processes", "zooms", "in", "of",
+            "process", "roles", "an", "a", "An", "Initial", "Ultimate", "measured", "probability",
+            "equal", "greater", "than", "less"};
+        // The words of the links' key phrases, whatever verbs the vocabulary of links holds.
+        for (const LinkVocabulary::LinkVerb& verb : LinkVocabulary::Verbs()) {
+            for (const LinkVocabulary::KeyPhrase& reading : verb.readings) {
+                const std::string_view phrase = reading.phrase;
+                for (size_t pos = 0; pos < phrase.size();) {
+                    const size_t end = std::min(phrase.find(' ', pos), phrase.size());
+                    const std::string_view word = phrase.substr(pos, end - pos);
+                    pos = end + 1;
+                    if (!word.empty() && std::find(all.begin(), all.end(), word) == all.end())
+                        all.push_back(word);
+                }
+            }
+        }
+        return all;
+    }();
     return words;
 }
 

@@ -4,6 +4,7 @@
 #include "oplgen/OplPhrases.h"
 #include "oplgen/LinkSentenceNames.h"
 #include "store/Globals.h"
+#include "store/LinkVocabulary.h"
 
 #include <vector>
 
@@ -78,12 +79,13 @@ std::string GetMeasurementUnitPhrase(RowId thingID, bool unitOnly) {
 }
 
 bool IsConditionVerb(const std::string& verb) {
-    return verb == "occurs if" || verb == "occur if";
+    return LinkVocabulary::MeaningOf(verb) == LinkVocabulary::VerbMeaning::Condition;
 }
 
 bool IsDeterminationVerb(const std::string& verb) {
-    return text::OneOf(verb, {"determines whether", "determine whether", "determines that",
-                              "determine that"});
+    const LinkVocabulary::VerbMeaning meaning = LinkVocabulary::MeaningOf(verb);
+    return meaning == LinkVocabulary::VerbMeaning::DeterminesWhether ||
+           meaning == LinkVocabulary::VerbMeaning::DeterminesThat;
 }
 
 void AppendLinkTarget(RowId originID, RowId endID, const std::string& originCardinality,
@@ -91,14 +93,18 @@ void AppendLinkTarget(RowId originID, RowId endID, const std::string& originCard
                       size_t index, std::string& sentence, size_t lastIndex, bool xorFan) {
     using CardinalityWords::CardinalityObject;
     std::string phrase;
+    bool cardinalityEnd = true;  // the end is told with its cardinality words
     RowId parent = ShapeParent(endID);
     const OPMType parentType = parent > 0 ? ShapeType(parent) : OPMType::None;
     if (parentType == OPMType::Object || parentType == OPMType::PhysicalObject) {
         if (OpmTypes::IsState(ShapeType(endID))) {
-            phrase = IsConditionVerb(verb)
-                         ? ShapeName(parent) + " is " + ShapeName(endID)
-                         : CardinalityObject(LinkSentenceNames::SentenceNameOrSkip(endID), endCardinality);
+            cardinalityEnd = !IsConditionVerb(verb);
+            phrase = cardinalityEnd
+                         ? CardinalityObject(LinkSentenceNames::SentenceNameOrSkip(endID),
+                                             endCardinality)
+                         : ShapeName(parent) + " is " + ShapeName(endID);
         } else {
+            cardinalityEnd = false;
             phrase = StoredName(endID);
         }
     } else {
@@ -106,8 +112,12 @@ void AppendLinkTarget(RowId originID, RowId endID, const std::string& originCard
     }
 
     if (index == 0) {
-        sentence = CardinalityWords::CardinalitySubject(LinkSentenceNames::SentenceNameOrSkip(originID),
-                                                      originCardinality, verb) +
+        // The verb's form before an optional end stands right in front of that end only.
+        const bool endFollowsVerb = !xorFan && cardinalityEnd;
+        sentence = CardinalityWords::CardinalitySubject(
+                       LinkSentenceNames::SentenceNameOrSkip(originID), originCardinality,
+                       endFollowsVerb ? LinkVocabulary::VerbBeforeEnd(verb, endCardinality)
+                                      : verb) +
                    (xorFan ? " either " : " ") + phrase;
         return;
     }

@@ -3,6 +3,7 @@
 #include "oplgen/OplPhrases.h"
 #include "oplgen/LinkSentenceNames.h"
 #include "oplgen/StructureSentences.h"
+#include "store/LinkVocabulary.h"
 
 namespace OplPhrases {
 
@@ -34,8 +35,10 @@ std::string MakeChangesSentence(RowId processID, const std::string& sentence, Ro
     for (size_t i = 0; i < RowCount(rows); ++i) {
         RowId end = Id(rows, 0, i);
         if (end == stateID || ShapeParent(end) != objectID) continue;
-        std::string text =
-            ShapeName(processID) + " changes " + StructureSentences::QualifiedName(objectID);
+        const LinkVocabulary::LinkVerb& changes =
+            LinkVocabulary::VerbTelling(LinkVocabulary::VerbMeaning::StateChange);
+        std::string text = ShapeName(processID) + " " + std::string(changes.verb) + " " +
+                           StructureSentences::QualifiedName(objectID);
         const OPMType type = Type(rows, 1, i);
         if (type == OPMType::Consumer)
             text += " from " + ShapeName(end) + " to " + ShapeName(stateID);
@@ -108,15 +111,18 @@ std::string MakeOtherwiseSentence(RowId booleanObjectID) {
     const BooleanStates states = StatesOf(booleanObjectID);
     const RowId yesOrigin = LoneConditionOrigin(states.yes);
     const RowId noOrigin = LoneConditionOrigin(states.no);
+    const LinkVocabulary::LinkVerb& occursIf =
+        LinkVocabulary::VerbTelling(LinkVocabulary::VerbMeaning::Condition);
+    const std::string ifVerb = " " + std::string(occursIf.verb) + " ";
     if (yesOrigin != kNoRow) {
-        std::string text = ShapeName(yesOrigin) + " occurs if " +
-                           LinkSentenceNames::SentenceNameOrSkip(states.yes);
-        if (noOrigin != kNoRow) text += ", otherwise " + ShapeName(noOrigin) + " occurs";
+        std::string text =
+            ShapeName(yesOrigin) + ifVerb + LinkSentenceNames::SentenceNameOrSkip(states.yes);
+        if (noOrigin != kNoRow)
+            text += ", otherwise " + ShapeName(noOrigin) + " " + std::string(occursIf.withoutEnd);
         return text;
     }
     if (noOrigin != kNoRow)
-        return ShapeName(noOrigin) + " occurs if " +
-               LinkSentenceNames::SentenceNameOrSkip(states.no);
+        return ShapeName(noOrigin) + ifVerb + LinkSentenceNames::SentenceNameOrSkip(states.no);
     return "";
 }
 

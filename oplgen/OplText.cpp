@@ -15,7 +15,6 @@
 namespace OplText {
 
 using namespace OPLRead;
-using OplPhrases::ReplaceAll;
 
 namespace {
 
@@ -119,13 +118,7 @@ void GenerateOnce(SystemSession& session, const ViewHiddenLinks& view) {
         WriteThingSentences(session, written, Id(things, 0, i), Type(things, 1, i), view);
     written = physicalObjects + physicalProcesses + written;
 
-    if (written != shown) {
-        written = ReplaceAll(written, "requires optional", "uses optional");
-        written = ReplaceAll(written, "require optional", "use optional");
-        written = ReplaceAll(written, "requires an optional", "uses an optional");
-        written = ReplaceAll(written, "require an optional", "use an optional");
-        if (gBox) ShowText(session, *gBox, written);
-    }
+    if (written != shown && gBox) ShowText(session, *gBox, written);
     session.oplSnapshot = std::move(written);
     EndReading(reading);
 }

@@ -4,6 +4,7 @@
 #include "oplgen/OplPhrases.h"
 #include "oplgen/LinkSentenceNames.h"
 #include "oplgen/StructureSentences.h"
+#include "store/LinkVocabulary.h"
 
 #include <optional>
 
@@ -62,15 +63,19 @@ std::string SingleLinkSentence(const Rows& rows, const std::string& verb) {
     RowId parent = ShapeParent(end);
     const OPMType parentType = parent > 0 ? ShapeType(parent) : OPMType::None;
     std::string endPhrase;
-    if (parentType == OPMType::Object && OpmTypes::IsState(ShapeType(end)) &&
-        OplPhrases::IsConditionVerb(verb))
+    const std::string endCardinality = Text(rows, kEndCard, 0);
+    const bool condition = parentType == OPMType::Object && OpmTypes::IsState(ShapeType(end)) &&
+                           OplPhrases::IsConditionVerb(verb);
+    if (condition)
         endPhrase = StructureSentences::QualifiedName(parent) + " is " + ShapeName(end);
     else
         endPhrase = CardinalityWords::CardinalityObject(LinkSentenceNames::SentenceNameOrSkip(end),
-                                                      Text(rows, kEndCard, 0));
+                                                      endCardinality);
+    // An end told with its cardinality words may take another form of the verb.
     std::string sentence =
-        CardinalityWords::CardinalitySubject(LinkSentenceNames::SentenceNameOrSkip(origin),
-                                           Text(rows, kOriginCard, 0), verb) +
+        CardinalityWords::CardinalitySubject(
+            LinkSentenceNames::SentenceNameOrSkip(origin), Text(rows, kOriginCard, 0),
+            condition ? verb : LinkVocabulary::VerbBeforeEnd(verb, endCardinality)) +
         " " + endPhrase;
 
     // A consumption and a result of one process into two states of one object are one

@@ -2,6 +2,7 @@
 
 #include "oplparse/ParseText.h"
 #include "oplparse/ParsedCardinality.h"
+#include "store/LinkVocabulary.h"
 
 #include <string_view>
 
@@ -40,7 +41,8 @@ std::string MustBeAsAgent(const std::string& sentence) {
     // The state is in lower case as states are; each part names one thing.
     if (object.empty() || state.empty() || process.empty() || !parsetext::IsLowerForm(state))
         return "";
-    return state + " " + object + " handles " + process + ".";
+    return state + " " + object + " " + LinkVocabulary::StoredVerb(OPMType::Agent) + " " +
+           process + ".";
 }
 
 // Where the states after ", which can be " end: at the list word that joins the next

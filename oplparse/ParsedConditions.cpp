@@ -4,6 +4,7 @@
 #include "oplparse/ParseText.h"
 #include "oplparse/SentenceClassifier.h"
 #include "platform/Text.h"
+#include "store/LinkVocabulary.h"
 
 namespace ParsedConditions {
 
@@ -16,15 +17,15 @@ bool IsStatement(const std::string& condition) {
 }
 
 bool IsOccursIf(const std::string& keyword) {
-    return text::OneOf(keyword, {"occurs if", "occur if"});
+    return LinkVocabulary::MeaningOf(keyword) == LinkVocabulary::VerbMeaning::Condition;
 }
 
 }  // namespace
 
 bool IsConditionKeyword(const std::string& keyword) {
-    return IsOccursIf(keyword) ||
-           text::OneOf(keyword, {"determines that", "determine that", "determines whether",
-                                 "determine whether"});
+    using enum LinkVocabulary::VerbMeaning;
+    const LinkVocabulary::VerbMeaning meaning = LinkVocabulary::MeaningOf(keyword);
+    return meaning == Condition || meaning == DeterminesThat || meaning == DeterminesWhether;
 }
 
 bool ReadCondition(const SystemSession& session, std::string& name, std::string& state,

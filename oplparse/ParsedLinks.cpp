@@ -10,6 +10,7 @@
 #include "platform/drawing/Drawing.h"
 #include "platform/drawing/MasterTable.h"
 #include "store/Globals.h"
+#include "store/LinkVocabulary.h"
 #include "store/RowId.h"
 #include "store/OpmTypes.h"
 #include "store/StatementChannel.h"
@@ -52,10 +53,11 @@ int FreePointBeside(int point, const std::set<int>& used) {
 }  // namespace
 
 std::string LinkDataText(OPMType linkType, const LinkWords& words) {
-    // "relates to" is the wording of a relation without a tag of its own.
+    // The relation's own verb ("relates to") is no tag of its own.
     const std::string keyword = parsetext::Trim(words.keyword);
-    const bool tagged = OpmTypes::IsTaggedRelation(linkType) &&
-                        keyword != "relates to" && keyword != "relate to";
+    const LinkVocabulary::KeyPhrase* phrase = LinkVocabulary::PhraseOf(linkType, keyword);
+    const bool tagged =
+        OpmTypes::IsTaggedRelation(linkType) && (!phrase || phrase->keywordIsTag);
     return parsetext::Trim(words.originCardinality) + "," + (tagged ? keyword : "") + "," +
            parsetext::Trim(words.endCardinality);
 }

@@ -1,9 +1,10 @@
-// Classification of OPL sentences by their key phrases. The table's order is part of the
-// vocabulary: the first phrase found anywhere in the sentence decides.
+// Classification of OPL sentences by their key phrases: the links' from the vocabulary of
+// links, the others' here.
 #include "oplparse/ParseText.h"
 #include "oplparse/ParsedCardinality.h"
 #include "oplparse/SentenceClassifier.h"
 #include "platform/Text.h"
+#include "store/LinkVocabulary.h"
 
 #include <array>
 #include <optional>
@@ -21,33 +22,10 @@ struct KeyPhrase {
     std::string_view keyword;
 };
 
-constexpr std::array<KeyPhrase, 61> kSentenceKeyPhrases{{
-    {" yields ", OPMType::Yielder, "yields"},
-    {" yield ", OPMType::Yielder, "yield"},
-    {" consumes ", OPMType::Consumer, "consumes"},
-    {" consume ", OPMType::Consumer, "consume"},
-    {" determines whether ", OPMType::Yielder, "determines whether"},
-    {" determine whether ", OPMType::Yielder, "determine whether"},
-    {" determines that ", OPMType::Yielder, "determines that"},
-    {" determine that ", OPMType::Yielder, "determine that"},
-    {" affects ", OPMType::Effect, "affects"},
-    {" affect ", OPMType::Effect, "affect"},
-    {" relates to ", OPMType::Relation, "relates to"},
-    {" relate to ", OPMType::Relation, "relate to"},
-    {" are related", OPMType::MutualRelation, "are related"},
-    {" are mutually related", OPMType::MutualRelation, "are related"},
-    {" invokes ", OPMType::Invocation, "invokes"},
-    {" invoke ", OPMType::Invocation, "invoke"},
-    {" handles ", OPMType::Agent, "handles"},
-    {" handle ", OPMType::Agent, "handle"},
-    {" uses an optional ", OPMType::Instrument, "uses"},
-    {" use an optional ", OPMType::Instrument, "use"},
-    {" uses optional ", OPMType::Instrument, "uses"},
-    {" use optional ", OPMType::Instrument, "use"},
-    {" requires ", OPMType::Instrument, "requires"},
-    {" require ", OPMType::Instrument, "require"},
-    {" occurs if ", OPMType::Instrument, "occurs if"},
-    {" occur if ", OPMType::Instrument, "occur if"},
+// The phrases of the sentences that tell no link: states, zooming and the commands, then
+// initial and ultimate states and structures. A link's phrases are tried before them, or
+// between the two, as its verb's reading turn says.
+constexpr std::array<KeyPhrase, 22> kStateAndCommandPhrases{{
     {" can be ", OPMType::State, "can be"},
     {"values of ", OPMType::State, "values of"},
     {"Values of ", OPMType::State, "values of"},
@@ -70,7 +48,9 @@ constexpr std::array<KeyPhrase, 61> kSentenceKeyPhrases{{
     {"Fold ", OPMType::None, "Fold"},
     {"folding ", OPMType::None, "folding"},
     {"Folding ", OPMType::None, "Folding"},
-    {" changes ", OPMType::Effect, "changes"},
+}};
+
+constexpr std::array<KeyPhrase, 12> kStateAndStructurePhrases{{
     {" is initially ", OPMType::InitialState, "is initially"},
     {" are initially ", OPMType::InitialState, "are initially"},
     {" is ultimately ", OPMType::UltimateState, "is ultimately"},
@@ -84,6 +64,29 @@ constexpr std::array<KeyPhrase, 61> kSentenceKeyPhrases{{
     {" is an ", OPMType::Specialization, "is"},
     {" is a ", OPMType::Specialization, "is"},
 }};
+
+void AppendLinkPhrases(std::vector<KeyPhrase>& phrases, LinkVocabulary::ReadingTurn turn) {
+    for (const LinkVocabulary::LinkVerb& verb : LinkVocabulary::Verbs()) {
+        if (verb.turn != turn) continue;
+        for (const LinkVocabulary::KeyPhrase& reading : verb.readings)
+            phrases.push_back({reading.phrase, verb.link, reading.keyword});
+    }
+}
+
+// Every key phrase in the order it is tried. The order is part of the vocabulary: the
+// first phrase found anywhere in the sentence decides.
+const std::vector<KeyPhrase>& SentenceKeyPhrases() {
+    static const std::vector<KeyPhrase> phrases = [] {
+        using LinkVocabulary::ReadingTurn;
+        std::vector<KeyPhrase> all;
+        AppendLinkPhrases(all, ReadingTurn::First);
+        all.insert(all.end(), kStateAndCommandPhrases.begin(), kStateAndCommandPhrases.end());
+        AppendLinkPhrases(all, ReadingTurn::AfterStatesAndCommands);
+        all.insert(all.end(), kStateAndStructurePhrases.begin(), kStateAndStructurePhrases.end());
+        return all;
+    }();
+    return phrases;
+}
 
 // Appended in place: a copy of the text so far per word would make reading a sentence
 // cost time growing with the square of its length.
@@ -123,7 +126,7 @@ std::string WithoutEndWords(const std::string& tag) {
 }
 
 bool HasRelationPhrase(const std::string& sentence) {
-    for (const KeyPhrase& row : kSentenceKeyPhrases)
+    for (const KeyPhrase& row : SentenceKeyPhrases())
         if (!IsCommandRow(row) && parsetext::Contains(sentence, row.phrase)) return true;
     return false;
 }
@@ -135,7 +138,7 @@ std::optional<SentenceKind> ClassifySentence(std::string sentence) {
     // ("Room consists of Folding Chair.").
     const std::string trimmed = parsetext::Trim(sentence);
     const bool mayBeCommand = !HasRelationPhrase(sentence);
-    for (const KeyPhrase& row : kSentenceKeyPhrases) {
+    for (const KeyPhrase& row : SentenceKeyPhrases()) {
         if (IsCommandRow(row)) {
             if (!mayBeCommand || trimmed.rfind(row.phrase, 0) != 0) continue;
         } else if (!parsetext::Contains(sentence, row.phrase)) {

@@ -6,7 +6,9 @@
 #include "diagram/ThingNaming.h"
 #include "platform/db/Value.h"
 #include "store/Globals.h"
+#include "store/LinkVocabulary.h"
 #include "store/StatementChannel.h"
+#include "store/StoreQueries.h"
 #include "store/ThingNameCase.h"
 
 #include <array>
@@ -112,7 +114,8 @@ bool ResolveBooleanObject(const SystemSession& session, std::string& name, std::
         state = "yes";
     }
     const std::string question = name + "?";
-    const bool whether = keyword == "determines whether" || keyword == "determine whether";
+    const bool whether =
+        LinkVocabulary::MeaningOf(keyword) == LinkVocabulary::VerbMeaning::DeterminesWhether;
     // The name is matched in its stored form; a failed look-up reads as no row. Found by its
     // name ("+" keeps SQLite off the index of the diagram's rows, which reads them all).
     const bool drawn = StatementChannel::QueryHasRow(
@@ -180,11 +183,14 @@ std::string NegateCondition(const std::string& condition) {
 
 bool SplitConditionAlternative(const std::string& sentence, std::string& first,
                                std::string& second) {
-    std::string keyword = " occurs if ";
-    size_t condition = sentence.find(keyword);
-    if (condition == std::string::npos) {
-        keyword = " occur if ";
+    const LinkVocabulary::LinkVerb& occursIf =
+        LinkVocabulary::VerbTelling(LinkVocabulary::VerbMeaning::Condition);
+    std::string keyword;
+    size_t condition = std::string::npos;
+    for (const LinkVocabulary::KeyPhrase& reading : occursIf.readings) {
+        keyword = reading.phrase;
         condition = sentence.find(keyword);
+        if (condition != std::string::npos) break;
     }
     if (condition == std::string::npos) return false;
     size_t separator = std::string::npos;
@@ -202,7 +208,9 @@ bool SplitConditionAlternative(const std::string& sentence, std::string& first,
     // The alternative is the process named before its own "occurs", or the rest of the
     // sentence when it has none.
     std::string alternative = sentence.substr(separator + separatorSize);
-    for (std::string_view occurs : {" occurs", " occur"}) {
+    const std::string alone(occursIf.withoutEnd);
+    for (const std::string& occurs :
+         {" " + alone, " " + StoreQueries::PluralVerb(alone).value_or(alone)}) {
         const size_t at = alternative.find(occurs);
         if (at != std::string::npos) {
             alternative = alternative.substr(0, at);
@@ -225,7 +233,9 @@ bool SplitStateChange(const std::string& sentence, const std::string& /*processN
                       std::string& state2) {
     // The states stand after the "from" that follows the verb, whatever words the names
     // hold ("Boiler of Espresso Machine").
-    const size_t changes = sentence.find(" changes ");
+    const std::string verb(
+        LinkVocabulary::VerbTelling(LinkVocabulary::VerbMeaning::StateChange).verb);
+    const size_t changes = sentence.find(" " + verb + " ");
     const size_t from =
         sentence.find(" from ", changes == std::string::npos ? 0 : changes + 1);
     state1.clear();

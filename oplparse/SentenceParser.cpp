@@ -9,6 +9,7 @@
 #include "oplparse/ParsedCardinality.h"
 #include "oplparse/ParsedNameLists.h"
 #include "platform/Text.h"
+#include "store/LinkVocabulary.h"
 #include "store/ThingNameCase.h"
 
 #include <algorithm>
@@ -115,7 +116,7 @@ void ReadOriginInFront(Cut& c, ParsedSentence& r) {
 // Lower-case words in front of the origin are its state; the origin is then the part its
 // name means. False when those words name no state.
 bool SettleOrigin(const Cut& c, ParsedSentence& r) {
-    if (OneOf(c.keyword, {"can be", "handles", "requires"}) &&
+    if ((c.keyword == "can be" || LinkVocabulary::ReadsStatesInFront(c.keyword)) &&
         parsetext::WordCount(r.originName) >= 2 &&
         !SentenceClassifier::ExtractStateWords(r.originName, r.state))
         return false;
@@ -138,7 +139,8 @@ bool ReadEndBehind(Cut& c, ParsedSentence& r, bool& endList) {
         ParsedCardinality::ExtractCardinality(c.c2, r.endName);
     if (endList) {
         // read member by member
-    } else if (OneOf(c.keyword, {"can be", "values of", "value of", "handles", "requires"})) {
+    } else if (OneOf(c.keyword, {"can be", "values of", "value of"}) ||
+               LinkVocabulary::ReadsStatesInFront(c.keyword)) {
         if (parsetext::WordCount(r.endName) >= 2 &&
             !SentenceClassifier::ExtractStateWords(r.endName, r.state))
             return false;
@@ -164,11 +166,12 @@ bool ReadEndBehind(Cut& c, ParsedSentence& r, bool& endList) {
 // with its cardinality); other effect wordings have no cutting rule.
 bool ReadEffectEnd(Cut& c, ParsedSentence& r, bool& endList) {
     std::string end = r.endName;
-    if (c.keyword == "changes") {
+    const LinkVocabulary::LinkVerb* verb = LinkVocabulary::VerbReadAs(c.keyword);
+    if (verb && verb->meaning == LinkVocabulary::VerbMeaning::StateChange) {
         const size_t from = c.s.find("from");
         if (!c.EndText(from == std::string::npos ? 0 : from, end)) return false;
         r.endName = SentenceClassifier::RemoveArticles(Trim(end));
-    } else if (c.keyword == "affects" || c.keyword == "affect") {
+    } else if (verb && verb->link == OPMType::Effect) {
         if (!c.EndText(EndPoint(c.s), end)) return false;
         endList = Contains(end, ",");
         if (endList) {

@@ -1,9 +1,12 @@
 #include "store/OpmMasters.h"
 
+#include "store/LinkVocabulary.h"
 #include "store/OpmTypes.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 #include <utility>
 
 namespace OpmMasters {
@@ -90,10 +93,9 @@ const SymbolRow kSymbols[] = {
 };
 
 // Default tags of the two tagged relations: a typed tag found inside them is not shown.
-const char* DefaultTag(OPMType type) {
-    if (type == OPMType::Relation) return "relates to";
-    if (type == OPMType::MutualRelation) return "are related";
-    return nullptr;
+std::optional<std::string> DefaultTag(OPMType type) {
+    if (!OpmTypes::IsTaggedRelation(type)) return std::nullopt;
+    return LinkVocabulary::StoredVerb(type);
 }
 
 CellPreset Num(const char* name, double v) { return CellPreset{name, CellValue{v, {}, false}}; }
@@ -192,7 +194,7 @@ MasterData Link(const LinkRow& r) {
     m.cells.push_back(Num("BeginArrowSize", r.arrowSize));
     m.cells.push_back(Num("EndArrowSize", r.arrowSize));
     m.cells.push_back(Num("ShapeRouteStyle", 1));
-    if (const char* tag = DefaultTag(r.type)) m.cells.push_back(Text("User.Default", tag));
+    if (const auto tag = DefaultTag(r.type)) m.cells.push_back(Text("User.Default", *tag));
     if (r.type == OPMType::Pipe) m.cells.push_back(Num("User.NonComp", 0));
     return m;  // begin, end and middle points follow from the ends
 }

@@ -160,17 +160,19 @@ TEST_F(OplTest, RequiresOptionalIsWrittenAsUses) {
     }
 }
 
-TEST_F(OplTest, RequiresOptionalTextIsRewrittenOnEveryCall) {
+TEST_F(OplTest, RequiresOptionalTextIsLeftAsShownWhenNothingChanged) {
     RowId p = Process("Making");
     RowId tool = Thing("Tool");
     Link(p, tool, Instrument, "requires", {.endCard = "?"});
     Generate();
     int writes = box.setTextCalls;
+    const auto red = box.red;
+    ASSERT_FALSE(red.empty());  // the first text is new
     Generate();
-    // The generated wording never equals the shown one, so the box is written again; no
-    // sentence is new, so nothing is red.
-    EXPECT_GT(box.setTextCalls, writes);
-    EXPECT_TRUE(box.red.empty());
+    // The wording "uses an optional" is generated as it is shown, so, as for any other text,
+    // the box is not written again and keeps its red sentence.
+    EXPECT_EQ(box.setTextCalls, writes);
+    EXPECT_EQ(box.red, red);
 }
 
 TEST_F(OplTest, ConditionOnStateOfObject) {
