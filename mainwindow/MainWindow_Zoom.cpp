@@ -6,6 +6,7 @@
 
 #include "diagram/PageLookup.h"
 #include "diagram/DiagramWindow.h"
+#include "diagram/PageLayout_Arrange.h"
 #include "oplgen/OplText.h"
 #include "platform/Text.h"
 #include "platform/db/Value.h"
@@ -52,6 +53,14 @@ void RedrawCurrentDiagram(SystemSession& session) {
     SystemDiagrams::ActivateDiagram(session, session.currentDiagram);
     if (DiagramWindow* window = session.CurrentWindow())
         window->OpenDocument(session.CurrentDiagramId());
+}
+
+// The current page's states stored where it lays them out in their objects' frames.
+void StoreCurrentStates(SystemSession& session) {
+    DiagramWindow* window = session.CurrentWindow();
+    if (!window || !window->IsLoaded()) return;
+    const PageEventsStoring storing;
+    PageLayout::StoreStatesAsLaidOut(window->myPage());
 }
 
 void ClearOriginAndEnd() {
@@ -134,9 +143,11 @@ void MainWindow::mnuZoomIn_Click() {
         if (current) current->OpenDocument(session_.CurrentDiagramId());
         if (tiling_.openDiagrams.size() == 3 && current) current->Resize(tiling_.tiled);
         if (current) current->SetEnabled(true);
+        StoreCurrentStates(session_);
         OplText::GenerateOPL(session_);
     } else {
         mnuDiagram_Click(row.zoomedDiagram);
+        StoreCurrentStates(session_);
     }
 }
 
@@ -190,6 +201,7 @@ void MainWindow::mnuZoomOut_Click() {
             CloseSystem();
             session_.name = systemName;
             OpenSystem();
+            StoreCurrentStates(session_);
             OplText::GenerateOPL(session_);
         }
     } else {

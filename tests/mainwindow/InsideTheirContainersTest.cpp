@@ -91,4 +91,48 @@ INSTANTIATE_TEST_SUITE_P(
                       StateDrag{"PastTheOtherWithinTheObject", 0.9, 0.05, {"cold", "hot"}}),
     [](const auto& info) { return std::string(info.param.what); });
 
+// An object with states zoomed into, or zoomed out of: every diagram, visited after the zoom
+// and after a restart, draws the states inside their object where their rows say, the
+// enclosing copy's larger frame included.
+struct Zoom {
+    const char* what;
+    std::vector<const char*> sentences;
+    const char* thing;
+    const char* menuItem;
+};
+
+class Zoomed : public InsideTheirContainers, public ::testing::WithParamInterface<Zoom> {
+protected:
+    // Every diagram visited in turn, each checked.
+    void expectEveryDiagramAsItsRows(const char* when) {
+        for (int d = 0; d <= TheSession().lastDiagram; ++d) {
+            main->mnuDiagram(d)->trigger();
+            EXPECT_EQ(pageFaults(), Names{}) << when << ", diagram " << d;
+        }
+    }
+};
+
+TEST_P(Zoomed, DrawsTheStatesAsTheirRowsSay) {
+    for (const char* sentence : GetParam().sentences) type(sentence);
+    clickOn(shapeNamed(GetParam().thing));
+    main->Item(GetParam().menuItem)->trigger();
+    ASSERT_TRUE(prompts.finished());
+    ASSERT_GE(TheSession().lastDiagram, 1);
+    EXPECT_EQ(pageFaults(), Names{});
+    expectEveryDiagramAsItsRows("after the zoom");
+    restart();
+    expectEveryDiagramAsItsRows("opened again");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Objects, Zoomed,
+    ::testing::Values(
+        Zoom{"IntoAnObject", {"Cooking affects Cook.", "Cook can be hot or shut."}, "Cook", "mnuZoomIn"},
+        Zoom{"IntoAState", {"Cooking affects Cook.", "Cook can be hot or shut."}, "hot", "mnuZoomIn"},
+        Zoom{"IntoAProcessChangingIt",
+             {"Cooking changes Meal from cold to hot.", "Meal can be cold, hot, or eaten."}, "Cooking",
+             "mnuZoomIn"},
+        Zoom{"OutOfAnObject", {"Cooking affects Cook.", "Cook can be hot or shut."}, "Cook", "mnuZoomOut"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
 }  // namespace

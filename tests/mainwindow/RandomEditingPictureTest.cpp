@@ -32,9 +32,6 @@ struct OpenFault {
 const std::vector<OpenFault> kFaultsNotYetHeld = {
     {"link ends of two kinds at one connection point", "holds ends of"},
     {"two links' end marks at one connection point", "covers an end mark of"},
-    {"a zoomed-into thing drawn at another size than its row", ", its row holds "},
-    {"the states of a thing drawn at another size placed again off their rows",
-     "is shape type (4|5|6|20) in .*, drawn shape type"},
 };
 
 bool NotYetHeld(const std::string& fault) {
@@ -307,11 +304,9 @@ const auto kSeedName = [](const ::testing::TestParamInfo<unsigned>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomEditing, ::testing::Values(3u, 7u, 14u, 19u), kSeedName);
 
-// Seeds whose runs still find faults that no entry above covers: a relation symbol or a
-// dropped thing set down a hair from another box or across a link, which then has no way
-// round it (11, 12, 13, 16); an end mark set over another link's label (6, 20) or over a
-// name (4, 17); and a route through a box after a run of drags, zooms and consolidations
-// (1, 2, 5, 8, 9, 10, 15, 18).
+// Seeds whose runs still find faults that no entry above covers: an end mark set over
+// another link's label (6) or over a name (15, 17); and a route through a box after a run of
+// drops, drags, zooms and consolidations (1, 2, 4, 5, 8, 9, 10, 11, 12, 13, 16, 18, 20).
 // Switched on once those are mended.
 INSTANTIATE_TEST_SUITE_P(DISABLED_SeedsWithOpenFaults, RandomEditing,
                          ::testing::Values(1u, 2u, 4u, 5u, 6u, 8u, 9u, 10u, 11u, 12u, 13u, 15u,
