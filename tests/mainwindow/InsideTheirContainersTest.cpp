@@ -135,4 +135,44 @@ INSTANTIATE_TEST_SUITE_P(
         Zoom{"OutOfAnObject", {"Cooking affects Cook.", "Cook can be hot or shut."}, "Cook", "mnuZoomOut"}),
     [](const auto& info) { return std::string(info.param.what); });
 
+// Knife and Board consolidated into Kitchen Kit: in the outer diagram Kitchen Kit covers no
+// other thing, and inside it Knife and Board lie within its outline, which holds no thing
+// that is not its own; every shape is drawn where its row says.
+struct Consolidation {
+    const char* what;
+    std::vector<const char*> sentences;
+};
+
+class Consolidated : public InsideTheirContainers,
+                     public ::testing::WithParamInterface<Consolidation> {};
+
+TEST_P(Consolidated, HoldsItsPartsAndCoversNothingElse) {
+    for (const char* sentence : GetParam().sentences) type(sentence);
+    clickOn(shapeNamed("Knife"));
+    clickOn(shapeNamed("Board"), true);
+    prompts.expectInput("", "Kitchen Kit");
+    prompts.expectMessage("physical object", ui::Answer::No);
+    main->Item("mnuConsolidate")->trigger();
+    ASSERT_TRUE(prompts.finished());
+    ASSERT_FALSE(shapeNamed("Kitchen Kit").IsNothing()) << allText();
+    EXPECT_EQ(pageFaults(), Names{});
+    EXPECT_EQ(OverlappingBoxes(page()), Names{});
+    clickOn(shapeNamed("Kitchen Kit"));
+    main->Item("mnuZoomIn")->trigger();
+    ASSERT_TRUE(prompts.finished());
+    EXPECT_EQ(pageFaults(), Names{});
+    EXPECT_EQ(OverlappingBoxes(page()), Names{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kitchen, Consolidated,
+    ::testing::Values(
+        Consolidation{"PartsAlone", {"Knife is an object.", "Board is an object."}},
+        Consolidation{"PartsOfOneProcess", {"Cutting requires Knife.", "Cutting requires Board."}},
+        Consolidation{"ThingBetweenTheParts",
+                      {"Cutting requires Knife.", "Cutting requires Bowl.", "Cutting requires Board."}},
+        Consolidation{"PartsWithStates",
+                      {"Knife can be sharp or blunt.", "Cutting requires Board.", "Cutting affects Knife."}}),
+    [](const auto& info) { return std::string(info.param.what); });
+
 }  // namespace
