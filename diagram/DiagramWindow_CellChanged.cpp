@@ -235,6 +235,32 @@ void StopContainerAtLeftEdge(const drawing::Shape& S, RowId id) {
     S.Cells(cellname::kPinX).SetResultIU(half);
 }
 
+// True when the modeller moved the shape himself: it is selected, and neither a container
+// carrying it nor the program's own placing moved it.
+bool MovedByTheModeller(const drawing::Shape& S, bool placing) {
+    if (placing || gCarryingInnerShapes != 0) return false;
+    const auto selected = S.ContainingPage().Selection().Items();
+    return std::find(selected.begin(), selected.end(), S) != selected.end();
+}
+
+// A state the modeller dragged takes the place among its object's states that the drag gave
+// it (their order is their stored left to right order) and is laid out with them again: a
+// state never leaves its object, and its row holds the place the layout gives it.
+void LayOutDraggedState(DiagramWindow& window, const drawing::Shape& S) {
+    PageRowUpdates::UpdateShapeGeometry(S, cellname::kPinX);
+    const RowId parent = static_cast<RowId>(std::lround(CellOf(S, usercell::kParent)));
+    const drawing::Shape object = pagelookup::ShapeByRow(window.myPage(), parent, RowKind::Shape);
+    if (object.IsNothing()) {
+        PageRowUpdates::UpdateShapeGeometry(S, cellname::kPinY);
+        return;
+    }
+    DiagramWindow::PlacingScope placing(window);
+    // The layout takes gObjOrigin for its own use; whoever set it keeps it.
+    const drawing::Shape origin = gObjOrigin;
+    PageLayout::ArrangeStates(object);
+    gObjOrigin = origin;
+}
+
 }  // namespace
 
 RowId DiagramWindow::GetNewParentID(RowId iShapeID, double PinX, double PinY, double Width,
@@ -256,6 +282,12 @@ void DiagramWindow::myPage_CellChanged(const drawing::Cell& Cell) {
     const RowId id = pagelookup::RowIdOf(S);
     // A shape without a row (refused when it was dropped) has nothing to store or embed.
     if (id == kNoRow) return;
+
+    if (OpmTypes::IsState(t) && (cell == cellname::kPinX || cell == cellname::kPinY) &&
+        MovedByTheModeller(S, placingShapes_)) {
+        LayOutDraggedState(*this, S);
+        return;
+    }
 
     Embedding embedding = Embedding::Unchanged;
     if ((thing || symbol) && (cell == cellname::kPinX || cell == cellname::kPinY) &&

@@ -2,12 +2,14 @@
 
 #include "diagram/PageLookup.h"
 #include "diagram/DiagramWindow.h"
+#include "diagram/PageRowUpdates_Geometry.h"
 #include "diagram/StateNameFit.h"
 #include "platform/drawing/Drawing.h"
 #include "store/Globals.h"
 #include "store/OpmTypes.h"
 #include "store/ChildRows.h"
 #include "store/RowUpdates.h"
+#include "store/StatementChannel.h"
 #include "platform/drawing/CellNames.h"
 #include "store/UserCells.h"
 
@@ -95,6 +97,27 @@ void ArrangeStatesByID(const SystemSession& session, RowId id) {
     DiagramWindow* window = session.CurrentWindow();
     if (!window) return;
     ArrangeStatesByID(id, window->myPage());
+}
+
+void StoreStatesAsLaidOut(drawing::Page& page) {
+    constexpr double kStored = 1e-9;  // what storing a real keeps
+    for (const drawing::Shape& s : page.ShapesInOrder()) {
+        if (!s.Exists() || !OpmTypes::IsState(pagelookup::TypeOf(s))) continue;
+        const RowId id = pagelookup::RowIdOf(s);
+        if (id == kNoRow) continue;
+        StatementChannel::Rows row;
+        if (!StatementChannel::TryQueryRows(
+                "SELECT PinX, PinY, Width, Height, CharSize FROM tblShape WHERE ID = ?", {id}, row) ||
+            row.size() < 5 || row[0].empty())
+            continue;
+        const char* const cells[] = {cellname::kPinX, cellname::kPinY, cellname::kWidth,
+                                     cellname::kHeight, cellname::kCharSize};
+        bool same = true;
+        for (size_t k = 0; k < 5 && same; ++k)
+            same = !row[k][0].isNull() &&
+                   std::abs(s.Cells(cells[k]).ResultIU() - row[k][0].toDouble()) <= kStored;
+        if (!same) PageRowUpdates::UpdateShapeGeometry(s, "");
+    }
 }
 
 namespace {

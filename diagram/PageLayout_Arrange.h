@@ -29,6 +29,12 @@ void ArrangeStates(const drawing::Shape& object);
 void ArrangeStatesByID(const SystemSession& session, RowId id);
 void ArrangeStatesByID(RowId id, drawing::Page& page);
 
+// Every state of the page whose row holds another place or size than the page lays it out
+// at gets the drawn one: a diagram drawn from rows a zoom or a consolidation copied lays
+// its states out in their objects' frames, which the copied rows need not match. Rows that
+// already agree are not written.
+void StoreStatesAsLaidOut(drawing::Page& page);
+
 // Brings every shape whose User.Parent is `id` to the front, each followed by its own inner
 // shapes, so that every inner shape ends above its container.
 void RaiseInnerShapes(RowId id, drawing::Document& document);

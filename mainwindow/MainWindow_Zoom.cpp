@@ -6,6 +6,8 @@
 
 #include "diagram/PageLookup.h"
 #include "diagram/DiagramWindow.h"
+#include "diagram/PageLayout_Arrange.h"
+#include "diagram/PageLayout_Placement.h"
 #include "oplgen/OplText.h"
 #include "platform/Text.h"
 #include "platform/db/Value.h"
@@ -30,6 +32,9 @@
 
 #include <QAction>
 
+#include <map>
+#include <vector>
+
 namespace {
 
 // True when the single selected shape is a thing or a state: relation symbols, forks, marks
@@ -52,6 +57,66 @@ void RedrawCurrentDiagram(SystemSession& session) {
     SystemDiagrams::ActivateDiagram(session, session.currentDiagram);
     if (DiagramWindow* window = session.CurrentWindow())
         window->OpenDocument(session.CurrentDiagramId());
+}
+
+// The current page's states stored where it lays them out in their objects' frames.
+void StoreCurrentStates(SystemSession& session) {
+    DiagramWindow* window = session.CurrentWindow();
+    if (!window || !window->IsLoaded()) return;
+    const PageEventsStoring storing;
+    PageLayout::StoreStatesAsLaidOut(window->myPage());
+}
+
+// The shapes of the current diagram that the new thing `container` covers but does not
+// hold (a thing standing between its parts) go to the nearest free place outside it, each
+// with the shapes inside it: the new thing shows inside it only what it holds.
+void MoveOthersOutOf(const SystemSession& session, RowId container) {
+    constexpr double kGap = 0.25;  // room kept from the new thing and the other shapes
+    const StatementChannel::Rows rows = StatementChannel::QueryRows(
+        "SELECT ID, ParentID, PinX, PinY, Width, Height FROM tblShape WHERE " +
+        StatementChannel::CurrentDiagramCondition(session));
+    if (rows.size() < 6) return;
+    std::map<RowId, RowId> parents;
+    std::map<RowId, PageLayout::PageBox> boxes;
+    for (size_t r = 0; r < rows[0].size(); ++r) {
+        const RowId id = ToRowId(rows[0][r]);
+        parents[id] = ToRowId(rows[1][r]);
+        boxes[id] = PageLayout::PageBox::Around(rows[2][r].toDouble(), rows[3][r].toDouble(),
+                                                rows[4][r].toDouble(), rows[5][r].toDouble());
+    }
+    const auto within = [&](RowId id, RowId ancestor) {
+        for (int depth = 0; id != kNoRow && depth < 64; ++depth) {
+            if (id == ancestor) return true;
+            const auto it = parents.find(id);
+            id = it == parents.end() ? kNoRow : it->second;
+        }
+        return false;
+    };
+    const auto found = boxes.find(container);
+    if (found == boxes.end()) return;
+    const PageLayout::PageBox held = found->second;
+    for (const auto& [id, parent] : parents) {
+        // Shapes inside another go with it; the new thing's own and those around it stay.
+        if (parent != kNoRow || within(id, container) || within(container, id)) continue;
+        const PageLayout::PageBox box = boxes[id];
+        if (!box.Overlaps(held)) continue;
+        std::vector<PageLayout::PageBox> taken;
+        for (const auto& [other, b] : boxes)
+            if (!within(other, id))
+                taken.push_back({b.left - kGap, b.right + kGap, b.bottom - kGap, b.top + kGap});
+        const PageLayout::PagePoint aim{(box.left + box.right) / 2, (box.bottom + box.top) / 2};
+        const auto to = PageLayout::NearestFreePoint(aim, box.right - box.left,
+                                                     box.top - box.bottom, taken);
+        if (!to) continue;
+        const double dx = to->X - aim.X, dy = to->Y - aim.Y;
+        ZoomTransaction::Execute(
+            "UPDATE tblShape SET PinX = PinX + ?, PinY = PinY + ? WHERE ID IN (WITH RECURSIVE "
+            "Moved(ID) AS (SELECT ? UNION SELECT s.ID FROM tblShape s JOIN Moved ON s.ParentID = "
+            "Moved.ID) SELECT ID FROM Moved)",
+            {dx, dy, id});
+        for (auto& [other, b] : boxes)
+            if (within(other, id)) b = {b.left + dx, b.right + dx, b.bottom + dy, b.top + dy};
+    }
 }
 
 }  // namespace
@@ -127,9 +192,11 @@ void MainWindow::mnuZoomIn_Click() {
         if (current) current->OpenDocument(session_.CurrentDiagramId());
         if (tiling_.openDiagrams.size() == 3 && current) current->Resize(tiling_.tiled);
         if (current) current->SetEnabled(true);
+        StoreCurrentStates(session_);
         OplText::GenerateOPL(session_);
     } else {
         mnuDiagram_Click(row.zoomedDiagram);
+        StoreCurrentStates(session_);
     }
 }
 
@@ -183,6 +250,7 @@ void MainWindow::mnuZoomOut_Click() {
             CloseSystem();
             session_.name = systemName;
             OpenSystem();
+            StoreCurrentStates(session_);
             OplText::GenerateOPL(session_);
         }
     } else {
@@ -274,6 +342,7 @@ void MainWindow::mnuConsolidate_Click() {
                                                  "Width = ?, Height = ? WHERE ID = ?",
                                                  {cell("PinX"), cell("PinY"), cell("Width"),
                                                   cell("Height"), container});
+                    MoveOthersOutOf(session_, container);
                 }
                 // The page shows the rows again, without the unstored moves.
                 RedrawCurrentDiagram(session_);

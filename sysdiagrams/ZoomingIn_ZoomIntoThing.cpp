@@ -29,6 +29,25 @@ RowId CopyWithStates(const SystemSession& session, RowId shape, int fromDiagram)
     return copy;
 }
 
+// The states of an object whose frame went from `width` x `height` to the size its row now
+// holds grow with it about its centre, nested states too: laid out in the old frame, they
+// are then laid out in the new one, as the page draws them.
+void ScaleStatesWithObject(RowId object, double width, double height) {
+    const auto now = QueryRows("SELECT PinX, PinY, Width, Height FROM tblShape WHERE ID = ?", {object});
+    if (now.size() < 4 || now[0].empty() || width <= 0 || height <= 0) return;
+    const double x = now[0][0].toDouble(), y = now[1][0].toDouble();
+    const double fx = now[2][0].toDouble() / width, fy = now[3][0].toDouble() / height;
+    if (fx == 1.0 && fy == 1.0) return;
+    const std::string states = OpmTypes::SqlList(OpmTypes::IsState);
+    ZoomTransaction::Execute(
+        "UPDATE tblShape SET PinX = ? + (PinX - ?) * ?, PinY = ? + (PinY - ?) * ?, "
+        "Width = Width * ?, Height = Height * ? WHERE ID IN (WITH RECURSIVE Inner(ID) AS ("
+        "SELECT ID FROM tblShape WHERE ParentID = ? AND Type IN " + states +
+            " UNION SELECT s.ID FROM tblShape s JOIN Inner ON s.ParentID = Inner.ID WHERE s.Type IN " +
+            states + ") SELECT ID FROM Inner)",
+        {x, x, fx, y, y, fy, fx, fy, object});
+}
+
 }  // namespace
 
 bool IsCopiedHere(const SystemSession& session, RowId iShapeID, RowId iParentID) {
@@ -56,8 +75,9 @@ bool ZoomIntoThing(SystemSession& session, RowId iThingID, int parentDiagram) {
         enclosing = IdLookups::FindCopyID(session, "tblShape", iThingID);
     }
     if (enclosing == kNoRow) return false;  // nothing to refine into; rolled back
-    SetZoomStatus(session, enclosing, parentDiagram, true);
+    // The states first, so that they grow with the frame the enclosing copy is given.
     if (!OpmTypes::IsState(thing.type)) CopyStates(session, enclosing, iThingID, parentDiagram);
+    SetZoomStatus(session, enclosing, parentDiagram, true);
 
     CopyThingLinks(session, iThingID, parentDiagram, 1);
     CopyThingLinks(session, iThingID, parentDiagram, 2);
@@ -118,12 +138,16 @@ void SetZoomStatus(SystemSession& session, RowId iShapeID, int zoomDiagram, bool
     ZoomTransaction::Execute("UPDATE tblShape SET iZoomedSD = ?, ZoomStatus = " +
                                  db::SqlBool(blnStatus) + " WHERE ID = ?",
                              {zoomDiagram, iShapeID});
-    if (blnStatus)
+    if (blnStatus) {
         // The enclosing copy frames its diagram a quarter larger, and its row says so.
+        const auto before = QueryRows("SELECT Width, Height FROM tblShape WHERE ID = ?", {iShapeID});
         ZoomTransaction::Execute(
             "UPDATE tblShape SET Width = CASE WHEN Width = 1.5 THEN 1.875 ELSE Width END, "
             "Height = CASE WHEN Height = 0.75 THEN 0.9375 ELSE Height END WHERE ID = ?",
             {iShapeID});
+        if (before.size() == 2 && !before[0].empty())
+            ScaleStatesWithObject(iShapeID, before[0][0].toDouble(), before[1][0].toDouble());
+    }
     ZoomShapeRow row;
     samething::Identity thing;
     if (!ReadZoomShapeRow(iShapeID, row) || !samething::OfRow(iShapeID, thing)) return;

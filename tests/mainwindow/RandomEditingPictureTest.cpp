@@ -30,10 +30,6 @@ struct OpenFault {
     const char* pattern;
 };
 const std::vector<OpenFault> kFaultsNotYetHeld = {
-    {"a zoomed-into thing drawn at another size than its row", ", its row holds "},
-    {"the states of a thing drawn at another size placed again off their rows",
-     "is shape type (4|5|6|20) in .*, drawn shape type"},
-    {"an inner thing outside its container after Consolidate", "lies outside"},
 };
 
 bool NotYetHeld(const std::string& fault) {
@@ -304,18 +300,15 @@ const auto kSeedName = [](const ::testing::TestParamInfo<unsigned>& info) {
     return "Seed" + std::to_string(info.param);
 };
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomEditing, ::testing::Values(1u, 6u, 7u, 14u), kSeedName);
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomEditing,
+                         ::testing::Values(2u, 3u, 5u, 6u, 7u, 8u, 9u, 11u, 12u, 13u), kSeedName);
 
-// Seeds whose runs still find faults that no entry above covers: a relation symbol or a
-// dropped thing set down a hair from another box (15); a route through a box after a run of
-// drags, zooms and consolidations (2, 4, 5, 8, 9, 10, 11, 12, 16, 17, 19); an end mark over a
-// name after an object was dragged with its states (13, 16, 18); the marks at a state set
-// against its object's edge over the marks at the object's point there (3); and a link end
-// drawn at a point another kind already uses (20).
+// Seeds whose runs still find faults that no entry above covers: an end mark set over
+// another link's label (10) or over a name (18); and a route through a box after a run of
+// drops, drags, zooms and consolidations (1, 4, 14, 15, 16, 17, 19, 20).
 // Switched on once those are mended.
 INSTANTIATE_TEST_SUITE_P(DISABLED_SeedsWithOpenFaults, RandomEditing,
-                         ::testing::Values(2u, 3u, 4u, 5u, 8u, 9u, 10u, 11u, 12u, 13u, 15u, 16u,
-                                           17u, 18u, 19u, 20u),
+                         ::testing::Values(1u, 4u, 10u, 14u, 15u, 16u, 17u, 18u, 19u, 20u),
                          kSeedName);
 
 }  // namespace

@@ -28,6 +28,28 @@ inline std::vector<std::string> PageCheckFaults(const std::string& what) {
     return out;
 }
 
+// A shape or link of a page or of the rows, as PagesAgainstRows tells it.
+struct ShownRow {
+    std::string kind;  // "shape type 1", "link type 7"
+    int parent = 0;
+    double x = 0, y = 0;
+    bool isShape = false;
+
+    std::string Told() const {
+        if (!isShape) return kind;
+        std::ostringstream s;
+        s << kind << " in " << parent << " at " << std::round(x * 1000) << "," << std::round(y * 1000);
+        return s.str();
+    }
+    // The same place to within what storing a real keeps (15 significant digits): a place
+    // a hair from a thousandth's half rounds either way when told.
+    bool SameAs(const ShownRow& o) const {
+        constexpr double kStored = 1e-9;
+        return kind == o.kind && parent == o.parent && std::abs(x - o.x) <= kStored &&
+               std::abs(y - o.y) <= kStored;
+    }
+};
+
 // What differs between the open pages and their diagrams' rows.
 inline std::vector<std::string> PagesAgainstRows() {
     std::vector<std::string> out;
@@ -39,45 +61,39 @@ inline std::vector<std::string> PagesAgainstRows() {
         const std::string cond = " WHERE SD = " + db::SqlText(d.id) + " AND Project = " +
                                  db::SqlText(TheSession().name) +
                                  " AND NOT IFNULL(DeleteStatus, FALSE)";
-        std::map<RowId, std::string> rows, shown;
+        std::map<RowId, ShownRow> rows, shown;
         const auto shapes =
             queryRows("SELECT ID, Type, ParentID, PinX, PinY FROM tblShape" + cond);
-        for (size_t r = 0; !shapes.empty() && r < shapes[0].size(); ++r) {
-            std::ostringstream s;
-            s << "shape type " << shapes[1][r].toInt() << " in " << shapes[2][r].toInt()
-              << " at " << std::round(shapes[3][r].toDouble() * 1000) << ","
-              << std::round(shapes[4][r].toDouble() * 1000);
-            rows[static_cast<RowId>(shapes[0][r].toInt())] = s.str();
-        }
+        for (size_t r = 0; !shapes.empty() && r < shapes[0].size(); ++r)
+            rows[static_cast<RowId>(shapes[0][r].toInt())] = {
+                "shape type " + std::to_string(shapes[1][r].toInt()), static_cast<int>(shapes[2][r].toInt()),
+                shapes[3][r].toDouble(), shapes[4][r].toDouble(), true};
         const auto links = queryRows("SELECT ID, Type FROM tblConnector" + cond);
         for (size_t r = 0; !links.empty() && r < links[0].size(); ++r)
-            rows[-static_cast<RowId>(links[0][r].toInt())] =
-                "link type " + std::to_string(links[1][r].toInt());
+            rows[-static_cast<RowId>(links[0][r].toInt())] = {
+                "link type " + std::to_string(links[1][r].toInt())};
         for (const drawing::Shape& s : w->myPage().ShapesInOrder()) {
             const OPMType type = pagelookup::TypeOf(s);
             const RowId id = static_cast<RowId>(s.Cells("User.ID").ResultIU());
             if (OpmTypes::IsLink(type)) {
-                shown[-id] = "link type " + std::to_string(static_cast<int>(type));
+                shown[-id] = {"link type " + std::to_string(static_cast<int>(type))};
             } else if (OpmTypes::IsThingOrState(type) || OpmTypes::IsRelationSymbol(type)) {
-                std::ostringstream t;
-                t << "shape type " << static_cast<int>(type) << " in "
-                  << static_cast<int>(s.Cells("User.Parent").ResultIU()) << " at "
-                  << std::round(s.Cells("PinX").ResultIU() * 1000) << ","
-                  << std::round(s.Cells("PinY").ResultIU() * 1000);
-                shown[id] = t.str();
+                shown[id] = {"shape type " + std::to_string(static_cast<int>(type)),
+                             static_cast<int>(s.Cells("User.Parent").ResultIU()),
+                             s.Cells("PinX").ResultIU(), s.Cells("PinY").ResultIU(), true};
             }
         }
         for (const auto& [id, row] : rows) {
             const auto found = shown.find(id);
             if (found == shown.end())
-                out.push_back(where + "row " + std::to_string(id) + " (" + row + ") not drawn");
-            else if (found->second != row)
-                out.push_back(where + "row " + std::to_string(id) + " is " + row +
-                              ", drawn " + found->second);
+                out.push_back(where + "row " + std::to_string(id) + " (" + row.Told() + ") not drawn");
+            else if (!found->second.SameAs(row))
+                out.push_back(where + "row " + std::to_string(id) + " is " + row.Told() +
+                              ", drawn " + found->second.Told());
         }
         for (const auto& [id, drawn] : shown)
             if (!rows.count(id))
-                out.push_back(where + "drawn " + std::to_string(id) + " (" + drawn +
+                out.push_back(where + "drawn " + std::to_string(id) + " (" + drawn.Told() +
                               ") has no row");
     }
     return out;

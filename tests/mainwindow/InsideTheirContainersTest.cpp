@@ -1,0 +1,178 @@
+// What a modeller drags, resizes, zooms into or consolidates leaves every state inside its
+// object and every inner thing inside its container, each drawn where its row says, also
+// when the page is drawn again from the rows. Read from the page's geometry by the page
+// check and by comparing every open page with its rows.
+#include "tests/support/OpenPages.h"
+#include "tests/support/PagePicture.h"
+#include "tests/support/TypingFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using namespace testsupport;
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+class InsideTheirContainers : public TypingTest {
+protected:
+    // Every fault of the open pages: shapes outside their containers, shapes drawn unlike
+    // their rows, and whatever else the page check finds.
+    Names pageFaults() {
+        Names all = PageCheckFaults("");
+        for (const std::string& d : PagesAgainstRows()) all.push_back(d);
+        return all;
+    }
+
+    // The shape dragged by the modeller by (dx, dy) inches: clicked, pressed and moved.
+    void drag(const drawing::Shape& s, double dx, double dy) {
+        clickOn(s);
+        const QPoint from = centreOf(s);
+        const QPoint to = onView(s.Cells("PinX").ResultIU() + dx, s.Cells("PinY").ResultIU() + dy);
+        dragOnPage(from, to);
+    }
+
+    // The names of Water's states on the page, left to right.
+    Names StatesLeftToRight() {
+        std::vector<drawing::Shape> states;
+        const RowId water = pagelookup::RowIdOf(shapeNamed("Water"));
+        for (const drawing::Shape& s : page().ShapesInOrder())
+            if (OpmTypes::IsState(pagelookup::TypeOf(s)) && ParentRowOf(s) == water) states.push_back(s);
+        std::sort(states.begin(), states.end(), [](const drawing::Shape& a, const drawing::Shape& b) {
+            return a.Cells("PinX").ResultIU() < b.Cells("PinX").ResultIU();
+        });
+        Names names;
+        for (const drawing::Shape& s : states) names.push_back(s.Text());
+        return names;
+    }
+
+    // The state of that name inside the object of that name.
+    drawing::Shape stateOf(const std::string& object, const std::string& state) {
+        return pagelookup::ShapeByName(page(), state, object);
+    }
+};
+
+// A state dragged alone, out of its object or within it: it stays in its object, where the
+// object's layout puts it in the left-to-right order the drag gave it, and its row says so,
+// also once the page is drawn again.
+struct StateDrag {
+    const char* what;
+    double dx, dy;
+    Names order;  // the states of Water from left to right afterwards
+};
+
+class StateDragged : public InsideTheirContainers, public ::testing::WithParamInterface<StateDrag> {};
+
+TEST_P(StateDragged, StaysInItsObjectAsItsRowSays) {
+    type("Water can be hot or cold.");
+    ASSERT_EQ(StatesLeftToRight(), (Names{"hot", "cold"}));
+    drag(stateOf("Water", "hot"), GetParam().dx, GetParam().dy);
+    ASSERT_TRUE(prompts.finished());
+    EXPECT_EQ(pageFaults(), Names{});
+    EXPECT_EQ(StatesLeftToRight(), GetParam().order);
+    const std::string text = allText();
+    // Drawn again from the rows, as another command's refusal or a restart draws it.
+    restart();
+    EXPECT_EQ(pageFaults(), Names{});
+    EXPECT_EQ(StatesLeftToRight(), GetParam().order);
+    EXPECT_EQ(allText(), text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drags, StateDragged,
+    ::testing::Values(StateDrag{"OutToTheRight", 2.5, 0.3, {"cold", "hot"}},
+                      StateDrag{"OutAbove", 0.4, 1.5, {"hot", "cold"}},
+                      StateDrag{"OutBelowAndLeft", -1.2, -1.0, {"hot", "cold"}},
+                      StateDrag{"WithinTheObject", 0.3, 0.1, {"hot", "cold"}},
+                      StateDrag{"PastTheOtherWithinTheObject", 0.9, 0.05, {"cold", "hot"}}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// An object with states zoomed into, or zoomed out of: every diagram, visited after the zoom
+// and after a restart, draws the states inside their object where their rows say, the
+// enclosing copy's larger frame included.
+struct Zoom {
+    const char* what;
+    std::vector<const char*> sentences;
+    const char* thing;
+    const char* menuItem;
+};
+
+class Zoomed : public InsideTheirContainers, public ::testing::WithParamInterface<Zoom> {
+protected:
+    // Every diagram visited in turn, each checked.
+    void expectEveryDiagramAsItsRows(const char* when) {
+        for (int d = 0; d <= TheSession().lastDiagram; ++d) {
+            main->mnuDiagram(d)->trigger();
+            EXPECT_EQ(pageFaults(), Names{}) << when << ", diagram " << d;
+        }
+    }
+};
+
+TEST_P(Zoomed, DrawsTheStatesAsTheirRowsSay) {
+    for (const char* sentence : GetParam().sentences) type(sentence);
+    clickOn(shapeNamed(GetParam().thing));
+    main->Item(GetParam().menuItem)->trigger();
+    ASSERT_TRUE(prompts.finished());
+    ASSERT_GE(TheSession().lastDiagram, 1);
+    EXPECT_EQ(pageFaults(), Names{});
+    expectEveryDiagramAsItsRows("after the zoom");
+    restart();
+    expectEveryDiagramAsItsRows("opened again");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Objects, Zoomed,
+    ::testing::Values(
+        Zoom{"IntoAnObject", {"Cooking affects Cook.", "Cook can be hot or shut."}, "Cook", "mnuZoomIn"},
+        Zoom{"IntoAState", {"Cooking affects Cook.", "Cook can be hot or shut."}, "hot", "mnuZoomIn"},
+        Zoom{"IntoAProcessChangingIt",
+             {"Cooking changes Meal from cold to hot.", "Meal can be cold, hot, or eaten."}, "Cooking",
+             "mnuZoomIn"},
+        Zoom{"OutOfAnObject", {"Cooking affects Cook.", "Cook can be hot or shut."}, "Cook", "mnuZoomOut"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// Knife and Board consolidated into Kitchen Kit: in the outer diagram Kitchen Kit covers no
+// other thing, and inside it Knife and Board lie within its outline, which holds no thing
+// that is not its own; every shape is drawn where its row says.
+struct Consolidation {
+    const char* what;
+    std::vector<const char*> sentences;
+};
+
+class Consolidated : public InsideTheirContainers,
+                     public ::testing::WithParamInterface<Consolidation> {};
+
+TEST_P(Consolidated, HoldsItsPartsAndCoversNothingElse) {
+    for (const char* sentence : GetParam().sentences) type(sentence);
+    clickOn(shapeNamed("Knife"));
+    clickOn(shapeNamed("Board"), true);
+    prompts.expectInput("", "Kitchen Kit");
+    prompts.expectMessage("physical object", ui::Answer::No);
+    main->Item("mnuConsolidate")->trigger();
+    ASSERT_TRUE(prompts.finished());
+    ASSERT_FALSE(shapeNamed("Kitchen Kit").IsNothing()) << allText();
+    EXPECT_EQ(pageFaults(), Names{});
+    EXPECT_EQ(OverlappingBoxes(page()), Names{});
+    clickOn(shapeNamed("Kitchen Kit"));
+    main->Item("mnuZoomIn")->trigger();
+    ASSERT_TRUE(prompts.finished());
+    EXPECT_EQ(pageFaults(), Names{});
+    EXPECT_EQ(OverlappingBoxes(page()), Names{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kitchen, Consolidated,
+    ::testing::Values(
+        Consolidation{"PartsAlone", {"Knife is an object.", "Board is an object."}},
+        Consolidation{"PartsOfOneProcess", {"Cutting requires Knife.", "Cutting requires Board."}},
+        Consolidation{"ThingBetweenTheParts",
+                      {"Cutting requires Knife.", "Cutting requires Bowl.", "Cutting requires Board."}},
+        Consolidation{"PartsWithStates",
+                      {"Knife can be sharp or blunt.", "Cutting requires Board.", "Cutting affects Knife."}}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+}  // namespace
