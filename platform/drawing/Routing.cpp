@@ -313,6 +313,12 @@ std::size_t IndexOfValue(const std::vector<double>& v, double x) {
     return static_cast<std::size_t>(std::lower_bound(v.begin(), v.end(), x - 1e-9) - v.begin());
 }
 
+struct GridScratch {
+    std::vector<char> blocked, hBlocked, vBlocked;
+    std::vector<double> cost;
+    std::vector<std::size_t> from;
+};
+
 // The cheapest path of horizontal and vertical lines from s (leaving along sDir) to t
 // (arriving along tDir) that enters none of the boxes, over the grid of lines just clear of
 // their edges; empty when there is none within the window.
@@ -337,7 +343,15 @@ std::vector<PagePoint> OrthogonalPath(PagePoint s, PagePoint sDir, PagePoint t, 
     SortUnique(ys);
     const std::size_t nx = xs.size(), ny = ys.size(), nodes = nx * ny;
     const auto node = [ny](std::size_t i, std::size_t j) { return i * ny + j; };
-    std::vector<char> blocked(nodes, 0), hBlocked(nodes, 0), vBlocked(nodes, 0);
+    // The grid's arrays are kept from one search to the next: a page routes its links one
+    // after another, and fresh arrays for each large window cost as many page faults.
+    thread_local GridScratch scratch;
+    std::vector<char>& blocked = scratch.blocked;
+    std::vector<char>& hBlocked = scratch.hBlocked;
+    std::vector<char>& vBlocked = scratch.vBlocked;
+    blocked.assign(nodes, 0);
+    hBlocked.assign(nodes, 0);
+    vBlocked.assign(nodes, 0);
     for (const PageRect& r : boxes) {
         const std::size_t i0 = static_cast<std::size_t>(std::upper_bound(xs.begin(), xs.end(), r.left) - xs.begin());
         const std::size_t i1 = static_cast<std::size_t>(std::lower_bound(xs.begin(), xs.end(), r.right) - xs.begin());
@@ -361,8 +375,10 @@ std::vector<PagePoint> OrthogonalPath(PagePoint s, PagePoint sDir, PagePoint t, 
     const int startDir = dirOf(sDir), goalDir = dirOf(tDir);
     const std::size_t states = nodes * 4;
     constexpr double kNone = std::numeric_limits<double>::infinity();
-    std::vector<double> cost(states, kNone);
-    std::vector<std::size_t> from(states, states);
+    std::vector<double>& cost = scratch.cost;
+    std::vector<std::size_t>& from = scratch.from;
+    cost.assign(states, kNone);
+    from.resize(states);  // read only where a state was reached
     using Item = std::pair<double, std::size_t>;
     std::priority_queue<Item, std::vector<Item>, std::greater<Item>> open;
     const auto guess = [&](std::size_t n) {
@@ -370,6 +386,7 @@ std::vector<PagePoint> OrthogonalPath(PagePoint s, PagePoint sDir, PagePoint t, 
     };
     const std::size_t first = start * 4 + static_cast<std::size_t>(startDir);
     cost[first] = 0;
+    from[first] = states;
     open.emplace(guess(start), first);
     double best = kNone;
     std::size_t bestState = states;
@@ -441,9 +458,10 @@ PagePoint StubTip(const End& end, PagePoint axis) {
 }
 
 // The end's stub leaves square out of its box; where a neighbour lies right there, it
-// leaves along the box's edge to one side instead.
-void ChooseStub(PageImpl& page, End& end, const End& b, const End& e) {
-    if (!end.box) return;
+// leaves along the box's edge to one side instead. False when neighbours lie on all three
+// sides: the end is hemmed in, and its stub ends inside one of them.
+bool ChooseStub(PageImpl& page, End& end, const End& b, const End& e) {
+    if (!end.box) return true;
     const PagePoint square = end.axis;
     for (PagePoint axis : {square, PagePoint{-square.y, square.x}, PagePoint{square.y, -square.x}}) {
         const PagePoint tip = StubTip(end, axis);
@@ -457,9 +475,10 @@ void ChooseStub(PageImpl& page, End& end, const End& b, const End& e) {
         });
         if (clear) {
             end.axis = axis;
-            return;
+            return true;
         }
     }
+    return false;
 }
 
 std::vector<PagePoint> MakeRoute(PageImpl& page, End b, End e) {
@@ -473,8 +492,9 @@ std::vector<PagePoint> MakeRoute(PageImpl& page, End b, End e) {
 
     // A stub leaves the end's box square, past its edge (an ellipse's frame), so that the
     // mark sits on a square line and the rest of the route starts clear of the box.
-    ChooseStub(page, b, b, e);
-    ChooseStub(page, e, b, e);
+    const bool bFree = ChooseStub(page, b, b, e);
+    const bool eFree = ChooseStub(page, e, b, e);
+    const bool hemmedIn = !bFree || !eFree;
     const PagePoint bStub = StubTip(b, b.axis), eStub = StubTip(e, e.axis);
     const PagePoint towards = Unit(eStub.x - bStub.x, eStub.y - bStub.y);
     const PagePoint bDir = b.box ? b.axis : AxisOf(towards);
@@ -483,6 +503,10 @@ std::vector<PagePoint> MakeRoute(PageImpl& page, End b, End e) {
     span.Include(eStub);
     RouteIndex& index = page.routes;
     for (double grow : {1.0, 3.0, -1.0}) {
+        // An end hemmed in by its neighbours has its line cross one of them in any window:
+        // a search of the whole page would only send it around the page's margin, at the
+        // cost of the whole page for each such link of a crowded page.
+        if (grow < 0 && hemmedIn) break;
         PageRect window = span.Grown(grow > 0 ? grow : 1.0);
         if (grow < 0 && index.hasExtent) window.Include(index.extent.Grown(1.0));
         // The path may use the window's margin, so the boxes there are kept clear of too.
