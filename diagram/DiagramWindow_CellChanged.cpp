@@ -255,10 +255,7 @@ void LayOutDraggedState(DiagramWindow& window, const drawing::Shape& S) {
         return;
     }
     DiagramWindow::PlacingScope placing(window);
-    // The layout takes gObjOrigin for its own use; whoever set it keeps it.
-    const drawing::Shape origin = gObjOrigin;
     PageLayout::ArrangeStates(object);
-    gObjOrigin = origin;
 }
 
 }  // namespace
