@@ -2,7 +2,10 @@
 // rows the import stored straight into an empty database of the same schema, in one
 // transaction. Counters: the import's time per sentence and its ratio to the floor. The same
 // with a third of the sentences structure sentences ("Car consists of Wheel and Door."), and
-// the growth of that import from 300 to 3,000 sentences (import_3000_over_300).
+// the growth of that import from 300 to 3,000 sentences (import_3000_over_300). The growth of
+// either import from 100 to 1,000 sentences (import_1000_over_100), in processor time: the
+// time of BM_ImportSentences is the wall clock's, which on a shared machine counts the waits
+// for the disk and for a processor.
 #include "bench/support/BenchTiming.h"
 #include "diagram/DiagramWindow.h"
 #include "mainwindow/MainWindow_OPLCommands.h"
@@ -164,12 +167,39 @@ void BM_ImportGrowthWithStructures(benchmark::State& state) {
     }
 }
 
+// Growth per ten times the text, of the import of each mix: 1,000 over 100 sentences. The
+// sizes take turns, so that a machine growing busier or quieter weighs on both alike.
+void BM_ImportGrowth(benchmark::State& state) {
+    const Mix mix = state.range(0) ? Mix::WithStructures : Mix::Procedural;
+    const std::string small = Sentences(100, mix);
+    const std::string large = Sentences(1000, mix);
+    for (auto _ : state) {
+        std::vector<double> smallTimes;
+        std::vector<double> largeTimes;
+        for (int run = 0; run < 3; ++run) {
+            smallTimes.push_back(ImportSeconds(small, 1));
+            largeTimes.push_back(ImportSeconds(large, 1));
+        }
+        const double largeSeconds = benchtiming::Median(std::move(largeTimes));
+        state.counters["import_1000_over_100"] =
+            largeSeconds / benchtiming::Median(std::move(smallTimes));
+        state.SetIterationTime(largeSeconds);
+    }
+}
+
 BENCHMARK(BM_ImportSentences)
     ->ArgNames({"sentences", "structures"})
     ->ArgsProduct({{100, 1000, 3000}, {0, 1}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportGrowthWithStructures)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_ImportGrowth)
+    ->ArgName("structures")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 

@@ -71,6 +71,8 @@ private:
 int gDepth = 0;
 std::unique_ptr<InputRefusal> gRefusal;
 QElapsedTimer gSinceStep;
+// The time to wait after a handling of events before the next.
+qint64 gStepWait = LongCommand::kStepIntervalMs;
 
 }  // namespace
 
@@ -79,6 +81,7 @@ LongCommand::LongCommand() {
     outermost_ = true;
     gRefusal = std::make_unique<InputRefusal>();
     gSinceStep.invalidate();
+    gStepWait = kStepIntervalMs;
 }
 
 LongCommand::~LongCommand() {
@@ -88,8 +91,11 @@ LongCommand::~LongCommand() {
 
 void LongCommand::Step() {
     if (!gRefusal) return;
-    if (gSinceStep.isValid() && gSinceStep.elapsed() < kStepIntervalMs) return;
+    if (gSinceStep.isValid() && gSinceStep.elapsed() < gStepWait) return;
+    QElapsedTimer handling;
+    handling.start();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    gStepWait = std::max<qint64>(kStepIntervalMs, kStepsPerHandling * handling.elapsed());
     gSinceStep.start();
 }
 

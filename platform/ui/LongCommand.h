@@ -17,10 +17,15 @@ public:
 
     // One step done: the pending paint and timer events are handled (at the first step, and
     // then at most every kStepIntervalMs, so that a step that changes a large page is not
-    // followed by a full repaint each time). Nothing when no long command runs.
+    // followed by a full repaint each time), and not before kStepsPerHandling times as long
+    // as the last handling took: a repaint costs the whole page, and repainting as often a
+    // page ten times as large, filled by a command ten times as long, would cost a hundred
+    // times as much; so painting stays a fixed share of the command. Nothing when no long
+    // command runs.
     static void Step();
 
     static constexpr int kStepIntervalMs = 40;
+    static constexpr int kStepsPerHandling = 4;
 
 private:
     bool outermost_ = false;
