@@ -17,12 +17,13 @@
 #include "store/StateGuards.h"
 #include "store/OpmTypes.h"
 #include "store/Command.h"
+#include "store/ShapeRows.h"
 #include "store/StatementChannel.h"
 #include "store/ThingNameCase.h"
 #include "store/RowUpdates.h"
 #include "store/NameText.h"
 #include "diagram/ThingNaming.h"
-#include "sysdiagrams/ZoomRows.h"
+#include "store/ZoomRows.h"
 #include "sysdiagrams/ZoomTransaction.h"
 #include "sysdiagrams/SystemDiagrams.h"
 #include "sysdiagrams/ZoomingIn.h"
@@ -266,8 +267,8 @@ void MainWindow::mnuConsolidate_Click() {
                 if (container > 0) {
                     for (const int id : gathered) {
                         if (id < 1) continue;  // the slot left for a shape without a row
-                        ZoomTransaction::Execute("UPDATE tblShape SET ParentID = ? WHERE ID = ?",
-                                                 {container, id});
+                        ZoomTransaction::Write(
+                            [&] { return ShapeRows::SetContainer(id, container); });
                         ui::LongCommand::Step();
                     }
                     // The new thing stands where its parts stand, around them.
@@ -276,10 +277,10 @@ void MainWindow::mnuConsolidate_Click() {
                         return StatementChannel::RealAsWritten(gObjOrigin.Cells(name).ResultIU());
                     };
                     if (gObjOrigin.Exists())
-                        ZoomTransaction::Execute("UPDATE tblShape SET PinX = ?, PinY = ?, "
-                                                 "Width = ?, Height = ? WHERE ID = ?",
-                                                 {cell("PinX"), cell("PinY"), cell("Width"),
-                                                  cell("Height"), container});
+                        ZoomTransaction::Write([&] {
+                            return ShapeRows::SetPinAndSize(container, cell("PinX"), cell("PinY"),
+                                                            cell("Width"), cell("Height"));
+                        });
                 }
                 // The page shows the rows again, without the unstored moves.
                 RedrawCurrentDiagram(session_);
