@@ -27,11 +27,19 @@ const std::string& NamesByDiagram() {
     return script;
 }
 
+// The shapes inside a newer container are found from the index alone, which holds the
+// container now.
+const std::string& InsideNewerCovered() {
+    static const std::string script = "DROP INDEX IF EXISTS idxShapeInsideNewer;\n" + IndexSql();
+    return script;
+}
+
 // In order; step n brings version n - 1 to version n.
 constexpr Step kSteps[] = {
     {IndexSql},          // the indexes, made before versions were kept
     {IndexesByDiagram},  // the links of a diagram by its index; no index of pins alone
     {NamesByDiagram},    // names by system and diagram; the enlarged copies by name
+    {InsideNewerCovered},  // the shapes inside a newer container from the index alone
 };
 
 // The statements that add the columns of version `version` to the tables of an older file.
