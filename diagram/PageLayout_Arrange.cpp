@@ -9,6 +9,7 @@
 #include "store/OpmTypes.h"
 #include "store/ChildRows.h"
 #include "store/RowUpdates.h"
+#include "store/ShapeRows.h"
 #include "store/StatementChannel.h"
 #include "platform/drawing/CellNames.h"
 #include "store/UserCells.h"
@@ -106,9 +107,7 @@ void StoreStatesAsLaidOut(drawing::Page& page) {
         const RowId id = pagelookup::RowIdOf(s);
         if (id == kNoRow) continue;
         StatementChannel::Rows row;
-        if (!StatementChannel::TryQueryRows(
-                "SELECT PinX, PinY, Width, Height, CharSize FROM tblShape WHERE ID = ?", {id}, row) ||
-            row.size() < 5 || row[0].empty())
+        if (!ShapeRows::TryReadGeometry(id, row) || row.size() < 5 || row[0].empty())
             continue;
         const char* const cells[] = {cellname::kPinX, cellname::kPinY, cellname::kWidth,
                                      cellname::kHeight, cellname::kCharSize};

@@ -14,7 +14,7 @@
 #include "store/StoreQueries.h"
 #include "store/OpmTypes.h"
 #include "store/StateGuards.h"
-#include "store/StatementChannel.h"
+#include "store/ShapeRows.h"
 
 namespace {
 
@@ -69,12 +69,8 @@ void MainWindow::mnuRemoveLastDraw_Click() {
     if (!window) return;
     // The newest shape row of the diagram on show, and its own shape on the page: never a
     // link that happens to carry the same number, nor a row of another system or diagram.
-    const auto newest =
-        StatementChannel::QueryValue("SELECT Max(ID) AS MaxID FROM tblShape WHERE " +
-                                         StatementChannel::CurrentDiagramCondition(session_),
-                                     "MaxID");
-    if (newest && !newest->isNull()) {
-        const RowId id = ToRowId(*newest);
+    const RowId id = ShapeRows::NewestShapeOfCurrentDiagram(session_);
+    if (id != kNoRow) {
         drawing::Page& page = window->myPage();
         const drawing::Shape shape = pagelookup::ShapeByRow(page, id, RowKind::Shape);
         if (!shape.IsNothing()) {

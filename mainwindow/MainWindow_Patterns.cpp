@@ -12,7 +12,7 @@
 #include "store/Command.h"
 #include "store/StatementChannel.h"
 #include "views/Patterns.h"
-#include "views/SystemCopy.h"
+#include "store/SystemCopy.h"
 #include "store/SystemSession.h"
 #include "store/UserCells.h"
 

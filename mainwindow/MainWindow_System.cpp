@@ -14,7 +14,7 @@
 #include "store/Globals.h"
 #include "store/StoreQueries.h"
 #include "store/Command.h"
-#include "store/StatementChannel.h"
+#include "store/SystemRows.h"
 #include "store/NameText.h"
 #include "store/SystemSession.h"
 
@@ -22,26 +22,15 @@
 #include <QObject>
 
 #include <functional>
-#include <initializer_list>
 #include <string>
 
 namespace systemcommands {
 
 namespace {
 
-// Runs the statements in one transaction: all of them or none. True once they are stored, so
-// that the command may go on to show them.
-bool RunAll(Command& command, std::initializer_list<std::string> statements) {
-    db::Transaction transaction(gConnection);
-    if (!transaction.active()) {
-        StatementChannel::ReportFailedWrite(gConnection.lastError());
-        return false;
-    }
-    for (const std::string& sql : statements) {
-        if (!StatementChannel::Execute(sql)) return false;  // reported; rolled back
-    }
-    return StatementChannel::CommitOrReport(transaction) && command.Commit();
-}
+// True once the command's rows are stored (all or none), so that the command may go on to
+// show them.
+bool Stored(Command& command, bool written) { return written && command.Commit(); }
 
 // Each handler is one command of its own, called from the menu or from elsewhere.
 void Connect(MainWindow& main, const char* control, std::function<void()> handler) {
@@ -103,11 +92,8 @@ void mnuDeleteSystem_Click(MainWindow& main) {
                    ui::Buttons::OKCancel, ui::Icon::Exclamation) != ui::Answer::OK) {
         return;
     }
-    const std::string where = " WHERE Project = " + db::SqlText(session.name);
-    const std::string marked = " SET DeleteStatus = " + db::SqlBool(true);
     // A system that could not be marked stays open rather than seeming deleted.
-    if (!RunAll(command, {"UPDATE tblShape" + marked + where, "UPDATE tblConnector" + marked + where}))
-        return;
+    if (!Stored(command, SystemRows::MarkSystemDeleted(session.name))) return;
     main.CloseSystem();
 }
 
@@ -117,8 +103,7 @@ void mnuPurge_Click() {
                    ui::Icon::Exclamation) != ui::Answer::OK) {
         return;
     }
-    const std::string where = " WHERE DeleteStatus = " + db::SqlBool(true);
-    if (!RunAll(command, {"DELETE FROM tblShape" + where, "DELETE FROM tblConnector" + where})) return;
+    if (!Stored(command, SystemRows::PurgeMarkedSystems())) return;
     ui::MsgBox("All systems marked for deletion were deleted successfully.", ui::Buttons::OK,
                ui::Icon::Information);
 }
@@ -129,7 +114,7 @@ void mnuPurgeAll_Click(MainWindow& main) {
         ui::Answer::OK) {
         return;
     }
-    if (!RunAll(command, {"DELETE FROM tblShape", "DELETE FROM tblConnector"})) return;
+    if (!Stored(command, SystemRows::PurgeAllSystems())) return;
     // The open system's rows are gone too: its windows would show shapes that no row backs,
     // so a fresh system is opened in their place.
     main.CloseSystem();
@@ -142,9 +127,7 @@ void mnuRename_Click(MainWindow& main) {
     if (name.empty() || name == session.name) return;
     // Rows renamed under a name in use would join that system's rows for good.
     if (systemnames::RefuseInUse(name, systemnames::Target::Systems, session.name)) return;
-    const std::string set = " SET Project = " + db::SqlText(name) +
-                            " WHERE Project = " + db::SqlText(session.name);
-    if (!RunAll(command, {"UPDATE tblShape" + set, "UPDATE tblConnector" + set})) return;
+    if (!Stored(command, SystemRows::RenameSystem(session.name, name))) return;
     session.name = name;
     main.SetCaption("  " + name + " - Thornquistal");
 }

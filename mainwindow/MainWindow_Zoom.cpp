@@ -19,12 +19,13 @@
 #include "store/StateGuards.h"
 #include "store/OpmTypes.h"
 #include "store/Command.h"
+#include "store/ShapeRows.h"
 #include "store/StatementChannel.h"
 #include "store/ThingNameCase.h"
 #include "store/RowUpdates.h"
 #include "store/NameText.h"
 #include "diagram/ThingNaming.h"
-#include "sysdiagrams/ZoomRows.h"
+#include "store/ZoomRows.h"
 #include "sysdiagrams/ZoomTransaction.h"
 #include "sysdiagrams/SystemDiagrams.h"
 #include "sysdiagrams/ZoomingIn.h"
@@ -72,9 +73,7 @@ void StoreCurrentStates(SystemSession& session) {
 // with the shapes inside it: the new thing shows inside it only what it holds.
 void MoveOthersOutOf(const SystemSession& session, RowId container) {
     constexpr double kGap = 0.25;  // room kept from the new thing and the other shapes
-    const StatementChannel::Rows rows = StatementChannel::QueryRows(
-        "SELECT ID, ParentID, PinX, PinY, Width, Height FROM tblShape WHERE " +
-        StatementChannel::CurrentDiagramCondition(session));
+    const StatementChannel::Rows rows = ShapeRows::BoxesOfCurrentDiagram(session);
     if (rows.size() < 6) return;
     std::map<RowId, RowId> parents;
     std::map<RowId, PageLayout::PageBox> boxes;
@@ -109,11 +108,7 @@ void MoveOthersOutOf(const SystemSession& session, RowId container) {
                                                      box.top - box.bottom, taken);
         if (!to) continue;
         const double dx = to->X - aim.X, dy = to->Y - aim.Y;
-        ZoomTransaction::Execute(
-            "UPDATE tblShape SET PinX = PinX + ?, PinY = PinY + ? WHERE ID IN (WITH RECURSIVE "
-            "Moved(ID) AS (SELECT ? UNION SELECT s.ID FROM tblShape s JOIN Moved ON s.ParentID = "
-            "Moved.ID) SELECT ID FROM Moved)",
-            {dx, dy, id});
+        ZoomTransaction::Write([&] { return ShapeRows::MoveWithInnerShapes(id, dx, dy); });
         for (auto& [other, b] : boxes)
             if (within(other, id)) b = {b.left + dx, b.right + dx, b.bottom + dy, b.top + dy};
     }
@@ -328,8 +323,8 @@ void MainWindow::mnuConsolidate_Click() {
                 if (container > 0) {
                     for (const int id : gathered) {
                         if (id < 1) continue;  // the slot left for a shape without a row
-                        ZoomTransaction::Execute("UPDATE tblShape SET ParentID = ? WHERE ID = ?",
-                                                 {container, id});
+                        ZoomTransaction::Write(
+                            [&] { return ShapeRows::SetContainer(id, container); });
                         ui::LongCommand::Step();
                     }
                     // The new thing stands where its parts stand, around them.
@@ -338,10 +333,10 @@ void MainWindow::mnuConsolidate_Click() {
                         return StatementChannel::RealAsWritten(added.Cells(name).ResultIU());
                     };
                     if (added.Exists())
-                        ZoomTransaction::Execute("UPDATE tblShape SET PinX = ?, PinY = ?, "
-                                                 "Width = ?, Height = ? WHERE ID = ?",
-                                                 {cell("PinX"), cell("PinY"), cell("Width"),
-                                                  cell("Height"), container});
+                        ZoomTransaction::Write([&] {
+                            return ShapeRows::SetPinAndSize(container, cell("PinX"), cell("PinY"),
+                                                            cell("Width"), cell("Height"));
+                        });
                     MoveOthersOutOf(session_, container);
                 }
                 // The page shows the rows again, without the unstored moves.

@@ -6,7 +6,7 @@
 #include "platform/ui/Twips.h"
 #include "store/Globals.h"
 #include "store/Command.h"
-#include "store/StatementChannel.h"
+#include "store/SystemRows.h"
 #include "store/StoreQueries.h"
 #include "store/SystemSession.h"
 
@@ -77,17 +77,8 @@ void SystemListWindow::Form_Load() {
         left = w->Left() + w->Width() / 4;
     }
     // In the order the systems were first stored (their first row not marked deleted).
-    const std::string firstLive =
-        "(SELECT Min(ID) FROM tblShape WHERE Project = Listed.Project AND DeleteStatus = " +
-        db::SqlBool(false) + ")";
-    const StatementChannel::Rows rows = StatementChannel::QueryRows(
-        "SELECT PName FROM (SELECT Project AS PName, " + firstLive + " AS FirstLive FROM (" +
-        StoreQueries::SystemsOf("tblShape") +
-        ") AS Listed) WHERE FirstLive IS NOT NULL ORDER BY FirstLive");
-    if (!rows.empty()) {
-        for (const db::Value& name : rows[0])
-            lstboxSystems_->addItem(QString::fromStdString(name.toString()));
-    }
+    for (const std::string& name : SystemRows::SystemsInOrderFirstStored())
+        lstboxSystems_->addItem(QString::fromStdString(name));
     lstboxSystems_->setCurrentIndex(-1);  // nothing chosen yet
     childform::Show(this, left, top);
 }

@@ -1,7 +1,7 @@
 #include "mainwindow/TableExport.h"
 
 #include "platform/db/Value.h"
-#include "store/StatementChannel.h"
+#include "store/ExportedRows.h"
 
 #include <vector>
 
@@ -44,11 +44,9 @@ std::string CsvField(const db::Value& value) {
 
 int ExportTableText(const std::string& systemName, const std::string& table, std::string& text) {
     // The header names the columns as the table stores them, in the same order as SELECT *.
-    const StatementChannel::Rows columns = StatementChannel::QueryRows(
-        "SELECT name FROM pragma_table_info(" + db::SqlText(table) + ") ORDER BY cid");
+    const StatementChannel::Rows columns = ExportedRows::StoredColumnNames(table);
     if (columns.empty() || columns[0].empty()) return -1;
-    const StatementChannel::Rows rows = StatementChannel::QueryRows(
-        "SELECT * FROM " + table + " WHERE Project = " + db::SqlText(systemName) + " ");
+    const StatementChannel::Rows rows = ExportedRows::RowsOfSystem(table, systemName);
     const size_t count = rows.empty() ? 0 : rows[0].size();
     if (count > 0 && columns[0].size() != rows.size()) return -1;
 

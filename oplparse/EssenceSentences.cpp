@@ -13,7 +13,7 @@
 #include "store/Globals.h"
 #include "store/OpmTypes.h"
 #include "store/RowUpdates.h"
-#include "store/StatementChannel.h"
+#include "store/ShapeRows.h"
 
 #include <array>
 #include <string_view>
@@ -70,13 +70,7 @@ void Refuse() {
 
 // The type of the thing of that name stored in the current diagram; None for none.
 OPMType StoredType(const SystemSession& session, const std::string& name) {
-    const auto type = StatementChannel::QueryValue(
-        "SELECT Type FROM tblShape WHERE Name = " + db::SqlText(name) + " AND Type IN " +
-            OpmTypes::SqlList({OPMType::Object, OPMType::PhysicalObject, OPMType::Process,
-                               OPMType::PhysicalProcess, OPMType::BooleanObject}) +
-            " AND " + StatementChannel::CurrentDiagramCondition(session) + " ORDER BY ID",
-        "Type");
-    return type ? OpmTypes::TypeFromStored(static_cast<int>(type->toInt())) : OPMType::None;
+    return ShapeRows::KindOfThingNamedInCurrentDiagram(session, name);
 }
 
 }  // namespace

@@ -13,7 +13,9 @@
 #include "store/LinkVocabulary.h"
 #include "store/RowId.h"
 #include "store/OpmTypes.h"
-#include "store/StatementChannel.h"
+#include "store/LinkRows.h"
+#include "store/ShapeRows.h"
+#include "store/StructureRows.h"
 #include "store/RowUpdates.h"
 #include "store/UserCells.h"
 
@@ -30,11 +32,7 @@ constexpr int kPointCount = 20;
 
 // The stored thing of that name and type code in the current diagram; -1 for none.
 RowId ThingInDiagram(const SystemSession& session, const std::string& name, OPMType code) {
-    const auto id = StatementChannel::QueryValue(
-        "SELECT ID FROM tblShape WHERE Name = ? AND Type = " + OpmTypes::Sql(code) + " AND " +
-            StatementChannel::CurrentDiagramCondition(session) + " ORDER BY ID",
-        {name}, "ID");
-    return id ? ToRowId(*id) : kNoRow;
+    return ShapeRows::ShapeNamedOfKindInCurrentDiagram(session, name, code);
 }
 
 int SideStart(int point) { return (point - 1) / kPointsPerSide * kPointsPerSide + 1; }
@@ -70,12 +68,7 @@ OPMType StoredThingType(const SystemSession& session, const std::string& name, O
     // A thing of this diagram is the one meant, whatever kind a namesake elsewhere has.
     if (ThingInDiagram(session, name, type) != kNoRow) return type;
     if (ThingInDiagram(session, name, physical) != kNoRow) return physical;
-    // The name is bound: every thing of every sentence is asked about.
-    const bool stored = StatementChannel::QueryHasRow(
-        "SELECT ID FROM tblShape WHERE Name = ? AND Type = " + OpmTypes::Sql(physical) + " AND " +
-            StatementChannel::OpenSystemCondition(session),
-        {name});
-    return stored ? physical : type;
+    return ShapeRows::AnyShapeNamedOfKindInOpenSystem(session, name, physical) ? physical : type;
 }
 
 bool IsAlternativeList(const std::string& sentence) {
@@ -89,26 +82,13 @@ void GlueFan(SystemSession& session, const std::string& sharedName, OPMType shar
     if (!w || others.size() < 2) return;
     const RowId shared = ThingInDiagram(session, sharedName, sharedType);
     if (shared == kNoRow) return;
-    const std::string sharedColumn = sharedIsOrigin ? "OriginID" : "EndID";
-    const std::string otherColumn = sharedIsOrigin ? "EndID" : "OriginID";
-    const std::string pointColumn = sharedIsOrigin ? "OriginConnectionsXY" : "EndConnectionsXY";
     std::vector<std::pair<RowId, int>> links;  // link row, point at the shared thing
     for (const ParsedNameLists::ListMember& other : others) {
         // A member's state is the state of that name inside the thing of the member's name.
-        const std::string linked =
-            other.state.empty()
-                ? "s.Name = " + db::SqlText(other.name)
-                : "s.Name = " + db::SqlText(other.state) +
-                      " AND s.ParentID IN (SELECT ID FROM tblShape WHERE Name = " +
-                      db::SqlText(other.name) + ")";
-        const auto rows = StatementChannel::QueryRows(
-            "SELECT c.ID, IFNULL(c." + pointColumn +
-            ", 0) FROM tblConnector c JOIN tblShape s "
-            "ON s.ID = c." +
-            otherColumn + " WHERE c." + sharedColumn + " = " + std::to_string(shared) +
-            " AND " + linked + " AND c.Type = " + OpmTypes::Sql(linkType) + " ORDER BY c.ID");
-        if (rows.empty() || rows[0].empty()) continue;
-        links.emplace_back(ToRowId(rows[0][0]), static_cast<int>(rows[1][0].toInt()));
+        const auto link = LinkRows::OldestLinkToNamed(
+            shared, sharedIsOrigin ? LinkRows::End::Origin : LinkRows::End::End, other.name,
+            other.state, linkType);
+        if (link) links.push_back(*link);
     }
     if (links.size() < 2) return;
     // Shapes lying over each other give a link no point of its own: the fan then starts
@@ -186,17 +166,9 @@ void MarkNotComprehensive(SystemSession& session, const std::string& wholeName,
                           OPMType structureKind) {
     DiagramWindow* w = session.CurrentWindow();
     if (!w) return;
-    const std::string diagram = StatementChannel::CurrentDiagramCondition(session);
-    const auto pipe = StatementChannel::QueryValue(
-        "SELECT ID FROM tblConnector WHERE " + diagram + " AND Type = " +
-            OpmTypes::Sql(OPMType::Pipe) + " AND " +
-            StatementChannel::EndTypeCondition(OpmTypes::SqlList({structureKind})) +
-            " AND IFNULL(Non_Comprehensive, 0) = 0 AND OriginID IN (SELECT ID FROM tblShape "
-            "WHERE Name = " +
-            db::SqlText(wholeName) + " AND " + diagram + ") ORDER BY ID",
-        "ID");
-    if (!pipe) return;
-    w->AddShape({OPMType::NonComprehensive, "", {{ToRowId(*pipe), RowKind::Link}}});
+    const RowId pipe = StructureRows::ComprehensivePipeOf(session, wholeName, structureKind);
+    if (pipe == kNoRow) return;
+    w->AddShape({OPMType::NonComprehensive, "", {{pipe, RowKind::Link}}});
     w->DisSelectAll();
 }
 
@@ -205,19 +177,8 @@ void SetPartCardinality(SystemSession& session, const std::string& wholeName,
                         const std::string& cardinality) {
     DiagramWindow* w = session.CurrentWindow();
     if (!w) return;
-    const std::string diagram = StatementChannel::CurrentDiagramCondition(session);
-    const auto leg = StatementChannel::QueryValue(
-        "SELECT ID FROM tblConnector WHERE " + diagram +
-            " AND Type = " + OpmTypes::Sql(OPMType::Pipe) +
-            " AND EndID IN (SELECT ID FROM tblShape WHERE Name = " + db::SqlText(partName) +
-            " AND " + diagram + ") AND OriginID IN (SELECT EndID FROM tblConnector WHERE " +
-            StatementChannel::EndTypeCondition(OpmTypes::SqlList({structureKind})) + " AND " +
-            diagram +
-            " AND OriginID IN (SELECT ID FROM tblShape WHERE Name = " + db::SqlText(wholeName) +
-            " AND " + diagram + ")) ORDER BY ID",
-        "ID");
-    if (!leg) return;
-    const RowId id = ToRowId(*leg);
+    const RowId id = StructureRows::LegToPart(session, wholeName, partName, structureKind);
+    if (id == kNoRow) return;
     RowUpdates::UpdateField(id, "tblConnector", "EndCardinality", db::Value(cardinality),
                            RowUpdates::kTextValue);
     const drawing::Shape shape = pagelookup::ShapeByRow(w->myPage(), id, RowKind::Link);

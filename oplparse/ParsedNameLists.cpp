@@ -7,9 +7,11 @@
 
 #include "platform/db/Value.h"
 #include "store/RowId.h"
-#include "store/StoreQueries.h"
 #include "store/OpmTypes.h"
-#include "store/StatementChannel.h"
+#include "store/LinkRows.h"
+#include "store/ShapeRows.h"
+#include "store/StateRows.h"
+#include "store/StructureRows.h"
 
 namespace ParsedNameLists {
 
@@ -76,52 +78,13 @@ void ClassifyNameListSafe(std::vector<std::string>& names, std::vector<OPMType>&
 
 namespace {
 
-// The first shape row of the current diagram with that name and type; -1 for none.
-RowId ShapeOfType(const SystemSession& session, const std::string& name, OPMType type) {
-    const auto id = StatementChannel::QueryValue(
-        "SELECT ID FROM tblShape WHERE Name = ? AND " +
-            StatementChannel::CurrentDiagramCondition(session) +
-            " AND Type = " + OpmTypes::Sql(type) + " ORDER BY ID",
-        {name}, "ID");
-    return id ? ToRowId(*id) : kNoRow;
-}
-
 bool HasLink(const SystemSession& session, RowId origin, RowId end, OPMType linkType) {
-    return StatementChannel::QueryHasRow(
-        "SELECT ID FROM tblConnector WHERE Type = " +
-            OpmTypes::Sql(linkType) + " AND " +
-            StatementChannel::CurrentDiagramCondition(session) +
-            " AND OriginID = ? AND EndID = ?",
-        {origin, end});
+    return LinkRows::LinkOfKindJoinsInCurrentDiagram(session, origin, end, linkType);
 }
 
-// The state rows of that name whose parent is named `parentName`, in row order.
 std::vector<RowId> StatesUnder(const SystemSession& session, const std::string& parentName,
                                const std::string& childName, OPMType childType) {
-    const std::string name = "Name = " + db::SqlText(childName);
-    const std::string type = "Type = " + OpmTypes::Sql(childType);
-    const std::string diagram = StatementChannel::CurrentDiagramCondition(session);
-    if (!parentName.empty()) {
-        // Read from the parents of that name down (the "+" keeps the statement off the name,
-        // kind and diagram indexes): states of a common name ("new") can be many in a large
-        // model, and the diagram's rows are all its things.
-        return StatementChannel::ColumnAsIds(StatementChannel::QueryRows(
-            "SELECT ID FROM tblShape WHERE +" + name + " AND +" + type + " AND +SD = " +
-            db::SqlText(session.CurrentDiagramId()) + " AND +" +
-            StatementChannel::OpenSystemCondition(session) +
-            " AND ParentID IN (SELECT ID FROM tblShape WHERE Name = " + db::SqlText(parentName) +
-            ") ORDER BY ID"));
-    }
-    // An empty name is also what a parent row that is gone reads as.
-    const auto rows = StatementChannel::QueryRows("SELECT ParentID, ID FROM tblShape WHERE " + name +
-                                              " AND " + diagram + " AND " + type + " ORDER BY ID");
-    std::vector<RowId> found;
-    const std::vector<RowId> parents = StatementChannel::ColumnAsIds(rows);
-    const std::vector<RowId> ids = StatementChannel::ColumnAsIds(rows, 1);
-    for (size_t i = 0; i < parents.size(); ++i)
-        if (parents[i] != kNoRow && StoreQueries::GetStoredName("tblShape", parents[i]) == parentName)
-            found.push_back(ids[i]);
-    return found;
+    return StateRows::NamedUnderParentNamed(session, parentName, childName, childType);
 }
 
 }  // namespace
@@ -129,9 +92,9 @@ std::vector<RowId> StatesUnder(const SystemSession& session, const std::string& 
 bool IsConnectorMissing(const SystemSession& session, const std::string& originName,
                         OPMType originType, const std::string& endName, OPMType endType,
                         OPMType linkType) {
-    const RowId origin = ShapeOfType(session, originName, originType);
+    const RowId origin = ShapeRows::ShapeNamedOfKindInCurrentDiagram(session, originName, originType);
     if (origin == kNoRow) return true;
-    const RowId end = ShapeOfType(session, endName, endType);
+    const RowId end = ShapeRows::ShapeNamedOfKindInCurrentDiagram(session, endName, endType);
     if (end == kNoRow) return true;
     if (HasLink(session, origin, end, linkType)) return false;
     // A mutual relation is the same whichever of its two things it names first.
@@ -149,10 +112,7 @@ bool IsStateNotUnderParent(const SystemSession& session, const std::string& pare
 bool IsLinkToStateMissing(const SystemSession& session, const std::string& originName,
                           const std::string& stateName, const std::string& parentName,
                           OPMType linkType, OPMType stateType) {
-    const auto rows = StatementChannel::QueryRows(
-        "SELECT ID FROM tblShape WHERE Name = " + db::SqlText(originName) + " AND " +
-        StatementChannel::CurrentDiagramCondition(session) + " ORDER BY ID");
-    for (RowId origin : StatementChannel::ColumnAsIds(rows))
+    for (RowId origin : ShapeRows::ShapesNamedInCurrentDiagram(session, originName))
         for (RowId state : StatesUnder(session, parentName, stateName, stateType))
             if (HasLink(session, origin, state, linkType)) return false;
     return true;
@@ -160,18 +120,12 @@ bool IsLinkToStateMissing(const SystemSession& session, const std::string& origi
 
 std::string StoredStateName(const SystemSession& session, const std::string& objectName,
                             const std::string& stateName) {
-    const std::string diagram = StatementChannel::CurrentDiagramCondition(session);
-    const auto rows = StatementChannel::QueryRows(
-        "SELECT Name FROM tblShape WHERE Type IN " +
-        OpmTypes::SqlList({OPMType::State, OPMType::InitialState, OPMType::UltimateState}) +
-        " AND " + diagram + " AND ParentID IN (SELECT ID FROM tblShape WHERE Name = " +
-        db::SqlText(objectName) + " AND " + diagram + ") ORDER BY ID");
-    if (rows.empty()) return stateName;
+    const std::vector<std::string> names = StateRows::StateNamesInside(session, objectName);
     const std::string wanted = parsetext::LowerLetters(stateName);
-    for (const db::Value& name : rows[0])
-        if (name.toString() == stateName) return stateName;
-    for (const db::Value& name : rows[0])
-        if (parsetext::LowerLetters(name.toString()) == wanted) return name.toString();
+    for (const std::string& name : names)
+        if (name == stateName) return stateName;
+    for (const std::string& name : names)
+        if (parsetext::LowerLetters(name) == wanted) return name;
     return stateName;
 }
 
@@ -193,10 +147,7 @@ bool IsDrawnLinkMissing(const SystemSession& session, const std::string& originN
     const std::string& thing = endState ? originName : endName;
     const std::string& state = endState ? endName : originName;
     const OPMType stateType = endState ? endType : originType;
-    const auto things = StatementChannel::ColumnAsIds(StatementChannel::QueryRows(
-        "SELECT ID FROM tblShape WHERE Name = " + db::SqlText(thing) + " AND " +
-        StatementChannel::CurrentDiagramCondition(session) + " ORDER BY ID"));
-    for (RowId t : things)
+    for (RowId t : ShapeRows::ShapesNamedInCurrentDiagram(session, thing))
         for (RowId s : StatesUnder(session, parentName, state, stateType))
             if (HasLink(session, t, s, linkType) || HasLink(session, s, t, linkType)) return false;
     return true;
@@ -204,16 +155,7 @@ bool IsDrawnLinkMissing(const SystemSession& session, const std::string& originN
 
 bool IsStructureLegMissing(const SystemSession& session, const std::string& wholeName,
                            const std::string& partName, OPMType structureKind) {
-    // The names are bound: the check runs for every structure a sentence draws.
-    const std::string diagram = StatementChannel::CurrentDiagramCondition(session);
-    return !StatementChannel::QueryHasRow(
-        "SELECT ID FROM tblConnector WHERE " + diagram + " AND Type = " +
-            OpmTypes::Sql(OPMType::Pipe) + " AND EndID IN (SELECT ID FROM tblShape WHERE Name = ? AND " +
-            diagram + ") AND OriginID IN (SELECT EndID FROM tblConnector WHERE " +
-            StatementChannel::EndTypeCondition(OpmTypes::SqlList({structureKind})) + " AND " +
-            diagram + " AND OriginID IN (SELECT ID FROM tblShape WHERE Name = ? AND " + diagram +
-            "))",
-        {partName, wholeName});
+    return !StructureRows::StructureLegJoins(session, wholeName, partName, structureKind);
 }
 
 std::string PartOfStoredWhole(const SystemSession& session, const std::string& name) {
@@ -230,17 +172,10 @@ std::string PartOfStoredWhole(const SystemSession& session, const std::string& n
 
 RowId FindObjectState(const SystemSession& session, const std::string& objectName,
                       const std::string& stateName, OPMType& stateType) {
-    const std::string diagram = StatementChannel::CurrentDiagramCondition(session);
-    const auto rows = StatementChannel::QueryRows(
-        "SELECT ID, Type FROM tblShape WHERE Name = " + db::SqlText(stateName) + " AND Type IN " +
-        OpmTypes::SqlList({OPMType::State, OPMType::InitialState, OPMType::UltimateState}) +
-        " AND " + diagram +
-        " AND ParentID IN (SELECT ID FROM tblShape WHERE Name = " + db::SqlText(objectName) +
-        " AND Type IN " + OpmTypes::SqlList({OPMType::Object, OPMType::PhysicalObject}) +
-        " AND " + diagram + ") ORDER BY ID");
-    if (rows.empty() || rows[0].empty()) return kNoRow;
-    stateType = OpmTypes::TypeFromStored(rows[1][0].toInt());
-    return ToRowId(rows[0][0]);
+    const auto state = StateRows::StateOfObject(session, objectName, stateName);
+    if (!state) return kNoRow;
+    stateType = state->second;
+    return state->first;
 }
 
 }  // namespace ParsedNameLists

@@ -7,7 +7,7 @@
 #include "platform/db/Value.h"
 #include "store/Globals.h"
 #include "store/LinkVocabulary.h"
-#include "store/StatementChannel.h"
+#include "store/ShapeRows.h"
 #include "store/StoreQueries.h"
 #include "store/ThingNameCase.h"
 
@@ -116,12 +116,8 @@ bool ResolveBooleanObject(const SystemSession& session, std::string& name, std::
     const std::string question = name + "?";
     const bool whether =
         LinkVocabulary::MeaningOf(keyword) == LinkVocabulary::VerbMeaning::DeterminesWhether;
-    // The name is matched in its stored form; a failed look-up reads as no row. Found by its
-    // name ("+" keeps SQLite off the index of the diagram's rows, which reads them all).
-    const bool drawn = StatementChannel::QueryHasRow(
-        "SELECT ID FROM tblShape WHERE Name = " + db::SqlText(question) +
-        " AND +iSD = " + std::to_string(session.currentDiagram) + " AND " +
-        StatementChannel::OpenSystemCondition(session));
+    // The name is matched in its stored form; a failed look-up reads as no row.
+    const bool drawn = ShapeRows::AnyShapeNamedInCurrentDiagram(session, question);
     if (drawn) {
         name = question;
         if (whether) state.clear();
@@ -161,10 +157,7 @@ bool ResolveObjectStateCondition(const SystemSession& session, std::string& name
         ParsedNameLists::PartOfStoredWhole(session, Trim(name.substr(0, is))));
     if (object.empty() || parsetext::Contains(object, ",")) return false;
     const std::string question = ThingNameCase::CapitalizeNameWords(Trim(name)) + "?";
-    const bool booleanStored = StatementChannel::QueryHasRow(
-        "SELECT ID FROM tblShape WHERE Name = " + db::SqlText(question) +
-        " AND iSD = " + std::to_string(session.currentDiagram) + " AND " +
-        StatementChannel::OpenSystemCondition(session));
+    const bool booleanStored = ShapeRows::AnyShapeNamedInCurrentDiagram(session, question);
     if (booleanStored) return false;
     name = object;
     state = stateName;

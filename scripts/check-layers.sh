@@ -10,6 +10,13 @@
 #     MANIFEST (written by the build) has one line per library: its name, its archive and
 #     the libraries it links, tab-separated, the last ';'-separated. What none of our
 #     libraries defines is the platform's, Qt's or the C++ runtime's, and is not checked.
+#   check-layers.sh statements SOURCE_DIR
+#     No statement text above the store: the layers above store/ ask it by name for the rows
+#     they need, so that a table's columns, statements and indexes are all read in one folder.
+#     A string literal that holds a statement's keyword (SELECT, INSERT INTO, UPDATE ... SET,
+#     DELETE FROM, WHERE, ORDER BY, GROUP BY) in a source file of those layers is a fault.
+#     Fuzz targets, which drive the program from outside like the tests, are not checked; nor
+#     are the files named in STATEMENTS_NOT_YET_MOVED below, whose statements wait to move.
 #
 # Each fault is printed, and the check fails when there is one.
 set -euo pipefail
@@ -24,6 +31,66 @@ check_includes() {
             --exclude-dir='.git' --exclude-dir='build*' . || true)
     if [ -n "$found" ]; then
         echo "Includes that walk up a folder (name the folder from the project root):"
+        echo "$found"
+        return 1
+    fi
+}
+
+# The layers above the store.
+LAYERS_ABOVE_STORE=(oplgen diagram sysdiagrams oplparse views mainwindow)
+# Files whose statements have not moved into the store yet (paths from the project root).
+STATEMENTS_NOT_YET_MOVED=(
+    diagram/CascadingDeletion.cpp
+    diagram/ContainerOutline.cpp
+    diagram/DiagramFromRows.cpp
+    diagram/DiagramTable.cpp
+    diagram/DiagramTitles.cpp
+    diagram/DiagramWindow_CellChanged.cpp
+    diagram/DiagramWindow_Consolidate.cpp
+    diagram/DiagramWindow_Delete.cpp
+    diagram/DiagramWindow_NonComp.cpp
+    diagram/DropRows.cpp
+    diagram/EnclosingShape.cpp
+    diagram/LinkPropertiesDialog.cpp
+    diagram/PageAgainstRows.cpp
+    diagram/PageDeletion.cpp
+    diagram/PageLayout_GluePoints.cpp
+    diagram/PageLayout_Placement.cpp
+    diagram/PageLayout_Room.cpp
+    diagram/PageRowUpdates_Geometry.cpp
+    diagram/PageRowUpdates_Links.cpp
+    diagram/RefiningDiagram.cpp
+    diagram/ShownRows.cpp
+    diagram/ThingNaming.cpp
+    diagram/ThingPropertiesDialog.cpp
+    oplgen/OPLLinkRows.cpp
+    oplgen/OPLRead.cpp
+    oplgen/OplPhrases.cpp
+    oplgen/OplPhrases_StateChange.cpp
+    oplgen/OplText.cpp
+    oplgen/OplText_States.cpp
+    oplgen/OplText_ZoomIn.cpp
+    oplgen/StructureSentences.cpp
+    oplgen/StructureSentences_Lookups.cpp
+)
+
+check_statements() {
+    local source_dir=$1
+    local found folder
+    found=$(cd "$source_dir" &&
+        for folder in "${LAYERS_ABOVE_STORE[@]}"; do
+            grep -rnE --include='*.cpp' --include='*.h' --exclude-dir='fuzz' \
+                '"[^"]*\b(SELECT|INSERT INTO|UPDATE [A-Za-z_]+ SET|DELETE FROM|WHERE|ORDER BY|GROUP BY)\b' \
+                "$folder" || true
+        done)
+    local path
+    for path in "${STATEMENTS_NOT_YET_MOVED[@]}"; do
+        found=$(printf '%s\n' "$found" | grep -v "^$path:" || true)
+    done
+    # A keyword inside a comment is no statement.
+    found=$(printf '%s\n' "$found" | grep -vE '^[^:]+:[0-9]+:[[:space:]]*//' | sed '/^$/d' || true)
+    if [ -n "$found" ]; then
+        echo "Statement text above the store (ask the store for the rows by name instead):"
         echo "$found"
         return 1
     fi
@@ -102,8 +169,9 @@ check_symbols() {
 case "${1:-}" in
     includes) check_includes "$2" ;;
     symbols) check_symbols "$2" ;;
+    statements) check_statements "$2" ;;
     *)
-        echo "usage: $0 includes SOURCE_DIR | symbols MANIFEST" >&2
+        echo "usage: $0 includes SOURCE_DIR | symbols MANIFEST | statements SOURCE_DIR" >&2
         exit 2
         ;;
 esac

@@ -117,6 +117,8 @@ std::string problemOfExistingFile() {
     // A newer program may hold its tables otherwise: its file is refused as such first.
     if (std::string problem = SchemaMigration::ProblemOfVersion(gConnection); !problem.empty())
         return problem;
+    // The columns of later versions are added when the file is brought up to this one.
+    const int version = SchemaMigration::VersionOf(gConnection).value_or(0);
 
     // A look-up the database refuses (another program holding the file) is no missing table.
     const auto unread = [] { return "it could not be read (" + gConnection.lastError() + ")"; };
@@ -132,7 +134,7 @@ std::string problemOfExistingFile() {
         const std::vector<std::string> present = columnsOf(gConnection, table);
         if (!gConnection.lastError().empty()) return unread();
         for (const TableDescriptions::Column& column : description.columns) {
-            if (!hasColumn(present, column.name))
+            if (column.addedInVersion <= version && !hasColumn(present, column.name))
                 return "the column " + std::string(column.name) + " of the table " + table +
                        " is missing";
         }
@@ -220,7 +222,9 @@ std::string OpenModelDatabase(SystemSession& session, const std::string& folder)
     if (const std::string problem = problemOfExistingFile(); !problem.empty())
         return refuse(" cannot be used: ", problem);
     if (!switchToWriteAheadLog()) return refuse(" cannot be used: ", gConnection.lastError());
-    SchemaMigration::BringUpToCurrentVersion(gConnection);
+    if (const std::string problem = SchemaMigration::BringUpToCurrentVersion(gConnection);
+        !problem.empty())
+        return refuse(" cannot be used: ", problem);
     return "";
 }
 

@@ -228,6 +228,15 @@ std::string EndTypeCondition(const std::string& typeList) {
     return "(SELECT Type FROM tblShape WHERE ID = EndID) IN " + typeList;
 }
 
+std::string Placeholders(const std::vector<int32_t>& ids, std::vector<db::Value>& values) {
+    std::string text;
+    for (const int32_t id : ids) {
+        text += text.empty() ? "?" : ",?";
+        values.emplace_back(id);
+    }
+    return text;
+}
+
 std::vector<int32_t> ColumnAsIds(const Rows& rows, size_t column) {
     std::vector<int32_t> ids;
     if (column >= rows.size()) return ids;

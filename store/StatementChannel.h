@@ -103,6 +103,10 @@ std::string CurrentDiagramCondition(const SystemSession& session);
 // (OpmTypes::SqlList), such as a structure symbol of one kind.
 std::string EndTypeCondition(const std::string& typeList);
 
+// "?,?,..." for the identifiers, bound in `values` (appended): the text depends on their
+// number only.
+std::string Placeholders(const std::vector<int32_t>& ids, std::vector<db::Value>& values);
+
 // The rows of one column as identifiers (column 0 of `rows`).
 std::vector<int32_t> ColumnAsIds(const Rows& rows, size_t column = 0);
 

@@ -17,6 +17,10 @@ struct Column {
     // A row cannot go without a value here: no page or sentence could show it, so a file
     // made elsewhere with NULL in it is refused.
     bool required = false;
+    // The schema version that added the column (store/SchemaMigration.h); 0 for the columns
+    // every file has. The step of that version adds it to the table of an older file, whose
+    // rows hold no value in it: such a column is not required.
+    int addedInVersion = 0;
 };
 
 struct Table {

@@ -38,6 +38,11 @@ std::string CreateStatement(const Table& table) {
     return sql + "\n)";
 }
 
+std::string AddColumnStatement(const Table& table, const Column& column) {
+    return "ALTER TABLE " + std::string(table.name) + " ADD COLUMN " + std::string(column.name) +
+           " " + std::string(SqlType(column.type));
+}
+
 std::string ColumnList(const Table& table) {
     std::string list;
     for (const Column& column : table.columns) AppendListed(list, column.name);

@@ -11,6 +11,9 @@ namespace TableStatements {
 
 // The table's CREATE TABLE statement, as a new file stores it (without the ';').
 std::string CreateStatement(const TableDescriptions::Table& table);
+// "ALTER TABLE <table> ADD COLUMN <column> <type>": the column added to a file made before it.
+std::string AddColumnStatement(const TableDescriptions::Table& table,
+                               const TableDescriptions::Column& column);
 // Every column, ID first, in the table's order: "ID, Name, VisioName, ...". Statements that
 // read rows by position name them so: a file whose table holds the same columns in another
 // order is read the same way.

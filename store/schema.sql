@@ -51,8 +51,10 @@ CREATE INDEX IF NOT EXISTS idxShapeZoomed ON tblShape (Project, SD) WHERE ZoomSt
 CREATE INDEX IF NOT EXISTS idxShapeZoomedByName ON tblShape (Name, Project)
     WHERE ZoomStatus = TRUE;
 -- The shapes inside a container not older than themselves, where a loop of containment,
--- broken when a system opens, is looked for.
-CREATE INDEX IF NOT EXISTS idxShapeInsideNewer ON tblShape (Project)
+-- broken when a system opens, is looked for. The container is in the index, so that the
+-- look-up reads the index alone: without it, SQLite's choice between this index and the
+-- system's other ones turned on the width of a row.
+CREATE INDEX IF NOT EXISTS idxShapeInsideNewer ON tblShape (Project, ParentID)
     WHERE ParentID >= ID AND ParentID <> -1;
 -- The systems, one look-up each, with the first and last of their rows not marked deleted:
 -- the System List shows them in the order they were first stored, and the program starts

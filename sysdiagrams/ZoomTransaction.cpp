@@ -84,9 +84,10 @@ int32_t ZoomTransaction::Insert(const std::string& sql, std::vector<db::Value> v
     return id;
 }
 
-bool ZoomTransaction::Execute(const std::string& sql, std::vector<db::Value> values) {
+bool ZoomTransaction::Write(const std::function<bool()>& write) {
     if (gWriteFailed) return false;
-    const bool ok = StatementChannel::Execute(sql, std::move(values));
+    const bool ok = write();
     Note(ok);
     return ok;
 }
+

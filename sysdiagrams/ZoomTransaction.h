@@ -11,6 +11,7 @@
 #include "platform/db/Connection.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,10 +32,11 @@ public:
     static void Note(bool ok);
     // True when a write of the zoom under way failed (after it ended: of the last zoom).
     static bool Failed();
-    // An insert or another write of a zoom, noted; after a failure nothing more is written.
+    // An insert of a zoom, noted; after a failure nothing more is written.
     // The row's values are bound to the statement's "?", so that it is prepared once.
     static int32_t Insert(const std::string& sql, std::vector<db::Value> values = {});
-    static bool Execute(const std::string& sql, std::vector<db::Value> values = {});
+    // A write of a zoom made by the store (true when it succeeded), noted the same way.
+    static bool Write(const std::function<bool()>& write);
 
 private:
     std::optional<db::Transaction> transaction_;  // none when joined to an enclosing zoom

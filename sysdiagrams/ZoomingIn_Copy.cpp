@@ -6,7 +6,8 @@
 #include "store/Globals.h"
 #include "store/IdLookups.h"
 #include "store/StoreQueries.h"
-#include "store/StatementChannel.h"
+#include "store/LinkRows.h"
+#include "store/ShapeRows.h"
 #include "store/CopiedText.h"
 #include "store/TableStatements.h"
 #include "sysdiagrams/ZoomTransaction.h"
@@ -17,7 +18,6 @@ namespace ZoomingIn {
 namespace {
 
 using db::SqlText;
-using StatementChannel::QueryRows;
 
 // The target tables are the program's own; anything else is refused rather than written
 // into a statement.
@@ -48,9 +48,9 @@ std::string CopyStatement(const std::string& target, const std::string& source,
 RowId CopyShapeRow(const SystemSession& session, const std::string& strTable, RowId iShapeID,
                    double dblScale, bool blnKeepZoom) {
     if (!IsShapeTable(strTable)) return kNoRow;
-    const auto source = QueryRows("SELECT ParentID FROM tblShape WHERE ID = ?", {iShapeID});
-    if (source.empty() || source[0].empty()) return kNoRow;
-    const RowId parent = ToRowId(source[0][0]);
+    const std::optional<RowId> source = ShapeRows::ContainerOf(iShapeID);
+    if (!source) return kNoRow;
+    const RowId parent = *source;
     const RowId parentCopy =
         parent == kNoRow ? kNoRow : IdLookups::FindCopyID(session, strTable, parent);
 
@@ -76,11 +76,7 @@ RowId CopyShapeRow(const SystemSession& session, const std::string& strTable, Ro
 
 void CopyStates(const SystemSession& session, RowId iNewParentID, RowId iOldParentID,
                 int fromDiagram) {
-    const auto states = StatementChannel::ColumnAsIds(
-        QueryRows("SELECT ID FROM tblShape WHERE ParentID = ? AND Type IN " +
-                      OpmTypes::SqlList(OpmTypes::IsState) + " ORDER BY ID",
-                  {iOldParentID}));
-    for (const RowId state : states) {
+    for (const RowId state : ShapeRows::StatesInside(iOldParentID)) {
         // A state stands under its object's copy and is refined nowhere.
         TableStatements::Replacements replaced = InCurrentDiagram(session);
         replaced["ParentID"] = "?";
@@ -95,10 +91,9 @@ void CopyStates(const SystemSession& session, RowId iNewParentID, RowId iOldPare
 RowId CopyConnectorRow(const SystemSession& session, const std::string& strTable,
                        RowId iConnectorID, RowId iOriginID, RowId iEndID, bool blnKeepEnds) {
     if (!IsLinkTable(strTable)) return kNoRow;
-    const auto source =
-        QueryRows("SELECT OriginID FROM tblConnector WHERE ID = ?", {iConnectorID});
-    if (source.empty() || source[0].empty()) return kNoRow;
-    const RowId sourceOrigin = ToRowId(source[0][0]);
+    const std::optional<RowId> source = LinkRows::OriginOf(iConnectorID);
+    if (!source) return kNoRow;
+    const RowId sourceOrigin = *source;
 
     RowId origin = iOriginID;
     RowId end = iEndID;
@@ -120,13 +115,10 @@ RowId CopyConnectorRow(const SystemSession& session, const std::string& strTable
             int direction = 0;
             between = StoreQueries::FindConnectorID(iOriginID, sourceOrigin, direction);
             if (between != kNoRow) {
-                const auto values = QueryRows(
-                    "SELECT ConnectorText, OriginConnectionsXY FROM tblConnector WHERE ID = ?",
-                    {between});
-                if (values.size() == 2 && !values[0].empty()) {
+                if (const auto values = LinkRows::TagAndOriginPoint(between)) {
                     replaced["ConnectorText"] = TextOrEmpty("?");
                     replaced["OriginConnectionsXY"] = "?";
-                    taken = {values[0][0], values[1][0]};
+                    taken = {values->first, values->second};
                 }
             }
         }

@@ -5,11 +5,12 @@
 #include "diagram/LoadedWindow.h"
 #include "diagram/DiagramWindow.h"
 #include "platform/db/Value.h"
+#include "store/ShapeRows.h"
 #include "store/Globals.h"
 #include "store/IdLookups.h"
 #include "store/StoreQueries.h"
-#include "store/StatementChannel.h"
-#include "sysdiagrams/ZoomRows.h"
+#include "store/LinkRows.h"
+#include "store/ZoomRows.h"
 #include "sysdiagrams/ZoomTransaction.h"
 #include "sysdiagrams/StructureZoom.h"
 #include "store/OpmTypes.h"
@@ -18,9 +19,6 @@
 namespace ZoomingIn {
 
 namespace {
-
-using db::SqlText;
-using StatementChannel::QueryRows;
 
 // A far end copied with its states; its copy, or -1.
 RowId CopyWithStates(const SystemSession& session, RowId shape, int fromDiagram) {
@@ -33,19 +31,12 @@ RowId CopyWithStates(const SystemSession& session, RowId shape, int fromDiagram)
 // holds grow with it about its centre, nested states too: laid out in the old frame, they
 // are then laid out in the new one, as the page draws them.
 void ScaleStatesWithObject(RowId object, double width, double height) {
-    const auto now = QueryRows("SELECT PinX, PinY, Width, Height FROM tblShape WHERE ID = ?", {object});
-    if (now.size() < 4 || now[0].empty() || width <= 0 || height <= 0) return;
-    const double x = now[0][0].toDouble(), y = now[1][0].toDouble();
-    const double fx = now[2][0].toDouble() / width, fy = now[3][0].toDouble() / height;
+    double x = 0, y = 0, nowWidth = 0, nowHeight = 0;
+    if (!ShapeRows::ReadPinAndSize(object, x, y, nowWidth, nowHeight) || width <= 0 || height <= 0)
+        return;
+    const double fx = nowWidth / width, fy = nowHeight / height;
     if (fx == 1.0 && fy == 1.0) return;
-    const std::string states = OpmTypes::SqlList(OpmTypes::IsState);
-    ZoomTransaction::Execute(
-        "UPDATE tblShape SET PinX = ? + (PinX - ?) * ?, PinY = ? + (PinY - ?) * ?, "
-        "Width = Width * ?, Height = Height * ? WHERE ID IN (WITH RECURSIVE Inner(ID) AS ("
-        "SELECT ID FROM tblShape WHERE ParentID = ? AND Type IN " + states +
-            " UNION SELECT s.ID FROM tblShape s JOIN Inner ON s.ParentID = Inner.ID WHERE s.Type IN " +
-            states + ") SELECT ID FROM Inner)",
-        {x, x, fx, y, y, fy, fx, fy, object});
+    ZoomTransaction::Write([&] { return ShapeRows::ScaleInnerStates(object, x, y, fx, fy); });
 }
 
 }  // namespace
@@ -87,18 +78,16 @@ bool ZoomIntoThing(SystemSession& session, RowId iThingID, int parentDiagram) {
 }
 
 void CopyThingLinks(SystemSession& session, RowId iThingID, int parentDiagram, int iDirection) {
-    std::string sql = "SELECT ID, OriginID, EndID FROM tblConnector WHERE " +
-                      StatementChannel::OpenSystemCondition(session) + " AND SD = " +
-                      SqlText(OPLRead::DiagramId(session, parentDiagram));
-    sql += iDirection == 1 ? " AND OriginID = ?"
-                           : " AND EndID = ? AND Type <> " + OpmTypes::Sql(OPMType::Pipe);
-    const auto links = QueryRows(sql + " ORDER BY ID", {iThingID});
-    if (links.size() < 3) return;
+    const std::string diagramId = OPLRead::DiagramId(session, parentDiagram);
+    const std::vector<LinkRows::LinkEnds> links =
+        iDirection == 1
+            ? LinkRows::LinksFrom(session, diagramId, iThingID, LinkRows::Pipes::Included)
+            : LinkRows::LinksInto(session, diagramId, iThingID);
 
     RowId objectCopiedLast = kNoRow;  // the object of a state far end copied in this pass
-    for (size_t r = 0; r < links[0].size(); ++r) {
-        const RowId link = ToRowId(links[0][r]);
-        const RowId far = ToRowId(iDirection == 1 ? links[2][r] : links[1][r]);
+    for (const LinkRows::LinkEnds& row : links) {
+        const RowId link = row.id;
+        const RowId far = iDirection == 1 ? row.end : row.origin;
         ZoomShapeRow farRow;
         ReadZoomShapeRow(far, farRow);
         RowId forkOrigin = kNoRow;
@@ -135,44 +124,29 @@ void CopyThingLinks(SystemSession& session, RowId iThingID, int parentDiagram, i
 }
 
 void SetZoomStatus(SystemSession& session, RowId iShapeID, int zoomDiagram, bool blnStatus) {
-    ZoomTransaction::Execute("UPDATE tblShape SET iZoomedSD = ?, ZoomStatus = " +
-                                 db::SqlBool(blnStatus) + " WHERE ID = ?",
-                             {zoomDiagram, iShapeID});
-    if (blnStatus) {
+    ZoomTransaction::Write(
+        [&] { return ZoomRows::SetZoomedDiagram(iShapeID, zoomDiagram, blnStatus); });
+    double x = 0, y = 0, width = 0, height = 0;
+    if (blnStatus && ShapeRows::ReadPinAndSize(iShapeID, x, y, width, height)) {
         // The enclosing copy frames its diagram a quarter larger, and its row says so.
-        const auto before = QueryRows("SELECT Width, Height FROM tblShape WHERE ID = ?", {iShapeID});
-        ZoomTransaction::Execute(
-            "UPDATE tblShape SET Width = CASE WHEN Width = 1.5 THEN 1.875 ELSE Width END, "
-            "Height = CASE WHEN Height = 0.75 THEN 0.9375 ELSE Height END WHERE ID = ?",
-            {iShapeID});
-        if (before.size() == 2 && !before[0].empty())
-            ScaleStatesWithObject(iShapeID, before[0][0].toDouble(), before[1][0].toDouble());
+        ZoomTransaction::Write([&] { return ZoomRows::EnlargeDefaultSize(iShapeID); });
+        ScaleStatesWithObject(iShapeID, width, height);
     }
     ZoomShapeRow row;
     samething::Identity thing;
     if (!ReadZoomShapeRow(iShapeID, row) || !samething::OfRow(iShapeID, thing)) return;
 
-    const std::string system = StatementChannel::OpenSystemCondition(session);
-    std::vector<db::Value> values{row.diagramIndex};
-    const std::string condition = samething::Condition(thing, system, values);
-    values.emplace_back(iShapeID);
-    ZoomTransaction::Execute("UPDATE tblShape SET iZoomedSD = ?, ZoomStatus = " +
-                                 db::SqlBool(false) + " WHERE " + condition + " AND ID <> ?",
-                             std::move(values));
+    ZoomTransaction::Write([&] {
+        return ZoomRows::UnzoomOtherCopies(session, thing, row.diagramIndex, iShapeID);
+    });
 
     for (int i = 0; i <= session.lastDiagram; ++i) {
         if (i == session.currentDiagram) continue;
         DiagramWindow* window = LoadedWindowOf(session, i);
         if (!window || static_cast<size_t>(i) >= session.diagrams.size()) continue;
-        std::vector<db::Value> thingValues;
-        const std::string thingCondition = samething::Condition(thing, system, thingValues);
-        // By the diagram's id, so that the copies are found by name, system and diagram
-        // rather than among all the rows of the diagram.
-        thingValues.emplace_back(session.diagrams[static_cast<size_t>(i)].id);
-        const auto copies = StatementChannel::ColumnAsIds(QueryRows(
-            "SELECT ID FROM tblShape WHERE " + thingCondition + " AND SD = ? ORDER BY ID",
-            std::move(thingValues)));
-        for (const RowId copy : copies) window->IncreaseShapeWeight(copy);
+        for (const RowId copy : ZoomRows::CopiesInDiagram(
+                 session, thing, session.diagrams[static_cast<size_t>(i)].id))
+            window->IncreaseShapeWeight(copy);
     }
 }
 
@@ -181,26 +155,18 @@ bool IsOnCurrentDiagram(const SystemSession& session, RowId iShapeID, RowId iPar
     const std::string parentName =
         iParentID == kNoRow ? "" : StoreQueries::GetStoredName("tblShape", iParentID);
     // Every row of that name counts, not only the first: states of several objects share
-    // their names. The rows are found through the diagram (the name is not used to look
-    // them up): a name is shared by the thing's copies in every diagram and system.
-    const auto rows = QueryRows(
-        "SELECT s.ParentID, c.Name FROM tblShape s LEFT JOIN tblShape c ON c.ID = s.ParentID "
-        "WHERE s.Project = " + SqlText(session.name) + " AND s.iSD = " +
-            std::to_string(session.currentDiagram) + " AND +s.Name = ? ORDER BY s.ID",
-        {name});
-    if (rows.size() < 2) return false;
-    for (size_t r = 0; r < rows[0].size(); ++r) {
-        const bool free = ToRowId(rows[0][r]) == kNoRow;
+    // their names.
+    for (const auto& [container, containerName] :
+         ZoomRows::ContainersOfNamedShapes(session, session.currentDiagram, name)) {
+        const bool free = container == kNoRow;
         if (free && iParentID == kNoRow) return true;
-        if (!free && iParentID != kNoRow && rows[1][r].toString() == parentName) return true;
+        if (!free && iParentID != kNoRow && containerName == parentName) return true;
     }
     return false;
 }
 
 void GetLinkOrigin(RowId iShapeID, RowId& iOriginID) {
-    const auto origin = StatementChannel::QueryValue(
-        "SELECT OriginID FROM tblConnector WHERE EndID = ? ORDER BY ID", {iShapeID}, "OriginID");
-    iOriginID = origin ? ToRowId(*origin, 0) : 0;
+    iOriginID = LinkRows::FirstOriginOfLinkInto(iShapeID, 0);
 }
 
 }  // namespace ZoomingIn

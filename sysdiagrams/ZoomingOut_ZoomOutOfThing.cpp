@@ -6,9 +6,11 @@
 #include "platform/ui/LongCommand.h"
 #include "store/Globals.h"
 #include "store/IdLookups.h"
-#include "store/StatementChannel.h"
+#include "store/LinkRows.h"
+#include "store/ShapeRows.h"
+#include "store/StructureRows.h"
 #include "sysdiagrams/ContainersFirst.h"
-#include "sysdiagrams/ZoomRows.h"
+#include "store/ZoomRows.h"
 #include "sysdiagrams/ZoomTransaction.h"
 #include "sysdiagrams/ZoomingIn.h"
 #include "store/OpmTypes.h"
@@ -25,24 +27,9 @@ using namespace OpmTypes;
 
 namespace {
 
-using db::SqlText;
-using StatementChannel::QueryRows;
-
 // Parent chains are as deep as the nesting of things; a deeper one is a cycle in a damaged
 // file.
 constexpr int kMaxDepth = 256;
-
-std::string Id(RowId id) { return std::to_string(id); }
-
-// "?,?,…" for the identifiers, bound in `values`: the text depends on their number only.
-std::string Placeholders(const std::vector<RowId>& ids, std::vector<db::Value>& values) {
-    std::string text;
-    for (const RowId id : ids) {
-        text += text.empty() ? "?" : ",?";
-        values.emplace_back(id);
-    }
-    return text;
-}
 
 
 // A set of rows looked up once per link or shape: a search through a list each time would
@@ -93,13 +80,7 @@ std::vector<RowId> ShapeWithContents(const SystemSession& session, RowId shape) 
     RowSet found{shape};
     std::vector<RowId> level{shape};
     for (int depth = 0; !level.empty() && depth < kMaxDepth; ++depth) {
-        std::vector<db::Value> values;
-        const std::string parents = Placeholders(level, values);
-        level = StatementChannel::ColumnAsIds(
-            QueryRows("SELECT ID FROM tblShape WHERE " +
-                          StatementChannel::CurrentDiagramCondition(session) +
-                          " AND ParentID IN (" + parents + ")",
-                      std::move(values)));
+        level = ShapeRows::ShapesInsideInCurrentDiagram(session, level);
         std::erase_if(level, [&](RowId id) { return !found.insert(id).second; });
         shapes.insert(shapes.end(), level.begin(), level.end());
     }
@@ -110,20 +91,8 @@ std::vector<RowId> ShapeWithContents(const SystemSession& session, RowId shape) 
 // link of the outer diagram still reaches one of them: then the shape stays for that link.
 void RemoveUnreachedShape(const SystemSession& session, RowId shape) {
     const std::vector<RowId> shapes = ShapeWithContents(session, shape);
-    std::vector<db::Value> linked;
-    const std::string ids = Placeholders(shapes, linked);
-    const std::vector<db::Value> once = linked;
-    linked.insert(linked.end(), once.begin(), once.end());
-    if (StatementChannel::QueryHasRow("SELECT ID FROM tblConnector WHERE " +
-                                          StatementChannel::CurrentDiagramCondition(session) +
-                                          " AND (OriginID IN (" + ids + ") OR EndID IN (" + ids +
-                                          "))",
-                                      std::move(linked)))
-        return;
-    std::vector<db::Value> removed;
-    const std::string removedIds = Placeholders(shapes, removed);
-    ZoomTransaction::Execute("DELETE FROM tblShape WHERE ID IN (" + removedIds + ")",
-                             std::move(removed));
+    if (LinkRows::AnyLinkTouchesInCurrentDiagram(session, shapes)) return;
+    ZoomTransaction::Write([&] { return ShapeRows::DeleteShapes(shapes); });
 }
 
 }  // namespace
@@ -136,18 +105,16 @@ ZoomedOutRows ZoomOutOfThing(SystemSession& session, int innerDiagram, RowId iTh
 
     const RowId thingCopy = ZoomingIn::CopyShapeRow(session, "tblShape", iThingID, 1.25, false);
     ZoomingIn::SetZoomStatus(session, iThingID, innerDiagram, true);
-    ZoomTransaction::Execute("UPDATE tblShape SET iZoomedSD = ? WHERE ID = ?",
-                             {session.currentDiagram, iThingID});
+    ZoomTransaction::Write(
+        [&] { return ZoomRows::SetZoomedDiagramIndex(iThingID, session.currentDiagram); });
 
     // Containers are copied before their contents, so that each content finds its
     // container's copy.
     constexpr size_t kIdColumn = 0;
     constexpr size_t kParentColumn = 2;
-    const auto rows = ContainersFirst(
-        QueryRows("SELECT ID, Type, ParentID, ZoomStatus, iZoomedSD FROM tblShape WHERE " +
-                  StatementChannel::OpenSystemCondition(session) + " AND iSD = " +
-                  std::to_string(innerDiagram) + " AND ID <> " + Id(iThingID) + " ORDER BY ID"),
-        kIdColumn, kParentColumn);
+    const auto rows =
+        ContainersFirst(ZoomRows::ZoomColumnsOfDiagram(session, innerDiagram, iThingID),
+                        kIdColumn, kParentColumn);
     if (rows.size() < 5 || rows[0].empty()) return {};
 
     std::map<RowId, RowId> parentOf;
@@ -200,8 +167,8 @@ ZoomedOutRows ZoomOutOfThing(SystemSession& session, int innerDiagram, RowId iTh
     if (thingCopy != kNoRow && thing.parent != kNoRow) {
         const RowId containerCopy = IdLookups::FindCopyID(session, "tblShape", thing.parent);
         if (containerCopy != kNoRow) {
-            ZoomTransaction::Execute("UPDATE tblShape SET ParentID = ? WHERE ID = ?",
-                                     {containerCopy, thingCopy});
+            ZoomTransaction::Write(
+                [&] { return ShapeRows::SetContainer(thingCopy, containerCopy); });
         }
     }
     return {std::move(inner), std::move(copied)};
@@ -243,20 +210,19 @@ void LiftLinksToOuterDiagram(SystemSession& session, const ZoomedOutRows& moved,
         return kNoRow;
     };
 
-    const auto links = QueryRows("SELECT ID, OriginID, EndID, Type FROM tblConnector WHERE " +
-                                 StatementChannel::OpenSystemCondition(session) +
-                                 " AND iSD = " + std::to_string(innerDiagram) + " ORDER BY ID");
-    if (links.size() < 4) return;
+    const std::vector<LinkRows::LinkEnds> links =
+        LinkRows::LinksOfDiagramIndex(session, innerDiagram);
+    if (links.empty()) return;
     // Far shapes whose lifted link was refused; each goes once every link has been lifted,
     // when no other link reaches it.
     std::vector<RowId> refused;
     RowSet refusedSet;
-    for (size_t r = 0; r < links[0].size(); ++r) {
-        const RowId link = ToRowId(links[0][r]);
-        const OPMType type = OpmTypes::TypeFromStored(links[3][r].toInt());
-        const RowId origin = resolve(ToRowId(links[1][r]));
+    for (const LinkRows::LinkEnds& row : links) {
+        const RowId link = row.id;
+        const OPMType type = row.type;
+        const RowId origin = resolve(row.origin);
         if (origin == kNoRow) continue;
-        const RowId end = resolve(ToRowId(links[2][r]));
+        const RowId end = resolve(row.end);
         if (end == kNoRow || end == origin) continue;  // a link within the thing vanishes
 
         RowId existing = kNoRow;
@@ -264,10 +230,7 @@ void LiftLinksToOuterDiagram(SystemSession& session, const ZoomedOutRows& moved,
         if ((type == OPMType::Yielder && existingType == OPMType::Consumer) ||
             (type == OPMType::Consumer && existingType == OPMType::Yielder)) {
             // What the thing yields and consumes at once, it affects.
-            ZoomTransaction::Execute("UPDATE tblConnector SET Type = " + Sql(OPMType::Effect) +
-                                     ", VisioName = " + SqlText(TypeName(OPMType::Effect)) +
-                                     ", Name = " + SqlText("affects") + " WHERE ID = ?",
-                                     {existing});
+            ZoomTransaction::Write([&] { return LinkRows::MakeEffect(existing); });
             continue;
         }
         if (type >= existingType) continue;  // the lower type wins, the link there a tie
@@ -281,7 +244,7 @@ void LiftLinksToOuterDiagram(SystemSession& session, const ZoomedOutRows& moved,
         }
         // The weaker link goes only once the lifted one is certain to take its place.
         if (existing != kNoRow) {
-            ZoomTransaction::Execute("DELETE FROM tblConnector WHERE ID = ?", {existing});
+            ZoomTransaction::Write([&] { return LinkRows::DeleteLink(existing); });
         }
         ZoomingIn::CopyConnectorRow(session, "tblConnector", link, origin, end, true);
         ui::LongCommand::Step();
@@ -291,12 +254,9 @@ void LiftLinksToOuterDiagram(SystemSession& session, const ZoomedOutRows& moved,
 
 OPMType GetConnectorBetween(RowId& iLinkID, RowId iOriginID, RowId iEndID) {
     for (const auto& [a, b] : {std::pair{iOriginID, iEndID}, std::pair{iEndID, iOriginID}}) {
-        const auto rows = QueryRows(
-            "SELECT ID, Type FROM tblConnector WHERE OriginID = ? AND EndID = ? ORDER BY ID",
-            {a, b});
-        if (rows.size() == 2 && !rows[0].empty()) {
-            iLinkID = ToRowId(rows[0][0]);
-            return TypeFromStored(rows[1][0].toInt());
+        if (const auto link = LinkRows::OldestLinkFromTo(a, b)) {
+            iLinkID = link->id;
+            return link->type;
         }
     }
     iLinkID = kNoRow;
@@ -304,20 +264,13 @@ OPMType GetConnectorBetween(RowId& iLinkID, RowId iOriginID, RowId iEndID) {
 }
 
 bool IsDirectlyLinked(RowId iEndID, RowId iOriginID) {
-    return StatementChannel::QueryHasRow(
-        "SELECT ID FROM tblConnector WHERE OriginID = ? AND EndID = ?", {iOriginID, iEndID});
+    return LinkRows::AnyLinkFromTo(iOriginID, iEndID);
 }
 
 std::unordered_set<RowId> StructuralPartsOf(RowId iThingID) {
     // The thing's symbols are the shapes it links into; their parts are the ends of their
     // pipes. Every whole counts, not only the first found: a part may have several.
-    const auto rows = QueryRows(
-        "SELECT EndID FROM tblConnector WHERE Type = " + OpmTypes::Sql(OPMType::Pipe) +
-            " AND OriginID IN (SELECT EndID FROM tblConnector WHERE OriginID = ?)"
-            " AND EXISTS (SELECT ID FROM tblShape WHERE ID = ?)",
-        {iThingID, iThingID});
-    if (rows.empty() || rows[0].empty()) return {};
-    const std::vector<int32_t> ids = StatementChannel::ColumnAsIds(rows);
+    const std::vector<RowId> ids = StructureRows::PartsOf(iThingID);
     return {ids.begin(), ids.end()};
 }
 

@@ -4,7 +4,8 @@
 #include "platform/drawing/qt/PageView.h"
 #include "store/Globals.h"
 #include "store/RowId.h"
-#include "store/StatementChannel.h"
+#include "store/ShapeRows.h"
+#include "store/StructureRows.h"
 #include "store/OpmTypes.h"
 #include "store/OpmMasters.h"
 #include "platform/drawing/CellNames.h"
@@ -149,42 +150,24 @@ void ConnectedShapesWindow::LoadQuery(const std::string& strName, const std::str
 
 void ConnectedShapesWindow::OpenDiagram(const std::string& strName, const std::string& strType) {
     // A. The thing's rows, in every diagram of the open system.
-    const std::vector<RowId> thingIds = StatementChannel::ColumnAsIds(StatementChannel::QueryRows(
-        "SELECT ID FROM tblShape WHERE Project = " + db::SqlText(session_.name) +
-        " AND Name = " + db::SqlText(text::Trim(strName)) + " ORDER BY ID"));
+    const std::vector<RowId> thingIds =
+        ShapeRows::ShapesNamedInOpenSystem(session_, text::Trim(strName));
     if (thingIds.empty()) return;
 
     // C. The relation symbols piped from any copy of the thing, by kind, and their far ends.
     std::vector<RowId> symbols[4];
     for (RowId id : thingIds) {
-        const StatementChannel::Rows rows = StatementChannel::QueryRows(
-            "SELECT tblConnector.EndID, tblShape.VisioName FROM tblConnector, tblShape "
-            "WHERE tblConnector.OriginID = " +
-            std::to_string(id) +
-            " AND tblConnector.Type = " + OpmTypes::Sql(OPMType::Pipe) + " AND tblShape.ID = tblConnector.EndID "
-            "ORDER BY tblConnector.ID");
-        if (rows.size() < 2) continue;
-        for (size_t r = 0; r < rows[0].size(); ++r) {
-            const std::string label = text::Trim(rows[1][r].toString());
+        for (const auto& [symbol, visioName] : StructureRows::PipedShapesWithLabels(id)) {
+            const std::string label = text::Trim(visioName);
             for (int k = 0; k < 4; ++k) {
-                if (label == kKinds[k]) symbols[k].push_back(ToRowId(rows[0][r]));
+                if (label == kKinds[k]) symbols[k].push_back(symbol);
             }
         }
     }
     for (int k = 0; k < 4; ++k) {
         if (symbols[k].empty()) continue;
-        std::string list;
-        for (RowId id : symbols[k]) list += (list.empty() ? "" : ", ") + std::to_string(id);
-        // Name and label as two columns, so that a name holding a comma stays whole.
-        const StatementChannel::Rows rows = StatementChannel::QueryRows(
-            "SELECT tblShape.Name, tblShape.VisioName FROM tblShape, tblConnector "
-            "WHERE tblConnector.OriginID IN (" +
-            list +
-            ") AND tblConnector.Type = " + OpmTypes::Sql(OPMType::Pipe) + " AND tblShape.ID = tblConnector.EndID "
-            "GROUP BY tblShape.Name, tblShape.VisioName ORDER BY MIN(tblConnector.ID)");
-        if (rows.size() < 2) continue;
-        for (size_t r = 0; r < rows[0].size(); ++r)
-            results_[k].push_back(rows[0][r].toString() + "," + rows[1][r].toString());
+        for (const auto& [name, label] : StructureRows::NamesAndLabelsPipedFrom(symbols[k]))
+            results_[k].push_back(name + "," + label);
     }
 
     // B. The thing at the top centre.

@@ -6,7 +6,7 @@
 #include "platform/ui/Waiting.h"
 #include "store/Globals.h"
 #include "store/Command.h"
-#include "store/StatementChannel.h"
+#include "store/PatternRows.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -94,12 +94,8 @@ PatternListWindow::~PatternListWindow() {
 }
 
 void PatternListWindow::Form_Load() {
-    const StatementChannel::Rows rows = StatementChannel::QueryRows(
-        "SELECT Project AS PName FROM tblAlgorithmShape GROUP BY Project ORDER BY MIN(ID)");
-    if (!rows.empty()) {
-        for (const db::Value& name : rows[0])
-            lstboxPatterns->addItem(QString::fromStdString(name.toString()));
-    }
+    for (const std::string& name : PatternRows::PatternNames())
+        lstboxPatterns->addItem(QString::fromStdString(name));
     lstboxPatterns->setCurrentIndex(-1);
 
     // Over the current diagram window: half way down, a quarter across.

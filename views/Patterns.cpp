@@ -6,8 +6,7 @@
 #include "store/Command.h"
 #include "store/Globals.h"
 #include "store/StateGuards.h"
-#include "store/ModelDatabase.h"
-#include "store/StatementChannel.h"
+#include "store/PatternRows.h"
 #include "store/TableDescriptions.h"
 #include "sysdiagrams/ContainersFirst.h"
 #include "sysdiagrams/SystemDiagrams.h"
@@ -38,11 +37,7 @@ std::string ChoosePattern(const SystemSession& session) {
 
 void DrawPattern(SystemSession& session, const std::string& name, drawing::Page& page,
                  drawing::Document& master) {
-    const std::string pattern = db::SqlText(name);
-    const StatementChannel::Rows shapes = StatementChannel::QueryRows(
-        "SELECT " + ModelDatabase::SchemaColumnList("tblAlgorithmShape") +
-        " FROM tblAlgorithmShape WHERE Project = " + pattern +
-        " ORDER BY ParentID ASC, PinY DESC, PinX ASC");
+    const StatementChannel::Rows shapes = PatternRows::ShapesOfPattern(name);
     if (shapes.empty() || shapes[0].empty()) {
         // A pattern whose rows could not be read was said by the failed read.
         if (!Command::FailureSaid())
@@ -61,11 +56,7 @@ void DrawPattern(SystemSession& session, const std::string& name, drawing::Page&
             session, ContainersFirst(shapes, kShapeID, kShapeParentID), page, master, true);
         page.DeselectAll();
 
-        const StatementChannel::Rows links = StatementChannel::QueryRows(
-            "SELECT " + ModelDatabase::SchemaColumnList("tblAlgorithmConnector") +
-            " FROM tblAlgorithmConnector WHERE Project = " + pattern +
-            " AND OriginID IN (SELECT ID FROM tblAlgorithmShape WHERE Project = " + pattern +
-            ") ORDER BY ID");
+        const StatementChannel::Rows links = PatternRows::LinksOfPattern(name);
         if (!links.empty()) {
             // Each drawn link is stored like one the modeller glues: storing is armed for it.
             for (size_t r = 0; r < links[0].size(); ++r) {
@@ -79,12 +70,7 @@ void DrawPattern(SystemSession& session, const std::string& name, drawing::Page&
 }
 
 void DeletePatternRows(const std::string& name) {
-    const std::string pattern = db::SqlText(name);
-    db::Transaction transaction(gConnection);
-    if (StatementChannel::Execute("DELETE FROM tblAlgorithmShape WHERE Project = " + pattern) &&
-        StatementChannel::Execute("DELETE FROM tblAlgorithmConnector WHERE Project = " + pattern)) {
-        (void)StatementChannel::CommitOrReport(transaction);
-    }
+    PatternRows::DeletePattern(name);
 }
 
 }  // namespace Patterns

@@ -7,7 +7,7 @@
 #include "store/IdLookups.h"
 #include "sysdiagrams/ZoomingIn.h"
 #include "tests/support/TempDatabase.h"
-#include "views/SystemCopy.h"
+#include "store/SystemCopy.h"
 
 #include <gtest/gtest.h>
 

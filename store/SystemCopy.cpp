@@ -1,4 +1,4 @@
-#include "views/SystemCopy.h"
+#include "store/SystemCopy.h"
 
 #include "store/Globals.h"
 #include "store/StatementChannel.h"
