@@ -10,6 +10,7 @@
 #include "sysdiagrams/ContainersFirst.h"
 #include "sysdiagrams/ZoomRows.h"
 #include "sysdiagrams/ZoomTransaction.h"
+#include "sysdiagrams/ZoomedOutPlace.h"
 #include "sysdiagrams/ZoomingIn.h"
 #include "store/OpmTypes.h"
 
@@ -204,6 +205,7 @@ ZoomedOutRows ZoomOutOfThing(SystemSession& session, int innerDiagram, RowId iTh
                                      {containerCopy, thingCopy});
         }
     }
+    if (thingCopy != kNoRow) PlaceClearOfNeighbours(session, thingCopy);
     return {std::move(inner), std::move(copied)};
 }
 

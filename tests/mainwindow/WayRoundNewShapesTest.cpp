@@ -1,0 +1,46 @@
+// A shape a command sets down (a consolidated thing, a dropped thing, a relation symbol)
+// lands clear of the boxes around it, so that every line keeps a way round it: read from the
+// page's geometry after the modeller's own steps.
+#include "tests/support/PagePicture.h"
+#include "tests/support/TypingFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace testsupport;
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+class WayRoundNewShapes : public TypingTest {
+protected:
+    // Selects the two things by clicks and consolidates them into a new object.
+    void consolidate(const std::string& a, const std::string& b, const std::string& into) {
+        const drawing::Shape first = shapeNamed(a), second = shapeNamed(b);
+        ASSERT_FALSE(first.IsNothing()) << a;
+        ASSERT_FALSE(second.IsNothing()) << b;
+        clickOn(first);
+        clickOn(second, true);
+        prompts.expectInput("", into);
+        prompts.expectMessage("physical object", ui::Answer::No);
+        main->Item("mnuConsolidate")->trigger();
+        ASSERT_TRUE(prompts.finished());
+    }
+};
+
+// Meal and Steam stood apart, Book right under Steam: the new Water, drawn where its parts
+// stood, lay over Book, and Steam's relation to Lamp had no way round it.
+TEST_F(WayRoundNewShapes, AConsolidatedThingLandsClearOfItsNeighbours) {
+    type("Steam owns Lamp.");
+    type("Book handles Heating.");
+    type("Meal is an object.");
+    consolidate("Meal", "Steam", "Water");
+    EXPECT_FALSE(shapeNamed("Water").IsNothing()) << allText();
+    EXPECT_EQ(OverlappingBoxes(page()), Names{});
+    EXPECT_EQ(PageFaults(page()), Names{});
+}
+
+}  // namespace
