@@ -43,4 +43,31 @@ TEST_F(WayRoundNewShapes, AConsolidatedThingLandsClearOfItsNeighbours) {
     EXPECT_EQ(PageFaults(page()), Names{});
 }
 
+// Lending stood below Cook with a hair left between it and where Lamp's exhibition symbol
+// went: the arrow of Lending's effect link had no room to leave it and ran through the
+// symbol.
+TEST_F(WayRoundNewShapes, ARelationSymbolLeavesRoomForTheLinksOfItsNeighbours) {
+    prompts.expectInput("Object name", "Cook");
+    clickTool(OPMType::Object);
+    for (const QPoint by : {QPoint(106, 84), QPoint(-83, 82), QPoint(-47, -106), QPoint(59, -104)}) {
+        const QPoint from = centreOf(shapeNamed("Cook"));
+        clickOn(shapeNamed("Cook"));
+        dragOnPage(from, from + by);
+    }
+    clickOn(shapeNamed("Cook"));
+    main->Item("mnuZoomOut")->trigger();
+    page().DeselectAll();
+    prompts.expectInput("Process name", "Lending");
+    clickTool(OPMType::Process);
+    const QPoint from = centreOf(shapeNamed("Lending"));
+    clickOn(shapeNamed("Lending"));
+    dragOnPage(from, from + QPoint(-4, 120));
+    type("Lamp exhibits Cook.");
+    clickOn(shapeNamed("Lamp"));
+    clickOn(shapeNamed("Lending"), true);
+    clickTool(OPMType::Effect);
+    ASSERT_TRUE(prompts.finished());
+    EXPECT_EQ(PageFaults(page()), Names{});
+}
+
 }  // namespace
