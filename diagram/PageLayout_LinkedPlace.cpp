@@ -19,6 +19,8 @@ namespace {
 constexpr double kClear = 0.5;
 constexpr double kLineClear = 0.1;
 constexpr double kPageEdge = 0.25;
+// Less than any room kept: a box stored and read back from the page differs by so much.
+constexpr double kHair = 1e-6;
 // Room the way between two linked boxes keeps from other boxes.
 constexpr double kWayClear = 0.35;
 // The room kept from other shapes, and by ways from them, where the page is crowded.
@@ -48,7 +50,6 @@ PageBox Grown(const PageBox& b, double by) {
 
 // The same box, stored or read from the page's cells.
 bool SameBox(const PageBox& a, const PageBox& b) {
-    constexpr double kHair = 1e-6;
     return std::abs(a.left - b.left) < kHair && std::abs(a.right - b.right) < kHair &&
            std::abs(a.bottom - b.bottom) < kHair && std::abs(a.top - b.top) < kHair;
 }
@@ -103,14 +104,17 @@ bool CrossedByAny(const PageBox& box, const std::vector<Segment>& lines) {
                        [&](const Segment& l) { return Crosses(l, box); });
 }
 
-// True when the way comes within kWayClear of a box of `boxes` that is none of `ends` and
-// holds none of them (a line leaves a thing inside a container through the container's
-// outline). The room is kept because a link runs between connection points, not centres.
+// True when the way comes within kWayClear of a box of `boxes` that is none of `ends`, holds
+// none of them (a line leaves a thing inside a container through the container's outline)
+// and lies in none of them (an object's states). The room is kept because a link runs
+// between connection points, not centres. An end read from the page may differ from its
+// stored box by the rounding of the store.
 bool WayCrossesOthers(const Segment& way, const std::vector<PageBox>& boxes,
                       const std::vector<PageBox>& ends, double clear = kWayClear) {
     for (const PageBox& b : boxes) {
-        const bool own = std::any_of(ends.begin(), ends.end(),
-                                     [&](const PageBox& e) { return b.Holds(e); });
+        const bool own = std::any_of(ends.begin(), ends.end(), [&](const PageBox& e) {
+            return Grown(b, kHair).Holds(e) || Grown(e, kHair).Holds(b);
+        });
         if (!own && Crosses(way, Grown(b, clear))) return true;
     }
     return false;

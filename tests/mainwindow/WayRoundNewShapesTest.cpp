@@ -70,4 +70,45 @@ TEST_F(WayRoundNewShapes, ARelationSymbolLeavesRoomForTheLinksOfItsNeighbours) {
     EXPECT_EQ(PageFaults(page()), Names{});
 }
 
+// Card was dragged, so its stored box differs from its drawn one by the rounding of the
+// store: the way from every free place to Card seemed to pass Card itself, no place fitted,
+// and the symbol was pushed in between Kettle and Heating, across Kettle's agent link.
+TEST_F(WayRoundNewShapes, AStructureSymbolFindsItsPlaceNextToAThingDraggedBefore) {
+    prompts.expectInput("Object name", "Book");
+    clickTool(OPMType::Object);
+    type("Meal and Card are related.");
+    type("Either Boiling or Boiling yields Meal.");
+    const QPoint from = centreOf(shapeNamed("Card"));
+    clickOn(shapeNamed("Card"));
+    dragOnPage(from, from + QPoint(151, -45));
+    type("Heating invokes Boiling.");
+    type("Kettle handles Heating.");
+    clickOn(shapeNamed("Card"));
+    clickOn(shapeNamed("Kettle"), true);
+    clickTool(OPMType::Instantiation);
+    ASSERT_TRUE(prompts.finished());
+    EXPECT_EQ(OverlappingBoxes(page()), Names{});
+    EXPECT_EQ(PageFaults(page()), Names{});
+}
+
+// Kettle's state lies along its bottom edge: the way from a place to Kettle seemed to pass
+// the state, no place fitted, and the exhibition symbol was pushed onto Washing's links.
+TEST_F(WayRoundNewShapes, AStructureSymbolFindsItsPlaceNextToAThingWithStates) {
+    type("Washing occurs if Kettle is open.");
+    const QPoint washing = centreOf(shapeNamed("Washing"));
+    clickOn(shapeNamed("Washing"));
+    dragOnPage(washing, washing + QPoint(120, 82));
+    type("Printing requires Meal.");
+    type("Washing changes Card from open to cold.");
+    const QPoint card = centreOf(shapeNamed("Card"));
+    clickOn(shapeNamed("Card"));
+    dragOnPage(card, card + QPoint(134, -104));
+    clickOn(shapeNamed("Kettle"));
+    clickOn(shapeNamed("Card"), true);
+    clickTool(OPMType::Exhibition);
+    ASSERT_TRUE(prompts.finished());
+    EXPECT_EQ(OverlappingBoxes(page()), Names{});
+    EXPECT_EQ(PageFaults(page()), Names{});
+}
+
 }  // namespace
