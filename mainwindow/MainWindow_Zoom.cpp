@@ -9,6 +9,7 @@
 #include "oplgen/OplText.h"
 #include "platform/Text.h"
 #include "platform/db/Value.h"
+#include "platform/drawing/CellNames.h"
 #include "platform/drawing/Drawing.h"
 #include "platform/ui/LongCommand.h"
 #include "platform/ui/Prompt.h"
@@ -22,6 +23,7 @@
 #include "store/RowUpdates.h"
 #include "store/NameText.h"
 #include "diagram/ThingNaming.h"
+#include "sysdiagrams/CoveredByContainer.h"
 #include "sysdiagrams/ZoomRows.h"
 #include "sysdiagrams/ZoomTransaction.h"
 #include "sysdiagrams/SystemDiagrams.h"
@@ -275,11 +277,15 @@ void MainWindow::mnuConsolidate_Click() {
                     const auto cell = [](const char* name) {
                         return StatementChannel::RealAsWritten(gObjOrigin.Cells(name).ResultIU());
                     };
-                    if (gObjOrigin.Exists())
+                    if (gObjOrigin.Exists()) {
                         ZoomTransaction::Execute("UPDATE tblShape SET PinX = ?, PinY = ?, "
                                                  "Width = ?, Height = ? WHERE ID = ?",
                                                  {cell("PinX"), cell("PinY"), cell("Width"),
                                                   cell("Height"), container});
+                        CoveredByContainer::MoveCoveredShapesOut(
+                            session_, container,
+                            window->myPage().PageSheet().CellOr(cellname::kPageWidth, 0));
+                    }
                 }
                 // The page shows the rows again, without the unstored moves.
                 RedrawCurrentDiagram(session_);

@@ -18,14 +18,15 @@ using Names = std::vector<std::string>;
 class WayRoundNewShapes : public TypingTest {
 protected:
     // Selects the two things by clicks and consolidates them into a new object.
-    void consolidate(const std::string& a, const std::string& b, const std::string& into) {
+    void consolidate(const std::string& a, const std::string& b, const std::string& into,
+                     ui::Answer physical = ui::Answer::No) {
         const drawing::Shape first = shapeNamed(a), second = shapeNamed(b);
         ASSERT_FALSE(first.IsNothing()) << a;
         ASSERT_FALSE(second.IsNothing()) << b;
         clickOn(first);
         clickOn(second, true);
         prompts.expectInput("", into);
-        prompts.expectMessage("physical object", ui::Answer::No);
+        prompts.expectMessage("physical object", physical);
         main->Item("mnuConsolidate")->trigger();
         ASSERT_TRUE(prompts.finished());
     }
@@ -109,6 +110,27 @@ TEST_F(WayRoundNewShapes, AStructureSymbolFindsItsPlaceNextToAThingWithStates) {
     ASSERT_TRUE(prompts.finished());
     EXPECT_EQ(OverlappingBoxes(page()), Names{});
     EXPECT_EQ(PageFaults(page()), Names{});
+}
+
+// Meal grew around Boiling and Steam where they stood, over Kettle, Card and Lamp, which
+// stood between and beside them: on Meal's own diagram they lay in a box that does not hold
+// them, and a link leaving one of them across Meal's edge ran through Meal.
+TEST_F(WayRoundNewShapes, AConsolidatedThingGrowsOverNoThingItDoesNotHold) {
+    type("Steam consists of Kettle and Card.");
+    prompts.expectMessage("already connected", ui::Answer::Yes);
+    type("Boiling changes Lamp from cold to cold.");
+    type("Lamp and Meal are related.");
+    type("Cooking occurs if Cook is shut.");
+    clickOn(shapeNamed("Cooking"));
+    clickOn(shapeNamed("Meal"), true);
+    clickTool(OPMType::Agent);
+    consolidate("Lamp", "Meal", "Lamp", ui::Answer::Yes);
+    consolidate("Boiling", "Steam", "Meal", ui::Answer::Yes);
+    clickOn(shapeNamed("Meal"));
+    main->Item("mnuZoomIn")->trigger();
+    ASSERT_TRUE(prompts.finished());
+    EXPECT_EQ(OverlappingBoxes(page()), Names{});
+    EXPECT_EQ(PageFaults(page(), "runs through"), Names{});
 }
 
 }  // namespace
