@@ -306,17 +306,15 @@ const auto kSeedName = [](const ::testing::TestParamInfo<unsigned>& info) {
     return "Seed" + std::to_string(info.param);
 };
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomEditing, ::testing::Values(1u, 6u, 14u), kSeedName);
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomEditing,
+                         ::testing::Values(1u, 2u, 5u, 6u, 7u, 8u, 9u, 14u, 15u, 16u, 18u, 19u),
+                         kSeedName);
 
-// Seeds whose runs still find faults that no entry above covers: a relation symbol or a
-// dropped thing set down a hair from another box or across a link, which then has no way
-// round it (3, 7, 11, 12, 13, 16); an end mark set over another link's label (20) or over a
-// name (4); and a route through a box after a run of drags, zooms and consolidations
-// (2, 5, 8, 9, 10, 15, 17, 18, 19).
+// Seeds whose runs still find faults that no entry above covers: an end mark set over a name
+// or another link's label (3, 4, 10), and a route through a box or a state after a run of
+// drags, zooms and consolidations (11, 12, 13, 17, 20).
 // Switched on once those are mended.
 INSTANTIATE_TEST_SUITE_P(DISABLED_SeedsWithOpenFaults, RandomEditing,
-                         ::testing::Values(2u, 3u, 4u, 5u, 7u, 8u, 9u, 10u, 11u, 12u, 13u, 15u,
-                                           16u, 17u, 18u, 19u, 20u),
-                         kSeedName);
+                         ::testing::Values(3u, 4u, 10u, 11u, 12u, 13u, 17u, 20u), kSeedName);
 
 }  // namespace
