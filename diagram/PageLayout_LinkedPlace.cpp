@@ -7,6 +7,7 @@
 #include "store/StateGuards.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace PageLayout {
@@ -18,12 +19,17 @@ namespace {
 constexpr double kClear = 0.5;
 constexpr double kLineClear = 0.1;
 constexpr double kPageEdge = 0.25;
+// Less than any room kept: a box stored and read back from the page differs by so much.
+constexpr double kHair = 1e-6;
 // Room the way between two linked boxes keeps from other boxes.
 constexpr double kWayClear = 0.35;
 // The room kept from other shapes, and by ways from them, where the page is crowded.
 constexpr double kCloseClear = 0.25;
 // A symbol keeps this little room from other shapes: it sits between its whole and parts.
+// From shapes that are neither, it keeps room for their links to leave their boxes with an
+// end mark and turn where the page has it.
 constexpr double kSymbolClear = 0.1;
+constexpr double kSymbolRoom = 0.4;
 // How far from its aim a place is looked for (as NearestPointWhere reaches).
 constexpr double kReach = 6.0;
 
@@ -40,6 +46,12 @@ PageBox BoxOf(const drawing::Shape& s) {
 
 PageBox Grown(const PageBox& b, double by) {
     return {b.left - by, b.right + by, b.bottom - by, b.top + by};
+}
+
+// The same box, stored or read from the page's cells.
+bool SameBox(const PageBox& a, const PageBox& b) {
+    return std::abs(a.left - b.left) < kHair && std::abs(a.right - b.right) < kHair &&
+           std::abs(a.bottom - b.bottom) < kHair && std::abs(a.top - b.top) < kHair;
 }
 
 PagePoint Centre(const PageBox& b) { return {(b.left + b.right) / 2, (b.bottom + b.top) / 2}; }
@@ -92,14 +104,17 @@ bool CrossedByAny(const PageBox& box, const std::vector<Segment>& lines) {
                        [&](const Segment& l) { return Crosses(l, box); });
 }
 
-// True when the way comes within kWayClear of a box of `boxes` that is none of `ends` and
-// holds none of them (a line leaves a thing inside a container through the container's
-// outline). The room is kept because a link runs between connection points, not centres.
+// True when the way comes within kWayClear of a box of `boxes` that is none of `ends`, holds
+// none of them (a line leaves a thing inside a container through the container's outline)
+// and lies in none of them (an object's states). The room is kept because a link runs
+// between connection points, not centres. An end read from the page may differ from its
+// stored box by the rounding of the store.
 bool WayCrossesOthers(const Segment& way, const std::vector<PageBox>& boxes,
                       const std::vector<PageBox>& ends, double clear = kWayClear) {
     for (const PageBox& b : boxes) {
-        const bool own = std::any_of(ends.begin(), ends.end(),
-                                     [&](const PageBox& e) { return b.Holds(e); });
+        const bool own = std::any_of(ends.begin(), ends.end(), [&](const PageBox& e) {
+            return Grown(b, kHair).Holds(e) || Grown(e, kHair).Holds(b);
+        });
         if (!own && Crosses(way, Grown(b, clear))) return true;
     }
     return false;
@@ -175,11 +190,17 @@ std::optional<PagePoint> FreePlaceForSymbol(const SystemSession& session, drawin
         return std::nullopt;
     const PageBox region = SearchRegion(aim, width, height, endBoxes);
     const std::vector<PageBox> boxes = StoredBoxesOver(session, region, id);
+    std::vector<PageBox> others;
+    for (const PageBox& b : boxes)
+        if (std::none_of(endBoxes.begin(), endBoxes.end(), [&](const PageBox& e) { return SameBox(b, e); }))
+            others.push_back(b);
     std::optional<std::vector<Segment>> lines;  // read once a place gets that far
-    double wayClear = kWayClear;
+    double othersClear = kSymbolRoom, wayClear = kWayClear;
     const auto fits = [&](const PagePoint& p) {
         const PageBox box = PageBox::Around(p.X, p.Y, width, height);
-        if (!onPage.Holds(box) || !IsFree(Grown(box, kSymbolClear), boxes)) return false;
+        if (!onPage.Holds(box) || !IsFree(Grown(box, kSymbolClear), boxes) ||
+            !IsFree(Grown(box, othersClear), others))
+            return false;
         for (const PageBox& end : endBoxes)
             if (WayCrossesOthers(WayBetween(box, end), boxes, {end}, wayClear)) return false;
         if (!lines) lines = LinesNear(page, region, id);
@@ -187,6 +208,8 @@ std::optional<PagePoint> FreePlaceForSymbol(const SystemSession& session, drawin
     };
     if (const auto p = NearestPointWhere(aim, fits)) return p;
     // Where the things about it stand close, with less room to them.
+    othersClear = kSymbolClear;
+    if (const auto p = NearestPointWhere(aim, fits)) return p;
     wayClear = kLineClear;
     return NearestPointWhere(aim, fits);
 }

@@ -11,6 +11,7 @@
 #include "oplgen/OplText.h"
 #include "platform/Text.h"
 #include "platform/db/Value.h"
+#include "platform/drawing/CellNames.h"
 #include "platform/drawing/Drawing.h"
 #include "platform/ui/LongCommand.h"
 #include "platform/ui/Prompt.h"
@@ -26,6 +27,7 @@
 #include "store/NameText.h"
 #include "diagram/ThingNaming.h"
 #include "store/ZoomRows.h"
+#include "sysdiagrams/CoveredByContainer.h"
 #include "sysdiagrams/ZoomTransaction.h"
 #include "sysdiagrams/SystemDiagrams.h"
 #include "sysdiagrams/ZoomingIn.h"
@@ -66,52 +68,6 @@ void StoreCurrentStates(SystemSession& session) {
     if (!window || !window->IsLoaded()) return;
     const PageEventsStoring storing;
     PageLayout::StoreStatesAsLaidOut(window->myPage());
-}
-
-// The shapes of the current diagram that the new thing `container` covers but does not
-// hold (a thing standing between its parts) go to the nearest free place outside it, each
-// with the shapes inside it: the new thing shows inside it only what it holds.
-void MoveOthersOutOf(const SystemSession& session, RowId container) {
-    constexpr double kGap = 0.25;  // room kept from the new thing and the other shapes
-    const StatementChannel::Rows rows = ShapeRows::BoxesOfCurrentDiagram(session);
-    if (rows.size() < 6) return;
-    std::map<RowId, RowId> parents;
-    std::map<RowId, PageLayout::PageBox> boxes;
-    for (size_t r = 0; r < rows[0].size(); ++r) {
-        const RowId id = ToRowId(rows[0][r]);
-        parents[id] = ToRowId(rows[1][r]);
-        boxes[id] = PageLayout::PageBox::Around(rows[2][r].toDouble(), rows[3][r].toDouble(),
-                                                rows[4][r].toDouble(), rows[5][r].toDouble());
-    }
-    const auto within = [&](RowId id, RowId ancestor) {
-        for (int depth = 0; id != kNoRow && depth < 64; ++depth) {
-            if (id == ancestor) return true;
-            const auto it = parents.find(id);
-            id = it == parents.end() ? kNoRow : it->second;
-        }
-        return false;
-    };
-    const auto found = boxes.find(container);
-    if (found == boxes.end()) return;
-    const PageLayout::PageBox held = found->second;
-    for (const auto& [id, parent] : parents) {
-        // Shapes inside another go with it; the new thing's own and those around it stay.
-        if (parent != kNoRow || within(id, container) || within(container, id)) continue;
-        const PageLayout::PageBox box = boxes[id];
-        if (!box.Overlaps(held)) continue;
-        std::vector<PageLayout::PageBox> taken;
-        for (const auto& [other, b] : boxes)
-            if (!within(other, id))
-                taken.push_back({b.left - kGap, b.right + kGap, b.bottom - kGap, b.top + kGap});
-        const PageLayout::PagePoint aim{(box.left + box.right) / 2, (box.bottom + box.top) / 2};
-        const auto to = PageLayout::NearestFreePoint(aim, box.right - box.left,
-                                                     box.top - box.bottom, taken);
-        if (!to) continue;
-        const double dx = to->X - aim.X, dy = to->Y - aim.Y;
-        ZoomTransaction::Write([&] { return ShapeRows::MoveWithInnerShapes(id, dx, dy); });
-        for (auto& [other, b] : boxes)
-            if (within(other, id)) b = {b.left + dx, b.right + dx, b.bottom + dy, b.top + dy};
-    }
 }
 
 }  // namespace
@@ -332,12 +288,15 @@ void MainWindow::mnuConsolidate_Click() {
                     const auto cell = [&added](const char* name) {
                         return StatementChannel::RealAsWritten(added.Cells(name).ResultIU());
                     };
-                    if (added.Exists())
+                    if (added.Exists()) {
                         ZoomTransaction::Write([&] {
                             return ShapeRows::SetPinAndSize(container, cell("PinX"), cell("PinY"),
                                                             cell("Width"), cell("Height"));
                         });
-                    MoveOthersOutOf(session_, container);
+                        CoveredByContainer::MoveCoveredShapesOut(
+                            session_, container,
+                            window->myPage().PageSheet().CellOr(cellname::kPageWidth, 0));
+                    }
                 }
                 // The page shows the rows again, without the unstored moves.
                 RedrawCurrentDiagram(session_);

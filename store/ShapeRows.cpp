@@ -120,6 +120,24 @@ bool MoveWithInnerShapes(RowId id, double dx, double dy) {
         {dx, dy, id});
 }
 
+bool SetPin(RowId id, db::Value pinX, db::Value pinY) {
+    return StatementChannel::Execute("UPDATE tblShape SET PinX = ?, PinY = ? WHERE ID = ?",
+                                     {std::move(pinX), std::move(pinY), id});
+}
+
+bool MoveShapesBy(const std::vector<RowId>& ids, db::Value dx, db::Value dy) {
+    if (ids.empty()) return true;
+    std::vector<db::Value> values{std::move(dx), std::move(dy)};
+    std::string marks;
+    for (const RowId id : ids) {
+        marks += marks.empty() ? "?" : ",?";
+        values.emplace_back(id);
+    }
+    return StatementChannel::Execute(
+        "UPDATE tblShape SET PinX = PinX + ?, PinY = PinY + ? WHERE ID IN (" + marks + ")",
+        std::move(values));
+}
+
 bool ReadPinAndSize(RowId id, double& pinX, double& pinY, double& width, double& height) {
     const auto rows = StatementChannel::QueryRows(
         "SELECT PinX, PinY, Width, Height FROM tblShape WHERE ID = ?", {id});

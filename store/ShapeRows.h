@@ -55,6 +55,10 @@ StatementChannel::Rows BoxesOfCurrentDiagram(const SystemSession& session);
 // Moves the shape row `id` and every row inside it, at any depth, by `dx`, `dy`. False when
 // it failed (reported).
 bool MoveWithInnerShapes(RowId id, double dx, double dy);
+// Sets the shape row's pin. False when it failed (reported).
+bool SetPin(RowId id, db::Value pinX, db::Value pinY);
+// Moves the shape rows `ids` by `dx`, `dy`. False when it failed (reported).
+bool MoveShapesBy(const std::vector<RowId>& ids, db::Value dx, db::Value dy);
 // The pin and size of the shape row `id`; false when there is no such row.
 bool ReadPinAndSize(RowId id, double& pinX, double& pinY, double& width, double& height);
 // The columns PinX, PinY, Width, Height, CharSize of the shape row `id`, into `row`; false

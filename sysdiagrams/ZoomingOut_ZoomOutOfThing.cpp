@@ -12,6 +12,7 @@
 #include "sysdiagrams/ContainersFirst.h"
 #include "store/ZoomRows.h"
 #include "sysdiagrams/ZoomTransaction.h"
+#include "sysdiagrams/ZoomedOutPlace.h"
 #include "sysdiagrams/ZoomingIn.h"
 #include "store/OpmTypes.h"
 
@@ -171,6 +172,7 @@ ZoomedOutRows ZoomOutOfThing(SystemSession& session, int innerDiagram, RowId iTh
                 [&] { return ShapeRows::SetContainer(thingCopy, containerCopy); });
         }
     }
+    if (thingCopy != kNoRow) PlaceClearOfNeighbours(session, thingCopy);
     return {std::move(inner), std::move(copied)};
 }
 

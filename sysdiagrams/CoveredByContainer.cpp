@@ -1,0 +1,103 @@
+#include "sysdiagrams/CoveredByContainer.h"
+
+#include "diagram/PageLayout_Placement.h"
+#include "store/ShapeRows.h"
+#include "store/StatementChannel.h"
+#include "sysdiagrams/ZoomTransaction.h"
+
+#include <map>
+#include <optional>
+#include <set>
+#include <vector>
+
+namespace CoveredByContainer {
+
+namespace {
+
+using PageLayout::PageBox;
+
+// Room kept from the container and the other shapes where the page has it.
+constexpr double kRoom = 0.25;
+// Parent chains are as deep as the nesting of things; a deeper one is a cycle in a damaged
+// file.
+constexpr int kMaxDepth = 256;
+
+struct ShapeRow {
+    RowId parent = kNoRow;
+    PageBox box;
+};
+
+std::map<RowId, ShapeRow> StoredShapes(const SystemSession& session) {
+    std::map<RowId, ShapeRow> shapes;
+    const StatementChannel::Rows rows = ShapeRows::BoxesOfCurrentDiagram(session);
+    if (rows.size() < 6) return shapes;
+    for (size_t r = 0; r < rows[0].size(); ++r)
+        shapes[ToRowId(rows[0][r])] = {
+            ToRowId(rows[1][r]), PageBox::Around(rows[2][r].toDouble(), rows[3][r].toDouble(),
+                                                 rows[4][r].toDouble(), rows[5][r].toDouble())};
+    return shapes;
+}
+
+// The row and every row inside it, at any depth.
+std::set<RowId> WithContents(const std::map<RowId, ShapeRow>& shapes, RowId id) {
+    std::set<RowId> out{id};
+    for (const auto& [row, shape] : shapes) {
+        RowId parent = shape.parent;
+        for (int depth = 0; parent != kNoRow && depth < kMaxDepth; ++depth) {
+            if (parent == id) {
+                out.insert(row);
+                break;
+            }
+            const auto it = shapes.find(parent);
+            parent = it == shapes.end() ? kNoRow : it->second.parent;
+        }
+    }
+    return out;
+}
+
+std::vector<PageBox> Grown(std::vector<PageBox> boxes, double by) {
+    for (PageBox& b : boxes) b = {b.left - by, b.right + by, b.bottom - by, b.top + by};
+    return boxes;
+}
+
+}  // namespace
+
+void MoveCoveredShapesOut(const SystemSession& session, RowId container, double pageWidth) {
+    std::map<RowId, ShapeRow> shapes = StoredShapes(session);
+    const auto found = shapes.find(container);
+    if (found == shapes.end()) return;
+    const ShapeRow holder = found->second;
+    std::vector<RowId> covered;
+    for (const auto& [row, shape] : shapes)
+        if (row != container && shape.parent == holder.parent && shape.box.Overlaps(holder.box))
+            covered.push_back(row);
+    for (const RowId row : covered) {
+        const std::set<RowId> moving = WithContents(shapes, row);
+        const PageBox box = shapes[row].box;
+        std::vector<PageBox> taken;
+        for (const auto& [other, shape] : shapes)
+            if (!moving.count(other) && !shape.box.Holds(box)) taken.push_back(shape.box);
+        taken.push_back(holder.box);
+        const double width = box.right - box.left, height = box.top - box.bottom;
+        const PageLayout::PagePoint aim{(box.left + box.right) / 2, (box.bottom + box.top) / 2};
+        // Inside the container both stand in, when they stand in one.
+        const auto outer = shapes.find(holder.parent);
+        const PageBox* within = outer == shapes.end() ? nullptr : &outer->second.box;
+        std::optional<PageLayout::PagePoint> to =
+            PageLayout::NearestFreePoint(aim, width, height, Grown(taken, kRoom), within);
+        if (!to) to = PageLayout::NearestFreePoint(aim, width, height, taken, within);
+        if (!to) to = PageLayout::FindFreePosition(session, pageWidth, width, height);
+        const double dx = to->X - aim.X, dy = to->Y - aim.Y;
+        for (const RowId id : moving) {
+            ShapeRow& s = shapes[id];
+            s.box = {s.box.left + dx, s.box.right + dx, s.box.bottom + dy, s.box.top + dy};
+        }
+        const std::vector<RowId> ids(moving.begin(), moving.end());
+        ZoomTransaction::Write([&] {
+            return ShapeRows::MoveShapesBy(ids, StatementChannel::RealAsWritten(dx),
+                                           StatementChannel::RealAsWritten(dy));
+        });
+    }
+}
+
+}  // namespace CoveredByContainer

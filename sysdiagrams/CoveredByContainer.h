@@ -1,0 +1,16 @@
+#pragma once
+// Room around a container that grew over the stored places of its parts.
+#include "store/RowId.h"
+
+struct SystemSession;
+
+namespace CoveredByContainer {
+
+// Moves every shape row of the current diagram that stands beside `container` (has its
+// parent) and whose stored box its stored box overlaps to the nearest free place outside
+// it, with the shapes inside it. A consolidated thing grows around its parts where they
+// stand, over whatever stood between them; a thing drawn inside a box that does not hold it
+// leaves its links no way round. The moves are written through the zoom transaction.
+void MoveCoveredShapesOut(const SystemSession& session, RowId container, double pageWidth);
+
+}  // namespace CoveredByContainer

@@ -1,0 +1,136 @@
+// A shape a command sets down (a consolidated thing, a dropped thing, a relation symbol)
+// lands clear of the boxes around it, so that every line keeps a way round it: read from the
+// page's geometry after the modeller's own steps.
+#include "tests/support/PagePicture.h"
+#include "tests/support/TypingFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace testsupport;
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+class WayRoundNewShapes : public TypingTest {
+protected:
+    // Selects the two things by clicks and consolidates them into a new object.
+    void consolidate(const std::string& a, const std::string& b, const std::string& into,
+                     ui::Answer physical = ui::Answer::No) {
+        const drawing::Shape first = shapeNamed(a), second = shapeNamed(b);
+        ASSERT_FALSE(first.IsNothing()) << a;
+        ASSERT_FALSE(second.IsNothing()) << b;
+        clickOn(first);
+        clickOn(second, true);
+        prompts.expectInput("", into);
+        prompts.expectMessage("physical object", physical);
+        main->Item("mnuConsolidate")->trigger();
+        ASSERT_TRUE(prompts.finished());
+    }
+};
+
+// Meal and Steam stood apart, Book right under Steam: the new Water, drawn where its parts
+// stood, lay over Book, and Steam's relation to Lamp had no way round it.
+TEST_F(WayRoundNewShapes, AConsolidatedThingLandsClearOfItsNeighbours) {
+    type("Steam owns Lamp.");
+    type("Book handles Heating.");
+    type("Meal is an object.");
+    consolidate("Meal", "Steam", "Water");
+    EXPECT_FALSE(shapeNamed("Water").IsNothing()) << allText();
+    EXPECT_EQ(OverlappingBoxes(page()), Names{});
+    EXPECT_EQ(PageFaults(page()), Names{});
+}
+
+// Lending stood below Cook with a hair left between it and where Lamp's exhibition symbol
+// went: the arrow of Lending's effect link had no room to leave it and ran through the
+// symbol.
+TEST_F(WayRoundNewShapes, ARelationSymbolLeavesRoomForTheLinksOfItsNeighbours) {
+    prompts.expectInput("Object name", "Cook");
+    clickTool(OPMType::Object);
+    for (const QPoint by : {QPoint(106, 84), QPoint(-83, 82), QPoint(-47, -106), QPoint(59, -104)}) {
+        const QPoint from = centreOf(shapeNamed("Cook"));
+        clickOn(shapeNamed("Cook"));
+        dragOnPage(from, from + by);
+    }
+    clickOn(shapeNamed("Cook"));
+    main->Item("mnuZoomOut")->trigger();
+    page().DeselectAll();
+    prompts.expectInput("Process name", "Lending");
+    clickTool(OPMType::Process);
+    const QPoint from = centreOf(shapeNamed("Lending"));
+    clickOn(shapeNamed("Lending"));
+    dragOnPage(from, from + QPoint(-4, 120));
+    type("Lamp exhibits Cook.");
+    clickOn(shapeNamed("Lamp"));
+    clickOn(shapeNamed("Lending"), true);
+    clickTool(OPMType::Effect);
+    ASSERT_TRUE(prompts.finished());
+    EXPECT_EQ(PageFaults(page()), Names{});
+}
+
+// Card was dragged, so its stored box differs from its drawn one by the rounding of the
+// store: the way from every free place to Card seemed to pass Card itself, no place fitted,
+// and the symbol was pushed in between Kettle and Heating, across Kettle's agent link.
+TEST_F(WayRoundNewShapes, AStructureSymbolFindsItsPlaceNextToAThingDraggedBefore) {
+    prompts.expectInput("Object name", "Book");
+    clickTool(OPMType::Object);
+    type("Meal and Card are related.");
+    type("Either Boiling or Boiling yields Meal.");
+    const QPoint from = centreOf(shapeNamed("Card"));
+    clickOn(shapeNamed("Card"));
+    dragOnPage(from, from + QPoint(151, -45));
+    type("Heating invokes Boiling.");
+    type("Kettle handles Heating.");
+    clickOn(shapeNamed("Card"));
+    clickOn(shapeNamed("Kettle"), true);
+    clickTool(OPMType::Instantiation);
+    ASSERT_TRUE(prompts.finished());
+    EXPECT_EQ(OverlappingBoxes(page()), Names{});
+    EXPECT_EQ(PageFaults(page()), Names{});
+}
+
+// Kettle's state lies along its bottom edge: the way from a place to Kettle seemed to pass
+// the state, no place fitted, and the exhibition symbol was pushed onto Washing's links.
+TEST_F(WayRoundNewShapes, AStructureSymbolFindsItsPlaceNextToAThingWithStates) {
+    type("Washing occurs if Kettle is open.");
+    const QPoint washing = centreOf(shapeNamed("Washing"));
+    clickOn(shapeNamed("Washing"));
+    dragOnPage(washing, washing + QPoint(120, 82));
+    type("Printing requires Meal.");
+    type("Washing changes Card from open to cold.");
+    const QPoint card = centreOf(shapeNamed("Card"));
+    clickOn(shapeNamed("Card"));
+    dragOnPage(card, card + QPoint(134, -104));
+    clickOn(shapeNamed("Kettle"));
+    clickOn(shapeNamed("Card"), true);
+    clickTool(OPMType::Exhibition);
+    ASSERT_TRUE(prompts.finished());
+    EXPECT_EQ(OverlappingBoxes(page()), Names{});
+    EXPECT_EQ(PageFaults(page()), Names{});
+}
+
+// Meal grew around Boiling and Steam where they stood, over Kettle, Card and Lamp, which
+// stood between and beside them: on Meal's own diagram they lay in a box that does not hold
+// them, and a link leaving one of them across Meal's edge ran through Meal.
+TEST_F(WayRoundNewShapes, AConsolidatedThingGrowsOverNoThingItDoesNotHold) {
+    type("Steam consists of Kettle and Card.");
+    prompts.expectMessage("already connected", ui::Answer::Yes);
+    type("Boiling changes Lamp from cold to cold.");
+    type("Lamp and Meal are related.");
+    type("Cooking occurs if Cook is shut.");
+    clickOn(shapeNamed("Cooking"));
+    clickOn(shapeNamed("Meal"), true);
+    clickTool(OPMType::Agent);
+    consolidate("Lamp", "Meal", "Lamp", ui::Answer::Yes);
+    consolidate("Boiling", "Steam", "Meal", ui::Answer::Yes);
+    clickOn(shapeNamed("Meal"));
+    main->Item("mnuZoomIn")->trigger();
+    ASSERT_TRUE(prompts.finished());
+    EXPECT_EQ(OverlappingBoxes(page()), Names{});
+    EXPECT_EQ(PageFaults(page(), "runs through"), Names{});
+}
+
+}  // namespace
