@@ -5,14 +5,18 @@
 namespace LinkRows {
 namespace {
 
-std::vector<LinkEnds> LinkEndsOf(const std::string& sql, RowId shape) {
-    const StatementChannel::Rows rows = StatementChannel::QueryRows(sql, {shape});
+// Rows with the columns ID, OriginID, EndID, Type, as link ends.
+std::vector<LinkEnds> AsLinkEnds(const StatementChannel::Rows& rows) {
     std::vector<LinkEnds> out;
     if (rows.size() < 4) return out;
     for (size_t r = 0; r < rows[0].size(); ++r)
         out.push_back({ToRowId(rows[0][r]), ToRowId(rows[1][r]), ToRowId(rows[2][r]),
                        OpmTypes::TypeFromStored(rows[3][r].toInt())});
     return out;
+}
+
+std::vector<LinkEnds> LinkEndsOf(const std::string& sql, RowId shape) {
+    return AsLinkEnds(StatementChannel::QueryRows(sql, {shape}));
 }
 
 std::string LinksOfDiagram(const SystemSession& session, const std::string& diagramId) {
@@ -101,12 +105,7 @@ std::vector<LinkEnds> LinksOfDiagramIndex(const SystemSession& session, int diag
         "SELECT ID, OriginID, EndID, Type FROM tblConnector WHERE " +
         StatementChannel::OpenSystemCondition(session) + " AND iSD = " +
         std::to_string(diagramIndex) + " ORDER BY ID");
-    std::vector<LinkEnds> out;
-    if (rows.size() < 4) return out;
-    for (size_t r = 0; r < rows[0].size(); ++r)
-        out.push_back({ToRowId(rows[0][r]), ToRowId(rows[1][r]), ToRowId(rows[2][r]),
-                       OpmTypes::TypeFromStored(rows[3][r].toInt())});
-    return out;
+    return AsLinkEnds(rows);
 }
 
 std::optional<LinkEnds> OldestLinkFromTo(RowId origin, RowId end) {
