@@ -42,8 +42,6 @@ LAYERS_ABOVE_STORE=(oplgen diagram sysdiagrams oplparse views mainwindow)
 STATEMENTS_NOT_YET_MOVED=(
     diagram/CascadingDeletion.cpp
     diagram/ContainerOutline.cpp
-    diagram/DiagramFromRows.cpp
-    diagram/DiagramTable.cpp
     diagram/DiagramTitles.cpp
     diagram/DiagramWindow_CellChanged.cpp
     diagram/DiagramWindow_Consolidate.cpp
@@ -54,8 +52,6 @@ STATEMENTS_NOT_YET_MOVED=(
     diagram/LinkPropertiesDialog.cpp
     diagram/PageAgainstRows.cpp
     diagram/PageDeletion.cpp
-    diagram/PageLayout_GluePoints.cpp
-    diagram/PageLayout_Placement.cpp
     diagram/PageLayout_Room.cpp
     diagram/PageRowUpdates_Geometry.cpp
     diagram/PageRowUpdates_Links.cpp
