@@ -11,6 +11,7 @@
 #include "store/StoreQueries.h"
 #include "store/OpmTypes.h"
 #include "store/ChildRows.h"
+#include "store/DeletionRows.h"
 #include "store/StatementChannel.h"
 
 #include <set>
@@ -24,31 +25,13 @@ RowId RowParent(RowId id) {
     return parent.kind() == db::Value::Kind::Boolean ? kNoRow : ToRowId(parent);
 }
 
-int LinksAt(RowId shape) {
-    const std::string id = std::to_string(shape);
-    const auto n = StatementChannel::QueryValue(
-        "SELECT Count(ID) AS ConnectorCounter FROM tblConnector WHERE OriginID = " + id +
-            " OR EndID = " + id,
-        "ConnectorCounter");
-    return n ? static_cast<int>(n->toInt()) : 0;
-}
-
-void DeleteLinksAt(RowId shape) {
-    const std::string id = std::to_string(shape);
-    StatementChannel::Execute("DELETE FROM tblConnector WHERE OriginID = " + id + " OR EndID = " + id);
-}
-
 // The ids of the diagrams below `root` that hold a shape named `name`, asked once through
 // the index on names: a system of many diagrams is not probed diagram by diagram. (Made
 // distinct here: asked so, SQLite would walk the system's list of diagrams instead.)
 std::set<std::string> DiagramsBelowHolding(const SystemSession& session, int root,
                                            const std::string& name) {
     const std::string prefix = OPLRead::DiagramId(session, root) + ".";
-    const StatementChannel::Rows rows = StatementChannel::QueryRows(
-        "SELECT SD FROM tblShape WHERE Name = ? AND Project = ? AND "
-        "substr(SD, 1, ?) = ?",
-        {db::Value(name), db::Value(session.name), db::Value(static_cast<int>(prefix.size())),
-         db::Value(prefix)});
+    const StatementChannel::Rows rows = DeletionRows::DiagramsWithShapeNamed(session, name, prefix);
     std::set<std::string> ids;
     if (!rows.empty())
         for (const db::Value& id : rows[0]) ids.insert(id.toString());
@@ -86,7 +69,7 @@ void DeleteSymbolRecords(const SystemSession& session, int diagramIndex, RowId s
     const RowId parent = RowParent(symbol);
     const std::string parentName =
         parent > 0 ? StoreQueries::GetStoredName("tblShape", parent) : std::string();
-    DeleteLinksAt(symbol);
+    DeletionRows::DeleteLinksAt(symbol);
     RowDeletion::DeleteRecordByID("tblShape", symbol);
     CascadeThingBelow(session, diagramIndex, name, parentName);
 }
@@ -127,17 +110,9 @@ void CascadeLinkDeletion(const SystemSession& session, int diagramIndex,
     const std::string root = OPLRead::DiagramId(session, diagramIndex);
     if (root.empty()) return;
     const std::string prefix = root + ".";
-    const std::string system = StatementChannel::OpenSystemCondition(session);
-    auto rowsOf = [&](const samething::Identity& thing) {
-        return "(SELECT ID FROM tblShape WHERE " + samething::Condition(thing, system) + ")";
-    };
-    // Copied before the first deletion: the nested events use the result set freely. The
-    // links are found by their ends ("+": not among every link of the system's diagrams).
-    const StatementChannel::Rows rows = StatementChannel::QueryRows(
-        "SELECT ID, iSD FROM tblConnector WHERE OriginID IN " + rowsOf(origin) +
-        " AND EndID IN " + rowsOf(end) + " AND Type = " + OpmTypes::Sql(type) +
-        " AND +" + system + " AND substr(SD, 1, " + std::to_string(prefix.size()) +
-        ") = " + db::SqlText(prefix) + " ORDER BY iSD, ID");
+    // Copied before the first deletion: the nested events use the result set freely.
+    const StatementChannel::Rows rows =
+        DeletionRows::LinksBetweenThingsBelow(session, origin, end, type, prefix);
     if (rows.size() < 2) return;
     for (size_t r = 0; r < rows[0].size(); ++r) {
         const RowId id = ToRowId(rows[0][r]);
@@ -167,7 +142,7 @@ void DeleteThingRecords(const SystemSession& session, int diagramIndex, RowId id
     for (int side : {1, 2}) {
         for (RowId symbol : PageDeletion::PipeNeighbours(id, side)) {
             if (!OpmTypes::IsRelationSymbol(StoreQueries::GetShapeType(symbol))) continue;
-            if (side == 2 && LinksAt(symbol) != 2) continue;
+            if (side == 2 && DeletionRows::LinksAt(symbol) != 2) continue;
             DeleteSymbolRecords(session, diagramIndex, symbol);
         }
     }
@@ -181,7 +156,7 @@ void DeleteThingRecords(const SystemSession& session, int diagramIndex, RowId id
         CascadeThingBelow(session, diagramIndex, childName, thingName);
     }
 
-    DeleteLinksAt(id);
+    DeletionRows::DeleteLinksAt(id);
     RowDeletion::DeleteRecordByID("tblShape", id);
     RowsInProgress().erase(id);
 }

@@ -17,6 +17,7 @@
 #include "store/StoreQueries.h"
 #include "store/OpmTypes.h"
 #include "store/ChildRows.h"
+#include "store/DrawnDiagramRows.h"
 #include "store/RowUpdates.h"
 #include "store/ModelDatabase.h"
 #include "platform/drawing/CellNames.h"
@@ -459,26 +460,13 @@ void LoadDiagram(SystemSession& session, int diagramIndex, const std::string& di
     if (row) row->loaded = 1;
     const PageEventsSuppressed drawing;
 
-    using db::SqlText;
-    const std::string system = SqlText(session.name);
-    // Rows marked deleted wait for Purge: they are never drawn.
-    const std::string live = " AND NOT IFNULL(DeleteStatus, FALSE)";
-    const std::string linksOf = SqlText(row ? row->id : std::string());
     // Both are read before anything is drawn: rows the database refused to hand over (a lock
     // held by another program) are no empty diagram. The failure has been reported; the
     // diagram stays unloaded, so that the next visit reads it again.
     StatementChannel::Rows shapes, links;
-    if (!StatementChannel::TryQueryRows(
-            "SELECT " + ModelDatabase::SchemaColumnList("tblShape") +
-                " FROM tblShape WHERE Project = " + system + " AND SD = " + SqlText(diagramId) +
-                live + " ORDER BY ParentID ASC, PinY DESC, PinX ASC, ID ASC",
-            shapes) ||
-        !StatementChannel::TryQueryRows(
-            "SELECT " + ModelDatabase::SchemaColumnList("tblConnector") +
-                " FROM tblConnector WHERE SD = " + linksOf + " AND Project = " + system + live +
-                " AND OriginID IN (SELECT ID FROM tblShape WHERE SD = " + linksOf +
-                " AND Project = " + system + ") ORDER BY ID ASC",
-            links)) {
+    // Rows marked deleted wait for Purge: they are never drawn.
+    if (!DrawnDiagramRows::ShapesToDraw(session, diagramId, shapes) ||
+        !DrawnDiagramRows::LinksToDraw(session, row ? row->id : std::string(), links)) {
         if (row) row->loaded = wasLoaded;
         return;
     }

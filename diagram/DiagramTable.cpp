@@ -6,6 +6,7 @@
 #include "diagram/TiledStrip.h"
 
 #include "platform/db/Value.h"
+#include "store/DiagramTableRows.h"
 #include "store/Globals.h"
 #include "store/RowId.h"
 #include "store/StatementChannel.h"
@@ -18,29 +19,6 @@
 namespace SystemDiagrams {
 
 namespace {
-// The open system's diagrams, [0] SD and [1] iSD; false when they cannot be read (reported).
-// The pairs are found by seeking the index of diagrams from one to the next, never by reading
-// every row of the system: a thousand refined diagrams cost a thousand steps. Rows marked
-// deleted wait for Purge; a diagram of none but such rows is not listed.
-bool ReadStoredDiagrams(const SystemSession& session, StatementChannel::Rows& rows) {
-    const std::string system = StatementChannel::OpenSystemCondition(session);
-    return StatementChannel::TryQueryRows(
-        "WITH RECURSIVE pairs(sd, isd) AS ("
-        " SELECT SD, iSD FROM (SELECT SD, iSD FROM tblShape WHERE " + system +
-            " AND SD IS NOT NULL AND iSD IS NOT NULL ORDER BY SD, iSD LIMIT 1)"
-        // The next index of the same diagram id; none (NULL) ends the id ...
-        " UNION ALL SELECT sd, (SELECT Min(iSD) FROM tblShape WHERE " + system +
-            " AND SD = pairs.sd AND iSD > pairs.isd) FROM pairs WHERE isd IS NOT NULL"
-        // ... and the next id follows with its lowest index.
-        " UNION ALL SELECT n.SD, n.iSD FROM pairs JOIN tblShape n ON n.ID = (SELECT ID FROM "
-            "tblShape WHERE " + system +
-            " AND SD > pairs.sd AND iSD IS NOT NULL ORDER BY SD, iSD LIMIT 1)"
-            " WHERE pairs.isd IS NULL)"
-        " SELECT sd AS SD, isd AS iSD FROM pairs WHERE isd IS NOT NULL AND EXISTS (SELECT 1 FROM"
-        " tblShape WHERE " + system +
-            " AND SD = pairs.sd AND iSD = pairs.isd AND NOT IFNULL(DeleteStatus, FALSE))",
-        rows);
-}
 // Marks the numbers k of the table's diagrams named "<parentId>.k", in one pass over the
 // table: a system of a thousand diagrams is not copied into a set of names for each new one.
 std::vector<bool> ChildNumbersListed(const SystemSession& session, const std::string& parentId) {
@@ -65,7 +43,7 @@ std::vector<bool> ChildNumbersListed(const SystemSession& session, const std::st
 
 int LoadDiagramTable(SystemSession& session) {
     StatementChannel::Rows rows;
-    ReadStoredDiagrams(session, rows);
+    DiagramTableRows::StoredDiagrams(session, rows);
     if (rows.size() < 2 || rows[0].empty()) return -1;
 
     // Sized by the highest index: an index whose shapes were all deleted keeps its place,
@@ -96,28 +74,21 @@ NewDiagram FreeChildDiagram(const SystemSession& session, const std::string& par
     // Rows that cannot be read (reported) fail the command: the table alone numbers it.
     const db::Value system(session.name);
     int last = session.lastDiagram;
-    const std::optional<db::Value> highest = StatementChannel::QueryValue(
-        "SELECT iSD FROM tblShape WHERE Project = ? AND NOT IFNULL(DeleteStatus, FALSE) "
-        "ORDER BY iSD DESC LIMIT 1",
-        {system}, "iSD");
+    const std::optional<db::Value> highest = DiagramTableRows::HighestDiagramIndex(system);
     if (highest && !highest->isNull()) last = std::max(last, static_cast<int>(highest->toInt()));
     const std::vector<bool> taken = ChildNumbersListed(session, parentId);
     // The first free number from 1, so that after 1 to 10 comes 11.
     for (int k = 1;; ++k) {
         if (static_cast<size_t>(k) < taken.size() && taken[static_cast<size_t>(k)]) continue;
         std::string id = parentId + "." + std::to_string(k);
-        if (StatementChannel::QueryHasRow(
-                "SELECT 1 FROM tblShape WHERE Project = ? AND SD = ? AND "
-                "NOT IFNULL(DeleteStatus, FALSE) LIMIT 1",
-                {system, db::Value(id)}))
-            continue;
+        if (DiagramTableRows::DiagramIdInUse(system, id)) continue;
         return NewDiagram{last + 1, std::move(id)};
     }
 }
 
 std::optional<bool> DiagramTableAsStored(const SystemSession& session) {
     StatementChannel::Rows rows;
-    if (!ReadStoredDiagrams(session, rows)) return std::nullopt;
+    if (!DiagramTableRows::StoredDiagrams(session, rows)) return std::nullopt;
     size_t stored = 0;
     for (size_t r = 0; rows.size() >= 2 && r < rows[0].size(); ++r) {
         const int64_t k = rows[1][r].toInt();

@@ -1,6 +1,7 @@
 #include "diagram/EnclosingShape.h"
 
 #include "platform/db/Value.h"
+#include "store/EnclosingRows.h"
 #include "store/Globals.h"
 #include "store/StatementChannel.h"
 
@@ -21,22 +22,12 @@ RowId GetNewParentID(const SystemSession& session, int diagramIndex, RowId shape
     // The pins an enclosing box can have, as a range of the index on PinY, so that a large
     // system is not read whole for every move: no box reaches further from its pin than
     // half the tallest stored box (read from the index on the height).
-    const std::optional<db::Value> tallest = StatementChannel::QueryValue(
-        "SELECT Max(ABS(IFNULL(Height, 0))) AS Tallest FROM tblShape", "Tallest");
+    const std::optional<db::Value> tallest = EnclosingRows::TallestHeight();
     const double reach =
         (tallest && !tallest->isNull() ? tallest->toDouble() / 2 : 0) + kPinRangeSlack;
-    // The values are bound: the statement is run for every move and every new shape.
-    const std::string sql =
-        "SELECT ID, ParentID FROM tblShape WHERE PinY >= ? AND PinY <= ? AND Project = ? AND "
-        "iSD = ? AND ID <> ? AND (PinX + (Width/2)) >= ? AND (PinX - (Width/2)) <= ? AND "
-        "(PinY + (Height/2)) >= ? AND (PinY - (Height/2)) <= ?"
-        // The moved shape's own inner shapes, at any depth, cannot take it in.
-        " AND ID NOT IN (WITH RECURSIVE Inner(ID) AS (SELECT ID FROM tblShape WHERE ParentID = ?"
-        " UNION SELECT s.ID FROM tblShape s JOIN Inner ON s.ParentID = Inner.ID) SELECT ID FROM "
-        "Inner) ORDER BY ID";
-    const StatementChannel::Rows rows = StatementChannel::QueryRows(
-        sql, {top - reach, bottom + reach, session.name, diagramIndex, shapeId, right, left,
-              top, bottom, shapeId});
+    const StatementChannel::Rows rows = EnclosingRows::ShapesEnclosing(
+        session.name, diagramIndex, shapeId,
+        {top - reach, bottom + reach, right, left, top, bottom});
     RowId candidate = kNoRow;
     if (rows.size() < 2) return candidate;
     // Not the smallest enclosing box: the first row, refined inward by later rows that are

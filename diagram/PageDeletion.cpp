@@ -6,6 +6,7 @@
 #include "store/Globals.h"
 #include "store/OpmTypes.h"
 #include "store/ChildRows.h"
+#include "store/DeletionRows.h"
 #include "store/StatementChannel.h"
 
 namespace PageDeletion {
@@ -25,18 +26,7 @@ void DeleteRowShape(DiagramWindow& window, RowId id, RowKind kind) {
 }  // namespace
 
 std::vector<RowId> PipeNeighbours(RowId shape, int side) {
-    const std::string id = std::to_string(shape);
-    std::string sql;
-    if (side == 1) {
-        sql = "SELECT EndID FROM tblConnector WHERE OriginID = " + id +
-              " AND Type = " + OpmTypes::Sql(OPMType::Pipe);
-    } else if (side == 2) {
-        sql = "SELECT OriginID FROM tblConnector WHERE EndID = " + id +
-              " AND Type = " + OpmTypes::Sql(OPMType::Pipe);
-    } else {
-        return {};
-    }
-    return StatementChannel::ColumnAsIds(StatementChannel::QueryRows(sql + " ORDER BY ID"));
+    return DeletionRows::PipeNeighbours(shape, side);
 }
 
 void DeleteInnerShapes(RowId thing, DiagramWindow& window) {
@@ -49,10 +39,7 @@ void DeleteInnerShapes(RowId thing, DiagramWindow& window) {
 
 void DeleteAttachedLinks(RowId shape, DiagramWindow& window) {
     if (shape == kNoRow) return;
-    const std::string id = std::to_string(shape);
-    const std::vector<RowId> links = StatementChannel::ColumnAsIds(StatementChannel::QueryRows(
-        "SELECT ID FROM tblConnector WHERE OriginID = " + id + " OR EndID = " + id +
-        " ORDER BY ID"));
+    const std::vector<RowId> links = DeletionRows::LinksAtShape(shape);
     for (RowId link : links) DeleteRowShape(window, link, RowKind::Link);
 }
 

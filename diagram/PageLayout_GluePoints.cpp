@@ -6,6 +6,7 @@
 #include "platform/drawing/Drawing.h"
 #include "platform/drawing/EndMarkRoom.h"
 #include "store/Globals.h"
+#include "store/GluePointRows.h"
 #include "store/StateGuards.h"
 #include "store/StatementChannel.h"
 #include "platform/drawing/CellNames.h"
@@ -86,15 +87,8 @@ std::set<int> PointsUsedByOthers(RowId thing, RowId link,
                                  bool otherKinds = false) {
     std::set<int> used;
     if (thing < 1) return used;
-    const std::string ofType =
-        type ? std::string(otherKinds ? " AND Type <> " : " AND Type = ") + OpmTypes::Sql(*type)
-             : std::string();
-    // The rows are bound: every new link asks for both its ends.
-    const StatementChannel::Rows rows = StatementChannel::QueryRows(
-        "SELECT OriginConnectionsXY FROM tblConnector WHERE OriginID = ?" + ofType +
-            " AND ID <> ? UNION SELECT EndConnectionsXY FROM tblConnector WHERE EndID = ?" +
-            ofType + " AND ID <> ?",
-        {thing, link, thing, link});
+    const StatementChannel::Rows rows =
+        GluePointRows::PointsUsedByOtherLinks(thing, link, type, otherKinds);
     if (rows.empty()) return used;
     for (const db::Value& v : rows[0]) {
         double point = 0;
@@ -265,14 +259,12 @@ void FaceEachOther(const drawing::Shape& link) {
         link.Cells(cellname::kBeginX).GlueTo(a.Cells(originCell));
         link.Cells(cellname::kEndX).GlueTo(b.Cells(endCell));
     }
-    StatementChannel::Execute(
-        "UPDATE tblConnector SET OriginConnectionsXY = ?, EndConnectionsXY = ?, BeginX = ?, "
-        "BeginY = ?, EndX = ?, EndY = ? WHERE ID = ?",
-        {originPoint, endPoint,
-         StatementChannel::RealAsWritten(link.Cells(cellname::kBeginX).ResultIU()),
-         StatementChannel::RealAsWritten(link.Cells(cellname::kBeginY).ResultIU()),
-         StatementChannel::RealAsWritten(link.Cells(cellname::kEndX).ResultIU()),
-         StatementChannel::RealAsWritten(link.Cells(cellname::kEndY).ResultIU()), id});
+    GluePointRows::SetGluePointsAndEnds(
+        id, originPoint, endPoint,
+        StatementChannel::RealAsWritten(link.Cells(cellname::kBeginX).ResultIU()),
+        StatementChannel::RealAsWritten(link.Cells(cellname::kBeginY).ResultIU()),
+        StatementChannel::RealAsWritten(link.Cells(cellname::kEndX).ResultIU()),
+        StatementChannel::RealAsWritten(link.Cells(cellname::kEndY).ResultIU()));
 }
 
 }  // namespace
@@ -411,29 +403,21 @@ void FindNearestPointPair(const drawing::Shape& a, const drawing::Shape& b, int 
 }
 
 bool IsConnectionPointFree(RowId id, int k, int side) {
-    const std::string sql =
-        side == 1 ? "SELECT ID FROM tblConnector WHERE OriginID = ? AND OriginConnectionsXY = ?"
-                  : "SELECT ID FROM tblConnector WHERE EndID = ? AND EndConnectionsXY = ?";
-    return !StatementChannel::QueryHasRow(sql, {id, k});
+    return !GluePointRows::AnyLinkAtPoint(id, k, side);
 }
 
 int GetStoredGluePoint(int end, const drawing::Shape& link) {
     const RowId origin = pagelookup::RowIdOf(GluedShapeAt(link, 1));
     const RowId target = pagelookup::RowIdOf(GluedShapeAt(link, 2));
-    const std::string column = end == 1 ? "OriginConnectionsXY" : "EndConnectionsXY";
-    const std::optional<db::Value> stored = StatementChannel::QueryValue(
-        "SELECT " + column +
-            " AS ConnectionsXY FROM tblConnector WHERE OriginID = ? AND EndID = ? ORDER BY ID",
-        {origin, target}, "ConnectionsXY");
+    const std::optional<db::Value> stored =
+        GluePointRows::GluePointOfOldestLinkBetween(origin, target, end);
     double point = 0;
     if (!stored || !db::parseNumber(stored->toString(), point)) return 1;
     return static_cast<int>(std::lround(point));
 }
 
 int StoredGluePointOfRow(RowId linkId, int end) {
-    const char* column = end == 1 ? "OriginConnectionsXY" : "EndConnectionsXY";
-    const std::optional<db::Value> v = StatementChannel::QueryValue(
-        std::string("SELECT ") + column + " FROM tblConnector WHERE ID = ?", {linkId}, column);
+    const std::optional<db::Value> v = GluePointRows::GluePointOfLink(linkId, end);
     double point = 0;
     if (!v || v->isNull() || !db::parseNumber(v->toString(), point)) return 0;
     return static_cast<int>(std::lround(point));

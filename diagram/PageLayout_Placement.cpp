@@ -5,6 +5,7 @@
 #include "platform/drawing/Drawing.h"
 #include "store/Globals.h"
 #include "store/ChildRows.h"
+#include "store/PlacementRows.h"
 #include "store/StatementChannel.h"
 #include "store/RowUpdates.h"
 #include "platform/drawing/CellNames.h"
@@ -41,38 +42,12 @@ bool HasShapeRow(OPMType type) {
 
 namespace {
 
-// A band of the page, as conditions on the columns of tblShape with their values bound:
-// placements run for every new shape, each with other numbers. `pins` is a range of PinY,
-// `boxes` what the boxes themselves must reach; no band reads every row.
-struct Band {
-    std::string pins;
-    std::vector<db::Value> pinValues;
-    std::string boxes;
-    std::vector<db::Value> boxValues;
-};
-
 // The stored boxes of the current diagram's shape rows, but `except`, read only where
 // `band` holds (every row for none).
 std::vector<PageBox> StoredBoxesWhere(const SystemSession& session, RowId except,
-                                      const std::optional<Band>& band) {
+                                      const std::optional<PlacementRows::Band>& band) {
     std::vector<PageBox> boxes;
-    const std::string rowsOf = "SELECT PinX, PinY, Width, Height FROM tblShape WHERE " +
-                               StatementChannel::CurrentDiagramCondition(session) +
-                               " AND ID <> ?";
-    std::string sql = rowsOf;
-    std::vector<db::Value> values{except};
-    if (band) {
-        // The pins in range, and apart the rows without a pin (which lie at 0): joined by OR
-        // in one condition, the range could not be read from the index of pins and every row
-        // of the diagram was read for each placement.
-        sql += " AND " + band->pins + " AND " + band->boxes + " UNION ALL " + rowsOf +
-               " AND PinY IS NULL AND " + band->boxes;
-        values.insert(values.end(), band->pinValues.begin(), band->pinValues.end());
-        values.insert(values.end(), band->boxValues.begin(), band->boxValues.end());
-        values.emplace_back(except);
-        values.insert(values.end(), band->boxValues.begin(), band->boxValues.end());
-    }
-    const StatementChannel::Rows rows = StatementChannel::QueryRows(sql, std::move(values));
+    const StatementChannel::Rows rows = PlacementRows::BoxesOfCurrentDiagram(session, except, band);
     if (rows.size() < 4) return boxes;
     for (size_t r = 0; r < rows[0].size(); ++r)
         boxes.push_back(PageBox::Around(rows[0][r].toDouble(), rows[1][r].toDouble(),
@@ -83,16 +58,11 @@ std::vector<PageBox> StoredBoxesWhere(const SystemSession& session, RowId except
 // Room left on both sides of a band read from the store, so that rounding in the statement
 // never leaves out a box the exact test would find.
 constexpr double kBandSlack = 0.01;
-const char* const kStoredBottom = "(IFNULL(PinY, 0) - ABS(IFNULL(Height, 0)) / 2.0)";
-const char* const kStoredTop = "(IFNULL(PinY, 0) + ABS(IFNULL(Height, 0)) / 2.0)";
 
 // Half the height of the tallest stored box of the current diagram (0 when there is none):
 // no box reaches further than that from its pin.
 double HalfTallestStoredBox(const SystemSession& session) {
-    const std::optional<db::Value> tallest = StatementChannel::QueryValue(
-        "SELECT Max(ABS(IFNULL(Height, 0))) AS Tallest FROM tblShape WHERE " +
-            StatementChannel::CurrentDiagramCondition(session),
-        "Tallest");
+    const std::optional<db::Value> tallest = PlacementRows::TallestHeightInCurrentDiagram(session);
     return tallest && !tallest->isNull() ? tallest->toDouble() / 2 : 0;
 }
 
@@ -100,21 +70,15 @@ double HalfTallestStoredBox(const SystemSession& session) {
 // when given: a placement only looks at a band of the page, so a large diagram is not read
 // whole for each new shape. The pins such a box can have come first, as a range of the
 // index on PinY (a box without a pin lies at 0 and is tested as such).
-Band BandCondition(const SystemSession& session, double top,
-                   std::optional<double> bottom = std::nullopt) {
+PlacementRows::Band BandCondition(const SystemSession& session, double top,
+                                  std::optional<double> bottom = std::nullopt) {
     const double reach = HalfTallestStoredBox(session) + kBandSlack;
-    Band band;
-    band.pins = "PinY < ?";
-    band.pinValues.emplace_back(top + kBandSlack + reach);
+    PlacementRows::Band band;
+    band.pinsBelow = top + kBandSlack + reach;
+    band.reachesBelow = top + kBandSlack;
     if (bottom) {
-        band.pins += " AND PinY > ?";
-        band.pinValues.emplace_back(*bottom - kBandSlack - reach);
-    }
-    band.boxes = std::string(kStoredBottom) + " < ?";
-    band.boxValues.emplace_back(top + kBandSlack);
-    if (bottom) {
-        band.boxes += " AND " + std::string(kStoredTop) + " > ?";
-        band.boxValues.emplace_back(*bottom - kBandSlack);
+        band.pinsAbove = *bottom - kBandSlack - reach;
+        band.reachesAbove = *bottom - kBandSlack;
     }
     return band;
 }
@@ -193,14 +157,12 @@ PagePoint FindFreePosition(const SystemSession& session, double limit, double bo
     // The walk found no free place: the rows go on below the lowest shape, left to right,
     // as far down as they must (the page grows to show them). Only the boxes that reach
     // down to the first row can be in the way.
-    const std::string diagram = StatementChannel::CurrentDiagramCondition(session);
-    const std::optional<db::Value> lowestPin =
-        StatementChannel::QueryValue("SELECT Min(PinY) AS MinY FROM tblShape WHERE " + diagram, "MinY");
+    const std::optional<db::Value> lowestPin = PlacementRows::LowestPinInCurrentDiagram(session);
     double lowest = walked.Y;
     if (lowestPin && !lowestPin->isNull()) lowest = std::min(lowest, lowestPin->toDouble());
     // A row without a pin counts as lying at 0. (Asked apart, so that both questions are
     // answered from the index on PinY, not by reading the whole diagram.)
-    if (StatementChannel::QueryHasRow("SELECT ID FROM tblShape WHERE PinY IS NULL AND " + diagram))
+    if (PlacementRows::AnyUnpinnedShapeInCurrentDiagram(session))
         lowest = std::min(lowest, 0.0);
     const std::vector<PageBox> taken =
         StoredBoxesWhere(session, kNoRow, BandCondition(session, lowest + half));
@@ -215,11 +177,8 @@ PagePoint FindFreePosition(const SystemSession& session, double limit, double bo
 }
 
 PagePoint WalkedPosition(const SystemSession& session, double limit) {
-    const std::string rows =
-        "FROM tblShape WHERE " + StatementChannel::CurrentDiagramCondition(session);
     PagePoint p;
-    const std::optional<db::Value> lowest =
-        StatementChannel::QueryValue("SELECT Min(PinY) AS MinY " + rows, "MinY");
+    const std::optional<db::Value> lowest = PlacementRows::LowestPinInCurrentDiagram(session);
     if (!lowest || lowest->isNull()) {
         p = {1.25, limit - 3.25};
     } else {
@@ -229,9 +188,8 @@ PagePoint WalkedPosition(const SystemSession& session, double limit) {
         if (y == limit) {
             p = {1.25, limit};
         } else if (y <= 2) {
-            const std::optional<db::Value> rightmost = StatementChannel::QueryValue(
-                "SELECT Max(PinX) AS MaxX " + rows + " AND PinY <= ?",
-                {StatementChannel::RealAsWritten(y + 1.5)}, "MaxX");
+            const std::optional<db::Value> rightmost = PlacementRows::RightmostPinAtOrBelow(
+                session, StatementChannel::RealAsWritten(y + 1.5));
             p = {(rightmost ? rightmost->toDouble() : 0) + 2, y};
         } else if (y < limit) {
             p = {1.25, y - 1.5};
