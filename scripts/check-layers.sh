@@ -67,9 +67,6 @@ STATEMENTS_NOT_YET_MOVED=(
     oplgen/OPLRead.cpp
     oplgen/OplPhrases.cpp
     oplgen/OplPhrases_StateChange.cpp
-    oplgen/OplText.cpp
-    oplgen/OplText_States.cpp
-    oplgen/OplText_ZoomIn.cpp
     oplgen/StructureSentences.cpp
     oplgen/StructureSentences_Lookups.cpp
 )
