@@ -65,10 +65,6 @@ STATEMENTS_NOT_YET_MOVED=(
     diagram/ThingPropertiesDialog.cpp
     oplgen/OPLLinkRows.cpp
     oplgen/OPLRead.cpp
-    oplgen/OplPhrases.cpp
-    oplgen/OplPhrases_StateChange.cpp
-    oplgen/StructureSentences.cpp
-    oplgen/StructureSentences_Lookups.cpp
 )
 
 check_statements() {
