@@ -63,8 +63,6 @@ STATEMENTS_NOT_YET_MOVED=(
     diagram/ShownRows.cpp
     diagram/ThingNaming.cpp
     diagram/ThingPropertiesDialog.cpp
-    oplgen/OPLLinkRows.cpp
-    oplgen/OPLRead.cpp
 )
 
 check_statements() {

@@ -84,4 +84,30 @@ Rows StateNamesInCurrentDiagram(const SystemSession& session, RowId thing);
 // The count of the current diagram's children of `thing` (one row, one column).
 Rows ChildCountInCurrentDiagram(const SystemSession& session, RowId thing);
 
+// The shape `id`'s `column` and Type, bound by ID.
+Rows ShapeColumnAndType(RowId id, const std::string& column);
+// Name, ParentID and Type of the shape `id`.
+Rows NameParentAndType(RowId id);
+// Type of the shape `id`.
+Rows TypeOfShape(RowId id);
+// ID, the `columns`, PinY and PinX of the current diagram's shapes, in no set order.
+Rows ShapesOfCurrentDiagram(const SystemSession& session, const std::vector<std::string>& columns);
+// The `columns` (a select list of plain names) of the links whose `sideColumn` (OriginID or
+// EndID) is `id`, with verb `name` and tag `connectorText`, no pipes, no forks, both ends
+// existing, oldest first.
+Rows LinkGroup(const std::string& columns, const std::string& sideColumn, RowId id,
+               const std::string& name, const std::string& connectorText);
+
+// Link rows one after another, `width` values each.
+struct LinkTable {
+    std::vector<db::Value> values;
+    size_t width = 0;
+};
+// The `columns` (plain names, "ID" among them) of the links with an end among the shapes that
+// `diagramCondition` selects from tblShape, and of those stored in that diagram, in ID order;
+// nullopt when a read failed (reported). A link with both ends in the diagram is read once;
+// one of the diagram with no end there is read too.
+std::optional<LinkTable> DiagramLinks(const std::vector<std::string>& columns,
+                                      const std::string& diagramCondition);
+
 }  // namespace OplRows
