@@ -4,10 +4,9 @@
 #include "oplgen/RowPositions.h"
 #include "platform/Text.h"
 #include "platform/db/Value.h"
-#include "store/Globals.h"
+#include "store/OplRows.h"
 
 #include <algorithm>
-#include <iterator>
 #include <map>
 #include <string_view>
 #include <unordered_map>
@@ -115,76 +114,6 @@ struct LinkRowCache {
     std::unordered_map<RowId, std::vector<KindTally>> kindCounts;
 };
 
-// The rows of a link query as read, row after row; none when there are none or the read
-// failed (reported as every failed query is).
-// Nullopt when the read failed (reported).
-std::optional<LinkTable> ReadLinkTable(const std::string& sql) {
-    db::Recordset rs;
-    rs.setActiveConnection(&gConnection);
-    rs.setSource(sql);
-    if (!rs.open()) {
-        StatementChannel::ReportFailedRead(gConnection.lastError());
-        return std::nullopt;
-    }
-    LinkTable table;
-    table.width = rs.columnNames().size();
-    table.values = rs.takeValues();
-    return table;
-}
-
-// The links with an end among the diagram's shapes (the rows `diagramCondition` selects
-// from tblShape), by ID. Nearly all are stored in the diagram itself and are read through
-// its index in one pass; the IDs of all are found through the indexes on the ends, which
-// hold them, and the few stored elsewhere are fetched by ID. Reading the rows through the
-// ends' indexes fetched each row twice, far apart, and sorted them afterwards: several
-// times the cost of the one pass. Rows of the diagram with no end here are read as well;
-// the caller drops them, as it drops any row with neither end among the shapes. A link
-// with both ends here is found twice by its ends; no set is made of them, as the one
-// question asked of each, whether the diagram holds it, has the same answer twice.
-std::optional<LinkTable> ReadDiagramLinks(const std::string& select,
-                                          const std::string& diagramCondition) {
-    std::optional<LinkTable> table =
-        ReadLinkTable(select + " FROM tblConnector WHERE " + diagramCondition + " ORDER BY ID");
-    const std::string diagramShapes = "(SELECT ID FROM tblShape WHERE " + diagramCondition + ")";
-    const std::optional<LinkTable> atEnds =
-        table ? ReadLinkTable("SELECT ID FROM tblConnector WHERE OriginID IN " + diagramShapes +
-                              " UNION ALL SELECT ID FROM tblConnector WHERE EndID IN " +
-                              diagramShapes)
-              : std::nullopt;
-    if (!atEnds) return std::nullopt;
-    const size_t width = table->width;
-    const size_t count = width == 0 ? 0 : table->values.size() / width;
-    std::vector<RowId> inDiagram(count);
-    for (size_t r = 0; r < count; ++r) inDiagram[r] = table->Id(r, kId);
-    std::string elsewhere;
-    for (const db::Value& id : atEnds->values) {
-        if (std::binary_search(inDiagram.begin(), inDiagram.end(), ToRowId(id)))
-            continue;
-        elsewhere += (elsewhere.empty() ? "" : ", ") + std::to_string(ToRowId(id));
-    }
-    if (elsewhere.empty()) return table;
-    std::optional<LinkTable> others = ReadLinkTable(
-        select + " FROM tblConnector WHERE ID IN (" + elsewhere + ") ORDER BY ID");
-    if (!others) return std::nullopt;
-    // Both in ID order: merged row by row.
-    LinkTable merged;
-    merged.width = width;
-    merged.values.reserve(table->values.size() + others->values.size());
-    const size_t otherCount = width == 0 ? 0 : others->values.size() / width;
-    const auto take = [&](LinkTable& from, size_t row) {
-        const auto first = from.values.begin() + static_cast<std::ptrdiff_t>(row * width);
-        std::move(first, first + static_cast<std::ptrdiff_t>(width),
-                  std::back_inserter(merged.values));
-    };
-    for (size_t r = 0, o = 0; r < count || o < otherCount;) {
-        if (o == otherCount || (r < count && inDiagram[r] < others->Id(o, kId)))
-            take(*table, r++);
-        else
-            take(*others, o++);
-    }
-    return merged;
-}
-
 LinkRowCache& Cache() {
     static LinkRowCache cache;
     return cache;
@@ -247,12 +176,11 @@ void Load(const std::vector<std::pair<RowId, db::Value>>& shapeTypes,
     LinkRowCache& cache = Cache();
     // Found by their ends through the indexes on them: the file may hold many more links
     // in other diagrams and systems.
-    std::string select = "SELECT ";
-    for (const std::string& column : StoredColumns()) select += column + ", ";
-    select.resize(select.size() - 2);
-    std::optional<LinkTable> read = ReadDiagramLinks(select, shapeCondition);
+    // Rows of the diagram with no end here are read as well: they are dropped below, as is
+    // any row with neither end among the shapes.
+    std::optional<OplRows::LinkTable> read = OplRows::DiagramLinks(StoredColumns(), shapeCondition);
     if (!read) return;  // the read failed: ask the database
-    LinkTable all = std::move(*read);
+    LinkTable all{std::move(read->values), read->width};
     const db::Value fork(OpmTypes::StoredType(OPMType::Fork));
     std::vector<std::pair<RowId, size_t>> positions;
     positions.reserve(shapeTypes.size());
@@ -270,7 +198,7 @@ void Load(const std::vector<std::pair<RowId, db::Value>>& shapeTypes,
         if (const std::optional<size_t> known = cache.shapeAt.Find(end)) {
             stored = &cache.shapeTypes[*known];
         } else {
-            row = Query("SELECT Type FROM tblShape WHERE ID = ?", {end});
+            row = OplRows::TypeOfShape(end);
             if (RowCount(row) > 0) stored = &row[0][0];
         }
         exists = stored != nullptr;

@@ -5,6 +5,7 @@
 #include "oplgen/RowPositions.h"
 #include "platform/db/Value.h"
 #include "store/Globals.h"
+#include "store/OplRows.h"
 #include "store/StatementChannel.h"
 #include "store/StoreQueries.h"
 
@@ -174,8 +175,7 @@ struct PageKey {
 
 db::Value ShapeField(RowId id, const std::string& column) {
     if (auto cached = CachedField(id, column)) return *cached;
-    // As GetFieldByID asks it, with the ID bound.
-    const Rows rows = Query("SELECT " + column + ", Type FROM tblShape WHERE ID = ?", {id});
+    const Rows rows = OplRows::ShapeColumnAndType(id, column);
     if (RowCount(rows) == 0) return db::Value::boolean(false);
     const db::Value& value = rows[0][0];
     if (column != "Name" || value.isNull()) return value;
@@ -199,11 +199,9 @@ bool TellsOwnSentences(const db::Value& name, const db::Value& type) {
 
 DiagramShapeRows::DiagramShapeRows(const SystemSession& session) {
     ShapeRowCache& cache = Cache();
-    std::string select = "SELECT ID";
-    for (const std::string& column : CachedColumns()) select += ", " + column;
     // With what Told() needs, so that one read serves both: it is put in the order of the
     // page here rather than by the database, whose sorting costs more than the read.
-    cache.rows = Query(select + ", PinY, PinX FROM tblShape WHERE " + InCurrentDiagram(session));
+    cache.rows = OplRows::ShapesOfCurrentDiagram(session, CachedColumns());
     const size_t count = RowCount(cache.rows);
     cache.pageOrder.resize(count);
     for (size_t r = 0; r < count; ++r) cache.pageOrder[r] = r;
@@ -336,7 +334,7 @@ bool StoredShape(RowId id, std::string& name, RowId& parent, OPMType& type) {
         type = Type(cache.rows, kCachedType + 1, row);
         return true;
     }
-    const Rows rows = Query("SELECT Name, ParentID, Type FROM tblShape WHERE ID = ?", {id});
+    const Rows rows = OplRows::NameParentAndType(id);
     if (RowCount(rows) == 0) return false;
     name = Text(rows, 0, 0);
     parent = Id(rows, 1, 0);
@@ -441,40 +439,13 @@ std::string DiagramLabel(const std::string& id) {
     return id;
 }
 
-std::string ExclusionClause(const ViewHiddenLinks& view) {
-    if (!view || view->empty()) return "";
-    std::string list;
-    for (const RowId id : *view) {
-        if (!list.empty()) list += ",";
-        list += std::to_string(id);
-    }
-    return " AND ID NOT IN (" + list + ")";
-}
-
-std::string NoForkClause() {
-    // Looked up by row identifier, so the test costs the same however large the table (the
-    // "+" keeps SQLite off the index on kind, which would read every fork of the file).
-    return " AND NOT EXISTS (SELECT 1 FROM tblShape AS f WHERE f.ID IN (OriginID, EndID)"
-           " AND +f.Type = " +
-           OpmTypes::Sql(OPMType::Fork) + ")";
-}
-
-std::string ExistingRowClause(const std::string& column) {
-    return " AND EXISTS (SELECT 1 FROM tblShape AS e WHERE e.ID = " + column + ")";
-}
-
 std::string Quoted(const std::string& text) { return db::SqlText(text); }
 
 Rows LinkGroup(const std::string& columns, const std::string& sideColumn, RowId id,
                const std::string& name, const std::string& connectorText) {
     if (auto cached = LinkRows::Group(columns, sideColumn, id, name, connectorText))
         return std::move(*cached);
-    return Query("SELECT " + columns + " FROM tblConnector WHERE " + sideColumn +
-                     " = ? AND IFNULL(Name, '') = ? AND IFNULL(ConnectorText, '') = ?"
-                     " AND Type <> " +
-                     OpmTypes::Sql(OPMType::Pipe) + NoForkClause() +
-                     ExistingRowClause("OriginID") + ExistingRowClause("EndID") + " ORDER BY ID",
-                 {id, name, connectorText});
+    return OplRows::LinkGroup(columns, sideColumn, id, name, connectorText);
 }
 
 size_t LinkGroupSize(const std::string& sideColumn, RowId id, const std::string& name,

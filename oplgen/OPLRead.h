@@ -71,12 +71,6 @@ std::string DiagramId(const SystemSession& session, int index);
 // No other zero is removed.
 std::string DiagramLabel(const std::string& id);
 
-// " AND ID NOT IN (...)" for the links a view hides; "" when it hides none.
-std::string ExclusionClause(const ViewHiddenLinks& view);
-// " AND ..." keeping only links with a fork at neither end: no sentence tells a fork.
-std::string NoForkClause();
-// " AND ..." keeping only links whose `column` (OriginID or EndID) names an existing row.
-std::string ExistingRowClause(const std::string& column);
 // The text quoted for a statement.
 std::string Quoted(const std::string& text);
 

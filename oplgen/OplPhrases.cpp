@@ -1,4 +1,5 @@
 #include "oplgen/OPLRead.h"
+#include "store/OplRows.h"
 #include "oplgen/OPLLinkRows.h"
 #include "oplgen/CardinalityWords.h"
 #include "oplgen/OplPhrases.h"
@@ -52,13 +53,7 @@ std::string GetMeasurementUnitPhrase(RowId thingID, bool unitOnly) {
     // The end of the first pipe from `origin`, to a row of `endType` when one is given.
     auto firstPipeEnd = [](RowId origin, std::optional<OPMType> endType) {
         if (auto cached = OPLRead::LinkRows::FirstPipeEnd(origin, endType)) return *cached;
-        std::string sql = "SELECT c.EndID FROM tblConnector AS c";
-        if (endType)
-            sql += " JOIN tblShape AS s ON s.ID = c.EndID AND s.Type = " + OpmTypes::Sql(*endType);
-        Rows rows = Query(sql + " WHERE c.OriginID = ? AND c.Type = " +
-                              OpmTypes::Sql(OPMType::Pipe) + " ORDER BY c.ID",
-                          {origin});
-        return RowCount(rows) == 0 ? kNoRow : Id(rows, 0, 0);
+        return OplRows::FirstPipeEnd(origin, endType);
     };
     // The thing's first exhibition symbol, and that symbol's first feature.
     RowId symbol = firstPipeEnd(thingID, OPMType::Exhibition);
@@ -70,8 +65,7 @@ std::string GetMeasurementUnitPhrase(RowId thingID, bool unitOnly) {
     } catch (const SkipSentence&) {
         return "";  // no such feature row: no unit
     }
-    Rows units = Query("SELECT Name FROM tblShape WHERE ParentID = " + std::to_string(feature) +
-                       " ORDER BY ID");
+    Rows units = OplRows::ChildNames(feature);
     if (RowCount(units) == 0) return "";
     std::string unit = Text(units, 0, 0);
     if (unitOnly) return " " + unit;
@@ -134,20 +128,15 @@ bool IsSingleLinkOfKind(RowId originID, const std::string& name,
     if (auto count = OPLRead::LinkRows::KindCount(originID, name, connectorText))
         return *count <= 1;
     // Asked for every link of a group: counted once per generation, not once per link.
-    Rows rows = QueryOncePerGeneration(
-        "SELECT Count(ID) AS Count FROM tblConnector WHERE OriginID = ?"
-        " AND IFNULL(Name, '') = ? AND IFNULL(ConnectorText, '') = ?" + NoForkClause() +
-            ExistingRowClause("OriginID") + ExistingRowClause("EndID"),
-        {originID, name, connectorText});
+    Rows rows =
+        OplRows::CountOfLinkKindFrom(originID, name, connectorText, QueryOncePerGeneration);
     if (RowCount(rows) == 0) return true;
     return Int(rows, 0, 0) <= 1;
 }
 
 void GetZoomDiagrams(const SystemSession& session, RowId id, int& zoomedDiagram,
                      int& diagramIndex) {
-    Rows rows = Query("SELECT iSD, iZoomedSD FROM tblShape WHERE Project = ?"
-                      " AND ZoomStatus = TRUE AND ID = ?",
-                      {session.name, id});
+    Rows rows = OplRows::ZoomDiagramsOf(session, id);
     if (RowCount(rows) == 0) {
         zoomedDiagram = -1;
         diagramIndex = -1;

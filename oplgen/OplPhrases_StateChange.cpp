@@ -1,4 +1,5 @@
 #include "oplgen/OPLRead.h"
+#include "store/OplRows.h"
 #include "oplgen/OPLLinkRows.h"
 #include "oplgen/OplPhrases.h"
 #include "oplgen/LinkSentenceNames.h"
@@ -19,19 +20,12 @@ bool IsStateChangeSide(OPMType linkType, OPMType endType) {
 std::string MakeChangesSentence(RowId processID, const std::string& sentence, RowId stateID,
                                 RowId objectID, OPMType linkType) {
     // A result looks for the consumption, a consumption for the result.
-    std::string filter;
-    if (linkType == OPMType::Yielder)
-        filter = " AND Type = " + OpmTypes::Sql(OPMType::Consumer);
-    else if (linkType == OPMType::Consumer)
-        filter = " AND Type = " + OpmTypes::Sql(OPMType::Yielder);
     std::optional<OPMType> wanted;
     if (linkType == OPMType::Yielder) wanted = OPMType::Consumer;
     if (linkType == OPMType::Consumer) wanted = OPMType::Yielder;
     std::optional<Rows> cached = OPLRead::LinkRows::From(processID, wanted);
     Rows rows = cached ? std::move(*cached)
-                       : Query("SELECT EndID, Type FROM tblConnector WHERE OriginID = ?" +
-                                   filter + " ORDER BY ID",
-                               {processID});
+                       : OplRows::LinkEndsAndTypesFrom(processID, wanted);
     for (size_t i = 0; i < RowCount(rows); ++i) {
         RowId end = Id(rows, 0, i);
         if (end == stateID || ShapeParent(end) != objectID) continue;
@@ -53,9 +47,7 @@ bool HasStateChangePair(RowId processID, OPMType linkType, RowId objectID) {
     const OPMType pairType = linkType == OPMType::Yielder ? OPMType::Consumer : OPMType::Yielder;
     std::optional<Rows> cached = OPLRead::LinkRows::From(processID, pairType);
     Rows rows = cached ? std::move(*cached)
-                       : Query("SELECT EndID FROM tblConnector WHERE OriginID = ? AND Type = ?"
-                               " ORDER BY ID",
-                               {processID, OpmTypes::StoredType(pairType)});
+                       : OplRows::LinkEndsOfKindFrom(processID, pairType);
     if (RowCount(rows) <= 1) return false;
     size_t count = 0;
     for (size_t i = 0; i < RowCount(rows); ++i)
@@ -72,8 +64,7 @@ struct BooleanStates {
 };
 
 BooleanStates StatesOf(RowId booleanObjectID) {
-    Rows states = Query("SELECT ID, Name FROM tblShape WHERE ParentID = " +
-                        std::to_string(booleanObjectID) + " ORDER BY ID");
+    Rows states = OplRows::ChildIdsAndNames(booleanObjectID);
     const size_t count = RowCount(states);
     if (count == 0) return {};
     const RowId second = count > 1 ? Id(states, 0, 1) : kNoRow;
@@ -87,10 +78,7 @@ BooleanStates StatesOf(RowId booleanObjectID) {
 // list, not by the otherwise sentence.
 RowId LoneConditionOrigin(RowId stateID) {
     if (stateID == kNoRow) return kNoRow;
-    Rows rows = Query("SELECT OriginID, IFNULL(Name, ''), IFNULL(ConnectorText, '') FROM "
-                      "tblConnector WHERE EndID = " + std::to_string(stateID) +
-                      " AND Type = " + OpmTypes::Sql(OPMType::Instrument) + NoForkClause() +
-                      " ORDER BY ID");
+    Rows rows = OplRows::InstrumentLinksInto(stateID);
     for (size_t i = 0; i < RowCount(rows); ++i) {
         const std::string name = Text(rows, 1, i), tag = Text(rows, 2, i);
         if (!IsConditionVerb(tag.empty() ? name : tag)) continue;

@@ -1,4 +1,5 @@
 #include "oplgen/OplText.h"
+#include "store/OplRows.h"
 
 #include "oplgen/OPLRead.h"
 #include "oplgen/OPLLinkRows.h"
@@ -175,15 +176,12 @@ void GenerateOPL(SystemSession& session, const ViewHiddenLinks& view) {
 void WriteLinkSentences(std::string& written, RowId thingID, OPMType thingType, int direction,
                         const ViewHiddenLinks& view) {
     const char* column = direction == 1 ? "OriginID" : "EndID";
-    // Grouped by the two values themselves, so that a comma inside a verb or tag cannot
-    // split a group; groups in the order of their first link.
+    // Groups of links of one verb and tag, in the order of their first link.
     std::optional<Rows> cached = OPLRead::LinkRows::Kinds(column, thingID, view);
-    Rows groups = cached ? std::move(*cached) :
-        Query("SELECT IFNULL(Name, ''), IFNULL(ConnectorText, '') FROM tblConnector WHERE " +
-                  std::string(column) + " = ? AND Type <> " + OpmTypes::Sql(OPMType::Pipe) +
-                  ExclusionClause(view) + NoForkClause() +
-                  " GROUP BY IFNULL(Name, ''), IFNULL(ConnectorText, '') ORDER BY MIN(ID)",
-              {thingID});
+    Rows groups = cached ? std::move(*cached)
+                         : OplRows::LinkKindsAt(direction == 1 ? OplRows::Side::Origin
+                                                               : OplRows::Side::End,
+                                                thingID, view);
     for (size_t i = 0; i < RowCount(groups); ++i) {
         std::string name = Text(groups, 0, i);
         std::string tag = Text(groups, 1, i);

@@ -1,4 +1,5 @@
 #include "oplgen/OPLRead.h"
+#include "store/OplRows.h"
 #include "oplgen/OplText.h"
 #include "oplgen/OplPhrases.h"
 
@@ -13,12 +14,7 @@ void WriteStatesSentence(const SystemSession& session, std::string& written, Row
                type == OPMType::UltimateState;
     });
     Rows rows = cached ? std::move(*cached)
-                       : Query("SELECT ID, Name, Type FROM tblShape WHERE " +
-                                   InCurrentDiagram(session) + " AND Type IN " +
-                                   OpmTypes::SqlList({OPMType::State, OPMType::InitialState,
-                                                      OPMType::UltimateState}) +
-                                   " AND ParentID = ? ORDER BY ID",
-                               {thingID});
+                       : OplRows::StatesInCurrentDiagram(session, thingID);
     std::string list;       // what the object can be, or its values
     std::string initial;    // its initial and ultimate states
     size_t count = RowCount(rows);
@@ -86,9 +82,7 @@ void WriteStatesSentence(const SystemSession& session, std::string& written, Row
 void WritePhysicalThingsSentence(const SystemSession& session, std::string& text,
                                  OPMType physicalType) {
     if (physicalType != OPMType::PhysicalObject && physicalType != OPMType::PhysicalProcess) return;
-    Rows rows = Query("SELECT Name FROM tblShape WHERE " + InCurrentDiagram(session) +
-                      " AND Type = " + OpmTypes::Sql(physicalType) +
-                      " ORDER BY PinY DESC, PinX ASC, ID ASC");
+    Rows rows = OplRows::NamesOfKindInCurrentDiagram(session, physicalType);
     size_t count = RowCount(rows);
     if (count == 0) return;
     bool objects = physicalType == OPMType::PhysicalObject;

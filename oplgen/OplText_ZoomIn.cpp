@@ -1,4 +1,5 @@
 #include "oplgen/OPLRead.h"
+#include "store/OplRows.h"
 #include "oplgen/OplText.h"
 #include "oplgen/OplPhrases.h"
 
@@ -9,31 +10,25 @@ using namespace OPLRead;
 void WriteZoomInSentence(const SystemSession& session, std::string& written, RowId holderID,
                          const std::string& name, const ViewHiddenLinks& view) {
     using enum OPMType;
-    static const std::string kObjects =
-        " AND Type IN " + OpmTypes::SqlList(OpmTypes::IsObject);
-    static const std::string kProcesses =
-        " AND Type IN " + OpmTypes::SqlList(OpmTypes::IsProcess);
+    bool (*const kObjects)(OPMType) = OpmTypes::IsObject;
+    bool (*const kProcesses)(OPMType) = OpmTypes::IsProcess;
     const OPMType holderType = ShapeType(holderID);
-    const std::string* passes[2];
+    bool (*passes[2])(OPMType);
     if (holderType == Object || holderType == PhysicalObject) {
-        passes[0] = &kObjects;
-        passes[1] = &kProcesses;
+        passes[0] = kObjects;
+        passes[1] = kProcesses;
     } else if (OpmTypes::IsProcess(holderType)) {
-        passes[0] = &kProcesses;
-        passes[1] = &kObjects;
+        passes[0] = kProcesses;
+        passes[1] = kObjects;
     } else {
         return;
     }
 
     std::string sentence;
-    for (const std::string* kind : passes) {
-        std::optional<Rows> cached =
-            DiagramChildren(holderID, kind == &kObjects ? OpmTypes::IsObject : OpmTypes::IsProcess);
+    for (bool (*kind)(OPMType) : passes) {
+        std::optional<Rows> cached = DiagramChildren(holderID, kind);
         Rows rows = cached ? std::move(*cached)
-                           : Query("SELECT ID, Name, Type FROM tblShape WHERE " +
-                                       InCurrentDiagram(session) + " AND ParentID = ?" + *kind +
-                                       " ORDER BY ID",
-                                   {holderID});
+                           : OplRows::ChildrenInCurrentDiagram(session, holderID, kind);
         size_t count = RowCount(rows);
         if (count == 0 || view) continue;
         for (size_t i = 0; i < count; ++i) {

@@ -1,4 +1,5 @@
 #include "oplgen/StructureSentences.h"
+#include "store/OplRows.h"
 
 #include "oplgen/OPLRead.h"
 #include "oplgen/OPLLinkRows.h"
@@ -57,11 +58,7 @@ std::string StateClause(RowId partID) { return NOfParent(partID) + " is " + N(pa
 Rows SymbolLegs(RowId symbol) {
     std::optional<Rows> cached = LinkRows::WithExistingEnd(symbol);
     if (!cached)
-        return Query("SELECT EndID, Name, EndCardinality FROM tblConnector WHERE OriginID = ?"
-                     " AND NOT EXISTS (SELECT 1 FROM tblShape AS u WHERE u.ID = EndID"
-                     " AND u.Name = 'Measurement Unit')" + ExistingRowClause("EndID") +
-                         " ORDER BY ID",
-                     {symbol});
+        return OplRows::SymbolLegs(symbol);
     if (cached->empty()) return Rows{};
     Rows legs(cached->size());
     for (size_t i = 0; i < RowCount(*cached); ++i) {
@@ -167,9 +164,7 @@ void StructureSentences(const SystemSession& session, std::string& written, RowI
                         const std::string& /*headName*/, const ViewHiddenLinks& view) {
     std::optional<Rows> cachedPipes = LinkRows::From(headID, OPMType::Pipe, view);
     const Rows pipes = cachedPipes ? std::move(*cachedPipes) :
-        Query("SELECT EndID FROM tblConnector WHERE OriginID = ? AND Type = " +
-                  OpmTypes::Sql(OPMType::Pipe) + ExclusionClause(view) + " ORDER BY ID",
-              {headID});
+        OplRows::PipeEndsFrom(headID, view);
     for (size_t p = 0; p < RowCount(pipes); ++p) {
         RowId symbol = Id(pipes, 0, p);
         Kind kind = KindOf(ShapeType(symbol));
@@ -283,17 +278,15 @@ std::string PartWithStates(const SystemSession& session, const std::string& /*ve
 }
 
 bool StateListPhrase(const SystemSession& session, RowId thingID, std::string& text) {
-    const std::string where = " FROM tblShape WHERE Project = ? AND SD = ? AND ParentID = ?";
-    const std::vector<db::Value> values{session.name, session.CurrentDiagramId(), thingID};
-    const std::string states = "SELECT Name" + where + " AND Type IN " +
-                               OpmTypes::SqlList(OpmTypes::IsState) + " ORDER BY ID";
     // The diagram's rows read for the rebuild answer when there are; Name is then column 1.
     std::optional<Rows> cached = DiagramChildren(thingID, OpmTypes::IsState);
     const size_t nameColumn = cached ? 1 : 0;
-    auto stateRows = [&] { return cached ? std::move(*cached) : Query(states, values); };
+    auto stateRows = [&] {
+        return cached ? std::move(*cached) : OplRows::StateNamesInCurrentDiagram(session, thingID);
+    };
     std::optional<size_t> children = DiagramChildCount(thingID);
     if (!children) {
-        Rows total = Query("SELECT Count(ID) AS Total" + where, values);
+        Rows total = OplRows::ChildCountInCurrentDiagram(session, thingID);
         if (RowCount(total) != 0) children = static_cast<size_t>(Int(total, 0, 0));
     }
     if (children == 1u) {

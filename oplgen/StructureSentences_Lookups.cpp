@@ -1,4 +1,5 @@
 #include "oplgen/StructureSentences.h"
+#include "store/OplRows.h"
 
 #include "oplgen/OPLRead.h"
 #include "oplgen/OPLLinkRows.h"
@@ -21,26 +22,7 @@ namespace {
 // when none.
 RowId FirstWhole(RowId shapeID) {
     if (auto cached = OPLRead::LinkRows::WholeOf(shapeID)) return *cached;
-    // Joined rather than nested "IN (SELECT ...)": a nested list is built as a temporary
-    // table whose memory is taken from and given back to the system on every run.
-    Rows rows = Query(
-        "SELECT s.ID FROM tblConnector AS p JOIN tblShape AS y ON y.ID = p.OriginID"
-        " JOIN tblConnector AS w ON w.EndID = p.OriginID"
-        " JOIN tblShape AS s ON s.ID = w.OriginID WHERE p.EndID = ? AND p.Type = " +
-            OpmTypes::Sql(OPMType::Pipe) + " AND y.Type IN " +
-            OpmTypes::SqlList({OPMType::Aggregation, OPMType::Exhibition}) +
-            " AND w.Type = " + OpmTypes::Sql(OPMType::Pipe) + " ORDER BY s.ID LIMIT 1",
-        {shapeID});
-    return RowCount(rows) == 0 ? kNoRow : Id(rows, 0, 0);
-}
-
-RowId PipeOriginInCurrentDiagram(const SystemSession& session, RowId endID) {
-    Rows rows = Query(
-        "SELECT OriginID FROM tblConnector WHERE Project = ? AND SD = ?"
-        " AND EndID = ? AND Type = " +
-            OpmTypes::Sql(OPMType::Pipe) + " ORDER BY ID",
-        {session.name, session.CurrentDiagramId(), endID});
-    return RowCount(rows) == 0 ? kNoRow : Id(rows, 0, 0);
+    return OplRows::FirstWholeOf(shapeID);
 }
 
 std::string LowerCase(const std::string& text) {
@@ -57,9 +39,9 @@ std::string QualifiedName(RowId shapeID) {
 }
 
 RowId GetWholeOfPart(const SystemSession& session, RowId shapeID) {
-    RowId symbol = PipeOriginInCurrentDiagram(session, shapeID);
+    RowId symbol = OplRows::PipeOriginInCurrentDiagram(session, shapeID);
     if (symbol == kNoRow) return kNoRow;
-    return PipeOriginInCurrentDiagram(session, symbol);
+    return OplRows::PipeOriginInCurrentDiagram(session, symbol);
 }
 
 std::string RoleSentence(std::string& written, RowId stateID, RowId thingID) {
@@ -89,10 +71,7 @@ std::string RoleSentence(std::string& written, RowId stateID, RowId thingID) {
 }
 
 bool FindRelationSymbolName(RowId headID, OPMType symbolType, std::string& name) {
-    Rows rows = Query("SELECT c.EndID FROM tblConnector AS c JOIN tblShape AS s ON s.ID = c.EndID"
-                      " WHERE c.OriginID = ? AND c.Type = " + OpmTypes::Sql(OPMType::Pipe) +
-                          " AND s.Type = ? ORDER BY c.ID",
-                      {headID, OpmTypes::StoredType(symbolType)});
+    Rows rows = OplRows::RelationSymbolsOf(headID, symbolType);
     if (RowCount(rows) == 0) return false;
     std::string stored = StoreQueries::GetStoredName("tblShape", Id(rows, 0, 0));
     if (stored.empty()) return false;

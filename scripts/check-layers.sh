@@ -55,15 +55,6 @@ STATEMENTS_NOT_YET_MOVED=(
     diagram/ShownRows.cpp
     diagram/ThingNaming.cpp
     diagram/ThingPropertiesDialog.cpp
-    oplgen/OPLLinkRows.cpp
-    oplgen/OPLRead.cpp
-    oplgen/OplPhrases.cpp
-    oplgen/OplPhrases_StateChange.cpp
-    oplgen/OplText.cpp
-    oplgen/OplText_States.cpp
-    oplgen/OplText_ZoomIn.cpp
-    oplgen/StructureSentences.cpp
-    oplgen/StructureSentences_Lookups.cpp
 )
 
 check_statements() {

@@ -1,0 +1,119 @@
+#include "store/OplRows.h"
+
+#include "store/Globals.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace OplRows {
+
+Rows ShapeColumnAndType(RowId id, const std::string& column) {
+    // As GetFieldByID asks it, with the ID bound.
+    return RunQuery("SELECT " + column + ", Type FROM tblShape WHERE ID = ?", {id});
+}
+
+Rows NameParentAndType(RowId id) {
+    return RunQuery("SELECT Name, ParentID, Type FROM tblShape WHERE ID = ?", {id});
+}
+
+Rows TypeOfShape(RowId id) { return RunQuery("SELECT Type FROM tblShape WHERE ID = ?", {id}); }
+
+Rows ShapesOfCurrentDiagram(const SystemSession& session,
+                            const std::vector<std::string>& columns) {
+    std::string select = "SELECT ID";
+    for (const std::string& column : columns) select += ", " + column;
+    return StatementChannel::QueryRows(select + ", PinY, PinX FROM tblShape WHERE " +
+                                       StatementChannel::CurrentDiagramCondition(session));
+}
+
+Rows LinkGroup(const std::string& columns, const std::string& sideColumn, RowId id,
+               const std::string& name, const std::string& connectorText) {
+    return RunQuery("SELECT " + columns + " FROM tblConnector WHERE " + sideColumn +
+                        " = ? AND IFNULL(Name, '') = ? AND IFNULL(ConnectorText, '') = ?"
+                        " AND Type <> " +
+                        OpmTypes::Sql(OPMType::Pipe) + NoForkClause() +
+                        ExistingRowClause("OriginID") + ExistingRowClause("EndID") +
+                        " ORDER BY ID",
+                    {id, name, connectorText});
+}
+
+namespace {
+
+// The rows of a link query as read, row after row; nullopt when the read failed (reported
+// as every failed query is).
+std::optional<LinkTable> ReadLinkTable(const std::string& sql) {
+    db::Recordset rs;
+    rs.setActiveConnection(&gConnection);
+    rs.setSource(sql);
+    if (!rs.open()) {
+        StatementChannel::ReportFailedRead(gConnection.lastError());
+        return std::nullopt;
+    }
+    LinkTable table;
+    table.width = rs.columnNames().size();
+    table.values = rs.takeValues();
+    return table;
+}
+
+}  // namespace
+
+// Nearly all the links are stored in the diagram itself and are read through its index in
+// one pass; the IDs of all are found through the indexes on the ends, which hold them, and
+// the few stored elsewhere are fetched by ID. Reading the rows through the ends' indexes
+// fetched each row twice, far apart, and sorted them afterwards: several times the cost of
+// the one pass. A link with both ends here is found twice by its ends; no set is made of
+// them, as the one question asked of each, whether the diagram holds it, has the same
+// answer twice.
+std::optional<LinkTable> DiagramLinks(const std::vector<std::string>& columns,
+                                      const std::string& diagramCondition) {
+    const size_t kId =
+        static_cast<size_t>(std::find(columns.begin(), columns.end(), "ID") - columns.begin());
+    std::string select = "SELECT ";
+    for (const std::string& column : columns) select += column + ", ";
+    select.resize(select.size() - 2);
+    std::optional<LinkTable> table =
+        ReadLinkTable(select + " FROM tblConnector WHERE " + diagramCondition + " ORDER BY ID");
+    const std::string diagramShapes = "(SELECT ID FROM tblShape WHERE " + diagramCondition + ")";
+    const std::optional<LinkTable> atEnds =
+        table ? ReadLinkTable("SELECT ID FROM tblConnector WHERE OriginID IN " + diagramShapes +
+                              " UNION ALL SELECT ID FROM tblConnector WHERE EndID IN " +
+                              diagramShapes)
+              : std::nullopt;
+    if (!atEnds) return std::nullopt;
+    const size_t width = table->width;
+    const size_t count = width == 0 ? 0 : table->values.size() / width;
+    const auto idAt = [&](const LinkTable& from, size_t row) {
+        return ToRowId(from.values[row * width + kId]);
+    };
+    std::vector<RowId> inDiagram(count);
+    for (size_t r = 0; r < count; ++r) inDiagram[r] = idAt(*table, r);
+    std::string elsewhere;
+    for (const db::Value& id : atEnds->values) {
+        if (std::binary_search(inDiagram.begin(), inDiagram.end(), ToRowId(id)))
+            continue;
+        elsewhere += (elsewhere.empty() ? "" : ", ") + std::to_string(ToRowId(id));
+    }
+    if (elsewhere.empty()) return table;
+    std::optional<LinkTable> others = ReadLinkTable(
+        select + " FROM tblConnector WHERE ID IN (" + elsewhere + ") ORDER BY ID");
+    if (!others) return std::nullopt;
+    // Both in ID order: merged row by row.
+    LinkTable merged;
+    merged.width = width;
+    merged.values.reserve(table->values.size() + others->values.size());
+    const size_t otherCount = width == 0 ? 0 : others->values.size() / width;
+    const auto take = [&](LinkTable& from, size_t row) {
+        const auto first = from.values.begin() + static_cast<std::ptrdiff_t>(row * width);
+        std::move(first, first + static_cast<std::ptrdiff_t>(width),
+                  std::back_inserter(merged.values));
+    };
+    for (size_t r = 0, o = 0; r < count || o < otherCount;) {
+        if (o == otherCount || (r < count && inDiagram[r] < idAt(*others, o)))
+            take(*table, r++);
+        else
+            take(*others, o++);
+    }
+    return merged;
+}
+
+}  // namespace OplRows
