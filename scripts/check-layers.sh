@@ -44,12 +44,8 @@ STATEMENTS_NOT_YET_MOVED=(
     diagram/ContainerOutline.cpp
     diagram/DiagramFromRows.cpp
     diagram/DiagramTable.cpp
-    diagram/DiagramTitles.cpp
-    diagram/DiagramWindow_CellChanged.cpp
     diagram/DiagramWindow_Consolidate.cpp
-    diagram/DiagramWindow_Delete.cpp
     diagram/DiagramWindow_NonComp.cpp
-    diagram/DropRows.cpp
     diagram/EnclosingShape.cpp
     diagram/LinkPropertiesDialog.cpp
     diagram/PageAgainstRows.cpp
@@ -58,11 +54,8 @@ STATEMENTS_NOT_YET_MOVED=(
     diagram/PageLayout_Placement.cpp
     diagram/PageLayout_Room.cpp
     diagram/PageRowUpdates_Geometry.cpp
-    diagram/PageRowUpdates_Links.cpp
     diagram/RefiningDiagram.cpp
     diagram/ShownRows.cpp
-    diagram/ThingNaming.cpp
-    diagram/ThingPropertiesDialog.cpp
     oplgen/OPLLinkRows.cpp
     oplgen/OPLRead.cpp
     oplgen/OplPhrases.cpp
