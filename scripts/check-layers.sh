@@ -41,21 +41,13 @@ LAYERS_ABOVE_STORE=(oplgen diagram sysdiagrams oplparse views mainwindow)
 # Files whose statements have not moved into the store yet (paths from the project root).
 STATEMENTS_NOT_YET_MOVED=(
     diagram/CascadingDeletion.cpp
-    diagram/ContainerOutline.cpp
     diagram/DiagramFromRows.cpp
     diagram/DiagramTable.cpp
-    diagram/DiagramWindow_Consolidate.cpp
     diagram/DiagramWindow_NonComp.cpp
     diagram/EnclosingShape.cpp
-    diagram/LinkPropertiesDialog.cpp
-    diagram/PageAgainstRows.cpp
     diagram/PageDeletion.cpp
     diagram/PageLayout_GluePoints.cpp
     diagram/PageLayout_Placement.cpp
-    diagram/PageLayout_Room.cpp
-    diagram/PageRowUpdates_Geometry.cpp
-    diagram/RefiningDiagram.cpp
-    diagram/ShownRows.cpp
     oplgen/OPLLinkRows.cpp
     oplgen/OPLRead.cpp
     oplgen/OplPhrases.cpp
