@@ -4,7 +4,7 @@
 #include "diagram/PageLookup.h"
 #include "platform/drawing/CellNames.h"
 #include "platform/drawing/Drawing.h"
-#include "store/StatementChannel.h"
+#include "store/ShapeBoxRows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,18 +46,9 @@ double HalfWidthAt(const PageBox& c, double dy) {
 // the shapes inside it, which move with it.
 std::vector<PageBox> OthersOver(const SystemSession& session, const PageBox& container, RowId id) {
     std::vector<PageBox> boxes;
-    const StatementChannel::Rows rows = StatementChannel::QueryRows(
-        "SELECT PinX, PinY, Width, Height FROM tblShape WHERE " +
-            StatementChannel::CurrentDiagramCondition(session) +
-            " AND ID <> ? AND (PinX + Width / 2) > ? AND (PinX - Width / 2) < ? AND "
-            "(PinY + Height / 2) > ? AND (PinY - Height / 2) < ? AND ID NOT IN (WITH RECURSIVE "
-            "Inner(ID) AS (SELECT ID FROM tblShape WHERE ParentID = ? UNION SELECT s.ID FROM "
-            "tblShape s JOIN Inner ON s.ParentID = Inner.ID) SELECT ID FROM Inner)",
-        {id, container.left, container.right, container.bottom, container.top, id});
-    if (rows.size() < 4) return boxes;
-    for (size_t r = 0; r < rows[0].size(); ++r) {
-        const PageBox b = PageBox::Around(rows[0][r].toDouble(), rows[1][r].toDouble(),
-                                          rows[2][r].toDouble(), rows[3][r].toDouble());
+    for (const ShapeBoxRows::StoredBox& stored : ShapeBoxRows::BoxesReachingInto(
+             session, {container.left, container.right, container.bottom, container.top}, id)) {
+        const PageBox b = PageBox::Around(stored.pinX, stored.pinY, stored.width, stored.height);
         // The container itself and the boxes around it hold the place, they do not take it.
         if (!b.Holds(container)) boxes.push_back(b);
     }

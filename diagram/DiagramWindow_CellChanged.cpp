@@ -22,6 +22,7 @@
 #include "store/ChildRows.h"
 #include "store/StatementChannel.h"
 #include "store/RowUpdates.h"
+#include "store/ThingRows.h"
 #include "platform/drawing/CellNames.h"
 #include "store/UserCells.h"
 
@@ -58,14 +59,6 @@ void ApplyContainerStyling(drawing::Page& page, RowId container) {
     page.DeselectAll();
 }
 
-// A column of a shape row; nothing when the row or the value is missing.
-std::optional<double> StoredValue(RowId id, const std::string& column) {
-    const auto v = StatementChannel::QueryValue(
-        "SELECT " + column + " FROM tblShape WHERE ID = " + std::to_string(id), column);
-    if (!v || v->isNull()) return std::nullopt;
-    return v->toDouble();
-}
-
 enum class Embedding { Unchanged, Changed, Undone };
 
 // Above 0 while a container carries its inner shapes along: those moves are the
@@ -84,23 +77,14 @@ struct CarryingInnerShapes {
 // whole restored box rather than a half-restored one. The stored place may lie over another
 // thing as well: it is not asked about again.
 void PutBackWhereStored(DiagramWindow& window, const drawing::Shape& S, RowId id) {
-    const auto x = StoredValue(id, "PinX"), y = StoredValue(id, "PinY");
-    const auto w = StoredValue(id, "Width"), h = StoredValue(id, "Height");
+    const auto x = ThingRows::StoredReal(id, "PinX"), y = ThingRows::StoredReal(id, "PinY");
+    const auto w = ThingRows::StoredReal(id, "Width"), h = ThingRows::StoredReal(id, "Height");
     DiagramWindow::PlacingScope placing(window);
     if (x && y && w && h)
         S.SetCells({{cellname::kPinX, *x},
                     {cellname::kPinY, *y},
                     {cellname::kWidth, *w},
                     {cellname::kHeight, *h}});
-}
-
-// True when the container row already holds another row of the shape's name and type.
-bool HoldsCopyOf(RowId container, RowId id) {
-    const std::string row = std::to_string(id);
-    return StatementChannel::QueryHasRow(
-        "SELECT ID FROM tblShape WHERE ParentID = " + std::to_string(container) + " AND ID <> " +
-        row + " AND Name = (SELECT Name FROM tblShape WHERE ID = " + row +
-        ") AND Type = (SELECT Type FROM tblShape WHERE ID = " + row + ")");
 }
 
 // The thing a thing the modeller dragged (one selected) across another's outline was
@@ -153,7 +137,7 @@ Embedding CheckEmbedding(DiagramWindow& window, const drawing::Shape& S, RowId i
         // the command is undone.
         if (Command::FailureSaid()) return Embedding::Undone;
         // A copy of the same thing there already: two rows of one thing in one place.
-        if (HoldsCopyOf(newParent, id)) {
+        if (ThingRows::HoldsCopyOf(newParent, id)) {
             ui::MsgBox(S.Text() + " already exists inside " + containerName + ".",
                        ui::Buttons::OK, ui::Icon::Exclamation);
             PutBackWhereStored(window, S, id);
@@ -188,7 +172,7 @@ void StoreMoveWithInnerShapes(DiagramWindow& window, const drawing::Shape& S, Ro
         PageRowUpdates::UpdateShapeGeometry(S, cell);
         return;
     }
-    const std::optional<double> old = StoredValue(id, cell);
+    const std::optional<double> old = ThingRows::StoredReal(id, cell);
     PageRowUpdates::UpdateShapeGeometry(S, cell);
     const double delta = old ? S.Cells(cell).ResultIU() - *old : 0;
     if (delta != 0) {

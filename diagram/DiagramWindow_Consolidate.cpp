@@ -4,8 +4,10 @@
 #include "diagram/PageLookup.h"
 #include "diagram/DiagramWindow.h"
 #include "store/Globals.h"
-#include "store/StatementChannel.h"
+#include "store/ShapeBoxRows.h"
 #include "platform/drawing/CellNames.h"
+
+#include <optional>
 
 namespace {
 
@@ -24,18 +26,14 @@ void DiagramWindow::ResizeShape(const drawing::Shape& thing) {
     if (!thing.Exists()) return;
     try {
         const RowId id = pagelookup::RowIdOf(thing);
-        const StatementChannel::Rows box = StatementChannel::QueryRows(
-            "SELECT MIN(PinX - Width / 2), MAX(PinX + Width / 2), MIN(PinY - Height / 2), "
-            "MAX(PinY + Height / 2) FROM tblShape WHERE ParentID = ?",
-            {id});
-        const bool holds = id > 0 && box.size() == 4 && !box[0].empty() && !box[0][0].isNull();
-        if (holds) {
+        const std::optional<ShapeBoxRows::Edges> parts = ShapeBoxRows::AroundInnerShapes(id);
+        if (id > 0 && parts) {
             // Where its parts stand: around them, with a margin and room for its name on top.
             constexpr double kMargin = 0.5, kNameRoom = 0.5;
-            const double left = box[0][0].toDouble() - kMargin;
-            const double right = box[1][0].toDouble() + kMargin;
-            const double bottom = box[2][0].toDouble() - kMargin;
-            const double top = box[3][0].toDouble() + kMargin + kNameRoom;
+            const double left = parts->left - kMargin;
+            const double right = parts->right + kMargin;
+            const double bottom = parts->bottom - kMargin;
+            const double top = parts->top + kMargin + kNameRoom;
             thing.SetCells({{cellname::kPinX, (left + right) / 2},
                             {cellname::kPinY, (bottom + top) / 2},
                             {cellname::kWidth, right - left},

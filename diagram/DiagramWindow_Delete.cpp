@@ -13,6 +13,7 @@
 #include "oplgen/OplText.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Prompt.h"
+#include "store/DiagramDeletionRows.h"
 #include "store/Globals.h"
 #include "store/RowDeletion.h"
 #include "store/StoreQueries.h"
@@ -79,15 +80,14 @@ bool gDiagramsDeleted = false;
 // The index of the diagram below its own that the thing of row `id` was zoomed into; 0 for
 // none. (A thing's copy in the diagram it refines points back up, to the diagram above.)
 int RefiningDiagramOf(const SystemSession& session, RowId id) {
-    const StatementChannel::Rows rows =
-        StatementChannel::QueryRows("SELECT iZoomedSD, iSD, SD FROM tblShape WHERE ID = ?", {id});
-    if (rows.size() < 3 || rows[0].empty() || rows[0][0].isNull()) return 0;
-    const int refining = static_cast<int>(rows[0][0].toInt());
-    if (refining <= 0 || refining == rows[1][0].toInt() ||
+    const std::optional<DiagramDeletionRows::ZoomOfShape> zoom = DiagramDeletionRows::ZoomOf(id);
+    if (!zoom) return 0;
+    const int refining = static_cast<int>(zoom->zoomedDiagram);
+    if (refining <= 0 || refining == zoom->diagramIndex ||
         static_cast<size_t>(refining) >= session.diagrams.size())
         return 0;
     const std::string& below = session.diagrams[static_cast<size_t>(refining)].id;
-    return below.rfind(rows[2][0].toString() + ".", 0) == 0 ? refining : 0;
+    return below.rfind(zoom->diagramId + ".", 0) == 0 ? refining : 0;
 }
 
 // The diagram `refining` and those below it go with the thing they refined, as its rows
@@ -95,17 +95,8 @@ int RefiningDiagramOf(const SystemSession& session, RowId id) {
 void DeleteDiagramsRefiningOnly(const SystemSession& session, int refining) {
     if (refining <= 0) return;
     const std::string id = session.diagrams[static_cast<size_t>(refining)].id;
-    // Diagram ids are numbers and points: nothing in them means more to LIKE.
-    const std::string below = id + ".%";
-    if (StatementChannel::QueryHasRow(
-            "SELECT ID FROM tblShape WHERE Project = ? AND iZoomedSD = ? AND iSD <> ? "
-            "AND NOT (SD = ? OR SD LIKE ?)",
-            {session.name, refining, refining, id, below}))
-        return;
-    for (const char* table : {"tblConnector", "tblShape"})
-        StatementChannel::Execute(std::string("DELETE FROM ") + table +
-                                      " WHERE Project = ? AND (SD = ? OR SD LIKE ?)",
-                                  {session.name, id, below});
+    if (DiagramDeletionRows::RefinedFromOutside(session, refining, id)) return;
+    DiagramDeletionRows::DeleteRowsOfDiagramAndBelow(session, id);
     gDiagramsDeleted = true;
 }
 
@@ -171,10 +162,7 @@ bool DiagramWindow::myPage_QueryCancelSelectionDelete(const drawing::Selection& 
     if (answer == ui::Answer::Yes) {
         // The page deletes the selection once this answers: a database that cannot be read
         // now would keep the rows while the page lost them, so the deletion does not start.
-        // The newest row's identifier is one seek, whatever the file holds.
-        StatementChannel::Rows readable;
-        if (StatementChannel::TryQueryRows("SELECT Max(ID) FROM tblShape", readable))
-            return false;
+        if (DiagramDeletionRows::DatabaseReadable()) return false;
     }
     DisSelectAll();
     return true;

@@ -7,7 +7,9 @@
 #include "platform/db/Value.h"
 #include "platform/drawing/Drawing.h"
 #include "platform/ui/Prompt.h"
+#include "store/DropRowWrites.h"
 #include "store/Globals.h"
+#include "store/LinkRowWrites.h"
 #include "store/OpmTypes.h"
 #include "store/StatementChannel.h"
 #include "diagram/RefiningDiagram.h"
@@ -15,6 +17,8 @@
 #include "platform/drawing/CellNames.h"
 
 #include <cmath>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace DropRows {
@@ -50,10 +54,9 @@ RowId ParentOfNewShape(const drawing::Shape& S, OPMType t, const drawing::Shape&
     if (OpmTypes::IsThing(g)) {
         parent = up;
     } else if (OpmTypes::IsState(g)) {
-        const auto stored = StatementChannel::QueryValue(
-            "SELECT ParentID FROM tblShape WHERE ID = " + std::to_string(up), "ParentID");
+        const std::optional<RowId> stored = DropRowWrites::StoredParentOf(up);
         if (!stored) return kNoRow;
-        parent = ToRowId(*stored);
+        parent = *stored;
     } else {
         return kNoRow;
     }
@@ -73,51 +76,34 @@ RowId InsertShape(const SystemSession& session, drawing::Shape& S, const drawing
 
     // Reading the name is not guarded: a shape that is gone passes the failure on.
     const std::string N = OpmTypes::IsRelationSymbol(t) ? text::Trim(S.Name()) : S.Text();
-    const std::string diagramId = session.CurrentDiagramId();
 
-    // Looked for among the container's inner shapes, or else among the rows of that name
-    // (the "+" keeps SQLite off the other indexes: a common state name has many rows, and
-    // the index of the diagram's rows would read them all for each new shape). The values
-    // of both statements are bound: every new shape runs them.
-    const std::string byContainer = P != kNoRow ? "+" : "";
-    if (StatementChannel::QueryHasRow("SELECT ID FROM tblShape WHERE " + byContainer +
-                                          "Name = ? AND ParentID = ? AND " + byContainer +
-                                          "SD = ? AND +Type = " + OpmTypes::Sql(t) + " AND " +
-                                          byContainer + "Project = ?",
-                                      {N, P, diagramId, session.name})) {
+    if (DropRowWrites::SameShapeInCurrentDiagram(session, N, P, t)) {
         DeleteFromPage(S);
         return kNoRow;
     }
 
-    std::vector<db::Value> values;
+    DropRowWrites::NewShapeRow row;
     try {
         auto real = [&](const char* cell) {
             return StatementChannel::RealAsWritten(S.Cells(cell).ResultIU());
         };
-        values = {N,
-                  S.Cells(usercell::kOPDType).ResultStr(),
-                  P,
-                  diagramId,
-                  session.currentDiagram,
-                  ZoomingIn::GetZoomedDiagram(session, samething::Of(text::Trim(N), t, P)),
-                  session.name,
-                  real(cellname::kPinX),
-                  real(cellname::kPinY),
-                  real(cellname::kWidth),
-                  real(cellname::kHeight),
-                  real(cellname::kCharSize)};
+        row = {t,
+               N,
+               S.Cells(usercell::kOPDType).ResultStr(),
+               P,
+               ZoomingIn::GetZoomedDiagram(session, samething::Of(text::Trim(N), t, P)),
+               real(cellname::kPinX),
+               real(cellname::kPinY),
+               real(cellname::kWidth),
+               real(cellname::kHeight),
+               real(cellname::kCharSize)};
     } catch (const drawing::ShapeGone&) {
         // Deleted by a handler meanwhile: it has no row to write. A cell it lacks is a fault
         // of this code and goes on up.
         DeleteFromPage(S);
         return kNoRow;
     }
-    const RowId id = StatementChannel::ExecuteInsert(
-        "INSERT INTO tblShape (Name, VisioName, Type, ParentID, SD, iSD, iZoomedSD, "
-        "ZoomStatus, Project, PinX, PinY, Width, Height, CharSize, DeleteStatus, "
-        "Non_Comprehensive, Vertical, Horizontal) VALUES(?,?," +
-            OpmTypes::Sql(t) + ",?,?,?,?,FALSE,?,?,?,?,?,?,FALSE,FALSE,1,1)",
-        std::move(values));
+    const RowId id = DropRowWrites::InsertShapeRow(session, std::move(row));
     if (id < 1) {
         DeleteFromPage(S);
         return kNoRow;
@@ -135,15 +121,11 @@ RowId InsertConnectorRow(const SystemSession& session, const std::string& verb, 
         StatementChannel::ReportFailedWrite(gConnection.lastError());
         return kNoRow;
     }
-    const RowId id = StatementChannel::ExecuteInsert(
-        "INSERT INTO tblConnector (OriginID, EndID, Name, SD, iSD, Project) VALUES(?, ?, ?, ?, "
-        "?, ?)",
-        {origin, end, verb, session.CurrentDiagramId(), session.currentDiagram, session.name});
+    const RowId id = DropRowWrites::InsertLinkRow(session, verb, origin, end);
     if (id < 1) return kNoRow;
-    const auto ends = StatementChannel::QueryValue(
-        "SELECT Count(*) AS Ends FROM tblShape WHERE ID IN (?, ?)", {origin, end}, "Ends");
+    const std::optional<int64_t> ends = DropRowWrites::ShapeRowsAmong(origin, end);
     if (!ends) return kNoRow;  // the ends could not be read (reported): nothing is kept
-    if (ends->toInt() != (origin == end ? 1 : 2)) {
+    if (*ends != (origin == end ? 1 : 2)) {
         ui::MsgBox("This link cannot be added: a shape at one of its ends is no longer in the "
                    "model database (another program may have deleted it).",
                    ui::Buttons::OK, ui::Icon::Exclamation);
@@ -159,10 +141,7 @@ RowId InsertConnector(const SystemSession& session, RowId origin, RowId end, dra
     const std::string verb = ThingNaming::GetConnectorVerb(L);
     // A repeated link is refused before anything is written, so no row is ever deleted
     // in its place.
-    if (StatementChannel::QueryHasRow("SELECT ID FROM tblConnector WHERE Name = ? AND OriginID = ? "
-                                      "AND EndID = ? AND " +
-                                          StatementChannel::CurrentDiagramCondition(session),
-                                      {verb, origin, end})) {
+    if (DropRowWrites::LinkOfVerbInCurrentDiagram(session, verb, origin, end)) {
         if (duplicate) *duplicate = true;
         return kNoRow;
     }
@@ -177,7 +156,7 @@ RowId InsertConnector(const SystemSession& session, RowId origin, RowId end, dra
     } catch (const drawing::ShapeGone&) {
         return kNoRow;  // the link or an end went meanwhile: the transaction rolls back
     }
-    if (!StatementChannel::Execute(update.sql, std::move(update.values))) return kNoRow;
+    if (!LinkRowWrites::CompleteLinkRow(update.link, std::move(update.fields))) return kNoRow;
     return StatementChannel::CommitOrReport(transaction) ? id : kNoRow;
 }
 

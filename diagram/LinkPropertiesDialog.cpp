@@ -12,6 +12,7 @@
 #include "store/StoreQueries.h"
 #include "store/OpmTypes.h"
 #include "store/Command.h"
+#include "store/SharedLinkEndRows.h"
 #include "store/StatementChannel.h"
 #include "store/ThingNameCase.h"
 #include "store/NameText.h"
@@ -163,12 +164,8 @@ bool LinkPropertiesDialog::xor_(bool origin) const {
     const RowId linkId = pagelookup::RowIdOf(link_);
     const char* point = origin ? "OriginConnectionsXY" : "EndConnectionsXY";
     const db::Value stored = StoreQueries::GetConnectorField(linkId, point);
-    const StatementChannel::Rows rows = StatementChannel::QueryRows(
-        std::string("SELECT ID FROM tblConnector WHERE ") + (origin ? "OriginID" : "EndID") +
-        " = " + std::to_string(pagelookup::RowIdOf(end)) +
-        " AND Type = " + OpmTypes::Sql(pagelookup::TypeOf(link_)) + " AND " + point +
-        " = " + StatementChannel::SqlValue(stored));
-    return !rows.empty() && rows[0].size() > 1;
+    return SharedLinkEndRows::LinksAtPoint(pagelookup::RowIdOf(end), origin,
+                                           pagelookup::TypeOf(link_), stored) > 1;
 }
 
 bool LinkPropertiesDialog::XorOrigin() const { return xor_(true); }

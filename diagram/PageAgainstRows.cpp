@@ -4,10 +4,11 @@
 #include "platform/drawing/CellNames.h"
 #include "platform/drawing/PageCheck.h"
 #include "store/OpmTypes.h"
-#include "store/StatementChannel.h"
+#include "store/ShapeBoxRows.h"
 
 #include <cmath>
 #include <iomanip>
+#include <optional>
 #include <sstream>
 
 namespace PageAgainstRows {
@@ -32,18 +33,11 @@ void CompareWithRow(const drawing::Shape& s, std::vector<std::string>& faults) {
     if (s.Is1D() || !(OpmTypes::IsThingOrState(type) || OpmTypes::IsRelationSymbol(type))) return;
     const RowId id = pagelookup::RowIdOf(s);
     if (id == kNoRow) return;
-    StatementChannel::Rows rows;
-    if (!StatementChannel::TryQueryRows("SELECT PinX, PinY, Width, Height FROM tblShape WHERE ID = ?",
-                                        {db::Value(static_cast<int64_t>(id))}, rows) ||
-        rows.size() < 4 || rows[0].empty())
-        return;
+    const std::optional<ShapeBoxRows::StoredBox> box = ShapeBoxRows::StoredBoxOf(id);
+    if (!box) return;
     const double drawn[4] = {s.CellOr(cellname::kPinX, 0), s.CellOr(cellname::kPinY, 0),
                              s.CellOr(cellname::kWidth, 0), s.CellOr(cellname::kHeight, 0)};
-    double stored[4];
-    for (std::size_t k = 0; k < 4; ++k) {
-        if (rows[k][0].isNull()) return;
-        stored[k] = rows[k][0].toDouble();
-    }
+    const double stored[4] = {box->pinX, box->pinY, box->width, box->height};
     for (std::size_t k = 0; k < 4; ++k) {
         if (std::abs(drawn[k] - stored[k]) <= 1e-3) continue;
         faults.push_back(NameOf(s) + " drawn " + Frame(drawn[0], drawn[1], drawn[2], drawn[3]) +

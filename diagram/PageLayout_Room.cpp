@@ -5,8 +5,8 @@
 #include "diagram/PageLayout_Placement.h"
 #include "platform/drawing/Drawing.h"
 #include "store/Globals.h"
+#include "store/ShapeBoxRows.h"
 #include "store/StateGuards.h"
-#include "store/StatementChannel.h"
 #include "platform/drawing/CellNames.h"
 
 #include <map>
@@ -34,14 +34,7 @@ PageBox BoxOf(const drawing::Shape& s) {
 
 // Parent of every shape row of the current diagram.
 std::map<RowId, RowId> StoredParents(const SystemSession& session) {
-    std::map<RowId, RowId> parents;
-    const StatementChannel::Rows rows =
-        StatementChannel::QueryRows("SELECT ID, ParentID FROM tblShape WHERE " +
-                                    StatementChannel::CurrentDiagramCondition(session));
-    if (rows.size() < 2) return parents;
-    for (size_t r = 0; r < rows[0].size(); ++r)
-        parents[ToRowId(rows[0][r])] = ToRowId(rows[1][r]);
-    return parents;
+    return ShapeBoxRows::ParentsInCurrentDiagram(session);
 }
 
 bool IsWithin(RowId id, RowId ancestor, const std::map<RowId, RowId>& parents) {

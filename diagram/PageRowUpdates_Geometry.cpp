@@ -3,9 +3,11 @@
 #include "diagram/PageLookup.h"
 #include "platform/db/Value.h"
 #include "platform/drawing/Drawing.h"
+#include "store/ShapeGeometryWrites.h"
 #include "store/StatementChannel.h"
 #include "platform/drawing/CellNames.h"
 
+#include <utility>
 #include <vector>
 
 namespace PageRowUpdates {
@@ -27,13 +29,11 @@ bool UpdateShapeGeometry(const drawing::Shape& shape, const std::string& cellNam
     static const char* const kAll[] = {cellname::kPinX, cellname::kPinY, cellname::kWidth,
                                        cellname::kHeight, cellname::kCharSize};
     // The values are bound: every move and resize writes one of a few statements.
-    std::string assignments;
-    std::vector<db::Value> values;
+    std::vector<ShapeGeometryWrites::ColumnValue> columns;
     try {
         auto assign = [&](const std::string& cell) {
-            if (!assignments.empty()) assignments += ", ";
-            assignments += ColumnOfCell(cell) + " = ?";
-            values.push_back(StatementChannel::RealAsWritten(shape.Cells(cell).ResultIU()));
+            columns.push_back({ColumnOfCell(cell),
+                               StatementChannel::RealAsWritten(shape.Cells(cell).ResultIU())});
         };
         if (cellName.empty()) {
             for (const char* cell : kAll) assign(cell);
@@ -45,9 +45,7 @@ bool UpdateShapeGeometry(const drawing::Shape& shape, const std::string& cellNam
     } catch (const drawing::ShapeGone&) {
         return false;  // the shape went: nothing is stored (a cell it lacks is a fault)
     }
-    values.emplace_back(pagelookup::RowIdOf(shape));
-    return StatementChannel::Execute("UPDATE tblShape SET " + assignments + " WHERE ID = ?",
-                                     std::move(values));
+    return ShapeGeometryWrites::StoreColumns(pagelookup::RowIdOf(shape), std::move(columns));
 }
 
 }  // namespace PageRowUpdates

@@ -11,16 +11,17 @@
 #include "store/RowCopies.h"
 #include "store/StoreQueries.h"
 #include "store/OpmTypes.h"
+#include "store/LinkRowWrites.h"
 #include "store/StatementChannel.h"
 #include "platform/drawing/CellNames.h"
 #include "store/UserCells.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace PageRowUpdates {
-
-using db::SqlText;
 
 namespace {
 
@@ -74,14 +75,9 @@ ConnectorUpdate BuildConnectorUpdate(const drawing::Shape& L, RowId K) {
     };
     const bool nonComp = c == OPMType::Pipe && L.CellOr(usercell::kNonComp, 0) != 0;
     ConnectorUpdate update;
-    update.sql = "UPDATE tblConnector SET VisioName = ?, ConnectorText = ?, Type = " +
-                 OpmTypes::Sql(c) +
-                 ", OriginCardinality = ?, EndCardinality = ?, OriginConnectionsXY = ?, "
-                 "EndConnectionsXY = ?, BeginX = ?, BeginY = ?, EndX = ?, EndY = ?, "
-                 "BeginArrowSize = ?, EndArrowSize = ?, CharSize = ?, DeleteStatus = FALSE, "
-                 "Non_Comprehensive = " +
-                 db::SqlBool(nonComp) + ", Probability = ? WHERE ID = ?";
-    update.values = {L.Cells(usercell::kOPDType).ResultStr(),
+    update.link = K;
+    update.fields = {c,
+                     L.Cells(usercell::kOPDType).ResultStr(),
                      tag,
                      L.Data1(),
                      L.Data3(),
@@ -94,8 +90,8 @@ ConnectorUpdate BuildConnectorUpdate(const drawing::Shape& L, RowId K) {
                      whole(cellname::kBeginArrowSize),
                      whole(cellname::kEndArrowSize),
                      real(cellname::kCharSize),
-                     probability,
-                     K};
+                     nonComp,
+                     probability};
     return update;
 }
 
@@ -111,38 +107,18 @@ void ApplyConnectorDataToCopies(const SystemSession& session, const drawing::Sha
         return;
     }
     const OPMType type = pagelookup::TypeOf(link);
-    // The copies join copies of the same two ends: a state end only within copies of its
-    // own object, never a like-named state of another. They are found by their ends ("+":
-    // not among every link of the system's diagrams).
-    const StatementChannel::Rows rows = StatementChannel::QueryRows(
-        "SELECT ID, iSD FROM tblConnector WHERE OriginID IN (SELECT ID FROM tblShape WHERE " +
-        RowCopies::CopiesOfRow(session, pagelookup::RowIdOf(origin)) +
-        ") AND EndID IN (SELECT ID FROM tblShape WHERE " +
-        RowCopies::CopiesOfRow(session, pagelookup::RowIdOf(end)) + ") AND Type = " +
-        OpmTypes::Sql(type) + " AND +" + StatementChannel::OpenSystemCondition(session) +
-        " ORDER BY ID");
-
-    if (rows.size() >= 2) {
-        // The link has gone when a handler deleted it: its copies get empty texts.
-        const bool linkLives = link.Exists();
-        const std::string data1 = linkLives ? link.Data1() : "";
-        const std::string data2 = linkLives ? link.Data2() : "";
-        const std::string data3 = linkLives ? link.Data3() : "";
-        std::string second;
-        if (type == OPMType::MutualRelation || type == OPMType::Relation || type == OPMType::Pipe)
-            second = "ConnectorText = " + SqlText(data2) + ", ";
-        else if (OpmTypes::IsProceduralLink(type))
-            second = "Probability = " + SqlText(data2) + ", ";
-        for (size_t r = 0; r < rows[0].size(); ++r) {
-            const RowId id = ToRowId(rows[0][r]);
-            const int diagramIndex = static_cast<int>(rows[1][r].toInt());
-            StatementChannel::Execute("UPDATE tblConnector SET " + second +
-                                  "OriginCardinality = " + SqlText(data1) +
-                                  ", EndCardinality = " + SqlText(data3) +
-                                  " WHERE ID = " + std::to_string(id));
-            if (DiagramWindow* window = LoadedWindowOf(session, diagramIndex))
-                window->UpdateConnectorData(link, id);
-        }
+    const std::vector<LinkRowWrites::LinkCopy> copies = LinkRowWrites::CopiesOfLink(
+        session, pagelookup::RowIdOf(origin), pagelookup::RowIdOf(end), type);
+    if (copies.empty()) return;
+    // The link has gone when a handler deleted it: its copies get empty texts.
+    const bool linkLives = link.Exists();
+    const std::string data1 = linkLives ? link.Data1() : "";
+    const std::string data2 = linkLives ? link.Data2() : "";
+    const std::string data3 = linkLives ? link.Data3() : "";
+    for (const LinkRowWrites::LinkCopy& copy : copies) {
+        LinkRowWrites::SetLinkTexts(copy.id, type, data1, data2, data3);
+        if (DiagramWindow* window = LoadedWindowOf(session, copy.diagramIndex))
+            window->UpdateConnectorData(link, copy.id);
     }
 }
 
@@ -164,8 +140,8 @@ void GlueLinkAtPoints(drawing::Page& page, RowId link, int originPoint, int endP
         L.Cells(cellname::kBeginX)
             .GlueTo(origin.Cells("Connections.X" + std::to_string(originPoint)));
         L.Cells(cellname::kEndX).GlueTo(end.Cells("Connections.X" + std::to_string(endPoint)));
-        const ConnectorUpdate update = BuildConnectorUpdate(L, link);
-        StatementChannel::Execute(update.sql, update.values);
+        ConnectorUpdate update = BuildConnectorUpdate(L, link);
+        LinkRowWrites::CompleteLinkRow(update.link, std::move(update.fields));
     } catch (const drawing::ShapeGone&) {
         // The link or an end was deleted by a handler of the glue: nothing left to store.
     }

@@ -2,6 +2,7 @@
 // The row updates that read link shapes: completing a new link row from its shape, and
 // carrying a link's tag, probability and cardinalities to every copy of the link.
 #include "platform/db/Value.h"
+#include "store/LinkRowWrites.h"
 #include "store/RowId.h"
 
 #include <string>
@@ -14,11 +15,10 @@ namespace PageRowUpdates {
 
 // The update that completes link row K from the link shape L: type, texts, tag or
 // probability, cardinalities, glue points, end coordinates, arrow sizes, character size
-// and the Non-Comprehensive flag of a pipe. Its values are bound, so that the statement,
-// run for every new link, is prepared once.
+// and the Non-Comprehensive flag of a pipe (LinkRowWrites::CompleteLinkRow stores it).
 struct ConnectorUpdate {
-    std::string sql;
-    std::vector<db::Value> values;
+    RowId link = kNoRow;
+    LinkRowWrites::LinkRowFields fields;
 };
 ConnectorUpdate BuildConnectorUpdate(const drawing::Shape& L, RowId K);
 

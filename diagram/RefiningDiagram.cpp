@@ -1,21 +1,12 @@
 #include "diagram/RefiningDiagram.h"
 
-#include "platform/db/Value.h"
+#include "store/EnlargedCopyRows.h"
 #include "store/Globals.h"
-#include "store/StatementChannel.h"
 
 namespace ZoomingIn {
 
 int GetZoomedDiagram(const SystemSession& session, const samething::Identity& thing) {
-    // The names are bound: every new shape's row asks.
-    std::vector<db::Value> values;
-    const std::string condition =
-        samething::Condition(thing, StatementChannel::OpenSystemCondition(session), values);
-    const auto diagramIndex = StatementChannel::QueryValue(
-        "SELECT iSD FROM tblShape WHERE ZoomStatus = TRUE AND " + condition + " ORDER BY ID",
-        std::move(values), "iSD");
-    if (!diagramIndex || diagramIndex->isNull()) return session.currentDiagram;
-    return static_cast<int>(diagramIndex->toInt());
+    return EnlargedCopyRows::DiagramOfOldestCopy(session, thing).value_or(session.currentDiagram);
 }
 
 int GetZoomedDiagram(const SystemSession& session, RowId iShapeID) {
@@ -31,13 +22,7 @@ bool HoldsEnlargedCopy(const SystemSession& session, int diagramIndex, RowId iSh
         return false;
     samething::Identity thing;
     if (!samething::OfRow(iShapeID, thing)) return false;
-    std::vector<db::Value> values;
-    const std::string condition =
-        samething::Condition(thing, StatementChannel::OpenSystemCondition(session), values);
-    return StatementChannel::QueryHasRow("SELECT ID FROM tblShape WHERE iSD = " +
-                                             std::to_string(diagramIndex) +
-                                             " AND ZoomStatus = TRUE AND " + condition,
-                                         std::move(values));
+    return EnlargedCopyRows::CopyInDiagram(session, diagramIndex, thing);
 }
 
 }  // namespace ZoomingIn

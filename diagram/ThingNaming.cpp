@@ -7,8 +7,8 @@
 #include "platform/ui/Prompt.h"
 #include "store/Globals.h"
 #include "store/NameWords.h"
-#include "store/RowCopies.h"
 #include "store/IdLookups.h"
+#include "store/NameCandidateRows.h"
 #include "store/NameText.h"
 #include "store/NounLearning.h"
 #include "store/OpmTypes.h"
@@ -26,39 +26,6 @@ namespace ThingNaming {
 
 namespace {
 
-// Printable ASCII only, and not empty (an empty name also equals a stored NULL, which
-// neither indexed look-up finds).
-bool IsPlainAscii(const std::string& text) {
-    return !text.empty() &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= ' ' && c <= '~'; });
-}
-
-// "(Type = 4 OR ...)": the condition on the kinds of the index of states outside any thing.
-std::string AnyStateType() {
-    std::string kinds;
-    for (OPMType state : {OPMType::State, OPMType::InitialState, OPMType::UltimateState,
-                          OPMType::BooleanState})
-        kinds += (kinds.empty() ? "(" : " OR ") + std::string("Type = ") + OpmTypes::Sql(state);
-    return kinds + ")";
-}
-
-// The statement reading those rows of `select` whose name may equal `name`, letter case
-// ignored, followed by `order`. A name of plain ASCII can only equal a stored name that
-// matches it under ASCII folding or that holds other letters; both are found through an
-// index, so a large system is not read whole for each name. (The pattern stays in the text:
-// the index of names beyond ASCII is made for it.) Any other name reads every row of
-// `select`. `values`, the select's bound values, become the statement's.
-std::string RowsThatMayBeNamed(const std::string& select, const std::string& name,
-                               std::vector<db::Value>& values, const std::string& order) {
-    if (!IsPlainAscii(name)) return select + order;
-    std::vector<db::Value> both = values;
-    both.emplace_back(name);
-    both.insert(both.end(), values.begin(), values.end());
-    values = std::move(both);
-    return select + " AND Name = ? COLLATE NOCASE UNION " + select +
-           " AND Name GLOB '*[^ -~]*'" + order;
-}
-
 // The stored spelling of the first row of the open system with this name (letter case
 // ignored) and type, inside the container when one is named, in the current diagram when
 // `inCurrentDiagram`. Names are compared here rather than in the statement so that letters
@@ -70,37 +37,14 @@ std::optional<std::string> FindStoredName(const SystemSession& session, const st
     failed = false;
     const RowId container =
         containerName.empty() ? kNoRow : IdLookups::GetShapeIDByName(session, containerName, "");
-    // Inside a container only its inner shapes are read (the "+" keeps SQLite off the index
-    // on kind and name: a common state name has many rows). The values are bound, so that
-    // the check, run for every thing a sentence names, reuses one prepared statement.
-    std::string where = std::string("Project = ? AND ") + (container != kNoRow ? "+" : "") +
-                        "Type = " + OpmTypes::Sql(typeCode);
-    std::vector<db::Value> values{session.name};
-    if (inCurrentDiagram) {
-        where += " AND iSD = ?";
-        values.emplace_back(session.currentDiagram);
-    }
-    if (container != kNoRow) {
-        where += " AND ParentID = ?";
-        values.emplace_back(container);
-    } else if (!containerName.empty()) {
-        // A container not stored: the rows outside any thing, states read through their own
-        // index (whose condition the statement repeats word for word).
-        where += " AND ParentID IS " + std::to_string(kNoRow);
-        if (OpmTypes::IsState(typeCode)) where += " AND " + AnyStateType();
-    }
-    const std::string sql = RowsThatMayBeNamed("SELECT ID, Name FROM tblShape WHERE " + where,
-                                               name, values, " ORDER BY ID");
-    StatementChannel::Rows rows;
-    if (!StatementChannel::TryQueryRows(sql, std::move(values), rows)) {
+    const NameCandidateRows::Place place{container, !containerName.empty(), inCurrentDiagram};
+    const auto names = NameCandidateRows::NamesOfKindAt(session, name, typeCode, place);
+    if (!names) {
         failed = true;
         return std::nullopt;
     }
-    if (rows.size() < 2) return std::nullopt;
-    for (const db::Value& stored : rows[1]) {
-        const std::string text = stored.toString();
+    for (const std::string& text : *names)
         if (SameNameIgnoringCase(text, name)) return text;
-    }
     return std::nullopt;
 }
 
@@ -188,16 +132,9 @@ namespace {
 // nothing when the names could not be read (reported): a name not read is no free name.
 std::optional<bool> KindHasName(const SystemSession& session, const std::string& name,
                                 OPMType typeCode, RowId parent, const std::string* own) {
-    std::vector<db::Value> values;
-    const std::string sql = RowsThatMayBeNamed(
-        "SELECT DISTINCT Name FROM tblShape WHERE " +
-            RowCopies::SameKindAs(session, typeCode, parent),
-        name, values, "");
-    StatementChannel::Rows rows;
-    if (!StatementChannel::TryQueryRows(sql, std::move(values), rows)) return std::nullopt;
-    if (rows.empty()) return false;
-    for (const db::Value& stored : rows[0]) {
-        const std::string text = stored.toString();
+    const auto names = NameCandidateRows::NamesOfSameKind(session, name, typeCode, parent);
+    if (!names) return std::nullopt;
+    for (const std::string& text : *names) {
         if ((!own || text != *own) && SameNameIgnoringCase(text, name)) return true;
     }
     return false;

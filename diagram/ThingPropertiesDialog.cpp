@@ -13,7 +13,6 @@
 #include "oplgen/OplText.h"
 #include "platform/Text.h"
 #include "store/Globals.h"
-#include "store/RowCopies.h"
 #include "store/NounLearning.h"
 #include "store/StoreQueries.h"
 #include "store/OpmTypes.h"
@@ -23,6 +22,7 @@
 #include "store/NameText.h"
 #include "store/Command.h"
 #include "store/StatementChannel.h"
+#include "store/ThingRows.h"
 #include "store/TypedText.h"
 #include "store/UserCells.h"
 #include "platform/drawing/CellNames.h"
@@ -414,18 +414,16 @@ void ThingPropertiesDialog::closeEvent(QCloseEvent* event) {
 // ---- Public operations ---------------------------------------------------------------------
 
 void ThingPropertiesDialog::ReverseStateOrder(RowId iParentID) {
-    const StatementChannel::Rows rows = StatementChannel::QueryRows(
-        "SELECT ID, PinX FROM tblShape WHERE ParentID = " + std::to_string(iParentID) +
-        " AND Type IN " + OpmTypes::SqlList(OpmTypes::IsState) + " ORDER BY PinX DESC");
-    if (rows.size() != 2 || rows[0].empty()) return;
+    const std::vector<ThingRows::StatePin> states = ThingRows::StatesRightmostFirst(iParentID);
+    if (states.empty()) return;
     db::Transaction transaction(gConnection);
     if (!transaction.active()) {
         StatementChannel::ReportFailedWrite(gConnection.lastError());
         return;
     }
-    const size_t last = rows[0].size() - 1;
+    const size_t last = states.size() - 1;
     for (size_t i = 0; i <= last; ++i) {
-        if (!RowUpdates::UpdateField(ToRowId(rows[0][i]), "tblShape", "PinX", rows[1][last - i],
+        if (!RowUpdates::UpdateField(states[i].id, "tblShape", "PinX", states[last - i].pinX,
                                     RowUpdates::kBareValue)) {
             return;  // reported; rolled back
         }
@@ -433,30 +431,14 @@ void ThingPropertiesDialog::ReverseStateOrder(RowId iParentID) {
     static_cast<void>(StatementChannel::CommitOrReport(transaction));
 }
 
-namespace {
-
-// The rows the diagram list shows: every row of the name, but a state's own copies only
-// (a like-named state of another object is another state).
-std::string DiagramListCondition(const SystemSession& session, const std::string& name, RowId row) {
-    if (row != kNoRow && OpmTypes::IsState(StoreQueries::GetShapeType(row)))
-        return RowCopies::CopiesOfRow(session, row);
-    return "Name = " + db::SqlText(name) + " AND " + StatementChannel::OpenSystemCondition(session);
-}
-
-}  // namespace
-
 int ThingPropertiesDialog::DiagramCount(const SystemSession& session, const std::string& strName,
                                         RowId row) {
-    const StatementChannel::Rows rows = StatementChannel::QueryRows(
-        "SELECT SD FROM tblShape WHERE " + DiagramListCondition(session, strName, row));
-    return rows.empty() ? 0 : static_cast<int>(rows[0].size());
+    return static_cast<int>(ThingRows::DiagramListCount(session, strName, row));
 }
 
 void ThingPropertiesDialog::InitDiagramArray(const SystemSession& session,
                                              const std::string& strName,
                                              StatementChannel::Rows& diagramRows, RowId row) {
-    StatementChannel::Rows rows =
-        StatementChannel::QueryRows("SELECT SD, iSD, ZoomStatus FROM tblShape WHERE " +
-                                    DiagramListCondition(session, strName, row));
-    if (!rows.empty() && !rows[0].empty()) diagramRows = std::move(rows);
+    StatementChannel::Rows rows = ThingRows::DiagramList(session, strName, row);
+    if (!rows.empty()) diagramRows = std::move(rows);
 }

@@ -15,8 +15,7 @@
 #     they need, so that a table's columns, statements and indexes are all read in one folder.
 #     A string literal that holds a statement's keyword (SELECT, INSERT INTO, UPDATE ... SET,
 #     DELETE FROM, WHERE, ORDER BY, GROUP BY) in a source file of those layers is a fault.
-#     Fuzz targets, which drive the program from outside like the tests, are not checked; nor
-#     are the files named in STATEMENTS_NOT_YET_MOVED below, whose statements wait to move.
+#     Fuzz targets, which drive the program from outside like the tests, are not checked.
 #
 # Each fault is printed, and the check fails when there is one.
 set -euo pipefail
@@ -38,24 +37,6 @@ check_includes() {
 
 # The layers above the store.
 LAYERS_ABOVE_STORE=(oplgen diagram sysdiagrams oplparse views mainwindow)
-# Files whose statements have not moved into the store yet (paths from the project root).
-STATEMENTS_NOT_YET_MOVED=(
-    diagram/ContainerOutline.cpp
-    diagram/DiagramTitles.cpp
-    diagram/DiagramWindow_CellChanged.cpp
-    diagram/DiagramWindow_Consolidate.cpp
-    diagram/DiagramWindow_Delete.cpp
-    diagram/DropRows.cpp
-    diagram/LinkPropertiesDialog.cpp
-    diagram/PageAgainstRows.cpp
-    diagram/PageLayout_Room.cpp
-    diagram/PageRowUpdates_Geometry.cpp
-    diagram/PageRowUpdates_Links.cpp
-    diagram/RefiningDiagram.cpp
-    diagram/ShownRows.cpp
-    diagram/ThingNaming.cpp
-    diagram/ThingPropertiesDialog.cpp
-)
 
 check_statements() {
     local source_dir=$1
@@ -66,10 +47,6 @@ check_statements() {
                 '"[^"]*\b(SELECT|INSERT INTO|UPDATE [A-Za-z_]+ SET|DELETE FROM|WHERE|ORDER BY|GROUP BY)\b' \
                 "$folder" || true
         done)
-    local path
-    for path in "${STATEMENTS_NOT_YET_MOVED[@]}"; do
-        found=$(printf '%s\n' "$found" | grep -v "^$path:" || true)
-    done
     # A keyword inside a comment is no statement.
     found=$(printf '%s\n' "$found" | grep -vE '^[^:]+:[0-9]+:[[:space:]]*//' | sed '/^$/d' || true)
     if [ -n "$found" ]; then

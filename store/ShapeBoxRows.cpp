@@ -1,0 +1,58 @@
+#include "store/ShapeBoxRows.h"
+
+#include "store/StatementChannel.h"
+
+namespace ShapeBoxRows {
+
+std::vector<StoredBox> BoxesReachingInto(const SystemSession& session, const Edges& area,
+                                         RowId id) {
+    std::vector<StoredBox> boxes;
+    const StatementChannel::Rows rows = StatementChannel::QueryRows(
+        "SELECT PinX, PinY, Width, Height FROM tblShape WHERE " +
+            StatementChannel::CurrentDiagramCondition(session) +
+            " AND ID <> ? AND (PinX + Width / 2) > ? AND (PinX - Width / 2) < ? AND "
+            "(PinY + Height / 2) > ? AND (PinY - Height / 2) < ? AND ID NOT IN (WITH RECURSIVE "
+            "Inner(ID) AS (SELECT ID FROM tblShape WHERE ParentID = ? UNION SELECT s.ID FROM "
+            "tblShape s JOIN Inner ON s.ParentID = Inner.ID) SELECT ID FROM Inner)",
+        {id, area.left, area.right, area.bottom, area.top, id});
+    if (rows.size() < 4) return boxes;
+    for (size_t r = 0; r < rows[0].size(); ++r)
+        boxes.push_back({rows[0][r].toDouble(), rows[1][r].toDouble(), rows[2][r].toDouble(),
+                         rows[3][r].toDouble()});
+    return boxes;
+}
+
+std::optional<Edges> AroundInnerShapes(RowId parent) {
+    const StatementChannel::Rows box = StatementChannel::QueryRows(
+        "SELECT MIN(PinX - Width / 2), MAX(PinX + Width / 2), MIN(PinY - Height / 2), "
+        "MAX(PinY + Height / 2) FROM tblShape WHERE ParentID = ?",
+        {parent});
+    if (box.size() != 4 || box[0].empty() || box[0][0].isNull()) return std::nullopt;
+    return Edges{box[0][0].toDouble(), box[1][0].toDouble(), box[2][0].toDouble(),
+                 box[3][0].toDouble()};
+}
+
+std::optional<StoredBox> StoredBoxOf(RowId id) {
+    StatementChannel::Rows rows;
+    if (!StatementChannel::TryQueryRows("SELECT PinX, PinY, Width, Height FROM tblShape WHERE ID = ?",
+                                        {db::Value(static_cast<int64_t>(id))}, rows) ||
+        rows.size() < 4 || rows[0].empty())
+        return std::nullopt;
+    for (size_t k = 0; k < 4; ++k)
+        if (rows[k][0].isNull()) return std::nullopt;
+    return StoredBox{rows[0][0].toDouble(), rows[1][0].toDouble(), rows[2][0].toDouble(),
+                     rows[3][0].toDouble()};
+}
+
+std::map<RowId, RowId> ParentsInCurrentDiagram(const SystemSession& session) {
+    std::map<RowId, RowId> parents;
+    const StatementChannel::Rows rows =
+        StatementChannel::QueryRows("SELECT ID, ParentID FROM tblShape WHERE " +
+                                    StatementChannel::CurrentDiagramCondition(session));
+    if (rows.size() < 2) return parents;
+    for (size_t r = 0; r < rows[0].size(); ++r)
+        parents[ToRowId(rows[0][r])] = ToRowId(rows[1][r]);
+    return parents;
+}
+
+}  // namespace ShapeBoxRows
