@@ -108,6 +108,11 @@ bool IsFree(const PageBox& box, const std::vector<PageBox>& taken) {
     return true;
 }
 
+std::vector<PageBox> Grown(std::vector<PageBox> boxes, double by) {
+    for (PageBox& b : boxes) b = {b.left - by, b.right + by, b.bottom - by, b.top + by};
+    return boxes;
+}
+
 std::optional<PagePoint> NearestPointWhere(PagePoint aim,
                                            const std::function<bool(const PagePoint&)>& fits) {
     // Candidates on a grid around the aim, nearest first (the order is the same for every

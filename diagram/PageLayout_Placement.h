@@ -69,6 +69,8 @@ std::vector<PageBox> StoredBoxesOver(const SystemSession& session, const PageBox
                                      RowId except = kNoRow);
 // True when `box` overlaps none of `taken`.
 bool IsFree(const PageBox& box, const std::vector<PageBox>& taken);
+// The boxes, each grown by `by` on every side: the room kept from them.
+std::vector<PageBox> Grown(std::vector<PageBox> boxes, double by);
 
 // The point nearest to `aim` (on a quarter-inch grid, up to six inches away) where `fits`
 // holds; nothing when there is none.

@@ -57,11 +57,6 @@ std::vector<PageBox> TakenInside(const SystemSession& session, const PageBox& co
     return taken;
 }
 
-std::vector<PageBox> Inflated(std::vector<PageBox> boxes, double by) {
-    for (PageBox& b : boxes) b = {b.left - by, b.right + by, b.bottom - by, b.top + by};
-    return boxes;
-}
-
 // The shapes on the open page that the container covers go to free places, each carrying
 // its own inner shapes.
 void MoveCoveredShapesOut(const SystemSession& session, drawing::Page& page, RowId containerId,
@@ -117,7 +112,7 @@ void PlaceInsideContainer(const SystemSession& session, drawing::Page& page,
         for (const PageBox& b : ContainerOutline::Outside(pagelookup::TypeOf(container), box))
             taken.push_back(b);
         if (const auto p = NearestFreePoint(aim, w + kInnerGap, h + kInnerGap,
-                                            Inflated(taken, half), &room)) {
+                                            Grown(taken, half), &room)) {
             inner.SetCells({{cellname::kPinX, p->X}, {cellname::kPinY, p->Y}});
             break;
         }

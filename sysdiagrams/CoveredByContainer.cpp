@@ -55,11 +55,6 @@ std::set<RowId> WithContents(const std::map<RowId, ShapeRow>& shapes, RowId id) 
     return out;
 }
 
-std::vector<PageBox> Grown(std::vector<PageBox> boxes, double by) {
-    for (PageBox& b : boxes) b = {b.left - by, b.right + by, b.bottom - by, b.top + by};
-    return boxes;
-}
-
 }  // namespace
 
 void MoveCoveredShapesOut(const SystemSession& session, RowId container, double pageWidth) {
@@ -84,7 +79,7 @@ void MoveCoveredShapesOut(const SystemSession& session, RowId container, double 
         const auto outer = shapes.find(holder.parent);
         const PageBox* within = outer == shapes.end() ? nullptr : &outer->second.box;
         std::optional<PageLayout::PagePoint> to =
-            PageLayout::NearestFreePoint(aim, width, height, Grown(taken, kRoom), within);
+            PageLayout::NearestFreePoint(aim, width, height, PageLayout::Grown(taken, kRoom), within);
         if (!to) to = PageLayout::NearestFreePoint(aim, width, height, taken, within);
         if (!to) to = PageLayout::FindFreePosition(session, pageWidth, width, height);
         const double dx = to->X - aim.X, dy = to->Y - aim.Y;

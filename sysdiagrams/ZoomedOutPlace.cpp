@@ -27,11 +27,6 @@ std::optional<StoredBox> ReadBox(RowId id) {
     return StoredBox{PageLayout::PageBox::Around(x, y, width, height), *parent};
 }
 
-std::vector<PageLayout::PageBox> Grown(std::vector<PageLayout::PageBox> boxes, double by) {
-    for (PageLayout::PageBox& b : boxes) b = {b.left - by, b.right + by, b.bottom - by, b.top + by};
-    return boxes;
-}
-
 }  // namespace
 
 void PlaceClearOfNeighbours(const SystemSession& session, RowId copy) {
@@ -52,11 +47,11 @@ void PlaceClearOfNeighbours(const SystemSession& session, RowId copy) {
     const PageLayout::PageBox* inside = within ? &*within : nullptr;
     if (PageLayout::IsFree(box, taken)) {
         // Free already: it stays unless it stands a hair from a neighbour.
-        const std::vector<PageLayout::PageBox> roomy = Grown(taken, kRoom);
+        const std::vector<PageLayout::PageBox> roomy = PageLayout::Grown(taken, kRoom);
         if (PageLayout::IsFree(box, roomy)) return;
     }
     std::optional<PageLayout::PagePoint> p =
-        PageLayout::NearestFreePoint(aim, width, height, Grown(taken, kRoom), inside);
+        PageLayout::NearestFreePoint(aim, width, height, PageLayout::Grown(taken, kRoom), inside);
     if (!p) p = PageLayout::NearestFreePoint(aim, width, height, taken, inside);
     if (!p) return;
     ZoomTransaction::Write([&] {
