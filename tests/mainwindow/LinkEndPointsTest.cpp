@@ -263,4 +263,21 @@ TEST_F(LinkEndPoints, LinksAZoomedPartInheritsFromItsWholeTakePointsOfTheirOwn) 
     ExpectNoPointSharedByTwoKinds(page());
 }
 
+// Card stands close beside Lamp, the label "owns" between them, and Heating beyond Card a
+// little higher: the point of Lamp nearest Heating that no link uses lies just under the
+// label, and Heating's result arrives at one whose arrowhead leaves the label readable.
+TEST_F(LinkEndPoints, AnEndMarkIsNotSetOverAnotherLinksLabel) {
+    type("Heating is a process.");
+    type("Lamp owns Card.");
+    const drawing::Shape lamp = shapeNamed("Lamp");
+    const double x = lamp.Cells("PinX").ResultIU(), y = lamp.Cells("PinY").ResultIU();
+    dragOnPage(centreOf(shapeNamed("Card")), onView(x + 2.2, y + 0.1));
+    dragOnPage(centreOf(shapeNamed("Heating")), onView(x + 6, y + 0.3));
+    type("Heating yields Lamp.");
+    ASSERT_TRUE(prompts.finished());
+    ASSERT_FALSE(LinkBetween(page(), OPMType::Yielder, shapeNamed("Heating"), lamp).IsNothing());
+    EXPECT_EQ(PageFaults(page(), "covers"), Names{});
+    EXPECT_EQ(EndsUnlikeRows(page()), Names{});
+}
+
 }  // namespace
