@@ -319,16 +319,25 @@ OPMType KindThatKeeps(const std::vector<EndAtPoint>& ends) {
 }
 
 // The link's ends in `leaving` (bit 1 its origin, bit 2 its end) take new points, as a new
-// link's would: facing the other end, off every point another link uses; the row says so.
+// link's would: facing each other, off every point another link uses; an end that stays
+// keeps its point only in a fan of its kind. The row says so.
 void MoveEndsOffSharedPoints(const drawing::Shape& link, int leaving) {
     drawing::Connect atOrigin, atEnd;
     if (!link.Exists() || !GluedAtBothEnds(link, atOrigin, atEnd)) return;
     const drawing::Shape a = atOrigin.ToSheet(), b = atEnd.ToSheet();
     int originPoint = atOrigin.ToPoint(), endPoint = atEnd.ToPoint();
     const int wasOrigin = originPoint, wasEnd = endPoint;
-    if (!ChooseAtSymbol(originPoint, endPoint, link, a, b))
-        ChooseNearestPair(originPoint, endPoint, link, a, b,
-                          leaving == 1 ? 2 : leaving == 2 ? 1 : 0);
+    if (!ChooseAtSymbol(originPoint, endPoint, link, a, b)) {
+        const RowId id = pagelookup::RowIdOf(link);
+        const OPMType type = pagelookup::TypeOf(link);
+        const auto inFan = [&](const drawing::Shape& thing, int point) {
+            return PointsUsedByOthers(pagelookup::RowIdOf(thing), id, type).count(point) > 0;
+        };
+        const int kept = !(leaving & 1) && inFan(a, originPoint) ? 1
+                         : !(leaving & 2) && inFan(b, endPoint)  ? 2
+                                                                 : 0;
+        ChooseNearestPair(originPoint, endPoint, link, a, b, kept);
+    }
     if (originPoint == wasOrigin && endPoint == wasEnd) return;
     StoreEndsAt(link, a, b, originPoint, endPoint);
 }

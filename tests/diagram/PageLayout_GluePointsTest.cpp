@@ -212,8 +212,8 @@ TEST_F(GluePoints, StoredPointOfEachEnd) {
 
 // Three processes to the right of Meal, their links all at point 8 of Meal: an effect (the
 // oldest link) and two results told as alternatives. The fan keeps the point; the effect
-// takes another on Meal's side that faces its process, the process's end staying, and its
-// row says so.
+// takes points on the sides of Meal and its process that face each other, and its row says
+// so.
 TEST_F(GluePoints, AFanKeepsAPointAnotherKindLeaves) {
     drawing::Shape meal = thing("Object", 2, 5, 2, 1, 1);
     struct Drawn {
@@ -242,7 +242,10 @@ TEST_F(GluePoints, AFanKeepsAPointAnotherKindLeaves) {
     EXPECT_GE(effectEnd, 6);
     EXPECT_LE(effectEnd, 10);
     EXPECT_EQ(storedEnd(links[0].id), effectEnd);
-    EXPECT_EQ(FindGluedConnectionPoint(1, links[0].line), 18);
+    const int effectOrigin = FindGluedConnectionPoint(1, links[0].line);
+    EXPECT_GE(effectOrigin, 16);
+    EXPECT_LE(effectOrigin, 20);
+    EXPECT_EQ(StoredGluePointOfRow(links[0].id, 1), effectOrigin);
     for (size_t k : {1u, 2u}) {
         EXPECT_EQ(FindGluedConnectionPoint(2, links[k].line), 8);
         EXPECT_EQ(storedEnd(links[k].id), 8);
