@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -220,12 +221,8 @@ void ChoosePointBesideKeptEnd(int& originPoint, int& endPoint, const drawing::Sh
 
 namespace {
 
-// The link's ends take the points facing each other, a fan's end keeping its point.
-void FaceEachOther(const drawing::Shape& link) {
-    if (!link.Exists() || !link.Is1D()) return;
-    const RowId id = pagelookup::RowIdOf(link);
-    if (id < 1) return;
-    drawing::Connect atOrigin, atEnd;
+// The glues of the link's begin and end; false when it is not glued at both.
+bool GluedAtBothEnds(const drawing::Shape& link, drawing::Connect& atOrigin, drawing::Connect& atEnd) {
     int found = 0;
     for (const drawing::Connect& c : link.Connects()) {
         if (c.FromCell().Name() == cellname::kBeginX) {
@@ -236,7 +233,36 @@ void FaceEachOther(const drawing::Shape& link) {
             found |= 2;
         }
     }
-    if (found != 3) return;
+    return found == 3;
+}
+
+// Glues the link's ends at the two points and stores them in its row with the ends' page
+// positions.
+void StoreEndsAt(const drawing::Shape& link, const drawing::Shape& a, const drawing::Shape& b,
+                 int originPoint, int endPoint) {
+    const std::string originCell = "Connections.X" + std::to_string(originPoint);
+    const std::string endCell = "Connections.X" + std::to_string(endPoint);
+    if (!a.CellExists(originCell) || !b.CellExists(endCell)) return;
+    {
+        const PageEventsSuppressed regluing;
+        link.Cells(cellname::kBeginX).GlueTo(a.Cells(originCell));
+        link.Cells(cellname::kEndX).GlueTo(b.Cells(endCell));
+    }
+    GluePointRows::SetGluePointsAndEnds(
+        pagelookup::RowIdOf(link), originPoint, endPoint,
+        StatementChannel::RealAsWritten(link.Cells(cellname::kBeginX).ResultIU()),
+        StatementChannel::RealAsWritten(link.Cells(cellname::kBeginY).ResultIU()),
+        StatementChannel::RealAsWritten(link.Cells(cellname::kEndX).ResultIU()),
+        StatementChannel::RealAsWritten(link.Cells(cellname::kEndY).ResultIU()));
+}
+
+// The link's ends take the points facing each other, a fan's end keeping its point.
+void FaceEachOther(const drawing::Shape& link) {
+    if (!link.Exists() || !link.Is1D()) return;
+    const RowId id = pagelookup::RowIdOf(link);
+    if (id < 1) return;
+    drawing::Connect atOrigin, atEnd;
+    if (!GluedAtBothEnds(link, atOrigin, atEnd)) return;
     const drawing::Shape a = atOrigin.ToSheet(), b = atEnd.ToSheet();
     if (OpmTypes::IsRelationSymbol(pagelookup::TypeOf(a)) ||
         OpmTypes::IsRelationSymbol(pagelookup::TypeOf(b)))
@@ -251,20 +277,7 @@ void FaceEachOther(const drawing::Shape& link) {
     int originPoint = wasOrigin, endPoint = wasEnd;
     ChooseNearestPair(originPoint, endPoint, link, a, b, fanAtOrigin ? 1 : fanAtEnd ? 2 : 0);
     if (originPoint == wasOrigin && endPoint == wasEnd) return;
-    const std::string originCell = "Connections.X" + std::to_string(originPoint);
-    const std::string endCell = "Connections.X" + std::to_string(endPoint);
-    if (!a.CellExists(originCell) || !b.CellExists(endCell)) return;
-    {
-        const PageEventsSuppressed regluing;
-        link.Cells(cellname::kBeginX).GlueTo(a.Cells(originCell));
-        link.Cells(cellname::kEndX).GlueTo(b.Cells(endCell));
-    }
-    GluePointRows::SetGluePointsAndEnds(
-        id, originPoint, endPoint,
-        StatementChannel::RealAsWritten(link.Cells(cellname::kBeginX).ResultIU()),
-        StatementChannel::RealAsWritten(link.Cells(cellname::kBeginY).ResultIU()),
-        StatementChannel::RealAsWritten(link.Cells(cellname::kEndX).ResultIU()),
-        StatementChannel::RealAsWritten(link.Cells(cellname::kEndY).ResultIU()));
+    StoreEndsAt(link, a, b, originPoint, endPoint);
 }
 
 }  // namespace
@@ -275,6 +288,94 @@ void FaceLinksOf(const drawing::Shape& moved) {
             FaceEachOther(c.FromSheet());
         } catch (const drawing::Error&) {
             // A link or thing that went meanwhile keeps no point to face.
+        }
+    }
+}
+
+namespace {
+
+// A link end on the page: the link, its end (1 its begin, 2 its end), row and kind.
+struct EndAtPoint {
+    drawing::Shape link;
+    int end;
+    RowId id;
+    OPMType type;
+};
+
+// The kind that keeps a point where ends of several kinds meet: the one with the most ends
+// there (a fan the modeller made), else the one whose oldest link came first.
+OPMType KindThatKeeps(const std::vector<EndAtPoint>& ends) {
+    std::map<OPMType, std::pair<int, RowId>> kinds;  // its ends there, its oldest link
+    for (const EndAtPoint& e : ends) {
+        auto& [count, oldest] = kinds[e.type];
+        if (count++ == 0 || e.id < oldest) oldest = e.id;
+    }
+    auto keeps = kinds.begin();
+    for (auto k = kinds.begin(); k != kinds.end(); ++k)
+        if (k->second.first > keeps->second.first ||
+            (k->second.first == keeps->second.first && k->second.second < keeps->second.second))
+            keeps = k;
+    return keeps->first;
+}
+
+// The link's ends in `leaving` (bit 1 its origin, bit 2 its end) take new points, as a new
+// link's would: facing each other, off every point another link uses; an end that stays
+// keeps its point only in a fan of its kind. The row says so.
+void MoveEndsOffSharedPoints(const drawing::Shape& link, int leaving) {
+    drawing::Connect atOrigin, atEnd;
+    if (!link.Exists() || !GluedAtBothEnds(link, atOrigin, atEnd)) return;
+    const drawing::Shape a = atOrigin.ToSheet(), b = atEnd.ToSheet();
+    int originPoint = atOrigin.ToPoint(), endPoint = atEnd.ToPoint();
+    const int wasOrigin = originPoint, wasEnd = endPoint;
+    if (!ChooseAtSymbol(originPoint, endPoint, link, a, b)) {
+        const RowId id = pagelookup::RowIdOf(link);
+        const OPMType type = pagelookup::TypeOf(link);
+        const auto inFan = [&](const drawing::Shape& thing, int point) {
+            return PointsUsedByOthers(pagelookup::RowIdOf(thing), id, type).count(point) > 0;
+        };
+        const int kept = !(leaving & 1) && inFan(a, originPoint) ? 1
+                         : !(leaving & 2) && inFan(b, endPoint)  ? 2
+                                                                 : 0;
+        ChooseNearestPair(originPoint, endPoint, link, a, b, kept);
+    }
+    if (originPoint == wasOrigin && endPoint == wasEnd) return;
+    StoreEndsAt(link, a, b, originPoint, endPoint);
+}
+
+}  // namespace
+
+void SeparateKindsAtPoints(drawing::Page& page) {
+    // The ends at each point of a thing or state, the shape told by its drawing name. A
+    // relation symbol's points are fixed for its pipes and legs.
+    std::map<std::pair<std::string, int>, std::vector<EndAtPoint>> atPoint;
+    for (const drawing::Shape& line : page.ShapesInOrder()) {
+        if (!line.Is1D()) continue;
+        const RowId id = pagelookup::RowIdOf(line);
+        if (id < 1) continue;
+        const OPMType type = pagelookup::TypeOf(line);
+        for (const drawing::Connect& c : line.Connects()) {
+            const drawing::Shape to = c.ToSheet();
+            if (c.ToPoint() < 1 || to.Is1D() || OpmTypes::IsRelationSymbol(pagelookup::TypeOf(to)))
+                continue;
+            const int end = c.FromCell().Name() == cellname::kBeginX ? 1 : 2;
+            atPoint[{to.Name(), c.ToPoint()}].push_back({line, end, id, type});
+        }
+    }
+    std::map<RowId, std::pair<drawing::Shape, int>> leaving;  // per link: its ends that leave
+    for (const auto& [at, ends] : atPoint) {
+        const OPMType keeps = KindThatKeeps(ends);
+        for (const EndAtPoint& e : ends) {
+            if (e.type == keeps) continue;
+            auto& [link, which] = leaving[e.id];
+            link = e.link;
+            which |= e.end;
+        }
+    }
+    for (const auto& [id, link] : leaving) {
+        try {
+            MoveEndsOffSharedPoints(link.first, link.second);
+        } catch (const drawing::Error&) {
+            // A link or thing that went meanwhile has no point to leave.
         }
     }
 }

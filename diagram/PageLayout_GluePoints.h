@@ -9,7 +9,7 @@
 
 #include <set>
 
-namespace drawing { class Shape; }
+namespace drawing { class Page; class Shape; }
 
 namespace PageLayout {
 
@@ -37,6 +37,13 @@ void ChoosePointBesideKeptEnd(int& originPoint, int& endPoint, const drawing::Sh
 // shares its point with a link of the same kind (a fan the modeller made) keeping it. A
 // changed point is stored in the link's row. Structure links are left to their own rule.
 void FaceLinksOf(const drawing::Shape& moved);
+
+// Every link end on the page at a point of a thing or state where an end of a link of
+// another kind sits too takes a point of its own, as a new link's end would: the kind with
+// the most ends there (a fan the modeller made), else the kind of the oldest link, keeps the
+// point. A changed point is stored in the link's row. For a page whose links were copied
+// from other shapes with the points they had there.
+void SeparateKindsAtPoints(drawing::Page& page);
 
 // The point of `thing` for the structure link `link` that joins it to `symbol` (a relation
 // symbol or fork) at the symbol's point `symbolPoint`: among the points on the sides of the

@@ -7,6 +7,7 @@
 #include "diagram/PageLookup.h"
 #include "diagram/DiagramWindow.h"
 #include "diagram/PageLayout_Arrange.h"
+#include "diagram/PageLayout_GluePoints.h"
 #include "diagram/PageLayout_Placement.h"
 #include "oplgen/OplText.h"
 #include "platform/Text.h"
@@ -68,6 +69,14 @@ void StoreCurrentStates(SystemSession& session) {
     if (!window || !window->IsLoaded()) return;
     const PageEventsStoring storing;
     PageLayout::StoreStatesAsLaidOut(window->myPage());
+}
+
+// The current page's links copied from other shapes keep the points they had there: each
+// end that meets a link of another kind at its point takes one of its own.
+void SeparateCurrentLinkEnds(SystemSession& session) {
+    DiagramWindow* window = session.CurrentWindow();
+    if (!window || !window->IsLoaded()) return;
+    PageLayout::SeparateKindsAtPoints(window->myPage());
 }
 
 }  // namespace
@@ -144,6 +153,7 @@ void MainWindow::mnuZoomIn_Click() {
         if (tiling_.openDiagrams.size() == 3 && current) current->Resize(tiling_.tiled);
         if (current) current->SetEnabled(true);
         StoreCurrentStates(session_);
+        SeparateCurrentLinkEnds(session_);
         OplText::GenerateOPL(session_);
     } else {
         mnuDiagram_Click(row.zoomedDiagram);
@@ -202,6 +212,7 @@ void MainWindow::mnuZoomOut_Click() {
             session_.name = systemName;
             OpenSystem();
             StoreCurrentStates(session_);
+            SeparateCurrentLinkEnds(session_);
             OplText::GenerateOPL(session_);
         }
     } else {

@@ -114,6 +114,12 @@ bool EndMarkHasRoom(const Shape& link, int end, const Shape& box, int point) {
         const PageRect name = detail::NameBoxOf(*near);
         if (!name.Empty() && ConvexOverlap(room, Corners(name))) return false;
     }
+    // A label placed before this end came: a mark over it hides its text.
+    for (ShapeImpl* other : detail::LinksNear(*b.page, area)) {
+        if (other == &l || !other->Alive()) continue;
+        const PageRect label = detail::Routed(*other).labelBox;
+        if (!label.Empty() && ConvexOverlap(room, Corners(label))) return false;
+    }
     return true;
 }
 

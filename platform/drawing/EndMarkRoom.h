@@ -1,8 +1,9 @@
 #pragma once
 // Whether a link end's decoration has room at a connection point of a box, asked before the
 // end is glued there: the mark, however its line may come to arrive (square out of the
-// outline, or slanting as far as a straight line may), covers no name of another box and no
-// mark another link end has or may come to have at another point of the same box.
+// outline, or slanting as far as a straight line may), covers no name of another box, no
+// label of another link and no mark another link end has or may come to have at another
+// point of the same box.
 #include "platform/drawing/Shape.h"
 
 namespace drawing {

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <vector>
+
 using namespace PageLayout;
 using testsupport::insertShape;
 
@@ -205,4 +208,46 @@ TEST_F(GluePoints, StoredPointOfEachEnd) {
     storeLink(21, 22, 9, 17);
     EXPECT_EQ(GetStoredGluePoint(1, l), 9);
     EXPECT_EQ(GetStoredGluePoint(2, l), 17);
+}
+
+// Three processes to the right of Meal, their links all at point 8 of Meal: an effect (the
+// oldest link) and two results told as alternatives. The fan keeps the point; the effect
+// takes points on the sides of Meal and its process that face each other, and its row says
+// so.
+TEST_F(GluePoints, AFanKeepsAPointAnotherKindLeaves) {
+    drawing::Shape meal = thing("Object", 2, 5, 2, 1, 1);
+    struct Drawn {
+        drawing::Shape line;
+        RowId id;
+    };
+    std::vector<Drawn> links;
+    for (const auto& [type, y, id] : {std::tuple{OPMType::Effect, 5.0, RowId{2}},
+                                      std::tuple{OPMType::Yielder, 7.0, RowId{3}},
+                                      std::tuple{OPMType::Yielder, 3.0, RowId{4}}}) {
+        drawing::Shape process = thing("Process", 8, y, 2, 1, id);
+        drawing::Shape l = page.Drop(masters.Masters(OpmTypes::TypeName(type)), 5, 9);
+        l.Cells("BeginX").GlueTo(process.Cells("Connections.X18"));
+        l.Cells("EndX").GlueTo(meal.Cells("Connections.X8"));
+        testsupport::LinkSpec spec = testsupport::linkSpec(id, 1, type);
+        spec.originConnectionsXY = 18;
+        spec.endConnectionsXY = 8;
+        const RowId row = testsupport::insertLink(spec);
+        l.Cells("User.ID").SetResultIU(static_cast<double>(row));
+        links.push_back({l, row});
+    }
+    SeparateKindsAtPoints(page);
+    const auto storedEnd = [](RowId row) { return StoredGluePointOfRow(row, 2); };
+    const int effectEnd = FindGluedConnectionPoint(2, links[0].line);
+    EXPECT_NE(effectEnd, 8);
+    EXPECT_GE(effectEnd, 6);
+    EXPECT_LE(effectEnd, 10);
+    EXPECT_EQ(storedEnd(links[0].id), effectEnd);
+    const int effectOrigin = FindGluedConnectionPoint(1, links[0].line);
+    EXPECT_GE(effectOrigin, 16);
+    EXPECT_LE(effectOrigin, 20);
+    EXPECT_EQ(StoredGluePointOfRow(links[0].id, 1), effectOrigin);
+    for (size_t k : {1u, 2u}) {
+        EXPECT_EQ(FindGluedConnectionPoint(2, links[k].line), 8);
+        EXPECT_EQ(storedEnd(links[k].id), 8);
+    }
 }

@@ -220,4 +220,64 @@ TEST_F(LinkEndPoints, AGrownZoomedProcessMovesItsNeighboursLinkEnds) {
     EXPECT_EQ(EndsUnlikeRows(page()), Names{});
 }
 
+// Every link end of the page on a point of its own kind, on the page and in the rows.
+void ExpectNoPointSharedByTwoKinds(drawing::Page& page) {
+    EXPECT_EQ(PointsSharedByTwoKinds(page), Names{});
+    EXPECT_EQ(StoredPointsSharedByTwoKinds(), Names{});
+    EXPECT_EQ(EndsUnlikeRows(page), Names{});
+}
+
+// Water and Kettle, each under its own process, take their links at their top middle
+// points; consolidated into Kit, both links are lifted onto Kit, and the later one leaves
+// the point the first one holds, facing its process.
+TEST_F(LinkEndPoints, LinksLiftedOntoAConsolidatingThingTakePointsOfTheirOwn) {
+    type("Heating affects Water.");
+    type("Boiling requires Kettle.");
+    clickOn(shapeNamed("Water"));
+    clickOn(shapeNamed("Kettle"), true);
+    prompts.expectInput("", "Kit");
+    prompts.expectMessage("physical object", ui::Answer::No);
+    main->Item("mnuConsolidate")->trigger();
+    ASSERT_TRUE(prompts.finished());
+    ASSERT_FALSE(shapeNamed("Kit").IsNothing()) << allText();
+    ExpectNoPointSharedByTwoKinds(page());
+    EXPECT_EQ(LinesThroughTheirOwnEnds(page()), Names{});
+}
+
+// Lamp is an attribute of Printing, which affects Lamp below it and changes Kettle above
+// it: Lamp zoomed into inherits Printing's links to Kettle's states with the points they
+// leave Printing from, one of them the point where Printing's effect meets Lamp.
+TEST_F(LinkEndPoints, LinksAZoomedPartInheritsFromItsWholeTakePointsOfTheirOwn) {
+    type("Printing exhibits Lamp.");
+    type("Printing affects Lamp.");
+    type("Kettle can be hot or cold.");
+    type("Printing changes Kettle from hot to cold.");
+    const drawing::Shape printing = shapeNamed("Printing");
+    dragOnPage(centreOf(shapeNamed("Kettle")),
+               onView(printing.Cells("PinX").ResultIU() + 0.3, printing.Cells("PinY").ResultIU() + 2.5));
+    clickOn(shapeNamed("Lamp"));
+    main->Item("mnuZoomIn")->trigger();
+    ASSERT_TRUE(prompts.finished());
+    ASSERT_EQ(TheSession().currentDiagram, 1);
+    ASSERT_FALSE(LinkBetween(page(), OPMType::Consumer, shapeNamed("Lamp"), shapeNamed("hot")).IsNothing());
+    ExpectNoPointSharedByTwoKinds(page());
+}
+
+// Card stands close beside Lamp, the label "owns" between them, and Heating beyond Card a
+// little higher: the point of Lamp nearest Heating that no link uses lies just under the
+// label, and Heating's result arrives at one whose arrowhead leaves the label readable.
+TEST_F(LinkEndPoints, AnEndMarkIsNotSetOverAnotherLinksLabel) {
+    type("Heating is a process.");
+    type("Lamp owns Card.");
+    const drawing::Shape lamp = shapeNamed("Lamp");
+    const double x = lamp.Cells("PinX").ResultIU(), y = lamp.Cells("PinY").ResultIU();
+    dragOnPage(centreOf(shapeNamed("Card")), onView(x + 2.2, y + 0.1));
+    dragOnPage(centreOf(shapeNamed("Heating")), onView(x + 6, y + 0.3));
+    type("Heating yields Lamp.");
+    ASSERT_TRUE(prompts.finished());
+    ASSERT_FALSE(LinkBetween(page(), OPMType::Yielder, shapeNamed("Heating"), lamp).IsNothing());
+    EXPECT_EQ(PageFaults(page(), "covers"), Names{});
+    EXPECT_EQ(EndsUnlikeRows(page()), Names{});
+}
+
 }  // namespace
