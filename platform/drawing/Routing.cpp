@@ -10,6 +10,7 @@
 #include <cmath>
 #include <limits>
 #include <queue>
+#include <utility>
 
 namespace drawing::detail {
 
@@ -135,22 +136,28 @@ void MarkStale(ShapeImpl& link) {
     link.page->routes.stale.insert(&link);
 }
 
+// How far from a changed box a route may run that the box shaped: a route keeps its
+// clearance from the boxes it passes, and its grid cell may be the next one.
+constexpr double kStaleReach = 0.5;
+
 // Every link whose route, label or marks lie where `area` is.
 void StaleNear(RouteIndex& index, const PageRect& area) {
-    index.links.ForEachNear(area, index.visitMark, [&](ShapeImpl& link) {
+    index.links.ForEachNear(area.Grown(kStaleReach), index.visitMark, [&](ShapeImpl& link) {
         if (link.indexedArea.Overlaps(area.Grown(1e-9))) MarkStale(link);
     });
 }
 
 void Unindex(RouteIndex& index, ShapeImpl& s) {
     if (!s.indexed) return;
-    (s.is1D ? index.links : index.boxes).Remove(s, s.indexedArea);
+    for (const PageRect& piece : s.indexedPieces) (s.is1D ? index.links : index.boxes).Remove(s, piece);
+    s.indexedPieces.clear();
     s.indexed = false;
 }
 
-void Index(RouteIndex& index, ShapeImpl& s, const PageRect& area) {
+void Index(RouteIndex& index, ShapeImpl& s, const PageRect& area, std::vector<PageRect> pieces) {
     Unindex(index, s);
-    (s.is1D ? index.links : index.boxes).Insert(s, area);
+    for (const PageRect& piece : pieces) (s.is1D ? index.links : index.boxes).Insert(s, piece);
+    s.indexedPieces = std::move(pieces);
     s.indexedArea = area;
     s.indexed = true;
 }
@@ -174,7 +181,7 @@ void GeometryChanged(ShapeImpl& s) {
     }
     const PageRect box = BoxOf(s);
     StaleNear(*index, box);
-    Index(*index, s, box);
+    Index(*index, s, box, {box});
     if (index->hasExtent) index->extent.Include(box);
     else index->extent = box;
     index->hasExtent = true;
@@ -265,24 +272,18 @@ std::vector<Obstacle> ObstaclesFor(PageImpl& page, const PageRect& window, const
     const PageRect bBox = b.box ? BoxOf(*b.box) : PageRect{};
     const PageRect eBox = e.box ? BoxOf(*e.box) : PageRect{};
     std::vector<Obstacle> out;
-    RouteIndex& index = page.routes;
-    index.boxes.ForEachNear(window, index.visitMark, [&](ShapeImpl& s) {
-        if (&s == b.box || &s == e.box || !s.indexed || !s.indexedArea.Overlaps(window)) return;
-        const PageRect box = BoxOf(s);
-        if ((b.box && box.Holds(bBox)) || (e.box && box.Holds(eBox))) return;
-        out.push_back(ObstacleOf(s));
-    });
     // A line may cross a box that holds an end, but not the name written in it.
     const auto keepOffName = [&](const ShapeImpl& holder) {
         const PageRect name = NameBoxOf(holder);
         if (name.Empty() || (b.box && name.Overlaps(bBox)) || (e.box && name.Overlaps(eBox))) return;
         out.push_back({name, false});
     };
-    const auto holds = [&](const ShapeImpl& s) {
-        return (b.box && &s != b.box && BoxOf(s).Holds(bBox)) || (e.box && &s != e.box && BoxOf(s).Holds(eBox));
-    };
+    RouteIndex& index = page.routes;
     index.boxes.ForEachNear(window, index.visitMark, [&](ShapeImpl& s) {
-        if (s.indexed && s.indexedArea.Overlaps(window) && holds(s)) keepOffName(s);
+        if (&s == b.box || &s == e.box || !s.indexed || !s.indexedArea.Overlaps(window)) return;
+        const PageRect box = BoxOf(s);
+        if ((b.box && box.Holds(bBox)) || (e.box && box.Holds(eBox))) keepOffName(s);
+        else out.push_back(ObstacleOf(s));
     });
     if (b.box && e.box && b.box != e.box && bBox.Holds(eBox)) keepOffName(*b.box);
     if (b.box && e.box && b.box != e.box && eBox.Holds(bBox)) keepOffName(*e.box);
@@ -754,12 +755,24 @@ ShapeImpl& Routed(ShapeImpl& link) {
     link.labelBox = PlaceLabel(page, link);
     link.routeStale = false;
     page.routes.stale.erase(&link);
-    PageRect area{link.route.front().x, link.route.front().y, link.route.front().x, link.route.front().y};
-    for (const PagePoint& p : link.route) area.Include(p);
-    if (!link.labelBox.Empty()) area.Include(link.labelBox);
-    for (const EndMark& mark : link.marks)
-        for (const PagePoint& p : mark.outline) area.Include(p);
-    Index(page.routes, link, area);
+    const auto around = [](PagePoint p) { return PageRect{p.x, p.y, p.x, p.y}; };
+    std::vector<PageRect> pieces;
+    if (link.route.size() == 1) pieces.push_back(around(link.route.front()));
+    for (std::size_t i = 1; i < link.route.size(); ++i) {
+        PageRect segment = around(link.route[i - 1]);
+        segment.Include(link.route[i]);
+        pieces.push_back(segment);
+    }
+    if (!link.labelBox.Empty()) pieces.push_back(link.labelBox);
+    for (const EndMark& mark : link.marks) {
+        if (mark.outline.empty()) continue;
+        PageRect outline = around(mark.outline.front());
+        for (const PagePoint& p : mark.outline) outline.Include(p);
+        pieces.push_back(outline);
+    }
+    PageRect area = pieces.front();
+    for (const PageRect& piece : pieces) area.Include(piece);
+    Index(page.routes, link, area, std::move(pieces));
     // What sits on the link's middle follows the route, not the straight line it skips.
     const std::vector<ShapeImpl*> onIt(link.incoming.begin(), link.incoming.end());
     for (ShapeImpl* s : onIt)
