@@ -608,13 +608,28 @@ std::vector<PagePoint> MakeRoute(PageImpl& page, End b, End e) {
     PageRect span{bStub.x, bStub.y, bStub.x, bStub.y};
     span.Include(eStub);
     RouteIndex& index = page.routes;
+    // The windows' margins are an inch, or twice the ends' shapes where those are smaller:
+    // small shapes stand close, and an inch of a page of them holds the boxes of many.
+    double largest = 0;
+    for (const End* end : {&b, &e})
+        if (end->box) largest = std::max({largest, end->box->width, end->box->height});
+    const double margin = largest > 0 ? std::min(1.0, 2 * largest) : 1.0;
     for (double grow : {1.0, 3.0, -1.0}) {
         // An end hemmed in by its neighbours has its line cross one of them in any window:
         // a search of the whole page would only send it around the page's margin, at the
         // cost of the whole page for each such link of a crowded page.
         if (grow < 0 && hemmedIn) break;
-        PageRect window = span.Grown(grow > 0 ? grow : 1.0);
-        if (grow < 0 && index.hasExtent) window.Include(index.extent.Grown(1.0));
+        PageRect window = span.Grown((grow > 0 ? grow : 1.0) * margin);
+        // The last window is the page, as far from the ends as they lie apart (and ten
+        // margins): a longer way round is no clearer than a line across, and the search for
+        // it would cost the whole page for each such link of a crowded page.
+        if (grow < 0 && index.hasExtent) {
+            const PageRect page = index.extent.Grown(1.0);
+            const PageRect reach = span.Grown(std::max({span.Width(), span.Height(), 10 * margin}));
+            const PageRect within{std::max(page.left, reach.left), std::max(page.bottom, reach.bottom),
+                                  std::min(page.right, reach.right), std::min(page.top, reach.top)};
+            if (!within.Empty()) window.Include(within);
+        }
         // The path may use the window's margin, so the boxes there are kept clear of too.
         window = window.Grown(kClearance);
         std::vector<PageRect> boxes;
