@@ -6,9 +6,11 @@
 #include "platform/drawing/PageImpl.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <queue>
+#include <utility>
 
 namespace drawing::detail {
 
@@ -134,22 +136,28 @@ void MarkStale(ShapeImpl& link) {
     link.page->routes.stale.insert(&link);
 }
 
+// How far from a changed box a route may run that the box shaped: a route keeps its
+// clearance from the boxes it passes, and its grid cell may be the next one.
+constexpr double kStaleReach = 0.5;
+
 // Every link whose route, label or marks lie where `area` is.
 void StaleNear(RouteIndex& index, const PageRect& area) {
-    index.links.ForEachNear(area, index.visitMark, [&](ShapeImpl& link) {
+    index.links.ForEachNear(area.Grown(kStaleReach), index.visitMark, [&](ShapeImpl& link) {
         if (link.indexedArea.Overlaps(area.Grown(1e-9))) MarkStale(link);
     });
 }
 
 void Unindex(RouteIndex& index, ShapeImpl& s) {
     if (!s.indexed) return;
-    (s.is1D ? index.links : index.boxes).Remove(s, s.indexedArea);
+    for (const PageRect& piece : s.indexedPieces) (s.is1D ? index.links : index.boxes).Remove(s, piece);
+    s.indexedPieces.clear();
     s.indexed = false;
 }
 
-void Index(RouteIndex& index, ShapeImpl& s, const PageRect& area) {
+void Index(RouteIndex& index, ShapeImpl& s, const PageRect& area, std::vector<PageRect> pieces) {
     Unindex(index, s);
-    (s.is1D ? index.links : index.boxes).Insert(s, area);
+    for (const PageRect& piece : pieces) (s.is1D ? index.links : index.boxes).Insert(s, piece);
+    s.indexedPieces = std::move(pieces);
     s.indexedArea = area;
     s.indexed = true;
 }
@@ -173,7 +181,7 @@ void GeometryChanged(ShapeImpl& s) {
     }
     const PageRect box = BoxOf(s);
     StaleNear(*index, box);
-    Index(*index, s, box);
+    Index(*index, s, box, {box});
     if (index->hasExtent) index->extent.Include(box);
     else index->extent = box;
     index->hasExtent = true;
@@ -264,24 +272,18 @@ std::vector<Obstacle> ObstaclesFor(PageImpl& page, const PageRect& window, const
     const PageRect bBox = b.box ? BoxOf(*b.box) : PageRect{};
     const PageRect eBox = e.box ? BoxOf(*e.box) : PageRect{};
     std::vector<Obstacle> out;
-    RouteIndex& index = page.routes;
-    index.boxes.ForEachNear(window, index.visitMark, [&](ShapeImpl& s) {
-        if (&s == b.box || &s == e.box || !s.indexed || !s.indexedArea.Overlaps(window)) return;
-        const PageRect box = BoxOf(s);
-        if ((b.box && box.Holds(bBox)) || (e.box && box.Holds(eBox))) return;
-        out.push_back(ObstacleOf(s));
-    });
     // A line may cross a box that holds an end, but not the name written in it.
     const auto keepOffName = [&](const ShapeImpl& holder) {
         const PageRect name = NameBoxOf(holder);
         if (name.Empty() || (b.box && name.Overlaps(bBox)) || (e.box && name.Overlaps(eBox))) return;
         out.push_back({name, false});
     };
-    const auto holds = [&](const ShapeImpl& s) {
-        return (b.box && &s != b.box && BoxOf(s).Holds(bBox)) || (e.box && &s != e.box && BoxOf(s).Holds(eBox));
-    };
+    RouteIndex& index = page.routes;
     index.boxes.ForEachNear(window, index.visitMark, [&](ShapeImpl& s) {
-        if (s.indexed && s.indexedArea.Overlaps(window) && holds(s)) keepOffName(s);
+        if (&s == b.box || &s == e.box || !s.indexed || !s.indexedArea.Overlaps(window)) return;
+        const PageRect box = BoxOf(s);
+        if ((b.box && box.Holds(bBox)) || (e.box && box.Holds(eBox))) keepOffName(s);
+        else out.push_back(ObstacleOf(s));
     });
     if (b.box && e.box && b.box != e.box && bBox.Holds(eBox)) keepOffName(*b.box);
     if (b.box && e.box && b.box != e.box && eBox.Holds(bBox)) keepOffName(*e.box);
@@ -313,9 +315,85 @@ std::size_t IndexOfValue(const std::vector<double>& v, double x) {
     return static_cast<std::size_t>(std::lower_bound(v.begin(), v.end(), x - 1e-9) - v.begin());
 }
 
+// The fewest bends of a line of horizontal and vertical segments that leaves along `dir`
+// (0 +x, 1 -x, 2 +y, 3 -y) for a point lying at the signs (sx, sy) from it and arrives there
+// along `arrive`, arriving otherwise costing one bend more, boxes aside. A search guided by
+// the length alone takes every path with fewer bends than the best for a way to a shorter
+// one, and so covers the whole rectangle between the ends.
+int FewestBends(int dir, int sx, int sy, int arrive) {
+    // By the directions and the signs of the far point along x and y, each 0..2 for -1..1.
+    using Table = std::array<std::array<std::array<std::array<int, 4>, 3>, 3>, 4>;
+    static const Table table = [] {
+        Table out{};
+        for (int d0 = 0; d0 < 4; ++d0)
+            for (int x0 = 0; x0 < 3; ++x0)
+                for (int y0 = 0; y0 < 3; ++y0) {
+                    // Bends to each state (direction, sign x, sign y), by repeated relaxing:
+                    // the states are few.
+                    int bends[4][3][3];
+                    for (auto& a : bends) for (auto& b : a) for (int& c : b) c = 99;
+                    bends[d0][x0][y0] = 0;
+                    int best[4] = {99, 99, 99, 99};
+                    for (bool changed = true; changed;) {
+                        changed = false;
+                        for (int d = 0; d < 4; ++d)
+                            for (int x = 0; x < 3; ++x)
+                                for (int y = 0; y < 3; ++y) {
+                                    if (bends[d][x][y] >= 99) continue;
+                                    for (int nd = 0; nd < 4; ++nd) {
+                                        if ((nd ^ 1) == d) continue;
+                                        const int cost = bends[d][x][y] + (nd == d ? 0 : 1);
+                                        // Moving along nd: the sign along its axis, as seen
+                                        // from where the move can stop.
+                                        const int along = nd < 2 ? x - 1 : y - 1;
+                                        const int sense = nd % 2 == 0 ? 1 : -1;
+                                        std::vector<int> after;
+                                        if (along * sense > 0) after = {along, 0, -along};
+                                        else after = {-sense};
+                                        for (int a : after) {
+                                            const int nx = nd < 2 ? a + 1 : x, ny = nd < 2 ? y : a + 1;
+                                            if (cost < bends[nd][nx][ny]) {
+                                                bends[nd][nx][ny] = cost;
+                                                changed = true;
+                                            }
+                                        }
+                                    }
+                                }
+                    }
+                    for (int d = 0; d < 4; ++d)
+                        for (int a = 0; a < 4; ++a) best[a] = std::min(best[a], bends[d][1][1] + (d == a ? 0 : 1));
+                    for (int a = 0; a < 4; ++a) out[d0][x0][y0][a] = x0 == 1 && y0 == 1 ? 0 : best[a];
+                }
+        return out;
+    }();
+    return table[dir][sx + 1][sy + 1][arrive];
+}
+
+// Marks kept from one search to the next, cleared by a new stamp rather than a walk of the
+// grid: a search that reaches a few nodes of a large window costs those nodes, not the window.
+class StampedMarks {
+public:
+    void Start(std::size_t size) {
+        if (stamps_.size() < size) stamps_.resize(size, 0);
+        if (++now_ == 0) {
+            std::fill(stamps_.begin(), stamps_.end(), 0);
+            now_ = 1;
+        }
+    }
+    void Set(std::size_t k) { stamps_[k] = now_; }
+    bool Has(std::size_t k) const { return stamps_[k] == now_; }
+
+private:
+    std::vector<std::uint32_t> stamps_;
+    std::uint32_t now_ = 0;
+};
+
+// The grid nodes above which a search counts the bends still to come (see OrthogonalPath).
+constexpr std::size_t kGuidedFrom = 2048;
+
 struct GridScratch {
-    std::vector<char> blocked, hBlocked, vBlocked;
-    std::vector<double> cost;
+    StampedMarks blocked, hBlocked, vBlocked, reached;
+    std::vector<double> cost;  // read only where reached
     std::vector<std::size_t> from;
 };
 
@@ -346,24 +424,24 @@ std::vector<PagePoint> OrthogonalPath(PagePoint s, PagePoint sDir, PagePoint t, 
     // The grid's arrays are kept from one search to the next: a page routes its links one
     // after another, and fresh arrays for each large window cost as many page faults.
     thread_local GridScratch scratch;
-    std::vector<char>& blocked = scratch.blocked;
-    std::vector<char>& hBlocked = scratch.hBlocked;
-    std::vector<char>& vBlocked = scratch.vBlocked;
-    blocked.assign(nodes, 0);
-    hBlocked.assign(nodes, 0);
-    vBlocked.assign(nodes, 0);
+    StampedMarks& blocked = scratch.blocked;
+    StampedMarks& hBlocked = scratch.hBlocked;
+    StampedMarks& vBlocked = scratch.vBlocked;
+    blocked.Start(nodes);
+    hBlocked.Start(nodes);
+    vBlocked.Start(nodes);
     for (const PageRect& r : boxes) {
         const std::size_t i0 = static_cast<std::size_t>(std::upper_bound(xs.begin(), xs.end(), r.left) - xs.begin());
         const std::size_t i1 = static_cast<std::size_t>(std::lower_bound(xs.begin(), xs.end(), r.right) - xs.begin());
         const std::size_t j0 = static_cast<std::size_t>(std::upper_bound(ys.begin(), ys.end(), r.bottom) - ys.begin());
         const std::size_t j1 = static_cast<std::size_t>(std::lower_bound(ys.begin(), ys.end(), r.top) - ys.begin());
         for (std::size_t i = i0; i < i1; ++i)
-            for (std::size_t j = j0; j < j1; ++j) blocked[node(i, j)] = 1;
+            for (std::size_t j = j0; j < j1; ++j) blocked.Set(node(i, j));
         // Lines along rows inside the box, and along columns inside it.
         for (std::size_t j = j0; j < j1; ++j)
-            for (std::size_t i = i0 > 0 ? i0 - 1 : 0; i < i1 && i + 1 < nx; ++i) hBlocked[node(i, j)] = 1;
+            for (std::size_t i = i0 > 0 ? i0 - 1 : 0; i < i1 && i + 1 < nx; ++i) hBlocked.Set(node(i, j));
         for (std::size_t i = i0; i < i1; ++i)
-            for (std::size_t j = j0 > 0 ? j0 - 1 : 0; j < j1 && j + 1 < ny; ++j) vBlocked[node(i, j)] = 1;
+            for (std::size_t j = j0 > 0 ? j0 - 1 : 0; j < j1 && j + 1 < ny; ++j) vBlocked.Set(node(i, j));
     }
     const std::size_t si = IndexOfValue(xs, s.x), sj = IndexOfValue(ys, s.y);
     const std::size_t ti = IndexOfValue(xs, t.x), tj = IndexOfValue(ys, t.y);
@@ -375,27 +453,54 @@ std::vector<PagePoint> OrthogonalPath(PagePoint s, PagePoint sDir, PagePoint t, 
     const int startDir = dirOf(sDir), goalDir = dirOf(tDir);
     const std::size_t states = nodes * 4;
     constexpr double kNone = std::numeric_limits<double>::infinity();
+    StampedMarks& reached = scratch.reached;
     std::vector<double>& cost = scratch.cost;
     std::vector<std::size_t>& from = scratch.from;
-    cost.assign(states, kNone);
-    from.resize(states);  // read only where a state was reached
-    using Item = std::pair<double, std::size_t>;
-    std::priority_queue<Item, std::vector<Item>, std::greater<Item>> open;
-    const auto guess = [&](std::size_t n) {
-        return std::abs(xs[n / ny] - t.x) + std::abs(ys[n % ny] - t.y);
+    reached.Start(states);
+    if (cost.size() < states) {
+        cost.resize(states);
+        from.resize(states);
+    }
+    // A small window is searched by the length alone, as its pictures have been drawn. In a
+    // large one that floods the window: every path with fewer bends than the best is tried
+    // for a way to a shorter one. There the bends still to come count in the estimate, equal
+    // costs are compared to a millionth of an inch (sums of the same lengths in another
+    // order differ in the last bits) and of equal ones the deepest is searched first, so that
+    // the search follows one path instead of every path of that cost.
+    const bool guided = nodes > kGuidedFrom;
+    struct Item {
+        double f, g;
+        std::size_t state;
+    };
+    const auto later = [guided](const Item& a, const Item& b) {
+        if (!guided) return a.f > b.f || (a.f == b.f && a.state > b.state);
+        const auto rank = [](double f) { return static_cast<std::int64_t>(f * 1e6 + 0.5); };
+        if (rank(a.f) != rank(b.f)) return rank(a.f) > rank(b.f);
+        if (a.g != b.g) return a.g < b.g;
+        return a.state > b.state;
+    };
+    std::priority_queue<Item, std::vector<Item>, decltype(later)> open(later);
+    const auto sign = [](double v) { return v > 1e-9 ? 1 : (v < -1e-9 ? -1 : 0); };
+    const auto guess = [&](std::size_t state) {
+        const double dx = t.x - xs[state / 4 / ny], dy = t.y - ys[state / 4 % ny];
+        const double length = std::abs(dx) + std::abs(dy);
+        if (!guided) return length;
+        return length + kBend * FewestBends(static_cast<int>(state % 4), sign(dx), sign(dy), goalDir);
     };
     const std::size_t first = start * 4 + static_cast<std::size_t>(startDir);
+    reached.Set(first);
     cost[first] = 0;
     from[first] = states;
-    open.emplace(guess(start), first);
+    open.push({guess(first), 0, first});
     double best = kNone;
     std::size_t bestState = states;
     while (!open.empty()) {
-        const auto [f, state] = open.top();
+        const double f = open.top().f;
+        const std::size_t state = open.top().state;
         open.pop();
         if (f >= best) break;
         const double g = cost[state];
-        if (f > g + guess(state / 4) + 1e-9) continue;  // an older, dearer entry
+        if (f > g + guess(state) + 1e-9) continue;  // an older, dearer entry
         const std::size_t n = state / 4;
         const int dir = static_cast<int>(state % 4);
         if (n == goal) {
@@ -407,18 +512,19 @@ std::vector<PagePoint> OrthogonalPath(PagePoint s, PagePoint sDir, PagePoint t, 
         for (int d = 0; d < 4; ++d) {
             if ((d ^ 1) == dir) continue;  // no turning back on itself
             std::size_t m;
-            if (d == 0) { if (i + 1 >= nx || hBlocked[node(i, j)]) continue; m = node(i + 1, j); }
-            else if (d == 1) { if (i == 0 || hBlocked[node(i - 1, j)]) continue; m = node(i - 1, j); }
-            else if (d == 2) { if (j + 1 >= ny || vBlocked[node(i, j)]) continue; m = node(i, j + 1); }
-            else { if (j == 0 || vBlocked[node(i, j - 1)]) continue; m = node(i, j - 1); }
-            if (blocked[m] && m != goal) continue;
+            if (d == 0) { if (i + 1 >= nx || hBlocked.Has(node(i, j))) continue; m = node(i + 1, j); }
+            else if (d == 1) { if (i == 0 || hBlocked.Has(node(i - 1, j))) continue; m = node(i - 1, j); }
+            else if (d == 2) { if (j + 1 >= ny || vBlocked.Has(node(i, j))) continue; m = node(i, j + 1); }
+            else { if (j == 0 || vBlocked.Has(node(i, j - 1))) continue; m = node(i, j - 1); }
+            if (blocked.Has(m) && m != goal) continue;
             const double step = std::abs(xs[m / ny] - xs[i]) + std::abs(ys[m % ny] - ys[j]);
             const double ng = g + step + (d == dir ? 0 : kBend);
             const std::size_t next = m * 4 + static_cast<std::size_t>(d);
-            if (ng + 1e-12 >= cost[next]) continue;
+            if (reached.Has(next) && ng + 1e-12 >= cost[next]) continue;
+            reached.Set(next);
             cost[next] = ng;
             from[next] = state;
-            open.emplace(ng + guess(m), next);
+            open.push({ng + guess(next), ng, next});
         }
     }
     if (bestState == states) return {};
@@ -502,13 +608,28 @@ std::vector<PagePoint> MakeRoute(PageImpl& page, End b, End e) {
     PageRect span{bStub.x, bStub.y, bStub.x, bStub.y};
     span.Include(eStub);
     RouteIndex& index = page.routes;
+    // The windows' margins are an inch, or twice the ends' shapes where those are smaller:
+    // small shapes stand close, and an inch of a page of them holds the boxes of many.
+    double largest = 0;
+    for (const End* end : {&b, &e})
+        if (end->box) largest = std::max({largest, end->box->width, end->box->height});
+    const double margin = largest > 0 ? std::min(1.0, 2 * largest) : 1.0;
     for (double grow : {1.0, 3.0, -1.0}) {
         // An end hemmed in by its neighbours has its line cross one of them in any window:
         // a search of the whole page would only send it around the page's margin, at the
         // cost of the whole page for each such link of a crowded page.
         if (grow < 0 && hemmedIn) break;
-        PageRect window = span.Grown(grow > 0 ? grow : 1.0);
-        if (grow < 0 && index.hasExtent) window.Include(index.extent.Grown(1.0));
+        PageRect window = span.Grown((grow > 0 ? grow : 1.0) * margin);
+        // The last window is the page, as far from the ends as they lie apart (and ten
+        // margins): a longer way round is no clearer than a line across, and the search for
+        // it would cost the whole page for each such link of a crowded page.
+        if (grow < 0 && index.hasExtent) {
+            const PageRect page = index.extent.Grown(1.0);
+            const PageRect reach = span.Grown(std::max({span.Width(), span.Height(), 10 * margin}));
+            const PageRect within{std::max(page.left, reach.left), std::max(page.bottom, reach.bottom),
+                                  std::min(page.right, reach.right), std::min(page.top, reach.top)};
+            if (!within.Empty()) window.Include(within);
+        }
         // The path may use the window's margin, so the boxes there are kept clear of too.
         window = window.Grown(kClearance);
         std::vector<PageRect> boxes;
@@ -583,34 +704,33 @@ std::pair<PagePoint, PagePoint> AlongRoute(const std::vector<PagePoint>& route, 
     return {route.front(), {1, 0}};
 }
 
+constexpr double kNameReach = 1.0;  // how far a name may stand out of its box
+
 // The label's box: on its line, at the middle where that is clear, else the nearest place
 // along the line or beside it that covers no name, no other label and no other end mark.
 PageRect PlaceLabel(PageImpl& page, ShapeImpl& link) {
     if (link.text.empty() || link.route.empty()) return {};
     const TextRoom room = RoomOfText(link.text, CellNumber(link, "Char.Size", 0.2));
     const double w = room.width + 0.04, h = room.height;
-    PageRect area = link.route.size() > 1 ? PageRect{link.route[0].x, link.route[0].y, link.route[0].x, link.route[0].y} : PageRect{};
-    for (const PagePoint& p : link.route) area.Include(p);
-    area = area.Grown(std::max(w, h) + 0.1);
-    std::vector<PageRect> names;
-    std::vector<std::vector<PagePoint>> taken;
+    // Each place tried asks only what lies near it: a long line's whole area holds much of
+    // the page. A name is looked for as far from its box as the page check looks.
     RouteIndex& index = page.routes;
-    index.boxes.ForEachNear(area, index.visitMark, [&](ShapeImpl& s) {
-        const PageRect name = NameBoxOf(s);
-        if (!name.Empty() && name.Overlaps(area)) names.push_back(name);
-    });
-    index.links.ForEachNear(area, index.visitMark, [&](ShapeImpl& other) {
-        if (&other == &link || other.routeStale) return;
-        if (!other.labelBox.Empty()) taken.push_back(Corners(other.labelBox));
-        for (const EndMark& mark : other.marks) taken.push_back(mark.outline);
-    });
     const auto clear = [&](const PageRect& r) {
-        for (const PageRect& n : names)
-            if (r.Overlaps(n)) return false;
+        bool free = true;
+        index.boxes.ForEachNear(r.Grown(kNameReach), index.visitMark, [&](ShapeImpl& s) {
+            if (!free) return;
+            const PageRect name = NameBoxOf(s);
+            if (!name.Empty() && r.Overlaps(name)) free = false;
+        });
+        if (!free) return false;
         const std::vector<PagePoint> corners = Corners(r);
-        for (const auto& t : taken)
-            if (ConvexOverlap(corners, t)) return false;
-        return true;
+        index.links.ForEachNear(r, index.visitMark, [&](ShapeImpl& other) {
+            if (!free || &other == &link || other.routeStale) return;
+            if (!other.labelBox.Empty() && ConvexOverlap(corners, Corners(other.labelBox))) free = false;
+            for (const EndMark& mark : other.marks)
+                if (free && ConvexOverlap(corners, mark.outline)) free = false;
+        });
+        return free;
     };
     const double length = RouteLength(link.route);
     const PageRect middle = PageRect::Around(AlongRoute(link.route, length / 2).first, w, h);
@@ -650,12 +770,24 @@ ShapeImpl& Routed(ShapeImpl& link) {
     link.labelBox = PlaceLabel(page, link);
     link.routeStale = false;
     page.routes.stale.erase(&link);
-    PageRect area{link.route.front().x, link.route.front().y, link.route.front().x, link.route.front().y};
-    for (const PagePoint& p : link.route) area.Include(p);
-    if (!link.labelBox.Empty()) area.Include(link.labelBox);
-    for (const EndMark& mark : link.marks)
-        for (const PagePoint& p : mark.outline) area.Include(p);
-    Index(page.routes, link, area);
+    const auto around = [](PagePoint p) { return PageRect{p.x, p.y, p.x, p.y}; };
+    std::vector<PageRect> pieces;
+    if (link.route.size() == 1) pieces.push_back(around(link.route.front()));
+    for (std::size_t i = 1; i < link.route.size(); ++i) {
+        PageRect segment = around(link.route[i - 1]);
+        segment.Include(link.route[i]);
+        pieces.push_back(segment);
+    }
+    if (!link.labelBox.Empty()) pieces.push_back(link.labelBox);
+    for (const EndMark& mark : link.marks) {
+        if (mark.outline.empty()) continue;
+        PageRect outline = around(mark.outline.front());
+        for (const PagePoint& p : mark.outline) outline.Include(p);
+        pieces.push_back(outline);
+    }
+    PageRect area = pieces.front();
+    for (const PageRect& piece : pieces) area.Include(piece);
+    Index(page.routes, link, area, std::move(pieces));
     // What sits on the link's middle follows the route, not the straight line it skips.
     const std::vector<ShapeImpl*> onIt(link.incoming.begin(), link.incoming.end());
     for (ShapeImpl* s : onIt)
