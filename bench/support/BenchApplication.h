@@ -13,7 +13,9 @@ inline void EnsureApplication() {
     static char* argv[] = {name, nullptr};
     if (QCoreApplication::instance()) return;
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static QApplication app(argc, argv);
+    // Left to the process's end on purpose: a static application would be destroyed after the
+    // toolkit's own statics made during the run (its pointing devices), and crash the exit.
+    new QApplication(argc, argv);
 }
 
 }  // namespace benchapp
