@@ -101,6 +101,11 @@ PageRect Shape::LabelBox() const {
     if (!s.is1D || s.isSub) return {};
     return detail::Routed(s).labelBox;
 }
+bool Shape::RouteIsCurrent() const {
+    const ShapeImpl& s = Live();
+    return !s.is1D || s.isSub || !s.routeStale;
+}
+
 void Shape::SetText(const std::string& t) const { SetString(Live(), &ShapeImpl::text, t); }
 std::string Shape::Data1() const { return Live().data1; }
 std::string Shape::Data2() const { return Live().data2; }

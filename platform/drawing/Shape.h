@@ -49,6 +49,9 @@ public:
     // nothing for a 2D shape. Made again after a change near it, on the first read.
     std::vector<PagePoint> Route() const;
     PageRect LabelBox() const;
+    // Whether Route() is ready without routing: a paint can then leave a link it would not
+    // show unrouted, so a large page costs what its visible part costs.
+    bool RouteIsCurrent() const;
     void SetText(const std::string& text) const;
     std::string Data1() const;
     std::string Data2() const;

@@ -27,6 +27,36 @@ double LowestShapeEdge(const drawing::Page& page) {
     return lowest;
 }
 
+// How far past its box or its ends' box a shape's drawing may reach: a name fitted over its
+// outline, an end mark, a label, a route's way round the boxes beside it.
+constexpr double kDrawnReach = 3.0;
+
+PageRect Around(PagePoint a, PagePoint b) {
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+PageRect Grown(PageRect r, double by) { return {r.left - by, r.bottom - by, r.right + by, r.top + by}; }
+
+// The page area a shape's drawing may cover, from what is known without routing it.
+PageRect ReachOf(const Shape& s) {
+    if (!s.Is1D()) {
+        const double x = s.CellOr("PinX", 0), y = s.CellOr("PinY", 0);
+        const double w = s.CellOr("Width", 0) / 2, h = s.CellOr("Height", 0) / 2;
+        return Grown({x - w, y - h, x + w, y + h}, kDrawnReach);
+    }
+    if (!s.RouteIsCurrent())
+        return Grown(Around({s.CellOr("BeginX", 0), s.CellOr("BeginY", 0)},
+                            {s.CellOr("EndX", 0), s.CellOr("EndY", 0)}),
+                     kDrawnReach);
+    PageRect r{1e300, 1e300, -1e300, -1e300};
+    for (const PagePoint& p : s.Route()) r = {std::min(r.left, p.x), std::min(r.bottom, p.y),
+                                              std::max(r.right, p.x), std::max(r.top, p.y)};
+    const PageRect label = s.LabelBox();
+    if (!label.Empty()) r = {std::min(r.left, label.left), std::min(r.bottom, label.bottom),
+                             std::max(r.right, label.right), std::max(r.top, label.top)};
+    return Grown(r, kDrawnReach);
+}
+
 }  // namespace
 
 PageFrame FrameOf(const drawing::Page& page, double scale, QPointF origin) {
@@ -40,13 +70,18 @@ PageFrame FrameOf(const drawing::Page& page, double scale, QPointF origin) {
     return f;
 }
 
-void PaintPage(QPainter& painter, const drawing::Page& page, const PageFrame& frame) {
+void PaintPage(QPainter& painter, const drawing::Page& page, const PageFrame& frame,
+               const QRectF& shown) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.fillRect(frame.PageRect(), Qt::white);
+    const bool wholePage = shown.isEmpty();
+    const QPointF a = frame.ToPage(shown.topLeft()), b = frame.ToPage(shown.bottomRight());
+    const PageRect shownArea = Around({a.x(), a.y()}, {b.x(), b.y()});
     for (const Shape& s : page.ShapesInOrder()) {
         try {
+            if (!wholePage && !ReachOf(s).Overlaps(shownArea)) continue;
             ShapePainter::Paint(painter, s, frame);
         } catch (const drawing::Error&) {
             // A shape that cannot be read is left out; the rest of the page still shows.

@@ -13,8 +13,10 @@ namespace drawing::qt::PageRenderer {
 // device pixels per inch.
 PageFrame FrameOf(const drawing::Page& page, double scale, QPointF origin = {});
 
-// White paper, then every shape in page order.
-void PaintPage(QPainter& painter, const drawing::Page& page, const PageFrame& frame);
+// White paper, then every shape in page order; with `shown` (device pixels) only the shapes
+// that may reach into it, so a link routed nowhere near it is not routed for this paint.
+void PaintPage(QPainter& painter, const drawing::Page& page, const PageFrame& frame,
+               const QRectF& shown = {});
 
 // The page as an image of PageWidth x PageHeight inches at `pixelsPerInch`.
 QImage RenderToImage(const drawing::Page& page, double pixelsPerInch = 96);

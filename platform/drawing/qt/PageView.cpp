@@ -198,12 +198,12 @@ QRectF PageView::ResizedBox(const drawing::Shape& shape, const QPointF& pos) con
 
 // ---- painting ---------------------------------------------------------------------------
 
-void PageView::paintEvent(QPaintEvent*) {
+void PageView::paintEvent(QPaintEvent* event) {
     QPainter p(viewport());
     p.fillRect(viewport()->rect(), QColor(160, 160, 160));
     try {
         const PageFrame f = Frame();
-        PageRenderer::PaintPage(p, page_, f);
+        PageRenderer::PaintPage(p, page_, f, event->rect());
         p.setRenderHint(QPainter::Antialiasing, false);
         PaintSelection(p, f);
         PaintDragPreview(p, f);
