@@ -178,7 +178,11 @@ void Load(const std::vector<std::pair<RowId, db::Value>>& shapeTypes,
     // in other diagrams and systems.
     // Rows of the diagram with no end here are read as well: they are dropped below, as is
     // any row with neither end among the shapes.
-    std::optional<OplRows::LinkTable> read = OplRows::DiagramLinks(StoredColumns(), shapeCondition);
+    std::vector<RowId> shapeIds;
+    shapeIds.reserve(shapeTypes.size());
+    for (const auto& shape : shapeTypes) shapeIds.push_back(shape.first);
+    std::optional<OplRows::LinkTable> read =
+        OplRows::DiagramLinks(StoredColumns(), shapeCondition, shapeIds);
     if (!read) return;  // the read failed: ask the database
     LinkTable all{std::move(read->values), read->width};
     const db::Value fork(OpmTypes::StoredType(OPMType::Fork));

@@ -19,8 +19,8 @@ namespace OPLRead::LinkRows {
 using Rows = StatementChannel::Rows;
 
 // Reads the links with an origin or end among `shapeTypes` (the diagram's shape rows: ID
-// and Type, each ID once), the rows `shapeCondition` (a diagram's, by its SD and Project)
-// selects from tblShape; Clear forgets them.
+// and Type, each ID once, ascending), the rows `shapeCondition` (a diagram's, by its SD and
+// Project) selects from tblShape; Clear forgets them.
 void Load(const std::vector<std::pair<RowId, db::Value>>& shapeTypes,
           const std::string& shapeCondition);
 void Clear();
