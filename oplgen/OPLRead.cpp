@@ -290,6 +290,19 @@ std::optional<size_t> DiagramChildCount(RowId parent) {
     return found == cache.children.end() ? 0 : found->second.size();
 }
 
+std::optional<Rows> DiagramNamesOfKind(OPMType type) {
+    const ShapeRowCache& cache = Cache();
+    if (!cache.active) return std::nullopt;
+    // As "Type = n" finds them: the stored whole number of that kind.
+    const db::Value stored(OpmTypes::StoredType(type));
+    Rows names(1);
+    for (const size_t r : cache.pageOrder)
+        if (cache.rows[kCachedType + 1][r] == stored)
+            names[0].push_back(cache.rows[kCachedName + 1][r]);
+    if (names[0].empty()) return Rows{};
+    return names;
+}
+
 Rows QueryOncePerGeneration(const std::string& sql, std::vector<db::Value> values) {
     ShapeRowCache& cache = Cache();
     if (!cache.active) return Query(sql, std::move(values));

@@ -111,6 +111,9 @@ Rows QueryOncePerGeneration(const std::string& sql, std::vector<db::Value> value
 std::optional<Rows> DiagramChildren(RowId parent, bool (*kind)(OPMType));
 // How many of the current diagram's shapes are under `parent`; nullopt outside a generation.
 std::optional<size_t> DiagramChildCount(RowId parent);
+// Names of the current diagram's shapes of kind `type`, top to bottom, left to right (PinY
+// descending, PinX, ID); nullopt outside a generation.
+std::optional<Rows> DiagramNamesOfKind(OPMType type);
 
 // Whether a shape row, by its stored Name and Type, gets sentences of its own. A
 // measurement unit does not, nor do Boolean objects and states (told through their owners),
