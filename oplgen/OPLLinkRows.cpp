@@ -112,6 +112,12 @@ struct LinkRowCache {
         size_t count = 0;
     };
     std::unordered_map<RowId, std::vector<KindTally>> kindCounts;
+    // The pair last numbered by KindNumber: a group's look-ups ask for one pair in a row.
+    struct LastKind {
+        std::string name, connectorText;
+        std::optional<size_t> number;
+    };
+    std::optional<LastKind> lastKind;
 };
 
 LinkRowCache& Cache() {
@@ -120,7 +126,7 @@ LinkRowCache& Cache() {
 }
 
 // The rows at `id` by `sideColumn`; null when they were not read.
-const std::vector<size_t>* At(const std::string& sideColumn, RowId id) {
+const std::vector<size_t>* At(std::string_view sideColumn, RowId id) {
     const LinkRowCache& cache = Cache();
     if (!cache.active) return nullptr;
     if (sideColumn != "OriginID" && sideColumn != "EndID") return nullptr;
@@ -148,10 +154,15 @@ OPMType DiagramShapeType(RowId id) {
 
 // The number of a verb and tag pair; nullopt when no row has it.
 std::optional<size_t> KindNumber(const std::string& name, const std::string& connectorText) {
-    const auto& numbers = Cache().kindNumbers;
-    const auto found = numbers.find(KindOrder::Views(name, connectorText));
-    if (found == numbers.end()) return std::nullopt;
-    return found->second;
+    LinkRowCache& cache = Cache();
+    if (cache.lastKind && cache.lastKind->name == name &&
+        cache.lastKind->connectorText == connectorText)
+        return cache.lastKind->number;
+    const auto found = cache.kindNumbers.find(KindOrder::Views(name, connectorText));
+    const std::optional<size_t> number =
+        found == cache.kindNumbers.end() ? std::nullopt : std::optional<size_t>(found->second);
+    cache.lastKind = LinkRowCache::LastKind{name, connectorText, number};
+    return number;
 }
 
 // The positions of a select list of plain stored column names; nullopt for any other.
@@ -261,21 +272,22 @@ void Clear() {
     cache.shapes.clear();
     cache.shapeTypes.clear();
     cache.kindCounts.clear();
+    cache.lastKind.reset();
 }
 
 namespace {
 
-// The rows of the group LinkGroup reads, by ID.
-std::vector<size_t> GroupMembers(const std::vector<size_t>& at, const std::string& name,
-                                 const std::string& connectorText) {
-    std::vector<size_t> members;
+// Calls `member(row)` for each row of the group LinkGroup reads, by ID.
+template <typename Member>
+void ForGroupMembers(const std::vector<size_t>& at, const std::string& name,
+                     const std::string& connectorText, Member&& member) {
     const std::optional<size_t> kind = KindNumber(name, connectorText);
-    if (!kind) return members;
+    if (!kind) return;
     for (const size_t r : at) {
-        if (Tests(r).kind == *kind && Tests(r).notPipe && !Tests(r).atFork && Tests(r).EndsExist())
-            members.push_back(r);
+        const RowTests& tests = Tests(r);
+        if (tests.kind == *kind && tests.notPipe && !tests.atFork && tests.EndsExist())
+            member(r);
     }
-    return members;
 }
 
 }  // namespace
@@ -284,7 +296,9 @@ std::optional<size_t> GroupSize(const std::string& sideColumn, RowId id, const s
                                 const std::string& connectorText) {
     const std::vector<size_t>* at = At(sideColumn, id);
     if (!at) return std::nullopt;
-    return GroupMembers(*at, name, connectorText).size();
+    size_t size = 0;
+    ForGroupMembers(*at, name, connectorText, [&](size_t) { ++size; });
+    return size;
 }
 
 std::optional<Rows> Group(const std::string& columns, const std::string& sideColumn, RowId id,
@@ -298,7 +312,8 @@ std::optional<Rows> Group(const std::string& columns, const std::string& sideCol
     const std::vector<size_t>& wanted = *select->second;
     const LinkTable& rows = Cache().rows;
     // The rows first, so that the columns are made once at their size.
-    const std::vector<size_t> members = GroupMembers(*at, name, connectorText);
+    std::vector<size_t> members;
+    ForGroupMembers(*at, name, connectorText, [&](size_t r) { members.push_back(r); });
     // A query with no rows reads as none at all.
     if (members.empty()) return Rows{};
     Rows group(wanted.size());

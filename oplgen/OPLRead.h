@@ -106,6 +106,10 @@ inline constexpr const char* kSentenceEnd = ".\r\n\r\n";
 // often its sentences ask the same; outside a generation the query runs each time.
 Rows QueryOncePerGeneration(const std::string& sql, std::vector<db::Value> values);
 
+// The plural of a noun as the store learned or forms it, asked once per noun for one
+// generation (while a DiagramShapeRows lives); outside a generation asked each time.
+std::string PluralForm(const std::string& noun);
+
 // ID, Name and Type as stored of the current diagram's shapes under `parent` whose type is
 // of `kind`, by ID; nullopt outside a generation.
 std::optional<Rows> DiagramChildren(RowId parent, bool (*kind)(OPMType));

@@ -170,10 +170,11 @@ Rows WithoutChangesTold(std::string& written, Rows rows) {
 
 void WriteIncomingLinkSentence(std::string& written, RowId endID, const std::string& name,
                                const std::string& connectorText, OPMType endType) {
-    Rows rows = LinkGroup(
+    static const std::string kColumns =
         "OriginID, EndID, Name, ConnectorText, Type, OriginCardinality, EndCardinality,"
-        " EndConnectionsXY, Probability",
-        "EndID", endID, name, connectorText);
+        " EndConnectionsXY, Probability";
+    static const std::string kSide = "EndID";
+    Rows rows = LinkGroup(kColumns, kSide, endID, name, connectorText);
     if (RowCount(rows) == 0) return;
     const std::string verb = GroupVerb(rows);
     if (RowCount(rows) > 1) rows = WithoutChangesTold(written, std::move(rows));
