@@ -93,8 +93,8 @@ struct LinkRowCache {
     bool active = false;
     LinkTable rows;
     std::vector<RowTests> tests;  // one per row
-    // The distinct verb and tag pairs as values, by their number, and the numbers by pair.
-    std::vector<std::pair<db::Value, db::Value>> kinds;
+    // The distinct verb and tag pairs by their number, and the numbers by pair.
+    std::vector<Kind> kinds;
     std::map<std::pair<std::string, std::string>, size_t, KindOrder> kindNumbers;
     // LinkGroup's select lists as positions of the stored columns.
     std::map<std::string, std::optional<std::vector<size_t>>> selects;
@@ -237,7 +237,7 @@ void Load(const std::vector<std::pair<RowId, db::Value>>& shapeTypes,
         std::string verb = VerbText(all(r, kName)), tag = VerbText(all(r, kTag));
         auto number = cache.kindNumbers.find(KindOrder::Views(verb, tag));
         if (number == cache.kindNumbers.end()) {
-            cache.kinds.emplace_back(db::Value(verb), db::Value(tag));
+            cache.kinds.emplace_back(verb, tag);
             number = cache.kindNumbers.emplace(std::pair{std::move(verb), std::move(tag)},
                                                cache.kinds.size() - 1).first;
         }
@@ -324,12 +324,13 @@ std::optional<Rows> Group(const std::string& columns, const std::string& sideCol
     return group;
 }
 
-std::optional<Rows> Kinds(const std::string& sideColumn, RowId id, const ViewHiddenLinks& view) {
+std::optional<std::vector<const Kind*>> Kinds(std::string_view sideColumn, RowId id,
+                                              const ViewHiddenLinks& view) {
     const std::vector<size_t>* at = At(sideColumn, id);
     if (!at) return std::nullopt;
     const LinkRowCache& cache = Cache();
     const LinkTable& rows = cache.rows;
-    Rows kinds(2);
+    std::vector<const Kind*> kinds;
     std::vector<size_t> seen;  // the kinds met so far
     for (const size_t r : *at) {
         if (!Tests(r).notPipe || Tests(r).atFork) continue;
@@ -337,11 +338,9 @@ std::optional<Rows> Kinds(const std::string& sideColumn, RowId id, const ViewHid
             continue;
         const size_t kind = Tests(r).kind;
         if (std::find(seen.begin(), seen.end(), kind) != seen.end()) continue;
-        kinds[0].push_back(cache.kinds[kind].first);
-        kinds[1].push_back(cache.kinds[kind].second);
+        kinds.push_back(&cache.kinds[kind]);
         seen.push_back(kind);
     }
-    if (kinds[0].empty()) return Rows{};
     return kinds;
 }
 
