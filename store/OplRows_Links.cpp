@@ -58,13 +58,17 @@ std::optional<LinkTable> ReadLinkTable(const std::string& sql) {
 // Whether no link outside `table` (the diagram's own links) has an end among `shapeIds`
 // (ascending): so when the file holds as many links with an origin, and as many with an end,
 // in the span of those IDs as the table does. Two counts along the ends' indexes, where
-// finding the links at each shape costs a look-up per shape; a span holding other shapes'
-// links as well tells nothing, and the links are then found shape by shape.
+// finding the links at each shape costs a look-up per shape. Only a span mostly of the
+// diagram's own shapes is counted, so that the counts never read the links of the rest of
+// the file; a span holding other shapes' links as well tells nothing, and the links are
+// then found shape by shape.
 bool NoLinksElsewhere(const LinkTable& table, size_t originAt, size_t endAt,
                       const std::vector<RowId>& shapeIds) {
     const size_t width = table.width;
     if (width == 0 || originAt >= width || endAt >= width) return false;
     const RowId least = shapeIds.front(), most = shapeIds.back();
+    if (static_cast<int64_t>(most) - least >= 2 * static_cast<int64_t>(shapeIds.size()))
+        return false;
     size_t origins = 0, ends = 0;
     for (size_t at = 0; at < table.values.size(); at += width) {
         for (const auto& [column, count] : {std::pair{originAt, &origins}, {endAt, &ends}}) {
