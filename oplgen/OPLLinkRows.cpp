@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <map>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -106,12 +105,12 @@ struct LinkRowCache {
     std::vector<Ends> shapes;  // by position in shapeAt
     std::vector<db::Value> shapeTypes;  // the same
     // KindCount's answers for every verb and tag at an origin, counted at once when first
-    // asked for: it is asked for every link of a group.
+    // asked for: it is asked for every link of a group. By position in shapeAt.
     struct KindTally {
         size_t kind = 0;
         size_t count = 0;
     };
-    std::unordered_map<RowId, std::vector<KindTally>> kindCounts;
+    std::vector<std::optional<std::vector<KindTally>>> kindCounts;
     // The pair last numbered by KindNumber: a group's look-ups ask for one pair in a row.
     struct LastKind {
         std::string name, connectorText;
@@ -205,6 +204,7 @@ void Load(const std::vector<std::pair<RowId, db::Value>>& shapeTypes,
     }
     cache.shapeAt.Assign(positions);
     cache.shapes.resize(shapeTypes.size());
+    cache.kindCounts.resize(shapeTypes.size());
     // Whether an end's row exists and whether it is a fork; answers its type as found. Ends
     // outside the diagram are looked up.
     auto endState = [&](RowId end, bool& exists, bool& atFork) {
@@ -348,23 +348,26 @@ std::optional<size_t> KindCount(RowId origin, const std::string& name,
                                 const std::string& connectorText) {
     const std::vector<size_t>* at = At("OriginID", origin);
     if (!at) return std::nullopt;
-    auto [tallies, added] = Cache().kindCounts.try_emplace(origin);
-    if (added) {
+    LinkRowCache& cache = Cache();
+    std::optional<std::vector<LinkRowCache::KindTally>>& tallies =
+        cache.kindCounts[*cache.shapeAt.Find(origin)];
+    if (!tallies) {
+        tallies.emplace();
         for (const size_t r : *at) {
             if (Tests(r).atFork || !Tests(r).EndsExist()) continue;
-            const auto same = std::find_if(tallies->second.begin(), tallies->second.end(),
+            const auto same = std::find_if(tallies->begin(), tallies->end(),
                                            [&](const LinkRowCache::KindTally& tally) {
                                                return tally.kind == Tests(r).kind;
                                            });
-            if (same != tallies->second.end())
+            if (same != tallies->end())
                 ++same->count;
             else
-                tallies->second.push_back({Tests(r).kind, 1});
+                tallies->push_back({Tests(r).kind, 1});
         }
     }
     const std::optional<size_t> kind = KindNumber(name, connectorText);
     if (!kind) return 0;
-    for (const LinkRowCache::KindTally& tally : tallies->second)
+    for (const LinkRowCache::KindTally& tally : *tallies)
         if (tally.kind == *kind) return tally.count;
     return 0;
 }
