@@ -2,7 +2,6 @@
 
 #include "oplgen/OPLRead.h"
 #include "oplgen/OplPhrases.h"
-#include "store/NounLearning.h"
 
 namespace CardinalityWords {
 
@@ -20,7 +19,7 @@ std::string CardinalitySubject(const std::string& name, const std::string& code,
     if (code.empty()) return name + " " + rest;
     if (code == "?") return "An optional " + name + " " + rest;
     if (code == "+") return "At least one " + name + " " + rest;
-    std::string plural = NounLearning::GetPluralForm(name);
+    std::string plural = OPLRead::PluralForm(name);
     if (code == "*") return "Optional " + plural + " " + OplPhrases::PluralVerbOrAsIs(rest);
     if (code == "m") return "Many " + plural + " " + OplPhrases::PluralVerbOrAsIs(rest);
     std::string range = RangeWords(code);
@@ -32,9 +31,9 @@ std::string CardinalityObject(const std::string& name, const std::string& code) 
     if (code.empty()) return name;
     if (code == "?") return "an optional " + name;
     if (code == "+") return "at least one " + name;
-    if (code == "*") return "optional " + NounLearning::GetPluralForm(name);
-    if (code == "m") return "many " + NounLearning::GetPluralForm(name);
-    return RangeWords(code) + " " + NounLearning::GetPluralForm(name);
+    if (code == "*") return "optional " + OPLRead::PluralForm(name);
+    if (code == "m") return "many " + OPLRead::PluralForm(name);
+    return RangeWords(code) + " " + OPLRead::PluralForm(name);
 }
 
 }  // namespace CardinalityWords

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <map>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -93,8 +92,8 @@ struct LinkRowCache {
     bool active = false;
     LinkTable rows;
     std::vector<RowTests> tests;  // one per row
-    // The distinct verb and tag pairs as values, by their number, and the numbers by pair.
-    std::vector<std::pair<db::Value, db::Value>> kinds;
+    // The distinct verb and tag pairs by their number, and the numbers by pair.
+    std::vector<Kind> kinds;
     std::map<std::pair<std::string, std::string>, size_t, KindOrder> kindNumbers;
     // LinkGroup's select lists as positions of the stored columns.
     std::map<std::string, std::optional<std::vector<size_t>>> selects;
@@ -106,12 +105,18 @@ struct LinkRowCache {
     std::vector<Ends> shapes;  // by position in shapeAt
     std::vector<db::Value> shapeTypes;  // the same
     // KindCount's answers for every verb and tag at an origin, counted at once when first
-    // asked for: it is asked for every link of a group.
+    // asked for: it is asked for every link of a group. By position in shapeAt.
     struct KindTally {
         size_t kind = 0;
         size_t count = 0;
     };
-    std::unordered_map<RowId, std::vector<KindTally>> kindCounts;
+    std::vector<std::optional<std::vector<KindTally>>> kindCounts;
+    // The pair last numbered by KindNumber: a group's look-ups ask for one pair in a row.
+    struct LastKind {
+        std::string name, connectorText;
+        std::optional<size_t> number;
+    };
+    std::optional<LastKind> lastKind;
 };
 
 LinkRowCache& Cache() {
@@ -120,7 +125,7 @@ LinkRowCache& Cache() {
 }
 
 // The rows at `id` by `sideColumn`; null when they were not read.
-const std::vector<size_t>* At(const std::string& sideColumn, RowId id) {
+const std::vector<size_t>* At(std::string_view sideColumn, RowId id) {
     const LinkRowCache& cache = Cache();
     if (!cache.active) return nullptr;
     if (sideColumn != "OriginID" && sideColumn != "EndID") return nullptr;
@@ -148,10 +153,15 @@ OPMType DiagramShapeType(RowId id) {
 
 // The number of a verb and tag pair; nullopt when no row has it.
 std::optional<size_t> KindNumber(const std::string& name, const std::string& connectorText) {
-    const auto& numbers = Cache().kindNumbers;
-    const auto found = numbers.find(KindOrder::Views(name, connectorText));
-    if (found == numbers.end()) return std::nullopt;
-    return found->second;
+    LinkRowCache& cache = Cache();
+    if (cache.lastKind && cache.lastKind->name == name &&
+        cache.lastKind->connectorText == connectorText)
+        return cache.lastKind->number;
+    const auto found = cache.kindNumbers.find(KindOrder::Views(name, connectorText));
+    const std::optional<size_t> number =
+        found == cache.kindNumbers.end() ? std::nullopt : std::optional<size_t>(found->second);
+    cache.lastKind = LinkRowCache::LastKind{name, connectorText, number};
+    return number;
 }
 
 // The positions of a select list of plain stored column names; nullopt for any other.
@@ -178,7 +188,11 @@ void Load(const std::vector<std::pair<RowId, db::Value>>& shapeTypes,
     // in other diagrams and systems.
     // Rows of the diagram with no end here are read as well: they are dropped below, as is
     // any row with neither end among the shapes.
-    std::optional<OplRows::LinkTable> read = OplRows::DiagramLinks(StoredColumns(), shapeCondition);
+    std::vector<RowId> shapeIds;
+    shapeIds.reserve(shapeTypes.size());
+    for (const auto& shape : shapeTypes) shapeIds.push_back(shape.first);
+    std::optional<OplRows::LinkTable> read =
+        OplRows::DiagramLinks(StoredColumns(), shapeCondition, shapeIds);
     if (!read) return;  // the read failed: ask the database
     LinkTable all{std::move(read->values), read->width};
     const db::Value fork(OpmTypes::StoredType(OPMType::Fork));
@@ -190,6 +204,7 @@ void Load(const std::vector<std::pair<RowId, db::Value>>& shapeTypes,
     }
     cache.shapeAt.Assign(positions);
     cache.shapes.resize(shapeTypes.size());
+    cache.kindCounts.resize(shapeTypes.size());
     // Whether an end's row exists and whether it is a fork; answers its type as found. Ends
     // outside the diagram are looked up.
     auto endState = [&](RowId end, bool& exists, bool& atFork) {
@@ -222,7 +237,7 @@ void Load(const std::vector<std::pair<RowId, db::Value>>& shapeTypes,
         std::string verb = VerbText(all(r, kName)), tag = VerbText(all(r, kTag));
         auto number = cache.kindNumbers.find(KindOrder::Views(verb, tag));
         if (number == cache.kindNumbers.end()) {
-            cache.kinds.emplace_back(db::Value(verb), db::Value(tag));
+            cache.kinds.emplace_back(verb, tag);
             number = cache.kindNumbers.emplace(std::pair{std::move(verb), std::move(tag)},
                                                cache.kinds.size() - 1).first;
         }
@@ -257,21 +272,22 @@ void Clear() {
     cache.shapes.clear();
     cache.shapeTypes.clear();
     cache.kindCounts.clear();
+    cache.lastKind.reset();
 }
 
 namespace {
 
-// The rows of the group LinkGroup reads, by ID.
-std::vector<size_t> GroupMembers(const std::vector<size_t>& at, const std::string& name,
-                                 const std::string& connectorText) {
-    std::vector<size_t> members;
+// Calls `member(row)` for each row of the group LinkGroup reads, by ID.
+template <typename Member>
+void ForGroupMembers(const std::vector<size_t>& at, const std::string& name,
+                     const std::string& connectorText, Member&& member) {
     const std::optional<size_t> kind = KindNumber(name, connectorText);
-    if (!kind) return members;
+    if (!kind) return;
     for (const size_t r : at) {
-        if (Tests(r).kind == *kind && Tests(r).notPipe && !Tests(r).atFork && Tests(r).EndsExist())
-            members.push_back(r);
+        const RowTests& tests = Tests(r);
+        if (tests.kind == *kind && tests.notPipe && !tests.atFork && tests.EndsExist())
+            member(r);
     }
-    return members;
 }
 
 }  // namespace
@@ -280,7 +296,9 @@ std::optional<size_t> GroupSize(const std::string& sideColumn, RowId id, const s
                                 const std::string& connectorText) {
     const std::vector<size_t>* at = At(sideColumn, id);
     if (!at) return std::nullopt;
-    return GroupMembers(*at, name, connectorText).size();
+    size_t size = 0;
+    ForGroupMembers(*at, name, connectorText, [&](size_t) { ++size; });
+    return size;
 }
 
 std::optional<Rows> Group(const std::string& columns, const std::string& sideColumn, RowId id,
@@ -294,7 +312,8 @@ std::optional<Rows> Group(const std::string& columns, const std::string& sideCol
     const std::vector<size_t>& wanted = *select->second;
     const LinkTable& rows = Cache().rows;
     // The rows first, so that the columns are made once at their size.
-    const std::vector<size_t> members = GroupMembers(*at, name, connectorText);
+    std::vector<size_t> members;
+    ForGroupMembers(*at, name, connectorText, [&](size_t r) { members.push_back(r); });
     // A query with no rows reads as none at all.
     if (members.empty()) return Rows{};
     Rows group(wanted.size());
@@ -305,12 +324,13 @@ std::optional<Rows> Group(const std::string& columns, const std::string& sideCol
     return group;
 }
 
-std::optional<Rows> Kinds(const std::string& sideColumn, RowId id, const ViewHiddenLinks& view) {
+std::optional<std::vector<const Kind*>> Kinds(std::string_view sideColumn, RowId id,
+                                              const ViewHiddenLinks& view) {
     const std::vector<size_t>* at = At(sideColumn, id);
     if (!at) return std::nullopt;
     const LinkRowCache& cache = Cache();
     const LinkTable& rows = cache.rows;
-    Rows kinds(2);
+    std::vector<const Kind*> kinds;
     std::vector<size_t> seen;  // the kinds met so far
     for (const size_t r : *at) {
         if (!Tests(r).notPipe || Tests(r).atFork) continue;
@@ -318,11 +338,9 @@ std::optional<Rows> Kinds(const std::string& sideColumn, RowId id, const ViewHid
             continue;
         const size_t kind = Tests(r).kind;
         if (std::find(seen.begin(), seen.end(), kind) != seen.end()) continue;
-        kinds[0].push_back(cache.kinds[kind].first);
-        kinds[1].push_back(cache.kinds[kind].second);
+        kinds.push_back(&cache.kinds[kind]);
         seen.push_back(kind);
     }
-    if (kinds[0].empty()) return Rows{};
     return kinds;
 }
 
@@ -330,23 +348,26 @@ std::optional<size_t> KindCount(RowId origin, const std::string& name,
                                 const std::string& connectorText) {
     const std::vector<size_t>* at = At("OriginID", origin);
     if (!at) return std::nullopt;
-    auto [tallies, added] = Cache().kindCounts.try_emplace(origin);
-    if (added) {
+    LinkRowCache& cache = Cache();
+    std::optional<std::vector<LinkRowCache::KindTally>>& tallies =
+        cache.kindCounts[*cache.shapeAt.Find(origin)];
+    if (!tallies) {
+        tallies.emplace();
         for (const size_t r : *at) {
             if (Tests(r).atFork || !Tests(r).EndsExist()) continue;
-            const auto same = std::find_if(tallies->second.begin(), tallies->second.end(),
+            const auto same = std::find_if(tallies->begin(), tallies->end(),
                                            [&](const LinkRowCache::KindTally& tally) {
                                                return tally.kind == Tests(r).kind;
                                            });
-            if (same != tallies->second.end())
+            if (same != tallies->end())
                 ++same->count;
             else
-                tallies->second.push_back({Tests(r).kind, 1});
+                tallies->push_back({Tests(r).kind, 1});
         }
     }
     const std::optional<size_t> kind = KindNumber(name, connectorText);
     if (!kind) return 0;
-    for (const LinkRowCache::KindTally& tally : tallies->second)
+    for (const LinkRowCache::KindTally& tally : *tallies)
         if (tally.kind == *kind) return tally.count;
     return 0;
 }

@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -19,8 +20,8 @@ namespace OPLRead::LinkRows {
 using Rows = StatementChannel::Rows;
 
 // Reads the links with an origin or end among `shapeTypes` (the diagram's shape rows: ID
-// and Type, each ID once), the rows `shapeCondition` (a diagram's, by its SD and Project)
-// selects from tblShape; Clear forgets them.
+// and Type, each ID once, ascending), the rows `shapeCondition` (a diagram's, by its SD and
+// Project) selects from tblShape; Clear forgets them.
 void Load(const std::vector<std::pair<RowId, db::Value>>& shapeTypes,
           const std::string& shapeCondition);
 void Clear();
@@ -32,9 +33,12 @@ std::optional<Rows> Group(const std::string& columns, const std::string& sideCol
 // How many links Group gives for that side, thing, verb and tag.
 std::optional<size_t> GroupSize(const std::string& sideColumn, RowId id, const std::string& name,
                                 const std::string& connectorText);
+// A link's verb and tag, each "" for empty.
+using Kind = std::pair<std::string, std::string>;
 // The distinct (verb, tag) pairs of the links at `id` by `sideColumn`, no pipes, no forks,
-// none the view hides, in the order of their first link; two columns, both "" for empty.
-std::optional<Rows> Kinds(const std::string& sideColumn, RowId id, const ViewHiddenLinks& view);
+// none the view hides, in the order of their first link; kept until Clear.
+std::optional<std::vector<const Kind*>> Kinds(std::string_view sideColumn, RowId id,
+                                              const ViewHiddenLinks& view);
 // How many links leave `origin` with that verb and tag, no forks, both ends existing.
 std::optional<size_t> KindCount(RowId origin, const std::string& name,
                                 const std::string& connectorText);

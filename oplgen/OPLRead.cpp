@@ -5,6 +5,7 @@
 #include "oplgen/RowPositions.h"
 #include "platform/db/Value.h"
 #include "store/Globals.h"
+#include "store/NounLearning.h"
 #include "store/OplRows.h"
 #include "store/StatementChannel.h"
 #include "store/StoreQueries.h"
@@ -75,6 +76,8 @@ struct ShapeRowCache {
     std::unordered_map<RowId, std::vector<size_t>> children;
     // Rows of QueryOncePerGeneration by statement and values.
     std::unordered_map<std::string, Rows> queried;
+    // PluralForm's answers by noun.
+    std::unordered_map<std::string, std::string> plurals;
     // Row positions top to bottom and left to right on the page.
     std::vector<size_t> pageOrder;
     // Names with their operators in words, made when first asked for, by row.
@@ -259,6 +262,7 @@ DiagramShapeRows::~DiagramShapeRows() {
     cache.at.Clear();
     cache.children.clear();
     cache.queried.clear();
+    cache.plurals.clear();
     cache.wordedNames.clear();
     cache.pageOrder.clear();
     LinkRows::Clear();
@@ -290,6 +294,19 @@ std::optional<size_t> DiagramChildCount(RowId parent) {
     return found == cache.children.end() ? 0 : found->second.size();
 }
 
+std::optional<Rows> DiagramNamesOfKind(OPMType type) {
+    const ShapeRowCache& cache = Cache();
+    if (!cache.active) return std::nullopt;
+    // As "Type = n" finds them: the stored whole number of that kind.
+    const db::Value stored(OpmTypes::StoredType(type));
+    Rows names(1);
+    for (const size_t r : cache.pageOrder)
+        if (cache.rows[kCachedType + 1][r] == stored)
+            names[0].push_back(cache.rows[kCachedName + 1][r]);
+    if (names[0].empty()) return Rows{};
+    return names;
+}
+
 Rows QueryOncePerGeneration(const std::string& sql, std::vector<db::Value> values) {
     ShapeRowCache& cache = Cache();
     if (!cache.active) return Query(sql, std::move(values));
@@ -306,6 +323,14 @@ Rows QueryOncePerGeneration(const std::string& sql, std::vector<db::Value> value
     Rows rows = Query(sql, std::move(values));
     cache.queried.emplace(std::move(key), rows);
     return rows;
+}
+
+std::string PluralForm(const std::string& noun) {
+    ShapeRowCache& cache = Cache();
+    if (!cache.active) return NounLearning::GetPluralForm(noun);
+    const auto found = cache.plurals.find(noun);
+    if (found != cache.plurals.end()) return found->second;
+    return cache.plurals.emplace(noun, NounLearning::GetPluralForm(noun)).first->second;
 }
 
 std::string ShapeName(RowId id) {

@@ -106,11 +106,18 @@ inline constexpr const char* kSentenceEnd = ".\r\n\r\n";
 // often its sentences ask the same; outside a generation the query runs each time.
 Rows QueryOncePerGeneration(const std::string& sql, std::vector<db::Value> values);
 
+// The plural of a noun as the store learned or forms it, asked once per noun for one
+// generation (while a DiagramShapeRows lives); outside a generation asked each time.
+std::string PluralForm(const std::string& noun);
+
 // ID, Name and Type as stored of the current diagram's shapes under `parent` whose type is
 // of `kind`, by ID; nullopt outside a generation.
 std::optional<Rows> DiagramChildren(RowId parent, bool (*kind)(OPMType));
 // How many of the current diagram's shapes are under `parent`; nullopt outside a generation.
 std::optional<size_t> DiagramChildCount(RowId parent);
+// Names of the current diagram's shapes of kind `type`, top to bottom, left to right (PinY
+// descending, PinX, ID); nullopt outside a generation.
+std::optional<Rows> DiagramNamesOfKind(OPMType type);
 
 // Whether a shape row, by its stored Name and Type, gets sentences of its own. A
 // measurement unit does not, nor do Boolean objects and states (told through their owners),

@@ -50,76 +50,69 @@ bool IsReservedOPLWord(std::string_view word) {
 
 namespace {
 
-// The distinct words the name rule searches for, in order of first appearance.
-std::vector<std::string> SearchWords(const std::string& text) {
-    std::vector<std::string> words;
-    // Every word met so far and every reserved word, so that a word is looked up once.
-    std::unordered_set<std::string_view> seen(ReservedOPLWords().begin(), ReservedOPLWords().end());
-    const std::string flat = OplPhrases::ReplaceAll(text, "\r\n", " ");
-    size_t pos = 0;
-    while (pos <= flat.size()) {
-        size_t end = flat.find(' ', pos);
-        if (end == std::string::npos) end = flat.size();
-        // Split at blanks, so a word has none to trim.
-        std::string_view word(flat.data() + pos, end - pos);
-        pos = end + 1;
-        if (word.empty() || word == ".") continue;
-        if (word.back() == '.') word.remove_suffix(1);
-        if (seen.insert(word).second) words.emplace_back(word);
-    }
-    return words;
-}
-
-// Finds every occurrence of a set of words in one pass over a text (a keyword automaton
+// Finds every occurrence of the words of a text in one pass over it (a keyword automaton
 // over bytes; UTF-8 words can only match at character boundaries).
 class WordMatcher {
 public:
-    explicit WordMatcher(const std::vector<std::string>& words) {
+    // The distinct words the name rule searches for are those of `text`, split at blanks
+    // and at CR LF pairs (which the rule reads as blanks), a period ending one dropped,
+    // reserved words left out; numbered in order of first appearance. Each is looked up in
+    // the automaton as it is built, so that a word met again costs no more than its walk.
+    explicit WordMatcher(const std::string& text) {
+        // The trie's nodes in one block, each node's children as a list through their
+        // siblings: a node per character of the words, with no block of its own.
         nodes_.emplace_back();
-        for (size_t w = 0; w < words.size(); ++w) {
-            int node = 0;
-            for (unsigned char c : words[w]) {
-                int next = Child(node, c);
-                if (next < 0) {
-                    next = static_cast<int>(nodes_.size());
-                    nodes_.emplace_back();
-                    nodes_[node].next.emplace_back(c, next);
-                }
-                node = next;
-            }
-            nodes_[node].word = static_cast<int>(w);
+        rootChild_.fill(-1);
+        for (const std::string_view reserved : ReservedOPLWords())
+            At(Insert(reserved)).word = kReserved;
+        const size_t size = text.size();
+        size_t pos = 0;
+        while (pos <= size) {
+            size_t end = pos;
+            while (end < size && text[end] != ' ' &&
+                   !(text[end] == '\r' && end + 1 < size && text[end + 1] == '\n'))
+                ++end;
+            std::string_view word(text.data() + pos, end - pos);
+            pos = end + (end < size && text[end] == '\r' ? 2 : 1);
+            if (word.empty() || word == ".") continue;
+            if (word.back() == '.') word.remove_suffix(1);
+            Node& last = At(Insert(word));
+            if (last.word != kNoWord) continue;  // met before, or reserved
+            last.word = static_cast<int>(words_.size());
+            words_.push_back(word);
         }
         // Breadth first: failure links and the nearest word-ending node along them.
         std::vector<int> queue;
-        for (auto& [c, child] : nodes_[0].next) {
-            (void)c;
+        queue.reserve(nodes_.size());
+        for (int child = nodes_[0].firstChild; child >= 0; child = At(child).nextSibling)
             queue.push_back(child);
-        }
         for (size_t qi = 0; qi < queue.size(); ++qi) {
-            int u = queue[qi];
-            for (auto& [c, v] : nodes_[u].next) {
-                int f = nodes_[u].fail;
-                while (f != 0 && Child(f, c) < 0) f = nodes_[f].fail;
-                int target = Child(f, c);
-                nodes_[v].fail = (target >= 0 && target != v) ? target : 0;
-                int fv = nodes_[v].fail;
-                nodes_[v].output = nodes_[fv].word >= 0 ? fv : nodes_[fv].output;
+            const int u = queue[qi];
+            for (int v = At(u).firstChild; v >= 0; v = At(v).nextSibling) {
+                const unsigned char c = At(v).byte;
+                int f = At(u).fail;
+                while (f != 0 && Child(f, c) < 0) f = At(f).fail;
+                const int target = Child(f, c);
+                At(v).fail = (target >= 0 && target != v) ? target : 0;
+                const int fv = At(v).fail;
+                At(v).output = At(fv).word >= 0 ? fv : At(fv).output;
                 queue.push_back(v);
             }
         }
-        // The root is met at almost every byte: its children by byte, not by search.
-        rootChild_.fill(-1);
-        for (const auto& [c, child] : nodes_[0].next) rootChild_[c] = child;
         // The scan walks the nodes in one block, each node's edges side by side.
         scanNodes_.reserve(nodes_.size());
+        edges_.reserve(nodes_.size());
         for (const Node& node : nodes_) {
-            scanNodes_.push_back({node.fail, node.word, node.output,
-                                  static_cast<uint32_t>(edges_.size()),
-                                  static_cast<uint32_t>(node.next.size())});
-            edges_.insert(edges_.end(), node.next.begin(), node.next.end());
+            const auto first = static_cast<uint32_t>(edges_.size());
+            for (int child = node.firstChild; child >= 0; child = At(child).nextSibling)
+                edges_.emplace_back(At(child).byte, child);
+            scanNodes_.push_back({node.fail, node.word, node.output, first,
+                                  static_cast<uint32_t>(edges_.size()) - first});
         }
         nodes_.clear();
     }
+
+    const std::vector<std::string_view>& Words() const { return words_; }
 
     // Calls `found(word, end)` for every occurrence, `end` one past its last byte, in
     // ascending order of `end`.
@@ -127,29 +120,64 @@ public:
     void Scan(const std::string& text, F&& found) const {
         int state = 0;
         for (size_t i = 0; i < text.size(); ++i) {
-            unsigned char c = static_cast<unsigned char>(text[i]);
-            while (state != 0 && ScanChild(state, c) < 0) state = scanNodes_[state].fail;
+            const unsigned char c = static_cast<unsigned char>(text[i]);
             int next = ScanChild(state, c);
+            while (next < 0 && state != 0) {
+                state = scanNodes_[static_cast<size_t>(state)].fail;
+                next = ScanChild(state, c);
+            }
             state = next >= 0 ? next : 0;
-            for (int n = scanNodes_[state].word >= 0 ? state : scanNodes_[state].output; n > 0;
-                 n = scanNodes_[n].output) {
-                found(static_cast<size_t>(scanNodes_[n].word), i + 1);
+            for (int n = scanNodes_[static_cast<size_t>(state)].word >= 0
+                             ? state
+                             : scanNodes_[static_cast<size_t>(state)].output;
+                 n > 0; n = scanNodes_[static_cast<size_t>(n)].output) {
+                found(static_cast<size_t>(scanNodes_[static_cast<size_t>(n)].word), i + 1);
             }
         }
     }
 
 private:
     struct Node {
-        std::vector<std::pair<unsigned char, int>> next;
+        int firstChild = -1;
+        int nextSibling = -1;
+        unsigned char byte = 0;
         int fail = 0;
-        int word = -1;
-        int output = -1;  // nearest node on the failure chain that ends a word
+        int word = kNoWord;  // its number in words_, or kReserved
+        int output = -1;     // nearest node on the failure chain that ends a word
     };
 
-    int Child(int node, unsigned char c) const {
-        for (const auto& [ch, child] : nodes_[node].next)
-            if (ch == c) return child;
+    // The word of a node that ends none, and of one that ends a reserved word.
+    static constexpr int kNoWord = -1;
+    static constexpr int kReserved = -2;
+
+    Node& At(int node) { return nodes_[static_cast<size_t>(node)]; }
+
+    int Child(int node, unsigned char c) {
+        // The root is met at almost every byte: its children by byte, not by search.
+        if (node == 0) return rootChild_[c];
+        for (int child = At(node).firstChild; child >= 0; child = At(child).nextSibling)
+            if (At(child).byte == c) return child;
         return -1;
+    }
+
+    // The node that ends `word`, made with the nodes before it where they are missing.
+    int Insert(std::string_view word) {
+        int node = 0;
+        for (const char ch : word) {
+            const auto c = static_cast<unsigned char>(ch);
+            int next = Child(node, c);
+            if (next < 0) {
+                next = static_cast<int>(nodes_.size());
+                Node child;
+                child.byte = c;
+                child.nextSibling = At(node).firstChild;
+                nodes_.push_back(child);
+                At(node).firstChild = next;
+                if (node == 0) rootChild_[c] = next;
+            }
+            node = next;
+        }
+        return node;
     }
 
     struct ScanNode {
@@ -168,6 +196,7 @@ private:
         return -1;
     }
 
+    std::vector<std::string_view> words_;
     std::vector<Node> nodes_;  // while the matcher is built
     std::vector<ScanNode> scanNodes_;
     std::vector<std::pair<unsigned char, int>> edges_;
@@ -177,13 +206,13 @@ private:
 }  // namespace
 
 std::vector<TextRange> BoldNameRanges(const std::string& text) {
-    std::vector<std::string> words = SearchWords(text);
+    const WordMatcher matcher(text);
+    const std::vector<std::string_view>& words = matcher.Words();
     std::vector<TextRange> ranges;
     if (words.empty()) return ranges;
     // Each word's search resumes behind its previous occurrence, so an occurrence that
     // overlaps the previous one of the same word is not seen.
     std::vector<size_t> resumeAt(words.size(), 0);
-    WordMatcher matcher(words);
     matcher.Scan(text, [&](size_t w, size_t end) {
         size_t length = words[w].size();
         size_t start = end - length;

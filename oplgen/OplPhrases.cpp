@@ -14,7 +14,7 @@ namespace OplPhrases {
 using namespace OPLRead;
 
 std::string PhraseBooleanState(const std::string& name) {
-    if (text::Trim(name).empty()) return "";
+    if (name.find_first_not_of(' ') == std::string::npos) return "";
     // Most names hold no question: they stay as they are, with no need to split them.
     if (name.find('?') == std::string::npos) return name;
     std::vector<std::string> words;

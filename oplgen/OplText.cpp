@@ -176,20 +176,20 @@ void GenerateOPL(SystemSession& session, const ViewHiddenLinks& view) {
 void WriteLinkSentences(std::string& written, RowId thingID, OPMType thingType, int direction,
                         const ViewHiddenLinks& view) {
     const char* column = direction == 1 ? "OriginID" : "EndID";
-    // Groups of links of one verb and tag, in the order of their first link.
-    std::optional<Rows> cached = OPLRead::LinkRows::Kinds(column, thingID, view);
-    Rows groups = cached ? std::move(*cached)
-                         : OplRows::LinkKindsAt(direction == 1 ? OplRows::Side::Origin
-                                                               : OplRows::Side::End,
-                                                thingID, view);
-    for (size_t i = 0; i < RowCount(groups); ++i) {
-        std::string name = Text(groups, 0, i);
-        std::string tag = Text(groups, 1, i);
+    const auto write = [&](const std::string& name, const std::string& tag) {
         if (direction == 1)
             WriteOutgoingLinkSentence(written, thingID, name, tag, thingType);
         else
             WriteIncomingLinkSentence(written, thingID, name, tag, thingType);
+    };
+    // Groups of links of one verb and tag, in the order of their first link.
+    if (const auto cached = OPLRead::LinkRows::Kinds(column, thingID, view)) {
+        for (const OPLRead::LinkRows::Kind* kind : *cached) write(kind->first, kind->second);
+        return;
     }
+    const Rows groups = OplRows::LinkKindsAt(
+        direction == 1 ? OplRows::Side::Origin : OplRows::Side::End, thingID, view);
+    for (size_t i = 0; i < RowCount(groups); ++i) write(Text(groups, 0, i), Text(groups, 1, i));
 }
 
 }  // namespace OplText

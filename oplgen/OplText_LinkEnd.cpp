@@ -147,18 +147,25 @@ std::string FanInSentence(const Rows& rows, std::string verb, OPMType endType) {
 // Writes the change of each consumption of the group that is one side of a state change,
 // and answers the other links: a consumption the change tells is in no list of consumers.
 Rows WithoutChangesTold(std::string& written, Rows rows) {
-    Rows rest(rows.size());
+    std::vector<size_t> told;  // the rows a change tells, ascending
     for (size_t i = 0; i < RowCount(rows); ++i) {
+        if (Type(rows, kType, i) != OPMType::Consumer) continue;
         std::optional<std::string> change;
-        if (Type(rows, kType, i) == OPMType::Consumer) {
-            try {
-                change = ChangeSentence(rows, i);
-            } catch (const SkipSentence&) {
-                change.reset();  // a state's row has gone: the link stays in the list
-            }
+        try {
+            change = ChangeSentence(rows, i);
+        } catch (const SkipSentence&) {
+            change.reset();  // a state's row has gone: the link stays in the list
         }
-        if (change) {
-            AppendSentence(written, *change);
+        if (!change) continue;
+        AppendSentence(written, *change);
+        told.push_back(i);
+    }
+    // Mostly no change is told: the group is handed back as it came.
+    if (told.empty()) return rows;
+    Rows rest(rows.size());
+    for (size_t i = 0, t = 0; i < RowCount(rows); ++i) {
+        if (t < told.size() && told[t] == i) {
+            ++t;
             continue;
         }
         for (size_t c = 0; c < rows.size(); ++c) rest[c].push_back(std::move(rows[c][i]));
@@ -170,10 +177,11 @@ Rows WithoutChangesTold(std::string& written, Rows rows) {
 
 void WriteIncomingLinkSentence(std::string& written, RowId endID, const std::string& name,
                                const std::string& connectorText, OPMType endType) {
-    Rows rows = LinkGroup(
+    static const std::string kColumns =
         "OriginID, EndID, Name, ConnectorText, Type, OriginCardinality, EndCardinality,"
-        " EndConnectionsXY, Probability",
-        "EndID", endID, name, connectorText);
+        " EndConnectionsXY, Probability";
+    static const std::string kSide = "EndID";
+    Rows rows = LinkGroup(kColumns, kSide, endID, name, connectorText);
     if (RowCount(rows) == 0) return;
     const std::string verb = GroupVerb(rows);
     if (RowCount(rows) > 1) rows = WithoutChangesTold(written, std::move(rows));

@@ -88,13 +88,14 @@ void WriteOutgoingLinkSentence(std::string& written, RowId originID, const std::
     // The verb every link of the group is told with (GroupVerb's): a single link with
     // another verb is told from its end, so its row is not even read here.
     const std::string groupVerb = connectorText.empty() ? name : connectorText;
+    static const std::string kSide = "OriginID";
     if (!OplPhrases::IsConditionVerb(groupVerb) && !OplPhrases::IsDeterminationVerb(groupVerb) &&
-        LinkGroupSize("OriginID", originID, name, connectorText) <= 1)
+        LinkGroupSize(kSide, originID, name, connectorText) <= 1)
         return;
-    Rows rows = LinkGroup(
+    static const std::string kColumns =
         "OriginID, EndID, Name, ConnectorText, Type, OriginCardinality, EndCardinality,"
-        " OriginConnectionsXY, Probability",
-        "OriginID", originID, name, connectorText);
+        " OriginConnectionsXY, Probability";
+    Rows rows = LinkGroup(kColumns, kSide, originID, name, connectorText);
     if (RowCount(rows) == 0) return;
     const std::string verb = GroupVerb(rows);
     if (RowCount(rows) == 1) {

@@ -82,7 +82,9 @@ void WriteStatesSentence(const SystemSession& session, std::string& written, Row
 void WritePhysicalThingsSentence(const SystemSession& session, std::string& text,
                                  OPMType physicalType) {
     if (physicalType != OPMType::PhysicalObject && physicalType != OPMType::PhysicalProcess) return;
-    Rows rows = OplRows::NamesOfKindInCurrentDiagram(session, physicalType);
+    std::optional<Rows> cached = DiagramNamesOfKind(physicalType);
+    Rows rows = cached ? std::move(*cached)
+                       : OplRows::NamesOfKindInCurrentDiagram(session, physicalType);
     size_t count = RowCount(rows);
     if (count == 0) return;
     bool objects = physicalType == OPMType::PhysicalObject;

@@ -6,7 +6,6 @@
 #include "oplgen/CardinalityWords.h"
 #include "oplgen/OplPhrases.h"
 #include "store/Globals.h"
-#include "store/NounLearning.h"
 
 #include <QString>
 
@@ -83,7 +82,7 @@ HeadKind HeadKindOf(RowId headID) {
 // " are instances of <head>" or " are <heads>": what a list of kinds or instances ends in.
 std::string ArePhrase(Kind kind, RowId head) {
     if (kind == Kind::Instantiation) return " are instances of " + N(head);
-    return " are " + NounLearning::GetPluralForm(N(head));
+    return " are " + OPLRead::PluralForm(N(head));
 }
 
 // A single kind or instance of a structure that is not comprehensive is told as the list

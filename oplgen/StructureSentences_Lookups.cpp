@@ -5,7 +5,6 @@
 #include "oplgen/OPLLinkRows.h"
 #include "oplgen/OplPhrases.h"
 #include "store/Globals.h"
-#include "store/NounLearning.h"
 #include "store/StoreQueries.h"
 
 #include <QString>
@@ -56,7 +55,7 @@ std::string RoleSentence(std::string& written, RowId stateID, RowId thingID) {
     std::string core = "plays the role of " + player;
     if (wholeID != kNoRow) core += " for " + ShapeName(wholeID);
     std::string full = thing + " " + core;
-    std::string players = NounLearning::GetPluralForm(player);
+    std::string players = OPLRead::PluralForm(player);
 
     if (!Contains(written, core)) {
         std::string pluralCore = ReplaceAll(ReplaceAll(core, "plays", "play"), player, players);

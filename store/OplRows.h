@@ -106,8 +106,10 @@ struct LinkTable {
 // The `columns` (plain names, "ID" among them) of the links with an end among the shapes that
 // `diagramCondition` selects from tblShape, and of those stored in that diagram, in ID order;
 // nullopt when a read failed (reported). A link with both ends in the diagram is read once;
-// one of the diagram with no end there is read too.
+// one of the diagram with no end there is read too. `shapeIds` are the IDs of those shapes,
+// ascending.
 std::optional<LinkTable> DiagramLinks(const std::vector<std::string>& columns,
-                                      const std::string& diagramCondition);
+                                      const std::string& diagramCondition,
+                                      const std::vector<RowId>& shapeIds);
 
 }  // namespace OplRows

@@ -55,6 +55,39 @@ std::optional<LinkTable> ReadLinkTable(const std::string& sql) {
     return table;
 }
 
+// Whether no link outside `table` (the diagram's own links) has an end among `shapeIds`
+// (ascending): so when the file holds as many links with an origin, and as many with an end,
+// in the span of those IDs as the table does. Two counts along the ends' indexes, where
+// finding the links at each shape costs a look-up per shape. Only a span mostly of the
+// diagram's own shapes is counted, so that the counts never read the links of the rest of
+// the file; a span holding other shapes' links as well tells nothing, and the links are
+// then found shape by shape.
+bool NoLinksElsewhere(const LinkTable& table, size_t originAt, size_t endAt,
+                      const std::vector<RowId>& shapeIds) {
+    const size_t width = table.width;
+    if (width == 0 || originAt >= width || endAt >= width) return false;
+    const RowId least = shapeIds.front(), most = shapeIds.back();
+    if (static_cast<int64_t>(most) - least >= 2 * static_cast<int64_t>(shapeIds.size()))
+        return false;
+    size_t origins = 0, ends = 0;
+    for (size_t at = 0; at < table.values.size(); at += width) {
+        for (const auto& [column, count] : {std::pair{originAt, &origins}, {endAt, &ends}}) {
+            const db::Value& id = table.values[at + column];
+            if (id.isNull()) continue;
+            // Only whole numbers are counted here as the database counts them.
+            if (id.kind() != db::Value::Kind::Integer) return false;
+            if (id.toInt() >= least && id.toInt() <= most) ++*count;
+        }
+    }
+    const Rows counts =
+        RunQuery("SELECT (SELECT COUNT(*) FROM tblConnector WHERE OriginID BETWEEN ?1 AND ?2),"
+                 " (SELECT COUNT(*) FROM tblConnector WHERE EndID BETWEEN ?1 AND ?2)",
+                 {least, most});
+    if (counts.size() != 2 || counts[0].empty()) return false;
+    return counts[0][0] == db::Value(static_cast<int64_t>(origins)) &&
+           counts[1][0] == db::Value(static_cast<int64_t>(ends));
+}
+
 }  // namespace
 
 // Nearly all the links are stored in the diagram itself and are read through its index in
@@ -65,14 +98,21 @@ std::optional<LinkTable> ReadLinkTable(const std::string& sql) {
 // them, as the one question asked of each, whether the diagram holds it, has the same
 // answer twice.
 std::optional<LinkTable> DiagramLinks(const std::vector<std::string>& columns,
-                                      const std::string& diagramCondition) {
-    const size_t kId =
-        static_cast<size_t>(std::find(columns.begin(), columns.end(), "ID") - columns.begin());
+                                      const std::string& diagramCondition,
+                                      const std::vector<RowId>& shapeIds) {
+    const auto at = [&](std::string_view column) {
+        return static_cast<size_t>(std::find(columns.begin(), columns.end(), column) -
+                                   columns.begin());
+    };
+    const size_t kId = at("ID");
     std::string select = "SELECT ";
     for (const std::string& column : columns) select += column + ", ";
     select.resize(select.size() - 2);
     std::optional<LinkTable> table =
         ReadLinkTable(select + " FROM tblConnector WHERE " + diagramCondition + " ORDER BY ID");
+    if (table &&
+        (shapeIds.empty() || NoLinksElsewhere(*table, at("OriginID"), at("EndID"), shapeIds)))
+        return table;
     const std::string diagramShapes = "(SELECT ID FROM tblShape WHERE " + diagramCondition + ")";
     const std::optional<LinkTable> atEnds =
         table ? ReadLinkTable("SELECT ID FROM tblConnector WHERE OriginID IN " + diagramShapes +

@@ -43,9 +43,10 @@ TEST_F(GenerationStepsTest, ReadsTheDiagramsLinksInAboutTheStepsOfOneRead) {
     long long linkSteps = 0;
     for (const auto& [statement, steps] : trace.stepsOfOneRun())
         if (statement.find("tblConnector") != std::string::npos) linkSteps += steps;
-    // The rows of the diagram in one pass, and the ends' indexes for the IDs of those
-    // stored elsewhere: under twice the steps, where the two fetches and the sort took two.
-    EXPECT_LE(static_cast<double>(linkSteps), 1.8 * static_cast<double>(floor))
+    // The rows of the diagram in one pass, and two counts over the ends' indexes for those
+    // stored elsewhere: no more steps than one read of every column, where looking up the
+    // links at each thing's two ends took half as many again.
+    EXPECT_LE(static_cast<double>(linkSteps), 1.0 * static_cast<double>(floor))
         << "one read takes " << floor << " steps";
 }
 
