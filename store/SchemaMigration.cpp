@@ -40,6 +40,7 @@ constexpr Step kSteps[] = {
     {IndexesByDiagram},  // the links of a diagram by its index; no index of pins alone
     {NamesByDiagram},    // names by system and diagram; the enlarged copies by name
     {InsideNewerCovered},  // the shapes inside a newer container from the index alone
+    {IndexSql},            // the names of a kind in the system from the index alone
 };
 
 // The statements that add the columns of version `version` to the tables of an older file.

@@ -15,6 +15,13 @@ CREATE INDEX IF NOT EXISTS idxConnectorOriginEnd ON tblConnector (OriginID, EndI
 CREATE INDEX IF NOT EXISTS idxShapeName ON tblShape (Type, Name COLLATE NOCASE);
 CREATE INDEX IF NOT EXISTS idxShapeForeignNameInSystem ON tblShape (Project, Type)
     WHERE Name GLOB '*[^ -~]*';
+-- The names of a kind in the system that may equal a name, asked when a thing or state is
+-- renamed: read from this index alone. Without it the look-up read rows through the index on
+-- kind and name or the one on system and status, of near-equal cost, and SQLite's choice
+-- between them turned on the width of a row. (The name first, compared ignoring case, so
+-- that look-ups of an exact name never take it for an index of kinds.)
+CREATE INDEX IF NOT EXISTS idxShapeNameOfKind ON tblShape
+    (Name COLLATE NOCASE, Type, Project, ParentID);
 -- A state named inside a thing not stored yet is looked for among the states outside any
 -- thing: through the index on kind and name that would read every state of a common name.
 -- ("IS", not "=": no statement compares ParentID so with a bound value, which would have
