@@ -72,6 +72,7 @@ struct ShapeImpl : std::enable_shared_from_this<ShapeImpl> {
     // label and marks), and the mark of the last look-up that met it.
     PageRect indexedArea;
     bool indexed = false;
+    std::vector<GridPlace> gridPlaces;  // one per cell of indexedArea
     std::uint64_t visitMark = 0;
 
     bool Alive() const { return page != nullptr && !deleted; }
