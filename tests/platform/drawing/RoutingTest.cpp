@@ -118,6 +118,28 @@ TEST_F(RoutingTest, ThingsLeavingACrowdedSpotLeaveTheLineClearOfThoseLeft) {
     EXPECT_FALSE(insideAnyLeft(serves.Route(), {0}));
 }
 
+// The boxes near an area are those that meet or touch it, wherever they moved, and never a
+// line nor a box that has gone.
+TEST_F(RoutingTest, BoxesNearAnAreaAreTheBoxesThatMeetIt) {
+    Shape a = Thing("Object", "A", 2, 5), b = Thing("Process", "B", 6, 5);
+    Shape c = Thing("Object", "C", 6, 9), d = Thing("Object", "D", 6, 5);
+    Link("Agent", a, 8, b, 18);
+    auto names = [&](const PageRect& area) {
+        std::vector<std::string> out;
+        for (const Shape& s : page.BoxesNear(area)) out.push_back(s.Text());
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    const PageRect between{3, 4, 7, 6};
+    EXPECT_THAT(names(between), ::testing::ElementsAre("B", "D"));
+    // A's right edge touching the area counts; C far above does not.
+    const double aRight = 2 + Val(a, "Width") / 2;
+    EXPECT_THAT(names({aRight, 4, 7, 6}), ::testing::ElementsAre("A", "B", "D"));
+    c.SetCells({{"PinX", 5}, {"PinY", 5}});
+    d.Delete();
+    EXPECT_THAT(names(between), ::testing::ElementsAre("B", "C"));
+}
+
 // A link from a thing's far side leaves it square and goes around its own box, and a link
 // into an inner thing crosses only the outline that holds it.
 TEST_F(RoutingTest, ALinkKeepsOutOfItsOwnBoxAndEntersOnlyTheContainerOfItsEnd) {
