@@ -415,13 +415,16 @@ bool Holds(const Box& outer, const Box& inner) {
 }
 
 // The boxes of the page's things, states and symbols that a line between the two shapes
-// may pass through: not theirs, nor those of the containers that hold either.
+// may pass through: not theirs, nor those of the containers that hold either. Only the
+// boxes near the two are read (things, states and symbols are boxes the page indexes; one
+// without an area is crossed by no line).
 std::vector<Box> BoxesBetween(const drawing::Shape& thing, const drawing::Shape& symbol) {
     const Box a = BoxOf(thing), b = BoxOf(symbol);
     const Box span{std::min(a.left, b.left), std::max(a.right, b.right),
                    std::min(a.bottom, b.bottom), std::max(a.top, b.top)};
     std::vector<Box> boxes;
-    for (const drawing::Shape& s : thing.ContainingPage().ShapesInOrder()) {
+    const drawing::PageRect near{span.left, span.bottom, span.right, span.top};
+    for (const drawing::Shape& s : thing.ContainingPage().BoxesNear(near)) {
         if (s == thing || s == symbol || s.Is1D()) continue;
         const OPMType t = pagelookup::TypeOf(s);
         if (!OpmTypes::IsThingOrState(t) && !OpmTypes::IsRelationSymbol(t)) continue;

@@ -1,5 +1,6 @@
 #include "store/StructureRows.h"
 
+#include "platform/db/Value.h"
 #include "store/OpmTypes.h"
 #include "store/StatementChannel.h"
 
@@ -8,15 +9,18 @@ namespace {
 
 // The pipes of the current diagram to a shape named by the first value bound from a symbol
 // of kind `structureKind` that a shape named by the second value links into. The names are
-// bound: the check runs for every structure a sentence draws.
+// bound: the check runs for every structure a sentence draws. The links are found by their
+// ends ("+": not among every link of the diagram).
 std::string LegStatement(const SystemSession& session, OPMType structureKind) {
     const std::string diagram = StatementChannel::CurrentDiagramCondition(session);
-    return "SELECT ID FROM tblConnector WHERE " + diagram + " AND Type = " +
+    const std::string linksOfDiagram = "+SD = " + db::SqlText(session.CurrentDiagramId()) +
+                                       " AND +" + StatementChannel::OpenSystemCondition(session);
+    return "SELECT ID FROM tblConnector WHERE " + linksOfDiagram + " AND Type = " +
            OpmTypes::Sql(OPMType::Pipe) + " AND EndID IN (SELECT ID FROM tblShape WHERE Name = ? AND " +
            diagram + ") AND OriginID IN (SELECT EndID FROM tblConnector WHERE " +
            StatementChannel::EndTypeCondition(OpmTypes::SqlList({structureKind})) + " AND " +
-           diagram + " AND OriginID IN (SELECT ID FROM tblShape WHERE Name = ? AND " + diagram +
-           "))";
+           linksOfDiagram + " AND OriginID IN (SELECT ID FROM tblShape WHERE Name = ? AND " +
+           diagram + "))";
 }
 
 }  // namespace

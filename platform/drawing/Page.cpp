@@ -202,6 +202,13 @@ bool Page::RouteCrosses(const PageRect& box) const {
     return false;
 }
 
+std::vector<Shape> Page::BoxesNear(const PageRect& area) const {
+    std::vector<Shape> out;
+    for (detail::ShapeImpl* s : detail::BoxesNear(*impl_, area))
+        out.push_back(detail::MakeShape(s->shared_from_this()));
+    return out;
+}
+
 Document& Page::ContainingDocument() const { return *impl_->document; }
 
 Shape Page::PageSheet() const { return detail::MakeShape(impl_->sheet); }

@@ -115,6 +115,9 @@ public:
     // True when a link's route (as made for the page now) passes through the inside of
     // `box`: where a new shape would lie on a line. Reads only the links near the box.
     bool RouteCrosses(const PageRect& box) const;
+    // The boxes links keep clear of (2D shapes with an area, glued onto nothing) that meet
+    // `area` or touch it, in no set order. Reads only the boxes near the area.
+    std::vector<Shape> BoxesNear(const PageRect& area) const;
 
     // Drops every shape without any event (closing a window deletes nothing of the model).
     void Close();

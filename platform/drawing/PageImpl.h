@@ -71,10 +71,11 @@ struct ShapeImpl : std::enable_shared_from_this<ShapeImpl> {
     // The area under which the route index holds the shape (a box's box, a link's route,
     // label and marks), and the mark of the last look-up that met it.
     PageRect indexedArea;
-    // The pieces the grid holds it under: a box's box; a link's segments, label and marks
-    // one by one, so that a long line takes the cells along it, not those of its whole area.
-    std::vector<PageRect> indexedPieces;
     bool indexed = false;
+    // The grid holds a box under its box, a link under its segments, label and marks one by
+    // one (so a long line takes the cells along it, not those of its whole area): one place
+    // per cell of each piece.
+    std::vector<GridPlace> gridPlaces;
     std::uint64_t visitMark = 0;
 
     bool Alive() const { return page != nullptr && !deleted; }

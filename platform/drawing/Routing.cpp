@@ -35,21 +35,27 @@ void ForCells(const PageRect& r, Fn fn) {
 }  // namespace
 
 void SpatialGrid::Insert(ShapeImpl& s, const PageRect& area) {
-    ForCells(area, [&](std::int64_t key) { cells_[key].push_back(&s); });
+    // A link is inserted piece by piece: its places gather until Remove clears them.
+    ForCells(area, [&](std::int64_t key) {
+        auto& list = cells_[key];
+        s.gridPlaces.push_back({key, list.size()});
+        list.push_back({&s, s.gridPlaces.size() - 1});
+    });
 }
 
-void SpatialGrid::Remove(ShapeImpl& s, const PageRect& area) {
-    ForCells(area, [&](std::int64_t key) {
-        const auto found = cells_.find(key);
-        if (found == cells_.end()) return;
+void SpatialGrid::Remove(ShapeImpl& s) {
+    for (const GridPlace& place : s.gridPlaces) {
+        const auto found = cells_.find(place.cell);
+        if (found == cells_.end()) continue;
         auto& list = found->second;
-        const auto it = std::find(list.begin(), list.end(), &s);
-        if (it != list.end()) {
-            *it = list.back();
-            list.pop_back();
-        }
+        // The last of the cell takes the leaving shape's slot, and is told so.
+        const Entry last = list.back();
+        list[place.slot] = last;
+        last.shape->gridPlaces[last.place].slot = place.slot;
+        list.pop_back();
         if (list.empty()) cells_.erase(found);
-    });
+    }
+    s.gridPlaces.clear();
 }
 
 template <class Visit>
@@ -58,7 +64,8 @@ void SpatialGrid::ForEachNear(const PageRect& area, std::uint64_t& mark, Visit v
     ForCells(area, [&](std::int64_t key) {
         const auto found = cells_.find(key);
         if (found == cells_.end()) return;
-        for (ShapeImpl* s : found->second) {
+        for (const Entry& entry : found->second) {
+            ShapeImpl* s = entry.shape;
             if (s->visitMark == now) continue;
             s->visitMark = now;
             visit(*s);
@@ -149,15 +156,13 @@ void StaleNear(RouteIndex& index, const PageRect& area) {
 
 void Unindex(RouteIndex& index, ShapeImpl& s) {
     if (!s.indexed) return;
-    for (const PageRect& piece : s.indexedPieces) (s.is1D ? index.links : index.boxes).Remove(s, piece);
-    s.indexedPieces.clear();
+    (s.is1D ? index.links : index.boxes).Remove(s);
     s.indexed = false;
 }
 
-void Index(RouteIndex& index, ShapeImpl& s, const PageRect& area, std::vector<PageRect> pieces) {
+void Index(RouteIndex& index, ShapeImpl& s, const PageRect& area, const std::vector<PageRect>& pieces) {
     Unindex(index, s);
     for (const PageRect& piece : pieces) (s.is1D ? index.links : index.boxes).Insert(s, piece);
-    s.indexedPieces = std::move(pieces);
     s.indexedArea = area;
     s.indexed = true;
 }
@@ -787,7 +792,7 @@ ShapeImpl& Routed(ShapeImpl& link) {
     }
     PageRect area = pieces.front();
     for (const PageRect& piece : pieces) area.Include(piece);
-    Index(page.routes, link, area, std::move(pieces));
+    Index(page.routes, link, area, pieces);
     // What sits on the link's middle follows the route, not the straight line it skips.
     const std::vector<ShapeImpl*> onIt(link.incoming.begin(), link.incoming.end());
     for (ShapeImpl* s : onIt)

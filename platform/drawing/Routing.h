@@ -23,18 +23,31 @@ struct EndMark {
     std::vector<PagePoint> outline;
 };
 
-// Shapes by the square inches their area covers.
+// Where a shape stands in one cell of the grid that holds it: the cell and its place in
+// the cell's list.
+struct GridPlace {
+    std::int64_t cell = 0;
+    std::size_t slot = 0;
+};
+
+// Shapes by the square inches their area covers. A shape is held by one grid at a time and
+// knows its place in each of its cells, so that leaving costs its own cells, however many
+// shapes share them (shapes stored without a place of their own all lie in one cell).
 class SpatialGrid {
 public:
     void Insert(ShapeImpl& s, const PageRect& area);
-    void Remove(ShapeImpl& s, const PageRect& area);
+    void Remove(ShapeImpl& s);
     // Each shape whose cells meet `area` once (the caller tests the area itself).
     template <class Visit>
     void ForEachNear(const PageRect& area, std::uint64_t& mark, Visit visit) const;
-    void Clear() { cells_.clear(); }
 
 private:
-    std::unordered_map<std::int64_t, std::vector<ShapeImpl*>> cells_;
+    // A shape in a cell, and which of its places names this cell.
+    struct Entry {
+        ShapeImpl* shape = nullptr;
+        std::size_t place = 0;
+    };
+    std::unordered_map<std::int64_t, std::vector<Entry>> cells_;
 };
 
 struct RouteIndex {

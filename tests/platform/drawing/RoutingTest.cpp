@@ -4,8 +4,10 @@
 
 #include "platform/drawing/PageCheck.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace drawing::test {
 namespace {
@@ -72,6 +74,70 @@ TEST_F(RoutingTest, ALinkGoesAroundTheBoxesOnItsWayAndStraightWhenTheyLeave) {
     cash.SetCells({{"PinY", 6.5}, {"Height", 3.5}});
     EXPECT_THAT(CheckPage(page), IsEmpty());
     ExpectEnds(serves, serves.Route());
+}
+
+// Things stored without a place of their own all lie on one spot, across Bank's line to
+// Customer. They leave the spot one by one, from its middle, its first and its last; the
+// line keeps clear of every one still there, and runs straight once the last has gone.
+TEST_F(RoutingTest, ThingsLeavingACrowdedSpotLeaveTheLineClearOfThoseLeft) {
+    Shape bank = Thing("Object", "Bank", 1.5, 5), customer = Thing("Object", "Customer", 11, 5);
+    std::vector<Shape> crowd;
+    for (int i = 0; i < 6; ++i) crowd.push_back(Thing("Object", "Crowd " + std::to_string(i), 6, 5));
+    Shape serves = Link("Relation", bank, 8, customer, 18);
+    auto insideAnyLeft = [&](const std::vector<PagePoint>& route, const std::vector<int>& left) {
+        for (int i : left) {
+            const Shape& s = crowd[static_cast<std::size_t>(i)];
+            const double l = Val(s, "PinX") - Val(s, "Width") / 2, r = l + Val(s, "Width");
+            const double b = Val(s, "PinY") - Val(s, "Height") / 2, t = b + Val(s, "Height");
+            for (std::size_t k = 1; k < route.size(); ++k) {
+                const PagePoint p = route[k - 1], q = route[k];
+                // Right-angled legs: a leg meets the box when its span overlaps it inside.
+                if (std::max(p.x, q.x) > l + 1e-6 && std::min(p.x, q.x) < r - 1e-6 &&
+                    std::max(p.y, q.y) > b + 1e-6 && std::min(p.y, q.y) < t - 1e-6)
+                    return true;
+            }
+        }
+        return false;
+    };
+    std::vector<int> left{0, 1, 2, 3, 4, 5};
+    double x = 1.5;
+    for (int leaving : {2, 0, 5, 1, 4}) {
+        crowd[static_cast<std::size_t>(leaving)].SetCells({{"PinX", x}, {"PinY", 9}});
+        x += 2;
+        left.erase(std::find(left.begin(), left.end(), leaving));
+        const std::vector<PagePoint> route = serves.Route();
+        ExpectEnds(serves, route);
+        EXPECT_GT(route.size(), 2u) << "with " << left.size() << " left";
+        EXPECT_FALSE(insideAnyLeft(route, left)) << "with " << left.size() << " left";
+    }
+    crowd[3].SetCells({{"PinX", x}, {"PinY", 9}});
+    EXPECT_THAT(serves.Route(), SizeIs(2));
+    // Back onto the spot, the line bends around it again.
+    crowd[0].SetCells({{"PinX", 6}, {"PinY", 5}});
+    EXPECT_GT(serves.Route().size(), 2u);
+    EXPECT_FALSE(insideAnyLeft(serves.Route(), {0}));
+}
+
+// The boxes near an area are those that meet or touch it, wherever they moved, and never a
+// line nor a box that has gone.
+TEST_F(RoutingTest, BoxesNearAnAreaAreTheBoxesThatMeetIt) {
+    Shape a = Thing("Object", "A", 2, 5), b = Thing("Process", "B", 6, 5);
+    Shape c = Thing("Object", "C", 6, 9), d = Thing("Object", "D", 6, 5);
+    Link("Agent", a, 8, b, 18);
+    auto names = [&](const PageRect& area) {
+        std::vector<std::string> out;
+        for (const Shape& s : page.BoxesNear(area)) out.push_back(s.Text());
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    const PageRect between{3, 4, 7, 6};
+    EXPECT_THAT(names(between), ::testing::ElementsAre("B", "D"));
+    // A's right edge touching the area counts; C far above does not.
+    const double aRight = 2 + Val(a, "Width") / 2;
+    EXPECT_THAT(names({aRight, 4, 7, 6}), ::testing::ElementsAre("A", "B", "D"));
+    c.SetCells({{"PinX", 5}, {"PinY", 5}});
+    d.Delete();
+    EXPECT_THAT(names(between), ::testing::ElementsAre("B", "C"));
 }
 
 // A link from a thing's far side leaves it square and goes around its own box, and a link
