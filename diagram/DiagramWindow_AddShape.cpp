@@ -184,6 +184,10 @@ void AddThingOrState(DiagramWindow& w, const DropRequest& request,
     }
 
     try {
+        // A new inner thing is sized and placed by the program, which frees no container
+        // on the way.
+        std::optional<DiagramWindow::PlacingScope> placing;
+        if (inContainer && !isState) placing.emplace(w);
         if (isState) {
             const double w = CellOf(container, cellname::kWidth);
             const double h = CellOf(container, cellname::kHeight);
@@ -197,7 +201,8 @@ void AddThingOrState(DiagramWindow& w, const DropRequest& request,
             shape.Cells(cellname::kHeight).SetResultIU(boolean ? kBooleanHeight : kThingHeight);
             shape.Cells(cellname::kCharSize).SetResultIU(0.25);
             shape.Cells(cellname::kVerticalAlign).SetResultIU(1);
-            // Each inner thing gets a place of its own, the container growing to hold it.
+            // Each inner thing gets a place of its own, the container growing to hold it (and
+            // its containers in turn).
             if (inContainer)
                 PageLayout::PlaceInsideContainer(w.Session(), w.myPage(), container, shape,
                                                  pagelookup::RowIdOf(shape));
