@@ -383,6 +383,7 @@ void DropLinkRow(const StatementChannel::Rows& rows, size_t r, drawing::Page& pa
     GlueEnd(link, cellname::kEndX, end, static_cast<int>(col(kLinkEndXY).toInt()));
     Step([&] {
         if (!PageLayout::IsStructureLink(link)) return;
+        PageLayout::PointSymbolFromWhole(link);
         if (!lowering) {
             PageLayout::LowerBeneathEnds(link);
         } else if (const drawing::Shape lower = PageLayout::LowerEnd(link); !lower.IsNothing()) {

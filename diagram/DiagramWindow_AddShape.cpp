@@ -39,9 +39,6 @@ constexpr double kThingWidth = 1.5;
 constexpr double kThingHeight = 0.75;
 constexpr double kBooleanWidth = 2.2;
 constexpr double kBooleanHeight = 1.1;
-// A new structure symbol stands at least this far below its whole (to its centre, beyond the
-// whole's bottom edge).
-constexpr double kSymbolBelowWhole = 0.75;
 
 void DropFailed(const drawing::Shape& shape) {
     // A drop that failed by a refused write or a failed read was said by that failure.
@@ -184,6 +181,10 @@ void AddThingOrState(DiagramWindow& w, const DropRequest& request,
     }
 
     try {
+        // A new inner thing is sized and placed by the program, which frees no container
+        // on the way.
+        std::optional<DiagramWindow::PlacingScope> placing;
+        if (inContainer && !isState) placing.emplace(w);
         if (isState) {
             const double w = CellOf(container, cellname::kWidth);
             const double h = CellOf(container, cellname::kHeight);
@@ -197,7 +198,8 @@ void AddThingOrState(DiagramWindow& w, const DropRequest& request,
             shape.Cells(cellname::kHeight).SetResultIU(boolean ? kBooleanHeight : kThingHeight);
             shape.Cells(cellname::kCharSize).SetResultIU(0.25);
             shape.Cells(cellname::kVerticalAlign).SetResultIU(1);
-            // Each inner thing gets a place of its own, the container growing to hold it.
+            // Each inner thing gets a place of its own, the container growing to hold it (and
+            // its containers in turn).
             if (inContainer)
                 PageLayout::PlaceInsideContainer(w.Session(), w.myPage(), container, shape,
                                                  pagelookup::RowIdOf(shape));
@@ -338,8 +340,6 @@ void AddStructure(DiagramWindow& w, const DropRequest& request,
     if (!pagelookup::OrderLinkEnds(on, kind, all)) return;
     const std::vector<RowRef>& shapes = all.rows;
     const std::string kindName = OpmTypes::TypeName(kind);
-    std::vector<RowId> ids;
-    for (const RowRef& ref : shapes) ids.push_back(ref.id);
 
     for (size_t i = 1; i < shapes.size(); ++i) {
         pagelookup::LinkEnds ends;
@@ -354,21 +354,20 @@ void AddStructure(DiagramWindow& w, const DropRequest& request,
         std::string symbolName = kindName;
         const bool isNew = !StructureSentences::FindRelationSymbolName(wholeID, kind, symbolName);
         if (isNew) {
-            const double x = StoreQueries::GetAveragePinX(ids);
-            double y = part.Exists() && whole.Exists()
-                           ? (CellOf(part, cellname::kPinY) + CellOf(whole, cellname::kPinY)) / 2
-                           : 0;
-            // The symbol points from the whole: a part above the whole leaves it below the
-            // whole rather than halfway up, where it would point at the part.
-            if (part.Exists() && whole.Exists() &&
-                CellOf(part, cellname::kPinY) > CellOf(whole, cellname::kPinY))
-                y = CellOf(whole, cellname::kPinY) - CellOf(whole, cellname::kHeight) / 2 -
-                    kSymbolBelowWhole;
+            // Between the whole and the parts selected with it, pointing from the whole.
+            std::vector<drawing::Shape> parts;
+            for (size_t p = 1; p < shapes.size(); ++p) {
+                const drawing::Shape s = pagelookup::ShapeByRow(w.myPage(), shapes[p].id, shapes[p].kind);
+                if (!s.IsNothing()) parts.push_back(s);
+            }
+            std::vector<drawing::Shape> symbolEnds{whole};
+            symbolEnds.insert(symbolEnds.end(), parts.begin(), parts.end());
+            const PageLayout::PagePoint aim = PageLayout::SymbolAim(symbolEnds);
             drawing::Shape symbol;
             // The page's handlers put the symbol at the level of the whole it is drawn from.
             const DiagramWindow::PendingDropScope pending(w, {request.name, whole});
             try {
-                symbol = w.myPage().Drop(w.MasterDocument().Masters(kindName), x, y);
+                symbol = w.myPage().Drop(w.MasterDocument().Masters(kindName), aim.X, aim.Y);
             } catch (const drawing::Error&) {
                 // No master for the kind: reported below as a failed drop.
             }
@@ -381,7 +380,7 @@ void AddStructure(DiagramWindow& w, const DropRequest& request,
                 symbol.Cells(cellname::kHeight).SetResultIU(CellOf(symbol, cellname::kHeight) * 2);
                 // Between the whole and its parts, over none of them and crossed by no line.
                 PageLayout::PlaceRelationSymbol(w.Session(), w.myPage(), symbol,
-                                                pagelookup::RowIdOf(symbol), whole, part);
+                                                pagelookup::RowIdOf(symbol), whole, parts);
                 PageRowUpdates::UpdateShapeGeometry(symbol, "");
                 symbolName = symbol.Name();
             } catch (const drawing::ShapeGone&) {

@@ -11,6 +11,7 @@
 #include "diagram/PageLayout_Arrange.h"
 #include "diagram/PageLayout_GluePoints.h"
 #include "diagram/PageLayout_Placement.h"
+#include "diagram/PageLayout_Room.h"
 #include "diagram/PageLayout_StructureLinks.h"
 #include "diagram/PageRowUpdates_Geometry.h"
 #include "oplgen/OplText.h"
@@ -219,6 +220,15 @@ void StopContainerAtLeftEdge(const drawing::Shape& S, RowId id) {
     S.Cells(cellname::kPinX).SetResultIU(half);
 }
 
+// True when the shape's drawn size differs from the size its row holds: a handle is
+// resizing it, and its other cells are being stored.
+bool ResizedSinceStored(const drawing::Shape& S, RowId id) {
+    const auto w = ThingRows::StoredReal(id, "Width"), h = ThingRows::StoredReal(id, "Height");
+    constexpr double kHair = 1e-9;
+    return (w && std::abs(*w - CellOf(S, cellname::kWidth)) > kHair) ||
+           (h && std::abs(*h - CellOf(S, cellname::kHeight)) > kHair);
+}
+
 // True when the modeller moved the shape himself: it is selected, and neither a container
 // carrying it nor the program's own placing moved it.
 bool MovedByTheModeller(const drawing::Shape& S, bool placing) {
@@ -270,15 +280,23 @@ void DiagramWindow::myPage_CellChanged(const drawing::Cell& Cell) {
         return;
     }
 
+    // A thing resized by a handle moves its centre too: it stays in its container, which
+    // grows to hold it, rather than being taken out of it.
+    const bool resized = thing && ResizedSinceStored(S, id);
     Embedding embedding = Embedding::Unchanged;
     if ((thing || symbol) && (cell == cellname::kPinX || cell == cellname::kPinY) &&
-        gCarryingInnerShapes == 0) {
+        gCarryingInnerShapes == 0 && !resized) {
         if (thing && cell == cellname::kPinX && !placingShapes_) StopContainerAtLeftEdge(S, id);
         embedding = CheckEmbedding(*this, S, id, !placingShapes_);
         if (embedding == Embedding::Undone) return;
         if (!placingShapes_ && S.Exists()) KeepInsideItsContainer(*this, S, id);
     }
     if (S.Exists()) StoreCell(*this, S, id, t, cell);
+    if (thing && S.Exists() && (cell == cellname::kWidth || cell == cellname::kHeight) &&
+        !placingShapes_ && pagelookup::ParentOf(S) != kNoRow) {
+        PlacingScope placing(*this);
+        PageLayout::GrowContainersAround(session_, myPage(), S);
+    }
     if (S.Exists() && cell != cellname::kCharSize) {
         PageLayout::FaceStructureLinks(S);
         PageLayout::FaceLinksOf(S);

@@ -207,7 +207,10 @@ void DiagramWindow::myPage_ConnectionsAdded(const drawing::Connects& Connects) {
         refuse();
     } else {
         if (id > 0) PageLayout::GlueAtStoredPoints(L);
-        if (PageLayout::IsStructureLink(L)) PageLayout::LowerBeneathEnds(L);
+        if (PageLayout::IsStructureLink(L)) {
+            PageLayout::PointSymbolFromWhole(L);
+            PageLayout::LowerBeneathEnds(L);
+        }
         if (gBatchDepth == 0) OplText::GenerateOPL(session_);
     }
     gConnectorArmed = 0;

@@ -93,7 +93,6 @@ void DiagramWindow::RePositionShapes(const std::string& strOrigin,
     std::vector<double> x(m, 0.0);
     x[0] = first->CellOr(cellname::kPinX, 0);
     const double y0 = first->CellOr(cellname::kPinY, 0);
-    const double firstTop = y0 + first->CellOr(cellname::kHeight, 0) / 2;
     const double pageWidth = myPage().PageSheet().CellOr(cellname::kPageWidth, 0);
     Release(*this);
 
@@ -173,15 +172,10 @@ void DiagramWindow::RePositionShapes(const std::string& strOrigin,
     Release(*this);
     if (!symbolShape) return;
 
-    // Between the whole above and the row of its parts (else where it stands), at the
-    // nearest place that covers neither them nor any other shape: the row may have come
-    // over it.
+    // Between the whole and the row of its parts, at the nearest place that covers neither
+    // them nor any other shape (the row may have come over it); else where it stands.
     try {
         const PageLayout::PageBox box = BoxOf(*symbolShape);
-        const PageLayout::PagePoint aim =
-            above ? PageLayout::PagePoint{(originBox.left + originBox.right) / 2,
-                                          (originBox.bottom + firstTop) / 2}
-                  : PageLayout::PagePoint{(box.left + box.right) / 2, (box.bottom + box.top) / 2};
         const double height = box.top - box.bottom;
         const RowId symbolID = pagelookup::RowIdOf(*symbolShape);
         // Where no line crosses it and its pipe and legs cross no box, when there is such a
@@ -189,11 +183,14 @@ void DiagramWindow::RePositionShapes(const std::string& strOrigin,
         std::vector<drawing::Shape> ends;
         if (const auto whole = Take(*this, strOrigin)) ends.push_back(*whole);
         Release(*this);
-        if (const auto part = Take(*this, EndConnectorArray[0])) ends.push_back(*part);
-        Release(*this);
+        for (size_t i = 0; i < m && !ends.empty(); ++i) {
+            if (const auto part = Take(*this, EndConnectorArray[i])) ends.push_back(*part);
+            Release(*this);
+        }
         std::optional<PageLayout::PagePoint> p = PageLayout::FreePlaceForSymbol(
-            session_, myPage(), aim, box.right - box.left, height, symbolID, ends);
+            session_, myPage(), box.right - box.left, height, symbolID, ends);
         if (!p) {
+            const PageLayout::PagePoint aim{(box.left + box.right) / 2, (box.bottom + box.top) / 2};
             const std::vector<PageLayout::PageBox> stored =
                 PageLayout::StoredBoxesNear(session_, aim, height, 0, symbolID);
             p = PageLayout::NearestFreePoint(aim, box.right - box.left, height,

@@ -30,6 +30,9 @@ constexpr double kCloseClear = 0.25;
 // end mark and turn where the page has it.
 constexpr double kSymbolClear = 0.1;
 constexpr double kSymbolRoom = 0.4;
+// A symbol with no room between its whole and parts stands at least this far below the
+// whole (to its centre, beyond the whole's bottom edge).
+constexpr double kSymbolBelowWhole = 0.75;
 // How far from its aim a place is looked for (as NearestPointWhere reaches).
 constexpr double kReach = 6.0;
 
@@ -178,9 +181,66 @@ std::optional<PagePoint> FreePlaceLinkedTo(const SystemSession& session, drawing
     return NearestPointWhere({centre.X, centre.Y - dy}, fits);
 }
 
+namespace {
+
+// The stretch of the axis from a whole to its parts that lies between them, measured from
+// the whole's centre: a symbol whose centre lies past `from` and short of `to` stands
+// between them.
+struct Between {
+    PagePoint origin, axis;
+    double from = 0, to = 0;
+    bool Holds(PagePoint p, double reach) const {
+        const double at = (p.X - origin.X) * axis.X + (p.Y - origin.Y) * axis.Y;
+        return at - reach > from && at + reach < to;
+    }
+};
+
+double ReachAlong(const PageBox& b, PagePoint axis) {
+    return std::abs(axis.X) * (b.right - b.left) / 2 + std::abs(axis.Y) * (b.top - b.bottom) / 2;
+}
+
+// Nothing when there are no parts or they leave no stretch between them and the whole.
+std::optional<Between> BetweenWholeAndParts(const std::vector<drawing::Shape>& ends) {
+    std::vector<PageBox> boxes;
+    for (const drawing::Shape& s : ends)
+        if (s.Exists()) boxes.push_back(BoxOf(s));
+    if (ends.size() < 2 || boxes.size() != ends.size()) return std::nullopt;
+    const PagePoint from = Centre(boxes.front());
+    PagePoint parts;
+    for (size_t i = 1; i < boxes.size(); ++i) {
+        parts.X += Centre(boxes[i]).X / static_cast<double>(boxes.size() - 1);
+        parts.Y += Centre(boxes[i]).Y / static_cast<double>(boxes.size() - 1);
+    }
+    const double length = std::hypot(parts.X - from.X, parts.Y - from.Y);
+    if (length < kHair) return std::nullopt;
+    Between b{from, {(parts.X - from.X) / length, (parts.Y - from.Y) / length}, 0, 0};
+    b.from = ReachAlong(boxes.front(), b.axis);
+    b.to = length;
+    for (size_t i = 1; i < boxes.size(); ++i) {
+        const PagePoint c = Centre(boxes[i]);
+        const double at = (c.X - from.X) * b.axis.X + (c.Y - from.Y) * b.axis.Y;
+        b.to = std::min(b.to, at - ReachAlong(boxes[i], b.axis));
+    }
+    if (b.to <= b.from) return std::nullopt;
+    return b;
+}
+
+}  // namespace
+
+PagePoint SymbolAim(const std::vector<drawing::Shape>& ends) {
+    if (const auto b = BetweenWholeAndParts(ends)) {
+        const double at = (b->from + b->to) / 2;
+        return {b->origin.X + b->axis.X * at, b->origin.Y + b->axis.Y * at};
+    }
+    if (ends.empty() || !ends.front().Exists()) return {};
+    const PageBox whole = BoxOf(ends.front());
+    return {Centre(whole).X, whole.bottom - kSymbolBelowWhole};
+}
+
 std::optional<PagePoint> FreePlaceForSymbol(const SystemSession& session, drawing::Page& page,
-                                            PagePoint aim, double width, double height, RowId id,
+                                            double width, double height, RowId id,
                                             const std::vector<drawing::Shape>& ends) {
+    const PagePoint aim = SymbolAim(ends);
     std::vector<PageBox> endBoxes;
     for (const drawing::Shape& s : ends)
         if (s.Exists()) endBoxes.push_back(BoxOf(s));
@@ -195,8 +255,13 @@ std::optional<PagePoint> FreePlaceForSymbol(const SystemSession& session, drawin
         if (std::none_of(endBoxes.begin(), endBoxes.end(), [&](const PageBox& e) { return SameBox(b, e); }))
             others.push_back(b);
     std::optional<std::vector<Segment>> lines;  // read once a place gets that far
+    const std::optional<Between> between = BetweenWholeAndParts(ends);
+    // The symbol's box between the whole and the parts first; where they stand close, its
+    // centre at least.
+    double betweenReach = 0;
     double othersClear = kSymbolRoom, wayClear = kWayClear;
     const auto fits = [&](const PagePoint& p) {
+        if (between && !between->Holds(p, betweenReach)) return false;
         const PageBox box = PageBox::Around(p.X, p.Y, width, height);
         if (!onPage.Holds(box) || !IsFree(Grown(box, kSymbolClear), boxes) ||
             !IsFree(Grown(box, othersClear), others))
@@ -206,20 +271,32 @@ std::optional<PagePoint> FreePlaceForSymbol(const SystemSession& session, drawin
         if (!lines) lines = LinesNear(page, region, id);
         return !CrossedByAny(Grown(box, kLineClear), *lines);
     };
-    if (const auto p = NearestPointWhere(aim, fits)) return p;
-    // Where the things about it stand close, with less room to them.
-    othersClear = kSymbolClear;
-    if (const auto p = NearestPointWhere(aim, fits)) return p;
-    wayClear = kLineClear;
-    return NearestPointWhere(aim, fits);
+    const auto nearest = [&]() -> std::optional<PagePoint> {
+        othersClear = kSymbolRoom;
+        wayClear = kWayClear;
+        if (const auto p = NearestPointWhere(aim, fits)) return p;
+        // Where the things about it stand close, with less room to them.
+        othersClear = kSymbolClear;
+        if (const auto p = NearestPointWhere(aim, fits)) return p;
+        wayClear = kLineClear;
+        return NearestPointWhere(aim, fits);
+    };
+    if (between) {
+        betweenReach = ReachAlong(PageBox::Around(0, 0, width, height), between->axis) + kSymbolClear;
+        if (const auto p = nearest()) return p;
+        betweenReach = 0;
+    }
+    return nearest();
 }
 
 void PlaceRelationSymbol(const SystemSession& session, drawing::Page& page,
                          const drawing::Shape& symbol, RowId id, const drawing::Shape& whole,
-                         const drawing::Shape& part) {
+                         const std::vector<drawing::Shape>& parts) {
     const PageBox at = BoxOf(symbol);
+    std::vector<drawing::Shape> ends{whole};
+    ends.insert(ends.end(), parts.begin(), parts.end());
     const std::optional<PagePoint> p = FreePlaceForSymbol(
-        session, page, Centre(at), at.right - at.left, at.top - at.bottom, id, {whole, part});
+        session, page, at.right - at.left, at.top - at.bottom, id, ends);
     if (!p) {
         MoveClearOfOthers(session, symbol, id);
         return;

@@ -28,19 +28,26 @@ std::optional<PagePoint> FreePlaceLinkedTo(const SystemSession& session, drawing
                                            const drawing::Shape& anchor, double width,
                                            double height, double room);
 
-// The place nearest to `aim` for the relation symbol of row `id`, of the given size, that
-// covers no other shape, is crossed by no line of the page and from which the ways to
-// `ends` (its whole and parts) cross no other box; nothing when there is none.
+// Where a relation symbol aims to stand: along the axis from the centre of
+// `ends`' first (its whole) to the centre of the others (its parts), halfway between the
+// whole's edge and the parts' near edge; below the whole when the parts leave no room
+// between (or there are none).
+PagePoint SymbolAim(const std::vector<drawing::Shape>& ends);
+
+// The place nearest to the aim for the relation symbol of row `id`, of the given size, that
+// covers no other shape, is crossed by no line of the page, from which the ways to `ends`
+// (its whole, then its parts) cross no other box, and that lies between the whole and the
+// parts along their axis, the symbol's box where there is room, else its centre; nothing
+// when there is none.
 std::optional<PagePoint> FreePlaceForSymbol(const SystemSession& session, drawing::Page& page,
-                                            PagePoint aim, double width, double height, RowId id,
+                                            double width, double height, RowId id,
                                             const std::vector<drawing::Shape>& ends);
 
 // Moves the just-dropped relation symbol `symbol` (row `id`), before its geometry is stored,
-// to the place nearest to where it stands that covers no other shape, is crossed by no line
-// of the page and from which the ways to `whole` and `part` cross no other box; failing
-// that, to the nearest place that only covers no other shape. Page events are held back.
+// to the place FreePlaceForSymbol finds between `whole` and `parts`; failing that, to the
+// nearest place that only covers no other shape. Page events are held back.
 void PlaceRelationSymbol(const SystemSession& session, drawing::Page& page,
                          const drawing::Shape& symbol, RowId id, const drawing::Shape& whole,
-                         const drawing::Shape& part);
+                         const std::vector<drawing::Shape>& parts);
 
 }  // namespace PageLayout

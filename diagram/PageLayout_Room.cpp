@@ -3,12 +3,15 @@
 #include "diagram/ContainerOutline.h"
 #include "diagram/PageLookup.h"
 #include "diagram/PageLayout_Placement.h"
+#include "diagram/PageRowUpdates_Geometry.h"
 #include "platform/drawing/Drawing.h"
 #include "store/Globals.h"
 #include "store/ShapeBoxRows.h"
 #include "store/StateGuards.h"
 #include "platform/drawing/CellNames.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -22,6 +25,8 @@ constexpr double kInnerGap = 0.25;
 constexpr double kNameBand = 0.9;
 // A container grows to the right until it holds this many columns, then downwards.
 constexpr int kColumnsBeforeGrowingDown = 3;
+// How much further an ellipse grows than its farthest corner needs, for rounding.
+constexpr double kRounding = 1e-6;
 // Enough growth for any container to hold one more inner thing.
 constexpr int kMostGrowths = 50;
 
@@ -79,6 +84,53 @@ void MoveCoveredShapesOut(const SystemSession& session, drawing::Page& page, Row
     }
 }
 
+// Grows `outer` to the box that holds `inner` with the room an inner thing keeps (a gap on
+// every side and the name band at the top) inside its outline: its edges move out as far as
+// `inner` needs, and an ellipse that still does not hold it grows about its centre.
+// What it holds stays where it is (the growth carries nothing along), and its row stores the
+// new box. False when it already held `inner`.
+bool GrowToHold(const drawing::Shape& outer, const PageBox& inner) {
+    const OPMType type = pagelookup::TypeOf(outer);
+    const PageBox need{inner.left - kInnerGap, inner.right + kInnerGap, inner.bottom - kInnerGap,
+                       inner.top + kNameBand};
+    const PageBox box = BoxOf(outer);
+    if (ContainerOutline::Holds(type, box, need)) return false;
+    PageBox to{std::min(box.left, need.left), std::max(box.right, need.right),
+               std::min(box.bottom, need.bottom), std::max(box.top, need.top)};
+    if (!ContainerOutline::Holds(type, to, need)) {
+        // An ellipse grows about its centre by as much as its farthest corner needs.
+        const double cx = (to.left + to.right) / 2, cy = (to.bottom + to.top) / 2;
+        const double a = (to.right - to.left) / 2, b = (to.top - to.bottom) / 2;
+        double reach = 1;
+        for (const double x : {need.left, need.right})
+            for (const double y : {need.bottom, need.top})
+                reach = std::max(reach, std::hypot((x - cx) / a, (y - cy) / b));
+        to = PageBox::Around(cx, cy, 2 * a * reach * (1 + kRounding), 2 * b * reach * (1 + kRounding));
+    }
+    {
+        const PageEventsSuppressed grown;
+        outer.SetCells({{cellname::kWidth, to.right - to.left},
+                        {cellname::kHeight, to.top - to.bottom},
+                        {cellname::kPinX, (to.left + to.right) / 2},
+                        {cellname::kPinY, (to.bottom + to.top) / 2}});
+    }
+    PageRowUpdates::UpdateShapeGeometry(outer, "");
+    return true;
+}
+
+// After `container` grew: each container around it grows in turn while it no longer holds
+// what it holds. The outermost shape grown (the container itself when none around it grew).
+drawing::Shape GrowOuterContainers(drawing::Page& page, drawing::Shape container) {
+    for (int depth = 0; depth < 64; ++depth) {
+        const RowId parent = pagelookup::ParentOf(container);
+        if (parent == kNoRow) break;
+        const drawing::Shape outer = pagelookup::ShapeByRow(page, parent, RowKind::Shape);
+        if (outer.IsNothing() || !GrowToHold(outer, BoxOf(container))) break;
+        container = outer;
+    }
+    return container;
+}
+
 }  // namespace
 
 void MoveClearOfOthers(const SystemSession& session, const drawing::Shape& shape, RowId id) {
@@ -95,7 +147,6 @@ void MoveClearOfOthers(const SystemSession& session, const drawing::Shape& shape
 void PlaceInsideContainer(const SystemSession& session, drawing::Page& page,
                           const drawing::Shape& container, const drawing::Shape& inner, RowId id) {
     const double w = CellOf(inner, cellname::kWidth), h = CellOf(inner, cellname::kHeight);
-    const RowId containerId = pagelookup::RowIdOf(container);
     const double pageWidth = page.PageSheet().Cells(cellname::kPageWidth).ResultIU();
     bool grown = false;
     for (int growth = 0; growth <= kMostGrowths; ++growth) {
@@ -137,7 +188,13 @@ void PlaceInsideContainer(const SystemSession& session, drawing::Page& page,
                                 {cellname::kPinY, CellOf(container, cellname::kPinY) - d / 2}});
         }
     }
-    if (grown) MoveCoveredShapesOut(session, page, containerId, BoxOf(container));
+    if (grown) GrowContainersAround(session, page, container);
+}
+
+void GrowContainersAround(const SystemSession& session, drawing::Page& page,
+                          const drawing::Shape& grown) {
+    const drawing::Shape outermost = GrowOuterContainers(page, grown);
+    MoveCoveredShapesOut(session, page, pagelookup::RowIdOf(outermost), BoxOf(outermost));
 }
 
 }  // namespace PageLayout

@@ -16,10 +16,17 @@ void MoveClearOfOthers(const SystemSession& session, const drawing::Shape& shape
 
 // Gives the new inner thing `inner` (row `id`) a place of its own inside `container`,
 // growing the container (to the right within the page's width, to the left while it is too
-// narrow for the thing, then downwards) while no place is free, and then
-// moves the shapes the grown container covers to free places. The moves raise the page's
+// narrow for the thing, then downwards) while no place is free, and each container around
+// it in turn while it no longer holds the grown one, and then moves the shapes the outermost
+// grown container covers to free places. The moves raise the page's
 // events, so every row is stored as the modeller's moves store it.
 void PlaceInsideContainer(const SystemSession& session, drawing::Page& page,
                           const drawing::Shape& container, const drawing::Shape& inner, RowId id);
+
+// After `grown` (a thing) grew: each container around it grows in turn while it no longer
+// holds what it holds, and the shapes the outermost grown one (or `grown`) covers on the open
+// page move to free places.
+void GrowContainersAround(const SystemSession& session, drawing::Page& page,
+                          const drawing::Shape& grown);
 
 }  // namespace PageLayout

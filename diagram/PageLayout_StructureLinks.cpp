@@ -9,6 +9,9 @@
 #include "store/RowUpdates.h"
 #include "store/StateGuards.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <string>
 
 namespace PageLayout {
@@ -63,7 +66,36 @@ void FaceSymbol(const drawing::Shape& link) {
                                 db::Value(chosen), RowUpdates::kBareValue);
 }
 
+double Cell(const drawing::Shape& s, const char* name) { return s.Cells(name).ResultIU(); }
+
+// The quarter turns that put a symbol's apex on the side of its box the whole lies furthest
+// beyond: 0 above, 1 left, 2 below, 3 right.
+int TurnsTowards(const drawing::Shape& symbol, const drawing::Shape& whole) {
+    const auto edges = [](const drawing::Shape& s) {
+        const double x = Cell(s, cellname::kPinX), y = Cell(s, cellname::kPinY);
+        const double w = Cell(s, cellname::kWidth) / 2, h = Cell(s, cellname::kHeight) / 2;
+        return std::array<double, 4>{x - w, x + w, y - h, y + h};  // left, right, bottom, top
+    };
+    const auto [sl, sr, sb, st] = edges(symbol);
+    const auto [wl, wr, wb, wt] = edges(whole);
+    // How far the whole lies beyond each side: above, left, below, right.
+    const std::array<double, 4> beyond{wb - st, sl - wr, sb - wt, wl - sr};
+    return static_cast<int>(std::max_element(beyond.begin(), beyond.end()) - beyond.begin());
+}
+
 }  // namespace
+
+void PointSymbolFromWhole(const drawing::Shape& link) {
+    if (!link.Exists() || pagelookup::TypeOf(link) != OPMType::Pipe) return;
+    Ends ends;
+    if (!GluedEnds(link, ends)) return;
+    const drawing::Shape symbol = ends.end.ToSheet();
+    const drawing::Shape whole = ends.begin.ToSheet();
+    if (!IsSymbol(symbol) || IsSymbol(whole) || !symbol.CellExists(cellname::kFigureTurn)) return;
+    const int turns = TurnsTowards(symbol, whole);
+    if (std::lround(Cell(symbol, cellname::kFigureTurn)) != turns)
+        symbol.Cells(cellname::kFigureTurn).SetResultIU(turns);
+}
 
 bool IsStructureLink(const drawing::Shape& link) {
     if (!link.Exists() || !link.Is1D()) return false;
@@ -73,6 +105,13 @@ bool IsStructureLink(const drawing::Shape& link) {
 }
 
 void FaceStructureLinks(const drawing::Shape& moved) {
+    for (const drawing::Connect& c : moved.FromConnects()) {
+        try {
+            PointSymbolFromWhole(c.FromSheet());
+        } catch (const drawing::Error&) {
+            // A pipe or symbol that went meanwhile has no way to point.
+        }
+    }
     for (const drawing::Connect& c : moved.FromConnects()) {
         const drawing::Shape link = c.FromSheet();
         try {

@@ -12,8 +12,14 @@ bool IsStructureLink(const drawing::Shape& link);
 
 // After `moved` (a thing, state or relation symbol) moved or was resized: each structure
 // link between it and a symbol, or between the symbol and a thing, leaves its thing at the
-// point FacingPoint chooses now; a changed point is stored in the link's row.
+// point FacingPoint chooses now; a changed point is stored in the link's row. The symbol
+// points from its whole again first.
 void FaceStructureLinks(const drawing::Shape& moved);
+
+// A pipe from a whole into its relation symbol turns the symbol so that its apex, where the
+// pipe ends, faces the whole: up, down, left or right, whichever way the whole lies furthest
+// off the symbol's box. Any other link leaves its ends as they are.
+void PointSymbolFromWhole(const drawing::Shape& link);
 
 // The lower of the two shapes the link is glued to in the page order; nothing for a link
 // not glued at both ends.

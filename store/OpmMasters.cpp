@@ -1,5 +1,6 @@
 #include "store/OpmMasters.h"
 
+#include "platform/drawing/CellNames.h"
 #include "store/LinkVocabulary.h"
 #include "store/OpmTypes.h"
 
@@ -203,8 +204,10 @@ MasterData Symbol(const SymbolRow& r) {
     MasterData m = Group(r.type, Outline::Triangle, 0.5, 0.45, kSmallText, kThinLine, r.innerLine);
     m.look.fill = r.fill;
     m.look.inside = r.inside;
-    // 1 apex (the pipe from the whole), 2 base centre (the legs), 3 and 4 the corners.
+    // 1 apex (the pipe from the whole), 2 base centre (the legs), 3 and 4 the corners; the
+    // figure is turned to point its apex at the whole.
     m.points = {{0.5, 1.0}, {0.5, 0.0}, {0.0, 0.0}, {1.0, 0.0}};
+    m.cells.push_back(Num(cellname::kFigureTurn, 0));
     return m;
 }
 

@@ -26,5 +26,8 @@ inline constexpr char kTxtPinY[] = "TxtPinY";
 inline constexpr char kBeginArrowSize[] = "BeginArrowSize";
 inline constexpr char kEndArrowSize[] = "EndArrowSize";
 inline constexpr char kShapeRouteStyle[] = "ShapeRouteStyle";
+// Quarter turns (0 to 3, counterclockwise) of a figure, its outline and its connection
+// points inside its box, which stays as its width and height say.
+inline constexpr char kFigureTurn[] = "FigureTurn";
 
 }  // namespace cellname

@@ -1,5 +1,6 @@
 // Cell names and values of shapes: frame cells live in fields (links compute their frame
 // from their ends), connection points scale with the shape, everything else is a named value.
+#include "platform/drawing/CellNames.h"
 #include "platform/drawing/DrawingError.h"
 #include "platform/drawing/PageImpl.h"
 
@@ -44,6 +45,12 @@ double Bottom(const ShapeImpl& s) { return s.is1D ? std::min(s.by, s.ey) : s.pin
 double Fraction(double value, double size) { return size > 0 ? value / size : 0.5; }
 
 }  // namespace
+
+int QuarterTurnsOf(const ShapeImpl& s) {
+    if (s.is1D || s.isSheet || s.isSub) return 0;
+    const CellValue* turn = s.cells.Find(cellname::kFigureTurn);
+    return turn ? static_cast<int>(std::lround(NumberOr(*turn, 0))) : 0;
+}
 
 std::shared_ptr<const SortedCells> SortDefaults(const std::vector<CellPreset>& presets) {
     SortedCells sorted;
@@ -154,7 +161,8 @@ bool Put(ShapeImpl& s, const std::string& name, const CellValue& value) {
         CellValue& cell = s.cells.Writable(name);
         if (s.page) s.page->CellWriting(s, name, cell, value);
         cell = value;
-        return false;
+        // A turned figure carries its connection points, and what is glued to them, along.
+        return name == cellname::kFigureTurn && !s.is1D;
     }
     double v = value.num;
     if (s.is1D) {
@@ -187,9 +195,14 @@ bool Put(ShapeImpl& s, const std::string& name, const CellValue& value) {
     else if (name == "TxtPinX") s.txtFx = Fraction(v, s.width);
     else if (name == "TxtPinY") s.txtFy = Fraction(v, s.height);
     else {
+        // The point is written where it is seen; the shape keeps it unturned.
+        const int turns = QuarterTurnsOf(s);
         auto& p = s.WritablePoints()[static_cast<std::size_t>(PointOfCellName(name) - 1)];
-        if (PointAxis(name) == 'X') p.first = Fraction(v, s.width);
-        else p.second = Fraction(v, s.height);
+        PagePoint seen = TurnedFraction({p.first, p.second}, turns);
+        if (PointAxis(name) == 'X') seen.x = Fraction(v, s.width);
+        else seen.y = Fraction(v, s.height);
+        const PagePoint kept = TurnedFraction(seen, -turns);
+        p = {kept.x, kept.y};
     }
     return name != "TxtPinX" && name != "TxtPinY";
 }

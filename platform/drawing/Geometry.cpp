@@ -15,6 +15,20 @@ void PageRect::Include(const PageRect& o) {
 
 void PageRect::Include(PagePoint p) { Include(PageRect{p.x, p.y, p.x, p.y}); }
 
+PagePoint TurnedFraction(PagePoint f, int quarterTurns) {
+    for (int turn = ((quarterTurns % 4) + 4) % 4; turn > 0; --turn) f = {1 - f.y, f.x};
+    return f;
+}
+
+std::vector<PagePoint> TriangleIn(const PageRect& box, int quarterTurns) {
+    std::vector<PagePoint> corners;
+    for (const PagePoint f : {PagePoint{0.5, 1}, PagePoint{1, 0}, PagePoint{0, 0}}) {
+        const PagePoint t = TurnedFraction(f, quarterTurns);
+        corners.push_back({box.left + t.x * box.Width(), box.bottom + t.y * box.Height()});
+    }
+    return corners;
+}
+
 namespace {
 
 bool SegmentEntersBox(PagePoint a, PagePoint b, const PageRect& r) {

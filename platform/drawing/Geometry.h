@@ -49,6 +49,13 @@ bool SegmentEnters(PagePoint a, PagePoint b, const Obstacle& o, double inset = 0
 bool ConvexOverlap(const std::vector<PagePoint>& a, const std::vector<PagePoint>& b);
 std::vector<PagePoint> Corners(const PageRect& r);
 
+// A point of a figure as fractions of its box (from the left and bottom), after the figure
+// is turned `quarterTurns` times counterclockwise about the box's centre.
+PagePoint TurnedFraction(PagePoint fraction, int quarterTurns);
+// The triangle a triangular figure fills in `box`, its apex first: at the top centre, turned
+// `quarterTurns` times counterclockwise (1: at the left, 2: at the bottom, 3: at the right).
+std::vector<PagePoint> TriangleIn(const PageRect& box, int quarterTurns);
+
 // How long the decoration of a link end is drawn for its size cell (0 draws none), inches.
 inline double EndMarkLength(double sizeCell) { return sizeCell > 0 ? 0.04 + 0.03 * sizeCell : 0; }
 

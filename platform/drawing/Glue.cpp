@@ -13,7 +13,7 @@ constexpr double kNudge = 0.001;  // how far a dynamic end steps off a connectio
 std::vector<Point> OutlinePolygon(const ShapeImpl& s) {
     double l = s.pinX - s.width / 2, b = s.pinY - s.height / 2;
     double r = l + s.width, t = b + s.height;
-    if (s.master && s.master->outline == Outline::Triangle) return {{l, b}, {r, b}, {s.pinX, t}};
+    if (s.master && s.master->outline == Outline::Triangle) return TriangleIn({l, b, r, t}, QuarterTurnsOf(s));
     return {{l, b}, {r, b}, {r, t}, {l, t}};
 }
 
@@ -161,8 +161,9 @@ Point PointPosition(const ShapeImpl& s, int k) {
         // A route is made on its first read, also through a point of it.
         return MiddleOfRoute(const_cast<ShapeImpl&>(s));
     }
-    const auto& f = s.ConnectionPoints().at(static_cast<std::size_t>(k - 1));
-    return {s.pinX - s.width / 2 + f.first * s.width, s.pinY - s.height / 2 + f.second * s.height};
+    const auto& kept = s.ConnectionPoints().at(static_cast<std::size_t>(k - 1));
+    const PagePoint f = TurnedFraction({kept.first, kept.second}, QuarterTurnsOf(s));
+    return {s.pinX - s.width / 2 + f.x * s.width, s.pinY - s.height / 2 + f.y * s.height};
 }
 
 void PlaceGlues(ShapeImpl& s) {

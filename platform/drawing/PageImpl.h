@@ -174,6 +174,8 @@ double NumberOr(const CellValue& value, double fallback);
 void WriteCells(ShapeImpl& s, const std::vector<std::pair<std::string, CellValue>>& values);
 // The same for one cell.
 void WriteCell(ShapeImpl& s, const std::string& name, const CellValue& value);
+// The quarter turns its FigureTurn cell gives a 2D shape's figure (0 without the cell).
+int QuarterTurnsOf(const ShapeImpl& s);
 // Connection point cell names: "Connections.X7" -> 7, else 0.
 int PointOfCellName(std::string_view name);
 std::string FormatNumber(double v);

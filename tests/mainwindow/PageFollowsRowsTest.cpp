@@ -212,8 +212,8 @@ TEST_F(PageFollowsRows, AThingDraggedIntoTheEdgeOfAnotherIsAskedAboutEmbedding) 
     EXPECT_EQ(DrawnUnlikeRows(page()), Names{});
 }
 
-// Wheel stands above Car: the new aggregation symbol stands no higher than Car, pointing from
-// the whole, not halfway up to the part, where it would read backwards.
+// Wheel stands above Car: the new aggregation symbol stands between them and points from the
+// whole, its apex (where Car's pipe ends) down towards Car, so that it does not read backwards.
 class PartAboveWhole : public TypingTest {
 protected:
     void storeRows() override {
@@ -233,9 +233,11 @@ TEST_F(PartAboveWhole, TheStructureSymbolPointsFromTheWhole) {
     for (const drawing::Shape& s : ModelBoxes(page()))
         if (OpmTypes::IsRelationSymbol(pagelookup::TypeOf(s))) symbol = s;
     ASSERT_FALSE(symbol.IsNothing());
-    // Its apex, at its top, faces the whole: it stands no higher than the whole's middle.
-    EXPECT_LE(Cell(symbol, "PinY"), Cell(shapeNamed("Car"), "PinY"))
-        << PictureBoxOf(symbol) << " " << PictureBoxOf(shapeNamed("Car"));
+    const PictureBox car = PictureBoxOf(shapeNamed("Car")), wheel = PictureBoxOf(shapeNamed("Wheel"));
+    EXPECT_GT(Cell(symbol, "PinY"), car.top) << PictureBoxOf(symbol) << " " << car;
+    EXPECT_LT(Cell(symbol, "PinY"), wheel.bottom) << PictureBoxOf(symbol) << " " << wheel;
+    // The apex, connection point 1, lies below the base's centre, point 2.
+    EXPECT_LT(Cell(symbol, "Connections.Y1"), Cell(symbol, "Connections.Y2"));
     EXPECT_EQ(DrawnUnlikeRows(page()), Names{});
 }
 

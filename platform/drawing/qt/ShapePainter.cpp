@@ -1,5 +1,7 @@
 #include "platform/drawing/qt/ShapePainter.h"
 
+#include "platform/drawing/CellNames.h"
+#include "platform/drawing/Geometry.h"
 #include "platform/drawing/qt/DrawingColors.h"
 #include "platform/drawing/qt/PageFont.h"
 
@@ -69,19 +71,25 @@ const QColor kPaper(255, 255, 255);
 QBrush PaperBrush(const Style& st) { return st.HasFill() ? QBrush(kPaper) : QBrush(Qt::NoBrush); }
 QBrush InkBrush(const Style& st) { return st.HasFill() ? QBrush(st.color) : QBrush(Qt::NoBrush); }
 
-QPolygonF Triangle(const QRectF& r) {
-    return QPolygonF({QPointF(r.center().x(), r.top()), r.bottomRight(), r.bottomLeft()});
+// The triangle in `r` (device pixels, y down), its apex first, turned as the shape's figure is.
+QPolygonF Triangle(const QRectF& r, int quarterTurns) {
+    QPolygonF t;
+    for (const PagePoint c : TriangleIn({0, 0, 1, 1}, quarterTurns))
+        t << QPointF(r.left() + c.x * r.width(), r.bottom() - c.y * r.height());
+    return t;
 }
+
+int TurnsOf(const Shape& s) { return Index(s, cellname::kFigureTurn, 0); }
 
 double Radius(const QRectF& r) { return std::min(r.width(), r.height()) * 0.3; }
 
 // The closed figure in `box`; figures without a closed outline give the box itself.
-QPainterPath Figure2D(Figure fig, const QRectF& r) {
+QPainterPath Figure2D(Figure fig, const QRectF& r, int quarterTurns) {
     QPainterPath path;
     switch (fig) {
     case Figure::Ellipse: path.addEllipse(r); break;
     case Figure::RoundedBox: path.addRoundedRect(r, Radius(r), Radius(r)); break;
-    case Figure::Triangle: path.addPolygon(Triangle(r)); path.closeSubpath(); break;
+    case Figure::Triangle: path.addPolygon(Triangle(r, quarterTurns)); path.closeSubpath(); break;
     case Figure::Rectangle:
     case Figure::StemAndDot:
     case Figure::Line: path.addRect(r); break;
@@ -157,18 +165,19 @@ void PaintInnerLine(QPainter& p, const Shape& s, Figure fig, const QRectF& box, 
     if (fig == Figure::RoundedBox)
         p.drawRoundedRect(r, std::max(0.0, Radius(box) - inset), std::max(0.0, Radius(box) - inset));
     else
-        p.drawPath(Figure2D(fig, r));
+        p.drawPath(Figure2D(fig, r, TurnsOf(s)));
 }
 
 // A filled small triangle or dot on the centroid of a triangle, in the style of sub-shape 2.
 void PaintCentroidMark(QPainter& p, const Shape& s, Inside inside, const QRectF& box, const PageFrame& f) {
     const Style inner = StyleOf(Part(s, 2));
-    // The centroid of the triangle, two thirds of the way down from the apex.
-    const QPointF c(box.center().x(), box.top() + box.height() * 2.0 / 3.0);
+    // The centroid of the triangle, two thirds of the way from the apex to the base.
+    const QPolygonF outline = Triangle(box, TurnsOf(s));
+    const QPointF c = (outline[0] + outline[1] + outline[2]) / 3;
     p.setPen(PenOf(inner, f, true));
     p.setBrush(InkBrush(inner));
     if (inside == Inside::SmallTriangle) {
-        QPolygonF t = Triangle(box);
+        QPolygonF t = outline;
         for (QPointF& pt : t) pt = c + (pt - c) * 0.45;
         p.drawPolygon(t);
     } else {
@@ -185,11 +194,11 @@ void PaintClosedFigure(QPainter& p, const Shape& s, const MasterLook& look, cons
     p.setPen(PenOf(outline, f, look.solidOutline));
     p.setBrush(look.fill == Fill::Ink ? InkBrush(outline) : PaperBrush(outline));
     if (look.figure == Figure::Triangle)
-        p.drawPolygon(Triangle(box));
+        p.drawPolygon(Triangle(box, TurnsOf(s)));
     else if (look.figure == Figure::Rectangle)
         p.drawRect(box);
     else
-        p.drawPath(Figure2D(look.figure, box));
+        p.drawPath(Figure2D(look.figure, box, TurnsOf(s)));
     switch (look.inside) {
     case Inside::InnerLine: PaintInnerLine(p, s, look.figure, box, f); break;
     case Inside::SmallTriangle:
@@ -287,7 +296,7 @@ void PaintLink(QPainter& p, const Shape& s, const PageFrame& f) {
 }  // namespace
 
 QPainterPath OutlinePath(const Shape& shape, const QRectF& box) {
-    return Figure2D(shape.Look().figure, box);
+    return Figure2D(shape.Look().figure, box, TurnsOf(shape));
 }
 
 void Paint(QPainter& painter, const Shape& s, const PageFrame& f) {

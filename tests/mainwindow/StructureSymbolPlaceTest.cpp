@@ -1,0 +1,168 @@
+// A structure's symbol stands between its whole and its parts and points from the whole: as
+// typed, as imported and as drawn with the toolbar, whichever side of its parts the whole is
+// on, and again when the system is opened.
+#include "tests/support/PagePicture.h"
+#include "tests/support/TypingFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace testsupport;
+
+namespace {
+
+double Cell(const drawing::Shape& s, const char* name) { return s.Cells(name).ResultIU(); }
+
+struct Vec {
+    double x = 0, y = 0;
+};
+Vec Minus(Vec a, Vec b) { return {a.x - b.x, a.y - b.y}; }
+double Dot(Vec a, Vec b) { return a.x * b.x + a.y * b.y; }
+Vec Unit(Vec v) {
+    const double n = std::hypot(v.x, v.y);
+    return n > 0 ? Vec{v.x / n, v.y / n} : Vec{};
+}
+Vec CentreOf(const drawing::Shape& s) { return {Cell(s, "PinX"), Cell(s, "PinY")}; }
+// How far the box reaches from its centre along the unit axis.
+double Reach(const drawing::Shape& s, Vec axis) {
+    return std::abs(axis.x) * Cell(s, "Width") / 2 + std::abs(axis.y) * Cell(s, "Height") / 2;
+}
+// Connection point k of the shape on the page.
+Vec PointOf(const drawing::Shape& s, int k) {
+    const std::string n = std::to_string(k);
+    return {Cell(s, "PinX") - Cell(s, "Width") / 2 + Cell(s, ("Connections.X" + n).c_str()),
+            Cell(s, "PinY") - Cell(s, "Height") / 2 + Cell(s, ("Connections.Y" + n).c_str())};
+}
+
+// Where the toolbar case puts the parts: the side of the whole they stand on.
+enum class PartsSide { None, Below, Above, Right, Left };
+
+struct Model {
+    const char* name;
+    std::vector<const char*> sentences;
+    bool imported;
+    PartsSide toolbar;  // None: the sentences draw the structure
+    const char* whole;
+    std::vector<const char*> parts;
+};
+
+std::ostream& operator<<(std::ostream& os, const Model& m) { return os << m.name; }
+
+const std::vector<const char*> kLending{
+    "Member and Librarian handle Lending.", "Book can be available or loaned.",
+    "Lending occurs if Book is available.", "Lending consists of Checking and Stamping."};
+
+class StructureSymbolPlace : public TypingTest, public ::testing::WithParamInterface<Model> {
+protected:
+    void draw() {
+        const Model& m = GetParam();
+        if (m.imported) {
+            importFile(m.sentences);
+        } else {
+            for (const char* sentence : m.sentences) type(sentence);
+        }
+        if (m.toolbar != PartsSide::None) drawWithToolbar(m);
+        ASSERT_TRUE(prompts.finished());
+    }
+
+    // The whole and its parts dropped from the toolbar, dragged to stand as the case says,
+    // then selected, the whole first, and joined with the aggregation tool.
+    void drawWithToolbar(const Model& m) {
+        std::vector<const char*> all{m.whole};
+        all.insert(all.end(), m.parts.begin(), m.parts.end());
+        for (const char* thing : all) {
+            view()->viewport()->setFocus();
+            prompts.expectInput("", thing);
+            clickTool(OPMType::Object);
+        }
+        const Vec whole{4.5, 5.0};
+        const bool vertical = m.toolbar == PartsSide::Below || m.toolbar == PartsSide::Above;
+        const double sign = m.toolbar == PartsSide::Below || m.toolbar == PartsSide::Left ? -1 : 1;
+        const Vec towards = vertical ? Vec{0, sign * 3.0} : Vec{sign * 3.5, 0};
+        const Vec across = vertical ? Vec{2.0, 0} : Vec{0, 1.25};
+        moveTo(m.whole, whole);
+        for (size_t i = 0; i < m.parts.size(); ++i) {
+            const double offset = static_cast<double>(i) - (m.parts.size() - 1) / 2.0;
+            moveTo(m.parts[i], {whole.x + towards.x + offset * across.x,
+                                whole.y + towards.y + offset * across.y});
+        }
+        clickOn(shapeNamed(m.whole));
+        for (const char* part : m.parts) clickOn(shapeNamed(part), true);
+        clickTool(OPMType::Aggregation);
+        window()->DisSelectAll();
+    }
+
+    void moveTo(const char* name, Vec at) {
+        const drawing::Shape s = shapeNamed(name);
+        clickOn(s);
+        dragOnPage(centreOf(s), onView(at.x, at.y));
+        window()->DisSelectAll();
+        ASSERT_NEAR(Cell(s, "PinX"), at.x, 0.05) << name;
+        ASSERT_NEAR(Cell(s, "PinY"), at.y, 0.05) << name;
+    }
+
+    // Along the axis from the whole's centre to its parts' centre, the symbol's centre lies
+    // beyond the whole's edge and short of every part's near edge; its apex (where the pipe
+    // from the whole ends) lies towards the whole from its base (where the legs leave).
+    void expectSymbolBetweenPointingFromTheWhole(const char* when) {
+        SCOPED_TRACE(when);
+        const Model& m = GetParam();
+        drawing::Shape symbol;
+        for (const drawing::Shape& s : page().ShapesInOrder())
+            if (!s.Is1D() && pagelookup::TypeOf(s) == OPMType::Aggregation) symbol = s;
+        ASSERT_FALSE(symbol.IsNothing());
+        const drawing::Shape whole = shapeNamed(m.whole);
+        ASSERT_FALSE(whole.IsNothing());
+        Vec partsCentre;
+        std::vector<drawing::Shape> parts;
+        for (const char* name : m.parts) {
+            parts.push_back(shapeNamed(name));
+            ASSERT_FALSE(parts.back().IsNothing()) << name;
+            partsCentre.x += CentreOf(parts.back()).x / static_cast<double>(m.parts.size());
+            partsCentre.y += CentreOf(parts.back()).y / static_cast<double>(m.parts.size());
+        }
+        const Vec from = CentreOf(whole);
+        const Vec axis = Unit(Minus(partsCentre, from));
+        const double at = Dot(Minus(CentreOf(symbol), from), axis);
+        std::ostringstream picture;
+        picture << PictureBoxOf(whole) << ", symbol " << PictureBoxOf(symbol);
+        for (const drawing::Shape& p : parts) picture << ", " << PictureBoxOf(p);
+        EXPECT_GT(at, Reach(whole, axis)) << picture.str();
+        for (const drawing::Shape& p : parts)
+            EXPECT_LT(at, Dot(Minus(CentreOf(p), from), axis) - Reach(p, axis))
+                << LabelOf(p) << ": " << picture.str();
+        const Vec apex = PointOf(symbol, 1), base = PointOf(symbol, 2);
+        EXPECT_GT(Dot(Unit(Minus(apex, base)), Unit(Minus(from, CentreOf(symbol)))), 0.5)
+            << "apex (" << apex.x << ", " << apex.y << "), base (" << base.x << ", " << base.y
+            << "): " << picture.str();
+    }
+};
+
+TEST_P(StructureSymbolPlace, BetweenTheWholeAndItsPartsPointingFromTheWhole) {
+    draw();
+    expectSymbolBetweenPointingFromTheWhole("as drawn");
+    restart();
+    expectSymbolBetweenPointingFromTheWhole("opened again");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Models, StructureSymbolPlace,
+    ::testing::Values(
+        Model{"TypedBesideLinks", kLending, false, PartsSide::None, "Lending",
+              {"Checking", "Stamping"}},
+        Model{"ImportedBesideLinks", kLending, true, PartsSide::None, "Lending",
+              {"Checking", "Stamping"}},
+        Model{"Typed", {"Library consists of Shelf and Desk."}, false, PartsSide::None,
+              "Library", {"Shelf", "Desk"}},
+        Model{"ToolbarPartsBelow", {}, false, PartsSide::Below, "Library", {"Shelf", "Desk"}},
+        Model{"ToolbarPartsAbove", {}, false, PartsSide::Above, "Library", {"Shelf", "Desk"}},
+        Model{"ToolbarPartsRight", {}, false, PartsSide::Right, "Library", {"Shelf", "Desk"}},
+        Model{"ToolbarPartsLeft", {}, false, PartsSide::Left, "Library", {"Shelf", "Desk"}}),
+    [](const ::testing::TestParamInfo<Model>& info) { return std::string(info.param.name); });
+
+}  // namespace
