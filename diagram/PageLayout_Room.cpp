@@ -57,10 +57,12 @@ std::vector<PageBox> TakenInside(const SystemSession& session, const PageBox& co
     return taken;
 }
 
-// The shapes on the open page that the container covers go to free places, each carrying
-// its own inner shapes.
-void MoveCoveredShapesOut(const SystemSession& session, drawing::Page& page, RowId containerId,
-                          const PageBox& container) {
+}  // namespace
+
+void MoveCoveredShapesOut(const SystemSession& session, drawing::Page& page,
+                          const drawing::Shape& grown) {
+    const RowId containerId = pagelookup::RowIdOf(grown);
+    const PageBox container = BoxOf(grown);
     const std::map<RowId, RowId> parents = StoredParents(session);
     const double limit = page.PageSheet().Cells(cellname::kPageWidth).ResultIU();
     for (const auto& [row, parent] : parents) {
@@ -79,8 +81,6 @@ void MoveCoveredShapesOut(const SystemSession& session, drawing::Page& page, Row
     }
 }
 
-}  // namespace
-
 void MoveClearOfOthers(const SystemSession& session, const drawing::Shape& shape, RowId id) {
     const PageBox box = BoxOf(shape);
     const PagePoint aim{CellOf(shape, cellname::kPinX), CellOf(shape, cellname::kPinY)};
@@ -95,7 +95,6 @@ void MoveClearOfOthers(const SystemSession& session, const drawing::Shape& shape
 void PlaceInsideContainer(const SystemSession& session, drawing::Page& page,
                           const drawing::Shape& container, const drawing::Shape& inner, RowId id) {
     const double w = CellOf(inner, cellname::kWidth), h = CellOf(inner, cellname::kHeight);
-    const RowId containerId = pagelookup::RowIdOf(container);
     const double pageWidth = page.PageSheet().Cells(cellname::kPageWidth).ResultIU();
     bool grown = false;
     for (int growth = 0; growth <= kMostGrowths; ++growth) {
@@ -137,7 +136,7 @@ void PlaceInsideContainer(const SystemSession& session, drawing::Page& page,
                                 {cellname::kPinY, CellOf(container, cellname::kPinY) - d / 2}});
         }
     }
-    if (grown) MoveCoveredShapesOut(session, page, containerId, BoxOf(container));
+    if (grown) MoveCoveredShapesOut(session, page, container);
 }
 
 }  // namespace PageLayout

@@ -1,7 +1,7 @@
 #pragma once
 // Room on the page for new shapes: a new relation symbol moved clear of the shapes it
 // would cover, a new inner thing given a free place inside its container (the container
-// grown when it is full), and the shapes a grown container came to cover moved out of it.
+// grown when it is full), and the shapes a grown thing came to cover moved out of it.
 #include "store/RowId.h"
 
 struct SystemSession;
@@ -21,5 +21,10 @@ void MoveClearOfOthers(const SystemSession& session, const drawing::Shape& shape
 // events, so every row is stored as the modeller's moves store it.
 void PlaceInsideContainer(const SystemSession& session, drawing::Page& page,
                           const drawing::Shape& container, const drawing::Shape& inner, RowId id);
+
+// The shapes on the open page that `grown` has come to cover (none of its containers) go to
+// free places, each carrying its own inner shapes. The moves raise the page's events.
+void MoveCoveredShapesOut(const SystemSession& session, drawing::Page& page,
+                          const drawing::Shape& grown);
 
 }  // namespace PageLayout

@@ -301,15 +301,16 @@ const auto kSeedName = [](const ::testing::TestParamInfo<unsigned>& info) {
 };
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomEditing,
-                         ::testing::Values(1u, 2u, 4u, 5u, 6u, 8u, 9u, 11u, 12u, 13u, 14u),
+                         ::testing::Values(1u, 2u, 4u, 5u, 6u, 8u, 9u, 10u, 11u, 12u, 13u, 14u,
+                                           16u, 17u),
                          kSeedName);
 
 // Seeds whose runs still find faults: a link end set at a point a link of another kind
-// already uses (e.g. an effect and a yielder at one point of a thing) and a route through a
-// box or a structure symbol after a run of drags, zooms and consolidations, mostly in zoomed
-// diagrams. Switched on once those are mended.
+// already uses (e.g. an effect and a yielder at one point of a thing), an end mark over
+// another link's label, and a route through a structure symbol set hard by the box the
+// route leaves. Switched on once those are mended.
 INSTANTIATE_TEST_SUITE_P(DISABLED_SeedsWithOpenFaults, RandomEditing,
-                         ::testing::Values(3u, 7u, 10u, 15u, 16u, 17u, 18u, 19u, 20u),
+                         ::testing::Values(3u, 7u, 15u, 18u, 19u, 20u),
                          kSeedName);
 
 }  // namespace
