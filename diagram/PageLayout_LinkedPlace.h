@@ -30,7 +30,8 @@ std::optional<PagePoint> FreePlaceLinkedTo(const SystemSession& session, drawing
 
 // The place nearest to `aim` for the relation symbol of row `id`, of the given size, that
 // covers no other shape, is crossed by no line of the page and from which the ways to
-// `ends` (its whole and parts) cross no other box; nothing when there is none.
+// `ends` (its whole and parts) cross no other box: on the page's sheet, else below it;
+// nothing when there is none.
 std::optional<PagePoint> FreePlaceForSymbol(const SystemSession& session, drawing::Page& page,
                                             PagePoint aim, double width, double height, RowId id,
                                             const std::vector<drawing::Shape>& ends);
