@@ -53,7 +53,7 @@ std::vector<PageBox> TakenInside(const SystemSession& session, const PageBox& co
                                  PagePoint aim, double boxHeight, double margin) {
     std::vector<PageBox> taken;
     for (const PageBox& b : StoredBoxesNear(session, aim, boxHeight, margin, id))
-        if (!b.Holds(container)) taken.push_back(b);
+        if (!b.HoldsAsStored(container)) taken.push_back(b);
     return taken;
 }
 
