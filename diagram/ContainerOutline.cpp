@@ -50,7 +50,7 @@ std::vector<PageBox> OthersOver(const SystemSession& session, const PageBox& con
              session, {container.left, container.right, container.bottom, container.top}, id)) {
         const PageBox b = PageBox::Around(stored.pinX, stored.pinY, stored.width, stored.height);
         // The container itself and the boxes around it hold the place, they do not take it.
-        if (!b.Holds(container)) boxes.push_back(b);
+        if (!b.HoldsAsStored(container)) boxes.push_back(b);
     }
     return boxes;
 }

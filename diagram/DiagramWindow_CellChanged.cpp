@@ -24,6 +24,7 @@
 #include "store/StatementChannel.h"
 #include "store/RowUpdates.h"
 #include "store/ThingRows.h"
+#include "store/ShapeBoxRows.h"
 #include "platform/drawing/CellNames.h"
 #include "store/UserCells.h"
 
@@ -103,16 +104,23 @@ RowId ThingAtCentre(DiagramWindow& window, const drawing::Shape& S, RowId id, Ro
     return OpmTypes::IsThing(type) ? at : unchanged;
 }
 
+PageLayout::PageBox BoxOf(const drawing::Shape& s) {
+    return PageLayout::PageBox::Around(CellOf(s, cellname::kPinX), CellOf(s, cellname::kPinY),
+                                       CellOf(s, cellname::kWidth), CellOf(s, cellname::kHeight));
+}
+
 // True when the shape still covers part of the container's shape on the page.
 bool StillOverlaps(drawing::Page& page, const drawing::Shape& S, RowId container) {
     const drawing::Shape outer = pagelookup::ShapeByRow(page, container, RowKind::Shape);
     if (outer.IsNothing()) return false;
-    const auto box = [](const drawing::Shape& s) {
-        return PageLayout::PageBox::Around(CellOf(s, cellname::kPinX), CellOf(s, cellname::kPinY),
-                                           CellOf(s, cellname::kWidth),
-                                           CellOf(s, cellname::kHeight));
-    };
-    return box(outer).Overlaps(box(S));
+    return BoxOf(outer).Overlaps(BoxOf(S));
+}
+
+// True when the shape lies across the container's box: over it, not wholly inside it.
+bool CrossesOutlineOf(drawing::Page& page, const drawing::Shape& S, RowId container) {
+    const drawing::Shape outer = pagelookup::ShapeByRow(page, container, RowKind::Shape);
+    if (outer.IsNothing()) return false;
+    return BoxOf(outer).Overlaps(BoxOf(S)) && !BoxOf(outer).Holds(BoxOf(S));
 }
 
 // A thing or relation symbol moved: embedded in the innermost stored shape that now encloses
@@ -130,6 +138,11 @@ Embedding CheckEmbedding(DiagramWindow& window, const drawing::Shape& S, RowId i
     // A container the program grew to hold a new inner thing may reach past its own
     // container: it is still in it, and no row but the inner thing's changes.
     if (!mayAsk && oldParent != kNoRow && StillOverlaps(page, S, oldParent))
+        return Embedding::Unchanged;
+    // One the modeller dragged across its container's outline stays in it and is put back
+    // inside (KeepInsideItsContainer): left half over a box it is not in, its links would
+    // run through that box.
+    if (mayAsk && oldParent != kNoRow && CrossesOutlineOf(page, S, oldParent))
         return Embedding::Unchanged;
     if (newParent != kNoRow) {
         const std::string containerName =
@@ -252,6 +265,28 @@ void LayOutDraggedState(DiagramWindow& window, const drawing::Shape& S) {
     PageLayout::ArrangeStates(object);
 }
 
+// True when the thing's growth is one whose room is taken from the things beside it: the
+// modeller's drag of a handle, or an object widened for its states' names.
+bool GrowsOverNeighbours(const drawing::Shape& S, RowId id, OPMType t, bool placing) {
+    return MovedByTheModeller(S, placing) ||
+           (OpmTypes::IsObject(t) && ChildRows::CountStates(id) > 0);
+}
+
+// A grown thing that has come to cover things beside it moves them out of its way: left
+// under it, their links would end inside a box they do not belong to.
+void MoveCoveredThingsOut(DiagramWindow& window, const drawing::Shape& S, RowId id) {
+    const PageLayout::PageBox box = BoxOf(S);
+    const auto under = ShapeBoxRows::BoxesReachingInto(
+        window.Session(), {box.left, box.right, box.bottom, box.top}, id);
+    // The boxes that hold it are its containers, not its neighbours.
+    if (std::all_of(under.begin(), under.end(), [&](const ShapeBoxRows::StoredBox& b) {
+            return PageLayout::PageBox::Around(b.pinX, b.pinY, b.width, b.height).Holds(box);
+        }))
+        return;
+    DiagramWindow::PlacingScope placing(window);
+    PageLayout::MoveCoveredShapesOut(window.Session(), window.myPage(), S);
+}
+
 }  // namespace
 
 RowId DiagramWindow::GetNewParentID(RowId iShapeID, double PinX, double PinY, double Width,
@@ -291,11 +326,17 @@ void DiagramWindow::myPage_CellChanged(const drawing::Cell& Cell) {
         if (embedding == Embedding::Undone) return;
         if (!placingShapes_ && S.Exists()) KeepInsideItsContainer(*this, S, id);
     }
+    const bool sized = thing && (cell == cellname::kWidth || cell == cellname::kHeight);
+    const std::optional<double> before =
+        sized && GrowsOverNeighbours(S, id, t, placingShapes_) ? ThingRows::StoredReal(id, cell)
+                                                               : std::nullopt;
     if (S.Exists()) StoreCell(*this, S, id, t, cell);
-    if (thing && S.Exists() && (cell == cellname::kWidth || cell == cellname::kHeight) &&
-        !placingShapes_ && pagelookup::ParentOf(S) != kNoRow) {
+    if (thing && S.Exists() && sized && !placingShapes_ && pagelookup::ParentOf(S) != kNoRow) {
+        // An inner thing's containers grow to hold it, and the outermost moves what it covers.
         PlacingScope placing(*this);
         PageLayout::GrowContainersAround(session_, myPage(), S);
+    } else if (before && S.Exists() && S.Cells(cell).ResultIU() > *before) {
+        MoveCoveredThingsOut(*this, S, id);
     }
     if (S.Exists() && cell != cellname::kCharSize) {
         PageLayout::FaceStructureLinks(S);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace PageLayout {
@@ -244,10 +245,18 @@ std::optional<PagePoint> FreePlaceForSymbol(const SystemSession& session, drawin
     std::vector<PageBox> endBoxes;
     for (const drawing::Shape& s : ends)
         if (s.Exists()) endBoxes.push_back(BoxOf(s));
-    const PageBox onPage = PageRoom(page);
-    // Far off the page (where a long import goes on) no place of the search is on it.
-    if (!Grown(onPage, kReach).Holds(PageBox::Around(aim.X, aim.Y, width, height)))
-        return std::nullopt;
+    // The page goes on below its sheet, where things are laid out in rows further down when
+    // the sheet is full: where the sheet has no room near the ends (or is out of the search's
+    // reach, where a long import goes on), the symbol goes below it too rather than hard by
+    // the boxes about it.
+    const PageBox onSheet = PageRoom(page);
+    PageBox sheetAndBelow = onSheet;
+    sheetAndBelow.bottom = -std::numeric_limits<double>::max();
+    const PageBox aimed = PageBox::Around(aim.X, aim.Y, width, height);
+    std::vector<PageBox> areas;
+    for (const PageBox& area : {onSheet, sheetAndBelow})
+        if (Grown(area, kReach).Holds(aimed)) areas.push_back(area);
+    if (areas.empty()) return std::nullopt;
     const PageBox region = SearchRegion(aim, width, height, endBoxes);
     const std::vector<PageBox> boxes = StoredBoxesOver(session, region, id);
     std::vector<PageBox> others;
@@ -260,10 +269,11 @@ std::optional<PagePoint> FreePlaceForSymbol(const SystemSession& session, drawin
     // centre at least.
     double betweenReach = 0;
     double othersClear = kSymbolRoom, wayClear = kWayClear;
+    PageBox within = areas.front();
     const auto fits = [&](const PagePoint& p) {
         if (between && !between->Holds(p, betweenReach)) return false;
         const PageBox box = PageBox::Around(p.X, p.Y, width, height);
-        if (!onPage.Holds(box) || !IsFree(Grown(box, kSymbolClear), boxes) ||
+        if (!within.Holds(box) || !IsFree(Grown(box, kSymbolClear), boxes) ||
             !IsFree(Grown(box, othersClear), others))
             return false;
         for (const PageBox& end : endBoxes)
@@ -272,14 +282,18 @@ std::optional<PagePoint> FreePlaceForSymbol(const SystemSession& session, drawin
         return !CrossedByAny(Grown(box, kLineClear), *lines);
     };
     const auto nearest = [&]() -> std::optional<PagePoint> {
-        othersClear = kSymbolRoom;
-        wayClear = kWayClear;
-        if (const auto p = NearestPointWhere(aim, fits)) return p;
-        // Where the things about it stand close, with less room to them.
-        othersClear = kSymbolClear;
-        if (const auto p = NearestPointWhere(aim, fits)) return p;
-        wayClear = kLineClear;
-        return NearestPointWhere(aim, fits);
+        for (const PageBox& area : areas) {
+            within = area;
+            othersClear = kSymbolRoom;
+            wayClear = kWayClear;
+            if (const auto p = NearestPointWhere(aim, fits)) return p;
+            // Where the things about it stand close, with less room to them.
+            othersClear = kSymbolClear;
+            if (const auto p = NearestPointWhere(aim, fits)) return p;
+            wayClear = kLineClear;
+            if (const auto p = NearestPointWhere(aim, fits)) return p;
+        }
+        return std::nullopt;
     };
     if (between) {
         betweenReach = ReachAlong(PageBox::Around(0, 0, width, height), between->axis) + kSymbolClear;

@@ -37,8 +37,8 @@ PagePoint SymbolAim(const std::vector<drawing::Shape>& ends);
 // The place nearest to the aim for the relation symbol of row `id`, of the given size, that
 // covers no other shape, is crossed by no line of the page, from which the ways to `ends`
 // (its whole, then its parts) cross no other box, and that lies between the whole and the
-// parts along their axis, the symbol's box where there is room, else its centre; nothing
-// when there is none.
+// parts along their axis, the symbol's box where there is room, else its centre: on the
+// page's sheet, else below it; nothing when there is none.
 std::optional<PagePoint> FreePlaceForSymbol(const SystemSession& session, drawing::Page& page,
                                             double width, double height, RowId id,
                                             const std::vector<drawing::Shape>& ends);

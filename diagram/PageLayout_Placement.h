@@ -30,6 +30,13 @@ struct PageBox {
     bool Holds(const PageBox& o) const {
         return left <= o.left && o.right <= right && bottom <= o.bottom && o.top <= top;
     }
+    // Holds `o` but for the rounding of stored values: a box read from its row and the same
+    // box read from the page differ by a hair.
+    bool HoldsAsStored(const PageBox& o) const {
+        constexpr double kRounding = 1e-9;
+        return PageBox{left - kRounding, right + kRounding, bottom - kRounding, top + kRounding}
+            .Holds(o);
+    }
     // Boxes that only touch do not overlap.
     bool Overlaps(const PageBox& o) const {
         return left < o.right && o.left < right && bottom < o.top && o.bottom < top;

@@ -58,14 +58,16 @@ std::vector<PageBox> TakenInside(const SystemSession& session, const PageBox& co
                                  PagePoint aim, double boxHeight, double margin) {
     std::vector<PageBox> taken;
     for (const PageBox& b : StoredBoxesNear(session, aim, boxHeight, margin, id))
-        if (!b.Holds(container)) taken.push_back(b);
+        if (!b.HoldsAsStored(container)) taken.push_back(b);
     return taken;
 }
 
-// The shapes on the open page that the container covers go to free places, each carrying
-// its own inner shapes.
-void MoveCoveredShapesOut(const SystemSession& session, drawing::Page& page, RowId containerId,
-                          const PageBox& container) {
+}  // namespace
+
+void MoveCoveredShapesOut(const SystemSession& session, drawing::Page& page,
+                          const drawing::Shape& grown) {
+    const RowId containerId = pagelookup::RowIdOf(grown);
+    const PageBox container = BoxOf(grown);
     const std::map<RowId, RowId> parents = StoredParents(session);
     const double limit = page.PageSheet().Cells(cellname::kPageWidth).ResultIU();
     for (const auto& [row, parent] : parents) {
@@ -83,6 +85,8 @@ void MoveCoveredShapesOut(const SystemSession& session, drawing::Page& page, Row
         }
     }
 }
+
+namespace {
 
 // Grows `outer` to the box that holds `inner` with the room an inner thing keeps (a gap on
 // every side and the name band at the top) inside its outline: its edges move out as far as
@@ -194,7 +198,7 @@ void PlaceInsideContainer(const SystemSession& session, drawing::Page& page,
 void GrowContainersAround(const SystemSession& session, drawing::Page& page,
                           const drawing::Shape& grown) {
     const drawing::Shape outermost = GrowOuterContainers(page, grown);
-    MoveCoveredShapesOut(session, page, pagelookup::RowIdOf(outermost), BoxOf(outermost));
+    MoveCoveredShapesOut(session, page, outermost);
 }
 
 }  // namespace PageLayout

@@ -1,7 +1,7 @@
 #pragma once
 // Room on the page for new shapes: a new relation symbol moved clear of the shapes it
 // would cover, a new inner thing given a free place inside its container (the container
-// grown when it is full), and the shapes a grown container came to cover moved out of it.
+// grown when it is full), and the shapes a grown thing came to cover moved out of it.
 #include "store/RowId.h"
 
 struct SystemSession;
@@ -27,6 +27,11 @@ void PlaceInsideContainer(const SystemSession& session, drawing::Page& page,
 // holds what it holds, and the shapes the outermost grown one (or `grown`) covers on the open
 // page move to free places.
 void GrowContainersAround(const SystemSession& session, drawing::Page& page,
+                          const drawing::Shape& grown);
+
+// The shapes on the open page that `grown` has come to cover (none of its containers) go to
+// free places, each carrying its own inner shapes. The moves raise the page's events.
+void MoveCoveredShapesOut(const SystemSession& session, drawing::Page& page,
                           const drawing::Shape& grown);
 
 }  // namespace PageLayout

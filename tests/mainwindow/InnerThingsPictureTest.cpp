@@ -248,4 +248,24 @@ INSTANTIATE_TEST_SUITE_P(
                       HandleDrag{"LowerFromTheBottom", 5, 0, 1}),
     [](const auto& info) { return std::string(info.param.what); });
 
+// Steam, grown by the modeller's corner handle, and Book drawn into it: Book takes a place
+// inside Steam as it stands, and Steam does not grow for it.
+TEST_F(InnerThings, ThingDrawnIntoAContainerGrownByItsHandleTakesItsRoom) {
+    type("Steam is an object.");
+    const drawing::Shape steam = shapeNamed("Steam");
+    const Box before = BoxOf(steam);
+    clickOn(steam);
+    dragOnPage(onView(before.right, before.bottom), onView(before.right + 2.5, before.bottom - 2.8));
+    const Box grown = BoxOf(steam);
+    ASSERT_GT(grown.right - grown.left, before.right - before.left + 2) << "the handle did not move";
+    drawInto("Steam", OPMType::PhysicalObject, "Book");
+    ASSERT_TRUE(prompts.finished());
+    const Box after = BoxOf(steam);
+    EXPECT_NEAR(after.left, grown.left, 1e-6);
+    EXPECT_NEAR(after.right, grown.right, 1e-6);
+    EXPECT_NEAR(after.bottom, grown.bottom, 1e-6);
+    EXPECT_NEAR(after.top, grown.top, 1e-6);
+    EXPECT_EQ(expectInsideTheirOutlines(), 1);
+}
+
 }  // namespace
