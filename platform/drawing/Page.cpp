@@ -190,6 +190,8 @@ void Page::Close() {
 
 void Page::UpdateRoutes() const { detail::RouteStale(*impl_); }
 
+std::size_t Page::StaleRouteCount() const { return impl_->routes.stale.size(); }
+
 bool Page::RouteCrosses(const PageRect& box) const {
     // A stale route is indexed where it lay before the change: made again first.
     detail::RouteStale(*impl_);

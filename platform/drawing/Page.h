@@ -112,6 +112,8 @@ public:
     // Makes again the routes of the links a change left stale (those near it): what a view
     // does before it paints. Reading a link's route makes that one by itself.
     void UpdateRoutes() const;
+    // How many links wait for their routes to be made again.
+    std::size_t StaleRouteCount() const;
     // True when a link's route (as made for the page now) passes through the inside of
     // `box`: where a new shape would lie on a line. Reads only the links near the box.
     bool RouteCrosses(const PageRect& box) const;

@@ -31,6 +31,11 @@ double LowestShapeEdge(const drawing::Page& page) {
 // outline, an end mark, a label, a route's way round the boxes beside it.
 constexpr double kDrawnReach = 3.0;
 
+// Up to this many stale links a paint routes them all as it always did, so that labels take
+// the same places whatever is shown; past it (a page of thousands just drawn from its rows)
+// only those near what is shown, so that the first paint does not wait on routes no one sees.
+constexpr std::size_t kRouteAllUpTo = 500;
+
 PageRect Around(PagePoint a, PagePoint b) {
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
 }
@@ -77,11 +82,13 @@ void PaintPage(QPainter& painter, const drawing::Page& page, const PageFrame& fr
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.fillRect(frame.PageRect(), Qt::white);
     const bool wholePage = shown.isEmpty();
+    const bool routeOnlyNear = !wholePage && page.StaleRouteCount() > kRouteAllUpTo;
     const QPointF a = frame.ToPage(shown.topLeft()), b = frame.ToPage(shown.bottomRight());
     const PageRect shownArea = Around({a.x(), a.y()}, {b.x(), b.y()});
     for (const Shape& s : page.ShapesInOrder()) {
         try {
-            if (!wholePage && !ReachOf(s).Overlaps(shownArea)) continue;
+            const bool skippable = routeOnlyNear || s.RouteIsCurrent();
+            if (!wholePage && skippable && !ReachOf(s).Overlaps(shownArea)) continue;
             ShapePainter::Paint(painter, s, frame);
         } catch (const drawing::Error&) {
             // A shape that cannot be read is left out; the rest of the page still shows.

@@ -182,4 +182,35 @@ TEST_F(PageViewTest, AViewWhoseDocumentClosedStillPaintsAndIgnoresClicks) {
     EXPECT_TRUE(log.empty()) << "closing raises nothing, and neither does the view afterwards";
 }
 
+// A page of hundreds of links just drawn: the view's first paint routes the links near what it
+// shows and leaves those far below for when they are shown; a page of a few links is routed
+// whole, as before.
+TEST_F(PageViewTest, AFirstPaintRoutesOnlyTheLinksNearWhatItShowsOfALargePage) {
+    const auto pairs = [&](int count) {
+        std::vector<drawing::Shape> links;
+        for (int i = 0; i < count; ++i) {
+            const double y = 10 - 0.75 * i;
+            drawing::Shape from = Drop("Object", 3, y), to = Drop("Process", 7, y);
+            drawing::Shape l = Drop("Agent", 5, y);
+            l.Cells("BeginX").GlueTo(from.Cells("PinX"));
+            l.Cells("EndX").GlueTo(to.Cells("PinX"));
+            links.push_back(l);
+        }
+        return links;
+    };
+    const std::vector<drawing::Shape> few = pairs(3);
+    View().viewport()->grab();
+    EXPECT_EQ(page->StaleRouteCount(), 0u);
+
+    const std::vector<drawing::Shape> many = pairs(600);
+    ASSERT_GT(page->StaleRouteCount(), 500u);
+    View().viewport()->grab();
+    EXPECT_TRUE(many.front().RouteIsCurrent()) << "a link in view is routed for its paint";
+    EXPECT_FALSE(many.back().RouteIsCurrent()) << "a link 450 in below the view waits";
+    EXPECT_GT(page->StaleRouteCount(), 400u);
+    // Read, its route is made as always.
+    EXPECT_GE(many.back().Route().size(), 2u);
+    EXPECT_TRUE(many.back().RouteIsCurrent());
+}
+
 }  // namespace
