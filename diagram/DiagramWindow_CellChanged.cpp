@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -253,9 +254,8 @@ bool MovedByTheModeller(const drawing::Shape& S, bool placing) {
 // A state the modeller dragged takes the place among its object's states that the drag gave
 // it (their order is their stored left to right order) and is laid out with them again: a
 // state never leaves its object, and its row holds the place the layout gives it.
-void LayOutDraggedState(DiagramWindow& window, const drawing::Shape& S) {
+void PlaceDraggedState(DiagramWindow& window, const drawing::Shape& S, RowId parent) {
     PageRowUpdates::UpdateShapeGeometry(S, cellname::kPinX);
-    const RowId parent = static_cast<RowId>(std::lround(CellOf(S, usercell::kParent)));
     const drawing::Shape object = pagelookup::ShapeByRow(window.myPage(), parent, RowKind::Shape);
     if (object.IsNothing()) {
         PageRowUpdates::UpdateShapeGeometry(S, cellname::kPinY);
@@ -263,6 +263,16 @@ void LayOutDraggedState(DiagramWindow& window, const drawing::Shape& S) {
     }
     DiagramWindow::PlacingScope placing(window);
     PageLayout::ArrangeStates(object);
+}
+
+// The object's sentence lists its states in that order: a drag that changed it is told.
+void LayOutDraggedState(DiagramWindow& window, const drawing::Shape& S) {
+    const RowId parent = static_cast<RowId>(std::lround(CellOf(S, usercell::kParent)));
+    std::vector<RowId> before, after;
+    ChildRows::GetStateIDs(parent, before);
+    PlaceDraggedState(window, S, parent);
+    ChildRows::GetStateIDs(parent, after);
+    if (after != before) OplText::GenerateOPL(window.Session());
 }
 
 // True when the thing's growth is one whose room is taken from the things beside it: the

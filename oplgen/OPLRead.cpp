@@ -235,6 +235,25 @@ DiagramShapeRows::DiagramShapeRows(const SystemSession& session) {
         if (parent.kind() == db::Value::Kind::Integer)
             cache.children[Id(cache.rows, kCachedParent + 1, r)].push_back(r);
     }
+    // States, though, as the page draws them, left to right (ChildRows::kStatesLeftToRight):
+    // they take the places of their list that states held, so other children keep theirs.
+    for (auto& [parent, list] : cache.children) {
+        std::vector<size_t> places, states;
+        for (size_t i = 0; i < list.size(); ++i) {
+            const db::Value& type = cache.rows[kCachedType + 1][list[i]];
+            if (type.kind() == db::Value::Kind::Integer &&
+                OpmTypes::IsState(Type(cache.rows, kCachedType + 1, list[i]))) {
+                places.push_back(i);
+                states.push_back(list[i]);
+            }
+        }
+        if (states.size() < 2) continue;
+        // Stable, so that states at one place stay in ID order.
+        std::stable_sort(states.begin(), states.end(), [&](size_t a, size_t b) {
+            return keys[a].x.Compare(keys[b].x, cache.rows[pinX][a], cache.rows[pinX][b]) < 0;
+        });
+        for (size_t k = 0; k < places.size(); ++k) list[places[k]] = states[k];
+    }
     std::vector<std::pair<RowId, db::Value>> shapeTypes;
     shapeTypes.reserve(count);
     for (const auto& [id, row] : byId) shapeTypes.emplace_back(id, cache.rows[kCachedType + 1][row]);

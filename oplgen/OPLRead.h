@@ -111,7 +111,7 @@ Rows QueryOncePerGeneration(const std::string& sql, std::vector<db::Value> value
 std::string PluralForm(const std::string& noun);
 
 // ID, Name and Type as stored of the current diagram's shapes under `parent` whose type is
-// of `kind`, by ID; nullopt outside a generation.
+// of `kind`, by ID but states left to right as drawn; nullopt outside a generation.
 std::optional<Rows> DiagramChildren(RowId parent, bool (*kind)(OPMType));
 // How many of the current diagram's shapes are under `parent`; nullopt outside a generation.
 std::optional<size_t> DiagramChildCount(RowId parent);

@@ -35,8 +35,8 @@ int CountInnerShapes(RowId thing) {
 }
 
 void GetStateIDs(RowId thing, std::vector<RowId>& ids) {
-    idsInto("SELECT ID FROM tblShape WHERE ParentID = ?" + kStateTypes + " ORDER BY PinX", thing,
-            ids);
+    idsInto("SELECT ID FROM tblShape WHERE ParentID = ?" + kStateTypes + kStatesLeftToRight,
+            thing, ids);
 }
 
 void GetInnerShapeIDs(RowId thing, std::vector<RowId>& ids) {

@@ -11,8 +11,10 @@ namespace ChildRows {
 int CountStates(RowId thing);
 // tblShape rows with that ParentID, any type; 0 for -1.
 int CountInnerShapes(RowId thing);
-// The IDs of the thing's states, left to right (PinX ascending); `ids` is left as it was
-// when there are none.
+// The order of a thing's states on the page, left to right, and in its sentences: the one
+// order both are read in, so that the text lists them as they are drawn.
+inline constexpr const char* kStatesLeftToRight = " ORDER BY PinX, ID";
+// The IDs of the thing's states, left to right; `ids` is left as it was when there are none.
 void GetStateIDs(RowId thing, std::vector<RowId>& ids);
 // The IDs of all rows with that ParentID; `ids` is left as it was when there are none.
 void GetInnerShapeIDs(RowId thing, std::vector<RowId>& ids);

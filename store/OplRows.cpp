@@ -1,5 +1,7 @@
 #include "store/OplRows.h"
 
+#include "store/ChildRows.h"
+
 namespace OplRows {
 
 Rows RunQuery(const std::string& sql, std::vector<db::Value> values) {
@@ -47,7 +49,7 @@ Rows StatesInCurrentDiagram(const SystemSession& session, RowId thing) {
                         " AND Type IN " +
                         OpmTypes::SqlList(
                             {OPMType::State, OPMType::InitialState, OPMType::UltimateState}) +
-                        " AND ParentID = ? ORDER BY ID",
+                        " AND ParentID = ?" + ChildRows::kStatesLeftToRight,
                     {thing});
 }
 
@@ -174,7 +176,7 @@ const std::string kChildrenInDiagram = " FROM tblShape WHERE Project = ? AND SD 
 
 Rows StateNamesInCurrentDiagram(const SystemSession& session, RowId thing) {
     return RunQuery("SELECT Name" + kChildrenInDiagram + " AND Type IN " +
-                        OpmTypes::SqlList(OpmTypes::IsState) + " ORDER BY ID",
+                        OpmTypes::SqlList(OpmTypes::IsState) + ChildRows::kStatesLeftToRight,
                     {session.name, session.CurrentDiagramId(), thing});
 }
 

@@ -36,7 +36,7 @@ std::string ExistingRowClause(const std::string& column);
 Rows ChildrenInCurrentDiagram(const SystemSession& session, RowId parent,
                               bool (*kind)(OPMType));
 // ID, Name and Type of the current diagram's states (plain, initial, ultimate) of `thing`,
-// oldest first.
+// left to right as drawn.
 Rows StatesInCurrentDiagram(const SystemSession& session, RowId thing);
 // Names of the current diagram's shapes of kind `type`, top to bottom, left to right.
 Rows NamesOfKindInCurrentDiagram(const SystemSession& session, OPMType type);
@@ -79,7 +79,7 @@ Rows RelationSymbolsOf(RowId head, OPMType symbolType);
 Rows SymbolLegs(RowId symbol);
 // EndID of the pipes from `head`, hidden links left out, oldest first.
 Rows PipeEndsFrom(RowId head, const HiddenLinks& view);
-// Names of the current diagram's states of `thing`, oldest first.
+// Names of the current diagram's states of `thing`, left to right as drawn.
 Rows StateNamesInCurrentDiagram(const SystemSession& session, RowId thing);
 // The count of the current diagram's children of `thing` (one row, one column).
 Rows ChildCountInCurrentDiagram(const SystemSession& session, RowId thing);

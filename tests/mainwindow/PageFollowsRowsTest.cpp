@@ -94,6 +94,47 @@ TEST_F(PageFollowsRows, StatesAreDrawnInTheOrderTyped) {
     EXPECT_TRUE(saysSentence("Light can be red, amber, green, or off.")) << allText();
 }
 
+// A state dragged past its neighbour within its object: the sentence lists the states as
+// drawn, left to right, and keeps that order after a restart and through Patterns > Open.
+TEST_F(PageFollowsRows, AStateDraggedPastAnotherIsToldInItsNewPlace) {
+    const Names dragged{"red", "green", "amber", "off"};
+    const char* told = "Light can be red, green, amber, or off.";
+    type("Light can be red, amber, green, or off.");
+    const drawing::Shape amber = shapeNamed("amber"), green = shapeNamed("green");
+    ASSERT_FALSE(amber.IsNothing());
+    ASSERT_FALSE(green.IsNothing());
+    const PictureBox g = PictureBoxOf(green);
+    clickOn(amber);
+    dragOnPage(centreOf(amber), onView(g.right - 0.05, Cell(green, "PinY")));
+    window()->DisSelectAll();
+    ASSERT_TRUE(prompts.finished());
+    EXPECT_EQ(StatesLeftToRight(page(), shapeNamed("Light")), dragged);
+    EXPECT_TRUE(saysSentence(told)) << allText();
+
+    restart();
+    EXPECT_EQ(StatesLeftToRight(page(), shapeNamed("Light")), dragged);
+    EXPECT_TRUE(saysSentence(told)) << allText();
+
+    prompts.expectInput("", "Lights");
+    prompts.expectMessage("Save As - started");
+    prompts.expectMessage("Save As ended");
+    main->Item("mnuSaveAlgorithm")->trigger();
+    prompts.expectMessage("Delete all shapes", ui::Answer::OK);
+    main->Item("mnuDeleteAll")->trigger();
+    ASSERT_TRUE(shapeNamed("Light").IsNothing());
+    QTimer::singleShot(0, [] {
+        PatternListWindow* list = PatternListWindow::Loaded();
+        ASSERT_NE(list, nullptr);
+        list->lstboxPatterns->setCurrentIndex(list->lstboxPatterns->findText("Lights"));
+        list->cmdOpen->click();
+    });
+    main->Item("mnuOpenAlgorithm")->trigger();
+    ASSERT_TRUE(prompts.finished());
+    ASSERT_FALSE(shapeNamed("Light").IsNothing());
+    EXPECT_EQ(StatesLeftToRight(page(), shapeNamed("Light")), dragged);
+    EXPECT_TRUE(saysSentence(told)) << allText();
+}
+
 // Consolidate of Knife and Board into Kitchen Kit: the new thing holds them, drawn where they
 // stand, and every shape is drawn as its row says.
 TEST_F(PageFollowsRows, AConsolidatedThingHoldsItsPartsWhereTheyStood) {

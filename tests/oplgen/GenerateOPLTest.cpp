@@ -4,7 +4,9 @@
 #include "oplgen/OPLRead.h"
 #include "platform/drawing/Document.h"
 #include "tests/oplgen/OplFixture.h"
+#include "store/ChildRows.h"
 #include "store/OpmMasters.h"
+#include "store/OplRows.h"
 
 using enum OPMType;
 
@@ -205,4 +207,39 @@ TEST_F(OplTest, ThingsAreListedInTheOrderOfThePage) {
     const OPLRead::Rows told = shapeRows.Told();
     ASSERT_EQ(told.size(), 2u);
     EXPECT_EQ(told[0], expected[0]);
+}
+
+// A thing's states are read in the order the page lays them out, left to right (ties by
+// row), whether a generation's rows answer or the store is asked; the other things it holds
+// keep their order by row.
+TEST_F(OplTest, StatesAreListedLeftToRightAsThePageLaysThemOut) {
+    const RowId light = Thing("Light");
+    const std::vector<std::pair<OPMType, std::string>> children = {
+        {OPMType::State, "3"},    {InitialState, "1"}, {Object, "9"},
+        {OPMType::State, "2"},    {UltimateState, "1"}, {OPMType::State, "NULL"},
+        {Object, "0"},            {OPMType::State, "'x'"}, {OPMType::State, "2.0"},
+        {BooleanState, "0.5"}};
+    std::vector<RowId> inner;
+    for (size_t i = 0; i < children.size(); ++i) {
+        const RowId id = Thing("c" + std::to_string(i), children[i].first, light);
+        ASSERT_TRUE(gConnection.execute("UPDATE tblShape SET PinX = " + children[i].second +
+                                        " WHERE ID = " + std::to_string(id)));
+        if (children[i].first == Object) inner.push_back(id);
+    }
+    std::vector<RowId> drawn;
+    ChildRows::GetStateIDs(light, drawn);
+    ASSERT_EQ(drawn.size(), 8u);
+    const auto ids = [](const OPLRead::Rows& rows) {
+        std::vector<RowId> out;
+        for (size_t r = 0; r < OPLRead::RowCount(rows); ++r) out.push_back(OPLRead::Id(rows, 0, r));
+        return out;
+    };
+    // A sentence lists plain, initial and ultimate states; a Boolean state is told otherwise.
+    std::vector<RowId> listed;
+    for (const RowId id : drawn)
+        if (OPLRead::ShapeType(id) != BooleanState) listed.push_back(id);
+    EXPECT_EQ(ids(OplRows::StatesInCurrentDiagram(TheSession(), light)), listed);
+    const OPLRead::DiagramShapeRows shapeRows(TheSession());
+    EXPECT_EQ(ids(*OPLRead::DiagramChildren(light, OpmTypes::IsState)), drawn);
+    EXPECT_EQ(ids(*OPLRead::DiagramChildren(light, OpmTypes::IsObject)), inner);
 }
