@@ -26,6 +26,14 @@ namespace {
 
 using FindShape = std::function<drawing::Shape(RowId)>;
 
+// The states of an object that holds things keep to the strip above its name (drawn 0.5 inch
+// below its top): the room below is its things', and a state as tall as a third of a grown
+// container would lie over them. They are as high as an ordinary object's states, and no
+// wider than those unless their names need it, nor than their slice.
+constexpr double kStripMiddle = 0.25;
+constexpr double kStateHeightInContainer = 0.25;
+constexpr double kOrdinaryStateWidth = 1.35;
+
 void ArrangeStatesFound(const drawing::Shape& object, const FindShape& find) {
     const RowId id = pagelookup::RowIdOf(object);
     std::vector<RowId> ids;
@@ -46,6 +54,7 @@ void ArrangeStatesFound(const drawing::Shape& object, const FindShape& find) {
         if (!state.IsNothing() && OpmTypes::IsState(pagelookup::TypeOf(state))) states.push_back(state);
     }
     FitStateNames(object, states, n);
+    const bool holdsThings = ChildRows::CountInnerThings(id) > 0;
     const double w = object.Cells(cellname::kWidth).ResultIU();
     const double h = object.Cells(cellname::kHeight).ResultIU();
     const double x0 = object.Cells(cellname::kPinX).ResultIU();
@@ -57,6 +66,14 @@ void ArrangeStatesFound(const drawing::Shape& object, const FindShape& find) {
             // The i-th state sits at the centre of the i-th of n equal slices.
             state.Cells(cellname::kPinX)
                 .SetResultIU(x0 - w / 2 + (2.0 * double(i) + 1) * w / (2.0 * n));
+            if (holdsThings) {
+                state.Cells(cellname::kPinY).SetResultIU(y0 + h / 2 - kStripMiddle);
+                const double named = std::max(kOrdinaryStateWidth, WidestStateName(states));
+                state.Cells(cellname::kWidth).SetResultIU(std::min(0.9 * w / n, named));
+                state.Cells(cellname::kHeight).SetResultIU(kStateHeightInContainer);
+                page.DeselectAll();
+                continue;
+            }
             if (va == 0 || va == 1) {
                 state.Cells(cellname::kPinY).SetResultIU(y0 - h / 4);
             } else if (va == 2) {

@@ -11,6 +11,9 @@ namespace ChildRows {
 int CountStates(RowId thing);
 // tblShape rows with that ParentID, any type; 0 for -1.
 int CountInnerShapes(RowId thing);
+// tblShape rows with that ParentID and a thing type (not its states, nor the symbols of the
+// structures it is the whole of); 0 when none.
+int CountInnerThings(RowId thing);
 // The IDs of the thing's states, left to right (PinX ascending); `ids` is left as it was
 // when there are none.
 void GetStateIDs(RowId thing, std::vector<RowId>& ids);

@@ -176,3 +176,26 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace
+
+// States given to Kitchen Kit once it holds Knife and Board lie over neither of them, and a
+// line to either part finds a way between them: the states keep to the top of the container.
+TEST_F(InsideTheirContainers, StatesOfAContainerLieOverNoneOfItsThings) {
+    type("Cutting requires Knife.");
+    type("Cutting requires Board.");
+    clickOn(shapeNamed("Knife"));
+    clickOn(shapeNamed("Board"), true);
+    prompts.expectInput("", "Kitchen Kit");
+    prompts.expectMessage("physical object", ui::Answer::No);
+    main->Item("mnuConsolidate")->trigger();
+    clickOn(shapeNamed("Kitchen Kit"));
+    main->Item("mnuZoomIn")->trigger();
+    ASSERT_TRUE(prompts.finished());
+    type("Kitchen Kit can be clean or dirty.");
+    type("Washing yields Knife.");
+    ASSERT_TRUE(prompts.finished());
+    EXPECT_EQ(pageFaults(), Names{});
+    EXPECT_EQ(OverlappingBoxes(page()), Names{});
+    restart();
+    EXPECT_EQ(pageFaults(), Names{});
+    EXPECT_EQ(OverlappingBoxes(page()), Names{});
+}
