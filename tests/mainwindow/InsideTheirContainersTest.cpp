@@ -195,6 +195,14 @@ TEST_F(InsideTheirContainers, StatesOfAContainerLieOverNoneOfItsThings) {
     ASSERT_TRUE(prompts.finished());
     EXPECT_EQ(pageFaults(), Names{});
     EXPECT_EQ(OverlappingBoxes(page()), Names{});
+    // Nor over its name: the line of type its top margin and type size give it.
+    const drawing::Shape kit = shapeNamed("Kitchen Kit");
+    const double nameTop = PictureBoxOf(kit).top - kit.Cells("TopMargin").ResultIU();
+    const double nameBottom = nameTop - kit.Cells("Char.Size").ResultIU();
+    for (const char* state : {"clean", "dirty"}) {
+        const PictureBox at = PictureBoxOf(stateOf("Kitchen Kit", state));
+        EXPECT_TRUE(at.top <= nameBottom || at.bottom >= nameTop) << state << " " << at;
+    }
     restart();
     EXPECT_EQ(pageFaults(), Names{});
     EXPECT_EQ(OverlappingBoxes(page()), Names{});
