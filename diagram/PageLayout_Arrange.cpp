@@ -26,6 +26,25 @@ namespace {
 
 using FindShape = std::function<drawing::Shape(RowId)>;
 
+// The states of an object that holds things keep to a strip at its top, beside its name (in
+// the margin above it where that is high enough, else just below it): the room below is its
+// things', and a state as tall as a third of a grown container would lie over them. They are
+// as high as an ordinary object's states, and no wider than those unless their names need
+// it, nor than their slice.
+constexpr double kStateHeightInContainer = 0.25;
+constexpr double kOrdinaryStateWidth = 1.35;
+// Room between the strip and the name; a line of the name is this much its type's size.
+constexpr double kStripGap = 0.05;
+constexpr double kLineHeight = 1.2;
+
+// How far below the object's top the middle of its strip of states lies.
+double StripMiddleBelowTop(const drawing::Shape& object) {
+    const double margin = object.Cells("TopMargin").ResultIU();
+    if (margin >= kStateHeightInContainer + 2 * kStripGap) return margin / 2;
+    const double name = kLineHeight * object.Cells(cellname::kCharSize).ResultIU();
+    return margin + name + kStripGap + kStateHeightInContainer / 2;
+}
+
 void ArrangeStatesFound(const drawing::Shape& object, const FindShape& find) {
     const RowId id = pagelookup::RowIdOf(object);
     std::vector<RowId> ids;
@@ -46,6 +65,7 @@ void ArrangeStatesFound(const drawing::Shape& object, const FindShape& find) {
         if (!state.IsNothing() && OpmTypes::IsState(pagelookup::TypeOf(state))) states.push_back(state);
     }
     FitStateNames(object, states, n);
+    const bool holdsThings = ChildRows::CountInnerThings(id) > 0;
     const double w = object.Cells(cellname::kWidth).ResultIU();
     const double h = object.Cells(cellname::kHeight).ResultIU();
     const double x0 = object.Cells(cellname::kPinX).ResultIU();
@@ -57,6 +77,14 @@ void ArrangeStatesFound(const drawing::Shape& object, const FindShape& find) {
             // The i-th state sits at the centre of the i-th of n equal slices.
             state.Cells(cellname::kPinX)
                 .SetResultIU(x0 - w / 2 + (2.0 * double(i) + 1) * w / (2.0 * n));
+            if (holdsThings) {
+                state.Cells(cellname::kPinY).SetResultIU(y0 + h / 2 - StripMiddleBelowTop(object));
+                const double named = std::max(kOrdinaryStateWidth, WidestStateName(states));
+                state.Cells(cellname::kWidth).SetResultIU(std::min(0.9 * w / n, named));
+                state.Cells(cellname::kHeight).SetResultIU(kStateHeightInContainer);
+                page.DeselectAll();
+                continue;
+            }
             if (va == 0 || va == 1) {
                 state.Cells(cellname::kPinY).SetResultIU(y0 - h / 4);
             } else if (va == 2) {

@@ -21,8 +21,9 @@ namespace PageLayout {
 
 // Spreads the object's states evenly over its width, in its lower half (text at the top or
 // in the middle) or its upper half (text at the bottom), each 0.9 of a slice wide and a
-// third of the object high. An object without states gets its text back to the middle at
-// size 0.25 (stored in its row's Vertical).
+// third of the object high; an object that holds things has them in a strip by its name,
+// no higher nor wider than an ordinary object's where their names allow. An object without
+// states gets its text back to the middle at size 0.25 (stored in its row's Vertical).
 void ArrangeStates(const drawing::Shape& object);
 // ArrangeStates for the shape of row `id` on the page of the session's current diagram
 // window, or on `page`.

@@ -36,6 +36,13 @@ double NeededWidth(const std::vector<drawing::Shape>& states, double type) {
 
 }  // namespace
 
+double WidestStateName(const std::vector<drawing::Shape>& states) {
+    double widest = 0;
+    for (const drawing::Shape& s : states)
+        widest = std::max(widest, NeededWidth({s}, CellOf(s, cellname::kCharSize)));
+    return widest;
+}
+
 void FitStateNames(const drawing::Shape& object, const std::vector<drawing::Shape>& states,
                    int count) {
     if (states.empty() || count <= 0) return;

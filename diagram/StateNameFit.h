@@ -15,4 +15,8 @@ namespace PageLayout {
 void FitStateNames(const drawing::Shape& object, const std::vector<drawing::Shape>& states,
                    int count);
 
+// The width the widest of `states` needs for its name in the type it is drawn in, margins and
+// clearance included.
+double WidestStateName(const std::vector<drawing::Shape>& states);
+
 }  // namespace PageLayout

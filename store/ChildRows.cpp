@@ -34,6 +34,12 @@ int CountInnerShapes(RowId thing) {
                  "ShapeCounter");
 }
 
+int CountInnerThings(RowId thing) {
+    static const std::string kThingTypes = " AND Type IN " + OpmTypes::SqlList(OpmTypes::IsThing);
+    return count("SELECT Count(ID) AS ThingCounter FROM tblShape WHERE ParentID = ?" + kThingTypes,
+                 thing, "ThingCounter");
+}
+
 void GetStateIDs(RowId thing, std::vector<RowId>& ids) {
     idsInto("SELECT ID FROM tblShape WHERE ParentID = ?" + kStateTypes + kStatesLeftToRight,
             thing, ids);

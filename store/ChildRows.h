@@ -11,6 +11,9 @@ namespace ChildRows {
 int CountStates(RowId thing);
 // tblShape rows with that ParentID, any type; 0 for -1.
 int CountInnerShapes(RowId thing);
+// tblShape rows with that ParentID and a thing type (not its states, nor the symbols of the
+// structures it is the whole of); 0 when none.
+int CountInnerThings(RowId thing);
 // The order of a thing's states on the page, left to right, and in its sentences: the one
 // order both are read in, so that the text lists them as they are drawn.
 inline constexpr const char* kStatesLeftToRight = " ORDER BY PinX, ID";

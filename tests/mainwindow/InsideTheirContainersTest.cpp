@@ -176,3 +176,34 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace
+
+// States given to Kitchen Kit once it holds Knife and Board lie over neither of them, and a
+// line to either part finds a way between them: the states keep to the top of the container.
+TEST_F(InsideTheirContainers, StatesOfAContainerLieOverNoneOfItsThings) {
+    type("Cutting requires Knife.");
+    type("Cutting requires Board.");
+    clickOn(shapeNamed("Knife"));
+    clickOn(shapeNamed("Board"), true);
+    prompts.expectInput("", "Kitchen Kit");
+    prompts.expectMessage("physical object", ui::Answer::No);
+    main->Item("mnuConsolidate")->trigger();
+    clickOn(shapeNamed("Kitchen Kit"));
+    main->Item("mnuZoomIn")->trigger();
+    ASSERT_TRUE(prompts.finished());
+    type("Kitchen Kit can be clean or dirty.");
+    type("Washing yields Knife.");
+    ASSERT_TRUE(prompts.finished());
+    EXPECT_EQ(pageFaults(), Names{});
+    EXPECT_EQ(OverlappingBoxes(page()), Names{});
+    // Nor over its name: the line of type its top margin and type size give it.
+    const drawing::Shape kit = shapeNamed("Kitchen Kit");
+    const double nameTop = PictureBoxOf(kit).top - kit.Cells("TopMargin").ResultIU();
+    const double nameBottom = nameTop - kit.Cells("Char.Size").ResultIU();
+    for (const char* state : {"clean", "dirty"}) {
+        const PictureBox at = PictureBoxOf(stateOf("Kitchen Kit", state));
+        EXPECT_TRUE(at.top <= nameBottom || at.bottom >= nameTop) << state << " " << at;
+    }
+    restart();
+    EXPECT_EQ(pageFaults(), Names{});
+    EXPECT_EQ(OverlappingBoxes(page()), Names{});
+}
