@@ -31,10 +31,11 @@ double LowestShapeEdge(const drawing::Page& page) {
 // outline, an end mark, a label, a route's way round the boxes beside it.
 constexpr double kDrawnReach = 3.0;
 
-// Up to this many stale links a paint routes them all as it always did, so that labels take
-// the same places whatever is shown; past it (a page of thousands just drawn from its rows)
-// only those near what is shown, so that the first paint does not wait on routes no one sees.
-constexpr std::size_t kRouteAllUpTo = 500;
+// On a page of up to this many shapes a paint routes every stale link as it always did, so
+// that labels take the same places whatever is shown; on a larger one (thousands drawn from
+// their rows, or drawn while a long command runs) only those near what is shown, so that a
+// paint does not wait on routes no one sees.
+constexpr int kRouteAllUpTo = 1000;
 
 PageRect Around(PagePoint a, PagePoint b) {
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
@@ -82,7 +83,7 @@ void PaintPage(QPainter& painter, const drawing::Page& page, const PageFrame& fr
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.fillRect(frame.PageRect(), Qt::white);
     const bool wholePage = shown.isEmpty();
-    const bool routeOnlyNear = !wholePage && page.StaleRouteCount() > kRouteAllUpTo;
+    const bool routeOnlyNear = !wholePage && page.ShapeCount() > kRouteAllUpTo;
     const QPointF a = frame.ToPage(shown.topLeft()), b = frame.ToPage(shown.bottomRight());
     const PageRect shownArea = Around({a.x(), a.y()}, {b.x(), b.y()});
     for (const Shape& s : page.ShapesInOrder()) {

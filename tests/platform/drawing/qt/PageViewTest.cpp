@@ -182,9 +182,9 @@ TEST_F(PageViewTest, AViewWhoseDocumentClosedStillPaintsAndIgnoresClicks) {
     EXPECT_TRUE(log.empty()) << "closing raises nothing, and neither does the view afterwards";
 }
 
-// A page of hundreds of links just drawn: the view's first paint routes the links near what it
-// shows and leaves those far below for when they are shown; a page of a few links is routed
-// whole, as before.
+// A page of hundreds of links and a thousand boxes: the view's first paint routes the links
+// near what it shows and leaves those far below for when they are shown; a page of a few
+// links is routed whole, as before.
 TEST_F(PageViewTest, AFirstPaintRoutesOnlyTheLinksNearWhatItShowsOfALargePage) {
     const auto pairs = [&](int count) {
         std::vector<drawing::Shape> links;
