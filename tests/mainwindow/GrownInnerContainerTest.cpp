@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,26 +14,6 @@ using namespace testsupport;
 namespace {
 
 using Names = std::vector<std::string>;
-
-// Every inner thing of the page that is not wholly inside its container's box.
-Names InnerThingsOutside(drawing::Page& page) {
-    Names outside;
-    for (const drawing::Shape& s : ModelBoxes(page)) {
-        const RowId parent = ParentRowOf(s);
-        if (parent == kNoRow) continue;
-        const drawing::Shape container = pagelookup::ShapeByRow(page, parent, RowKind::Shape);
-        if (container.IsNothing()) continue;
-        const PictureBox in = PictureBoxOf(s), c = PictureBoxOf(container);
-        constexpr double kSlack = 1e-6;
-        if (in.left < c.left - kSlack || in.right > c.right + kSlack ||
-            in.bottom < c.bottom - kSlack || in.top > c.top + kSlack) {
-            std::ostringstream told;
-            told << in << " outside " << c;
-            outside.push_back(told.str());
-        }
-    }
-    return outside;
-}
 
 class GrownInnerContainer : public TypingTest {};
 

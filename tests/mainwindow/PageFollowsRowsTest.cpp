@@ -15,7 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -47,26 +46,6 @@ Names DrawnUnlikeRows(drawing::Page& page) {
         }
     }
     return unlike;
-}
-
-// Every inner thing of the page outside its container's box.
-Names InnerThingsOutside(drawing::Page& page) {
-    Names outside;
-    for (const drawing::Shape& s : ModelBoxes(page)) {
-        const RowId parent = ParentRowOf(s);
-        if (parent == kNoRow) continue;
-        const drawing::Shape container = pagelookup::ShapeByRow(page, parent, RowKind::Shape);
-        if (container.IsNothing()) continue;
-        const PictureBox in = PictureBoxOf(s), c = PictureBoxOf(container);
-        constexpr double kSlack = 1e-6;
-        if (in.left < c.left - kSlack || in.right > c.right + kSlack ||
-            in.bottom < c.bottom - kSlack || in.top > c.top + kSlack) {
-            std::ostringstream told;
-            told << in << " outside " << c;
-            outside.push_back(told.str());
-        }
-    }
-    return outside;
 }
 
 // The names of the object's states on the page, left to right.

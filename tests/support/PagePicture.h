@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,26 @@ inline std::vector<drawing::Shape> ModelBoxes(drawing::Page& page) {
             boxes.push_back(s);
     }
     return boxes;
+}
+
+// Every inner thing of the page that is not wholly inside its container's box.
+inline std::vector<std::string> InnerThingsOutside(drawing::Page& page) {
+    std::vector<std::string> outside;
+    for (const drawing::Shape& s : ModelBoxes(page)) {
+        const RowId parent = ParentRowOf(s);
+        if (parent == kNoRow) continue;
+        const drawing::Shape container = pagelookup::ShapeByRow(page, parent, RowKind::Shape);
+        if (container.IsNothing()) continue;
+        const PictureBox in = PictureBoxOf(s), c = PictureBoxOf(container);
+        constexpr double kSlack = 1e-6;
+        if (in.left < c.left - kSlack || in.right > c.right + kSlack ||
+            in.bottom < c.bottom - kSlack || in.top > c.top + kSlack) {
+            std::ostringstream told;
+            told << in << " outside " << c;
+            outside.push_back(told.str());
+        }
+    }
+    return outside;
 }
 
 // Every two boxes of the page that overlap when neither holds the other, told as "a over b".
