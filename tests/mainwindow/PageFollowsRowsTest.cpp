@@ -25,7 +25,30 @@ using namespace testsupport;
 
 namespace {
 
-using PageFollowsRows = TypingTest;
+class PageFollowsRows : public TypingTest {
+protected:
+    // The page saved as the pattern "Lights", every shape deleted, and the pattern opened
+    // again from Patterns > Open.
+    void SaveAsLightsDeleteAllAndOpenIt() {
+        prompts.expectInput("", "Lights");
+        prompts.expectMessage("Save As - started");
+        prompts.expectMessage("Save As ended");
+        main->Item("mnuSaveAlgorithm")->trigger();
+        prompts.expectMessage("Delete all shapes", ui::Answer::OK);
+        main->Item("mnuDeleteAll")->trigger();
+        ASSERT_TRUE(shapeNamed("Light").IsNothing());
+        QTimer::singleShot(0, [] {
+            PatternListWindow* list = PatternListWindow::Loaded();
+            ASSERT_NE(list, nullptr);
+            list->lstboxPatterns->setCurrentIndex(list->lstboxPatterns->findText("Lights"));
+            list->cmdOpen->click();
+        });
+        main->Item("mnuOpenAlgorithm")->trigger();
+        ASSERT_TRUE(prompts.finished());
+        ASSERT_FALSE(shapeNamed("Light").IsNothing());
+    }
+};
+
 using Names = std::vector<std::string>;
 
 double Cell(const drawing::Shape& s, const char* name) { return s.Cells(name).ResultIU(); }
@@ -94,22 +117,8 @@ TEST_F(PageFollowsRows, AStateDraggedPastAnotherIsToldInItsNewPlace) {
     EXPECT_EQ(StatesLeftToRight(page(), shapeNamed("Light")), dragged);
     EXPECT_TRUE(saysSentence(told)) << allText();
 
-    prompts.expectInput("", "Lights");
-    prompts.expectMessage("Save As - started");
-    prompts.expectMessage("Save As ended");
-    main->Item("mnuSaveAlgorithm")->trigger();
-    prompts.expectMessage("Delete all shapes", ui::Answer::OK);
-    main->Item("mnuDeleteAll")->trigger();
-    ASSERT_TRUE(shapeNamed("Light").IsNothing());
-    QTimer::singleShot(0, [] {
-        PatternListWindow* list = PatternListWindow::Loaded();
-        ASSERT_NE(list, nullptr);
-        list->lstboxPatterns->setCurrentIndex(list->lstboxPatterns->findText("Lights"));
-        list->cmdOpen->click();
-    });
-    main->Item("mnuOpenAlgorithm")->trigger();
-    ASSERT_TRUE(prompts.finished());
-    ASSERT_FALSE(shapeNamed("Light").IsNothing());
+    SaveAsLightsDeleteAllAndOpenIt();
+    if (HasFatalFailure()) return;
     EXPECT_EQ(StatesLeftToRight(page(), shapeNamed("Light")), dragged);
     EXPECT_TRUE(saysSentence(told)) << allText();
 }
@@ -196,22 +205,8 @@ TEST_F(TwoCopiesOnOnePage, AnEssenceChangeShowsOnEveryCopy) {
 // keep their order in the picture and in the text.
 TEST_F(PageFollowsRows, PatternsOpenKeepsTheStatesInTheirOrder) {
     type("Light can be red, amber, green, or off.");
-    prompts.expectInput("", "Lights");
-    prompts.expectMessage("Save As - started");
-    prompts.expectMessage("Save As ended");
-    main->Item("mnuSaveAlgorithm")->trigger();
-    prompts.expectMessage("Delete all shapes", ui::Answer::OK);
-    main->Item("mnuDeleteAll")->trigger();
-    ASSERT_TRUE(shapeNamed("Light").IsNothing());
-    QTimer::singleShot(0, [] {
-        PatternListWindow* list = PatternListWindow::Loaded();
-        ASSERT_NE(list, nullptr);
-        list->lstboxPatterns->setCurrentIndex(list->lstboxPatterns->findText("Lights"));
-        list->cmdOpen->click();
-    });
-    main->Item("mnuOpenAlgorithm")->trigger();
-    ASSERT_TRUE(prompts.finished());
-    ASSERT_FALSE(shapeNamed("Light").IsNothing());
+    SaveAsLightsDeleteAllAndOpenIt();
+    if (HasFatalFailure()) return;
     EXPECT_EQ(StatesLeftToRight(page(), shapeNamed("Light")),
               (Names{"red", "amber", "green", "off"}));
     EXPECT_TRUE(saysSentence("Light can be red, amber, green, or off.")) << allText();
