@@ -41,26 +41,25 @@ PageRect Around(PagePoint a, PagePoint b) {
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
 }
 
-PageRect Grown(PageRect r, double by) { return {r.left - by, r.bottom - by, r.right + by, r.top + by}; }
-
 // The page area a shape's drawing may cover, from what is known without routing it.
 PageRect ReachOf(const Shape& s) {
     if (!s.Is1D()) {
         const double x = s.CellOr("PinX", 0), y = s.CellOr("PinY", 0);
         const double w = s.CellOr("Width", 0) / 2, h = s.CellOr("Height", 0) / 2;
-        return Grown({x - w, y - h, x + w, y + h}, kDrawnReach);
+        return PageRect{x - w, y - h, x + w, y + h}.Grown(kDrawnReach);
     }
     if (!s.RouteIsCurrent())
-        return Grown(Around({s.CellOr("BeginX", 0), s.CellOr("BeginY", 0)},
-                            {s.CellOr("EndX", 0), s.CellOr("EndY", 0)}),
-                     kDrawnReach);
-    PageRect r{1e300, 1e300, -1e300, -1e300};
-    for (const PagePoint& p : s.Route()) r = {std::min(r.left, p.x), std::min(r.bottom, p.y),
-                                              std::max(r.right, p.x), std::max(r.top, p.y)};
+        return Around({s.CellOr("BeginX", 0), s.CellOr("BeginY", 0)},
+                      {s.CellOr("EndX", 0), s.CellOr("EndY", 0)})
+            .Grown(kDrawnReach);
+    const std::vector<PagePoint> route = s.Route();
+    // Nothing to bound it by: painted wherever it is.
+    if (route.empty()) return {-1e300, -1e300, 1e300, 1e300};
+    PageRect r = Around(route.front(), route.front());
+    for (const PagePoint& p : route) r.Include(p);
     const PageRect label = s.LabelBox();
-    if (!label.Empty()) r = {std::min(r.left, label.left), std::min(r.bottom, label.bottom),
-                             std::max(r.right, label.right), std::max(r.top, label.top)};
-    return Grown(r, kDrawnReach);
+    if (!label.Empty()) r.Include(label);
+    return r.Grown(kDrawnReach);
 }
 
 }  // namespace
