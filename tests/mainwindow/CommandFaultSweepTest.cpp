@@ -33,6 +33,8 @@
 #include <map>
 #include <sstream>
 
+#include <unistd.h>
+
 using namespace testsupport;
 
 namespace {
@@ -441,10 +443,12 @@ void StoreRefinedCar() {
     pipe(symbol, wheel);
 }
 
-// A file of sentences to import.
+// A file of sentences to import, one per test process: the shards run side by side, and one
+// rewriting the file while another reads it left that one an empty import.
 std::string ImportFile() {
-    const std::string path =
-        (std::filesystem::temp_directory_path() / "tq_sweep_import.txt").string();
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("tq_sweep_import_" + std::to_string(::getpid()) + ".txt"))
+                                 .string();
     std::ofstream(path, std::ios::binary) << "Cook handles Boiling.\r\nBoiling yields Steam.\r\n";
     return path;
 }
