@@ -443,14 +443,18 @@ void StoreRefinedCar() {
     pipe(symbol, wheel);
 }
 
-// A file of sentences to import, one per test process: the shards run side by side, and one
-// rewriting the file while another reads it left that one an empty import.
-std::string ImportFile() {
-    const std::string path = (std::filesystem::temp_directory_path() /
-                              ("tq_sweep_import_" + std::to_string(::getpid()) + ".txt"))
-                                 .string();
-    std::ofstream(path, std::ios::binary) << "Cook handles Boiling.\r\nBoiling yields Steam.\r\n";
-    return path;
+// The file of sentences the import reads, one per test process: the shards run side by side,
+// and one rewriting the file while another read it left that one an empty import. Written by
+// the case itself, not by every process of the suite as it starts.
+std::string ImportFilePath() {
+    return (std::filesystem::temp_directory_path() /
+            ("tq_sweep_import_" + std::to_string(::getpid()) + ".txt"))
+        .string();
+}
+
+void WriteImportFile() {
+    std::ofstream(ImportFilePath(), std::ios::binary)
+        << "Cook handles Boiling.\r\nBoiling yields Steam.\r\n";
 }
 
 void ChoosePattern() {
@@ -633,8 +637,9 @@ const SweepCase kCases[] = {
          t.clickTool(OPMType::Effect);
      },
      "SELECT 1 FROM tblConnector WHERE Type = " + OpmTypes::Sql(OPMType::Effect)},
-    {"Import", nullptr, nullptr, [](CommandSweep& t) { Menu(t, "mnuImportFromFile"); },
-     "SELECT 1 FROM tblShape WHERE Name = 'Steam'", {ImportFile()}},
+    {"Import", nullptr, [](CommandSweep&) { WriteImportFile(); },
+     [](CommandSweep& t) { Menu(t, "mnuImportFromFile"); },
+     "SELECT 1 FROM tblShape WHERE Name = 'Steam'", {ImportFilePath()}},
     {"Unfold", nullptr, [](CommandSweep& t) { Type(t, "Car consists of Wheel."); },
      [](CommandSweep& t) {
          Click(t, "Car");
