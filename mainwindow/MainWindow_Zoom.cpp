@@ -207,12 +207,17 @@ void MainWindow::mnuZoomOut_Click() {
         if (done) {
             // The reopened diagram is told once, not again after its drawing told it.
             const OplText::DeferredGeneration toldOnce;
+            // The outer diagram is drawn where the inner one was shown, and its rows take
+            // the places that drawing gives them (the states of an object that lost one to
+            // the lifting, link ends that met another kind's), before the system is opened
+            // again: the diagram shown then is the top one, which need not be this one.
+            RedrawCurrentDiagram(session_);
+            StoreCurrentStates(session_);
+            SeparateCurrentLinkEnds(session_);
             const std::string systemName = session_.name;
             CloseSystem();
             session_.name = systemName;
             OpenSystem();
-            StoreCurrentStates(session_);
-            SeparateCurrentLinkEnds(session_);
             OplText::GenerateOPL(session_);
         }
     } else {
