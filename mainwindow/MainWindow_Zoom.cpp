@@ -79,6 +79,12 @@ void SeparateCurrentLinkEnds(SystemSession& session) {
     PageLayout::SeparateKindsAtPoints(window->myPage());
 }
 
+// The rows of a diagram a zoom has just drawn from copied rows take what its page shows.
+void StoreCurrentAsDrawn(SystemSession& session) {
+    StoreCurrentStates(session);
+    SeparateCurrentLinkEnds(session);
+}
+
 }  // namespace
 
 void MainWindow::wireZoomCommands() {
@@ -152,8 +158,7 @@ void MainWindow::mnuZoomIn_Click() {
         if (current) current->OpenDocument(session_.CurrentDiagramId());
         if (tiling_.openDiagrams.size() == 3 && current) current->Resize(tiling_.tiled);
         if (current) current->SetEnabled(true);
-        StoreCurrentStates(session_);
-        SeparateCurrentLinkEnds(session_);
+        StoreCurrentAsDrawn(session_);
         OplText::GenerateOPL(session_);
     } else {
         mnuDiagram_Click(row.zoomedDiagram);
@@ -207,12 +212,20 @@ void MainWindow::mnuZoomOut_Click() {
         if (done) {
             // The reopened diagram is told once, not again after its drawing told it.
             const OplText::DeferredGeneration toldOnce;
+            // The outer diagram's rows take the places its drawing gives them (the states of
+            // an object that lost one to the lifting, link ends that met another kind's). The
+            // system opened again shows the top diagram: an outer diagram below it is drawn
+            // first where the inner one was shown.
+            const bool outerIsTop = session_.currentDiagram == 0;
+            if (!outerIsTop) {
+                RedrawCurrentDiagram(session_);
+                StoreCurrentAsDrawn(session_);
+            }
             const std::string systemName = session_.name;
             CloseSystem();
             session_.name = systemName;
             OpenSystem();
-            StoreCurrentStates(session_);
-            SeparateCurrentLinkEnds(session_);
+            if (outerIsTop) StoreCurrentAsDrawn(session_);
             OplText::GenerateOPL(session_);
         }
     } else {

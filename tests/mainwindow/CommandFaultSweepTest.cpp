@@ -626,6 +626,22 @@ const SweepCase kCases[] = {
      "SELECT 1 FROM tblShape r JOIN tblShape w ON w.ID = r.ParentID WHERE r.Name = 'Rinsing' "
      "AND w.Name = 'Washing'",
      {"Washing"}},
+    // Below the top diagram, where the outer diagram is laid out and stored before the
+    // system is opened again; Meal keeps one state of two there.
+    {"ConsolidateBelowTheTop", nullptr,
+     [](CommandSweep& t) {
+         Type(t, "Cooking is a process.");
+         ZoomInto(t, "Cooking");
+         Type(t, "Meal can be hot or cold.");
+         Type(t, "Printing occurs if Meal is hot.");
+     },
+     [](CommandSweep& t) {
+         Click(t, "Printing");
+         Menu(t, "mnuConsolidate");
+     },
+     "SELECT 1 FROM tblShape p JOIN tblShape s ON s.ID = p.ParentID WHERE p.Name = 'Printing' "
+     "AND s.Name = 'Steam'",
+     {"Steam"}},
     {"LinkTool", nullptr,
      [](CommandSweep& t) {
          Type(t, "Water is an object.");

@@ -135,6 +135,39 @@ INSTANTIATE_TEST_SUITE_P(
         Zoom{"OutOfAnObject", {"Cooking affects Cook.", "Cook can be hot or shut."}, "Cook", "mnuZoomOut"}),
     [](const auto& info) { return std::string(info.param.what); });
 
+// A zoom out below the top diagram whose lifting leaves out one of an object's two states
+// (Printing's condition on hot cannot be lifted onto the object Steam): the outer diagram is
+// not the one shown after the zoom, and when visited, then or after a restart, it draws the
+// state left, cold, across the whole of Meal, where its row says.
+TEST_F(InsideTheirContainers, AStateLeftAloneByAZoomOutBelowTheTopIsStoredAsDrawn) {
+    type("Cooking is a process.");
+    clickOn(shapeNamed("Cooking"));
+    main->Item("mnuZoomIn")->trigger();
+    ASSERT_EQ(TheSession().currentDiagram, 1);
+    type("Meal can be hot or cold.");
+    type("Printing occurs if Meal is hot.");
+    clickOn(shapeNamed("Printing"));
+    prompts.expectInput("", "Steam");
+    prompts.expectMessage("physical object", ui::Answer::No);
+    main->Item("mnuConsolidate")->trigger();
+    ASSERT_TRUE(prompts.finished());
+    ASSERT_EQ(TheSession().lastDiagram, 2);
+    ASSERT_EQ(TheSession().currentDiagram, 0);
+    EXPECT_EQ(pageFaults(), Names{});
+    const auto expectOuterDiagramAsItsRows = [&] {
+        main->mnuDiagram(1)->trigger();
+        EXPECT_EQ(pageFaults(), Names{});
+        EXPECT_TRUE(stateOf("Meal", "hot").IsNothing());
+        const drawing::Shape cold = stateOf("Meal", "cold");
+        ASSERT_FALSE(cold.IsNothing());
+        EXPECT_NEAR(cold.Cells("PinX").ResultIU(), shapeNamed("Meal").Cells("PinX").ResultIU(), 1e-9);
+        EXPECT_NEAR(cold.Cells("Width").ResultIU(), 0.9 * shapeNamed("Meal").Cells("Width").ResultIU(), 1e-9);
+    };
+    expectOuterDiagramAsItsRows();
+    restart();
+    expectOuterDiagramAsItsRows();
+}
+
 // Knife and Board consolidated into Kitchen Kit: in the outer diagram Kitchen Kit covers no
 // other thing, and inside it Knife and Board lie within its outline, which holds no thing
 // that is not its own; every shape is drawn where its row says.
