@@ -301,15 +301,14 @@ const auto kSeedName = [](const ::testing::TestParamInfo<unsigned>& info) {
 };
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomEditing,
-                         ::testing::Values(1u, 2u, 3u, 4u, 5u, 7u, 8u, 9u, 10u, 11u, 13u, 14u,
-                                           15u, 16u, 17u, 18u, 19u, 20u),
+                         ::testing::Values(1u, 2u, 3u, 4u, 5u, 7u, 8u, 9u, 10u, 11u, 12u, 13u,
+                                           14u, 15u, 16u, 17u, 18u, 19u, 20u),
                          kSeedName);
 
-// Seeds whose runs still find faults: a route through a box where a link end has no way out
-// (a link ending at a state's side that faces the next state), and a state drawn at another
-// size than its row in a zoomed diagram. Switched on once those are mended.
+// Seeds whose runs still find faults: a state drawn at another size than its row in a zoomed
+// diagram. Switched on once that is mended.
 INSTANTIATE_TEST_SUITE_P(DISABLED_SeedsWithOpenFaults, RandomEditing,
-                         ::testing::Values(6u, 12u),
+                         ::testing::Values(6u),
                          kSeedName);
 
 }  // namespace
