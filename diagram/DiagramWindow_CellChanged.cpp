@@ -282,12 +282,14 @@ bool GrowsOverNeighbours(const drawing::Shape& S, RowId id, OPMType t, bool plac
            (OpmTypes::IsObject(t) && ChildRows::CountStates(id) > 0);
 }
 
-// A grown thing that has come to cover things beside it moves them out of its way: left
-// under it, their links would end inside a box they do not belong to.
+// A grown thing that has come to cover things beside it, or so near them that no line
+// passes between, moves them out of its way: left under it, their links would end inside a
+// box they do not belong to.
 void MoveCoveredThingsOut(DiagramWindow& window, const drawing::Shape& S, RowId id) {
     const PageLayout::PageBox box = BoxOf(S);
+    const PageLayout::PageBox reach = PageLayout::Grown({box}, PageLayout::kRouteRoom).front();
     const auto under = ShapeBoxRows::BoxesReachingInto(
-        window.Session(), {box.left, box.right, box.bottom, box.top}, id);
+        window.Session(), {reach.left, reach.right, reach.bottom, reach.top}, id);
     // The boxes that hold it are its containers, not its neighbours.
     if (std::all_of(under.begin(), under.end(), [&](const ShapeBoxRows::StoredBox& b) {
             return PageLayout::PageBox::Around(b.pinX, b.pinY, b.width, b.height).Holds(box);

@@ -2,7 +2,7 @@
 // the first end; a row that would pass the page's right edge goes on below, from the left
 // margin. The origin goes over the middle of the first row when it stands clearly above it
 // and the place there is free, and its relation symbol between it and the row, clear of
-// every shape.
+// every shape. A place is free where it leaves a line room to pass every other shape.
 #include "diagram/PageLookup.h"
 #include "diagram/DiagramWindow.h"
 #include "diagram/PageLayout_LinkedPlace.h"
@@ -110,18 +110,21 @@ void DiagramWindow::RePositionShapes(const std::string& strOrigin,
                     x[i] = kLeftMargin;
                     y -= kRowSpacing;
                 }
-                // A slot another shape holds is left to it: the end keeps its own free place.
-                // The symbols it hangs from do not hold it; they are placed after the row.
+                // A slot another shape holds, or stands so near that no line passes between,
+                // is left to it: the end keeps its own free place. The symbols it hangs from
+                // do not hold it; they are placed after the row.
                 const PageLayout::PageBox slot = PageLayout::PageBox::Around(
                     x[i], y, 2 * halfWidth, end->Cells(cellname::kHeight).ResultIU());
+                const PageLayout::PageBox reach =
+                    PageLayout::Grown({slot}, PageLayout::kRouteRoom).front();
                 std::vector<PageLayout::PageBox> taken;
                 const std::vector<PageLayout::PageBox> symbols = SymbolsOf(*end);
                 for (const PageLayout::PageBox& b :
-                     PageLayout::StoredBoxesOver(session_, slot, pagelookup::RowIdOf(*end)))
+                     PageLayout::StoredBoxesOver(session_, reach, pagelookup::RowIdOf(*end)))
                     if (std::none_of(symbols.begin(), symbols.end(),
                                      [&](const PageLayout::PageBox& s) { return SameBox(s, b); }))
                         taken.push_back(b);
-                if (PageLayout::IsFree(slot, taken)) {
+                if (PageLayout::IsFree(reach, taken)) {
                     end->Cells(cellname::kPinX).SetResultIU(x[i]);
                     end->Cells(cellname::kPinY).SetResultIU(y);
                 }
@@ -150,18 +153,21 @@ void DiagramWindow::RePositionShapes(const std::string& strOrigin,
                                                            symbol))
                 symbolShape = Take(*this, symbol);
             Release(*this);
-            // Centred only where it covers no other shape: never onto a thing beside it.
+            // Centred only where it covers no other shape and leaves a line room beside
+            // it: never onto a thing beside it.
             std::vector<PageLayout::PageBox> symbolBox;
             if (symbolShape) symbolBox.push_back(BoxOf(*symbolShape));
             const double shift = middle - origin->Cells(cellname::kPinX).ResultIU();
             PageLayout::PageBox centred = originBox;
             centred.left += shift;
             centred.right += shift;
+            const PageLayout::PageBox reach =
+                PageLayout::Grown({centred}, PageLayout::kRouteRoom).front();
             if (above &&
                 PageLayout::IsFree(
-                    centred, TakenNear(originBox,
-                                       PageLayout::StoredBoxesOver(session_, centred, originID),
-                                       symbolBox, true))) {
+                    reach, TakenNear(originBox,
+                                     PageLayout::StoredBoxesOver(session_, reach, originID),
+                                     symbolBox, true))) {
                 origin->Cells(cellname::kPinX).SetResultIU(middle);
                 originBox = centred;
             }

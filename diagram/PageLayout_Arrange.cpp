@@ -1,6 +1,7 @@
 #include "diagram/PageLayout_Arrange.h"
 
 #include "diagram/PageLookup.h"
+#include "diagram/PageLayout_GluePoints.h"
 #include "diagram/DiagramWindow.h"
 #include "diagram/PageRowUpdates_Geometry.h"
 #include "diagram/StateNameFit.h"
@@ -95,6 +96,12 @@ void ArrangeStatesFound(const drawing::Shape& object, const FindShape& find) {
         }
         page.DeselectAll();
     }
+    // Each state's move faced its links while the states after it still stood where they
+    // were: now that all stand in their places, their links face their other ends again. A
+    // diagram drawn from its rows (its page's events held back) keeps the points they hold.
+    if (gSuppressPageEvents == 0)
+        for (const drawing::Shape& state : states)
+            if (state.Exists()) FaceLinksOf(state);
 }
 
 void ArrangeStatesOfRow(RowId id, drawing::Page& page, const FindShape& find) {

@@ -108,6 +108,8 @@ std::set<int> PointsWithoutRoomForMark(const drawing::Shape& link, int end, cons
     return crowded;
 }
 
+std::set<int> PointsWithoutWayOut(const drawing::Shape& thing, const drawing::Shape& other);
+
 }  // namespace
 
 int FindGluedConnectionPoint(int end, const drawing::Shape& link) {
@@ -176,8 +178,14 @@ void ChooseNearestPair(int& originPoint, int& endPoint, const drawing::Shape& li
         keptEnd == 1 ? notKept : PointsUsedByOthers(pagelookup::RowIdOf(a), self);
     std::set<int> usedAtB =
         keptEnd == 2 ? notKept : PointsUsedByOthers(pagelookup::RowIdOf(b), self);
-    if (keptEnd != 1) usedAtA.merge(PointsWithoutRoomForMark(link, 1, a));
-    if (keptEnd != 2) usedAtB.merge(PointsWithoutRoomForMark(link, 2, b));
+    if (keptEnd != 1) {
+        usedAtA.merge(PointsWithoutRoomForMark(link, 1, a));
+        usedAtA.merge(PointsWithoutWayOut(a, b));
+    }
+    if (keptEnd != 2) {
+        usedAtB.merge(PointsWithoutRoomForMark(link, 2, b));
+        usedAtB.merge(PointsWithoutWayOut(b, a));
+    }
     double best = 1000000, bestFree = 1000000;
     int nearOrigin = originPoint, nearEnd = endPoint, freeOrigin = 0, freeEnd = 0;
     bool facing = false;
@@ -436,6 +444,37 @@ std::vector<Box> BoxesBetween(const drawing::Shape& thing, const drawing::Shape&
         boxes.push_back(box);
     }
     return boxes;
+}
+
+// The points of `thing` at which a link to `other` finds no way out: the line leaving the
+// point square for kRouteRoom enters a box of the page that is neither end nor holds one (a
+// neighbour a hair beyond that side, such as the next state of the same object).
+std::set<int> PointsWithoutWayOut(const drawing::Shape& thing, const drawing::Shape& other) {
+    std::set<int> blocked;
+    const Box own = BoxOf(thing), far = BoxOf(other);
+    const drawing::PageRect near{own.left - kRouteRoom, own.bottom - kRouteRoom,
+                                 own.right + kRouteRoom, own.top + kRouteRoom};
+    std::vector<Box> neighbours;
+    for (const drawing::Shape& s : thing.ContainingPage().BoxesNear(near)) {
+        if (s == thing || s == other || s.Is1D()) continue;
+        const Box box = BoxOf(s);
+        if (!Holds(box, own) && !Holds(box, far)) neighbours.push_back(box);
+    }
+    if (neighbours.empty()) return blocked;
+    for (int k = 1; k <= std::min(thing.ConnectionPointCount(), 20); ++k) {
+        const Point q = PointOnPage(thing, k);
+        Point out = q;
+        switch (SideOf(k)) {
+        case 1: out.y += kRouteRoom; break;
+        case 6: out.x += kRouteRoom; break;
+        case 11: out.y -= kRouteRoom; break;
+        default: out.x -= kRouteRoom; break;
+        }
+        if (std::any_of(neighbours.begin(), neighbours.end(),
+                        [&](const Box& b) { return CrossesInside(q, out, b); }))
+            blocked.insert(k);
+    }
+    return blocked;
 }
 
 }  // namespace

@@ -23,8 +23,9 @@ int FindGluedConnectionPoint(int end, const drawing::Shape& link);
 // the part's top where no side faces the symbol), else the
 // nearest pair of points over the sides that face each other, kept off the points links of
 // the same kind already use at either shape (links at one point are told as alternatives)
-// and off those where the link's end mark would cover another link's mark or a name, while
-// a free pair exists. When no sides face each other (overlapping boxes, one inside
+// and off those where the link's end mark would cover another link's mark or a name or
+// where a neighbour standing a hair beyond the side leaves the link no way out, while a free
+// pair exists. When no sides face each other (overlapping boxes, one inside
 // the other) both points keep the values passed in.
 void ChooseConnectionPoints(int& originPoint, int& endPoint, const drawing::Shape& link);
 // The same for a link one end of which sits at a point, passed in (the other passed as 0):

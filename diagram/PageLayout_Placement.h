@@ -63,6 +63,10 @@ struct PageBox {
     }
 };
 
+// Room a shape the program places or grows keeps from its neighbours: enough for a line to
+// pass between two boxes, each kept at its clearance, and for a link to leave a box.
+constexpr double kRouteRoom = 0.25;
+
 // The stored boxes of every shape row (things, states, symbols, forks) of the current
 // diagram of the open system, but the row `except`.
 std::vector<PageBox> StoredBoxes(const SystemSession& session, RowId except = kNoRow);

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace PageLayout {
@@ -62,12 +63,25 @@ std::vector<PageBox> TakenInside(const SystemSession& session, const PageBox& co
     return taken;
 }
 
+// The place nearest to where `box` (row `id`) stands at which it keeps kRouteRoom from every
+// other stored box but those it holds (they move with it) and those that hold it.
+std::optional<PagePoint> NearestRoomyPoint(const SystemSession& session, const PageBox& box,
+                                           RowId id) {
+    const double height = box.top - box.bottom;
+    const PagePoint aim{(box.left + box.right) / 2, (box.bottom + box.top) / 2};
+    std::vector<PageBox> taken;
+    for (const PageBox& b : StoredBoxesNear(session, aim, height, kRouteRoom, id))
+        if (!box.HoldsAsStored(b) && !b.HoldsAsStored(box)) taken.push_back(b);
+    return NearestFreePoint(aim, box.right - box.left, height, Grown(taken, kRouteRoom));
+}
+
 }  // namespace
 
 void MoveCoveredShapesOut(const SystemSession& session, drawing::Page& page,
                           const drawing::Shape& grown) {
     const RowId containerId = pagelookup::RowIdOf(grown);
     const PageBox container = BoxOf(grown);
+    const PageBox reach = Grown({container}, kRouteRoom).front();
     const std::map<RowId, RowId> parents = StoredParents(session);
     const double limit = page.PageSheet().Cells(cellname::kPageWidth).ResultIU();
     for (const auto& [row, parent] : parents) {
@@ -76,10 +90,14 @@ void MoveCoveredShapesOut(const SystemSession& session, drawing::Page& page,
         const drawing::Shape s = pagelookup::ShapeByRow(page, row, RowKind::Shape);
         if (s.IsNothing()) continue;
         try {
-            if (!BoxOf(s).Overlaps(container)) continue;
-            const PagePoint p = FindFreePosition(session, limit, CellOf(s, cellname::kWidth),
-                                                 CellOf(s, cellname::kHeight), &page);
-            s.CenterOn(p.X, p.Y);
+            const PageBox box = BoxOf(s);
+            if (!box.Overlaps(reach)) continue;
+            const double width = box.right - box.left, height = box.top - box.bottom;
+            // One it came a hair from steps aside, as little as leaves a line room between.
+            std::optional<PagePoint> p;
+            if (!box.Overlaps(container)) p = NearestRoomyPoint(session, box, row);
+            if (!p) p = FindFreePosition(session, limit, width, height, &page);
+            s.CenterOn(p->X, p->Y);
         } catch (const drawing::ShapeGone&) {
             // Deleted by a handler of an earlier move: nothing left to move out.
         }

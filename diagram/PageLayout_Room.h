@@ -30,7 +30,9 @@ void GrowContainersAround(const SystemSession& session, drawing::Page& page,
                           const drawing::Shape& grown);
 
 // The shapes on the open page that `grown` has come to cover (none of its containers) go to
-// free places, each carrying its own inner shapes. The moves raise the page's events.
+// free places, and those standing closer to it than kRouteRoom step aside to the nearest
+// place that keeps that room, each carrying its own inner shapes. The moves raise the
+// page's events.
 void MoveCoveredShapesOut(const SystemSession& session, drawing::Page& page,
                           const drawing::Shape& grown);
 

@@ -20,6 +20,10 @@ namespace {
 using LinkEndPoints = TypingTest;
 using Names = std::vector<std::string>;
 
+// Closer than this outside a box, a line seems to run along its edge (a routed line keeps
+// more room from the boxes it passes).
+constexpr double kHairOutside = 0.1;
+
 // Every point of the page at which link ends of two kinds meet, told as
 // "thing point: kind and kind".
 Names PointsSharedByTwoKinds(drawing::Page& page) {
@@ -278,6 +282,48 @@ TEST_F(LinkEndPoints, AnEndMarkIsNotSetOverAnotherLinksLabel) {
     ASSERT_FALSE(LinkBetween(page(), OPMType::Yielder, shapeNamed("Heating"), lamp).IsNothing());
     EXPECT_EQ(PageFaults(page(), "covers"), Names{});
     EXPECT_EQ(EndsUnlikeRows(page()), Names{});
+}
+
+// Kettle's state cold, with Printing's condition on its top, gets open beside it, a hair
+// apart, and Washing stands above Kettle to the right: Washing's result arrived at the side
+// of cold that faces open, where its line had no way in but along cold's edge and open's.
+TEST_F(LinkEndPoints, AnEndIsNotSetWhereTheNextStateLeavesItsLineNoWayIn) {
+    type("Kettle is an object.");
+    type("Washing is a process.");
+    const drawing::Shape kettle = shapeNamed("Kettle");
+    const double x = kettle.Cells("PinX").ResultIU(), y = kettle.Cells("PinY").ResultIU();
+    dragOnPage(centreOf(shapeNamed("Washing")), onView(x + 0.45, y + 1.95));
+    type("Printing occurs if Kettle is cold.");
+    dragOnPage(centreOf(shapeNamed("Printing")), onView(x - 1.07, y + 4));
+    type("Washing changes Kettle from open to cold.");
+    ASSERT_TRUE(prompts.finished());
+    const drawing::Shape cold = pagelookup::ShapeByName(page(), "cold", "Kettle");
+    const drawing::Shape yielder = LinkBetween(page(), OPMType::Yielder, shapeNamed("Washing"), cold);
+    ASSERT_FALSE(yielder.IsNothing());
+    // No line runs through a box, nor along one a hair outside it.
+    EXPECT_EQ(LinesThroughBoxes(page(), -kHairOutside), Names{});
+    EXPECT_EQ(PageFaults(page(), "runs through"), Names{});
+}
+
+// Water's states hot, open and shut, Lending far above to the right with its result at open:
+// the modeller drags hot past shut, and open, moved to the left end while shut still stood
+// beside it, took its end to the side that shut then came to face a hair away.
+TEST_F(LinkEndPoints, StatesReorderedByADragLeaveEachEndAWayIn) {
+    type("Water can be hot, open, or shut.");
+    type("Lending is a process.");
+    const drawing::Shape water = shapeNamed("Water");
+    const double x = water.Cells("PinX").ResultIU(), y = water.Cells("PinY").ResultIU();
+    dragOnPage(centreOf(shapeNamed("Lending")), onView(x + 5, y + 2));
+    type("Lending changes Water from hot to open.");
+    const drawing::Shape hot = pagelookup::ShapeByName(page(), "hot", "Water");
+    const PictureBox shut = PictureBoxOf(pagelookup::ShapeByName(page(), "shut", "Water"));
+    clickOn(hot);
+    dragOnPage(centreOf(hot), onView(shut.right + 0.1, (shut.bottom + shut.top) / 2));
+    ASSERT_TRUE(prompts.finished());
+    ASSERT_GE(PictureBoxOf(hot).left, shut.left) << "hot was not dragged past shut";
+    // No line runs through a box, nor along one a hair outside it.
+    EXPECT_EQ(LinesThroughBoxes(page(), -kHairOutside), Names{});
+    EXPECT_EQ(PageFaults(page()), Names{});
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,14 @@ using namespace testsupport;
 namespace {
 
 using Names = std::vector<std::string>;
+
+// What a line needs to pass between two boxes: its clearance from each.
+constexpr double kLineRoom = 0.24;
+
+// The room between two boxes that do not overlap: across the wider of the gaps between them.
+double RoomBetween(const PictureBox& a, const PictureBox& b) {
+    return std::max({b.left - a.right, a.left - b.right, b.bottom - a.top, a.bottom - b.top});
+}
 
 class NoThingOverAnother : public TypingTest {
 protected:
@@ -114,6 +123,47 @@ TEST_F(NoThingOverAnother, ObjectWidenedForItsStatesMovesWhatItCovers) {
     type("Meal can be cold, hot, open, or shut.");
     ASSERT_GT(PictureBoxOf(meal).right, m.right + 0.2) << "Meal was not widened";
     ASSERT_TRUE(prompts.finished());
+    expectReadable();
+}
+
+// Meal's states widen it until its edge stands a hair from Card beside it, over nothing:
+// Card steps aside far enough for a line to pass between them. (Lamp, given the same
+// states, tells how far Meal grows.)
+TEST_F(NoThingOverAnother, ObjectWidenedForItsStatesLeavesRoomToWhatIsBesideIt) {
+    type("Card and Water are related.");
+    type("Meal is an object.");
+    type("Lamp is an object.");
+    const PictureBox lampBefore = PictureBoxOf(shapeNamed("Lamp"));
+    type("Lamp can be cold, hot, open, or shut.");
+    const double growth = PictureBoxOf(shapeNamed("Lamp")).right - lampBefore.right;
+    ASSERT_GT(growth, 0.2) << "Lamp was not widened";
+    const drawing::Shape meal = shapeNamed("Meal");
+    const PictureBox m = PictureBoxOf(meal);
+    dragTo(shapeNamed("Card"), m.right + growth + 0.05 + 0.75, (m.bottom + m.top) / 2);
+    ASSERT_EQ(OverlappingBoxes(page()), Names{});
+    type("Meal can be cold, hot, open, or shut.");
+    ASSERT_TRUE(prompts.finished());
+    EXPECT_GE(RoomBetween(PictureBoxOf(meal), PictureBoxOf(shapeNamed("Card"))), kLineRoom);
+    expectReadable();
+}
+
+// Steam stood beside Heating, its bottom edge a hair above Heating's top: the zoom sentence
+// grew Heating to the right, under Steam, and left no room for a line between them, so
+// Heating's link to Meal above left through Steam.
+TEST_F(NoThingOverAnother, ProcessGrownByAZoomSentenceLeavesRoomToTheThingsAboveIt) {
+    type("Heating is a process.");
+    type("Steam is an object.");
+    type("Meal is an object.");
+    const drawing::Shape heating = shapeNamed("Heating");
+    const PictureBox h = PictureBoxOf(heating);
+    dragTo(shapeNamed("Steam"), h.right + 1.25, h.top + 0.4);
+    dragTo(shapeNamed("Meal"), h.right + 1.25, h.top + 2);
+    ASSERT_LT(PictureBoxOf(shapeNamed("Steam")).bottom, h.top + 0.05) << "Steam did not land";
+    type("Heating requires Meal.");
+    type("Heating zooms into Boiling and Washing.");
+    ASSERT_TRUE(prompts.finished());
+    ASSERT_GT(PictureBoxOf(heating).right, h.right + 1) << "Heating did not grow";
+    EXPECT_GE(RoomBetween(PictureBoxOf(heating), PictureBoxOf(shapeNamed("Steam"))), kLineRoom);
     expectReadable();
 }
 

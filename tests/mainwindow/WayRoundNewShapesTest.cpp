@@ -133,4 +133,23 @@ TEST_F(WayRoundNewShapes, AConsolidatedThingGrowsOverNoThingItDoesNotHold) {
     EXPECT_EQ(PageFaults(page(), "runs through"), Names{});
 }
 
+// Kettle, a part of Card, was laid in the row 2 inches right of Lamp, the first part, where
+// Heating stood a hair beyond its right edge: Heating's link to Lamp had no way round Kettle.
+TEST_F(WayRoundNewShapes, AStructuresPartIsLaidInItsRowOnlyWhereALinePassesBesideIt) {
+    type("Lamp is an object.");
+    type("Heating consumes Lamp.");
+    type("Kettle is an object.");
+    const drawing::Shape lamp = shapeNamed("Lamp"), heating = shapeNamed("Heating");
+    const PictureBox l = PictureBoxOf(lamp);
+    const double slotRight = (l.left + l.right) / 2 + 2 + (l.right - l.left) / 2;
+    const double heatingHalf = (PictureBoxOf(heating).right - PictureBoxOf(heating).left) / 2;
+    clickOn(heating);
+    dragOnPage(centreOf(heating), onView(slotRight + 0.1 + heatingHalf, (l.bottom + l.top) / 2));
+    ASSERT_LT(PictureBoxOf(heating).left, slotRight + 0.15) << "Heating did not land";
+    type("Card consists of Lamp and Kettle.");
+    ASSERT_TRUE(prompts.finished());
+    EXPECT_EQ(OverlappingBoxes(page()), Names{});
+    EXPECT_EQ(PageFaults(page(), "runs through"), Names{});
+}
+
 }  // namespace

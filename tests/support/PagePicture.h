@@ -123,8 +123,9 @@ inline std::vector<std::string> OverlappingBoxes(drawing::Page& page) {
 }
 
 // Every line of the page (a link, pipe or leg glued at both ends) that passes through a box
-// other than its two ends and the shapes that hold them, told as "line through box".
-inline std::vector<std::string> LinesThroughBoxes(drawing::Page& page) {
+// other than its two ends and the shapes that hold them, told as "line through box". With a
+// negative `inset`, a line that passes that close outside such a box counts too.
+inline std::vector<std::string> LinesThroughBoxes(drawing::Page& page, double inset = 0.02) {
     const std::vector<drawing::Shape> boxes = ModelBoxes(page);
     std::vector<std::string> crossings;
     for (const drawing::Shape& line : page.ShapesInOrder()) {
@@ -137,7 +138,8 @@ inline std::vector<std::string> LinesThroughBoxes(drawing::Page& page) {
             if (std::find(own.begin(), own.end(), b) != own.end()) continue;
             bool crosses = false;
             for (size_t i = 1; i < route.size() && !crosses; ++i)
-                crosses = SegmentCrosses(route[i - 1].x, route[i - 1].y, route[i].x, route[i].y, PictureBoxOf(b));
+                crosses = SegmentCrosses(route[i - 1].x, route[i - 1].y, route[i].x, route[i].y,
+                                         PictureBoxOf(b), inset);
             if (!crosses) continue;
             crossings.push_back(line.MasterName() + " " + LabelOf(own.front()) + "-" +
                                 LabelOf(line.Connects().Item(2).ToSheet()) + " through " +
