@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <queue>
 #include <utility>
 
@@ -71,6 +72,35 @@ void SpatialGrid::ForEachNear(const PageRect& area, std::uint64_t& mark, Visit v
             visit(*s);
         }
     });
+}
+
+template <class Visit>
+bool SpatialGrid::AllAlong(PagePoint a, PagePoint b, double pad, std::uint64_t& mark, Visit visit) const {
+    const std::uint64_t now = ++mark;
+    const double length = std::hypot(b.x - a.x, b.y - a.y);
+    const auto pieces = std::max<std::int64_t>(1, static_cast<std::int64_t>(std::ceil(length / kCell)));
+    bool going = true;
+    for (std::int64_t k = 0; k < pieces && going; ++k) {
+        const double u0 = static_cast<double>(k) / static_cast<double>(pieces);
+        const double u1 = static_cast<double>(k + 1) / static_cast<double>(pieces);
+        PageRect piece{a.x + u0 * (b.x - a.x), a.y + u0 * (b.y - a.y), a.x + u0 * (b.x - a.x), a.y + u0 * (b.y - a.y)};
+        piece.Include(PagePoint{a.x + u1 * (b.x - a.x), a.y + u1 * (b.y - a.y)});
+        ForCells(piece.Grown(pad), [&](std::int64_t key) {
+            if (!going) return;
+            const auto found = cells_.find(key);
+            if (found == cells_.end()) return;
+            for (const Entry& entry : found->second) {
+                ShapeImpl* s = entry.shape;
+                if (s->visitMark == now) continue;
+                s->visitMark = now;
+                if (!visit(*s)) {
+                    going = false;
+                    return;
+                }
+            }
+        });
+    }
+    return going;
 }
 
 std::vector<ShapeImpl*> BoxesNear(PageImpl& page, const PageRect& area) {
@@ -271,36 +301,73 @@ struct Blocks {
     std::vector<Obstacle> all;
 };
 
-// The boxes within `window` a route of the link keeps clear of: all but its ends and the
-// boxes that hold an end; an end is kept clear of too unless it holds the other end.
+// What a route of the link keeps clear of: every box but its ends and the boxes that hold
+// an end; an end is kept clear of too unless it holds the other end.
+PageRect EndBox(const End& end) { return end.box ? BoxOf(*end.box) : PageRect{}; }
+
+// A line may cross a box that holds an end, but not the name written in it.
+void AddNameOf(const ShapeImpl& holder, const End& b, const End& e, std::vector<Obstacle>& out) {
+    const PageRect name = NameBoxOf(holder);
+    if (name.Empty() || (b.box && name.Overlaps(EndBox(b))) || (e.box && name.Overlaps(EndBox(e)))) return;
+    out.push_back({name, false});
+}
+
+// What of `s`, a box other than the ends, the route keeps clear of.
+void AddObstacle(const ShapeImpl& s, const End& b, const End& e, std::vector<Obstacle>& out) {
+    const PageRect box = BoxOf(s);
+    if ((b.box && box.Holds(EndBox(b))) || (e.box && box.Holds(EndBox(e)))) AddNameOf(s, b, e, out);
+    else out.push_back(ObstacleOf(s));
+}
+
+// What of the ends' own boxes the route keeps clear of.
+void AddEndObstacles(const End& b, const End& e, std::vector<Obstacle>& out) {
+    if (!b.box || !e.box || b.box == e.box) {
+        if (b.box && b.box != e.box) out.push_back(ObstacleOf(*b.box));
+        if (e.box && b.box != e.box) out.push_back(ObstacleOf(*e.box));
+        return;
+    }
+    const PageRect bBox = BoxOf(*b.box), eBox = BoxOf(*e.box);
+    if (bBox.Holds(eBox)) AddNameOf(*b.box, b, e, out);
+    if (eBox.Holds(bBox)) AddNameOf(*e.box, b, e, out);
+    if (!bBox.Holds(eBox)) out.push_back(ObstacleOf(*b.box));
+    if (!eBox.Holds(bBox)) out.push_back(ObstacleOf(*e.box));
+}
+
+// What the route keeps clear of within `window`.
 std::vector<Obstacle> ObstaclesFor(PageImpl& page, const PageRect& window, const End& b, const End& e) {
-    const PageRect bBox = b.box ? BoxOf(*b.box) : PageRect{};
-    const PageRect eBox = e.box ? BoxOf(*e.box) : PageRect{};
     std::vector<Obstacle> out;
-    // A line may cross a box that holds an end, but not the name written in it.
-    const auto keepOffName = [&](const ShapeImpl& holder) {
-        const PageRect name = NameBoxOf(holder);
-        if (name.Empty() || (b.box && name.Overlaps(bBox)) || (e.box && name.Overlaps(eBox))) return;
-        out.push_back({name, false});
-    };
     RouteIndex& index = page.routes;
     index.boxes.ForEachNear(window, index.visitMark, [&](ShapeImpl& s) {
         if (&s == b.box || &s == e.box || !s.indexed || !s.indexedArea.Overlaps(window)) return;
-        const PageRect box = BoxOf(s);
-        if ((b.box && box.Holds(bBox)) || (e.box && box.Holds(eBox))) keepOffName(s);
-        else out.push_back(ObstacleOf(s));
+        AddObstacle(s, b, e, out);
     });
-    if (b.box && e.box && b.box != e.box && bBox.Holds(eBox)) keepOffName(*b.box);
-    if (b.box && e.box && b.box != e.box && eBox.Holds(bBox)) keepOffName(*e.box);
-    if (b.box && !(e.box && bBox.Holds(eBox)) && b.box != e.box) out.push_back(ObstacleOf(*b.box));
-    if (e.box && !(b.box && eBox.Holds(bBox)) && b.box != e.box) out.push_back(ObstacleOf(*e.box));
+    AddEndObstacles(b, e, out);
     return out;
 }
 
-bool ClearLine(PagePoint a, PagePoint b, const std::vector<Obstacle>& obstacles) {
-    for (const Obstacle& o : obstacles)
-        if (SegmentEnters(a, b, o)) return false;
-    return true;
+// The first of what the route keeps clear of that `blocks` says the segment from `p` to `q`
+// meets, looked for in the cells along the segment only; nothing when there is none.
+template <class Blocks>
+std::optional<Obstacle> FirstBlockAlong(PageImpl& page, PagePoint p, PagePoint q, const End& b, const End& e,
+                                        Blocks blocks) {
+    std::vector<Obstacle> near;
+    AddEndObstacles(b, e, near);
+    for (const Obstacle& o : near)
+        if (blocks(o)) return o;
+    std::optional<Obstacle> found;
+    RouteIndex& index = page.routes;
+    index.boxes.AllAlong(p, q, 0.01, index.visitMark, [&](ShapeImpl& s) {
+        if (&s == b.box || &s == e.box || !s.indexed) return true;
+        near.clear();
+        AddObstacle(s, b, e, near);
+        for (const Obstacle& o : near)
+            if (blocks(o)) {
+                found = o;
+                return false;
+            }
+        return true;
+    });
+    return found;
 }
 
 // A marked end whose line arrives slanting puts its mark beside its neighbour's. An end with
@@ -393,6 +460,9 @@ private:
     std::uint32_t now_ = 0;
 };
 
+// Directions: 0 +x, 1 -x, 2 +y, 3 -y.
+int DirectionOf(PagePoint d) { return std::abs(d.x) >= std::abs(d.y) ? (d.x >= 0 ? 0 : 1) : (d.y >= 0 ? 2 : 3); }
+
 // The grid nodes above which a search counts the bends still to come (see OrthogonalPath).
 constexpr std::size_t kGuidedFrom = 2048;
 
@@ -453,9 +523,7 @@ std::vector<PagePoint> OrthogonalPath(PagePoint s, PagePoint sDir, PagePoint t, 
     const std::size_t start = node(si, sj), goal = node(ti, tj);
     if (start == goal) return {s};
 
-    // Directions: 0 +x, 1 -x, 2 +y, 3 -y.
-    const auto dirOf = [](PagePoint d) { return std::abs(d.x) >= std::abs(d.y) ? (d.x >= 0 ? 0 : 1) : (d.y >= 0 ? 2 : 3); };
-    const int startDir = dirOf(sDir), goalDir = dirOf(tDir);
+    const int startDir = DirectionOf(sDir), goalDir = DirectionOf(tDir);
     const std::size_t states = nodes * 4;
     constexpr double kNone = std::numeric_limits<double>::infinity();
     StampedMarks& reached = scratch.reached;
@@ -592,13 +660,124 @@ bool ChooseStub(PageImpl& page, End& end, const End& b, const End& e) {
     return false;
 }
 
+// Stub to stub, a link longer than this along x and y together is first tried along a few
+// bends: the grid search would gather the boxes and lines of the whole rectangle between
+// its ends, and a long link across a page of them spans most of the page.
+constexpr double kFewBendsFrom = 20;
+// The ways of a few bends tried before the grid search takes over.
+constexpr int kFewBendsTries = 64;
+
+// The cost of a path as the grid search counts it: its length, and a bend for each turn,
+// for leaving other than along `startDir` and for arriving other than along `goalDir`;
+// infinite where it turns back on itself.
+double PathCost(const std::vector<PagePoint>& path, int startDir, int goalDir) {
+    double cost = 0;
+    int dir = startDir;
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        const PagePoint d{path[i].x - path[i - 1].x, path[i].y - path[i - 1].y};
+        const double length = std::abs(d.x) + std::abs(d.y);
+        if (length < 1e-9) continue;
+        const int next = DirectionOf(d);
+        if ((next ^ 1) == dir) return std::numeric_limits<double>::infinity();
+        if (next != dir) cost += kBend;
+        dir = next;
+        cost += length;
+    }
+    return cost + (dir == goalDir ? 0 : kBend);
+}
+
+// A path from s (leaving along sDir) to t (arriving along tDir) of three legs at most, the
+// middle one along a line clear of the boxes on the way, entering none of what the link's
+// route keeps clear of but the boxes that hold s or t; empty when none is found. The lines
+// tried are those of the ends and of the edges of the boxes met, cheapest first, so that
+// the search costs the boxes it meets and the cells along its legs, not the rectangle
+// between the ends.
+std::vector<PagePoint> FewBendsPath(PageImpl& page, const End& b, const End& e, PagePoint s, PagePoint sDir,
+                                    PagePoint t, PagePoint tDir) {
+    const int startDir = DirectionOf(sDir), goalDir = DirectionOf(tDir);
+    // A middle leg along x = `at` (vertical) or along y = `at`.
+    struct Way {
+        double cost;
+        bool vertical;
+        double at;
+    };
+    const auto pathOf = [&](const Way& way) -> std::vector<PagePoint> {
+        if (way.vertical) return {s, {way.at, s.y}, {way.at, t.y}, t};
+        return {s, {s.x, way.at}, {t.x, way.at}, t};
+    };
+    const auto dearer = [](const Way& x, const Way& y) {
+        if (x.cost != y.cost) return x.cost > y.cost;
+        if (x.vertical != y.vertical) return y.vertical;
+        return x.at > y.at;
+    };
+    std::priority_queue<Way, std::vector<Way>, decltype(dearer)> open(dearer);
+    std::vector<double> triedX, triedY;
+    const auto offer = [&](bool vertical, double at) {
+        std::vector<double>& tried = vertical ? triedX : triedY;
+        if (std::any_of(tried.begin(), tried.end(), [at](double v) { return std::abs(v - at) < 1e-9; })) return;
+        tried.push_back(at);
+        Way way{0, vertical, at};
+        way.cost = PathCost(pathOf(way), startDir, goalDir);
+        if (std::isfinite(way.cost)) open.push(way);
+    };
+    offer(true, s.x);
+    offer(true, t.x);
+    offer(false, s.y);
+    offer(false, t.y);
+    const auto inside = [](const PageRect& r, PagePoint p) {
+        return p.x > r.left && p.x < r.right && p.y > r.bottom && p.y < r.top;
+    };
+    for (int tries = 0; tries < kFewBendsTries && !open.empty(); ++tries) {
+        const Way way = open.top();
+        open.pop();
+        const std::vector<PagePoint> path = pathOf(way);
+        // The short legs first: a way blocked near an end is told at the cost of a few cells.
+        std::array<std::size_t, 3> legs{1, 2, 3};
+        const auto length = [&](std::size_t i) {
+            return std::abs(path[i].x - path[i - 1].x) + std::abs(path[i].y - path[i - 1].y);
+        };
+        std::sort(legs.begin(), legs.end(), [&](std::size_t x, std::size_t y) { return length(x) < length(y); });
+        std::optional<Obstacle> block;
+        std::size_t blocked = 0;
+        for (std::size_t i : legs) {
+            if (length(i) < 1e-9) continue;
+            // The last leg is walked from its end, so that the box met is the one nearest
+            // the end, and the line moved past it is clear of the boxes between.
+            const PagePoint p = i == 3 ? path[3] : path[i - 1], q = i == 3 ? path[2] : path[i];
+            // As the grid search counts them: by their frames, a box crossed that a stub
+            // ends inside.
+            block = FirstBlockAlong(page, p, q, b, e, [&](const Obstacle& o) {
+                return !inside(o.box, s) && !inside(o.box, t) && SegmentEnters(p, q, Obstacle{o.box, false}, 0);
+            });
+            blocked = i;
+            if (block) break;
+        }
+        if (!block) return path;
+        const PageRect r = block->box;
+        const double before = (way.vertical ? r.left : r.bottom) - kClearance;
+        const double after = (way.vertical ? r.right : r.top) + kClearance;
+        if (blocked == 2) {
+            // The middle line moves off the box to either side, or a line of the other kind
+            // passes it.
+            offer(way.vertical, before);
+            offer(way.vertical, after);
+            offer(!way.vertical, way.vertical ? r.bottom - kClearance : r.left - kClearance);
+            offer(!way.vertical, way.vertical ? r.top + kClearance : r.right + kClearance);
+        } else {
+            // A leg from an end to the middle line: the line moves to the end's side of the box.
+            const PagePoint end = blocked == 1 ? s : t;
+            offer(way.vertical, way.at > (way.vertical ? end.x : end.y) ? before : after);
+        }
+    }
+    return {};
+}
+
 std::vector<PagePoint> MakeRoute(PageImpl& page, End b, End e) {
     const std::vector<PagePoint> straight{b.at, e.at};
     if (!b.box && !e.box) return straight;
-    PageRect reach{b.at.x, b.at.y, b.at.x, b.at.y};
-    reach.Include(e.at);
     const bool square = SquareEnough(b, e.lead) && SquareEnough(e, b.lead);
-    if (square && ClearLine(b.lead, e.lead, ObstaclesFor(page, reach.Grown(0.3), b, e)))
+    const auto entered = [&](const Obstacle& o) { return SegmentEnters(b.lead, e.lead, o); };
+    if (square && !FirstBlockAlong(page, b.lead, e.lead, b, e, entered))
         return Simplified({b.at, b.lead, e.lead, e.at});
 
     // A stub leaves the end's box square, past its edge (an ellipse's frame), so that the
@@ -612,6 +791,17 @@ std::vector<PagePoint> MakeRoute(PageImpl& page, End b, End e) {
     const PagePoint eDir = e.box ? PagePoint{-e.axis.x, -e.axis.y} : AxisOf(towards);
     PageRect span{bStub.x, bStub.y, bStub.x, bStub.y};
     span.Include(eStub);
+    const auto joined = [&](const std::vector<PagePoint>& path) {
+        std::vector<PagePoint> route{b.at, b.lead};
+        route.insert(route.end(), path.begin(), path.end());
+        route.push_back(e.lead);
+        route.push_back(e.at);
+        return Simplified(route);
+    };
+    if (span.Width() + span.Height() > kFewBendsFrom) {
+        const std::vector<PagePoint> path = FewBendsPath(page, b, e, bStub, bDir, eStub, eDir);
+        if (!path.empty()) return joined(path);
+    }
     RouteIndex& index = page.routes;
     // The windows' margins are an inch, or twice the ends' shapes where those are smaller:
     // small shapes stand close, and an inch of a page of them holds the boxes of many.
@@ -648,11 +838,7 @@ std::vector<PagePoint> MakeRoute(PageImpl& page, End b, End e) {
         }
         const std::vector<PagePoint> path = OrthogonalPath(bStub, bDir, eStub, eDir, boxes, window);
         if (path.empty()) continue;
-        std::vector<PagePoint> route{b.at, b.lead};
-        route.insert(route.end(), path.begin(), path.end());
-        route.push_back(e.lead);
-        route.push_back(e.at);
-        return Simplified(route);
+        return joined(path);
     }
     return straight;
 }
