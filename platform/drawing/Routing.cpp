@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <queue>
@@ -686,87 +687,130 @@ double PathCost(const std::vector<PagePoint>& path, int startDir, int goalDir) {
     return cost + (dir == goalDir ? 0 : kBend);
 }
 
-// A path from s (leaving along sDir) to t (arriving along tDir) of three legs at most, the
-// middle one along a line clear of the boxes on the way, entering none of what the link's
-// route keeps clear of but the boxes that hold s or t; empty when none is found. The lines
-// tried are those of the ends and of the edges of the boxes met, cheapest first, so that
-// the search costs the boxes it meets and the cells along its legs, not the rectangle
-// between the ends.
+// A path of horizontal and vertical legs told by the lines it runs along, x and y in turn:
+// s's two coordinates, the lines between, t's two. Leg k runs along line k + 1 from line k
+// to line k + 2. Three legs turn around one line, four around two.
+struct LineWay {
+    double cost = 0;
+    bool xFirst = true;  // lines 0, 2, 4 are x coordinates (the first leg horizontal)
+    std::size_t count = 0;
+    std::array<double, 6> lines{};
+
+    bool IsX(std::size_t k) const { return (k % 2 == 0) == xFirst; }
+    bool IsFree(std::size_t k) const { return k >= 2 && k + 2 < count; }
+    std::vector<PagePoint> Points() const {
+        std::vector<PagePoint> out;
+        for (std::size_t k = 0; k + 1 < count; ++k)
+            out.push_back(IsX(k) ? PagePoint{lines[k], lines[k + 1]} : PagePoint{lines[k + 1], lines[k]});
+        return out;
+    }
+    bool Same(const LineWay& o) const {
+        if (xFirst != o.xFirst || count != o.count) return false;
+        for (std::size_t k = 0; k < count; ++k)
+            if (std::abs(lines[k] - o.lines[k]) > 1e-9) return false;
+        return true;
+    }
+};
+
+LineWay WayThrough(PagePoint s, PagePoint t, bool xFirst, std::initializer_list<double> between) {
+    LineWay way;
+    way.xFirst = xFirst;
+    const auto add = [&way](double v) { way.lines[way.count++] = v; };
+    add(xFirst ? s.x : s.y);
+    add(xFirst ? s.y : s.x);
+    for (double v : between) add(v);
+    // t's coordinates in the turn the lines take.
+    const bool nextX = way.IsX(way.count);
+    add(nextX ? t.x : t.y);
+    add(nextX ? t.y : t.x);
+    return way;
+}
+
+// A path from s (leaving along sDir) to t (arriving along tDir) of four legs at most,
+// entering none of what the link's route keeps clear of but the boxes that hold s or t;
+// empty when none is found. The lines tried between are those of the ends and of the edges
+// of the boxes the legs meet, cheapest first, so that the search costs the boxes it meets
+// and the cells along its legs, not the rectangle between the ends.
 std::vector<PagePoint> FewBendsPath(PageImpl& page, const End& b, const End& e, PagePoint s, PagePoint sDir,
                                     PagePoint t, PagePoint tDir) {
     const int startDir = DirectionOf(sDir), goalDir = DirectionOf(tDir);
-    // A middle leg along x = `at` (vertical) or along y = `at`.
-    struct Way {
-        double cost;
-        bool vertical;
-        double at;
-    };
-    const auto pathOf = [&](const Way& way) -> std::vector<PagePoint> {
-        if (way.vertical) return {s, {way.at, s.y}, {way.at, t.y}, t};
-        return {s, {s.x, way.at}, {t.x, way.at}, t};
-    };
-    const auto dearer = [](const Way& x, const Way& y) {
+    const auto dearer = [](const LineWay& x, const LineWay& y) {
         if (x.cost != y.cost) return x.cost > y.cost;
-        if (x.vertical != y.vertical) return y.vertical;
-        return x.at > y.at;
+        if (x.count != y.count) return x.count > y.count;
+        if (x.xFirst != y.xFirst) return y.xFirst;
+        return x.lines > y.lines;
     };
-    std::priority_queue<Way, std::vector<Way>, decltype(dearer)> open(dearer);
-    std::vector<double> triedX, triedY;
-    const auto offer = [&](bool vertical, double at) {
-        std::vector<double>& tried = vertical ? triedX : triedY;
-        if (std::any_of(tried.begin(), tried.end(), [at](double v) { return std::abs(v - at) < 1e-9; })) return;
-        tried.push_back(at);
-        Way way{0, vertical, at};
-        way.cost = PathCost(pathOf(way), startDir, goalDir);
+    std::priority_queue<LineWay, std::vector<LineWay>, decltype(dearer)> open(dearer);
+    std::vector<LineWay> tried;
+    const auto offer = [&](LineWay way) {
+        if (std::any_of(tried.begin(), tried.end(), [&](const LineWay& o) { return o.Same(way); })) return;
+        tried.push_back(way);
+        way.cost = PathCost(way.Points(), startDir, goalDir);
         if (std::isfinite(way.cost)) open.push(way);
     };
-    offer(true, s.x);
-    offer(true, t.x);
-    offer(false, s.y);
-    offer(false, t.y);
+    offer(WayThrough(s, t, true, {s.x}));
+    offer(WayThrough(s, t, true, {t.x}));
+    offer(WayThrough(s, t, false, {s.y}));
+    offer(WayThrough(s, t, false, {t.y}));
     const auto inside = [](const PageRect& r, PagePoint p) {
         return p.x > r.left && p.x < r.right && p.y > r.bottom && p.y < r.top;
     };
     for (int tries = 0; tries < kFewBendsTries && !open.empty(); ++tries) {
-        const Way way = open.top();
+        const LineWay way = open.top();
         open.pop();
-        const std::vector<PagePoint> path = pathOf(way);
-        // The short legs first: a way blocked near an end is told at the cost of a few cells.
-        std::array<std::size_t, 3> legs{1, 2, 3};
-        const auto length = [&](std::size_t i) {
-            return std::abs(path[i].x - path[i - 1].x) + std::abs(path[i].y - path[i - 1].y);
+        const std::vector<PagePoint> path = way.Points();
+        const std::size_t legCount = path.size() - 1;
+        const auto length = [&](std::size_t k) {
+            return std::abs(path[k + 1].x - path[k].x) + std::abs(path[k + 1].y - path[k].y);
         };
-        std::sort(legs.begin(), legs.end(), [&](std::size_t x, std::size_t y) { return length(x) < length(y); });
+        // The short legs first: a way blocked near an end is told at the cost of a few cells.
+        std::vector<std::size_t> legs(legCount);
+        for (std::size_t k = 0; k < legCount; ++k) legs[k] = k;
+        std::stable_sort(legs.begin(), legs.end(), [&](std::size_t x, std::size_t y) { return length(x) < length(y); });
         std::optional<Obstacle> block;
         std::size_t blocked = 0;
-        for (std::size_t i : legs) {
-            if (length(i) < 1e-9) continue;
-            // The last leg is walked from its end, so that the box met is the one nearest
-            // the end, and the line moved past it is clear of the boxes between.
-            const PagePoint p = i == 3 ? path[3] : path[i - 1], q = i == 3 ? path[2] : path[i];
+        for (std::size_t k : legs) {
+            if (length(k) < 1e-9) continue;
+            // A leg ending at t is walked from t, so that the box met is the one nearest t
+            // and the line moved past it is clear of the boxes between.
+            const bool fromEnd = k + 2 >= way.count - 2 && k > 0;
+            const PagePoint p = fromEnd ? path[k + 1] : path[k], q = fromEnd ? path[k] : path[k + 1];
             // As the grid search counts them: by their frames, a box crossed that a stub
             // ends inside.
             block = FirstBlockAlong(page, p, q, b, e, [&](const Obstacle& o) {
                 return !inside(o.box, s) && !inside(o.box, t) && SegmentEnters(p, q, Obstacle{o.box, false}, 0);
             });
-            blocked = i;
+            blocked = k;
             if (block) break;
         }
         if (!block) return path;
         const PageRect r = block->box;
-        const double before = (way.vertical ? r.left : r.bottom) - kClearance;
-        const double after = (way.vertical ? r.right : r.top) + kClearance;
-        if (blocked == 2) {
-            // The middle line moves off the box to either side, or a line of the other kind
-            // passes it.
-            offer(way.vertical, before);
-            offer(way.vertical, after);
-            offer(!way.vertical, way.vertical ? r.bottom - kClearance : r.left - kClearance);
-            offer(!way.vertical, way.vertical ? r.top + kClearance : r.right + kClearance);
-        } else {
-            // A leg from an end to the middle line: the line moves to the end's side of the box.
-            const PagePoint end = blocked == 1 ? s : t;
-            offer(way.vertical, way.at > (way.vertical ? end.x : end.y) ? before : after);
+        // The line of kind x (or y) just before the box, seen from `from`, and its sides.
+        const auto low = [&](bool x) { return (x ? r.left : r.bottom) - kClearance; };
+        const auto high = [&](bool x) { return (x ? r.right : r.top) + kClearance; };
+        const auto before = [&](bool x, double from) { return from < low(x) + kClearance ? low(x) : high(x); };
+        const auto moved = [&](std::size_t k, double v) {
+            LineWay out = way;
+            out.lines[k] = v;
+            return out;
+        };
+        const std::size_t along = blocked + 1, from = blocked, to = blocked + 2;
+        // The leg's own line moves off the box to either side.
+        if (way.IsFree(along)) {
+            offer(moved(along, low(way.IsX(along))));
+            offer(moved(along, high(way.IsX(along))));
+        }
+        // The leg stops short of the box at the line it turns on.
+        if (way.IsFree(from)) offer(moved(from, before(way.IsX(from), way.lines[to])));
+        if (way.IsFree(to)) offer(moved(to, before(way.IsX(to), way.lines[from])));
+        if (way.count == 5 && blocked == 1) {
+            // A middle line blocked: the lines of the other kind pass the box, or the middle
+            // leg turns short of it, towards t or from s.
+            const bool x = way.IsX(2);
+            offer(WayThrough(s, t, !x, {low(!x)}));
+            offer(WayThrough(s, t, !x, {high(!x)}));
+            offer(WayThrough(s, t, x, {way.lines[2], before(!x, way.lines[1])}));
+            offer(WayThrough(s, t, !x, {before(!x, way.lines[3]), way.lines[2]}));
         }
     }
     return {};
