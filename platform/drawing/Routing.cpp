@@ -80,28 +80,37 @@ bool SpatialGrid::AllAlong(PagePoint a, PagePoint b, double pad, std::uint64_t& 
     const std::uint64_t now = ++mark;
     const double length = std::hypot(b.x - a.x, b.y - a.y);
     const auto pieces = std::max<std::int64_t>(1, static_cast<std::int64_t>(std::ceil(length / kCell)));
-    bool going = true;
-    for (std::int64_t k = 0; k < pieces && going; ++k) {
+    const auto cell = [](double v) { return static_cast<std::int64_t>(std::floor(v / kCell)); };
+    // The cells of the piece before, which neighbouring pieces share: asked once.
+    std::int64_t lastX0 = 1, lastX1 = 0, lastY0 = 1, lastY1 = 0;
+    const std::int64_t stepX = b.x < a.x ? -1 : 1, stepY = b.y < a.y ? -1 : 1;
+    for (std::int64_t k = 0; k < pieces; ++k) {
         const double u0 = static_cast<double>(k) / static_cast<double>(pieces);
         const double u1 = static_cast<double>(k + 1) / static_cast<double>(pieces);
         PageRect piece{a.x + u0 * (b.x - a.x), a.y + u0 * (b.y - a.y), a.x + u0 * (b.x - a.x), a.y + u0 * (b.y - a.y)};
         piece.Include(PagePoint{a.x + u1 * (b.x - a.x), a.y + u1 * (b.y - a.y)});
-        ForCells(piece.Grown(pad), [&](std::int64_t key) {
-            if (!going) return;
-            const auto found = cells_.find(key);
-            if (found == cells_.end()) return;
-            for (const Entry& entry : found->second) {
-                ShapeImpl* s = entry.shape;
-                if (s->visitMark == now) continue;
-                s->visitMark = now;
-                if (!visit(*s)) {
-                    going = false;
-                    return;
+        piece = piece.Grown(pad);
+        const std::int64_t x0 = cell(piece.left), x1 = cell(piece.right);
+        const std::int64_t y0 = cell(piece.bottom), y1 = cell(piece.top);
+        // From the end nearer `a`, so that what lies near `a` is met first.
+        for (std::int64_t ix = stepX > 0 ? x0 : x1; ix >= x0 && ix <= x1; ix += stepX)
+            for (std::int64_t iy = stepY > 0 ? y0 : y1; iy >= y0 && iy <= y1; iy += stepY) {
+                if (ix >= lastX0 && ix <= lastX1 && iy >= lastY0 && iy <= lastY1) continue;
+                const auto found = cells_.find(CellKey(ix, iy));
+                if (found == cells_.end()) continue;
+                for (const Entry& entry : found->second) {
+                    ShapeImpl* s = entry.shape;
+                    if (s->visitMark == now) continue;
+                    s->visitMark = now;
+                    if (!visit(*s)) return false;
                 }
             }
-        });
+        lastX0 = x0;
+        lastX1 = x1;
+        lastY0 = y0;
+        lastY1 = y1;
     }
-    return going;
+    return true;
 }
 
 std::vector<ShapeImpl*> BoxesNear(PageImpl& page, const PageRect& area) {
@@ -193,6 +202,13 @@ void Unindex(RouteIndex& index, ShapeImpl& s) {
 
 void Index(RouteIndex& index, ShapeImpl& s, const PageRect& area, const std::vector<PageRect>& pieces) {
     Unindex(index, s);
+    // A long line takes many cells: its places are made room for at once.
+    const auto cells = [](double low, double high) {
+        return static_cast<std::size_t>(std::floor(high / kCell) - std::floor(low / kCell)) + 1;
+    };
+    std::size_t places = 0;
+    for (const PageRect& piece : pieces) places += cells(piece.left, piece.right) * cells(piece.bottom, piece.top);
+    s.gridPlaces.reserve(places);
     for (const PageRect& piece : pieces) (s.is1D ? index.links : index.boxes).Insert(s, piece);
     s.indexedArea = area;
     s.indexed = true;
