@@ -682,7 +682,7 @@ bool ChooseStub(PageImpl& page, End& end, const End& b, const End& e) {
 // its ends, and a long link across a page of them spans most of the page.
 constexpr double kFewBendsFrom = 20;
 // The ways of a few bends tried before the grid search takes over.
-constexpr int kFewBendsTries = 64;
+constexpr int kFewBendsTries = 160;
 
 // The cost of a path as the grid search counts it: its length, and a bend for each turn,
 // for leaving other than along `startDir` and for arriving other than along `goalDir`;
