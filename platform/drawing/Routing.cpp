@@ -1,6 +1,8 @@
 // Routing links around boxes: straight where the straight line meets no box and arrives
 // square enough for its end marks to keep apart, else with right angles along an
-// orthogonal visibility grid of the boxes near it, searched with A*.
+// orthogonal visibility grid of the boxes near it, searched with A*. A long link first tries
+// ways of a few bends along the lines of the boxes it meets, whose cost follows those boxes
+// and its legs rather than the area between its ends.
 #include "platform/drawing/Routing.h"
 
 #include "platform/drawing/PageImpl.h"
