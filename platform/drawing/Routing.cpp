@@ -1,6 +1,8 @@
 // Routing links around boxes: straight where the straight line meets no box and arrives
 // square enough for its end marks to keep apart, else with right angles along an
-// orthogonal visibility grid of the boxes near it, searched with A*.
+// orthogonal visibility grid of the boxes near it, searched with A*. A long link first tries
+// ways of a few bends along the lines of the boxes it meets, whose cost follows those boxes
+// and its legs rather than the area between its ends.
 #include "platform/drawing/Routing.h"
 
 #include "platform/drawing/PageImpl.h"
@@ -8,7 +10,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
+#include <optional>
 #include <queue>
 #include <utility>
 
@@ -71,6 +75,44 @@ void SpatialGrid::ForEachNear(const PageRect& area, std::uint64_t& mark, Visit v
             visit(*s);
         }
     });
+}
+
+template <class Visit>
+bool SpatialGrid::AllAlong(PagePoint a, PagePoint b, double pad, std::uint64_t& mark, Visit visit) const {
+    const std::uint64_t now = ++mark;
+    const double length = std::hypot(b.x - a.x, b.y - a.y);
+    const auto pieces = std::max<std::int64_t>(1, static_cast<std::int64_t>(std::ceil(length / kCell)));
+    const auto cell = [](double v) { return static_cast<std::int64_t>(std::floor(v / kCell)); };
+    // The cells of the piece before, which neighbouring pieces share: asked once.
+    std::int64_t lastX0 = 1, lastX1 = 0, lastY0 = 1, lastY1 = 0;
+    const std::int64_t stepX = b.x < a.x ? -1 : 1, stepY = b.y < a.y ? -1 : 1;
+    for (std::int64_t k = 0; k < pieces; ++k) {
+        const double u0 = static_cast<double>(k) / static_cast<double>(pieces);
+        const double u1 = static_cast<double>(k + 1) / static_cast<double>(pieces);
+        PageRect piece{a.x + u0 * (b.x - a.x), a.y + u0 * (b.y - a.y), a.x + u0 * (b.x - a.x), a.y + u0 * (b.y - a.y)};
+        piece.Include(PagePoint{a.x + u1 * (b.x - a.x), a.y + u1 * (b.y - a.y)});
+        piece = piece.Grown(pad);
+        const std::int64_t x0 = cell(piece.left), x1 = cell(piece.right);
+        const std::int64_t y0 = cell(piece.bottom), y1 = cell(piece.top);
+        // From the end nearer `a`, so that what lies near `a` is met first.
+        for (std::int64_t ix = stepX > 0 ? x0 : x1; ix >= x0 && ix <= x1; ix += stepX)
+            for (std::int64_t iy = stepY > 0 ? y0 : y1; iy >= y0 && iy <= y1; iy += stepY) {
+                if (ix >= lastX0 && ix <= lastX1 && iy >= lastY0 && iy <= lastY1) continue;
+                const auto found = cells_.find(CellKey(ix, iy));
+                if (found == cells_.end()) continue;
+                for (const Entry& entry : found->second) {
+                    ShapeImpl* s = entry.shape;
+                    if (s->visitMark == now) continue;
+                    s->visitMark = now;
+                    if (!visit(*s)) return false;
+                }
+            }
+        lastX0 = x0;
+        lastX1 = x1;
+        lastY0 = y0;
+        lastY1 = y1;
+    }
+    return true;
 }
 
 std::vector<ShapeImpl*> BoxesNear(PageImpl& page, const PageRect& area) {
@@ -162,6 +204,13 @@ void Unindex(RouteIndex& index, ShapeImpl& s) {
 
 void Index(RouteIndex& index, ShapeImpl& s, const PageRect& area, const std::vector<PageRect>& pieces) {
     Unindex(index, s);
+    // A long line takes many cells: its places are made room for at once.
+    const auto cells = [](double low, double high) {
+        return static_cast<std::size_t>(std::floor(high / kCell) - std::floor(low / kCell)) + 1;
+    };
+    std::size_t places = 0;
+    for (const PageRect& piece : pieces) places += cells(piece.left, piece.right) * cells(piece.bottom, piece.top);
+    s.gridPlaces.reserve(places);
     for (const PageRect& piece : pieces) (s.is1D ? index.links : index.boxes).Insert(s, piece);
     s.indexedArea = area;
     s.indexed = true;
@@ -271,36 +320,73 @@ struct Blocks {
     std::vector<Obstacle> all;
 };
 
-// The boxes within `window` a route of the link keeps clear of: all but its ends and the
-// boxes that hold an end; an end is kept clear of too unless it holds the other end.
+// What a route of the link keeps clear of: every box but its ends and the boxes that hold
+// an end; an end is kept clear of too unless it holds the other end.
+PageRect EndBox(const End& end) { return end.box ? BoxOf(*end.box) : PageRect{}; }
+
+// A line may cross a box that holds an end, but not the name written in it.
+void AddNameOf(const ShapeImpl& holder, const End& b, const End& e, std::vector<Obstacle>& out) {
+    const PageRect name = NameBoxOf(holder);
+    if (name.Empty() || (b.box && name.Overlaps(EndBox(b))) || (e.box && name.Overlaps(EndBox(e)))) return;
+    out.push_back({name, false});
+}
+
+// What of `s`, a box other than the ends, the route keeps clear of.
+void AddObstacle(const ShapeImpl& s, const End& b, const End& e, std::vector<Obstacle>& out) {
+    const PageRect box = BoxOf(s);
+    if ((b.box && box.Holds(EndBox(b))) || (e.box && box.Holds(EndBox(e)))) AddNameOf(s, b, e, out);
+    else out.push_back(ObstacleOf(s));
+}
+
+// What of the ends' own boxes the route keeps clear of.
+void AddEndObstacles(const End& b, const End& e, std::vector<Obstacle>& out) {
+    if (!b.box || !e.box || b.box == e.box) {
+        if (b.box && b.box != e.box) out.push_back(ObstacleOf(*b.box));
+        if (e.box && b.box != e.box) out.push_back(ObstacleOf(*e.box));
+        return;
+    }
+    const PageRect bBox = BoxOf(*b.box), eBox = BoxOf(*e.box);
+    if (bBox.Holds(eBox)) AddNameOf(*b.box, b, e, out);
+    if (eBox.Holds(bBox)) AddNameOf(*e.box, b, e, out);
+    if (!bBox.Holds(eBox)) out.push_back(ObstacleOf(*b.box));
+    if (!eBox.Holds(bBox)) out.push_back(ObstacleOf(*e.box));
+}
+
+// What the route keeps clear of within `window`.
 std::vector<Obstacle> ObstaclesFor(PageImpl& page, const PageRect& window, const End& b, const End& e) {
-    const PageRect bBox = b.box ? BoxOf(*b.box) : PageRect{};
-    const PageRect eBox = e.box ? BoxOf(*e.box) : PageRect{};
     std::vector<Obstacle> out;
-    // A line may cross a box that holds an end, but not the name written in it.
-    const auto keepOffName = [&](const ShapeImpl& holder) {
-        const PageRect name = NameBoxOf(holder);
-        if (name.Empty() || (b.box && name.Overlaps(bBox)) || (e.box && name.Overlaps(eBox))) return;
-        out.push_back({name, false});
-    };
     RouteIndex& index = page.routes;
     index.boxes.ForEachNear(window, index.visitMark, [&](ShapeImpl& s) {
         if (&s == b.box || &s == e.box || !s.indexed || !s.indexedArea.Overlaps(window)) return;
-        const PageRect box = BoxOf(s);
-        if ((b.box && box.Holds(bBox)) || (e.box && box.Holds(eBox))) keepOffName(s);
-        else out.push_back(ObstacleOf(s));
+        AddObstacle(s, b, e, out);
     });
-    if (b.box && e.box && b.box != e.box && bBox.Holds(eBox)) keepOffName(*b.box);
-    if (b.box && e.box && b.box != e.box && eBox.Holds(bBox)) keepOffName(*e.box);
-    if (b.box && !(e.box && bBox.Holds(eBox)) && b.box != e.box) out.push_back(ObstacleOf(*b.box));
-    if (e.box && !(b.box && eBox.Holds(bBox)) && b.box != e.box) out.push_back(ObstacleOf(*e.box));
+    AddEndObstacles(b, e, out);
     return out;
 }
 
-bool ClearLine(PagePoint a, PagePoint b, const std::vector<Obstacle>& obstacles) {
-    for (const Obstacle& o : obstacles)
-        if (SegmentEnters(a, b, o)) return false;
-    return true;
+// The first of what the route keeps clear of that `blocks` says the segment from `p` to `q`
+// meets, looked for in the cells along the segment only; nothing when there is none.
+template <class Blocks>
+std::optional<Obstacle> FirstBlockAlong(PageImpl& page, PagePoint p, PagePoint q, const End& b, const End& e,
+                                        Blocks blocks) {
+    std::vector<Obstacle> near;
+    AddEndObstacles(b, e, near);
+    for (const Obstacle& o : near)
+        if (blocks(o)) return o;
+    std::optional<Obstacle> found;
+    RouteIndex& index = page.routes;
+    index.boxes.AllAlong(p, q, 0.01, index.visitMark, [&](ShapeImpl& s) {
+        if (&s == b.box || &s == e.box || !s.indexed) return true;
+        near.clear();
+        AddObstacle(s, b, e, near);
+        for (const Obstacle& o : near)
+            if (blocks(o)) {
+                found = o;
+                return false;
+            }
+        return true;
+    });
+    return found;
 }
 
 // A marked end whose line arrives slanting puts its mark beside its neighbour's. An end with
@@ -393,6 +479,9 @@ private:
     std::uint32_t now_ = 0;
 };
 
+// Directions: 0 +x, 1 -x, 2 +y, 3 -y.
+int DirectionOf(PagePoint d) { return std::abs(d.x) >= std::abs(d.y) ? (d.x >= 0 ? 0 : 1) : (d.y >= 0 ? 2 : 3); }
+
 // The grid nodes above which a search counts the bends still to come (see OrthogonalPath).
 constexpr std::size_t kGuidedFrom = 2048;
 
@@ -453,9 +542,7 @@ std::vector<PagePoint> OrthogonalPath(PagePoint s, PagePoint sDir, PagePoint t, 
     const std::size_t start = node(si, sj), goal = node(ti, tj);
     if (start == goal) return {s};
 
-    // Directions: 0 +x, 1 -x, 2 +y, 3 -y.
-    const auto dirOf = [](PagePoint d) { return std::abs(d.x) >= std::abs(d.y) ? (d.x >= 0 ? 0 : 1) : (d.y >= 0 ? 2 : 3); };
-    const int startDir = dirOf(sDir), goalDir = dirOf(tDir);
+    const int startDir = DirectionOf(sDir), goalDir = DirectionOf(tDir);
     const std::size_t states = nodes * 4;
     constexpr double kNone = std::numeric_limits<double>::infinity();
     StampedMarks& reached = scratch.reached;
@@ -592,13 +679,167 @@ bool ChooseStub(PageImpl& page, End& end, const End& b, const End& e) {
     return false;
 }
 
+// Stub to stub, a link longer than this along x and y together is first tried along a few
+// bends: the grid search would gather the boxes and lines of the whole rectangle between
+// its ends, and a long link across a page of them spans most of the page.
+constexpr double kFewBendsFrom = 20;
+// The ways of a few bends tried before the grid search takes over.
+constexpr int kFewBendsTries = 160;
+
+// The cost of a path as the grid search counts it: its length, and a bend for each turn,
+// for leaving other than along `startDir` and for arriving other than along `goalDir`;
+// infinite where it turns back on itself.
+double PathCost(const std::vector<PagePoint>& path, int startDir, int goalDir) {
+    double cost = 0;
+    int dir = startDir;
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        const PagePoint d{path[i].x - path[i - 1].x, path[i].y - path[i - 1].y};
+        const double length = std::abs(d.x) + std::abs(d.y);
+        if (length < 1e-9) continue;
+        const int next = DirectionOf(d);
+        if ((next ^ 1) == dir) return std::numeric_limits<double>::infinity();
+        if (next != dir) cost += kBend;
+        dir = next;
+        cost += length;
+    }
+    return cost + (dir == goalDir ? 0 : kBend);
+}
+
+// A path of horizontal and vertical legs told by the lines it runs along, x and y in turn:
+// s's two coordinates, the lines between, t's two. Leg k runs along line k + 1 from line k
+// to line k + 2. Three legs turn around one line, four around two.
+struct LineWay {
+    double cost = 0;
+    bool xFirst = true;  // lines 0, 2, 4 are x coordinates (the first leg horizontal)
+    std::size_t count = 0;
+    std::array<double, 6> lines{};
+
+    bool IsX(std::size_t k) const { return (k % 2 == 0) == xFirst; }
+    bool IsFree(std::size_t k) const { return k >= 2 && k + 2 < count; }
+    std::vector<PagePoint> Points() const {
+        std::vector<PagePoint> out;
+        for (std::size_t k = 0; k + 1 < count; ++k)
+            out.push_back(IsX(k) ? PagePoint{lines[k], lines[k + 1]} : PagePoint{lines[k + 1], lines[k]});
+        return out;
+    }
+    bool Same(const LineWay& o) const {
+        if (xFirst != o.xFirst || count != o.count) return false;
+        for (std::size_t k = 0; k < count; ++k)
+            if (std::abs(lines[k] - o.lines[k]) > 1e-9) return false;
+        return true;
+    }
+};
+
+LineWay WayThrough(PagePoint s, PagePoint t, bool xFirst, std::initializer_list<double> between) {
+    LineWay way;
+    way.xFirst = xFirst;
+    const auto add = [&way](double v) { way.lines[way.count++] = v; };
+    add(xFirst ? s.x : s.y);
+    add(xFirst ? s.y : s.x);
+    for (double v : between) add(v);
+    // t's coordinates in the turn the lines take.
+    const bool nextX = way.IsX(way.count);
+    add(nextX ? t.x : t.y);
+    add(nextX ? t.y : t.x);
+    return way;
+}
+
+// A path from s (leaving along sDir) to t (arriving along tDir) of four legs at most,
+// entering none of what the link's route keeps clear of but the boxes that hold s or t;
+// empty when none is found. The lines tried between are those of the ends and of the edges
+// of the boxes the legs meet, cheapest first, so that the search costs the boxes it meets
+// and the cells along its legs, not the rectangle between the ends.
+std::vector<PagePoint> FewBendsPath(PageImpl& page, const End& b, const End& e, PagePoint s, PagePoint sDir,
+                                    PagePoint t, PagePoint tDir) {
+    const int startDir = DirectionOf(sDir), goalDir = DirectionOf(tDir);
+    const auto dearer = [](const LineWay& x, const LineWay& y) {
+        if (x.cost != y.cost) return x.cost > y.cost;
+        if (x.count != y.count) return x.count > y.count;
+        if (x.xFirst != y.xFirst) return y.xFirst;
+        return x.lines > y.lines;
+    };
+    std::priority_queue<LineWay, std::vector<LineWay>, decltype(dearer)> open(dearer);
+    std::vector<LineWay> tried;
+    const auto offer = [&](LineWay way) {
+        if (std::any_of(tried.begin(), tried.end(), [&](const LineWay& o) { return o.Same(way); })) return;
+        tried.push_back(way);
+        way.cost = PathCost(way.Points(), startDir, goalDir);
+        if (std::isfinite(way.cost)) open.push(way);
+    };
+    offer(WayThrough(s, t, true, {s.x}));
+    offer(WayThrough(s, t, true, {t.x}));
+    offer(WayThrough(s, t, false, {s.y}));
+    offer(WayThrough(s, t, false, {t.y}));
+    const auto inside = [](const PageRect& r, PagePoint p) {
+        return p.x > r.left && p.x < r.right && p.y > r.bottom && p.y < r.top;
+    };
+    for (int tries = 0; tries < kFewBendsTries && !open.empty(); ++tries) {
+        const LineWay way = open.top();
+        open.pop();
+        const std::vector<PagePoint> path = way.Points();
+        const std::size_t legCount = path.size() - 1;
+        const auto length = [&](std::size_t k) {
+            return std::abs(path[k + 1].x - path[k].x) + std::abs(path[k + 1].y - path[k].y);
+        };
+        // The short legs first: a way blocked near an end is told at the cost of a few cells.
+        std::vector<std::size_t> legs(legCount);
+        for (std::size_t k = 0; k < legCount; ++k) legs[k] = k;
+        std::stable_sort(legs.begin(), legs.end(), [&](std::size_t x, std::size_t y) { return length(x) < length(y); });
+        std::optional<Obstacle> block;
+        std::size_t blocked = 0;
+        for (std::size_t k : legs) {
+            if (length(k) < 1e-9) continue;
+            // A leg ending at t is walked from t, so that the box met is the one nearest t
+            // and the line moved past it is clear of the boxes between.
+            const bool fromEnd = k + 2 >= way.count - 2 && k > 0;
+            const PagePoint p = fromEnd ? path[k + 1] : path[k], q = fromEnd ? path[k] : path[k + 1];
+            // As the grid search counts them: by their frames, a box crossed that a stub
+            // ends inside.
+            block = FirstBlockAlong(page, p, q, b, e, [&](const Obstacle& o) {
+                return !inside(o.box, s) && !inside(o.box, t) && SegmentEnters(p, q, Obstacle{o.box, false}, 0);
+            });
+            blocked = k;
+            if (block) break;
+        }
+        if (!block) return path;
+        const PageRect r = block->box;
+        // The line of kind x (or y) just before the box, seen from `from`, and its sides.
+        const auto low = [&](bool x) { return (x ? r.left : r.bottom) - kClearance; };
+        const auto high = [&](bool x) { return (x ? r.right : r.top) + kClearance; };
+        const auto before = [&](bool x, double from) { return from < low(x) + kClearance ? low(x) : high(x); };
+        const auto moved = [&](std::size_t k, double v) {
+            LineWay out = way;
+            out.lines[k] = v;
+            return out;
+        };
+        const std::size_t along = blocked + 1, from = blocked, to = blocked + 2;
+        // The leg's own line moves off the box to either side.
+        if (way.IsFree(along)) {
+            offer(moved(along, low(way.IsX(along))));
+            offer(moved(along, high(way.IsX(along))));
+        }
+        // The leg stops short of the box at the line it turns on.
+        if (way.IsFree(from)) offer(moved(from, before(way.IsX(from), way.lines[to])));
+        if (way.IsFree(to)) offer(moved(to, before(way.IsX(to), way.lines[from])));
+        if (way.count == 5 && blocked == 1) {
+            // A middle line blocked: the lines of the other kind pass the box, or the middle
+            // leg turns short of it, towards t or from s.
+            const bool x = way.IsX(2);
+            offer(WayThrough(s, t, !x, {low(!x)}));
+            offer(WayThrough(s, t, !x, {high(!x)}));
+            offer(WayThrough(s, t, x, {way.lines[2], before(!x, way.lines[1])}));
+            offer(WayThrough(s, t, !x, {before(!x, way.lines[3]), way.lines[2]}));
+        }
+    }
+    return {};
+}
+
 std::vector<PagePoint> MakeRoute(PageImpl& page, End b, End e) {
     const std::vector<PagePoint> straight{b.at, e.at};
     if (!b.box && !e.box) return straight;
-    PageRect reach{b.at.x, b.at.y, b.at.x, b.at.y};
-    reach.Include(e.at);
     const bool square = SquareEnough(b, e.lead) && SquareEnough(e, b.lead);
-    if (square && ClearLine(b.lead, e.lead, ObstaclesFor(page, reach.Grown(0.3), b, e)))
+    const auto entered = [&](const Obstacle& o) { return SegmentEnters(b.lead, e.lead, o); };
+    if (square && !FirstBlockAlong(page, b.lead, e.lead, b, e, entered))
         return Simplified({b.at, b.lead, e.lead, e.at});
 
     // A stub leaves the end's box square, past its edge (an ellipse's frame), so that the
@@ -612,6 +853,17 @@ std::vector<PagePoint> MakeRoute(PageImpl& page, End b, End e) {
     const PagePoint eDir = e.box ? PagePoint{-e.axis.x, -e.axis.y} : AxisOf(towards);
     PageRect span{bStub.x, bStub.y, bStub.x, bStub.y};
     span.Include(eStub);
+    const auto joined = [&](const std::vector<PagePoint>& path) {
+        std::vector<PagePoint> route{b.at, b.lead};
+        route.insert(route.end(), path.begin(), path.end());
+        route.push_back(e.lead);
+        route.push_back(e.at);
+        return Simplified(route);
+    };
+    if (span.Width() + span.Height() > kFewBendsFrom) {
+        const std::vector<PagePoint> path = FewBendsPath(page, b, e, bStub, bDir, eStub, eDir);
+        if (!path.empty()) return joined(path);
+    }
     RouteIndex& index = page.routes;
     // The windows' margins are an inch, or twice the ends' shapes where those are smaller:
     // small shapes stand close, and an inch of a page of them holds the boxes of many.
@@ -648,11 +900,7 @@ std::vector<PagePoint> MakeRoute(PageImpl& page, End b, End e) {
         }
         const std::vector<PagePoint> path = OrthogonalPath(bStub, bDir, eStub, eDir, boxes, window);
         if (path.empty()) continue;
-        std::vector<PagePoint> route{b.at, b.lead};
-        route.insert(route.end(), path.begin(), path.end());
-        route.push_back(e.lead);
-        route.push_back(e.at);
-        return Simplified(route);
+        return joined(path);
     }
     return straight;
 }

@@ -40,6 +40,11 @@ public:
     // Each shape whose cells meet `area` once (the caller tests the area itself).
     template <class Visit>
     void ForEachNear(const PageRect& area, std::uint64_t& mark, Visit visit) const;
+    // Each shape whose cells meet the band `pad` wide around the segment from `a` to `b`
+    // once, those near `a` first, until `visit` answers false; false then. A long line
+    // costs the cells along it, not those of the rectangle it spans.
+    template <class Visit>
+    bool AllAlong(PagePoint a, PagePoint b, double pad, std::uint64_t& mark, Visit visit) const;
 
 private:
     // A shape in a cell, and which of its places names this cell.

@@ -160,6 +160,40 @@ TEST_F(RoutingTest, ALinkKeepsOutOfItsOwnBoxAndEntersOnlyTheContainerOfItsEnd) {
     EXPECT_THAT(CheckPage(page), IsEmpty());
 }
 
+// Links between the top and the bottom of a tall page of things in rows, as a large model
+// lays them out: along a gap between columns where there is one, and around the side of
+// the page where a column of wide things joins its neighbours into walls. Each goes round
+// every box on its way with a few bends, not a staircase through the rows.
+TEST_F(RoutingTest, ALongLinkAcrossRowsOfThingsGoesRoundThemWithFewBends) {
+    constexpr int kColumns = 6, kRows = 30;
+    std::vector<std::vector<Shape>> grid(kRows);
+    for (int row = 0; row < kRows; ++row)
+        for (int col = 0; col < kColumns; ++col) {
+            Shape s = Thing(col % 2 ? "Process" : "Object",
+                            "T" + std::to_string(row) + "_" + std::to_string(col), 1 + 2.0 * col,
+                            2 + 1.5 * (kRows - 1 - row));
+            // The fourth column's things are wider than their pitch: rows of walls.
+            if (col == 3) s.SetCells({{"Width", 2.9}});
+            grid[static_cast<std::size_t>(row)].push_back(s);
+        }
+    struct Case {
+        const char* what;
+        int fromCol, toCol;
+    };
+    for (const Case& c : {Case{"down one column", 0, 0}, Case{"down and across", 1, 4},
+                          Case{"from a wall to another", 3, 3}, Case{"into a wall", 5, 3}}) {
+        SCOPED_TRACE(c.what);
+        const Shape& top = grid.front()[static_cast<std::size_t>(c.fromCol)];
+        const Shape& bottom = grid.back()[static_cast<std::size_t>(c.toCol)];
+        Shape l = Link("Effect", top, 13, bottom, 3);
+        ExpectEnds(l, l.Route());
+        EXPECT_TRUE(RightAngled(l.Route()));
+        EXPECT_LE(l.Route().size(), 8u) << "a few bends";
+        EXPECT_THAT(CheckPage(page), IsEmpty());
+        l.Delete();
+    }
+}
+
 // Either Printing or Copying yields 3 Receipts: the cardinality's label is put where it
 // covers no name, and the marks of links at neighbouring points keep apart.
 TEST_F(RoutingTest, LabelsAndEndMarksCoverNoNameLabelOrMark) {
