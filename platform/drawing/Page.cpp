@@ -211,6 +211,13 @@ std::vector<Shape> Page::BoxesNear(const PageRect& area) const {
     return out;
 }
 
+std::vector<Shape> Page::StraightLinesNear(const PageRect& area) const {
+    std::vector<Shape> out;
+    for (detail::ShapeImpl* s : detail::StraightLinesNear(*impl_, area))
+        out.push_back(detail::MakeShape(s->shared_from_this()));
+    return out;
+}
+
 Document& Page::ContainingDocument() const { return *impl_->document; }
 
 Shape Page::PageSheet() const { return detail::MakeShape(impl_->sheet); }

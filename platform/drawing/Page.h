@@ -120,6 +120,10 @@ public:
     // The boxes links keep clear of (2D shapes with an area, glued onto nothing) that meet
     // `area` or touch it, in no set order. Reads only the boxes near the area.
     std::vector<Shape> BoxesNear(const PageRect& area) const;
+    // The links whose straight line between their ends may meet `area`: every one that does,
+    // with a few that only pass near (the caller tests the line), in no set order. Reads only
+    // the lines near the area, and makes no route.
+    std::vector<Shape> StraightLinesNear(const PageRect& area) const;
 
     // Drops every shape without any event (closing a window deletes nothing of the model).
     void Close();

@@ -34,28 +34,38 @@ void ForCells(const PageRect& r, Fn fn) {
 
 }  // namespace
 
+namespace {
+
+std::vector<GridPlace>& PlacesOf(ShapeImpl& s, GridPlaces kind) {
+    return kind == GridPlaces::Area ? s.gridPlaces : s.straightPlaces;
+}
+
+}  // namespace
+
 void SpatialGrid::Insert(ShapeImpl& s, const PageRect& area) {
     // A link is inserted piece by piece: its places gather until Remove clears them.
+    std::vector<GridPlace>& places = PlacesOf(s, places_);
     ForCells(area, [&](std::int64_t key) {
         auto& list = cells_[key];
-        s.gridPlaces.push_back({key, list.size()});
-        list.push_back({&s, s.gridPlaces.size() - 1});
+        places.push_back({key, list.size()});
+        list.push_back({&s, places.size() - 1});
     });
 }
 
 void SpatialGrid::Remove(ShapeImpl& s) {
-    for (const GridPlace& place : s.gridPlaces) {
+    std::vector<GridPlace>& places = PlacesOf(s, places_);
+    for (const GridPlace& place : places) {
         const auto found = cells_.find(place.cell);
         if (found == cells_.end()) continue;
         auto& list = found->second;
         // The last of the cell takes the leaving shape's slot, and is told so.
         const Entry last = list.back();
         list[place.slot] = last;
-        last.shape->gridPlaces[last.place].slot = place.slot;
+        PlacesOf(*last.shape, places_)[last.place].slot = place.slot;
         list.pop_back();
         if (list.empty()) cells_.erase(found);
     }
-    s.gridPlaces.clear();
+    places.clear();
 }
 
 template <class Visit>
@@ -86,6 +96,13 @@ std::vector<ShapeImpl*> LinksNear(PageImpl& page, const PageRect& area) {
     page.routes.links.ForEachNear(area, page.routes.visitMark, [&](ShapeImpl& s) {
         if (s.indexedArea.Overlaps(area.Grown(1e-9))) out.push_back(&s);
     });
+    return out;
+}
+
+std::vector<ShapeImpl*> StraightLinesNear(PageImpl& page, const PageRect& area) {
+    std::vector<ShapeImpl*> out;
+    page.routes.straight.ForEachNear(area, page.routes.visitMark,
+                                     [&](ShapeImpl& s) { out.push_back(&s); });
     return out;
 }
 
@@ -167,12 +184,33 @@ void Index(RouteIndex& index, ShapeImpl& s, const PageRect& area, const std::vec
     s.indexed = true;
 }
 
+// The link under the straight line between its ends, one strip for each row of cells the
+// line crosses, so that a long slanting line takes the cells along it, not those of its
+// whole box. A strip lies in its row alone, and is a hair longer than the line there: a cell
+// the line only touches still holds it.
+void IndexStraight(RouteIndex& index, ShapeImpl& link) {
+    index.straight.Remove(link);
+    constexpr double kHair = 1e-6;
+    const bool up = link.by <= link.ey;
+    const PagePoint low = up ? PagePoint{link.bx, link.by} : PagePoint{link.ex, link.ey};
+    const PagePoint high = up ? PagePoint{link.ex, link.ey} : PagePoint{link.bx, link.by};
+    const double rise = high.y - low.y;
+    const auto xAt = [&](double y) { return low.x + (high.x - low.x) * (y - low.y) / rise; };
+    for (double row = std::floor(low.y / kCell) * kCell; row <= high.y; row += kCell) {
+        const double x0 = rise > 0 ? xAt(std::max(low.y, row)) : low.x;
+        const double x1 = rise > 0 ? xAt(std::min(high.y, row + kCell)) : high.x;
+        const double middle = row + kCell / 2;
+        index.straight.Insert(link, {std::min(x0, x1) - kHair, middle, std::max(x0, x1) + kHair, middle});
+    }
+}
+
 }  // namespace
 
 void GeometryChanged(ShapeImpl& s) {
     RouteIndex* index = IndexOf(s);
     if (!index || s.isSub || s.isSheet) return;
     if (s.is1D) {
+        IndexStraight(*index, s);
         MarkStale(s);
         return;
     }
@@ -205,6 +243,7 @@ void Unrouted(ShapeImpl& s) {
     for (ShapeImpl* link : s.incoming) MarkStale(*link);
     if (s.indexed && !s.is1D) StaleNear(*index, s.indexedArea);
     Unindex(*index, s);
+    index->straight.Remove(s);
     index->stale.erase(&s);
 }
 
