@@ -115,7 +115,8 @@ public:
     // How many links wait for their routes to be made again.
     std::size_t StaleRouteCount() const;
     // True when a link's route (as made for the page now) passes through the inside of
-    // `box`: where a new shape would lie on a line. Reads only the links near the box.
+    // `box`: where a new shape would lie on a line. Reads only the links near the box, and
+    // makes again only the stale routes that can reach it.
     bool RouteCrosses(const PageRect& box) const;
     // The boxes links keep clear of (2D shapes with an area, glued onto nothing) that meet
     // `area` or touch it, in no set order. Reads only the boxes near the area.

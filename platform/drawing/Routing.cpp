@@ -700,6 +700,21 @@ std::vector<PagePoint> MakeRoute(PageImpl& page, End b, End e) {
 
 }  // namespace
 
+PageRect StrayBound(const ShapeImpl& link) {
+    const End b = EndOf(link, kBegin), e = EndOf(link, kEnd);
+    PageRect ends{b.at.x, b.at.y, b.at.x, b.at.y};
+    ends.Include(e.at);
+    for (const End* end : {&b, &e})
+        if (end->box) ends.Include(BoxOf(*end->box));
+    // A lead and a stub reach past the end's box by the stub's length at most; the span of
+    // the stubs grows by a margin of an inch at most, three in the second window, and in the
+    // last by as far as the stubs lie apart or ten margins; the path keeps its clearance
+    // within the window.
+    const double stub = std::max({kStub, b.mark + 0.06, e.mark + 0.06});
+    const double spanSide = std::max(ends.Width(), ends.Height()) + 2 * stub;
+    return ends.Grown(stub + std::max(spanSide, 10.0) + kClearance);
+}
+
 std::vector<PagePoint> MarkOutline(LineEnd kind, PagePoint tip, PagePoint from, double length) {
     const PagePoint d = Unit(tip.x - from.x, tip.y - from.y), n{-d.y, d.x};
     const double w = length * 0.4;
@@ -853,12 +868,26 @@ void RouteWhatHolds(const ShapeImpl& s) {
         if (g.to && g.to->is1D && g.to->routeStale && g.toPoint == kMiddlePoint) Routed(*g.to);
 }
 
-void RouteStale(PageImpl& page) {
-    // In the order the links were dropped, so that the labels of a page drawn from the
-    // same rows take the same places.
-    std::vector<ShapeImpl*> links(page.routes.stale.begin(), page.routes.stale.end());
+namespace {
+
+// In the order the links were dropped, so that the labels of a page drawn from the same rows
+// take the same places.
+void RouteInDropOrder(std::vector<ShapeImpl*> links) {
     std::sort(links.begin(), links.end(), [](const ShapeImpl* a, const ShapeImpl* b) { return a->id < b->id; });
     for (ShapeImpl* link : links) Routed(*link);
+}
+
+}  // namespace
+
+void RouteStale(PageImpl& page) {
+    RouteInDropOrder({page.routes.stale.begin(), page.routes.stale.end()});
+}
+
+void RouteStaleNear(PageImpl& page, const PageRect& area) {
+    std::vector<ShapeImpl*> links;
+    for (ShapeImpl* link : page.routes.stale)
+        if (StrayBound(*link).Overlaps(area)) links.push_back(link);
+    RouteInDropOrder(std::move(links));
 }
 
 }  // namespace drawing::detail

@@ -78,6 +78,12 @@ void Unrouted(ShapeImpl& s);
 ShapeImpl& Routed(ShapeImpl& link);
 // Every stale route of the page made again.
 void RouteStale(PageImpl& page);
+// Where the link's route may lie, made now for the page's boxes as they are: a route made
+// stale that cannot reach an area need not be made to tell what runs there. Follows the
+// windows MakeRoute searches.
+PageRect StrayBound(const ShapeImpl& link);
+// The stale routes that may reach `area` made again; the others stay stale.
+void RouteStaleNear(PageImpl& page, const PageRect& area);
 // The point half way along the link's route (made first when stale): where a shape glued to
 // the link's middle sits.
 PagePoint MiddleOfRoute(ShapeImpl& link);

@@ -211,6 +211,52 @@ TEST_F(RoutingTest, StraightLinesNearAnAreaAreTheLinesThatRunThroughIt) {
     expectFound("some deleted");
 }
 
+// A stale route that cannot reach the box asked about is left for the paint; one that can
+// is made again, even where it now runs far outside its ends' boxes, and the answer is the
+// one a page with every route made gives.
+TEST_F(RoutingTest, ARouteIsMadeForABoxOnlyWhereItCanReachIt) {
+    Shape bank = Thing("Object", "Bank", 1.5, 5), customer = Thing("Object", "Customer", 11, 5);
+    Shape cash = Thing("Object", "Cash", 6, 5);
+    Link("Relation", bank, 8, customer, 18);
+    Shape far = Thing("Object", "Far", 2, 60), farther = Thing("Object", "Farther", 9, 62);
+    Link("Relation", far, 8, farther, 18);
+    page.UpdateRoutes();
+    // Cash grown into a wall: Bank's line goes around it, four inches above or below.
+    cash.SetCells({{"Height", 8}});
+    ASSERT_EQ(page.StaleRouteCount(), 1u);
+    EXPECT_FALSE(page.RouteCrosses({4, 40, 6, 41}));
+    EXPECT_EQ(page.StaleRouteCount(), 1u);
+    const PageRect overTheWall{5.9, 9, 6.1, 9.5}, underTheWall{5.9, 0.5, 6.1, 1};
+    const bool over = page.RouteCrosses(overTheWall);
+    EXPECT_EQ(page.StaleRouteCount(), 0u);
+    const bool under = page.RouteCrosses(underTheWall);
+    EXPECT_NE(over, under);
+}
+
+TEST_F(RoutingTest, ARouteCrossesTheBoxesItWouldWithEveryRouteMade) {
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> across(1, 30), down(1, 60);
+    std::vector<Shape> things;
+    for (int i = 0; i < 24; ++i)
+        things.push_back(Thing(i % 3 ? "Object" : "Process", "T" + std::to_string(i), across(random),
+                               down(random)));
+    std::uniform_int_distribution<std::size_t> pick(0, things.size() - 1);
+    std::uniform_int_distribution<int> point(1, 4);
+    for (int i = 0; i < 18; ++i) {
+        const std::size_t from = pick(random), to = pick(random);
+        if (from != to) Link(i % 2 ? "Relation" : "Agent", things[from], point(random), things[to], point(random));
+    }
+    page.UpdateRoutes();
+    for (int round = 0; round < 40; ++round) {
+        things[pick(random)].SetCells({{"PinX", across(random)}, {"PinY", down(random)}});
+        const double x = across(random), y = down(random);
+        const PageRect box{x, y, x + 1.5, y + 0.75};
+        const bool asked = page.RouteCrosses(box);
+        page.UpdateRoutes();
+        EXPECT_EQ(asked, page.RouteCrosses(box)) << "round " << round;
+    }
+}
+
 // A link from a thing's far side leaves it square and goes around its own box, and a link
 // into an inner thing crosses only the outline that holds it.
 TEST_F(RoutingTest, ALinkKeepsOutOfItsOwnBoxAndEntersOnlyTheContainerOfItsEnd) {
