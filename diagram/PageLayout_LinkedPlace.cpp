@@ -80,11 +80,15 @@ Segment WayBetween(const PageBox& from, const PageBox& to) {
     return {a.X + dx * start, a.Y + dy * start, a.X + dx * end, a.Y + dy * end};
 }
 
-// The lines of the page (links, pipes and legs) that can meet `region`, but those glued to
-// the shape row `except` (a symbol's own pipe and legs).
-std::vector<Segment> LinesNear(drawing::Page& page, const PageBox& region, RowId except = kNoRow) {
+// The lines of the page (links, pipes and legs) whose box meets `region` and that may cross
+// a box tried within `tried`, but those glued to the shape row `except` (a symbol's own pipe
+// and legs). Only the lines the page finds near `tried` are read: a line that misses it
+// crosses none of the boxes tried.
+std::vector<Segment> LinesNear(drawing::Page& page, const PageBox& region, const PageBox& tried,
+                               RowId except = kNoRow) {
     std::vector<Segment> lines;
-    for (const drawing::Shape& s : page.ShapesInOrder()) {
+    for (const drawing::Shape& s :
+         page.StraightLinesNear({tried.left, tried.bottom, tried.right, tried.top})) {
         if (!s.Exists() || !s.Is1D()) continue;
         if (except != kNoRow) {
             bool own = false;
@@ -141,6 +145,16 @@ PageBox SearchRegion(PagePoint aim, double width, double height, const std::vect
     return region;
 }
 
+// Every box of the given size a search around `aim` tries, as far as lines are kept from it.
+PageBox Tried(PagePoint aim, double width, double height) {
+    return Grown(PageBox::Around(aim.X, aim.Y, 2 * kReach + width, 2 * kReach + height), kLineClear);
+}
+
+PageBox Joined(const PageBox& a, const PageBox& b) {
+    return {std::min(a.left, b.left), std::max(a.right, b.right), std::min(a.bottom, b.bottom),
+            std::max(a.top, b.top)};
+}
+
 }  // namespace
 
 std::optional<PagePoint> FreePlaceLinkedTo(const SystemSession& session, drawing::Page& page,
@@ -154,6 +168,15 @@ std::optional<PagePoint> FreePlaceLinkedTo(const SystemSession& session, drawing
 
     const PageBox region = SearchRegion(centre, width, height, {});
     const std::vector<PageBox> boxes = StoredBoxesOver(session, region);
+    // The places straight below, beside and above it first, then those at its corners (as
+    // the parts of a structure stand below their whole), so that the ways to the things
+    // linked later stay open between them; else the nearest place that fits.
+    const double dx = (to.right - to.left + width) / 2 + room;
+    const double dy = (to.top - to.bottom + height) / 2 + room;
+    const PagePoint below{centre.X, centre.Y - dy};
+    const PageBox tried =
+        Joined(Grown(PageBox::Around(centre.X, centre.Y, 2 * dx + width, 2 * dy + height), kLineClear),
+               Tried(below, width, height));
     std::optional<std::vector<Segment>> lines;  // read once a place gets that far
     // Roomy first; where the things about it stand close, with less room to them.
     double clear = kClear, wayClear = kWayClear;
@@ -162,24 +185,19 @@ std::optional<PagePoint> FreePlaceLinkedTo(const SystemSession& session, drawing
         if (!onPage.Holds(box) || Grown(box, room).Overlaps(to)) return false;
         if (!IsFree(Grown(box, clear), boxes)) return false;
         if (WayCrossesOthers(WayBetween(to, box), boxes, {to}, wayClear)) return false;
-        if (!lines) lines = LinesNear(page, region);
+        if (!lines) lines = LinesNear(page, region, tried, kNoRow);
         return !CrossedByAny(Grown(box, kLineClear), *lines);
     };
-    // The places straight below, beside and above it first, then those at its corners (as
-    // the parts of a structure stand below their whole), so that the ways to the things
-    // linked later stay open between them; else the nearest place that fits.
-    const double dx = (to.right - to.left + width) / 2 + room;
-    const double dy = (to.top - to.bottom + height) / 2 + room;
     static constexpr int kSpokes[][2] = {{0, -1}, {1, 0}, {-1, 0}, {0, 1},
                                          {1, -1}, {-1, -1}, {1, 1}, {-1, 1}};
     for (const auto& [sx, sy] : kSpokes) {
         const PagePoint p{centre.X + sx * dx, centre.Y + sy * dy};
         if (fits(p)) return p;
     }
-    if (const auto p = NearestPointWhere({centre.X, centre.Y - dy}, fits)) return p;
+    if (const auto p = NearestPointWhere(below, fits)) return p;
     clear = kCloseClear;
     wayClear = kCloseClear;
-    return NearestPointWhere({centre.X, centre.Y - dy}, fits);
+    return NearestPointWhere(below, fits);
 }
 
 namespace {
@@ -278,7 +296,7 @@ std::optional<PagePoint> FreePlaceForSymbol(const SystemSession& session, drawin
             return false;
         for (const PageBox& end : endBoxes)
             if (WayCrossesOthers(WayBetween(box, end), boxes, {end}, wayClear)) return false;
-        if (!lines) lines = LinesNear(page, region, id);
+        if (!lines) lines = LinesNear(page, region, Tried(aim, width, height), id);
         return !CrossedByAny(Grown(box, kLineClear), *lines);
     };
     const auto nearest = [&]() -> std::optional<PagePoint> {

@@ -193,8 +193,9 @@ void Page::UpdateRoutes() const { detail::RouteStale(*impl_); }
 std::size_t Page::StaleRouteCount() const { return impl_->routes.stale.size(); }
 
 bool Page::RouteCrosses(const PageRect& box) const {
-    // A stale route is indexed where it lay before the change: made again first.
-    detail::RouteStale(*impl_);
+    // A stale route is indexed where it lay before the change: made again first where it
+    // can reach the box (one that cannot waits for the paint).
+    detail::RouteStaleNear(*impl_, box);
     const Obstacle outline{box, false};
     for (detail::ShapeImpl* link : detail::LinksNear(*impl_, box)) {
         const std::vector<PagePoint>& route = detail::Routed(*link).route;
@@ -207,6 +208,13 @@ bool Page::RouteCrosses(const PageRect& box) const {
 std::vector<Shape> Page::BoxesNear(const PageRect& area) const {
     std::vector<Shape> out;
     for (detail::ShapeImpl* s : detail::BoxesNear(*impl_, area))
+        out.push_back(detail::MakeShape(s->shared_from_this()));
+    return out;
+}
+
+std::vector<Shape> Page::StraightLinesNear(const PageRect& area) const {
+    std::vector<Shape> out;
+    for (detail::ShapeImpl* s : detail::StraightLinesNear(*impl_, area))
         out.push_back(detail::MakeShape(s->shared_from_this()));
     return out;
 }

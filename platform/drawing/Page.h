@@ -115,11 +115,16 @@ public:
     // How many links wait for their routes to be made again.
     std::size_t StaleRouteCount() const;
     // True when a link's route (as made for the page now) passes through the inside of
-    // `box`: where a new shape would lie on a line. Reads only the links near the box.
+    // `box`: where a new shape would lie on a line. Reads only the links near the box, and
+    // makes again only the stale routes that can reach it.
     bool RouteCrosses(const PageRect& box) const;
     // The boxes links keep clear of (2D shapes with an area, glued onto nothing) that meet
     // `area` or touch it, in no set order. Reads only the boxes near the area.
     std::vector<Shape> BoxesNear(const PageRect& area) const;
+    // The links whose straight line between their ends may meet `area`: every one that does,
+    // with a few that only pass near (the caller tests the line), in no set order. Reads only
+    // the lines near the area, and makes no route.
+    std::vector<Shape> StraightLinesNear(const PageRect& area) const;
 
     // Drops every shape without any event (closing a window deletes nothing of the model).
     void Close();

@@ -76,6 +76,8 @@ struct ShapeImpl : std::enable_shared_from_this<ShapeImpl> {
     // one (so a long line takes the cells along it, not those of its whole area): one place
     // per cell of each piece.
     std::vector<GridPlace> gridPlaces;
+    // A link's places in the grid of straight lines between link ends.
+    std::vector<GridPlace> straightPlaces;
     std::uint64_t visitMark = 0;
 
     bool Alive() const { return page != nullptr && !deleted; }

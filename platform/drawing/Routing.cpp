@@ -38,28 +38,38 @@ void ForCells(const PageRect& r, Fn fn) {
 
 }  // namespace
 
+namespace {
+
+std::vector<GridPlace>& PlacesOf(ShapeImpl& s, GridPlaces kind) {
+    return kind == GridPlaces::Area ? s.gridPlaces : s.straightPlaces;
+}
+
+}  // namespace
+
 void SpatialGrid::Insert(ShapeImpl& s, const PageRect& area) {
     // A link is inserted piece by piece: its places gather until Remove clears them.
+    std::vector<GridPlace>& places = PlacesOf(s, places_);
     ForCells(area, [&](std::int64_t key) {
         auto& list = cells_[key];
-        s.gridPlaces.push_back({key, list.size()});
-        list.push_back({&s, s.gridPlaces.size() - 1});
+        places.push_back({key, list.size()});
+        list.push_back({&s, places.size() - 1});
     });
 }
 
 void SpatialGrid::Remove(ShapeImpl& s) {
-    for (const GridPlace& place : s.gridPlaces) {
+    std::vector<GridPlace>& places = PlacesOf(s, places_);
+    for (const GridPlace& place : places) {
         const auto found = cells_.find(place.cell);
         if (found == cells_.end()) continue;
         auto& list = found->second;
         // The last of the cell takes the leaving shape's slot, and is told so.
         const Entry last = list.back();
         list[place.slot] = last;
-        last.shape->gridPlaces[last.place].slot = place.slot;
+        PlacesOf(*last.shape, places_)[last.place].slot = place.slot;
         list.pop_back();
         if (list.empty()) cells_.erase(found);
     }
-    s.gridPlaces.clear();
+    places.clear();
 }
 
 template <class Visit>
@@ -128,6 +138,13 @@ std::vector<ShapeImpl*> LinksNear(PageImpl& page, const PageRect& area) {
     page.routes.links.ForEachNear(area, page.routes.visitMark, [&](ShapeImpl& s) {
         if (s.indexedArea.Overlaps(area.Grown(1e-9))) out.push_back(&s);
     });
+    return out;
+}
+
+std::vector<ShapeImpl*> StraightLinesNear(PageImpl& page, const PageRect& area) {
+    std::vector<ShapeImpl*> out;
+    page.routes.straight.ForEachNear(area, page.routes.visitMark,
+                                     [&](ShapeImpl& s) { out.push_back(&s); });
     return out;
 }
 
@@ -216,12 +233,33 @@ void Index(RouteIndex& index, ShapeImpl& s, const PageRect& area, const std::vec
     s.indexed = true;
 }
 
+// The link under the straight line between its ends, one strip for each row of cells the
+// line crosses, so that a long slanting line takes the cells along it, not those of its
+// whole box. A strip lies in its row alone, and is a hair longer than the line there: a cell
+// the line only touches still holds it.
+void IndexStraight(RouteIndex& index, ShapeImpl& link) {
+    index.straight.Remove(link);
+    constexpr double kHair = 1e-6;
+    const bool up = link.by <= link.ey;
+    const PagePoint low = up ? PagePoint{link.bx, link.by} : PagePoint{link.ex, link.ey};
+    const PagePoint high = up ? PagePoint{link.ex, link.ey} : PagePoint{link.bx, link.by};
+    const double rise = high.y - low.y;
+    const auto xAt = [&](double y) { return low.x + (high.x - low.x) * (y - low.y) / rise; };
+    for (double row = std::floor(low.y / kCell) * kCell; row <= high.y; row += kCell) {
+        const double x0 = rise > 0 ? xAt(std::max(low.y, row)) : low.x;
+        const double x1 = rise > 0 ? xAt(std::min(high.y, row + kCell)) : high.x;
+        const double middle = row + kCell / 2;
+        index.straight.Insert(link, {std::min(x0, x1) - kHair, middle, std::max(x0, x1) + kHair, middle});
+    }
+}
+
 }  // namespace
 
 void GeometryChanged(ShapeImpl& s) {
     RouteIndex* index = IndexOf(s);
     if (!index || s.isSub || s.isSheet) return;
     if (s.is1D) {
+        IndexStraight(*index, s);
         MarkStale(s);
         return;
     }
@@ -254,6 +292,7 @@ void Unrouted(ShapeImpl& s) {
     for (ShapeImpl* link : s.incoming) MarkStale(*link);
     if (s.indexed && !s.is1D) StaleNear(*index, s.indexedArea);
     Unindex(*index, s);
+    index->straight.Remove(s);
     index->stale.erase(&s);
 }
 
@@ -909,6 +948,21 @@ std::vector<PagePoint> MakeRoute(PageImpl& page, End b, End e) {
 
 }  // namespace
 
+PageRect StrayBound(const ShapeImpl& link) {
+    const End b = EndOf(link, kBegin), e = EndOf(link, kEnd);
+    PageRect ends{b.at.x, b.at.y, b.at.x, b.at.y};
+    ends.Include(e.at);
+    for (const End* end : {&b, &e})
+        if (end->box) ends.Include(BoxOf(*end->box));
+    // A lead and a stub reach past the end's box by the stub's length at most; the span of
+    // the stubs grows by a margin of an inch at most, three in the second window, and in the
+    // last by as far as the stubs lie apart or ten margins; the path keeps its clearance
+    // within the window.
+    const double stub = std::max({kStub, b.mark + 0.06, e.mark + 0.06});
+    const double spanSide = std::max(ends.Width(), ends.Height()) + 2 * stub;
+    return ends.Grown(stub + std::max(spanSide, 10.0) + kClearance);
+}
+
 std::vector<PagePoint> MarkOutline(LineEnd kind, PagePoint tip, PagePoint from, double length) {
     const PagePoint d = Unit(tip.x - from.x, tip.y - from.y), n{-d.y, d.x};
     const double w = length * 0.4;
@@ -1062,12 +1116,26 @@ void RouteWhatHolds(const ShapeImpl& s) {
         if (g.to && g.to->is1D && g.to->routeStale && g.toPoint == kMiddlePoint) Routed(*g.to);
 }
 
-void RouteStale(PageImpl& page) {
-    // In the order the links were dropped, so that the labels of a page drawn from the
-    // same rows take the same places.
-    std::vector<ShapeImpl*> links(page.routes.stale.begin(), page.routes.stale.end());
+namespace {
+
+// In the order the links were dropped, so that the labels of a page drawn from the same rows
+// take the same places.
+void RouteInDropOrder(std::vector<ShapeImpl*> links) {
     std::sort(links.begin(), links.end(), [](const ShapeImpl* a, const ShapeImpl* b) { return a->id < b->id; });
     for (ShapeImpl* link : links) Routed(*link);
+}
+
+}  // namespace
+
+void RouteStale(PageImpl& page) {
+    RouteInDropOrder({page.routes.stale.begin(), page.routes.stale.end()});
+}
+
+void RouteStaleNear(PageImpl& page, const PageRect& area) {
+    std::vector<ShapeImpl*> links;
+    for (ShapeImpl* link : page.routes.stale)
+        if (StrayBound(*link).Overlaps(area)) links.push_back(link);
+    RouteInDropOrder(std::move(links));
 }
 
 }  // namespace drawing::detail

@@ -30,11 +30,17 @@ struct GridPlace {
     std::size_t slot = 0;
 };
 
-// Shapes by the square inches their area covers. A shape is held by one grid at a time and
-// knows its place in each of its cells, so that leaving costs its own cells, however many
-// shapes share them (shapes stored without a place of their own all lie in one cell).
+// Which of a shape's lists of places a grid keeps: a link stands in the grid of routes and in
+// the grid of straight lines at once.
+enum class GridPlaces { Area, StraightLine };
+
+// Shapes by the square inches their area covers. A shape is held by one grid of a kind at a
+// time and knows its place in each of its cells, so that leaving costs its own cells, however
+// many shapes share them (shapes stored without a place of their own all lie in one cell).
 class SpatialGrid {
 public:
+    SpatialGrid() = default;
+    explicit SpatialGrid(GridPlaces places) : places_(places) {}
     void Insert(ShapeImpl& s, const PageRect& area);
     void Remove(ShapeImpl& s);
     // Each shape whose cells meet `area` once (the caller tests the area itself).
@@ -53,11 +59,14 @@ private:
         std::size_t place = 0;
     };
     std::unordered_map<std::int64_t, std::vector<Entry>> cells_;
+    GridPlaces places_ = GridPlaces::Area;
 };
 
 struct RouteIndex {
     SpatialGrid boxes;  // what links keep clear of, by their box
     SpatialGrid links;  // links by the area their route, label and marks take
+    // Links by the straight line between their ends, kept as the ends move, stale or not.
+    SpatialGrid straight{GridPlaces::StraightLine};
     std::unordered_set<ShapeImpl*> stale;  // links whose route is to be made again
     PageRect extent;    // every box ever indexed lies inside
     bool hasExtent = false;
@@ -74,6 +83,12 @@ void Unrouted(ShapeImpl& s);
 ShapeImpl& Routed(ShapeImpl& link);
 // Every stale route of the page made again.
 void RouteStale(PageImpl& page);
+// Where the link's route may lie, made now for the page's boxes as they are: a route made
+// stale that cannot reach an area need not be made to tell what runs there. Follows the
+// windows MakeRoute searches.
+PageRect StrayBound(const ShapeImpl& link);
+// The stale routes that may reach `area` made again; the others stay stale.
+void RouteStaleNear(PageImpl& page, const PageRect& area);
 // The point half way along the link's route (made first when stale): where a shape glued to
 // the link's middle sits.
 PagePoint MiddleOfRoute(ShapeImpl& link);
@@ -84,6 +99,9 @@ void RouteWhatHolds(const ShapeImpl& s);
 // The boxes (obstacles) and the links whose indexed areas meet `area`.
 std::vector<ShapeImpl*> BoxesNear(PageImpl& page, const PageRect& area);
 std::vector<ShapeImpl*> LinksNear(PageImpl& page, const PageRect& area);
+// The links whose straight line between their ends runs through the grid's cells that
+// `area` meets (the caller tests the line itself).
+std::vector<ShapeImpl*> StraightLinesNear(PageImpl& page, const PageRect& area);
 
 // The outline of a link end's decoration as the painter draws it: a head is a triangle
 // from the tip, a circle (an octagon around it) sits on the line just inside the tip; the

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -138,6 +139,122 @@ TEST_F(RoutingTest, BoxesNearAnAreaAreTheBoxesThatMeetIt) {
     c.SetCells({{"PinX", 5}, {"PinY", 5}});
     d.Delete();
     EXPECT_THAT(names(between), ::testing::ElementsAre("B", "C"));
+}
+
+// True when the segment from a to b meets the closed rectangle.
+bool SegmentMeets(PagePoint a, PagePoint b, const PageRect& r) {
+    double t0 = 0, t1 = 1;
+    const double d[2] = {b.x - a.x, b.y - a.y};
+    const double lows[2] = {r.left - a.x, r.bottom - a.y}, highs[2] = {r.right - a.x, r.top - a.y};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (d[axis] == 0) {
+            if (lows[axis] > 0 || highs[axis] < 0) return false;
+            continue;
+        }
+        double enter = lows[axis] / d[axis], leave = highs[axis] / d[axis];
+        if (enter > leave) std::swap(enter, leave);
+        t0 = std::max(t0, enter);
+        t1 = std::min(t1, leave);
+    }
+    return t0 <= t1;
+}
+
+// The lines near an area are every link whose straight line between its ends runs through
+// it, and no line more than a cell of the page's grid away: long slanting lines, lines whose
+// ends were moved or follow a moved thing, and deleted lines, on a page of seeded lines.
+TEST_F(RoutingTest, StraightLinesNearAnAreaAreTheLinesThatRunThroughIt) {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> along(0, 40);
+    std::vector<Shape> lines;
+    const auto placeEnds = [&](const Shape& line) {
+        line.SetCells({{"BeginX", along(random)}, {"BeginY", along(random)},
+                       {"EndX", along(random)}, {"EndY", along(random)}});
+    };
+    for (int i = 0; i < 16; ++i) {
+        lines.push_back(Drop("Relation", 1, 1));
+        placeEnds(lines.back());
+    }
+    // Level and upright lines, on the grid's lines and between them.
+    lines.push_back(Drop("Relation", 1, 1));
+    lines.back().SetCells({{"BeginX", 3}, {"BeginY", 12}, {"EndX", 31}, {"EndY", 12}});
+    lines.push_back(Drop("Relation", 1, 1));
+    lines.back().SetCells({{"BeginX", 20.5}, {"BeginY", 2}, {"EndX", 20.5}, {"EndY", 37.5}});
+    Shape a = Thing("Object", "A", 5, 30), b = Thing("Object", "B", 33, 6);
+    lines.push_back(Link("Relation", a, 8, b, 18));
+    const auto expectFound = [&](const char* when) {
+        SCOPED_TRACE(when);
+        for (double x = -1; x < 41; x += 1.5)
+            for (double y = -1; y < 41; y += 1.5) {
+                const PageRect area{x, y, x + 1.25, y + 1.25};
+                const std::vector<Shape> found = page.StraightLinesNear(area);
+                for (const Shape& line : lines) {
+                    if (!line.Exists()) continue;
+                    const PagePoint begin{Val(line, "BeginX"), Val(line, "BeginY")};
+                    const PagePoint end{Val(line, "EndX"), Val(line, "EndY")};
+                    const bool listed = std::any_of(found.begin(), found.end(),
+                                                    [&](const Shape& f) { return f == line; });
+                    if (SegmentMeets(begin, end, area)) {
+                        EXPECT_TRUE(listed) << x << " " << y;
+                    } else if (!SegmentMeets(begin, end, area.Grown(1.01))) {
+                        EXPECT_FALSE(listed) << x << " " << y << " " << begin.x << "," << begin.y << " " << end.x << "," << end.y;
+                    }
+                }
+                for (const Shape& f : found) EXPECT_TRUE(f.Exists() && f.Is1D());
+            }
+    };
+    expectFound("as dropped");
+    for (std::size_t i = 0; i < lines.size(); i += 2)
+        if (!lines[i].Connects().Count()) placeEnds(lines[i]);
+    a.SetCells({{"PinX", 25}, {"PinY", 35}});
+    expectFound("ends moved");
+    for (std::size_t i = 1; i < lines.size(); i += 3) lines[i].Delete();
+    expectFound("some deleted");
+}
+
+// A stale route that cannot reach the box asked about is left for the paint; one that can
+// is made again, even where it now runs far outside its ends' boxes, and the answer is the
+// one a page with every route made gives.
+TEST_F(RoutingTest, ARouteIsMadeForABoxOnlyWhereItCanReachIt) {
+    Shape bank = Thing("Object", "Bank", 1.5, 5), customer = Thing("Object", "Customer", 11, 5);
+    Shape cash = Thing("Object", "Cash", 6, 5);
+    Link("Relation", bank, 8, customer, 18);
+    Shape far = Thing("Object", "Far", 2, 60), farther = Thing("Object", "Farther", 9, 62);
+    Link("Relation", far, 8, farther, 18);
+    page.UpdateRoutes();
+    // Cash grown into a wall: Bank's line goes around it, four inches above or below.
+    cash.SetCells({{"Height", 8}});
+    ASSERT_EQ(page.StaleRouteCount(), 1u);
+    EXPECT_FALSE(page.RouteCrosses({4, 40, 6, 41}));
+    EXPECT_EQ(page.StaleRouteCount(), 1u);
+    const PageRect overTheWall{5.9, 9, 6.1, 9.5}, underTheWall{5.9, 0.5, 6.1, 1};
+    const bool over = page.RouteCrosses(overTheWall);
+    EXPECT_EQ(page.StaleRouteCount(), 0u);
+    const bool under = page.RouteCrosses(underTheWall);
+    EXPECT_NE(over, under);
+}
+
+TEST_F(RoutingTest, ARouteCrossesTheBoxesItWouldWithEveryRouteMade) {
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> across(1, 30), down(1, 60);
+    std::vector<Shape> things;
+    for (int i = 0; i < 24; ++i)
+        things.push_back(Thing(i % 3 ? "Object" : "Process", "T" + std::to_string(i), across(random),
+                               down(random)));
+    std::uniform_int_distribution<std::size_t> pick(0, things.size() - 1);
+    std::uniform_int_distribution<int> point(1, 4);
+    for (int i = 0; i < 18; ++i) {
+        const std::size_t from = pick(random), to = pick(random);
+        if (from != to) Link(i % 2 ? "Relation" : "Agent", things[from], point(random), things[to], point(random));
+    }
+    page.UpdateRoutes();
+    for (int round = 0; round < 40; ++round) {
+        things[pick(random)].SetCells({{"PinX", across(random)}, {"PinY", down(random)}});
+        const double x = across(random), y = down(random);
+        const PageRect box{x, y, x + 1.5, y + 0.75};
+        const bool asked = page.RouteCrosses(box);
+        page.UpdateRoutes();
+        EXPECT_EQ(asked, page.RouteCrosses(box)) << "round " << round;
+    }
 }
 
 // A link from a thing's far side leaves it square and goes around its own box, and a link
