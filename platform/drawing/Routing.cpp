@@ -789,7 +789,7 @@ LineWay WayThrough(PagePoint s, PagePoint t, bool xFirst, std::initializer_list<
 // of the boxes the legs meet, cheapest first, so that the search costs the boxes it meets
 // and the cells along its legs, not the rectangle between the ends.
 std::vector<PagePoint> FewBendsPath(PageImpl& page, const End& b, const End& e, PagePoint s, PagePoint sDir,
-                                    PagePoint t, PagePoint tDir) {
+                                    PagePoint t, PagePoint tDir, const PageRect& reach) {
     const int startDir = DirectionOf(sDir), goalDir = DirectionOf(tDir);
     const auto dearer = [](const LineWay& x, const LineWay& y) {
         if (x.cost != y.cost) return x.cost > y.cost;
@@ -799,7 +799,18 @@ std::vector<PagePoint> FewBendsPath(PageImpl& page, const End& b, const End& e, 
     };
     std::priority_queue<LineWay, std::vector<LineWay>, decltype(dearer)> open(dearer);
     std::vector<LineWay> tried;
+    // A way moved past box after box stays within the reach of the last grid window, which
+    // is also how far a route is known to stray when the page asks what may cross a box.
+    const auto withinReach = [&reach](const LineWay& way) {
+        for (std::size_t k = 0; k < way.count; ++k) {
+            const double v = way.lines[k];
+            if (way.IsX(k) ? (v < reach.left || v > reach.right) : (v < reach.bottom || v > reach.top))
+                return false;
+        }
+        return true;
+    };
     const auto offer = [&](LineWay way) {
+        if (!withinReach(way)) return;
         if (std::any_of(tried.begin(), tried.end(), [&](const LineWay& o) { return o.Same(way); })) return;
         tried.push_back(way);
         way.cost = PathCost(way.Points(), startDir, goalDir);
@@ -899,29 +910,31 @@ std::vector<PagePoint> MakeRoute(PageImpl& page, End b, End e) {
         route.push_back(e.at);
         return Simplified(route);
     };
-    if (span.Width() + span.Height() > kFewBendsFrom) {
-        const std::vector<PagePoint> path = FewBendsPath(page, b, e, bStub, bDir, eStub, eDir);
-        if (!path.empty()) return joined(path);
-    }
-    RouteIndex& index = page.routes;
     // The windows' margins are an inch, or twice the ends' shapes where those are smaller:
     // small shapes stand close, and an inch of a page of them holds the boxes of many.
     double largest = 0;
     for (const End* end : {&b, &e})
         if (end->box) largest = std::max({largest, end->box->width, end->box->height});
     const double margin = largest > 0 ? std::min(1.0, 2 * largest) : 1.0;
+    // As far from the ends as they lie apart (and ten margins): a longer way round is no
+    // clearer than a line across, and the search for it would cost the whole page for each
+    // such link of a crowded page.
+    const PageRect reach = span.Grown(std::max({span.Width(), span.Height(), 10 * margin}));
+    if (span.Width() + span.Height() > kFewBendsFrom) {
+        const std::vector<PagePoint> path =
+            FewBendsPath(page, b, e, bStub, bDir, eStub, eDir, reach.Grown(kClearance));
+        if (!path.empty()) return joined(path);
+    }
+    RouteIndex& index = page.routes;
     for (double grow : {1.0, 3.0, -1.0}) {
         // An end hemmed in by its neighbours has its line cross one of them in any window:
         // a search of the whole page would only send it around the page's margin, at the
         // cost of the whole page for each such link of a crowded page.
         if (grow < 0 && hemmedIn) break;
         PageRect window = span.Grown((grow > 0 ? grow : 1.0) * margin);
-        // The last window is the page, as far from the ends as they lie apart (and ten
-        // margins): a longer way round is no clearer than a line across, and the search for
-        // it would cost the whole page for each such link of a crowded page.
+        // The last window is the page within the reach.
         if (grow < 0 && index.hasExtent) {
             const PageRect page = index.extent.Grown(1.0);
-            const PageRect reach = span.Grown(std::max({span.Width(), span.Height(), 10 * margin}));
             const PageRect within{std::max(page.left, reach.left), std::max(page.bottom, reach.bottom),
                                   std::min(page.right, reach.right), std::min(page.top, reach.top)};
             if (!within.Empty()) window.Include(within);
