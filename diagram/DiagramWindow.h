@@ -188,7 +188,8 @@ public:
     void UnloadForm();
     // Draws diagram `diagramId` from the database onto the page, as the current diagram.
     void OpenDocument(const std::string& diagramId);
-    // Sets the consolidating `thing` around its inner shapes, or with none in the page's middle.
+    // Sets the consolidating `thing` around its inner shapes (its name at the top, the frame on
+    // the page, stored with its parts' places), or with none in the page's middle.
     void ResizeShape(const drawing::Shape& thing);
     // Pulls the selected things and states a quarter page towards the centre and answers
     // their row identifiers, with one slot more, and 0 for a shape without a row.

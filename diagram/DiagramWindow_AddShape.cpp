@@ -4,6 +4,7 @@
 // window's pending drop.
 #include "diagram/PageLookup.h"
 #include "diagram/CascadingDeletion.h"
+#include "diagram/ContainerLook.h"
 #include "diagram/DiagramWindow.h"
 #include "diagram/PageLayout_Arrange.h"
 #include "diagram/PageLayout_LinkedPlace.h"
@@ -147,15 +148,11 @@ void AddThingOrState(DiagramWindow& w, const DropRequest& request,
         // A new state comes after the object's others, which are laid out left to right.
         if (isState) x += CellOf(container, cellname::kWidth) / 2;
         y = CellOf(container, cellname::kPinY) - CellOf(container, cellname::kHeight) / 4;
-        if (CellOf(container, cellname::kVerticalAlign) == 1) {
-            container.Cells(cellname::kVerticalAlign).SetResultIU(0);
-            RowUpdates::UpdateField(pagelookup::RowIdOf(container), "tblShape", "Vertical",
-                                   db::Value(0), RowUpdates::kBareValue);
-        }
-        if (!isState) {
-            container.Cells(cellname::kCharSize).SetResultIU(0.31);
-            for (const char* margin : {"TopMargin", "BottomMargin", "RightMargin", "LeftMargin"})
-                container.Cells(margin).SetResultIU(0.5);
+        const RowId containerId = pagelookup::RowIdOf(container);
+        if (isState) {
+            ContainerLook::NameAtTop(container, containerId);
+        } else {
+            ContainerLook::HoldingThings(container, containerId);
         }
     } else {
         const bool boolean = code == OPMType::BooleanObject;

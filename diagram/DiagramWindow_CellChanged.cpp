@@ -6,6 +6,7 @@
 
 #include "diagram/PageLookup.h"
 #include "diagram/CascadingDeletion.h"
+#include "diagram/ContainerLook.h"
 #include "diagram/ContainerOutline.h"
 #include "diagram/EnclosingShape.h"
 #include "diagram/PageLayout_Arrange.h"
@@ -48,14 +49,7 @@ void ApplyContainerStyling(drawing::Page& page, RowId container) {
     const drawing::Shape thing = pagelookup::ShapeByRow(page, container, RowKind::Shape);
     if (thing.IsNothing()) return;
     try {
-        if (std::lround(CellOf(thing, cellname::kVerticalAlign)) == 1) {
-            thing.Cells(cellname::kVerticalAlign).SetResultIU(0);
-            RowUpdates::UpdateField(container, "tblShape", "Vertical", db::Value(0),
-                                   RowUpdates::kBareValue);
-        }
-        thing.Cells(cellname::kCharSize).SetResultIU(0.31);
-        for (const char* margin : {"TopMargin", "BottomMargin", "RightMargin", "LeftMargin"})
-            thing.Cells(margin).SetResultIU(0.5);
+        ContainerLook::HoldingThings(thing, container);
     } catch (const drawing::ShapeGone&) {
         // Deleted by a handler of an earlier write: nothing left to style.
     }

@@ -2,11 +2,15 @@
 // thing will contain, pulling them towards the page centre, and placing the new thing
 // around them.
 #include "diagram/PageLookup.h"
+#include "diagram/ContainerLook.h"
 #include "diagram/DiagramWindow.h"
+#include "diagram/PageLayout_Room.h"
 #include "store/Globals.h"
 #include "store/ShapeBoxRows.h"
+#include "store/ShapeRows.h"
 #include "platform/drawing/CellNames.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -20,6 +24,21 @@ double PageCell(drawing::Page& page, const char* cell) {
     return page.PageSheet().CellOr(cell, 0);
 }
 
+// A container framed around parts near the page's left or bottom edge moves onto the page
+// with them, and one past its right edge back within it as far as its width allows: a frame
+// off the page hides its name and its parts' links.
+void KeepOnPage(const drawing::Shape& thing, RowId id, double pageWidth) {
+    const double x = thing.Cells(cellname::kPinX).ResultIU();
+    const double y = thing.Cells(cellname::kPinY).ResultIU();
+    const double halfW = thing.Cells(cellname::kWidth).ResultIU() / 2;
+    const double halfH = thing.Cells(cellname::kHeight).ResultIU() / 2;
+    const double dx = std::max(halfW - x, std::min(0.0, pageWidth - halfW - x));
+    const double dy = std::max(0.0, halfH - y);
+    if (dx == 0 && dy == 0) return;
+    thing.SetCells({{cellname::kPinX, x + dx}, {cellname::kPinY, y + dy}});
+    ShapeRows::MoveWithInnerShapes(id, dx, dy);
+}
+
 }  // namespace
 
 void DiagramWindow::ResizeShape(const drawing::Shape& thing) {
@@ -27,20 +46,15 @@ void DiagramWindow::ResizeShape(const drawing::Shape& thing) {
     try {
         const RowId id = pagelookup::RowIdOf(thing);
         const std::optional<ShapeBoxRows::Edges> parts = ShapeBoxRows::AroundInnerShapes(id);
+        const double width = PageCell(myPage(), cellname::kPageWidth);
         if (id > 0 && parts) {
-            // Where its parts stand: around them, with a margin and room for its name on top.
-            constexpr double kMargin = 0.5, kNameRoom = 0.5;
-            const double left = parts->left - kMargin;
-            const double right = parts->right + kMargin;
-            const double bottom = parts->bottom - kMargin;
-            const double top = parts->top + kMargin + kNameRoom;
-            thing.SetCells({{cellname::kPinX, (left + right) / 2},
-                            {cellname::kPinY, (bottom + top) / 2},
-                            {cellname::kWidth, right - left},
-                            {cellname::kHeight, top - bottom}});
+            // Where its parts stand, as a thing given inner things by a drop holds them: its
+            // name at the top, above them.
+            ContainerLook::HoldingThings(thing, id);
+            PageLayout::FrameAround(thing, {parts->left, parts->right, parts->bottom, parts->top});
+            KeepOnPage(thing, id, width);
             return;
         }
-        const double width = PageCell(myPage(), cellname::kPageWidth);
         const double height = PageCell(myPage(), cellname::kPageHeight);
         thing.Cells(cellname::kPinX).SetResultIU(width / 2);
         thing.Cells(cellname::kPinY).SetResultIU(height / 2);

@@ -213,6 +213,18 @@ void PlaceInsideContainer(const SystemSession& session, drawing::Page& page,
     if (grown) GrowContainersAround(session, page, container);
 }
 
+void FrameAround(const drawing::Shape& container, const PageBox& inner) {
+    {
+        // From nothing at the middle of what it holds, so that it grows as far as that needs.
+        const PageEventsSuppressed collapsed;
+        container.SetCells({{cellname::kWidth, 0},
+                            {cellname::kHeight, 0},
+                            {cellname::kPinX, (inner.left + inner.right) / 2},
+                            {cellname::kPinY, (inner.bottom + inner.top) / 2}});
+    }
+    GrowToHold(container, inner);
+}
+
 void GrowContainersAround(const SystemSession& session, drawing::Page& page,
                           const drawing::Shape& grown) {
     const drawing::Shape outermost = GrowOuterContainers(page, grown);

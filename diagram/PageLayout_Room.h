@@ -2,6 +2,7 @@
 // Room on the page for new shapes: a new relation symbol moved clear of the shapes it
 // would cover, a new inner thing given a free place inside its container (the container
 // grown when it is full), and the shapes a grown thing came to cover moved out of it.
+#include "diagram/PageLayout_Placement.h"
 #include "store/RowId.h"
 
 struct SystemSession;
@@ -22,6 +23,11 @@ void MoveClearOfOthers(const SystemSession& session, const drawing::Shape& shape
 // events, so every row is stored as the modeller's moves store it.
 void PlaceInsideContainer(const SystemSession& session, drawing::Page& page,
                           const drawing::Shape& container, const drawing::Shape& inner, RowId id);
+
+// Sizes `container` to the smallest frame that holds `inner` (the box around its inner
+// shapes) with the room a container grown for a new inner thing keeps, about the middle of
+// `inner`, and stores it.
+void FrameAround(const drawing::Shape& container, const PageBox& inner);
 
 // After `grown` (a thing) grew: each container around it grows in turn while it no longer
 // holds what it holds, and the shapes the outermost grown one (or `grown`) covers on the open

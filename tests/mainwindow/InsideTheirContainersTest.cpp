@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -240,3 +241,78 @@ TEST_F(InsideTheirContainers, StatesOfAContainerLieOverNoneOfItsThings) {
     EXPECT_EQ(pageFaults(), Names{});
     EXPECT_EQ(OverlappingBoxes(page()), Names{});
 }
+
+namespace {
+
+// Printing, alone in its diagram or in one zoomed into, consolidated into Steam: in the
+// diagram inside Steam the container lies on the page, holds Printing within its outline
+// and keeps its name clear of it and of every end mark, also once opened again.
+struct ConsolidatedAlone {
+    const char* what;
+    bool belowTheTop;  // consolidated inside Cooking rather than in the top diagram
+};
+
+class ConsolidatedContainer : public InsideTheirContainers,
+                              public ::testing::WithParamInterface<ConsolidatedAlone> {
+protected:
+    // The diagram that draws Steam holding Printing, opened from the Window menu.
+    bool openDiagramInsideSteam() {
+        for (int d = 0; d <= TheSession().lastDiagram; ++d) {
+            main->mnuDiagram(d)->trigger();
+            const drawing::Shape steam = shapeNamed("Steam"), printing = shapeNamed("Printing");
+            if (!steam.IsNothing() && !printing.IsNothing() &&
+                ParentRowOf(printing) == pagelookup::RowIdOf(steam))
+                return true;
+        }
+        return false;
+    }
+
+    void expectSteamHoldsPrintingClearOfItsName(const char* when) {
+        ASSERT_TRUE(openDiagramInsideSteam()) << when;
+        EXPECT_EQ(pageFaults(), Names{}) << when;
+        EXPECT_EQ(InnerThingsOutside(page()), Names{}) << when;
+        const drawing::Shape steam = shapeNamed("Steam");
+        const PictureBox frame = PictureBoxOf(steam);
+        const double pageWidth = page().PageSheet().Cells("PageWidth").ResultIU();
+        EXPECT_TRUE(frame.left >= 0 && frame.bottom >= 0 && frame.right <= pageWidth)
+            << when << ": " << frame << " on a page " << pageWidth << " wide";
+        // The name's line of type, where its vertical alignment, margins and size put it.
+        const double size = steam.Cells("Char.Size").ResultIU();
+        const double topMargin = steam.Cells("TopMargin").ResultIU();
+        const double bottomMargin = steam.Cells("BottomMargin").ResultIU();
+        const long align = std::lround(steam.Cells("VerticalAlign").ResultIU());
+        const double nameTop = align == 0   ? frame.top - topMargin
+                               : align == 2 ? frame.bottom + bottomMargin + size
+                                            : (frame.top - topMargin + frame.bottom + bottomMargin + size) / 2;
+        const double nameBottom = nameTop - size;
+        const PictureBox printing = PictureBoxOf(shapeNamed("Printing"));
+        EXPECT_TRUE(printing.top <= nameBottom || printing.bottom >= nameTop)
+            << when << ": " << printing << " over Steam's name [" << nameBottom << ".." << nameTop << "]";
+    }
+};
+
+TEST_P(ConsolidatedContainer, KeepsItsNameClearAndItsPartInsideOnThePage) {
+    type("Cooking is a process.");
+    if (GetParam().belowTheTop) {
+        clickOn(shapeNamed("Cooking"));
+        main->Item("mnuZoomIn")->trigger();
+        ASSERT_EQ(TheSession().currentDiagram, 1);
+    }
+    type("Meal can be hot or cold.");
+    type("Printing occurs if Meal is hot.");
+    clickOn(shapeNamed("Printing"));
+    prompts.expectInput("", "Steam");
+    prompts.expectMessage("physical object", ui::Answer::No);
+    main->Item("mnuConsolidate")->trigger();
+    ASSERT_TRUE(prompts.finished());
+    expectSteamHoldsPrintingClearOfItsName("after the consolidation");
+    restart();
+    expectSteamHoldsPrintingClearOfItsName("opened again");
+}
+
+INSTANTIATE_TEST_SUITE_P(Steam, ConsolidatedContainer,
+                         ::testing::Values(ConsolidatedAlone{"FromTheTopDiagram", false},
+                                           ConsolidatedAlone{"FromBelowTheTop", true}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+}  // namespace

@@ -1,0 +1,26 @@
+#include "diagram/ContainerLook.h"
+
+#include "platform/db/Value.h"
+#include "platform/drawing/CellNames.h"
+#include "platform/drawing/Drawing.h"
+#include "store/RowUpdates.h"
+
+#include <cmath>
+
+namespace ContainerLook {
+
+bool NameAtTop(const drawing::Shape& thing, RowId id) {
+    if (std::lround(thing.Cells(cellname::kVerticalAlign).ResultIU()) != 1) return true;
+    thing.Cells(cellname::kVerticalAlign).SetResultIU(0);
+    return RowUpdates::UpdateField(id, "tblShape", "Vertical", db::Value(0), RowUpdates::kBareValue);
+}
+
+bool HoldingThings(const drawing::Shape& thing, RowId id) {
+    const bool stored = NameAtTop(thing, id);
+    thing.Cells(cellname::kCharSize).SetResultIU(0.31);
+    for (const char* margin : {"TopMargin", "BottomMargin", "RightMargin", "LeftMargin"})
+        thing.Cells(margin).SetResultIU(0.5);
+    return stored;
+}
+
+}  // namespace ContainerLook
