@@ -37,22 +37,6 @@ void Value::copyFrom(const Value& other) {
     std::memcpy(inline_, other.inline_, kInlineText);
 }
 
-void Value::stealFrom(Value& other) noexcept {
-    kind_ = other.kind_;
-    size_ = other.size_;
-    std::memcpy(inline_, other.inline_, kInlineText);
-    other.kind_ = Kind::Null;
-    other.size_ = 0;
-    other.int_ = 0;
-}
-
-void Value::release() noexcept {
-    if (textOnHeap()) delete[] heap_;
-    kind_ = Kind::Null;
-    size_ = 0;
-    int_ = 0;
-}
-
 bool parseNumber(std::string_view text, double& out) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);

@@ -2,6 +2,7 @@
 // One field value of a result row: empty, integer, real, text or Boolean, with the
 // conversions the callers need.
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -62,8 +63,21 @@ private:
     std::string_view textView() const { return {text(), size_}; }
     void setText(std::string_view text);
     void copyFrom(const Value& other);
-    void stealFrom(Value& other) noexcept;
-    void release() noexcept;
+    // Here rather than out of line: results are made, moved and dropped value by value.
+    void stealFrom(Value& other) noexcept {
+        kind_ = other.kind_;
+        size_ = other.size_;
+        std::memcpy(inline_, other.inline_, kInlineText);
+        other.kind_ = Kind::Null;
+        other.size_ = 0;
+        other.int_ = 0;
+    }
+    void release() noexcept {
+        if (textOnHeap()) delete[] heap_;
+        kind_ = Kind::Null;
+        size_ = 0;
+        int_ = 0;
+    }
 
     Kind kind_ = Kind::Null;
     uint32_t size_ = 0;  // of a text
