@@ -64,8 +64,9 @@ bool CanOverlapItself(std::string_view word) {
 
 // Finds the words of a text where a blank or a period follows them. A name holds no blank,
 // so the words ending at such a place are found by walking back from it through a trie of
-// the words spelt backwards: the text is walked once to learn its words and once more only
-// where a name may end, rather than byte by byte through a keyword automaton.
+// the words spelt backwards. Where a word of the text itself ends, after a blank, that walk
+// is the one that added the word: the words it meets are kept with the word's node, so that
+// only the other places (a period inside a word, a word after a line break) are walked.
 class WordMatcher {
 public:
     // The distinct words the name rule searches for are those of `text`, split at blanks
@@ -78,21 +79,36 @@ public:
         for (const std::string_view reserved : ReservedOPLWords())
             nodes_[Insert(reserved)].word = kReserved;
         const size_t size = text.size();
+        const char* const bytes = text.data();
         size_t pos = 0;
         while (pos <= size) {
             size_t end = pos;
-            while (end < size && text[end] != ' ' &&
-                   !(text[end] == '\r' && end + 1 < size && text[end + 1] == '\n'))
-                ++end;
+            for (;; ++end) {
+                while (end < size && bytes[end] != ' ' && bytes[end] != '\r') ++end;
+                if (end == size || bytes[end] == ' ' || (end + 1 < size && bytes[end + 1] == '\n'))
+                    break;
+            }
             std::string_view word(text.data() + pos, end - pos);
+            const bool afterBlank = pos == 0 || text[pos - 1] == ' ';
             pos = end + (end < size && text[end] == '\r' ? 2 : 1);
             if (word.empty() || word == ".") continue;
             if (word.back() == '.') word.remove_suffix(1);
-            Node& last = nodes_[Insert(word)];
+            const size_t node = Insert(word);
+            const size_t wordEnd = static_cast<size_t>(word.data() - text.data()) + word.size();
+            if (afterBlank && IsPlaceAfterName(text, wordEnd))
+                wordEnds_.push_back({wordEnd, static_cast<int>(node)});
+            Node& last = nodes_[node];
             if (last.word != kNoWord) continue;  // met before, or reserved
             last.word = static_cast<int>(words_.size());
             words_.push_back({word, CanOverlapItself(word)});
         }
+        // Each node's nearest word on its way to the root, itself included: a parent is
+        // made before its children.
+        nearestWord_.assign(nodes_.size(), -1);
+        for (size_t n = 1; n < nodes_.size(); ++n)
+            nearestWord_[n] = nodes_[n].word >= 0
+                                  ? static_cast<int>(n)
+                                  : nearestWord_[static_cast<size_t>(nodes_[n].parent)];
     }
 
     struct Word {
@@ -107,8 +123,18 @@ public:
     template <class F>
     void Scan(const std::string& text, F&& found) const {
         std::vector<int> ending;  // the words ending at one place, shortest first
+        auto wordEnd = wordEnds_.begin();
+        const char* const bytes = text.data();
         for (size_t end = 1; end < text.size(); ++end) {
-            if (text[end] != ' ' && text[end] != '.') continue;
+            if (bytes[end] != ' ' && bytes[end] != '.') continue;
+            while (wordEnd != wordEnds_.end() && wordEnd->end < end) ++wordEnd;
+            if (wordEnd != wordEnds_.end() && wordEnd->end == end) {
+                // The word and the words it ends with, longest first, as its walk met them.
+                for (int n = nearestWord_[static_cast<size_t>(wordEnd->node)]; n > 0;
+                     n = nearestWord_[static_cast<size_t>(nodes_[static_cast<size_t>(n)].parent)])
+                    found(static_cast<size_t>(nodes_[static_cast<size_t>(n)].word), end);
+                continue;
+            }
             ending.clear();
             int node = rootChild_[static_cast<unsigned char>(text[end - 1])];
             for (size_t at = end - 1; node >= 0;) {
@@ -126,13 +152,24 @@ private:
     struct Node {
         int firstChild = -1;
         int nextSibling = -1;
+        int parent = 0;
         unsigned char byte = 0;
         int word = kNoWord;  // its number in words_, or kReserved
+    };
+    // Where a word of the text ends at a place a name may end, and the word's node.
+    struct WordEnd {
+        size_t end;
+        int node;
     };
 
     // The word of a node that ends none, and of one that ends a reserved word.
     static constexpr int kNoWord = -1;
     static constexpr int kReserved = -2;
+
+    // A name counts where a blank or a period follows it.
+    static bool IsPlaceAfterName(const std::string& text, size_t at) {
+        return at < text.size() && (text[at] == ' ' || text[at] == '.');
+    }
 
     int Child(int node, unsigned char c) const {
         // The root is met at every walk: its children by byte, not by search.
@@ -154,6 +191,7 @@ private:
                 next = static_cast<int>(nodes_.size());
                 Node child;
                 child.byte = c;
+                child.parent = node;
                 child.nextSibling = nodes_[static_cast<size_t>(node)].firstChild;
                 nodes_.push_back(child);
                 nodes_[static_cast<size_t>(node)].firstChild = next;
@@ -166,6 +204,8 @@ private:
 
     std::vector<Word> words_;
     std::vector<Node> nodes_;
+    std::vector<int> nearestWord_;  // by node; -1 for none
+    std::vector<WordEnd> wordEnds_;  // ascending
     std::array<int, 256> rootChild_{};
 };
 
@@ -210,9 +250,28 @@ std::vector<TextRange> PeriodRanges(const std::string& text) {
     return ranges;
 }
 
+namespace {
+bool StartsBefore(const TextRange& a, const TextRange& b) { return a.start < b.start; }
+}  // namespace
+
 std::vector<TextRange> MergeRanges(std::vector<TextRange> ranges) {
-    // Marked byte by byte and read back in one sweep: linear in the text, where sorting
-    // the many ranges of a long text is not.
+    // Ranges that come in the order of their starts are joined as they come.
+    if (std::is_sorted(ranges.begin(), ranges.end(), StartsBefore)) {
+        std::vector<TextRange> merged;
+        for (const TextRange& r : ranges) {
+            if (r.length == 0) continue;
+            if (!merged.empty() && r.start <= merged.back().start + merged.back().length) {
+                merged.back().length =
+                    std::max(merged.back().start + merged.back().length, r.start + r.length) -
+                    merged.back().start;
+            } else {
+                merged.push_back(r);
+            }
+        }
+        return merged;
+    }
+    // Others are marked byte by byte and read back in one sweep: linear in the text, where
+    // sorting the many ranges of a long text is not.
     size_t end = 0;
     for (const TextRange& r : ranges)
         if (r.length != 0) end = std::max(end, r.start + r.length);
@@ -235,7 +294,15 @@ std::vector<TextRange> MergeRanges(std::vector<TextRange> ranges) {
 void ShowFormatted(OPLTextBox& box, const std::string& text, const std::string& previous) {
     std::vector<TextRange> bold = BoldNameRanges(text);
     std::vector<TextRange> periods = PeriodRanges(text);
-    bold.insert(bold.end(), periods.begin(), periods.end());
+    // The periods come in order; so do the names mostly, and then both go together in order.
+    if (std::is_sorted(bold.begin(), bold.end(), StartsBefore)) {
+        std::vector<TextRange> both(bold.size() + periods.size());
+        std::merge(bold.begin(), bold.end(), periods.begin(), periods.end(), both.begin(),
+                   StartsBefore);
+        bold = std::move(both);
+    } else {
+        bold.insert(bold.end(), periods.begin(), periods.end());
+    }
     std::vector<std::pair<size_t, size_t>> ranges;
     for (const TextRange& r : MergeRanges(std::move(bold))) ranges.emplace_back(r.start, r.length);
 
