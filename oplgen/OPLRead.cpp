@@ -330,9 +330,9 @@ DiagramShapeRows::~DiagramShapeRows() {
 std::optional<Rows> DiagramChildren(RowId parent, bool (*kind)(OPMType)) {
     const ShapeRowCache& cache = Cache();
     if (!cache.active) return std::nullopt;
-    Rows rows(3);
     const auto found = cache.children.find(parent);
     if (found == cache.children.end()) return Rows{};
+    Rows rows(3);
     for (const size_t r : found->second) {
         const db::Value& type = cache.rows[kCachedType + 1][r];
         // As "Type IN (...)" reads it: a stored number of that kind.
@@ -457,8 +457,31 @@ bool IsXorFan(OPMType thingType, const Rows& rows, size_t pointColumn) {
     return rows[pointColumn][0] == rows[pointColumn][1];
 }
 
+namespace {
+// Whether the points of a group's links, each a stored whole number, are all one or all
+// different: then the group does not split. False when it splits, or a point is of another
+// kind.
+bool AllOneOrAllApart(const Rows& rows, size_t pointColumn) {
+    const std::vector<db::Value>& points = rows[pointColumn];
+    for (const db::Value& point : points)
+        if (point.kind() != db::Value::Kind::Integer) return false;
+    if (std::all_of(points.begin(), points.end(), [&](const db::Value& p) { return p == points[0]; }))
+        return true;
+    for (size_t i = 0; i < points.size(); ++i)
+        for (size_t j = i + 1; j < points.size(); ++j)
+            if (points[i] == points[j]) return false;
+    return true;
+}
+}  // namespace
+
 std::vector<Rows> SplitAtSharedPoints(Rows rows, size_t pointColumn) {
     const size_t count = RowCount(rows);
+    // Points all at one place or each at its own tell one choice: the group stays whole.
+    if (count > 0 && AllOneOrAllApart(rows, pointColumn)) {
+        std::vector<Rows> whole;
+        whole.push_back(std::move(rows));
+        return whole;
+    }
     std::vector<std::string> point(count);
     for (size_t i = 0; i < count; ++i)
         point[i] = IsNull(rows, pointColumn, i) ? (i == 0 ? "" : point[0]) : Text(rows, pointColumn, i);

@@ -52,14 +52,11 @@ namespace {
 // Whether two occurrences of `word` can overlap: so when a proper prefix of it is also its
 // suffix.
 bool CanOverlapItself(std::string_view word) {
-    // The longest proper prefix that is also a suffix, grown character by character.
-    std::vector<size_t> border(word.size(), 0);
-    for (size_t i = 1, k = 0; i < word.size(); ++i) {
-        while (k > 0 && word[i] != word[k]) k = border[k - 1];
-        if (word[i] == word[k]) ++k;
-        border[i] = k;
-    }
-    return !word.empty() && border.back() > 0;
+    // Names are short: each length is tried, mostly settled by its first character.
+    for (size_t k = 1; k < word.size(); ++k)
+        if (word[word.size() - k] == word[0] && word.substr(word.size() - k) == word.substr(0, k))
+            return true;
+    return false;
 }
 
 // Finds the words of a text where a blank or a period follows them. A name holds no blank,
