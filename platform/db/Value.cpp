@@ -27,16 +27,6 @@ void Value::setText(std::string_view text) {
     to[text.size()] = '\0';
 }
 
-void Value::copyFrom(const Value& other) {
-    if (other.textOnHeap()) {
-        setText(other.textView());
-        return;
-    }
-    kind_ = other.kind_;
-    size_ = other.size_;
-    std::memcpy(inline_, other.inline_, kInlineText);
-}
-
 bool parseNumber(std::string_view text, double& out) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
@@ -46,7 +36,7 @@ bool parseNumber(std::string_view text, double& out) {
     return ec == std::errc() && end == text.data() + text.size();
 }
 
-int64_t Value::toInt() const {
+int64_t Value::otherToInt() const {
     switch (kind_) {
         case Kind::Null: return 0;
         case Kind::Integer: return int_;
@@ -95,7 +85,7 @@ bool Value::toBool() const {
     return toDouble() != 0;
 }
 
-bool Value::operator==(const Value& o) const {
+bool Value::otherEquals(const Value& o) const {
     if (kind_ != o.kind_) return false;
     switch (kind_) {
         case Kind::Null: return true;
