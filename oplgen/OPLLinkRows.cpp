@@ -283,8 +283,9 @@ void ForGroupMembers(const std::vector<size_t>& at, const std::string& name,
                      const std::string& connectorText, Member&& member) {
     const std::optional<size_t> kind = KindNumber(name, connectorText);
     if (!kind) return;
+    const std::vector<RowTests>& rowTests = Cache().tests;
     for (const size_t r : at) {
-        const RowTests& tests = Tests(r);
+        const RowTests& tests = rowTests[r];
         if (tests.kind == *kind && tests.notPipe && !tests.atFork && tests.EndsExist())
             member(r);
     }
@@ -332,10 +333,11 @@ std::optional<std::vector<const Kind*>> Kinds(std::string_view sideColumn, RowId
     const LinkTable& rows = cache.rows;
     std::vector<const Kind*> kinds;
     for (const size_t r : *at) {
-        if (!Tests(r).notPipe || Tests(r).atFork) continue;
+        const RowTests& tests = cache.tests[r];
+        if (!tests.notPipe || tests.atFork) continue;
         if (view && std::find(view->begin(), view->end(), rows.Id(r, kId)) != view->end())
             continue;
-        const Kind* kind = &cache.kinds[Tests(r).kind];
+        const Kind* kind = &cache.kinds[tests.kind];
         if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) kinds.push_back(kind);
     }
     return kinds;

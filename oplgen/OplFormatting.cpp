@@ -81,23 +81,34 @@ public:
         while (pos <= size) {
             size_t end = pos;
             for (;; ++end) {
-                while (end < size && bytes[end] != ' ' && bytes[end] != '\r') ++end;
+                while (end < size && bytes[end] != ' ' && bytes[end] != '\r' && bytes[end] != '.')
+                    ++end;
+                if (end < size && bytes[end] == '.') {
+                    if (end > 0) places_.push_back({end, kWalk});
+                    continue;
+                }
                 if (end == size || bytes[end] == ' ' || (end + 1 < size && bytes[end + 1] == '\n'))
                     break;
             }
-            std::string_view word(text.data() + pos, end - pos);
-            const bool afterBlank = pos == 0 || text[pos - 1] == ' ';
-            pos = end + (end < size && text[end] == '\r' ? 2 : 1);
-            if (word.empty() || word == ".") continue;
-            if (word.back() == '.') word.remove_suffix(1);
-            const size_t node = Insert(word);
-            const size_t wordEnd = static_cast<size_t>(word.data() - text.data()) + word.size();
-            if (afterBlank && IsPlaceAfterName(text, wordEnd))
-                wordEnds_.push_back({wordEnd, static_cast<int>(node)});
-            Node& last = nodes_[node];
-            if (last.word != kNoWord) continue;  // met before, or reserved
-            last.word = static_cast<int>(words_.size());
-            words_.push_back({word, CanOverlapItself(word)});
+            std::string_view word(bytes + pos, end - pos);
+            const bool afterBlank = pos == 0 || bytes[pos - 1] == ' ';
+            pos = end + (end < size && bytes[end] == '\r' ? 2 : 1);
+            int known = kWalk;  // the word's node, where its end needs no walk
+            if (!word.empty() && word != ".") {
+                const bool period = word.back() == '.';
+                if (period) word.remove_suffix(1);
+                const size_t node = Insert(word);
+                if (afterBlank) known = static_cast<int>(node);
+                // Its end is the period just kept as a place.
+                if (period && known != kWalk) places_.back().node = known;
+                Node& last = nodes_[node];
+                if (last.word == kNoWord) {  // not met before, nor reserved
+                    last.word = static_cast<int>(words_.size());
+                    words_.push_back({word, CanOverlapItself(word)});
+                }
+                if (period) known = kWalk;  // the blank after the period
+            }
+            if (end > 0 && end < size && bytes[end] == ' ') places_.push_back({end, known});
         }
         // Each node's nearest word on its way to the root, itself included: a parent is
         // made before its children.
@@ -120,14 +131,11 @@ public:
     template <class F>
     void Scan(const std::string& text, F&& found) const {
         std::vector<int> ending;  // the words ending at one place, shortest first
-        auto wordEnd = wordEnds_.begin();
-        const char* const bytes = text.data();
-        for (size_t end = 1; end < text.size(); ++end) {
-            if (bytes[end] != ' ' && bytes[end] != '.') continue;
-            while (wordEnd != wordEnds_.end() && wordEnd->end < end) ++wordEnd;
-            if (wordEnd != wordEnds_.end() && wordEnd->end == end) {
+        for (const Place& place : places_) {
+            const size_t end = place.end;
+            if (place.node != kWalk) {
                 // The word and the words it ends with, longest first, as its walk met them.
-                for (int n = nearestWord_[static_cast<size_t>(wordEnd->node)]; n > 0;
+                for (int n = nearestWord_[static_cast<size_t>(place.node)]; n > 0;
                      n = nearestWord_[static_cast<size_t>(nodes_[static_cast<size_t>(n)].parent)])
                     found(static_cast<size_t>(nodes_[static_cast<size_t>(n)].word), end);
                 continue;
@@ -153,20 +161,17 @@ private:
         unsigned char byte = 0;
         int word = kNoWord;  // its number in words_, or kReserved
     };
-    // Where a word of the text ends at a place a name may end, and the word's node.
-    struct WordEnd {
+    // A place a name may end (a blank or a period), and the node of the word of the text
+    // that ends there after a blank; kWalk where the words ending there are walked for.
+    struct Place {
         size_t end;
         int node;
     };
+    static constexpr int kWalk = -1;
 
     // The word of a node that ends none, and of one that ends a reserved word.
     static constexpr int kNoWord = -1;
     static constexpr int kReserved = -2;
-
-    // A name counts where a blank or a period follows it.
-    static bool IsPlaceAfterName(const std::string& text, size_t at) {
-        return at < text.size() && (text[at] == ' ' || text[at] == '.');
-    }
 
     int Child(int node, unsigned char c) const {
         // The root is met at every walk: its children by byte, not by search.
@@ -202,7 +207,7 @@ private:
     std::vector<Word> words_;
     std::vector<Node> nodes_;
     std::vector<int> nearestWord_;  // by node; -1 for none
-    std::vector<WordEnd> wordEnds_;  // ascending
+    std::vector<Place> places_;  // ascending
     std::array<int, 256> rootChild_{};
 };
 
