@@ -283,8 +283,9 @@ void ForGroupMembers(const std::vector<size_t>& at, const std::string& name,
                      const std::string& connectorText, Member&& member) {
     const std::optional<size_t> kind = KindNumber(name, connectorText);
     if (!kind) return;
+    const std::vector<RowTests>& rowTests = Cache().tests;
     for (const size_t r : at) {
-        const RowTests& tests = Tests(r);
+        const RowTests& tests = rowTests[r];
         if (tests.kind == *kind && tests.notPipe && !tests.atFork && tests.EndsExist())
             member(r);
     }
@@ -311,16 +312,16 @@ std::optional<Rows> Group(const std::string& columns, const std::string& sideCol
     if (!select->second) return std::nullopt;
     const std::vector<size_t>& wanted = *select->second;
     const LinkTable& rows = Cache().rows;
-    // The rows first, so that the columns are made once at their size.
-    std::vector<size_t> members;
-    ForGroupMembers(*at, name, connectorText, [&](size_t r) { members.push_back(r); });
+    // The rows counted first, so that the columns are made once at their size.
+    size_t members = 0;
+    ForGroupMembers(*at, name, connectorText, [&](size_t) { ++members; });
     // A query with no rows reads as none at all.
-    if (members.empty()) return Rows{};
+    if (members == 0) return Rows{};
     Rows group(wanted.size());
-    for (size_t c = 0; c < wanted.size(); ++c) {
-        group[c].reserve(members.size());
-        for (const size_t r : members) group[c].push_back(rows(r, wanted[c]));
-    }
+    for (std::vector<db::Value>& column : group) column.reserve(members);
+    ForGroupMembers(*at, name, connectorText, [&](size_t r) {
+        for (size_t c = 0; c < wanted.size(); ++c) group[c].push_back(rows(r, wanted[c]));
+    });
     return group;
 }
 
@@ -331,15 +332,13 @@ std::optional<std::vector<const Kind*>> Kinds(std::string_view sideColumn, RowId
     const LinkRowCache& cache = Cache();
     const LinkTable& rows = cache.rows;
     std::vector<const Kind*> kinds;
-    std::vector<size_t> seen;  // the kinds met so far
     for (const size_t r : *at) {
-        if (!Tests(r).notPipe || Tests(r).atFork) continue;
+        const RowTests& tests = cache.tests[r];
+        if (!tests.notPipe || tests.atFork) continue;
         if (view && std::find(view->begin(), view->end(), rows.Id(r, kId)) != view->end())
             continue;
-        const size_t kind = Tests(r).kind;
-        if (std::find(seen.begin(), seen.end(), kind) != seen.end()) continue;
-        kinds.push_back(&cache.kinds[kind]);
-        seen.push_back(kind);
+        const Kind* kind = &cache.kinds[tests.kind];
+        if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) kinds.push_back(kind);
     }
     return kinds;
 }

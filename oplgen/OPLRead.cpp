@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <unordered_map>
@@ -176,6 +177,43 @@ struct PageKey {
     RowId id = kNoRow;
 };
 
+// A number a double holds exactly, as the database compares it; nullopt for any other value.
+std::optional<double> ExactNumber(const db::Value& v) {
+    constexpr int64_t kExactInteger = int64_t{1} << 53;
+    if (v.kind() == db::Value::Kind::Real) return v.toDouble();
+    if (v.kind() != db::Value::Kind::Integer) return std::nullopt;
+    const int64_t n = v.toInt();
+    if (n > kExactInteger || n < -kExactInteger) return std::nullopt;
+    return static_cast<double>(n);
+}
+
+// The rows in the order of the page (pinY descending, pinX, ID) when every pin is a number
+// a double holds: then sorted by plain numbers side by side, as the keys would sort them.
+// False, `order` untouched, when a pin is empty, a text or too large a whole number.
+bool SortByNumberedPins(const std::vector<PageKey>& keys, const Rows& rows, size_t pinY,
+                        size_t pinX, std::vector<size_t>& order) {
+    struct Place {
+        double y, x;
+        RowId id;
+        size_t row;
+    };
+    std::vector<Place> places;
+    places.reserve(keys.size());
+    for (size_t r = 0; r < keys.size(); ++r) {
+        const std::optional<double> y = ExactNumber(rows[pinY][r]);
+        const std::optional<double> x = ExactNumber(rows[pinX][r]);
+        if (!y || !x) return false;
+        places.push_back({*y, *x, keys[r].id, r});
+    }
+    std::sort(places.begin(), places.end(), [](const Place& a, const Place& b) {
+        if (a.y != b.y) return a.y > b.y;
+        if (a.x != b.x) return a.x < b.x;
+        return a.id < b.id;
+    });
+    for (size_t i = 0; i < places.size(); ++i) order[i] = places[i].row;
+    return true;
+}
+
 db::Value ShapeField(RowId id, const std::string& column) {
     if (auto cached = CachedField(id, column)) return *cached;
     const Rows rows = OplRows::ShapeColumnAndType(id, column);
@@ -214,13 +252,15 @@ DiagramShapeRows::DiagramShapeRows(const SystemSession& session) {
     for (size_t r = 0; r < count; ++r)
         keys[r] = {SortKey(cache.rows[pinY][r]), SortKey(cache.rows[pinX][r]),
                    Id(cache.rows, 0, r)};
-    std::sort(cache.pageOrder.begin(), cache.pageOrder.end(), [&](size_t a, size_t b) {
-        if (const int y = keys[b].y.Compare(keys[a].y, cache.rows[pinY][b], cache.rows[pinY][a]))
-            return y < 0;
-        if (const int x = keys[a].x.Compare(keys[b].x, cache.rows[pinX][a], cache.rows[pinX][b]))
-            return x < 0;
-        return keys[a].id < keys[b].id;
-    });
+    if (!SortByNumberedPins(keys, cache.rows, pinY, pinX, cache.pageOrder)) {
+        std::sort(cache.pageOrder.begin(), cache.pageOrder.end(), [&](size_t a, size_t b) {
+            if (const int y = keys[b].y.Compare(keys[a].y, cache.rows[pinY][b], cache.rows[pinY][a]))
+                return y < 0;
+            if (const int x = keys[a].x.Compare(keys[b].x, cache.rows[pinX][a], cache.rows[pinX][b]))
+                return x < 0;
+            return keys[a].id < keys[b].id;
+        });
+    }
     cache.wordedNames.assign(count, std::nullopt);
     std::vector<std::pair<RowId, size_t>> byId;
     byId.reserve(count);
@@ -290,9 +330,9 @@ DiagramShapeRows::~DiagramShapeRows() {
 std::optional<Rows> DiagramChildren(RowId parent, bool (*kind)(OPMType)) {
     const ShapeRowCache& cache = Cache();
     if (!cache.active) return std::nullopt;
-    Rows rows(3);
     const auto found = cache.children.find(parent);
     if (found == cache.children.end()) return Rows{};
+    Rows rows(3);
     for (const size_t r : found->second) {
         const db::Value& type = cache.rows[kCachedType + 1][r];
         // As "Type IN (...)" reads it: a stored number of that kind.
@@ -417,8 +457,31 @@ bool IsXorFan(OPMType thingType, const Rows& rows, size_t pointColumn) {
     return rows[pointColumn][0] == rows[pointColumn][1];
 }
 
+namespace {
+// Whether the points of a group's links, each a stored whole number, are all one or all
+// different: then the group does not split. False when it splits, or a point is of another
+// kind.
+bool AllOneOrAllApart(const Rows& rows, size_t pointColumn) {
+    const std::vector<db::Value>& points = rows[pointColumn];
+    for (const db::Value& point : points)
+        if (point.kind() != db::Value::Kind::Integer) return false;
+    if (std::all_of(points.begin(), points.end(), [&](const db::Value& p) { return p == points[0]; }))
+        return true;
+    for (size_t i = 0; i < points.size(); ++i)
+        for (size_t j = i + 1; j < points.size(); ++j)
+            if (points[i] == points[j]) return false;
+    return true;
+}
+}  // namespace
+
 std::vector<Rows> SplitAtSharedPoints(Rows rows, size_t pointColumn) {
     const size_t count = RowCount(rows);
+    // Points all at one place or each at its own tell one choice: the group stays whole.
+    if (count > 0 && AllOneOrAllApart(rows, pointColumn)) {
+        std::vector<Rows> whole;
+        whole.push_back(std::move(rows));
+        return whole;
+    }
     std::vector<std::string> point(count);
     for (size_t i = 0; i < count; ++i)
         point[i] = IsNull(rows, pointColumn, i) ? (i == 0 ? "" : point[0]) : Text(rows, pointColumn, i);

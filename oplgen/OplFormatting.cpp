@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -50,89 +49,107 @@ bool IsReservedOPLWord(std::string_view word) {
 
 namespace {
 
-// Finds every occurrence of the words of a text in one pass over it (a keyword automaton
-// over bytes; UTF-8 words can only match at character boundaries).
+// Whether two occurrences of `word` can overlap: so when a proper prefix of it is also its
+// suffix.
+bool CanOverlapItself(std::string_view word) {
+    // Names are short: each length is tried, mostly settled by its first character.
+    for (size_t k = 1; k < word.size(); ++k)
+        if (word[word.size() - k] == word[0] && word.substr(word.size() - k) == word.substr(0, k))
+            return true;
+    return false;
+}
+
+// Finds the words of a text where a blank or a period follows them. A name holds no blank,
+// so the words ending at such a place are found by walking back from it through a trie of
+// the words spelt backwards. Where a word of the text itself ends, after a blank, that walk
+// is the one that added the word: the words it meets are kept with the word's node, so that
+// only the other places (a period inside a word, a word after a line break) are walked.
 class WordMatcher {
 public:
     // The distinct words the name rule searches for are those of `text`, split at blanks
     // and at CR LF pairs (which the rule reads as blanks), a period ending one dropped,
     // reserved words left out; numbered in order of first appearance. Each is looked up in
-    // the automaton as it is built, so that a word met again costs no more than its walk.
+    // the trie as it is added, so that a word met again costs no more than its walk.
     explicit WordMatcher(const std::string& text) {
-        // The trie's nodes in one block, each node's children as a list through their
-        // siblings: a node per character of the words, with no block of its own.
         nodes_.emplace_back();
         rootChild_.fill(-1);
         for (const std::string_view reserved : ReservedOPLWords())
-            At(Insert(reserved)).word = kReserved;
+            nodes_[Insert(reserved)].word = kReserved;
         const size_t size = text.size();
+        const char* const bytes = text.data();
         size_t pos = 0;
         while (pos <= size) {
             size_t end = pos;
-            while (end < size && text[end] != ' ' &&
-                   !(text[end] == '\r' && end + 1 < size && text[end + 1] == '\n'))
-                ++end;
-            std::string_view word(text.data() + pos, end - pos);
-            pos = end + (end < size && text[end] == '\r' ? 2 : 1);
-            if (word.empty() || word == ".") continue;
-            if (word.back() == '.') word.remove_suffix(1);
-            Node& last = At(Insert(word));
-            if (last.word != kNoWord) continue;  // met before, or reserved
-            last.word = static_cast<int>(words_.size());
-            words_.push_back(word);
-        }
-        // Breadth first: failure links and the nearest word-ending node along them.
-        std::vector<int> queue;
-        queue.reserve(nodes_.size());
-        for (int child = nodes_[0].firstChild; child >= 0; child = At(child).nextSibling)
-            queue.push_back(child);
-        for (size_t qi = 0; qi < queue.size(); ++qi) {
-            const int u = queue[qi];
-            for (int v = At(u).firstChild; v >= 0; v = At(v).nextSibling) {
-                const unsigned char c = At(v).byte;
-                int f = At(u).fail;
-                while (f != 0 && Child(f, c) < 0) f = At(f).fail;
-                const int target = Child(f, c);
-                At(v).fail = (target >= 0 && target != v) ? target : 0;
-                const int fv = At(v).fail;
-                At(v).output = At(fv).word >= 0 ? fv : At(fv).output;
-                queue.push_back(v);
+            for (;; ++end) {
+                while (end < size && bytes[end] != ' ' && bytes[end] != '\r' && bytes[end] != '.')
+                    ++end;
+                if (end < size && bytes[end] == '.') {
+                    if (end > 0) places_.push_back({end, kWalk});
+                    continue;
+                }
+                if (end == size || bytes[end] == ' ' || (end + 1 < size && bytes[end + 1] == '\n'))
+                    break;
             }
+            std::string_view word(bytes + pos, end - pos);
+            const bool afterBlank = pos == 0 || bytes[pos - 1] == ' ';
+            pos = end + (end < size && bytes[end] == '\r' ? 2 : 1);
+            int known = kWalk;  // the word's node, where its end needs no walk
+            if (!word.empty() && word != ".") {
+                const bool period = word.back() == '.';
+                if (period) word.remove_suffix(1);
+                const size_t node = Insert(word);
+                if (afterBlank) known = static_cast<int>(node);
+                // Its end is the period just kept as a place.
+                if (period && known != kWalk) places_.back().node = known;
+                Node& last = nodes_[node];
+                if (last.word == kNoWord) {  // not met before, nor reserved
+                    last.word = static_cast<int>(words_.size());
+                    words_.push_back({word, CanOverlapItself(word)});
+                }
+                if (period) known = kWalk;  // the blank after the period
+            }
+            if (end > 0 && end < size && bytes[end] == ' ') places_.push_back({end, known});
         }
-        // The scan walks the nodes in one block, each node's edges side by side.
-        scanNodes_.reserve(nodes_.size());
-        edges_.reserve(nodes_.size());
-        for (const Node& node : nodes_) {
-            const auto first = static_cast<uint32_t>(edges_.size());
-            for (int child = node.firstChild; child >= 0; child = At(child).nextSibling)
-                edges_.emplace_back(At(child).byte, child);
-            scanNodes_.push_back({node.fail, node.word, node.output, first,
-                                  static_cast<uint32_t>(edges_.size()) - first});
-        }
-        nodes_.clear();
+        // Each node's nearest word on its way to the root, itself included: a parent is
+        // made before its children.
+        nearestWord_.assign(nodes_.size(), -1);
+        for (size_t n = 1; n < nodes_.size(); ++n)
+            nearestWord_[n] = nodes_[n].word >= 0
+                                  ? static_cast<int>(n)
+                                  : nearestWord_[static_cast<size_t>(nodes_[n].parent)];
     }
 
-    const std::vector<std::string_view>& Words() const { return words_; }
+    struct Word {
+        std::string_view text;
+        bool canOverlap = false;  // another occurrence of it may overlap one
+    };
+    const std::vector<Word>& Words() const { return words_; }
 
-    // Calls `found(word, end)` for every occurrence, `end` one past its last byte, in
-    // ascending order of `end`.
+    // Calls `found(word, end)` for every occurrence of a word followed by a blank or a
+    // period, `end` one past its last byte, in ascending order of `end`, and the longer
+    // words first where several end at one place.
     template <class F>
     void Scan(const std::string& text, F&& found) const {
-        int state = 0;
-        for (size_t i = 0; i < text.size(); ++i) {
-            const unsigned char c = static_cast<unsigned char>(text[i]);
-            int next = ScanChild(state, c);
-            while (next < 0 && state != 0) {
-                state = scanNodes_[static_cast<size_t>(state)].fail;
-                next = ScanChild(state, c);
+        std::vector<int> ending;  // the words ending at one place, shortest first
+        for (const Place& place : places_) {
+            const size_t end = place.end;
+            if (place.node != kWalk) {
+                // The word and the words it ends with, longest first, as its walk met them.
+                for (int n = nearestWord_[static_cast<size_t>(place.node)]; n > 0;
+                     n = nearestWord_[static_cast<size_t>(nodes_[static_cast<size_t>(n)].parent)])
+                    found(static_cast<size_t>(nodes_[static_cast<size_t>(n)].word), end);
+                continue;
             }
-            state = next >= 0 ? next : 0;
-            for (int n = scanNodes_[static_cast<size_t>(state)].word >= 0
-                             ? state
-                             : scanNodes_[static_cast<size_t>(state)].output;
-                 n > 0; n = scanNodes_[static_cast<size_t>(n)].output) {
-                found(static_cast<size_t>(scanNodes_[static_cast<size_t>(n)].word), i + 1);
+            ending.clear();
+            int node = rootChild_[static_cast<unsigned char>(text[end - 1])];
+            for (size_t at = end - 1; node >= 0;) {
+                if (nodes_[static_cast<size_t>(node)].word >= 0)
+                    ending.push_back(nodes_[static_cast<size_t>(node)].word);
+                if (at == 0) break;
+                node = Child(node, static_cast<unsigned char>(text[--at]));
             }
+            for (auto word = ending.rbegin(); word != ending.rend(); ++word)
+                found(static_cast<size_t>(*word), end);
         }
     }
 
@@ -140,86 +157,83 @@ private:
     struct Node {
         int firstChild = -1;
         int nextSibling = -1;
+        int parent = 0;
         unsigned char byte = 0;
-        int fail = 0;
         int word = kNoWord;  // its number in words_, or kReserved
-        int output = -1;     // nearest node on the failure chain that ends a word
     };
+    // A place a name may end (a blank or a period), and the node of the word of the text
+    // that ends there after a blank; kWalk where the words ending there are walked for.
+    struct Place {
+        size_t end;
+        int node;
+    };
+    static constexpr int kWalk = -1;
 
     // The word of a node that ends none, and of one that ends a reserved word.
     static constexpr int kNoWord = -1;
     static constexpr int kReserved = -2;
 
-    Node& At(int node) { return nodes_[static_cast<size_t>(node)]; }
-
-    int Child(int node, unsigned char c) {
-        // The root is met at almost every byte: its children by byte, not by search.
+    int Child(int node, unsigned char c) const {
+        // The root is met at every walk: its children by byte, not by search.
         if (node == 0) return rootChild_[c];
-        for (int child = At(node).firstChild; child >= 0; child = At(child).nextSibling)
-            if (At(child).byte == c) return child;
+        for (int child = nodes_[static_cast<size_t>(node)].firstChild; child >= 0;
+             child = nodes_[static_cast<size_t>(child)].nextSibling)
+            if (nodes_[static_cast<size_t>(child)].byte == c) return child;
         return -1;
     }
 
-    // The node that ends `word`, made with the nodes before it where they are missing.
-    int Insert(std::string_view word) {
+    // The node that ends `word` spelt backwards, made with the nodes before it where they
+    // are missing.
+    size_t Insert(std::string_view word) {
         int node = 0;
-        for (const char ch : word) {
-            const auto c = static_cast<unsigned char>(ch);
+        for (auto ch = word.rbegin(); ch != word.rend(); ++ch) {
+            const auto c = static_cast<unsigned char>(*ch);
             int next = Child(node, c);
             if (next < 0) {
                 next = static_cast<int>(nodes_.size());
                 Node child;
                 child.byte = c;
-                child.nextSibling = At(node).firstChild;
+                child.parent = node;
+                child.nextSibling = nodes_[static_cast<size_t>(node)].firstChild;
                 nodes_.push_back(child);
-                At(node).firstChild = next;
+                nodes_[static_cast<size_t>(node)].firstChild = next;
                 if (node == 0) rootChild_[c] = next;
             }
             node = next;
         }
-        return node;
+        return static_cast<size_t>(node);
     }
 
-    struct ScanNode {
-        int fail;
-        int word;
-        int output;
-        uint32_t firstEdge;
-        uint32_t edges;
-    };
-
-    int ScanChild(int node, unsigned char c) const {
-        if (node == 0) return rootChild_[c];
-        const ScanNode& n = scanNodes_[static_cast<size_t>(node)];
-        for (uint32_t e = n.firstEdge; e < n.firstEdge + n.edges; ++e)
-            if (edges_[e].first == c) return edges_[e].second;
-        return -1;
-    }
-
-    std::vector<std::string_view> words_;
-    std::vector<Node> nodes_;  // while the matcher is built
-    std::vector<ScanNode> scanNodes_;
-    std::vector<std::pair<unsigned char, int>> edges_;
+    std::vector<Word> words_;
+    std::vector<Node> nodes_;
+    std::vector<int> nearestWord_;  // by node; -1 for none
+    std::vector<Place> places_;  // ascending
     std::array<int, 256> rootChild_{};
 };
+
+// Whether the occurrence of `word` at `start` is one a search of the word from the start of
+// the text meets, each next search behind the previous occurrence. Occurrences of a word
+// hold no blank, so the searches are followed from the blank before it.
+bool MetSearchingFromStart(const std::string& text, std::string_view word, size_t start) {
+    const size_t blank = text.rfind(' ', start);
+    size_t at = text.find(word, blank == std::string::npos ? 0 : blank + 1);
+    while (at < start) at = text.find(word, at + word.size());
+    return at == start;
+}
 
 }  // namespace
 
 std::vector<TextRange> BoldNameRanges(const std::string& text) {
     const WordMatcher matcher(text);
-    const std::vector<std::string_view>& words = matcher.Words();
+    const std::vector<WordMatcher::Word>& words = matcher.Words();
     std::vector<TextRange> ranges;
     if (words.empty()) return ranges;
-    // Each word's search resumes behind its previous occurrence, so an occurrence that
-    // overlaps the previous one of the same word is not seen.
-    std::vector<size_t> resumeAt(words.size(), 0);
     matcher.Scan(text, [&](size_t w, size_t end) {
-        size_t length = words[w].size();
-        size_t start = end - length;
-        if (start < resumeAt[w]) return;
-        resumeAt[w] = end;
-        if (end < text.size() && (text[end] == ' ' || text[end] == '.'))
-            ranges.push_back({start, length});
+        const WordMatcher::Word& word = words[w];
+        const size_t start = end - word.text.size();
+        // An occurrence overlapping the previous one of the same word is not seen.
+        if (word.canOverlap && !MetSearchingFromStart(text, word.text, start)) return;
+        ranges.push_back({start, word.text.size()});
     });
     return ranges;
 }
@@ -238,9 +252,28 @@ std::vector<TextRange> PeriodRanges(const std::string& text) {
     return ranges;
 }
 
+namespace {
+bool StartsBefore(const TextRange& a, const TextRange& b) { return a.start < b.start; }
+}  // namespace
+
 std::vector<TextRange> MergeRanges(std::vector<TextRange> ranges) {
-    // Marked byte by byte and read back in one sweep: linear in the text, where sorting
-    // the many ranges of a long text is not.
+    // Ranges that come in the order of their starts are joined as they come.
+    if (std::is_sorted(ranges.begin(), ranges.end(), StartsBefore)) {
+        std::vector<TextRange> merged;
+        for (const TextRange& r : ranges) {
+            if (r.length == 0) continue;
+            if (!merged.empty() && r.start <= merged.back().start + merged.back().length) {
+                merged.back().length =
+                    std::max(merged.back().start + merged.back().length, r.start + r.length) -
+                    merged.back().start;
+            } else {
+                merged.push_back(r);
+            }
+        }
+        return merged;
+    }
+    // Others are marked byte by byte and read back in one sweep: linear in the text, where
+    // sorting the many ranges of a long text is not.
     size_t end = 0;
     for (const TextRange& r : ranges)
         if (r.length != 0) end = std::max(end, r.start + r.length);
@@ -263,7 +296,15 @@ std::vector<TextRange> MergeRanges(std::vector<TextRange> ranges) {
 void ShowFormatted(OPLTextBox& box, const std::string& text, const std::string& previous) {
     std::vector<TextRange> bold = BoldNameRanges(text);
     std::vector<TextRange> periods = PeriodRanges(text);
-    bold.insert(bold.end(), periods.begin(), periods.end());
+    // The periods come in order; so do the names mostly, and then both go together in order.
+    if (std::is_sorted(bold.begin(), bold.end(), StartsBefore)) {
+        std::vector<TextRange> both(bold.size() + periods.size());
+        std::merge(bold.begin(), bold.end(), periods.begin(), periods.end(), both.begin(),
+                   StartsBefore);
+        bold = std::move(both);
+    } else {
+        bold.insert(bold.end(), periods.begin(), periods.end());
+    }
     std::vector<std::pair<size_t, size_t>> ranges;
     for (const TextRange& r : MergeRanges(std::move(bold))) ranges.emplace_back(r.start, r.length);
 

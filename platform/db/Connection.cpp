@@ -46,7 +46,9 @@ Value readColumn(sqlite3_stmt* st, int i, bool booleanColumn) {
         case SQLITE_FLOAT: return Value(sqlite3_column_double(st, i));
         default: {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-            return Value(std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(st, i))));
+            // Copied once, into the value: no text of its own first.
+            return Value(std::string_view(text ? text : "",
+                                          static_cast<size_t>(sqlite3_column_bytes(st, i))));
         }
     }
 }

@@ -27,32 +27,6 @@ void Value::setText(std::string_view text) {
     to[text.size()] = '\0';
 }
 
-void Value::copyFrom(const Value& other) {
-    if (other.textOnHeap()) {
-        setText(other.textView());
-        return;
-    }
-    kind_ = other.kind_;
-    size_ = other.size_;
-    std::memcpy(inline_, other.inline_, kInlineText);
-}
-
-void Value::stealFrom(Value& other) noexcept {
-    kind_ = other.kind_;
-    size_ = other.size_;
-    std::memcpy(inline_, other.inline_, kInlineText);
-    other.kind_ = Kind::Null;
-    other.size_ = 0;
-    other.int_ = 0;
-}
-
-void Value::release() noexcept {
-    if (textOnHeap()) delete[] heap_;
-    kind_ = Kind::Null;
-    size_ = 0;
-    int_ = 0;
-}
-
 bool parseNumber(std::string_view text, double& out) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
@@ -62,7 +36,7 @@ bool parseNumber(std::string_view text, double& out) {
     return ec == std::errc() && end == text.data() + text.size();
 }
 
-int64_t Value::toInt() const {
+int64_t Value::otherToInt() const {
     switch (kind_) {
         case Kind::Null: return 0;
         case Kind::Integer: return int_;
@@ -111,7 +85,7 @@ bool Value::toBool() const {
     return toDouble() != 0;
 }
 
-bool Value::operator==(const Value& o) const {
+bool Value::otherEquals(const Value& o) const {
     if (kind_ != o.kind_) return false;
     switch (kind_) {
         case Kind::Null: return true;

@@ -2,6 +2,7 @@
 // One field value of a result row: empty, integer, real, text or Boolean, with the
 // conversions the callers need.
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -43,14 +44,17 @@ public:
 
     // Null reads as 0; True as -1; a real is rounded to the nearest integer; a text is
     // parsed as a number (0 when it is none).
-    int64_t toInt() const;
+    int64_t toInt() const { return kind_ == Kind::Integer ? int_ : otherToInt(); }
     double toDouble() const;
     // Null reads as ""; a Boolean as "True" or "False"; a real in formatReal's form.
     std::string toString() const;
     // Non-zero numbers, "True" (any case) and non-zero numeric texts are true.
     bool toBool() const;
 
-    bool operator==(const Value& other) const;
+    bool operator==(const Value& other) const {
+        if (kind_ == Kind::Integer && other.kind_ == Kind::Integer) return int_ == other.int_;
+        return otherEquals(other);
+    }
 
 private:
     // A short text is kept in the value itself, a longer one in a block of its own: a
@@ -61,9 +65,33 @@ private:
     const char* text() const { return textOnHeap() ? heap_ : inline_; }
     std::string_view textView() const { return {text(), size_}; }
     void setText(std::string_view text);
-    void copyFrom(const Value& other);
-    void stealFrom(Value& other) noexcept;
-    void release() noexcept;
+    // A whole number, the most common value, is answered inline; the rest out of line.
+    int64_t otherToInt() const;
+    bool otherEquals(const Value& other) const;
+    void copyFrom(const Value& other) {
+        if (other.textOnHeap()) {
+            setText(other.textView());
+            return;
+        }
+        kind_ = other.kind_;
+        size_ = other.size_;
+        std::memcpy(inline_, other.inline_, kInlineText);
+    }
+    // Here rather than out of line: results are made, moved and dropped value by value.
+    void stealFrom(Value& other) noexcept {
+        kind_ = other.kind_;
+        size_ = other.size_;
+        std::memcpy(inline_, other.inline_, kInlineText);
+        other.kind_ = Kind::Null;
+        other.size_ = 0;
+        other.int_ = 0;
+    }
+    void release() noexcept {
+        if (textOnHeap()) delete[] heap_;
+        kind_ = Kind::Null;
+        size_ = 0;
+        int_ = 0;
+    }
 
     Kind kind_ = Kind::Null;
     uint32_t size_ = 0;  // of a text

@@ -90,7 +90,9 @@ TEST(OplPhrases, BoldNamesAreWhatAWordByWordSearchFinds) {
         std::sort(found.begin(), found.end());
         return found;
     };
-    const std::vector<std::string> pieces = {"a", "b", "ab", "aa", "ba", " ", ".", "\r\n", "is"};
+    // Lone CR and LF make words that run across a line break.
+    const std::vector<std::string> pieces = {"a", "b",  "ab", "aa", "ba", " ",
+                                             ".", "\r\n", "is", "\r", "\n"};
     uint32_t seed = 12345;
     for (int round = 0; round < 300; ++round) {
         std::string text;
@@ -112,6 +114,23 @@ TEST(OplPhrases, PeriodsAndMerging) {
     EXPECT_TRUE(OplFormatting::PeriodRanges(".").empty());
     EXPECT_EQ(OplFormatting::MergeRanges({{4, 2}, {0, 3}, {2, 2}, {6, 1}, {9, 1}}),
               (std::vector<TextRange>{{0, 7}, {9, 1}}));
+    // Ranges in the order of their starts are joined as they come, to what any order gives:
+    // touching, overlapping, held inside another, empty.
+    const std::vector<std::vector<TextRange>> ordered = {
+        {{0, 3}, {2, 2}, {4, 2}, {6, 1}, {9, 1}},
+        {{0, 5}, {1, 2}, {5, 0}, {7, 1}},
+        {{3, 0}, {3, 2}, {3, 4}, {8, 1}, {8, 1}},
+    };
+    const std::vector<std::vector<TextRange>> joined = {
+        {{0, 7}, {9, 1}},
+        {{0, 5}, {7, 1}},
+        {{3, 4}, {8, 1}},
+    };
+    for (size_t i = 0; i < ordered.size(); ++i) {
+        EXPECT_EQ(OplFormatting::MergeRanges(ordered[i]), joined[i]) << i;
+        const std::vector<TextRange> reversed(ordered[i].rbegin(), ordered[i].rend());
+        EXPECT_EQ(OplFormatting::MergeRanges(reversed), joined[i]) << i;
+    }
 }
 
 TEST(OplPhrases, ReservedWordsAreTheLanguagesOwn) {
