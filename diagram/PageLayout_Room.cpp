@@ -159,8 +159,14 @@ void MoveClearOfOthers(const SystemSession& session, const drawing::Shape& shape
     const PageBox box = BoxOf(shape);
     const PagePoint aim{CellOf(shape, cellname::kPinX), CellOf(shape, cellname::kPinY)};
     const double height = box.top - box.bottom;
-    const std::optional<PagePoint> p = NearestFreePoint(
-        aim, box.right - box.left, height, StoredBoxesNear(session, aim, height, 0, id));
+    // Room for a line to pass between it and its neighbours, where the page has it: a link
+    // drawn before the shape came finds no way round it through a narrower gap.
+    std::optional<PagePoint> p = NearestFreePoint(
+        aim, box.right - box.left, height,
+        Grown(StoredBoxesNear(session, aim, height, kRouteRoom, id), kRouteRoom));
+    if (!p)
+        p = NearestFreePoint(aim, box.right - box.left, height,
+                             StoredBoxesNear(session, aim, height, 0, id));
     if (!p) return;
     const PageEventsSuppressed shown;
     shape.SetCells({{cellname::kPinX, p->X}, {cellname::kPinY, p->Y}});

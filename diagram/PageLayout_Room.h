@@ -12,7 +12,8 @@ namespace drawing { class Page; class Shape; }
 namespace PageLayout {
 
 // Moves the just-dropped `shape` (row `id`), before its geometry is stored, to the nearest
-// point where it covers no other shape of the diagram; page events are held back.
+// point where it keeps kRouteRoom from every other shape of the diagram, else where it
+// covers none; page events are held back.
 void MoveClearOfOthers(const SystemSession& session, const drawing::Shape& shape, RowId id);
 
 // Gives the new inner thing `inner` (row `id`) a place of its own inside `container`,

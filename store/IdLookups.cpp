@@ -61,18 +61,23 @@ RowId findCopy(const SystemSession& session, const std::string& table, RowId id,
     SourceRow row;
     if (depth > kMaxParentDepth || !readSourceRow("tblShape", id, row)) return kNoRow;
     std::vector<db::Value> values{row.name};
-    std::string sql = "SELECT Max(ID) AS MaxID FROM " + table + " WHERE Name = ?";
+    std::string where = " FROM " + table + " WHERE Name = ?";
     // A copy in the same table is newer than its source.
     if (table == "tblShape") {
-        sql += " AND ID > ?";
+        where += " AND ID > ?";
         values.emplace_back(row.id);
     }
-    sql += sameShapeKind(row, values);
+    where += sameShapeKind(row, values) + " AND " + CurrentDiagramCondition(session);
     if (row.parent != kNoRow) {
-        sql += " AND ParentID = ?";
         values.emplace_back(findCopy(session, table, row.parent, depth + 1));
+        return maxIdOf("SELECT Max(ID) AS MaxID" + where + " AND ParentID = ?", std::move(values));
     }
-    return maxIdOf(sql + " AND " + CurrentDiagramCondition(session), std::move(values));
+    // A thing that stands free has its copy free as well, rather than a newer namesake
+    // inside it (a process zoomed into one of its own name); a copy moved into a container
+    // since is still found when there is no free one.
+    return maxIdOf("SELECT ID AS MaxID" + where +
+                       " ORDER BY (ifnull(ParentID, -1) = -1) DESC, ID DESC LIMIT 1",
+                   std::move(values));
 }
 
 RowId findPatternCopy(const SystemSession& session, RowId id, int depth) {

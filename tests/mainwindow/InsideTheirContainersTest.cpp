@@ -169,6 +169,25 @@ TEST_F(InsideTheirContainers, AStateLeftAloneByAZoomOutBelowTheTopIsStoredAsDraw
     expectOuterDiagramAsItsRows();
 }
 
+// Printing zoomed into a Printing of its own name and Washing; a zoom out of Book, on the same
+// page, copies them all into the outer diagram: there the outer Printing holds both, and the
+// inner one holds nothing.
+TEST_F(InsideTheirContainers, AZoomOutKeepsWhatAProcessHoldsBesideItsNamesake) {
+    type("Printing zooms into Printing and Washing.");
+    type("Meal is a Book.");
+    clickOn(shapeNamed("Book"));
+    main->Item("mnuZoomOut")->trigger();
+    ASSERT_EQ(TheSession().currentDiagram, 0);
+    const drawing::Shape washing = shapeNamed("Washing");
+    ASSERT_FALSE(washing.IsNothing());
+    const drawing::Shape holder = pagelookup::ShapeByRow(page(), ParentRowOf(washing), RowKind::Shape);
+    ASSERT_FALSE(holder.IsNothing());
+    EXPECT_EQ(ParentRowOf(holder), kNoRow) << "Washing lies in the inner Printing";
+    EXPECT_EQ(pageFaults(), Names{});
+    restart();
+    EXPECT_EQ(pageFaults(), Names{}) << "opened again";
+}
+
 // Knife and Board consolidated into Kitchen Kit: in the outer diagram Kitchen Kit covers no
 // other thing, and inside it Knife and Board lie within its outline, which holds no thing
 // that is not its own; every shape is drawn where its row says.

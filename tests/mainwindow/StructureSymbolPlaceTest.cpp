@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <sstream>
@@ -164,5 +165,42 @@ INSTANTIATE_TEST_SUITE_P(
         Model{"ToolbarPartsRight", {}, false, PartsSide::Right, "Library", {"Shelf", "Desk"}},
         Model{"ToolbarPartsLeft", {}, false, PartsSide::Left, "Library", {"Shelf", "Desk"}}),
     [](const ::testing::TestParamInfo<Model>& info) { return std::string(info.param.name); });
+
+// Kettle and Lamp side by side with a hair between them, Water just above and Steam just
+// below the gap, Boiling's link to Lamp passing on the right: the aggregation symbol has no
+// place between the whole and its part, and where it goes instead it leaves a line room to
+// pass between it and every other box.
+class CrowdedSymbol : public TypingTest {};
+
+TEST_F(CrowdedSymbol, KeepsRoomForALineFromItsNeighbours) {
+    for (const char* thing : {"Kettle", "Lamp", "Water", "Steam"}) type(std::string(thing) + " is an object.");
+    type("Boiling is a process.");
+    const auto put = [&](const char* name, double x, double y) {
+        const drawing::Shape s = shapeNamed(name);
+        clickOn(s);
+        dragOnPage(centreOf(s), onView(x, y));
+        window()->DisSelectAll();
+    };
+    put("Kettle", 7, 8);
+    put("Lamp", 8.8, 8);
+    put("Water", 7.9, 9.05);
+    put("Steam", 7.9, 6.95);
+    put("Boiling", 9.4, 5.6);
+    type("Boiling requires Lamp.");
+    clickOn(shapeNamed("Kettle"));
+    clickOn(shapeNamed("Lamp"), true);
+    clickTool(OPMType::Aggregation);
+    ASSERT_TRUE(prompts.finished());
+    const drawing::Shape symbol = shapeNamed("Aggregation");
+    ASSERT_FALSE(symbol.IsNothing());
+    const PictureBox s = PictureBoxOf(symbol);
+    constexpr double kLineRoom = 0.25 - 1e-6;
+    for (const char* other : {"Water", "Steam", "Boiling"}) {
+        const PictureBox b = PictureBoxOf(shapeNamed(other));
+        const double gap = std::max({b.left - s.right, s.left - b.right, b.bottom - s.top, s.bottom - b.top});
+        EXPECT_GE(gap, kLineRoom) << s << " beside " << b;
+    }
+    EXPECT_EQ(PageFaults(page()), std::vector<std::string>{});
+}
 
 }  // namespace
