@@ -448,7 +448,8 @@ std::vector<Box> BoxesBetween(const drawing::Shape& thing, const drawing::Shape&
 
 // The points of `thing` at which a link to `other` finds no way out: the line leaving the
 // point square for kRouteRoom enters a box of the page that is neither end nor holds one (a
-// neighbour a hair beyond that side, such as the next state of the same object).
+// neighbour a hair beyond that side, such as the next state of the same object), or ends
+// closer to it than half that room, where the line could only go on along its edge.
 std::set<int> PointsWithoutWayOut(const drawing::Shape& thing, const drawing::Shape& other) {
     std::set<int> blocked;
     const Box own = BoxOf(thing), far = BoxOf(other);
@@ -458,7 +459,10 @@ std::set<int> PointsWithoutWayOut(const drawing::Shape& thing, const drawing::Sh
     for (const drawing::Shape& s : thing.ContainingPage().BoxesNear(near)) {
         if (s == thing || s == other || s.Is1D()) continue;
         const Box box = BoxOf(s);
-        if (!Holds(box, own) && !Holds(box, far)) neighbours.push_back(box);
+        if (Holds(box, own) || Holds(box, far)) continue;
+        constexpr double kAlongEdge = kRouteRoom / 2;
+        neighbours.push_back({box.left - kAlongEdge, box.right + kAlongEdge, box.bottom - kAlongEdge,
+                              box.top + kAlongEdge});
     }
     if (neighbours.empty()) return blocked;
     for (int k = 1; k <= std::min(thing.ConnectionPointCount(), 20); ++k) {

@@ -301,6 +301,9 @@ void Unrouted(ShapeImpl& s) {
 namespace {
 
 constexpr double kClearance = 0.12;   // how far a route runs from the boxes it passes
+// Less than the clearance by this much, a box grown by it leaves the grid's lines just clear of
+// the box's edges free.
+constexpr double kHairOfClearance = 1e-6;
 constexpr double kStub = 0.25;        // a routed line leaves its box square for this long
 constexpr double kBend = 0.4;         // a bend costs as much as this many inches of line
 constexpr double kSquareEnough = 0.866;  // cos 30 degrees: a marked end arrives near square
@@ -531,10 +534,11 @@ struct GridScratch {
 };
 
 // The cheapest path of horizontal and vertical lines from s (leaving along sDir) to t
-// (arriving along tDir) that enters none of the boxes, over the grid of lines just clear of
-// their edges; empty when there is none within the window.
+// (arriving along tDir) that comes no nearer than `keep` to any of the boxes, over the grid of
+// lines just clear of their edges; empty when there is none within the window.
 std::vector<PagePoint> OrthogonalPath(PagePoint s, PagePoint sDir, PagePoint t, PagePoint tDir,
-                                      const std::vector<PageRect>& boxes, const PageRect& window) {
+                                      const std::vector<PageRect>& boxes, const PageRect& window,
+                                      double keep) {
     std::vector<double> xs{s.x, t.x, window.left, window.right};
     std::vector<double> ys{s.y, t.y, window.bottom, window.top};
     for (const PageRect& r : boxes) {
@@ -563,7 +567,14 @@ std::vector<PagePoint> OrthogonalPath(PagePoint s, PagePoint sDir, PagePoint t, 
     blocked.Start(nodes);
     hBlocked.Start(nodes);
     vBlocked.Start(nodes);
-    for (const PageRect& r : boxes) {
+    const auto near = [](const PageRect& r, PagePoint p) {
+        return p.x > r.left && p.x < r.right && p.y > r.bottom && p.y < r.top;
+    };
+    for (const PageRect& box : boxes) {
+        // A box an end's stub stops beside is kept clear of by its outline alone: the line
+        // must leave the stub there.
+        const PageRect grown = box.Grown(keep);
+        const PageRect r = near(grown, s) || near(grown, t) ? box : grown;
         const std::size_t i0 = static_cast<std::size_t>(std::upper_bound(xs.begin(), xs.end(), r.left) - xs.begin());
         const std::size_t i1 = static_cast<std::size_t>(std::lower_bound(xs.begin(), xs.end(), r.right) - xs.begin());
         const std::size_t j0 = static_cast<std::size_t>(std::upper_bound(ys.begin(), ys.end(), r.bottom) - ys.begin());
@@ -950,7 +961,12 @@ std::vector<PagePoint> MakeRoute(PageImpl& page, End b, End e) {
             };
             if (!inside(bStub) && !inside(eStub)) boxes.push_back(o.box);
         }
-        const std::vector<PagePoint> path = OrthogonalPath(bStub, bDir, eStub, eDir, boxes, window);
+        // A line along an end's stub may pass a box closer than the clearance and read as
+        // its edge: the boxes are first kept clear of by the clearance, and only where that
+        // leaves no way (a stub among crowded neighbours) by their outlines alone.
+        std::vector<PagePoint> path =
+            OrthogonalPath(bStub, bDir, eStub, eDir, boxes, window, kClearance - kHairOfClearance);
+        if (path.empty()) path = OrthogonalPath(bStub, bDir, eStub, eDir, boxes, window, 0);
         if (path.empty()) continue;
         return joined(path);
     }

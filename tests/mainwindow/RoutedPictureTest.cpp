@@ -51,7 +51,8 @@ TEST_P(RoutedPicture, NoLineThroughABoxAndNothingCoversANameLabelOrMark) {
     if (GetParam().imported) importFile(GetParam().sentences);
     else for (const char* s : GetParam().sentences) type(s);
     ASSERT_TRUE(prompts.finished());
-    EXPECT_EQ(LinesThroughBoxes(page()), std::vector<std::string>{}) << allText();
+    // A line that passes a box closer than this reads as its edge.
+    EXPECT_EQ(LinesThroughBoxes(page(), -0.1), std::vector<std::string>{}) << allText();
     EXPECT_EQ(PageFaults(page(), "runs through"), std::vector<std::string>{});
     EXPECT_EQ(PageFaults(page(), "covers the name"), std::vector<std::string>{});
     EXPECT_EQ(PageFaults(page(), "covers label"), std::vector<std::string>{});
@@ -85,6 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
     Models, RoutedPicture,
     ::testing::Values(
         Model{"BankImported", kBank, true},
+        Model{"BankTyped", {"Bank consists of ATM and Branch.", "Bank serves Customer."}, false},
         Model{"LendingWithACondition",
               {"Member and Librarian handle Lending.", "Book can be available or loaned.",
                "Lending occurs if Book is available."},
