@@ -24,6 +24,11 @@ namespace ZoomingIn {
 // iZoomedSD is the diagram refining the thing (GetZoomedDiagram) and ZoomStatus False.
 RowId CopyShapeRow(const SystemSession& session, const std::string& strTable, RowId iShapeID,
                    double dblScale, bool blnKeepZoom);
+// CopyShapeRow with the copy's container given (-1 for none): a copier that knows which copy
+// of a container it made need not look it up by name, which cannot tell two copies of one
+// thing apart.
+RowId CopyShapeRowUnder(const SystemSession& session, const std::string& strTable,
+                        RowId iShapeID, RowId parentCopy, double dblScale, bool blnKeepZoom);
 // Copies the states of iOldParentID (and the states nested in them, depth first) under
 // iNewParentID, as states refined nowhere. fromDiagram is handed on to the nested calls.
 void CopyStates(const SystemSession& session, RowId iNewParentID, RowId iOldParentID,

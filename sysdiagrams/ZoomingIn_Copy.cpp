@@ -53,7 +53,12 @@ RowId CopyShapeRow(const SystemSession& session, const std::string& strTable, Ro
     const RowId parent = *source;
     const RowId parentCopy =
         parent == kNoRow ? kNoRow : IdLookups::FindCopyID(session, strTable, parent);
+    return CopyShapeRowUnder(session, strTable, iShapeID, parentCopy, dblScale, blnKeepZoom);
+}
 
+RowId CopyShapeRowUnder(const SystemSession& session, const std::string& strTable,
+                        RowId iShapeID, RowId parentCopy, double dblScale, bool blnKeepZoom) {
+    if (!IsShapeTable(strTable)) return kNoRow;
     // The row's own values are bound: the statement's text is the same for every row copied.
     std::vector<db::Value> values{parentCopy};
     TableStatements::Replacements replaced = InCurrentDiagram(session);

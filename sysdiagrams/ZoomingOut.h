@@ -8,6 +8,7 @@
 #include "store/SystemSession.h"
 
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -23,6 +24,9 @@ inline constexpr OPMType kNoLinkType = OpmTypes::TypeFromStored(10000);
 struct ZoomedOutRows {
     std::vector<RowId> inner;
     std::vector<RowId> copied;
+    // Each copied row's own copy: two copies of one thing on the inner diagram are two
+    // different copies here, each with its own states and links.
+    std::unordered_map<RowId, RowId> copies;
 };
 // Copies the thing and the environment of inner diagram innerDiagram into the current
 // diagram and makes the thing refined by the inner diagram.

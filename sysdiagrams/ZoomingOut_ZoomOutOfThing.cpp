@@ -101,10 +101,12 @@ void RemoveUnreachedShape(const SystemSession& session, RowId shape) {
 ZoomedOutRows ZoomOutOfThing(SystemSession& session, int innerDiagram, RowId iThingID) {
     std::vector<RowId> inner;
     std::vector<RowId> copied{iThingID};
+    std::unordered_map<RowId, RowId> copies;
     ZoomShapeRow thing;
     ReadZoomShapeRow(iThingID, thing);
 
     const RowId thingCopy = ZoomingIn::CopyShapeRow(session, "tblShape", iThingID, 1.25, false);
+    copies[iThingID] = thingCopy;
     ZoomingIn::SetZoomStatus(session, iThingID, innerDiagram, true);
     ZoomTransaction::Write(
         [&] { return ZoomRows::SetZoomedDiagramIndex(iThingID, session.currentDiagram); });
@@ -150,11 +152,17 @@ ZoomedOutRows ZoomOutOfThing(SystemSession& session, int innerDiagram, RowId iTh
             inner.push_back(id);
             absorbed.insert(id);
         } else {
-            ZoomingIn::CopyShapeRow(session, "tblShape", id, 1.0, false);
+            // A container copied here is the one its contents go into, not a namesake.
+            const auto container = copies.find(parentOf[id]);
+            const RowId copy =
+                container == copies.end()
+                    ? ZoomingIn::CopyShapeRow(session, "tblShape", id, 1.0, false)
+                    : ZoomingIn::CopyShapeRowUnder(session, "tblShape", id, container->second,
+                                                   1.0, false);
+            copies[id] = copy;
             copied.push_back(id);
             if (rows[3][r].toBool()) {
                 // The inner diagram's enclosing thing: its copy takes the role over.
-                const RowId copy = IdLookups::FindCopyID(session, "tblShape", id);
                 if (copy != kNoRow)
                     ZoomingIn::SetZoomStatus(session, copy, static_cast<int>(rows[4][r].toInt()),
                                              true);
@@ -166,14 +174,17 @@ ZoomedOutRows ZoomOutOfThing(SystemSession& session, int innerDiagram, RowId iTh
     // The thing was copied before its container: it goes inside the container's copy now,
     // where FindCopyID looks for it.
     if (thingCopy != kNoRow && thing.parent != kNoRow) {
-        const RowId containerCopy = IdLookups::FindCopyID(session, "tblShape", thing.parent);
+        const auto known = copies.find(thing.parent);
+        const RowId containerCopy = known != copies.end()
+                                        ? known->second
+                                        : IdLookups::FindCopyID(session, "tblShape", thing.parent);
         if (containerCopy != kNoRow) {
             ZoomTransaction::Write(
                 [&] { return ShapeRows::SetContainer(thingCopy, containerCopy); });
         }
     }
     if (thingCopy != kNoRow) PlaceClearOfNeighbours(session, thingCopy);
-    return {std::move(inner), std::move(copied)};
+    return {std::move(inner), std::move(copied), std::move(copies)};
 }
 
 void LiftLinksToOuterDiagram(SystemSession& session, const ZoomedOutRows& moved,
@@ -186,6 +197,8 @@ void LiftLinksToOuterDiagram(SystemSession& session, const ZoomedOutRows& moved,
     // shape row changes while the links are lifted.
     std::unordered_map<RowId, RowId> copies;
     const auto copyOf = [&](RowId id) {
+        const auto made = moved.copies.find(id);
+        if (made != moved.copies.end() && made->second != kNoRow) return made->second;
         return LookedUpOnce(copies, id, [&session](RowId shape) {
             return IdLookups::FindCopyID(session, "tblShape", shape);
         });
