@@ -55,6 +55,24 @@ protected:
     drawing::Shape stateOf(const std::string& object, const std::string& state) {
         return pagelookup::ShapeByName(page(), state, object);
     }
+
+    // Printing, conditioned on Meal's state hot, consolidated into Steam (not physical): in
+    // the top diagram, or in Cooking's zoomed-in diagram below it.
+    void consolidatePrintingIntoSteam(bool belowTheTop) {
+        type("Cooking is a process.");
+        if (belowTheTop) {
+            clickOn(shapeNamed("Cooking"));
+            main->Item("mnuZoomIn")->trigger();
+            ASSERT_EQ(TheSession().currentDiagram, 1);
+        }
+        type("Meal can be hot or cold.");
+        type("Printing occurs if Meal is hot.");
+        clickOn(shapeNamed("Printing"));
+        prompts.expectInput("", "Steam");
+        prompts.expectMessage("physical object", ui::Answer::No);
+        main->Item("mnuConsolidate")->trigger();
+        ASSERT_TRUE(prompts.finished());
+    }
 };
 
 // A state dragged alone, out of its object or within it: it stays in its object, where the
@@ -141,17 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
 // not the one shown after the zoom, and when visited, then or after a restart, it draws the
 // state left, cold, across the whole of Meal, where its row says.
 TEST_F(InsideTheirContainers, AStateLeftAloneByAZoomOutBelowTheTopIsStoredAsDrawn) {
-    type("Cooking is a process.");
-    clickOn(shapeNamed("Cooking"));
-    main->Item("mnuZoomIn")->trigger();
-    ASSERT_EQ(TheSession().currentDiagram, 1);
-    type("Meal can be hot or cold.");
-    type("Printing occurs if Meal is hot.");
-    clickOn(shapeNamed("Printing"));
-    prompts.expectInput("", "Steam");
-    prompts.expectMessage("physical object", ui::Answer::No);
-    main->Item("mnuConsolidate")->trigger();
-    ASSERT_TRUE(prompts.finished());
+    ASSERT_NO_FATAL_FAILURE(consolidatePrintingIntoSteam(true));
     ASSERT_EQ(TheSession().lastDiagram, 2);
     ASSERT_EQ(TheSession().currentDiagram, 0);
     EXPECT_EQ(pageFaults(), Names{});
@@ -311,19 +319,7 @@ protected:
 };
 
 TEST_P(ConsolidatedContainer, KeepsItsNameClearAndItsPartInsideOnThePage) {
-    type("Cooking is a process.");
-    if (GetParam().belowTheTop) {
-        clickOn(shapeNamed("Cooking"));
-        main->Item("mnuZoomIn")->trigger();
-        ASSERT_EQ(TheSession().currentDiagram, 1);
-    }
-    type("Meal can be hot or cold.");
-    type("Printing occurs if Meal is hot.");
-    clickOn(shapeNamed("Printing"));
-    prompts.expectInput("", "Steam");
-    prompts.expectMessage("physical object", ui::Answer::No);
-    main->Item("mnuConsolidate")->trigger();
-    ASSERT_TRUE(prompts.finished());
+    ASSERT_NO_FATAL_FAILURE(consolidatePrintingIntoSteam(GetParam().belowTheTop));
     expectSteamHoldsPrintingClearOfItsName("after the consolidation");
     restart();
     expectSteamHoldsPrintingClearOfItsName("opened again");
