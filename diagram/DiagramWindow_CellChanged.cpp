@@ -11,6 +11,7 @@
 #include "diagram/EnclosingShape.h"
 #include "diagram/PageLayout_Arrange.h"
 #include "diagram/PageLayout_GluePoints.h"
+#include "diagram/PageLayout_LinkedPlace.h"
 #include "diagram/PageLayout_Placement.h"
 #include "diagram/PageLayout_Room.h"
 #include "diagram/PageLayout_StructureLinks.h"
@@ -172,11 +173,21 @@ Embedding CheckEmbedding(DiagramWindow& window, const drawing::Shape& S, RowId i
     return Embedding::Changed;
 }
 
+// True when the row holds the place the shape is drawn at, on both axes.
+bool StoredWhereDrawn(const drawing::Shape& S, RowId id) {
+    constexpr double kHair = 1e-9;
+    for (const char* cell : {cellname::kPinX, cellname::kPinY}) {
+        const std::optional<double> stored = ThingRows::StoredReal(id, cell);
+        if (!stored || std::abs(*stored - CellOf(S, cell)) > kHair) return false;
+    }
+    return true;
+}
+
 // A thing moved along PinX or PinY: its old stored coordinate is read, its row stored, and
 // only then are its inner shapes moved by the difference, so that their own embedding
 // checks already see the container's new box.
 void StoreMoveWithInnerShapes(DiagramWindow& window, const drawing::Shape& S, RowId id,
-                              const std::string& cell) {
+                              const std::string& cell, bool placing) {
     if (ChildRows::CountInnerShapes(id) == 0) {
         PageRowUpdates::UpdateShapeGeometry(S, cell);
         return;
@@ -187,19 +198,24 @@ void StoreMoveWithInnerShapes(DiagramWindow& window, const drawing::Shape& S, Ro
     if (delta != 0) {
         const CarryingInnerShapes carrying;
         PageLayout::MoveChildrenWithParent(id, window.myPage(), cell, delta);
+        // Once both axes are stored the symbols beside it stand where the whole move put
+        // them: one carried onto another shape goes to a free place. The program's own
+        // placing lays out a structure's symbol itself when it is done.
+        if (!placing && StoredWhereDrawn(S, id))
+            PageLayout::ClearCarriedSymbols(window.Session(), window.myPage(), id);
     }
     if (S.Exists()) PageLayout::RaiseInnerShapes(id, window.ThisDocument());
 }
 
 void StoreCell(DiagramWindow& window, const drawing::Shape& S, RowId id, OPMType t,
-               const std::string& cell) {
+               const std::string& cell, bool placing) {
     const bool moved = cell == cellname::kPinX || cell == cellname::kPinY;
     if (OpmTypes::IsState(t)) {
         PageRowUpdates::UpdateShapeGeometry(S, cell);
     } else if (OpmTypes::IsRelationSymbol(t)) {
         if (moved) PageRowUpdates::UpdateShapeGeometry(S, cell);
     } else if (moved) {
-        StoreMoveWithInnerShapes(window, S, id, cell);
+        StoreMoveWithInnerShapes(window, S, id, cell, placing);
     } else {
         if (OpmTypes::IsObject(t) && cell != cellname::kCharSize &&
             ChildRows::CountStates(id) > 0) {
@@ -336,7 +352,7 @@ void DiagramWindow::myPage_CellChanged(const drawing::Cell& Cell) {
     const std::optional<double> before =
         sized && GrowsOverNeighbours(S, id, t, placingShapes_) ? ThingRows::StoredReal(id, cell)
                                                                : std::nullopt;
-    if (S.Exists()) StoreCell(*this, S, id, t, cell);
+    if (S.Exists()) StoreCell(*this, S, id, t, cell, placingShapes_);
     if (thing && S.Exists() && sized && !placingShapes_ && pagelookup::ParentOf(S) != kNoRow) {
         // An inner thing's containers grow to hold it, and the outermost moves what it covers.
         PlacingScope placing(*this);

@@ -4,6 +4,7 @@
 #include "diagram/PageLookup.h"
 #include "platform/drawing/CellNames.h"
 #include "platform/drawing/Drawing.h"
+#include "store/OpmTypes.h"
 #include "store/StateGuards.h"
 
 #include <algorithm>
@@ -335,6 +336,57 @@ void PlaceRelationSymbol(const SystemSession& session, drawing::Page& page,
     }
     const PageEventsSuppressed shown;
     symbol.SetCells({{cellname::kPinX, p->X}, {cellname::kPinY, p->Y}});
+}
+
+namespace {
+
+// A symbol's ends as FreePlaceForSymbol takes them: the whole its pipe comes from, then the
+// parts its legs go to.
+std::vector<drawing::Shape> SymbolEnds(const drawing::Shape& symbol) {
+    std::vector<drawing::Shape> whole, parts;
+    for (const drawing::Connect& c : symbol.FromConnects()) {
+        const drawing::Shape line = c.FromSheet();
+        for (const drawing::Connect& end : line.Connects()) {
+            if (end.ToSheet() == symbol) continue;
+            // The pipe ends at the symbol; a leg begins there.
+            (end.FromCell().Name() == cellname::kBeginX ? whole : parts).push_back(end.ToSheet());
+        }
+    }
+    whole.insert(whole.end(), parts.begin(), parts.end());
+    return whole;
+}
+
+// True when `box` (the symbol of row `id`) comes closer than a symbol keeps to a stored box
+// that does not hold it.
+bool Crowded(const SystemSession& session, const PageBox& box, RowId id) {
+    const PageBox near = Grown(box, kSymbolClear);
+    for (const PageBox& b : StoredBoxesOver(session, near, id))
+        if (!b.HoldsAsStored(box) && b.Overlaps(near)) return true;
+    return false;
+}
+
+}  // namespace
+
+void ClearCarriedSymbols(const SystemSession& session, drawing::Page& page, RowId whole) {
+    const drawing::Shape carrier = pagelookup::ShapeByRow(page, whole, RowKind::Shape);
+    if (carrier.IsNothing()) return;
+    const PageBox wholeBox = BoxOf(carrier);
+    for (const drawing::Shape& s : page.ShapesInOrder()) {
+        try {
+            if (!s.Exists() || s.Is1D() || !OpmTypes::IsRelationSymbol(pagelookup::TypeOf(s)) ||
+                pagelookup::ParentOf(s) != whole)
+                continue;
+            const PageBox box = BoxOf(s);
+            const RowId id = pagelookup::RowIdOf(s);
+            if (wholeBox.HoldsAsStored(box) || !Crowded(session, box, id)) continue;
+            std::optional<PagePoint> p = FreePlaceForSymbol(
+                session, page, box.right - box.left, box.top - box.bottom, id, SymbolEnds(s));
+            if (!p) p = PlaceClearOfOthers(session, s, id);
+            if (p) s.SetCells({{cellname::kPinX, p->X}, {cellname::kPinY, p->Y}});
+        } catch (const drawing::ShapeGone&) {
+            // Deleted by a handler of an earlier move: nothing left to place.
+        }
+    }
 }
 
 }  // namespace PageLayout

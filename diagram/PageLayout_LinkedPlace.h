@@ -50,4 +50,11 @@ void PlaceRelationSymbol(const SystemSession& session, drawing::Page& page,
                          const drawing::Shape& symbol, RowId id, const drawing::Shape& whole,
                          const std::vector<drawing::Shape>& parts);
 
+// After the thing of row `whole` moved and carried its inner shapes along: each relation
+// symbol among them that stands beside it, not inside it, and has come to cover another
+// shape or to stand closer to one than a symbol keeps, goes to the place FreePlaceForSymbol
+// finds between the whole and its parts (failing that, to the nearest place clear of other
+// shapes). The moves raise the page's events, so the symbol's row follows.
+void ClearCarriedSymbols(const SystemSession& session, drawing::Page& page, RowId whole);
+
 }  // namespace PageLayout

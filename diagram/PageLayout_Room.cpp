@@ -155,7 +155,8 @@ drawing::Shape GrowOuterContainers(drawing::Page& page, drawing::Shape container
 
 }  // namespace
 
-void MoveClearOfOthers(const SystemSession& session, const drawing::Shape& shape, RowId id) {
+std::optional<PagePoint> PlaceClearOfOthers(const SystemSession& session, const drawing::Shape& shape,
+                                            RowId id) {
     const PageBox box = BoxOf(shape);
     const PagePoint aim{CellOf(shape, cellname::kPinX), CellOf(shape, cellname::kPinY)};
     const double height = box.top - box.bottom;
@@ -167,6 +168,11 @@ void MoveClearOfOthers(const SystemSession& session, const drawing::Shape& shape
     if (!p)
         p = NearestFreePoint(aim, box.right - box.left, height,
                              StoredBoxesNear(session, aim, height, 0, id));
+    return p;
+}
+
+void MoveClearOfOthers(const SystemSession& session, const drawing::Shape& shape, RowId id) {
+    const std::optional<PagePoint> p = PlaceClearOfOthers(session, shape, id);
     if (!p) return;
     const PageEventsSuppressed shown;
     shape.SetCells({{cellname::kPinX, p->X}, {cellname::kPinY, p->Y}});

@@ -5,6 +5,8 @@
 #include "diagram/PageLayout_Placement.h"
 #include "store/RowId.h"
 
+#include <optional>
+
 struct SystemSession;
 
 namespace drawing { class Page; class Shape; }
@@ -15,6 +17,9 @@ namespace PageLayout {
 // point where it keeps kRouteRoom from every other shape of the diagram, else where it
 // covers none; page events are held back.
 void MoveClearOfOthers(const SystemSession& session, const drawing::Shape& shape, RowId id);
+// The point MoveClearOfOthers moves `shape` to; nothing when there is none.
+std::optional<PagePoint> PlaceClearOfOthers(const SystemSession& session, const drawing::Shape& shape,
+                                            RowId id);
 
 // Gives the new inner thing `inner` (row `id`) a place of its own inside `container`,
 // growing the container (to the right within the page's width, to the left while it is too

@@ -1,6 +1,7 @@
 // A structure's symbol stands between its whole and its parts and points from the whole: as
 // typed, as imported and as drawn with the toolbar, whichever side of its parts the whole is
 // on, and again when the system is opened.
+#include "tests/support/OpenPages.h"
 #include "tests/support/PagePicture.h"
 #include "tests/support/TypingFixture.h"
 
@@ -201,6 +202,29 @@ TEST_F(CrowdedSymbol, KeepsRoomForALineFromItsNeighbours) {
         EXPECT_GE(gap, kLineRoom) << s << " beside " << b;
     }
     EXPECT_EQ(PageFaults(page()), std::vector<std::string>{});
+}
+
+// The symbol stands beside its whole and goes along when the whole is dragged. Water dragged
+// to free paper where its symbol, carried as far, would come down on Heating: the symbol
+// takes a free place between Water and Cook instead, and stores it.
+TEST_F(CrowdedSymbol, CarriedByItsWholeOntoAnotherThingMovesClearOfIt) {
+    type("Water exhibits Cook.");
+    type("Heating is a process.");
+    const auto put = [&](const char* name, double x, double y) {
+        const drawing::Shape s = shapeNamed(name);
+        clickOn(s);
+        dragOnPage(centreOf(s), onView(x, y));
+        window()->DisSelectAll();
+    };
+    put("Heating", 5, 8);
+    const drawing::Shape water = shapeNamed("Water");
+    put("Water", Cell(water, "PinX") + 1.75, Cell(water, "PinY") - 0.5);
+    ASSERT_TRUE(prompts.finished());
+    std::ostringstream picture;
+    for (const drawing::Shape& b : ModelBoxes(page())) picture << " " << PictureBoxOf(b);
+    EXPECT_EQ(OverlappingBoxes(page()), std::vector<std::string>{}) << picture.str();
+    EXPECT_EQ(PageFaults(page()), std::vector<std::string>{}) << picture.str();
+    EXPECT_EQ(PagesAgainstRows(), std::vector<std::string>{});
 }
 
 }  // namespace
