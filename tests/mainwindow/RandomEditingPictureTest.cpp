@@ -304,13 +304,20 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomEditing,
                          ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 10u, 11u, 12u,
                                            13u, 14u, 15u, 16u, 17u, 20u, 21u, 22u, 23u, 24u,
                                            25u, 26u, 27u, 28u, 29u, 30u, 31u, 32u, 33u, 34u,
-                                           35u, 36u, 37u, 38u, 39u, 40u),
+                                           35u, 36u, 37u, 38u, 39u, 40u,
+                                           41u, 42u, 43u, 44u, 45u, 46u, 47u, 48u, 49u, 50u,
+                                           51u, 52u, 53u, 54u, 55u, 56u, 57u, 58u, 60u),
                          kSeedName);
 
 // Seeds whose runs still find faults: an end mark over another end mark, a zoomed-in thing
 // grown to a hair from its neighbour (whose line then has no way round it). Switched on once
 // those are mended.
+// Seed 59: the things a consolidated container covered are moved out to the nearest free
+// places, where two joined by a tagged relation can come to stand 0.4 inch apart; the
+// relation then has no room for its label, and another link's end mark covers it.
 INSTANTIATE_TEST_SUITE_P(DISABLED_SeedsWithOpenFaults, RandomEditing,
-                         ::testing::Values(18u, 19u), kSeedName);
+                         ::testing::Values(18u, 19u,
+                                           59u),
+                         kSeedName);
 
 }  // namespace
