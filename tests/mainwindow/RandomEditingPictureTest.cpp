@@ -312,9 +312,10 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomEditing,
 // Seeds whose runs still find faults: an end mark over another end mark, a zoomed-in thing
 // grown to a hair from its neighbour (whose line then has no way round it). Switched on once
 // those are mended.
-// Seed 59: the things a consolidated container covered are moved out to the nearest free
-// places, where two joined by a tagged relation can come to stand 0.4 inch apart; the
-// relation then has no room for its label, and another link's end mark covers it.
+// Seed 59: a consolidation moves the things its frame covered out to the nearest free
+// places, and two joined by a tagged relation come to stand 0.4 inch apart, with another
+// link leaving the same side of one of them just below; the relation's label finds no clear
+// place on its short route and lies under that link's end mark.
 INSTANTIATE_TEST_SUITE_P(DISABLED_SeedsWithOpenFaults, RandomEditing,
                          ::testing::Values(18u, 19u,
                                            59u),
