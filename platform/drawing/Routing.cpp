@@ -24,16 +24,52 @@ namespace {
 
 constexpr double kCell = 1.0;  // inches a grid cell spans
 
+// The straight lines' grid: a line is held by the cells along it at the level where it
+// crosses this many cells at most, and the levels stop at cells of kCell << kTopStraightLevel.
+constexpr double kStraightCellsAlong = 16;
+constexpr int kTopStraightLevel = 24;
+// How much longer than the line a strip of it is, and how near an area a line counts as
+// meeting it: a cell or an area the line only touches still holds it.
+constexpr double kStraightHair = 1e-6;
+
+// True when the straight line between the link's ends meets `area` (its edges included).
+bool StraightLineMeets(const ShapeImpl& link, const PageRect& area) {
+    // The part of the line within the area's slab along each axis, as fractions of it.
+    double t0 = 0, t1 = 1;
+    const double from[2] = {link.bx, link.by}, along[2] = {link.ex - link.bx, link.ey - link.by};
+    const double low[2] = {area.left, area.bottom}, high[2] = {area.right, area.top};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (along[axis] == 0) {
+            if (from[axis] < low[axis] || from[axis] > high[axis]) return false;
+            continue;
+        }
+        double enter = (low[axis] - from[axis]) / along[axis];
+        double leave = (high[axis] - from[axis]) / along[axis];
+        if (enter > leave) std::swap(enter, leave);
+        t0 = std::max(t0, enter);
+        t1 = std::min(t1, leave);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
 std::int64_t CellKey(std::int64_t ix, std::int64_t iy) { return (ix << 32) ^ (iy & 0xffffffff); }
 
+// The side of a cell at `level`: each level's cells are twice as wide as the level's below.
+double CellSizeAt(int level) { return kCell * static_cast<double>(std::int64_t{1} << level); }
+
+// The cells `r` meets at `level`; a level's keys are told apart from the others' by their top
+// bits (level 0 keeps the plain keys).
 template <class Fn>
-void ForCells(const PageRect& r, Fn fn) {
-    const auto x0 = static_cast<std::int64_t>(std::floor(r.left / kCell));
-    const auto x1 = static_cast<std::int64_t>(std::floor(r.right / kCell));
-    const auto y0 = static_cast<std::int64_t>(std::floor(r.bottom / kCell));
-    const auto y1 = static_cast<std::int64_t>(std::floor(r.top / kCell));
+void ForCells(const PageRect& r, Fn fn, int level = 0) {
+    const double size = CellSizeAt(level);
+    const std::int64_t tag = static_cast<std::int64_t>(level) << 58;
+    const auto x0 = static_cast<std::int64_t>(std::floor(r.left / size));
+    const auto x1 = static_cast<std::int64_t>(std::floor(r.right / size));
+    const auto y0 = static_cast<std::int64_t>(std::floor(r.bottom / size));
+    const auto y1 = static_cast<std::int64_t>(std::floor(r.top / size));
     for (auto ix = x0; ix <= x1; ++ix)
-        for (auto iy = y0; iy <= y1; ++iy) fn(CellKey(ix, iy));
+        for (auto iy = y0; iy <= y1; ++iy) fn(CellKey(ix, iy) ^ tag);
 }
 
 }  // namespace
@@ -46,14 +82,17 @@ std::vector<GridPlace>& PlacesOf(ShapeImpl& s, GridPlaces kind) {
 
 }  // namespace
 
-void SpatialGrid::Insert(ShapeImpl& s, const PageRect& area) {
+void SpatialGrid::Insert(ShapeImpl& s, const PageRect& area, int level) {
     // A link is inserted piece by piece: its places gather until Remove clears them.
     std::vector<GridPlace>& places = PlacesOf(s, places_);
-    ForCells(area, [&](std::int64_t key) {
-        auto& list = cells_[key];
-        places.push_back({key, list.size()});
-        list.push_back({&s, places.size() - 1});
-    });
+    ForCells(
+        area,
+        [&](std::int64_t key) {
+            auto& list = cells_[key];
+            places.push_back({key, list.size()});
+            list.push_back({&s, places.size() - 1});
+        },
+        level);
 }
 
 void SpatialGrid::Remove(ShapeImpl& s) {
@@ -73,18 +112,21 @@ void SpatialGrid::Remove(ShapeImpl& s) {
 }
 
 template <class Visit>
-void SpatialGrid::ForEachNear(const PageRect& area, std::uint64_t& mark, Visit visit) const {
+void SpatialGrid::ForEachNear(const PageRect& area, std::uint64_t& mark, Visit visit, int level) const {
     const std::uint64_t now = ++mark;
-    ForCells(area, [&](std::int64_t key) {
-        const auto found = cells_.find(key);
-        if (found == cells_.end()) return;
-        for (const Entry& entry : found->second) {
-            ShapeImpl* s = entry.shape;
-            if (s->visitMark == now) continue;
-            s->visitMark = now;
-            visit(*s);
-        }
-    });
+    ForCells(
+        area,
+        [&](std::int64_t key) {
+            const auto found = cells_.find(key);
+            if (found == cells_.end()) return;
+            for (const Entry& entry : found->second) {
+                ShapeImpl* s = entry.shape;
+                if (s->visitMark == now) continue;
+                s->visitMark = now;
+                visit(*s);
+            }
+        },
+        level);
 }
 
 template <class Visit>
@@ -143,8 +185,17 @@ std::vector<ShapeImpl*> LinksNear(PageImpl& page, const PageRect& area) {
 
 std::vector<ShapeImpl*> StraightLinesNear(PageImpl& page, const PageRect& area) {
     std::vector<ShapeImpl*> out;
-    page.routes.straight.ForEachNear(area, page.routes.visitMark,
-                                     [&](ShapeImpl& s) { out.push_back(&s); });
+    RouteIndex& index = page.routes;
+    index.straight.ForEachNear(area, index.visitMark, [&](ShapeImpl& s) { out.push_back(&s); });
+    // A coarse cell holds lines that pass far from the area: only those that meet it count.
+    const PageRect touched = area.Grown(kStraightHair);
+    for (int level = 1; level < index.straightLevels; ++level)
+        index.straight.ForEachNear(
+            area, index.visitMark,
+            [&](ShapeImpl& s) {
+                if (StraightLineMeets(s, touched)) out.push_back(&s);
+            },
+            level);
     return out;
 }
 
@@ -233,23 +284,36 @@ void Index(RouteIndex& index, ShapeImpl& s, const PageRect& area, const std::vec
     s.indexed = true;
 }
 
+// The level whose cells a straight line of this extent crosses in kStraightCellsAlong cells
+// at most: the grid's own for a line as long as that, a coarser one for a longer line.
+int StraightLevelOf(double extent) {
+    int level = 0;
+    while (level < kTopStraightLevel && extent > kStraightCellsAlong * CellSizeAt(level)) ++level;
+    return level;
+}
+
 // The link under the straight line between its ends, one strip for each row of cells the
 // line crosses, so that a long slanting line takes the cells along it, not those of its
 // whole box. A strip lies in its row alone, and is a hair longer than the line there: a cell
-// the line only touches still holds it.
+// the line only touches still holds it. A long line takes the rows of a coarser level, so that
+// its entry costs a few cells however long it is.
 void IndexStraight(RouteIndex& index, ShapeImpl& link) {
     index.straight.Remove(link);
-    constexpr double kHair = 1e-6;
     const bool up = link.by <= link.ey;
     const PagePoint low = up ? PagePoint{link.bx, link.by} : PagePoint{link.ex, link.ey};
     const PagePoint high = up ? PagePoint{link.ex, link.ey} : PagePoint{link.bx, link.by};
     const double rise = high.y - low.y;
+    const int level = StraightLevelOf(std::max(std::abs(high.x - low.x), rise));
+    index.straightLevels = std::max(index.straightLevels, level + 1);
+    const double cell = CellSizeAt(level);
     const auto xAt = [&](double y) { return low.x + (high.x - low.x) * (y - low.y) / rise; };
-    for (double row = std::floor(low.y / kCell) * kCell; row <= high.y; row += kCell) {
+    for (double row = std::floor(low.y / cell) * cell; row <= high.y; row += cell) {
         const double x0 = rise > 0 ? xAt(std::max(low.y, row)) : low.x;
-        const double x1 = rise > 0 ? xAt(std::min(high.y, row + kCell)) : high.x;
-        const double middle = row + kCell / 2;
-        index.straight.Insert(link, {std::min(x0, x1) - kHair, middle, std::max(x0, x1) + kHair, middle});
+        const double x1 = rise > 0 ? xAt(std::min(high.y, row + cell)) : high.x;
+        const double middle = row + cell / 2;
+        index.straight.Insert(
+            link, {std::min(x0, x1) - kStraightHair, middle, std::max(x0, x1) + kStraightHair, middle},
+            level);
     }
 }
 

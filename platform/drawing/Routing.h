@@ -41,11 +41,13 @@ class SpatialGrid {
 public:
     SpatialGrid() = default;
     explicit SpatialGrid(GridPlaces places) : places_(places) {}
-    void Insert(ShapeImpl& s, const PageRect& area);
+    // At `level` the cells are 2^level times as wide (a long straight line takes few of them);
+    // a shape is asked for at the level it was inserted at.
+    void Insert(ShapeImpl& s, const PageRect& area, int level = 0);
     void Remove(ShapeImpl& s);
     // Each shape whose cells meet `area` once (the caller tests the area itself).
     template <class Visit>
-    void ForEachNear(const PageRect& area, std::uint64_t& mark, Visit visit) const;
+    void ForEachNear(const PageRect& area, std::uint64_t& mark, Visit visit, int level = 0) const;
     // Each shape whose cells meet the band `pad` wide around the segment from `a` to `b`
     // once, those near `a` first, until `visit` answers false; false then. A long line
     // costs the cells along it, not those of the rectangle it spans.
@@ -67,6 +69,7 @@ struct RouteIndex {
     SpatialGrid links;  // links by the area their route, label and marks take
     // Links by the straight line between their ends, kept as the ends move, stale or not.
     SpatialGrid straight{GridPlaces::StraightLine};
+    int straightLevels = 1;  // the levels of `straight` that hold lines (see IndexStraight)
     std::unordered_set<ShapeImpl*> stale;  // links whose route is to be made again
     PageRect extent;    // every box ever indexed lies inside
     bool hasExtent = false;
@@ -100,7 +103,7 @@ void RouteWhatHolds(const ShapeImpl& s);
 std::vector<ShapeImpl*> BoxesNear(PageImpl& page, const PageRect& area);
 std::vector<ShapeImpl*> LinksNear(PageImpl& page, const PageRect& area);
 // The links whose straight line between their ends runs through the grid's cells that
-// `area` meets (the caller tests the line itself).
+// `area` meets (the caller tests the line itself); of the long lines, only those that meet it.
 std::vector<ShapeImpl*> StraightLinesNear(PageImpl& page, const PageRect& area);
 
 // The outline of a link end's decoration as the painter draws it: a head is a triangle

@@ -73,6 +73,8 @@ std::unique_ptr<InputRefusal> gRefusal;
 QElapsedTimer gSinceStep;
 // The time to wait after a handling of events before the next.
 qint64 gStepWait = LongCommand::kStepIntervalMs;
+// The widgets to paint again when the command ends.
+std::vector<QPointer<QWidget>> gDrafts;
 
 }  // namespace
 
@@ -86,7 +88,20 @@ LongCommand::LongCommand() {
 
 LongCommand::~LongCommand() {
     --gDepth;
-    if (outermost_) gRefusal.reset();
+    if (!outermost_) return;
+    gRefusal.reset();
+    for (const QPointer<QWidget>& widget : gDrafts)
+        if (widget) widget->update();
+    gDrafts.clear();
+}
+
+bool LongCommand::Running() { return gRefusal != nullptr; }
+
+void LongCommand::RepaintWhenDone(QWidget* widget) {
+    if (!Running() || !widget) return;
+    if (std::none_of(gDrafts.begin(), gDrafts.end(),
+                     [widget](const QPointer<QWidget>& w) { return w == widget; }))
+        gDrafts.emplace_back(widget);
 }
 
 void LongCommand::Step() {

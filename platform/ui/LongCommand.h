@@ -5,6 +5,8 @@
 // keys, closing), so that no second command starts in the middle. Questions the command
 // asks meanwhile are windows of their own and take input as ever. No progress is shown and
 // nothing can be cancelled.
+class QWidget;
+
 namespace ui {
 
 class LongCommand {
@@ -23,6 +25,12 @@ public:
     // times as much; so painting stays a fixed share of the command. Nothing when no long
     // command runs.
     static void Step();
+
+    // True while a long command runs.
+    static bool Running();
+    // `widget` painted a draft meanwhile (what the command will change again left out): it is
+    // painted again when the command ends.
+    static void RepaintWhenDone(QWidget* widget);
 
     static constexpr int kStepIntervalMs = 40;
     static constexpr int kStepsPerHandling = 4;

@@ -75,8 +75,8 @@ PageFrame FrameOf(const drawing::Page& page, double scale, QPointF origin) {
     return f;
 }
 
-void PaintPage(QPainter& painter, const drawing::Page& page, const PageFrame& frame,
-               const QRectF& shown) {
+bool PaintPage(QPainter& painter, const drawing::Page& page, const PageFrame& frame,
+               const QRectF& shown, StaleLinks stale) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -85,16 +85,23 @@ void PaintPage(QPainter& painter, const drawing::Page& page, const PageFrame& fr
     const bool routeOnlyNear = !wholePage && page.ShapeCount() > kRouteAllUpTo;
     const QPointF a = frame.ToPage(shown.topLeft()), b = frame.ToPage(shown.bottomRight());
     const PageRect shownArea = Around({a.x(), a.y()}, {b.x(), b.y()});
+    bool leftOut = false;
     for (const Shape& s : page.ShapesInOrder()) {
         try {
-            const bool skippable = routeOnlyNear || s.RouteIsCurrent();
+            const bool current = s.RouteIsCurrent();
+            const bool skippable = routeOnlyNear || current;
             if (!wholePage && skippable && !ReachOf(s).Overlaps(shownArea)) continue;
+            if (!current && stale == StaleLinks::LeftOut) {
+                leftOut = true;
+                continue;
+            }
             ShapePainter::Paint(painter, s, frame);
         } catch (const drawing::Error&) {
             // A shape that cannot be read is left out; the rest of the page still shows.
         }
     }
     painter.restore();
+    return leftOut;
 }
 
 QImage RenderToImage(const drawing::Page& page, double pixelsPerInch) {

@@ -13,10 +13,17 @@ namespace drawing::qt::PageRenderer {
 // device pixels per inch.
 PageFrame FrameOf(const drawing::Page& page, double scale, QPointF origin = {});
 
+// What a paint does with a link whose route is stale.
+enum class StaleLinks {
+    Routed,   // routed and painted
+    LeftOut,  // neither: a draft of a page the running command changes again
+};
+
 // White paper, then every shape in page order; with `shown` (device pixels) only the shapes
 // that may reach into it, so a link routed nowhere near it is not routed for this paint.
-void PaintPage(QPainter& painter, const drawing::Page& page, const PageFrame& frame,
-               const QRectF& shown = {});
+// True when a stale link was left out.
+bool PaintPage(QPainter& painter, const drawing::Page& page, const PageFrame& frame,
+               const QRectF& shown = {}, StaleLinks stale = StaleLinks::Routed);
 
 // The page as an image of PageWidth x PageHeight inches at `pixelsPerInch`.
 QImage RenderToImage(const drawing::Page& page, double pixelsPerInch = 96);

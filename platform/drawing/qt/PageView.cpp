@@ -4,6 +4,7 @@
 #include "platform/drawing/qt/PagePrinter.h"
 #include "platform/drawing/qt/PageRenderer.h"
 #include "platform/drawing/qt/ShapePainter.h"
+#include "platform/ui/LongCommand.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -203,7 +204,13 @@ void PageView::paintEvent(QPaintEvent* event) {
     p.fillRect(viewport()->rect(), QColor(160, 160, 160));
     try {
         const PageFrame f = Frame();
-        PageRenderer::PaintPage(p, page_, f, event->rect());
+        // While a long command runs, the page it changes is painted without the routes it
+        // will make stale again, and painted whole once the command ends.
+        const bool draft = ui::LongCommand::Running();
+        if (PageRenderer::PaintPage(p, page_, f, event->rect(),
+                                    draft ? PageRenderer::StaleLinks::LeftOut
+                                          : PageRenderer::StaleLinks::Routed))
+            ui::LongCommand::RepaintWhenDone(viewport());
         p.setRenderHint(QPainter::Antialiasing, false);
         PaintSelection(p, f);
         PaintDragPreview(p, f);

@@ -1,5 +1,7 @@
 #include "tests/platform/drawing/qt/ViewFixture.h"
 
+#include "platform/ui/LongCommand.h"
+
 #include <QAction>
 #include <QTest>
 
@@ -211,6 +213,31 @@ TEST_F(PageViewTest, AFirstPaintRoutesOnlyTheLinksNearWhatItShowsOfALargePage) {
     // Read, its route is made as always.
     EXPECT_GE(many.back().Route().size(), 2u);
     EXPECT_TRUE(many.back().RouteIsCurrent());
+}
+
+// While a long command runs, a paint leaves out the links whose routes the command made
+// stale (it would route them for a page it changes again); when the command ends the view
+// is painted again and they are routed and drawn. Outside a command a paint routes them.
+TEST_F(PageViewTest, APaintDuringALongCommandLeavesStaleLinksToThePaintAfterIt) {
+    BuildAgent();
+    View().viewport()->grab();
+    ASSERT_TRUE(link.RouteIsCurrent());
+    const QImage settled = View().viewport()->grab().toImage();
+    {
+        const ui::LongCommand running;
+        b.SetCells({{"PinX", 8}, {"PinY", 8}});
+        ASSERT_FALSE(link.RouteIsCurrent());
+        QCoreApplication::processEvents();
+        View().viewport()->grab();
+        EXPECT_FALSE(link.RouteIsCurrent()) << "a paint during the command routes nothing";
+    }
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(link.RouteIsCurrent()) << "the paint after the command routes the link";
+    EXPECT_NE(View().viewport()->grab().toImage(), settled);
+
+    b.SetCells({{"PinX", 8}, {"PinY", 5}});
+    View().viewport()->grab();
+    EXPECT_TRUE(link.RouteIsCurrent());
 }
 
 }  // namespace
