@@ -163,6 +163,8 @@ inline std::vector<std::string> LinesAlongOneAnother(drawing::Page& page, double
         std::vector<drawing::PagePoint> route;
         drawing::Connect ends[2];
     };
+    // Every route made first: making one may make another again that runs along it.
+    page.UpdateRoutes();
     std::vector<Line> lines;
     for (const drawing::Shape& s : page.ShapesInOrder()) {
         if (!s.Is1D() || s.Connects().Count() != 2) continue;
