@@ -450,6 +450,9 @@ constexpr double kApart = 0.1;
 // An inch run along another link's line costs as much as this many inches of line: more than
 // the bends of a way around it.
 constexpr double kAlongCost = 20;
+// However short, a stretch along another link's line costs at least this: a hair of it is as
+// confusing as an inch.
+constexpr double kAlongLeast = 2;
 
 // A segment of another link's route.
 struct Run {
@@ -621,7 +624,7 @@ void MarkRunAlong(double level, double low, double high, const std::vector<doubl
     for (std::size_t j = j0; j < j1; ++j)
         for (std::size_t i = i0; i + 1 < along.size() && along[i] < high; ++i) {
             const double shared = std::min(along[i + 1], high) - std::max(along[i], low);
-            if (shared <= 0) continue;
+            if (shared <= 1e-6) continue;
             const std::size_t k = segment(i, j);
             if (!set.Has(k)) {
                 set.Set(k);
@@ -714,7 +717,8 @@ std::vector<PagePoint> OrthogonalPath(PagePoint s, PagePoint sDir, PagePoint t, 
     const auto alongCost = [&](int d, std::size_t i, std::size_t j) {
         const std::size_t k = d == 0 ? node(i, j) : d == 1 ? node(i - 1, j) : d == 2 ? node(i, j) : node(i, j - 1);
         StampedMarks& set = d < 2 ? hAlongSet : vAlongSet;
-        return set.Has(k) ? kAlongCost * (d < 2 ? scratch.hAlong[k] : scratch.vAlong[k]) : 0.0;
+        if (!set.Has(k)) return 0.0;
+        return std::max(kAlongLeast, kAlongCost * (d < 2 ? scratch.hAlong[k] : scratch.vAlong[k]));
     };
     const std::size_t si = IndexOfValue(xs, s.x), sj = IndexOfValue(ys, s.y);
     const std::size_t ti = IndexOfValue(xs, t.x), tj = IndexOfValue(ys, t.y);
@@ -1098,17 +1102,24 @@ std::vector<PagePoint> MakeRoute(PageImpl& page, const ShapeImpl& link, End b, E
             };
             if (!inside(bStub) && !inside(eStub)) boxes.push_back(o.box);
         }
-        const std::vector<Run> others = OtherRunsNear(page, link, window);
         // A line along an end's stub may pass a box closer than the clearance and read as
         // its edge: the boxes are first kept clear of by the clearance, and only where that
         // leaves no way (a stub among crowded neighbours) by their outlines alone.
-        std::vector<PagePoint> path =
-            OrthogonalPath(bStub, bDir, eStub, eDir, boxes, window, kClearance - kHairOfClearance, others);
-        if (path.empty()) path = OrthogonalPath(bStub, bDir, eStub, eDir, boxes, window, 0, others);
+        const auto search = [&](const std::vector<Run>& others) {
+            std::vector<PagePoint> path =
+                OrthogonalPath(bStub, bDir, eStub, eDir, boxes, window, kClearance - kHairOfClearance, others);
+            if (path.empty()) path = OrthogonalPath(bStub, bDir, eStub, eDir, boxes, window, 0, others);
+            return path;
+        };
+        const std::vector<Run> others = OtherRunsNear(page, link, window);
+        const std::vector<PagePoint> path = search(others);
         if (path.empty()) continue;
         std::vector<PagePoint> route = joined(path);
-        if (straightAlong && RunsAlong(route, others)) return *straightAlong;
-        return route;
+        if (others.empty() || !RunsAlong(route, others)) return route;
+        // No way keeps off the other lines: the line is drawn as though they were not there,
+        // rather than turning to and fro beside them.
+        if (straightAlong) return *straightAlong;
+        return joined(search({}));
     }
     return straightAlong ? *straightAlong : straight;
 }
