@@ -503,6 +503,77 @@ bool SquareEnough(const End& end, PagePoint towards) {
     return d.x * end.normal.x + d.y * end.normal.y >= kSquareEnough;
 }
 
+// ---- other links' lines -------------------------------------------------------------------
+
+// A route keeps off the lines of other links: one running along another, on it or this close
+// beside it, leaves the reader unable to tell which goes where. Crossing at right angles is
+// as clear as ever.
+constexpr double kBeside = 0.05;
+// How far beside another link's line a route may run instead: clearly a line of its own.
+constexpr double kApart = 0.1;
+// An inch run along another link's line costs as much as this many inches of line: more than
+// the bends of a way around it.
+constexpr double kAlongCost = 20;
+// However short, a stretch along another link's line costs at least this: a hair of it is as
+// confusing as an inch.
+constexpr double kAlongLeast = 2;
+
+// A segment of another link's route.
+struct Run {
+    PagePoint a, b;
+};
+
+// Links of one kind leaving one connection point are a fan, and share their stem.
+bool SameFan(const ShapeImpl& link, const ShapeImpl& other) {
+    if (link.master != other.master) return false;
+    for (const Glue& g : link.glues)
+        for (const Glue& h : other.glues)
+            if (g.to && g.to == h.to && g.toPoint > 0 && g.toPoint == h.toPoint) return true;
+    return false;
+}
+
+// The segments of the routes made of the links near `area` but `link` and its fan, in the
+// order the links were dropped: a stale route is not where its link will run.
+std::vector<Run> OtherRunsNear(PageImpl& page, const ShapeImpl& link, const PageRect& area) {
+    std::vector<ShapeImpl*> near = LinksNear(page, area.Grown(kBeside));
+    std::sort(near.begin(), near.end(), [](const ShapeImpl* x, const ShapeImpl* y) { return x->id < y->id; });
+    std::vector<Run> runs;
+    for (const ShapeImpl* other : near) {
+        if (other == &link || other->routeStale || !other->is1D || SameFan(link, *other)) continue;
+        for (std::size_t i = 1; i < other->route.size(); ++i) runs.push_back({other->route[i - 1], other->route[i]});
+    }
+    return runs;
+}
+
+// How long segment c-d runs along segment a-b: parallel to it and no farther than kBeside
+// from its line.
+double LengthBeside(PagePoint a, PagePoint b, PagePoint c, PagePoint d) {
+    const double len = std::hypot(b.x - a.x, b.y - a.y), other = std::hypot(d.x - c.x, d.y - c.y);
+    if (len < 1e-9 || other < 1e-9) return 0;
+    const PagePoint u{(b.x - a.x) / len, (b.y - a.y) / len};
+    if (std::abs(u.x * (d.y - c.y) - u.y * (d.x - c.x)) > 0.01 * other) return 0;
+    const auto along = [&](PagePoint p) { return (p.x - a.x) * u.x + (p.y - a.y) * u.y; };
+    const auto across = [&](PagePoint p) { return (p.y - a.y) * u.x - (p.x - a.x) * u.y; };
+    const double t0 = std::max(0.0, std::min(along(c), along(d)));
+    const double t1 = std::min(len, std::max(along(c), along(d)));
+    if (t1 <= t0) return 0;
+    // c-d where the stretch they share begins and ends.
+    const auto at = [&](double t) {
+        const double v = (t - along(c)) / (along(d) - along(c));
+        return PagePoint{c.x + v * (d.x - c.x), c.y + v * (d.y - c.y)};
+    };
+    if (std::abs(across(at(t0))) > kBeside || std::abs(across(at(t1))) > kBeside) return 0;
+    return t1 - t0;
+}
+
+// Whether the path runs along any of the runs for more than a hair.
+bool RunsAlong(const std::vector<PagePoint>& path, const std::vector<Run>& runs) {
+    for (std::size_t i = 1; i < path.size(); ++i)
+        for (const Run& r : runs)
+            if (LengthBeside(path[i - 1], path[i], r.a, r.b) > 0.02) return true;
+    return false;
+}
+
 void SortUnique(std::vector<double>& v) {
     std::sort(v.begin(), v.end());
     v.erase(std::unique(v.begin(), v.end(), [](double a, double b) { return std::abs(a - b) < 1e-9; }), v.end());
@@ -592,17 +663,48 @@ int DirectionOf(PagePoint d) { return std::abs(d.x) >= std::abs(d.y) ? (d.x >= 0
 constexpr std::size_t kGuidedFrom = 2048;
 
 struct GridScratch {
-    StampedMarks blocked, hBlocked, vBlocked, reached;
+    StampedMarks blocked, hBlocked, vBlocked, reached, hAlongSet, vAlongSet;
     std::vector<double> cost;  // read only where reached
     std::vector<std::size_t> from;
+    // How far the grid's segment to the next node along x (along y) runs along other links'
+    // lines; read only where set.
+    std::vector<double> hAlong, vAlong;
 };
+
+bool IsLevel(const Run& r) { return std::abs(r.a.y - r.b.y) < 1e-9 && std::abs(r.a.x - r.b.x) >= 1e-9; }
+bool IsUpright(const Run& r) { return std::abs(r.a.x - r.b.x) < 1e-9 && std::abs(r.a.y - r.b.y) >= 1e-9; }
+
+// Sets, for each grid segment along the lines of `across` within kBeside of `level` and
+// between the lines of `along`, how far it runs along [low, high]; `segment(i, j)` is the
+// slot of the segment from line i of `along` to line i + 1 on line j of `across`.
+template <class Segment>
+void MarkRunAlong(double level, double low, double high, const std::vector<double>& along,
+                  const std::vector<double>& across, Segment segment, StampedMarks& set,
+                  std::vector<double>& length) {
+    const auto j0 = static_cast<std::size_t>(std::lower_bound(across.begin(), across.end(), level - kBeside) - across.begin());
+    const auto j1 = static_cast<std::size_t>(std::upper_bound(across.begin(), across.end(), level + kBeside) - across.begin());
+    auto i0 = static_cast<std::size_t>(std::upper_bound(along.begin(), along.end(), low) - along.begin());
+    if (i0 > 0) --i0;
+    for (std::size_t j = j0; j < j1; ++j)
+        for (std::size_t i = i0; i + 1 < along.size() && along[i] < high; ++i) {
+            const double shared = std::min(along[i + 1], high) - std::max(along[i], low);
+            if (shared <= 1e-6) continue;
+            const std::size_t k = segment(i, j);
+            if (!set.Has(k)) {
+                set.Set(k);
+                length[k] = 0;
+            }
+            length[k] += shared;
+        }
+}
 
 // The cheapest path of horizontal and vertical lines from s (leaving along sDir) to t
 // (arriving along tDir) that comes no nearer than `keep` to any of the boxes, over the grid of
-// lines just clear of their edges; empty when there is none within the window.
+// lines just clear of their edges and beside other links' lines, running along those only at
+// a cost; empty when there is none within the window.
 std::vector<PagePoint> OrthogonalPath(PagePoint s, PagePoint sDir, PagePoint t, PagePoint tDir,
                                       const std::vector<PageRect>& boxes, const PageRect& window,
-                                      double keep) {
+                                      double keep, const std::vector<Run>& others) {
     std::vector<double> xs{s.x, t.x, window.left, window.right};
     std::vector<double> ys{s.y, t.y, window.bottom, window.top};
     for (const PageRect& r : boxes) {
@@ -610,6 +712,15 @@ std::vector<PagePoint> OrthogonalPath(PagePoint s, PagePoint sDir, PagePoint t, 
         xs.push_back(r.right + kClearance);
         ys.push_back(r.bottom - kClearance);
         ys.push_back(r.top + kClearance);
+    }
+    for (const Run& r : others) {
+        if (IsUpright(r)) {
+            xs.push_back(r.a.x - kApart);
+            xs.push_back(r.a.x + kApart);
+        } else if (IsLevel(r)) {
+            ys.push_back(r.a.y - kApart);
+            ys.push_back(r.a.y + kApart);
+        }
     }
     // Only the window's boxes are known: a line of the grid beyond it (the edge of a box
     // reaching out of it) could run through boxes nobody looked at.
@@ -651,6 +762,28 @@ std::vector<PagePoint> OrthogonalPath(PagePoint s, PagePoint sDir, PagePoint t, 
         for (std::size_t i = i0; i < i1; ++i)
             for (std::size_t j = j0 > 0 ? j0 - 1 : 0; j < j1 && j + 1 < ny; ++j) vBlocked.Set(node(i, j));
     }
+    StampedMarks& hAlongSet = scratch.hAlongSet;
+    StampedMarks& vAlongSet = scratch.vAlongSet;
+    hAlongSet.Start(nodes);
+    vAlongSet.Start(nodes);
+    if (scratch.hAlong.size() < nodes) {
+        scratch.hAlong.resize(nodes);
+        scratch.vAlong.resize(nodes);
+    }
+    for (const Run& r : others) {
+        if (IsLevel(r))
+            MarkRunAlong(r.a.y, std::min(r.a.x, r.b.x), std::max(r.a.x, r.b.x), xs, ys, node, hAlongSet,
+                         scratch.hAlong);
+        else if (IsUpright(r))
+            MarkRunAlong(r.a.x, std::min(r.a.y, r.b.y), std::max(r.a.y, r.b.y), ys, xs,
+                         [&](std::size_t j, std::size_t i) { return node(i, j); }, vAlongSet, scratch.vAlong);
+    }
+    const auto alongCost = [&](int d, std::size_t i, std::size_t j) {
+        const std::size_t k = d == 0 ? node(i, j) : d == 1 ? node(i - 1, j) : d == 2 ? node(i, j) : node(i, j - 1);
+        StampedMarks& set = d < 2 ? hAlongSet : vAlongSet;
+        if (!set.Has(k)) return 0.0;
+        return std::max(kAlongLeast, kAlongCost * (d < 2 ? scratch.hAlong[k] : scratch.vAlong[k]));
+    };
     const std::size_t si = IndexOfValue(xs, s.x), sj = IndexOfValue(ys, s.y);
     const std::size_t ti = IndexOfValue(xs, t.x), tj = IndexOfValue(ys, t.y);
     const std::size_t start = node(si, sj), goal = node(ti, tj);
@@ -724,7 +857,7 @@ std::vector<PagePoint> OrthogonalPath(PagePoint s, PagePoint sDir, PagePoint t, 
             else { if (j == 0 || vBlocked.Has(node(i, j - 1))) continue; m = node(i, j - 1); }
             if (blocked.Has(m) && m != goal) continue;
             const double step = std::abs(xs[m / ny] - xs[i]) + std::abs(ys[m % ny] - ys[j]);
-            const double ng = g + step + (d == dir ? 0 : kBend);
+            const double ng = g + step + (d == dir ? 0 : kBend) + alongCost(d, i, j);
             const std::size_t next = m * 4 + static_cast<std::size_t>(d);
             if (reached.Has(next) && ng + 1e-12 >= cost[next]) continue;
             reached.Set(next);
@@ -959,13 +1092,21 @@ std::vector<PagePoint> FewBendsPath(PageImpl& page, const End& b, const End& e, 
     return {};
 }
 
-std::vector<PagePoint> MakeRoute(PageImpl& page, End b, End e) {
+std::vector<PagePoint> MakeRoute(PageImpl& page, const ShapeImpl& link, End b, End e) {
     const std::vector<PagePoint> straight{b.at, e.at};
     if (!b.box && !e.box) return straight;
     const bool square = SquareEnough(b, e.lead) && SquareEnough(e, b.lead);
     const auto entered = [&](const Obstacle& o) { return SegmentEnters(b.lead, e.lead, o); };
-    if (square && !FirstBlockAlong(page, b.lead, e.lead, b, e, entered))
-        return Simplified({b.at, b.lead, e.lead, e.at});
+    // A straight line that meets no box but runs along another link's line is drawn so only
+    // where no way round it keeps off that line.
+    std::optional<std::vector<PagePoint>> straightAlong;
+    if (square && !FirstBlockAlong(page, b.lead, e.lead, b, e, entered)) {
+        std::vector<PagePoint> line = Simplified({b.at, b.lead, e.lead, e.at});
+        PageRect area{b.at.x, b.at.y, b.at.x, b.at.y};
+        area.Include(e.at);
+        if (!RunsAlong(line, OtherRunsNear(page, link, area))) return line;
+        straightAlong = std::move(line);
+    }
 
     // A stub leaves the end's box square, past its edge (an ellipse's frame), so that the
     // mark sits on a square line and the rest of the route starts clear of the box.
@@ -1028,13 +1169,23 @@ std::vector<PagePoint> MakeRoute(PageImpl& page, End b, End e) {
         // A line along an end's stub may pass a box closer than the clearance and read as
         // its edge: the boxes are first kept clear of by the clearance, and only where that
         // leaves no way (a stub among crowded neighbours) by their outlines alone.
-        std::vector<PagePoint> path =
-            OrthogonalPath(bStub, bDir, eStub, eDir, boxes, window, kClearance - kHairOfClearance);
-        if (path.empty()) path = OrthogonalPath(bStub, bDir, eStub, eDir, boxes, window, 0);
+        const auto search = [&](const std::vector<Run>& others) {
+            std::vector<PagePoint> path =
+                OrthogonalPath(bStub, bDir, eStub, eDir, boxes, window, kClearance - kHairOfClearance, others);
+            if (path.empty()) path = OrthogonalPath(bStub, bDir, eStub, eDir, boxes, window, 0, others);
+            return path;
+        };
+        const std::vector<Run> others = OtherRunsNear(page, link, window);
+        const std::vector<PagePoint> path = search(others);
         if (path.empty()) continue;
-        return joined(path);
+        std::vector<PagePoint> route = joined(path);
+        if (others.empty() || !RunsAlong(route, others)) return route;
+        // No way keeps off the other lines: the line is drawn as though they were not there,
+        // rather than turning to and fro beside them.
+        if (straightAlong) return *straightAlong;
+        return joined(search({}));
     }
-    return straight;
+    return straightAlong ? *straightAlong : straight;
 }
 
 // ---- labels and marks ---------------------------------------------------------------------
@@ -1161,11 +1312,12 @@ void MakeMarks(ShapeImpl& link, const End& b, const End& e) {
 
 }  // namespace
 
-ShapeImpl& Routed(ShapeImpl& link) {
-    if (!link.is1D || !link.routeStale || !link.page) return link;
+namespace {
+
+void RouteOne(ShapeImpl& link) {
     PageImpl& page = *link.page;
     const End b = EndOf(link, kBegin), e = EndOf(link, kEnd);
-    link.route = MakeRoute(page, b, e);
+    link.route = MakeRoute(page, link, b, e);
     MakeMarks(link, b, e);
     link.labelBox = PlaceLabel(page, link);
     link.routeStale = false;
@@ -1195,6 +1347,36 @@ ShapeImpl& Routed(ShapeImpl& link) {
             PlaceGlues(*s);
             Reflow(*s);
         }
+}
+
+// The links whose made routes run along the route of `link`, in the order they were dropped.
+std::vector<ShapeImpl*> LinksAlong(PageImpl& page, const ShapeImpl& link) {
+    std::vector<ShapeImpl*> along;
+    if (link.route.size() < 2) return along;
+    for (ShapeImpl* other : LinksNear(page, link.indexedArea.Grown(kBeside))) {
+        if (other == &link || other->routeStale || !other->is1D || SameFan(link, *other)) continue;
+        std::vector<Run> runs;
+        for (std::size_t i = 1; i < other->route.size(); ++i) runs.push_back({other->route[i - 1], other->route[i]});
+        if (RunsAlong(link.route, runs)) along.push_back(other);
+    }
+    std::sort(along.begin(), along.end(), [](const ShapeImpl* x, const ShapeImpl* y) { return x->id < y->id; });
+    return along;
+}
+
+}  // namespace
+
+ShapeImpl& Routed(ShapeImpl& link) {
+    if (!link.is1D || !link.routeStale || !link.page) return link;
+    RouteOne(link);
+    // A link this one found no way off was routed before it knew of this one: it is made
+    // again now, and keeps off this one's line where a way does. A view that drew it already
+    // draws it again.
+    const std::vector<ShapeImpl*> along = LinksAlong(*link.page, link);
+    for (ShapeImpl* other : along) {
+        MarkStale(*other);
+        RouteOne(*other);
+    }
+    if (!along.empty()) link.page->Changed();
     return link;
 }
 

@@ -1,6 +1,7 @@
 // Models written down as a new modeller writes them, typed or imported: every link, pipe and
 // leg is routed around the boxes it does not join, and no label or end mark covers a name,
-// another label or another link's end mark. Read from the page's geometry by the page check.
+// another label or another link's end mark, and no two links run along one another. Read from
+// the page's geometry.
 #include "tests/support/PagePicture.h"
 #include "tests/support/TypingFixture.h"
 
@@ -45,18 +46,29 @@ const std::vector<const char*> kBank = {
     "Account relates to 2 Bank Card.",
 };
 
-class RoutedPicture : public TypingTest, public ::testing::WithParamInterface<Model> {};
+class RoutedPicture : public TypingTest, public ::testing::WithParamInterface<Model> {
+protected:
+    void writeDown() {
+        if (GetParam().imported) importFile(GetParam().sentences);
+        else for (const char* s : GetParam().sentences) type(s);
+        ASSERT_TRUE(prompts.finished());
+    }
+};
 
 TEST_P(RoutedPicture, NoLineThroughABoxAndNothingCoversANameLabelOrMark) {
-    if (GetParam().imported) importFile(GetParam().sentences);
-    else for (const char* s : GetParam().sentences) type(s);
-    ASSERT_TRUE(prompts.finished());
+    writeDown();
     // A line that passes a box closer than this reads as its edge.
     EXPECT_EQ(LinesThroughBoxes(page(), -0.1), std::vector<std::string>{}) << allText();
     EXPECT_EQ(PageFaults(page(), "runs through"), std::vector<std::string>{});
     EXPECT_EQ(PageFaults(page(), "covers the name"), std::vector<std::string>{});
     EXPECT_EQ(PageFaults(page(), "covers label"), std::vector<std::string>{});
     EXPECT_EQ(PageFaults(page(), "covers an end mark"), std::vector<std::string>{});
+}
+
+// Two lines of different links that run along one another cannot be told apart.
+TEST_P(RoutedPicture, NoTwoLinksRunAlongOneAnother) {
+    writeDown();
+    EXPECT_EQ(LinesAlongOneAnother(page()), std::vector<std::string>{}) << allText();
 }
 
 // A thing dragged to where its links' ends crowd a corner of the process they join, or the

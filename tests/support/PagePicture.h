@@ -5,6 +5,7 @@
 #include "diagram/PageLookup.h"
 #include "platform/drawing/Drawing.h"
 #include "store/OpmTypes.h"
+#include "tests/support/LinesAlong.h"
 
 #include <algorithm>
 #include <cmath>
@@ -147,6 +148,58 @@ inline std::vector<std::string> LinesThroughBoxes(drawing::Page& page, double in
         }
     }
     return crossings;
+}
+
+// Every two lines of different links (links, pipes, legs glued at both ends) that run along
+// one another: on one line, or side by side no farther apart than `apart`, for longer than
+// `shortest` inches, told as "line along line". A reader cannot tell which of the two goes
+// where. Links of one kind that leave one connection point (a fan) may share their common
+// stem, and the legs of one structure symbol may run together.
+inline std::vector<std::string> LinesAlongOneAnother(drawing::Page& page, double apart = 0.03,
+                                                     double shortest = 0.05) {
+    struct Line {
+        drawing::Shape shape;
+        std::string name;
+        std::vector<drawing::PagePoint> route;
+        drawing::Connect ends[2];
+    };
+    // Every route made first: making one may make another again that runs along it.
+    page.UpdateRoutes();
+    std::vector<Line> lines;
+    for (const drawing::Shape& s : page.ShapesInOrder()) {
+        if (!s.Is1D() || s.Connects().Count() != 2) continue;
+        const drawing::Connects c = s.Connects();
+        lines.push_back({s,
+                         s.MasterName() + " " + LabelOf(c.Item(1).ToSheet()) + "-" + LabelOf(c.Item(2).ToSheet()),
+                         s.Route(),
+                         {c.Item(1), c.Item(2)}});
+    }
+    std::vector<std::string> found;
+    for (size_t i = 0; i < lines.size(); ++i)
+        for (size_t j = i + 1; j < lines.size(); ++j) {
+            const Line &a = lines[i], &b = lines[j];
+            std::vector<drawing::PagePoint> ra = a.route, rb = b.route;
+            bool legsOfOneSymbol = false, fan = false;
+            for (int ea = 0; ea < 2; ++ea)
+                for (int eb = 0; eb < 2; ++eb) {
+                    const drawing::Connect &ca = a.ends[ea], &cb = b.ends[eb];
+                    if (ca.ToSheet() != cb.ToSheet()) continue;
+                    if (OpmTypes::IsRelationSymbol(pagelookup::TypeOf(ca.ToSheet()))) legsOfOneSymbol = true;
+                    if (fan || a.shape.MasterName() != b.shape.MasterName() || ca.ToPoint() <= 0 ||
+                        ca.ToPoint() != cb.ToPoint() || ra.empty() || rb.empty())
+                        continue;
+                    fan = true;
+                    // A fan: what follows its common stem is the lines' own.
+                    const std::vector<drawing::PagePoint> fa = RouteAfter(ra, ea == 1, 0);
+                    const std::vector<drawing::PagePoint> fb = RouteAfter(rb, eb == 1, 0);
+                    const double stem = CommonStem(fa, fb);
+                    ra = RouteAfter(fa, false, stem);
+                    rb = RouteAfter(fb, false, stem);
+                }
+            if (!legsOfOneSymbol && RoutesRunAlong(ra, rb, apart, shortest))
+                found.push_back(a.name + " along " + b.name);
+        }
+    return found;
 }
 
 // The faults the page check finds on the page (diagram/PageAgainstRows.h), and those of them

@@ -3,6 +3,7 @@
 #include "DrawingFixture.h"
 
 #include "platform/drawing/PageCheck.h"
+#include "tests/support/LinesAlong.h"
 
 #include <algorithm>
 #include <cmath>
@@ -309,6 +310,50 @@ TEST_F(RoutingTest, ALongLinkAcrossRowsOfThingsGoesRoundThemWithFewBends) {
         EXPECT_THAT(CheckPage(page), IsEmpty());
         l.Delete();
     }
+}
+
+// Bank serves Customer through the gap between ATM and Branch, and Owner's line arrives at
+// ATM's side in that gap: it keeps off the serves line, whichever of the two was drawn first.
+TEST_F(RoutingTest, ALinkKeepsOffAnotherLinksLineWhereAWayDoes) {
+    for (const bool servesFirst : {true, false}) {
+        SCOPED_TRACE(servesFirst ? "serves drawn first" : "serves drawn last");
+        Shape bank = Thing("Object", "Bank", 2.25, 9.75), customer = Thing("Object", "Customer", 2.25, 6.75);
+        Shape atm = Thing("Object", "ATM", 1.25, 8.25), branch = Thing("Object", "Branch", 3.25, 8.25);
+        Shape owner = Thing("Object", "Owner", 5.5, 6);
+        Shape serves, uses;
+        if (servesFirst) {
+            serves = Link("Relation", bank, 13, customer, 3);
+            EXPECT_THAT(serves.Route(), SizeIs(2));
+            uses = Link("Effect", owner, 3, atm, 8);
+        } else {
+            uses = Link("Effect", owner, 3, atm, 8);
+            ExpectEnds(uses, uses.Route());
+            serves = Link("Relation", bank, 13, customer, 3);
+        }
+        EXPECT_THAT(CheckPage(page), IsEmpty());
+        for (const Shape& l : {serves, uses}) {
+            ExpectEnds(l, l.Route());
+            EXPECT_TRUE(RightAngled(l.Route()));
+        }
+        EXPECT_FALSE(testsupport::RoutesRunAlong(serves.Route(), uses.Route(), 0.03, 0.05));
+        for (const Shape& s : {serves, uses, bank, customer, atm, branch, owner}) s.Delete();
+    }
+}
+
+// A wall across the page with a gap for one line, and two links through it: the second runs
+// along the first in the gap, both still clear of the wall.
+TEST_F(RoutingTest, WhereNoWayKeepsOffALineTheLinksShareIt) {
+    Shape left = Thing("Object", "West", -9, 8.25), right = Thing("Object", "East", 13.24, 8.25);
+    left.SetCells({{"Width", 22}});
+    right.SetCells({{"Width", 22}});
+    Shape top = Thing("Object", "Top", 2.12, 10), bottom = Thing("Object", "Bottom", 2.12, 6.5);
+    Shape from = Thing("Object", "From", 4.5, 10.5), to = Thing("Object", "To", 0, 6);
+    Shape first = Link("Relation", top, 13, bottom, 3), second = Link("Effect", from, 13, to, 3);
+    EXPECT_THAT(first.Route(), SizeIs(2));
+    ExpectEnds(second, second.Route());
+    EXPECT_TRUE(RightAngled(second.Route()));
+    EXPECT_TRUE(testsupport::RoutesRunAlong(first.Route(), second.Route(), 0.03, 0.05));
+    EXPECT_THAT(CheckPage(page), IsEmpty());
 }
 
 // Either Printing or Copying yields 3 Receipts: the cardinality's label is put where it
