@@ -1,6 +1,7 @@
 #include "sysdiagrams/CoveredByContainer.h"
 
 #include "diagram/PageLayout_Placement.h"
+#include "diagram/PageLayout_Room.h"
 #include "store/ShapeRows.h"
 #include "store/StatementChannel.h"
 #include "sysdiagrams/ZoomTransaction.h"
@@ -16,8 +17,6 @@ namespace {
 
 using PageLayout::PageBox;
 
-// Room kept from the container and the other shapes where the page has it.
-constexpr double kRoom = 0.25;
 // Parent chains are as deep as the nesting of things; a deeper one is a cycle in a damaged
 // file.
 constexpr int kMaxDepth = 256;
@@ -62,11 +61,13 @@ void MoveCoveredShapesOut(const SystemSession& session, RowId container, double 
     const auto found = shapes.find(container);
     if (found == shapes.end()) return;
     const ShapeRow holder = found->second;
-    std::vector<RowId> covered;
+    // Those it covers, and those it came so near that no line passes between.
+    std::vector<RowId> beside;
     for (const auto& [row, shape] : shapes)
-        if (row != container && shape.parent == holder.parent && shape.box.Overlaps(holder.box))
-            covered.push_back(row);
-    for (const RowId row : covered) {
+        if (row != container && shape.parent == holder.parent &&
+            PageLayout::TooNearForALine(holder.box, shape.box))
+            beside.push_back(row);
+    for (const RowId row : beside) {
         const std::set<RowId> moving = WithContents(shapes, row);
         const PageBox box = shapes[row].box;
         std::vector<PageBox> taken;
@@ -78,8 +79,9 @@ void MoveCoveredShapesOut(const SystemSession& session, RowId container, double 
         // Inside the container both stand in, when they stand in one.
         const auto outer = shapes.find(holder.parent);
         const PageBox* within = outer == shapes.end() ? nullptr : &outer->second.box;
-        std::optional<PageLayout::PagePoint> to =
-            PageLayout::NearestFreePoint(aim, width, height, PageLayout::Grown(taken, kRoom), within);
+        std::optional<PageLayout::PagePoint> to = PageLayout::NearestRoomyPlace(box, taken, within);
+        // One only near it stays where no place keeps that room; one covered goes anywhere free.
+        if (!to && !box.Overlaps(holder.box)) continue;
         if (!to) to = PageLayout::NearestFreePoint(aim, width, height, taken, within);
         if (!to) to = PageLayout::FindFreePosition(session, pageWidth, width, height);
         const double dx = to->X - aim.X, dy = to->Y - aim.Y;

@@ -152,4 +152,30 @@ TEST_F(WayRoundNewShapes, AStructuresPartIsLaidInItsRowOnlyWhereALinePassesBesid
     EXPECT_EQ(PageFaults(page(), "runs through"), Names{});
 }
 
+// Kettle and Steam consolidated into Water while Heating stood a hair above the frame Water
+// grew to around them: on Water's own diagram Heating's line to Lamp, below, had no way round
+// Water and ran through it. Heating steps aside as far as a line needs.
+TEST_F(WayRoundNewShapes, AConsolidatedThingLeavesItsNeighboursRoomForTheirLines) {
+    type("Heating consumes Lamp.");
+    type("Kettle is an object.");
+    type("Steam is an object.");
+    const auto dragTo = [&](const std::string& name, double x, double y) {
+        const drawing::Shape s = shapeNamed(name);
+        clickOn(s);
+        dragOnPage(centreOf(s), onView(x, y));
+    };
+    dragTo("Kettle", 3, 1.6);
+    dragTo("Steam", 6.1, 3.5);
+    dragTo("Lamp", 5, 0.3);
+    dragTo("Heating", 2.75, 5.2);
+    consolidate("Kettle", "Steam", "Water");
+    clickOn(shapeNamed("Water"));
+    main->Item("mnuZoomIn")->trigger();
+    ASSERT_TRUE(prompts.finished());
+    EXPECT_EQ(PageFaults(page()), Names{});
+    const PictureBox water = PictureBoxOf(shapeNamed("Water"));
+    const PictureBox heating = PictureBoxOf(shapeNamed("Heating"));
+    EXPECT_GE(heating.bottom - water.top, 0.25 - 1e-9) << water << ", " << heating;
+}
+
 }  // namespace
