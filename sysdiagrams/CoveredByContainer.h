@@ -11,8 +11,9 @@ namespace CoveredByContainer {
 // to pass, to the nearest place outside it that keeps that room, with the shapes inside it.
 // A consolidated thing grows around its parts where they stand, over whatever stood between
 // them and up to what stood beside them; a thing drawn inside a box that does not hold it,
-// or a hair from one, leaves its links no way round. The moves are written through the zoom
-// transaction.
+// or a hair from one, leaves its links no way round. Two covered shapes linked to each other
+// are set down with room for the link's arrows between them. The moves are written through
+// the zoom transaction.
 void MoveCoveredShapesOut(const SystemSession& session, RowId container, double pageWidth);
 
 }  // namespace CoveredByContainer
