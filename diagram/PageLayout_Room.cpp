@@ -72,26 +72,48 @@ std::optional<PagePoint> NearestRoomyPoint(const SystemSession& session, const P
     std::vector<PageBox> taken;
     for (const PageBox& b : StoredBoxesNear(session, aim, height, kRouteRoom, id))
         if (!box.HoldsAsStored(b) && !b.HoldsAsStored(box)) taken.push_back(b);
-    return NearestFreePoint(aim, box.right - box.left, height, Grown(taken, kRouteRoom));
+    return NearestRoomyPlace(box, taken);
+}
+
+// True for a relation symbol that stands outside the box of `parent`, the container its row
+// names: it was set down a hair from that thing, which holds it only by its row.
+bool StandsBesideItsContainer(drawing::Page& page, const drawing::Shape& s, RowId parent) {
+    if (!OpmTypes::IsRelationSymbol(pagelookup::TypeOf(s))) return false;
+    const drawing::Shape container = pagelookup::ShapeByRow(page, parent, RowKind::Shape);
+    return !container.IsNothing() && !BoxOf(container).HoldsAsStored(BoxOf(s));
 }
 
 }  // namespace
+
+bool TooNearForALine(const PageBox& grown, const PageBox& box) {
+    return box.Overlaps(Grown({grown}, kRouteRoom).front());
+}
+
+std::optional<PagePoint> NearestRoomyPlace(const PageBox& box, const std::vector<PageBox>& others,
+                                           const PageBox* within) {
+    const PagePoint aim{(box.left + box.right) / 2, (box.bottom + box.top) / 2};
+    return NearestFreePoint(aim, box.right - box.left, box.top - box.bottom,
+                            Grown(others, kRouteRoom), within);
+}
 
 void MoveCoveredShapesOut(const SystemSession& session, drawing::Page& page,
                           const drawing::Shape& grown) {
     const RowId containerId = pagelookup::RowIdOf(grown);
     const PageBox container = BoxOf(grown);
-    const PageBox reach = Grown({container}, kRouteRoom).front();
     const std::map<RowId, RowId> parents = StoredParents(session);
     const double limit = page.PageSheet().Cells(cellname::kPageWidth).ResultIU();
     for (const auto& [row, parent] : parents) {
-        // Shapes inside another move with it; the container's own ancestors stay.
-        if (parent != kNoRow || IsWithin(containerId, row, parents)) continue;
+        // The container's own ancestors stay, and what it holds or heads.
+        if (IsWithin(containerId, row, parents) || IsWithin(parent, containerId, parents))
+            continue;
         const drawing::Shape s = pagelookup::ShapeByRow(page, row, RowKind::Shape);
         if (s.IsNothing()) continue;
+        // Shapes inside another move with it; a relation symbol set down a hair from the
+        // thing its row names as its container stands beside it, in the way of what grows.
+        if (parent != kNoRow && !StandsBesideItsContainer(page, s, parent)) continue;
         try {
             const PageBox box = BoxOf(s);
-            if (!box.Overlaps(reach)) continue;
+            if (!TooNearForALine(container, box)) continue;
             const double width = box.right - box.left, height = box.top - box.bottom;
             // One it came a hair from steps aside, as little as leaves a line room between.
             std::optional<PagePoint> p;

@@ -6,6 +6,7 @@
 #include "store/RowId.h"
 
 #include <optional>
+#include <vector>
 
 struct SystemSession;
 
@@ -40,6 +41,16 @@ void FrameAround(const drawing::Shape& container, const PageBox& inner);
 // page move to free places.
 void GrowContainersAround(const SystemSession& session, drawing::Page& page,
                           const drawing::Shape& grown);
+
+// True when `box`, beside `grown`, overlaps it or stands closer to it than kRouteRoom: it
+// leaves a line no way between them, and steps aside.
+bool TooNearForALine(const PageBox& grown, const PageBox& box);
+
+// The place nearest to where `box` stands (its centre) at which it keeps kRouteRoom from
+// every box of `others`, wholly inside `within` when that is given; nothing when there is
+// none.
+std::optional<PagePoint> NearestRoomyPlace(const PageBox& box, const std::vector<PageBox>& others,
+                                           const PageBox* within = nullptr);
 
 // The shapes on the open page that `grown` has come to cover (none of its containers) go to
 // free places, and those standing closer to it than kRouteRoom step aside to the nearest

@@ -1,6 +1,9 @@
 #include "sysdiagrams/CoveredByContainer.h"
 
+#include "diagram/PageLayout_LinkedPlace.h"
 #include "diagram/PageLayout_Placement.h"
+#include "diagram/PageLayout_Room.h"
+#include "store/LinkRows.h"
 #include "store/ShapeRows.h"
 #include "store/StatementChannel.h"
 #include "sysdiagrams/ZoomTransaction.h"
@@ -16,8 +19,6 @@ namespace {
 
 using PageLayout::PageBox;
 
-// Room kept from the container and the other shapes where the page has it.
-constexpr double kRoom = 0.25;
 // Parent chains are as deep as the nesting of things; a deeper one is a cycle in a damaged
 // file.
 constexpr int kMaxDepth = 256;
@@ -55,6 +56,28 @@ std::set<RowId> WithContents(const std::map<RowId, ShapeRow>& shapes, RowId id) 
     return out;
 }
 
+// The rows each shape row of the current diagram is linked to.
+std::map<RowId, std::set<RowId>> LinkedRows(const SystemSession& session) {
+    std::map<RowId, std::set<RowId>> linked;
+    for (const LinkRows::LinkEnds& link :
+         LinkRows::LinksOfDiagramIndex(session, session.currentDiagram)) {
+        linked[link.origin].insert(link.end);
+        linked[link.end].insert(link.origin);
+    }
+    return linked;
+}
+
+// The rows the links of `rows` join them to, but `rows` themselves.
+std::set<RowId> LinkedTo(const std::map<RowId, std::set<RowId>>& linked,
+                         const std::set<RowId>& rows) {
+    std::set<RowId> partners;
+    for (const RowId row : rows)
+        if (const auto it = linked.find(row); it != linked.end())
+            for (const RowId other : it->second)
+                if (!rows.count(other)) partners.insert(other);
+    return partners;
+}
+
 }  // namespace
 
 void MoveCoveredShapesOut(const SystemSession& session, RowId container, double pageWidth) {
@@ -62,26 +85,47 @@ void MoveCoveredShapesOut(const SystemSession& session, RowId container, double 
     const auto found = shapes.find(container);
     if (found == shapes.end()) return;
     const ShapeRow holder = found->second;
-    std::vector<RowId> covered;
+    // Those it covers, and those it came so near that no line passes between.
+    std::vector<RowId> beside;
     for (const auto& [row, shape] : shapes)
-        if (row != container && shape.parent == holder.parent && shape.box.Overlaps(holder.box))
-            covered.push_back(row);
-    for (const RowId row : covered) {
+        if (row != container && shape.parent == holder.parent &&
+            PageLayout::TooNearForALine(holder.box, shape.box))
+            beside.push_back(row);
+    const std::map<RowId, std::set<RowId>> linked = LinkedRows(session);
+    std::set<RowId> setDown;  // the shapes covered and set down anew so far
+    for (const RowId row : beside) {
         const std::set<RowId> moving = WithContents(shapes, row);
         const PageBox box = shapes[row].box;
-        std::vector<PageBox> taken;
-        for (const auto& [other, shape] : shapes)
-            if (!moving.count(other) && !shape.box.Holds(box)) taken.push_back(shape.box);
+        const bool covered = box.Overlaps(holder.box);
+        const std::set<RowId> partners = LinkedTo(linked, moving);
+        std::vector<PageBox> taken, linkedTo;
+        for (const auto& [other, shape] : shapes) {
+            if (moving.count(other) || shape.box.Holds(box)) continue;
+            taken.push_back(shape.box);
+            if (partners.count(other) && setDown.count(other)) linkedTo.push_back(shape.box);
+        }
         taken.push_back(holder.box);
         const double width = box.right - box.left, height = box.top - box.bottom;
         const PageLayout::PagePoint aim{(box.left + box.right) / 2, (box.bottom + box.top) / 2};
         // Inside the container both stand in, when they stand in one.
         const auto outer = shapes.find(holder.parent);
         const PageBox* within = outer == shapes.end() ? nullptr : &outer->second.box;
-        std::optional<PageLayout::PagePoint> to =
-            PageLayout::NearestFreePoint(aim, width, height, PageLayout::Grown(taken, kRoom), within);
+        std::optional<PageLayout::PagePoint> to;
+        if (covered && !linkedTo.empty()) {
+            // Two shapes set down anew keep room for the link between them and its arrows,
+            // where the page has it, as a new thing linked to another does: a hair apart,
+            // the arrows of their links met in the gap.
+            std::vector<PageBox> kept = PageLayout::Grown(taken, PageLayout::kRouteRoom);
+            for (const PageBox& b : PageLayout::Grown(linkedTo, PageLayout::kLinkRoom))
+                kept.push_back(b);
+            to = PageLayout::NearestFreePoint(aim, width, height, kept, within);
+        }
+        if (!to) to = PageLayout::NearestRoomyPlace(box, taken, within);
+        // One only near it stays where no place keeps that room; one covered goes anywhere free.
+        if (!to && !covered) continue;
         if (!to) to = PageLayout::NearestFreePoint(aim, width, height, taken, within);
         if (!to) to = PageLayout::FindFreePosition(session, pageWidth, width, height);
+        if (covered) setDown.insert(row);
         const double dx = to->X - aim.X, dy = to->Y - aim.Y;
         for (const RowId id : moving) {
             ShapeRow& s = shapes[id];

@@ -7,10 +7,13 @@ struct SystemSession;
 namespace CoveredByContainer {
 
 // Moves every shape row of the current diagram that stands beside `container` (has its
-// parent) and whose stored box its stored box overlaps to the nearest free place outside
-// it, with the shapes inside it. A consolidated thing grows around its parts where they
-// stand, over whatever stood between them; a thing drawn inside a box that does not hold it
-// leaves its links no way round. The moves are written through the zoom transaction.
+// parent) and whose stored box its stored box overlaps, or comes nearer than a line needs
+// to pass, to the nearest place outside it that keeps that room, with the shapes inside it.
+// A consolidated thing grows around its parts where they stand, over whatever stood between
+// them and up to what stood beside them; a thing drawn inside a box that does not hold it,
+// or a hair from one, leaves its links no way round. Two covered shapes linked to each other
+// are set down with room for the link's arrows between them. The moves are written through
+// the zoom transaction.
 void MoveCoveredShapesOut(const SystemSession& session, RowId container, double pageWidth);
 
 }  // namespace CoveredByContainer

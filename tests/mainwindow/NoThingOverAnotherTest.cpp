@@ -167,4 +167,31 @@ TEST_F(NoThingOverAnother, ProcessGrownByAZoomSentenceLeavesRoomToTheThingsAbove
     expectReadable();
 }
 
+// The symbol between Meal and Lamp, set down a hair from Meal and so stored inside it, stood
+// right of Heating: the zoom sentence grew Heating over it, and the symbol, counted as inside
+// Meal, stayed under Heating.
+TEST_F(NoThingOverAnother, ProcessGrownByAZoomSentenceMovesARelationSymbolItCovers) {
+    type("Heating is a process.");
+    type("Meal is initially shut.");
+    type("Lamp can be cold or open.");
+    dragTo(shapeNamed("Meal"), 3.25, -0.25);
+    dragTo(shapeNamed("Lamp"), 5.25, -0.43);
+    type("Lamp is a Meal.");
+    drawing::Shape symbol;
+    for (const drawing::Shape& s : ModelBoxes(page()))
+        if (OpmTypes::IsRelationSymbol(pagelookup::TypeOf(s))) symbol = s;
+    ASSERT_FALSE(symbol.IsNothing());
+    ASSERT_NE(ParentRowOf(symbol), kNoRow) << "the symbol was not set down by Meal";
+    const drawing::Shape heating = shapeNamed("Heating");
+    const PictureBox y = PictureBoxOf(symbol);
+    dragTo(heating, y.left - 0.5 - 0.75, (y.bottom + y.top) / 2);
+    const PictureBox h = PictureBoxOf(heating);
+    ASSERT_EQ(OverlappingBoxes(page()), Names{});
+    type("Heating zooms into Boiling and Washing.");
+    ASSERT_TRUE(prompts.finished());
+    ASSERT_GT(PictureBoxOf(heating).right, h.right + 1) << "Heating did not grow";
+    EXPECT_GE(RoomBetween(PictureBoxOf(heating), PictureBoxOf(symbol)), kLineRoom);
+    expectReadable();
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -150,6 +151,64 @@ TEST_F(WayRoundNewShapes, AStructuresPartIsLaidInItsRowOnlyWhereALinePassesBesid
     ASSERT_TRUE(prompts.finished());
     EXPECT_EQ(OverlappingBoxes(page()), Names{});
     EXPECT_EQ(PageFaults(page(), "runs through"), Names{});
+}
+
+// Kettle and Steam consolidated into Water while Heating stood a hair above the frame Water
+// grew to around them: on Water's own diagram Heating's line to Lamp, below, had no way round
+// Water and ran through it. Heating steps aside as far as a line needs.
+TEST_F(WayRoundNewShapes, AConsolidatedThingLeavesItsNeighboursRoomForTheirLines) {
+    type("Heating consumes Lamp.");
+    type("Kettle is an object.");
+    type("Steam is an object.");
+    const auto dragTo = [&](const std::string& name, double x, double y) {
+        const drawing::Shape s = shapeNamed(name);
+        clickOn(s);
+        dragOnPage(centreOf(s), onView(x, y));
+    };
+    dragTo("Kettle", 3, 1.6);
+    dragTo("Steam", 6.1, 3.5);
+    dragTo("Lamp", 5, 0.3);
+    dragTo("Heating", 2.75, 5.2);
+    consolidate("Kettle", "Steam", "Water");
+    clickOn(shapeNamed("Water"));
+    main->Item("mnuZoomIn")->trigger();
+    ASSERT_TRUE(prompts.finished());
+    EXPECT_EQ(PageFaults(page()), Names{});
+    const PictureBox water = PictureBoxOf(shapeNamed("Water"));
+    const PictureBox heating = PictureBoxOf(shapeNamed("Heating"));
+    EXPECT_GE(heating.bottom - water.top, 0.25 - 1e-9) << water << ", " << heating;
+}
+
+// Kettle and Heating consolidated into Lamp, whose frame came over Water and Book, linked to
+// each other, and over Boiling: Water and Book were moved out side by side a hair apart, too
+// near for their link and its arrows, and Boiling's arrow into Water met the link's arrow
+// into Book in the gap between.
+TEST_F(WayRoundNewShapes, ThingsMovedOutOfAConsolidatedThingKeepRoomForTheirLinks) {
+    type("Water and Book are related.");
+    type("Boiling affects Water.");
+    type("Heating is a process.");
+    type("Kettle is an object.");
+    type("Steam is an object.");
+    const auto dragTo = [&](const std::string& name, double x, double y) {
+        const drawing::Shape s = shapeNamed(name);
+        clickOn(s);
+        dragOnPage(centreOf(s), onView(x, y));
+    };
+    dragTo("Kettle", 5.75, -0.49);
+    dragTo("Steam", 1.32, -0.49);
+    dragTo("Heating", 2.09, 5.65);
+    dragTo("Water", 1.25, 2.26);
+    dragTo("Book", 3.25, 1.26);
+    dragTo("Boiling", 3.15, 4.2);
+    consolidate("Kettle", "Heating", "Lamp");
+    ASSERT_TRUE(prompts.finished());
+    EXPECT_EQ(PageFaults(page()), Names{});
+    // As far apart as a new thing is set from the thing it links to.
+    const PictureBox water = PictureBoxOf(shapeNamed("Water")), book = PictureBoxOf(shapeNamed("Book"));
+    EXPECT_GE(std::max({book.left - water.right, water.left - book.right, book.bottom - water.top,
+                        water.bottom - book.top}),
+              1.0 - 1e-9)
+        << water << ", " << book;
 }
 
 }  // namespace
