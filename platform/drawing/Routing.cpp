@@ -1095,18 +1095,11 @@ void MakeMarks(ShapeImpl& link, const End& b, const End& e) {
     if (e.mark > 0) link.marks.push_back({r.back(), MarkOutline(link.master->look.end, r.back(), r[r.size() - 2], e.mark)});
 }
 
-}  // namespace
+PageRect PointRect(PagePoint p) { return PageRect{p.x, p.y, p.x, p.y}; }
 
-ShapeImpl& Routed(ShapeImpl& link) {
-    if (!link.is1D || !link.routeStale || !link.page) return link;
-    PageImpl& page = *link.page;
-    const End b = EndOf(link, kBegin), e = EndOf(link, kEnd);
-    link.route = MakeRoute(page, b, e);
-    MakeMarks(link, b, e);
-    link.labelBox = PlaceLabel(page, link);
-    link.routeStale = false;
-    page.routes.stale.erase(&link);
-    const auto around = [](PagePoint p) { return PageRect{p.x, p.y, p.x, p.y}; };
+// The link indexed under its route, label and marks.
+void IndexRouted(PageImpl& page, ShapeImpl& link) {
+    const auto around = PointRect;
     std::vector<PageRect> pieces;
     if (link.route.size() == 1) pieces.push_back(around(link.route.front()));
     for (std::size_t i = 1; i < link.route.size(); ++i) {
@@ -1124,6 +1117,43 @@ ShapeImpl& Routed(ShapeImpl& link) {
     PageRect area = pieces.front();
     for (const PageRect& piece : pieces) area.Include(piece);
     Index(page.routes, link, area, pieces);
+}
+
+// A label placed while this link was not yet routed took no account of its marks: one that
+// lies under a mark now moves to a place clear of it.
+void MoveLabelsFromMarks(PageImpl& page, const ShapeImpl& link) {
+    RouteIndex& index = page.routes;
+    std::vector<ShapeImpl*> under;
+    for (const EndMark& mark : link.marks) {
+        if (mark.outline.empty()) continue;
+        PageRect outline = PointRect(mark.outline.front());
+        for (const PagePoint& p : mark.outline) outline.Include(p);
+        index.links.ForEachNear(outline, index.visitMark, [&](ShapeImpl& other) {
+            if (&other == &link || other.routeStale || other.labelBox.Empty()) return;
+            if (ConvexOverlap(mark.outline, Corners(other.labelBox))) under.push_back(&other);
+        });
+    }
+    std::sort(under.begin(), under.end(), [](const ShapeImpl* a, const ShapeImpl* b) { return a->id < b->id; });
+    under.erase(std::unique(under.begin(), under.end()), under.end());
+    for (ShapeImpl* other : under) {
+        other->labelBox = PlaceLabel(page, *other);
+        IndexRouted(page, *other);
+    }
+}
+
+}  // namespace
+
+ShapeImpl& Routed(ShapeImpl& link) {
+    if (!link.is1D || !link.routeStale || !link.page) return link;
+    PageImpl& page = *link.page;
+    const End b = EndOf(link, kBegin), e = EndOf(link, kEnd);
+    link.route = MakeRoute(page, b, e);
+    MakeMarks(link, b, e);
+    link.labelBox = PlaceLabel(page, link);
+    link.routeStale = false;
+    page.routes.stale.erase(&link);
+    IndexRouted(page, link);
+    MoveLabelsFromMarks(page, link);
     // What sits on the link's middle follows the route, not the straight line it skips.
     const std::vector<ShapeImpl*> onIt(link.incoming.begin(), link.incoming.end());
     for (ShapeImpl* s : onIt)
