@@ -693,6 +693,30 @@ std::vector<PagePoint> Simplified(const std::vector<PagePoint>& in) {
     return out;
 }
 
+// The route without a stretch that runs out and back over its own line, which no reader can
+// follow: the turning point goes, as long as the line still leaves its first point and
+// reaches its last one the way it did (square to their boxes).
+std::vector<PagePoint> WithoutDoublingBack(std::vector<PagePoint> route) {
+    for (bool changed = true; changed && route.size() >= 3;) {
+        changed = false;
+        for (std::size_t i = 1; i + 1 < route.size(); ++i) {
+            const PagePoint a = route[i - 1], b = route[i], c = route[i + 1];
+            const double cross = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
+            const double dot = (b.x - a.x) * (c.x - b.x) + (b.y - a.y) * (c.y - b.y);
+            if (std::abs(cross) > 1e-9 || dot >= 0) continue;
+            // c between a and b: a to c runs as a to b did; else as b to c did.
+            const bool keepsOutward = (c.x - a.x) * (b.x - a.x) + (c.y - a.y) * (b.y - a.y) > 0;
+            if (i == 1 && !keepsOutward) continue;
+            if (i + 2 == route.size() && keepsOutward) continue;
+            route.erase(route.begin() + static_cast<std::ptrdiff_t>(i));
+            route = Simplified(route);
+            changed = true;
+            break;
+        }
+    }
+    return route;
+}
+
 // Where a stub along `axis` ends: past the end's box (an ellipse's frame) by `len`.
 PagePoint StubTip(const End& end, PagePoint axis) {
     if (!end.box) return end.at;
@@ -919,7 +943,7 @@ std::vector<PagePoint> MakeRoute(PageImpl& page, End b, End e) {
         route.insert(route.end(), path.begin(), path.end());
         route.push_back(e.lead);
         route.push_back(e.at);
-        return Simplified(route);
+        return WithoutDoublingBack(Simplified(route));
     };
     // The windows' margins are an inch, or twice the ends' shapes where those are smaller:
     // small shapes stand close, and an inch of a page of them holds the boxes of many.

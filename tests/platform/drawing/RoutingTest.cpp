@@ -390,6 +390,30 @@ TEST_F(RoutingTest, ATagPlacedBeforeAnotherLinksMarkMovesClearOfIt) {
     EXPECT_EQ(related.Route().front().y, PointOf(kettle, pointNear(kettle, 1.81, 4.89)).second);
 }
 
+// Two things a tenth of an inch apart, a link from the side of one to the top of the other
+// by its near corner: the line reaches its end without running out past it and back.
+TEST_F(RoutingTest, ALineBetweenCloseEndsDoesNotDoubleBackOnItself) {
+    Shape a = Thing("Object", "A", 1, 5), b = Thing("Object", "B", 2.6, 4.75);
+    const auto doublesBack = [](const std::vector<PagePoint>& r) {
+        for (std::size_t i = 2; i < r.size(); ++i) {
+            const PagePoint p = r[i - 2], q = r[i - 1], s = r[i];
+            const double cross = (q.x - p.x) * (s.y - q.y) - (q.y - p.y) * (s.x - q.x);
+            const double dot = (q.x - p.x) * (s.x - q.x) + (q.y - p.y) * (s.y - q.y);
+            if (std::abs(cross) < 1e-9 && dot < -1e-9) return true;
+        }
+        return false;
+    };
+    for (const char* kind : {"Agent", "Relation"}) {
+        // From A's right side to B's top, left of its middle.
+        Shape l = Link(kind, a, 6, b, 1);
+        const std::vector<PagePoint> route = l.Route();
+        ExpectEnds(l, route);
+        EXPECT_FALSE(doublesBack(route)) << kind;
+        EXPECT_THAT(CheckPage(page), IsEmpty()) << kind;
+        l.Delete();
+    }
+}
+
 // The check itself names what it finds.
 TEST_F(RoutingTest, TheCheckNamesLinesThroughBoxesSharedPointsAndStrayInnerShapes) {
     Shape a = Thing("Object", "A", 2, 5), b = Thing("Process", "B", 6, 5);
