@@ -890,6 +890,30 @@ std::vector<PagePoint> Simplified(const std::vector<PagePoint>& in) {
     return out;
 }
 
+// The route without a stretch that runs out and back over its own line, which no reader can
+// follow: the turning point goes, as long as the line still leaves its first point and
+// reaches its last one the way it did (square to their boxes).
+std::vector<PagePoint> WithoutDoublingBack(std::vector<PagePoint> route) {
+    for (bool changed = true; changed && route.size() >= 3;) {
+        changed = false;
+        for (std::size_t i = 1; i + 1 < route.size(); ++i) {
+            const PagePoint a = route[i - 1], b = route[i], c = route[i + 1];
+            const double cross = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
+            const double dot = (b.x - a.x) * (c.x - b.x) + (b.y - a.y) * (c.y - b.y);
+            if (std::abs(cross) > 1e-9 || dot >= 0) continue;
+            // c between a and b: a to c runs as a to b did; else as b to c did.
+            const bool keepsOutward = (c.x - a.x) * (b.x - a.x) + (c.y - a.y) * (b.y - a.y) > 0;
+            if (i == 1 && !keepsOutward) continue;
+            if (i + 2 == route.size() && keepsOutward) continue;
+            route.erase(route.begin() + static_cast<std::ptrdiff_t>(i));
+            route = Simplified(route);
+            changed = true;
+            break;
+        }
+    }
+    return route;
+}
+
 // Where a stub along `axis` ends: past the end's box (an ellipse's frame) by `len`.
 PagePoint StubTip(const End& end, PagePoint axis) {
     if (!end.box) return end.at;
@@ -1124,7 +1148,7 @@ std::vector<PagePoint> MakeRoute(PageImpl& page, const ShapeImpl& link, End b, E
         route.insert(route.end(), path.begin(), path.end());
         route.push_back(e.lead);
         route.push_back(e.at);
-        return Simplified(route);
+        return WithoutDoublingBack(Simplified(route));
     };
     // The windows' margins are an inch, or twice the ends' shapes where those are smaller:
     // small shapes stand close, and an inch of a page of them holds the boxes of many.
@@ -1314,15 +1338,11 @@ void MakeMarks(ShapeImpl& link, const End& b, const End& e) {
 
 namespace {
 
-void RouteOne(ShapeImpl& link) {
-    PageImpl& page = *link.page;
-    const End b = EndOf(link, kBegin), e = EndOf(link, kEnd);
-    link.route = MakeRoute(page, link, b, e);
-    MakeMarks(link, b, e);
-    link.labelBox = PlaceLabel(page, link);
-    link.routeStale = false;
-    page.routes.stale.erase(&link);
-    const auto around = [](PagePoint p) { return PageRect{p.x, p.y, p.x, p.y}; };
+PageRect PointRect(PagePoint p) { return PageRect{p.x, p.y, p.x, p.y}; }
+
+// The link indexed under its route, label and marks.
+void IndexRouted(PageImpl& page, ShapeImpl& link) {
+    const auto around = PointRect;
     std::vector<PageRect> pieces;
     if (link.route.size() == 1) pieces.push_back(around(link.route.front()));
     for (std::size_t i = 1; i < link.route.size(); ++i) {
@@ -1340,6 +1360,40 @@ void RouteOne(ShapeImpl& link) {
     PageRect area = pieces.front();
     for (const PageRect& piece : pieces) area.Include(piece);
     Index(page.routes, link, area, pieces);
+}
+
+// A label placed while this link was not yet routed took no account of its marks: one that
+// lies under a mark now moves to a place clear of it.
+void MoveLabelsFromMarks(PageImpl& page, const ShapeImpl& link) {
+    RouteIndex& index = page.routes;
+    std::vector<ShapeImpl*> under;
+    for (const EndMark& mark : link.marks) {
+        if (mark.outline.empty()) continue;
+        PageRect outline = PointRect(mark.outline.front());
+        for (const PagePoint& p : mark.outline) outline.Include(p);
+        index.links.ForEachNear(outline, index.visitMark, [&](ShapeImpl& other) {
+            if (&other == &link || other.routeStale || other.labelBox.Empty()) return;
+            if (ConvexOverlap(mark.outline, Corners(other.labelBox))) under.push_back(&other);
+        });
+    }
+    std::sort(under.begin(), under.end(), [](const ShapeImpl* a, const ShapeImpl* b) { return a->id < b->id; });
+    under.erase(std::unique(under.begin(), under.end()), under.end());
+    for (ShapeImpl* other : under) {
+        other->labelBox = PlaceLabel(page, *other);
+        IndexRouted(page, *other);
+    }
+}
+
+void RouteOne(ShapeImpl& link) {
+    PageImpl& page = *link.page;
+    const End b = EndOf(link, kBegin), e = EndOf(link, kEnd);
+    link.route = MakeRoute(page, link, b, e);
+    MakeMarks(link, b, e);
+    link.labelBox = PlaceLabel(page, link);
+    link.routeStale = false;
+    page.routes.stale.erase(&link);
+    IndexRouted(page, link);
+    MoveLabelsFromMarks(page, link);
     // What sits on the link's middle follows the route, not the straight line it skips.
     const std::vector<ShapeImpl*> onIt(link.incoming.begin(), link.incoming.end());
     for (ShapeImpl* s : onIt)

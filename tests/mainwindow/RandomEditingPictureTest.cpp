@@ -306,21 +306,16 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomEditing,
                                            25u, 26u, 27u, 28u, 29u, 30u, 31u, 33u, 34u, 35u,
                                            36u, 37u, 38u, 39u, 40u,
                                            41u, 42u, 44u, 45u, 46u, 47u, 48u, 49u, 50u,
-                                           51u, 52u, 53u, 54u, 55u, 56u, 57u, 58u, 60u),
+                                           51u, 52u, 53u, 54u, 55u, 56u, 57u, 58u, 59u, 60u),
                          kSeedName);
 
 // Seeds whose runs still find faults: a page drawn from its rows on Zoom In whose stored link
 // end puts its arrow over its object's name (22); a zoomed-in diagram whose copy of a thing
 // holding a thing of its own name lays its state out across a link (11); a Zoom Out after
 // which another diagram draws an object's state at another width than its row holds (32, 43).
-// Seed 59: a consolidation moves the things its frame covered out to the nearest free
-// places, and two joined by a tagged relation come to stand 0.4 inch apart, with another
-// link leaving the same side of one of them just below; the relation's label finds no clear
-// place on its short route and lies under that link's end mark.
 // Switched on once those are mended.
 INSTANTIATE_TEST_SUITE_P(DISABLED_SeedsWithOpenFaults, RandomEditing,
-                         ::testing::Values(11u, 22u, 32u, 43u,
-                                           59u),
+                         ::testing::Values(11u, 22u, 32u, 43u),
                          kSeedName);
 
 }  // namespace

@@ -394,6 +394,71 @@ TEST_F(RoutingTest, LabelsAndEndMarksCoverNoNameLabelOrMark) {
     EXPECT_THAT(CheckPage(page), IsEmpty());
 }
 
+// Cook owns Kettle, the two standing half an inch apart, Cook a little lower; Kettle and Lamp
+// are related, their line leaving Kettle's same side just below the tagged one, its mark
+// where the tag's short line has its middle. The tag, placed before that line was routed,
+// moves clear of its mark once it is, and stays by its own line.
+TEST_F(RoutingTest, ATagPlacedBeforeAnotherLinksMarkMovesClearOfIt) {
+    Shape kettle = Thing("Object", "Kettle", 1.06, 4.89), cook = Thing("Object", "Cook", 3.12, 4.58);
+    Shape lamp = Thing("Object", "Lamp", 7.78, 7.72);
+    // The connection point of `s` nearest to (x, y).
+    const auto pointNear = [](const Shape& s, double x, double y) {
+        int best = 0;
+        double nearest = 1e9;
+        for (int k = 1; s.CellExists("Connections.X" + std::to_string(k)); ++k) {
+            const auto [px, py] = PointOf(s, k);
+            const double d = std::hypot(px - x, py - y);
+            if (d < nearest) { nearest = d; best = k; }
+        }
+        return best;
+    };
+    Shape owns = Link("Relation", cook, pointNear(cook, 2.37, 4.83), kettle, pointNear(kettle, 1.81, 5.14));
+    owns.SetText("owns");
+    Shape related = Link("Mutual Relation", kettle, pointNear(kettle, 1.81, 4.89), lamp, pointNear(lamp, 7.03, 7.59));
+    EXPECT_THAT(CheckPage(page), IsEmpty());
+    // Beside its own line, not off somewhere else.
+    const PageRect label = owns.LabelBox();
+    ASSERT_FALSE(label.Empty());
+    double nearest = 1e9;
+    const std::vector<PagePoint> route = owns.Route();
+    for (std::size_t i = 1; i < route.size(); ++i)
+        for (double u = 0; u <= 1; u += 0.05)
+            nearest = std::min(nearest, std::hypot(route[i - 1].x + u * (route[i].x - route[i - 1].x) - label.Centre().x,
+                                                   route[i - 1].y + u * (route[i].y - route[i - 1].y) - label.Centre().y));
+    EXPECT_LT(nearest, 0.6);
+
+    // Lamp moved off and back: the related line is routed again, the tag stays clear.
+    lamp.Cells("PinY").SetResultIU(2.0);
+    EXPECT_THAT(CheckPage(page), IsEmpty());
+    lamp.Cells("PinY").SetResultIU(7.72);
+    EXPECT_THAT(CheckPage(page), IsEmpty());
+    EXPECT_EQ(related.Route().front().y, PointOf(kettle, pointNear(kettle, 1.81, 4.89)).second);
+}
+
+// Two things a tenth of an inch apart, a link from the side of one to the top of the other
+// by its near corner: the line reaches its end without running out past it and back.
+TEST_F(RoutingTest, ALineBetweenCloseEndsDoesNotDoubleBackOnItself) {
+    Shape a = Thing("Object", "A", 1, 5), b = Thing("Object", "B", 2.6, 4.75);
+    const auto doublesBack = [](const std::vector<PagePoint>& r) {
+        for (std::size_t i = 2; i < r.size(); ++i) {
+            const PagePoint p = r[i - 2], q = r[i - 1], s = r[i];
+            const double cross = (q.x - p.x) * (s.y - q.y) - (q.y - p.y) * (s.x - q.x);
+            const double dot = (q.x - p.x) * (s.x - q.x) + (q.y - p.y) * (s.y - q.y);
+            if (std::abs(cross) < 1e-9 && dot < -1e-9) return true;
+        }
+        return false;
+    };
+    for (const char* kind : {"Agent", "Relation"}) {
+        // From A's right side to B's top, left of its middle.
+        Shape l = Link(kind, a, 6, b, 1);
+        const std::vector<PagePoint> route = l.Route();
+        ExpectEnds(l, route);
+        EXPECT_FALSE(doublesBack(route)) << kind;
+        EXPECT_THAT(CheckPage(page), IsEmpty()) << kind;
+        l.Delete();
+    }
+}
+
 // The check itself names what it finds.
 TEST_F(RoutingTest, TheCheckNamesLinesThroughBoxesSharedPointsAndStrayInnerShapes) {
     Shape a = Thing("Object", "A", 2, 5), b = Thing("Process", "B", 6, 5);
