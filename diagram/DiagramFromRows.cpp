@@ -249,18 +249,25 @@ void PatternEndNames(RowId id, std::string& name, std::string& parentName) {
 
 // Glues a link end (BeginX or EndX) to its shape: to the stored point, or to the shape as a
 // whole for point 0. The whole-shape glue comes first, so a point the shape lacks leaves
-// the end glued to the shape as a whole.
+// the end glued to the shape as a whole. With `once` (no handler needs to see the steps),
+// the end is glued straight to where it stays: each glue places the line again, and a long
+// line costs the cells along it each time.
 void GlueEnd(const drawing::Shape& link, const char* endCell, const drawing::Shape& target,
-             int point) {
+             int point, bool once) {
+    const std::string pointCell = "Connections.X" + std::to_string(point);
+    if (once && (point == 0 || target.CellExists(pointCell))) {
+        Step([&] {
+            link.Cells(endCell).GlueTo(target.Cells(point == 0 ? cellname::kPinX : pointCell));
+        });
+        return;
+    }
     if (point == 0) {
         Step([&] { link.Cells(endCell).GlueTo(target.Cells("Connections.X1")); });
         Step([&] { link.Cells(endCell).GlueTo(target.Cells(cellname::kPinX)); });
         return;
     }
     Step([&] { link.Cells(endCell).GlueTo(target.Cells(cellname::kPinX)); });
-    Step([&] {
-        link.Cells(endCell).GlueTo(target.Cells("Connections.X" + std::to_string(point)));
-    });
+    Step([&] { link.Cells(endCell).GlueTo(target.Cells(pointCell)); });
 }
 
 void CentreLinkText(const drawing::Shape& link) {
@@ -294,10 +301,16 @@ void DropLinkRow(const StatementChannel::Rows& rows, size_t r, drawing::Page& pa
     if (!link.Exists()) return;
 
     SetCell(link, usercell::kID, static_cast<double>(ToRowId(col(kLinkID))));
-    SetCell(link, cellname::kBeginX, col(kLinkBeginX).toDouble());
-    SetCell(link, cellname::kBeginY, col(kLinkBeginY).toDouble());
-    SetCell(link, cellname::kEndX, col(kLinkEndX).toDouble());
-    SetCell(link, cellname::kEndY, col(kLinkEndY).toDouble());
+    // A link of a drawn diagram lies where its glue puts it, which its stored ends have no
+    // say in: they are written only if it stays unglued, so that its line is placed once.
+    // A pattern's handlers see each write as it comes.
+    const auto writeStoredEnds = [&] {
+        SetCell(link, cellname::kBeginX, col(kLinkBeginX).toDouble());
+        SetCell(link, cellname::kBeginY, col(kLinkBeginY).toDouble());
+        SetCell(link, cellname::kEndX, col(kLinkEndX).toDouble());
+        SetCell(link, cellname::kEndY, col(kLinkEndY).toDouble());
+    };
+    if (pattern) writeStoredEnds();
     SetCell(link, cellname::kBeginArrowSize, col(kLinkBeginArrowSize).toDouble());
     SetCell(link, cellname::kEndArrowSize, col(kLinkEndArrowSize).toDouble());
 
@@ -335,7 +348,10 @@ void DropLinkRow(const StatementChannel::Rows& rows, size_t r, drawing::Page& pa
     // An end that is missing, or a link from a shape to itself, leaves the link unglued.
     OPMType asPicked = OPMType::None;
     pagelookup::LinkEnds picked;
-    if (!pagelookup::OrderLinkEnds(pagelookup::SelectedShapes(page), asPicked, picked)) return;
+    if (!pagelookup::OrderLinkEnds(pagelookup::SelectedShapes(page), asPicked, picked)) {
+        if (!pattern) writeStoredEnds();
+        return;
+    }
     const drawing::Shape origin = picked.origin;
     const drawing::Shape end = picked.end;
 
@@ -379,8 +395,10 @@ void DropLinkRow(const StatementChannel::Rows& rows, size_t r, drawing::Page& pa
     });
     SetCell(link, cellname::kCharSize, 0.2);
 
-    GlueEnd(link, cellname::kBeginX, origin, static_cast<int>(col(kLinkOriginXY).toInt()));
-    GlueEnd(link, cellname::kEndX, end, static_cast<int>(col(kLinkEndXY).toInt()));
+    GlueEnd(link, cellname::kBeginX, origin, static_cast<int>(col(kLinkOriginXY).toInt()),
+            !pattern);
+    GlueEnd(link, cellname::kEndX, end, static_cast<int>(col(kLinkEndXY).toInt()), !pattern);
+    if (!pattern && link.Exists() && link.Connects().Count() < 2) writeStoredEnds();
     Step([&] {
         if (!PageLayout::IsStructureLink(link)) return;
         PageLayout::PointSymbolFromWhole(link);

@@ -39,11 +39,12 @@ bool AnyShapeNamedOfKindInOpenSystem(const SystemSession& session, const std::st
 
 bool AnyShapeNamedInCurrentDiagram(const SystemSession& session, const std::string& name) {
     // Found by its name ("+" keeps SQLite off the index of the diagram's rows, which reads
-    // them all).
+    // them all). The name is bound: the check runs for every name a sentence brings.
     return StatementChannel::QueryHasRow(
-        "SELECT ID FROM tblShape WHERE Name = " + db::SqlText(name) +
-        " AND +iSD = " + std::to_string(session.currentDiagram) + " AND " +
-        StatementChannel::OpenSystemCondition(session));
+        "SELECT ID FROM tblShape WHERE Name = ? AND +iSD = " +
+            std::to_string(session.currentDiagram) + " AND " +
+            StatementChannel::OpenSystemCondition(session),
+        {name});
 }
 
 OPMType KindOfThingNamedInCurrentDiagram(const SystemSession& session, const std::string& name) {

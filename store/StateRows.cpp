@@ -8,23 +8,25 @@ namespace StateRows {
 std::vector<RowId> NamedUnderParentNamed(const SystemSession& session,
                                          const std::string& parentName,
                                          const std::string& childName, OPMType childType) {
-    const std::string name = "Name = " + db::SqlText(childName);
     const std::string type = "Type = " + OpmTypes::Sql(childType);
     const std::string diagram = StatementChannel::CurrentDiagramCondition(session);
     if (!parentName.empty()) {
         // Read from the parents of that name down (the "+" keeps the statement off the name,
         // kind and diagram indexes): states of a common name ("new") can be many in a large
-        // model, and the diagram's rows are all its things.
+        // model, and the diagram's rows are all its things. The names are bound: the look-up
+        // runs for every state a sentence names.
         return StatementChannel::ColumnAsIds(StatementChannel::QueryRows(
-            "SELECT ID FROM tblShape WHERE +" + name + " AND +" + type + " AND +SD = " +
-            db::SqlText(session.CurrentDiagramId()) + " AND +" +
-            StatementChannel::OpenSystemCondition(session) +
-            " AND ParentID IN (SELECT ID FROM tblShape WHERE Name = " + db::SqlText(parentName) +
-            ") ORDER BY ID"));
+            "SELECT ID FROM tblShape WHERE +Name = ? AND +" + type + " AND +SD = " +
+                db::SqlText(session.CurrentDiagramId()) + " AND +" +
+                StatementChannel::OpenSystemCondition(session) +
+                " AND ParentID IN (SELECT ID FROM tblShape WHERE Name = ?) ORDER BY ID",
+            {childName, parentName}));
     }
     // An empty name is also what a parent row that is gone reads as.
-    const auto rows = StatementChannel::QueryRows("SELECT ParentID, ID FROM tblShape WHERE " + name +
-                                              " AND " + diagram + " AND " + type + " ORDER BY ID");
+    const auto rows = StatementChannel::QueryRows(
+        "SELECT ParentID, ID FROM tblShape WHERE Name = ? AND " + diagram + " AND " + type +
+            " ORDER BY ID",
+        {childName});
     std::vector<RowId> found;
     const std::vector<RowId> parents = StatementChannel::ColumnAsIds(rows);
     const std::vector<RowId> ids = StatementChannel::ColumnAsIds(rows, 1);

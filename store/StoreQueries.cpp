@@ -83,8 +83,9 @@ std::string WordOperators(const std::string& name, OPMType type) {
 }
 
 db::Value GetFieldByID(const std::string& table, RowId id, const std::string& column) {
-    const auto rows = QueryRows("SELECT " + column + ", Type FROM " + table +
-                                " WHERE ID = " + std::to_string(id));
+    // The row is bound: one statement per column, prepared once, serves every row.
+    const auto rows =
+        QueryRows("SELECT " + column + ", Type FROM " + table + " WHERE ID = ?", {id});
     if (rows.size() < 2 || rows[0].empty()) return db::Value::boolean(false);
     const db::Value value = rows[0][0];
     if (column != "Name" || value.isNull()) return value;

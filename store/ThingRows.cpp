@@ -41,8 +41,9 @@ StatementChannel::Rows DiagramList(const SystemSession& session, const std::stri
 }
 
 std::optional<double> StoredReal(RowId id, const std::string& column) {
-    const auto v = StatementChannel::QueryValue(
-        "SELECT " + column + " FROM tblShape WHERE ID = " + std::to_string(id), column);
+    // The row is bound: one statement per column, prepared once, serves every row.
+    const auto v = StatementChannel::QueryValue("SELECT " + column + " FROM tblShape WHERE ID = ?",
+                                                {id}, column);
     if (!v || v->isNull()) return std::nullopt;
     return v->toDouble();
 }

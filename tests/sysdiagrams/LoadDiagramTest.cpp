@@ -302,13 +302,85 @@ TEST_F(LoadDiagram, ALinkWhoseEndIsMissingOrItsOwnOriginStaysUnglued) {
     elsewhere.diagram = "0.1";
     const RowId road = insertShape(elsewhere);
     const RowId toElsewhere = insertLink(car, road, OPMType::Relation, "relates to");
-    const RowId toItself = insertLink(car, car, OPMType::Relation, "relates to");
+    LinkSpec loop = linkSpec(car, car, OPMType::Relation, "relates to");
+    loop.beginX = 2.5;
+    loop.beginY = 7.25;
+    loop.endX = 6;
+    loop.endY = 1.5;
+    const RowId toItself = insertLink(loop);
 
     load();
 
     EXPECT_EQ(link(toElsewhere).Connects().Count(), 0);
     EXPECT_EQ(link(toItself).Connects().Count(), 0);
-    EXPECT_DOUBLE_EQ(cell(link(toElsewhere), "BeginX"), 1) << "left where it was dropped";
+    // Left where its row puts it: both ends at their stored places.
+    const struct {
+        RowId id;
+        double beginX, beginY, endX, endY;
+    } stored[] = {{toElsewhere, 1, 1, 3, 3}, {toItself, 2.5, 7.25, 6, 1.5}};
+    for (const auto& row : stored) {
+        const drawing::Shape l = link(row.id);
+        EXPECT_DOUBLE_EQ(cell(l, "BeginX"), row.beginX);
+        EXPECT_DOUBLE_EQ(cell(l, "BeginY"), row.beginY);
+        EXPECT_DOUBLE_EQ(cell(l, "EndX"), row.endX);
+        EXPECT_DOUBLE_EQ(cell(l, "EndY"), row.endY);
+    }
+}
+
+// Each glue places the line again, and a long line costs the cells along it each time: a
+// drawn diagram's link is glued once at each end, straight to its stored point or shape.
+TEST_F(LoadDiagram, EachLinkEndIsGluedOnceStraightToWhereItStays) {
+    const RowId proc = thing("Driving", OPMType::Process, 7, 8);
+    const RowId obj = thing("Car", OPMType::Object, 2, 3);
+    const struct {
+        int originPoint, endPoint;
+    } points[] = {{6, 16}, {0, 0}, {0, 3}, {1, 0}};
+    for (const auto& p : points) {
+        LinkSpec spec = linkSpec(proc, obj, OPMType::Yielder, "yields");
+        spec.originConnectionsXY = p.originPoint;
+        spec.endConnectionsXY = p.endPoint;
+        insertLink(spec);
+    }
+    int glued = 0;
+    int released = 0;
+    auto& events = page().Events;
+    const auto added = events.ConnectionsAdded;
+    const auto deleted = events.ConnectionsDeleted;
+    events.ConnectionsAdded = [&](const drawing::Connects& c) {
+        glued += c.Count();
+        if (added) added(c);
+    };
+    events.ConnectionsDeleted = [&](const drawing::Connects& c) {
+        released += c.Count();
+        if (deleted) deleted(c);
+    };
+
+    load();
+
+    EXPECT_EQ(glued, 2 * static_cast<int>(std::size(points)));
+    EXPECT_EQ(released, 0);
+    for (const drawing::Shape& s : page().ShapesInOrder()) {
+        if (!s.Is1D()) continue;
+        EXPECT_EQ(s.Connects().Count(), 2);
+    }
+}
+
+TEST_F(LoadDiagram, AStoredPointTheShapeLacksGluesTheEndToTheShapeAsAWhole) {
+    const RowId proc = thing("Driving", OPMType::Process, 7, 8);
+    const RowId obj = thing("Car", OPMType::Object, 2, 3);
+    LinkSpec spec = linkSpec(proc, obj, OPMType::Yielder, "yields");
+    spec.originConnectionsXY = 99;
+    spec.endConnectionsXY = 5;
+    const RowId id = insertLink(spec);
+
+    load();
+
+    const drawing::Connects ends = link(id).Connects();
+    ASSERT_EQ(ends.Count(), 2);
+    EXPECT_TRUE(ends.Item(1).IsDynamic());
+    EXPECT_EQ(ends.Item(1).ToSheet(), shape(proc));
+    EXPECT_EQ(ends.Item(2).ToPoint(), 5);
+    EXPECT_EQ(ends.Item(2).ToSheet(), shape(obj));
 }
 
 TEST_F(LoadDiagram, WritesNoRowAndMarksTheDiagramLoaded) {
