@@ -3,6 +3,7 @@
 #include "diagram/LoadedWindow.h"
 #include "diagram/DiagramWindow.h"
 #include "diagram/PageDeletion.h"
+#include "diagram/UnshownStates.h"
 #include "oplgen/OPLRead.h"
 #include "platform/db/Value.h"
 #include "store/Globals.h"
@@ -57,7 +58,12 @@ void CascadeThingBelow(const SystemSession& session, int root, const std::string
             const std::string diagramId = OPLRead::DiagramId(session, i);
             if (!holding.count(diagramId)) continue;
             const RowId id = IdLookups::GetShapeIDByNameIn(session, diagramId, name, parentName);
-            if (id > 0) DeleteThingRecords(session, i, id);
+            if (id <= 0) continue;
+            const bool state = OpmTypes::IsState(StoreQueries::GetShapeType(id));
+            const RowId object = state ? RowParent(id) : kNoRow;
+            DeleteThingRecords(session, i, id);
+            // The object's other states close up when that diagram is drawn: their rows say so.
+            if (object > 0) UnshownStates::StoreAsTheyWillBeDrawn(session, object);
         }
     }
 }

@@ -8,6 +8,8 @@ namespace DrawnDiagramRows {
 namespace {
 // Rows marked deleted wait for Purge: they are never drawn.
 const char* const kLive = " AND NOT IFNULL(DeleteStatus, FALSE)";
+// Containers first, then from the top of the page down and left to right.
+const char* const kDrawOrder = " ORDER BY ParentID ASC, PinY DESC, PinX ASC, ID ASC";
 }  // namespace
 
 bool ShapesToDraw(const SystemSession& session, const std::string& diagramId,
@@ -17,7 +19,15 @@ bool ShapesToDraw(const SystemSession& session, const std::string& diagramId,
     return StatementChannel::TryQueryRows(
         "SELECT " + ModelDatabase::SchemaColumnList("tblShape") +
             " FROM tblShape WHERE Project = " + system + " AND SD = " + SqlText(diagramId) +
-            kLive + " ORDER BY ParentID ASC, PinY DESC, PinX ASC, ID ASC",
+            kLive + kDrawOrder,
+        rows);
+}
+
+bool ShapeAndItsInnerShapes(RowId shape, StatementChannel::Rows& rows) {
+    const std::string id = std::to_string(shape);
+    return StatementChannel::TryQueryRows(
+        "SELECT " + ModelDatabase::SchemaColumnList("tblShape") + " FROM tblShape WHERE (ID = " +
+            id + " OR ParentID = " + id + ")" + kLive + kDrawOrder,
         rows);
 }
 

@@ -6,6 +6,8 @@
 #include "tests/support/PagePicture.h"
 #include "tests/support/TypingFixture.h"
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -175,6 +177,32 @@ TEST_F(InsideTheirContainers, AStateLeftAloneByAZoomOutBelowTheTopIsStoredAsDraw
     expectOuterDiagramAsItsRows();
     restart();
     expectOuterDiagramAsItsRows();
+}
+
+// A state deleted on the top diagram goes from the copies of its object below it too, also
+// from a diagram no page shows: visited later, that diagram draws the state left across the
+// whole object, where its row says.
+TEST_F(InsideTheirContainers, AStateDeletedAboveLeavesTheStatesOfACopyBelowAsTheirRowsSay) {
+    type("Water can be hot or cold.");
+    type("Boiling changes Water from hot to cold.");
+    clickOn(shapeNamed("Boiling"));
+    main->Item("mnuZoomIn")->trigger();
+    ASSERT_EQ(TheSession().lastDiagram, 1);
+    ASSERT_FALSE(stateOf("Water", "hot").IsNothing()) << "Water is copied with its states";
+    main->mnuDiagram(0)->trigger();
+    restart();
+    ASSERT_EQ(TheSession().currentDiagram, 0);
+    clickOn(stateOf("Water", "hot"));
+    prompts.expectMessage("You are about to delete a shape.", ui::Answer::Yes);
+    QTest::keyClick(view()->viewport(), Qt::Key_Delete);
+    ASSERT_TRUE(stateOf("Water", "hot").IsNothing());
+    main->mnuDiagram(1)->trigger();
+    ASSERT_TRUE(stateOf("Water", "hot").IsNothing());
+    EXPECT_EQ(pageFaults(), Names{});
+    EXPECT_EQ(PagesAgainstRows(), Names{});
+    restart();
+    main->mnuDiagram(1)->trigger();
+    EXPECT_EQ(pageFaults(), Names{}) << "opened again";
 }
 
 // Printing zoomed into a Printing of its own name and Washing; a zoom out of Book, on the same

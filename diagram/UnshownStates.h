@@ -1,0 +1,16 @@
+#pragma once
+// The states of an object on a diagram no page shows, kept as that diagram's page will draw
+// them.
+#include "store/RowId.h"
+
+struct SystemSession;
+
+namespace UnshownStates {
+
+// Lays the states of object `object` out as the page lays them out when it draws the object
+// from its rows, and stores each state that its row places elsewhere: a change made to the
+// object's states on a diagram not shown (a deletion cascaded from above) leaves the rows
+// saying what that diagram's page will show.
+void StoreAsTheyWillBeDrawn(const SystemSession& session, RowId object);
+
+}  // namespace UnshownStates
