@@ -11,6 +11,7 @@
 #include "diagram/PageLayout_Placement.h"
 #include "diagram/PageLayout_Room.h"
 #include "diagram/PageRowUpdates_Geometry.h"
+#include "diagram/ProcessNameFit.h"
 #include "oplgen/OplText.h"
 #include "oplgen/StructureSentences.h"
 #include "platform/Text.h"
@@ -40,6 +41,17 @@ constexpr double kThingWidth = 1.5;
 constexpr double kThingHeight = 0.75;
 constexpr double kBooleanWidth = 2.2;
 constexpr double kBooleanHeight = 1.1;
+// The type a new thing's name is drawn in, inches.
+constexpr double kThingType = 0.25;
+
+// The size of a new thing named `name`: a process grows where its name would run over its
+// ellipse.
+PageLayout::BoxSize NewThingSize(OPMType code, const std::string& name) {
+    if (code == OPMType::BooleanObject) return {kBooleanWidth, kBooleanHeight};
+    if (OpmTypes::IsProcess(code))
+        return PageLayout::ProcessSizeForName(name, kThingType, {kThingWidth, kThingHeight});
+    return {kThingWidth, kThingHeight};
+}
 
 void DropFailed(const drawing::Shape& shape) {
     // A drop that failed by a refused write or a failed read was said by that failure.
@@ -155,10 +167,8 @@ void AddThingOrState(DiagramWindow& w, const DropRequest& request,
             ContainerLook::HoldingThings(container, containerId);
         }
     } else {
-        const bool boolean = code == OPMType::BooleanObject;
-        const PageLayout::PagePoint p =
-            FreePlaceFor(w, request, boolean ? kBooleanWidth : kThingWidth,
-                         boolean ? kBooleanHeight : kThingHeight);
+        const PageLayout::BoxSize size = NewThingSize(code, request.name);
+        const PageLayout::PagePoint p = FreePlaceFor(w, request, size.width, size.height);
         x = p.X;
         y = p.Y;
         // The free place was not read (reported): nothing is dropped.
@@ -190,10 +200,10 @@ void AddThingOrState(DiagramWindow& w, const DropRequest& request,
             shape.Cells(cellname::kHeight).SetResultIU(h / 3);
             shape.Cells(cellname::kCharSize).SetResultIU(0.2);
         } else {
-            const bool boolean = code == OPMType::BooleanObject;
-            shape.Cells(cellname::kWidth).SetResultIU(boolean ? kBooleanWidth : kThingWidth);
-            shape.Cells(cellname::kHeight).SetResultIU(boolean ? kBooleanHeight : kThingHeight);
-            shape.Cells(cellname::kCharSize).SetResultIU(0.25);
+            const PageLayout::BoxSize size = NewThingSize(code, shape.Text());
+            shape.Cells(cellname::kWidth).SetResultIU(size.width);
+            shape.Cells(cellname::kHeight).SetResultIU(size.height);
+            shape.Cells(cellname::kCharSize).SetResultIU(kThingType);
             shape.Cells(cellname::kVerticalAlign).SetResultIU(1);
             // Each inner thing gets a place of its own, the container growing to hold it (and
             // its containers in turn).

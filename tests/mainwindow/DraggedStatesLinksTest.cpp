@@ -29,7 +29,7 @@ TEST_F(DraggedStatesLinks, NoEndMarkCoversANameAfterTheObjectIsDraggedWithItsSta
     // it was.
     const struct {
         double x, y;
-    } places[] = {{5.5, 7.8}, {5.0, 4.8}, {4.0, 2.6}, {7.5, 6.0}, {7.0, 0.9}, {1.85, 8.0}};
+    } places[] = {{7.75, 8.0}, {5.0, 4.8}, {4.0, 2.6}, {7.5, 6.0}, {7.0, 0.9}, {1.85, 8.0}};
     for (const auto& [x, y] : places) {
         clickOn(light);
         dragOnPage(centreOf(light), onView(x, y));

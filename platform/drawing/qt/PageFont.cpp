@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <tuple>
 #include <utility>
 
 namespace drawing::qt {
@@ -28,6 +29,24 @@ double TextWidth(const std::string& text, double charSize) {
     for (double scale = 40; scale <= 200; scale += 8) {
         const QFontMetricsF metrics(PageFont(charSize, scale));
         widest = std::max(widest, metrics.horizontalAdvance(shown) / scale);
+    }
+    measured.emplace(key, widest);
+    return widest;
+}
+
+WrappedText WrappedTextRoom(const std::string& text, double charSize, double wrapWidth) {
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return {};
+    static std::map<std::tuple<std::string, double, double>, WrappedText> measured;
+    const auto key = std::make_tuple(text, charSize, wrapWidth);
+    if (const auto it = measured.find(key); it != measured.end()) return it->second;
+    const QString shown = QString::fromStdString(text);
+    WrappedText widest;
+    for (double scale = 40; scale <= 200; scale += 8) {
+        const QFontMetricsF metrics(PageFont(charSize, scale));
+        const QRectF room(0, 0, wrapWidth * scale, 1e6);
+        const QRectF taken = metrics.boundingRect(room, Qt::AlignHCenter | Qt::TextWordWrap, shown);
+        widest.width = std::max(widest.width, taken.width() / scale);
+        widest.height = std::max(widest.height, taken.height() / scale);
     }
     measured.emplace(key, widest);
     return widest;
