@@ -151,8 +151,11 @@ PagePoint FindFreePosition(const SystemSession& session, double limit, double bo
     auto freeOf = [&](const std::vector<PageBox>& taken, const PagePoint& p) {
         const PageBox box = PageBox::Around(p.X, p.Y, boxWidth, boxHeight);
         if (!IsFree(box, taken)) return false;
-        // A new thing laid across a line would hide where the line goes.
-        return !page || !page->RouteCrosses({box.left, box.bottom, box.right, box.top});
+        // A new thing laid across a line would hide where the line goes; one laid along it
+        // would make it read as the thing's edge.
+        constexpr double kLineClear = 0.1;
+        return !page || !page->RouteCrosses({box.left - kLineClear, box.bottom - kLineClear,
+                                             box.right + kLineClear, box.top + kLineClear});
     };
     const double half = boxHeight / 2;
     if (freeOf(StoredBoxesWhere(session, kNoRow,
