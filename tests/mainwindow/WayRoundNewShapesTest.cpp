@@ -31,6 +31,12 @@ protected:
         main->Item("mnuConsolidate")->trigger();
         ASSERT_TRUE(prompts.finished());
     }
+    // Drags the thing of that name by its middle to the page point (x, y), in inches.
+    void dragTo(const std::string& name, double x, double y) {
+        const drawing::Shape s = shapeNamed(name);
+        clickOn(s);
+        dragOnPage(centreOf(s), onView(x, y));
+    }
 };
 
 // Meal and Steam stood apart, Book right under Steam: the new Water, drawn where its parts
@@ -160,11 +166,6 @@ TEST_F(WayRoundNewShapes, AConsolidatedThingLeavesItsNeighboursRoomForTheirLines
     type("Heating consumes Lamp.");
     type("Kettle is an object.");
     type("Steam is an object.");
-    const auto dragTo = [&](const std::string& name, double x, double y) {
-        const drawing::Shape s = shapeNamed(name);
-        clickOn(s);
-        dragOnPage(centreOf(s), onView(x, y));
-    };
     dragTo("Kettle", 3, 1.6);
     dragTo("Steam", 6.1, 3.5);
     dragTo("Lamp", 5, 0.3);
@@ -189,11 +190,6 @@ TEST_F(WayRoundNewShapes, ThingsMovedOutOfAConsolidatedThingKeepRoomForTheirLink
     type("Heating is a process.");
     type("Kettle is an object.");
     type("Steam is an object.");
-    const auto dragTo = [&](const std::string& name, double x, double y) {
-        const drawing::Shape s = shapeNamed(name);
-        clickOn(s);
-        dragOnPage(centreOf(s), onView(x, y));
-    };
     dragTo("Kettle", 5.75, -0.49);
     dragTo("Steam", 1.32, -0.49);
     dragTo("Heating", 2.09, 5.65);
