@@ -34,12 +34,6 @@ protected:
         EXPECT_EQ(LinesThroughBoxes(page()), Names{});
         EXPECT_EQ(PageFaults(page(), "runs through"), Names{});
     }
-
-    // The thing set with its centre at (x, y), as the modeller drags it there.
-    void dragTo(const drawing::Shape& s, double x, double y) {
-        clickOn(s);
-        dragOnPage(centreOf(s), onView(x, y));
-    }
 };
 
 // An inner thing dragged so that it lies across its container's outline, its centre inside

@@ -177,9 +177,7 @@ TEST_F(CrowdedSymbol, KeepsRoomForALineFromItsNeighbours) {
     for (const char* thing : {"Kettle", "Lamp", "Water", "Steam"}) type(std::string(thing) + " is an object.");
     type("Boiling is a process.");
     const auto put = [&](const char* name, double x, double y) {
-        const drawing::Shape s = shapeNamed(name);
-        clickOn(s);
-        dragOnPage(centreOf(s), onView(x, y));
+        dragTo(name, x, y);
         window()->DisSelectAll();
     };
     put("Kettle", 7, 8);
@@ -211,9 +209,7 @@ TEST_F(CrowdedSymbol, CarriedByItsWholeOntoAnotherThingMovesClearOfIt) {
     type("Water exhibits Cook.");
     type("Heating is a process.");
     const auto put = [&](const char* name, double x, double y) {
-        const drawing::Shape s = shapeNamed(name);
-        clickOn(s);
-        dragOnPage(centreOf(s), onView(x, y));
+        dragTo(name, x, y);
         window()->DisSelectAll();
     };
     put("Heating", 5, 8);

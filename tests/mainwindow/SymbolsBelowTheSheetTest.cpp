@@ -15,15 +15,7 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-class SymbolsBelowTheSheet : public TypingTest {
-protected:
-    // The thing set with its centre at (x, y), as the modeller drags it there.
-    void dragTo(const char* name, double x, double y) {
-        const drawing::Shape s = shapeNamed(name);
-        clickOn(s);
-        dragOnPage(centreOf(s), onView(x, y));
-    }
-};
+class SymbolsBelowTheSheet : public TypingTest {};
 
 TEST_F(SymbolsBelowTheSheet, KeepRoomFromTheBoxesAboutThem) {
     type("Printing requires Water.");

@@ -31,12 +31,6 @@ protected:
         main->Item("mnuConsolidate")->trigger();
         ASSERT_TRUE(prompts.finished());
     }
-    // Drags the thing of that name by its middle to the page point (x, y), in inches.
-    void dragTo(const std::string& name, double x, double y) {
-        const drawing::Shape s = shapeNamed(name);
-        clickOn(s);
-        dragOnPage(centreOf(s), onView(x, y));
-    }
 };
 
 // Meal and Steam stood apart, Book right under Steam: the new Water, drawn where its parts

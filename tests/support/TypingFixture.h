@@ -124,6 +124,12 @@ protected:
         }
         QTest::mouseRelease(vp, Qt::LeftButton, Qt::NoModifier, to);
     }
+    // The thing set with its centre at the page point (x, y), as the modeller drags it there.
+    void dragTo(const drawing::Shape& s, double x, double y) {
+        clickOn(s);
+        dragOnPage(centreOf(s), onView(x, y));
+    }
+    void dragTo(const std::string& name, double x, double y) { dragTo(shapeNamed(name), x, y); }
     void clickTool(OPMType type) {
         QWidget* button = main->Toolbar1()->widgetForAction(main->ToolButton(type));
         ASSERT_NE(button, nullptr) << OpmTypes::TypeName(type);
