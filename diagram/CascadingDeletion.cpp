@@ -62,8 +62,9 @@ void CascadeThingBelow(const SystemSession& session, int root, const std::string
             const bool state = OpmTypes::IsState(StoreQueries::GetShapeType(id));
             const RowId object = state ? RowParent(id) : kNoRow;
             DeleteThingRecords(session, i, id);
-            // The object's other states close up when that diagram is drawn: their rows say so.
-            if (object > 0) UnshownStates::StoreAsTheyWillBeDrawn(session, object);
+            // The object's other states close up when that diagram is drawn: their rows say so,
+            // and so do the ends of their links.
+            if (object > 0) UnshownStates::StoreAsTheyWillBeDrawn(session, diagramId, object);
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "diagram/DiagramWindow.h"
 #include "diagram/PageLayout_Arrange.h"
 #include "diagram/PageLayout_StructureLinks.h"
+#include "diagram/ThingNaming.h"
 #include "oplgen/OplText.h"
 #include "platform/Text.h"
 #include "platform/drawing/Drawing.h"
@@ -147,12 +148,12 @@ void DropShapeRow(const SystemSession& session, const StatementChannel::Rows& ro
     }
 
     drawing::Shape s;
+    DiagramWindow* window = DiagramWindow::OfPage(page);
     try {
         const NameOnArrival naming(page.ContainingDocument(), drawingName);
         // The shape-added handler takes the row's name instead of asking for one.
         std::optional<DiagramWindow::PendingDropScope> pending;
-        if (DiagramWindow* window = DiagramWindow::OfPage(page))
-            pending.emplace(*window, PendingDrop{name, {}});
+        if (window) pending.emplace(*window, PendingDrop{name, {}});
         s = page.Drop(ShapeMaster(master, label, rowType), col(kShapePinX).toDouble(),
                       col(kShapePinY).toDouble());
     } catch (const drawing::Error&) {
@@ -160,6 +161,10 @@ void DropShapeRow(const SystemSession& session, const StatementChannel::Rows& ro
     }
     // The naming step may have removed a shape it could not name.
     if (!s.Exists()) return;
+    // A page no window shows (one drawn to lay a diagram out unseen) names its shapes as the
+    // window's page would: states are fitted to their names, and end marks kept off names.
+    if (!window && !pattern && !name.empty() && s.Text().empty())
+        Step([&] { ThingNaming::ValidateNewShapeName(session, s, PendingDrop{name, {}}); });
 
     if (!pattern) SetCell(s, usercell::kID, static_cast<double>(ToRowId(col(kShapeID))));
     RowId parent = ToRowId(col(kShapeParentID));

@@ -135,12 +135,13 @@ void ArrangeStatesByID(const SystemSession& session, RowId id) {
     ArrangeStatesByID(id, window->myPage());
 }
 
-void StoreStatesAsLaidOut(drawing::Page& page) {
+void StoreStatesAsLaidOut(drawing::Page& page, RowId onlyOf) {
     constexpr double kStored = 1e-9;  // what storing a real keeps
+    std::vector<drawing::Shape> stored;
     for (const drawing::Shape& s : page.ShapesInOrder()) {
         if (!s.Exists() || !OpmTypes::IsState(pagelookup::TypeOf(s))) continue;
         const RowId id = pagelookup::RowIdOf(s);
-        if (id == kNoRow) continue;
+        if (id == kNoRow || (onlyOf != kNoRow && pagelookup::ParentOf(s) != onlyOf)) continue;
         StatementChannel::Rows row;
         if (!ShapeRows::TryReadGeometry(id, row) || row.size() < 5 || row[0].empty())
             continue;
@@ -150,8 +151,13 @@ void StoreStatesAsLaidOut(drawing::Page& page) {
         for (size_t k = 0; k < 5 && same; ++k)
             same = !row[k][0].isNull() &&
                    std::abs(s.Cells(cells[k]).ResultIU() - row[k][0].toDouble()) <= kStored;
-        if (!same) PageRowUpdates::UpdateShapeGeometry(s, "");
+        if (same) continue;
+        PageRowUpdates::UpdateShapeGeometry(s, "");
+        stored.push_back(s);
     }
+    // Faced once every state stands in its place, as after an arrangement.
+    for (const drawing::Shape& state : stored)
+        if (state.Exists()) FaceLinksOf(state);
 }
 
 namespace {

@@ -30,11 +30,13 @@ void ArrangeStates(const drawing::Shape& object);
 void ArrangeStatesByID(const SystemSession& session, RowId id);
 void ArrangeStatesByID(RowId id, drawing::Page& page);
 
-// Every state of the page whose row holds another place or size than the page lays it out
-// at gets the drawn one: a diagram drawn from rows a zoom or a consolidation copied lays
-// its states out in their objects' frames, which the copied rows need not match. Rows that
-// already agree are not written.
-void StoreStatesAsLaidOut(drawing::Page& page);
+// Every state of the page (of object `onlyOf` alone, when given) whose row holds another
+// place or size than the page lays it out at gets the drawn one: a diagram drawn from rows a
+// zoom or a consolidation copied lays its states out in their objects' frames, which the
+// copied rows need not match. The links of each state so stored then take the points facing
+// their other ends (FaceLinksOf), which their rows say too: the points they were stored with
+// were chosen for where the state stood before. Rows that already agree are not written.
+void StoreStatesAsLaidOut(drawing::Page& page, RowId onlyOf = kNoRow);
 
 // Brings every shape whose User.Parent is `id` to the front, each followed by its own inner
 // shapes, so that every inner shape ends above its container.

@@ -10,22 +10,27 @@
 
 namespace UnshownStates {
 
-void StoreAsTheyWillBeDrawn(const SystemSession& session, RowId object) {
-    StatementChannel::Rows rows;
-    if (object == kNoRow || !DrawnDiagramRows::ShapeAndItsInnerShapes(object, rows) || rows.empty() ||
-        rows[0].empty())
+void StoreAsTheyWillBeDrawn(const SystemSession& session, const std::string& diagramId,
+                            RowId object) {
+    StatementChannel::Rows shapes, links;
+    if (object == kNoRow || !DrawnDiagramRows::ShapesToDraw(session, diagramId, shapes) ||
+        shapes.empty() || shapes[0].empty())
         return;
-    // The object and what it holds, drawn on a page of their own as the diagram's page draws
-    // them: the states then stand where a visit to that diagram will show them.
+    // The diagram drawn on a page of its own as its window's page draws it: the states then
+    // stand where a visit will show them, and the links that end on them choose their points
+    // among the boxes and names that page will hold. Links that cannot be read (said) leave
+    // the states to be stored alone.
     drawing::Document master(OpmMasters::ForDiagram());
     drawing::Document scratch;
     drawing::Page& page = scratch.ActivePage();
     {
         const PageEventsSuppressed drawing;
-        SystemDiagrams::DropShapesFromRows(session, rows, page, master, false);
+        SystemDiagrams::DropShapesFromRows(session, shapes, page, master, false);
+        if (DrawnDiagramRows::LinksToDraw(session, diagramId, links) && !links.empty())
+            SystemDiagrams::DropConnectorsFromRows(links, page, master, false);
     }
     const PageEventsStoring storing;
-    PageLayout::StoreStatesAsLaidOut(page);
+    PageLayout::StoreStatesAsLaidOut(page, object);
 }
 
 }  // namespace UnshownStates

@@ -23,14 +23,6 @@ bool ShapesToDraw(const SystemSession& session, const std::string& diagramId,
         rows);
 }
 
-bool ShapeAndItsInnerShapes(RowId shape, StatementChannel::Rows& rows) {
-    const std::string id = std::to_string(shape);
-    return StatementChannel::TryQueryRows(
-        "SELECT " + ModelDatabase::SchemaColumnList("tblShape") + " FROM tblShape WHERE (ID = " +
-            id + " OR ParentID = " + id + ")" + kLive + kDrawOrder,
-        rows);
-}
-
 bool LinksToDraw(const SystemSession& session, const std::string& diagramId,
                  StatementChannel::Rows& rows) {
     using db::SqlText;

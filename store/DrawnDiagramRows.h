@@ -1,7 +1,6 @@
 #pragma once
 // The rows a diagram is drawn from, every column of the table description, asked for by what
 // they are.
-#include "store/RowId.h"
 #include "store/StatementChannel.h"
 #include "store/SystemSession.h"
 
@@ -14,9 +13,6 @@ namespace DrawnDiagramRows {
 // (reported).
 bool ShapesToDraw(const SystemSession& session, const std::string& diagramId,
                   StatementChannel::Rows& rows);
-// The row of shape `shape` and the rows of the shapes it holds, not marked deleted, in the
-// order a diagram is drawn; false when they cannot be read (reported).
-bool ShapeAndItsInnerShapes(RowId shape, StatementChannel::Rows& rows);
 // The link rows of the diagram `diagramId` of the open system not marked deleted, whose
 // origin is a shape row of that diagram, oldest first; false when they cannot be read
 // (reported).
