@@ -302,20 +302,11 @@ const auto kSeedName = [](const ::testing::TestParamInfo<unsigned>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomEditing,
                          ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 10u, 11u, 12u, 13u,
-                                           14u, 15u, 16u, 17u, 18u, 19u, 20u, 21u, 23u, 24u,
+                                           14u, 15u, 16u, 17u, 18u, 19u, 20u, 21u, 22u, 23u, 24u,
                                            25u, 26u, 27u, 28u, 29u, 30u, 31u, 32u, 33u, 34u,
                                            35u, 36u, 37u, 38u, 39u, 40u,
-                                           41u, 42u, 44u, 45u, 46u, 47u, 48u, 49u, 50u,
+                                           41u, 42u, 43u, 44u, 45u, 46u, 47u, 48u, 49u, 50u,
                                            51u, 52u, 53u, 54u, 55u, 56u, 57u, 58u, 59u, 60u),
-                         kSeedName);
-
-// Seeds whose runs still find faults: a page drawn from its rows on Zoom In whose stored link
-// end puts its arrow over its object's name (22); a state deleted on a diagram above another
-// no page shows, whose copy's remaining state then stands where its links' stored ends bring
-// an end mark over the object's name (43).
-// Switched on once those are mended.
-INSTANTIATE_TEST_SUITE_P(DISABLED_SeedsWithOpenFaults, RandomEditing,
-                         ::testing::Values(22u, 43u),
                          kSeedName);
 
 }  // namespace
