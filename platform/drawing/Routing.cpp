@@ -1280,6 +1280,8 @@ std::pair<PagePoint, PagePoint> AlongRoute(const std::vector<PagePoint>& route, 
 }
 
 constexpr double kNameReach = 1.0;  // how far a name may stand out of its box
+constexpr double kLabelGap = 0.04;      // between a label beside its line and the line
+constexpr double kLabelFarther = 0.12;  // how much farther off a label may stand
 
 // Whether `p` lies on the route.
 bool OnRoute(const std::vector<PagePoint>& route, PagePoint p) {
@@ -1342,8 +1344,12 @@ PageRect PlaceLabel(PageImpl& page, ShapeImpl& link) {
     for (bool offLines : {true, false})
         for (double f : {0.5, 0.4, 0.6, 0.3, 0.7, 0.2, 0.8, 0.1, 0.9}) {
             const auto [at, dir] = AlongRoute(link.route, length * f);
-            const PagePoint side{-dir.y * (h / 2 + 0.04), dir.x * (w / 2 + 0.04)};
-            const PagePoint spots[3] = {at, {at.x + side.x, at.y + side.y}, {at.x - side.x, at.y - side.y}};
+            // Beside the line a hair off it, else as far again as a mark is wide: a mark or
+            // another line may lie close beside a short line.
+            const auto side = [&](double gap) { return PagePoint{-dir.y * (w / 2 + gap), dir.x * (h / 2 + gap)}; };
+            const PagePoint near = side(kLabelGap), far = side(kLabelGap + kLabelFarther);
+            const PagePoint spots[5] = {at, {at.x + near.x, at.y + near.y}, {at.x - near.x, at.y - near.y},
+                                        {at.x + far.x, at.y + far.y}, {at.x - far.x, at.y - far.y}};
             for (const PagePoint& c : spots) {
                 const PageRect r = PageRect::Around(c, w, h);
                 if (clear(r, offLines)) return r;
