@@ -1310,10 +1310,15 @@ bool LineOverLabel(const ShapeImpl& link, const ShapeImpl& other, const PageRect
     return false;
 }
 
+// What a label's place keeps clear of beyond names, other labels and other end marks: a
+// line or a box's outline running through the text makes it hard to read, but a place that
+// only keeps clear of what it must is better than none.
+enum class LabelRoom { OffLinesAndOutlines, OffLines, OffNamesLabelsAndMarks };
+
 // The label's box: on its line, at the middle where that is clear, else the nearest place
 // along the line or beside it that covers no name, no other label and no other end mark, and
-// that no other link's line runs through; where every place has such a line, the nearest
-// place clear of the rest.
+// that no other link's line nor a box's outline runs through; where every place has such a
+// line or outline, the nearest place that has no line, then the nearest clear of the rest.
 PageRect PlaceLabel(PageImpl& page, ShapeImpl& link) {
     if (link.text.empty() || link.route.empty()) return {};
     const TextRoom room = RoomOfText(link.text, CellNumber(link, "Char.Size", 0.2));
@@ -1321,14 +1326,18 @@ PageRect PlaceLabel(PageImpl& page, ShapeImpl& link) {
     // Each place tried asks only what lies near it: a long line's whole area holds much of
     // the page. A name is looked for as far from its box as the page check looks.
     RouteIndex& index = page.routes;
-    const auto clear = [&](const PageRect& r, bool offLines) {
+    const auto clear = [&](const PageRect& r, LabelRoom keep) {
         bool free = true;
         index.boxes.ForEachNear(r.Grown(kNameReach), index.visitMark, [&](ShapeImpl& s) {
             if (!free) return;
             const PageRect name = NameBoxOf(s);
             if (!name.Empty() && r.Overlaps(name)) free = false;
+            // A label wholly inside a box, as within a container, meets no outline.
+            const PageRect box = BoxOf(s);
+            if (keep == LabelRoom::OffLinesAndOutlines && box.Overlaps(r) && !box.Holds(r)) free = false;
         });
         if (!free) return false;
+        const bool offLines = keep != LabelRoom::OffNamesLabelsAndMarks;
         const std::vector<PagePoint> corners = Corners(r);
         index.links.ForEachNear(r, index.visitMark, [&](ShapeImpl& other) {
             if (!free || &other == &link || other.routeStale) return;
@@ -1341,7 +1350,7 @@ PageRect PlaceLabel(PageImpl& page, ShapeImpl& link) {
     };
     const double length = RouteLength(link.route);
     const PageRect middle = PageRect::Around(AlongRoute(link.route, length / 2).first, w, h);
-    for (bool offLines : {true, false})
+    for (LabelRoom keep : {LabelRoom::OffLinesAndOutlines, LabelRoom::OffLines, LabelRoom::OffNamesLabelsAndMarks})
         for (double f : {0.5, 0.4, 0.6, 0.3, 0.7, 0.2, 0.8, 0.1, 0.9}) {
             const auto [at, dir] = AlongRoute(link.route, length * f);
             // Beside the line a hair off it, else as far again as a mark is wide: a mark or
@@ -1352,7 +1361,7 @@ PageRect PlaceLabel(PageImpl& page, ShapeImpl& link) {
                                         {at.x + far.x, at.y + far.y}, {at.x - far.x, at.y - far.y}};
             for (const PagePoint& c : spots) {
                 const PageRect r = PageRect::Around(c, w, h);
-                if (clear(r, offLines)) return r;
+                if (clear(r, keep)) return r;
             }
         }
     return middle;

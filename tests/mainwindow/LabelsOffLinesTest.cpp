@@ -19,15 +19,29 @@ protected:
         EXPECT_EQ(LabelsOverLines(page()), std::vector<std::string>{}) << allText();
         EXPECT_EQ(PageFaults(page(), "covers"), std::vector<std::string>{});
     }
+    // The label of the line that says `text`; empty when there is none.
+    drawing::PageRect labelBoxOf(const std::string& text) {
+        for (const drawing::Shape& s : page().ShapesInOrder())
+            if (s.Is1D() && s.Text() == text) return s.LabelBox();
+        return {};
+    }
 };
 
 // The relation runs down the gap between ATM and Branch, where the aggregation leg to ATM
-// turns across it to reach ATM's side.
+// turns across it to reach ATM's side. The gap is narrower than "serves": the name stands
+// where no box's outline runs through it either.
 TEST_F(LabelsOffLines, ARelationNameKeepsOffALegThatTurnsAcrossItsLine) {
     type("Bank consists of ATM and Branch.");
     type("Bank serves Customer.");
     ASSERT_TRUE(prompts.finished());
     expectReadableLabels();
+    const drawing::PageRect label = labelBoxOf("serves");
+    ASSERT_FALSE(label.Empty());
+    for (const drawing::Shape& s : ModelBoxes(page())) {
+        const PictureBox b = PictureBoxOf(s);
+        const drawing::PageRect box{b.left, b.bottom, b.right, b.top};
+        EXPECT_FALSE(box.Overlaps(label) && !box.Holds(label)) << b << " meets the label";
+    }
 }
 
 // Receipt dragged close to one of the two processes it is yielded by: the other process's
