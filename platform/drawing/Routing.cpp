@@ -1280,9 +1280,45 @@ std::pair<PagePoint, PagePoint> AlongRoute(const std::vector<PagePoint>& route, 
 }
 
 constexpr double kNameReach = 1.0;  // how far a name may stand out of its box
+constexpr double kLabelGap = 0.04;      // between a label beside its line and the line
+constexpr double kLabelFarther = 0.12;  // how much farther off a label may stand
+
+// Whether `p` lies on the route.
+bool OnRoute(const std::vector<PagePoint>& route, PagePoint p) {
+    for (std::size_t i = 1; i < route.size(); ++i) {
+        const PagePoint a = route[i - 1], b = route[i];
+        const double len = std::hypot(b.x - a.x, b.y - a.y);
+        if (len < 1e-9) continue;
+        const double along = ((p.x - a.x) * (b.x - a.x) + (p.y - a.y) * (b.y - a.y)) / len;
+        const double across = ((p.y - a.y) * (b.x - a.x) - (p.x - a.x) * (b.y - a.y)) / len;
+        if (std::abs(across) < 1e-6 && along > -1e-6 && along < len + 1e-6) return true;
+    }
+    return false;
+}
+
+// Whether the segment a-b of `other`'s line runs through the label box `r` of `link`. The
+// stem a fan shares lies on the link's own line, and is its own.
+bool SegmentOverLabel(const ShapeImpl& link, const ShapeImpl& other, PagePoint a, PagePoint b, const PageRect& r) {
+    if (!SegmentEnters(a, b, Obstacle{r, false}, 0)) return false;
+    return !(SameFan(link, other) && OnRoute(link.route, a) && OnRoute(link.route, b));
+}
+
+// Whether a line of `other` runs through the label box `r` of `link`.
+bool LineOverLabel(const ShapeImpl& link, const ShapeImpl& other, const PageRect& r) {
+    for (std::size_t i = 1; i < other.route.size(); ++i)
+        if (SegmentOverLabel(link, other, other.route[i - 1], other.route[i], r)) return true;
+    return false;
+}
+
+// What a label's place keeps clear of beyond names, other labels and other end marks: a
+// line or a box's outline running through the text makes it hard to read, but a place that
+// only keeps clear of what it must is better than none.
+enum class LabelRoom { OffLinesAndOutlines, OffLines, OffNamesLabelsAndMarks };
 
 // The label's box: on its line, at the middle where that is clear, else the nearest place
-// along the line or beside it that covers no name, no other label and no other end mark.
+// along the line or beside it that covers no name, no other label and no other end mark, and
+// that no other link's line nor a box's outline runs through; where every place has such a
+// line or outline, the nearest place that has no line, then the nearest clear of the rest.
 PageRect PlaceLabel(PageImpl& page, ShapeImpl& link) {
     if (link.text.empty() || link.route.empty()) return {};
     const TextRoom room = RoomOfText(link.text, CellNumber(link, "Char.Size", 0.2));
@@ -1290,34 +1326,44 @@ PageRect PlaceLabel(PageImpl& page, ShapeImpl& link) {
     // Each place tried asks only what lies near it: a long line's whole area holds much of
     // the page. A name is looked for as far from its box as the page check looks.
     RouteIndex& index = page.routes;
-    const auto clear = [&](const PageRect& r) {
+    const auto clear = [&](const PageRect& r, LabelRoom keep) {
         bool free = true;
         index.boxes.ForEachNear(r.Grown(kNameReach), index.visitMark, [&](ShapeImpl& s) {
             if (!free) return;
             const PageRect name = NameBoxOf(s);
             if (!name.Empty() && r.Overlaps(name)) free = false;
+            // A label wholly inside a box, as within a container, meets no outline.
+            const PageRect box = BoxOf(s);
+            if (keep == LabelRoom::OffLinesAndOutlines && box.Overlaps(r) && !box.Holds(r)) free = false;
         });
         if (!free) return false;
+        const bool offLines = keep != LabelRoom::OffNamesLabelsAndMarks;
         const std::vector<PagePoint> corners = Corners(r);
         index.links.ForEachNear(r, index.visitMark, [&](ShapeImpl& other) {
             if (!free || &other == &link || other.routeStale) return;
             if (!other.labelBox.Empty() && ConvexOverlap(corners, Corners(other.labelBox))) free = false;
             for (const EndMark& mark : other.marks)
                 if (free && ConvexOverlap(corners, mark.outline)) free = false;
+            if (free && offLines && other.is1D && LineOverLabel(link, other, r)) free = false;
         });
         return free;
     };
     const double length = RouteLength(link.route);
     const PageRect middle = PageRect::Around(AlongRoute(link.route, length / 2).first, w, h);
-    for (double f : {0.5, 0.4, 0.6, 0.3, 0.7, 0.2, 0.8, 0.1, 0.9}) {
-        const auto [at, dir] = AlongRoute(link.route, length * f);
-        const PagePoint side{-dir.y * (h / 2 + 0.04), dir.x * (w / 2 + 0.04)};
-        const PagePoint spots[3] = {at, {at.x + side.x, at.y + side.y}, {at.x - side.x, at.y - side.y}};
-        for (const PagePoint& c : spots) {
-            const PageRect r = PageRect::Around(c, w, h);
-            if (clear(r)) return r;
+    for (LabelRoom keep : {LabelRoom::OffLinesAndOutlines, LabelRoom::OffLines, LabelRoom::OffNamesLabelsAndMarks})
+        for (double f : {0.5, 0.4, 0.6, 0.3, 0.7, 0.2, 0.8, 0.1, 0.9}) {
+            const auto [at, dir] = AlongRoute(link.route, length * f);
+            // Beside the line a hair off it, else as far again as a mark is wide: a mark or
+            // another line may lie close beside a short line.
+            const auto side = [&](double gap) { return PagePoint{-dir.y * (w / 2 + gap), dir.x * (h / 2 + gap)}; };
+            const PagePoint near = side(kLabelGap), far = side(kLabelGap + kLabelFarther);
+            const PagePoint spots[5] = {at, {at.x + near.x, at.y + near.y}, {at.x - near.x, at.y - near.y},
+                                        {at.x + far.x, at.y + far.y}, {at.x - far.x, at.y - far.y}};
+            for (const PagePoint& c : spots) {
+                const PageRect r = PageRect::Around(c, w, h);
+                if (clear(r, keep)) return r;
+            }
         }
-    }
     return middle;
 }
 
@@ -1362,18 +1408,28 @@ void IndexRouted(PageImpl& page, ShapeImpl& link) {
     Index(page.routes, link, area, pieces);
 }
 
-// A label placed while this link was not yet routed took no account of its marks: one that
-// lies under a mark now moves to a place clear of it.
-void MoveLabelsFromMarks(PageImpl& page, const ShapeImpl& link) {
+// A label placed while this link was not yet routed took no account of its marks and its
+// line: one that lies under a mark, or that the line runs through, moves to a place clear of
+// them.
+void MoveLabelsFromLineAndMarks(PageImpl& page, const ShapeImpl& link) {
     RouteIndex& index = page.routes;
     std::vector<ShapeImpl*> under;
+    const auto hasPlacedLabel = [&](ShapeImpl& other) {
+        return &other != &link && !other.routeStale && !other.labelBox.Empty();
+    };
     for (const EndMark& mark : link.marks) {
         if (mark.outline.empty()) continue;
         PageRect outline = PointRect(mark.outline.front());
         for (const PagePoint& p : mark.outline) outline.Include(p);
         index.links.ForEachNear(outline, index.visitMark, [&](ShapeImpl& other) {
-            if (&other == &link || other.routeStale || other.labelBox.Empty()) return;
-            if (ConvexOverlap(mark.outline, Corners(other.labelBox))) under.push_back(&other);
+            if (hasPlacedLabel(other) && ConvexOverlap(mark.outline, Corners(other.labelBox))) under.push_back(&other);
+        });
+    }
+    for (std::size_t i = 1; i < link.route.size(); ++i) {
+        const PagePoint a = link.route[i - 1], b = link.route[i];
+        index.links.AllAlong(a, b, 0, index.visitMark, [&](ShapeImpl& other) {
+            if (hasPlacedLabel(other) && SegmentOverLabel(other, link, a, b, other.labelBox)) under.push_back(&other);
+            return true;
         });
     }
     std::sort(under.begin(), under.end(), [](const ShapeImpl* a, const ShapeImpl* b) { return a->id < b->id; });
@@ -1393,7 +1449,7 @@ void RouteOne(ShapeImpl& link) {
     link.routeStale = false;
     page.routes.stale.erase(&link);
     IndexRouted(page, link);
-    MoveLabelsFromMarks(page, link);
+    MoveLabelsFromLineAndMarks(page, link);
     // What sits on the link's middle follows the route, not the straight line it skips.
     const std::vector<ShapeImpl*> onIt(link.incoming.begin(), link.incoming.end());
     for (ShapeImpl* s : onIt)

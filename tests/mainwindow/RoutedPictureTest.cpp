@@ -71,6 +71,12 @@ TEST_P(RoutedPicture, NoTwoLinksRunAlongOneAnother) {
     EXPECT_EQ(LinesAlongOneAnother(page()), std::vector<std::string>{}) << allText();
 }
 
+// A label a line runs through cannot be read.
+TEST_P(RoutedPicture, NoLabelLiesOverAnotherLinksLine) {
+    writeDown();
+    EXPECT_EQ(LabelsOverLines(page()), std::vector<std::string>{}) << allText();
+}
+
 // A thing dragged to where its links' ends crowd a corner of the process they join, or the
 // gap between two boxes: each end takes a point where its mark covers no other mark and no
 // name, however the lines then arrive.

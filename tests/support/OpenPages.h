@@ -28,6 +28,19 @@ inline std::vector<std::string> PageCheckFaults(const std::string& what) {
     return out;
 }
 
+// Every label on the open pages that another link's line runs through, each told with its
+// diagram.
+inline std::vector<std::string> LabelsOverLinesOnOpenPages() {
+    std::vector<std::string> out;
+    for (const DiagramTableRow& d : TheSession().diagrams) {
+        if (d.index < 0 || static_cast<size_t>(d.index) >= TheSession().windows.size()) continue;
+        DiagramWindow* w = TheSession().windows[static_cast<size_t>(d.index)];
+        if (!w || !w->IsLoaded()) continue;
+        for (const std::string& f : LabelsOverLines(w->myPage())) out.push_back("diagram " + d.id + ": " + f);
+    }
+    return out;
+}
+
 // A shape or link of a page or of the rows, as PagesAgainstRows tells it.
 struct ShownRow {
     std::string kind;  // "shape type 1", "link type 7"

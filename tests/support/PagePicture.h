@@ -150,22 +150,19 @@ inline std::vector<std::string> LinesThroughBoxes(drawing::Page& page, double in
     return crossings;
 }
 
-// Every two lines of different links (links, pipes, legs glued at both ends) that run along
-// one another: on one line, or side by side no farther apart than `apart`, for longer than
-// `shortest` inches, told as "line along line". A reader cannot tell which of the two goes
-// where. Links of one kind that leave one connection point (a fan) may share their common
-// stem, and the legs of one structure symbol may run together.
-inline std::vector<std::string> LinesAlongOneAnother(drawing::Page& page, double apart = 0.03,
-                                                     double shortest = 0.05) {
-    struct Line {
-        drawing::Shape shape;
-        std::string name;
-        std::vector<drawing::PagePoint> route;
-        drawing::Connect ends[2];
-    };
-    // Every route made first: making one may make another again that runs along it.
+// A line of the page (a link, pipe or leg glued at both ends) as a reader follows it.
+struct PictureLine {
+    drawing::Shape shape;
+    std::string name;
+    std::vector<drawing::PagePoint> route;
+    drawing::Connect ends[2];
+};
+
+// Every line of the page, its route made first: making one may make another again that runs
+// along it.
+inline std::vector<PictureLine> PictureLines(drawing::Page& page) {
     page.UpdateRoutes();
-    std::vector<Line> lines;
+    std::vector<PictureLine> lines;
     for (const drawing::Shape& s : page.ShapesInOrder()) {
         if (!s.Is1D() || s.Connects().Count() != 2) continue;
         const drawing::Connects c = s.Connects();
@@ -174,31 +171,77 @@ inline std::vector<std::string> LinesAlongOneAnother(drawing::Page& page, double
                          s.Route(),
                          {c.Item(1), c.Item(2)}});
     }
+    return lines;
+}
+
+// The routes of two lines as each is its own: links of one kind that leave one connection
+// point (a fan) share their common stem, which is left out of both. `legsOfOneSymbol` says
+// whether they are legs of one structure symbol.
+struct OwnRoutes {
+    std::vector<drawing::PagePoint> a, b;
+    bool legsOfOneSymbol = false;
+};
+
+inline OwnRoutes OwnRoutesOf(const PictureLine& a, const PictureLine& b) {
+    OwnRoutes own{a.route, b.route, false};
+    bool fan = false;
+    for (int ea = 0; ea < 2; ++ea)
+        for (int eb = 0; eb < 2; ++eb) {
+            const drawing::Connect &ca = a.ends[ea], &cb = b.ends[eb];
+            if (ca.ToSheet() != cb.ToSheet()) continue;
+            if (OpmTypes::IsRelationSymbol(pagelookup::TypeOf(ca.ToSheet()))) own.legsOfOneSymbol = true;
+            if (fan || a.shape.MasterName() != b.shape.MasterName() || ca.ToPoint() <= 0 ||
+                ca.ToPoint() != cb.ToPoint() || own.a.empty() || own.b.empty())
+                continue;
+            fan = true;
+            // A fan: what follows its common stem is the lines' own.
+            const std::vector<drawing::PagePoint> fa = RouteAfter(own.a, ea == 1, 0);
+            const std::vector<drawing::PagePoint> fb = RouteAfter(own.b, eb == 1, 0);
+            const double stem = CommonStem(fa, fb);
+            own.a = RouteAfter(fa, false, stem);
+            own.b = RouteAfter(fb, false, stem);
+        }
+    return own;
+}
+
+// Every two lines of different links (links, pipes, legs glued at both ends) that run along
+// one another: on one line, or side by side no farther apart than `apart`, for longer than
+// `shortest` inches, told as "line along line". A reader cannot tell which of the two goes
+// where. Links of one kind that leave one connection point (a fan) may share their common
+// stem, and the legs of one structure symbol may run together.
+inline std::vector<std::string> LinesAlongOneAnother(drawing::Page& page, double apart = 0.03,
+                                                     double shortest = 0.05) {
+    const std::vector<PictureLine> lines = PictureLines(page);
     std::vector<std::string> found;
     for (size_t i = 0; i < lines.size(); ++i)
         for (size_t j = i + 1; j < lines.size(); ++j) {
-            const Line &a = lines[i], &b = lines[j];
-            std::vector<drawing::PagePoint> ra = a.route, rb = b.route;
-            bool legsOfOneSymbol = false, fan = false;
-            for (int ea = 0; ea < 2; ++ea)
-                for (int eb = 0; eb < 2; ++eb) {
-                    const drawing::Connect &ca = a.ends[ea], &cb = b.ends[eb];
-                    if (ca.ToSheet() != cb.ToSheet()) continue;
-                    if (OpmTypes::IsRelationSymbol(pagelookup::TypeOf(ca.ToSheet()))) legsOfOneSymbol = true;
-                    if (fan || a.shape.MasterName() != b.shape.MasterName() || ca.ToPoint() <= 0 ||
-                        ca.ToPoint() != cb.ToPoint() || ra.empty() || rb.empty())
-                        continue;
-                    fan = true;
-                    // A fan: what follows its common stem is the lines' own.
-                    const std::vector<drawing::PagePoint> fa = RouteAfter(ra, ea == 1, 0);
-                    const std::vector<drawing::PagePoint> fb = RouteAfter(rb, eb == 1, 0);
-                    const double stem = CommonStem(fa, fb);
-                    ra = RouteAfter(fa, false, stem);
-                    rb = RouteAfter(fb, false, stem);
-                }
-            if (!legsOfOneSymbol && RoutesRunAlong(ra, rb, apart, shortest))
-                found.push_back(a.name + " along " + b.name);
+            const OwnRoutes own = OwnRoutesOf(lines[i], lines[j]);
+            if (!own.legsOfOneSymbol && RoutesRunAlong(own.a, own.b, apart, shortest))
+                found.push_back(lines[i].name + " along " + lines[j].name);
         }
+    return found;
+}
+
+// Every label of a line (its cardinalities, tag, probability or relation name) that a
+// segment of another line's route crosses, told as "label "3" of line over line": the text
+// cannot be read where a line runs through it. The common stem of a fan is each line's own.
+inline std::vector<std::string> LabelsOverLines(drawing::Page& page) {
+    const std::vector<PictureLine> lines = PictureLines(page);
+    std::vector<std::string> found;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const drawing::PageRect label = lines[i].shape.LabelBox();
+        if (label.Empty()) continue;
+        const PictureBox box{lines[i].shape.Text(), label.left, label.right, label.bottom, label.top};
+        for (size_t j = 0; j < lines.size(); ++j) {
+            if (j == i) continue;
+            const std::vector<drawing::PagePoint> other = OwnRoutesOf(lines[i], lines[j]).b;
+            for (size_t k = 1; k < other.size(); ++k) {
+                if (!SegmentCrosses(other[k - 1].x, other[k - 1].y, other[k].x, other[k].y, box, 0)) continue;
+                found.push_back("label \"" + box.name + "\" of " + lines[i].name + " over " + lines[j].name);
+                break;
+            }
+        }
+    }
     return found;
 }
 
