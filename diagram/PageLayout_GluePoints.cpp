@@ -174,10 +174,11 @@ void ChooseNearestPair(int& originPoint, int& endPoint, const drawing::Shape& li
     const std::set<int> none;
     const std::set<int>& nearSkipAtA = keptEnd == 1 ? notKept : none;
     const std::set<int>& nearSkipAtB = keptEnd == 2 ? notKept : none;
-    std::set<int> usedAtA =
+    const std::set<int> takenAtA =
         keptEnd == 1 ? notKept : PointsUsedByOthers(pagelookup::RowIdOf(a), self);
-    std::set<int> usedAtB =
+    const std::set<int> takenAtB =
         keptEnd == 2 ? notKept : PointsUsedByOthers(pagelookup::RowIdOf(b), self);
+    std::set<int> usedAtA = takenAtA, usedAtB = takenAtB;
     if (keptEnd != 1) {
         usedAtA.merge(PointsWithoutRoomForMark(link, 1, a));
         usedAtA.merge(PointsWithoutWayOut(a, b));
@@ -203,6 +204,13 @@ void ChooseNearestPair(int& originPoint, int& endPoint, const drawing::Shape& li
         for (int g : {1, 6, 11, 16})
             for (int h : {1, 6, 11, 16})
                 FindNearestPointPair(a, b, g, h, bestFree, freeOrigin, freeEnd, usedAtA, usedAtB);
+    // No point with room left (a shape crowded by its neighbours): the nearest pair that
+    // another link does not use, since an end on another link's point joins it in a fan of
+    // two kinds, or in one the modeller did not make.
+    if (facing && freeOrigin == 0)
+        for (int g : {1, 6, 11, 16})
+            for (int h : {1, 6, 11, 16})
+                FindNearestPointPair(a, b, g, h, bestFree, freeOrigin, freeEnd, takenAtA, takenAtB);
     originPoint = nearOrigin;
     endPoint = nearEnd;
     if (freeOrigin != 0) {

@@ -25,6 +25,7 @@ int FindGluedConnectionPoint(int end, const drawing::Shape& link);
 // the same kind already use at either shape (links at one point are told as alternatives)
 // and off those where the link's end mark would cover another link's mark or a name or
 // where a neighbour standing a hair beyond the side leaves the link no way out, while a free
+// pair exists; where none has that room, still off the points other links use, while such a
 // pair exists. When no sides face each other (overlapping boxes, one inside
 // the other) both points keep the values passed in.
 void ChooseConnectionPoints(int& originPoint, int& endPoint, const drawing::Shape& link);

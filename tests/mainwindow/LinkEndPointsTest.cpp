@@ -326,4 +326,32 @@ TEST_F(LinkEndPoints, StatesReorderedByADragLeaveEachEndAWayIn) {
     EXPECT_EQ(PageFaults(page()), Names{});
 }
 
+// Card's states open, shut and cold; Washing above and Printing below, Washing's invocation
+// arriving at the middle of Printing's top; Lending, down to the left, changes shut to cold.
+// Deleting cold moves shut over the place cold leaves while cold still stands there, so that
+// no point of shut has room left, and the result from Printing to shut took the nearest pair
+// of points regardless of use: the invocation's point of Printing.
+TEST_F(LinkEndPoints, AnEndWithNoRoomLeftKeepsOffAPointOfAnotherKind) {
+    type("Card can be open, shut, or cold.");
+    type("Washing invokes Printing.");
+    dragTo("Card", 4, 5);
+    // Printing's middle under the place shut takes once cold has gone.
+    dragTo("Washing", 4.41, 8);
+    dragTo("Printing", 4.41, 2);
+    type("Printing changes Card from open to shut.");
+    type("Lending is a process.");
+    dragTo("Lending", 2, 0);
+    type("Lending changes Card from shut to cold.");
+    ASSERT_EQ(PointsSharedByTwoKinds(page()), Names{});
+    clickOn(pagelookup::ShapeByName(page(), "cold", "Card"));
+    prompts.expectMessage("You are about to delete a shape.", ui::Answer::Yes);
+    QTest::keyClick(view()->viewport(), Qt::Key_Delete);
+    ASSERT_TRUE(prompts.finished());
+    ASSERT_TRUE(pagelookup::ShapeByName(page(), "cold", "Card").IsNothing());
+    EXPECT_EQ(PointsSharedByTwoKinds(page()), Names{});
+    EXPECT_EQ(StoredPointsSharedByTwoKinds(), Names{});
+    EXPECT_EQ(EndsUnlikeRows(page()), Names{});
+    EXPECT_EQ(PageFaults(page()), Names{});
+}
+
 }  // namespace
