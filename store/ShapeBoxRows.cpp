@@ -1,20 +1,36 @@
 #include "store/ShapeBoxRows.h"
 
+#include "store/PlacementRows.h"
 #include "store/StatementChannel.h"
 
 namespace ShapeBoxRows {
 
+namespace {
+
+// Room on both sides of the range of pins, so that rounding in the statement never leaves
+// out a box the exact test finds.
+constexpr double kPinSlack = 0.01;
+
+}  // namespace
+
 std::vector<StoredBox> BoxesReachingInto(const SystemSession& session, const Edges& area,
                                          RowId id) {
     std::vector<StoredBox> boxes;
+    // No box reaches further from its pin than half the tallest: the pins come first, as a
+    // range of the index on PinY, so that a grown thing does not read the whole diagram.
+    const std::optional<db::Value> tallest = PlacementRows::TallestHeightInCurrentDiagram(session);
+    if (!tallest || tallest->isNull()) return boxes;
+    const double reach = tallest->toDouble() / 2 + kPinSlack;
     const StatementChannel::Rows rows = StatementChannel::QueryRows(
         "SELECT PinX, PinY, Width, Height FROM tblShape WHERE " +
             StatementChannel::CurrentDiagramCondition(session) +
-            " AND ID <> ? AND (PinX + Width / 2) > ? AND (PinX - Width / 2) < ? AND "
+            " AND ID <> ? AND PinY > ? AND PinY < ? AND (PinX + Width / 2) > ? AND "
+            "(PinX - Width / 2) < ? AND "
             "(PinY + Height / 2) > ? AND (PinY - Height / 2) < ? AND ID NOT IN (WITH RECURSIVE "
             "Inner(ID) AS (SELECT ID FROM tblShape WHERE ParentID = ? UNION SELECT s.ID FROM "
             "tblShape s JOIN Inner ON s.ParentID = Inner.ID) SELECT ID FROM Inner)",
-        {id, area.left, area.right, area.bottom, area.top, id});
+        {id, area.bottom - reach, area.top + reach, area.left, area.right, area.bottom, area.top,
+         id});
     if (rows.size() < 4) return boxes;
     for (size_t r = 0; r < rows[0].size(); ++r)
         boxes.push_back({rows[0][r].toDouble(), rows[1][r].toDouble(), rows[2][r].toDouble(),

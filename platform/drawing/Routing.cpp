@@ -6,6 +6,7 @@
 #include "platform/drawing/Routing.h"
 
 #include "platform/drawing/PageImpl.h"
+#include "platform/drawing/RecentAnswers.h"
 
 #include <algorithm>
 #include <array>
@@ -659,7 +660,7 @@ private:
 // Directions: 0 +x, 1 -x, 2 +y, 3 -y.
 int DirectionOf(PagePoint d) { return std::abs(d.x) >= std::abs(d.y) ? (d.x >= 0 ? 0 : 1) : (d.y >= 0 ? 2 : 3); }
 
-// The grid nodes above which a search counts the bends still to come (see OrthogonalPath).
+// The grid nodes above which a search counts the bends still to come (see SearchedPath).
 constexpr std::size_t kGuidedFrom = 2048;
 
 struct GridScratch {
@@ -702,9 +703,9 @@ void MarkRunAlong(double level, double low, double high, const std::vector<doubl
 // (arriving along tDir) that comes no nearer than `keep` to any of the boxes, over the grid of
 // lines just clear of their edges and beside other links' lines, running along those only at
 // a cost; empty when there is none within the window.
-std::vector<PagePoint> OrthogonalPath(PagePoint s, PagePoint sDir, PagePoint t, PagePoint tDir,
-                                      const std::vector<PageRect>& boxes, const PageRect& window,
-                                      double keep, const std::vector<Run>& others) {
+std::vector<PagePoint> SearchedPath(PagePoint s, PagePoint sDir, PagePoint t, PagePoint tDir,
+                                    const std::vector<PageRect>& boxes, const PageRect& window,
+                                    double keep, const std::vector<Run>& others) {
     std::vector<double> xs{s.x, t.x, window.left, window.right};
     std::vector<double> ys{s.y, t.y, window.bottom, window.top};
     for (const PageRect& r : boxes) {
@@ -871,6 +872,27 @@ std::vector<PagePoint> OrthogonalPath(PagePoint s, PagePoint sDir, PagePoint t, 
     for (std::size_t st = bestState; st != states; st = from[st])
         path.push_back({xs[st / 4 / ny], ys[st / 4 % ny]});
     std::reverse(path.begin(), path.end());
+    return path;
+}
+
+// How many grid searches are remembered with their paths.
+constexpr std::size_t kRecentSearches = 64;
+
+// The path SearchedPath finds, remembered: a link is made again whenever a box near it
+// changes, and on a long page a long link's window holds hundreds of boxes and lines, most
+// often as they were when it was last made.
+std::vector<PagePoint> OrthogonalPath(PagePoint s, PagePoint sDir, PagePoint t, PagePoint tDir,
+                                      const std::vector<PageRect>& boxes, const PageRect& window,
+                                      double keep, const std::vector<Run>& others) {
+    Question question{s.x, s.y, sDir.x, sDir.y, t.x, t.y, tDir.x, tDir.y, keep, window.left, window.bottom,
+                      window.right, window.top, static_cast<double>(boxes.size())};
+    question.reserve(question.size() + 4 * (boxes.size() + others.size()));
+    for (const PageRect& r : boxes) question.insert(question.end(), {r.left, r.bottom, r.right, r.top});
+    for (const Run& r : others) question.insert(question.end(), {r.a.x, r.a.y, r.b.x, r.b.y});
+    thread_local RecentAnswers<std::vector<PagePoint>> recent(kRecentSearches);
+    if (const std::vector<PagePoint>* known = recent.Find(question)) return *known;
+    std::vector<PagePoint> path = SearchedPath(s, sDir, t, tDir, boxes, window, keep, others);
+    recent.Keep(std::move(question), path);
     return path;
 }
 
