@@ -113,7 +113,7 @@ protected:
     // Along the axis from the whole's centre to its parts' centre, the symbol's box lies
     // beyond the whole's edge and short of every part's near edge; its apex (where the pipe
     // from the whole ends) lies towards the whole from its base (where the legs leave), and
-    // no leg goes round.
+    // neither the pipe nor a leg goes round.
     void expectSymbolBetweenPointingFromTheWhole(const char* when) {
         SCOPED_TRACE(when);
         const Model& m = GetParam();
@@ -149,8 +149,8 @@ protected:
         expectNoLegGoesRound(symbol, picture.str());
     }
 
-    // A leg runs from the symbol's base to its part the short way: no longer than the
-    // right-angled way between its two ends, but for the room it needs to leave a box.
+    // The pipe and each leg run the short way: no longer than the right-angled way between
+    // their two ends, but for the room they take to leave a box.
     void expectNoLegGoesRound(const drawing::Shape& symbol, const std::string& picture) {
         constexpr double kLeavingRoom = 0.6;
         for (const drawing::Connect& c : symbol.FromConnects()) {
