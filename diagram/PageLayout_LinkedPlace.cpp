@@ -201,6 +201,26 @@ std::optional<PagePoint> FreePlaceLinkedTo(const SystemSession& session, drawing
     return NearestPointWhere(below, fits);
 }
 
+std::optional<PagePoint> PlaceBelowWithRoomForSymbol(const SystemSession& session,
+                                                     drawing::Page& page,
+                                                     const drawing::Shape& whole,
+                                                     const drawing::Shape& part) {
+    const PageBox above = BoxOf(whole), below = BoxOf(part);
+    const PagePoint wholeCentre = Centre(above), partCentre = Centre(below);
+    if (std::abs(partCentre.X - wholeCentre.X) > kHair || below.top > above.bottom) return std::nullopt;
+    const double wanting = kStructureGap - (above.bottom - below.top);
+    if (wanting <= kHair) return std::nullopt;
+    const PagePoint p{partCentre.X, partCentre.Y - wanting};
+    const PageBox box = PageBox::Around(p.X, p.Y, below.right - below.left, below.top - below.bottom);
+    const RowId id = pagelookup::RowIdOf(part);
+    if (!IsFree(Grown(box, kCloseClear), StoredBoxesOver(session, Grown(box, kCloseClear), id)))
+        return std::nullopt;
+    if (page.RouteCrosses({box.left - kLineClear, box.bottom - kLineClear, box.right + kLineClear,
+                           box.top + kLineClear}))
+        return std::nullopt;
+    return p;
+}
+
 namespace {
 
 // The stretch of the axis from a whole to its parts that lies between them, measured from

@@ -18,6 +18,9 @@ namespace PageLayout {
 // for a relation symbol with its pipe and leg.
 constexpr double kLinkRoom = 1.0;
 constexpr double kStructureRoom = 1.75;
+// Room between a new whole and the new part the walk puts straight below it: the doubled
+// relation symbol, with a short pipe above it and legs below it that run straight.
+constexpr double kStructureGap = 1.5;
 
 // A free place next to `anchor` for a new thing of the given size, `room` away from it,
 // clear of every other shape, within the page, crossed by no line of the page and with the
@@ -27,6 +30,15 @@ constexpr double kStructureRoom = 1.75;
 std::optional<PagePoint> FreePlaceLinkedTo(const SystemSession& session, drawing::Page& page,
                                            const drawing::Shape& anchor, double width,
                                            double height, double room);
+
+// Where the new part `part`, dropped by the walk straight below its new whole `whole`,
+// goes so that a relation symbol with its pipe and legs fits between them: the same
+// column, kStructureGap below the whole, when its box there is clear of every other shape
+// and line; nothing when it stands elsewhere, has that room already, or the place is taken.
+std::optional<PagePoint> PlaceBelowWithRoomForSymbol(const SystemSession& session,
+                                                     drawing::Page& page,
+                                                     const drawing::Shape& whole,
+                                                     const drawing::Shape& part);
 
 // Where a relation symbol aims to stand: along the axis from the centre of
 // `ends`' first (its whole) to the centre of the others (its parts), halfway between the

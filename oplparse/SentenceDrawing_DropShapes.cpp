@@ -14,6 +14,8 @@
 #include "oplparse/ParsedLinks.h"
 #include "oplparse/ParsedNameLists.h"
 #include "platform/Text.h"
+#include "platform/drawing/CellNames.h"
+#include "platform/drawing/Drawing.h"
 #include "platform/ui/Prompt.h"
 #include "store/Globals.h"
 #include "store/StateGuards.h"
@@ -159,6 +161,22 @@ private:
         closing({});
     }
 
+    // The walk puts a new part a row below its new whole, too near for the symbol between
+    // them: the part goes down until the symbol with its pipe and legs fits there.
+    void keepRoomForSymbol() const {
+        const drawing::Shape whole = pagelookup::ShapeByName(w->myPage(), strOriginName, "");
+        const drawing::Shape part = pagelookup::ShapeByName(w->myPage(), strEndName, "");
+        if (whole.IsNothing() || part.IsNothing()) return;
+        const auto p = PageLayout::PlaceBelowWithRoomForSymbol(session, w->myPage(), whole, part);
+        if (!p) return;
+        const DiagramWindow::PlacingScope placing(*w);
+        try {
+            part.SetCells({{cellname::kPinX, p->X}, {cellname::kPinY, p->Y}});
+        } catch (const drawing::ShapeGone&) {
+            // Deleted by a handler of its move: the structure then says what is missing.
+        }
+    }
+
     // A state or a zoomed-into part, inside its thing.
     void DrawInside() const {
         if (originNew && endNew) {
@@ -187,6 +205,7 @@ private:
         if (endNew) {
             w->AddShape(originNew ? end : nextTo(end, strOriginName));
             w->DisSelectAll();
+            if (originNew) keepRoomForSymbol();
         }
         dropStructure();
         // A structure that did not come about leaves nothing of the sentence behind.

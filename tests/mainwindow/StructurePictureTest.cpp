@@ -164,11 +164,11 @@ TEST_P(StructurePicture, APartDraggedAboveTheSymbolFacesItFromThere) {
     ASSERT_FALSE(symbol.IsNothing());
     const drawing::Shape desk = shapeNamed("Desk");
     const Box library = BoxOf(shapeNamed("Library"));
-    // Above the symbol, beside the whole: to its right when the symbol lies beneath it,
-    // straight over the symbol when the symbol was placed beside it.
+    // Above the symbol, beside the whole: to its right when the symbol lies beneath it (any
+    // of its box), straight over the symbol when the symbol was placed beside it.
     const Box at = BoxOf(symbol);
     const double symbolX = (at.left + at.right) / 2;
-    const bool beneathTheWhole = symbolX > library.left && symbolX < library.right;
+    const bool beneathTheWhole = at.right > library.left && at.left < library.right;
     const double x = beneathTheWhole ? library.right + 0.4 + Cell(desk, "Width") / 2 : symbolX;
     const double y = at.top + (beneathTheWhole ? 0.1 : 0.3) + Cell(desk, "Height") / 2;
     clickOn(desk);

@@ -59,6 +59,8 @@ const std::vector<const char*> kLending{
     "Member and Librarian handle Lending.", "Book can be available or loaned.",
     "Lending occurs if Book is available.", "Lending consists of Checking and Stamping."};
 
+const std::vector<const char*> kBank{"Bank consists of ATM and Branch.", "Bank serves Customer."};
+
 class StructureSymbolPlace : public TypingTest, public ::testing::WithParamInterface<Model> {
 protected:
     void draw() {
@@ -108,15 +110,16 @@ protected:
         ASSERT_NEAR(Cell(s, "PinY"), at.y, 0.05) << name;
     }
 
-    // Along the axis from the whole's centre to its parts' centre, the symbol's centre lies
+    // Along the axis from the whole's centre to its parts' centre, the symbol's box lies
     // beyond the whole's edge and short of every part's near edge; its apex (where the pipe
-    // from the whole ends) lies towards the whole from its base (where the legs leave).
+    // from the whole ends) lies towards the whole from its base (where the legs leave), and
+    // neither the pipe nor a leg goes round.
     void expectSymbolBetweenPointingFromTheWhole(const char* when) {
         SCOPED_TRACE(when);
         const Model& m = GetParam();
         drawing::Shape symbol;
         for (const drawing::Shape& s : page().ShapesInOrder())
-            if (!s.Is1D() && pagelookup::TypeOf(s) == OPMType::Aggregation) symbol = s;
+            if (!s.Is1D() && OpmTypes::IsStructureSymbol(pagelookup::TypeOf(s))) symbol = s;
         ASSERT_FALSE(symbol.IsNothing());
         const drawing::Shape whole = shapeNamed(m.whole);
         ASSERT_FALSE(whole.IsNothing());
@@ -134,14 +137,42 @@ protected:
         std::ostringstream picture;
         picture << PictureBoxOf(whole) << ", symbol " << PictureBoxOf(symbol);
         for (const drawing::Shape& p : parts) picture << ", " << PictureBoxOf(p);
-        EXPECT_GT(at, Reach(whole, axis)) << picture.str();
+        const double reach = Reach(symbol, axis);
+        EXPECT_GT(at - reach, Reach(whole, axis)) << picture.str();
         for (const drawing::Shape& p : parts)
-            EXPECT_LT(at, Dot(Minus(CentreOf(p), from), axis) - Reach(p, axis))
+            EXPECT_LT(at + reach, Dot(Minus(CentreOf(p), from), axis) - Reach(p, axis))
                 << LabelOf(p) << ": " << picture.str();
         const Vec apex = PointOf(symbol, 1), base = PointOf(symbol, 2);
         EXPECT_GT(Dot(Unit(Minus(apex, base)), Unit(Minus(from, CentreOf(symbol)))), 0.5)
             << "apex (" << apex.x << ", " << apex.y << "), base (" << base.x << ", " << base.y
             << "): " << picture.str();
+        expectNoLegGoesRound(symbol, picture.str());
+    }
+
+    // The pipe and each leg run the short way: no longer than the right-angled way between
+    // their two ends, but for the room they take to leave a box.
+    void expectNoLegGoesRound(const drawing::Shape& symbol, const std::string& picture) {
+        constexpr double kLeavingRoom = 0.6;
+        for (const drawing::Connect& c : symbol.FromConnects()) {
+            const drawing::Shape line = c.FromSheet();
+            if (!line.Exists() || line.Connects().Count() != 2) continue;
+            const std::vector<drawing::PagePoint> route = line.Route();
+            ASSERT_GE(route.size(), 2u);
+            double length = 0;
+            std::ostringstream told;
+            for (size_t i = 0; i < route.size(); ++i) {
+                if (i > 0)
+                    length += std::abs(route[i].x - route[i - 1].x) +
+                              std::abs(route[i].y - route[i - 1].y);
+                told << " (" << route[i].x << ", " << route[i].y << ")";
+            }
+            const double straight = std::abs(route.back().x - route.front().x) +
+                                    std::abs(route.back().y - route.front().y);
+            EXPECT_LE(length, straight + kLeavingRoom)
+                << LabelOf(line.Connects().Item(1).ToSheet()) << "-"
+                << LabelOf(line.Connects().Item(2).ToSheet()) << " route" << told.str() << ": "
+                << picture;
+        }
     }
 };
 
@@ -161,6 +192,14 @@ INSTANTIATE_TEST_SUITE_P(
               {"Checking", "Stamping"}},
         Model{"Typed", {"Library consists of Shelf and Desk."}, false, PartsSide::None,
               "Library", {"Shelf", "Desk"}},
+        Model{"TypedOnePart", {"Library consists of Shelf."}, false, PartsSide::None,
+              "Library", {"Shelf"}},
+        Model{"TypedExhibition", {"Kettle exhibits Colour and Weight."}, false, PartsSide::None,
+              "Kettle", {"Colour", "Weight"}},
+        Model{"TypedProcesses", {"Baking consists of Mixing and Heating."}, false,
+              PartsSide::None, "Baking", {"Mixing", "Heating"}},
+        Model{"TypedThenLinked", kBank, false, PartsSide::None, "Bank", {"ATM", "Branch"}},
+        Model{"ImportedThenLinked", kBank, true, PartsSide::None, "Bank", {"ATM", "Branch"}},
         Model{"ToolbarPartsBelow", {}, false, PartsSide::Below, "Library", {"Shelf", "Desk"}},
         Model{"ToolbarPartsAbove", {}, false, PartsSide::Above, "Library", {"Shelf", "Desk"}},
         Model{"ToolbarPartsRight", {}, false, PartsSide::Right, "Library", {"Shelf", "Desk"}},

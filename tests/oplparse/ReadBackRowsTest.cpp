@@ -15,8 +15,8 @@ TEST_P(ReadBackRows, TypedExportedAndImportedAlike) { readBack(GetParam()); }
 
 // A boiler, part of an espresso machine, filled and emptied.
 const std::vector<std::string> kBoilerShapes{
-    "Espresso Machine:Object", "Espresso Machine/Aggregation:Aggregation", "Boiler:Object",
-    "Boiler/empty:State",      "Boiler/filled:State",                      "Heating:Process",
+    "Espresso Machine:Object", "Aggregation:Aggregation", "Boiler:Object",
+    "Boiler/empty:State",      "Boiler/filled:State",     "Heating:Process",
     "Filling:Process",         "Descaling:Process"};
 const std::vector<std::string> kBoilerLinks{
     "Espresso Machine>Aggregation Pipe [||]", "Aggregation>Boiler Pipe [||]",

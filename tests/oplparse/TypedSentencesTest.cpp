@@ -256,7 +256,7 @@ TEST_F(TypedSentences, NamesKeepTheirLetters) {
     };
     const NameCase cases[] = {
         {"Fish is an Animal.",
-         {"Animal:Object", "Animal/Specialization:Specialization", "Fish:Object"}},
+         {"Animal:Object", "Specialization:Specialization", "Fish:Object"}},
         {"Welding requires hot Photo.", {"Photo:Object", "Photo/hot:State", "Welding:Process"}},
         {"O'Brien's Car handles Driving.", {"O'Brien's Car:Object", "Driving:Process"}},
         {"Filling consumes Tank 2.", {"Tank 2:Object", "Filling:Process"}},
@@ -265,7 +265,7 @@ TEST_F(TypedSentences, NamesKeepTheirLetters) {
         {"Car4 handles Driving.", {"Car4:Object", "Driving:Process"}},
         {"Printing consumes Photo Plate.", {"Photo Plate:Object", "Printing:Process"}},
         {"Dispatching is a Handling.",
-         {"Handling:Process", "Handling/Specialization:Specialization", "Dispatching:Process"}},
+         {"Handling:Process", "Specialization:Specialization", "Dispatching:Process"}},
         {"Food initiates Eating.", {}},
         {"Testing consumes Tank 2.0.1.", {"Tank 2.0.1:Object", "Testing:Process"}},
     };

@@ -36,10 +36,41 @@ inline PictureBox PictureBoxOf(const drawing::Shape& s) {
     return {LabelOf(s), x - w, x + w, y - h, y + h};
 }
 
+// The distance from the segment from (x0, y0) to (x1, y1) to the box `b`, 0 where it meets it.
+inline double SegmentDistance(double x0, double y0, double x1, double y1, const PictureBox& b) {
+    const auto toBox = [&](double x, double y) {
+        return std::hypot(std::max({b.left - x, 0.0, x - b.right}), std::max({b.bottom - y, 0.0, y - b.top}));
+    };
+    const auto toSegment = [&](double x, double y) {
+        const double dx = x1 - x0, dy = y1 - y0, length = dx * dx + dy * dy;
+        const double t = length > 0 ? std::clamp(((x - x0) * dx + (y - y0) * dy) / length, 0.0, 1.0) : 0;
+        return std::hypot(x - (x0 + t * dx), y - (y0 + t * dy));
+    };
+    // A segment that meets the box, its edges included, is no distance from it; else the
+    // nearest points are an end of the segment or a corner of the box.
+    double t0 = 0, t1 = 1;
+    const double dx = x1 - x0, dy = y1 - y0;
+    const auto clip = [&](double p, double q) {
+        if (p == 0) return q >= 0;
+        const double t = q / p;
+        if (p < 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+        return t0 <= t1;
+    };
+    if (clip(-dx, x0 - b.left) && clip(dx, b.right - x0) && clip(-dy, y0 - b.bottom) &&
+        clip(dy, b.top - y0))
+        return 0;
+    return std::min({toBox(x0, y0), toBox(x1, y1), toSegment(b.left, b.bottom), toSegment(b.left, b.top),
+                     toSegment(b.right, b.bottom), toSegment(b.right, b.top)});
+}
+
 // True when the segment from (x0, y0) to (x1, y1) passes through the inside of `b` shrunk by
-// `inset` on every side (a line that only grazes an edge does not count).
+// `inset` on every side (a line that only grazes an edge does not count). With a negative
+// `inset`, when it passes closer to the box than that: a line that passes a corner
+// aslant counts by its distance from the corner.
 inline bool SegmentCrosses(double x0, double y0, double x1, double y1, const PictureBox& b,
                            double inset = 0.02) {
+    if (inset < 0) return SegmentDistance(x0, y0, x1, y1, b) < -inset;
     const double left = b.left + inset, right = b.right - inset;
     const double bottom = b.bottom + inset, top = b.top - inset;
     if (left >= right || bottom >= top) return false;
