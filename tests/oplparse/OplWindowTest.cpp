@@ -2,6 +2,7 @@
 // formatting generation gives the text (bold names and periods, the new sentence red).
 #include "oplgen/OplText.h"
 #include "oplparse/OplWindow.h"
+#include "platform/ui/LongCommand.h"
 #include "store/Globals.h"
 #include "store/OpmTypes.h"
 #include "tests/support/TempDatabase.h"
@@ -324,4 +325,23 @@ TEST_F(LongOplTextTest, TextWrittenInByCodeKeepsTheFormatsInPlace) {
     shown.boldRuns.front() = "Zero. Agent 0";  // what precedes a bold piece types with it
     ExpectAllFormats();
     EXPECT_EQ(box.Text(), "Zero. " + shown.text + "Omega.");
+}
+
+TEST_F(LongOplTextTest, ALongCommandLeavesTheTextBelowTheScreenToBeLaidOutAfterIt) {
+    // Laid out: what the box shows at once; the last line only by the box's later layout.
+    const auto lastLaidOut = [&] {
+        return form.txtOPL->document()->lastBlock().layout()->lineCount() > 0;
+    };
+    ASSERT_FALSE(lastLaidOut());
+    {
+        const ui::LongCommand command;
+        // The command's steps let events run, each round long enough for the box's layout
+        // timer to fire; as many rounds lay a text of this length out when nothing holds
+        // them back.
+        for (int round = 0; round < 20; ++round) QTest::qWait(15);
+        EXPECT_FALSE(lastLaidOut());
+        EXPECT_EQ(box.Text(), shown.text);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(lastLaidOut(), 10000);
+    ExpectAllFormats();
 }
