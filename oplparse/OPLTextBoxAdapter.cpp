@@ -99,14 +99,15 @@ private:
     std::function<void()> before_;
 };
 
-// Holds back the document's lazy layout (run by its timers) while a long command runs: the
-// command's repaints would lay out the whole of a long text, most of it never shown before
-// the command replaces it, at a cost growing faster than the command's rows. What the box
-// shows is laid out as it is painted; the rest follows once the command has ended.
+// Holds back the document's lazy layout (run by its timers) in the steps of a long command:
+// they would lay out the whole of a long text, most of it never shown before the command
+// replaces it, at a cost growing faster than the command's rows. What the box shows is laid
+// out as it is painted; the rest follows once the command has ended. Elsewhere (a question
+// the command asks) the timers run: held back there, a timer due at once would keep firing.
 class LayoutHeldBack : public QObject {
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        return event->type() == QEvent::Timer && ui::LongCommand::Running();
+        return event->type() == QEvent::Timer && ui::LongCommand::Handling();
     }
 };
 

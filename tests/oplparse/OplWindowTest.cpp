@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QScrollBar>
+#include <QThread>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -327,7 +328,7 @@ TEST_F(LongOplTextTest, TextWrittenInByCodeKeepsTheFormatsInPlace) {
     EXPECT_EQ(box.Text(), "Zero. " + shown.text + "Omega.");
 }
 
-TEST_F(LongOplTextTest, ALongCommandLeavesTheTextBelowTheScreenToBeLaidOutAfterIt) {
+TEST_F(LongOplTextTest, ALongCommandsStepsLeaveTheTextBelowTheScreenToBeLaidOutLater) {
     // Laid out: what the box shows at once; the last line only by the box's later layout.
     const auto lastLaidOut = [&] {
         return form.txtOPL->document()->lastBlock().layout()->lineCount() > 0;
@@ -335,13 +336,17 @@ TEST_F(LongOplTextTest, ALongCommandLeavesTheTextBelowTheScreenToBeLaidOutAfterI
     ASSERT_FALSE(lastLaidOut());
     {
         const ui::LongCommand command;
-        // The command's steps let events run, each round long enough for the box's layout
-        // timer to fire; as many rounds lay a text of this length out when nothing holds
-        // them back.
-        for (int round = 0; round < 20; ++round) QTest::qWait(15);
+        // Each step comes after the command's interval between handlings of events, long
+        // enough for the box's layout timer to fire; as many handlings lay a text of this
+        // length out when nothing holds them back.
+        for (int step = 0; step < 15; ++step) {
+            QThread::msleep(ui::LongCommand::kStepIntervalMs + 5);
+            ui::LongCommand::Step();
+        }
         EXPECT_FALSE(lastLaidOut());
         EXPECT_EQ(box.Text(), shown.text);
+        // Outside its steps (a question it asks runs a loop of its own) the layout goes on.
+        QTRY_VERIFY_WITH_TIMEOUT(lastLaidOut(), 10000);
     }
-    QTRY_VERIFY_WITH_TIMEOUT(lastLaidOut(), 10000);
     ExpectAllFormats();
 }
