@@ -1,8 +1,10 @@
 #include "oplparse/OPLTextBoxAdapter.h"
 
 #include "oplparse/ParseText.h"
+#include "platform/ui/LongCommand.h"
 #include "store/Globals.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QScrollBar>
@@ -97,6 +99,18 @@ private:
     std::function<void()> before_;
 };
 
+// Holds back the document's lazy layout (run by its timers) in the steps of a long command:
+// they would lay out the whole of a long text, most of it never shown before the command
+// replaces it, at a cost growing faster than the command's rows. What the box shows is laid
+// out as it is painted; the rest follows once the command has ended. Elsewhere (a question
+// the command asks) the timers run: held back there, a timer due at once would keep firing.
+class LayoutHeldBack : public QObject {
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        return event->type() == QEvent::Timer && ui::LongCommand::Handling();
+    }
+};
+
 }  // namespace
 
 OPLTextBoxAdapter::OPLTextBoxAdapter(SystemSession& session, QTextEdit* box)
@@ -116,6 +130,8 @@ OPLTextBoxAdapter::OPLTextBoxAdapter(SystemSession& session, QTextEdit* box)
     inputWatch_ = std::make_unique<InputWatch>([this] { FinishFormats(); });
     box_->installEventFilter(inputWatch_.get());
     box_->viewport()->installEventFilter(inputWatch_.get());
+    layoutHeldBack_ = std::make_unique<LayoutHeldBack>();
+    box_->document()->documentLayout()->installEventFilter(layoutHeldBack_.get());
     SetText("");
 }
 
@@ -124,6 +140,7 @@ OPLTextBoxAdapter::~OPLTextBoxAdapter() {
     QObject::disconnect(scrollWatch_);
     box_->removeEventFilter(inputWatch_.get());
     box_->viewport()->removeEventFilter(inputWatch_.get());
+    box_->document()->documentLayout()->removeEventFilter(layoutHeldBack_.get());
 }
 
 template <typename Change>

@@ -95,6 +95,7 @@ private:
     std::vector<FormatPiece> pending_;        // pieces not formatted yet, in text order
     QTimer finishTimer_;                      // formats them on the next turn of the loop
     std::unique_ptr<QObject> inputWatch_;     // formats them before the modeller's input
+    std::unique_ptr<QObject> layoutHeldBack_; // no lazy layout in a long command's steps
     // Set by any change of the box's contents other than this adapter's own formatting:
     // only then can the box's text differ from the kept one, so formatting a range never
     // has to read the whole text back.

@@ -5,10 +5,12 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QPointer>
+#include <QThread>
 #include <QWidget>
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -75,6 +77,8 @@ QElapsedTimer gSinceStep;
 qint64 gStepWait = LongCommand::kStepIntervalMs;
 // The widgets to paint again when the command ends.
 std::vector<QPointer<QWidget>> gDrafts;
+// The level of the event loop a step handles the pending events in; -1 outside a step.
+int gHandlingLoopLevel = -1;
 
 }  // namespace
 
@@ -97,6 +101,10 @@ LongCommand::~LongCommand() {
 
 bool LongCommand::Running() { return gRefusal != nullptr; }
 
+bool LongCommand::Handling() {
+    return gHandlingLoopLevel >= 0 && QThread::currentThread()->loopLevel() == gHandlingLoopLevel;
+}
+
 void LongCommand::RepaintWhenDone(QWidget* widget) {
     if (!Running() || !widget) return;
     if (std::none_of(gDrafts.begin(), gDrafts.end(),
@@ -109,7 +117,10 @@ void LongCommand::Step() {
     if (gSinceStep.isValid() && gSinceStep.elapsed() < gStepWait) return;
     QElapsedTimer handling;
     handling.start();
+    const int outer =
+        std::exchange(gHandlingLoopLevel, QThread::currentThread()->loopLevel());
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    gHandlingLoopLevel = outer;
     gStepWait = std::max<qint64>(kStepIntervalMs, kStepsPerHandling * handling.elapsed());
     gSinceStep.start();
 }

@@ -28,6 +28,9 @@ public:
 
     // True while a long command runs.
     static bool Running();
+    // True while a step lets the event loop handle the pending events, and not inside a loop
+    // of its own that one of them runs (a question asked meanwhile).
+    static bool Handling();
     // `widget` painted a draft meanwhile (what the command will change again left out): it is
     // painted again when the command ends.
     static void RepaintWhenDone(QWidget* widget);

@@ -2,12 +2,14 @@
 // formatting generation gives the text (bold names and periods, the new sentence red).
 #include "oplgen/OplText.h"
 #include "oplparse/OplWindow.h"
+#include "platform/ui/LongCommand.h"
 #include "store/Globals.h"
 #include "store/OpmTypes.h"
 #include "tests/support/TempDatabase.h"
 
 #include <QApplication>
 #include <QScrollBar>
+#include <QThread>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -324,4 +326,27 @@ TEST_F(LongOplTextTest, TextWrittenInByCodeKeepsTheFormatsInPlace) {
     shown.boldRuns.front() = "Zero. Agent 0";  // what precedes a bold piece types with it
     ExpectAllFormats();
     EXPECT_EQ(box.Text(), "Zero. " + shown.text + "Omega.");
+}
+
+TEST_F(LongOplTextTest, ALongCommandsStepsLeaveTheTextBelowTheScreenToBeLaidOutLater) {
+    // Laid out: what the box shows at once; the last line only by the box's later layout.
+    const auto lastLaidOut = [&] {
+        return form.txtOPL->document()->lastBlock().layout()->lineCount() > 0;
+    };
+    ASSERT_FALSE(lastLaidOut());
+    {
+        const ui::LongCommand command;
+        // Each step comes after the command's interval between handlings of events, long
+        // enough for the box's layout timer to fire; as many handlings lay a text of this
+        // length out when nothing holds them back.
+        for (int step = 0; step < 15; ++step) {
+            QThread::msleep(ui::LongCommand::kStepIntervalMs + 5);
+            ui::LongCommand::Step();
+        }
+        EXPECT_FALSE(lastLaidOut());
+        EXPECT_EQ(box.Text(), shown.text);
+        // Outside its steps (a question it asks runs a loop of its own) the layout goes on.
+        QTRY_VERIFY_WITH_TIMEOUT(lastLaidOut(), 10000);
+    }
+    ExpectAllFormats();
 }
