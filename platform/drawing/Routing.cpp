@@ -471,6 +471,25 @@ std::vector<Obstacle> ObstaclesFor(PageImpl& page, const PageRect& window, const
     return out;
 }
 
+// The boxes within `window` that hold an end of the route (an end's own box too, where it
+// holds the other end): the route crosses each one's outline once at most.
+std::vector<PageRect> FramesFor(PageImpl& page, const PageRect& window, const End& b, const End& e) {
+    std::vector<PageRect> out;
+    const auto holdsAnEnd = [&](const PageRect& box) {
+        return (b.box && box.Holds(EndBox(b))) || (e.box && box.Holds(EndBox(e)));
+    };
+    RouteIndex& index = page.routes;
+    index.boxes.ForEachNear(window, index.visitMark, [&](ShapeImpl& s) {
+        if (&s == b.box || &s == e.box || !s.indexed || !s.indexedArea.Overlaps(window)) return;
+        if (holdsAnEnd(BoxOf(s))) out.push_back(BoxOf(s));
+    });
+    if (b.box && e.box && b.box != e.box) {
+        if (EndBox(b).Holds(EndBox(e))) out.push_back(EndBox(b));
+        if (EndBox(e).Holds(EndBox(b))) out.push_back(EndBox(e));
+    }
+    return out;
+}
+
 // The first of what the route keeps clear of that `blocks` says the segment from `p` to `q`
 // meets, looked for in the cells along the segment only; nothing when there is none.
 template <class Blocks>
@@ -699,13 +718,21 @@ void MarkRunAlong(double level, double low, double high, const std::vector<doubl
         }
 }
 
+// True when `p` lies inside `r`, not on its outline.
+bool StrictlyInside(const PageRect& r, PagePoint p) {
+    return p.x > r.left && p.x < r.right && p.y > r.bottom && p.y < r.top;
+}
+
 // The cheapest path of horizontal and vertical lines from s (leaving along sDir) to t
 // (arriving along tDir) that comes no nearer than `keep` to any of the boxes, over the grid of
 // lines just clear of their edges and beside other links' lines, running along those only at
-// a cost; empty when there is none within the window.
+// a cost; empty when there is none within the window. The outline of each of `frames` (a box
+// holding an end) is crossed only towards t's side of it, so that the path enters the frame
+// t lies in once and never steps out of it and back.
 std::vector<PagePoint> SearchedPath(PagePoint s, PagePoint sDir, PagePoint t, PagePoint tDir,
                                     const std::vector<PageRect>& boxes, const PageRect& window,
-                                    double keep, const std::vector<Run>& others) {
+                                    double keep, const std::vector<Run>& others,
+                                    const std::vector<PageRect>& frames) {
     std::vector<double> xs{s.x, t.x, window.left, window.right};
     std::vector<double> ys{s.y, t.y, window.bottom, window.top};
     for (const PageRect& r : boxes) {
@@ -857,6 +884,14 @@ std::vector<PagePoint> SearchedPath(PagePoint s, PagePoint sDir, PagePoint t, Pa
             else if (d == 2) { if (j + 1 >= ny || vBlocked.Has(node(i, j))) continue; m = node(i, j + 1); }
             else { if (j == 0 || vBlocked.Has(node(i, j - 1))) continue; m = node(i, j - 1); }
             if (blocked.Has(m) && m != goal) continue;
+            if (!frames.empty()) {
+                const PagePoint here{xs[i], ys[j]}, there{xs[m / ny], ys[m % ny]};
+                const bool leavesTSide = std::any_of(frames.begin(), frames.end(), [&](const PageRect& f) {
+                    const bool tIn = StrictlyInside(f, t);
+                    return StrictlyInside(f, here) == tIn && StrictlyInside(f, there) != tIn;
+                });
+                if (leavesTSide) continue;
+            }
             const double step = std::abs(xs[m / ny] - xs[i]) + std::abs(ys[m % ny] - ys[j]);
             const double ng = g + step + (d == dir ? 0 : kBend) + alongCost(d, i, j);
             const std::size_t next = m * 4 + static_cast<std::size_t>(d);
@@ -883,15 +918,18 @@ constexpr std::size_t kRecentSearches = 64;
 // often as they were when it was last made.
 std::vector<PagePoint> OrthogonalPath(PagePoint s, PagePoint sDir, PagePoint t, PagePoint tDir,
                                       const std::vector<PageRect>& boxes, const PageRect& window,
-                                      double keep, const std::vector<Run>& others) {
+                                      double keep, const std::vector<Run>& others,
+                                      const std::vector<PageRect>& frames) {
     Question question{s.x, s.y, sDir.x, sDir.y, t.x, t.y, tDir.x, tDir.y, keep, window.left, window.bottom,
-                      window.right, window.top, static_cast<double>(boxes.size())};
-    question.reserve(question.size() + 4 * (boxes.size() + others.size()));
+                      window.right, window.top, static_cast<double>(boxes.size()),
+                      static_cast<double>(others.size())};
+    question.reserve(question.size() + 4 * (boxes.size() + others.size() + frames.size()));
     for (const PageRect& r : boxes) question.insert(question.end(), {r.left, r.bottom, r.right, r.top});
     for (const Run& r : others) question.insert(question.end(), {r.a.x, r.a.y, r.b.x, r.b.y});
+    for (const PageRect& r : frames) question.insert(question.end(), {r.left, r.bottom, r.right, r.top});
     thread_local RecentAnswers<std::vector<PagePoint>> recent(kRecentSearches);
     if (const std::vector<PagePoint>* known = recent.Find(question)) return *known;
-    std::vector<PagePoint> path = SearchedPath(s, sDir, t, tDir, boxes, window, keep, others);
+    std::vector<PagePoint> path = SearchedPath(s, sDir, t, tDir, boxes, window, keep, others, frames);
     recent.Keep(std::move(question), path);
     return path;
 }
@@ -1215,10 +1253,17 @@ std::vector<PagePoint> MakeRoute(PageImpl& page, const ShapeImpl& link, End b, E
         // A line along an end's stub may pass a box closer than the clearance and read as
         // its edge: the boxes are first kept clear of by the clearance, and only where that
         // leaves no way (a stub among crowded neighbours) by their outlines alone.
+        const auto searchWithin = [&](const std::vector<Run>& others, const std::vector<PageRect>& kept) {
+            std::vector<PagePoint> path = OrthogonalPath(bStub, bDir, eStub, eDir, boxes, window,
+                                                         kClearance - kHairOfClearance, others, kept);
+            if (path.empty()) path = OrthogonalPath(bStub, bDir, eStub, eDir, boxes, window, 0, others, kept);
+            return path;
+        };
+        // The frames holding an end are crossed once where a way does so, else as they come.
+        const std::vector<PageRect> frames = FramesFor(page, window, b, e);
         const auto search = [&](const std::vector<Run>& others) {
-            std::vector<PagePoint> path =
-                OrthogonalPath(bStub, bDir, eStub, eDir, boxes, window, kClearance - kHairOfClearance, others);
-            if (path.empty()) path = OrthogonalPath(bStub, bDir, eStub, eDir, boxes, window, 0, others);
+            std::vector<PagePoint> path = searchWithin(others, frames);
+            if (path.empty() && !frames.empty()) path = searchWithin(others, {});
             return path;
         };
         const std::vector<Run> others = OtherRunsNear(page, link, window);

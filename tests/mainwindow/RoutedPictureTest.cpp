@@ -59,6 +59,8 @@ TEST_P(RoutedPicture, NoLineThroughABoxAndNothingCoversANameLabelOrMark) {
     writeDown();
     // A line that passes a box closer than this reads as its edge.
     EXPECT_EQ(LinesThroughBoxes(page(), -0.1), std::vector<std::string>{}) << allText();
+    EXPECT_EQ(RoutesOffThePage(page()), std::vector<std::string>{}) << allText();
+    EXPECT_EQ(RoutesInAndOutOfTheirEnds(page()), std::vector<std::string>{}) << allText();
     EXPECT_EQ(PageFaults(page(), "runs through"), std::vector<std::string>{});
     EXPECT_EQ(PageFaults(page(), "covers the name"), std::vector<std::string>{});
     EXPECT_EQ(PageFaults(page(), "covers label"), std::vector<std::string>{});

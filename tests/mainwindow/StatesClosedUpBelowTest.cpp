@@ -40,6 +40,8 @@ protected:
         EXPECT_FALSE(shapeNamed("shut").IsNothing());
         EXPECT_TRUE(shapeNamed("hot").IsNothing());
         EXPECT_EQ(PageFaults(page(), "covers"), Faults{});
+        EXPECT_EQ(RoutesInAndOutOfTheirEnds(page()), Faults{});
+        EXPECT_EQ(RoutesOffThePage(page()), Faults{});
         EXPECT_EQ(PageCheckFaults(""), Faults{});
         EXPECT_EQ(PagesAgainstRows(), Faults{});
     }

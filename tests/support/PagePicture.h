@@ -276,6 +276,79 @@ inline std::vector<std::string> LabelsOverLines(drawing::Page& page) {
     return found;
 }
 
+// Every line of the page whose route runs off the page (left of or below its origin), told
+// as "line off the page at (x, y)": the reader cannot see it there, nor print it. Where boxes
+// lie off the page themselves, a line may go as far as a stub's reach beyond them.
+inline std::vector<std::string> RoutesOffThePage(drawing::Page& page) {
+    constexpr double kStubReach = 0.3;
+    double leftmost = 0, lowest = 0;
+    for (const drawing::Shape& s : ModelBoxes(page)) {
+        const PictureBox b = PictureBoxOf(s);
+        leftmost = std::min(leftmost, b.left - kStubReach);
+        lowest = std::min(lowest, b.bottom - kStubReach);
+    }
+    std::vector<std::string> found;
+    for (const PictureLine& line : PictureLines(page))
+        for (const drawing::PagePoint& p : line.route)
+            if (p.x < leftmost - 1e-9 || p.y < lowest - 1e-9) {
+                std::ostringstream told;
+                told << line.name << " off the page at (" << p.x << ", " << p.y << ")";
+                found.push_back(told.str());
+                break;
+            }
+    return found;
+}
+
+// How many separate stretches of `route` lie inside `b` shrunk by `inset` (a route that only
+// grazes an edge is not inside there).
+inline int StretchesInside(const std::vector<drawing::PagePoint>& route, const PictureBox& b,
+                           double inset = 0.02) {
+    const double left = b.left + inset, right = b.right - inset;
+    const double bottom = b.bottom + inset, top = b.top - inset;
+    if (left >= right || bottom >= top) return 0;
+    int stretches = 0;
+    bool inside = false;  // the route is inside where the last segment ended
+    for (size_t i = 1; i < route.size(); ++i) {
+        const double x0 = route[i - 1].x, y0 = route[i - 1].y;
+        const double dx = route[i].x - x0, dy = route[i].y - y0;
+        // The part of the segment inside, clipped one side at a time.
+        double t0 = 0, t1 = 1;
+        const auto clip = [&](double p, double q) {
+            if (p == 0) return q > 0;
+            const double t = q / p;
+            if (p < 0) t0 = std::max(t0, t);
+            else t1 = std::min(t1, t);
+            return t0 < t1;
+        };
+        const bool meets = clip(-dx, x0 - left) && clip(dx, right - x0) && clip(-dy, y0 - bottom) &&
+                           clip(dy, top - y0);
+        if (!meets) {
+            inside = false;
+            continue;
+        }
+        if (!(inside && t0 <= 1e-12)) ++stretches;
+        inside = t1 >= 1 - 1e-12;
+    }
+    return stretches;
+}
+
+// Every line of the page that enters a box holding one of its ends (the end's own box or a
+// container of it) more than once, told as "line in and out of box": a route that steps out
+// of the frame it ends in and comes back reads as two links.
+inline std::vector<std::string> RoutesInAndOutOfTheirEnds(drawing::Page& page) {
+    std::vector<std::string> found;
+    for (const PictureLine& line : PictureLines(page)) {
+        std::vector<drawing::Shape> holders;
+        for (const drawing::Connect& end : line.ends)
+            for (const drawing::Shape& s : WithContainers(page, end.ToSheet()))
+                if (std::find(holders.begin(), holders.end(), s) == holders.end()) holders.push_back(s);
+        for (const drawing::Shape& h : holders)
+            if (StretchesInside(line.route, PictureBoxOf(h)) > 1)
+                found.push_back(line.name + " in and out of " + LabelOf(h));
+    }
+    return found;
+}
+
 // The faults the page check finds on the page (diagram/PageAgainstRows.h), and those of them
 // that say `what` ("runs through", "covers", "holds ends of", "lies outside", "drawn").
 inline std::vector<std::string> PageFaults(drawing::Page& page) { return PageAgainstRows::Check(page); }
