@@ -192,6 +192,8 @@ void Page::UpdateRoutes() const { detail::RouteStale(*impl_); }
 
 std::size_t Page::StaleRouteCount() const { return impl_->routes.stale.size(); }
 
+std::size_t Page::RouteGridSearchCount() const { return impl_->routes.gridSearches; }
+
 bool Page::RouteCrosses(const PageRect& box) const {
     // A stale route is indexed where it lay before the change: made again first where it
     // can reach the box (one that cannot waits for the paint).

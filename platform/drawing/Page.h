@@ -114,6 +114,9 @@ public:
     void UpdateRoutes() const;
     // How many links wait for their routes to be made again.
     std::size_t StaleRouteCount() const;
+    // How many times a route was looked for over a grid of lines between its ends, the
+    // costly way a link takes where a way of few bends is blocked.
+    std::size_t RouteGridSearchCount() const;
     // True when a link's route (as made for the page now) passes through the inside of
     // `box`: where a new shape would lie on a line. Reads only the links near the box, and
     // makes again only the stale routes that can reach it.

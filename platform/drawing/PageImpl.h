@@ -68,6 +68,14 @@ struct ShapeImpl : std::enable_shared_from_this<ShapeImpl> {
     PageRect labelBox;
     std::vector<EndMark> marks;
     bool routeStale = true;
+    // A long link's way between its stubs as the grid search found it, and the directions it
+    // left and arrived in: kept while it stays clear, for searching again costs the whole
+    // span between the ends, and a box added near one end goes by most of it.
+    // A way found as though other links' lines were not there (none kept off them) is not
+    // judged by them either.
+    mutable std::vector<PagePoint> searchedWay;
+    mutable PagePoint searchedFrom, searchedTo;
+    mutable bool searchedAcrossLines = false;
     // The area under which the route index holds the shape (a box's box, a link's route,
     // label and marks), and the mark of the last look-up that met it.
     PageRect indexedArea;

@@ -492,16 +492,17 @@ std::vector<PageRect> FramesFor(PageImpl& page, const PageRect& window, const En
 
 // The first of what the route keeps clear of that `blocks` says the segment from `p` to `q`
 // meets, looked for in the cells along the segment only; nothing when there is none.
+// Boxes nearer the segment than `pad` are looked for too.
 template <class Blocks>
 std::optional<Obstacle> FirstBlockAlong(PageImpl& page, PagePoint p, PagePoint q, const End& b, const End& e,
-                                        Blocks blocks) {
+                                        Blocks blocks, double pad = 0.01) {
     std::vector<Obstacle> near;
     AddEndObstacles(b, e, near);
     for (const Obstacle& o : near)
         if (blocks(o)) return o;
     std::optional<Obstacle> found;
     RouteIndex& index = page.routes;
-    index.boxes.AllAlong(p, q, 0.01, index.visitMark, [&](ShapeImpl& s) {
+    index.boxes.AllAlong(p, q, pad, index.visitMark, [&](ShapeImpl& s) {
         if (&s == b.box || &s == e.box || !s.indexed) return true;
         near.clear();
         AddObstacle(s, b, e, near);
@@ -1176,6 +1177,40 @@ std::vector<PagePoint> FewBendsPath(PageImpl& page, const End& b, const End& e, 
     return {};
 }
 
+bool SamePoint(PagePoint p, PagePoint q) { return std::abs(p.x - q.x) < 1e-9 && std::abs(p.y - q.y) < 1e-9; }
+
+// Whether the way the grid search last found for `link` still leads from stub to stub as the
+// search takes them, keeping its clearance from every box (the outline alone of one a stub
+// stops beside, none of one a stub ends inside) and off other links' lines. Boxes come and
+// go near one end of a long link far more often than along all of it: a way still clear is
+// kept, judged in the cells along its legs at the cost of its length, rather than searched
+// for again over the whole area between the ends.
+bool SearchedWayHolds(PageImpl& page, const ShapeImpl& link, const End& b, const End& e, PagePoint s,
+                      PagePoint sDir, PagePoint t, PagePoint tDir) {
+    const std::vector<PagePoint>& way = link.searchedWay;
+    if (way.size() < 2 || !SamePoint(way.front(), s) || !SamePoint(way.back(), t) ||
+        !SamePoint(link.searchedFrom, sDir) || !SamePoint(link.searchedTo, tDir))
+        return false;
+    const auto inside = [](const PageRect& r, PagePoint p) {
+        return p.x > r.left && p.x < r.right && p.y > r.bottom && p.y < r.top;
+    };
+    const double keep = kClearance - kHairOfClearance;
+    for (std::size_t i = 1; i < way.size(); ++i) {
+        const PagePoint p = way[i - 1], q = way[i];
+        const auto blocks = [&](const Obstacle& o) {
+            if (inside(o.box, s) || inside(o.box, t)) return false;
+            const PageRect grown = o.box.Grown(keep);
+            const PageRect r = inside(grown, s) || inside(grown, t) ? o.box : grown;
+            return SegmentEnters(p, q, Obstacle{r, false}, 0);
+        };
+        if (FirstBlockAlong(page, p, q, b, e, blocks, kClearance)) return false;
+        PageRect leg{p.x, p.y, p.x, p.y};
+        leg.Include(q);
+        if (!link.searchedAcrossLines && RunsAlong({p, q}, OtherRunsNear(page, link, leg))) return false;
+    }
+    return true;
+}
+
 std::vector<PagePoint> MakeRoute(PageImpl& page, const ShapeImpl& link, End b, End e) {
     const std::vector<PagePoint> straight{b.at, e.at};
     if (!b.box && !e.box) return straight;
@@ -1220,11 +1255,14 @@ std::vector<PagePoint> MakeRoute(PageImpl& page, const ShapeImpl& link, End b, E
     // clearer than a line across, and the search for it would cost the whole page for each
     // such link of a crowded page.
     const PageRect reach = span.Grown(std::max({span.Width(), span.Height(), 10 * margin}));
-    if (span.Width() + span.Height() > kFewBendsFrom) {
+    const bool longLink = span.Width() + span.Height() > kFewBendsFrom;
+    if (longLink) {
         const std::vector<PagePoint> path =
             FewBendsPath(page, b, e, bStub, bDir, eStub, eDir, reach.Grown(kClearance));
         if (!path.empty()) return joined(path);
+        if (SearchedWayHolds(page, link, b, e, bStub, bDir, eStub, eDir)) return joined(link.searchedWay);
     }
+    link.searchedWay.clear();
     RouteIndex& index = page.routes;
     for (double grow : {1.0, 3.0, -1.0}) {
         // An end hemmed in by its neighbours has its line cross one of them in any window:
@@ -1262,6 +1300,7 @@ std::vector<PagePoint> MakeRoute(PageImpl& page, const ShapeImpl& link, End b, E
         // The frames holding an end are crossed once where a way does so, else as they come.
         const std::vector<PageRect> frames = FramesFor(page, window, b, e);
         const auto search = [&](const std::vector<Run>& others) {
+            ++index.gridSearches;
             std::vector<PagePoint> path = searchWithin(others, frames);
             if (path.empty() && !frames.empty()) path = searchWithin(others, {});
             return path;
@@ -1270,11 +1309,23 @@ std::vector<PagePoint> MakeRoute(PageImpl& page, const ShapeImpl& link, End b, E
         const std::vector<PagePoint> path = search(others);
         if (path.empty()) continue;
         std::vector<PagePoint> route = joined(path);
-        if (others.empty() || !RunsAlong(route, others)) return route;
+        const auto keep = [&](const std::vector<PagePoint>& way, bool acrossLines) {
+            if (!longLink || way.empty()) return;
+            link.searchedWay = way;
+            link.searchedFrom = bDir;
+            link.searchedTo = eDir;
+            link.searchedAcrossLines = acrossLines;
+        };
+        if (others.empty() || !RunsAlong(route, others)) {
+            keep(path, false);
+            return route;
+        }
         // No way keeps off the other lines: the line is drawn as though they were not there,
         // rather than turning to and fro beside them.
         if (straightAlong) return *straightAlong;
-        return joined(search({}));
+        const std::vector<PagePoint> acrossLines = search({});
+        keep(acrossLines, true);
+        return joined(acrossLines);
     }
     return straightAlong ? *straightAlong : straight;
 }

@@ -73,6 +73,7 @@ struct RouteIndex {
     std::unordered_set<ShapeImpl*> stale;  // links whose route is to be made again
     PageRect extent;    // every box ever indexed lies inside
     bool hasExtent = false;
+    std::size_t gridSearches = 0;  // searches of a grid of lines between a link's ends
     std::uint64_t visitMark = 0;
 };
 

@@ -312,6 +312,64 @@ TEST_F(RoutingTest, ALongLinkAcrossRowsOfThingsGoesRoundThemWithFewBends) {
     }
 }
 
+// A long link down through walls whose gaps take turns left and right: no way of few bends
+// passes them, and the line is looked for over the grid between its ends. Things added
+// beside it near its end leave its way as it was, and it is not looked for again; a thing
+// dropped on its way sends it round that one.
+TEST_F(RoutingTest, ALongLinkKeepsItsWayThroughWallsWhileNothingLandsOnIt) {
+    struct Case {
+        const char* what;
+        double x, y;       // where the added thing is dropped
+        bool searchedAgain;
+    };
+    const auto same = [](const std::vector<PagePoint>& a, const std::vector<PagePoint>& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                          [](PagePoint p, PagePoint q) { return p.x == q.x && p.y == q.y; });
+    };
+    for (const Case& c : {Case{"beside the line near its end", 7, 3, false},
+                          Case{"on the line", 0, 0, true}}) {
+        SCOPED_TRACE(c.what);
+        Shape top = Thing("Object", "Top", 5, 26), bottom = Thing("Object", "Bottom", 7, 0);
+        std::vector<Shape> walls;
+        for (int row = 0; row < 4; ++row) {
+            // A wall of two long things with a gap of an inch, on the left or on the right.
+            const double gap = row % 2 ? 8 : 4, y = 21 - 5.0 * row;
+            walls.push_back(Thing("Object", "L" + std::to_string(row), gap - 20.5, y));
+            walls.push_back(Thing("Object", "R" + std::to_string(row), gap + 20.5, y));
+            for (Shape& w : std::vector<Shape>{walls.end() - 2, walls.end()}) w.SetCells({{"Width", 40}});
+        }
+        Shape l = Link("Effect", top, 13, bottom, 3);
+        const std::vector<PagePoint> before = l.Route();
+        ExpectEnds(l, before);
+        EXPECT_TRUE(RightAngled(before));
+        EXPECT_THAT(CheckPage(page), IsEmpty());
+        const std::size_t searches = page.RouteGridSearchCount();
+        EXPECT_GT(searches, 0u) << "the walls leave no way of few bends";
+
+        // On the line: a point of its middle leg between the second and third walls.
+        PagePoint at{c.x, c.y};
+        if (c.searchedAgain)
+            for (std::size_t i = 1; i < before.size(); ++i)
+                if (std::abs(before[i - 1].y - before[i].y) > 2 && before[i].y < 13 && before[i].y > 7)
+                    at = {before[i].x, 12.5};
+        Shape added = Thing("Object", "Added", at.x, at.y);
+        added.SetCells({{"Width", 0.6}, {"Height", 0.5}});
+        EXPECT_EQ(page.StaleRouteCount(), 1u) << "the link is to be made again";
+        ExpectEnds(l, l.Route());
+        EXPECT_TRUE(RightAngled(l.Route()));
+        EXPECT_THAT(CheckPage(page), IsEmpty());
+        if (c.searchedAgain) {
+            EXPECT_GT(page.RouteGridSearchCount(), searches);
+            EXPECT_FALSE(same(l.Route(), before));
+        } else {
+            EXPECT_EQ(page.RouteGridSearchCount(), searches);
+            EXPECT_TRUE(same(l.Route(), before));
+        }
+        for (Shape& s : walls) s.Delete();
+        for (Shape* s : {&top, &bottom, &l, &added}) s->Delete();
+    }
+}
+
 // Bank serves Customer through the gap between ATM and Branch, and Owner's line arrives at
 // ATM's side in that gap: it keeps off the serves line, whichever of the two was drawn first.
 TEST_F(RoutingTest, ALinkKeepsOffAnotherLinksLineWhereAWayDoes) {
