@@ -74,17 +74,18 @@ bool EndsOpen(const std::string& sentence) {
 std::optional<std::vector<Part>> ClassifyParts(const std::string& sentence) {
     std::vector<Part> parts;
     for (const std::string& readable : GeneratedForms::ReadableParts(sentence)) {
-        Part part{readable, {}, EssenceSentences::IsEssenceSentence(readable)};
-        if (!part.essence) {
-            const std::optional<SentenceClassifier::SentenceKind> kind =
+        const bool essence = EssenceSentences::IsEssenceSentence(readable);
+        SentenceClassifier::SentenceKind kind;
+        if (!essence) {
+            std::optional<SentenceClassifier::SentenceKind> classified =
                 EndsOpen(readable) ? std::nullopt : SentenceClassifier::ClassifySentence(readable);
-            if (!kind) {
+            if (!classified) {
                 ui::MsgBox("Not a valid OPM sentence.", ui::Buttons::OK, ui::Icon::Critical);
                 return std::nullopt;
             }
-            part.kind = *kind;
+            kind = std::move(*classified);
         }
-        parts.push_back(std::move(part));
+        parts.push_back(Part{readable, std::move(kind), essence});
     }
     return parts;
 }
