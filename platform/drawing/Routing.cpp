@@ -771,14 +771,11 @@ std::vector<PagePoint> SearchedPath(PagePoint s, PagePoint sDir, PagePoint t, Pa
     blocked.Start(nodes);
     hBlocked.Start(nodes);
     vBlocked.Start(nodes);
-    const auto near = [](const PageRect& r, PagePoint p) {
-        return p.x > r.left && p.x < r.right && p.y > r.bottom && p.y < r.top;
-    };
     for (const PageRect& box : boxes) {
         // A box an end's stub stops beside is kept clear of by its outline alone: the line
         // must leave the stub there.
         const PageRect grown = box.Grown(keep);
-        const PageRect r = near(grown, s) || near(grown, t) ? box : grown;
+        const PageRect r = StrictlyInside(grown, s) || StrictlyInside(grown, t) ? box : grown;
         const std::size_t i0 = static_cast<std::size_t>(std::upper_bound(xs.begin(), xs.end(), r.left) - xs.begin());
         const std::size_t i1 = static_cast<std::size_t>(std::lower_bound(xs.begin(), xs.end(), r.right) - xs.begin());
         const std::size_t j0 = static_cast<std::size_t>(std::upper_bound(ys.begin(), ys.end(), r.bottom) - ys.begin());
@@ -1283,10 +1280,7 @@ std::vector<PagePoint> MakeRoute(PageImpl& page, const ShapeImpl& link, End b, E
         for (const Obstacle& o : ObstaclesFor(page, window, b, e)) {
             // A stub that ends inside a crowded neighbour cannot leave it: that one is
             // crossed rather than the link left unrouted.
-            const auto inside = [&o](PagePoint p) {
-                return p.x > o.box.left && p.x < o.box.right && p.y > o.box.bottom && p.y < o.box.top;
-            };
-            if (!inside(bStub) && !inside(eStub)) boxes.push_back(o.box);
+            if (!StrictlyInside(o.box, bStub) && !StrictlyInside(o.box, eStub)) boxes.push_back(o.box);
         }
         // A line along an end's stub may pass a box closer than the clearance and read as
         // its edge: the boxes are first kept clear of by the clearance, and only where that

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -36,6 +37,31 @@ inline PictureBox PictureBoxOf(const drawing::Shape& s) {
     return {LabelOf(s), x - w, x + w, y - h, y + h};
 }
 
+// The part [from, to] of the segment from (x0, y0) to (x1, y1), as fractions of its length,
+// that lies inside the rectangle, clipped one side at a time; none when it passes outside. A
+// segment that only runs along or touches an edge is inside only where `edges` counts them.
+struct SegmentPart {
+    double from = 0, to = 1;
+};
+enum class Edges { Outside, Inside };
+inline std::optional<SegmentPart> PartInside(double x0, double y0, double x1, double y1, double left,
+                                             double bottom, double right, double top,
+                                             Edges edges = Edges::Outside) {
+    SegmentPart part;
+    const double dx = x1 - x0, dy = y1 - y0;
+    const bool closed = edges == Edges::Inside;
+    const auto clip = [&](double p, double q) {
+        if (p == 0) return closed ? q >= 0 : q > 0;
+        const double t = q / p;
+        if (p < 0) part.from = std::max(part.from, t);
+        else part.to = std::min(part.to, t);
+        return closed ? part.from <= part.to : part.from < part.to;
+    };
+    if (clip(-dx, x0 - left) && clip(dx, right - x0) && clip(-dy, y0 - bottom) && clip(dy, top - y0))
+        return part;
+    return std::nullopt;
+}
+
 // The distance from the segment from (x0, y0) to (x1, y1) to the box `b`, 0 where it meets it.
 inline double SegmentDistance(double x0, double y0, double x1, double y1, const PictureBox& b) {
     const auto toBox = [&](double x, double y) {
@@ -48,18 +74,7 @@ inline double SegmentDistance(double x0, double y0, double x1, double y1, const 
     };
     // A segment that meets the box, its edges included, is no distance from it; else the
     // nearest points are an end of the segment or a corner of the box.
-    double t0 = 0, t1 = 1;
-    const double dx = x1 - x0, dy = y1 - y0;
-    const auto clip = [&](double p, double q) {
-        if (p == 0) return q >= 0;
-        const double t = q / p;
-        if (p < 0) t0 = std::max(t0, t);
-        else t1 = std::min(t1, t);
-        return t0 <= t1;
-    };
-    if (clip(-dx, x0 - b.left) && clip(dx, b.right - x0) && clip(-dy, y0 - b.bottom) &&
-        clip(dy, b.top - y0))
-        return 0;
+    if (PartInside(x0, y0, x1, y1, b.left, b.bottom, b.right, b.top, Edges::Inside)) return 0;
     return std::min({toBox(x0, y0), toBox(x1, y1), toSegment(b.left, b.bottom), toSegment(b.left, b.top),
                      toSegment(b.right, b.bottom), toSegment(b.right, b.top)});
 }
@@ -74,18 +89,7 @@ inline bool SegmentCrosses(double x0, double y0, double x1, double y1, const Pic
     const double left = b.left + inset, right = b.right - inset;
     const double bottom = b.bottom + inset, top = b.top - inset;
     if (left >= right || bottom >= top) return false;
-    // The part of the segment inside the box, clipped one side at a time.
-    double t0 = 0, t1 = 1;
-    const double dx = x1 - x0, dy = y1 - y0;
-    const auto clip = [&](double p, double q) {
-        if (p == 0) return q > 0;
-        const double t = q / p;
-        if (p < 0) t0 = std::max(t0, t);
-        else t1 = std::min(t1, t);
-        return t0 < t1;
-    };
-    return clip(-dx, x0 - left) && clip(dx, right - x0) && clip(-dy, y0 - bottom) &&
-           clip(dy, top - y0);
+    return PartInside(x0, y0, x1, y1, left, bottom, right, top).has_value();
 }
 
 // The row of the shape's container, -1 when it has none.
@@ -309,25 +313,14 @@ inline int StretchesInside(const std::vector<drawing::PagePoint>& route, const P
     int stretches = 0;
     bool inside = false;  // the route is inside where the last segment ended
     for (size_t i = 1; i < route.size(); ++i) {
-        const double x0 = route[i - 1].x, y0 = route[i - 1].y;
-        const double dx = route[i].x - x0, dy = route[i].y - y0;
-        // The part of the segment inside, clipped one side at a time.
-        double t0 = 0, t1 = 1;
-        const auto clip = [&](double p, double q) {
-            if (p == 0) return q > 0;
-            const double t = q / p;
-            if (p < 0) t0 = std::max(t0, t);
-            else t1 = std::min(t1, t);
-            return t0 < t1;
-        };
-        const bool meets = clip(-dx, x0 - left) && clip(dx, right - x0) && clip(-dy, y0 - bottom) &&
-                           clip(dy, top - y0);
-        if (!meets) {
+        const std::optional<SegmentPart> part =
+            PartInside(route[i - 1].x, route[i - 1].y, route[i].x, route[i].y, left, bottom, right, top);
+        if (!part) {
             inside = false;
             continue;
         }
-        if (!(inside && t0 <= 1e-12)) ++stretches;
-        inside = t1 >= 1 - 1e-12;
+        if (!(inside && part->from <= 1e-12)) ++stretches;
+        inside = part->to >= 1 - 1e-12;
     }
     return stretches;
 }
