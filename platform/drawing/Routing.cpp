@@ -1110,9 +1110,6 @@ std::vector<PagePoint> FewBendsPath(PageImpl& page, const End& b, const End& e, 
     offer(WayThrough(s, t, true, {t.x}));
     offer(WayThrough(s, t, false, {s.y}));
     offer(WayThrough(s, t, false, {t.y}));
-    const auto inside = [](const PageRect& r, PagePoint p) {
-        return p.x > r.left && p.x < r.right && p.y > r.bottom && p.y < r.top;
-    };
     for (int tries = 0; tries < kFewBendsTries && !open.empty(); ++tries) {
         const LineWay way = open.top();
         open.pop();
@@ -1136,7 +1133,7 @@ std::vector<PagePoint> FewBendsPath(PageImpl& page, const End& b, const End& e, 
             // As the grid search counts them: by their frames, a box crossed that a stub
             // ends inside.
             block = FirstBlockAlong(page, p, q, b, e, [&](const Obstacle& o) {
-                return !inside(o.box, s) && !inside(o.box, t) && SegmentEnters(p, q, Obstacle{o.box, false}, 0);
+                return !StrictlyInside(o.box, s) && !StrictlyInside(o.box, t) && SegmentEnters(p, q, Obstacle{o.box, false}, 0);
             });
             blocked = k;
             if (block) break;
@@ -1188,16 +1185,13 @@ bool SearchedWayHolds(PageImpl& page, const ShapeImpl& link, const End& b, const
     if (way.size() < 2 || !SamePoint(way.front(), s) || !SamePoint(way.back(), t) ||
         !SamePoint(link.searchedFrom, sDir) || !SamePoint(link.searchedTo, tDir))
         return false;
-    const auto inside = [](const PageRect& r, PagePoint p) {
-        return p.x > r.left && p.x < r.right && p.y > r.bottom && p.y < r.top;
-    };
     const double keep = kClearance - kHairOfClearance;
     for (std::size_t i = 1; i < way.size(); ++i) {
         const PagePoint p = way[i - 1], q = way[i];
         const auto blocks = [&](const Obstacle& o) {
-            if (inside(o.box, s) || inside(o.box, t)) return false;
+            if (StrictlyInside(o.box, s) || StrictlyInside(o.box, t)) return false;
             const PageRect grown = o.box.Grown(keep);
-            const PageRect r = inside(grown, s) || inside(grown, t) ? o.box : grown;
+            const PageRect r = StrictlyInside(grown, s) || StrictlyInside(grown, t) ? o.box : grown;
             return SegmentEnters(p, q, Obstacle{r, false}, 0);
         };
         if (FirstBlockAlong(page, p, q, b, e, blocks, kClearance)) return false;
