@@ -16,10 +16,9 @@ namespace PageLayout {
 
 namespace {
 
-// Room a new shape keeps from shapes other than the one it links to, from the lines of the
-// page, and from the page's edges.
+// Room a new shape keeps from shapes other than the one it links to, and from the page's
+// edges (from its lines: kLineClear).
 constexpr double kClear = 0.5;
-constexpr double kLineClear = 0.1;
 constexpr double kPageEdge = 0.25;
 // Less than any room kept: a box stored and read back from the page differs by so much.
 constexpr double kHair = 1e-6;
@@ -215,9 +214,7 @@ std::optional<PagePoint> PlaceBelowWithRoomForSymbol(const SystemSession& sessio
     const RowId id = pagelookup::RowIdOf(part);
     if (!IsFree(Grown(box, kCloseClear), StoredBoxesOver(session, Grown(box, kCloseClear), id)))
         return std::nullopt;
-    if (page.RouteCrosses({box.left - kLineClear, box.bottom - kLineClear, box.right + kLineClear,
-                           box.top + kLineClear}))
-        return std::nullopt;
+    if (LineNear(page, box)) return std::nullopt;
     return p;
 }
 

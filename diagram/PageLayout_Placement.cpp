@@ -145,17 +145,18 @@ std::optional<PagePoint> NearestFreePoint(PagePoint aim, double boxWidth, double
     });
 }
 
+bool LineNear(const drawing::Page& page, const PageBox& box) {
+    return page.RouteCrosses({box.left - kLineClear, box.bottom - kLineClear, box.right + kLineClear,
+                              box.top + kLineClear});
+}
+
 PagePoint FindFreePosition(const SystemSession& session, double limit, double boxWidth,
                            double boxHeight, const drawing::Page* page) {
     const PagePoint walked = WalkedPosition(session, limit);
     auto freeOf = [&](const std::vector<PageBox>& taken, const PagePoint& p) {
         const PageBox box = PageBox::Around(p.X, p.Y, boxWidth, boxHeight);
         if (!IsFree(box, taken)) return false;
-        // A new thing laid across a line would hide where the line goes; one laid along it
-        // would make it read as the thing's edge.
-        constexpr double kLineClear = 0.1;
-        return !page || !page->RouteCrosses({box.left - kLineClear, box.bottom - kLineClear,
-                                             box.right + kLineClear, box.top + kLineClear});
+        return !page || !LineNear(*page, box);
     };
     const double half = boxHeight / 2;
     if (freeOf(StoredBoxesWhere(session, kNoRow,

@@ -66,6 +66,12 @@ struct PageBox {
 // Room a shape the program places or grows keeps from its neighbours: enough for a line to
 // pass between two boxes, each kept at its clearance, and for a link to leave a box.
 constexpr double kRouteRoom = 0.25;
+// Room a new shape keeps from the lines of the page: one laid across a line would hide where
+// the line goes, one laid along it would make it read as the shape's edge.
+constexpr double kLineClear = 0.1;
+
+// True when a line of the page runs through `box` or nearer to it than kLineClear.
+bool LineNear(const drawing::Page& page, const PageBox& box);
 
 // The stored boxes of every shape row (things, states, symbols, forks) of the current
 // diagram of the open system, but the row `except`.
