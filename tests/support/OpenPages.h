@@ -16,15 +16,22 @@
 
 namespace testsupport {
 
-// What the page check finds on the open pages that says `what`, each told with its diagram.
-inline std::vector<std::string> PageCheckFaults(const std::string& what) {
-    std::vector<std::string> out;
+// Each diagram that has a loaded page, with its window.
+template <class Visit>
+void ForEachOpenPage(Visit visit) {
     for (const DiagramTableRow& d : TheSession().diagrams) {
         if (d.index < 0 || static_cast<size_t>(d.index) >= TheSession().windows.size()) continue;
         DiagramWindow* w = TheSession().windows[static_cast<size_t>(d.index)];
-        if (!w || !w->IsLoaded()) continue;
-        for (const std::string& f : PageFaults(w->myPage(), what)) out.push_back("diagram " + d.id + ": " + f);
+        if (w && w->IsLoaded()) visit(d, *w);
     }
+}
+
+// What the page check finds on the open pages that says `what`, each told with its diagram.
+inline std::vector<std::string> PageCheckFaults(const std::string& what) {
+    std::vector<std::string> out;
+    ForEachOpenPage([&](const DiagramTableRow& d, DiagramWindow& w) {
+        for (const std::string& f : PageFaults(w.myPage(), what)) out.push_back("diagram " + d.id + ": " + f);
+    });
     return out;
 }
 
@@ -32,12 +39,9 @@ inline std::vector<std::string> PageCheckFaults(const std::string& what) {
 // diagram.
 inline std::vector<std::string> LabelsOverLinesOnOpenPages() {
     std::vector<std::string> out;
-    for (const DiagramTableRow& d : TheSession().diagrams) {
-        if (d.index < 0 || static_cast<size_t>(d.index) >= TheSession().windows.size()) continue;
-        DiagramWindow* w = TheSession().windows[static_cast<size_t>(d.index)];
-        if (!w || !w->IsLoaded()) continue;
-        for (const std::string& f : LabelsOverLines(w->myPage())) out.push_back("diagram " + d.id + ": " + f);
-    }
+    ForEachOpenPage([&](const DiagramTableRow& d, DiagramWindow& w) {
+        for (const std::string& f : LabelsOverLines(w.myPage())) out.push_back("diagram " + d.id + ": " + f);
+    });
     return out;
 }
 
