@@ -376,27 +376,50 @@ Shape Page::ShapeByName(std::string_view name) const {
     return detail::MakeShape(it->second->shared_from_this());
 }
 
+namespace {
+
+bool LineNear(ShapeImpl& line, double x, double y, double tolerance) {
+    const auto& route = detail::Routed(line).route;
+    for (std::size_t i = 1; i < route.size(); ++i) {
+        const detail::Point a = route[i - 1], b = route[i];
+        double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
+        double u = l2 > 0 ? std::clamp(((x - a.x) * dx + (y - a.y) * dy) / l2, 0.0, 1.0) : 0;
+        if (std::hypot(a.x + u * dx - x, a.y + u * dy - y) <= tolerance) return true;
+    }
+    return false;
+}
+
+// Both ends of the line's route inside the box: the line is drawn within it, as between
+// the shapes a container holds, or from the container to one of them.
+bool LiesWithin(const ShapeImpl& line, const PageRect& box) {
+    const auto& route = line.route;
+    if (route.empty()) return false;
+    const auto at = [](PagePoint p) { return PageRect{p.x, p.y, p.x, p.y}; };
+    return box.Holds(at(route.front())) && box.Holds(at(route.back()));
+}
+
+}  // namespace
+
 Shape Page::ShapeAt(double x, double y, double lineTolerance, const Shape& except) const {
     auto skip = detail::ImplOf(except);
+    std::vector<std::shared_ptr<ShapeImpl>> linesAbove;  // topmost first
     for (auto it = impl_->order.rbegin(); it != impl_->order.rend(); ++it) {
         const auto& s = *it;
         if (!s || s == skip) continue;
-        bool hit;
         if (s->is1D) {
-            const auto& route = detail::Routed(*s).route;
-            hit = false;
-            for (std::size_t i = 1; i < route.size() && !hit; ++i) {
-                const detail::Point a = route[i - 1], b = route[i];
-                double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
-                double u = l2 > 0 ? std::clamp(((x - a.x) * dx + (y - a.y) * dy) / l2, 0.0, 1.0) : 0;
-                hit = std::hypot(a.x + u * dx - x, a.y + u * dy - y) <= lineTolerance;
-            }
-        } else {
-            hit = std::abs(x - s->pinX) <= s->width / 2 && std::abs(y - s->pinY) <= s->height / 2;
+            if (LineNear(*s, x, y, lineTolerance)) linesAbove.push_back(s);
+            continue;
         }
-        if (hit) return detail::MakeShape(s);
+        if (std::abs(x - s->pinX) > s->width / 2 || std::abs(y - s->pinY) > s->height / 2) continue;
+        // A click on a box picks the box, though a line that merely runs across it (to a
+        // shape inside, or past it on a page too packed to go round) lies above: only a line
+        // drawn within the box is picked there.
+        const PageRect box = PageRect::Around({s->pinX, s->pinY}, s->width, s->height);
+        for (const auto& line : linesAbove)
+            if (LiesWithin(*line, box)) return detail::MakeShape(line);
+        return detail::MakeShape(s);
     }
-    return Shape();
+    return linesAbove.empty() ? Shape() : detail::MakeShape(linesAbove.front());
 }
 
 drawing::Selection Page::GetSelection() const {

@@ -79,7 +79,9 @@ public:
     // ID at least this.
     std::uint64_t NextShapeID() const;
     // Topmost shape (last in page order) under the point: links within `lineTolerance` of
-    // their line, other shapes inside their box. `except` is skipped. Nothing when none.
+    // their line, other shapes inside their box; but a link above the topmost box there is
+    // picked only when it is drawn within that box (both its ends inside), so that a click
+    // on a box a link merely crosses picks the box. `except` is skipped. Nothing when none.
     Shape ShapeAt(double x, double y, double lineTolerance = 0.05,
                   const Shape& except = Shape()) const;
 

@@ -1,0 +1,121 @@
+// A link joins things: a click on a thing picks the thing, also where another link's line
+// runs across it on its way to a thing inside.
+#include "tests/support/OpenPages.h"
+#include "tests/support/PagePicture.h"
+#include "tests/support/TypingFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+using namespace testsupport;
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+class LinkEndsOnThings : public TypingTest {
+protected:
+    // Kettle holds Water, and Boiling outside yields Water: the result line runs into
+    // Kettle's box to reach Water.
+    void drawResultIntoContainer() {
+        type("Kettle is an object.");
+        clickOn(shapeNamed("Kettle"));
+        prompts.expectMessage("embed this shape inside Kettle", ui::Answer::Yes);
+        prompts.expectInput("", "Water");
+        clickTool(OPMType::Object);
+        type("Boiling yields Water.");
+        ASSERT_TRUE(prompts.finished());
+        ASSERT_TRUE(saysSentence("Boiling yields Water.")) << allText();
+    }
+
+    drawing::Shape line(OPMType kind) {
+        for (const drawing::Shape& s : page().ShapesInOrder())
+            if (s.Is1D() && pagelookup::TypeOf(s) == kind) return s;
+        return drawing::Shape();
+    }
+
+    // A point of the line's route that lies inside `inside` (well within its edges) and
+    // clear of every other box of the page by `room`.
+    std::optional<drawing::PagePoint> pointOnRoute(const drawing::Shape& link,
+                                                   const drawing::Shape& inside, double room) {
+        const std::vector<drawing::PagePoint> route = link.Route();
+        const PictureBox in = PictureBoxOf(inside);
+        for (size_t i = 1; i < route.size(); ++i)
+            for (int k = 1; k < 40; ++k) {
+                const double t = k / 40.0;
+                const drawing::PagePoint p{route[i - 1].x + t * (route[i].x - route[i - 1].x),
+                                           route[i - 1].y + t * (route[i].y - route[i - 1].y)};
+                if (p.x < in.left + room || p.x > in.right - room || p.y < in.bottom + room ||
+                    p.y > in.top - room)
+                    continue;
+                bool clear = true;
+                for (const drawing::Shape& b : ModelBoxes(page())) {
+                    if (b == inside) continue;
+                    const PictureBox o = PictureBoxOf(b);
+                    if (p.x > o.left - room && p.x < o.right + room && p.y > o.bottom - room &&
+                        p.y < o.top + room)
+                        clear = false;
+                }
+                if (clear) return p;
+            }
+        return std::nullopt;
+    }
+
+    void clickAt(drawing::PagePoint p, bool add) {
+        QTest::mouseClick(view()->viewport(), Qt::LeftButton,
+                          add ? Qt::ControlModifier : Qt::NoModifier, onView(p.x, p.y));
+    }
+
+    Names selected() {
+        Names out;
+        for (const drawing::Shape& s : page().Selection().Items()) out.push_back(LabelOf(s));
+        return out;
+    }
+
+    // Every link row whose origin or end is no thing, state or symbol of the system.
+    Names rowsEndingOffShapes() {
+        const auto rows = queryRows(
+            "SELECT c.ID FROM tblConnector c WHERE NOT EXISTS (SELECT 1 FROM tblShape s WHERE "
+            "s.ID = c.OriginID) OR NOT EXISTS (SELECT 1 FROM tblShape s WHERE s.ID = c.EndID)");
+        Names out;
+        if (!rows.empty())
+            for (const db::Value& id : rows[0]) out.push_back("link row " + id.toString());
+        return out;
+    }
+
+};
+
+// The modeller clicks Boiling, Ctrl-clicks Kettle where the result line runs across it, and
+// draws an effect: Kettle is picked, not the line, and the effect joins Boiling to Kettle.
+TEST_F(LinkEndsOnThings, ACtrlClickOnAThingALineCrossesPicksTheThing) {
+    drawResultIntoContainer();
+    const drawing::Shape kettle = shapeNamed("Kettle");
+    const drawing::Shape result = line(OPMType::Yielder);
+    ASSERT_FALSE(result.IsNothing());
+    const std::optional<drawing::PagePoint> across = pointOnRoute(result, kettle, 0.1);
+    ASSERT_TRUE(across.has_value()) << "the result line does not run across Kettle";
+
+    // A plain click there picks Kettle alone.
+    clickAt(*across, false);
+    EXPECT_EQ(selected(), Names{"Kettle"});
+
+    clickOn(shapeNamed("Boiling"));
+    clickAt(*across, true);
+    EXPECT_EQ(selected(), (Names{"Boiling", "Kettle"}));
+    clickTool(OPMType::Effect);
+
+    const drawing::Shape effect = line(OPMType::Effect);
+    ASSERT_FALSE(effect.IsNothing());
+    ASSERT_EQ(effect.Connects().Count(), 2);
+    EXPECT_EQ(effect.Connects().Item(1).ToSheet(), shapeNamed("Boiling"));
+    EXPECT_EQ(effect.Connects().Item(2).ToSheet(), kettle);
+    EXPECT_TRUE(saysSentence("Boiling affects Kettle.")) << allText();
+    EXPECT_EQ(rowsEndingOffShapes(), Names{});
+    EXPECT_EQ(PageCheckFaults(""), Names{});
+    EXPECT_EQ(PagesAgainstRows(), Names{});
+}
+
+}  // namespace
