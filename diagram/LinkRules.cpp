@@ -23,6 +23,8 @@ std::string StructureName(OPMType symbol) {
 
 bool IsLegalConnection(OPMType link, OPMType origin, OPMType end) {
     if (!OpmTypes::IsLink(link)) return true;
+    // A link's row names the two shapes it joins: a link never ends on another link.
+    if (OpmTypes::IsLink(origin) || OpmTypes::IsLink(end)) return false;
     for (const LinkVocabulary::ConnectionRule& rule : LinkVocabulary::ConnectionRules()) {
         if (rule.links.Has(link) && rule.origins.Has(origin)) return !rule.refusedEnds.Has(end);
     }

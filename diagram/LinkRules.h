@@ -13,8 +13,8 @@ inline constexpr const char* kIllegalConnectionMessage =
     "You are trying to perform an illigal connection.\r\nPlease try again.";
 
 // True when a link of type `link` may join `origin` to `end`. Types other than links
-// always pass; numbers outside the type table are accepted wherever the table does not
-// refuse them.
+// always pass; a link or pipe at either end never does; numbers outside the type table are
+// accepted wherever the table does not refuse them.
 bool IsLegalConnection(OPMType link, OPMType origin, OPMType end);
 
 // The OPL verb of a link of type `link` from `origin` to `end`; "" for combinations that

@@ -46,6 +46,7 @@ bool ThingSide(OPMType t) { return OpmTypes::IsThing(t) || OpmTypes::IsState(t);
 bool Symbol(OPMType t) { return t >= Specialization && t <= Instantiation; }
 
 bool PipeLegal(OPMType a, OPMType b) {
+    if (OpmTypes::IsLink(b)) return false;  // no line ends on a line
     if (!ThingSide(a) && !Symbol(a)) return false;  // the fork too
     if (ThingSide(a)) return !ThingSide(b);
     return !(Symbol(b) || b == Fork);
@@ -66,7 +67,9 @@ TEST(LinkRules, EveryCellOfTheTable) {
         for (OPMType link : row.links) {
             for (OPMType a : codes) {
                 for (OPMType b : codes) {
-                    const bool expected = !row.refusedOrigins.count(a) && !row.refusedEnds.count(b);
+                    // No line starts or ends on a line, whatever the table says.
+                    const bool expected = !OpmTypes::IsLink(a) && !OpmTypes::IsLink(b) &&
+                                          !row.refusedOrigins.count(a) && !row.refusedEnds.count(b);
                     EXPECT_EQ(IsLegalConnection(link, a, b), expected)
                         << "link " << link << " origin " << a << " end " << b;
                 }

@@ -1,5 +1,5 @@
 // A link joins things: a click on a thing picks the thing, also where another link's line
-// runs across it on its way to a thing inside.
+// runs across it on its way to a thing inside, and the link tools never end a link on a link.
 #include "tests/support/OpenPages.h"
 #include "tests/support/PagePicture.h"
 #include "tests/support/TypingFixture.h"
@@ -64,6 +64,26 @@ protected:
         return std::nullopt;
     }
 
+    // A point of the line's route clear of every box by `room`.
+    std::optional<drawing::PagePoint> pointOnFreePaper(const drawing::Shape& link, double room) {
+        const std::vector<drawing::PagePoint> route = link.Route();
+        for (size_t i = 1; i < route.size(); ++i)
+            for (int k = 1; k < 40; ++k) {
+                const double t = k / 40.0;
+                const drawing::PagePoint p{route[i - 1].x + t * (route[i].x - route[i - 1].x),
+                                           route[i - 1].y + t * (route[i].y - route[i - 1].y)};
+                bool clear = true;
+                for (const drawing::Shape& b : ModelBoxes(page())) {
+                    const PictureBox o = PictureBoxOf(b);
+                    if (p.x > o.left - room && p.x < o.right + room && p.y > o.bottom - room &&
+                        p.y < o.top + room)
+                        clear = false;
+                }
+                if (clear) return p;
+            }
+        return std::nullopt;
+    }
+
     void clickAt(drawing::PagePoint p, bool add) {
         QTest::mouseClick(view()->viewport(), Qt::LeftButton,
                           add ? Qt::ControlModifier : Qt::NoModifier, onView(p.x, p.y));
@@ -86,6 +106,16 @@ protected:
         return out;
     }
 
+    // Every line of the page glued to another line.
+    Names linesOnLines() {
+        Names out;
+        for (const drawing::Shape& s : page().ShapesInOrder()) {
+            if (!s.Is1D()) continue;
+            for (const drawing::Connect& c : s.Connects())
+                if (c.ToSheet().Is1D()) out.push_back(s.MasterName() + " on " + c.ToSheet().MasterName());
+        }
+        return out;
+    }
 };
 
 // The modeller clicks Boiling, Ctrl-clicks Kettle where the result line runs across it, and
@@ -116,6 +146,54 @@ TEST_F(LinkEndsOnThings, ACtrlClickOnAThingALineCrossesPicksTheThing) {
     EXPECT_EQ(rowsEndingOffShapes(), Names{});
     EXPECT_EQ(PageCheckFaults(""), Names{});
     EXPECT_EQ(PagesAgainstRows(), Names{});
+}
+
+// A line picked where it runs over free paper, and a thing: every link tool refuses to end a
+// link on the line, with the message of a connection the rules refuse, and nothing is drawn
+// or stored.
+TEST_F(LinkEndsOnThings, ALinkToolRefusesALinkEndingOnALink) {
+    drawResultIntoContainer();
+    type("Heating is a process.");
+    type("Cook is an object.");
+    const drawing::Shape result = line(OPMType::Yielder);
+    ASSERT_FALSE(result.IsNothing());
+    const std::optional<drawing::PagePoint> free = pointOnFreePaper(result, 0.1);
+    ASSERT_TRUE(free.has_value()) << "the result line runs over no free paper";
+
+    struct Case {
+        OPMType tool;
+        const char* thing;
+        bool linePickedFirst;
+    };
+    const Case cases[] = {
+        {OPMType::Effect, "Heating", true},
+        {OPMType::Instrument, "Heating", false},
+        {OPMType::Agent, "Cook", false},
+        {OPMType::Relation, "Cook", true},
+        {OPMType::Yielder, "Cook", true},
+    };
+    const int linksBefore = countRows("tblConnector");
+    const std::string textBefore = allText();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(OpmTypes::TypeName(c.tool) + " with " + c.thing);
+        if (c.linePickedFirst) {
+            clickAt(*free, false);
+            clickOn(shapeNamed(c.thing), true);
+        } else {
+            clickOn(shapeNamed(c.thing));
+            clickAt(*free, true);
+        }
+        ASSERT_EQ(selected().size(), 2u);
+        prompts.expectMessage("You are trying to perform an illigal connection.");
+        clickTool(c.tool);
+        EXPECT_TRUE(prompts.finished());
+        EXPECT_EQ(linesOnLines(), Names{});
+        EXPECT_EQ(countRows("tblConnector"), linksBefore);
+        EXPECT_EQ(rowsEndingOffShapes(), Names{});
+        EXPECT_EQ(allText(), textBefore);
+        EXPECT_EQ(PageCheckFaults(""), Names{});
+        EXPECT_EQ(PagesAgainstRows(), Names{});
+    }
 }
 
 }  // namespace
