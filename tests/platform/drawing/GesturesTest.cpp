@@ -41,6 +41,49 @@ TEST_F(GesturesTest, ClickCtrlClickAndBandSelect) {
     EXPECT_EQ(page.Selection().Item(3), c);
 }
 
+// A point of the link's route inside `area`, shrunk by `room`; fails when there is none.
+PagePoint RoutePointIn(const Shape& link, double left, double bottom, double right, double top,
+                       double room = 0.1) {
+    const std::vector<PagePoint> route = link.Route();
+    for (std::size_t i = 1; i < route.size(); ++i)
+        for (int k = 0; k <= 20; ++k) {
+            const double t = k / 20.0;
+            const PagePoint p{route[i - 1].x + t * (route[i].x - route[i - 1].x),
+                              route[i - 1].y + t * (route[i].y - route[i - 1].y)};
+            if (p.x > left + room && p.x < right - room && p.y > bottom + room && p.y < top - room) return p;
+        }
+    ADD_FAILURE() << link.Name() << " runs nowhere in [" << left << ".." << right << "]x[" << bottom
+                  << ".." << top << "]";
+    return {};
+}
+
+// A click picks the box where a line merely runs across it (to a shape inside), and the line
+// where it is drawn within the box (between two shapes inside) or over free paper.
+TEST_F(GesturesTest, AClickPicksABoxBeforeALineMerelyCrossingIt) {
+    Shape box = Drop("Object", 5, 5);
+    Gestures::Resize(box, 5, 5, 4, 4);  // [3..7]x[3..7]
+    Shape low = Drop("Object", 4, 4), high = Drop("Object", 4, 6), outside = Drop("Object", 12, 4);
+    Shape across = Link("Relation", outside, low);
+    Shape within = Link("Relation", low, high);
+    struct Case {
+        const char* where;
+        PagePoint at;
+        Shape picked;
+    };
+    const Case cases[] = {
+        {"across the box", RoutePointIn(across, 5.0, 3, 7, 7), box},
+        {"within the box", RoutePointIn(within, 3, 4.5, 7, 5.5), within},
+        {"over free paper", RoutePointIn(across, 7.2, 0, 11, 10), across},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        EXPECT_EQ(page.ShapeAt(c.at.x, c.at.y), c.picked);
+        Gestures::Click(page, c.at.x, c.at.y, false);
+        ASSERT_EQ(page.Selection().Count(), 1);
+        EXPECT_EQ(page.Selection().Item(1), c.picked);
+    }
+}
+
 TEST_F(GesturesTest, DragLinkEndOntoShapeGluesDynamicallyToItsPin) {
     Shape a = Drop("Object", 2, 5), b = Drop("Process", 8, 5);
     Shape l = Drop("Instrument", 5, 8);
