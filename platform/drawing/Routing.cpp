@@ -1421,10 +1421,55 @@ bool LineOverLabel(const ShapeImpl& link, const ShapeImpl& other, const PageRect
 // only keeps clear of what it must is better than none.
 enum class LabelRoom { OffLinesAndOutlines, OffLines, OffNamesLabelsAndMarks };
 
+// Where the segment c-d crosses the segment a-b, as a fraction of a-b; none where they do
+// not cross or run side by side.
+std::optional<double> CrossingOf(PagePoint a, PagePoint b, PagePoint c, PagePoint d) {
+    const double rx = b.x - a.x, ry = b.y - a.y, sx = d.x - c.x, sy = d.y - c.y;
+    const double across = rx * sy - ry * sx;
+    if (std::abs(across) < 1e-12) return std::nullopt;
+    const double t = ((c.x - a.x) * sy - (c.y - a.y) * sx) / across;
+    const double u = ((c.x - a.x) * ry - (c.y - a.y) * rx) / across;
+    if (t < 0 || t > 1 || u < 0 || u > 1) return std::nullopt;
+    return t;
+}
+
+// The distances along the link's route at which its label, `w` by `h`, stands just clear
+// of a line crossing the route on either side of it, nearest the middle first: a gap
+// between crossing lines that holds the label may lie between the places tried first.
+std::vector<double> PlacesBesideCrossings(PageImpl& page, const ShapeImpl& link, double w, double h) {
+    RouteIndex& index = page.routes;
+    const std::vector<PagePoint>& route = link.route;
+    const double length = RouteLength(route);
+    std::vector<double> places;
+    double start = 0;
+    for (std::size_t i = 1; i < route.size(); ++i) {
+        const PagePoint a = route[i - 1], b = route[i];
+        const double len = std::hypot(b.x - a.x, b.y - a.y);
+        if (len < 1e-9) continue;
+        // Half the label's reach along this segment, and the gap it keeps from the line.
+        const double reach = (std::abs(b.x - a.x) * w + std::abs(b.y - a.y) * h) / len / 2 + kLabelGap;
+        index.links.AllAlong(a, b, 0, index.visitMark, [&](ShapeImpl& other) {
+            if (&other == &link || other.routeStale || !other.is1D) return true;
+            for (std::size_t k = 1; k < other.route.size(); ++k)
+                if (const std::optional<double> t = CrossingOf(a, b, other.route[k - 1], other.route[k]))
+                    for (const double at : {start + *t * len - reach, start + *t * len + reach})
+                        if (at > 0 && at < length) places.push_back(at);
+            return true;
+        });
+        start += len;
+    }
+    std::sort(places.begin(), places.end(), [&](double x, double y) {
+        return std::abs(x - length / 2) < std::abs(y - length / 2);
+    });
+    return places;
+}
+
 // The label's box: on its line, at the middle where that is clear, else the nearest place
 // along the line or beside it that covers no name, no other label and no other end mark, and
 // that no other link's line nor a box's outline runs through; where every place has such a
 // line or outline, the nearest place that has no line, then the nearest clear of the rest.
+// A few places spread along the line are tried first, then those just beside the lines
+// that cross it.
 PageRect PlaceLabel(PageImpl& page, ShapeImpl& link) {
     if (link.text.empty() || link.route.empty()) return {};
     const TextRoom room = RoomOfText(link.text, CellNumber(link, "Char.Size", 0.2));
@@ -1456,20 +1501,28 @@ PageRect PlaceLabel(PageImpl& page, ShapeImpl& link) {
     };
     const double length = RouteLength(link.route);
     const PageRect middle = PageRect::Around(AlongRoute(link.route, length / 2).first, w, h);
-    for (LabelRoom keep : {LabelRoom::OffLinesAndOutlines, LabelRoom::OffLines, LabelRoom::OffNamesLabelsAndMarks})
-        for (double f : {0.5, 0.4, 0.6, 0.3, 0.7, 0.2, 0.8, 0.1, 0.9}) {
-            const auto [at, dir] = AlongRoute(link.route, length * f);
-            // Beside the line a hair off it, else as far again as a mark is wide: a mark or
-            // another line may lie close beside a short line.
-            const auto side = [&](double gap) { return PagePoint{-dir.y * (w / 2 + gap), dir.x * (h / 2 + gap)}; };
-            const PagePoint near = side(kLabelGap), far = side(kLabelGap + kLabelFarther);
-            const PagePoint spots[5] = {at, {at.x + near.x, at.y + near.y}, {at.x - near.x, at.y - near.y},
-                                        {at.x + far.x, at.y + far.y}, {at.x - far.x, at.y - far.y}};
-            for (const PagePoint& c : spots) {
-                const PageRect r = PageRect::Around(c, w, h);
-                if (clear(r, keep)) return r;
-            }
+    const auto placeAt = [&](double along, LabelRoom keep) -> std::optional<PageRect> {
+        const auto [at, dir] = AlongRoute(link.route, along);
+        // Beside the line a hair off it, else as far again as a mark is wide: a mark or
+        // another line may lie close beside a short line.
+        const auto side = [&](double gap) { return PagePoint{-dir.y * (w / 2 + gap), dir.x * (h / 2 + gap)}; };
+        const PagePoint near = side(kLabelGap), far = side(kLabelGap + kLabelFarther);
+        const PagePoint spots[5] = {at, {at.x + near.x, at.y + near.y}, {at.x - near.x, at.y - near.y},
+                                    {at.x + far.x, at.y + far.y}, {at.x - far.x, at.y - far.y}};
+        for (const PagePoint& c : spots) {
+            const PageRect r = PageRect::Around(c, w, h);
+            if (clear(r, keep)) return r;
         }
+        return std::nullopt;
+    };
+    std::optional<std::vector<double>> besideCrossings;  // looked for when first needed
+    for (LabelRoom keep : {LabelRoom::OffLinesAndOutlines, LabelRoom::OffLines, LabelRoom::OffNamesLabelsAndMarks}) {
+        for (double f : {0.5, 0.4, 0.6, 0.3, 0.7, 0.2, 0.8, 0.1, 0.9})
+            if (const std::optional<PageRect> r = placeAt(length * f, keep)) return *r;
+        if (!besideCrossings) besideCrossings = PlacesBesideCrossings(page, link, w, h);
+        for (const double along : *besideCrossings)
+            if (const std::optional<PageRect> r = placeAt(along, keep)) return *r;
+    }
     return middle;
 }
 

@@ -67,4 +67,55 @@ INSTANTIATE_TEST_SUITE_P(Drags, LabelsOffLinesAfterADrag,
                                            Drag{"AnInchRightOfThem", 2.75, 7.5}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Lamp and Meal stand two and a half inches apart, and two lines run down across the line
+// between them, 1.4 inches apart: "accompanies", about 1.25 inches wide, fits only in the
+// gap between the two, and the places spread along its line all have one of them through
+// it. The name stands on its line in that gap, whether the relation is typed before the
+// things whose lines cross it are dragged into place or after.
+class LabelsOffLinesInAGap : public LabelsOffLines, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LabelsOffLinesInAGap, TheNameStandsBetweenTheLinesThatCrossItsLine) {
+    const bool relationFirst = GetParam();
+    if (relationFirst) type("Lamp accompanies Meal.");
+    type("Book and Card are related.");
+    type("Water and Kettle are related.");
+    type("Lamp is an object.");
+    type("Meal is an object.");
+    dragTo("Lamp", 1.0, 4.0);
+    dragTo("Meal", 5.0, 4.0);
+    // Each pair's line leaves half an inch right of their centres: at 2.17 and 3.57.
+    dragTo("Book", 1.67, 5.5);
+    dragTo("Card", 1.67, 2.5);
+    dragTo("Water", 3.07, 7.0);
+    dragTo("Kettle", 3.07, 1.0);
+    if (!relationFirst) type("Lamp accompanies Meal.");
+    window()->DisSelectAll();
+    ASSERT_TRUE(prompts.finished());
+    expectReadableLabels();
+    const auto crosses = [](const PictureLine& line, const PictureBox& box) {
+        for (size_t i = 1; i < line.route.size(); ++i)
+            if (SegmentCrosses(line.route[i - 1].x, line.route[i - 1].y, line.route[i].x, line.route[i].y, box, 0))
+                return true;
+        return false;
+    };
+    // Both pairs' lines cross the relation's between Lamp and Meal, and the name stands on
+    // its own line, not off beside another.
+    const PictureBox between{"between Lamp and Meal", 1.75, 4.25, 3.75, 4.25};
+    int crossing = 0;
+    for (const PictureLine& line : PictureLines(page())) {
+        if (line.shape.Text().empty()) {
+            crossing += crosses(line, between) ? 1 : 0;
+            continue;
+        }
+        const drawing::PageRect label = line.shape.LabelBox();
+        EXPECT_TRUE(crosses(line, {"accompanies", label.left, label.right, label.bottom, label.top}));
+    }
+    EXPECT_EQ(crossing, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, LabelsOffLinesInAGap, ::testing::Values(false, true),
+                         [](const auto& info) {
+                             return std::string(info.param ? "RelationTypedFirst" : "RelationTypedLast");
+                         });
+
 }  // namespace
