@@ -14,6 +14,7 @@
 #include "store/Globals.h"
 #include "store/ModelDatabase.h"
 #include "tests/support/AnswerAll.h"
+#include "tests/support/ImportText.h"
 
 #include <QApplication>
 
@@ -27,42 +28,8 @@
 
 namespace {
 
-// A name of letters only for a number: 0 -> "Ba", 1 -> "Be", ...
-std::string Word(int n) {
-    static const char* const kSyllables[] = {"ba", "be", "bi", "bo", "da", "de", "di", "do",
-                                             "ka", "ke", "ki", "ko", "ma", "me", "mi", "mo"};
-    std::string word;
-    do {
-        word += kSyllables[n % 16];
-        n /= 16;
-    } while (n > 0);
-    word[0] = static_cast<char>(word[0] - 'a' + 'A');
-    return word;
-}
-
-enum class Mix { Procedural, WithStructures };
-
-// Sentences of mixed kinds over a growing set of things, each naming a new thing; with
-// structures, every third sentence is an aggregation of two new parts.
-std::string Sentences(int count, Mix mix = Mix::Procedural) {
-    std::string text;
-    for (int i = 0; i < count; ++i) {
-        const std::string thing = "Part " + Word(i);
-        const std::string process = Word(i) + " Making";
-        const std::string earlier = "Part " + Word(i / 2);
-        if (mix == Mix::WithStructures && i % 3 == 2) {
-            text += thing + " consists of Wheel " + Word(i) + " and Door " + Word(i) + ".\r\n";
-            continue;
-        }
-        switch (i % 4) {
-            case 0: text += thing + " handles " + process + ".\r\n"; break;
-            case 1: text += process + " yields " + thing + ".\r\n"; break;
-            case 2: text += thing + " can be new or old.\r\n"; break;
-            case 3: text += earlier + " relates to " + thing + ".\r\n"; break;
-        }
-    }
-    return text;
-}
+using testsupport::MixedSentences;
+using Mix = testsupport::SentenceMix;
 
 std::filesystem::path Folder(const char* name) {
     const std::filesystem::path folder =
@@ -105,7 +72,8 @@ std::vector<std::string> RowsAsInserts() {
 
 void BM_ImportSentences(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
-    const std::string text = Sentences(count, state.range(1) ? Mix::WithStructures : Mix::Procedural);
+    const std::string text =
+        MixedSentences(count, state.range(1) ? Mix::WithStructures : Mix::Procedural);
     double importSeconds = 0, insertSeconds = 0;
     size_t rowCount = 0;
     for (auto _ : state) {
@@ -160,8 +128,8 @@ double ImportSeconds(const std::string& text, int runs) {
 // Growth per ten times the text, with structure sentences: 3,000 over 300 sentences.
 void BM_ImportGrowthWithStructures(benchmark::State& state) {
     for (auto _ : state) {
-        const double small = ImportSeconds(Sentences(300, Mix::WithStructures), 5);
-        const double large = ImportSeconds(Sentences(3000, Mix::WithStructures), 3);
+        const double small = ImportSeconds(MixedSentences(300, Mix::WithStructures), 5);
+        const double large = ImportSeconds(MixedSentences(3000, Mix::WithStructures), 3);
         state.counters["import_3000_over_300"] = large / small;
         state.SetIterationTime(large);
     }
@@ -171,8 +139,8 @@ void BM_ImportGrowthWithStructures(benchmark::State& state) {
 // sizes take turns, so that a machine growing busier or quieter weighs on both alike.
 void BM_ImportGrowth(benchmark::State& state) {
     const Mix mix = state.range(0) ? Mix::WithStructures : Mix::Procedural;
-    const std::string small = Sentences(100, mix);
-    const std::string large = Sentences(1000, mix);
+    const std::string small = MixedSentences(100, mix);
+    const std::string large = MixedSentences(1000, mix);
     for (auto _ : state) {
         std::vector<double> smallTimes;
         std::vector<double> largeTimes;

@@ -194,6 +194,8 @@ std::size_t Page::StaleRouteCount() const { return impl_->routes.stale.size(); }
 
 std::size_t Page::RouteGridSearchCount() const { return impl_->routes.gridSearches; }
 
+std::size_t Page::RouteMadeCount() const { return impl_->routes.routesMade; }
+
 bool Page::RouteCrosses(const PageRect& box) const {
     // A stale route is indexed where it lay before the change: made again first where it
     // can reach the box (one that cannot waits for the paint).

@@ -119,6 +119,8 @@ public:
     // How many times a route was looked for over a grid of lines between its ends, the
     // costly way a link takes where a way of few bends is blocked.
     std::size_t RouteGridSearchCount() const;
+    // How many times a link's route was made, the first time included.
+    std::size_t RouteMadeCount() const;
     // True when a link's route (as made for the page now) passes through the inside of
     // `box`: where a new shape would lie on a line. Reads only the links near the box, and
     // makes again only the stale routes that can reach it.

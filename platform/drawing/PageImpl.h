@@ -76,6 +76,9 @@ struct ShapeImpl : std::enable_shared_from_this<ShapeImpl> {
     mutable std::vector<PagePoint> searchedWay;
     mutable PagePoint searchedFrom, searchedTo;
     mutable bool searchedAcrossLines = false;
+    // Whether other links' lines had a say in the route: one found among the boxes alone is
+    // found again however many lines come to run along it.
+    mutable bool routeHeedsLines = true;
     // The area under which the route index holds the shape (a box's box, a link's route,
     // label and marks), and the mark of the last look-up that met it.
     PageRect indexedArea;

@@ -1204,7 +1204,8 @@ bool SearchedWayHolds(PageImpl& page, const ShapeImpl& link, const End& b, const
 
 std::vector<PagePoint> MakeRoute(PageImpl& page, const ShapeImpl& link, End b, End e) {
     const std::vector<PagePoint> straight{b.at, e.at};
-    if (!b.box && !e.box) return straight;
+    link.routeHeedsLines = b.box || e.box;
+    if (!link.routeHeedsLines) return straight;
     const bool square = SquareEnough(b, e.lead) && SquareEnough(e, b.lead);
     const auto entered = [&](const Obstacle& o) { return SegmentEnters(b.lead, e.lead, o); };
     // A straight line that meets no box but runs along another link's line is drawn so only
@@ -1250,7 +1251,11 @@ std::vector<PagePoint> MakeRoute(PageImpl& page, const ShapeImpl& link, End b, E
     if (longLink) {
         const std::vector<PagePoint> path =
             FewBendsPath(page, b, e, bStub, bDir, eStub, eDir, reach.Grown(kClearance));
-        if (!path.empty()) return joined(path);
+        if (!path.empty()) {
+            // Found among the boxes alone: the lines had a say only in leaving the straight one.
+            link.routeHeedsLines = straightAlong.has_value();
+            return joined(path);
+        }
         if (SearchedWayHolds(page, link, b, e, bStub, bDir, eStub, eDir)) return joined(link.searchedWay);
     }
     link.searchedWay.clear();
@@ -1607,6 +1612,7 @@ void RouteOne(ShapeImpl& link) {
     link.labelBox = PlaceLabel(page, link);
     link.routeStale = false;
     page.routes.stale.erase(&link);
+    ++page.routes.routesMade;
     IndexRouted(page, link);
     MoveLabelsFromLineAndMarks(page, link);
     // What sits on the link's middle follows the route, not the straight line it skips.
@@ -1618,12 +1624,15 @@ void RouteOne(ShapeImpl& link) {
         }
 }
 
-// The links whose made routes run along the route of `link`, in the order they were dropped.
+// The links whose made routes run along the route of `link` and heed it, in the order they
+// were dropped.
 std::vector<ShapeImpl*> LinksAlong(PageImpl& page, const ShapeImpl& link) {
     std::vector<ShapeImpl*> along;
     if (link.route.size() < 2) return along;
     for (ShapeImpl* other : LinksNear(page, link.indexedArea.Grown(kBeside))) {
-        if (other == &link || other->routeStale || !other->is1D || SameFan(link, *other)) continue;
+        if (other == &link || other->routeStale || !other->is1D || !other->routeHeedsLines ||
+            SameFan(link, *other))
+            continue;
         std::vector<Run> runs;
         for (std::size_t i = 1; i < other->route.size(); ++i) runs.push_back({other->route[i - 1], other->route[i]});
         if (RunsAlong(link.route, runs)) along.push_back(other);

@@ -74,6 +74,7 @@ struct RouteIndex {
     PageRect extent;    // every box ever indexed lies inside
     bool hasExtent = false;
     std::size_t gridSearches = 0;  // searches of a grid of lines between a link's ends
+    std::size_t routesMade = 0;
     std::uint64_t visitMark = 0;
 };
 

@@ -1,0 +1,51 @@
+// What importing a long text costs the page's routes: a link is made again for the changes
+// that can move it, not for every sentence imported after it, so that the import grows with
+// its sentences rather than with their square.
+#include "mainwindow/MainWindow_OPLCommands.h"
+#include "platform/drawing/Drawing.h"
+#include "store/Globals.h"
+#include "tests/diagram/EditingFixture.h"
+#include "tests/support/ImportText.h"
+#include "tests/support/QtTestApp.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testsupport::SentenceMix;
+
+class ImportRouting : public testsupport::Editing, public ::testing::WithParamInterface<SentenceMix> {
+protected:
+    void SetUp() override {
+        testsupport::EnsureQtApplication();
+        Editing::SetUp();
+    }
+
+    // Routes made and grid searches per sentence, importing `sentences` into an empty diagram.
+    struct PerSentence {
+        double routesMade = 0, gridSearches = 0;
+    };
+    PerSentence importing(int sentences) {
+        restartOnEmptySystem();
+        oplcommands::ImportSentences(TheSession(), testsupport::MixedSentences(sentences, GetParam()));
+        EXPECT_TRUE(prompts.finished());
+        return {static_cast<double>(page().RouteMadeCount()) / sentences,
+                static_cast<double>(page().RouteGridSearchCount()) / sentences};
+    }
+};
+
+// Four times the text: the long lines of "relates to" cross the rows of the sentences after
+// them, and each new thing's free place is asked of the lines near it.
+TEST_P(ImportRouting, ALongTextMakesAsManyRoutesPerSentenceAsAShortOne) {
+    const PerSentence few = importing(100), many = importing(400);
+    EXPECT_LE(many.routesMade, 1.25 * few.routesMade) << few.routesMade << " per sentence in 100";
+    EXPECT_LE(many.gridSearches, 1.25 * few.gridSearches) << few.gridSearches << " per sentence in 100";
+}
+
+INSTANTIATE_TEST_SUITE_P(Mixes, ImportRouting,
+                         ::testing::Values(SentenceMix::Procedural, SentenceMix::WithStructures),
+                         [](const auto& info) {
+                             return info.param == SentenceMix::Procedural ? "Procedural" : "WithStructures";
+                         });
+
+}  // namespace
