@@ -73,6 +73,11 @@ public:
     explicit WordMatcher(const std::string& text) {
         nodes_.emplace_back();
         rootChild_.fill(-1);
+        // A place is a blank or a period: room for them all at once, as a long text has
+        // many and growing the list step by step copies it again and again.
+        size_t marks = 0;
+        for (const char c : text) marks += static_cast<size_t>(c == ' ' || c == '.');
+        places_.reserve(marks);
         for (const std::string_view reserved : ReservedOPLWords())
             nodes_[Insert(reserved)].word = kReserved;
         const size_t size = text.size();
@@ -124,6 +129,8 @@ public:
         bool canOverlap = false;  // another occurrence of it may overlap one
     };
     const std::vector<Word>& Words() const { return words_; }
+    // How many places a name may end: about as many as the names found.
+    size_t PlaceCount() const { return places_.size(); }
 
     // Calls `found(word, end)` for every occurrence of a word followed by a blank or a
     // period, `end` one past its last byte, in ascending order of `end`, and the longer
@@ -228,6 +235,7 @@ std::vector<TextRange> BoldNameRanges(const std::string& text) {
     const std::vector<WordMatcher::Word>& words = matcher.Words();
     std::vector<TextRange> ranges;
     if (words.empty()) return ranges;
+    ranges.reserve(matcher.PlaceCount());
     matcher.Scan(text, [&](size_t w, size_t end) {
         const WordMatcher::Word& word = words[w];
         const size_t start = end - word.text.size();
@@ -293,20 +301,51 @@ std::vector<TextRange> MergeRanges(std::vector<TextRange> ranges) {
     return merged;
 }
 
+namespace {
+
+// The ranges of two lists, each in the order of their starts, joined where they overlap or
+// touch as MergeRanges joins them, straight into the form the box takes: one pass, and no
+// list in between, for a long text's many ranges.
+std::vector<std::pair<size_t, size_t>> JoinInOrder(const std::vector<TextRange>& a,
+                                                   const std::vector<TextRange>& b) {
+    std::vector<std::pair<size_t, size_t>> joined;
+    joined.reserve(a.size() + b.size());
+    auto add = [&](const TextRange& r) {
+        if (r.length == 0) return;
+        if (!joined.empty() && r.start <= joined.back().first + joined.back().second) {
+            joined.back().second =
+                std::max(joined.back().first + joined.back().second, r.start + r.length) -
+                joined.back().first;
+        } else {
+            joined.emplace_back(r.start, r.length);
+        }
+    };
+    auto x = a.begin();
+    auto y = b.begin();
+    while (x != a.end() || y != b.end()) {
+        if (y == b.end() || (x != a.end() && !StartsBefore(*y, *x)))
+            add(*x++);
+        else
+            add(*y++);
+    }
+    return joined;
+}
+
+}  // namespace
+
 void ShowFormatted(OPLTextBox& box, const std::string& text, const std::string& previous) {
     std::vector<TextRange> bold = BoldNameRanges(text);
-    std::vector<TextRange> periods = PeriodRanges(text);
-    // The periods come in order; so do the names mostly, and then both go together in order.
+    const std::vector<TextRange> periods = PeriodRanges(text);
+    // The periods come in order; so do the names mostly, and then both are joined as they
+    // come.
+    std::vector<std::pair<size_t, size_t>> ranges;
     if (std::is_sorted(bold.begin(), bold.end(), StartsBefore)) {
-        std::vector<TextRange> both(bold.size() + periods.size());
-        std::merge(bold.begin(), bold.end(), periods.begin(), periods.end(), both.begin(),
-                   StartsBefore);
-        bold = std::move(both);
+        ranges = JoinInOrder(bold, periods);
     } else {
         bold.insert(bold.end(), periods.begin(), periods.end());
+        for (const TextRange& r : MergeRanges(std::move(bold)))
+            ranges.emplace_back(r.start, r.length);
     }
-    std::vector<std::pair<size_t, size_t>> ranges;
-    for (const TextRange& r : MergeRanges(std::move(bold))) ranges.emplace_back(r.start, r.length);
 
     // The new sentence is a line of the text, so its first occurrence is found in the text.
     std::pair<size_t, size_t> red{0, 0};
