@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -228,21 +229,29 @@ bool MetSearchingFromStart(const std::string& text, std::string_view word, size_
     return at == start;
 }
 
-}  // namespace
-
-std::vector<TextRange> BoldNameRanges(const std::string& text) {
-    const WordMatcher matcher(text);
+// Calls `bold(range)` for each range the name rule makes bold, as `matcher` (made of
+// `text`) finds them.
+template <class F>
+void ForEachBoldName(const std::string& text, const WordMatcher& matcher, F&& bold) {
     const std::vector<WordMatcher::Word>& words = matcher.Words();
-    std::vector<TextRange> ranges;
-    if (words.empty()) return ranges;
-    ranges.reserve(matcher.PlaceCount());
+    if (words.empty()) return;
     matcher.Scan(text, [&](size_t w, size_t end) {
         const WordMatcher::Word& word = words[w];
         const size_t start = end - word.text.size();
         // An occurrence overlapping the previous one of the same word is not seen.
         if (word.canOverlap && !MetSearchingFromStart(text, word.text, start)) return;
-        ranges.push_back({start, word.text.size()});
+        bold(TextRange{start, word.text.size()});
     });
+}
+
+}  // namespace
+
+std::vector<TextRange> BoldNameRanges(const std::string& text) {
+    const WordMatcher matcher(text);
+    std::vector<TextRange> ranges;
+    if (matcher.Words().empty()) return ranges;
+    ranges.reserve(matcher.PlaceCount());
+    ForEachBoldName(text, matcher, [&](const TextRange& r) { ranges.push_back(r); });
     return ranges;
 }
 
@@ -303,45 +312,64 @@ std::vector<TextRange> MergeRanges(std::vector<TextRange> ranges) {
 
 namespace {
 
-// The ranges of two lists, each in the order of their starts, joined where they overlap or
-// touch as MergeRanges joins them, straight into the form the box takes: one pass, and no
-// list in between, for a long text's many ranges.
-std::vector<std::pair<size_t, size_t>> JoinInOrder(const std::vector<TextRange>& a,
-                                                   const std::vector<TextRange>& b) {
-    std::vector<std::pair<size_t, size_t>> joined;
-    joined.reserve(a.size() + b.size());
-    auto add = [&](const TextRange& r) {
+// Ranges that come in the order of their starts, joined where they overlap or touch as
+// MergeRanges joins them, straight into the form the box takes.
+class RangeJoiner {
+public:
+    explicit RangeJoiner(size_t room) { joined_.reserve(room); }
+    void Add(const TextRange& r) {
         if (r.length == 0) return;
-        if (!joined.empty() && r.start <= joined.back().first + joined.back().second) {
-            joined.back().second =
-                std::max(joined.back().first + joined.back().second, r.start + r.length) -
-                joined.back().first;
+        if (!joined_.empty() && r.start <= joined_.back().first + joined_.back().second) {
+            joined_.back().second =
+                std::max(joined_.back().first + joined_.back().second, r.start + r.length) -
+                joined_.back().first;
         } else {
-            joined.emplace_back(r.start, r.length);
+            joined_.emplace_back(r.start, r.length);
         }
-    };
-    auto x = a.begin();
-    auto y = b.begin();
-    while (x != a.end() || y != b.end()) {
-        if (y == b.end() || (x != a.end() && !StartsBefore(*y, *x)))
-            add(*x++);
-        else
-            add(*y++);
     }
-    return joined;
+    std::vector<std::pair<size_t, size_t>> Take() { return std::move(joined_); }
+
+private:
+    std::vector<std::pair<size_t, size_t>> joined_;
+};
+
+// The bold ranges of `text` (names and periods) joined, when the names are found in the
+// order of their starts, as they mostly are: then each is joined with the periods before it
+// as it is found, in one pass and with no list of the many names of a long text. Nullopt
+// when a name starts before one found earlier.
+std::optional<std::vector<std::pair<size_t, size_t>>> JoinInOrder(
+    const std::string& text, const std::vector<TextRange>& periods) {
+    const WordMatcher matcher(text);
+    RangeJoiner joiner(matcher.PlaceCount() + periods.size());
+    auto period = periods.begin();
+    bool inOrder = true;
+    size_t lastStart = 0;
+    ForEachBoldName(text, matcher, [&](const TextRange& name) {
+        if (!inOrder) return;
+        if (name.start < lastStart) {
+            inOrder = false;
+            return;
+        }
+        lastStart = name.start;
+        for (; period != periods.end() && StartsBefore(*period, name); ++period) joiner.Add(*period);
+        joiner.Add(name);
+    });
+    if (!inOrder) return std::nullopt;
+    for (; period != periods.end(); ++period) joiner.Add(*period);
+    return joiner.Take();
 }
 
 }  // namespace
 
 void ShowFormatted(OPLTextBox& box, const std::string& text, const std::string& previous) {
-    std::vector<TextRange> bold = BoldNameRanges(text);
     const std::vector<TextRange> periods = PeriodRanges(text);
     // The periods come in order; so do the names mostly, and then both are joined as they
-    // come.
+    // come. Otherwise all are marked and joined by MergeRanges.
     std::vector<std::pair<size_t, size_t>> ranges;
-    if (std::is_sorted(bold.begin(), bold.end(), StartsBefore)) {
-        ranges = JoinInOrder(bold, periods);
+    if (auto joined = JoinInOrder(text, periods)) {
+        ranges = std::move(*joined);
     } else {
+        std::vector<TextRange> bold = BoldNameRanges(text);
         bold.insert(bold.end(), periods.begin(), periods.end());
         for (const TextRange& r : MergeRanges(std::move(bold)))
             ranges.emplace_back(r.start, r.length);
