@@ -271,22 +271,32 @@ std::vector<TextRange> PeriodRanges(const std::string& text) {
 
 namespace {
 bool StartsBefore(const TextRange& a, const TextRange& b) { return a.start < b.start; }
+
+// The start and length of a range as kept here and as the box takes it.
+size_t& StartOf(TextRange& r) { return r.start; }
+size_t& LengthOf(TextRange& r) { return r.length; }
+size_t& StartOf(std::pair<size_t, size_t>& r) { return r.first; }
+size_t& LengthOf(std::pair<size_t, size_t>& r) { return r.second; }
+
+// Adds `r` to `joined`, ranges that come in the order of their starts: joined with the last
+// where they overlap or touch; an empty one adds nothing.
+template <class Range>
+void AddJoined(std::vector<Range>& joined, const TextRange& r) {
+    if (r.length == 0) return;
+    if (!joined.empty() && r.start <= StartOf(joined.back()) + LengthOf(joined.back())) {
+        Range& last = joined.back();
+        LengthOf(last) = std::max(StartOf(last) + LengthOf(last), r.start + r.length) - StartOf(last);
+    } else {
+        joined.push_back(Range{r.start, r.length});
+    }
+}
 }  // namespace
 
 std::vector<TextRange> MergeRanges(std::vector<TextRange> ranges) {
     // Ranges that come in the order of their starts are joined as they come.
     if (std::is_sorted(ranges.begin(), ranges.end(), StartsBefore)) {
         std::vector<TextRange> merged;
-        for (const TextRange& r : ranges) {
-            if (r.length == 0) continue;
-            if (!merged.empty() && r.start <= merged.back().start + merged.back().length) {
-                merged.back().length =
-                    std::max(merged.back().start + merged.back().length, r.start + r.length) -
-                    merged.back().start;
-            } else {
-                merged.push_back(r);
-            }
-        }
+        for (const TextRange& r : ranges) AddJoined(merged, r);
         return merged;
     }
     // Others are marked byte by byte and read back in one sweep: linear in the text, where
@@ -312,27 +322,6 @@ std::vector<TextRange> MergeRanges(std::vector<TextRange> ranges) {
 
 namespace {
 
-// Ranges that come in the order of their starts, joined where they overlap or touch as
-// MergeRanges joins them, straight into the form the box takes.
-class RangeJoiner {
-public:
-    explicit RangeJoiner(size_t room) { joined_.reserve(room); }
-    void Add(const TextRange& r) {
-        if (r.length == 0) return;
-        if (!joined_.empty() && r.start <= joined_.back().first + joined_.back().second) {
-            joined_.back().second =
-                std::max(joined_.back().first + joined_.back().second, r.start + r.length) -
-                joined_.back().first;
-        } else {
-            joined_.emplace_back(r.start, r.length);
-        }
-    }
-    std::vector<std::pair<size_t, size_t>> Take() { return std::move(joined_); }
-
-private:
-    std::vector<std::pair<size_t, size_t>> joined_;
-};
-
 // The bold ranges of `text` (names and periods) joined, when the names are found in the
 // order of their starts, as they mostly are: then each is joined with the periods before it
 // as it is found, in one pass and with no list of the many names of a long text. Nullopt
@@ -340,7 +329,9 @@ private:
 std::optional<std::vector<std::pair<size_t, size_t>>> JoinInOrder(
     const std::string& text, const std::vector<TextRange>& periods) {
     const WordMatcher matcher(text);
-    RangeJoiner joiner(matcher.PlaceCount() + periods.size());
+    // Straight into the form the box takes.
+    std::vector<std::pair<size_t, size_t>> joined;
+    joined.reserve(matcher.PlaceCount() + periods.size());
     auto period = periods.begin();
     bool inOrder = true;
     size_t lastStart = 0;
@@ -351,12 +342,13 @@ std::optional<std::vector<std::pair<size_t, size_t>>> JoinInOrder(
             return;
         }
         lastStart = name.start;
-        for (; period != periods.end() && StartsBefore(*period, name); ++period) joiner.Add(*period);
-        joiner.Add(name);
+        for (; period != periods.end() && StartsBefore(*period, name); ++period)
+            AddJoined(joined, *period);
+        AddJoined(joined, name);
     });
     if (!inOrder) return std::nullopt;
-    for (; period != periods.end(); ++period) joiner.Add(*period);
-    return joiner.Take();
+    for (; period != periods.end(); ++period) AddJoined(joined, *period);
+    return joined;
 }
 
 }  // namespace
