@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <map>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -97,12 +98,13 @@ struct LinkRowCache {
     std::map<std::pair<std::string, std::string>, size_t, KindOrder> kindNumbers;
     // LinkGroup's select lists as positions of the stored columns.
     std::map<std::string, std::optional<std::vector<size_t>>> selects;
-    // Row positions in ID order of the links from and to each of the diagram's shapes.
-    struct Ends {
-        std::vector<size_t> from, to;
-    };
+    // Row positions in ID order of the links from and to each of the diagram's shapes, all
+    // in one list each, shape by shape: the links from the shape at position k are
+    // from[fromStart[k]] up to from[fromStart[k + 1]]. One list, not one per shape, as a
+    // diagram has many shapes with a few links each.
     RowPositions shapeAt;
-    std::vector<Ends> shapes;  // by position in shapeAt
+    std::vector<size_t> from, fromStart;  // starts by position in shapeAt, and the end
+    std::vector<size_t> to, toStart;
     std::vector<db::Value> shapeTypes;  // the same
     // KindCount's answers for every verb and tag at an origin, counted at once when first
     // asked for: it is asked for every link of a group. By position in shapeAt.
@@ -124,15 +126,19 @@ LinkRowCache& Cache() {
     return cache;
 }
 
-// The rows at `id` by `sideColumn`; null when they were not read.
-const std::vector<size_t>* At(std::string_view sideColumn, RowId id) {
+using RowList = std::span<const size_t>;
+
+// The rows at `id` by `sideColumn`; nullopt when they were not read.
+std::optional<RowList> At(std::string_view sideColumn, RowId id) {
     const LinkRowCache& cache = Cache();
-    if (!cache.active) return nullptr;
-    if (sideColumn != "OriginID" && sideColumn != "EndID") return nullptr;
+    if (!cache.active) return std::nullopt;
+    if (sideColumn != "OriginID" && sideColumn != "EndID") return std::nullopt;
     const std::optional<size_t> found = cache.shapeAt.Find(id);
-    if (!found) return nullptr;
-    const LinkRowCache::Ends& ends = cache.shapes[*found];
-    return sideColumn == "OriginID" ? &ends.from : &ends.to;
+    if (!found) return std::nullopt;
+    const bool from = sideColumn == "OriginID";
+    const std::vector<size_t>& rows = from ? cache.from : cache.to;
+    const std::vector<size_t>& starts = from ? cache.fromStart : cache.toStart;
+    return RowList(rows.data() + starts[*found], starts[*found + 1] - starts[*found]);
 }
 
 const RowTests& Tests(size_t row) { return Cache().tests[row]; }
@@ -198,12 +204,12 @@ void Load(const std::vector<std::pair<RowId, db::Value>>& shapeTypes,
     const db::Value fork(OpmTypes::StoredType(OPMType::Fork));
     std::vector<std::pair<RowId, size_t>> positions;
     positions.reserve(shapeTypes.size());
+    cache.shapeTypes.reserve(shapeTypes.size());
     for (const auto& [id, type] : shapeTypes) {
         positions.emplace_back(id, positions.size());
         cache.shapeTypes.push_back(type);
     }
     cache.shapeAt.Assign(positions);
-    cache.shapes.resize(shapeTypes.size());
     cache.kindCounts.resize(shapeTypes.size());
     // Whether an end's row exists and whether it is a fork; answers its type as found. Ends
     // outside the diagram are looked up.
@@ -220,10 +226,18 @@ void Load(const std::vector<std::pair<RowId, db::Value>>& shapeTypes,
         atFork = exists && *stored == fork;
         return exists ? TypeAsFound(*stored) : OPMType::None;
     };
-    // The rows kept are moved up in place, in their order.
+    // The rows kept are moved up in place, in their order, each with the positions of its
+    // ends among the shapes.
     const size_t width = all.width;
     size_t kept = 0;
     const size_t count = width == 0 ? 0 : all.values.size() / width;
+    cache.tests.reserve(count);
+    constexpr size_t kNoShape = static_cast<size_t>(-1);
+    struct RowEnds {
+        size_t origin, end;
+    };
+    std::vector<RowEnds> ends;
+    ends.reserve(count);
     for (size_t r = 0; r < count; ++r) {
         const RowId origin = all.Id(r, kOrigin);
         const RowId end = all.Id(r, kEnd);
@@ -251,11 +265,24 @@ void Load(const std::vector<std::pair<RowId, db::Value>>& shapeTypes,
             std::move(all.values.begin() + static_cast<std::ptrdiff_t>(r * width),
                       all.values.begin() + static_cast<std::ptrdiff_t>((r + 1) * width),
                       all.values.begin() + static_cast<std::ptrdiff_t>(kept * width));
-        if (originAt) cache.shapes[*originAt].from.push_back(kept);
-        if (endAt) cache.shapes[*endAt].to.push_back(kept);
+        ends.push_back({originAt.value_or(kNoShape), endAt.value_or(kNoShape)});
         ++kept;
     }
     all.values.resize(kept * width);
+    // Each shape's lists, in the order of the rows: counted, then filled in place.
+    const auto list = [&](size_t RowEnds::*side, std::vector<size_t>& rows,
+                          std::vector<size_t>& starts) {
+        starts.assign(shapeTypes.size() + 1, 0);
+        for (const RowEnds& row : ends)
+            if (row.*side != kNoShape) ++starts[row.*side + 1];
+        for (size_t k = 1; k < starts.size(); ++k) starts[k] += starts[k - 1];
+        rows.resize(starts.back());
+        std::vector<size_t> next(starts.begin(), starts.end() - 1);
+        for (size_t r = 0; r < ends.size(); ++r)
+            if (ends[r].*side != kNoShape) rows[next[ends[r].*side]++] = r;
+    };
+    list(&RowEnds::origin, cache.from, cache.fromStart);
+    list(&RowEnds::end, cache.to, cache.toStart);
     cache.rows = std::move(all);
     cache.active = true;
 }
@@ -269,7 +296,10 @@ void Clear() {
     cache.kindNumbers.clear();
     cache.selects.clear();
     cache.shapeAt.Clear();
-    cache.shapes.clear();
+    cache.from.clear();
+    cache.fromStart.clear();
+    cache.to.clear();
+    cache.toStart.clear();
     cache.shapeTypes.clear();
     cache.kindCounts.clear();
     cache.lastKind.reset();
@@ -279,7 +309,7 @@ namespace {
 
 // Calls `member(row)` for each row of the group LinkGroup reads, by ID.
 template <typename Member>
-void ForGroupMembers(const std::vector<size_t>& at, const std::string& name,
+void ForGroupMembers(RowList at, const std::string& name,
                      const std::string& connectorText, Member&& member) {
     const std::optional<size_t> kind = KindNumber(name, connectorText);
     if (!kind) return;
@@ -295,7 +325,7 @@ void ForGroupMembers(const std::vector<size_t>& at, const std::string& name,
 
 std::optional<size_t> GroupSize(const std::string& sideColumn, RowId id, const std::string& name,
                                 const std::string& connectorText) {
-    const std::vector<size_t>* at = At(sideColumn, id);
+    const std::optional<RowList> at = At(sideColumn, id);
     if (!at) return std::nullopt;
     size_t size = 0;
     ForGroupMembers(*at, name, connectorText, [&](size_t) { ++size; });
@@ -304,7 +334,7 @@ std::optional<size_t> GroupSize(const std::string& sideColumn, RowId id, const s
 
 std::optional<Rows> Group(const std::string& columns, const std::string& sideColumn, RowId id,
                           const std::string& name, const std::string& connectorText) {
-    const std::vector<size_t>* at = At(sideColumn, id);
+    const std::optional<RowList> at = At(sideColumn, id);
     if (!at) return std::nullopt;
     auto& selects = Cache().selects;
     auto select = selects.find(columns);
@@ -327,7 +357,7 @@ std::optional<Rows> Group(const std::string& columns, const std::string& sideCol
 
 std::optional<std::vector<const Kind*>> Kinds(std::string_view sideColumn, RowId id,
                                               const ViewHiddenLinks& view) {
-    const std::vector<size_t>* at = At(sideColumn, id);
+    const std::optional<RowList> at = At(sideColumn, id);
     if (!at) return std::nullopt;
     const LinkRowCache& cache = Cache();
     const LinkTable& rows = cache.rows;
@@ -345,7 +375,7 @@ std::optional<std::vector<const Kind*>> Kinds(std::string_view sideColumn, RowId
 
 std::optional<size_t> KindCount(RowId origin, const std::string& name,
                                 const std::string& connectorText) {
-    const std::vector<size_t>* at = At("OriginID", origin);
+    const std::optional<RowList> at = At("OriginID", origin);
     if (!at) return std::nullopt;
     LinkRowCache& cache = Cache();
     std::optional<std::vector<LinkRowCache::KindTally>>& tallies =
@@ -372,7 +402,7 @@ std::optional<size_t> KindCount(RowId origin, const std::string& name,
 }
 
 std::optional<Rows> From(RowId origin, std::optional<OPMType> type, const ViewHiddenLinks& view) {
-    const std::vector<size_t>* at = At("OriginID", origin);
+    const std::optional<RowList> at = At("OriginID", origin);
     if (!at) return std::nullopt;
     const LinkTable& rows = Cache().rows;
     const db::Value stored = type ? db::Value(OpmTypes::StoredType(*type)) : db::Value();
@@ -389,7 +419,7 @@ std::optional<Rows> From(RowId origin, std::optional<OPMType> type, const ViewHi
 }
 
 std::optional<Rows> WithExistingEnd(RowId origin) {
-    const std::vector<size_t>* at = At("OriginID", origin);
+    const std::optional<RowList> at = At("OriginID", origin);
     if (!at) return std::nullopt;
     const LinkTable& rows = Cache().rows;
     Rows links(3);
@@ -404,7 +434,7 @@ std::optional<Rows> WithExistingEnd(RowId origin) {
 }
 
 std::optional<RowId> FirstPipeEnd(RowId origin, std::optional<OPMType> endType) {
-    const std::vector<size_t>* at = At("OriginID", origin);
+    const std::optional<RowList> at = At("OriginID", origin);
     if (!at) return std::nullopt;
     const LinkTable& rows = Cache().rows;
     const db::Value pipe(OpmTypes::StoredType(OPMType::Pipe));
@@ -417,7 +447,7 @@ std::optional<RowId> FirstPipeEnd(RowId origin, std::optional<OPMType> endType) 
 }
 
 std::optional<RowId> WholeOf(RowId part) {
-    const std::vector<size_t>* pipes = At("EndID", part);
+    const std::optional<RowList> pipes = At("EndID", part);
     if (!pipes) return std::nullopt;
     const LinkTable& rows = Cache().rows;
     const db::Value pipe(OpmTypes::StoredType(OPMType::Pipe));
@@ -425,7 +455,7 @@ std::optional<RowId> WholeOf(RowId part) {
     for (const size_t p : *pipes) {
         if (!(rows(p, kType) == pipe)) continue;
         const RowId symbol = rows.Id(p, kOrigin);
-        const std::vector<size_t>* wholes = At("EndID", symbol);
+        const std::optional<RowList> wholes = At("EndID", symbol);
         if (!wholes) return std::nullopt;  // a symbol outside the diagram
         const OPMType symbolType = DiagramShapeType(symbol);
         if (symbolType != OPMType::Aggregation && symbolType != OPMType::Exhibition) continue;

@@ -190,20 +190,19 @@ std::optional<double> ExactNumber(const db::Value& v) {
 // The rows in the order of the page (pinY descending, pinX, ID) when every pin is a number
 // a double holds: then sorted by plain numbers side by side, as the keys would sort them.
 // False, `order` untouched, when a pin is empty, a text or too large a whole number.
-bool SortByNumberedPins(const std::vector<PageKey>& keys, const Rows& rows, size_t pinY,
-                        size_t pinX, std::vector<size_t>& order) {
+bool SortByNumberedPins(const Rows& rows, size_t pinY, size_t pinX, std::vector<size_t>& order) {
     struct Place {
         double y, x;
         RowId id;
         size_t row;
     };
     std::vector<Place> places;
-    places.reserve(keys.size());
-    for (size_t r = 0; r < keys.size(); ++r) {
+    places.reserve(order.size());
+    for (size_t r = 0; r < order.size(); ++r) {
         const std::optional<double> y = ExactNumber(rows[pinY][r]);
         const std::optional<double> x = ExactNumber(rows[pinX][r]);
         if (!y || !x) return false;
-        places.push_back({*y, *x, keys[r].id, r});
+        places.push_back({*y, *x, Id(rows, 0, r), r});
     }
     std::sort(places.begin(), places.end(), [](const Place& a, const Place& b) {
         if (a.y != b.y) return a.y > b.y;
@@ -247,12 +246,13 @@ DiagramShapeRows::DiagramShapeRows(const SystemSession& session) {
     cache.pageOrder.resize(count);
     for (size_t r = 0; r < count; ++r) cache.pageOrder[r] = r;
     const size_t pinY = CachedColumns().size() + 1, pinX = pinY + 1;
-    // The pins' numbers side by side, so that sorting does not go through the columns.
-    std::vector<PageKey> keys(count);
-    for (size_t r = 0; r < count; ++r)
-        keys[r] = {SortKey(cache.rows[pinY][r]), SortKey(cache.rows[pinX][r]),
-                   Id(cache.rows, 0, r)};
-    if (!SortByNumberedPins(keys, cache.rows, pinY, pinX, cache.pageOrder)) {
+    if (!SortByNumberedPins(cache.rows, pinY, pinX, cache.pageOrder)) {
+        // The pins' places in the database's order side by side, so that sorting does not
+        // go through the columns; made only here, as pins mostly are plain numbers.
+        std::vector<PageKey> keys(count);
+        for (size_t r = 0; r < count; ++r)
+            keys[r] = {SortKey(cache.rows[pinY][r]), SortKey(cache.rows[pinX][r]),
+                       Id(cache.rows, 0, r)};
         std::sort(cache.pageOrder.begin(), cache.pageOrder.end(), [&](size_t a, size_t b) {
             if (const int y = keys[b].y.Compare(keys[a].y, cache.rows[pinY][b], cache.rows[pinY][a]))
                 return y < 0;
@@ -290,7 +290,9 @@ DiagramShapeRows::DiagramShapeRows(const SystemSession& session) {
         if (states.size() < 2) continue;
         // Stable, so that states at one place stay in ID order.
         std::stable_sort(states.begin(), states.end(), [&](size_t a, size_t b) {
-            return keys[a].x.Compare(keys[b].x, cache.rows[pinX][a], cache.rows[pinX][b]) < 0;
+            const db::Value& xa = cache.rows[pinX][a];
+            const db::Value& xb = cache.rows[pinX][b];
+            return SortKey(xa).Compare(SortKey(xb), xa, xb) < 0;
         });
         for (size_t k = 0; k < places.size(); ++k) list[places[k]] = states[k];
     }

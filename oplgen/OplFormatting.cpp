@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -73,6 +74,11 @@ public:
     explicit WordMatcher(const std::string& text) {
         nodes_.emplace_back();
         rootChild_.fill(-1);
+        // A place is a blank or a period: room for them all at once, as a long text has
+        // many and growing the list step by step copies it again and again.
+        size_t marks = 0;
+        for (const char c : text) marks += static_cast<size_t>(c == ' ' || c == '.');
+        places_.reserve(marks);
         for (const std::string_view reserved : ReservedOPLWords())
             nodes_[Insert(reserved)].word = kReserved;
         const size_t size = text.size();
@@ -124,6 +130,8 @@ public:
         bool canOverlap = false;  // another occurrence of it may overlap one
     };
     const std::vector<Word>& Words() const { return words_; }
+    // How many places a name may end: about as many as the names found.
+    size_t PlaceCount() const { return places_.size(); }
 
     // Calls `found(word, end)` for every occurrence of a word followed by a blank or a
     // period, `end` one past its last byte, in ascending order of `end`, and the longer
@@ -221,20 +229,29 @@ bool MetSearchingFromStart(const std::string& text, std::string_view word, size_
     return at == start;
 }
 
-}  // namespace
-
-std::vector<TextRange> BoldNameRanges(const std::string& text) {
-    const WordMatcher matcher(text);
+// Calls `bold(range)` for each range the name rule makes bold, as `matcher` (made of
+// `text`) finds them.
+template <class F>
+void ForEachBoldName(const std::string& text, const WordMatcher& matcher, F&& bold) {
     const std::vector<WordMatcher::Word>& words = matcher.Words();
-    std::vector<TextRange> ranges;
-    if (words.empty()) return ranges;
+    if (words.empty()) return;
     matcher.Scan(text, [&](size_t w, size_t end) {
         const WordMatcher::Word& word = words[w];
         const size_t start = end - word.text.size();
         // An occurrence overlapping the previous one of the same word is not seen.
         if (word.canOverlap && !MetSearchingFromStart(text, word.text, start)) return;
-        ranges.push_back({start, word.text.size()});
+        bold(TextRange{start, word.text.size()});
     });
+}
+
+}  // namespace
+
+std::vector<TextRange> BoldNameRanges(const std::string& text) {
+    const WordMatcher matcher(text);
+    std::vector<TextRange> ranges;
+    if (matcher.Words().empty()) return ranges;
+    ranges.reserve(matcher.PlaceCount());
+    ForEachBoldName(text, matcher, [&](const TextRange& r) { ranges.push_back(r); });
     return ranges;
 }
 
@@ -254,22 +271,32 @@ std::vector<TextRange> PeriodRanges(const std::string& text) {
 
 namespace {
 bool StartsBefore(const TextRange& a, const TextRange& b) { return a.start < b.start; }
+
+// The start and length of a range as kept here and as the box takes it.
+size_t& StartOf(TextRange& r) { return r.start; }
+size_t& LengthOf(TextRange& r) { return r.length; }
+size_t& StartOf(std::pair<size_t, size_t>& r) { return r.first; }
+size_t& LengthOf(std::pair<size_t, size_t>& r) { return r.second; }
+
+// Adds `r` to `joined`, ranges that come in the order of their starts: joined with the last
+// where they overlap or touch; an empty one adds nothing.
+template <class Range>
+void AddJoined(std::vector<Range>& joined, const TextRange& r) {
+    if (r.length == 0) return;
+    if (!joined.empty() && r.start <= StartOf(joined.back()) + LengthOf(joined.back())) {
+        Range& last = joined.back();
+        LengthOf(last) = std::max(StartOf(last) + LengthOf(last), r.start + r.length) - StartOf(last);
+    } else {
+        joined.push_back(Range{r.start, r.length});
+    }
+}
 }  // namespace
 
 std::vector<TextRange> MergeRanges(std::vector<TextRange> ranges) {
     // Ranges that come in the order of their starts are joined as they come.
     if (std::is_sorted(ranges.begin(), ranges.end(), StartsBefore)) {
         std::vector<TextRange> merged;
-        for (const TextRange& r : ranges) {
-            if (r.length == 0) continue;
-            if (!merged.empty() && r.start <= merged.back().start + merged.back().length) {
-                merged.back().length =
-                    std::max(merged.back().start + merged.back().length, r.start + r.length) -
-                    merged.back().start;
-            } else {
-                merged.push_back(r);
-            }
-        }
+        for (const TextRange& r : ranges) AddJoined(merged, r);
         return merged;
     }
     // Others are marked byte by byte and read back in one sweep: linear in the text, where
@@ -293,20 +320,52 @@ std::vector<TextRange> MergeRanges(std::vector<TextRange> ranges) {
     return merged;
 }
 
+namespace {
+
+// The bold ranges of `text` (names and periods) joined, when the names are found in the
+// order of their starts, as they mostly are: then each is joined with the periods before it
+// as it is found, in one pass and with no list of the many names of a long text. Nullopt
+// when a name starts before one found earlier.
+std::optional<std::vector<std::pair<size_t, size_t>>> JoinInOrder(
+    const std::string& text, const std::vector<TextRange>& periods) {
+    const WordMatcher matcher(text);
+    // Straight into the form the box takes.
+    std::vector<std::pair<size_t, size_t>> joined;
+    joined.reserve(matcher.PlaceCount() + periods.size());
+    auto period = periods.begin();
+    bool inOrder = true;
+    size_t lastStart = 0;
+    ForEachBoldName(text, matcher, [&](const TextRange& name) {
+        if (!inOrder) return;
+        if (name.start < lastStart) {
+            inOrder = false;
+            return;
+        }
+        lastStart = name.start;
+        for (; period != periods.end() && StartsBefore(*period, name); ++period)
+            AddJoined(joined, *period);
+        AddJoined(joined, name);
+    });
+    if (!inOrder) return std::nullopt;
+    for (; period != periods.end(); ++period) AddJoined(joined, *period);
+    return joined;
+}
+
+}  // namespace
+
 void ShowFormatted(OPLTextBox& box, const std::string& text, const std::string& previous) {
-    std::vector<TextRange> bold = BoldNameRanges(text);
-    std::vector<TextRange> periods = PeriodRanges(text);
-    // The periods come in order; so do the names mostly, and then both go together in order.
-    if (std::is_sorted(bold.begin(), bold.end(), StartsBefore)) {
-        std::vector<TextRange> both(bold.size() + periods.size());
-        std::merge(bold.begin(), bold.end(), periods.begin(), periods.end(), both.begin(),
-                   StartsBefore);
-        bold = std::move(both);
-    } else {
-        bold.insert(bold.end(), periods.begin(), periods.end());
-    }
+    const std::vector<TextRange> periods = PeriodRanges(text);
+    // The periods come in order; so do the names mostly, and then both are joined as they
+    // come. Otherwise all are marked and joined by MergeRanges.
     std::vector<std::pair<size_t, size_t>> ranges;
-    for (const TextRange& r : MergeRanges(std::move(bold))) ranges.emplace_back(r.start, r.length);
+    if (auto joined = JoinInOrder(text, periods)) {
+        ranges = std::move(*joined);
+    } else {
+        std::vector<TextRange> bold = BoldNameRanges(text);
+        bold.insert(bold.end(), periods.begin(), periods.end());
+        for (const TextRange& r : MergeRanges(std::move(bold)))
+            ranges.emplace_back(r.start, r.length);
+    }
 
     // The new sentence is a line of the text, so its first occurrence is found in the text.
     std::pair<size_t, size_t> red{0, 0};

@@ -3,7 +3,7 @@
 #include "store/StoreQueries.h"
 
 #include <unordered_set>
-#include <vector>
+#include <string_view>
 
 namespace OplPhrases {
 
@@ -12,16 +12,18 @@ std::string PluralVerbOrAsIs(const std::string& verb) {
 }
 
 namespace {
-std::vector<std::string_view> SplitLines(std::string_view text) {
-    std::vector<std::string_view> lines;
+// Calls `line(text)` for each line of `text` (split at CR LF) in turn, until it answers
+// false: the lines are walked, not listed, as a search mostly stops early in a long text.
+template <typename Line>
+void ForEachLine(std::string_view text, Line&& line) {
     size_t pos = 0;
     for (;;) {
-        size_t end = text.find("\r\n", pos);
+        const size_t end = text.find("\r\n", pos);
         if (end == std::string_view::npos) {
-            lines.push_back(text.substr(pos));
-            return lines;
+            line(text.substr(pos));
+            return;
         }
-        lines.push_back(text.substr(pos, end - pos));
+        if (!line(text.substr(pos, end - pos))) return;
         pos = end + 2;
     }
 }
@@ -33,14 +35,19 @@ std::string FindNewSentence(const std::string& previous, const std::string& next
     // search through the whole previous text, which keeps this linear in practice.
     std::unordered_set<std::string_view> previousLines;
     if (!previous.empty())
-        for (std::string_view line : SplitLines(previous)) previousLines.insert(line);
-    for (std::string_view line : SplitLines(next)) {
+        ForEachLine(previous, [&](std::string_view line) {
+            previousLines.insert(line);
+            return true;
+        });
+    std::string found;
+    ForEachLine(next, [&](std::string_view line) {
         if (!previous.empty() &&
             (previousLines.count(line) != 0 || previous.find(line) != std::string::npos))
-            continue;
-        return text::Trim(line);
-    }
-    return "";
+            return true;
+        found = text::Trim(line);
+        return false;
+    });
+    return found;
 }
 
 }  // namespace OplPhrases

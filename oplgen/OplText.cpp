@@ -109,15 +109,16 @@ void GenerateOnce(SystemSession& session, const ViewHiddenLinks& view) {
         return;
     }
 
-    std::string physicalObjects;
-    std::string physicalProcesses;
+    // The sentences of the physical things lead the text: written first, so that the long
+    // rest is not copied behind them.
     if (!view) {
+        std::string physicalProcesses;
         WritePhysicalThingsSentence(session, physicalProcesses, OPMType::PhysicalProcess);
-        WritePhysicalThingsSentence(session, physicalObjects, OPMType::PhysicalObject);
+        WritePhysicalThingsSentence(session, written, OPMType::PhysicalObject);
+        written += physicalProcesses;
     }
     for (size_t i = 0; i < RowCount(things); ++i)
         WriteThingSentences(session, written, Id(things, 0, i), Type(things, 1, i), view);
-    written = physicalObjects + physicalProcesses + written;
 
     if (written != shown && gBox) ShowText(session, *gBox, written);
     session.oplSnapshot = std::move(written);

@@ -74,6 +74,9 @@ public:
     Reference readReference();
     // Gives a newly created object its reserved index, so later references find it.
     void bindNew(const Reference& ref, void* object);
+    // Room for `count` more objects, for a list about to be read (its count bounded by
+    // the bytes left), so that a large list does not grow the table again and again.
+    void reserveObjects(std::size_t count) { table_.reserve(table_.size() + count); }
 
     static constexpr std::uint16_t kSchema = 1;
 

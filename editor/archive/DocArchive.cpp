@@ -82,6 +82,9 @@ void SerializeContents(VyxDocument& doc, ArchiveReader& ar, int formatFlag) {
     }
     std::vector<std::unique_ptr<CBaseFigure>> things;
     const std::size_t thingCount = ar.readCount(kLeastThingBytes);
+    // The count is one the rest of the file can hold: room for all at once.
+    things.reserve(thingCount);
+    ar.reserveObjects(thingCount);
     for (std::size_t i = 0; i < thingCount; ++i) {
         auto ref = ReadOwnedEntry(ar, "CBaseFigure");
         things.push_back(std::make_unique<CBaseFigure>());
@@ -103,6 +106,7 @@ void SerializeContents(VyxDocument& doc, ArchiveReader& ar, int formatFlag) {
     // The whole record is read; only the range of converted 1.5 geometry is left to check.
     for (auto& scheme : schemes)
         doc.AppendScheme(std::move(scheme));
+    doc.things.reserve(doc.things.size() + things.size());
     for (auto& thing : things)
         doc.AddThing(std::move(thing));
     doc.nextSchemeId = nextSchemeId;
@@ -130,8 +134,7 @@ void SerializeContents(VyxDocument& doc, ArchiveReader& ar, int formatFlag) {
         // made each object their owner: these alone are laid out, without another walk
         // over every symbol of a large scheme.
         for (auto& [object, instances] : st.instanceLists)
-            if (!instances.empty())
-                object->DistributeInstances();
+            object->DistributeInstances();
     }
     for (std::size_t i = 0; i < doc.schemes.size(); ++i) {
         VIEW_DATA& scheme = *doc.schemes[i];

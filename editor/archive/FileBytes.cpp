@@ -15,7 +15,7 @@ namespace vyx::archive {
 namespace {
 // Enough for the records of a small document in one read. A larger one is read this far
 // past what a reading asks, never further: a reading that fails has read about as far as
-// it got. The buffer's own growth doubles, so the copies made while growing stay linear.
+// it got.
 constexpr std::size_t kReadAhead = 64 * 1024;
 }  // namespace
 
@@ -45,6 +45,15 @@ bool FileBytes::Open(const std::string& path) {
     }
     size_ = static_cast<std::size_t>(st.st_size);
     bytes_.clear();
+    // Room for the whole file at once, so that reading on never copies what was read (a
+    // large file's bytes, copied at every doubling, cost more than reading them). Room not
+    // yet read into takes no memory pages; where there is not room enough, the buffer
+    // grows as the reading goes.
+    try {
+        bytes_.reserve(size_);
+    } catch (const std::bad_alloc&) {
+    } catch (const std::length_error&) {
+    }
     return true;
 }
 

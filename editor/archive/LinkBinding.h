@@ -1,10 +1,9 @@
 #pragma once
 // Binding the ends of a scheme's links to its symbols by figure id after a reading.
-#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace vyx {
@@ -27,11 +26,9 @@ public:
     // The symbol standing at `position` of the list; symbols are noted in list order.
     void Note(Figure* symbol, std::size_t position);
 
-    // The first two symbols of each figure id that can end links, in list order: two, so
-    // that a link naming one id twice finds a second symbol when there is one.
-    using Candidates = std::unordered_map<std::int32_t, std::array<Figure*, 2>>;
-
-    Candidates linkEnds;                // things and triangles
+    // The symbols that can end links (things and triangles) with their figure ids, in list
+    // order: noted one after another, and looked up only once the list is whole.
+    std::vector<std::pair<std::int32_t, Figure*>> linkEnds;
     std::vector<std::size_t> arcEnds;   // where the symbols that can end XOR arcs stand
     std::vector<std::size_t> links;     // where the links other than XOR arcs stand
     std::vector<std::size_t> xorArcs;

@@ -31,7 +31,7 @@ struct LoadState {
     const AppSettings& app;
     // Read inside an object's instance list, waiting for their scheme's symbol list.
     std::unordered_map<const Figure*, std::unique_ptr<Figure>> unowned;
-    // The instance lists as read, applied once the whole file has been read.
+    // The instance lists as read (none empty), applied once the whole file has been read.
     std::vector<std::pair<CVyxObj*, std::vector<CInstance*>>> instanceLists;
     std::size_t checkedLists = 0;  // lists already known to lie in their object's scheme
     std::unordered_set<const CInstance*> listedInstances;

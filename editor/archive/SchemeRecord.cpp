@@ -85,8 +85,10 @@ void ReadScheme(LoadState& st, VIEW_DATA& scheme) {
     // A new symbol's record takes more than this many bytes: room is made for no more
     // symbols than the rest of the file can hold, whatever count a damaged file claims.
     constexpr std::size_t kLeastSymbolBytes = 64;
-    BindingSurvey& survey =
-        st.surveys.emplace_back(std::min(count, st.ar.remaining() / kLeastSymbolBytes));
+    const std::size_t room = std::min(count, st.ar.remaining() / kLeastSymbolBytes);
+    BindingSurvey& survey = st.surveys.emplace_back(room);
+    scheme.symbols.reserve(scheme.symbols.size() + room);
+    st.ar.reserveObjects(room);
     for (std::size_t i = 0; i < count; ++i) {
         SymbolRead read = ReadAnySymbol(st, false);
         if (!read.created) {

@@ -196,7 +196,9 @@ void ReadInstanceList(LoadState& st, CVyxObj& object) {
             Fail(Cause::Generic, "an instance listed twice");
         list.push_back(instance);
     }
-    st.instanceLists.emplace_back(&object, std::move(list));
+    // Most objects have no instances: an empty list has nothing to apply or check.
+    if (!list.empty())
+        st.instanceLists.emplace_back(&object, std::move(list));
 }
 
 }  // namespace

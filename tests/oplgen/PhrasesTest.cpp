@@ -5,6 +5,7 @@
 #include "oplgen/OplPhrases.h"
 #include "oplgen/LinkSentenceNames.h"
 #include "tests/oplgen/OplFixture.h"
+#include "tests/oplgen/RecordingTextBox.h"
 
 using enum OPMType;
 using OplFormatting::TextRange;
@@ -105,6 +106,34 @@ TEST(OplPhrases, BoldNamesAreWhatAWordByWordSearchFinds) {
             bold.emplace_back(r.start, r.length);
         std::sort(bold.begin(), bold.end());
         EXPECT_EQ(bold, wordByWord(text)) << text;
+    }
+}
+
+// The box shows the names and the periods joined as MergeRanges joins them, whether the
+// names are found in the order of their starts or not (a name holding a period ends after
+// a name ending at that period: "q" at 3 is found before "xq.b" at 1).
+TEST(OplPhrases, TheBoxShowsNamesAndPeriodsJoined) {
+    std::vector<std::string> texts = {"q xq.b c", "Water is hot.\r\n\r\nA, B, and C.", ".", ""};
+    const std::vector<std::string> pieces = {"a", "b", "ab", "aa", "ba", " ", ".", "\r\n", "is", "q."};
+    uint32_t seed = 777;
+    for (int round = 0; round < 300; ++round) {
+        std::string text;
+        for (int i = 0; i < 40; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            text += pieces[(seed >> 16) % pieces.size()];
+        }
+        texts.push_back(text);
+    }
+    for (const std::string& text : texts) {
+        std::vector<TextRange> all = OplFormatting::BoldNameRanges(text);
+        const std::vector<TextRange> periods = OplFormatting::PeriodRanges(text);
+        all.insert(all.end(), periods.begin(), periods.end());
+        std::vector<RecordingTextBox::Range> expected;
+        for (const TextRange& r : OplFormatting::MergeRanges(all))
+            expected.push_back({r.start, r.length});
+        RecordingTextBox box;
+        OplFormatting::ShowFormatted(box, text, "");
+        EXPECT_EQ(box.bold, expected) << text;
     }
 }
 
