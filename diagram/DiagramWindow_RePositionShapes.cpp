@@ -64,19 +64,27 @@ std::vector<PageLayout::PageBox> TakenNear(const PageLayout::PageBox& whole,
     return taken;
 }
 
-// The boxes of the relation symbols a part hangs from (the other ends of its lines).
-std::vector<PageLayout::PageBox> SymbolsOf(const drawing::Shape& part) {
-    std::vector<PageLayout::PageBox> symbols;
-    for (const drawing::Connect& c : part.FromConnects()) {
-        const drawing::Shape line = c.FromSheet();
-        if (!line.Exists()) continue;
-        for (const drawing::Connect& end : line.Connects()) {
-            const drawing::Shape s = end.ToSheet();
-            if (s.Exists() && OpmTypes::IsRelationSymbol(pagelookup::TypeOf(s)))
-                symbols.push_back(BoxOf(s));
+// The same box, one read from its row and one from the page: they differ by the rounding of
+// the store.
+bool SameStoredBox(const PageLayout::PageBox& a, const PageLayout::PageBox& b) {
+    return a.HoldsAsStored(b) && b.HoldsAsStored(a);
+}
+
+// True when a line of the page runs through `slot` or nearer to it than a new shape keeps,
+// but the lines of `part` and of `symbol`, which are drawn again to where their ends go.
+bool OthersLineNear(const drawing::Page& page, const PageLayout::PageBox& slot,
+                    const drawing::Shape& part, const std::optional<drawing::Shape>& symbol) {
+    const double clear = PageLayout::kLineClear;
+    for (const drawing::Shape& line : page.LinksThrough(
+             {slot.left - clear, slot.bottom - clear, slot.right + clear, slot.top + clear})) {
+        bool own = false;
+        for (const drawing::Connect& c : line.Connects()) {
+            const drawing::Shape end = c.ToSheet();
+            own = own || end == part || (symbol && end == *symbol);
         }
+        if (!own) return true;
     }
-    return symbols;
+    return false;
 }
 
 }  // namespace
@@ -95,6 +103,19 @@ void DiagramWindow::RePositionShapes(const std::string& strOrigin,
     const double y0 = first->CellOr(cellname::kPinY, 0);
     const double pageWidth = myPage().PageSheet().CellOr(cellname::kPageWidth, 0);
     Release(*this);
+    // The whole's symbol is placed after the row, so a slot may take its place; every other
+    // shape keeps its own, another structure's symbol too.
+    std::optional<drawing::Shape> ownSymbol;
+    {
+        std::string symbolName;
+        const drawing::Shape whole = pagelookup::ShapeByName(myPage(), strOrigin, "");
+        if (!whole.IsNothing() &&
+            StructureSentences::FindRelationSymbolName(pagelookup::RowIdOf(whole), structureType,
+                                                       symbolName)) {
+            const drawing::Shape symbol = pagelookup::ShapeByName(myPage(), symbolName, "");
+            if (!symbol.IsNothing()) ownSymbol = symbol;
+        }
+    }
 
     // An end that cannot be taken keeps its place; its slot still counts 2 inches, so the
     // row keeps its even spacing.
@@ -111,20 +132,18 @@ void DiagramWindow::RePositionShapes(const std::string& strOrigin,
                     y -= kRowSpacing;
                 }
                 // A slot another shape holds, or stands so near that no line passes between,
-                // is left to it: the end keeps its own free place. The symbols it hangs from
-                // do not hold it; they are placed after the row.
+                // or that another structure's lines run through, is left to them: the end
+                // keeps its own free place.
                 const PageLayout::PageBox slot = PageLayout::PageBox::Around(
                     x[i], y, 2 * halfWidth, end->Cells(cellname::kHeight).ResultIU());
                 const PageLayout::PageBox reach =
                     PageLayout::Grown({slot}, PageLayout::kRouteRoom).front();
                 std::vector<PageLayout::PageBox> taken;
-                const std::vector<PageLayout::PageBox> symbols = SymbolsOf(*end);
                 for (const PageLayout::PageBox& b :
                      PageLayout::StoredBoxesOver(session_, reach, pagelookup::RowIdOf(*end)))
-                    if (std::none_of(symbols.begin(), symbols.end(),
-                                     [&](const PageLayout::PageBox& s) { return SameBox(s, b); }))
-                        taken.push_back(b);
-                if (PageLayout::IsFree(reach, taken)) {
+                    if (!ownSymbol || !SameStoredBox(BoxOf(*ownSymbol), b)) taken.push_back(b);
+                if (PageLayout::IsFree(reach, taken) &&
+                    !OthersLineNear(myPage(), slot, *end, ownSymbol)) {
                     end->Cells(cellname::kPinX).SetResultIU(x[i]);
                     end->Cells(cellname::kPinY).SetResultIU(y);
                 }

@@ -209,6 +209,21 @@ bool Page::RouteCrosses(const PageRect& box) const {
     return false;
 }
 
+std::vector<Shape> Page::LinksThrough(const PageRect& box) const {
+    detail::RouteStaleNear(*impl_, box);
+    const Obstacle outline{box, false};
+    std::vector<Shape> out;
+    for (detail::ShapeImpl* link : detail::LinksNear(*impl_, box)) {
+        const std::vector<PagePoint>& route = detail::Routed(*link).route;
+        for (std::size_t i = 1; i < route.size(); ++i)
+            if (SegmentEnters(route[i - 1], route[i], outline)) {
+                out.push_back(detail::MakeShape(link->shared_from_this()));
+                break;
+            }
+    }
+    return out;
+}
+
 std::vector<Shape> Page::BoxesNear(const PageRect& area) const {
     std::vector<Shape> out;
     for (detail::ShapeImpl* s : detail::BoxesNear(*impl_, area))

@@ -125,6 +125,9 @@ public:
     // `box`: where a new shape would lie on a line. Reads only the links near the box, and
     // makes again only the stale routes that can reach it.
     bool RouteCrosses(const PageRect& box) const;
+    // The links whose routes (as made for the page now) pass through the inside of `box`, in
+    // no set order: the lines a shape put there would lie on. Reads as RouteCrosses does.
+    std::vector<Shape> LinksThrough(const PageRect& box) const;
     // The boxes links keep clear of (2D shapes with an area, glued onto nothing) that meet
     // `area` or touch it, in no set order. Reads only the boxes near the area.
     std::vector<Shape> BoxesNear(const PageRect& area) const;

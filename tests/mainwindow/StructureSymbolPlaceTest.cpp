@@ -262,4 +262,22 @@ TEST_F(CrowdedSymbol, CarriedByItsWholeOntoAnotherThingMovesClearOfIt) {
     EXPECT_EQ(PagesAgainstRows(), std::vector<std::string>{});
 }
 
+// Meal, a part of Card, typed a part of Cook as well, after Steam, which the modeller set
+// beside Card's symbol: the row of Cook's parts has Meal's slot on Card's aggregation symbol,
+// so Meal keeps its place.
+class PartsRow : public TypingTest {};
+
+TEST_F(PartsRow, PutsNoPartOnAnotherStructuresSymbol) {
+    type("Card consists of Cook and Meal.");
+    type("Steam is an object.");
+    dragTo("Steam", 0.95, 8.6);
+    window()->DisSelectAll();
+    type("Cook consists of Steam and Meal.");
+    ASSERT_TRUE(prompts.finished());
+    std::ostringstream picture;
+    for (const drawing::Shape& b : ModelBoxes(page())) picture << " " << PictureBoxOf(b);
+    EXPECT_EQ(OverlappingBoxes(page()), std::vector<std::string>{}) << picture.str();
+    EXPECT_EQ(PageFaults(page()), std::vector<std::string>{}) << picture.str();
+}
+
 }  // namespace
