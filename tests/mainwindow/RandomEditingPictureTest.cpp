@@ -309,7 +309,8 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomEditing,
                                            41u, 42u, 43u, 44u, 45u, 46u, 47u, 48u, 49u, 50u,
                                            51u, 52u, 53u, 54u, 55u, 56u, 57u, 58u, 59u, 60u,
                                            61u, 62u, 63u, 64u, 65u, 66u, 67u, 68u, 69u, 70u,
-                                           71u, 72u, 73u, 74u, 75u, 76u, 77u, 78u, 79u, 80u),
+                                           71u, 72u, 73u, 74u, 75u, 76u, 77u, 78u, 79u, 80u,
+                                           94u, 126u, 182u),
                          kSeedName);
 
 }  // namespace
