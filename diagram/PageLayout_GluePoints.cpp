@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <optional>
@@ -334,10 +335,25 @@ OPMType KindThatKeeps(const std::vector<EndAtPoint>& ends) {
     return keeps->first;
 }
 
+// Whether the link's mark at `end` (1 its begin, 2 its end), glued by `at`, has room at its
+// point: it covers no other link's mark, no label and no name. An end glued to no point of a
+// thing or state (a relation symbol's fixed point, a dynamic glue) is left where it is.
+bool MarkHasRoomWhereGlued(const drawing::Shape& link, int end, const drawing::Connect& at) {
+    const drawing::Shape thing = at.ToSheet();
+    if (at.ToPoint() < 1 || thing.Is1D() || OpmTypes::IsRelationSymbol(pagelookup::TypeOf(thing)))
+        return true;
+    return drawing::EndMarkHasRoom(link, end, thing, at.ToPoint());
+}
+
+// How an end that leaves its point may land: anywhere a new link's end would, or only where
+// its mark has room (a move that leaves it crowded still is no better than staying).
+enum class Landing { AsANewEnd, OnlyWithRoom };
+
 // The link's ends in `leaving` (bit 1 its origin, bit 2 its end) take new points, as a new
 // link's would: facing each other, off every point another link uses; an end that stays
 // keeps its point only in a fan of its kind. The row says so.
-void MoveEndsOffSharedPoints(const drawing::Shape& link, int leaving) {
+void MoveEndsOffSharedPoints(const drawing::Shape& link, int leaving,
+                             Landing landing = Landing::AsANewEnd) {
     drawing::Connect atOrigin, atEnd;
     if (!link.Exists() || !GluedAtBothEnds(link, atOrigin, atEnd)) return;
     const drawing::Shape a = atOrigin.ToSheet(), b = atEnd.ToSheet();
@@ -355,7 +371,36 @@ void MoveEndsOffSharedPoints(const drawing::Shape& link, int leaving) {
         ChooseNearestPair(originPoint, endPoint, link, a, b, kept);
     }
     if (originPoint == wasOrigin && endPoint == wasEnd) return;
+    if (landing == Landing::OnlyWithRoom &&
+        (((leaving & 1) && !drawing::EndMarkHasRoom(link, 1, a, originPoint)) ||
+         ((leaving & 2) && !drawing::EndMarkHasRoom(link, 2, b, endPoint))))
+        return;
     StoreEndsAt(link, a, b, originPoint, endPoint);
+}
+
+// Every link end on the page whose mark has no room at its point takes one where it has,
+// facing its other end: the page's links kept the points they had where their ends stood
+// before (on the parts a new thing gathered, on a thing drawn larger, or one standing
+// elsewhere), and a mark there may lie over one at the next point or across a narrow gap.
+// The later link moves first, so that of two marks over each other the older keeps its place.
+void GiveCrowdedMarksRoom(drawing::Page& page) {
+    std::map<RowId, drawing::Shape, std::greater<>> newestFirst;
+    for (const drawing::Shape& line : page.ShapesInOrder()) {
+        if (!line.Is1D()) continue;
+        const RowId id = pagelookup::RowIdOf(line);
+        if (id > 0) newestFirst.emplace(id, line);
+    }
+    for (const auto& [id, link] : newestFirst) {
+        try {
+            drawing::Connect atOrigin, atEnd;
+            if (!link.Exists() || !GluedAtBothEnds(link, atOrigin, atEnd)) continue;
+            const int crowded = (MarkHasRoomWhereGlued(link, 1, atOrigin) ? 0 : 1) |
+                                (MarkHasRoomWhereGlued(link, 2, atEnd) ? 0 : 2);
+            if (crowded != 0) MoveEndsOffSharedPoints(link, crowded, Landing::OnlyWithRoom);
+        } catch (const drawing::Error&) {
+            // A link or thing that went meanwhile has no point to leave.
+        }
+    }
 }
 
 }  // namespace
@@ -394,6 +439,7 @@ void SeparateKindsAtPoints(drawing::Page& page) {
             // A link or thing that went meanwhile has no point to leave.
         }
     }
+    GiveCrowdedMarksRoom(page);
 }
 
 namespace {

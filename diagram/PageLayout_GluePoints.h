@@ -43,8 +43,11 @@ void FaceLinksOf(const drawing::Shape& moved);
 // Every link end on the page at a point of a thing or state where an end of a link of
 // another kind sits too takes a point of its own, as a new link's end would: the kind with
 // the most ends there (a fan the modeller made), else the kind of the oldest link, keeps the
-// point. A changed point is stored in the link's row. For a page whose links were copied
-// from other shapes with the points they had there.
+// point. Then every end whose mark has no room at its point (it lies over the mark at the
+// next point or across a narrow gap, a label or a name) takes a point where it has, facing
+// its other end, the later link first; one that finds none stays. A changed point is stored
+// in the link's row. For a page whose links were copied from other shapes with the points
+// they had there.
 void SeparateKindsAtPoints(drawing::Page& page);
 
 // The point of `thing` for the structure link `link` that joins it to `symbol` (a relation

@@ -284,6 +284,109 @@ TEST_F(LinkEndPoints, AnEndMarkIsNotSetOverAnotherLinksLabel) {
     EXPECT_EQ(EndsUnlikeRows(page()), Names{});
 }
 
+// True when the two points lie next to each other on one side of a thing (1-5 its top,
+// 6-10 its right, 11-15 its bottom, 16-20 its left).
+bool NextOnOneSide(int a, int b) { return (a - 1) / 5 == (b - 1) / 5 && std::abs(a - b) == 1; }
+
+// Boiling affects Water and Printing yields Book, both from the left, Water's end at the
+// lowest point of its left side and Book's at the next one. Consolidated into Steam, drawn at
+// the standard size, both links are lifted onto Steam's left side with the points they had,
+// an eighth of an inch apart, where the two arrowheads lay over each other.
+TEST_F(LinkEndPoints, MarksOfLinksLiftedOntoAConsolidatingThingKeepTheirRoom) {
+    type("Boiling affects Water.");
+    type("Printing yields Book.");
+    dragTo("Water", 6, 6);
+    dragTo("Book", 6, 3);
+    dragTo("Boiling", 2, 4.6);
+    dragTo("Printing", 2, 2.85);
+    const drawing::Shape effect =
+        LinkBetween(page(), OPMType::Effect, shapeNamed("Boiling"), shapeNamed("Water"));
+    const drawing::Shape yielder =
+        LinkBetween(page(), OPMType::Yielder, shapeNamed("Printing"), shapeNamed("Book"));
+    ASSERT_FALSE(effect.IsNothing());
+    ASSERT_FALSE(yielder.IsNothing());
+    ASSERT_TRUE(NextOnOneSide(GluedPoint(effect, 2), GluedPoint(yielder, 2)))
+        << GluedPoint(effect, 2) << " and " << GluedPoint(yielder, 2);
+    clickOn(shapeNamed("Water"));
+    clickOn(shapeNamed("Book"), true);
+    prompts.expectInput("", "Steam");
+    prompts.expectMessage("physical object", ui::Answer::No);
+    main->Item("mnuConsolidate")->trigger();
+    ASSERT_TRUE(prompts.finished());
+    ASSERT_FALSE(shapeNamed("Steam").IsNothing()) << allText();
+    EXPECT_EQ(PageFaults(page(), "covers"), Names{});
+    EXPECT_EQ(LinesThroughTheirOwnEnds(page()), Names{});
+    ExpectNoPointSharedByTwoKinds(page());
+}
+
+// Printing, drawn larger by its corner handle, consumes Steam and affects Lamp, both far up
+// to its left: the two links leave the top left of its ellipse, from the first point of its
+// top and the last of its left side, well apart. Zoomed out of, Printing is drawn at the
+// standard size, where those two points lie close together and the arrowheads over each other.
+TEST_F(LinkEndPoints, MarksAtAThingZoomedOutOfKeepTheirRoomAtItsStandardSize) {
+    type("Printing consumes Steam.");
+    type("Printing affects Lamp.");
+    dragTo("Printing", 8, 3);
+    dragTo("Steam", 1, 9);
+    dragTo("Lamp", 5, 8);
+    const drawing::Shape printing = shapeNamed("Printing");
+    const PictureBox before = PictureBoxOf(printing);
+    clickOn(printing);
+    dragOnPage(onView(before.right, before.bottom), onView(before.right + 1.75, before.bottom - 2));
+    ASSERT_GT(PictureBoxOf(printing).right, before.right + 1.5) << "the handle did not move";
+    const drawing::Shape consumer =
+        LinkBetween(page(), OPMType::Consumer, printing, shapeNamed("Steam"));
+    const drawing::Shape effect = LinkBetween(page(), OPMType::Effect, printing, shapeNamed("Lamp"));
+    ASSERT_FALSE(consumer.IsNothing());
+    ASSERT_FALSE(effect.IsNothing());
+    ASSERT_EQ(std::set<int>({GluedPoint(consumer, 1), GluedPoint(effect, 1)}), std::set<int>({1, 20}));
+    clickOn(printing);
+    main->Item("mnuZoomOut")->trigger();
+    ASSERT_TRUE(prompts.finished());
+    const PictureBox zoomedOut = PictureBoxOf(shapeNamed("Printing"));
+    ASSERT_NEAR(zoomedOut.right - zoomedOut.left, before.right - before.left, 1e-6);
+    EXPECT_EQ(PageFaults(page(), "covers"), Names{});
+    EXPECT_EQ(LinesThroughTheirOwnEnds(page()), Names{});
+    ExpectNoPointSharedByTwoKinds(page());
+}
+
+// Boiling requires Kettle, far to the left, and stands a hair between Heating below and
+// Washing above, both a little to its right; Cooking, which consumes Meal far to the right,
+// stands a box's width and more to Boiling's left. Zoomed out of, Boiling is moved left, clear
+// of Heating and Washing, and stops a little more than a quarter inch from Cooking: the circle
+// of Boiling's instrument link and the arrowhead of Cooking's consumption link, each at the
+// middle of its side, face each other across the gap.
+TEST_F(LinkEndPoints, MarksAcrossTheGapToAThingZoomedOutOfKeepTheirRoom) {
+    for (const char* sentence : {"Boiling is a process.", "Cooking is a process.", "Kettle is an object.",
+                                 "Meal is an object.", "Heating is a process.", "Washing is a process."})
+        type(sentence);
+    dragTo("Meal", 12, 5);
+    dragTo("Kettle", 1, 5);
+    dragTo("Cooking", 3, 5);
+    dragTo("Boiling", 5.8, 5);
+    dragTo("Heating", 6.6, 4.15);
+    dragTo("Washing", 6.6, 5.85);
+    type("Boiling requires Kettle.");
+    type("Cooking consumes Meal.");
+    const drawing::Shape instrument =
+        LinkBetween(page(), OPMType::Instrument, shapeNamed("Boiling"), shapeNamed("Kettle"));
+    const drawing::Shape consumer =
+        LinkBetween(page(), OPMType::Consumer, shapeNamed("Cooking"), shapeNamed("Meal"));
+    ASSERT_FALSE(instrument.IsNothing());
+    ASSERT_FALSE(consumer.IsNothing());
+    ASSERT_EQ(GluedPoint(instrument, 1), 18);
+    ASSERT_EQ(GluedPoint(consumer, 1), 8);
+    clickOn(shapeNamed("Boiling"));
+    main->Item("mnuZoomOut")->trigger();
+    ASSERT_TRUE(prompts.finished());
+    const double gap = PictureBoxOf(shapeNamed("Boiling")).left - PictureBoxOf(shapeNamed("Cooking")).right;
+    ASSERT_GT(gap, 0.25);
+    ASSERT_LT(gap, 0.35);
+    EXPECT_EQ(PageFaults(page(), "covers"), Names{});
+    EXPECT_EQ(LinesThroughTheirOwnEnds(page()), Names{});
+    ExpectNoPointSharedByTwoKinds(page());
+}
+
 // Kettle's state cold, with Printing's condition on its top, gets open beside it, a hair
 // apart, and Washing stands above Kettle to the right: Washing's result arrived at the side
 // of cold that faces open, where its line had no way in but along cold's edge and open's.
