@@ -268,6 +268,10 @@ void StaleNear(RouteIndex& index, const PageRect& area) {
 void Unindex(RouteIndex& index, ShapeImpl& s) {
     if (!s.indexed) return;
     (s.is1D ? index.links : index.boxes).Remove(s);
+    if (!s.is1D) {
+        index.lefts.erase(index.lefts.find(s.indexedArea.left));
+        index.bottoms.erase(index.bottoms.find(s.indexedArea.bottom));
+    }
     s.indexed = false;
 }
 
@@ -281,6 +285,10 @@ void Index(RouteIndex& index, ShapeImpl& s, const PageRect& area, const std::vec
     for (const PageRect& piece : pieces) places += cells(piece.left, piece.right) * cells(piece.bottom, piece.top);
     s.gridPlaces.reserve(places);
     for (const PageRect& piece : pieces) (s.is1D ? index.links : index.boxes).Insert(s, piece);
+    if (!s.is1D) {
+        index.lefts.insert(area.left);
+        index.bottoms.insert(area.bottom);
+    }
     s.indexedArea = area;
     s.indexed = true;
 }
@@ -387,6 +395,7 @@ struct End {
     // Where a routed line turns square: past the mark along the normal on a curved outline,
     // whose neighbouring points lie too close for marks side by side; else the end itself.
     PagePoint lead;
+    double stub = 0;  // how far its stub reaches past its box, 0 for the usual length
 };
 
 PagePoint AxisOf(PagePoint v) {
@@ -972,26 +981,119 @@ std::vector<PagePoint> WithoutDoublingBack(std::vector<PagePoint> route) {
     return route;
 }
 
-// Where a stub along `axis` ends: past the end's box (an ellipse's frame) by `len`.
-PagePoint StubTip(const End& end, PagePoint axis) {
-    if (!end.box) return end.at;
-    const double len = std::max(kStub, end.mark + 0.06);
+// How far a stub reaches past its box (an ellipse's frame) when nothing holds it in.
+double UsualStub(const End& end) { return std::max(kStub, end.mark + 0.06); }
+
+// Where the end's box (an ellipse's frame) ends along `axis`, as the lead stands: the stub
+// starts there.
+double StubBase(const End& end, PagePoint axis) {
     const PageRect r = BoxOf(*end.box);
     const PagePoint p = end.lead;
-    if (axis.x > 0) return PagePoint{std::max(p.x, r.right) + len, p.y};
-    if (axis.x < 0) return PagePoint{std::min(p.x, r.left) - len, p.y};
-    if (axis.y > 0) return PagePoint{p.x, std::max(p.y, r.top) + len};
-    return PagePoint{p.x, std::min(p.y, r.bottom) - len};
+    if (axis.x > 0) return std::max(p.x, r.right);
+    if (axis.x < 0) return std::min(p.x, r.left);
+    if (axis.y > 0) return std::max(p.y, r.top);
+    return std::min(p.y, r.bottom);
 }
 
-// The end's stub leaves square out of its box; where a neighbour lies right there, it
-// leaves along the box's edge to one side instead. False when neighbours lie on all three
-// sides: the end is hemmed in, and its stub ends inside one of them.
+// Where a stub along `axis` ends: past the end's box by its length.
+PagePoint StubTip(const End& end, PagePoint axis) {
+    if (!end.box) return end.at;
+    const double len = end.stub > 0 ? end.stub : UsualStub(end);
+    const double base = StubBase(end, axis);
+    const PagePoint p = end.lead;
+    if (axis.x != 0) return PagePoint{base + axis.x * len, p.y};
+    return PagePoint{p.x, base + axis.y * len};
+}
+
+// How near a stub's tip may come to the outline of a box holding its end, or of a box in
+// its way: a line any nearer reads as running along that outline.
+constexpr double kStubTipRoom = 0.04;
+
+// How far below and left of the boxes that lie off the sheet the page is shown grown.
+constexpr double kShownBeyondBoxes = 0.25;
+
+// The lowest, leftmost point of the page a route may reach: the sheet's corner, or beyond it
+// as far as the page is shown grown around boxes that lie off the sheet. A line beyond it is
+// neither seen nor printed.
+PagePoint ShownCorner(const RouteIndex& index) {
+    if (index.lefts.empty()) return {0, 0};
+    return {std::min(0.0, *index.lefts.begin() - kShownBeyondBoxes),
+            std::min(0.0, *index.bottoms.begin() - kShownBeyondBoxes)};
+}
+
+// How long the end's stub along `axis` is. A stub that ends on or near the outline of a box
+// holding its end runs the line along it, or out of that box and back in; one that leaves a
+// box holding both ends does so for nothing; one that pokes into a box holding the other end
+// enters it before the line does; one past the page's shown edge is not seen. Where the
+// usual length comes nearer any of them than the clearance, the stub stops half way, or just
+// past the mark where that is farther. None where even that leaves no room inside the boxes
+// it stays in or on the page.
+std::optional<double> StubLength(PageImpl& page, const End& end, const End& other, PagePoint axis) {
+    const double usual = UsualStub(end);
+    const double base = StubBase(end, axis);
+    const PageRect own = BoxOf(*end.box);
+    const PageRect otherBox = other.box ? BoxOf(*other.box) : PageRect{other.at.x, other.at.y, other.at.x, other.at.y};
+    End usualEnd = end;
+    usualEnd.stub = 0;
+    PageRect reach{end.lead.x, end.lead.y, end.lead.x, end.lead.y};
+    reach.Include(StubTip(usualEnd, axis));
+    reach = reach.Grown(kClearance);
+    const double sense = axis.x != 0 ? axis.x : axis.y;
+    // The distance along the axis from the stub's base to the near edge of `r`, or its far one.
+    const auto ahead = [&](const PageRect& r, bool farSide) {
+        const bool high = (sense > 0) == farSide;
+        const double edge = axis.x != 0 ? (high ? r.right : r.left) : (high ? r.top : r.bottom);
+        return (edge - base) * sense;
+    };
+    const double line = axis.x != 0 ? end.lead.y : end.lead.x;
+    const auto across = [&](const PageRect& r) {
+        return axis.x != 0 ? line > r.bottom && line < r.top : line > r.left && line < r.right;
+    };
+    // Within the boxes it stays in and the page's shown edge; short of the outlines of the
+    // boxes holding the other end alone.
+    double toBound = std::numeric_limits<double>::infinity(), toBlock = toBound;
+    const auto blockedAt = [&](double d) {
+        if (d >= 0) toBlock = std::min(toBlock, d);
+    };
+    RouteIndex& index = page.routes;
+    index.boxes.ForEachNear(reach, index.visitMark, [&](ShapeImpl& s) {
+        if (&s == end.box || !s.indexed) return;
+        const PageRect frame = BoxOf(s);
+        const bool holdsOther = frame.Holds(otherBox);
+        if (frame.Holds(own)) {
+            // A box holding this end alone is left clearly past its outline, or not at all.
+            const double d = ahead(frame, true);
+            if (holdsOther || usual - d < kStubTipRoom) toBound = std::min(toBound, d);
+        } else if (holdsOther && across(frame)) {
+            blockedAt(ahead(frame, false));
+        }
+    });
+    const PagePoint corner = ShownCorner(index);
+    if (axis.x < 0) toBound = std::min(toBound, base - corner.x);
+    if (axis.y < 0) toBound = std::min(toBound, base - corner.y);
+    const double room = std::min(toBound, toBlock);
+    if (room - usual >= kClearance) return 0.0;
+    const double len = std::max(room / 2, end.mark + 0.02);
+    if (room - len >= kStubTipRoom) return len;
+    // No room short of a box in the way: the stub is judged at its usual length.
+    if (toBound - usual >= kStubTipRoom) return 0.0;
+    return std::nullopt;
+}
+
+// The end's stub leaves square out of its box; where a neighbour lies right there, or the
+// stub finds no room clear of the outlines around it (see StubLength), it leaves along the
+// box's edge to one side instead. False when neighbours lie on all three sides: the end is
+// hemmed in, and its stub ends inside one of them.
 bool ChooseStub(PageImpl& page, End& end, const End& b, const End& e) {
     if (!end.box) return true;
     const PagePoint square = end.axis;
+    // Where no stub finds room clear of the outlines, the first one clear of neighbours.
+    std::optional<PagePoint> withoutRoom;
     for (PagePoint axis : {square, PagePoint{-square.y, square.x}, PagePoint{square.y, -square.x}}) {
-        const PagePoint tip = StubTip(end, axis);
+        const std::optional<double> within = StubLength(page, end, &end == &b ? e : b, axis);
+        End tried = end;
+        tried.stub = within.value_or(0);
+        const PagePoint tip = StubTip(tried, axis);
         PageRect r{end.lead.x, end.lead.y, end.lead.x, end.lead.y};
         r.Include(tip);
         const auto blocks = ObstaclesFor(page, r.Grown(0.01), b, e);
@@ -1000,12 +1102,18 @@ bool ChooseStub(PageImpl& page, End& end, const End& b, const End& e) {
             const bool tipInside = tip.x > in.left && tip.x < in.right && tip.y > in.bottom && tip.y < in.top;
             return tipInside || SegmentEnters(end.lead, tip, o);
         });
-        if (clear) {
-            end.axis = axis;
-            return true;
+        if (!clear) continue;
+        if (!within) {
+            if (!withoutRoom) withoutRoom = axis;
+            continue;
         }
+        end.axis = axis;
+        end.stub = *within;
+        return true;
     }
-    return false;
+    if (!withoutRoom) return false;
+    end.axis = *withoutRoom;
+    return true;
 }
 
 // Stub to stub, a link longer than this along x and y together is first tried along a few
@@ -1202,16 +1310,25 @@ bool SearchedWayHolds(PageImpl& page, const ShapeImpl& link, const End& b, const
     return true;
 }
 
+// Whether a line from the end's lead past its outline (an ellipse's, beyond its mark) to `to`
+// turns back across the end's own box: it reads as leaving the box and entering it again.
+bool TurnsBackAcross(const End& end, PagePoint to) {
+    if (!end.box || SamePoint(end.lead, end.at)) return false;
+    const PageRect box = BoxOf(*end.box);
+    return !StrictlyInside(box, end.lead) && SegmentEnters(end.lead, to, Obstacle{box, false}, 0);
+}
+
 std::vector<PagePoint> MakeRoute(PageImpl& page, const ShapeImpl& link, End b, End e) {
     const std::vector<PagePoint> straight{b.at, e.at};
     link.routeHeedsLines = b.box || e.box;
     if (!link.routeHeedsLines) return straight;
     const bool square = SquareEnough(b, e.lead) && SquareEnough(e, b.lead);
+    const bool onward = !TurnsBackAcross(b, e.lead) && !TurnsBackAcross(e, b.lead);
     const auto entered = [&](const Obstacle& o) { return SegmentEnters(b.lead, e.lead, o); };
     // A straight line that meets no box but runs along another link's line is drawn so only
     // where no way round it keeps off that line.
     std::optional<std::vector<PagePoint>> straightAlong;
-    if (square && !FirstBlockAlong(page, b.lead, e.lead, b, e, entered)) {
+    if (square && onward && !FirstBlockAlong(page, b.lead, e.lead, b, e, entered)) {
         std::vector<PagePoint> line = Simplified({b.at, b.lead, e.lead, e.at});
         PageRect area{b.at.x, b.at.y, b.at.x, b.at.y};
         area.Include(e.at);
@@ -1275,6 +1392,10 @@ std::vector<PagePoint> MakeRoute(PageImpl& page, const ShapeImpl& link, End b, E
         }
         // The path may use the window's margin, so the boxes there are kept clear of too.
         window = window.Grown(kClearance);
+        // Nor does it leave the page as shown, where the stubs let it.
+        const PagePoint corner = ShownCorner(index);
+        window.left = std::max(window.left, std::min({corner.x, bStub.x, eStub.x}));
+        window.bottom = std::max(window.bottom, std::min({corner.y, bStub.y, eStub.y}));
         std::vector<PageRect> boxes;
         for (const Obstacle& o : ObstaclesFor(page, window, b, e)) {
             // A stub that ends inside a crowded neighbour cannot leave it: that one is
@@ -1290,12 +1411,14 @@ std::vector<PagePoint> MakeRoute(PageImpl& page, const ShapeImpl& link, End b, E
             if (path.empty()) path = OrthogonalPath(bStub, bDir, eStub, eDir, boxes, window, 0, others, kept);
             return path;
         };
-        // The frames holding an end are crossed once where a way does so, else as they come.
+        // The frames holding an end are crossed once where a way in any window does so, else
+        // as they come: a way round a frame may lie beyond the nearer windows.
         const std::vector<PageRect> frames = FramesFor(page, window, b, e);
+        const bool widest = grow < 0 || (hemmedIn && grow > 1);
         const auto search = [&](const std::vector<Run>& others) {
             ++index.gridSearches;
             std::vector<PagePoint> path = searchWithin(others, frames);
-            if (path.empty() && !frames.empty()) path = searchWithin(others, {});
+            if (path.empty() && !frames.empty() && widest) path = searchWithin(others, {});
             return path;
         };
         const std::vector<Run> others = OtherRunsNear(page, link, window);

@@ -8,6 +8,7 @@
 #include "platform/drawing/MasterLook.h"
 
 #include <cstdint>
+#include <set>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -73,6 +74,8 @@ struct RouteIndex {
     std::unordered_set<ShapeImpl*> stale;  // links whose route is to be made again
     PageRect extent;    // every box ever indexed lies inside
     bool hasExtent = false;
+    // The left and bottom edges of the boxes indexed now: how far the page is shown grown.
+    std::multiset<double> lefts, bottoms;
     std::size_t gridSearches = 0;  // searches of a grid of lines between a link's ends
     std::size_t routesMade = 0;
     std::uint64_t visitMark = 0;

@@ -1,7 +1,8 @@
 // A few hundred modeller commands drawn at random from a fixed seed: sentences typed into the
 // OPL box, things dropped and links drawn with the toolbar, shapes dragged, deleted, zoomed
 // into and out of, consolidated. After every step every open page is checked as its reader
-// sees it (no label a line runs through, among the rest) and against its rows. A failure
+// sees it (no label a line runs through, no line stepping out of the box that holds its end
+// and back in or running off the page, among the rest) and against its rows. A failure
 // names the seed, the step and every command so far, so the run can be replayed.
 #include "diagram/PageLookup.h"
 #include "platform/ui/Prompt.h"
@@ -288,6 +289,7 @@ TEST_P(RandomEditing, LeavesEveryPageReadableAndAsItsRowsSay) {
         };
         sort(PageCheckFaults(""), faults);
         sort(LabelsOverLinesOnOpenPages(), faults);
+        sort(RoutesAstrayOnOpenPages(), faults);
         sort(PagesAgainstRows(), differences);
         ASSERT_EQ(faults, std::vector<std::string>{}) << replay(at) << picture();
         ASSERT_EQ(differences, std::vector<std::string>{}) << replay(at) << picture();

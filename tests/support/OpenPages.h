@@ -45,6 +45,17 @@ inline std::vector<std::string> LabelsOverLinesOnOpenPages() {
     return out;
 }
 
+// Every line on the open pages that steps out of a box holding one of its ends and back in,
+// or runs off the page, each told with its diagram.
+inline std::vector<std::string> RoutesAstrayOnOpenPages() {
+    std::vector<std::string> out;
+    ForEachOpenPage([&](const DiagramTableRow& d, DiagramWindow& w) {
+        for (const std::string& f : RoutesInAndOutOfTheirEnds(w.myPage())) out.push_back("diagram " + d.id + ": " + f);
+        for (const std::string& f : RoutesOffThePage(w.myPage())) out.push_back("diagram " + d.id + ": " + f);
+    });
+    return out;
+}
+
 // A shape or link of a page or of the rows, as PagesAgainstRows tells it.
 struct ShownRow {
     std::string kind;  // "shape type 1", "link type 7"

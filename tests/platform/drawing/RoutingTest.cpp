@@ -33,6 +33,13 @@ protected:
         return l;
     }
 
+    // The link with its end marks at the size the modeller's links have.
+    static Shape Marked(Shape link) {
+        link.Cells("BeginArrowSize").SetResultIU(5);
+        link.Cells("EndArrowSize").SetResultIU(5);
+        return link;
+    }
+
     static bool RightAngled(const std::vector<PagePoint>& route) {
         for (std::size_t i = 2; i + 1 < route.size(); ++i) {
             const PagePoint a = route[i - 1], b = route[i];
@@ -276,6 +283,78 @@ TEST_F(RoutingTest, ALinkKeepsOutOfItsOwnBoxAndEntersOnlyTheContainerOfItsEnd) {
     // Moving the container with its inner thing keeps both lines clear.
     Gestures::MoveShapes({kitchen, meal}, 0.5, -1);
     EXPECT_THAT(CheckPage(page), IsEmpty());
+}
+
+// A marked end on a process's curved outline leaves along the normal past its mark; from
+// there the line to the other end goes on, and does not turn back across the process's box,
+// from whichever point of the outline and wherever the other end lies. A line that leaves a
+// box and crosses it again reads as two links.
+TEST_F(RoutingTest, AMarkedEndOnACurvedOutlineDoesNotTurnBackAcrossItsBox) {
+    const std::pair<double, double> others[] = {{3, 2}, {3, -2}, {-3, 2}, {-3, -2}, {1.2, 1.6}, {-1.2, -1.6}};
+    double x = 2;
+    int cases = 0;
+    for (int point = 1; point <= 32; ++point) {
+        for (const auto& [dx, dy] : others) {
+            Shape process = Thing("Process", "Heating", x, 5);
+            Shape lamp = Thing("Object", "Lamp", x + dx, 5 + dy);
+            x += 10;
+            Shape link;
+            try {
+                link = Marked(Link("Instrument", process, point, lamp, 3));
+            } catch (const Error&) {
+                break;  // the process has no more points
+            }
+            ++cases;
+            const double left = Val(process, "PinX") - Val(process, "Width") / 2 + 0.02;
+            const double right = left + Val(process, "Width") - 0.04;
+            const double bottom = Val(process, "PinY") - Val(process, "Height") / 2 + 0.02;
+            const double top = bottom + Val(process, "Height") - 0.04;
+            const auto inside = [&](PagePoint p) { return p.x > left && p.x < right && p.y > bottom && p.y < top; };
+            // Walked from the process's end in small steps: once out of the box, the line stays out.
+            const std::vector<PagePoint> route = link.Route();
+            bool left_ = false, backIn = false;
+            for (std::size_t i = 1; i < route.size(); ++i)
+                for (int k = 0; k <= 200; ++k) {
+                    const double u = k / 200.0;
+                    const PagePoint p{route[i - 1].x + u * (route[i].x - route[i - 1].x),
+                                      route[i - 1].y + u * (route[i].y - route[i - 1].y)};
+                    if (!inside(p)) left_ = true;
+                    else if (left_) backIn = true;
+                }
+            EXPECT_FALSE(backIn) << "point " << point << ", Lamp at (" << dx << ", " << dy << ")";
+        }
+    }
+    EXPECT_GT(cases, 0);
+}
+
+// A process at the page's lowest left corner, linked from its bottom and from its left side
+// to a thing up and to the right: the lines stay on the page as shown, which reaches a
+// quarter inch below and left of the boxes that lie off the sheet, and is not seen beyond.
+TEST_F(RoutingTest, LinesFromTheLowestLeftmostBoxStayOnThePageAsShown) {
+    Shape boiling = Thing("Process", "Boiling", 0.7, 0.3);
+    Shape lamp = Thing("Object", "Lamp", 4, 4);
+    const double lowest = Val(boiling, "PinY") - Val(boiling, "Height") / 2 - 0.25;
+    const double leftmost = std::min(0.0, Val(boiling, "PinX") - Val(boiling, "Width") / 2 - 0.25);
+    // Boiling's lowest and leftmost connection points.
+    int bottomPoint = 0, leftPoint = 0;
+    for (int k = 1; k <= 32; ++k) {
+        try {
+            const auto [x, y] = PointOf(boiling, k);
+            if (bottomPoint == 0 || y < PointOf(boiling, bottomPoint).second) bottomPoint = k;
+            if (leftPoint == 0 || x < PointOf(boiling, leftPoint).first) leftPoint = k;
+        } catch (const Error&) {
+            break;
+        }
+    }
+    ASSERT_GT(bottomPoint, 0);
+    for (int point : {bottomPoint, leftPoint}) {
+        Shape link = Marked(Link("Instrument", boiling, point, lamp, 3));
+        for (const PagePoint& p : link.Route()) {
+            EXPECT_GE(p.y, lowest - 1e-9) << "from point " << point;
+            EXPECT_GE(p.x, leftmost - 1e-9) << "from point " << point;
+        }
+        link.Delete();
+    }
 }
 
 // Links between the top and the bottom of a tall page of things in rows, as a large model
