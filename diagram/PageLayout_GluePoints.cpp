@@ -378,12 +378,52 @@ void MoveEndsOffSharedPoints(const drawing::Shape& link, int leaving,
     StoreEndsAt(link, a, b, originPoint, endPoint);
 }
 
+// How near a box must stand to a thing the command drew anew for a mark at the one to meet a
+// mark, name or label at the other: two of the longest marks.
+constexpr double kMarksMeetWithin = 0.6;
+
+// The link ends whose marks may have lost their room: those at the things a command drew at
+// a new size or place (the ends it lifted onto them with them) or at boxes near them, and
+// those of links whose points it moved. Everything on the page when nothing narrows it.
+class EndsToCheck {
+public:
+    EndsToCheck() = default;
+    EndsToCheck(drawing::Page& page, const std::vector<RowId>& changedThings) : wholePage_(false) {
+        for (const RowId id : changedThings) {
+            const drawing::Shape thing = pagelookup::ShapeByRow(page, id, RowKind::Shape);
+            if (thing.IsNothing()) continue;
+            const Box b = BoxOf(thing);
+            near_.push_back({b.left - kMarksMeetWithin, b.right + kMarksMeetWithin,
+                             b.bottom - kMarksMeetWithin, b.top + kMarksMeetWithin});
+        }
+    }
+    void AddMovedLink(RowId link) { movedLinks_.insert(link); }
+    bool Includes(RowId link, const drawing::Connect& atOrigin, const drawing::Connect& atEnd) const {
+        return wholePage_ || movedLinks_.count(link) > 0 || NearChanged(atOrigin.ToSheet()) ||
+               NearChanged(atEnd.ToSheet());
+    }
+
+private:
+    bool NearChanged(const drawing::Shape& thing) const {
+        if (near_.empty()) return false;
+        const Box b = BoxOf(thing);
+        return std::any_of(near_.begin(), near_.end(), [&](const Box& n) {
+            return b.left <= n.right && n.left <= b.right && b.bottom <= n.top && n.bottom <= b.top;
+        });
+    }
+
+    bool wholePage_ = true;
+    std::vector<Box> near_;
+    std::set<RowId> movedLinks_;
+};
+
 // Every link end on the page whose mark has no room at its point takes one where it has,
 // facing its other end: the page's links kept the points they had where their ends stood
 // before (on the parts a new thing gathered, on a thing drawn larger, or one standing
 // elsewhere), and a mark there may lie over one at the next point or across a narrow gap.
 // The later link moves first, so that of two marks over each other the older keeps its place.
-void GiveCrowdedMarksRoom(drawing::Page& page) {
+// Only the ends in `toCheck` are asked: asking routes the links near each end.
+void GiveCrowdedMarksRoom(drawing::Page& page, const EndsToCheck& toCheck) {
     std::map<RowId, drawing::Shape, std::greater<>> newestFirst;
     for (const drawing::Shape& line : page.ShapesInOrder()) {
         if (!line.Is1D()) continue;
@@ -394,6 +434,7 @@ void GiveCrowdedMarksRoom(drawing::Page& page) {
         try {
             drawing::Connect atOrigin, atEnd;
             if (!link.Exists() || !GluedAtBothEnds(link, atOrigin, atEnd)) continue;
+            if (!toCheck.Includes(id, atOrigin, atEnd)) continue;
             const int crowded = (MarkHasRoomWhereGlued(link, 1, atOrigin) ? 0 : 1) |
                                 (MarkHasRoomWhereGlued(link, 2, atEnd) ? 0 : 2);
             if (crowded != 0) MoveEndsOffSharedPoints(link, crowded, Landing::OnlyWithRoom);
@@ -403,9 +444,7 @@ void GiveCrowdedMarksRoom(drawing::Page& page) {
     }
 }
 
-}  // namespace
-
-void SeparateKindsAtPoints(drawing::Page& page) {
+void SeparateKindsThenGiveRoom(drawing::Page& page, EndsToCheck toCheck) {
     // The ends at each point of a thing or state, the shape told by its drawing name. A
     // relation symbol's points are fixed for its pipes and legs.
     std::map<std::pair<std::string, int>, std::vector<EndAtPoint>> atPoint;
@@ -433,13 +472,22 @@ void SeparateKindsAtPoints(drawing::Page& page) {
         }
     }
     for (const auto& [id, link] : leaving) {
+        toCheck.AddMovedLink(id);
         try {
             MoveEndsOffSharedPoints(link.first, link.second);
         } catch (const drawing::Error&) {
             // A link or thing that went meanwhile has no point to leave.
         }
     }
-    GiveCrowdedMarksRoom(page);
+    GiveCrowdedMarksRoom(page, toCheck);
+}
+
+}  // namespace
+
+void SeparateKindsAtPoints(drawing::Page& page) { SeparateKindsThenGiveRoom(page, EndsToCheck()); }
+
+void SeparateKindsAtPoints(drawing::Page& page, const std::vector<RowId>& changedThings) {
+    SeparateKindsThenGiveRoom(page, EndsToCheck(page, changedThings));
 }
 
 namespace {

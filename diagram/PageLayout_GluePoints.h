@@ -8,6 +8,7 @@
 #include "store/RowId.h"
 
 #include <set>
+#include <vector>
 
 namespace drawing { class Page; class Shape; }
 
@@ -49,6 +50,10 @@ void FaceLinksOf(const drawing::Shape& moved);
 // in the link's row. For a page whose links were copied from other shapes with the points
 // they had there.
 void SeparateKindsAtPoints(drawing::Page& page);
+// The same where the command drew only the things `changedThings` (shape rows) at a new
+// size or place, with the links it lifted onto them: only the marks at those things, at the
+// boxes near them and of the links the first step moved are asked for room.
+void SeparateKindsAtPoints(drawing::Page& page, const std::vector<RowId>& changedThings);
 
 // The point of `thing` for the structure link `link` that joins it to `symbol` (a relation
 // symbol or fork) at the symbol's point `symbolPoint`: among the points on the sides of the

@@ -73,16 +73,21 @@ void StoreCurrentStates(SystemSession& session) {
 
 // The current page's links copied from other shapes keep the points they had there: each
 // end that meets a link of another kind at its point takes one of its own.
-void SeparateCurrentLinkEnds(SystemSession& session) {
+// A zoom out drew only the copy of the thing zoomed out of anew (`zoomedCopy`, its shape
+// row), and lifted links onto it; the rest of its page stands as it stood.
+void SeparateCurrentLinkEnds(SystemSession& session, RowId zoomedCopy) {
     DiagramWindow* window = session.CurrentWindow();
     if (!window || !window->IsLoaded()) return;
-    PageLayout::SeparateKindsAtPoints(window->myPage());
+    if (zoomedCopy == kNoRow)
+        PageLayout::SeparateKindsAtPoints(window->myPage());
+    else
+        PageLayout::SeparateKindsAtPoints(window->myPage(), {zoomedCopy});
 }
 
 // The rows of a diagram a zoom has just drawn from copied rows take what its page shows.
-void StoreCurrentAsDrawn(SystemSession& session) {
+void StoreCurrentAsDrawn(SystemSession& session, RowId zoomedCopy = kNoRow) {
     StoreCurrentStates(session);
-    SeparateCurrentLinkEnds(session);
+    SeparateCurrentLinkEnds(session, zoomedCopy);
 }
 
 }  // namespace
@@ -198,12 +203,15 @@ void MainWindow::mnuZoomOut_Click() {
         // The windows are painted after each row, and take no other command meanwhile.
         const ui::LongCommand zoomingOut;
         bool done = false;
+        RowId zoomedCopy = kNoRow;  // the thing's copy in the outer diagram
         {
             // Renumbering, shapes and links: all of it or, on a failed write, none.
             ZoomTransaction zoom(ZoomTransaction::Undo::WithItsCommand);
             if (RowUpdates::ShiftDiagramsForZoomOut(session_)) {
                 const ZoomingOut::ZoomedOutRows moved =
                     ZoomingOut::ZoomOutOfThing(session_, innerDiagram, thing);
+                if (const auto copy = moved.copies.find(thing); copy != moved.copies.end())
+                    zoomedCopy = copy->second;
                 if (!moved.copied.empty())
                     ZoomingOut::LiftLinksToOuterDiagram(session_, moved, innerDiagram, thing);
                 done = zoom.Commit();
@@ -219,13 +227,13 @@ void MainWindow::mnuZoomOut_Click() {
             const bool outerIsTop = session_.currentDiagram == 0;
             if (!outerIsTop) {
                 RedrawCurrentDiagram(session_);
-                StoreCurrentAsDrawn(session_);
+                StoreCurrentAsDrawn(session_, zoomedCopy);
             }
             const std::string systemName = session_.name;
             CloseSystem();
             session_.name = systemName;
             OpenSystem();
-            if (outerIsTop) StoreCurrentAsDrawn(session_);
+            if (outerIsTop) StoreCurrentAsDrawn(session_, zoomedCopy);
             OplText::GenerateOPL(session_);
         }
     } else {
