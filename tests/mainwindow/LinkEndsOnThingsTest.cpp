@@ -37,51 +37,47 @@ protected:
         return drawing::Shape();
     }
 
-    // A point of the line's route that lies inside `inside` (well within its edges) and
-    // clear of every other box of the page by `room`.
-    std::optional<drawing::PagePoint> pointOnRoute(const drawing::Shape& link,
-                                                   const drawing::Shape& inside, double room) {
+    // True when p keeps `room` from every box of the page but `skipped`.
+    bool clearOfBoxes(drawing::PagePoint p, double room, const drawing::Shape& skipped) {
+        for (const drawing::Shape& b : ModelBoxes(page())) {
+            if (b == skipped) continue;
+            const PictureBox o = PictureBoxOf(b);
+            if (p.x > o.left - room && p.x < o.right + room && p.y > o.bottom - room &&
+                p.y < o.top + room)
+                return false;
+        }
+        return true;
+    }
+
+    // The first of forty points along each segment of the line's route that `wanted` takes.
+    template <typename Wanted>
+    std::optional<drawing::PagePoint> pointAlong(const drawing::Shape& link, Wanted wanted) {
         const std::vector<drawing::PagePoint> route = link.Route();
-        const PictureBox in = PictureBoxOf(inside);
         for (size_t i = 1; i < route.size(); ++i)
             for (int k = 1; k < 40; ++k) {
                 const double t = k / 40.0;
                 const drawing::PagePoint p{route[i - 1].x + t * (route[i].x - route[i - 1].x),
                                            route[i - 1].y + t * (route[i].y - route[i - 1].y)};
-                if (p.x < in.left + room || p.x > in.right - room || p.y < in.bottom + room ||
-                    p.y > in.top - room)
-                    continue;
-                bool clear = true;
-                for (const drawing::Shape& b : ModelBoxes(page())) {
-                    if (b == inside) continue;
-                    const PictureBox o = PictureBoxOf(b);
-                    if (p.x > o.left - room && p.x < o.right + room && p.y > o.bottom - room &&
-                        p.y < o.top + room)
-                        clear = false;
-                }
-                if (clear) return p;
+                if (wanted(p)) return p;
             }
         return std::nullopt;
     }
 
+    // A point of the line's route that lies inside `inside` (well within its edges) and
+    // clear of every other box of the page by `room`.
+    std::optional<drawing::PagePoint> pointOnRoute(const drawing::Shape& link,
+                                                   const drawing::Shape& inside, double room) {
+        const PictureBox in = PictureBoxOf(inside);
+        return pointAlong(link, [&](drawing::PagePoint p) {
+            return p.x >= in.left + room && p.x <= in.right - room && p.y >= in.bottom + room &&
+                   p.y <= in.top - room && clearOfBoxes(p, room, inside);
+        });
+    }
+
     // A point of the line's route clear of every box by `room`.
     std::optional<drawing::PagePoint> pointOnFreePaper(const drawing::Shape& link, double room) {
-        const std::vector<drawing::PagePoint> route = link.Route();
-        for (size_t i = 1; i < route.size(); ++i)
-            for (int k = 1; k < 40; ++k) {
-                const double t = k / 40.0;
-                const drawing::PagePoint p{route[i - 1].x + t * (route[i].x - route[i - 1].x),
-                                           route[i - 1].y + t * (route[i].y - route[i - 1].y)};
-                bool clear = true;
-                for (const drawing::Shape& b : ModelBoxes(page())) {
-                    const PictureBox o = PictureBoxOf(b);
-                    if (p.x > o.left - room && p.x < o.right + room && p.y > o.bottom - room &&
-                        p.y < o.top + room)
-                        clear = false;
-                }
-                if (clear) return p;
-            }
-        return std::nullopt;
+        return pointAlong(link,
+                          [&](drawing::PagePoint p) { return clearOfBoxes(p, room, drawing::Shape()); });
     }
 
     void clickAt(drawing::PagePoint p, bool add) {
