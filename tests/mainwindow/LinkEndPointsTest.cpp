@@ -288,6 +288,14 @@ TEST_F(LinkEndPoints, AnEndMarkIsNotSetOverAnotherLinksLabel) {
 // 6-10 its right, 11-15 its bottom, 16-20 its left).
 bool NextOnOneSide(int a, int b) { return (a - 1) / 5 == (b - 1) / 5 && std::abs(a - b) == 1; }
 
+// No mark covers another or a name, no line runs through its own ends, and no point holds
+// ends of two kinds.
+void ExpectMarksClearOfEachOther(drawing::Page& page) {
+    EXPECT_EQ(PageFaults(page, "covers"), Names{});
+    EXPECT_EQ(LinesThroughTheirOwnEnds(page), Names{});
+    ExpectNoPointSharedByTwoKinds(page);
+}
+
 // Boiling affects Water and Printing yields Book, both from the left, Water's end at the
 // lowest point of its left side and Book's at the next one. Consolidated into Steam, drawn at
 // the standard size, both links are lifted onto Steam's left side with the points they had,
@@ -314,9 +322,7 @@ TEST_F(LinkEndPoints, MarksOfLinksLiftedOntoAConsolidatingThingKeepTheirRoom) {
     main->Item("mnuConsolidate")->trigger();
     ASSERT_TRUE(prompts.finished());
     ASSERT_FALSE(shapeNamed("Steam").IsNothing()) << allText();
-    EXPECT_EQ(PageFaults(page(), "covers"), Names{});
-    EXPECT_EQ(LinesThroughTheirOwnEnds(page()), Names{});
-    ExpectNoPointSharedByTwoKinds(page());
+    ExpectMarksClearOfEachOther(page());
 }
 
 // Printing, drawn larger by its corner handle, consumes Steam and affects Lamp, both far up
@@ -345,9 +351,7 @@ TEST_F(LinkEndPoints, MarksAtAThingZoomedOutOfKeepTheirRoomAtItsStandardSize) {
     ASSERT_TRUE(prompts.finished());
     const PictureBox zoomedOut = PictureBoxOf(shapeNamed("Printing"));
     ASSERT_NEAR(zoomedOut.right - zoomedOut.left, before.right - before.left, 1e-6);
-    EXPECT_EQ(PageFaults(page(), "covers"), Names{});
-    EXPECT_EQ(LinesThroughTheirOwnEnds(page()), Names{});
-    ExpectNoPointSharedByTwoKinds(page());
+    ExpectMarksClearOfEachOther(page());
 }
 
 // Boiling requires Kettle, far to the left, and stands a hair between Heating below and
@@ -382,9 +386,7 @@ TEST_F(LinkEndPoints, MarksAcrossTheGapToAThingZoomedOutOfKeepTheirRoom) {
     const double gap = PictureBoxOf(shapeNamed("Boiling")).left - PictureBoxOf(shapeNamed("Cooking")).right;
     ASSERT_GT(gap, 0.25);
     ASSERT_LT(gap, 0.35);
-    EXPECT_EQ(PageFaults(page(), "covers"), Names{});
-    EXPECT_EQ(LinesThroughTheirOwnEnds(page()), Names{});
-    ExpectNoPointSharedByTwoKinds(page());
+    ExpectMarksClearOfEachOther(page());
 }
 
 // Kettle's state cold, with Printing's condition on its top, gets open beside it, a hair

@@ -62,6 +62,24 @@ TEST(OplPhrases, OverlappingOccurrencesOfOneWordAreSearchedLeftToRight) {
     EXPECT_EQ(ranges, (std::vector<TextRange>{{0, 3}, {4, 2}}));
 }
 
+namespace {
+
+// `count` texts of forty pieces each, drawn from a fixed seed so a failure can be replayed.
+std::vector<std::string> RandomTexts(const std::vector<std::string>& pieces, uint32_t seed, int count) {
+    std::vector<std::string> texts;
+    for (int round = 0; round < count; ++round) {
+        std::string text;
+        for (int i = 0; i < 40; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            text += pieces[(seed >> 16) % pieces.size()];
+        }
+        texts.push_back(text);
+    }
+    return texts;
+}
+
+}  // namespace
+
 // The one-pass search finds what a search of each word in turn finds: from the start, each
 // next search behind the previous occurrence, an occurrence counted where a blank or a
 // period follows. Texts of few letters make words inside words and overlapping ones.
@@ -94,13 +112,7 @@ TEST(OplPhrases, BoldNamesAreWhatAWordByWordSearchFinds) {
     // Lone CR and LF make words that run across a line break.
     const std::vector<std::string> pieces = {"a", "b",  "ab", "aa", "ba", " ",
                                              ".", "\r\n", "is", "\r", "\n"};
-    uint32_t seed = 12345;
-    for (int round = 0; round < 300; ++round) {
-        std::string text;
-        for (int i = 0; i < 40; ++i) {
-            seed = seed * 1103515245u + 12345u;
-            text += pieces[(seed >> 16) % pieces.size()];
-        }
+    for (const std::string& text : RandomTexts(pieces, 12345, 300)) {
         std::vector<std::pair<size_t, size_t>> bold;
         for (const TextRange& r : OplFormatting::BoldNameRanges(text))
             bold.emplace_back(r.start, r.length);
@@ -115,15 +127,7 @@ TEST(OplPhrases, BoldNamesAreWhatAWordByWordSearchFinds) {
 TEST(OplPhrases, TheBoxShowsNamesAndPeriodsJoined) {
     std::vector<std::string> texts = {"q xq.b c", "Water is hot.\r\n\r\nA, B, and C.", ".", ""};
     const std::vector<std::string> pieces = {"a", "b", "ab", "aa", "ba", " ", ".", "\r\n", "is", "q."};
-    uint32_t seed = 777;
-    for (int round = 0; round < 300; ++round) {
-        std::string text;
-        for (int i = 0; i < 40; ++i) {
-            seed = seed * 1103515245u + 12345u;
-            text += pieces[(seed >> 16) % pieces.size()];
-        }
-        texts.push_back(text);
-    }
+    for (const std::string& text : RandomTexts(pieces, 777, 300)) texts.push_back(text);
     for (const std::string& text : texts) {
         std::vector<TextRange> all = OplFormatting::BoldNameRanges(text);
         const std::vector<TextRange> periods = OplFormatting::PeriodRanges(text);
