@@ -194,6 +194,8 @@ std::size_t Page::StaleRouteCount() const { return impl_->routes.stale.size(); }
 
 std::size_t Page::RouteGridSearchCount() const { return impl_->routes.gridSearches; }
 
+std::size_t Page::RouteGridStateCount() const { return impl_->routes.gridStatesTaken; }
+
 std::size_t Page::RouteMadeCount() const { return impl_->routes.routesMade; }
 
 bool Page::RouteCrosses(const PageRect& box) const {

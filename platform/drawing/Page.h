@@ -119,6 +119,9 @@ public:
     // How many times a route was looked for over a grid of lines between its ends, the
     // costly way a link takes where a way of few bends is blocked.
     std::size_t RouteGridSearchCount() const;
+    // How many states (a node of the grid and a direction) those searches took up: what they
+    // cost, which a search flooding a large window of the page makes grow with the page.
+    std::size_t RouteGridStateCount() const;
     // How many times a link's route was made, the first time included.
     std::size_t RouteMadeCount() const;
     // True when a link's route (as made for the page now) passes through the inside of

@@ -736,13 +736,15 @@ bool StrictlyInside(const PageRect& r, PagePoint p) {
 // The cheapest path of horizontal and vertical lines from s (leaving along sDir) to t
 // (arriving along tDir) that comes no nearer than `keep` to any of the boxes, over the grid of
 // lines just clear of their edges and beside other links' lines, running along those only at
-// a cost; empty when there is none within the window. The outline of each of `frames` (a box
-// holding an end) is crossed only towards t's side of it, so that the path enters the frame
-// t lies in once and never steps out of it and back.
+// a cost; empty when there is none within the window, or none that costs no more than
+// `bound`. The outline of each of `frames` (a box holding an end) is crossed only towards t's
+// side of it, so that the path enters the frame t lies in once and never steps out of it and
+// back. Adds to `statesTaken` the states it took from its queue.
 std::vector<PagePoint> SearchedPath(PagePoint s, PagePoint sDir, PagePoint t, PagePoint tDir,
                                     const std::vector<PageRect>& boxes, const PageRect& window,
                                     double keep, const std::vector<Run>& others,
-                                    const std::vector<PageRect>& frames) {
+                                    const std::vector<PageRect>& frames, double bound,
+                                    std::size_t& statesTaken) {
     std::vector<double> xs{s.x, t.x, window.left, window.right};
     std::vector<double> ys{s.y, t.y, window.bottom, window.top};
     for (const PageRect& r : boxes) {
@@ -872,7 +874,10 @@ std::vector<PagePoint> SearchedPath(PagePoint s, PagePoint sDir, PagePoint t, Pa
         const double f = open.top().f;
         const std::size_t state = open.top().state;
         open.pop();
-        if (f >= best) break;
+        ++statesTaken;
+        // A bound cuts the search off where only dearer paths remain: all the cheaper ones
+        // were tried, and the search costs the states within it rather than the window.
+        if (f >= best || f > bound) break;
         const double g = cost[state];
         if (f > g + guess(state) + 1e-9) continue;  // an older, dearer entry
         const std::size_t n = state / 4;
@@ -909,7 +914,7 @@ std::vector<PagePoint> SearchedPath(PagePoint s, PagePoint sDir, PagePoint t, Pa
             open.push({ng + guess(next), ng, next});
         }
     }
-    if (bestState == states) return {};
+    if (bestState == states || best > bound) return {};
     std::vector<PagePoint> path;
     for (std::size_t st = bestState; st != states; st = from[st])
         path.push_back({xs[st / 4 / ny], ys[st / 4 % ny]});
@@ -926,17 +931,18 @@ constexpr std::size_t kRecentSearches = 64;
 std::vector<PagePoint> OrthogonalPath(PagePoint s, PagePoint sDir, PagePoint t, PagePoint tDir,
                                       const std::vector<PageRect>& boxes, const PageRect& window,
                                       double keep, const std::vector<Run>& others,
-                                      const std::vector<PageRect>& frames) {
+                                      const std::vector<PageRect>& frames, double bound,
+                                      std::size_t& statesTaken) {
     Question question{s.x, s.y, sDir.x, sDir.y, t.x, t.y, tDir.x, tDir.y, keep, window.left, window.bottom,
                       window.right, window.top, static_cast<double>(boxes.size()),
-                      static_cast<double>(others.size())};
+                      static_cast<double>(others.size()), bound};
     question.reserve(question.size() + 4 * (boxes.size() + others.size() + frames.size()));
     for (const PageRect& r : boxes) question.insert(question.end(), {r.left, r.bottom, r.right, r.top});
     for (const Run& r : others) question.insert(question.end(), {r.a.x, r.a.y, r.b.x, r.b.y});
     for (const PageRect& r : frames) question.insert(question.end(), {r.left, r.bottom, r.right, r.top});
     thread_local RecentAnswers<std::vector<PagePoint>> recent(kRecentSearches);
     if (const std::vector<PagePoint>* known = recent.Find(question)) return *known;
-    std::vector<PagePoint> path = SearchedPath(s, sDir, t, tDir, boxes, window, keep, others, frames);
+    std::vector<PagePoint> path = SearchedPath(s, sDir, t, tDir, boxes, window, keep, others, frames, bound, statesTaken);
     recent.Keep(std::move(question), path);
     return path;
 }
@@ -1281,6 +1287,38 @@ std::vector<PagePoint> FewBendsPath(PageImpl& page, const End& b, const End& e, 
 
 bool SamePoint(PagePoint p, PagePoint q) { return std::abs(p.x - q.x) < 1e-9 && std::abs(p.y - q.y) < 1e-9; }
 
+// A grid search that takes any path, however dear.
+constexpr double kAnyCost = std::numeric_limits<double>::infinity();
+
+// How much dearer than its way across other links' lines a long link's way off them may be.
+// Through a crowded page a way off them winds to and fro beside line after line, no easier
+// to follow than one along them, and the search for it costs the whole area between the
+// ends, for each such link of the page.
+constexpr double kWayOffLinesAtMost = 4 * kBend;
+
+// A long link's way among other links' lines, and whether it runs across (and along) them.
+struct LongWay {
+    std::vector<PagePoint> path;
+    bool acrossLines = false;
+};
+
+// The way of a long link among `others`, the lines near it: the way across them where it
+// runs along none of them, else a way off them no more than kWayOffLinesAtMost dearer, else
+// the way across them after all. The way across them is searched first, on a grid of the
+// boxes alone, and bounds the search among the lines. None where no way is found;
+// `search(runs, bound)` searches the grid of the boxes and of `runs`, `joined` makes a route
+// of a path.
+template <class Search, class Join>
+std::optional<LongWay> LongWayAmongLines(const Search& search, const Join& joined, const std::vector<Run>& others,
+                                         int startDir, int goalDir) {
+    std::vector<PagePoint> across = search(std::vector<Run>{}, kAnyCost);
+    if (across.empty()) return std::nullopt;
+    if (!RunsAlong(joined(across), others)) return LongWay{std::move(across), false};
+    std::vector<PagePoint> off = search(others, PathCost(across, startDir, goalDir) + kWayOffLinesAtMost);
+    if (!off.empty() && !RunsAlong(joined(off), others)) return LongWay{std::move(off), false};
+    return LongWay{std::move(across), true};
+}
+
 // Whether the way the grid search last found for `link` still leads from stub to stub as the
 // search takes them, keeping its clearance from every box (the outline alone of one a stub
 // stops beside, none of one a stub ends inside) and off other links' lines. Boxes come and
@@ -1405,26 +1443,29 @@ std::vector<PagePoint> MakeRoute(PageImpl& page, const ShapeImpl& link, End b, E
         // A line along an end's stub may pass a box closer than the clearance and read as
         // its edge: the boxes are first kept clear of by the clearance, and only where that
         // leaves no way (a stub among crowded neighbours) by their outlines alone.
-        const auto searchWithin = [&](const std::vector<Run>& others, const std::vector<PageRect>& kept) {
+        const auto searchWithin = [&](const std::vector<Run>& others, const std::vector<PageRect>& kept,
+                                      double bound) {
             std::vector<PagePoint> path = OrthogonalPath(bStub, bDir, eStub, eDir, boxes, window,
-                                                         kClearance - kHairOfClearance, others, kept);
-            if (path.empty()) path = OrthogonalPath(bStub, bDir, eStub, eDir, boxes, window, 0, others, kept);
+                                                         kClearance - kHairOfClearance, others, kept, bound,
+                                                         index.gridStatesTaken);
+            // A way off other lines that passes boxes closer than the clearance is no clearer
+            // than the way across them.
+            if (path.empty() && bound == kAnyCost)
+                path = OrthogonalPath(bStub, bDir, eStub, eDir, boxes, window, 0, others, kept, bound,
+                                      index.gridStatesTaken);
             return path;
         };
         // The frames holding an end are crossed once where a way in any window does so, else
         // as they come: a way round a frame may lie beyond the nearer windows.
         const std::vector<PageRect> frames = FramesFor(page, window, b, e);
         const bool widest = grow < 0 || (hemmedIn && grow > 1);
-        const auto search = [&](const std::vector<Run>& others) {
+        const auto search = [&](const std::vector<Run>& others, double bound = kAnyCost) {
             ++index.gridSearches;
-            std::vector<PagePoint> path = searchWithin(others, frames);
-            if (path.empty() && !frames.empty() && widest) path = searchWithin(others, {});
+            std::vector<PagePoint> path = searchWithin(others, frames, bound);
+            if (path.empty() && !frames.empty() && widest) path = searchWithin(others, {}, bound);
             return path;
         };
         const std::vector<Run> others = OtherRunsNear(page, link, window);
-        const std::vector<PagePoint> path = search(others);
-        if (path.empty()) continue;
-        std::vector<PagePoint> route = joined(path);
         const auto keep = [&](const std::vector<PagePoint>& way, bool acrossLines) {
             if (!longLink || way.empty()) return;
             link.searchedWay = way;
@@ -1432,6 +1473,17 @@ std::vector<PagePoint> MakeRoute(PageImpl& page, const ShapeImpl& link, End b, E
             link.searchedTo = eDir;
             link.searchedAcrossLines = acrossLines;
         };
+        if (longLink && !others.empty()) {
+            if (std::optional<LongWay> way =
+                    LongWayAmongLines(search, joined, others, DirectionOf(bDir), DirectionOf(eDir))) {
+                if (way->acrossLines && straightAlong) return *straightAlong;
+                keep(way->path, way->acrossLines);
+                return joined(way->path);
+            }
+        }
+        const std::vector<PagePoint> path = search(others);
+        if (path.empty()) continue;
+        std::vector<PagePoint> route = joined(path);
         if (others.empty() || !RunsAlong(route, others)) {
             keep(path, false);
             return route;

@@ -77,6 +77,7 @@ struct RouteIndex {
     // The left and bottom edges of the boxes indexed now: how far the page is shown grown.
     std::multiset<double> lefts, bottoms;
     std::size_t gridSearches = 0;  // searches of a grid of lines between a link's ends
+    std::size_t gridStatesTaken = 0;  // states those searches took from their queues
     std::size_t routesMade = 0;
     std::uint64_t visitMark = 0;
 };

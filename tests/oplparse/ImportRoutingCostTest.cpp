@@ -21,16 +21,18 @@ protected:
         Editing::SetUp();
     }
 
-    // Routes made and grid searches per sentence, importing `sentences` into an empty diagram.
+    // Routes made, grid searches and the states they took per sentence, importing `sentences`
+    // into an empty diagram.
     struct PerSentence {
-        double routesMade = 0, gridSearches = 0;
+        double routesMade = 0, gridSearches = 0, gridStates = 0;
     };
     PerSentence importing(int sentences) {
         restartOnEmptySystem();
         oplcommands::ImportSentences(TheSession(), testsupport::MixedSentences(sentences, GetParam()));
         EXPECT_TRUE(prompts.finished());
         return {static_cast<double>(page().RouteMadeCount()) / sentences,
-                static_cast<double>(page().RouteGridSearchCount()) / sentences};
+                static_cast<double>(page().RouteGridSearchCount()) / sentences,
+                static_cast<double>(page().RouteGridStateCount()) / sentences};
     }
 };
 
@@ -40,6 +42,12 @@ TEST_P(ImportRouting, ALongTextMakesAsManyRoutesPerSentenceAsAShortOne) {
     const PerSentence few = importing(100), many = importing(400);
     EXPECT_LE(many.routesMade, 1.25 * few.routesMade) << few.routesMade << " per sentence in 100";
     EXPECT_LE(many.gridSearches, 1.25 * few.gridSearches) << few.gridSearches << " per sentence in 100";
+    // A long line of "relates to" that no way of few bends takes is searched for along its
+    // length, which grows with the page, as does the count of such lines: the states its search
+    // takes grow with the text, but not with the area between its ends times the other lines
+    // beside it, which a search for a way off them all would flood.
+    EXPECT_LE(many.gridStates, 64 * few.gridStates)
+        << few.gridStates << " per sentence in 100, " << many.gridStates << " in 400";
 }
 
 INSTANTIATE_TEST_SUITE_P(Mixes, ImportRouting,
