@@ -110,6 +110,7 @@ std::set<int> PointsWithoutRoomForMark(const drawing::Shape& link, int end, cons
 }
 
 std::set<int> PointsWithoutWayOut(const drawing::Shape& thing, const drawing::Shape& other);
+bool Holds(const Box& outer, const Box& inner);
 
 }  // namespace
 
@@ -191,10 +192,14 @@ void ChooseNearestPair(int& originPoint, int& endPoint, const drawing::Shape& li
     double best = 1000000, bestFree = 1000000;
     int nearOrigin = originPoint, nearEnd = endPoint, freeOrigin = 0, freeEnd = 0;
     bool facing = false;
+    // A thing inside the other faces its outline from within: a side of the one and the same
+    // side of the other, so that the link stays inside.
+    const bool nested = Holds(boxA, boxB) || Holds(boxB, boxA);
     for (int g : {1, 6, 11, 16}) {
-        if (keptEnd == 1 ? g != SideOf(kept) : !OriginMayUse(g, boxA, boxB)) continue;
+        if (keptEnd == 1 ? g != SideOf(kept) : !nested && !OriginMayUse(g, boxA, boxB)) continue;
         for (int h : {1, 6, 11, 16}) {
-            if (keptEnd == 2 ? h != SideOf(kept) : !EndMayUse(h, boxA, boxB)) continue;
+            if (keptEnd == 2 ? h != SideOf(kept) : !nested && !EndMayUse(h, boxA, boxB)) continue;
+            if (nested && g != h) continue;
             facing = true;
             FindNearestPointPair(a, b, g, h, best, nearOrigin, nearEnd, nearSkipAtA, nearSkipAtB);
             FindNearestPointPair(a, b, g, h, bestFree, freeOrigin, freeEnd, usedAtA, usedAtB);

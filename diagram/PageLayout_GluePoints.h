@@ -27,8 +27,9 @@ int FindGluedConnectionPoint(int end, const drawing::Shape& link);
 // and off those where the link's end mark would cover another link's mark or a name or
 // where a neighbour standing a hair beyond the side leaves the link no way out, while a free
 // pair exists; where none has that room, still off the points other links use, while such a
-// pair exists. When no sides face each other (overlapping boxes, one inside
-// the other) both points keep the values passed in.
+// pair exists. A thing inside the other faces it from within: its side and the same side
+// of its container face each other. When no sides face each other (overlapping boxes)
+// both points keep the values passed in.
 void ChooseConnectionPoints(int& originPoint, int& endPoint, const drawing::Shape& link);
 // The same for a link one end of which sits at a point, passed in (the other passed as 0):
 // that end keeps its point, and the other takes the nearest one on its sides that face it,

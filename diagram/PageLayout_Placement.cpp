@@ -173,8 +173,11 @@ PagePoint FindFreePosition(const SystemSession& session, double limit, double bo
     // answered from the index on PinY, not by reading the whole diagram.)
     if (PlacementRows::AnyUnpinnedShapeInCurrentDiagram(session))
         lowest = std::min(lowest, 0.0);
-    const std::vector<PageBox> taken =
-        StoredBoxesWhere(session, kNoRow, BandCondition(session, lowest + half));
+    // A place in the rows keeps room for a route from the boxes beside it: one a hair
+    // beside a neighbour leaves the links between them no way but through one of the two.
+    const std::vector<PageBox> taken = Grown(
+        StoredBoxesWhere(session, kNoRow, BandCondition(session, lowest + half + kRouteRoom)),
+        kRouteRoom);
     // The middles as the boxes give them, so that the rows fall exactly where they did when
     // every box was read.
     lowest = walked.Y;

@@ -107,10 +107,11 @@ bool SetPinAndSize(RowId id, db::Value pinX, db::Value pinY, db::Value width, db
         {std::move(pinX), std::move(pinY), std::move(width), std::move(height), id});
 }
 
-StatementChannel::Rows BoxesOfCurrentDiagram(const SystemSession& session) {
+StatementChannel::Rows BoxesOfDiagram(const SystemSession& session, int diagramIndex) {
     return StatementChannel::QueryRows(
         "SELECT ID, ParentID, PinX, PinY, Width, Height FROM tblShape WHERE " +
-        StatementChannel::CurrentDiagramCondition(session));
+        StatementChannel::OpenSystemCondition(session) + " AND iSD = " +
+        std::to_string(diagramIndex));
 }
 
 bool MoveWithInnerShapes(RowId id, double dx, double dy) {

@@ -49,9 +49,9 @@ bool SetContainer(RowId id, RowId container);
 // (StatementChannel::RealAsWritten). False when it failed (reported).
 bool SetPinAndSize(RowId id, db::Value pinX, db::Value pinY, db::Value width, db::Value height);
 
-// The shape rows of the current diagram with the columns ID, ParentID, PinX, PinY, Width,
-// Height in that order.
-StatementChannel::Rows BoxesOfCurrentDiagram(const SystemSession& session);
+// The shape rows of the diagram of index `diagramIndex` with the columns ID, ParentID, PinX,
+// PinY, Width, Height in that order.
+StatementChannel::Rows BoxesOfDiagram(const SystemSession& session, int diagramIndex);
 // Moves the shape row `id` and every row inside it, at any depth, by `dx`, `dy`. False when
 // it failed (reported).
 bool MoveWithInnerShapes(RowId id, double dx, double dy);

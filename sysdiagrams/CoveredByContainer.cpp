@@ -28,9 +28,9 @@ struct ShapeRow {
     PageBox box;
 };
 
-std::map<RowId, ShapeRow> StoredShapes(const SystemSession& session) {
+std::map<RowId, ShapeRow> StoredShapes(const SystemSession& session, int diagramIndex) {
     std::map<RowId, ShapeRow> shapes;
-    const StatementChannel::Rows rows = ShapeRows::BoxesOfCurrentDiagram(session);
+    const StatementChannel::Rows rows = ShapeRows::BoxesOfDiagram(session, diagramIndex);
     if (rows.size() < 6) return shapes;
     for (size_t r = 0; r < rows[0].size(); ++r)
         shapes[ToRowId(rows[0][r])] = {
@@ -56,11 +56,10 @@ std::set<RowId> WithContents(const std::map<RowId, ShapeRow>& shapes, RowId id) 
     return out;
 }
 
-// The rows each shape row of the current diagram is linked to.
-std::map<RowId, std::set<RowId>> LinkedRows(const SystemSession& session) {
+// The rows each shape row of the diagram is linked to.
+std::map<RowId, std::set<RowId>> LinkedRows(const SystemSession& session, int diagramIndex) {
     std::map<RowId, std::set<RowId>> linked;
-    for (const LinkRows::LinkEnds& link :
-         LinkRows::LinksOfDiagramIndex(session, session.currentDiagram)) {
+    for (const LinkRows::LinkEnds& link : LinkRows::LinksOfDiagramIndex(session, diagramIndex)) {
         linked[link.origin].insert(link.end);
         linked[link.end].insert(link.origin);
     }
@@ -78,10 +77,12 @@ std::set<RowId> LinkedTo(const std::map<RowId, std::set<RowId>>& linked,
     return partners;
 }
 
-}  // namespace
-
-void MoveCoveredShapesOut(const SystemSession& session, RowId container, double pageWidth) {
-    std::map<RowId, ShapeRow> shapes = StoredShapes(session);
+// MoveCoveredShapesOut on the diagram `diagramIndex`. Without `pageWidth`, a covered shape
+// that finds no free place near it stays: the rows below the lowest shape are the current
+// diagram's.
+void MoveShapesBesideOut(const SystemSession& session, int diagramIndex, RowId container,
+                         std::optional<double> pageWidth) {
+    std::map<RowId, ShapeRow> shapes = StoredShapes(session, diagramIndex);
     const auto found = shapes.find(container);
     if (found == shapes.end()) return;
     const ShapeRow holder = found->second;
@@ -91,7 +92,7 @@ void MoveCoveredShapesOut(const SystemSession& session, RowId container, double 
         if (row != container && shape.parent == holder.parent &&
             PageLayout::TooNearForALine(holder.box, shape.box))
             beside.push_back(row);
-    const std::map<RowId, std::set<RowId>> linked = LinkedRows(session);
+    const std::map<RowId, std::set<RowId>> linked = LinkedRows(session, diagramIndex);
     std::set<RowId> setDown;  // the shapes covered and set down anew so far
     for (const RowId row : beside) {
         const std::set<RowId> moving = WithContents(shapes, row);
@@ -124,7 +125,8 @@ void MoveCoveredShapesOut(const SystemSession& session, RowId container, double 
         // One only near it stays where no place keeps that room; one covered goes anywhere free.
         if (!to && !covered) continue;
         if (!to) to = PageLayout::NearestFreePoint(aim, width, height, taken, within);
-        if (!to) to = PageLayout::FindFreePosition(session, pageWidth, width, height);
+        if (!to && pageWidth) to = PageLayout::FindFreePosition(session, *pageWidth, width, height);
+        if (!to) continue;
         if (covered) setDown.insert(row);
         const double dx = to->X - aim.X, dy = to->Y - aim.Y;
         for (const RowId id : moving) {
@@ -137,6 +139,16 @@ void MoveCoveredShapesOut(const SystemSession& session, RowId container, double 
                                            StatementChannel::RealAsWritten(dy));
         });
     }
+}
+
+}  // namespace
+
+void MoveCoveredShapesOut(const SystemSession& session, RowId container, double pageWidth) {
+    MoveShapesBesideOut(session, session.currentDiagram, container, pageWidth);
+}
+
+void MakeRoomAroundGrown(const SystemSession& session, int diagramIndex, RowId grown) {
+    MoveShapesBesideOut(session, diagramIndex, grown, std::nullopt);
 }
 
 }  // namespace CoveredByContainer

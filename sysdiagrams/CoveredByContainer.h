@@ -16,4 +16,9 @@ namespace CoveredByContainer {
 // the zoom transaction.
 void MoveCoveredShapesOut(const SystemSession& session, RowId container, double pageWidth);
 
+// The same for `grown`, a thing of the diagram of index `diagramIndex` (the current one or
+// not) whose row was made larger where it stands: the shapes it came to cover or came a hair
+// from step aside.
+void MakeRoomAroundGrown(const SystemSession& session, int diagramIndex, RowId grown);
+
 }  // namespace CoveredByContainer

@@ -11,6 +11,7 @@
 #include "store/StoreQueries.h"
 #include "store/LinkRows.h"
 #include "store/ZoomRows.h"
+#include "sysdiagrams/CoveredByContainer.h"
 #include "sysdiagrams/ZoomTransaction.h"
 #include "sysdiagrams/StructureZoom.h"
 #include "store/OpmTypes.h"
@@ -74,6 +75,10 @@ bool ZoomIntoThing(SystemSession& session, RowId iThingID, int parentDiagram) {
     CopyThingLinks(session, iThingID, parentDiagram, 2);
     StructureZoom::UnfoldRelationSymbols(session, iThingID, parentDiagram);
     StructureZoom::CopyLinksOfWholesAndParent(session, enclosing, iThingID, parentDiagram);
+    // The enclosing copy grew where the thing stood, and the things copied with it stand
+    // where they stood beside it.
+    if (!OpmTypes::IsState(thing.type))
+        CoveredByContainer::MakeRoomAroundGrown(session, newDiagram, enclosing);
     return zoom.Commit();
 }
 

@@ -10,6 +10,7 @@
 #include "store/ShapeRows.h"
 #include "store/StructureRows.h"
 #include "sysdiagrams/ContainersFirst.h"
+#include "sysdiagrams/CoveredByContainer.h"
 #include "store/ZoomRows.h"
 #include "sysdiagrams/ZoomTransaction.h"
 #include "sysdiagrams/ZoomedOutPlace.h"
@@ -184,6 +185,9 @@ ZoomedOutRows ZoomOutOfThing(SystemSession& session, int innerDiagram, RowId iTh
         }
     }
     if (thingCopy != kNoRow) PlaceClearOfNeighbours(session, thingCopy);
+    // The thing grew where it stands on the inner diagram; its neighbours there step aside
+    // once their copies here took the places they had.
+    CoveredByContainer::MakeRoomAroundGrown(session, innerDiagram, iThingID);
     return {std::move(inner), std::move(copied), std::move(copies)};
 }
 

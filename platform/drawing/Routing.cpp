@@ -396,6 +396,9 @@ struct End {
     // whose neighbouring points lie too close for marks side by side; else the end itself.
     PagePoint lead;
     double stub = 0;  // how far its stub reaches past its box, 0 for the usual length
+    // Its box holds the other end's: the line reaches it from inside, so `normal`, `axis`,
+    // `lead` and the stub point into the box.
+    bool inward = false;
 };
 
 PagePoint AxisOf(PagePoint v) {
@@ -430,6 +433,28 @@ End EndOf(const ShapeImpl& link, int part) {
     if (IsEllipseOutline(b) && end.mark > 0)
         end.lead = {end.at.x + end.normal.x * (end.mark + 0.02), end.at.y + end.normal.y * (end.mark + 0.02)};
     return end;
+}
+
+// The end on an ellipse whose frame holds the other end's box (a container and a thing
+// inside it) faces into the ellipse: its point lies inside the frame, so a line that left it
+// outward would step out of the frame and back in.
+void FaceIntoHeldEnd(End& end, const End& other) {
+    if (!end.box || !other.box || end.box == other.box || !IsEllipseOutline(*end.box) ||
+        !BoxOf(*end.box).Holds(BoxOf(*other.box)))
+        return;
+    end.inward = true;
+    end.normal = {-end.normal.x, -end.normal.y};
+    end.axis = AxisOf(end.normal);
+    if (end.mark > 0)
+        end.lead = {end.at.x + end.normal.x * (end.mark + 0.02), end.at.y + end.normal.y * (end.mark + 0.02)};
+}
+
+// The link's two ends as its route leaves and reaches them.
+std::pair<End, End> EndsOf(const ShapeImpl& link) {
+    End b = EndOf(link, kBegin), e = EndOf(link, kEnd);
+    FaceIntoHeldEnd(b, e);
+    FaceIntoHeldEnd(e, b);
+    return {b, e};
 }
 
 struct Blocks {
@@ -991,10 +1016,11 @@ std::vector<PagePoint> WithoutDoublingBack(std::vector<PagePoint> route) {
 double UsualStub(const End& end) { return std::max(kStub, end.mark + 0.06); }
 
 // Where the end's box (an ellipse's frame) ends along `axis`, as the lead stands: the stub
-// starts there.
+// starts there; one into its box starts at the lead.
 double StubBase(const End& end, PagePoint axis) {
     const PageRect r = BoxOf(*end.box);
     const PagePoint p = end.lead;
+    if (end.inward) return axis.x != 0 ? p.x : p.y;
     if (axis.x > 0) return std::max(p.x, r.right);
     if (axis.x < 0) return std::min(p.x, r.left);
     if (axis.y > 0) return std::max(p.y, r.top);
@@ -1061,6 +1087,8 @@ std::optional<double> StubLength(PageImpl& page, const End& end, const End& othe
     const auto blockedAt = [&](double d) {
         if (d >= 0) toBlock = std::min(toBlock, d);
     };
+    // A stub into its own box stays in it.
+    if (end.inward) toBound = ahead(own, true);
     RouteIndex& index = page.routes;
     index.boxes.ForEachNear(reach, index.visitMark, [&](ShapeImpl& s) {
         if (&s == end.box || !s.indexed) return;
@@ -1503,7 +1531,7 @@ std::vector<PagePoint> MakeRoute(PageImpl& page, const ShapeImpl& link, End b, E
 }  // namespace
 
 PageRect StrayBound(const ShapeImpl& link) {
-    const End b = EndOf(link, kBegin), e = EndOf(link, kEnd);
+    const auto [b, e] = EndsOf(link);
     PageRect ends{b.at.x, b.at.y, b.at.x, b.at.y};
     ends.Include(e.at);
     for (const End* end : {&b, &e})
@@ -1781,7 +1809,7 @@ void MoveLabelsFromLineAndMarks(PageImpl& page, const ShapeImpl& link) {
 
 void RouteOne(ShapeImpl& link) {
     PageImpl& page = *link.page;
-    const End b = EndOf(link, kBegin), e = EndOf(link, kEnd);
+    const auto [b, e] = EndsOf(link);
     link.route = MakeRoute(page, link, b, e);
     MakeMarks(link, b, e);
     link.labelBox = PlaceLabel(page, link);

@@ -109,13 +109,25 @@ TEST_F(GluePoints, NearestPairOnTheFacingSides) {
 }
 
 TEST_F(GluePoints, NoFacingSidesKeepsThePointsPassedIn) {
-    drawing::Shape outer = thing("Object", 5, 5, 6, 4, 1);
-    drawing::Shape inner = thing("Object", 5, 5, 1, 1, 2);
-    drawing::Shape l = link("Relation", inner, outer);
+    drawing::Shape a = thing("Object", 5, 5, 2, 2, 1);
+    drawing::Shape b = thing("Object", 5.5, 5, 2, 1, 2);
+    drawing::Shape l = link("Relation", a, b);
     int origin = 4, end = 9;
     ChooseConnectionPoints(origin, end, l);
     EXPECT_EQ(origin, 4);
     EXPECT_EQ(end, 9);
+}
+
+// A thing inside another faces its outline from within: the nearest pair on one side of
+// each, so that the link stays inside the container.
+TEST_F(GluePoints, AThingInsideAnotherFacesItsOutlineFromWithin) {
+    drawing::Shape outer = thing("Object", 5, 5, 6, 4, 1);
+    drawing::Shape inner = thing("Object", 3.5, 5, 1, 1, 2);
+    drawing::Shape l = link("Relation", inner, outer);
+    int origin = 4, end = 9;
+    ChooseConnectionPoints(origin, end, l);
+    EXPECT_EQ(origin, 18);
+    EXPECT_EQ(end, 18);
 }
 
 // One end stays at its point, even on a side that does not face the other shape; the other
