@@ -68,4 +68,26 @@ TEST_F(RoutesLeaveTheirEndsOnce, AnEndMarkLongerThanTheGapToTheOtherEndsContaine
     expectRoutesClearOfOutlines();
 }
 
+// The same with room to spare: Card stands 0.3 in right of Cooking. Zoomed out of, Cooking
+// is drawn a quarter larger in its own diagram, which is then not shown; the modeller zooms
+// into it again and sees it there, an eighth of an inch from Card, with its links' ends
+// where they were at its old size.
+TEST_F(RoutesLeaveTheirEndsOnce, AThingZoomedOutOfGivesItsMarksRoomWhereItIsDrawnLarger) {
+    type("Cooking changes Card from hot to shut.");
+    type("Card can be cold or hot.");
+    const PictureBox cooking = PictureBoxOf(shapeNamed("Cooking"));
+    const PictureBox card = PictureBoxOf(shapeNamed("Card"));
+    dragTo("Card", cooking.right + 0.31 + (card.right - card.left) / 2, (cooking.bottom + cooking.top) / 2 + 0.3);
+    expectRoutesClearOfOutlines();
+    clickOn(shapeNamed("Cooking"));
+    main->Item("mnuZoomOut")->trigger();
+    clickOn(shapeNamed("Cooking"));
+    main->Item("mnuZoomIn")->trigger();
+    ASSERT_TRUE(prompts.finished());
+    const double gap = PictureBoxOf(shapeNamed("Card")).left - PictureBoxOf(shapeNamed("Cooking")).right;
+    ASSERT_GT(gap, 0.1);
+    ASSERT_LT(gap, 0.15);
+    expectRoutesClearOfOutlines();
+}
+
 }  // namespace
