@@ -314,9 +314,10 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomEditing,
                                            80u, 82u, 83u, 84u, 85u, 86u, 87u, 88u, 89u, 90u, 91u,
                                            92u, 93u, 94u, 95u, 96u, 97u, 98u, 99u, 100u, 126u,
                                            130u, 182u, 201u, 202u, 203u, 204u, 205u, 206u, 207u,
-                                           209u, 210u, 211u, 212u, 213u, 215u, 216u, 217u, 218u,
-                                           219u, 220u, 221u, 222u, 223u, 224u, 225u, 226u, 227u,
-                                           229u, 230u, 231u, 232u, 233u, 234u, 235u, 236u, 237u,
+                                           209u, 210u, 211u, 212u, 213u, 214u, 215u, 216u, 217u,
+                                           218u, 219u, 220u, 221u, 222u, 223u, 224u, 225u, 226u,
+                                           227u, 228u, 229u, 230u, 231u, 232u, 233u, 234u, 235u,
+                                           236u, 237u,
                                            238u, 239u, 240u, 241u, 242u, 243u, 244u, 245u, 246u,
                                            247u, 248u, 249u, 250u, 251u, 252u, 253u, 254u, 255u,
                                            256u, 257u, 258u, 259u, 260u),
@@ -324,11 +325,10 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomEditing,
 
 // Seeds whose runs still find faults: a new thing placed 0.06 in beside a process, by the
 // rows below the lowest shape when the linked process stands off the page, so the line
-// between them leaves the thing holding its state and comes back in (81); a process 0.12 in
-// beside a container whose inner state's end mark has no room on the side facing it (228).
+// between them leaves the thing holding its state and comes back in (81).
 // Switched on once those are mended.
 INSTANTIATE_TEST_SUITE_P(DISABLED_SeedsWithOpenFaults, RandomEditing,
-                         ::testing::Values(81u, 228u),
+                         ::testing::Values(81u),
                          kSeedName);
 
 }  // namespace
