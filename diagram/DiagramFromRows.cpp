@@ -473,6 +473,18 @@ void DropConnectorsFromRows(const StatementChannel::Rows& rows, drawing::Page& p
     Step([&] { page.SendEachBehind(lowering); });
 }
 
+bool DrawUnseen(const SystemSession& session, const std::string& diagramId, drawing::Document& master,
+                drawing::Page& page) {
+    StatementChannel::Rows shapes, links;
+    if (!DrawnDiagramRows::ShapesToDraw(session, diagramId, shapes) || shapes.empty() || shapes[0].empty())
+        return false;
+    const PageEventsSuppressed drawing;
+    DropShapesFromRows(session, shapes, page, master, false);
+    if (DrawnDiagramRows::LinksToDraw(session, diagramId, links) && !links.empty())
+        DropConnectorsFromRows(links, page, master, false);
+    return true;
+}
+
 void LoadDiagram(SystemSession& session, int diagramIndex, const std::string& diagramId,
                  drawing::Document& master, drawing::Page& page,
                  const std::function<void()>& beforeDrawing) {

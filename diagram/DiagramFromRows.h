@@ -24,6 +24,13 @@ void LoadDiagram(SystemSession& session, int diagramIndex, const std::string& di
                  drawing::Document& master, drawing::Page& page,
                  const std::function<void()>& beforeDrawing = {});
 
+// Draws diagram `diagramId` on `page`, a page no window shows, as its window's page would
+// draw it, with the page events suppressed: a diagram not shown laid out unseen. False when
+// it has no shapes or its rows cannot be read (said); links that cannot be read leave the
+// shapes drawn alone.
+bool DrawUnseen(const SystemSession& session, const std::string& diagramId, drawing::Document& master,
+                drawing::Page& page);
+
 // Drops one shape per row ([column][row] of "SELECT *" of tblShape or tblAlgorithmShape).
 // The pattern variant stores each shape through the window's page events and translates
 // its container to the new rows.

@@ -12,10 +12,7 @@ namespace UnshownStates {
 
 void StoreAsTheyWillBeDrawn(const SystemSession& session, const std::string& diagramId,
                             RowId object) {
-    StatementChannel::Rows shapes, links;
-    if (object == kNoRow || !DrawnDiagramRows::ShapesToDraw(session, diagramId, shapes) ||
-        shapes.empty() || shapes[0].empty())
-        return;
+    if (object == kNoRow) return;
     // The diagram drawn on a page of its own as its window's page draws it: the states then
     // stand where a visit will show them, and the links that end on them choose their points
     // among the boxes and names that page will hold. Links that cannot be read (said) leave
@@ -23,12 +20,7 @@ void StoreAsTheyWillBeDrawn(const SystemSession& session, const std::string& dia
     drawing::Document master(OpmMasters::ForDiagram());
     drawing::Document scratch;
     drawing::Page& page = scratch.ActivePage();
-    {
-        const PageEventsSuppressed drawing;
-        SystemDiagrams::DropShapesFromRows(session, shapes, page, master, false);
-        if (DrawnDiagramRows::LinksToDraw(session, diagramId, links) && !links.empty())
-            SystemDiagrams::DropConnectorsFromRows(links, page, master, false);
-    }
+    if (!SystemDiagrams::DrawUnseen(session, diagramId, master, page)) return;
     const PageEventsStoring storing;
     PageLayout::StoreStatesAsLaidOut(page, object);
 }

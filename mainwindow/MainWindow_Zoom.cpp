@@ -6,6 +6,7 @@
 
 #include "diagram/PageLookup.h"
 #include "diagram/DiagramWindow.h"
+#include "diagram/DiagramFromRows.h"
 #include "diagram/PageLayout_Arrange.h"
 #include "diagram/PageLayout_GluePoints.h"
 #include "diagram/PageLayout_Placement.h"
@@ -20,6 +21,7 @@
 #include "store/SystemSession.h"
 #include "store/StateGuards.h"
 #include "store/OpmTypes.h"
+#include "store/OpmMasters.h"
 #include "store/Command.h"
 #include "store/ShapeRows.h"
 #include "store/StatementChannel.h"
@@ -88,6 +90,20 @@ void SeparateCurrentLinkEnds(SystemSession& session, RowId zoomedCopy) {
 void StoreCurrentAsDrawn(SystemSession& session, RowId zoomedCopy = kNoRow) {
     StoreCurrentStates(session);
     SeparateCurrentLinkEnds(session, zoomedCopy);
+}
+
+// The thing zoomed out of is drawn a quarter larger in its own diagram, the inner one,
+// whose links kept the points they had at its old size: an end whose mark has no room there
+// now (a neighbour stands closer than the mark is long) takes a point with room, and the rows
+// say so. The inner diagram is not shown: it is laid out on a page of its own.
+void GiveRoomAroundEnlargedThing(const SystemSession& session, int innerDiagram, RowId thing) {
+    if (innerDiagram < 0 || static_cast<size_t>(innerDiagram) >= session.diagrams.size()) return;
+    drawing::Document master(OpmMasters::ForDiagram());
+    drawing::Document scratch;
+    drawing::Page& page = scratch.ActivePage();
+    if (!SystemDiagrams::DrawUnseen(session, session.diagrams[static_cast<size_t>(innerDiagram)].id, master, page))
+        return;
+    PageLayout::SeparateKindsAtPoints(page, {thing});
 }
 
 }  // namespace
@@ -234,6 +250,7 @@ void MainWindow::mnuZoomOut_Click() {
             session_.name = systemName;
             OpenSystem();
             if (outerIsTop) StoreCurrentAsDrawn(session_, zoomedCopy);
+            GiveRoomAroundEnlargedThing(session_, innerDiagram, thing);
             OplText::GenerateOPL(session_);
         }
     } else {

@@ -84,6 +84,30 @@ bool GluedTo(const ShapeImpl& link, const ShapeImpl* s) {
     return std::any_of(link.glues.begin(), link.glues.end(), [&](const detail::Glue& g) { return g.to == s; });
 }
 
+// The 2D shape glued at the link's other end than `part`, if any.
+const ShapeImpl* OtherEnd(const ShapeImpl& link, int part) {
+    for (const detail::Glue& g : link.glues)
+        if (g.fromPart != part && g.to && !g.to->is1D) return g.to;
+    return nullptr;
+}
+
+// Whether the mark's room reaches into the box at the link's other end, or into a box that
+// holds that end but not the mark's own: the two stand closer than the mark is long, and the
+// mark would lie over the other's outline, with the line's turn inside it.
+bool ReachesOtherEnd(const std::vector<PagePoint>& room, const PageRect& area, const ShapeImpl& link, int part,
+                     const ShapeImpl& own) {
+    const ShapeImpl* other = OtherEnd(link, part);
+    if (!other || other == &own || !own.page) return false;
+    const PageRect ownBox = detail::BoxOf(own), otherBox = detail::BoxOf(*other);
+    for (const ShapeImpl* near : detail::BoxesNear(*own.page, area)) {
+        const PageRect box = detail::BoxOf(*near);
+        const bool holdsOther = near == other || box.Holds(otherBox);
+        if (near == &own || !holdsOther || box.Holds(ownBox)) continue;
+        if (ConvexOverlap(room, Corners(box))) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool EndMarkHasRoom(const Shape& link, int end, const Shape& box, int point) {
@@ -95,6 +119,7 @@ bool EndMarkHasRoom(const Shape& link, int end, const Shape& box, int point) {
     if (room.empty()) return true;
     PageRect area{room[0].x, room[0].y, room[0].x, room[0].y};
     for (const PagePoint& p : room) area.Include(p);
+    if (ReachesOtherEnd(room, area, l, part, b)) return false;
     // The marks of other links' ends at the boxes near it, this one or a neighbour, found by
     // their boxes (a route drawn before this command may be out of date); one at the same
     // point is the same mark drawn again (a fan).

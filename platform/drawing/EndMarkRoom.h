@@ -3,7 +3,8 @@
 // end is glued there: the mark, however its line may come to arrive (square out of the
 // outline, or slanting as far as a straight line may), covers no name of another box, no
 // label of another link and no mark another link end has or may come to have at another
-// point of the same box.
+// point of the same box, and reaches neither into the box at the link's other end nor into
+// a box holding that end alone.
 #include "platform/drawing/Shape.h"
 
 namespace drawing {

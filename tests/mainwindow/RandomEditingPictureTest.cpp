@@ -311,22 +311,15 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomEditing,
                                            47u, 48u, 49u, 50u, 51u, 52u, 53u, 54u, 55u, 56u, 57u,
                                            58u, 59u, 60u, 61u, 62u, 63u, 64u, 65u, 66u, 67u, 68u,
                                            69u, 70u, 71u, 72u, 73u, 74u, 75u, 76u, 77u, 78u, 79u,
-                                           80u, 81u, 82u, 83u, 84u, 85u, 86u, 87u, 88u, 89u, 90u, 91u,
-                                           92u, 93u, 94u, 95u, 96u, 97u, 98u, 99u, 100u, 126u,
-                                           130u, 182u, 201u, 202u, 203u, 204u, 205u, 206u, 207u,
-                                           209u, 210u, 211u, 212u, 213u, 215u, 216u, 217u, 218u,
-                                           219u, 220u, 221u, 222u, 223u, 224u, 225u, 226u, 227u,
-                                           229u, 230u, 231u, 232u, 233u, 234u, 235u, 236u, 237u,
-                                           238u, 239u, 240u, 241u, 242u, 243u, 244u, 245u, 246u,
-                                           247u, 248u, 249u, 250u, 251u, 252u, 253u, 254u, 255u,
-                                           256u, 257u, 258u, 259u, 260u),
-                         kSeedName);
-
-// Seeds whose runs still find faults: a process 0.12 in beside a container whose inner
-// state's end mark has no room on the side facing it (228). Switched on once those are
-// mended.
-INSTANTIATE_TEST_SUITE_P(DISABLED_SeedsWithOpenFaults, RandomEditing,
-                         ::testing::Values(228u),
+                                           80u, 81u, 82u, 83u, 84u, 85u, 86u, 87u, 88u, 89u, 90u,
+                                           91u, 92u, 93u, 94u, 95u, 96u, 97u, 98u, 99u, 100u,
+                                           126u, 130u, 182u, 201u, 202u, 203u, 204u, 205u, 206u,
+                                           207u, 209u, 210u, 211u, 212u, 213u, 214u, 215u, 216u,
+                                           217u, 218u, 219u, 220u, 221u, 222u, 223u, 224u, 225u,
+                                           226u, 227u, 228u, 229u, 230u, 231u, 232u, 233u, 234u,
+                                           235u, 236u, 237u, 238u, 239u, 240u, 241u, 242u, 243u,
+                                           244u, 245u, 246u, 247u, 248u, 249u, 250u, 251u, 252u,
+                                           253u, 254u, 255u, 256u, 257u, 258u, 259u, 260u),
                          kSeedName);
 
 }  // namespace

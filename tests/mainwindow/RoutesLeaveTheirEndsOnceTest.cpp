@@ -49,4 +49,45 @@ TEST_F(RoutesLeaveTheirEndsOnce, AStubInsideAContainerStopsShortOfItsOutline) {
     expectRoutesClearOfOutlines();
 }
 
+// Cooking changes Card from hot to shut, and Card is set an eighth of an inch right of
+// Cooking, its state hot level with Cooking's right end: the arrowhead at Cooking is longer
+// than the gap, so an end there faces hot across no room, and its line ran on into Card and
+// hot, then out of Card and back in to reach hot.
+TEST_F(RoutesLeaveTheirEndsOnce, AnEndMarkLongerThanTheGapToTheOtherEndsContainerIsNotSetThere) {
+    type("Cooking changes Card from hot to shut.");
+    type("Card can be cold or hot.");
+    const PictureBox cooking = PictureBoxOf(shapeNamed("Cooking"));
+    const PictureBox card = PictureBoxOf(shapeNamed("Card"));
+    dragTo("Card", cooking.right + 0.12 + (card.right - card.left) / 2, (cooking.bottom + cooking.top) / 2 + 0.3);
+    const PictureBox hot = PictureBoxOf(shapeNamed("hot"));
+    const double gap = PictureBoxOf(shapeNamed("Card")).left - cooking.right;
+    ASSERT_GT(gap, 0.1);
+    ASSERT_LT(gap, 0.15);
+    ASSERT_LT(hot.bottom, (cooking.bottom + cooking.top) / 2);
+    ASSERT_GT(hot.top, (cooking.bottom + cooking.top) / 2);
+    expectRoutesClearOfOutlines();
+}
+
+// The same with room to spare: Card stands 0.3 in right of Cooking. Zoomed out of, Cooking
+// is drawn a quarter larger in its own diagram, which is then not shown; the modeller zooms
+// into it again and sees it there, an eighth of an inch from Card, with its links' ends
+// where they were at its old size.
+TEST_F(RoutesLeaveTheirEndsOnce, AThingZoomedOutOfGivesItsMarksRoomWhereItIsDrawnLarger) {
+    type("Cooking changes Card from hot to shut.");
+    type("Card can be cold or hot.");
+    const PictureBox cooking = PictureBoxOf(shapeNamed("Cooking"));
+    const PictureBox card = PictureBoxOf(shapeNamed("Card"));
+    dragTo("Card", cooking.right + 0.31 + (card.right - card.left) / 2, (cooking.bottom + cooking.top) / 2 + 0.3);
+    expectRoutesClearOfOutlines();
+    clickOn(shapeNamed("Cooking"));
+    main->Item("mnuZoomOut")->trigger();
+    clickOn(shapeNamed("Cooking"));
+    main->Item("mnuZoomIn")->trigger();
+    ASSERT_TRUE(prompts.finished());
+    const double gap = PictureBoxOf(shapeNamed("Card")).left - PictureBoxOf(shapeNamed("Cooking")).right;
+    ASSERT_GT(gap, 0.1);
+    ASSERT_LT(gap, 0.15);
+    expectRoutesClearOfOutlines();
+}
+
 }  // namespace
