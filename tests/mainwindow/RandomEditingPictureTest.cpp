@@ -319,7 +319,13 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomEditing,
                                            229u, 230u, 231u, 232u, 233u, 234u, 235u, 236u, 237u,
                                            238u, 239u, 240u, 241u, 242u, 243u, 244u, 245u, 246u,
                                            247u, 248u, 249u, 250u, 251u, 252u, 253u, 254u, 255u,
-                                           256u, 257u, 258u, 259u, 260u),
+                                           256u, 257u, 258u, 259u, 260u, 261u, 262u, 263u, 264u,
+                                           265u, 266u, 267u, 268u, 269u, 270u, 271u, 272u, 273u,
+                                           274u, 275u, 276u, 277u, 278u, 279u, 280u, 281u, 283u,
+                                           284u, 285u, 286u, 287u, 288u, 289u, 290u, 292u, 293u,
+                                           295u, 296u, 297u, 298u, 299u, 301u, 302u, 303u, 304u,
+                                           305u, 306u, 307u, 308u, 309u, 310u, 311u, 312u, 313u,
+                                           314u, 317u, 318u),
                          kSeedName);
 
 // Seeds whose runs still find faults: a new thing placed 0.06 in beside a process, by the
