@@ -1289,10 +1289,15 @@ std::vector<PagePoint> FewBendsPath(PageImpl& page, const End& b, const End& e, 
         }
         if (!block) {
             // The frames are crossed once, or the way is left to the grid search, which
-            // crosses them so.
-            PageRect area{path.front().x, path.front().y, path.front().x, path.front().y};
-            for (const PagePoint& p : path) area.Include(p);
-            if (EntersFramesOnce(path, FramesFor(page, area.Grown(0.01), b, e))) return path;
+            // crosses them so. A frame holds an end's box: it is looked for there, not over
+            // the whole area the way spans.
+            std::vector<PageRect> frames;
+            for (const End* end : {&b, &e})
+                if (end->box) {
+                    const std::vector<PageRect> near = FramesFor(page, EndBox(*end).Grown(0.01), b, e);
+                    frames.insert(frames.end(), near.begin(), near.end());
+                }
+            if (EntersFramesOnce(path, frames)) return path;
             continue;
         }
         const PageRect r = block->box;
