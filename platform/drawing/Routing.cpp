@@ -1215,6 +1215,47 @@ LineWay WayThrough(PagePoint s, PagePoint t, bool xFirst, std::initializer_list<
     return way;
 }
 
+// The part of segment p-q strictly inside `r`, as fractions of it; none where it only
+// touches the outline or passes by.
+std::optional<std::pair<double, double>> PartStrictlyInside(PagePoint p, PagePoint q, const PageRect& r) {
+    double from = 0, to = 1;
+    const double d[2] = {q.x - p.x, q.y - p.y};
+    const double low[2] = {r.left - p.x, r.bottom - p.y}, high[2] = {r.right - p.x, r.top - p.y};
+    for (int k = 0; k < 2; ++k) {
+        if (std::abs(d[k]) < 1e-12) {
+            if (!(low[k] < 0 && high[k] > 0)) return std::nullopt;
+            continue;
+        }
+        const double a = low[k] / d[k], c = high[k] / d[k];
+        from = std::max(from, std::min(a, c));
+        to = std::min(to, std::max(a, c));
+    }
+    if (to - from <= 1e-9) return std::nullopt;
+    return std::make_pair(from, to);
+}
+
+// Whether the path keeps to each frame (a box holding an end) as the grid search does: it
+// lies inside one only in one stretch, from s or to t where those lie inside, and not at all
+// where neither does. A way that steps out of a frame and back in reads as two links.
+bool EntersFramesOnce(const std::vector<PagePoint>& path, const std::vector<PageRect>& frames) {
+    for (const PageRect& frame : frames) {
+        const int allowed = StrictlyInside(frame, path.front()) || StrictlyInside(frame, path.back()) ? 1 : 0;
+        int stretches = 0;
+        bool inside = false;  // where the last segment ended
+        for (std::size_t i = 1; i < path.size(); ++i) {
+            const auto part = PartStrictlyInside(path[i - 1], path[i], frame);
+            if (!part) {
+                inside = false;
+                continue;
+            }
+            if (!(inside && part->first <= 1e-9)) ++stretches;
+            inside = part->second >= 1 - 1e-9;
+        }
+        if (stretches > allowed) return false;
+    }
+    return true;
+}
+
 // A path from s (leaving along sDir) to t (arriving along tDir) of four legs at most,
 // entering none of what the link's route keeps clear of but the boxes that hold s or t;
 // empty when none is found. The lines tried between are those of the ends and of the edges
@@ -1280,7 +1321,19 @@ std::vector<PagePoint> FewBendsPath(PageImpl& page, const End& b, const End& e, 
             blocked = k;
             if (block) break;
         }
-        if (!block) return path;
+        if (!block) {
+            // The frames are crossed once, or the way is left to the grid search, which
+            // crosses them so. A frame holds an end's box: it is looked for there, not over
+            // the whole area the way spans.
+            std::vector<PageRect> frames;
+            for (const End* end : {&b, &e})
+                if (end->box) {
+                    const std::vector<PageRect> near = FramesFor(page, EndBox(*end).Grown(0.01), b, e);
+                    frames.insert(frames.end(), near.begin(), near.end());
+                }
+            if (EntersFramesOnce(path, frames)) return path;
+            continue;
+        }
         const PageRect r = block->box;
         // The line of kind x (or y) just before the box, seen from `from`, and its sides.
         const auto low = [&](bool x) { return (x ? r.left : r.bottom) - kClearance; };

@@ -285,6 +285,42 @@ TEST_F(RoutingTest, ALinkKeepsOutOfItsOwnBoxAndEntersOnlyTheContainerOfItsEnd) {
     EXPECT_THAT(CheckPage(page), IsEmpty());
 }
 
+// How many separate stretches of the route lie inside `box`, a hair within its outline, read
+// at small steps along each segment.
+int StretchesInside(const std::vector<PagePoint>& route, const PageRect& box) {
+    const PageRect within{box.left + 0.02, box.bottom + 0.02, box.right - 0.02, box.top - 0.02};
+    int stretches = 0;
+    bool inside = false;
+    for (std::size_t i = 1; i < route.size(); ++i)
+        for (int step = 0; step <= 400; ++step) {
+            const double u = step / 400.0;
+            const PagePoint p{route[i - 1].x + u * (route[i].x - route[i - 1].x),
+                              route[i - 1].y + u * (route[i].y - route[i - 1].y)};
+            const bool now = p.x > within.left && p.x < within.right && p.y > within.bottom && p.y < within.top;
+            if (now && !inside) ++stretches;
+            inside = now;
+        }
+    return stretches;
+}
+
+// A long link from a process far to the right of a tall container, low down, to a thing high
+// inside it, with a row of inner things right below that one and a box outside along the
+// container's right side: the way of few bends passes the row on the container's far side,
+// leaving the container there and coming back in. It enters the container once.
+TEST_F(RoutingTest, ALongLinkIntoATallContainerEntersItOnce) {
+    Shape lamp = Thing("Object", "Lamp", 2.3, 8.5);
+    lamp.SetCells({{"Width", 4}, {"Height", 15}});
+    Shape meal = Thing("Object", "Meal", 1.1, 15);
+    Thing("Process", "Lending", 1.1, 13.8);
+    Thing("Object", "Book", 3.1, 13.8).SetCells({{"Width", 2.4}});
+    Thing("Object", "Card", 5.1, 10.35).SetCells({{"Height", 13.5}});
+    Shape washing = Thing("Process", "Washing", 14, 2.2);
+    Shape l = Link("Effect", washing, 18, meal, 13);
+    ExpectEnds(l, l.Route());
+    EXPECT_TRUE(RightAngled(l.Route()));
+    EXPECT_EQ(StretchesInside(l.Route(), PageRect{0.3, 1, 4.3, 16}), 1);
+}
+
 // A marked end on a process's curved outline leaves along the normal past its mark; from
 // there the line to the other end goes on, and does not turn back across the process's box,
 // from whichever point of the outline and wherever the other end lies. A line that leaves a
