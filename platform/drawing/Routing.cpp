@@ -1580,8 +1580,10 @@ std::vector<double> PlacesBesideCrossings(PageImpl& page, const ShapeImpl& link,
             if (&other == &link || other.routeStale || !other.is1D) return true;
             for (std::size_t k = 1; k < other.route.size(); ++k)
                 if (const std::optional<double> t = CrossingOf(a, b, other.route[k - 1], other.route[k]))
+                    // A place beyond an end of the route is taken at that end: farther still
+                    // from the crossing, and the only room on a short line between two.
                     for (const double at : {start + *t * len - reach, start + *t * len + reach})
-                        if (at > 0 && at < length) places.push_back(at);
+                        places.push_back(std::clamp(at, 0.0, length));
             return true;
         });
         start += len;

@@ -118,4 +118,29 @@ INSTANTIATE_TEST_SUITE_P(Orders, LabelsOffLinesInAGap, ::testing::Values(false, 
                              return std::string(info.param ? "RelationTypedFirst" : "RelationTypedLast");
                          });
 
+// Lamp and Meal stand 0.52 in apart, and Book's relation to Card runs down the gap 0.28 in
+// right of Lamp: "owns" is nearly as wide as the gap, and every place spread along its line or
+// beside it has that line through it. The name stands at Lamp's end of its line, clear of it.
+TEST_F(LabelsOffLines, ANameOnALineAcrossANarrowGapStandsAtItsEndClearOfALineCrossingIt) {
+    type("Lamp owns Meal.");
+    type("Book and Card are related.");
+    dragTo("Lamp", 1.39, 4.0);
+    dragTo("Meal", 3.405, 4.0);
+    dragTo("Book", 1.92, 6.0);
+    dragTo("Card", 1.92, 2.0);
+    window()->DisSelectAll();
+    ASSERT_TRUE(prompts.finished());
+    const PictureBox lamp = PictureBoxOf(shapeNamed("Lamp")), meal = PictureBoxOf(shapeNamed("Meal"));
+    ASSERT_NEAR(meal.left - lamp.right, 0.52, 0.02) << lamp << ", " << meal;
+    // Book's relation crosses the gap.
+    bool crossesGap = false;
+    for (const PictureLine& line : PictureLines(page()))
+        if (line.shape.Text().empty())
+            for (size_t i = 1; i < line.route.size(); ++i)
+                crossesGap = crossesGap || SegmentCrosses(line.route[i - 1].x, line.route[i - 1].y, line.route[i].x,
+                                                          line.route[i].y, {"gap", lamp.right, meal.left, 3.9, 4.1}, 0);
+    ASSERT_TRUE(crossesGap) << allText();
+    expectReadableLabels();
+}
+
 }  // namespace
