@@ -1066,6 +1066,11 @@ std::optional<double> StubLength(PageImpl& page, const End& end, const End& othe
             if (holdsOther || usual - d < kStubTipRoom) toBound = std::min(toBound, d);
         } else if (holdsOther && across(frame)) {
             blockedAt(ahead(frame, false));
+        } else if (!frame.Holds(own) && across(frame)) {
+            // A box just past where the usual stub ends: the line would turn there along
+            // its outline, and read as that outline.
+            const double d = ahead(frame, false);
+            if (d >= 0 && std::abs(usual - d) < kStubTipRoom) blockedAt(d);
         }
     });
     const PagePoint corner = ShownCorner(index);

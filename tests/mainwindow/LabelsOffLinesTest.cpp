@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -66,6 +68,28 @@ INSTANTIATE_TEST_SUITE_P(Drags, LabelsOffLinesAfterADrag,
                                            Drag{"HalfAnInchBelowPrintingToTheRight", 1.75, 8.5},
                                            Drag{"AnInchRightOfThem", 2.75, 7.5}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Copying dragged above Printing and right of it, its bottom a stub's length above Printing's
+// top: Copying's line left its stub there along Printing's top edge, a hair off it, and read
+// as Printing's outline. The stub stops short of the box just past its tip.
+TEST_F(LabelsOffLines, AStubEndingAtAnotherBoxLeavesNoLineAlongItsOutline) {
+    type("Either Printing or Copying yields 3 Receipts.");
+    const PictureBox printing = PictureBoxOf(shapeNamed("Printing"));
+    dragTo("Copying", printing.right, printing.top + 0.625);
+    window()->DisSelectAll();
+    ASSERT_TRUE(prompts.finished());
+    expectReadableLabels();
+    for (const PictureLine& line : PictureLines(page())) {
+        if (line.name.find("Copying") == std::string::npos) continue;
+        for (size_t i = 1; i < line.route.size(); ++i) {
+            const drawing::PagePoint a = line.route[i - 1], b = line.route[i];
+            if (std::abs(a.y - b.y) > 1e-9) continue;
+            const double along = std::min(std::max(a.x, b.x), printing.right) - std::max(std::min(a.x, b.x), printing.left);
+            EXPECT_FALSE(along > 0.05 && std::abs(a.y - printing.top) < 0.04)
+                << line.name << " runs along " << printing << " at " << a.y;
+        }
+    }
+}
 
 // Lamp and Meal stand two and a half inches apart, and two lines run down across the line
 // between them, 1.4 inches apart: "accompanies", about 1.25 inches wide, fits only in the
