@@ -1100,6 +1100,11 @@ std::optional<double> StubLength(PageImpl& page, const End& end, const End& othe
             if (holdsOther || usual - d < kStubTipRoom) toBound = std::min(toBound, d);
         } else if (holdsOther && across(frame)) {
             blockedAt(ahead(frame, false));
+        } else if (!frame.Holds(own) && across(frame)) {
+            // A box just past where the usual stub ends: the line would turn there along
+            // its outline, and read as that outline.
+            const double d = ahead(frame, false);
+            if (d >= 0 && std::abs(usual - d) < kStubTipRoom) blockedAt(d);
         }
     });
     const PagePoint corner = ShownCorner(index);
@@ -1713,8 +1718,10 @@ std::vector<double> PlacesBesideCrossings(PageImpl& page, const ShapeImpl& link,
             if (&other == &link || other.routeStale || !other.is1D) return true;
             for (std::size_t k = 1; k < other.route.size(); ++k)
                 if (const std::optional<double> t = CrossingOf(a, b, other.route[k - 1], other.route[k]))
+                    // A place beyond an end of the route is taken at that end: farther still
+                    // from the crossing, and the only room on a short line between two.
                     for (const double at : {start + *t * len - reach, start + *t * len + reach})
-                        if (at > 0 && at < length) places.push_back(at);
+                        places.push_back(std::clamp(at, 0.0, length));
             return true;
         });
         start += len;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -67,6 +69,28 @@ INSTANTIATE_TEST_SUITE_P(Drags, LabelsOffLinesAfterADrag,
                                            Drag{"AnInchRightOfThem", 2.75, 7.5}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Copying dragged above Printing and right of it, its bottom a stub's length above Printing's
+// top: Copying's line left its stub there along Printing's top edge, a hair off it, and read
+// as Printing's outline. The stub stops short of the box just past its tip.
+TEST_F(LabelsOffLines, AStubEndingAtAnotherBoxLeavesNoLineAlongItsOutline) {
+    type("Either Printing or Copying yields 3 Receipts.");
+    const PictureBox printing = PictureBoxOf(shapeNamed("Printing"));
+    dragTo("Copying", printing.right, printing.top + 0.625);
+    window()->DisSelectAll();
+    ASSERT_TRUE(prompts.finished());
+    expectReadableLabels();
+    for (const PictureLine& line : PictureLines(page())) {
+        if (line.name.find("Copying") == std::string::npos) continue;
+        for (size_t i = 1; i < line.route.size(); ++i) {
+            const drawing::PagePoint a = line.route[i - 1], b = line.route[i];
+            if (std::abs(a.y - b.y) > 1e-9) continue;
+            const double along = std::min(std::max(a.x, b.x), printing.right) - std::max(std::min(a.x, b.x), printing.left);
+            EXPECT_FALSE(along > 0.05 && std::abs(a.y - printing.top) < 0.04)
+                << line.name << " runs along " << printing << " at " << a.y;
+        }
+    }
+}
+
 // Lamp and Meal stand two and a half inches apart, and two lines run down across the line
 // between them, 1.4 inches apart: "accompanies", about 1.25 inches wide, fits only in the
 // gap between the two, and the places spread along its line all have one of them through
@@ -117,5 +141,30 @@ INSTANTIATE_TEST_SUITE_P(Orders, LabelsOffLinesInAGap, ::testing::Values(false, 
                          [](const auto& info) {
                              return std::string(info.param ? "RelationTypedFirst" : "RelationTypedLast");
                          });
+
+// Lamp and Meal stand 0.52 in apart, and Book's relation to Card runs down the gap 0.28 in
+// right of Lamp: "owns" is nearly as wide as the gap, and every place spread along its line or
+// beside it has that line through it. The name stands at Lamp's end of its line, clear of it.
+TEST_F(LabelsOffLines, ANameOnALineAcrossANarrowGapStandsAtItsEndClearOfALineCrossingIt) {
+    type("Lamp owns Meal.");
+    type("Book and Card are related.");
+    dragTo("Lamp", 1.39, 4.0);
+    dragTo("Meal", 3.405, 4.0);
+    dragTo("Book", 1.92, 6.0);
+    dragTo("Card", 1.92, 2.0);
+    window()->DisSelectAll();
+    ASSERT_TRUE(prompts.finished());
+    const PictureBox lamp = PictureBoxOf(shapeNamed("Lamp")), meal = PictureBoxOf(shapeNamed("Meal"));
+    ASSERT_NEAR(meal.left - lamp.right, 0.52, 0.02) << lamp << ", " << meal;
+    // Book's relation crosses the gap.
+    bool crossesGap = false;
+    for (const PictureLine& line : PictureLines(page()))
+        if (line.shape.Text().empty())
+            for (size_t i = 1; i < line.route.size(); ++i)
+                crossesGap = crossesGap || SegmentCrosses(line.route[i - 1].x, line.route[i - 1].y, line.route[i].x,
+                                                          line.route[i].y, {"gap", lamp.right, meal.left, 3.9, 4.1}, 0);
+    ASSERT_TRUE(crossesGap) << allText();
+    expectReadableLabels();
+}
 
 }  // namespace
