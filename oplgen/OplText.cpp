@@ -11,6 +11,7 @@
 #include "store/Globals.h"
 #include "store/StatementChannel.h"
 
+#include <optional>
 #include <utility>
 
 namespace OplText {
@@ -89,7 +90,6 @@ void ShowText(const SystemSession& session, OPLTextBox& box, const std::string& 
 }
 
 void GenerateOnce(SystemSession& session, const ViewHiddenLinks& view) {
-    std::string shown = gBox ? text::Trim(gBox->Text()) : std::string();
     std::string written;
     ResetGenerationMarks();
     // One read transaction for the many small queries: the database is locked and
@@ -97,8 +97,10 @@ void GenerateOnce(SystemSession& session, const ViewHiddenLinks& view) {
     // reads fail says so once, not once per sentence.
     const StatementChannel::OneFailureReport failedReads;
     db::Transaction reading(gConnection);
-    const DiagramShapeRows shapeRows(session);
-    const Rows things = shapeRows.Told();
+    // Let go of before the text is shown, so that showing it takes the memory the rows held
+    // rather than new memory, each new page of which costs more than its rows' sentences.
+    std::optional<DiagramShapeRows> shapeRows(std::in_place, session);
+    const Rows things = shapeRows->Told();
     if (RowCount(things) == 0) {
         EndReading(reading);
         session.oplSnapshot.clear();
@@ -119,8 +121,9 @@ void GenerateOnce(SystemSession& session, const ViewHiddenLinks& view) {
     }
     for (size_t i = 0; i < RowCount(things); ++i)
         WriteThingSentences(session, written, Id(things, 0, i), Type(things, 1, i), view);
+    shapeRows.reset();
 
-    if (written != shown && gBox) ShowText(session, *gBox, written);
+    if (gBox && written != text::Trim(gBox->Text())) ShowText(session, *gBox, written);
     session.oplSnapshot = std::move(written);
     EndReading(reading);
 }

@@ -39,12 +39,13 @@ Rows LinkGroup(const std::string& columns, const std::string& sideColumn, RowId 
 
 namespace {
 
-// The rows of a link query as read, row after row; nullopt when the read failed (reported
-// as every failed query is).
-std::optional<LinkTable> ReadLinkTable(const std::string& sql) {
+// The rows of a link query as read, row after row, with room made for about `expectedRows`;
+// nullopt when the read failed (reported as every failed query is).
+std::optional<LinkTable> ReadLinkTable(const std::string& sql, size_t expectedRows = 0) {
     db::Recordset rs;
     rs.setActiveConnection(&gConnection);
     rs.setSource(sql);
+    rs.setExpectedRows(expectedRows);
     if (!rs.open()) {
         StatementChannel::ReportFailedRead(gConnection.lastError());
         return std::nullopt;
@@ -108,8 +109,11 @@ std::optional<LinkTable> DiagramLinks(const std::vector<std::string>& columns,
     std::string select = "SELECT ";
     for (const std::string& column : columns) select += column + ", ";
     select.resize(select.size() - 2);
+    // A diagram mostly holds fewer links than this many per shape; room unused costs nothing.
+    constexpr size_t kLinkRoomPerShape = 4;
     std::optional<LinkTable> table =
-        ReadLinkTable(select + " FROM tblConnector WHERE " + diagramCondition + " ORDER BY ID");
+        ReadLinkTable(select + " FROM tblConnector WHERE " + diagramCondition + " ORDER BY ID",
+                      kLinkRoomPerShape * shapeIds.size());
     if (table &&
         (shapeIds.empty() || NoLinksElsewhere(*table, at("OriginID"), at("EndID"), shapeIds)))
         return table;

@@ -376,6 +376,7 @@ bool Recordset::readRows(sqlite3_stmt* st) {
         columns_.emplace_back(sqlite3_column_name(st, i));
         booleanColumn.push_back(isBooleanDecl(sqlite3_column_decltype(st, i)));
     }
+    values_.reserve(expectedRows_ * static_cast<size_t>(n));
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         for (int i = 0; i < n; ++i)

@@ -142,6 +142,10 @@ public:
     // Values bound to the source's "?" placeholders in order. Statements are prepared once
     // per connection and reused by their text, so the text should repeat, not the values.
     void setParameters(std::vector<Value> values) { parameters_ = std::move(values); }
+    // Room made before reading for about this many rows (0: none), so that a large read
+    // fills one block instead of being copied into ever larger ones: every new page of
+    // memory costs more than reading the rows it holds, and room never written costs none.
+    void setExpectedRows(size_t rows) { expectedRows_ = rows; }
 
     // Runs the source statement on the active connection and reads every row. A statement
     // that returns no rows (insert, update, delete) leaves an open, empty result. False on
@@ -176,6 +180,7 @@ private:
     std::vector<std::string> columns_;
     // Row after row in one block: no allocation per row.
     std::vector<Value> values_;
+    size_t expectedRows_ = 0;
     size_t rowCount_ = 0;
     size_t row_ = 0;
 };

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -84,6 +86,36 @@ TEST_F(DbTest, RecordsetReadsFieldsByNameAndRowsByColumn) {
     ASSERT_TRUE(rs.open());
     EXPECT_TRUE(rs.eof());
     EXPECT_EQ(rs.getRows().at(0).size(), 0u);
+}
+
+// Room made for the rows expected: the rows read are the same whether fewer, as many or more
+// come than expected, and as many as expected are written into one block, never copied into
+// a larger one as they come.
+TEST_F(DbTest, RowsComeAlikeWhateverRoomWasMadeForThem) {
+    constexpr size_t kRows = 300;
+    for (size_t i = 0; i < kRows; ++i)
+        ASSERT_TRUE(conn.execute("INSERT INTO t (Name, X) VALUES ('name " + std::to_string(i) +
+                                 " of a longer text', " + std::to_string(i) + ")"));
+    const std::string sql = "SELECT ID, Name, X FROM t ORDER BY ID";
+    db::Recordset plain;
+    plain.setActiveConnection(&conn);
+    plain.setSource(sql);
+    ASSERT_TRUE(plain.open());
+    const std::vector<db::Value> expected = plain.takeValues();
+    ASSERT_EQ(expected.size(), 3 * kRows);
+    for (const size_t room : {size_t{0}, size_t{1}, kRows - 1, kRows, 10 * kRows}) {
+        db::Recordset rs;
+        rs.setActiveConnection(&conn);
+        rs.setSource(sql);
+        rs.setExpectedRows(room);
+        ASSERT_TRUE(rs.open()) << room;
+        EXPECT_EQ(rs.recordCount(), kRows) << room;
+        const std::vector<db::Value> values = rs.takeValues();
+        EXPECT_EQ(values, expected) << room;
+        if (room >= kRows) {
+            EXPECT_EQ(values.capacity(), 3 * room) << room;
+        }
+    }
 }
 
 TEST_F(DbTest, SavepointsNest) {
