@@ -45,12 +45,18 @@ struct RowRef {
 // container of a thing or state, the pipe of a mark, a link's ends); the page's selection is
 // not read. A thing dropped in no container goes next to the shape row `near` when one is
 // named and the page has room there (the thing a sentence links it to), `room` away from it.
+// What the free place of a new thing on the page keeps clear of: the stored boxes and the
+// links' lines, or the boxes alone, for a thing the command moves at once (no line need be
+// routed to tell whether it runs where the thing only passes).
+enum class FreePlace { ClearOfBoxesAndLines, ClearOfBoxes };
+
 struct DropRequest {
     OPMType type = OPMType::None;
     std::string name;
     std::vector<RowRef> on;
     RowId near = kNoRow;
     double room = 0;
+    FreePlace place = FreePlace::ClearOfBoxesAndLines;
 };
 
 // The kind of row a shape of that type has; false for types without rows (the

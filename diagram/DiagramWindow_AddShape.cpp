@@ -138,7 +138,9 @@ PageLayout::PagePoint FreePlaceFor(DiagramWindow& w, const DropRequest& request,
                 return *p;
     }
     const double limit = w.myPage().PageSheet().Cells(cellname::kPageWidth).ResultIU();
-    return PageLayout::FindFreePosition(w.Session(), limit, width, height, &w.myPage());
+    const bool clearOfLines = request.place == FreePlace::ClearOfBoxesAndLines;
+    return PageLayout::FindFreePosition(w.Session(), limit, width, height,
+                                        clearOfLines ? &w.myPage() : nullptr);
 }
 
 void AddThingOrState(DiagramWindow& w, const DropRequest& request,

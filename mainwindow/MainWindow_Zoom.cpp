@@ -314,8 +314,12 @@ void MainWindow::mnuConsolidate_Click() {
         }
         {
             // The new thing itself is stored: the re-parenting and the zoom out need its row.
+            // It is set around its parts at once, so where it is dropped need only be clear
+            // of the stored boxes: the lines of the pulled parts are not routed to tell.
             const PageEventsStoring storedThing;
-            window->AddShape({kind, name, {}});
+            DropRequest request{kind, name, {}};
+            request.place = FreePlace::ClearOfBoxes;
+            window->AddShape(request);
         }
 
         const drawing::Shape added = window->SingleSelected();
