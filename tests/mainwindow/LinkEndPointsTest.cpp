@@ -460,3 +460,20 @@ TEST_F(LinkEndPoints, AnEndWithNoRoomLeftKeepsOffAPointOfAnotherKind) {
 }
 
 }  // namespace
+
+// Book's states cold, hot, open and shut; Cooking far off to the right and a little below
+// changes Book from shut to hot. The modeller drags Book up to the left: its states are
+// carried one axis at a time, and hot, moved while open still stood elsewhere, took its end
+// to its right side, where open then came to stand a hair away under the mark.
+TEST_F(LinkEndPoints, StatesCarriedByADragLeaveEachMarkRoom) {
+    type("Book can be cold, hot, open, or shut.");
+    type("Cooking is a process.");
+    dragTo("Book", 5, 4);
+    dragTo("Cooking", 13.8, 0.65);
+    type("Cooking changes Book from shut to hot.");
+    ASSERT_EQ(PageFaults(page()), Names{});
+    dragTo("Book", 2.5, 4.6);
+    ASSERT_TRUE(prompts.finished());
+    EXPECT_EQ(PageFaults(page()), Names{});
+    EXPECT_EQ(EndsUnlikeRows(page()), Names{});
+}
