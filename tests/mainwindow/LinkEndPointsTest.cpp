@@ -267,6 +267,30 @@ TEST_F(LinkEndPoints, LinksAZoomedPartInheritsFromItsWholeTakePointsOfTheirOwn) 
     ExpectNoPointSharedByTwoKinds(page());
 }
 
+// Cooking changes Water, which it exhibits, from hot to open: Water zoomed into inherits
+// Cooking's links to the states of other objects, not those to its own states, which would
+// join Water to what it holds (a link with no side facing the other end, left on the point of
+// Water's pipe).
+TEST_F(LinkEndPoints, AZoomedPartInheritsNoLinkToItsOwnState) {
+    type("Cooking changes Water from hot to open.");
+    clickOn(shapeNamed("Cooking"));
+    clickOn(shapeNamed("Water"), true);
+    clickTool(OPMType::Exhibition);
+    clickOn(shapeNamed("Water"));
+    main->Item("mnuZoomIn")->trigger();
+    ASSERT_TRUE(prompts.finished());
+    ASSERT_EQ(TheSession().currentDiagram, 1);
+    const drawing::Shape water = shapeNamed("Water");
+    for (const char* state : {"hot", "open"}) {
+        const drawing::Shape own = pagelookup::ShapeByName(page(), state, "Water");
+        for (const OPMType kind : {OPMType::Consumer, OPMType::Yielder})
+            EXPECT_TRUE(LinkBetween(page(), kind, water, own).IsNothing())
+                << OpmTypes::TypeName(kind) << " from Water to its own state " << state;
+    }
+    ExpectNoPointSharedByTwoKinds(page());
+    EXPECT_EQ(PageFaults(page()), Names{});
+}
+
 // Card stands close beside Lamp, the label "owns" between them, and Heating beyond Card a
 // little higher: the point of Lamp nearest Heating that no link uses lies just under the
 // label, and Heating's result arrives at one whose arrowhead leaves the label readable.
