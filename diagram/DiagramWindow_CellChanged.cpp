@@ -32,7 +32,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace {
@@ -183,6 +185,34 @@ bool StoredWhereDrawn(const drawing::Shape& S, RowId id) {
     return true;
 }
 
+// The links of every shape the container holds, at any depth, face their other ends. Each
+// was carried one axis at a time, while the shapes beside it still stood where the move had
+// not yet put them: a point chosen then may lie under a neighbour's name.
+void FaceLinksOfCarriedShapes(drawing::Page& page, RowId container) {
+    std::multimap<RowId, drawing::Shape> byContainer;
+    for (const drawing::Shape& s : page.ShapesInOrder()) {
+        try {
+            if (!s.Is1D() && pagelookup::RowIdOf(s) > 0)
+                byContainer.emplace(pagelookup::ParentOf(s), s);
+        } catch (const drawing::ShapeGone&) {
+            // A shape a handler of the move deleted has no links to face.
+        }
+    }
+    std::vector<RowId> holders{container};
+    std::set<RowId> visited;
+    while (!holders.empty()) {
+        const RowId holder = holders.back();
+        holders.pop_back();
+        if (!visited.insert(holder).second) continue;
+        const auto [first, last] = byContainer.equal_range(holder);
+        for (auto it = first; it != last; ++it) {
+            if (!it->second.Exists()) continue;
+            PageLayout::FaceLinksOf(it->second);
+            holders.push_back(pagelookup::RowIdOf(it->second));
+        }
+    }
+}
+
 // A thing moved along PinX or PinY: its old stored coordinate is read, its row stored, and
 // only then are its inner shapes moved by the difference, so that their own embedding
 // checks already see the container's new box.
@@ -196,13 +226,22 @@ void StoreMoveWithInnerShapes(DiagramWindow& window, const drawing::Shape& S, Ro
     PageRowUpdates::UpdateShapeGeometry(S, cell);
     const double delta = old ? S.Cells(cell).ResultIU() - *old : 0;
     if (delta != 0) {
-        const CarryingInnerShapes carrying;
-        PageLayout::MoveChildrenWithParent(id, window.myPage(), cell, delta);
+        // The outermost container carried faces its inner shapes' links once they all stand
+        // where the whole move put them.
+        const bool outermost = gCarryingInnerShapes == 0;
+        {
+            const CarryingInnerShapes carrying;
+            PageLayout::MoveChildrenWithParent(id, window.myPage(), cell, delta);
+        }
+        const bool moveDone = StoredWhereDrawn(S, id);
         // Once both axes are stored the symbols beside it stand where the whole move put
         // them: one carried onto another shape goes to a free place. The program's own
         // placing lays out a structure's symbol itself when it is done.
-        if (!placing && StoredWhereDrawn(S, id))
+        if (!placing && moveDone) {
+            const CarryingInnerShapes carrying;
             PageLayout::ClearCarriedSymbols(window.Session(), window.myPage(), id);
+        }
+        if (outermost && moveDone && S.Exists()) FaceLinksOfCarriedShapes(window.myPage(), id);
     }
     if (S.Exists()) PageLayout::RaiseInnerShapes(id, window.ThisDocument());
 }
@@ -362,7 +401,8 @@ void DiagramWindow::myPage_CellChanged(const drawing::Cell& Cell) {
     }
     if (S.Exists() && cell != cellname::kCharSize) {
         PageLayout::FaceStructureLinks(S);
-        PageLayout::FaceLinksOf(S);
+        // A carried shape's links face their ends once the whole move is done.
+        if (gCarryingInnerShapes == 0) PageLayout::FaceLinksOf(S);
     }
     if (embedding == Embedding::Changed) OplText::GenerateOPL(session_);
 }

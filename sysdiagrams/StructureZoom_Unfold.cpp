@@ -25,6 +25,17 @@ void EnsureCopied(const SystemSession& session, const ZoomShapeRow& far) {
     if (copy != kNoRow) ZoomingIn::CopyStates(session, copy, source, session.currentDiagram);
 }
 
+// True when the state is one of the heir's own, at any depth: a whole's link to it, passed
+// on, would join the heir to a state it holds.
+bool IsStateOfHeir(const SystemSession& session, const ZoomShapeRow& state, RowId heir) {
+    ZoomShapeRow at = state;
+    for (int depth = 0; depth < 64 && OpmTypes::IsState(at.type) && at.parent != kNoRow; ++depth) {
+        if (IdLookups::FindCopyID(session, "tblShape", at.parent) == heir) return true;
+        if (!ReadZoomShapeRow(at.parent, at)) return false;
+    }
+    return false;
+}
+
 }  // namespace
 
 void UnfoldRelationSymbols(SystemSession& session, RowId iThingID, int parentDiagram) {
@@ -66,6 +77,7 @@ void CopyProceduralLinks(SystemSession& session, RowId iNewID, RowId iShapeID, i
         if (!OpmTypes::IsState(far.type) && heir.type != from.type) {
             continue;  // an object does not inherit a process's links, nor the reverse
         }
+        if (IsStateOfHeir(session, far, iNewID)) continue;
         EnsureCopied(session, far);
         const RowId farCopy = IdLookups::FindCopyID(session, "tblShape", far.id);
         if (farCopy == kNoRow || farCopy == iNewID) continue;

@@ -1783,6 +1783,22 @@ PageRect PlaceLabel(PageImpl& page, ShapeImpl& link) {
         }
         return std::nullopt;
     };
+    // Just inside the box the line meets at that end, on the line or either side of it.
+    const auto placeAtEnd = [&](double along, LabelRoom keep) -> std::optional<PageRect> {
+        const auto [at, dir] = AlongRoute(link.route, along);
+        const double inward = along > 0 ? 1 : -1;
+        const double reach = (std::abs(dir.x) * w + std::abs(dir.y) * h) / 2 + kLabelGap;
+        const PagePoint c{at.x + inward * dir.x * reach, at.y + inward * dir.y * reach};
+        const PagePoint side{-dir.y * (w / 2 + kLabelGap), dir.x * (h / 2 + kLabelGap)};
+        for (const PagePoint& p : {c, PagePoint{c.x + side.x, c.y + side.y}, PagePoint{c.x - side.x, c.y - side.y}}) {
+            const PageRect r = PageRect::Around(p, w, h);
+            const bool overOwnMark = std::any_of(link.marks.begin(), link.marks.end(), [&](const EndMark& mark) {
+                return ConvexOverlap(Corners(r), mark.outline);
+            });
+            if (!overOwnMark && clear(r, keep)) return r;
+        }
+        return std::nullopt;
+    };
     std::optional<std::vector<double>> besideCrossings;  // looked for when first needed
     for (LabelRoom keep : {LabelRoom::OffLinesAndOutlines, LabelRoom::OffLines, LabelRoom::OffNamesLabelsAndMarks}) {
         for (double f : {0.5, 0.4, 0.6, 0.3, 0.7, 0.2, 0.8, 0.1, 0.9})
@@ -1790,6 +1806,11 @@ PageRect PlaceLabel(PageImpl& page, ShapeImpl& link) {
         if (!besideCrossings) besideCrossings = PlacesBesideCrossings(page, link, w, h);
         for (const double along : *besideCrossings)
             if (const std::optional<PageRect> r = placeAt(along, keep)) return *r;
+        // A short line across a narrow gap that other lines run along: just inside the box
+        // at either end, where the line meets it, off its name and the link's own marks.
+        if (keep == LabelRoom::OffLines)
+            for (const double along : {0.0, length})
+                if (const std::optional<PageRect> r = placeAtEnd(along, keep)) return *r;
     }
     return middle;
 }

@@ -267,6 +267,30 @@ TEST_F(LinkEndPoints, LinksAZoomedPartInheritsFromItsWholeTakePointsOfTheirOwn) 
     ExpectNoPointSharedByTwoKinds(page());
 }
 
+// Cooking changes Water, which it exhibits, from hot to open: Water zoomed into inherits
+// Cooking's links to the states of other objects, not those to its own states, which would
+// join Water to what it holds (a link with no side facing the other end, left on the point of
+// Water's pipe).
+TEST_F(LinkEndPoints, AZoomedPartInheritsNoLinkToItsOwnState) {
+    type("Cooking changes Water from hot to open.");
+    clickOn(shapeNamed("Cooking"));
+    clickOn(shapeNamed("Water"), true);
+    clickTool(OPMType::Exhibition);
+    clickOn(shapeNamed("Water"));
+    main->Item("mnuZoomIn")->trigger();
+    ASSERT_TRUE(prompts.finished());
+    ASSERT_EQ(TheSession().currentDiagram, 1);
+    const drawing::Shape water = shapeNamed("Water");
+    for (const char* state : {"hot", "open"}) {
+        const drawing::Shape own = pagelookup::ShapeByName(page(), state, "Water");
+        for (const OPMType kind : {OPMType::Consumer, OPMType::Yielder})
+            EXPECT_TRUE(LinkBetween(page(), kind, water, own).IsNothing())
+                << OpmTypes::TypeName(kind) << " from Water to its own state " << state;
+    }
+    ExpectNoPointSharedByTwoKinds(page());
+    EXPECT_EQ(PageFaults(page()), Names{});
+}
+
 // Card stands close beside Lamp, the label "owns" between them, and Heating beyond Card a
 // little higher: the point of Lamp nearest Heating that no link uses lies just under the
 // label, and Heating's result arrives at one whose arrowhead leaves the label readable.
@@ -460,3 +484,20 @@ TEST_F(LinkEndPoints, AnEndWithNoRoomLeftKeepsOffAPointOfAnotherKind) {
 }
 
 }  // namespace
+
+// Book's states cold, hot, open and shut; Cooking far off to the right and a little below
+// changes Book from shut to hot. The modeller drags Book up to the left: its states are
+// carried one axis at a time, and hot, moved while open still stood elsewhere, took its end
+// to its right side, where open then came to stand a hair away under the mark.
+TEST_F(LinkEndPoints, StatesCarriedByADragLeaveEachMarkRoom) {
+    type("Book can be cold, hot, open, or shut.");
+    type("Cooking is a process.");
+    dragTo("Book", 5, 4);
+    dragTo("Cooking", 13.8, 0.65);
+    type("Cooking changes Book from shut to hot.");
+    ASSERT_EQ(PageFaults(page()), Names{});
+    dragTo("Book", 2.5, 4.6);
+    ASSERT_TRUE(prompts.finished());
+    EXPECT_EQ(PageFaults(page()), Names{});
+    EXPECT_EQ(EndsUnlikeRows(page()), Names{});
+}

@@ -608,6 +608,35 @@ TEST_F(RoutingTest, ATagPlacedBeforeAnotherLinksMarkMovesClearOfIt) {
     EXPECT_EQ(related.Route().front().y, PointOf(kettle, pointNear(kettle, 1.81, 4.89)).second);
 }
 
+// Cook owns Water, Water standing a third of an inch above Cook, and two lines run across
+// the gap between them to Cook's top and right side: no place along the short line between
+// them is clear of both, and the name stands at an end of its line, over Cook's outline,
+// off the lines, the names and the marks.
+TEST_F(RoutingTest, ANameOnAShortLineAcrossAGapOtherLinesRunAlongStandsAtAnEnd) {
+    Shape cook = Thing("Object", "Cook", 6.0, 4.5), water = Thing("Object", "Water", 5.96, 5.59);
+    Shape kettle = Thing("Object", "Kettle", 5.93, 6.69), lending = Thing("Process", "Lending", 1.125, 11.32);
+    // Kettle's left side to Cook's right, down past Water's left and across the gap; Lending
+    // to Cook's top, in along the gap from the left; Cook's top to Water's bottom.
+    Shape related = Link("Mutual Relation", kettle, 16, cook, 6);
+    Shape consumer = Marked(Link("Consumer", lending, 13, cook, 4));
+    Shape owns = Link("Relation", cook, 1, water, 15);
+    owns.SetText("owns");
+    // Routed first: a line routed after the name was placed moves it.
+    const std::vector<PagePoint> routes[] = {related.Route(), consumer.Route()};
+    const PageRect label = owns.LabelBox();
+    ASSERT_FALSE(label.Empty());
+    for (const std::vector<PagePoint>& route : routes)
+        for (std::size_t i = 1; i < route.size(); ++i)
+            EXPECT_FALSE(SegmentMeets(route[i - 1], route[i], label)) << "a line runs through the name";
+    // Beside an end of its own line, not off beside another.
+    const auto apart = [&](PagePoint p) {
+        return std::hypot(std::max({label.left - p.x, 0.0, p.x - label.right}),
+                          std::max({label.bottom - p.y, 0.0, p.y - label.top}));
+    };
+    EXPECT_LT(std::min(apart(owns.Route().front()), apart(owns.Route().back())), 0.1);
+    EXPECT_THAT(CheckPage(page), IsEmpty());
+}
+
 // Two things a tenth of an inch apart, a link from the side of one to the top of the other
 // by its near corner: the line reaches its end without running out past it and back.
 TEST_F(RoutingTest, ALineBetweenCloseEndsDoesNotDoubleBackOnItself) {
