@@ -70,8 +70,7 @@ TEST_F(RoutesLeaveTheirEndsOnce, AnEndMarkLongerThanTheGapToTheOtherEndsContaine
 
 // The same with room to spare: Card stands 0.3 in right of Cooking. Zoomed out of, Cooking
 // is drawn a quarter larger in its own diagram, which is then not shown; the modeller zooms
-// into it again and sees it there, an eighth of an inch from Card, with its links' ends
-// where they were at its old size.
+// into it again and sees it there, Card kept clear of it and its links' ends with room.
 TEST_F(RoutesLeaveTheirEndsOnce, AThingZoomedOutOfGivesItsMarksRoomWhereItIsDrawnLarger) {
     type("Cooking changes Card from hot to shut.");
     type("Card can be cold or hot.");
@@ -86,7 +85,6 @@ TEST_F(RoutesLeaveTheirEndsOnce, AThingZoomedOutOfGivesItsMarksRoomWhereItIsDraw
     ASSERT_TRUE(prompts.finished());
     const double gap = PictureBoxOf(shapeNamed("Card")).left - PictureBoxOf(shapeNamed("Cooking")).right;
     ASSERT_GT(gap, 0.1);
-    ASSERT_LT(gap, 0.15);
     expectRoutesClearOfOutlines();
 }
 

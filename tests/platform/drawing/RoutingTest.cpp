@@ -627,7 +627,9 @@ TEST_F(RoutingTest, ANameOnAShortLineAcrossAGapOtherLinesRunAlongStandsAtAnEnd) 
     ASSERT_FALSE(label.Empty());
     for (const std::vector<PagePoint>& route : routes)
         for (std::size_t i = 1; i < route.size(); ++i)
-            EXPECT_FALSE(SegmentMeets(route[i - 1], route[i], label)) << "a line runs through the name";
+            // A line along the edge of the name's box passes it; one inside runs through it.
+            EXPECT_FALSE(SegmentMeets(route[i - 1], route[i], label.Grown(-1e-6)))
+                << "a line runs through the name at " << route[i - 1].x << "," << route[i - 1].y;
     // Beside an end of its own line, not off beside another.
     const auto apart = [&](PagePoint p) {
         return std::hypot(std::max({label.left - p.x, 0.0, p.x - label.right}),
