@@ -137,11 +137,19 @@ std::optional<PagePoint> NearestPointWhere(PagePoint aim,
 std::optional<PagePoint> NearestFreePoint(PagePoint aim, double boxWidth, double boxHeight,
                                           const std::vector<PageBox>& taken,
                                           const PageBox* within) {
+    // Each candidate is asked only of the boxes the search's farthest candidate could meet:
+    // a crowded diagram would otherwise be read whole for every grid point tried.
+    const double reachX = kSearchSteps * kSearchGrid + std::abs(boxWidth) / 2 + 1e-6;
+    const double reachY = kSearchSteps * kSearchGrid + std::abs(boxHeight) / 2 + 1e-6;
+    const PageBox searched{aim.X - reachX, aim.X + reachX, aim.Y - reachY, aim.Y + reachY};
+    std::vector<PageBox> near;
+    for (const PageBox& b : taken)
+        if (b.Overlaps(searched)) near.push_back(b);
     return NearestPointWhere(aim, [&](const PagePoint& p) {
         const PageBox box = PageBox::Around(p.X, p.Y, boxWidth, boxHeight);
         if (box.left < 0) return false;  // nothing goes off the page's left edge
         if (within && !within->Holds(box)) return false;
-        return IsFree(box, taken);
+        return IsFree(box, near);
     });
 }
 
