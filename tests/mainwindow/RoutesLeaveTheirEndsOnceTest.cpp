@@ -24,6 +24,16 @@ protected:
         EXPECT_EQ(RoutesInAndOutOfTheirEnds(page()), Faults{}) << allText();
         EXPECT_EQ(RoutesOffThePage(page()), Faults{}) << allText();
     }
+    // Cooking changes Card from hot to shut, Card dragged `gap` right of Cooking, its state
+    // hot level with Cooking's right end; Cooking's box.
+    PictureBox typeCardBesideCooking(double gap) {
+        type("Cooking changes Card from hot to shut.");
+        type("Card can be cold or hot.");
+        const PictureBox cooking = PictureBoxOf(shapeNamed("Cooking"));
+        const PictureBox card = PictureBoxOf(shapeNamed("Card"));
+        dragTo("Card", cooking.right + gap + (card.right - card.left) / 2, (cooking.bottom + cooking.top) / 2 + 0.3);
+        return cooking;
+    }
     // The two things selected and consolidated into one named `whole`.
     void consolidate(const std::string& a, const std::string& b, const std::string& whole) {
         clickOn(shapeNamed(a));
@@ -54,11 +64,7 @@ TEST_F(RoutesLeaveTheirEndsOnce, AStubInsideAContainerStopsShortOfItsOutline) {
 // than the gap, so an end there faces hot across no room, and its line ran on into Card and
 // hot, then out of Card and back in to reach hot.
 TEST_F(RoutesLeaveTheirEndsOnce, AnEndMarkLongerThanTheGapToTheOtherEndsContainerIsNotSetThere) {
-    type("Cooking changes Card from hot to shut.");
-    type("Card can be cold or hot.");
-    const PictureBox cooking = PictureBoxOf(shapeNamed("Cooking"));
-    const PictureBox card = PictureBoxOf(shapeNamed("Card"));
-    dragTo("Card", cooking.right + 0.12 + (card.right - card.left) / 2, (cooking.bottom + cooking.top) / 2 + 0.3);
+    const PictureBox cooking = typeCardBesideCooking(0.12);
     const PictureBox hot = PictureBoxOf(shapeNamed("hot"));
     const double gap = PictureBoxOf(shapeNamed("Card")).left - cooking.right;
     ASSERT_GT(gap, 0.1);
@@ -72,11 +78,7 @@ TEST_F(RoutesLeaveTheirEndsOnce, AnEndMarkLongerThanTheGapToTheOtherEndsContaine
 // is drawn a quarter larger in its own diagram, which is then not shown; the modeller zooms
 // into it again and sees it there, Card kept clear of it and its links' ends with room.
 TEST_F(RoutesLeaveTheirEndsOnce, AThingZoomedOutOfGivesItsMarksRoomWhereItIsDrawnLarger) {
-    type("Cooking changes Card from hot to shut.");
-    type("Card can be cold or hot.");
-    const PictureBox cooking = PictureBoxOf(shapeNamed("Cooking"));
-    const PictureBox card = PictureBoxOf(shapeNamed("Card"));
-    dragTo("Card", cooking.right + 0.31 + (card.right - card.left) / 2, (cooking.bottom + cooking.top) / 2 + 0.3);
+    typeCardBesideCooking(0.31);
     expectRoutesClearOfOutlines();
     clickOn(shapeNamed("Cooking"));
     main->Item("mnuZoomOut")->trigger();
