@@ -516,6 +516,17 @@ bool LeavesAtOnce(const drawing::Shape& thing, int k, Point q, Point p) {
     }
 }
 
+// True when p lies inside the thing's outline (a process's ellipse, else its box): a line
+// from any of its points reaches p without leaving it.
+bool WithinOutline(const drawing::Shape& thing, Point p) {
+    const Box b = BoxOf(thing);
+    if (!(b.left < p.x && p.x < b.right && b.bottom < p.y && p.y < b.top)) return false;
+    if (!OpmTypes::IsProcess(pagelookup::TypeOf(thing))) return true;
+    const double dx = (p.x - (b.left + b.right) / 2) / ((b.right - b.left) / 2);
+    const double dy = (p.y - (b.bottom + b.top) / 2) / ((b.top - b.bottom) / 2);
+    return dx * dx + dy * dy < 1;
+}
+
 // True when the segment from a to b passes through the inside of the box (its outline and
 // a hair within it not counted).
 bool CrossesInside(Point a, Point b, const Box& box) {
@@ -612,9 +623,11 @@ int FacingPoint(const drawing::Shape& link, const drawing::Shape& thing,
     std::vector<int> order;
     for (int g : {1, 6, 11, 16})
         for (int step : {2, 3, 1, 4, 0}) order.push_back(g + step);
+    // A symbol inside the thing is met from within, at whichever point suits.
+    const bool within = WithinOutline(thing, p);
     for (int k : order) {
         const Point q = PointOnPage(thing, k);
-        if (!LeavesAtOnce(thing, k, q, p)) continue;
+        if (!within && !LeavesAtOnce(thing, k, q, p)) continue;
         int crossed = 0;
         for (const Box& b : others) crossed += CrossesInside(q, p, b) ? 1 : 0;
         const int otherKind = usedByOtherKinds.count(k) ? 1 : 0;

@@ -68,16 +68,45 @@ void FaceSymbol(const drawing::Shape& link) {
 
 double Cell(const drawing::Shape& s, const char* name) { return s.Cells(name).ResultIU(); }
 
+// How far the whole's outline lies beyond each side of a symbol it holds: above, left,
+// below, right, along the lines through the symbol's middle (a process's ellipse curves
+// in from its box).
+std::array<double, 4> OutlineBeyond(const std::array<double, 4>& symbol, const std::array<double, 4>& whole,
+                                    bool ellipse) {
+    const auto [sl, sr, sb, st] = symbol;
+    auto [wl, wr, wb, wt] = whole;
+    if (ellipse) {
+        const double cx = (wl + wr) / 2, cy = (wb + wt) / 2, a = (wr - wl) / 2, b = (wt - wb) / 2;
+        // The share of a half axis left where the other coordinate lies `off` from the middle.
+        const auto share = [](double off, double radius) {
+            const double u = radius > 0 ? off / radius : 1;
+            return std::sqrt(std::max(0.0, 1 - u * u));
+        };
+        const double alongY = share((sl + sr) / 2 - cx, a), alongX = share((sb + st) / 2 - cy, b);
+        wl = cx - a * alongX;
+        wr = cx + a * alongX;
+        wb = cy - b * alongY;
+        wt = cy + b * alongY;
+    }
+    return {wt - st, sl - wl, sb - wb, wr - sr};
+}
+
 // The quarter turns that put a symbol's apex on the side of its box the whole lies furthest
-// beyond: 0 above, 1 left, 2 below, 3 right.
+// beyond: 0 above, 1 left, 2 below, 3 right. A symbol inside its whole faces the nearest
+// stretch of the whole's outline, so that the pipe from there stays inside and short.
 int TurnsTowards(const drawing::Shape& symbol, const drawing::Shape& whole) {
     const auto edges = [](const drawing::Shape& s) {
         const double x = Cell(s, cellname::kPinX), y = Cell(s, cellname::kPinY);
         const double w = Cell(s, cellname::kWidth) / 2, h = Cell(s, cellname::kHeight) / 2;
         return std::array<double, 4>{x - w, x + w, y - h, y + h};  // left, right, bottom, top
     };
-    const auto [sl, sr, sb, st] = edges(symbol);
-    const auto [wl, wr, wb, wt] = edges(whole);
+    const std::array<double, 4> s = edges(symbol), w = edges(whole);
+    const auto [sl, sr, sb, st] = s;
+    const auto [wl, wr, wb, wt] = w;
+    if (wl <= sl && sr <= wr && wb <= sb && st <= wt) {
+        const std::array<double, 4> gaps = OutlineBeyond(s, w, OpmTypes::IsProcess(pagelookup::TypeOf(whole)));
+        return static_cast<int>(std::min_element(gaps.begin(), gaps.end()) - gaps.begin());
+    }
     // How far the whole lies beyond each side: above, left, below, right.
     const std::array<double, 4> beyond{wb - st, sl - wr, sb - wt, wl - sr};
     return static_cast<int>(std::max_element(beyond.begin(), beyond.end()) - beyond.begin());
