@@ -18,7 +18,8 @@ void FaceStructureLinks(const drawing::Shape& moved);
 
 // A pipe from a whole into its relation symbol turns the symbol so that its apex, where the
 // pipe ends, faces the whole: up, down, left or right, whichever way the whole lies furthest
-// off the symbol's box. Any other link leaves its ends as they are.
+// off the symbol's box, or, for a symbol inside its whole, whichever way the whole's outline
+// lies nearest. Any other link leaves its ends as they are.
 void PointSymbolFromWhole(const drawing::Shape& link);
 
 // The lower of the two shapes the link is glued to in the page order; nothing for a link
