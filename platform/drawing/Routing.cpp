@@ -1654,6 +1654,7 @@ std::pair<PagePoint, PagePoint> AlongRoute(const std::vector<PagePoint>& route, 
 constexpr double kNameReach = 1.0;  // how far a name may stand out of its box
 constexpr double kLabelGap = 0.04;      // between a label beside its line and the line
 constexpr double kLabelFarther = 0.12;  // how much farther off a label may stand
+constexpr double kLabelSlideStep = 0.02;  // between the places tried along an edge
 
 // Whether `p` lies on the route.
 bool OnRoute(const std::vector<PagePoint>& route, PagePoint p) {
@@ -1783,14 +1784,26 @@ PageRect PlaceLabel(PageImpl& page, ShapeImpl& link) {
         }
         return std::nullopt;
     };
-    // Just inside the box the line meets at that end, on the line or either side of it.
+    // Just inside the box the line meets at that end, on the line or either side of it; else
+    // just inside the edge it meets, slid along that edge no farther than keeps the end over
+    // the label: beside a name the box may leave a stripe barely as wide as the label.
     const auto placeAtEnd = [&](double along, LabelRoom keep) -> std::optional<PageRect> {
         const auto [at, dir] = AlongRoute(link.route, along);
         const double inward = along > 0 ? 1 : -1;
         const double reach = (std::abs(dir.x) * w + std::abs(dir.y) * h) / 2 + kLabelGap;
         const PagePoint c{at.x + inward * dir.x * reach, at.y + inward * dir.y * reach};
         const PagePoint side{-dir.y * (w / 2 + kLabelGap), dir.x * (h / 2 + kLabelGap)};
-        for (const PagePoint& p : {c, PagePoint{c.x + side.x, c.y + side.y}, PagePoint{c.x - side.x, c.y - side.y}}) {
+        std::vector<PagePoint> spots{c, {c.x + side.x, c.y + side.y}, {c.x - side.x, c.y - side.y}};
+        const bool acrossLevelEdge = std::abs(dir.y) >= std::abs(dir.x);
+        const double into = (acrossLevelEdge ? dir.y : dir.x) * inward > 0 ? 1 : -1;
+        const PagePoint inside = acrossLevelEdge ? PagePoint{at.x, at.y + into * (h / 2 + kLabelGap)}
+                                                 : PagePoint{at.x + into * (w / 2 + kLabelGap), at.y};
+        const double slideMost = (acrossLevelEdge ? w : h) / 2 - kLabelGap;
+        spots.push_back(inside);
+        for (int k = 1; k * kLabelSlideStep <= slideMost; ++k)
+            for (const double u : {k * kLabelSlideStep, -k * kLabelSlideStep})
+                spots.push_back(acrossLevelEdge ? PagePoint{inside.x + u, inside.y} : PagePoint{inside.x, inside.y + u});
+        for (const PagePoint& p : spots) {
             const PageRect r = PageRect::Around(p, w, h);
             const bool overOwnMark = std::any_of(link.marks.begin(), link.marks.end(), [&](const EndMark& mark) {
                 return ConvexOverlap(Corners(r), mark.outline);
