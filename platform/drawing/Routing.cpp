@@ -257,11 +257,13 @@ void MarkStale(ShapeImpl& link) {
 // How far from a changed box a route may run that the box shaped: a route keeps its
 // clearance from the boxes it passes, and its grid cell may be the next one.
 constexpr double kStaleReach = 0.5;
+constexpr double kClearance = 0.12;   // how far a route runs from the boxes it passes
 
-// Every link whose route, label or marks lie where `area` is.
+// Every link whose route, label or marks lie where `area` is, or nearer it than a route
+// keeps from a box: a box come a hair beside a line leaves the line along its outline.
 void StaleNear(RouteIndex& index, const PageRect& area) {
     index.links.ForEachNear(area.Grown(kStaleReach), index.visitMark, [&](ShapeImpl& link) {
-        if (link.indexedArea.Overlaps(area.Grown(1e-9))) MarkStale(link);
+        if (link.indexedArea.Overlaps(area.Grown(kClearance))) MarkStale(link);
     });
 }
 
@@ -373,7 +375,6 @@ void Unrouted(ShapeImpl& s) {
 
 namespace {
 
-constexpr double kClearance = 0.12;   // how far a route runs from the boxes it passes
 // Less than the clearance by this much, a box grown by it leaves the grid's lines just clear of
 // the box's edges free.
 constexpr double kHairOfClearance = 1e-6;
@@ -1058,8 +1059,8 @@ PagePoint ShownCorner(const RouteIndex& index) {
 // box holding both ends does so for nothing; one that pokes into a box holding the other end
 // enters it before the line does; one past the page's shown edge is not seen. Where the
 // usual length comes nearer any of them than the clearance, the stub stops half way, or just
-// past the mark where that is farther. None where even that leaves no room inside the boxes
-// it stays in or on the page.
+// past the mark where that is farther and keeps the clearance from a box in the way. None
+// where even that leaves no room inside the boxes it stays in or on the page.
 std::optional<double> StubLength(PageImpl& page, const End& end, const End& other, PagePoint axis) {
     const double usual = UsualStub(end);
     const double base = StubBase(end, axis);
@@ -1105,6 +1106,11 @@ std::optional<double> StubLength(PageImpl& page, const End& end, const End& othe
             // its outline, and read as that outline.
             const double d = ahead(frame, false);
             if (d >= 0 && std::abs(usual - d) < kStubTipRoom) blockedAt(d);
+        } else if (!frame.Holds(own) && across(frame.Grown(kClearance))) {
+            // A box a hair beside the line, ahead within the clearance of where the usual
+            // stub ends: the line leaving the tip would run along its outline.
+            const double d = ahead(frame, false);
+            if (d >= 0 && d < usual + kClearance) blockedAt(d);
         }
     });
     const PagePoint corner = ShownCorner(index);
@@ -1112,7 +1118,12 @@ std::optional<double> StubLength(PageImpl& page, const End& end, const End& othe
     if (axis.y < 0) toBound = std::min(toBound, base - corner.y);
     const double room = std::min(toBound, toBlock);
     if (room - usual >= kClearance) return 0.0;
-    const double len = std::max(room / 2, end.mark + 0.02);
+    double len = std::max(room / 2, end.mark + 0.02);
+    // Just past the mark, the line would turn along the box ahead nearer than the clearance
+    // and read as its outline: it turns as far from that box as the gap lets, within the
+    // mark, where the mark itself stops short of the box.
+    if (toBlock <= toBound && room - len < kClearance && room - end.mark >= kStubTipRoom)
+        len = std::max(room / 2, room - kClearance);
     if (room - len >= kStubTipRoom) return len;
     // No room short of a box in the way: the stub is judged at its usual length.
     if (toBound - usual >= kStubTipRoom) return 0.0;
