@@ -16,6 +16,9 @@ namespace {
 constexpr double kSlant = 3.14159265358979 / 6;
 // How far from a mark the box lies that holds the point of another: the longest mark.
 constexpr double kReach = 0.3;
+// What the line needs past its mark before it may turn, short of a box holding its other
+// end: the router's shortest stub beyond a mark, and the room its tip keeps from an outline.
+constexpr double kLinePastMark = 0.02 + 0.04;
 
 double MarkLength(const ShapeImpl& link, int part) {
     if (!link.master) return 0;
@@ -93,17 +96,20 @@ const ShapeImpl* OtherEnd(const ShapeImpl& link, int part) {
 
 // Whether the mark's room reaches into the box at the link's other end, or into a box that
 // holds that end but not the mark's own: the two stand closer than the mark is long, and the
-// mark would lie over the other's outline, with the line's turn inside it.
+// mark would lie over the other's outline, with the line's turn inside it. A box holding the
+// other end is kept at the line's length past the mark too: its line, with no room to turn
+// short of that outline, pokes in and runs along it.
 bool ReachesOtherEnd(const std::vector<PagePoint>& room, const PageRect& area, const ShapeImpl& link, int part,
                      const ShapeImpl& own) {
     const ShapeImpl* other = OtherEnd(link, part);
     if (!other || other == &own || !own.page) return false;
     const PageRect ownBox = detail::BoxOf(own), otherBox = detail::BoxOf(*other);
-    for (const ShapeImpl* near : detail::BoxesNear(*own.page, area)) {
+    for (const ShapeImpl* near : detail::BoxesNear(*own.page, area.Grown(kLinePastMark))) {
         const PageRect box = detail::BoxOf(*near);
         const bool holdsOther = near == other || box.Holds(otherBox);
         if (near == &own || !holdsOther || box.Holds(ownBox)) continue;
-        if (ConvexOverlap(room, Corners(box))) return true;
+        const PageRect kept = near == other ? box : box.Grown(kLinePastMark);
+        if (ConvexOverlap(room, Corners(kept))) return true;
     }
     return false;
 }

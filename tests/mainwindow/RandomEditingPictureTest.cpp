@@ -205,14 +205,21 @@ protected:
             return told + answered;
         }
         if (kind <= 8) {
-            const drawing::Shape s = pick(boxes());
+            drawing::Shape s = pick(boxes());
             if (s.IsNothing()) return "no drag: no shape";
             const QPoint from = centreOf(s);
             QPoint by;
             if (!freePlace(s, by)) return "no drag: no free place for " + LabelOf(s);
+            clickOn(s);
+            // A click on a container's centre may select a thing it holds there: the drag
+            // moves that one, so its free place is the one sought.
+            const std::vector<drawing::Shape> selected = page().Selection().Items();
+            if (selected.size() == 1 && selected.front() != s) {
+                s = selected.front();
+                if (!freePlace(s, by)) return "no drag: no free place for " + LabelOf(s);
+            }
             const std::string told = "drag " + LabelOf(s) + " by (" + std::to_string(by.x()) +
                                      ", " + std::to_string(by.y()) + ")";
-            clickOn(s);
             dragOnPage(from, from + by);
             return told + answered;
         }
@@ -323,10 +330,10 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomEditing,
                                            261u, 262u, 263u, 264u, 265u, 266u, 267u, 268u, 269u,
                                            270u, 271u, 272u, 273u, 274u, 275u, 276u, 277u, 278u,
                                            279u, 280u, 281u, 282u, 283u, 284u, 285u, 286u, 287u,
-                                           288u, 289u, 290u, 292u, 293u, 294u, 295u, 296u, 297u,
-                                           298u, 299u, 300u, 301u, 302u, 303u, 304u, 305u, 306u,
-                                           307u, 308u, 309u, 310u, 311u, 312u, 313u, 314u, 316u,
-                                           317u, 318u, 320u),
+                                           288u, 289u, 290u, 291u, 292u, 293u, 294u, 295u, 296u,
+                                           297u, 298u, 299u, 300u, 301u, 302u, 303u, 304u, 305u,
+                                           306u, 307u, 308u, 309u, 310u, 311u, 312u, 313u, 314u,
+                                           316u, 317u, 318u, 319u, 320u),
                          kSeedName);
 
 }  // namespace

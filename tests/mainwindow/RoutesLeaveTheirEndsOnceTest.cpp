@@ -90,4 +90,26 @@ TEST_F(RoutesLeaveTheirEndsOnce, AThingZoomedOutOfGivesItsMarksRoomWhereItIsDraw
     expectRoutesClearOfOutlines();
 }
 
+// Lending changes Card from shut to hot, and Card is set a sixth of an inch below Lending,
+// shut under Lending's middle: the arrowhead at Lending fits in the gap, the line's stub
+// past it does not. The line poked into Card, ran inside along its top edge and out, and
+// came round to enter Card again at shut.
+TEST_F(RoutesLeaveTheirEndsOnce, AnEndMarkWithNoRoomForItsLineBeforeTheOtherEndsContainerIsNotSetThere) {
+    type("Lending changes Card from shut to hot.");
+    const PictureBox lending = PictureBoxOf(shapeNamed("Lending"));
+    const PictureBox card = PictureBoxOf(shapeNamed("Card"));
+    dragTo("Card", (lending.left + lending.right) / 2 + 0.06, lending.bottom - 0.16 - (card.top - card.bottom) / 2);
+    const PictureBox movedCard = PictureBoxOf(shapeNamed("Card"));
+    const double gap = lending.bottom - movedCard.top;
+    ASSERT_GT(gap, 0.16);
+    ASSERT_LT(gap, 0.17);
+    ASSERT_LT(PictureBoxOf(shapeNamed("shut")).left, (lending.left + lending.right) / 2);
+    expectRoutesClearOfOutlines();
+    // Counted to the outline itself: a stub that pokes a hair into Card enters it too.
+    for (const drawing::Shape& line : page().ShapesInOrder()) {
+        if (!line.Is1D()) continue;
+        EXPECT_LE(StretchesInside(line.Route(), movedCard, 0.0), 1) << line.MasterName();
+    }
+}
+
 }  // namespace
