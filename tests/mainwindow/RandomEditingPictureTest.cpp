@@ -325,7 +325,7 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomEditing,
                                            279u, 280u, 281u, 283u, 284u, 285u, 286u, 287u, 288u,
                                            289u, 290u, 292u, 293u, 295u, 296u, 297u, 298u, 299u,
                                            301u, 302u, 303u, 304u, 305u, 306u, 307u, 308u, 309u,
-                                           310u, 311u, 312u, 313u, 314u, 317u, 318u),
+                                           310u, 311u, 312u, 313u, 314u, 315u, 317u, 318u),
                          kSeedName);
 
 }  // namespace
