@@ -149,13 +149,14 @@ void DropStateChange(SystemSession& session, const std::string& strSentence,
     from = ParsedNameLists::StoredStateName(session, end, from);
     to = ParsedNameLists::StoredStateName(session, end, to);
     // What is drawn already is neither drawn again nor asked about; an initial or
-    // final state is changed as a plain one is.
+    // final state is changed as a plain one is. A new object goes next to the process, with
+    // room for the links between them.
     for (const std::string& state : {from, to})
         if (ParsedNameLists::IsStateNotUnderParent(
                 session, end, endType, state,
                 ParsedNameLists::StoredStateKind(session, end, state)))
             DropShapes(session, end, endType, state, OPMType::State, "", {"", "can be", ""},
-                       OPMType::State);
+                       OPMType::State, origin);
     for (const auto& [state, link] :
          {std::pair{from, OPMType::Consumer}, std::pair{to, OPMType::Yielder}}) {
         const OPMType stateKind = ParsedNameLists::StoredStateKind(session, end, state);

@@ -13,10 +13,12 @@ namespace SentenceDrawing {
 // Draws what a classified sentence states and the current diagram lacks.
 void ParseAndDrop(SystemSession& session, std::string& strSentence, OPMType kind,
                   const std::string& keyword);
-// Draws one origin and end pair: what is missing, then the link, symbol or inside-drop.
+// Draws one origin and end pair: what is missing, then the link, symbol or inside-drop. A
+// new origin that the end goes inside is set next to the thing named `linkedTo` when the
+// page shows it (the process a state change links it to).
 void DropShapes(SystemSession& session, std::string strOriginName, OPMType originType,
                 std::string strEndName, OPMType endType, std::string strParent,
-                const LinkWords& words, OPMType kind);
+                const LinkWords& words, OPMType kind, const std::string& linkedTo = {});
 
 // The main window's zoom commands on the selected shape, which the zoom and fold sentences
 // run; the main window installs them (none: the sentence selects and stops there).

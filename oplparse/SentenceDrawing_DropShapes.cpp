@@ -66,10 +66,10 @@ class PairDrawing {
 public:
     PairDrawing(SystemSession& session, DiagramWindow* w, std::string strOriginName,
                 OPMType originType, std::string strEndName, OPMType endType,
-                std::string strParent, const LinkWords& words, OPMType kind)
+                std::string strParent, const LinkWords& words, OPMType kind, std::string linkedTo)
         : session(session), w(w), strOriginName(std::move(strOriginName)), originType(originType),
           strEndName(std::move(strEndName)), endType(endType), strParent(std::move(strParent)),
-          words(words), kind(kind) {}
+          words(words), kind(kind), linkedTo(std::move(linkedTo)) {}
 
     // A sentence names two things (or a thing and its state) by names of their kinds, each
     // stored in this diagram if anywhere: anything else adds nothing, with the message.
@@ -180,7 +180,9 @@ private:
     // A state or a zoomed-into part, inside its thing.
     void DrawInside() const {
         if (originNew && endNew) {
-            w->AddShape(origin);
+            const bool linked =
+                !linkedTo.empty() && !pagelookup::ShapeByName(w->myPage(), linkedTo, "").IsNothing();
+            w->AddShape(linked ? nextTo(origin, linkedTo) : origin);
             dropInside();
         } else if (originNew) {
             Refuse(session, "Not a valid OPM sentence");
@@ -263,6 +265,7 @@ private:
     const std::string strParent;
     const LinkWords& words;
     const OPMType kind;
+    const std::string linkedTo;
     // A zoom sentence draws its parts inside the thing, as a state sentence draws its states.
     const bool zoomsInto = words.keyword == "zooms into";
     const bool inside = OpmTypes::IsState(kind) || zoomsInto;
@@ -278,7 +281,8 @@ private:
 
 void SentenceDrawing::DropShapes(SystemSession& session, std::string strOriginName,
                                  OPMType originType, std::string strEndName, OPMType endType,
-                                 std::string strParent, const LinkWords& words, OPMType kind) {
+                                 std::string strParent, const LinkWords& words, OPMType kind,
+                                 const std::string& linkedTo) {
     // A sentence an earlier pair refused draws nothing more: its refusal has been said.
     if (!sentenceexecution::Going()) return;
     DiagramWindow* w = session.CurrentWindow();
@@ -286,6 +290,6 @@ void SentenceDrawing::DropShapes(SystemSession& session, std::string strOriginNa
     originType = ParsedLinks::StoredThingType(session, strOriginName, originType);
     endType = ParsedLinks::StoredThingType(session, strEndName, endType);
     PairDrawing drawing(session, w, strOriginName, originType, strEndName, endType, strParent,
-                        words, kind);
+                        words, kind, linkedTo);
     if (drawing.IsDrawable()) drawing.Draw();
 }

@@ -333,7 +333,7 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomEditing,
                                            288u, 289u, 290u, 291u, 292u, 293u, 294u, 295u, 296u,
                                            297u, 298u, 299u, 300u, 301u, 302u, 303u, 304u, 305u,
                                            306u, 307u, 308u, 309u, 310u, 311u, 312u, 313u, 314u,
-                                           316u, 317u, 318u, 319u, 320u),
+                                           315u, 316u, 317u, 318u, 319u, 320u),
                          kSeedName);
 
 }  // namespace
