@@ -167,23 +167,23 @@ TEST_F(LabelsOffLines, ANameOnALineAcrossANarrowGapStandsAtItsEndClearOfALineCro
     expectReadableLabels();
 }
 
-// Book stands a hair above Lamp, overlapping it, and "owns" leaves Lamp's top right of its
-// name (drawn at the top, over the states) and turns to Book's bottom. Water's relation to
-// Kettle, kept off Card's to Meal, comes up close beside Lamp's right edge and runs along its
-// top across the relation: every place on the relation's line and beside it has that line
-// through it or lies on a name. Between Lamp's name and that line, just inside Lamp's top
-// edge, is a stripe barely as wide as "owns": "owns" stands there, under its line's end.
+// Book stands a hair above Lamp, and "owns" leaves Lamp's top right of its name (drawn at the
+// top, over the states) and turns to Book's bottom. Water's relation to Kettle, kept off
+// Card's to Meal, runs up across the relation: every place on the relation's line and beside
+// it has that line through it or lies on a name, and so does the place centred just inside
+// either box. Slid along the edge its line meets, just inside it, "owns" finds room with its
+// line's end still over it.
 TEST_F(LabelsOffLines, ANameWithNoPlaceOnItsLineStandsJustInsideTheEdgeItsLineLeaves) {
     type("Lamp owns Book.");
     type("Lamp can be on or off.");
     type("Water and Kettle are related.");
     type("Card and Meal are related.");
-    dragTo("Water", 3.74, -2.49);
-    dragTo("Kettle", 3.94, 7.71);
-    dragTo("Card", -2.03, 2.89);
-    dragTo("Meal", 8.45, 2.71);
+    dragTo("Water", 3.832, -2.49);
+    dragTo("Kettle", 3.172, 7.71);
+    dragTo("Card", -2.03, 2.978);
+    dragTo("Meal", 8.45, 2.6898);
     dragTo("Lamp", 3.0, 2.7);
-    dragTo("Book", 3.87, 3.6);
+    dragTo("Book", 4.03, 3.6328);
     window()->DisSelectAll();
     ASSERT_TRUE(prompts.finished());
     std::vector<drawing::PagePoint> owns, across;
@@ -194,15 +194,18 @@ TEST_F(LabelsOffLines, ANameWithNoPlaceOnItsLineStandsJustInsideTheEdgeItsLineLe
     ASSERT_GE(owns.size(), 2u) << allText();
     // Water's line crosses the relation's.
     bool crosses = false;
-    const PictureBox ownsStart{"owns", std::min(owns[0].x, owns[1].x) - 1e-6, std::max(owns[0].x, owns[1].x) + 1e-6,
-                               std::min(owns[0].y, owns[1].y), std::max(owns[0].y, owns[1].y)};
-    for (size_t i = 1; i < across.size(); ++i)
-        crosses = crosses || SegmentCrosses(across[i - 1].x, across[i - 1].y, across[i].x, across[i].y, ownsStart, 0);
+    for (size_t i = 1; i < owns.size(); ++i) {
+        const PictureBox leg{"owns", std::min(owns[i - 1].x, owns[i].x) - 1e-6, std::max(owns[i - 1].x, owns[i].x) + 1e-6,
+                             std::min(owns[i - 1].y, owns[i].y) - 1e-6, std::max(owns[i - 1].y, owns[i].y) + 1e-6};
+        for (size_t k = 1; k < across.size(); ++k)
+            crosses = crosses || SegmentCrosses(across[k - 1].x, across[k - 1].y, across[k].x, across[k].y, leg, 0);
+    }
     ASSERT_TRUE(crosses) << allText();
     expectReadableLabels();
-    // "owns" lies just inside Lamp's top, under the point its line leaves Lamp from.
-    const PictureBox lamp = PictureBoxOf(shapeNamed("Lamp"));
+    // "owns" stands just inside Lamp's top, slid along it off its line's end, which is still
+    // over it.
     const drawing::PageRect label = labelBoxOf("owns");
+    const PictureBox lamp = PictureBoxOf(shapeNamed("Lamp"));
     ASSERT_NEAR(owns[0].y, lamp.top, 1e-6);
     EXPECT_TRUE(label.left <= owns[0].x && owns[0].x <= label.right) << label.left << ".." << label.right;
     EXPECT_LT(label.top, lamp.top);
