@@ -13,8 +13,10 @@
 #include <cmath>
 #include <initializer_list>
 #include <limits>
+#include <map>
 #include <optional>
 #include <queue>
+#include <span>
 #include <utility>
 
 namespace drawing::detail {
@@ -527,14 +529,15 @@ std::vector<PageRect> FramesFor(PageImpl& page, const PageRect& window, const En
 
 // The first of what the route keeps clear of that `blocks` says the segment from `p` to `q`
 // meets, looked for in the cells along the segment only; nothing when there is none.
-// Boxes nearer the segment than `pad` are looked for too.
+// Boxes nearer the segment than `pad` are looked for too. `ends` holds what AddEndObstacles
+// gives for b and e, for a caller that asks along many segments.
 template <class Blocks>
-std::optional<Obstacle> FirstBlockAlong(PageImpl& page, PagePoint p, PagePoint q, const End& b, const End& e,
-                                        Blocks blocks, double pad = 0.01) {
-    std::vector<Obstacle> near;
-    AddEndObstacles(b, e, near);
-    for (const Obstacle& o : near)
+std::optional<Obstacle> FirstBlockAlong(PageImpl& page, const std::vector<Obstacle>& ends, PagePoint p,
+                                        PagePoint q, const End& b, const End& e, Blocks blocks,
+                                        double pad = 0.01) {
+    for (const Obstacle& o : ends)
         if (blocks(o)) return o;
+    std::vector<Obstacle> near;
     std::optional<Obstacle> found;
     RouteIndex& index = page.routes;
     index.boxes.AllAlong(p, q, pad, index.visitMark, [&](ShapeImpl& s) {
@@ -549,6 +552,14 @@ std::optional<Obstacle> FirstBlockAlong(PageImpl& page, PagePoint p, PagePoint q
         return true;
     });
     return found;
+}
+
+template <class Blocks>
+std::optional<Obstacle> FirstBlockAlong(PageImpl& page, PagePoint p, PagePoint q, const End& b, const End& e,
+                                        Blocks blocks, double pad = 0.01) {
+    std::vector<Obstacle> ends;
+    AddEndObstacles(b, e, ends);
+    return FirstBlockAlong(page, ends, p, q, b, e, blocks, pad);
 }
 
 // A marked end whose line arrives slanting puts its mark beside its neighbour's. An end with
@@ -1288,6 +1299,12 @@ std::vector<PagePoint> FewBendsPath(PageImpl& page, const End& b, const End& e, 
     };
     std::priority_queue<LineWay, std::vector<LineWay>, decltype(dearer)> open(dearer);
     std::vector<LineWay> tried;
+    // The ways tried by their first line between the ends: a way offered again is looked for
+    // among the few that share that line, not among every way tried.
+    std::multimap<double, std::size_t> triedByLine;
+    // The ends' boxes as every leg keeps clear of them.
+    std::vector<Obstacle> ends;
+    AddEndObstacles(b, e, ends);
     // A way moved past box after box stays within the reach of the last grid window, which
     // is also how far a route is known to stray when the page asks what may cross a box.
     const auto withinReach = [&reach](const LineWay& way) {
@@ -1300,7 +1317,11 @@ std::vector<PagePoint> FewBendsPath(PageImpl& page, const End& b, const End& e, 
     };
     const auto offer = [&](LineWay way) {
         if (!withinReach(way)) return;
-        if (std::any_of(tried.begin(), tried.end(), [&](const LineWay& o) { return o.Same(way); })) return;
+        const double line = way.lines[2];
+        const auto last = triedByLine.upper_bound(line + 2e-9);
+        for (auto it = triedByLine.lower_bound(line - 2e-9); it != last; ++it)
+            if (tried[it->second].Same(way)) return;
+        triedByLine.emplace(line, tried.size());
         tried.push_back(way);
         way.cost = PathCost(way.Points(), startDir, goalDir);
         if (std::isfinite(way.cost)) open.push(way);
@@ -1318,12 +1339,16 @@ std::vector<PagePoint> FewBendsPath(PageImpl& page, const End& b, const End& e, 
             return std::abs(path[k + 1].x - path[k].x) + std::abs(path[k + 1].y - path[k].y);
         };
         // The short legs first: a way blocked near an end is told at the cost of a few cells.
-        std::vector<std::size_t> legs(legCount);
-        for (std::size_t k = 0; k < legCount; ++k) legs[k] = k;
-        std::stable_sort(legs.begin(), legs.end(), [&](std::size_t x, std::size_t y) { return length(x) < length(y); });
+        // (Legs of equal length keep their order.)
+        std::array<std::size_t, LineWay{}.lines.size()> legs{};
+        for (std::size_t k = 0; k < legCount; ++k) {
+            std::size_t at = k;
+            for (; at > 0 && length(legs[at - 1]) > length(k); --at) legs[at] = legs[at - 1];
+            legs[at] = k;
+        }
         std::optional<Obstacle> block;
         std::size_t blocked = 0;
-        for (std::size_t k : legs) {
+        for (std::size_t k : std::span(legs.data(), legCount)) {
             if (length(k) < 1e-9) continue;
             // A leg ending at t is walked from t, so that the box met is the one nearest t
             // and the line moved past it is clear of the boxes between.
@@ -1331,7 +1356,7 @@ std::vector<PagePoint> FewBendsPath(PageImpl& page, const End& b, const End& e, 
             const PagePoint p = fromEnd ? path[k + 1] : path[k], q = fromEnd ? path[k] : path[k + 1];
             // As the grid search counts them: by their frames, a box crossed that a stub
             // ends inside.
-            block = FirstBlockAlong(page, p, q, b, e, [&](const Obstacle& o) {
+            block = FirstBlockAlong(page, ends, p, q, b, e, [&](const Obstacle& o) {
                 return !StrictlyInside(o.box, s) && !StrictlyInside(o.box, t) && SegmentEnters(p, q, Obstacle{o.box, false}, 0);
             });
             blocked = k;
