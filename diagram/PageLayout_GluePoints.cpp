@@ -529,17 +529,24 @@ bool Holds(const Box& outer, const Box& inner) {
            inner.top <= outer.top;
 }
 
-// The boxes of the page's things, states and symbols that a line between the two shapes
-// may pass through: not theirs, nor those of the containers that hold either. Only the
-// boxes near the two are read (things, states and symbols are boxes the page indexes; one
-// without an area is crossed by no line).
-std::vector<Box> BoxesBetween(const drawing::Shape& thing, const drawing::Shape& symbol) {
+// The boxes of the page's things, states and symbols that a line from a point of `thing`
+// (`points`) to `p`, a point of `symbol`, may pass through: not theirs, nor those of the
+// containers that hold either. Only the boxes along the band those lines sweep are read
+// (things, states and symbols are boxes the page indexes; one without an area is crossed by
+// no line): a symbol far across the page costs the cells between, not the page between.
+std::vector<Box> BoxesBetween(const drawing::Shape& thing, const drawing::Shape& symbol,
+                              const std::vector<Point>& points, Point p) {
     const Box a = BoxOf(thing), b = BoxOf(symbol);
     const Box span{std::min(a.left, b.left), std::max(a.right, b.right),
                    std::min(a.bottom, b.bottom), std::max(a.top, b.top)};
+    // Each line from a point q to p stays within the farthest q's distance of the line from
+    // the thing's middle to p.
+    const Point middle{(a.left + a.right) / 2, (a.bottom + a.top) / 2};
+    double pad = 0;
+    for (const Point& q : points) pad = std::max(pad, std::hypot(q.x - middle.x, q.y - middle.y));
     std::vector<Box> boxes;
-    const drawing::PageRect near{span.left, span.bottom, span.right, span.top};
-    for (const drawing::Shape& s : thing.ContainingPage().BoxesNear(near)) {
+    for (const drawing::Shape& s :
+         thing.ContainingPage().BoxesAlong({middle.x, middle.y}, {p.x, p.y}, pad)) {
         if (s == thing || s == symbol || s.Is1D()) continue;
         const OPMType t = pagelookup::TypeOf(s);
         if (!OpmTypes::IsThingOrState(t) && !OpmTypes::IsRelationSymbol(t)) continue;
@@ -596,7 +603,13 @@ int FacingPoint(const drawing::Shape& link, const drawing::Shape& thing,
         !symbol.CellExists("Connections.X" + std::to_string(symbolPoint)))
         return fallback;
     const Point p = PointOnPage(symbol, symbolPoint);
-    const std::vector<Box> others = BoxesBetween(thing, symbol);
+    // Each side from its middle point outwards, so that equal lengths keep the middle.
+    std::vector<int> order;
+    for (int g : {1, 6, 11, 16})
+        for (int step : {2, 3, 1, 4, 0}) order.push_back(g + step);
+    std::vector<Point> points;
+    for (int k : order) points.push_back(PointOnPage(thing, k));
+    const std::vector<Box> others = BoxesBetween(thing, symbol, points, p);
     const RowId id = pagelookup::RowIdOf(thing);
     const RowId self = pagelookup::RowIdOf(link);
     const std::set<int> used = PointsUsedByOthers(id, self);
@@ -608,12 +621,9 @@ int FacingPoint(const drawing::Shape& link, const drawing::Shape& thing,
     int bestOtherKind = 0, bestCrossed = 0, bestUsed = 0;
     double bestLength = 0;
     bool found = false;
-    // Each side from its middle point outwards, so that equal lengths keep the middle.
-    std::vector<int> order;
-    for (int g : {1, 6, 11, 16})
-        for (int step : {2, 3, 1, 4, 0}) order.push_back(g + step);
-    for (int k : order) {
-        const Point q = PointOnPage(thing, k);
+    for (size_t i = 0; i < order.size(); ++i) {
+        const int k = order[i];
+        const Point q = points[i];
         if (!LeavesAtOnce(thing, k, q, p)) continue;
         int crossed = 0;
         for (const Box& b : others) crossed += CrossesInside(q, p, b) ? 1 : 0;
