@@ -12,6 +12,7 @@
 #include "platform/drawing/CellNames.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <initializer_list>
@@ -158,6 +159,41 @@ bool ChooseAtSymbol(int& originPoint, int& endPoint, const drawing::Shape& link,
     return false;
 }
 
+// A shape's connection points on the page, each read when first asked for and then kept:
+// a choice weighs each of them many times over.
+class ShapePoints {
+public:
+    explicit ShapePoints(const drawing::Shape& shape) : shape_(shape) {}
+    Point At(int k) const {
+        std::optional<Point>& kept = points_[static_cast<size_t>(k - 1)];
+        if (!kept) kept = PointOnPage(shape_, k);
+        return *kept;
+    }
+
+private:
+    const drawing::Shape& shape_;
+    mutable std::array<std::optional<Point>, 20> points_;
+};
+
+// FindNearestPointPair over points read before.
+void NearestPairOf(const ShapePoints& a, const ShapePoints& b, int g, int h, double& best, int& i,
+                   int& j, const std::set<int>& skipAtA, const std::set<int>& skipAtB) {
+    for (int p = g; p <= g + 4; ++p) {
+        if (skipAtA.count(p)) continue;
+        const Point pa = a.At(p);
+        for (int q = h; q <= h + 4; ++q) {
+            if (skipAtB.count(q)) continue;
+            const Point pb = b.At(q);
+            const double d = std::hypot(pa.x - pb.x, pa.y - pb.y);
+            if (d < best) {
+                best = d;
+                i = p;
+                j = q;
+            }
+        }
+    }
+}
+
 // The nearest pair over the sides that face each other, kept off the points other links
 // use while a free pair exists: links that share a point are told as alternatives, and
 // links of two kinds never share one (then a free pair on sides that do not face is taken).
@@ -189,6 +225,7 @@ void ChooseNearestPair(int& originPoint, int& endPoint, const drawing::Shape& li
         usedAtB.merge(PointsWithoutRoomForMark(link, 2, b));
         usedAtB.merge(PointsWithoutWayOut(b, a));
     }
+    const ShapePoints pointsA(a), pointsB(b);
     double best = 1000000, bestFree = 1000000;
     int nearOrigin = originPoint, nearEnd = endPoint, freeOrigin = 0, freeEnd = 0;
     bool facing = false;
@@ -201,22 +238,22 @@ void ChooseNearestPair(int& originPoint, int& endPoint, const drawing::Shape& li
             if (keptEnd == 2 ? h != SideOf(kept) : !nested && !EndMayUse(h, boxA, boxB)) continue;
             if (nested && g != h) continue;
             facing = true;
-            FindNearestPointPair(a, b, g, h, best, nearOrigin, nearEnd, nearSkipAtA, nearSkipAtB);
-            FindNearestPointPair(a, b, g, h, bestFree, freeOrigin, freeEnd, usedAtA, usedAtB);
+            NearestPairOf(pointsA, pointsB, g, h, best, nearOrigin, nearEnd, nearSkipAtA, nearSkipAtB);
+            NearestPairOf(pointsA, pointsB, g, h, bestFree, freeOrigin, freeEnd, usedAtA, usedAtB);
         }
     }
     // Every facing point taken: the nearest free pair on any side.
     if (facing && freeOrigin == 0)
         for (int g : {1, 6, 11, 16})
             for (int h : {1, 6, 11, 16})
-                FindNearestPointPair(a, b, g, h, bestFree, freeOrigin, freeEnd, usedAtA, usedAtB);
+                NearestPairOf(pointsA, pointsB, g, h, bestFree, freeOrigin, freeEnd, usedAtA, usedAtB);
     // No point with room left (a shape crowded by its neighbours): the nearest pair that
     // another link does not use, since an end on another link's point joins it in a fan of
     // two kinds, or in one the modeller did not make.
     if (facing && freeOrigin == 0)
         for (int g : {1, 6, 11, 16})
             for (int h : {1, 6, 11, 16})
-                FindNearestPointPair(a, b, g, h, bestFree, freeOrigin, freeEnd, takenAtA, takenAtB);
+                NearestPairOf(pointsA, pointsB, g, h, bestFree, freeOrigin, freeEnd, takenAtA, takenAtB);
     originPoint = nearOrigin;
     endPoint = nearEnd;
     if (freeOrigin != 0) {
@@ -650,20 +687,7 @@ int FacingPoint(const drawing::Shape& link, const drawing::Shape& thing,
 void FindNearestPointPair(const drawing::Shape& a, const drawing::Shape& b, int g, int h,
                           double& best, int& i, int& j, const std::set<int>& skipAtA,
                           const std::set<int>& skipAtB) {
-    for (int p = g; p <= g + 4; ++p) {
-        if (skipAtA.count(p)) continue;
-        const Point pa = PointOnPage(a, p);
-        for (int q = h; q <= h + 4; ++q) {
-            if (skipAtB.count(q)) continue;
-            const Point pb = PointOnPage(b, q);
-            const double d = std::hypot(pa.x - pb.x, pa.y - pb.y);
-            if (d < best) {
-                best = d;
-                i = p;
-                j = q;
-            }
-        }
-    }
+    NearestPairOf(ShapePoints(a), ShapePoints(b), g, h, best, i, j, skipAtA, skipAtB);
 }
 
 bool IsConnectionPointFree(RowId id, int k, int side) {
