@@ -37,11 +37,11 @@ bool RowBoxGrid::Cells(const PageLayout::PageBox& box, CellRange& cells) {
 void RowBoxGrid::Insert(RowId id, const PageLayout::PageBox& box) {
     CellRange c;
     if (!Cells(box, c)) {
-        everywhere_.push_back({id, box});
+        everywhere_.push_back({id, box, c});
         return;
     }
     for (std::int64_t x = c.x0; x <= c.x1; ++x)
-        for (std::int64_t y = c.y0; y <= c.y1; ++y) cells_[Key(x, y)].push_back({id, box});
+        for (std::int64_t y = c.y0; y <= c.y1; ++y) cells_[Key(x, y)].push_back({id, box, c});
 }
 
 void RowBoxGrid::Remove(RowId id, const PageLayout::PageBox& box) {
@@ -64,29 +64,21 @@ void RowBoxGrid::ForEachNear(
     const std::function<void(RowId, const PageLayout::PageBox&)>& visit) const {
     for (const Entry& e : everywhere_) visit(e.id, e.box);
     CellRange a;
-    const bool bounded = Cells(area, a);
-    // A box over several cells is told from one of them: the first of its cells that the
-    // area meets too (with no bound, its own first cell).
-    const auto tell = [&](std::int64_t x, std::int64_t y, const std::vector<Entry>& entries) {
-        for (const Entry& e : entries) {
-            CellRange c;
-            Cells(e.box, c);
-            const std::int64_t firstX = bounded ? std::max(c.x0, a.x0) : c.x0;
-            const std::int64_t firstY = bounded ? std::max(c.y0, a.y0) : c.y0;
-            if (x == firstX && y == firstY) visit(e.id, e.box);
-        }
-    };
-    if (!bounded) {
+    if (!Cells(area, a)) {
+        // An area beyond the cells: every row, told from its own first cell.
         for (const auto& [key, entries] : cells_)
-            for (const Entry& e : entries) {
-                CellRange c;
-                Cells(e.box, c);
-                if (Key(c.x0, c.y0) == key) visit(e.id, e.box);
-            }
+            for (const Entry& e : entries)
+                if (Key(e.cells.x0, e.cells.y0) == key) visit(e.id, e.box);
         return;
     }
+    // A box over several cells is told from one of them: the first of its cells that the
+    // area meets too.
     for (std::int64_t x = a.x0; x <= a.x1; ++x)
-        for (std::int64_t y = a.y0; y <= a.y1; ++y)
-            if (const auto cell = cells_.find(Key(x, y)); cell != cells_.end())
-                tell(x, y, cell->second);
+        for (std::int64_t y = a.y0; y <= a.y1; ++y) {
+            const auto cell = cells_.find(Key(x, y));
+            if (cell == cells_.end()) continue;
+            for (const Entry& e : cell->second)
+                if (x == std::max(e.cells.x0, a.x0) && y == std::max(e.cells.y0, a.y0))
+                    visit(e.id, e.box);
+        }
 }

@@ -20,12 +20,13 @@ public:
                      const std::function<void(RowId, const PageLayout::PageBox&)>& visit) const;
 
 private:
+    struct CellRange {
+        std::int64_t x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    };
     struct Entry {
         RowId id;
         PageLayout::PageBox box;
-    };
-    struct CellRange {
-        std::int64_t x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+        CellRange cells;  // those it covers
     };
     // The cells a box covers; false for a box too large or not a number, which is then
     // kept apart and answered for every area.
