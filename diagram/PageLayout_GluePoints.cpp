@@ -12,6 +12,7 @@
 #include "platform/drawing/CellNames.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <initializer_list>
@@ -158,6 +159,41 @@ bool ChooseAtSymbol(int& originPoint, int& endPoint, const drawing::Shape& link,
     return false;
 }
 
+// A shape's connection points on the page, each read when first asked for and then kept:
+// a choice weighs each of them many times over.
+class ShapePoints {
+public:
+    explicit ShapePoints(const drawing::Shape& shape) : shape_(shape) {}
+    Point At(int k) const {
+        std::optional<Point>& kept = points_[static_cast<size_t>(k - 1)];
+        if (!kept) kept = PointOnPage(shape_, k);
+        return *kept;
+    }
+
+private:
+    const drawing::Shape& shape_;
+    mutable std::array<std::optional<Point>, 20> points_;
+};
+
+// FindNearestPointPair over points read before.
+void NearestPairOf(const ShapePoints& a, const ShapePoints& b, int g, int h, double& best, int& i,
+                   int& j, const std::set<int>& skipAtA, const std::set<int>& skipAtB) {
+    for (int p = g; p <= g + 4; ++p) {
+        if (skipAtA.count(p)) continue;
+        const Point pa = a.At(p);
+        for (int q = h; q <= h + 4; ++q) {
+            if (skipAtB.count(q)) continue;
+            const Point pb = b.At(q);
+            const double d = std::hypot(pa.x - pb.x, pa.y - pb.y);
+            if (d < best) {
+                best = d;
+                i = p;
+                j = q;
+            }
+        }
+    }
+}
+
 // The nearest pair over the sides that face each other, kept off the points other links
 // use while a free pair exists: links that share a point are told as alternatives, and
 // links of two kinds never share one (then a free pair on sides that do not face is taken).
@@ -189,6 +225,7 @@ void ChooseNearestPair(int& originPoint, int& endPoint, const drawing::Shape& li
         usedAtB.merge(PointsWithoutRoomForMark(link, 2, b));
         usedAtB.merge(PointsWithoutWayOut(b, a));
     }
+    const ShapePoints pointsA(a), pointsB(b);
     double best = 1000000, bestFree = 1000000;
     int nearOrigin = originPoint, nearEnd = endPoint, freeOrigin = 0, freeEnd = 0;
     bool facing = false;
@@ -201,22 +238,22 @@ void ChooseNearestPair(int& originPoint, int& endPoint, const drawing::Shape& li
             if (keptEnd == 2 ? h != SideOf(kept) : !nested && !EndMayUse(h, boxA, boxB)) continue;
             if (nested && g != h) continue;
             facing = true;
-            FindNearestPointPair(a, b, g, h, best, nearOrigin, nearEnd, nearSkipAtA, nearSkipAtB);
-            FindNearestPointPair(a, b, g, h, bestFree, freeOrigin, freeEnd, usedAtA, usedAtB);
+            NearestPairOf(pointsA, pointsB, g, h, best, nearOrigin, nearEnd, nearSkipAtA, nearSkipAtB);
+            NearestPairOf(pointsA, pointsB, g, h, bestFree, freeOrigin, freeEnd, usedAtA, usedAtB);
         }
     }
     // Every facing point taken: the nearest free pair on any side.
     if (facing && freeOrigin == 0)
         for (int g : {1, 6, 11, 16})
             for (int h : {1, 6, 11, 16})
-                FindNearestPointPair(a, b, g, h, bestFree, freeOrigin, freeEnd, usedAtA, usedAtB);
+                NearestPairOf(pointsA, pointsB, g, h, bestFree, freeOrigin, freeEnd, usedAtA, usedAtB);
     // No point with room left (a shape crowded by its neighbours): the nearest pair that
     // another link does not use, since an end on another link's point joins it in a fan of
     // two kinds, or in one the modeller did not make.
     if (facing && freeOrigin == 0)
         for (int g : {1, 6, 11, 16})
             for (int h : {1, 6, 11, 16})
-                FindNearestPointPair(a, b, g, h, bestFree, freeOrigin, freeEnd, takenAtA, takenAtB);
+                NearestPairOf(pointsA, pointsB, g, h, bestFree, freeOrigin, freeEnd, takenAtA, takenAtB);
     originPoint = nearOrigin;
     endPoint = nearEnd;
     if (freeOrigin != 0) {
@@ -540,17 +577,24 @@ bool Holds(const Box& outer, const Box& inner) {
            inner.top <= outer.top;
 }
 
-// The boxes of the page's things, states and symbols that a line between the two shapes
-// may pass through: not theirs, nor those of the containers that hold either. Only the
-// boxes near the two are read (things, states and symbols are boxes the page indexes; one
-// without an area is crossed by no line).
-std::vector<Box> BoxesBetween(const drawing::Shape& thing, const drawing::Shape& symbol) {
+// The boxes of the page's things, states and symbols that a line from a point of `thing`
+// (`points`) to `p`, a point of `symbol`, may pass through: not theirs, nor those of the
+// containers that hold either. Only the boxes along the band those lines sweep are read
+// (things, states and symbols are boxes the page indexes; one without an area is crossed by
+// no line): a symbol far across the page costs the cells between, not the page between.
+std::vector<Box> BoxesBetween(const drawing::Shape& thing, const drawing::Shape& symbol,
+                              const std::vector<Point>& points, Point p) {
     const Box a = BoxOf(thing), b = BoxOf(symbol);
     const Box span{std::min(a.left, b.left), std::max(a.right, b.right),
                    std::min(a.bottom, b.bottom), std::max(a.top, b.top)};
+    // Each line from a point q to p stays within the farthest q's distance of the line from
+    // the thing's middle to p.
+    const Point middle{(a.left + a.right) / 2, (a.bottom + a.top) / 2};
+    double pad = 0;
+    for (const Point& q : points) pad = std::max(pad, std::hypot(q.x - middle.x, q.y - middle.y));
     std::vector<Box> boxes;
-    const drawing::PageRect near{span.left, span.bottom, span.right, span.top};
-    for (const drawing::Shape& s : thing.ContainingPage().BoxesNear(near)) {
+    for (const drawing::Shape& s :
+         thing.ContainingPage().BoxesAlong({middle.x, middle.y}, {p.x, p.y}, pad)) {
         if (s == thing || s == symbol || s.Is1D()) continue;
         const OPMType t = pagelookup::TypeOf(s);
         if (!OpmTypes::IsThingOrState(t) && !OpmTypes::IsRelationSymbol(t)) continue;
@@ -607,7 +651,13 @@ int FacingPoint(const drawing::Shape& link, const drawing::Shape& thing,
         !symbol.CellExists("Connections.X" + std::to_string(symbolPoint)))
         return fallback;
     const Point p = PointOnPage(symbol, symbolPoint);
-    const std::vector<Box> others = BoxesBetween(thing, symbol);
+    // Each side from its middle point outwards, so that equal lengths keep the middle.
+    std::vector<int> order;
+    for (int g : {1, 6, 11, 16})
+        for (int step : {2, 3, 1, 4, 0}) order.push_back(g + step);
+    std::vector<Point> points;
+    for (int k : order) points.push_back(PointOnPage(thing, k));
+    const std::vector<Box> others = BoxesBetween(thing, symbol, points, p);
     const RowId id = pagelookup::RowIdOf(thing);
     const RowId self = pagelookup::RowIdOf(link);
     const std::set<int> used = PointsUsedByOthers(id, self);
@@ -619,14 +669,11 @@ int FacingPoint(const drawing::Shape& link, const drawing::Shape& thing,
     int bestOtherKind = 0, bestCrossed = 0, bestUsed = 0;
     double bestLength = 0;
     bool found = false;
-    // Each side from its middle point outwards, so that equal lengths keep the middle.
-    std::vector<int> order;
-    for (int g : {1, 6, 11, 16})
-        for (int step : {2, 3, 1, 4, 0}) order.push_back(g + step);
     // A symbol inside the thing is met from within, at whichever point suits.
     const bool within = WithinOutline(thing, p);
-    for (int k : order) {
-        const Point q = PointOnPage(thing, k);
+    for (size_t i = 0; i < order.size(); ++i) {
+        const int k = order[i];
+        const Point q = points[i];
         if (!within && !LeavesAtOnce(thing, k, q, p)) continue;
         int crossed = 0;
         for (const Box& b : others) crossed += CrossesInside(q, p, b) ? 1 : 0;
@@ -653,20 +700,7 @@ int FacingPoint(const drawing::Shape& link, const drawing::Shape& thing,
 void FindNearestPointPair(const drawing::Shape& a, const drawing::Shape& b, int g, int h,
                           double& best, int& i, int& j, const std::set<int>& skipAtA,
                           const std::set<int>& skipAtB) {
-    for (int p = g; p <= g + 4; ++p) {
-        if (skipAtA.count(p)) continue;
-        const Point pa = PointOnPage(a, p);
-        for (int q = h; q <= h + 4; ++q) {
-            if (skipAtB.count(q)) continue;
-            const Point pb = PointOnPage(b, q);
-            const double d = std::hypot(pa.x - pb.x, pa.y - pb.y);
-            if (d < best) {
-                best = d;
-                i = p;
-                j = q;
-            }
-        }
-    }
+    NearestPairOf(ShapePoints(a), ShapePoints(b), g, h, best, i, j, skipAtA, skipAtB);
 }
 
 bool IsConnectionPointFree(RowId id, int k, int side) {

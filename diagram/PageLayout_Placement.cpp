@@ -134,14 +134,18 @@ std::optional<PagePoint> NearestPointWhere(PagePoint aim,
     return std::nullopt;
 }
 
+PageBox SearchedAround(PagePoint aim, double boxWidth, double boxHeight) {
+    const double reachX = kSearchSteps * kSearchGrid + std::abs(boxWidth) / 2 + 1e-6;
+    const double reachY = kSearchSteps * kSearchGrid + std::abs(boxHeight) / 2 + 1e-6;
+    return {aim.X - reachX, aim.X + reachX, aim.Y - reachY, aim.Y + reachY};
+}
+
 std::optional<PagePoint> NearestFreePoint(PagePoint aim, double boxWidth, double boxHeight,
                                           const std::vector<PageBox>& taken,
                                           const PageBox* within) {
     // Each candidate is asked only of the boxes the search's farthest candidate could meet:
     // a crowded diagram would otherwise be read whole for every grid point tried.
-    const double reachX = kSearchSteps * kSearchGrid + std::abs(boxWidth) / 2 + 1e-6;
-    const double reachY = kSearchSteps * kSearchGrid + std::abs(boxHeight) / 2 + 1e-6;
-    const PageBox searched{aim.X - reachX, aim.X + reachX, aim.Y - reachY, aim.Y + reachY};
+    const PageBox searched = SearchedAround(aim, boxWidth, boxHeight);
     std::vector<PageBox> near;
     for (const PageBox& b : taken)
         if (b.Overlaps(searched)) near.push_back(b);

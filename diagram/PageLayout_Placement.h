@@ -94,6 +94,10 @@ std::vector<PageBox> Grown(std::vector<PageBox> boxes, double by);
 std::optional<PagePoint> NearestPointWhere(PagePoint aim,
                                            const std::function<bool(const PagePoint&)>& fits);
 
+// The area in which a box of `taken` can decide where NearestFreePoint puts a box of that
+// size searched for around `aim`: the boxes beyond it meet none of the points tried.
+PageBox SearchedAround(PagePoint aim, double boxWidth, double boxHeight);
+
 // The free point nearest to `aim` (on a quarter-inch grid, up to six inches away) where a
 // box of the given size covers none of `taken`, stays right of the page's left edge and,
 // when `within` is given, lies wholly inside it; nothing when there is none.

@@ -6,11 +6,14 @@
 #include "store/LinkRows.h"
 #include "store/ShapeRows.h"
 #include "store/StatementChannel.h"
+#include "sysdiagrams/RowBoxGrid.h"
 #include "sysdiagrams/ZoomTransaction.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 namespace CoveredByContainer {
@@ -39,19 +42,27 @@ std::map<RowId, ShapeRow> StoredShapes(const SystemSession& session, int diagram
     return shapes;
 }
 
+// The rows inside each row, by the container their parent names.
+using Contents = std::unordered_map<RowId, std::vector<RowId>>;
+
+Contents ContentsOf(const std::map<RowId, ShapeRow>& shapes) {
+    Contents contents;
+    for (const auto& [row, shape] : shapes)
+        if (shape.parent != kNoRow) contents[shape.parent].push_back(row);
+    return contents;
+}
+
 // The row and every row inside it, at any depth.
-std::set<RowId> WithContents(const std::map<RowId, ShapeRow>& shapes, RowId id) {
+std::set<RowId> WithContents(const Contents& contents, RowId id) {
     std::set<RowId> out{id};
-    for (const auto& [row, shape] : shapes) {
-        RowId parent = shape.parent;
-        for (int depth = 0; parent != kNoRow && depth < kMaxDepth; ++depth) {
-            if (parent == id) {
-                out.insert(row);
-                break;
-            }
-            const auto it = shapes.find(parent);
-            parent = it == shapes.end() ? kNoRow : it->second.parent;
-        }
+    std::vector<RowId> level{id};
+    for (int depth = 0; !level.empty() && depth < kMaxDepth; ++depth) {
+        std::vector<RowId> next;
+        for (const RowId container : level)
+            if (const auto inside = contents.find(container); inside != contents.end())
+                for (const RowId row : inside->second)
+                    if (out.insert(row).second) next.push_back(row);
+        level = std::move(next);
     }
     return out;
 }
@@ -93,21 +104,28 @@ void MoveShapesBesideOut(const SystemSession& session, int diagramIndex, RowId c
             PageLayout::TooNearForALine(holder.box, shape.box))
             beside.push_back(row);
     const std::map<RowId, std::set<RowId>> linked = LinkedRows(session, diagramIndex);
+    const Contents contents = ContentsOf(shapes);
+    // Only the boxes near a shape's search can decide where it goes.
+    RowBoxGrid grid;
+    for (const auto& [row, shape] : shapes) grid.Insert(row, shape.box);
     std::set<RowId> setDown;  // the shapes covered and set down anew so far
     for (const RowId row : beside) {
-        const std::set<RowId> moving = WithContents(shapes, row);
+        const std::set<RowId> moving = WithContents(contents, row);
         const PageBox box = shapes[row].box;
         const bool covered = box.Overlaps(holder.box);
         const std::set<RowId> partners = LinkedTo(linked, moving);
-        std::vector<PageBox> taken, linkedTo;
-        for (const auto& [other, shape] : shapes) {
-            if (moving.count(other) || shape.box.Holds(box)) continue;
-            taken.push_back(shape.box);
-            if (partners.count(other) && setDown.count(other)) linkedTo.push_back(shape.box);
-        }
-        taken.push_back(holder.box);
-        const double width = box.right - box.left, height = box.top - box.bottom;
         const PageLayout::PagePoint aim{(box.left + box.right) / 2, (box.bottom + box.top) / 2};
+        const double width = box.right - box.left, height = box.top - box.bottom;
+        const PageBox searched = PageLayout::Grown(
+            {PageLayout::SearchedAround(aim, width, height)},
+            std::max(PageLayout::kRouteRoom, PageLayout::kLinkRoom)).front();
+        std::vector<PageBox> taken, linkedTo;
+        grid.ForEachNear(searched, [&](RowId other, const PageBox& near) {
+            if (moving.count(other) || near.Holds(box)) return;
+            taken.push_back(near);
+            if (partners.count(other) && setDown.count(other)) linkedTo.push_back(near);
+        });
+        taken.push_back(holder.box);
         // Inside the container both stand in, when they stand in one.
         const auto outer = shapes.find(holder.parent);
         const PageBox* within = outer == shapes.end() ? nullptr : &outer->second.box;
@@ -131,7 +149,9 @@ void MoveShapesBesideOut(const SystemSession& session, int diagramIndex, RowId c
         const double dx = to->X - aim.X, dy = to->Y - aim.Y;
         for (const RowId id : moving) {
             ShapeRow& s = shapes[id];
+            grid.Remove(id, s.box);
             s.box = {s.box.left + dx, s.box.right + dx, s.box.bottom + dy, s.box.top + dy};
+            grid.Insert(id, s.box);
         }
         const std::vector<RowId> ids(moving.begin(), moving.end());
         ZoomTransaction::Write([&] {

@@ -233,6 +233,13 @@ std::vector<Shape> Page::BoxesNear(const PageRect& area) const {
     return out;
 }
 
+std::vector<Shape> Page::BoxesAlong(PagePoint a, PagePoint b, double pad) const {
+    std::vector<Shape> out;
+    for (detail::ShapeImpl* s : detail::BoxesAlong(*impl_, a, b, pad))
+        out.push_back(detail::MakeShape(s->shared_from_this()));
+    return out;
+}
+
 std::vector<Shape> Page::StraightLinesNear(const PageRect& area) const {
     std::vector<Shape> out;
     for (detail::ShapeImpl* s : detail::StraightLinesNear(*impl_, area))

@@ -178,6 +178,18 @@ std::vector<ShapeImpl*> BoxesNear(PageImpl& page, const PageRect& area) {
     return out;
 }
 
+std::vector<ShapeImpl*> BoxesAlong(PageImpl& page, PagePoint a, PagePoint b, double pad) {
+    std::vector<ShapeImpl*> out;
+    PageRect band{a.x, a.y, a.x, a.y};
+    band.Include(b);
+    band = band.Grown(pad + 1e-9);
+    page.routes.boxes.AllAlong(a, b, pad, page.routes.visitMark, [&](ShapeImpl& s) {
+        if (s.indexedArea.Overlaps(band)) out.push_back(&s);
+        return true;
+    });
+    return out;
+}
+
 std::vector<ShapeImpl*> LinksNear(PageImpl& page, const PageRect& area) {
     std::vector<ShapeImpl*> out;
     page.routes.links.ForEachNear(area, page.routes.visitMark, [&](ShapeImpl& s) {

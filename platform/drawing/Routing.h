@@ -107,6 +107,7 @@ void RouteWhatHolds(const ShapeImpl& s);
 
 // The boxes (obstacles) and the links whose indexed areas meet `area`.
 std::vector<ShapeImpl*> BoxesNear(PageImpl& page, const PageRect& area);
+std::vector<ShapeImpl*> BoxesAlong(PageImpl& page, PagePoint a, PagePoint b, double pad);
 std::vector<ShapeImpl*> LinksNear(PageImpl& page, const PageRect& area);
 // The links whose straight line between their ends runs through the grid's cells that
 // `area` meets (the caller tests the line itself); of the long lines, only those that meet it.

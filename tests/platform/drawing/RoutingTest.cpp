@@ -149,6 +149,28 @@ TEST_F(RoutingTest, BoxesNearAnAreaAreTheBoxesThatMeetIt) {
     EXPECT_THAT(names(between), ::testing::ElementsAre("B", "C"));
 }
 
+// The boxes along a diagonal are those within its band, not every box of the rectangle it
+// spans: the corners it passes far from are not read.
+TEST_F(RoutingTest, BoxesAlongASegmentAreThoseWithinItsBand) {
+    Shape on = Thing("Object", "On", 10, 10), beside = Thing("Object", "Beside", 21, 15);
+    Thing("Object", "Corner", 28, 2);
+    Thing("Object", "OtherCorner", 2, 28);
+    Thing("Object", "Beyond", 40, 40);
+    auto names = [&](PagePoint a, PagePoint b, double pad) {
+        std::vector<std::string> out;
+        for (const Shape& s : page.BoxesAlong(a, b, pad)) out.push_back(s.Text());
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    EXPECT_THAT(names({1, 1}, {30, 30}, 0.5), ::testing::ElementsAre("On"));
+    EXPECT_THAT(names({1, 1}, {30, 30}, 4), ::testing::ElementsAre("Beside", "On"));
+    // Each way along, and after a move onto the line.
+    EXPECT_THAT(names({30, 30}, {1, 1}, 0.5), ::testing::ElementsAre("On"));
+    beside.SetCells({{"PinX", 20}, {"PinY", 20}});
+    on.Delete();
+    EXPECT_THAT(names({1, 1}, {30, 30}, 0.5), ::testing::ElementsAre("Beside"));
+}
+
 // True when the segment from a to b meets the closed rectangle.
 bool SegmentMeets(PagePoint a, PagePoint b, const PageRect& r) {
     double t0 = 0, t1 = 1;
