@@ -1189,6 +1189,34 @@ bool ChooseStub(PageImpl& page, End& end, const End& b, const End& e) {
     return true;
 }
 
+// A stub that pokes into a box holding the other end alone, where the other end's stub
+// leaves that box, makes the line enter it twice: it stops short of that box instead, however
+// little room that leaves.
+void StopShortOfFrameTheOtherLeaves(PageImpl& page, End& end, const End& other) {
+    if (!end.box || !other.box) return;
+    const PagePoint tip = StubTip(end, end.axis), otherTip = StubTip(other, other.axis);
+    const PageRect own = BoxOf(*end.box), otherBox = BoxOf(*other.box);
+    PageRect reach{end.lead.x, end.lead.y, end.lead.x, end.lead.y};
+    reach.Include(tip);
+    RouteIndex& index = page.routes;
+    const double base = StubBase(end, end.axis);
+    const double sense = end.axis.x != 0 ? end.axis.x : end.axis.y;
+    double room = std::numeric_limits<double>::infinity();
+    index.boxes.ForEachNear(reach.Grown(0.01), index.visitMark, [&](ShapeImpl& s) {
+        if (&s == end.box || &s == other.box || !s.indexed) return;
+        const PageRect frame = BoxOf(s);
+        if (!frame.Holds(otherBox) || frame.Holds(own) || !StrictlyInside(frame, tip) ||
+            StrictlyInside(frame, otherTip))
+            return;
+        const bool high = sense < 0;
+        const double edge = end.axis.x != 0 ? (high ? frame.right : frame.left) : (high ? frame.top : frame.bottom);
+        const double d = (edge - base) * sense;
+        if (d > 0) room = std::min(room, d);
+    });
+    if (room == std::numeric_limits<double>::infinity()) return;
+    end.stub = room > 2 * kStubTipRoom ? room - kStubTipRoom : room / 2;
+}
+
 // Stub to stub, a link longer than this along x and y together is first tried along a few
 // bends: the grid search would gather the boxes and lines of the whole rectangle between
 // its ends, and a long link across a page of them spans most of the page.
@@ -1513,6 +1541,8 @@ std::vector<PagePoint> MakeRoute(PageImpl& page, const ShapeImpl& link, End b, E
     const bool bFree = ChooseStub(page, b, b, e);
     const bool eFree = ChooseStub(page, e, b, e);
     const bool hemmedIn = !bFree || !eFree;
+    StopShortOfFrameTheOtherLeaves(page, b, e);
+    StopShortOfFrameTheOtherLeaves(page, e, b);
     const PagePoint bStub = StubTip(b, b.axis), eStub = StubTip(e, e.axis);
     const PagePoint towards = Unit(eStub.x - bStub.x, eStub.y - bStub.y);
     const PagePoint bDir = b.box ? b.axis : AxisOf(towards);

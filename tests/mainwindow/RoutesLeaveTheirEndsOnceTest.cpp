@@ -112,4 +112,20 @@ TEST_F(RoutesLeaveTheirEndsOnce, AnEndMarkWithNoRoomForItsLineBeforeTheOtherEnds
     }
 }
 
+// Teakettle with its one state shut, which fills it but for Teakettle's name above; Lending,
+// whose condition is shut, is dragged to just above it and to the right. A line down to shut
+// would cross the name, so shut's end leaves along its edge out of Teakettle; Lending's stub,
+// longer than the gap, poked into Teakettle first, and the line left it and came back in.
+TEST_F(RoutesLeaveTheirEndsOnce, AStubStopsShortOfAFrameTheOtherEndLeaves) {
+    type("Lending occurs if Teakettle is shut.");
+    const drawing::Shape kettle = shapeNamed("Teakettle");
+    const double x = kettle.Cells("PinX").ResultIU(), y = kettle.Cells("PinY").ResultIU();
+    dragTo("Lending", x + 0.97, y + 1.16);
+    ASSERT_TRUE(prompts.finished());
+    const double gap = PictureBoxOf(shapeNamed("Lending")).bottom - PictureBoxOf(kettle).top;
+    ASSERT_GT(gap, 0.3);
+    ASSERT_LT(gap, 0.45);
+    expectRoutesClearOfOutlines();
+}
+
 }  // namespace
