@@ -129,25 +129,18 @@ bool SelectAndOrderPair(DiagramWindow& w, const RowRef& first, const RowRef& oth
 // the page has room there, else the first free place of the walk.
 PageLayout::PagePoint FreePlaceFor(DiagramWindow& w, const DropRequest& request, double width,
                                    double height) {
-    std::optional<PageLayout::RoomFrom> linked;
     if (request.near != kNoRow) {
         const drawing::Shape anchor =
             pagelookup::ShapeByRow(w.myPage(), request.near, RowKind::Shape);
-        if (!anchor.IsNothing()) {
+        if (!anchor.IsNothing())
             if (const auto p = PageLayout::FreePlaceLinkedTo(w.Session(), w.myPage(), anchor, width,
                                                              height, request.room))
                 return *p;
-            // In the rows too, the links to it keep room to leave and reach both boxes.
-            const PageLayout::PageBox box = PageLayout::PageBox::Around(
-                CellOf(anchor, cellname::kPinX), CellOf(anchor, cellname::kPinY),
-                CellOf(anchor, cellname::kWidth), CellOf(anchor, cellname::kHeight));
-            linked = PageLayout::RoomFrom{box, request.room};
-        }
     }
     const double limit = w.myPage().PageSheet().Cells(cellname::kPageWidth).ResultIU();
     const bool clearOfLines = request.place == FreePlace::ClearOfBoxesAndLines;
     return PageLayout::FindFreePosition(w.Session(), limit, width, height,
-                                        clearOfLines ? &w.myPage() : nullptr, linked);
+                                        clearOfLines ? &w.myPage() : nullptr);
 }
 
 void AddThingOrState(DiagramWindow& w, const DropRequest& request,

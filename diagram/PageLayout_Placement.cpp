@@ -163,14 +163,11 @@ bool LineNear(const drawing::Page& page, const PageBox& box) {
 }
 
 PagePoint FindFreePosition(const SystemSession& session, double limit, double boxWidth,
-                           double boxHeight, const drawing::Page* page,
-                           const std::optional<RoomFrom>& linked) {
+                           double boxHeight, const drawing::Page* page) {
     const PagePoint walked = WalkedPosition(session, limit);
-    const std::vector<PageBox> linkRoom =
-        linked ? Grown({linked->box}, linked->room) : std::vector<PageBox>{};
     auto freeOf = [&](const std::vector<PageBox>& taken, const PagePoint& p) {
         const PageBox box = PageBox::Around(p.X, p.Y, boxWidth, boxHeight);
-        if (!IsFree(box, taken) || !IsFree(box, linkRoom)) return false;
+        if (!IsFree(box, taken)) return false;
         return !page || !LineNear(*page, box);
     };
     const double half = boxHeight / 2;

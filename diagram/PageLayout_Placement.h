@@ -114,17 +114,9 @@ PagePoint WalkedPosition(const SystemSession& session, double limit);
 // system: the walked point when a box of the new thing's size there covers no stored shape,
 // else the first free place in the rows that go on below (2 inches apart from the left
 // margin, 1.5 inches down from the lowest shape's row), however far down that is. With
-// `page`, a place is free only where no line of the page runs through the box either. A
-// place in the rows keeps kRouteRoom from the stored boxes, and every place keeps from the
-// box of `linked`, the thing the new one is linked to, its room: the links between them
-// leave and reach both boxes there.
-struct RoomFrom {
-    PageBox box;
-    double room = 0;
-};
+// `page`, a place is free only where no line of the page runs through the box either.
 PagePoint FindFreePosition(const SystemSession& session, double limit, double boxWidth = 1.5,
-                           double boxHeight = 0.75, const drawing::Page* page = nullptr,
-                           const std::optional<RoomFrom>& linked = std::nullopt);
+                           double boxHeight = 0.75, const drawing::Page* page = nullptr);
 
 // A thing that has no inner shape left gets its text back to the middle (size 0.25,
 // margins 0.01) and its stored Vertical becomes 1. The page shape is the first whose

@@ -1,9 +1,8 @@
 // A new thing that finds no place beside the thing it is linked to (that one lies below the
 // sheet) goes in the rows below the lowest shape. There it keeps room for a route from its
-// neighbours, and a link's room from the thing it is linked to: a hair beside one, the links
-// between the two have no way but through one of them, and a link to a state at the bottom of
-// its object steps out of the object and back in, or runs along its outline. Read from the
-// page's geometry as the modeller leaves it.
+// neighbours: a hair beside one, the links between the two have no way but through one of
+// them, and a link to a state at the bottom of its object steps out of the object and back in,
+// or runs along its outline. Read from the page's geometry as the modeller leaves it.
 #include "tests/support/OpenPages.h"
 #include "tests/support/LinesAlong.h"
 #include "tests/support/PagePicture.h"
@@ -73,23 +72,6 @@ Faults LinesAlongBoxEdges(drawing::Page& page, double apart) {
             if (along) found.push_back(line.name + " along " + b.name);
         }
     return found;
-}
-
-// Lending lies far below the sheet, where no place beside it is looked for, and the walk's
-// place is taken: Cook goes to the rows, in Lending's row. A column beside it would leave the
-// agent link a stub's length; Cook keeps the room a link is given beside the thing it joins.
-TEST_F(RoomBesideRowPlaces, AThingInTheRowsKeepsALinksRoomFromTheThingItLinksTo) {
-    type("Lending yields Meal.");
-    dragTo("Lending", 1.45, -7.0);
-    dragTo("Meal", 3.7, 1.25);
-    window()->DisSelectAll();
-    type("Cook handles Lending.");
-    ASSERT_TRUE(prompts.finished());
-    const PictureBox cook = PictureBoxOf(shapeNamed("Cook")), lending = PictureBoxOf(shapeNamed("Lending"));
-    ASSERT_LT(lending.top, 0.0);
-    EXPECT_GE(GapBetween(cook, lending), 1.0) << cook << " " << lending;
-    EXPECT_EQ(PageCheckFaults(""), Faults{});
-    EXPECT_EQ(PagesAgainstRows(), Faults{});
 }
 
 // The object a state change adds goes next to its process, not to the rows a column beside
