@@ -169,7 +169,10 @@ Embedding CheckEmbedding(DiagramWindow& window, const drawing::Shape& S, RowId i
     RowUpdates::UpdateField(id, "tblShape", "ParentID", db::Value(newParent),
                            RowUpdates::kBareValue);
     page.DeselectAll();
-    if (oldParent != kNoRow) PageLayout::ResetThingTextPlacement(oldParent, page);
+    if (oldParent != kNoRow) {
+        PageLayout::ResetThingTextPlacement(oldParent, page);
+        PageLayout::ArrangeStatesOfEmptiedContainer(oldParent, page);
+    }
     if (newParent != kNoRow && ChildRows::CountInnerShapes(newParent) > 0)
         ApplyContainerStyling(page, newParent);
     return Embedding::Changed;

@@ -140,6 +140,7 @@ void DeleteRowsOf(DiagramWindow& window, int diagramIndex, const drawing::Shape&
                 PageLayout::ArrangeStatesByID(p, window.myPage());
             } else {
                 PageLayout::ResetThingTextPlacement(p, window.myPage());
+                PageLayout::ArrangeStatesOfEmptiedContainer(p, window.myPage());
             }
         }
     }

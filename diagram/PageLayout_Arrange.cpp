@@ -160,6 +160,13 @@ void StoreStatesAsLaidOut(drawing::Page& page, RowId onlyOf) {
         if (state.Exists()) FaceLinksOf(state);
 }
 
+void ArrangeStatesOfEmptiedContainer(RowId id, drawing::Page& page) {
+    if (id == kNoRow || ChildRows::CountStates(id) == 0 || ChildRows::CountInnerThings(id) > 0)
+        return;
+    ArrangeStatesByID(id, page);
+    StoreStatesAsLaidOut(page, id);
+}
+
 namespace {
 
 bool IsInnerShapeType(OPMType t) {

@@ -38,6 +38,11 @@ void ArrangeStatesByID(RowId id, drawing::Page& page);
 // were chosen for where the state stood before. Rows that already agree are not written.
 void StoreStatesAsLaidOut(drawing::Page& page, RowId onlyOf = kNoRow);
 
+// The states of object `id` once the last thing it held has left it (deleted or moved out)
+// are laid out as an ordinary object's, and stored so: they no longer keep to the strip by
+// its name, which is not where a drawing from its rows would put them.
+void ArrangeStatesOfEmptiedContainer(RowId id, drawing::Page& page);
+
 // Brings every shape whose User.Parent is `id` to the front, each followed by its own inner
 // shapes, so that every inner shape ends above its container.
 void RaiseInnerShapes(RowId id, drawing::Document& document);

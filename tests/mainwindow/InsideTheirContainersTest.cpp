@@ -2,6 +2,7 @@
 // object and every inner thing inside its container, each drawn where its row says, also
 // when the page is drawn again from the rows. Read from the page's geometry by the page
 // check and by comparing every open page with its rows.
+#include "store/ChildRows.h"
 #include "tests/support/OpenPages.h"
 #include "tests/support/PagePicture.h"
 #include "tests/support/TypingFixture.h"
@@ -298,6 +299,47 @@ TEST_F(InsideTheirContainers, StatesOfAContainerLieOverNoneOfItsThings) {
 }
 
 namespace {
+
+// Kitchen Kit, with states, holding Knife and Board inside it, loses both, deleted or
+// dragged out of it: its states are laid out as those of an object that holds nothing, and
+// their rows say so, also once the page is drawn again from the rows.
+class LastThingLeaves : public InsideTheirContainers, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LastThingLeaves, LeavesTheStatesAsTheirRowsSay) {
+    const bool dragged = GetParam();
+    type("Cutting requires Knife.");
+    type("Cutting requires Board.");
+    clickOn(shapeNamed("Knife"));
+    clickOn(shapeNamed("Board"), true);
+    prompts.expectInput("", "Kitchen Kit");
+    prompts.expectMessage("physical object", ui::Answer::No);
+    main->Item("mnuConsolidate")->trigger();
+    clickOn(shapeNamed("Kitchen Kit"));
+    main->Item("mnuZoomIn")->trigger();
+    type("Kitchen Kit can be clean or dirty.");
+    ASSERT_TRUE(prompts.finished());
+    for (const char* part : {"Knife", "Board"}) {
+        const drawing::Shape s = shapeNamed(part);
+        if (dragged) {
+            const PictureBox kit = PictureBoxOf(shapeNamed("Kitchen Kit"));
+            drag(s, kit.right + 1.5 - s.Cells("PinX").ResultIU(), 0);
+        } else {
+            prompts.expectMessage("You are about to delete a shape.", ui::Answer::Yes);
+            clickOn(s);
+            QTest::keyClick(view()->viewport(), Qt::Key_Delete);
+        }
+        ASSERT_TRUE(prompts.finished()) << part;
+    }
+    ASSERT_EQ(ChildRows::CountInnerThings(pagelookup::RowIdOf(shapeNamed("Kitchen Kit"))), 0);
+    EXPECT_EQ(pageFaults(), Names{});
+    const int inside = TheSession().currentDiagram;
+    restart();
+    main->mnuDiagram(inside)->trigger();
+    EXPECT_EQ(pageFaults(), Names{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts, LastThingLeaves, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "DraggedOut" : "Deleted"; });
 
 // Printing, alone in its diagram or in one zoomed into, consolidated into Steam: in the
 // diagram inside Steam the container lies on the page, holds Printing within its outline
