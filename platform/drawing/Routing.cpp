@@ -1733,6 +1733,7 @@ constexpr double kNameReach = 1.0;  // how far a name may stand out of its box
 constexpr double kLabelGap = 0.04;      // between a label beside its line and the line
 constexpr double kLabelFarther = 0.12;  // how much farther off a label may stand
 constexpr double kLabelSlideStep = 0.02;  // between the places tried along an edge
+constexpr double kLabelOutlineReach = 1.5;  // how far round its end's box a label may slide
 
 // Whether `p` lies on the route.
 bool OnRoute(const std::vector<PagePoint>& route, PagePoint p) {
@@ -1811,12 +1812,32 @@ std::vector<double> PlacesBesideCrossings(PageImpl& page, const ShapeImpl& link,
     return places;
 }
 
+// The point `s` inches along the outline of `r`, counterclockwise from its bottom left corner.
+PagePoint AlongOutline(const PageRect& r, double s) {
+    const double w = r.Width(), h = r.Height(), around = 2 * (w + h);
+    s = std::fmod(std::fmod(s, around) + around, around);
+    if (s < w) return {r.left + s, r.bottom};
+    if ((s -= w) < h) return {r.right, r.bottom + s};
+    if ((s -= h) < w) return {r.right - s, r.top};
+    return {r.left, r.top - (s - w)};
+}
+
+// How far along the outline of `r`, as AlongOutline counts, lies the point of the side facing
+// `axis` nearest `p`.
+double OutlineDistance(const PageRect& r, PagePoint p, PagePoint axis) {
+    const double w = r.Width(), h = r.Height();
+    if (axis.y < 0) return std::clamp(p.x - r.left, 0.0, w);
+    if (axis.x > 0) return w + std::clamp(p.y - r.bottom, 0.0, h);
+    if (axis.y > 0) return w + h + std::clamp(r.right - p.x, 0.0, w);
+    return 2 * w + h + std::clamp(r.top - p.y, 0.0, h);
+}
+
 // The label's box: on its line, at the middle where that is clear, else the nearest place
 // along the line or beside it that covers no name, no other label and no other end mark, and
 // that no other link's line nor a box's outline runs through; where every place has such a
 // line or outline, the nearest place that has no line, then the nearest clear of the rest.
 // A few places spread along the line are tried first, then those just beside the lines
-// that cross it.
+// that cross it, then just inside a box at an end, then just outside one.
 PageRect PlaceLabel(PageImpl& page, ShapeImpl& link) {
     if (link.text.empty() || link.route.empty()) return {};
     const TextRoom room = RoomOfText(link.text, CellNumber(link, "Char.Size", 0.2));
@@ -1862,6 +1883,10 @@ PageRect PlaceLabel(PageImpl& page, ShapeImpl& link) {
         }
         return std::nullopt;
     };
+    const auto overOwnMarks = [&](const PageRect& r) {
+        return std::any_of(link.marks.begin(), link.marks.end(),
+                           [&](const EndMark& mark) { return ConvexOverlap(Corners(r), mark.outline); });
+    };
     // Just inside the box the line meets at that end, on the line or either side of it; else
     // just inside the edge it meets, slid along that edge no farther than keeps the end over
     // the label: beside a name the box may leave a stripe barely as wide as the label.
@@ -1883,11 +1908,23 @@ PageRect PlaceLabel(PageImpl& page, ShapeImpl& link) {
                 spots.push_back(acrossLevelEdge ? PagePoint{inside.x + u, inside.y} : PagePoint{inside.x, inside.y + u});
         for (const PagePoint& p : spots) {
             const PageRect r = PageRect::Around(p, w, h);
-            const bool overOwnMark = std::any_of(link.marks.begin(), link.marks.end(), [&](const EndMark& mark) {
-                return ConvexOverlap(Corners(r), mark.outline);
-            });
-            if (!overOwnMark && clear(r, keep)) return r;
+            if (!overOwnMarks(r) && clear(r, keep)) return r;
         }
+        return std::nullopt;
+    };
+    // Just outside the box at that end, touching it, slid from the end along its outline both
+    // ways, nearest first: where the box has no room beside its name and lines fill the gap.
+    const auto placeOutsideEnd = [&](const End& end, LabelRoom keep) -> std::optional<PageRect> {
+        if (end.box == nullptr || end.inward) return std::nullopt;
+        const PageRect box = BoxOf(*end.box);
+        const PageRect around{box.left - w / 2 - kLabelGap, box.bottom - h / 2 - kLabelGap,
+                              box.right + w / 2 + kLabelGap, box.top + h / 2 + kLabelGap};
+        const double start = OutlineDistance(around, end.at, end.axis);
+        for (int k = 0; k * kLabelSlideStep <= kLabelOutlineReach; ++k)
+            for (const double u : {k * kLabelSlideStep, -k * kLabelSlideStep}) {
+                const PageRect r = PageRect::Around(AlongOutline(around, start + u), w, h);
+                if (!overOwnMarks(r) && clear(r, keep)) return r;
+            }
         return std::nullopt;
     };
     std::optional<std::vector<double>> besideCrossings;  // looked for when first needed
@@ -1902,6 +1939,11 @@ PageRect PlaceLabel(PageImpl& page, ShapeImpl& link) {
         if (keep == LabelRoom::OffLines)
             for (const double along : {0.0, length})
                 if (const std::optional<PageRect> r = placeAtEnd(along, keep)) return *r;
+        if (keep == LabelRoom::OffLines) {
+            const auto [b, e] = EndsOf(link);
+            for (const End& end : {b, e})
+                if (const std::optional<PageRect> r = placeOutsideEnd(end, keep)) return *r;
+        }
     }
     return middle;
 }

@@ -212,4 +212,41 @@ TEST_F(LabelsOffLines, ANameWithNoPlaceOnItsLineStandsJustInsideTheEdgeItsLineLe
     EXPECT_GT(label.top, lamp.top - 0.1);
 }
 
+// Kettle and Water stand 0.34 in apart, and "owns" runs across the gap between them, where
+// two lines run down. No place on or beside its line is clear of them; either box's name
+// leaves no room inside it beside the name, and below Kettle a line leaves its bottom. The
+// name stands just outside Kettle, slid round its outline clear of them.
+TEST_F(LabelsOffLines, ANameWithNoRoomAtItsLineNorInsideItsEndsStandsJustOutsideAnEnd) {
+    type("Kettle owns Water.");
+    type("Card owns Meal.");
+    type("Lamp owns Book.");
+    type("Kettle and Cook are related.");
+    dragTo("Kettle", 4.69, 1.63);
+    dragTo("Water", 2.85, 1.58);
+    dragTo("Card", 3.72, 4.5);
+    dragTo("Meal", 3.72, -1.5);
+    dragTo("Lamp", 4.6, 0.515);
+    dragTo("Book", 2.5, 6.11);
+    dragTo("Cook", 2.6, -0.4);
+    window()->DisSelectAll();
+    ASSERT_TRUE(prompts.finished());
+    const PictureBox kettle = PictureBoxOf(shapeNamed("Kettle")), water = PictureBoxOf(shapeNamed("Water"));
+    ASSERT_NEAR(kettle.left - water.right, 0.34, 0.02) << water << ", " << kettle;
+    // Two lines run down the gap across the relation.
+    const PictureBox gap{"gap", water.right, kettle.left, 1.3, 1.5};
+    int downTheGap = 0;
+    for (const PictureLine& line : PictureLines(page()))
+        for (size_t i = 1; i < line.route.size(); ++i)
+            if (line.route[i - 1].x == line.route[i].x &&
+                SegmentCrosses(line.route[i - 1].x, line.route[i - 1].y, line.route[i].x, line.route[i].y, gap, 0))
+                ++downTheGap;
+    ASSERT_EQ(downTheGap, 2) << allText();
+    expectReadableLabels();
+    // "owns" stands just under Kettle, the end of its line nearest it.
+    const drawing::PageRect label = labelBoxOf("owns");
+    EXPECT_LE(label.top, kettle.bottom);
+    EXPECT_GT(label.top, kettle.bottom - 0.1);
+    EXPECT_TRUE(kettle.left < label.right && label.left < kettle.right) << label.left << ".." << label.right;
+}
+
 }  // namespace
