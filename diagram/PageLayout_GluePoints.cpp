@@ -611,33 +611,51 @@ std::vector<Box> BoxesBetween(const drawing::Shape& thing, const drawing::Shape&
 // The points of `thing` at which a link to `other` finds no way out: the line leaving the
 // point square for kRouteRoom enters a box of the page that is neither end nor holds one (a
 // neighbour a hair beyond that side, such as the next state of the same object), or ends
-// closer to it than half that room, where the line could only go on along its edge.
+// closer to it than half that room, where the line could only go on along its edge. So too
+// where the line meets, about where that room ends, the outline of a box holding the thing
+// and not the other: neither short of the outline nor clearly past it, the line turns along
+// the thing's edge, its mark with it.
 std::set<int> PointsWithoutWayOut(const drawing::Shape& thing, const drawing::Shape& other) {
     std::set<int> blocked;
     const Box own = BoxOf(thing), far = BoxOf(other);
     const drawing::PageRect near{own.left - kRouteRoom, own.bottom - kRouteRoom,
                                  own.right + kRouteRoom, own.top + kRouteRoom};
-    std::vector<Box> neighbours;
+    std::vector<Box> neighbours, leftBehind;
     for (const drawing::Shape& s : thing.ContainingPage().BoxesNear(near)) {
         if (s == thing || s == other || s.Is1D()) continue;
         const Box box = BoxOf(s);
+        if (Holds(box, own) && !Holds(box, far)) leftBehind.push_back(box);
         if (Holds(box, own) || Holds(box, far)) continue;
         constexpr double kAlongEdge = kRouteRoom / 2;
         neighbours.push_back({box.left - kAlongEdge, box.right + kAlongEdge, box.bottom - kAlongEdge,
                               box.top + kAlongEdge});
     }
-    if (neighbours.empty()) return blocked;
+    if (neighbours.empty() && leftBehind.empty()) return blocked;
+    // How far ahead of the point the outline of `b` lies, out of the point's side.
+    const auto outlineAhead = [](int side, const Point& q, const Box& b) {
+        switch (side) {
+        case 1: return b.top - q.y;
+        case 6: return b.right - q.x;
+        case 11: return q.y - b.bottom;
+        default: return q.x - b.left;
+        }
+    };
+    constexpr double kNearRoomEnd = kRouteRoom / 4;
     for (int k = 1; k <= std::min(thing.ConnectionPointCount(), 20); ++k) {
         const Point q = PointOnPage(thing, k);
+        const int side = SideOf(k);
         Point out = q;
-        switch (SideOf(k)) {
+        switch (side) {
         case 1: out.y += kRouteRoom; break;
         case 6: out.x += kRouteRoom; break;
         case 11: out.y -= kRouteRoom; break;
         default: out.x -= kRouteRoom; break;
         }
         if (std::any_of(neighbours.begin(), neighbours.end(),
-                        [&](const Box& b) { return CrossesInside(q, out, b); }))
+                        [&](const Box& b) { return CrossesInside(q, out, b); }) ||
+            std::any_of(leftBehind.begin(), leftBehind.end(), [&](const Box& b) {
+                return std::abs(outlineAhead(side, q, b) - kRouteRoom) < kNearRoomEnd;
+            }))
             blocked.insert(k);
     }
     return blocked;

@@ -166,6 +166,29 @@ TEST_F(GluePoints, AKeptEndKeepsItsPointAndTheOtherFacesIt) {
     }
 }
 
+// Meal stands inside Water, its left side some way from Water's left outline, and Book lies
+// outside to the lower left. A link leaving Meal's left side square meets that outline where
+// its stub would end: the line could only turn along Meal's edge, its mark lying there. It
+// leaves by the bottom instead; with room for the stub, or an outline crossed at once (a
+// state just inside its object), the left side faces Book as usual.
+TEST_F(GluePoints, NoEndWhereItsStubMeetsTheOutlineItLeaves) {
+    struct Case {
+        double gap;
+        bool left;
+    };
+    const Case cases[] = {{0.25, false}, {0.22, false}, {0.6, true}, {0.05, true}};
+    for (const Case& c : cases) {
+        drawing::Shape water = thing("Object", 8, 3, 4, 3, 1);
+        drawing::Shape meal = thing("Object", 6 + c.gap + 0.75, 3.2, 1.5, 0.75, 2);
+        drawing::Shape book = thing("Object", 4, 2, 1.5, 0.75, 3);
+        drawing::Shape l = link("Relation", book, meal);
+        int origin = 0, end = 0;
+        ChooseConnectionPoints(origin, end, l);
+        EXPECT_EQ(end >= 16 && end <= 20, c.left) << "gap " << c.gap << ": point " << end;
+        for (const drawing::Shape& s : {l, book, meal, water}) s.Delete();
+    }
+}
+
 TEST_F(GluePoints, IntoASymbolTakesTheFirstFreeBottomPoint) {
     drawing::Shape whole = thing("Object", 5, 7, 2, 1, 1);
     drawing::Shape symbol = thing("Aggregation", 5, 5, 0.5, 0.5, 2);
