@@ -1,5 +1,7 @@
 #include "platform/drawing/Geometry.h"
 
+#include "platform/drawing/FontAdvance.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -97,22 +99,22 @@ bool ConvexOverlap(const std::vector<PagePoint>& a, const std::vector<PagePoint>
     return !a.empty() && !b.empty();
 }
 
-TextRoom RoomOfText(const std::string& text, double charSize, double wrapWidth) {
+TextRoom RoomOfText(const std::string& text, double charSize, double wrapWidth, Advances advances) {
     // The page font's average advance and line height, as fractions of its size.
-    constexpr double kAdvance = 0.55, kLineHeight = 1.2;
-    const double advance = kAdvance * charSize;
+    constexpr double kAverageAdvance = 0.55, kLineHeight = 1.2;
     double widest = 0;
     int lines = 0;
     std::size_t start = 0;
     while (start <= text.size()) {
         std::size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(start, end - start);
-        std::erase(line, '\r');
-        // UTF-8 continuation bytes take no room of their own.
-        const double chars = static_cast<double>(std::count_if(
-            line.begin(), line.end(), [](char ch) { return (static_cast<unsigned char>(ch) & 0xC0) != 0x80; }));
-        double width = chars * advance;
+        double width = 0;
+        for (std::size_t i = start; i < end; ++i) {
+            const auto byte = static_cast<unsigned char>(text[i]);
+            // UTF-8 continuation bytes take no room of their own, nor does a carriage return.
+            if ((byte & 0xC0) == 0x80 || byte == '\r') continue;
+            width += (advances == Advances::PageFont ? FontAdvance(byte) : kAverageAdvance) * charSize;
+        }
         int rows = 1;
         if (wrapWidth > 0 && width > wrapWidth) {
             rows = static_cast<int>(std::ceil(width / wrapWidth));

@@ -60,11 +60,14 @@ std::vector<PagePoint> TriangleIn(const PageRect& box, int quarterTurns);
 inline double EndMarkLength(double sizeCell) { return sizeCell > 0 ? 0.04 + 0.03 * sizeCell : 0; }
 
 // The room a text takes at character size `charSize` (inches), its lines broken at line
-// feeds and, when `wrapWidth` > 0, between words to that width. An estimate of the page
-// font's average advance: the drawing model measures without a windowing program.
+// feeds and, when `wrapWidth` > 0, between words to that width: the drawing model measures
+// without a windowing program. Measured with the page font's advances, or with its average
+// advance where a text is placed by room it was always given.
 struct TextRoom {
     double width = 0, height = 0;
 };
-TextRoom RoomOfText(const std::string& text, double charSize, double wrapWidth = 0);
+enum class Advances { PageFont, Average };
+TextRoom RoomOfText(const std::string& text, double charSize, double wrapWidth = 0,
+                    Advances advances = Advances::PageFont);
 
 }  // namespace drawing

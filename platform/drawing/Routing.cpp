@@ -480,11 +480,13 @@ struct Blocks {
 // an end; an end is kept clear of too unless it holds the other end.
 PageRect EndBox(const End& end) { return end.box ? BoxOf(*end.box) : PageRect{}; }
 
-// A line may cross a box that holds an end, but not the name written in it.
+// A line may cross a box that holds an end, but not the name written in it, nor pass so near
+// it that the line reads as a stroke of its letters.
+constexpr double kNameGap = 0.04;
 void AddNameOf(const ShapeImpl& holder, const End& b, const End& e, std::vector<Obstacle>& out) {
     const PageRect name = NameBoxOf(holder);
     if (name.Empty() || (b.box && name.Overlaps(EndBox(b))) || (e.box && name.Overlaps(EndBox(e)))) return;
-    out.push_back({name, false});
+    out.push_back({name.Grown(kNameGap), false});
 }
 
 // What of `s`, a box other than the ends, the route keeps clear of.
@@ -1122,6 +1124,11 @@ std::optional<double> StubLength(PageImpl& page, const End& end, const End& othe
             // A box holding this end alone is left clearly past its outline, or not at all.
             const double d = ahead(frame, true);
             if (holdsOther || usual - d < kStubTipRoom) toBound = std::min(toBound, d);
+            // Nor does the stub run into the name written in it.
+            const PageRect written = NameBoxOf(s);
+            const PageRect name = written.Grown(kNameGap);
+            if (!written.Empty() && across(name) && ahead(name, true) > 0)
+                toBound = std::min(toBound, std::max(0.0, ahead(name, false)));
         } else if (holdsOther && across(frame)) {
             blockedAt(ahead(frame, false));
         } else if (!frame.Holds(own) && across(frame)) {
@@ -1840,7 +1847,9 @@ double OutlineDistance(const PageRect& r, PagePoint p, PagePoint axis) {
 // that cross it, then just inside a box at an end, then just outside one.
 PageRect PlaceLabel(PageImpl& page, ShapeImpl& link) {
     if (link.text.empty() || link.route.empty()) return {};
-    const TextRoom room = RoomOfText(link.text, CellNumber(link, "Char.Size", 0.2));
+    // A label keeps the room it was always placed in: measured wider, it finds no place on a
+    // crowded page and stands over lines.
+    const TextRoom room = RoomOfText(link.text, CellNumber(link, "Char.Size", 0.2), 0, Advances::Average);
     const double w = room.width + 0.04, h = room.height;
     // Each place tried asks only what lies near it: a long line's whole area holds much of
     // the page. A name is looked for as far from its box as the page check looks.

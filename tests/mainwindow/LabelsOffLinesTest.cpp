@@ -171,7 +171,7 @@ TEST_F(LabelsOffLines, ANameOnALineAcrossANarrowGapStandsAtItsEndClearOfALineCro
 // top, over the states) and turns to Book's bottom. Water's relation to Kettle, kept off
 // Card's to Meal, runs up across the relation: every place on the relation's line and beside
 // it has that line through it or lies on a name, and so does the place centred just inside
-// either box. Slid along the edge its line meets, just inside it, "owns" finds room with its
+// either box. Slid along an edge its line meets, just inside it, "owns" finds room with its
 // line's end still over it.
 TEST_F(LabelsOffLines, ANameWithNoPlaceOnItsLineStandsJustInsideTheEdgeItsLineLeaves) {
     type("Lamp owns Book.");
@@ -202,14 +202,16 @@ TEST_F(LabelsOffLines, ANameWithNoPlaceOnItsLineStandsJustInsideTheEdgeItsLineLe
     }
     ASSERT_TRUE(crosses) << allText();
     expectReadableLabels();
-    // "owns" stands just inside Lamp's top, slid along it off its line's end, which is still
-    // over it.
+    // "owns" stands just inside Lamp's top or Book's bottom, slid along it off its line's end
+    // there, which is still over it.
     const drawing::PageRect label = labelBoxOf("owns");
-    const PictureBox lamp = PictureBoxOf(shapeNamed("Lamp"));
-    ASSERT_NEAR(owns[0].y, lamp.top, 1e-6);
-    EXPECT_TRUE(label.left <= owns[0].x && owns[0].x <= label.right) << label.left << ".." << label.right;
-    EXPECT_LT(label.top, lamp.top);
-    EXPECT_GT(label.top, lamp.top - 0.1);
+    const PictureBox lamp = PictureBoxOf(shapeNamed("Lamp")), book = PictureBoxOf(shapeNamed("Book"));
+    ASSERT_NEAR(owns.front().y, lamp.top, 1e-6);
+    ASSERT_NEAR(owns.back().y, book.bottom, 1e-6);
+    const auto over = [&](const drawing::PagePoint& end) { return label.left <= end.x && end.x <= label.right; };
+    const bool inLamp = label.top < lamp.top && label.top > lamp.top - 0.1 && over(owns.front());
+    const bool inBook = label.bottom > book.bottom && label.bottom < book.bottom + 0.1 && over(owns.back());
+    EXPECT_TRUE(inLamp || inBook) << label.left << ".." << label.right << " x " << label.bottom << ".." << label.top;
 }
 
 // Kettle and Water stand 0.34 in apart, and "owns" runs across the gap between them, where

@@ -2,6 +2,7 @@
 // leg is routed around the boxes it does not join, and no label or end mark covers a name,
 // another label or another link's end mark, and no two links run along one another. Read from
 // the page's geometry.
+#include "tests/support/NamesDrawn.h"
 #include "tests/support/PagePicture.h"
 #include "tests/support/TypingFixture.h"
 
@@ -67,6 +68,13 @@ TEST_P(RoutedPicture, NoLineThroughABoxAndNothingCoversANameLabelOrMark) {
     EXPECT_EQ(PageFaults(page(), "covers an end mark"), std::vector<std::string>{});
 }
 
+// A name a line runs through cannot be read, even in the box the line may cross: measured in
+// the type the page draws it in.
+TEST_P(RoutedPicture, NoLineRunsThroughAName) {
+    writeDown();
+    EXPECT_EQ(LinesThroughNames(page()), std::vector<std::string>{}) << allText();
+}
+
 // Two lines of different links that run along one another cannot be told apart.
 TEST_P(RoutedPicture, NoTwoLinksRunAlongOneAnother) {
     writeDown();
@@ -112,6 +120,12 @@ INSTANTIATE_TEST_SUITE_P(
                "Lending occurs if Book is available."},
               false},
         Model{"AlternativeOrigins", {"Either Printing or Copying yields 3 Receipts."}, false},
+        Model{"StateChangeBelowOthers",
+              {"Member and Librarian handle Lending.", "Book can be available or loaned.",
+               "Lending occurs if Book is available.",
+               "Either Printing or Copying yields 3 Receipts.", "Lamp owns Meal.",
+               "Boiling changes Water from cold to hot.", "Cook handles Boiling."},
+              false},
         Model{"AlternativeOriginsImported",
               {"Receipt is an object.", "Either Printing or Copying yields 3 Receipts."},
               true}),
