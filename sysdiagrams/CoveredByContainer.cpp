@@ -88,21 +88,6 @@ std::set<RowId> LinkedTo(const std::map<RowId, std::set<RowId>>& linked,
     return partners;
 }
 
-// The box around the rows of `rows`: a whole's relation symbol is held by its row yet stands
-// outside it, and moves with it, so it must clear the container as the whole does.
-PageBox BoxAround(const std::map<RowId, ShapeRow>& shapes, const std::set<RowId>& rows) {
-    std::optional<PageBox> around;
-    for (const RowId id : rows) {
-        const auto it = shapes.find(id);
-        if (it == shapes.end()) continue;
-        const PageBox& b = it->second.box;
-        if (!around) around = b;
-        around = PageBox{std::min(around->left, b.left), std::max(around->right, b.right),
-                         std::min(around->bottom, b.bottom), std::max(around->top, b.top)};
-    }
-    return around.value_or(PageBox{});
-}
-
 // MoveCoveredShapesOut on the diagram `diagramIndex`. Without `pageWidth`, a covered shape
 // that finds no free place near it stays: the rows below the lowest shape are the current
 // diagram's.
@@ -112,23 +97,21 @@ void MoveShapesBesideOut(const SystemSession& session, int diagramIndex, RowId c
     const auto found = shapes.find(container);
     if (found == shapes.end()) return;
     const ShapeRow holder = found->second;
-    const Contents contents = ContentsOf(shapes);
-    // Those it covers, and those it came so near that no line passes between, each with the
-    // rows it holds.
+    // Those it covers, and those it came so near that no line passes between.
     std::vector<RowId> beside;
     for (const auto& [row, shape] : shapes)
         if (row != container && shape.parent == holder.parent &&
-            PageLayout::TooNearForALine(holder.box,
-                                        BoxAround(shapes, WithContents(contents, row))))
+            PageLayout::TooNearForALine(holder.box, shape.box))
             beside.push_back(row);
     const std::map<RowId, std::set<RowId>> linked = LinkedRows(session, diagramIndex);
+    const Contents contents = ContentsOf(shapes);
     // Only the boxes near a shape's search can decide where it goes.
     RowBoxGrid grid;
     for (const auto& [row, shape] : shapes) grid.Insert(row, shape.box);
     std::set<RowId> setDown;  // the shapes covered and set down anew so far
     for (const RowId row : beside) {
         const std::set<RowId> moving = WithContents(contents, row);
-        const PageBox box = BoxAround(shapes, moving);
+        const PageBox box = shapes[row].box;
         const bool covered = box.Overlaps(holder.box);
         const std::set<RowId> partners = LinkedTo(linked, moving);
         const PageLayout::PagePoint aim{(box.left + box.right) / 2, (box.bottom + box.top) / 2};

@@ -4,7 +4,6 @@
 #include "diagram/PageLookup.h"
 #include "platform/db/Connection.h"
 #include "tests/support/FailingCommit.h"
-#include "tests/support/PagePicture.h"
 #include "tests/sysdiagrams/ZoomFixture.h"
 
 using namespace zoomtest;
@@ -361,35 +360,6 @@ TEST_F(ZoomOut, AConsolidatedDiagramStacksItsShapesAsBefore) {
     EXPECT_EQ(PageOrder(current()->myPage()),
               "Filling, Storage Unit, Valve, open, shut, Heating, Gauge, high, Pump, Tank, full, "
               "empty, Pipe, ");
-}
-
-// Kettle, zoomed out of, grows a quarter where it stands on its diagram: over Heating's
-// aggregation symbol, which stood a hair right of it. Heating, further right, steps aside
-// with its symbol until the two clear Kettle by a line's room.
-TEST_F(ZoomOut, AWholeBesideAGrownThingTakesItsSymbolClearOfIt) {
-    thing("Kettle", OPMType::Object, "0", 0, kNoRow, 3, 3);
-    const RowId heating = thing("Heating", OPMType::Process, "0", 0, kNoRow, 5.75, 3);
-    ShapeSpec symbolRow = shapeSpecAt("Aggregation", OPMType::Aggregation, 4.3, 3, 1, 0.9);
-    symbolRow.system = kSystem;
-    symbolRow.parent = heating;
-    const RowId symbol = insertShape(symbolRow);
-    const RowId steam = thing("Steam", OPMType::Object, "0", 0, kNoRow, 4.3, 5.5);
-    pipes(heating, symbol, steam);
-    start();
-    ASSERT_EQ(OverlappingBoxes(current()->myPage()), std::vector<std::string>{});
-
-    select("Kettle");
-    main->mnuZoomOut_Click();
-    main->mnuDiagram_Click(1);
-    ASSERT_EQ(current()->Caption(), "SD1 Zooming into Kettle");
-
-    drawing::Page& page = current()->myPage();
-    const PictureBox grown = PictureBoxOf(pagelookup::ShapeByName(page, "Kettle", ""));
-    const PictureBox aside = PictureBoxOf(pagelookup::ShapeByName(page, "Aggregation", ""));
-    EXPECT_GT(grown.right - grown.left, 1.8) << grown;
-    EXPECT_GE(aside.left - grown.right, 0.25) << grown << " " << aside;
-    EXPECT_EQ(OverlappingBoxes(page), std::vector<std::string>{});
-    EXPECT_EQ(LinesThroughBoxes(page), std::vector<std::string>{});
 }
 
 }  // namespace
