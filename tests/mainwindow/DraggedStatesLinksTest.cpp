@@ -15,13 +15,15 @@ namespace {
 
 using DraggedStatesLinks = TypingTest;
 
+// Light with four states, each linked to a process of its own.
+const char* const kLight[] = {"Light can be red, amber, green, or off.",
+                              "Switching changes Light from red to green.",
+                              "Dimming changes Light from amber to off.", "Driver handles Switching.",
+                              "Inspecting requires Light.", "Warning occurs if Light is amber.",
+                              "Stopping requires red Light."};
+
 TEST_F(DraggedStatesLinks, NoEndMarkCoversANameAfterTheObjectIsDraggedWithItsStates) {
-    for (const char* sentence :
-         {"Light can be red, amber, green, or off.", "Switching changes Light from red to green.",
-          "Dimming changes Light from amber to off.", "Driver handles Switching.",
-          "Inspecting requires Light.", "Warning occurs if Light is amber.",
-          "Stopping requires red Light."})
-        type(sentence);
+    for (const char* sentence : kLight) type(sentence);
     ASSERT_TRUE(prompts.finished());
     ASSERT_EQ(PageFaults(page(), "covers"), std::vector<std::string>{}) << "as typed";
     const drawing::Shape light = shapeNamed("Light");
@@ -45,12 +47,7 @@ TEST_F(DraggedStatesLinks, NoEndMarkCoversANameAfterTheObjectIsDraggedWithItsSta
 // Each state dragged past the others to either end of its object, the states then laid out in
 // their new order: the links whose ends moved with them are pointed and routed anew.
 TEST_F(DraggedStatesLinks, NoEndMarkCoversANameAfterTheStatesAreReordered) {
-    for (const char* sentence :
-         {"Light can be red, amber, green, or off.", "Switching changes Light from red to green.",
-          "Dimming changes Light from amber to off.", "Driver handles Switching.",
-          "Inspecting requires Light.", "Warning occurs if Light is amber.",
-          "Stopping requires red Light."})
-        type(sentence);
+    for (const char* sentence : kLight) type(sentence);
     ASSERT_TRUE(prompts.finished());
     ASSERT_EQ(PageFaults(page(), "covers"), std::vector<std::string>{}) << "as typed";
     const struct {

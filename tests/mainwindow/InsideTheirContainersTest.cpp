@@ -40,6 +40,15 @@ protected:
         dragOnPage(from, to);
     }
 
+    // Knife and Board, both selected, consolidated into Kitchen Kit, a non-physical object.
+    void consolidateKnifeAndBoard() {
+        clickOn(shapeNamed("Knife"));
+        clickOn(shapeNamed("Board"), true);
+        prompts.expectInput("", "Kitchen Kit");
+        prompts.expectMessage("physical object", ui::Answer::No);
+        main->Item("mnuConsolidate")->trigger();
+    }
+
     // The names of Water's states on the page, left to right.
     Names StatesLeftToRight() {
         std::vector<drawing::Shape> states;
@@ -238,11 +247,7 @@ class Consolidated : public InsideTheirContainers,
 
 TEST_P(Consolidated, HoldsItsPartsAndCoversNothingElse) {
     for (const char* sentence : GetParam().sentences) type(sentence);
-    clickOn(shapeNamed("Knife"));
-    clickOn(shapeNamed("Board"), true);
-    prompts.expectInput("", "Kitchen Kit");
-    prompts.expectMessage("physical object", ui::Answer::No);
-    main->Item("mnuConsolidate")->trigger();
+    consolidateKnifeAndBoard();
     ASSERT_TRUE(prompts.finished());
     ASSERT_FALSE(shapeNamed("Kitchen Kit").IsNothing()) << allText();
     EXPECT_EQ(pageFaults(), Names{});
@@ -272,11 +277,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(InsideTheirContainers, StatesOfAContainerLieOverNoneOfItsThings) {
     type("Cutting requires Knife.");
     type("Cutting requires Board.");
-    clickOn(shapeNamed("Knife"));
-    clickOn(shapeNamed("Board"), true);
-    prompts.expectInput("", "Kitchen Kit");
-    prompts.expectMessage("physical object", ui::Answer::No);
-    main->Item("mnuConsolidate")->trigger();
+    consolidateKnifeAndBoard();
     clickOn(shapeNamed("Kitchen Kit"));
     main->Item("mnuZoomIn")->trigger();
     ASSERT_TRUE(prompts.finished());
@@ -309,11 +310,7 @@ TEST_P(LastThingLeaves, LeavesTheStatesAsTheirRowsSay) {
     const bool dragged = GetParam();
     type("Cutting requires Knife.");
     type("Cutting requires Board.");
-    clickOn(shapeNamed("Knife"));
-    clickOn(shapeNamed("Board"), true);
-    prompts.expectInput("", "Kitchen Kit");
-    prompts.expectMessage("physical object", ui::Answer::No);
-    main->Item("mnuConsolidate")->trigger();
+    consolidateKnifeAndBoard();
     clickOn(shapeNamed("Kitchen Kit"));
     main->Item("mnuZoomIn")->trigger();
     type("Kitchen Kit can be clean or dirty.");
