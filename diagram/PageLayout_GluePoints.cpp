@@ -387,6 +387,14 @@ bool MarkHasRoomWhereGlued(const drawing::Shape& link, int end, const drawing::C
     return drawing::EndMarkHasRoom(link, end, thing, at.ToPoint());
 }
 
+// True when another link of the link's kind meets `thing` at `point`: the two ends are a fan
+// the modeller made, told as alternatives ("Either ..."), and stay together.
+bool InFan(const drawing::Shape& link, const drawing::Shape& thing, int point) {
+    return PointsUsedByOthers(pagelookup::RowIdOf(thing), pagelookup::RowIdOf(link),
+                              pagelookup::TypeOf(link))
+               .count(point) > 0;
+}
+
 // How an end that leaves its point may land: anywhere a new link's end would, or only where
 // its mark has room (a move that leaves it crowded still is no better than staying).
 enum class Landing { AsANewEnd, OnlyWithRoom };
@@ -402,14 +410,9 @@ void MoveEndsOffSharedPoints(const drawing::Shape& link, int leaving,
     int originPoint = atOrigin.ToPoint(), endPoint = atEnd.ToPoint();
     const int wasOrigin = originPoint, wasEnd = endPoint;
     if (!ChooseAtSymbol(originPoint, endPoint, link, a, b)) {
-        const RowId id = pagelookup::RowIdOf(link);
-        const OPMType type = pagelookup::TypeOf(link);
-        const auto inFan = [&](const drawing::Shape& thing, int point) {
-            return PointsUsedByOthers(pagelookup::RowIdOf(thing), id, type).count(point) > 0;
-        };
-        const int kept = !(leaving & 1) && inFan(a, originPoint) ? 1
-                         : !(leaving & 2) && inFan(b, endPoint)  ? 2
-                                                                 : 0;
+        const int kept = !(leaving & 1) && InFan(link, a, originPoint) ? 1
+                         : !(leaving & 2) && InFan(link, b, endPoint)  ? 2
+                                                                       : 0;
         ChooseNearestPair(originPoint, endPoint, link, a, b, kept);
     }
     if (originPoint == wasOrigin && endPoint == wasEnd) return;
@@ -463,8 +466,9 @@ private:
 // facing its other end: the page's links kept the points they had where their ends stood
 // before (on the parts a new thing gathered, on a thing drawn larger, or one standing
 // elsewhere), and a mark there may lie over one at the next point or across a narrow gap.
-// The later link moves first, so that of two marks over each other the older keeps its place.
-// Only the ends in `toCheck` are asked: asking routes the links near each end.
+// The later link moves first, so that of two marks over each other the older keeps its place;
+// an end in a fan never moves, so the other link's end does. Only the ends in `toCheck` are
+// asked: asking routes the links near each end.
 void GiveCrowdedMarksRoom(drawing::Page& page, const EndsToCheck& toCheck) {
     std::map<RowId, drawing::Shape, std::greater<>> newestFirst;
     for (const drawing::Shape& line : page.ShapesInOrder()) {
@@ -477,8 +481,12 @@ void GiveCrowdedMarksRoom(drawing::Page& page, const EndsToCheck& toCheck) {
             drawing::Connect atOrigin, atEnd;
             if (!link.Exists() || !GluedAtBothEnds(link, atOrigin, atEnd)) continue;
             if (!toCheck.Includes(id, atOrigin, atEnd)) continue;
-            const int crowded = (MarkHasRoomWhereGlued(link, 1, atOrigin) ? 0 : 1) |
-                                (MarkHasRoomWhereGlued(link, 2, atEnd) ? 0 : 2);
+            // A fan's end keeps the fan's point: the other link's end steps aside instead.
+            const auto crowdedAt = [&](int end, const drawing::Connect& at) {
+                return !MarkHasRoomWhereGlued(link, end, at) &&
+                       !InFan(link, at.ToSheet(), at.ToPoint());
+            };
+            const int crowded = (crowdedAt(1, atOrigin) ? 1 : 0) | (crowdedAt(2, atEnd) ? 2 : 0);
             if (crowded != 0) MoveEndsOffSharedPoints(link, crowded, Landing::OnlyWithRoom);
         } catch (const drawing::Error&) {
             // A link or thing that went meanwhile has no point to leave.

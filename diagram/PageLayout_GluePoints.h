@@ -47,9 +47,9 @@ void FaceLinksOf(const drawing::Shape& moved);
 // the most ends there (a fan the modeller made), else the kind of the oldest link, keeps the
 // point. Then every end whose mark has no room at its point (it lies over the mark at the
 // next point or across a narrow gap, a label or a name) takes a point where it has, facing
-// its other end, the later link first; one that finds none stays. A changed point is stored
-// in the link's row. For a page whose links were copied from other shapes with the points
-// they had there.
+// its other end, the later link first; one that finds none stays, and so does one in a fan
+// of its kind. A changed point is stored in the link's row. For a page whose links were
+// copied from other shapes with the points they had there.
 void SeparateKindsAtPoints(drawing::Page& page);
 // The same where the command drew only the things `changedThings` (shape rows) at a new
 // size or place, with the links it lifted onto them: only the marks at those things, at the
