@@ -86,6 +86,14 @@ void SeparateCurrentLinkEnds(SystemSession& session, RowId zoomedCopy) {
         PageLayout::SeparateKindsAtPoints(window->myPage(), {zoomedCopy});
 }
 
+// The current page's link ends at the shapes `setDown` (shape rows), moved by the command,
+// or at the boxes near them take points where their marks have room.
+void GiveRoomAtShapesSetDown(SystemSession& session, const std::vector<RowId>& setDown) {
+    DiagramWindow* window = session.CurrentWindow();
+    if (setDown.empty() || !window || !window->IsLoaded()) return;
+    PageLayout::SeparateKindsAtPoints(window->myPage(), setDown);
+}
+
 // The rows of a diagram a zoom has just drawn from copied rows take what its page shows.
 void StoreCurrentAsDrawn(SystemSession& session, RowId zoomedCopy = kNoRow) {
     StoreCurrentStates(session);
@@ -326,6 +334,7 @@ void MainWindow::mnuConsolidate_Click() {
         stored = !added.IsNothing();
         if (stored) {
             RowId container = kNoRow;
+            std::vector<RowId> setDown;  // the shapes the new thing covered, set down beside it
             {
                 const PageEventsSuppressed shownOnly;
                 container = pagelookup::RowIdOf(added);
@@ -346,7 +355,7 @@ void MainWindow::mnuConsolidate_Click() {
                             return ShapeRows::SetPinAndSize(container, cell("PinX"), cell("PinY"),
                                                             cell("Width"), cell("Height"));
                         });
-                        CoveredByContainer::MoveCoveredShapesOut(
+                        setDown = CoveredByContainer::MoveCoveredShapesOut(
                             session_, container,
                             window->myPage().PageSheet().CellOr(cellname::kPageWidth, 0));
                     }
@@ -356,6 +365,10 @@ void MainWindow::mnuConsolidate_Click() {
             }
             window = session_.CurrentWindow();
             const PageEventsStoring zoomingOut;
+            // The shapes the new thing covered were set down beside it, their links on the
+            // points they had: an end at one of them, or at a box it now stands a mark's
+            // length from, takes a point with room before the zoom out lifts the links.
+            if (!ZoomTransaction::Failed()) GiveRoomAtShapesSetDown(session_, setDown);
             // A page not drawn again (a failed read, said) has nothing to select.
             selected = container > 0 && window && !ZoomTransaction::Failed() && !Command::Failed();
             if (selected) {

@@ -91,11 +91,12 @@ std::set<RowId> LinkedTo(const std::map<RowId, std::set<RowId>>& linked,
 // MoveCoveredShapesOut on the diagram `diagramIndex`. Without `pageWidth`, a covered shape
 // that finds no free place near it stays: the rows below the lowest shape are the current
 // diagram's.
-void MoveShapesBesideOut(const SystemSession& session, int diagramIndex, RowId container,
-                         std::optional<double> pageWidth) {
+std::vector<RowId> MoveShapesBesideOut(const SystemSession& session, int diagramIndex,
+                                       RowId container, std::optional<double> pageWidth) {
+    std::vector<RowId> moved;
     std::map<RowId, ShapeRow> shapes = StoredShapes(session, diagramIndex);
     const auto found = shapes.find(container);
-    if (found == shapes.end()) return;
+    if (found == shapes.end()) return moved;
     const ShapeRow holder = found->second;
     // Those it covers, and those it came so near that no line passes between.
     std::vector<RowId> beside;
@@ -158,13 +159,16 @@ void MoveShapesBesideOut(const SystemSession& session, int diagramIndex, RowId c
             return ShapeRows::MoveShapesBy(ids, StatementChannel::RealAsWritten(dx),
                                            StatementChannel::RealAsWritten(dy));
         });
+        moved.insert(moved.end(), ids.begin(), ids.end());
     }
+    return moved;
 }
 
 }  // namespace
 
-void MoveCoveredShapesOut(const SystemSession& session, RowId container, double pageWidth) {
-    MoveShapesBesideOut(session, session.currentDiagram, container, pageWidth);
+std::vector<RowId> MoveCoveredShapesOut(const SystemSession& session, RowId container,
+                                        double pageWidth) {
+    return MoveShapesBesideOut(session, session.currentDiagram, container, pageWidth);
 }
 
 void MakeRoomAroundGrown(const SystemSession& session, int diagramIndex, RowId grown) {

@@ -349,6 +349,58 @@ TEST_F(LinkEndPoints, MarksOfLinksLiftedOntoAConsolidatingThingKeepTheirRoom) {
     ExpectMarksClearOfEachOther(page());
 }
 
+// The relation Meal-Steam typed after the fan (false) or before it (true): the later link's
+// end is asked first to step aside.
+class MarksBesideAFan : public LinkEndPoints, public ::testing::WithParamInterface<bool> {};
+
+// Printing, far down on the left, and Lending, up in the middle, are consolidated into Water:
+// the new thing grows over everything between them, Steam and Meal among it, and sets them
+// down beside it, Steam a quarter inch under Book and Meal above it, far from Water's copy.
+// Book takes its two results, a fan, at one point of its bottom, and Steam its relation from
+// Meal at a point of its top a hair to the side: the arrowheads met across the gap. The
+// relation's end steps aside, whether it came before the fan or after it; the fan keeps its
+// one point, and its sentence stands.
+TEST_P(MarksBesideAFan, MarksAtAShapeAConsolidatingThingSetsDownKeepTheirRoom) {
+    const std::string fan = "Either Cooking or Heating yields Book.";
+    const std::string relation = "Meal owns Steam.";
+    const bool relationFirst = GetParam();
+    for (const char* sentence : {"Cook and Book are related.", "Cooking is a process.", "Steam is an object.",
+                                 "Heating requires Cook.", "Card exhibits Meal.", "Washing requires Card.",
+                                 "Lending is a process.", "Printing is a process.", "Boiling is a process."})
+        type(sentence);
+    dragTo("Meal", 2.43, 6.12);
+    dragTo("Lending", 4.84, 5.95);
+    dragTo("Book", 6.94, 5.68);
+    dragTo("Washing", 7.82, 3.49);
+    dragTo("Boiling", 7.39, 2.38);
+    dragTo("Steam", 4.39, 3.67);
+    dragTo("Heating", 1.76, 1.38);
+    dragTo("Cooking", 3.98, 0.47);
+    dragTo("Printing", 1.25, -2.58);
+    dragTo("Cook", 1.28, 2.56);
+    dragTo("Card", 3.64, 2.26);
+    dragTo("Exhibition", 2.54, 4.19);
+    type(relationFirst ? relation : fan);
+    type(relationFirst ? fan : relation);
+    ASSERT_NE(allText().find(fan), std::string::npos) << allText();
+    clickOn(shapeNamed("Printing"));
+    clickOn(shapeNamed("Lending"), true);
+    prompts.expectInput("", "Water");
+    prompts.expectMessage("physical object", ui::Answer::No);
+    main->Item("mnuConsolidate")->trigger();
+    ASSERT_TRUE(prompts.finished());
+    const PictureBox book = PictureBoxOf(shapeNamed("Book")), steam = PictureBoxOf(shapeNamed("Steam"));
+    ASSERT_GT(book.bottom - steam.top, 0.2) << book << ", " << steam;
+    ASSERT_LT(book.bottom - steam.top, 0.3) << book << ", " << steam;
+    EXPECT_NE(allText().find(fan), std::string::npos) << allText();
+    ExpectMarksClearOfEachOther(page());
+}
+
+INSTANTIATE_TEST_SUITE_P(RelationTyped, MarksBesideAFan, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "BeforeTheFan" : "AfterTheFan");
+                         });
+
 // Printing, drawn larger by its corner handle, consumes Steam and affects Lamp, both far up
 // to its left: the two links leave the top left of its ellipse, from the first point of its
 // top and the last of its left side, well apart. Zoomed out of, Printing is drawn at the
