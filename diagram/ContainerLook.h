@@ -15,5 +15,7 @@ bool NameAtTop(const drawing::Shape& thing, RowId id);
 // a container keeps around it. Its type size is stored with its geometry. False when the
 // row could not be written (reported).
 bool HoldingThings(const drawing::Shape& thing, RowId id);
+// HoldingThings for a row not drawn yet: the name at the top and its type size, stored.
+bool StoreHoldingThings(RowId id);
 
 }  // namespace ContainerLook

@@ -85,6 +85,25 @@ bool StandsBesideItsContainer(drawing::Page& page, const drawing::Shape& s, RowI
 
 }  // namespace
 
+std::optional<PageBox> GrownToHold(OPMType type, const PageBox& box, const PageBox& inner) {
+    const PageBox need{inner.left - kInnerGap, inner.right + kInnerGap, inner.bottom - kInnerGap,
+                       inner.top + kNameBand};
+    if (ContainerOutline::Holds(type, box, need)) return std::nullopt;
+    PageBox to{std::min(box.left, need.left), std::max(box.right, need.right),
+               std::min(box.bottom, need.bottom), std::max(box.top, need.top)};
+    if (!ContainerOutline::Holds(type, to, need)) {
+        // An ellipse grows about its centre by as much as its farthest corner needs.
+        const double cx = (to.left + to.right) / 2, cy = (to.bottom + to.top) / 2;
+        const double a = (to.right - to.left) / 2, b = (to.top - to.bottom) / 2;
+        double reach = 1;
+        for (const double x : {need.left, need.right})
+            for (const double y : {need.bottom, need.top})
+                reach = std::max(reach, std::hypot((x - cx) / a, (y - cy) / b));
+        to = PageBox::Around(cx, cy, 2 * a * reach * (1 + kRounding), 2 * b * reach * (1 + kRounding));
+    }
+    return to;
+}
+
 bool TooNearForALine(const PageBox& grown, const PageBox& box) {
     return box.Overlaps(Grown({grown}, kRouteRoom).front());
 }
@@ -128,35 +147,17 @@ void MoveCoveredShapesOut(const SystemSession& session, drawing::Page& page,
 
 namespace {
 
-// Grows `outer` to the box that holds `inner` with the room an inner thing keeps (a gap on
-// every side and the name band at the top) inside its outline: its edges move out as far as
-// `inner` needs, and an ellipse that still does not hold it grows about its centre.
-// What it holds stays where it is (the growth carries nothing along), and its row stores the
-// new box. False when it already held `inner`.
+// Grows `outer` to the box GrownToHold gives it. What it holds stays where it is (the growth
+// carries nothing along), and its row stores the new box. False when it already held `inner`.
 bool GrowToHold(const drawing::Shape& outer, const PageBox& inner) {
-    const OPMType type = pagelookup::TypeOf(outer);
-    const PageBox need{inner.left - kInnerGap, inner.right + kInnerGap, inner.bottom - kInnerGap,
-                       inner.top + kNameBand};
-    const PageBox box = BoxOf(outer);
-    if (ContainerOutline::Holds(type, box, need)) return false;
-    PageBox to{std::min(box.left, need.left), std::max(box.right, need.right),
-               std::min(box.bottom, need.bottom), std::max(box.top, need.top)};
-    if (!ContainerOutline::Holds(type, to, need)) {
-        // An ellipse grows about its centre by as much as its farthest corner needs.
-        const double cx = (to.left + to.right) / 2, cy = (to.bottom + to.top) / 2;
-        const double a = (to.right - to.left) / 2, b = (to.top - to.bottom) / 2;
-        double reach = 1;
-        for (const double x : {need.left, need.right})
-            for (const double y : {need.bottom, need.top})
-                reach = std::max(reach, std::hypot((x - cx) / a, (y - cy) / b));
-        to = PageBox::Around(cx, cy, 2 * a * reach * (1 + kRounding), 2 * b * reach * (1 + kRounding));
-    }
+    const std::optional<PageBox> to = GrownToHold(pagelookup::TypeOf(outer), BoxOf(outer), inner);
+    if (!to) return false;
     {
         const PageEventsSuppressed grown;
-        outer.SetCells({{cellname::kWidth, to.right - to.left},
-                        {cellname::kHeight, to.top - to.bottom},
-                        {cellname::kPinX, (to.left + to.right) / 2},
-                        {cellname::kPinY, (to.bottom + to.top) / 2}});
+        outer.SetCells({{cellname::kWidth, to->right - to->left},
+                        {cellname::kHeight, to->top - to->bottom},
+                        {cellname::kPinX, (to->left + to->right) / 2},
+                        {cellname::kPinY, (to->bottom + to->top) / 2}});
     }
     PageRowUpdates::UpdateShapeGeometry(outer, "");
     return true;

@@ -3,6 +3,7 @@
 // would cover, a new inner thing given a free place inside its container (the container
 // grown when it is full), and the shapes a grown thing came to cover moved out of it.
 #include "diagram/PageLayout_Placement.h"
+#include "store/OpmTypes.h"
 #include "store/RowId.h"
 
 #include <optional>
@@ -35,6 +36,12 @@ void PlaceInsideContainer(const SystemSession& session, drawing::Page& page,
 // shapes) with the room a container grown for a new inner thing keeps, about the middle of
 // `inner`, and stores it.
 void FrameAround(const drawing::Shape& container, const PageBox& inner);
+
+// The box a container of `type` standing in `box` grows to so as to hold `inner` with the
+// room an inner thing keeps (a gap on every side and the name band at the top) inside its
+// outline: its edges move out as far as `inner` needs, and an ellipse that still does not
+// hold it grows about its centre. Nothing when `box` holds it already.
+std::optional<PageBox> GrownToHold(OPMType type, const PageBox& box, const PageBox& inner);
 
 // After `grown` (a thing) grew: each container around it grows in turn while it no longer
 // holds what it holds, and the shapes the outermost grown one (or `grown`) covers on the open

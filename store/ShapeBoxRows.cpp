@@ -1,5 +1,6 @@
 #include "store/ShapeBoxRows.h"
 
+#include "store/OpmTypes.h"
 #include "store/PlacementRows.h"
 #include "store/StatementChannel.h"
 
@@ -10,6 +11,18 @@ namespace {
 // Room on both sides of the range of pins, so that rounding in the statement never leaves
 // out a box the exact test finds.
 constexpr double kPinSlack = 0.01;
+
+// The edges around the stored boxes of the rows whose parent is `parent` and that meet
+// `condition` (an SQL condition starting with AND, or nothing).
+std::optional<Edges> AroundInnerRows(RowId parent, const std::string& condition) {
+    const StatementChannel::Rows box = StatementChannel::QueryRows(
+        "SELECT MIN(PinX - Width / 2), MAX(PinX + Width / 2), MIN(PinY - Height / 2), "
+        "MAX(PinY + Height / 2) FROM tblShape WHERE ParentID = ?" + condition,
+        {parent});
+    if (box.size() != 4 || box[0].empty() || box[0][0].isNull()) return std::nullopt;
+    return Edges{box[0][0].toDouble(), box[1][0].toDouble(), box[2][0].toDouble(),
+                 box[3][0].toDouble()};
+}
 
 }  // namespace
 
@@ -38,14 +51,11 @@ std::vector<StoredBox> BoxesReachingInto(const SystemSession& session, const Edg
     return boxes;
 }
 
-std::optional<Edges> AroundInnerShapes(RowId parent) {
-    const StatementChannel::Rows box = StatementChannel::QueryRows(
-        "SELECT MIN(PinX - Width / 2), MAX(PinX + Width / 2), MIN(PinY - Height / 2), "
-        "MAX(PinY + Height / 2) FROM tblShape WHERE ParentID = ?",
-        {parent});
-    if (box.size() != 4 || box[0].empty() || box[0][0].isNull()) return std::nullopt;
-    return Edges{box[0][0].toDouble(), box[1][0].toDouble(), box[2][0].toDouble(),
-                 box[3][0].toDouble()};
+std::optional<Edges> AroundInnerShapes(RowId parent) { return AroundInnerRows(parent, ""); }
+
+std::optional<Edges> AroundInnerThings(RowId parent) {
+    static const std::string kThings = " AND Type IN " + OpmTypes::SqlList(OpmTypes::IsThing);
+    return AroundInnerRows(parent, kThings);
 }
 
 std::optional<StoredBox> StoredBoxOf(RowId id) {

@@ -26,6 +26,8 @@ std::vector<StoredBox> BoxesReachingInto(const SystemSession& session, const Edg
 // The edges around the stored boxes of the shapes whose parent is `parent`; nullopt when
 // it has none.
 std::optional<Edges> AroundInnerShapes(RowId parent);
+// The same for the things whose parent is `parent`, its states left out.
+std::optional<Edges> AroundInnerThings(RowId parent);
 
 // The stored box of the shape row `id`; nullopt when it could not be read (reported), there
 // is no such row or a value is missing.

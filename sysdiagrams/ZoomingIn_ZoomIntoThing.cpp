@@ -2,10 +2,14 @@
 // the zoom columns of every row of the thing.
 #include "sysdiagrams/ZoomingIn.h"
 
+#include "diagram/ContainerLook.h"
 #include "diagram/LoadedWindow.h"
+#include "diagram/PageLayout_Room.h"
 #include "diagram/DiagramWindow.h"
 #include "platform/db/Value.h"
+#include "store/ShapeBoxRows.h"
 #include "store/ShapeRows.h"
+#include "store/StatementChannel.h"
 #include "store/Globals.h"
 #include "store/IdLookups.h"
 #include "store/StoreQueries.h"
@@ -38,6 +42,28 @@ void ScaleStatesWithObject(RowId object, double width, double height) {
     const double fx = nowWidth / width, fy = nowHeight / height;
     if (fx == 1.0 && fy == 1.0) return;
     ZoomTransaction::Write([&] { return ShapeRows::ScaleInnerStates(object, x, y, fx, fy); });
+}
+
+// Things copied into the enclosing copy `frame` stand where they stood in the parent diagram,
+// inside the container their rows name there: a namesake of the thing zoomed into, standing
+// elsewhere than it, is found as that copy too. The copy grows where it stands to hold them,
+// its name at the top, as a thing given inner things has it.
+void FrameInnerThings(RowId frame, OPMType type) {
+    const std::optional<ShapeBoxRows::Edges> parts = ShapeBoxRows::AroundInnerThings(frame);
+    double x = 0, y = 0, width = 0, height = 0;
+    if (!parts || !ShapeRows::ReadPinAndSize(frame, x, y, width, height)) return;
+    const std::optional<PageLayout::PageBox> to = PageLayout::GrownToHold(
+        type, PageLayout::PageBox::Around(x, y, width, height),
+        {parts->left, parts->right, parts->bottom, parts->top});
+    if (!to) return;
+    using StatementChannel::RealAsWritten;
+    ZoomTransaction::Write([&] {
+        return ShapeRows::SetPinAndSize(frame, RealAsWritten((to->left + to->right) / 2),
+                                        RealAsWritten((to->bottom + to->top) / 2),
+                                        RealAsWritten(to->right - to->left),
+                                        RealAsWritten(to->top - to->bottom));
+    });
+    ZoomTransaction::Write([&] { return ContainerLook::StoreHoldingThings(frame); });
 }
 
 }  // namespace
@@ -77,8 +103,10 @@ bool ZoomIntoThing(SystemSession& session, RowId iThingID, int parentDiagram) {
     StructureZoom::CopyLinksOfWholesAndParent(session, enclosing, iThingID, parentDiagram);
     // The enclosing copy grew where the thing stood, and the things copied with it stand
     // where they stood beside it.
-    if (!OpmTypes::IsState(thing.type))
+    if (!OpmTypes::IsState(thing.type)) {
+        FrameInnerThings(enclosing, thing.type);
         CoveredByContainer::MakeRoomAroundGrown(session, newDiagram, enclosing);
+    }
     return zoom.Commit();
 }
 

@@ -398,3 +398,54 @@ INSTANTIATE_TEST_SUITE_P(Steam, ConsolidatedContainer,
                          [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace
+
+namespace {
+
+// Card, holding Lamp and exhibiting it, consolidated into a Lamp of that name: the inner
+// diagram draws Lamp around Card around Lamp. The inner Lamp zoomed into brings Card along
+// as the feature's far end, and Card's container there, a Lamp, is the copy framing the new
+// diagram: that frame holds Card within its outline and covers nothing else, and every shape
+// is drawn where and as large as its row says, also once opened again.
+TEST_F(InsideTheirContainers, AThingZoomedIntoInsideItsNamesakeHoldsWhatItsNamesakeHeld) {
+    type("Card is an object.");
+    clickOn(shapeNamed("Card"));
+    prompts.expectMessage("embed this shape inside Card", ui::Answer::Yes);
+    prompts.expectInput("", "Lamp");
+    clickTool(OPMType::Object);
+    type("Lamp exhibits Card.");
+    clickOn(shapeNamed("Card"));
+    prompts.expectInput("", "Lamp");
+    prompts.expectMessage("physical object", ui::Answer::No);
+    main->Item("mnuConsolidate")->trigger();
+    clickOn(shapeNamed("Lamp"));
+    main->Item("mnuZoomIn")->trigger();
+    ASSERT_TRUE(prompts.finished());
+    const drawing::Shape inner = pagelookup::ShapeByName(page(), "Lamp", "Card");
+    ASSERT_FALSE(inner.IsNothing()) << "no Lamp inside Card";
+    const int parentDiagram = TheSession().currentDiagram;
+    clickOn(inner);
+    main->Item("mnuZoomIn")->trigger();
+    ASSERT_TRUE(prompts.finished());
+    ASSERT_NE(TheSession().currentDiagram, parentDiagram);
+
+    const auto expectCardInsideTheFrame = [&](const char* when) {
+        const drawing::Shape card = shapeNamed("Card");
+        ASSERT_FALSE(card.IsNothing()) << when;
+        const drawing::Shape frame = pagelookup::ShapeByRow(page(), ParentRowOf(card), RowKind::Shape);
+        ASSERT_FALSE(frame.IsNothing()) << when << ": Card stands free";
+        EXPECT_EQ(frame.Text(), "Lamp") << when;
+        const PictureBox outer = PictureBoxOf(frame), at = PictureBoxOf(card);
+        EXPECT_TRUE(outer.left <= at.left && at.right <= outer.right && outer.bottom <= at.bottom &&
+                    at.top <= outer.top)
+            << when << ": Card " << at << " in Lamp " << outer;
+        EXPECT_EQ(pageFaults(), Names{}) << when;
+        EXPECT_EQ(OverlappingBoxes(page()), Names{}) << when;
+    };
+    expectCardInsideTheFrame("after the zoom");
+    const int zoomed = TheSession().currentDiagram;
+    restart();
+    main->mnuDiagram(zoomed)->trigger();
+    expectCardInsideTheFrame("opened again");
+}
+
+}  // namespace

@@ -350,7 +350,7 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomEditing,
                                            443u, 444u, 445u, 446u, 447u, 448u, 449u, 450u, 451u,
                                            452u, 453u, 454u, 455u, 456u, 457u, 458u, 459u, 460u,
                                            461u, 462u, 463u, 464u, 465u, 466u, 467u, 468u, 469u,
-                                           470u, 471u, 473u, 474u, 475u, 476u, 477u, 478u, 479u,
+                                           470u, 471u, 472u, 473u, 474u, 475u, 476u, 477u, 478u, 479u,
                                            480u),
                          kSeedName);
 
