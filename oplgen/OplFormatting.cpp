@@ -80,6 +80,8 @@ public:
         size_t marks = 0;
         for (const char c : text) marks += static_cast<size_t>(c == ' ' || c == '.');
         places_.reserve(marks);
+        // A text has a distinct word for about every eight blanks and periods.
+        recent_.MakeRoom(marks / 8);
         for (const std::string_view reserved : ReservedOPLWords())
             nodes_[NodeOf(reserved)].word = kReserved;
         const size_t size = text.size();
