@@ -7,6 +7,7 @@
 #include "store/OplRows.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <span>
 #include <string_view>
@@ -69,7 +70,7 @@ struct KindOrder {
 // What the statements test of a link row, ready to compare. The verb and tag pair is
 // numbered, the same number for the same pair, so that a group is told by one number.
 struct RowTests {
-    size_t kind = 0;
+    uint32_t kind = 0;
     OPMType endType = OPMType::None;  // None too when the end's row is missing
     bool notPipe = false;
     bool atFork = false;
@@ -89,30 +90,39 @@ struct LinkTable {
     RowId Id(size_t row, size_t column) const { return ToRowId((*this)(row, column)); }
 };
 
+// A link in the list of a shape's links: its row, and what is tested of it, so that the
+// tests of a shape's links are read one after another rather than row by row across the
+// table.
+struct SideLink {
+    uint32_t row = 0;
+    RowTests tests;
+};
+
 struct LinkRowCache {
     bool active = false;
     LinkTable rows;
-    std::vector<RowTests> tests;  // one per row
     // The distinct verb and tag pairs by their number, and the numbers by pair.
     std::vector<Kind> kinds;
     std::map<std::pair<std::string, std::string>, size_t, KindOrder> kindNumbers;
     // LinkGroup's select lists as positions of the stored columns.
     std::map<std::string, std::optional<std::vector<size_t>>> selects;
-    // Row positions in ID order of the links from and to each of the diagram's shapes, all
-    // in one list each, shape by shape: the links from the shape at position k are
-    // from[fromStart[k]] up to from[fromStart[k + 1]]. One list, not one per shape, as a
-    // diagram has many shapes with a few links each.
+    // The links in ID order from and to each of the diagram's shapes, all in one list each,
+    // shape by shape: the links from the shape at position k are from[fromStart[k]] up to
+    // from[fromStart[k + 1]]. One list, not one per shape, as a diagram has many shapes with
+    // a few links each.
     RowPositions shapeAt;
-    std::vector<size_t> from, fromStart;  // starts by position in shapeAt, and the end
-    std::vector<size_t> to, toStart;
+    std::vector<SideLink> from, to;
+    std::vector<uint32_t> fromStart, toStart;  // by position in shapeAt, and the end
     std::vector<db::Value> shapeTypes;  // the same
-    // KindCount's answers for every verb and tag at an origin, counted at once when first
-    // asked for: it is asked for every link of a group. By position in shapeAt.
+    // KindCount's answers for every verb and tag at each origin, counted with the lists:
+    // it is asked for every link of a group. Those of the shape at position k are
+    // kindCounts[kindCountStart[k]] up to kindCounts[kindCountStart[k + 1]].
     struct KindTally {
-        size_t kind = 0;
-        size_t count = 0;
+        uint32_t kind = 0;
+        uint32_t count = 0;
     };
-    std::vector<std::optional<std::vector<KindTally>>> kindCounts;
+    std::vector<KindTally> kindCounts;
+    std::vector<uint32_t> kindCountStart;
     // The pair last numbered by KindNumber: a group's look-ups ask for one pair in a row.
     struct LastKind {
         std::string name, connectorText;
@@ -126,7 +136,7 @@ LinkRowCache& Cache() {
     return cache;
 }
 
-using RowList = std::span<const size_t>;
+using RowList = std::span<const SideLink>;
 
 // The rows at `id` by `sideColumn`; nullopt when they were not read.
 std::optional<RowList> At(std::string_view sideColumn, RowId id) {
@@ -136,12 +146,10 @@ std::optional<RowList> At(std::string_view sideColumn, RowId id) {
     const std::optional<size_t> found = cache.shapeAt.Find(id);
     if (!found) return std::nullopt;
     const bool from = sideColumn == "OriginID";
-    const std::vector<size_t>& rows = from ? cache.from : cache.to;
-    const std::vector<size_t>& starts = from ? cache.fromStart : cache.toStart;
+    const std::vector<SideLink>& rows = from ? cache.from : cache.to;
+    const std::vector<uint32_t>& starts = from ? cache.fromStart : cache.toStart;
     return RowList(rows.data() + starts[*found], starts[*found + 1] - starts[*found]);
 }
-
-const RowTests& Tests(size_t row) { return Cache().tests[row]; }
 
 // A stored type as a statement's "Type = n" finds it: None for one stored otherwise than
 // as a whole number.
@@ -210,7 +218,6 @@ void Load(const std::vector<std::pair<RowId, db::Value>>& shapeTypes,
         cache.shapeTypes.push_back(type);
     }
     cache.shapeAt.Assign(positions);
-    cache.kindCounts.resize(shapeTypes.size());
     // Whether an end's row exists and whether it is a fork; answers its type as found. Ends
     // outside the diagram are looked up.
     auto endState = [&](RowId end, bool& exists, bool& atFork) {
@@ -231,7 +238,8 @@ void Load(const std::vector<std::pair<RowId, db::Value>>& shapeTypes,
     const size_t width = all.width;
     size_t kept = 0;
     const size_t count = width == 0 ? 0 : all.values.size() / width;
-    cache.tests.reserve(count);
+    std::vector<RowTests> rowTests;
+    rowTests.reserve(count);
     constexpr size_t kNoShape = static_cast<size_t>(-1);
     struct RowEnds {
         size_t origin, end;
@@ -255,12 +263,12 @@ void Load(const std::vector<std::pair<RowId, db::Value>>& shapeTypes,
             number = cache.kindNumbers.emplace(std::pair{std::move(verb), std::move(tag)},
                                                cache.kinds.size() - 1).first;
         }
-        tests.kind = number->second;
+        tests.kind = static_cast<uint32_t>(number->second);
         tests.notPipe = NotPipe(all(r, kType));
         tests.atFork = originFork || endFork;
         tests.originExists = originExists;
         tests.endExists = endExists;
-        cache.tests.push_back(std::move(tests));
+        rowTests.push_back(tests);
         if (kept != r)
             std::move(all.values.begin() + static_cast<std::ptrdiff_t>(r * width),
                       all.values.begin() + static_cast<std::ptrdiff_t>((r + 1) * width),
@@ -270,19 +278,38 @@ void Load(const std::vector<std::pair<RowId, db::Value>>& shapeTypes,
     }
     all.values.resize(kept * width);
     // Each shape's lists, in the order of the rows: counted, then filled in place.
-    const auto list = [&](size_t RowEnds::*side, std::vector<size_t>& rows,
-                          std::vector<size_t>& starts) {
+    const auto list = [&](size_t RowEnds::*side, std::vector<SideLink>& rows,
+                          std::vector<uint32_t>& starts) {
         starts.assign(shapeTypes.size() + 1, 0);
         for (const RowEnds& row : ends)
             if (row.*side != kNoShape) ++starts[row.*side + 1];
         for (size_t k = 1; k < starts.size(); ++k) starts[k] += starts[k - 1];
         rows.resize(starts.back());
-        std::vector<size_t> next(starts.begin(), starts.end() - 1);
+        std::vector<uint32_t> next(starts.begin(), starts.end() - 1);
         for (size_t r = 0; r < ends.size(); ++r)
-            if (ends[r].*side != kNoShape) rows[next[ends[r].*side]++] = r;
+            if (ends[r].*side != kNoShape)
+                rows[next[ends[r].*side]++] = {static_cast<uint32_t>(r), rowTests[r]};
     };
     list(&RowEnds::origin, cache.from, cache.fromStart);
     list(&RowEnds::end, cache.to, cache.toStart);
+    // Each origin's count of links of each verb and tag, no forks, both ends existing, in
+    // the order of their first link.
+    cache.kindCountStart.assign(shapeTypes.size() + 1, 0);
+    for (size_t k = 0; k < shapeTypes.size(); ++k) {
+        const size_t start = cache.kindCounts.size();
+        for (uint32_t i = cache.fromStart[k]; i < cache.fromStart[k + 1]; ++i) {
+            const RowTests& tests = cache.from[i].tests;
+            if (tests.atFork || !tests.EndsExist()) continue;
+            size_t same = start;
+            while (same < cache.kindCounts.size() && cache.kindCounts[same].kind != tests.kind)
+                ++same;
+            if (same < cache.kindCounts.size())
+                ++cache.kindCounts[same].count;
+            else
+                cache.kindCounts.push_back({tests.kind, 1});
+        }
+        cache.kindCountStart[k + 1] = static_cast<uint32_t>(cache.kindCounts.size());
+    }
     cache.rows = std::move(all);
     cache.active = true;
 }
@@ -291,7 +318,6 @@ void Clear() {
     LinkRowCache& cache = Cache();
     cache.active = false;
     cache.rows = LinkTable{};
-    cache.tests.clear();
     cache.kinds.clear();
     cache.kindNumbers.clear();
     cache.selects.clear();
@@ -302,6 +328,7 @@ void Clear() {
     cache.toStart.clear();
     cache.shapeTypes.clear();
     cache.kindCounts.clear();
+    cache.kindCountStart.clear();
     cache.lastKind.reset();
 }
 
@@ -313,11 +340,10 @@ void ForGroupMembers(RowList at, const std::string& name,
                      const std::string& connectorText, Member&& member) {
     const std::optional<size_t> kind = KindNumber(name, connectorText);
     if (!kind) return;
-    const std::vector<RowTests>& rowTests = Cache().tests;
-    for (const size_t r : at) {
-        const RowTests& tests = rowTests[r];
+    for (const SideLink& link : at) {
+        const RowTests& tests = link.tests;
         if (tests.kind == *kind && tests.notPipe && !tests.atFork && tests.EndsExist())
-            member(r);
+            member(link.row);
     }
 }
 
@@ -362,10 +388,10 @@ std::optional<std::vector<const Kind*>> Kinds(std::string_view sideColumn, RowId
     const LinkRowCache& cache = Cache();
     const LinkTable& rows = cache.rows;
     std::vector<const Kind*> kinds;
-    for (const size_t r : *at) {
-        const RowTests& tests = cache.tests[r];
+    for (const SideLink& link : *at) {
+        const RowTests& tests = link.tests;
         if (!tests.notPipe || tests.atFork) continue;
-        if (view && std::find(view->begin(), view->end(), rows.Id(r, kId)) != view->end())
+        if (view && std::find(view->begin(), view->end(), rows.Id(link.row, kId)) != view->end())
             continue;
         const Kind* kind = &cache.kinds[tests.kind];
         if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) kinds.push_back(kind);
@@ -375,29 +401,14 @@ std::optional<std::vector<const Kind*>> Kinds(std::string_view sideColumn, RowId
 
 std::optional<size_t> KindCount(RowId origin, const std::string& name,
                                 const std::string& connectorText) {
-    const std::optional<RowList> at = At("OriginID", origin);
+    const LinkRowCache& cache = Cache();
+    if (!cache.active) return std::nullopt;
+    const std::optional<size_t> at = cache.shapeAt.Find(origin);
     if (!at) return std::nullopt;
-    LinkRowCache& cache = Cache();
-    std::optional<std::vector<LinkRowCache::KindTally>>& tallies =
-        cache.kindCounts[*cache.shapeAt.Find(origin)];
-    if (!tallies) {
-        tallies.emplace();
-        for (const size_t r : *at) {
-            if (Tests(r).atFork || !Tests(r).EndsExist()) continue;
-            const auto same = std::find_if(tallies->begin(), tallies->end(),
-                                           [&](const LinkRowCache::KindTally& tally) {
-                                               return tally.kind == Tests(r).kind;
-                                           });
-            if (same != tallies->end())
-                ++same->count;
-            else
-                tallies->push_back({Tests(r).kind, 1});
-        }
-    }
     const std::optional<size_t> kind = KindNumber(name, connectorText);
     if (!kind) return 0;
-    for (const LinkRowCache::KindTally& tally : *tallies)
-        if (tally.kind == *kind) return tally.count;
+    for (uint32_t i = cache.kindCountStart[*at]; i < cache.kindCountStart[*at + 1]; ++i)
+        if (cache.kindCounts[i].kind == *kind) return cache.kindCounts[i].count;
     return 0;
 }
 
@@ -407,7 +418,8 @@ std::optional<Rows> From(RowId origin, std::optional<OPMType> type, const ViewHi
     const LinkTable& rows = Cache().rows;
     const db::Value stored = type ? db::Value(OpmTypes::StoredType(*type)) : db::Value();
     Rows links(2);
-    for (const size_t r : *at) {
+    for (const SideLink& link : *at) {
+        const size_t r = link.row;
         if (type && !(rows(r, kType) == stored)) continue;
         if (view && std::find(view->begin(), view->end(), rows.Id(r, kId)) != view->end())
             continue;
@@ -423,8 +435,9 @@ std::optional<Rows> WithExistingEnd(RowId origin) {
     if (!at) return std::nullopt;
     const LinkTable& rows = Cache().rows;
     Rows links(3);
-    for (const size_t r : *at) {
-        if (!Tests(r).endExists) continue;
+    for (const SideLink& link : *at) {
+        const size_t r = link.row;
+        if (!link.tests.endExists) continue;
         links[0].push_back(rows(r, kEnd));
         links[1].push_back(rows(r, kName));
         links[2].push_back(rows(r, kEndCardinality));
@@ -438,9 +451,10 @@ std::optional<RowId> FirstPipeEnd(RowId origin, std::optional<OPMType> endType) 
     if (!at) return std::nullopt;
     const LinkTable& rows = Cache().rows;
     const db::Value pipe(OpmTypes::StoredType(OPMType::Pipe));
-    for (const size_t r : *at) {
+    for (const SideLink& link : *at) {
+        const size_t r = link.row;
         if (!(rows(r, kType) == pipe)) continue;
-        if (endType && (!Tests(r).endExists || Tests(r).endType != *endType)) continue;
+        if (endType && (!link.tests.endExists || link.tests.endType != *endType)) continue;
         return rows.Id(r, kEnd);
     }
     return kNoRow;
@@ -452,15 +466,17 @@ std::optional<RowId> WholeOf(RowId part) {
     const LinkTable& rows = Cache().rows;
     const db::Value pipe(OpmTypes::StoredType(OPMType::Pipe));
     std::optional<RowId> first;
-    for (const size_t p : *pipes) {
+    for (const SideLink& pipeLink : *pipes) {
+        const size_t p = pipeLink.row;
         if (!(rows(p, kType) == pipe)) continue;
         const RowId symbol = rows.Id(p, kOrigin);
         const std::optional<RowList> wholes = At("EndID", symbol);
         if (!wholes) return std::nullopt;  // a symbol outside the diagram
         const OPMType symbolType = DiagramShapeType(symbol);
         if (symbolType != OPMType::Aggregation && symbolType != OPMType::Exhibition) continue;
-        for (const size_t w : *wholes) {
-            if (!(rows(w, kType) == pipe) || !Tests(w).originExists) continue;
+        for (const SideLink& wholeLink : *wholes) {
+            const size_t w = wholeLink.row;
+            if (!(rows(w, kType) == pipe) || !wholeLink.tests.originExists) continue;
             const RowId whole = rows.Id(w, kOrigin);
             if (!first || whole < *first) first = whole;
         }

@@ -83,6 +83,14 @@ struct ShapeRowCache {
     std::vector<size_t> pageOrder;
     // Names with their operators in words, made when first asked for, by row.
     std::vector<std::optional<std::string>> wordedNames;
+    // Type and ParentID of each row as ShapeType and ShapeParent read them, side by side:
+    // they are asked for the ends of links all over the diagram, and in eight bytes a row
+    // more of them stay near the processor than of the stored values.
+    struct TypeAndParent {
+        int type = 0;
+        int parent = 0;
+    };
+    std::vector<TypeAndParent> typesAndParents;
 };
 
 ShapeRowCache& Cache() {
@@ -106,13 +114,13 @@ const std::string* CachedWordedName(RowId id) {
     return &*worded;
 }
 
-// A cached row's value at a position of CachedColumns(); null when the row is not cached.
-const db::Value* CachedValue(RowId id, size_t column) {
+// A cached row's type and parent; null when the row is not cached.
+const ShapeRowCache::TypeAndParent* CachedTypeAndParent(RowId id) {
     const ShapeRowCache& cache = Cache();
     if (!cache.active) return nullptr;
     const std::optional<size_t> row = cache.at.Find(id);
     if (!row) return nullptr;
-    return &cache.rows[column + 1][*row];
+    return &cache.typesAndParents[*row];
 }
 
 // What GetFieldByID answers for a cached row and column; nullopt when not cached.
@@ -262,6 +270,10 @@ DiagramShapeRows::DiagramShapeRows(const SystemSession& session) {
         });
     }
     cache.wordedNames.assign(count, std::nullopt);
+    cache.typesAndParents.resize(count);
+    for (size_t r = 0; r < count; ++r)
+        cache.typesAndParents[r] = {static_cast<int>(cache.rows[kCachedType + 1][r].toInt()),
+                                    static_cast<int>(cache.rows[kCachedParent + 1][r].toInt())};
     std::vector<std::pair<RowId, size_t>> byId;
     byId.reserve(count);
     for (size_t r = 0; r < count; ++r) byId.emplace_back(Id(cache.rows, 0, r), r);
@@ -325,6 +337,7 @@ DiagramShapeRows::~DiagramShapeRows() {
     cache.queried.clear();
     cache.plurals.clear();
     cache.wordedNames.clear();
+    cache.typesAndParents.clear();
     cache.pageOrder.clear();
     LinkRows::Clear();
 }
@@ -428,17 +441,15 @@ bool StoredShape(RowId id, std::string& name, RowId& parent, OPMType& type) {
     return true;
 }
 
-// The two columns asked for most are read from the cache by their place, not their name.
+// The two columns asked for most are read from the cache side by side, not by their name.
 OPMType ShapeType(RowId id) {
-    const db::Value* cached = CachedValue(id, kCachedType);
-    return OpmTypes::TypeFromStored(cached ? static_cast<int>(cached->toInt())
-                                           : ShapeInt(id, "Type"));
+    const ShapeRowCache::TypeAndParent* cached = CachedTypeAndParent(id);
+    return OpmTypes::TypeFromStored(cached ? cached->type : ShapeInt(id, "Type"));
 }
 
 RowId ShapeParent(RowId id) {
-    const db::Value* cached = CachedValue(id, kCachedParent);
-    return static_cast<RowId>(cached ? static_cast<int>(cached->toInt())
-                                     : ShapeInt(id, "ParentID"));
+    const ShapeRowCache::TypeAndParent* cached = CachedTypeAndParent(id);
+    return static_cast<RowId>(cached ? cached->parent : ShapeInt(id, "ParentID"));
 }
 
 int ShapeInt(RowId id, const std::string& column) {

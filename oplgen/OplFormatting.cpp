@@ -1,6 +1,7 @@
 #include "oplgen/OplFormatting.h"
 
 #include "oplgen/OplPhrases.h"
+#include "oplgen/RecentWords.h"
 #include "store/LinkVocabulary.h"
 
 #include <algorithm>
@@ -79,8 +80,10 @@ public:
         size_t marks = 0;
         for (const char c : text) marks += static_cast<size_t>(c == ' ' || c == '.');
         places_.reserve(marks);
+        // A text has a distinct word for about every eight blanks and periods.
+        recent_.MakeRoom(marks / 8);
         for (const std::string_view reserved : ReservedOPLWords())
-            nodes_[Insert(reserved)].word = kReserved;
+            nodes_[NodeOf(reserved)].word = kReserved;
         const size_t size = text.size();
         const char* const bytes = text.data();
         size_t pos = 0;
@@ -103,7 +106,7 @@ public:
             if (!word.empty() && word != ".") {
                 const bool period = word.back() == '.';
                 if (period) word.remove_suffix(1);
-                const size_t node = Insert(word);
+                const size_t node = NodeOf(word);
                 if (afterBlank) known = static_cast<int>(node);
                 // Its end is the period just kept as a place.
                 if (period && known != kWalk) places_.back().node = known;
@@ -116,13 +119,15 @@ public:
             }
             if (end > 0 && end < size && bytes[end] == ' ') places_.push_back({end, known});
         }
-        // Each node's nearest word on its way to the root, itself included: a parent is
-        // made before its children.
-        nearestWord_.assign(nodes_.size(), -1);
-        for (size_t n = 1; n < nodes_.size(); ++n)
-            nearestWord_[n] = nodes_[n].word >= 0
-                                  ? static_cast<int>(n)
-                                  : nearestWord_[static_cast<size_t>(nodes_[n].parent)];
+        // Each node's nearest word on its way to the root, itself included, and the one
+        // above it: a parent is made before its children.
+        chain_.assign(nodes_.size(), Chain{});
+        for (size_t n = 1; n < nodes_.size(); ++n) {
+            const Chain& parent = chain_[static_cast<size_t>(nodes_[n].parent)];
+            chain_[n].word = nodes_[n].word;
+            chain_[n].above = parent.nearest;
+            chain_[n].nearest = nodes_[n].word >= 0 ? static_cast<int>(n) : parent.nearest;
+        }
     }
 
     struct Word {
@@ -143,9 +148,9 @@ public:
             const size_t end = place.end;
             if (place.node != kWalk) {
                 // The word and the words it ends with, longest first, as its walk met them.
-                for (int n = nearestWord_[static_cast<size_t>(place.node)]; n > 0;
-                     n = nearestWord_[static_cast<size_t>(nodes_[static_cast<size_t>(n)].parent)])
-                    found(static_cast<size_t>(nodes_[static_cast<size_t>(n)].word), end);
+                for (int n = chain_[static_cast<size_t>(place.node)].nearest; n > 0;
+                     n = chain_[static_cast<size_t>(n)].above)
+                    found(static_cast<size_t>(chain_[static_cast<size_t>(n)].word), end);
                 continue;
             }
             ending.clear();
@@ -212,9 +217,27 @@ private:
         return static_cast<size_t>(node);
     }
 
+    // The node of `word`: a word met lately is found without walking the trie, as a long
+    // text names its things again and again, and the walk visits many nodes far apart.
+    size_t NodeOf(std::string_view word) {
+        if (const std::optional<int> known = recent_.Find(word)) return static_cast<size_t>(*known);
+        const size_t node = Insert(word);
+        recent_.Keep(word, static_cast<int>(node));
+        return node;
+    }
+
     std::vector<Word> words_;
     std::vector<Node> nodes_;
-    std::vector<int> nearestWord_;  // by node; -1 for none
+    RecentWords recent_;
+    // By node, what Scan follows from a word's end: the nearest word on the way to the root
+    // (itself included), that word's number, and the nearest word above it; -1 for none.
+    // Together, so that each step of the way is one look.
+    struct Chain {
+        int nearest = -1;
+        int word = kNoWord;
+        int above = -1;
+    };
+    std::vector<Chain> chain_;
     std::vector<Place> places_;  // ascending
     std::array<int, 256> rootChild_{};
 };

@@ -5,6 +5,7 @@
 #include "store/RowId.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -22,7 +23,8 @@ public:
         if (span <= 4 * rows.size() + 64) {
             first_ = least->first;
             table_.assign(span, kNone);
-            for (const auto& [id, position] : rows) table_[Offset(id)] = position;
+            for (const auto& [id, position] : rows)
+                table_[Offset(id)] = static_cast<uint32_t>(position);
         } else {
             map_.reserve(rows.size());
             for (const auto& [id, position] : rows) map_.emplace(id, position);
@@ -47,12 +49,14 @@ public:
     }
 
 private:
-    static constexpr size_t kNone = static_cast<size_t>(-1);
+    static constexpr uint32_t kNone = static_cast<uint32_t>(-1);
     size_t Offset(RowId id) const {
         return static_cast<size_t>(static_cast<int64_t>(id) - first_);
     }
 
     RowId first_ = 0;
-    std::vector<size_t> table_;
+    // Positions of a generation's rows, in four bytes each: the table is looked up at
+    // random, and the smaller it is the more of it stays near the processor.
+    std::vector<uint32_t> table_;
     std::unordered_map<RowId, size_t> map_;
 };
