@@ -16,6 +16,7 @@
 #include "oplparse/SentenceClassifier.h"
 #include "oplparse/ParsedNameLists.h"
 #include "platform/drawing/Drawing.h"
+#include "platform/drawing/RouteHold.h"
 #include "platform/ui/LongCommand.h"
 #include "platform/ui/Prompt.h"
 #include "store/Globals.h"
@@ -134,12 +135,17 @@ void ImportSentences(SystemSession& session, const std::string& text) {
             StatementChannel::ReportFailedWrite(gConnection.lastError());
             return;
         }
-        for (std::string sentence : parsetext::SplitSentences(Replace(text, "\"", ""))) {
-            if (sentence.back() != '.') sentence += '.';
-            const ui::MessagesAbout named(sentence);
-            sentenceexecution::Execute(session, sentence);
-            if (writes.failed()) break;
-            ui::LongCommand::Step();
+        {
+            // Each new thing is placed off the lines where they were last made: the lines the
+            // sentences leave stale are made once, after the last one.
+            const drawing::RouteHold placingAll;
+            for (std::string sentence : parsetext::SplitSentences(Replace(text, "\"", ""))) {
+                if (sentence.back() != '.') sentence += '.';
+                const ui::MessagesAbout named(sentence);
+                sentenceexecution::Execute(session, sentence);
+                if (writes.failed()) break;
+                ui::LongCommand::Step();
+            }
         }
         stored = !writes.failed() && StatementChannel::CommitOrReport(import);
     }

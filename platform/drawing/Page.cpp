@@ -181,7 +181,10 @@ Page::Page(Document& document) : impl_(std::make_unique<PageImpl>()) {
     impl_->RebuildCounts();
 }
 
-Page::~Page() { Close(); }
+Page::~Page() {
+    detail::ForgetHeldPage(*impl_);
+    Close();
+}
 
 void Page::Close() {
     impl_->DetachAll();
@@ -204,7 +207,7 @@ bool Page::RouteCrosses(const PageRect& box) const {
     detail::RouteStaleNear(*impl_, box);
     const Obstacle outline{box, false};
     for (detail::ShapeImpl* link : detail::LinksNear(*impl_, box)) {
-        const std::vector<PagePoint>& route = detail::Routed(*link).route;
+        const std::vector<PagePoint>& route = detail::RouteAsAsked(*link);
         for (std::size_t i = 1; i < route.size(); ++i)
             if (SegmentEnters(route[i - 1], route[i], outline)) return true;
     }
@@ -216,7 +219,7 @@ std::vector<Shape> Page::LinksThrough(const PageRect& box) const {
     const Obstacle outline{box, false};
     std::vector<Shape> out;
     for (detail::ShapeImpl* link : detail::LinksNear(*impl_, box)) {
-        const std::vector<PagePoint>& route = detail::Routed(*link).route;
+        const std::vector<PagePoint>& route = detail::RouteAsAsked(*link);
         for (std::size_t i = 1; i < route.size(); ++i)
             if (SegmentEnters(route[i - 1], route[i], outline)) {
                 out.push_back(detail::MakeShape(link->shared_from_this()));

@@ -266,6 +266,7 @@ void MarkStale(ShapeImpl& link) {
     if (!link.page || !link.is1D) return;
     link.routeStale = true;
     link.page->routes.stale.insert(&link);
+    if (link.route.empty()) link.page->routes.neverRouted.insert(&link);
 }
 
 // How far from a changed box a route may run that the box shaped: a route keeps its
@@ -383,6 +384,7 @@ void Unrouted(ShapeImpl& s) {
     Unindex(*index, s);
     index->straight.Remove(s);
     index->stale.erase(&s);
+    index->neverRouted.erase(&s);
 }
 
 // ---- making a route -----------------------------------------------------------------------
@@ -2038,6 +2040,7 @@ void RouteOne(ShapeImpl& link) {
     link.labelBox = PlaceLabel(page, link);
     link.routeStale = false;
     page.routes.stale.erase(&link);
+    page.routes.neverRouted.erase(&link);
     ++page.routes.routesMade;
     IndexRouted(page, link);
     MoveLabelsFromLineAndMarks(page, link);
@@ -2097,6 +2100,9 @@ void RouteWhatHolds(const ShapeImpl& s) {
 
 namespace {
 
+// Whether the link's route was made once: a stale one is still indexed where it lay.
+bool WasRouted(const ShapeImpl& link) { return !link.route.empty(); }
+
 // In the order the links were dropped, so that the labels of a page drawn from the same rows
 // take the same places.
 void RouteInDropOrder(std::vector<ShapeImpl*> links) {
@@ -2111,10 +2117,17 @@ void RouteStale(PageImpl& page) {
 }
 
 void RouteStaleNear(PageImpl& page, const PageRect& area) {
+    const bool held = RoutesHeld();
+    if (held) NoteAskedWhileHeld(page);
     std::vector<ShapeImpl*> links;
-    for (ShapeImpl* link : page.routes.stale)
+    for (ShapeImpl* link : held ? page.routes.neverRouted : page.routes.stale)
         if (StrayBound(*link).Overlaps(area)) links.push_back(link);
     RouteInDropOrder(std::move(links));
+}
+
+const std::vector<PagePoint>& RouteAsAsked(ShapeImpl& link) {
+    if (RoutesHeld() && WasRouted(link)) return link.route;
+    return Routed(link).route;
 }
 
 }  // namespace drawing::detail

@@ -72,6 +72,7 @@ struct RouteIndex {
     SpatialGrid straight{GridPlaces::StraightLine};
     int straightLevels = 1;  // the levels of `straight` that hold lines (see IndexStraight)
     std::unordered_set<ShapeImpl*> stale;  // links whose route is to be made again
+    std::unordered_set<ShapeImpl*> neverRouted;  // those of them whose route was never made
     PageRect extent;    // every box ever indexed lies inside
     bool hasExtent = false;
     // The left and bottom edges of the boxes indexed now: how far the page is shown grown.
@@ -96,8 +97,18 @@ void RouteStale(PageImpl& page);
 // stale that cannot reach an area need not be made to tell what runs there. Follows the
 // windows MakeRoute searches.
 PageRect StrayBound(const ShapeImpl& link);
-// The stale routes that may reach `area` made again; the others stay stale.
+// The stale routes that may reach `area` made again; the others stay stale. While routes are
+// held (RouteHold.h), only those never made yet, and the page is noted to make the rest when
+// the hold ends.
 void RouteStaleNear(PageImpl& page, const PageRect& area);
+// The link's route as a question about where lines run reads it: made first when stale, but
+// while routes are held, a stale one is read where it was last made.
+const std::vector<PagePoint>& RouteAsAsked(ShapeImpl& link);
+// Whether a RouteHold lasts; the pages asked while one did, noted and forgotten
+// (RouteHold.cpp).
+bool RoutesHeld();
+void NoteAskedWhileHeld(PageImpl& page);
+void ForgetHeldPage(PageImpl& page);
 // The point half way along the link's route (made first when stale): where a shape glued to
 // the link's middle sits.
 PagePoint MiddleOfRoute(ShapeImpl& link);

@@ -1,6 +1,6 @@
 // What importing a long text costs the page's routes: a link is made again for the changes
-// that can move it, not for every sentence imported after it, so that the import grows with
-// its sentences rather than with their square.
+// that can move it, once, not for every sentence imported after it, so that the import grows
+// with its sentences rather than with their square.
 #include "mainwindow/MainWindow_OPLCommands.h"
 #include "platform/drawing/Drawing.h"
 #include "store/Globals.h"
@@ -40,9 +40,8 @@ protected:
 // them, and each new thing's free place is asked of the lines near it.
 TEST_P(ImportRouting, ALongTextMakesAsManyRoutesPerSentenceAsAShortOne) {
     const PerSentence few = importing(100), many = importing(400);
-    // Routes made per sentence rise by steps as the rows below the lowest shape fill (about
-    // 3.0, 3.3, 4.2 and 4.4 at 100, 200, 400 and 800 sentences with structures), not with the
-    // length of the text.
+    // Routes made per sentence (about 2.5 at 100 and at 400 sentences with structures) do not
+    // grow with the length of the text.
     EXPECT_LE(many.routesMade, 1.5 * few.routesMade) << few.routesMade << " per sentence in 100";
     EXPECT_LE(many.gridSearches, 1.25 * few.gridSearches) << few.gridSearches << " per sentence in 100";
     // A long line of "relates to" that no way of few bends takes is searched for along its
@@ -51,6 +50,22 @@ TEST_P(ImportRouting, ALongTextMakesAsManyRoutesPerSentenceAsAShortOne) {
     // beside it, which a search for a way off them all would flood.
     EXPECT_LE(many.gridStates, 64 * few.gridStates)
         << few.gridStates << " per sentence in 100, " << many.gridStates << " in 400";
+}
+
+// The long lines of "relates to" run past the things of the sentences after them: each new
+// thing is placed off the lines as they were last made, and a line it leaves stale is made
+// again once, after the last sentence, not once for each thing placed near it.
+TEST_P(ImportRouting, AnImportMakesAtMostTwoRoutesPerLinkHoweverLongTheText) {
+    for (const int sentences : {100, 400}) {
+        importing(sentences);
+        std::size_t links = 0;
+        for (const drawing::Shape& s : page().ShapesInOrder()) links += s.Is1D() ? 1 : 0;
+        ASSERT_GT(links, 0u);
+        EXPECT_EQ(page().StaleRouteCount(), 0u) << "every route is made at the end of the import";
+        EXPECT_LE(static_cast<double>(page().RouteMadeCount()) / static_cast<double>(links), 2.0)
+            << page().RouteMadeCount() << " routes made for " << links << " links, in " << sentences
+            << " sentences";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Mixes, ImportRouting,
