@@ -1730,15 +1730,16 @@ std::vector<PagePoint> MakeRoute(PageImpl& page, const ShapeImpl& link, End b, E
         const bool widest = grow < 0 || (hemmedIn && grow > 1);
         const auto searchFramed = [&](const std::vector<Run>& others, const std::vector<PageRect>& marks,
                                       double bound) {
-            ++index.gridSearches;
             std::vector<PagePoint> path = searchWithin(others, frames, marks, bound);
             if (path.empty() && !frames.empty() && widest) path = searchWithin(others, {}, marks, bound);
             return path;
         };
         // The marks a way runs through are gone round in a search again, a few times at most:
         // only the marks near the way cost the search, not those of the whole window. Where
-        // they leave no way, the way through them stands.
+        // they leave no way, the way through them stands. The rounds are one search for a way,
+        // whose states all count.
         const auto search = [&](const std::vector<Run>& others, double bound = kAnyCost) {
+            ++index.gridSearches;
             std::vector<PagePoint> path = searchFramed(others, {}, bound);
             std::vector<PageRect> marks;
             for (int round = 0; round < kMarkRounds && !path.empty(); ++round) {
