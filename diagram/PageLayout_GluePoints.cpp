@@ -102,11 +102,13 @@ std::set<int> PointsUsedByOthers(RowId thing, RowId link,
 }
 
 // The points of `thing` where the mark of the link's `end` (1 its begin, 2 its end) would
-// cover another link's mark or a name: taken, like a point another link uses.
+// cover another link's mark or a name, or its line run through another link's mark: taken,
+// like a point another link uses.
 std::set<int> PointsWithoutRoomForMark(const drawing::Shape& link, int end, const drawing::Shape& thing) {
     std::set<int> crowded;
     for (int k = 1; k <= std::min(thing.ConnectionPointCount(), 20); ++k)
-        if (!drawing::EndMarkHasRoom(link, end, thing, k)) crowded.insert(k);
+        if (!drawing::EndMarkHasRoom(link, end, thing, k) || !drawing::EndLineClearOfMarks(link, end, thing, k))
+            crowded.insert(k);
     return crowded;
 }
 

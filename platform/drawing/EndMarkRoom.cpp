@@ -28,6 +28,30 @@ double MarkLength(const ShapeImpl& link, int part) {
     return EndMarkLength(size ? detail::NumberOr(*size, 0) : 0);
 }
 
+// How far a line leaves its box square before it may turn: the router's usual stub.
+constexpr double kStubLength = 0.25;
+// How far past its mark a line leaves a curved outline along the normal before it turns square.
+constexpr double kLeadPastMark = 0.02;
+
+// The outward normal of the box's outline at point `point`: square to a curved outline, else
+// out of the nearest side.
+PagePoint NormalAt(const ShapeImpl& box, int point) {
+    const PagePoint tip = detail::PointPosition(box, point);
+    PagePoint normal;
+    if (box.master && box.master->outline == Outline::Ellipse) {
+        const double a = box.width / 2, b = box.height / 2;
+        normal = {(tip.x - box.pinX) / (a * a), (tip.y - box.pinY) / (b * b)};
+    } else {
+        const PageRect r = detail::BoxOf(box);
+        const double d[4] = {std::abs(tip.x - r.left), std::abs(r.right - tip.x), std::abs(tip.y - r.bottom),
+                             std::abs(r.top - tip.y)};
+        const PagePoint dirs[4] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+        normal = dirs[std::min_element(d, d + 4) - d];
+    }
+    const double len = std::hypot(normal.x, normal.y);
+    return len > 0 ? PagePoint{normal.x / len, normal.y / len} : PagePoint{};
+}
+
 // The smallest convex polygon holding all the points (monotone chain).
 std::vector<PagePoint> Hull(std::vector<PagePoint> p) {
     std::sort(p.begin(), p.end(), [](PagePoint a, PagePoint b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
@@ -57,20 +81,8 @@ std::vector<PagePoint> MarkRoom(const ShapeImpl& link, int part, const ShapeImpl
     if (length <= 0 || point < 1 || point > box.PointCount()) return {};
     const PagePoint tip = detail::PointPosition(box, point);
     const bool ellipse = box.master && box.master->outline == Outline::Ellipse;
-    PagePoint normal;
-    if (ellipse) {
-        const double a = box.width / 2, b = box.height / 2;
-        normal = {(tip.x - box.pinX) / (a * a), (tip.y - box.pinY) / (b * b)};
-    } else {
-        const PageRect r = detail::BoxOf(box);
-        const double d[4] = {std::abs(tip.x - r.left), std::abs(r.right - tip.x), std::abs(tip.y - r.bottom),
-                             std::abs(r.top - tip.y)};
-        const PagePoint dirs[4] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
-        normal = dirs[std::min_element(d, d + 4) - d];
-    }
-    const double len = std::hypot(normal.x, normal.y);
-    if (len <= 0) return {};
-    normal = {normal.x / len, normal.y / len};
+    const PagePoint normal = NormalAt(box, point);
+    if (normal.x == 0 && normal.y == 0) return {};
     std::vector<PagePoint> all;
     for (double turn : ellipse ? std::vector<double>{0} : std::vector<double>{-kSlant, 0, kSlant}) {
         const double c = std::cos(turn), s = std::sin(turn);
@@ -81,6 +93,55 @@ std::vector<PagePoint> MarkRoom(const ShapeImpl& link, int part, const ShapeImpl
             all.push_back(p);
     }
     return Hull(std::move(all));
+}
+
+// The line's first stretch from point `point` of `box` as the router draws it: past its mark
+// along the normal on a curved outline, then square out of the box (an ellipse's frame) for a
+// stub's length.
+std::vector<PagePoint> StubRoom(const ShapeImpl& link, int part, const ShapeImpl& box, int point) {
+    if (point < 1 || point > box.PointCount()) return {};
+    const PagePoint tip = detail::PointPosition(box, point), normal = NormalAt(box, point);
+    if (normal.x == 0 && normal.y == 0) return {};
+    const double mark = MarkLength(link, part);
+    const bool ellipse = box.master && box.master->outline == Outline::Ellipse;
+    const double past = ellipse && mark > 0 ? mark + kLeadPastMark : 0;
+    const PagePoint lead{tip.x + normal.x * past, tip.y + normal.y * past};
+    const PageRect r = detail::BoxOf(box);
+    PagePoint end = lead;
+    if (std::abs(normal.x) >= std::abs(normal.y))
+        end.x = normal.x >= 0 ? std::max(lead.x, r.right) + kStubLength : std::min(lead.x, r.left) - kStubLength;
+    else
+        end.y = normal.y >= 0 ? std::max(lead.y, r.top) + kStubLength : std::min(lead.y, r.bottom) - kStubLength;
+    if (past == 0) return {tip, end};
+    return {tip, lead, end};
+}
+
+// Whether a segment of the polyline runs through the convex polygon.
+bool LineThrough(const std::vector<PagePoint>& line, const std::vector<PagePoint>& poly) {
+    if (poly.empty()) return false;
+    for (std::size_t i = 1; i < line.size(); ++i)
+        if (ConvexOverlap({line[i - 1], line[i]}, poly)) return true;
+    return false;
+}
+
+// The room a link end takes at a point: its mark's, however its line may come to arrive, and
+// its line's first stretch.
+struct EndRoom {
+    std::vector<PagePoint> mark;
+    std::vector<PagePoint> stub;
+};
+
+EndRoom RoomAt(const ShapeImpl& link, int part, const ShapeImpl& box, int point) {
+    return {MarkRoom(link, part, box, point), StubRoom(link, part, box, point)};
+}
+
+bool MarksOverlap(const EndRoom& a, const EndRoom& b) {
+    return !a.mark.empty() && !b.mark.empty() && ConvexOverlap(a.mark, b.mark);
+}
+
+// A line through another end's mark reads as ending in it.
+bool LineThroughMark(const EndRoom& a, const EndRoom& b) {
+    return LineThrough(a.stub, b.mark) || LineThrough(b.stub, a.mark);
 }
 
 bool GluedTo(const ShapeImpl& link, const ShapeImpl* s) {
@@ -114,6 +175,30 @@ bool ReachesOtherEnd(const std::vector<PagePoint>& room, const PageRect& area, c
     return false;
 }
 
+PageRect Bounds(const std::vector<PagePoint>& poly) {
+    PageRect area{poly[0].x, poly[0].y, poly[0].x, poly[0].y};
+    for (const PagePoint& p : poly) area.Include(p);
+    return area;
+}
+
+// Whether the end's room meets that of another link's end at the boxes near it, this box or
+// a neighbour, as `meet` tells, found by their boxes (a route drawn before this command may be
+// out of date); one at the same point is the same end drawn again (a fan).
+template <class Meet>
+bool MeetsEndNear(const EndRoom& mine, const std::vector<ShapeImpl*>& boxes, const ShapeImpl& l, const ShapeImpl& b,
+                  int point, Meet meet) {
+    for (const ShapeImpl* box : boxes) {
+        for (const ShapeImpl* other : box->incoming) {
+            if (other == &l || !other->is1D || !other->Alive()) continue;
+            for (const detail::Glue& g : other->glues) {
+                if (g.to != box || g.toPoint < 1 || (box == &b && g.toPoint == point)) continue;
+                if (meet(mine, RoomAt(*other, g.fromPart, *box, g.toPoint))) return true;
+            }
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 bool EndMarkHasRoom(const Shape& link, int end, const Shape& box, int point) {
@@ -121,25 +206,13 @@ bool EndMarkHasRoom(const Shape& link, int end, const Shape& box, int point) {
     ShapeImpl& b = detail::LiveOf(box);
     if (!l.is1D || b.is1D || !b.page) return true;
     const int part = end == 1 ? detail::kBegin : detail::kEnd;
-    const std::vector<PagePoint> room = MarkRoom(l, part, b, point);
+    const EndRoom mine{MarkRoom(l, part, b, point), {}};
+    const std::vector<PagePoint>& room = mine.mark;
     if (room.empty()) return true;
-    PageRect area{room[0].x, room[0].y, room[0].x, room[0].y};
-    for (const PagePoint& p : room) area.Include(p);
+    const PageRect area = Bounds(room);
     if (ReachesOtherEnd(room, area, l, part, b)) return false;
-    // The marks of other links' ends at the boxes near it, this one or a neighbour, found by
-    // their boxes (a route drawn before this command may be out of date); one at the same
-    // point is the same mark drawn again (a fan).
     const std::vector<ShapeImpl*> boxes = detail::BoxesNear(*b.page, area.Grown(kReach));
-    for (const ShapeImpl* box : boxes) {
-        for (const ShapeImpl* other : box->incoming) {
-            if (other == &l || !other->is1D || !other->Alive()) continue;
-            for (const detail::Glue& g : other->glues) {
-                if (g.to != box || g.toPoint < 1 || (box == &b && g.toPoint == point)) continue;
-                const std::vector<PagePoint> theirs = MarkRoom(*other, g.fromPart, *box, g.toPoint);
-                if (!theirs.empty() && ConvexOverlap(room, theirs)) return false;
-            }
-        }
-    }
+    if (MeetsEndNear(mine, boxes, l, b, point, MarksOverlap)) return false;
     for (const ShapeImpl* near : boxes) {
         if (near == &b || GluedTo(l, near)) continue;
         const PageRect name = detail::NameBoxOf(*near);
@@ -152,6 +225,17 @@ bool EndMarkHasRoom(const Shape& link, int end, const Shape& box, int point) {
         if (!label.Empty() && ConvexOverlap(room, Corners(label))) return false;
     }
     return true;
+}
+
+bool EndLineClearOfMarks(const Shape& link, int end, const Shape& box, int point) {
+    const ShapeImpl& l = detail::LiveOf(link);
+    ShapeImpl& b = detail::LiveOf(box);
+    if (!l.is1D || b.is1D || !b.page) return true;
+    const EndRoom mine = RoomAt(l, end == 1 ? detail::kBegin : detail::kEnd, b, point);
+    if (mine.stub.empty()) return true;
+    PageRect reach = Bounds(mine.stub);
+    if (!mine.mark.empty()) reach.Include(Bounds(mine.mark));
+    return !MeetsEndNear(mine, detail::BoxesNear(*b.page, reach.Grown(kReach)), l, b, point, LineThroughMark);
 }
 
 }  // namespace drawing

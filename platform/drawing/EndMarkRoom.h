@@ -12,4 +12,10 @@ namespace drawing {
 // `end` 1 for the link's begin, 2 for its end; true also for an end drawn without a mark.
 bool EndMarkHasRoom(const Shape& link, int end, const Shape& box, int point);
 
+// Whether a link end's line, leaving point `point` of `box` as the router draws it (past its
+// mark on a curved outline, then square out of the box), runs through no mark another link
+// end has or may come to have at another point near it, and no other end's line runs so
+// through this end's mark: a reader takes a line through a mark as ending in it.
+bool EndLineClearOfMarks(const Shape& link, int end, const Shape& box, int point);
+
 }  // namespace drawing

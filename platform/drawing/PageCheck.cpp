@@ -23,6 +23,7 @@ public:
             if (!s) continue;
             if (s->is1D) {
                 LineThroughBoxes(*s);
+                LineThroughMarks(*s);
                 LabelAndMarks(*s);
             } else {
                 InsideContainer(*s);
@@ -102,6 +103,27 @@ private:
     // Two links whose marks share their tip share a point: a fan of one kind, one mark drawn
     // twice, or two kinds at one point, told once as such (SharedPoints).
     static bool SamePoint(PagePoint ta, PagePoint tb) { return std::hypot(ta.x - tb.x, ta.y - tb.y) < 1e-6; }
+
+    // A line running through another link's end mark reads as ending in it. A mark at one of
+    // the line's own ends is a fan's, which the line shares.
+    void LineThroughMarks(const ShapeImpl& link) {
+        const std::vector<PagePoint>& route = link.route;
+        if (route.size() < 2) return;
+        std::vector<ShapeImpl*> near = detail::LinksNear(page_, Bounds(route));
+        std::sort(near.begin(), near.end(), [](const ShapeImpl* a, const ShapeImpl* b) { return a->slot < b->slot; });
+        for (ShapeImpl* other : near) {
+            if (other == &link) continue;
+            for (const detail::EndMark& mark : other->marks) {
+                if (SamePoint(mark.tip, route.front()) || SamePoint(mark.tip, route.back())) continue;
+                bool crosses = false;
+                for (std::size_t i = 1; i < route.size() && !crosses; ++i)
+                    crosses = ConvexOverlap({route[i - 1], route[i]}, mark.outline);
+                if (!crosses) continue;
+                faults_.push_back(LinkName(link) + " runs through an end mark of " + LinkName(*other));
+                break;
+            }
+        }
+    }
 
     void LabelAndMarks(const ShapeImpl& link) {
         struct Item {

@@ -17,6 +17,7 @@
 #include <optional>
 #include <queue>
 #include <span>
+#include <tuple>
 #include <utility>
 
 namespace drawing::detail {
@@ -657,6 +658,77 @@ bool RunsAlong(const std::vector<PagePoint>& path, const std::vector<Run>& runs)
     return false;
 }
 
+// ---- other links' end marks --------------------------------------------------------------
+
+// A line through another link's end mark reads as ending in it: a route goes round the marks
+// near it, this far off them. A mark whose tip is an end of the route is a fan's, which the
+// line shares.
+constexpr double kMarkGap = 0.04;
+
+PageRect BoundsOf(const std::vector<PagePoint>& poly) {
+    PageRect r{poly.front().x, poly.front().y, poly.front().x, poly.front().y};
+    for (const PagePoint& p : poly) r.Include(p);
+    return r;
+}
+
+bool SameSpot(PagePoint p, PagePoint q) { return std::abs(p.x - q.x) < 1e-6 && std::abs(p.y - q.y) < 1e-6; }
+
+// Each end mark of another link's made route that a segment of `path`, part of a route from
+// `from` to `to`, runs through, looked for in the cells along the segments only (a long line's
+// whole area holds much of the page), until `visit` answers false; false then. A stale route's
+// marks are not where its link will put them.
+template <class Visit>
+bool ForEachMarkCrossed(PageImpl& page, const ShapeImpl& link, const std::vector<PagePoint>& path, PagePoint from,
+                        PagePoint to, Visit visit) {
+    RouteIndex& index = page.routes;
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        const std::vector<PagePoint> segment{path[i - 1], path[i]};
+        const PageRect band = BoundsOf(segment).Grown(1e-9);
+        const bool going = index.links.AllAlong(path[i - 1], path[i], 0, index.visitMark, [&](ShapeImpl& other) {
+            if (&other == &link || other.routeStale || !other.is1D || !other.indexedArea.Overlaps(band)) return true;
+            for (const EndMark& mark : other.marks)
+                if (!mark.outline.empty() && !SameSpot(mark.tip, from) && !SameSpot(mark.tip, to) &&
+                    ConvexOverlap(segment, mark.outline) && !visit(mark))
+                    return false;
+            return true;
+        });
+        if (!going) return false;
+    }
+    return true;
+}
+
+// Whether the path, part of a route from `from` to `to`, runs through an end mark of another
+// link.
+bool RouteCrossesMarks(PageImpl& page, const ShapeImpl& link, const std::vector<PagePoint>& path, PagePoint from,
+                       PagePoint to) {
+    return !ForEachMarkCrossed(page, link, path, from, to, [](const EndMark&) { return false; });
+}
+
+bool RouteCrossesMarks(PageImpl& page, const ShapeImpl& link, const std::vector<PagePoint>& route) {
+    return RouteCrossesMarks(page, link, route, route.front(), route.back());
+}
+
+// How many times a grid search goes round the marks its way ran through.
+constexpr int kMarkRounds = 3;
+
+// The boxes of the other links' end marks the route runs through.
+std::vector<PageRect> MarksCrossed(PageImpl& page, const ShapeImpl& link, const std::vector<PagePoint>& route) {
+    std::vector<PageRect> crossed;
+    ForEachMarkCrossed(page, link, route, route.front(), route.back(), [&](const EndMark& mark) {
+        crossed.push_back(BoundsOf(mark.outline));
+        return true;
+    });
+    return crossed;
+}
+
+// Whether the path runs through one of the marks.
+bool PathCrossesMarks(const std::vector<PagePoint>& path, const std::vector<const EndMark*>& marks) {
+    for (const EndMark* mark : marks)
+        for (std::size_t i = 1; i < path.size(); ++i)
+            if (ConvexOverlap({path[i - 1], path[i]}, mark->outline)) return true;
+    return false;
+}
+
 void SortUnique(std::vector<double>& v) {
     std::sort(v.begin(), v.end());
     v.erase(std::unique(v.begin(), v.end(), [](double a, double b) { return std::abs(a - b) < 1e-9; }), v.end());
@@ -796,8 +868,8 @@ bool StrictlyInside(const PageRect& r, PagePoint p) {
 std::vector<PagePoint> SearchedPath(PagePoint s, PagePoint sDir, PagePoint t, PagePoint tDir,
                                     const std::vector<PageRect>& boxes, const PageRect& window,
                                     double keep, const std::vector<Run>& others,
-                                    const std::vector<PageRect>& frames, double bound,
-                                    std::size_t& statesTaken) {
+                                    const std::vector<PageRect>& frames, const std::vector<PageRect>& marks,
+                                    double bound, std::size_t& statesTaken) {
     std::vector<double> xs{s.x, t.x, window.left, window.right};
     std::vector<double> ys{s.y, t.y, window.bottom, window.top};
     for (const PageRect& r : boxes) {
@@ -805,6 +877,12 @@ std::vector<PagePoint> SearchedPath(PagePoint s, PagePoint sDir, PagePoint t, Pa
         xs.push_back(r.right + kClearance);
         ys.push_back(r.bottom - kClearance);
         ys.push_back(r.top + kClearance);
+    }
+    for (const PageRect& r : marks) {
+        xs.push_back(r.left - kMarkGap);
+        xs.push_back(r.right + kMarkGap);
+        ys.push_back(r.bottom - kMarkGap);
+        ys.push_back(r.top + kMarkGap);
     }
     for (const Run& r : others) {
         if (IsUpright(r)) {
@@ -835,11 +913,7 @@ std::vector<PagePoint> SearchedPath(PagePoint s, PagePoint sDir, PagePoint t, Pa
     blocked.Start(nodes);
     hBlocked.Start(nodes);
     vBlocked.Start(nodes);
-    for (const PageRect& box : boxes) {
-        // A box an end's stub stops beside is kept clear of by its outline alone: the line
-        // must leave the stub there.
-        const PageRect grown = box.Grown(keep);
-        const PageRect r = StrictlyInside(grown, s) || StrictlyInside(grown, t) ? box : grown;
+    const auto block = [&](const PageRect& r) {
         const std::size_t i0 = static_cast<std::size_t>(std::upper_bound(xs.begin(), xs.end(), r.left) - xs.begin());
         const std::size_t i1 = static_cast<std::size_t>(std::lower_bound(xs.begin(), xs.end(), r.right) - xs.begin());
         const std::size_t j0 = static_cast<std::size_t>(std::upper_bound(ys.begin(), ys.end(), r.bottom) - ys.begin());
@@ -851,7 +925,14 @@ std::vector<PagePoint> SearchedPath(PagePoint s, PagePoint sDir, PagePoint t, Pa
             for (std::size_t i = i0 > 0 ? i0 - 1 : 0; i < i1 && i + 1 < nx; ++i) hBlocked.Set(node(i, j));
         for (std::size_t i = i0; i < i1; ++i)
             for (std::size_t j = j0 > 0 ? j0 - 1 : 0; j < j1 && j + 1 < ny; ++j) vBlocked.Set(node(i, j));
+    };
+    for (const PageRect& box : boxes) {
+        // A box an end's stub stops beside is kept clear of by its outline alone: the line
+        // must leave the stub there.
+        const PageRect grown = box.Grown(keep);
+        block(StrictlyInside(grown, s) || StrictlyInside(grown, t) ? box : grown);
     }
+    for (const PageRect& mark : marks) block(mark.Grown(kMarkGap - kHairOfClearance));
     StampedMarks& hAlongSet = scratch.hAlongSet;
     StampedMarks& vAlongSet = scratch.vAlongSet;
     hAlongSet.Start(nodes);
@@ -984,18 +1065,20 @@ constexpr std::size_t kRecentSearches = 64;
 std::vector<PagePoint> OrthogonalPath(PagePoint s, PagePoint sDir, PagePoint t, PagePoint tDir,
                                       const std::vector<PageRect>& boxes, const PageRect& window,
                                       double keep, const std::vector<Run>& others,
-                                      const std::vector<PageRect>& frames, double bound,
-                                      std::size_t& statesTaken) {
+                                      const std::vector<PageRect>& frames, const std::vector<PageRect>& marks,
+                                      double bound, std::size_t& statesTaken) {
     Question question{s.x, s.y, sDir.x, sDir.y, t.x, t.y, tDir.x, tDir.y, keep, window.left, window.bottom,
                       window.right, window.top, static_cast<double>(boxes.size()),
-                      static_cast<double>(others.size()), bound};
-    question.reserve(question.size() + 4 * (boxes.size() + others.size() + frames.size()));
+                      static_cast<double>(others.size()), static_cast<double>(frames.size()), bound};
+    question.reserve(question.size() + 4 * (boxes.size() + others.size() + frames.size() + marks.size()));
     for (const PageRect& r : boxes) question.insert(question.end(), {r.left, r.bottom, r.right, r.top});
     for (const Run& r : others) question.insert(question.end(), {r.a.x, r.a.y, r.b.x, r.b.y});
     for (const PageRect& r : frames) question.insert(question.end(), {r.left, r.bottom, r.right, r.top});
+    for (const PageRect& r : marks) question.insert(question.end(), {r.left, r.bottom, r.right, r.top});
     thread_local RecentAnswers<std::vector<PagePoint>> recent(kRecentSearches);
     if (const std::vector<PagePoint>* known = recent.Find(question)) return *known;
-    std::vector<PagePoint> path = SearchedPath(s, sDir, t, tDir, boxes, window, keep, others, frames, bound, statesTaken);
+    std::vector<PagePoint> path =
+        SearchedPath(s, sDir, t, tDir, boxes, window, keep, others, frames, marks, bound, statesTaken);
     recent.Keep(std::move(question), path);
     return path;
 }
@@ -1166,11 +1249,13 @@ std::optional<double> StubLength(PageImpl& page, const End& end, const End& othe
 // stub finds no room clear of the outlines around it (see StubLength), it leaves along the
 // box's edge to one side instead. False when neighbours lie on all three sides: the end is
 // hemmed in, and its stub ends inside one of them.
-bool ChooseStub(PageImpl& page, End& end, const End& b, const End& e) {
+bool ChooseStub(PageImpl& page, const ShapeImpl& link, End& end, const End& b, const End& e) {
     if (!end.box) return true;
     const PagePoint square = end.axis;
-    // Where no stub finds room clear of the outlines, the first one clear of neighbours.
+    // Where no stub finds room clear of the outlines, the first one clear of neighbours; where
+    // every stub with room runs through another link's end mark, the first of those.
     std::optional<PagePoint> withoutRoom;
+    std::optional<std::pair<PagePoint, double>> overMark;
     for (PagePoint axis : {square, PagePoint{-square.y, square.x}, PagePoint{square.y, -square.x}}) {
         const std::optional<double> within = StubLength(page, end, &end == &b ? e : b, axis);
         End tried = end;
@@ -1189,8 +1274,16 @@ bool ChooseStub(PageImpl& page, End& end, const End& b, const End& e) {
             if (!withoutRoom) withoutRoom = axis;
             continue;
         }
+        if (RouteCrossesMarks(page, link, Simplified({end.at, end.lead, tip}), b.at, e.at)) {
+            if (!overMark) overMark = {axis, *within};
+            continue;
+        }
         end.axis = axis;
         end.stub = *within;
+        return true;
+    }
+    if (overMark) {
+        std::tie(end.axis, end.stub) = *overMark;
         return true;
     }
     if (!withoutRoom) return false;
@@ -1535,20 +1628,22 @@ std::vector<PagePoint> MakeRoute(PageImpl& page, const ShapeImpl& link, End b, E
     const bool onward = !TurnsBackAcross(b, e.lead) && !TurnsBackAcross(e, b.lead);
     const auto entered = [&](const Obstacle& o) { return SegmentEnters(b.lead, e.lead, o); };
     // A straight line that meets no box but runs along another link's line is drawn so only
-    // where no way round it keeps off that line.
+    // where no way round it keeps off that line; one through another link's end mark, never.
     std::optional<std::vector<PagePoint>> straightAlong;
     if (square && onward && !FirstBlockAlong(page, b.lead, e.lead, b, e, entered)) {
         std::vector<PagePoint> line = Simplified({b.at, b.lead, e.lead, e.at});
         PageRect area{b.at.x, b.at.y, b.at.x, b.at.y};
         area.Include(e.at);
-        if (!RunsAlong(line, OtherRunsNear(page, link, area))) return line;
-        straightAlong = std::move(line);
+        if (!RouteCrossesMarks(page, link, line)) {
+            if (!RunsAlong(line, OtherRunsNear(page, link, area))) return line;
+            straightAlong = std::move(line);
+        }
     }
 
     // A stub leaves the end's box square, past its edge (an ellipse's frame), so that the
     // mark sits on a square line and the rest of the route starts clear of the box.
-    const bool bFree = ChooseStub(page, b, b, e);
-    const bool eFree = ChooseStub(page, e, b, e);
+    const bool bFree = ChooseStub(page, link, b, b, e);
+    const bool eFree = ChooseStub(page, link, e, b, e);
     const bool hemmedIn = !bFree || !eFree;
     StopShortOfFrameTheOtherLeaves(page, b, e);
     StopShortOfFrameTheOtherLeaves(page, e, b);
@@ -1579,12 +1674,15 @@ std::vector<PagePoint> MakeRoute(PageImpl& page, const ShapeImpl& link, End b, E
     if (longLink) {
         const std::vector<PagePoint> path =
             FewBendsPath(page, b, e, bStub, bDir, eStub, eDir, reach.Grown(kClearance));
-        if (!path.empty()) {
-            // Found among the boxes alone: the lines had a say only in leaving the straight one.
+        // Found among the boxes alone: the lines had a say only in leaving the straight one.
+        // One through another link's mark is searched for again, round the marks.
+        if (!path.empty() && !RouteCrossesMarks(page, link, joined(path))) {
             link.routeHeedsLines = straightAlong.has_value();
             return joined(path);
         }
-        if (SearchedWayHolds(page, link, b, e, bStub, bDir, eStub, eDir)) return joined(link.searchedWay);
+        if (SearchedWayHolds(page, link, b, e, bStub, bDir, eStub, eDir) &&
+            !RouteCrossesMarks(page, link, joined(link.searchedWay)))
+            return joined(link.searchedWay);
     }
     link.searchedWay.clear();
     RouteIndex& index = page.routes;
@@ -1617,14 +1715,14 @@ std::vector<PagePoint> MakeRoute(PageImpl& page, const ShapeImpl& link, End b, E
         // its edge: the boxes are first kept clear of by the clearance, and only where that
         // leaves no way (a stub among crowded neighbours) by their outlines alone.
         const auto searchWithin = [&](const std::vector<Run>& others, const std::vector<PageRect>& kept,
-                                      double bound) {
+                                      const std::vector<PageRect>& marks, double bound) {
             std::vector<PagePoint> path = OrthogonalPath(bStub, bDir, eStub, eDir, boxes, window,
-                                                         kClearance - kHairOfClearance, others, kept, bound,
-                                                         index.gridStatesTaken);
+                                                         kClearance - kHairOfClearance, others, kept, marks,
+                                                         bound, index.gridStatesTaken);
             // A way off other lines that passes boxes closer than the clearance is no clearer
             // than the way across them.
             if (path.empty() && bound == kAnyCost)
-                path = OrthogonalPath(bStub, bDir, eStub, eDir, boxes, window, 0, others, kept, bound,
+                path = OrthogonalPath(bStub, bDir, eStub, eDir, boxes, window, 0, others, kept, marks, bound,
                                       index.gridStatesTaken);
             return path;
         };
@@ -1632,10 +1730,31 @@ std::vector<PagePoint> MakeRoute(PageImpl& page, const ShapeImpl& link, End b, E
         // as they come: a way round a frame may lie beyond the nearer windows.
         const std::vector<PageRect> frames = FramesFor(page, window, b, e);
         const bool widest = grow < 0 || (hemmedIn && grow > 1);
+        const auto searchFramed = [&](const std::vector<Run>& others, const std::vector<PageRect>& marks,
+                                      double bound) {
+            std::vector<PagePoint> path = searchWithin(others, frames, marks, bound);
+            if (path.empty() && !frames.empty() && widest) path = searchWithin(others, {}, marks, bound);
+            return path;
+        };
+        // The marks a way runs through are gone round in a search again, a few times at most:
+        // only the marks near the way cost the search, not those of the whole window. Where
+        // they leave no way, the way through them stands. The rounds are one search for a way,
+        // whose states all count.
         const auto search = [&](const std::vector<Run>& others, double bound = kAnyCost) {
             ++index.gridSearches;
-            std::vector<PagePoint> path = searchWithin(others, frames, bound);
-            if (path.empty() && !frames.empty() && widest) path = searchWithin(others, {}, bound);
+            std::vector<PagePoint> path = searchFramed(others, {}, bound);
+            std::vector<PageRect> marks;
+            for (int round = 0; round < kMarkRounds && !path.empty(); ++round) {
+                const std::size_t before = marks.size();
+                for (const PageRect& mark : MarksCrossed(page, link, joined(path)))
+                    // One a stub ends beside cannot be gone round: the line must leave the stub.
+                    if (!StrictlyInside(mark.Grown(kMarkGap), bStub) && !StrictlyInside(mark.Grown(kMarkGap), eStub))
+                        marks.push_back(mark);
+                if (marks.size() == before) break;
+                std::vector<PagePoint> roundWay = searchFramed(others, marks, bound);
+                if (roundWay.empty()) break;
+                path = std::move(roundWay);
+            }
             return path;
         };
         const std::vector<Run> others = OtherRunsNear(page, link, window);
@@ -2070,15 +2189,35 @@ std::vector<ShapeImpl*> LinksAlong(PageImpl& page, const ShapeImpl& link) {
     return along;
 }
 
+// The links whose made routes run through an end mark of `link`, in the order they were
+// dropped: routed before the mark came there, they took no account of it.
+std::vector<ShapeImpl*> LinksThroughMarksOf(PageImpl& page, const ShapeImpl& link) {
+    std::vector<ShapeImpl*> through;
+    for (const EndMark& mark : link.marks) {
+        if (mark.outline.empty()) continue;
+        for (ShapeImpl* other : LinksNear(page, BoundsOf(mark.outline))) {
+            if (other == &link || other->routeStale || !other->is1D || other->route.size() < 2 ||
+                SameSpot(mark.tip, other->route.front()) || SameSpot(mark.tip, other->route.back()) ||
+                std::find(through.begin(), through.end(), other) != through.end())
+                continue;
+            if (PathCrossesMarks(other->route, {&mark})) through.push_back(other);
+        }
+    }
+    return through;
+}
+
 }  // namespace
 
 ShapeImpl& Routed(ShapeImpl& link) {
     if (!link.is1D || !link.routeStale || !link.page) return link;
     RouteOne(link);
-    // A link this one found no way off was routed before it knew of this one: it is made
-    // again now, and keeps off this one's line where a way does. A view that drew it already
-    // draws it again.
-    const std::vector<ShapeImpl*> along = LinksAlong(*link.page, link);
+    // A link this one found no way off, or one whose line its marks now lie on, was routed
+    // before it knew of this one: it is made again now, and keeps off this one's line and
+    // marks where a way does. A view that drew it already draws it again.
+    std::vector<ShapeImpl*> along = LinksAlong(*link.page, link);
+    for (ShapeImpl* other : LinksThroughMarksOf(*link.page, link))
+        if (std::find(along.begin(), along.end(), other) == along.end()) along.push_back(other);
+    std::sort(along.begin(), along.end(), [](const ShapeImpl* x, const ShapeImpl* y) { return x->id < y->id; });
     for (ShapeImpl* other : along) {
         MarkStale(*other);
         RouteOne(*other);

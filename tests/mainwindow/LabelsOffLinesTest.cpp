@@ -168,11 +168,11 @@ TEST_F(LabelsOffLines, ANameOnALineAcrossANarrowGapStandsAtItsEndClearOfALineCro
 }
 
 // Book stands a hair above Lamp, and "owns" leaves Lamp's top right of its name (drawn at the
-// top, over the states) and turns to Book's bottom. Water's relation to Kettle, kept off
-// Card's to Meal, runs up across the relation: every place on the relation's line and beside
-// it has that line through it or lies on a name, and so does the place centred just inside
-// either box. Slid along an edge its line meets, just inside it, "owns" finds room with its
-// line's end still over it.
+// top, over the states) and turns to Book's bottom, its short line mostly its arrowhead.
+// Water's relation to Kettle, kept off Card's to Meal, goes round that arrowhead: every place
+// on the relation's line and beside it lies on its mark or a name, and so does the place
+// centred just inside either box. Slid along an edge its line meets, just inside it, "owns"
+// finds room with its line's end still over it.
 TEST_F(LabelsOffLines, ANameWithNoPlaceOnItsLineStandsJustInsideTheEdgeItsLineLeaves) {
     type("Lamp owns Book.");
     type("Lamp can be on or off.");
@@ -192,15 +192,9 @@ TEST_F(LabelsOffLines, ANameWithNoPlaceOnItsLineStandsJustInsideTheEdgeItsLineLe
         if (line.name.find("Water") != std::string::npos) across = line.route;
     }
     ASSERT_GE(owns.size(), 2u) << allText();
-    // Water's line crosses the relation's.
-    bool crosses = false;
-    for (size_t i = 1; i < owns.size(); ++i) {
-        const PictureBox leg{"owns", std::min(owns[i - 1].x, owns[i].x) - 1e-6, std::max(owns[i - 1].x, owns[i].x) + 1e-6,
-                             std::min(owns[i - 1].y, owns[i].y) - 1e-6, std::max(owns[i - 1].y, owns[i].y) + 1e-6};
-        for (size_t k = 1; k < across.size(); ++k)
-            crosses = crosses || SegmentCrosses(across[k - 1].x, across[k - 1].y, across[k].x, across[k].y, leg, 0);
-    }
-    ASSERT_TRUE(crosses) << allText();
+    ASSERT_GE(across.size(), 2u) << allText();
+    // Water's line runs through no end mark.
+    ASSERT_EQ(PageFaults(page(), "runs through an end mark"), std::vector<std::string>{}) << allText();
     expectReadableLabels();
     // "owns" stands just inside Lamp's top or Book's bottom, slid along it off its line's end
     // there, which is still over it.
@@ -216,8 +210,9 @@ TEST_F(LabelsOffLines, ANameWithNoPlaceOnItsLineStandsJustInsideTheEdgeItsLineLe
 
 // Kettle and Water stand 0.34 in apart, and "owns" runs across the gap between them, where
 // two lines run down. No place on or beside its line is clear of them; either box's name
-// leaves no room inside it beside the name, and below Kettle a line leaves its bottom. The
-// name stands just outside Kettle, slid round its outline clear of them.
+// leaves no room inside it beside the name, and below Kettle a line leaves its bottom while
+// Lamp's line, going round the arrowhead of "owns", turns under Kettle's corner. The name
+// stands by the end of its line at Water, clear of them all.
 TEST_F(LabelsOffLines, ANameWithNoRoomAtItsLineNorInsideItsEndsStandsJustOutsideAnEnd) {
     type("Kettle owns Water.");
     type("Card owns Meal.");
@@ -244,11 +239,10 @@ TEST_F(LabelsOffLines, ANameWithNoRoomAtItsLineNorInsideItsEndsStandsJustOutside
                 ++downTheGap;
     ASSERT_EQ(downTheGap, 2) << allText();
     expectReadableLabels();
-    // "owns" stands just under Kettle, the end of its line nearest it.
+    // "owns" stands under the gap, over the end of its line at Water's edge.
     const drawing::PageRect label = labelBoxOf("owns");
-    EXPECT_LE(label.top, kettle.bottom);
-    EXPECT_GT(label.top, kettle.bottom - 0.1);
-    EXPECT_TRUE(kettle.left < label.right && label.left < kettle.right) << label.left << ".." << label.right;
+    EXPECT_LE(label.top, kettle.bottom + 0.05);
+    EXPECT_TRUE(label.left < water.right && water.right < label.right) << label.left << ".." << label.right;
 }
 
 }  // namespace

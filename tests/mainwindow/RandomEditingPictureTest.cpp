@@ -31,6 +31,7 @@ struct OpenFault {
     const char* pattern;
 };
 const std::vector<OpenFault> kFaultsNotYetHeld = {
+    {"a line through another link's end mark", "runs through an end mark of"},
 };
 
 bool NotYetHeld(const std::string& fault) {

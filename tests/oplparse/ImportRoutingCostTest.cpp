@@ -43,7 +43,9 @@ TEST_P(ImportRouting, ALongTextMakesAsManyRoutesPerSentenceAsAShortOne) {
     // Routes made per sentence (about 2.5 at 100 and at 400 sentences with structures) do not
     // grow with the length of the text.
     EXPECT_LE(many.routesMade, 1.5 * few.routesMade) << few.routesMade << " per sentence in 100";
-    EXPECT_LE(many.gridSearches, 1.25 * few.gridSearches) << few.gridSearches << " per sentence in 100";
+    // A line that would run straight, or along a few bends, through another link's end mark is
+    // searched for on the grid instead, and a longer text's fuller page has more such lines.
+    EXPECT_LE(many.gridSearches, 1.35 * few.gridSearches) << few.gridSearches << " per sentence in 100";
     // A long line of "relates to" that no way of few bends takes is searched for along its
     // length, which grows with the page, as does the count of such lines: the states its search
     // takes grow with the text, but not with the area between its ends times the other lines
