@@ -614,7 +614,8 @@ std::vector<Box> BoxesBetween(const drawing::Shape& thing, const drawing::Shape&
 // closer to it than half that room, where the line could only go on along its edge. So too
 // where the line meets, about where that room ends, the outline of a box holding the thing
 // and not the other: neither short of the outline nor clearly past it, the line turns along
-// the thing's edge, its mark with it.
+// the thing's edge, its mark with it. The name written in a box holding the thing (an
+// object's, over its states) is such a neighbour too: the line may cross that box, not its name.
 std::set<int> PointsWithoutWayOut(const drawing::Shape& thing, const drawing::Shape& other) {
     std::set<int> blocked;
     const Box own = BoxOf(thing), far = BoxOf(other);
@@ -625,8 +626,14 @@ std::set<int> PointsWithoutWayOut(const drawing::Shape& thing, const drawing::Sh
         if (s == thing || s == other || s.Is1D()) continue;
         const Box box = BoxOf(s);
         if (Holds(box, own) && !Holds(box, far)) leftBehind.push_back(box);
-        if (Holds(box, own) || Holds(box, far)) continue;
         constexpr double kAlongEdge = kRouteRoom / 2;
+        if (Holds(box, own) || Holds(box, far)) {
+            const drawing::PageRect name = s.NameBox();
+            if (Holds(box, own) && !name.Empty())
+                neighbours.push_back({name.left - kAlongEdge, name.right + kAlongEdge, name.bottom - kAlongEdge,
+                                      name.top + kAlongEdge});
+            continue;
+        }
         neighbours.push_back({box.left - kAlongEdge, box.right + kAlongEdge, box.bottom - kAlongEdge,
                               box.top + kAlongEdge});
     }
