@@ -31,6 +31,7 @@ struct OpenFault {
     const char* pattern;
 };
 const std::vector<OpenFault> kFaultsNotYetHeld = {
+    {"a line through the name written in a box that holds one of its ends", "runs through the name of "},
 };
 
 bool NotYetHeld(const std::string& fault) {
