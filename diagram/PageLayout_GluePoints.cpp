@@ -595,13 +595,14 @@ bool Holds(const Box& outer, const Box& inner) {
 std::vector<Box> BoxesBetween(const drawing::Shape& thing, const drawing::Shape& symbol,
                               const std::vector<Point>& points, Point p) {
     const Box a = BoxOf(thing), b = BoxOf(symbol);
-    const Box span{std::min(a.left, b.left), std::max(a.right, b.right),
-                   std::min(a.bottom, b.bottom), std::max(a.top, b.top)};
+    // With the boxes a line passes near enough to read as their edge.
+    const Box span{std::min(a.left, b.left) - kLineClear, std::max(a.right, b.right) + kLineClear,
+                   std::min(a.bottom, b.bottom) - kLineClear, std::max(a.top, b.top) + kLineClear};
     // Each line from a point q to p stays within the farthest q's distance of the line from
     // the thing's middle to p.
     const Point middle{(a.left + a.right) / 2, (a.bottom + a.top) / 2};
-    double pad = 0;
-    for (const Point& q : points) pad = std::max(pad, std::hypot(q.x - middle.x, q.y - middle.y));
+    double pad = kLineClear;
+    for (const Point& q : points) pad = std::max(pad, kLineClear + std::hypot(q.x - middle.x, q.y - middle.y));
     std::vector<Box> boxes;
     for (const drawing::Shape& s :
          thing.ContainingPage().BoxesAlong({middle.x, middle.y}, {p.x, p.y}, pad)) {
@@ -624,7 +625,8 @@ std::vector<Box> BoxesBetween(const drawing::Shape& thing, const drawing::Shape&
 // closer to it than half that room, where the line could only go on along its edge. So too
 // where the line meets, about where that room ends, the outline of a box holding the thing
 // and not the other: neither short of the outline nor clearly past it, the line turns along
-// the thing's edge, its mark with it.
+// the thing's edge, its mark with it. The name written in a box holding the thing (an
+// object's, over its states) is such a neighbour too: the line may cross that box, not its name.
 std::set<int> PointsWithoutWayOut(const drawing::Shape& thing, const drawing::Shape& other) {
     std::set<int> blocked;
     const Box own = BoxOf(thing), far = BoxOf(other);
@@ -635,8 +637,14 @@ std::set<int> PointsWithoutWayOut(const drawing::Shape& thing, const drawing::Sh
         if (s == thing || s == other || s.Is1D()) continue;
         const Box box = BoxOf(s);
         if (Holds(box, own) && !Holds(box, far)) leftBehind.push_back(box);
-        if (Holds(box, own) || Holds(box, far)) continue;
         constexpr double kAlongEdge = kRouteRoom / 2;
+        if (Holds(box, own) || Holds(box, far)) {
+            const drawing::PageRect name = s.NameBox();
+            if (Holds(box, own) && !name.Empty())
+                neighbours.push_back({name.left - kAlongEdge, name.right + kAlongEdge, name.bottom - kAlongEdge,
+                                      name.top + kAlongEdge});
+            continue;
+        }
         neighbours.push_back({box.left - kAlongEdge, box.right + kAlongEdge, box.bottom - kAlongEdge,
                               box.top + kAlongEdge});
     }
@@ -692,9 +700,10 @@ int FacingPoint(const drawing::Shape& link, const drawing::Shape& thing,
     const std::set<int> usedByOtherKinds =
         PointsUsedByOthers(id, self, pagelookup::TypeOf(link), true);
     // Ranked by use by a link of another kind (never shared while another point faces it),
-    // then by the boxes crossed, then by use, then by length.
+    // then by the boxes crossed, then by those passed so near that the line reads as their
+    // edge, then by use, then by length.
     int best = fallback;
-    int bestOtherKind = 0, bestCrossed = 0, bestUsed = 0;
+    int bestOtherKind = 0, bestCrossed = 0, bestPassedNear = 0, bestUsed = 0;
     double bestLength = 0;
     bool found = false;
     // A symbol inside the thing is met from within, at whichever point suits.
@@ -703,8 +712,13 @@ int FacingPoint(const drawing::Shape& link, const drawing::Shape& thing,
         const int k = order[i];
         const Point q = points[i];
         if (!within && !LeavesAtOnce(thing, k, q, p)) continue;
-        int crossed = 0;
-        for (const Box& b : others) crossed += CrossesInside(q, p, b) ? 1 : 0;
+        int crossed = 0, passedNear = 0;
+        for (const Box& b : others) {
+            if (CrossesInside(q, p, b)) ++crossed;
+            else if (CrossesInside(q, p, {b.left - kLineClear, b.right + kLineClear, b.bottom - kLineClear,
+                                          b.top + kLineClear}))
+                ++passedNear;
+        }
         const int otherKind = usedByOtherKinds.count(k) ? 1 : 0;
         const int inUse = used.count(k) ? 1 : 0;
         const double length = std::hypot(q.x - p.x, q.y - p.y);
@@ -713,12 +727,15 @@ int FacingPoint(const drawing::Shape& link, const drawing::Shape& thing,
             !found || otherKind < bestOtherKind ||
             (otherKind == bestOtherKind &&
              (crossed < bestCrossed ||
-              (crossed == bestCrossed && (inUse < bestUsed || (inUse == bestUsed && shorter)))));
+              (crossed == bestCrossed &&
+               (passedNear < bestPassedNear ||
+                (passedNear == bestPassedNear && (inUse < bestUsed || (inUse == bestUsed && shorter)))))));
         if (!better) continue;
         found = true;
         bestOtherKind = otherKind;
         best = k;
         bestCrossed = crossed;
+        bestPassedNear = passedNear;
         bestUsed = inUse;
         bestLength = length;
     }

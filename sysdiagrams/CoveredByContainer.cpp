@@ -141,9 +141,10 @@ std::vector<RowId> MoveShapesBesideOut(const SystemSession& session, int diagram
             to = PageLayout::NearestFreePoint(aim, width, height, kept, within);
         }
         if (!to) to = PageLayout::NearestRoomyPlace(box, taken, within);
-        // One only near it stays where no place keeps that room; one covered goes anywhere free.
+        // One only near it stays where no place keeps that room; one covered goes anywhere free:
+        // on the page's free rows, with room for a line, rather than hard by another box.
         if (!to && !covered) continue;
-        if (!to) to = PageLayout::NearestFreePoint(aim, width, height, taken, within);
+        if (!to && (within || !pageWidth)) to = PageLayout::NearestFreePoint(aim, width, height, taken, within);
         if (!to && pageWidth) to = PageLayout::FindFreePosition(session, *pageWidth, width, height);
         if (!to) continue;
         if (covered) setDown.insert(row);

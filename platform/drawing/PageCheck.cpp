@@ -84,13 +84,32 @@ private:
         std::vector<ShapeImpl*> near = detail::BoxesNear(page_, area);
         std::sort(near.begin(), near.end(), [](const ShapeImpl* a, const ShapeImpl* b) { return a->slot < b->slot; });
         for (ShapeImpl* box : near) {
-            if (allowed.count(box)) continue;
+            if (allowed.count(box)) {
+                // Its own ends it only meets at their outlines.
+                if (box != EndOf(link, detail::kBegin) && box != EndOf(link, detail::kEnd)) ThroughName(link, *box);
+                continue;
+            }
             const Obstacle o = detail::ObstacleOf(*box);
             for (std::size_t i = 1; i < route.size(); ++i) {
                 if (!SegmentEnters(route[i - 1], route[i], o)) continue;
                 faults_.push_back(LinkName(link) + " runs through " + NameOf(*box));
                 break;
             }
+        }
+    }
+
+    // A line may cross a box that holds an end, but not the name written in it (unless the
+    // name runs over an end's own box, where the line must meet it).
+    void ThroughName(const ShapeImpl& link, const ShapeImpl& box) {
+        const PageRect name = detail::NameBoxOf(box);
+        if (name.Empty()) return;
+        for (const ShapeImpl* end : {EndOf(link, detail::kBegin), EndOf(link, detail::kEnd)})
+            if (end && !end->is1D && name.Overlaps(detail::BoxOf(*end))) return;
+        const std::vector<PagePoint>& route = link.route;
+        for (std::size_t i = 1; i < route.size(); ++i) {
+            if (!SegmentEnters(route[i - 1], route[i], Obstacle{name, false}, 0)) continue;
+            faults_.push_back(LinkName(link) + " runs through the name of " + NameOf(box));
+            return;
         }
     }
 

@@ -101,6 +101,7 @@ PageRect Shape::LabelBox() const {
     if (!s.is1D || s.isSub) return {};
     return detail::Routed(s).labelBox;
 }
+PageRect Shape::NameBox() const { return detail::NameBoxOf(Live()); }
 bool Shape::RouteIsCurrent() const {
     const ShapeImpl& s = Live();
     return !s.is1D || s.isSub || !s.routeStale;

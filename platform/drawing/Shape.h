@@ -52,6 +52,9 @@ public:
     // Whether Route() is ready without routing: a paint can then leave a link it would not
     // show unrouted, so a large page costs what its visible part costs.
     bool RouteIsCurrent() const;
+    // Where a 2D shape's text is written in its box, as lines keep clear of it; empty for a
+    // link or a shape without a text.
+    PageRect NameBox() const;
     void SetText(const std::string& text) const;
     std::string Data1() const;
     std::string Data2() const;

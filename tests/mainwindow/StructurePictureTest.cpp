@@ -240,4 +240,24 @@ INSTANTIATE_TEST_SUITE_P(
         Model{"Toolbar", {}, true, 3}),
     [](const ::testing::TestParamInfo<Model>& info) { return std::string(info.param.name); });
 
+// Card is dragged to just below the straight line from ATM's symbol to the nearest point of
+// Screen, and then Screen, down and right, to the end of that line: the pipe took that point
+// and ran a hair past Card's corner, where it reads as Card's edge. Another point facing the
+// symbol keeps it clear.
+class PipeClearOfBoxes : public TypingTest {};
+
+TEST_F(PipeClearOfBoxes, APipeTakesAPointWhoseLineKeepsClearOfTheBoxesItPasses) {
+    type("ATM consists of Screen.");
+    type("Card is an object.");
+    dragTo("Card", 2.86, 5.41);
+    dragTo("Screen", 6.0, 4.0);
+    ASSERT_TRUE(prompts.finished());
+    const Box card = BoxOf(shapeNamed("Card"));
+    // The line the pipe took before passes 0.06 in from Card's top right corner.
+    ASSERT_NEAR(card.right, 3.6, 0.01);
+    ASSERT_NEAR(card.top, 5.78, 0.01);
+    // Nearer than this a line reads as the box's edge.
+    EXPECT_EQ(LinesThroughBoxes(page(), -0.1), std::vector<std::string>{}) << allText();
+}
+
 }  // namespace
