@@ -5,6 +5,7 @@
 #include "editor/archive/DocArchive.h"
 #include "editor/model/AppSettings.h"
 #include "editor/model/Link.h"
+#include "editor/model/TextEncoding.h"
 #include "editor/model/VyxDocument.h"
 
 #include <gtest/gtest.h>
@@ -395,5 +396,40 @@ TEST_F(ReadRules, ACountTheRestCannotHoldIsRefusedAtOnce) {
         } catch (const ArchiveError& e) {
             EXPECT_STREQ(e.what(), "count beyond the end of file");
         }
+    }
+}
+
+// A 1.7 file's strings are 8-bit text when one thing text or one symbol name the document
+// keeps is not UTF-8; a name that went with a link the binding removed does not count.
+TEST_F(ReadRules, TheEncodingFollowsTheTextsTheDocumentKeeps) {
+    const std::string eightBit = "Caf\xE9";
+    const std::string utf8 = "Caf\xC3\xA9";
+    auto named = [](Symbol s, const std::string& name) {
+        s.c.name = name;
+        return s;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Symbol> symbols;
+        std::vector<std::string> things;
+        TextEncoding expected;
+    };
+    const Case cases[] = {
+        {"all UTF-8", {named(thing("CVyxObj", 19, 1), utf8), thing("CProcess", 20, 2, 300)}, {utf8},
+         TextEncoding::Utf8},
+        {"a thing's name", {thing("CVyxObj", 19, 1)}, {utf8, eightBit}, TextEncoding::EightBit},
+        {"a symbol's name", {thing("CVyxObj", 19, 1), named(thing("CProcess", 20, 2, 300), eightBit)},
+         {utf8}, TextEncoding::EightBit},
+        {"a kept link's name", {thing("CVyxObj", 19, 1), thing("CProcess", 20, 2, 300),
+                                named(link(1, {1, 2}), eightBit)},
+         {}, TextEncoding::EightBit},
+        {"a removed link's name", {thing("CVyxObj", 19, 1), thing("CProcess", 20, 2, 300),
+                                   named(link(1, {1, 7}), eightBit), link(1, {1, 2})},
+         {utf8}, TextEncoding::Utf8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        load(oneScheme(c.symbols, 4, true, c.things));
+        EXPECT_EQ(doc.textEncoding, c.expected);
     }
 }
