@@ -433,3 +433,42 @@ TEST_F(ReadRules, TheEncodingFollowsTheTextsTheDocumentKeeps) {
         EXPECT_EQ(doc.textEncoding, c.expected);
     }
 }
+
+// Links are bound while the reading goes where their ends are settled by then; what the
+// rest of the file says (a later symbol with an end id, the counter at its end) binds them
+// all as one pass over the whole list would.
+TEST_F(ReadRules, LinksBindAsOnePassOverTheWholeListWouldBindThem) {
+    auto ends = [this](std::size_t k) { return at(k).GetAttachedArray(); };
+    auto symbol = [this](std::size_t k) { return const_cast<Figure*>(&at(k)); };
+    {
+        SCOPED_TRACE("an end read after its link, then a link whose ends came before");
+        load(oneScheme({thing("CVyxObj", 19, 1), link(1, {1, 3}), thing("CProcess", 20, 3, 300),
+                        link(1, {1, 3})},
+                       4, true));
+        ASSERT_EQ(scheme().symbols.size(), 4u);
+        EXPECT_EQ(ends(0), (std::vector<Figure*>{symbol(1), symbol(3)}));
+        EXPECT_EQ(ends(2), (std::vector<Figure*>{symbol(1), symbol(3)}));
+    }
+    {
+        SCOPED_TRACE("one id named twice, its second symbol read after the link");
+        load(oneScheme({thing("CVyxObj", 19, 1), link(1, {1, 1}), thing("CProcess", 20, 1, 300)}, 2,
+                       true));
+        ASSERT_EQ(scheme().symbols.size(), 3u);
+        auto& l = static_cast<const CLink&>(at(1));
+        EXPECT_EQ(l.StartSymbol(), &at(0));
+        EXPECT_EQ(l.EndSymbol(), &at(2));
+    }
+    {
+        SCOPED_TRACE("an end id beyond the counter read after the symbols");
+        load(oneScheme({thing("CVyxObj", 19, 1), thing("CProcess", 20, 2, 300), thing("CVyxObj", 19, 5, 600),
+                        link(1, {1, 2}), link(1, {5, 2}), link(1, {2, 1})},
+                       4, true));
+        ASSERT_EQ(scheme().symbols.size(), 5u);
+        EXPECT_EQ(ends(0), (std::vector<Figure*>{symbol(3), symbol(4)}));
+        EXPECT_EQ(ends(1), (std::vector<Figure*>{symbol(3), symbol(4)}));
+        EXPECT_TRUE(ends(2).empty());
+        auto& last = static_cast<const CLink&>(at(4));
+        EXPECT_EQ(last.StartSymbol(), &at(1));
+        EXPECT_EQ(last.EndSymbol(), &at(0));
+    }
+}
