@@ -66,7 +66,10 @@ void UnbindEarly(VIEW_DATA& scheme, const BindingSurvey& survey) {
 
 }  // namespace
 
-EndCandidates::EndCandidates(std::size_t symbols) : span_(4 * symbols + 64) {}
+EndCandidates::EndCandidates(std::size_t symbols) : span_(4 * symbols + 64) {
+    // Ids given one after another from the first: room for them all at once.
+    table_.reserve(symbols);
+}
 
 void EndCandidates::Add(std::int32_t id, Figure* symbol) {
     if (table_.empty())
