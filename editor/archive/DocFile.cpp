@@ -59,7 +59,9 @@ bool Serialize(VyxDocument& doc, ArchiveReader& first, const std::string& path) 
     FlagRestore restore(flag, flag);
     flag -= 1;
     doc.DeleteContents();
-    // A file the first reading read from is read again through the file it opened.
+    // A file the first reading read from is read again through the file it opened: from
+    // the bytes it still holds, where the first reading failed early, and not again from
+    // the disk with both copies in memory.
     FileBytes reopened;
     FileBytes* file = first.file();
     if (!file) {

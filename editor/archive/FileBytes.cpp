@@ -59,8 +59,11 @@ bool FileBytes::Load(std::size_t from, std::size_t end) {
         // Read again from an earlier place, or from beyond what was read.
         start_ = from;
         used_ = 0;
-    } else {
-        // The bytes not yet passed move to the front; the room stays for the next read.
+    } else if (from - start_ >= used_ / 2) {
+        // Most of the bytes held are passed: those not yet passed move to the front, and
+        // the room stays for the next read. Fewer passed ones are kept, so that a reading
+        // that fails early leaves the bytes from the start to a second one (a long text
+        // read near the start is not read again).
         const std::size_t passed = from - start_;
         std::memmove(bytes_.data(), bytes_.data() + passed, used_ - passed);
         start_ = from;

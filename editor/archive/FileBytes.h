@@ -25,8 +25,8 @@ public:
     // The size the file had when it was opened.
     std::size_t size() const { return size_; }
     // Makes the bytes from offset `from` to `end` available (reading a little ahead),
-    // letting go of those before `from`; false when the file no longer holds them or
-    // memory is short.
+    // letting go of those before `from` once they are most of what it holds; false when
+    // the file no longer holds them or memory is short.
     bool Load(std::size_t from, std::size_t end);
     // The bytes available, from the file offset start().
     const std::uint8_t* data() const { return bytes_.data(); }
