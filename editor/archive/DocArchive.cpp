@@ -128,14 +128,17 @@ void SerializeContents(VyxDocument& doc, ArchiveReader& ar, int formatFlag) {
         for (CInstance* instance : instances)
             object->AddInstance(instance);
     if (formatFlag <= 0) {
-        for (auto& scheme : doc.schemes)
-            scheme->Convert15Instances(doc);
+        std::vector<CVyxObj*> made;
+        for (auto& scheme : doc.schemes) {
+            const std::vector<CVyxObj*> madeHere = scheme->Convert15Instances(doc);
+            made.insert(made.end(), madeHere.begin(), madeHere.end());
+        }
         // The objects made around loose instances reach beyond them: they too must stay
-        // in range, or the document would save a file that no reading accepts.
+        // in range, or the document would save a file that no reading accepts. Every
+        // symbol read was checked as it was read.
         try {
-            for (auto& scheme : doc.schemes)
-                for (auto& symbol : scheme->symbols)
-                    CheckGeometryRange(*symbol);
+            for (const CVyxObj* object : made)
+                CheckGeometryRange(*object);
         } catch (const ArchiveError&) {
             doc.DeleteContents();
             throw;

@@ -42,7 +42,8 @@ std::unique_ptr<Figure> VIEW_DATA::Release(const Figure* symbol) {
     return out;
 }
 
-void VIEW_DATA::Convert15Instances(VyxDocument& doc) {
+std::vector<CVyxObj*> VIEW_DATA::Convert15Instances(VyxDocument& doc) {
+    std::vector<CVyxObj*> madeObjects;
     const std::size_t n = symbols.size();
     // The objects before the instance in the list, its own place's first.
     ObjectsByPlace earlier;
@@ -65,6 +66,7 @@ void VIEW_DATA::Convert15Instances(VyxDocument& doc) {
             // The new thing belongs to the scheme it was made in.
             if (CBaseFigure* record = doc.FindThing(made->thingId)) record->owningSchemeId = schemeId;
             object = made.get();
+            madeObjects.push_back(object);
             // It takes the instance's place, before every instance still to come.
             earlier.Add(object, k);
             std::unique_ptr<Figure> moved = std::move(symbols[k]);
@@ -74,6 +76,7 @@ void VIEW_DATA::Convert15Instances(VyxDocument& doc) {
         object->AddInstance(inst);
         object->textPosition = TopCentre;
     }
+    return madeObjects;
 }
 
 void VIEW_DATA::RelinkObjects() {
