@@ -5,6 +5,10 @@
 //   vyx_read_over_bytes   opening the file / reading its bytes
 //   vyx_save_50k_over_10k, vyx_read_50k_over_10k, vyx_paint_50k_over_10k
 //                         the same at 50,000 symbols over 10,000
+//   vyx_read15_50k_over_10k
+//                         reading a file of the older generation, its objects holding
+//                         instances, at 50,000 symbols over 10,000
+#include "FileBuilder.h"
 #include "SampleDocs.h"
 
 #include "bench/support/BenchApplication.h"
@@ -132,22 +136,62 @@ double MedianOf(std::vector<double> times) {
     return times[times.size() / 2];
 }
 
-// The median seconds `measure` answers for 50,000 symbols over those for 10,000. The two
-// sizes are measured in turn, so that a shared machine's changing load falls on both
-// alike, and each run finds the caches holding the other document, as a user's action
-// finds them after other work, rather than the small document left there by its own
-// previous run.
+// The median seconds `measure` answers for the large input over those for the small one.
+// The two are measured in turn, so that a shared machine's changing load falls on both
+// alike, and each run finds the caches holding the other input, as a user's action finds
+// them after other work, rather than the small one left there by its own previous run.
+template <typename Input, typename Measure>
+double GrowthOf(Input& small, Input& large, Measure&& measure) {
+    std::vector<double> smallTimes;
+    std::vector<double> largeTimes;
+    for (int run = 0; run < kGrowthRuns; ++run) {
+        largeTimes.push_back(measure(large));
+        smallTimes.push_back(measure(small));
+    }
+    return MedianOf(std::move(largeTimes)) / MedianOf(std::move(smallTimes));
+}
+
+// The same for documents of 50,000 symbols over 10,000.
 template <typename Measure>
 double Growth(Measure&& measure) {
     auto small = LargeDoc(kSmall);
     auto large = LargeDoc(kLarge);
-    std::vector<double> smallTimes;
-    std::vector<double> largeTimes;
-    for (int run = 0; run < kGrowthRuns; ++run) {
-        largeTimes.push_back(measure(*large));
-        smallTimes.push_back(measure(*small));
+    return GrowthOf(*small, *large, measure);
+}
+
+// A file of the older generation: rows of objects, each holding an instance, and
+// processes with an effect link to them.
+filebuilder::Bytes OlderFile(int symbols) {
+    using namespace filebuilder;
+    std::vector<Symbol> list;
+    std::int32_t id = 1;
+    for (int k = 0; static_cast<int>(list.size()) < symbols; ++k) {
+        const std::int32_t x = 20 + (k % 20) * 200;
+        const std::int32_t y = 20 + (k / 20) * 100;
+        Symbol object = thing("CVyxObj", 16, id++, x);
+        object.c.t = y;
+        object.c.b = y + 60;
+        Symbol instance = thing("CInstance", 18, id++, x + 10);
+        instance.c.t = y + 20;
+        instance.c.r = x + 60;
+        instance.c.b = y + 40;
+        Symbol process = thing("CProcess", 17, id++, x + 160);
+        process.c.t = y;
+        process.c.b = y + 60;
+        Symbol effect = link(6, {process.c.figureId, object.c.figureId});
+        effect.c.figureId = id++;
+        for (Symbol* s : {&object, &instance, &process, &effect})
+            if (static_cast<int>(list.size()) < symbols) list.push_back(*s);
     }
-    return MedianOf(std::move(largeTimes)) / MedianOf(std::move(smallTimes));
+    return oneScheme(list, id, false);
+}
+
+double ReadOlderSeconds(const filebuilder::Bytes& bytes) {
+    VyxDocument doc;
+    return benchtiming::Seconds([&] {
+        archive::ArchiveReader ar(bytes);
+        archive::SerializeContents(doc, ar, 0);
+    });
 }
 
 void Growth(benchmark::State& state) {
@@ -160,6 +204,10 @@ void Growth(benchmark::State& state) {
             return ReadSeconds(path);
         });
         state.counters["vyx_paint_50k_over_10k"] = Growth([](VyxDocument& doc) { return PaintSeconds(doc); });
+        filebuilder::Bytes smallOlder = OlderFile(kSmall);
+        filebuilder::Bytes largeOlder = OlderFile(kLarge);
+        state.counters["vyx_read15_50k_over_10k"] =
+            GrowthOf(smallOlder, largeOlder, [](const filebuilder::Bytes& bytes) { return ReadOlderSeconds(bytes); });
         state.SetIterationTime(1);
     }
     std::filesystem::remove(path);

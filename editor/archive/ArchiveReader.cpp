@@ -18,15 +18,19 @@ ArchiveReader::ArchiveReader(const std::uint8_t* data, std::size_t size)
 }
 
 ArchiveReader::ArchiveReader(FileBytes& file)
-    : data_(file.data()), size_(file.size()), available_(file.loaded()), file_(&file) {
+    : data_(file.data()), size_(file.size()), available_(file.start() == 0 ? file.loaded() : 0),
+      file_(&file) {
     table_.push_back(Entry{});
 }
 
 void ArchiveReader::loadMore(std::size_t bytes) {
-    if (bytes > remaining() || !file_ || !file_->Load(pos_ + bytes))
+    const std::size_t at = position();
+    if (bytes > remaining() || !file_ || !file_->Load(at, at + bytes))
         endOfFile();
     data_ = file_->data();
+    base_ = file_->start();
     available_ = file_->loaded();
+    pos_ = at - base_;
 }
 
 void ArchiveReader::endOfFile() {

@@ -3,7 +3,8 @@
 // strings, counts and object references. Every read that would pass the end of the data,
 // and every length or count the remaining bytes cannot hold, raises ArchiveError, so a
 // damaged file can neither crash the reader nor make it allocate more than the file size.
-// Read from a file, it takes the file's bytes only as far as it gets.
+// Read from a file, it takes the file's bytes only as far as it gets, and lets go of those
+// it has passed.
 #include "editor/archive/ArchiveError.h"
 
 #include <cstddef>
@@ -22,7 +23,8 @@ public:
     ArchiveReader(const std::uint8_t* data, std::size_t size);
     explicit ArchiveReader(const std::vector<std::uint8_t>& data)
         : ArchiveReader(data.data(), data.size()) {}
-    // From the start of an open file, which must outlive the reader.
+    // From the start of an open file, which must outlive the reader (a reader before it
+    // may have read on in it).
     explicit ArchiveReader(FileBytes& file);
     // Its table points at the class names it keeps, which a copy would not own.
     ArchiveReader(const ArchiveReader&) = delete;
@@ -58,9 +60,9 @@ public:
     // The file read from, or null for data in memory.
     FileBytes* file() const { return file_; }
 
-    std::size_t remaining() const { return size_ - pos_; }
-    std::size_t position() const { return pos_; }
-    bool atEnd() const { return pos_ == size_; }
+    std::size_t remaining() const { return size_ - base_ - pos_; }
+    std::size_t position() const { return base_ + pos_; }
+    bool atEnd() const { return base_ + pos_ == size_; }
 
     // One object reference. For a new object the caller checks the class, creates the
     // object, calls bindNew with it, then reads its record.
@@ -99,10 +101,11 @@ private:
         void* object = nullptr;             // objects only
     };
 
-    const std::uint8_t* data_;
+    const std::uint8_t* data_;  // the data at hand, from `base_` of the whole
+    std::size_t base_ = 0;
     std::size_t size_;       // of the whole data, read or not
-    std::size_t available_;  // of the data read so far
-    std::size_t pos_ = 0;
+    std::size_t available_;  // from data_
+    std::size_t pos_ = 0;    // from data_
     FileBytes* file_ = nullptr;
     std::vector<Entry> table_;   // index 0 is the null object
     // Each class name once, where a new name does not move the others.

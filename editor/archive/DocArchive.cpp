@@ -3,6 +3,7 @@
 #include "editor/archive/LinkBinding.h"
 #include "editor/archive/Records.h"
 #include "editor/model/Instance.h"
+#include "editor/model/TextEncoding.h"
 #include "editor/model/VyxDocument.h"
 #include "editor/model/VyxObj.h"
 
@@ -66,6 +67,16 @@ ArchiveReader::Reference ReadOwnedEntry(ArchiveReader& ar, const char* className
     return ref;
 }
 
+// The encoding of a 1.7 file's strings (StringEncoding), from what the reading noted.
+TextEncoding EncodingRead(const LoadState& st, const VyxDocument& doc) {
+    if (st.thingTextNotUtf8)
+        return TextEncoding::EightBit;
+    if (!st.symbolNameNotUtf8)
+        return TextEncoding::Utf8;
+    // The name may have gone with a link the binding removed: the document tells.
+    return StringEncoding(doc);
+}
+
 }  // namespace
 
 void SerializeContents(VyxDocument& doc, ArchiveReader& ar, int formatFlag) {
@@ -90,6 +101,8 @@ void SerializeContents(VyxDocument& doc, ArchiveReader& ar, int formatFlag) {
         things.push_back(std::make_unique<CBaseFigure>());
         ar.bindNew(ref, things.back().get());
         ReadThing(ar, *things.back());
+        if (!st.thingTextNotUtf8 && !ThingTextsAreUtf8(*things.back()))
+            st.thingTextNotUtf8 = true;
     }
     const std::int32_t nextSchemeId = ar.readInt();
     const std::int32_t nextId = ar.readInt();
@@ -115,14 +128,17 @@ void SerializeContents(VyxDocument& doc, ArchiveReader& ar, int formatFlag) {
         for (CInstance* instance : instances)
             object->AddInstance(instance);
     if (formatFlag <= 0) {
-        for (auto& scheme : doc.schemes)
-            scheme->Convert15Instances(doc);
+        std::vector<CVyxObj*> made;
+        for (auto& scheme : doc.schemes) {
+            const std::vector<CVyxObj*> madeHere = scheme->Convert15Instances(doc);
+            made.insert(made.end(), madeHere.begin(), madeHere.end());
+        }
         // The objects made around loose instances reach beyond them: they too must stay
-        // in range, or the document would save a file that no reading accepts.
+        // in range, or the document would save a file that no reading accepts. Every
+        // symbol read was checked as it was read.
         try {
-            for (auto& scheme : doc.schemes)
-                for (auto& symbol : scheme->symbols)
-                    CheckGeometryRange(*symbol);
+            for (const CVyxObj* object : made)
+                CheckGeometryRange(*object);
         } catch (const ArchiveError&) {
             doc.DeleteContents();
             throw;
@@ -145,7 +161,7 @@ void SerializeContents(VyxDocument& doc, ArchiveReader& ar, int formatFlag) {
             BindLinks(scheme, BindingSurvey(scheme), doc.nextId, st.shortEndIds);
     }
     // The older generation wrote nothing but 8-bit text, whatever its first strings hold.
-    doc.textEncoding = formatFlag <= 0 ? TextEncoding::EightBit : StringEncoding(doc);
+    doc.textEncoding = formatFlag <= 0 ? TextEncoding::EightBit : EncodingRead(st, doc);
     doc.SetModifiedFlag(false);
 }
 

@@ -39,7 +39,7 @@ void ReportOpenFailure(const std::string& path, int error) {
 
 bool ReadFileBytes(const std::string& path, std::vector<std::uint8_t>& bytes) {
     FileBytes file;
-    if (!file.Open(path) || !file.Load(file.size()))
+    if (!file.Open(path) || !file.Load(0, file.size()))
         return false;
     bytes = file.take();
     return true;
@@ -59,7 +59,8 @@ bool Serialize(VyxDocument& doc, ArchiveReader& first, const std::string& path) 
     FlagRestore restore(flag, flag);
     flag -= 1;
     doc.DeleteContents();
-    // A file the first reading read from is read on from the bytes it took, not again from
+    // A file the first reading read from is read again through the file it opened: from
+    // the bytes it still holds, where the first reading failed early, and not again from
     // the disk with both copies in memory.
     FileBytes reopened;
     FileBytes* file = first.file();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <new>
 #include <stdexcept>
@@ -13,7 +14,7 @@
 namespace vyx::archive {
 
 namespace {
-// Enough for the records of a small document in one read. A larger one is read this far
+// Enough for the records of a small document in one read, and what a larger one reads
 // past what a reading asks, never further: a reading that fails has read about as far as
 // it got.
 constexpr std::size_t kReadAhead = 64 * 1024;
@@ -44,43 +45,53 @@ bool FileBytes::Open(const std::string& path) {
         return false;
     }
     size_ = static_cast<std::size_t>(st.st_size);
-    bytes_.clear();
-    // Room for the whole file at once, so that reading on never copies what was read (a
-    // large file's bytes, copied at every doubling, cost more than reading them). Room not
-    // yet read into takes no memory pages; where there is not room enough, the buffer
-    // grows as the reading goes.
-    try {
-        bytes_.reserve(size_);
-    } catch (const std::bad_alloc&) {
-    } catch (const std::length_error&) {
-    }
+    start_ = 0;
+    used_ = 0;
     return true;
 }
 
-bool FileBytes::Load(std::size_t end) {
-    if (end <= bytes_.size())
+bool FileBytes::Load(std::size_t from, std::size_t end) {
+    if (from >= start_ && end <= start_ + used_)
         return true;
-    if (fd_ < 0 || end > size_)
+    if (fd_ < 0 || from > end || end > size_)
         return false;
-    const std::size_t target = end + std::min(kReadAhead, size_ - end);
-    std::size_t done = bytes_.size();
-    try {
-        bytes_.resize(target);
-    } catch (const std::bad_alloc&) {
-        bytes_.resize(done);
-        return false;  // larger than the memory left: it cannot be read
-    } catch (const std::length_error&) {
-        bytes_.resize(done);
-        return false;
+    if (from < start_ || from > start_ + used_) {
+        // Read again from an earlier place, or from beyond what was read.
+        start_ = from;
+        used_ = 0;
+    } else if (from - start_ >= used_ / 2) {
+        // Most of the bytes held are passed: those not yet passed move to the front, and
+        // the room stays for the next read. Fewer passed ones are kept, so that a reading
+        // that fails early leaves the bytes from the start to a second one (a long text
+        // read near the start is not read again).
+        const std::size_t passed = from - start_;
+        std::memmove(bytes_.data(), bytes_.data() + passed, used_ - passed);
+        start_ = from;
+        used_ -= passed;
     }
-    while (done < target) {
-        const ssize_t n = ::pread(fd_, bytes_.data() + done, target - done, static_cast<off_t>(done));
+    const std::size_t target = end + std::min(kReadAhead, size_ - end) - start_;
+    if (bytes_.size() < target) {
+        try {
+            bytes_.resize(target);
+        } catch (const std::bad_alloc&) {
+            return false;  // larger than the memory left: it cannot be read
+        } catch (const std::length_error&) {
+            return false;
+        }
+    }
+    while (used_ < target) {
+        const ssize_t n = ::pread(fd_, bytes_.data() + used_, target - used_, static_cast<off_t>(start_ + used_));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;  // the file shrank, or cannot be read on
-        done += static_cast<std::size_t>(n);
+        used_ += static_cast<std::size_t>(n);
     }
-    bytes_.resize(done);
-    return done >= end;
+    return start_ + used_ >= end;
+}
+
+std::vector<std::uint8_t> FileBytes::take() {
+    bytes_.resize(used_);
+    used_ = 0;
+    return std::move(bytes_);
 }
 
 }  // namespace vyx::archive

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <unordered_map>
 
 namespace vyx::archive {
 
@@ -18,70 +17,24 @@ bool CanEnd(const Figure& symbol, bool forXorArc) {
     return symbol.IsThing() || symbol.IsTriangle();
 }
 
-// The first two symbols of each figure id that can end links, in list order: two, so that
-// a link naming one id twice finds a second symbol when there is one. A document's ids
-// mostly lie close together: they are then found in a table by id, a look-up per link end
-// without a search; scattered ones in a hash map.
-class Candidates {
-public:
-    // `symbols` with their ids, in list order.
-    explicit Candidates(const std::vector<std::pair<std::int32_t, Figure*>>& symbols) {
-        if (symbols.empty())
-            return;
-        const auto [least, most] = std::minmax_element(
-            symbols.begin(), symbols.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(most->first) - least->first) + 1;
-        dense_ = span <= 4 * static_cast<std::uint64_t>(symbols.size()) + 64;
-        if (dense_) {
-            first_ = least->first;
-            table_.resize(static_cast<std::size_t>(span));
-        } else {
-            map_.reserve(symbols.size());
-        }
-        for (const auto& [id, symbol] : symbols) {
-            auto& pair = dense_ ? table_[Offset(id)] : map_[id];
-            if (!pair[0])
-                pair[0] = symbol;
-            else if (!pair[1])
-                pair[1] = symbol;
-        }
-    }
+void Attach(CLink& link, Figure& start, Figure& end) {
+    // The end first: the link's list is made two long at once.
+    link.SetAttachedAt(&end, 1);
+    link.SetAttachedAt(&start, 0);
+    start.AddAttached(&link);
+    end.AddAttached(&link);
+}
 
-    // The first symbol with `id` that is not `other`.
-    Figure* FirstWithId(std::int32_t id, const Figure* other) const {
-        const std::array<Figure*, 2>* pair = nullptr;
-        if (dense_) {
-            if (id < first_ || Offset(id) >= table_.size())
-                return nullptr;
-            pair = &table_[Offset(id)];
-        } else {
-            const auto it = map_.find(id);
-            if (it == map_.end())
-                return nullptr;
-            pair = &it->second;
-        }
-        return (*pair)[0] != other ? (*pair)[0] : (*pair)[1];
-    }
-
-private:
-    std::size_t Offset(std::int32_t id) const {
-        return static_cast<std::size_t>(static_cast<std::int64_t>(id) - first_);
-    }
-
-    bool dense_ = false;
-    std::int32_t first_ = 0;
-    std::vector<std::array<Figure*, 2>> table_;  // by id from first_; nulls for none
-    std::unordered_map<std::int32_t, std::array<Figure*, 2>> map_;
-};
-
-// One pass over the links standing at `at`, in list order. A link that cannot be bound is
-// destroyed and leaves an empty slot: nothing refers to it yet (no candidate of this pass
-// is a link of it), and the slots close after the last pass, so the list keeps its order.
-int BindPass(VIEW_DATA& scheme, const std::vector<std::size_t>& at, const Candidates& candidates,
-             std::int32_t nextId, const std::unordered_set<const CLink*>& shortEndIds) {
+// One pass over the links standing at `at`, in list order, from the `from`th on. A link
+// that cannot be bound is destroyed and leaves an empty slot: nothing refers to it yet
+// (no candidate of this pass is a link of it), and the slots close after the last pass,
+// so the list keeps its order.
+int BindPass(VIEW_DATA& scheme, const std::vector<std::size_t>& at, std::size_t from,
+             const EndCandidates& candidates, std::int32_t nextId,
+             const std::unordered_set<const CLink*>& shortEndIds) {
     int removed = 0;
-    for (std::size_t i : at) {
-        auto& slot = scheme.symbols[i];
+    for (std::size_t k = from; k < at.size(); ++k) {
+        auto& slot = scheme.symbols[at[k]];
         auto* link = static_cast<CLink*>(slot.get());
         const auto ids = link->endIds;
         Figure* start = nullptr;
@@ -96,18 +49,68 @@ int BindPass(VIEW_DATA& scheme, const std::vector<std::size_t>& at, const Candid
             ++removed;
             continue;
         }
-        // The end first: the link's list is made two long at once.
-        link->SetAttachedAt(end, 1);
-        link->SetAttachedAt(start, 0);
-        start->AddAttached(link);
-        end->AddAttached(link);
+        Attach(*link, *start, *end);
     }
     return removed;
 }
 
+// The ends forget the links bound early; each link's own list is set again by the pass
+// that binds it, or goes with it.
+void UnbindEarly(VIEW_DATA& scheme, const BindingSurvey& survey) {
+    for (std::size_t k = 0; k < survey.boundEarly; ++k) {
+        auto* link = static_cast<CLink*>(scheme.symbols[survey.links[k]].get());
+        link->StartSymbol()->RemoveAttached(link);
+        link->EndSymbol()->RemoveAttached(link);
+    }
+}
+
 }  // namespace
 
-BindingSurvey::BindingSurvey(std::size_t symbols) { linkEnds.reserve(symbols); }
+EndCandidates::EndCandidates(std::size_t symbols) : span_(4 * symbols + 64) {
+    // Ids given one after another from the first: room for them all at once.
+    table_.reserve(symbols);
+}
+
+void EndCandidates::Add(std::int32_t id, Figure* symbol) {
+    if (table_.empty())
+        first_ = id;
+    const std::int64_t offset = id - first_;
+    Pair* pair = nullptr;
+    if (offset >= 0 && static_cast<std::size_t>(offset) < span_) {
+        if (static_cast<std::size_t>(offset) >= table_.size())
+            table_.resize(static_cast<std::size_t>(offset) + 1);
+        pair = &table_[static_cast<std::size_t>(offset)];
+    } else {
+        pair = &map_[id];
+    }
+    if (!(*pair)[0])
+        (*pair)[0] = symbol;
+    else if (!(*pair)[1])
+        (*pair)[1] = symbol;
+}
+
+const EndCandidates::Pair* EndCandidates::Find(std::int32_t id) const {
+    const std::int64_t offset = id - first_;
+    if (offset >= 0 && static_cast<std::size_t>(offset) < table_.size())
+        return &table_[static_cast<std::size_t>(offset)];
+    const auto it = map_.find(id);
+    return it == map_.end() ? nullptr : &it->second;
+}
+
+Figure* EndCandidates::FirstWithId(std::int32_t id, const Figure* other) const {
+    const Pair* pair = Find(id);
+    if (!pair)
+        return nullptr;
+    return (*pair)[0] != other ? (*pair)[0] : (*pair)[1];
+}
+
+bool EndCandidates::Settled(std::int32_t id, const Figure* other) const {
+    const Pair* pair = Find(id);
+    return pair && (*pair)[0] && ((*pair)[0] != other || (*pair)[1]);
+}
+
+BindingSurvey::BindingSurvey(std::size_t symbols, const std::unordered_set<const CLink*>* shortEndIds)
+    : linkEnds(symbols), shortEndIds_(shortEndIds) {}
 
 BindingSurvey::BindingSurvey(const VIEW_DATA& scheme) : BindingSurvey(scheme.symbols.size()) {
     for (std::size_t i = 0; i < scheme.symbols.size(); ++i)
@@ -116,23 +119,52 @@ BindingSurvey::BindingSurvey(const VIEW_DATA& scheme) : BindingSurvey(scheme.sym
 
 void BindingSurvey::Note(Figure* symbol, std::size_t position) {
     if (CanEnd(*symbol, false))
-        linkEnds.emplace_back(symbol->figureId, symbol);
+        linkEnds.Add(symbol->figureId, symbol);
     if (CanEnd(*symbol, true))
         arcEnds.push_back(position);
-    if (auto* link = dynamic_cast<CLink*>(symbol))
-        (link->type == FigureType::XorArc ? xorArcs : links).push_back(position);
+    if (auto* link = dynamic_cast<CLink*>(symbol)) {
+        if (link->type == FigureType::XorArc) {
+            xorArcs.push_back(position);
+        } else {
+            links.push_back(position);
+            if (shortEndIds_)
+                BindEarly(*link);
+        }
+    }
+}
+
+void BindingSurvey::BindEarly(CLink& link) {
+    // Only while every link before it was bound, so that each symbol's list holds its
+    // links in list order.
+    if (boundEarly + 1 != links.size() || shortEndIds_->count(&link))
+        return;
+    const auto ids = link.endIds;
+    if (!linkEnds.Settled(ids[0], nullptr))
+        return;
+    Figure* start = linkEnds.FirstWithId(ids[0], nullptr);
+    if (!linkEnds.Settled(ids[1], start))
+        return;
+    Attach(link, *start, *linkEnds.FirstWithId(ids[1], start));
+    ++boundEarly;
+    highestIdBoundEarly = std::max({highestIdBoundEarly, ids[0], ids[1]});
 }
 
 int BindLinks(VIEW_DATA& scheme, const BindingSurvey& survey, std::int32_t nextId,
               const std::unordered_set<const CLink*>& shortEndIds) {
-    int removed = BindPass(scheme, survey.links, Candidates(survey.linkEnds), nextId, shortEndIds);
+    std::size_t from = survey.boundEarly;
+    if (from > 0 && survey.highestIdBoundEarly > nextId) {
+        // An id beyond the counter, known only now: every link is bound here.
+        UnbindEarly(scheme, survey);
+        from = 0;
+    }
+    int removed = BindPass(scheme, survey.links, from, survey.linkEnds, nextId, shortEndIds);
     // XOR arcs come second, so that they bind only to links that stayed.
     if (!survey.xorArcs.empty()) {
-        std::vector<std::pair<std::int32_t, Figure*>> arcEnds;
+        EndCandidates arcEnds(survey.arcEnds.size());
         for (std::size_t i : survey.arcEnds)
             if (Figure* symbol = scheme.symbols[i].get())
-                arcEnds.emplace_back(symbol->figureId, symbol);
-        removed += BindPass(scheme, survey.xorArcs, Candidates(arcEnds), nextId, shortEndIds);
+                arcEnds.Add(symbol->figureId, symbol);
+        removed += BindPass(scheme, survey.xorArcs, 0, arcEnds, nextId, shortEndIds);
     }
     if (removed > 0)
         std::erase_if(scheme.symbols, [](const auto& symbol) { return !symbol; });

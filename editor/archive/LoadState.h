@@ -38,6 +38,10 @@ struct LoadState {
     std::unordered_set<const CLink*> shortEndIds;
     // One per scheme read, in the order read.
     std::vector<BindingSurvey> surveys;
+    // Texts that are not UTF-8, noted while their bytes are at hand rather than looked for
+    // in a walk over the whole document after the reading.
+    bool thingTextNotUtf8 = false;
+    bool symbolNameNotUtf8 = false;
 };
 
 [[noreturn]] void Fail(ArchiveError::Cause cause, const std::string& what);

@@ -86,7 +86,7 @@ void ReadScheme(LoadState& st, VIEW_DATA& scheme) {
     // symbols than the rest of the file can hold, whatever count a damaged file claims.
     constexpr std::size_t kLeastSymbolBytes = 64;
     const std::size_t room = std::min(count, st.ar.remaining() / kLeastSymbolBytes);
-    BindingSurvey& survey = st.surveys.emplace_back(room);
+    BindingSurvey& survey = st.surveys.emplace_back(room, st.is17() ? &st.shortEndIds : nullptr);
     scheme.symbols.reserve(scheme.symbols.size() + room);
     st.ar.reserveObjects(room);
     for (std::size_t i = 0; i < count; ++i) {

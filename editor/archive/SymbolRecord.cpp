@@ -4,6 +4,7 @@
 #include "editor/model/Instance.h"
 #include "editor/model/Link.h"
 #include "editor/model/Process.h"
+#include "editor/model/TextEncoding.h"
 #include "editor/model/VyxObj.h"
 
 namespace vyx::archive {
@@ -100,6 +101,8 @@ void ReadCommon(LoadState& st, Figure& s, std::string_view className) {
     s.right = ar.readInt();
     s.bottom = ar.readInt();
     s.name = ar.readString();
+    if (!st.symbolNameNotUtf8 && !IsUtf8(s.name))
+        st.symbolNameNotUtf8 = true;
     s.penWidth = ar.readInt();
     s.sizeFactor = ar.readInt();
     s.sizeFactor = ar.readInt();  // the second of the two stored values is the one kept

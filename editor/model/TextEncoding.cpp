@@ -98,12 +98,16 @@ std::string ShownUtf8(std::string_view stored, TextEncoding encoding) {
     return text;
 }
 
+bool ThingTextsAreUtf8(const CBaseFigure& thing) {
+    for (const std::string* s : {&thing.name, &thing.attributes, &thing.parts, &thing.services,
+                                 &thing.specializations, &thing.comments})
+        if (!IsUtf8(*s)) return false;
+    return true;
+}
+
 TextEncoding StringEncoding(const VyxDocument& doc) {
-    for (const auto& thing : doc.things) {
-        for (const std::string* s : {&thing->name, &thing->attributes, &thing->parts, &thing->services,
-                                     &thing->specializations, &thing->comments})
-            if (!IsUtf8(*s)) return TextEncoding::EightBit;
-    }
+    for (const auto& thing : doc.things)
+        if (!ThingTextsAreUtf8(*thing)) return TextEncoding::EightBit;
     for (const auto& scheme : doc.schemes) {
         for (const auto& symbol : scheme->symbols)
             if (symbol && !IsUtf8(symbol->name)) return TextEncoding::EightBit;

@@ -10,6 +10,7 @@
 
 namespace vyx {
 
+class CBaseFigure;
 class VyxDocument;
 
 enum class TextEncoding { Utf8, EightBit };
@@ -34,5 +35,7 @@ std::string ShownUtf8(std::string_view stored, TextEncoding encoding);
 // For a 1.7 file: 8-bit as soon as one of the document's strings (thing texts, symbol
 // names) is not UTF-8; otherwise UTF-8, the editor's own.
 TextEncoding StringEncoding(const VyxDocument& doc);
+// The thing's part of that question: whether all its texts are UTF-8.
+bool ThingTextsAreUtf8(const CBaseFigure& thing);
 
 }  // namespace vyx

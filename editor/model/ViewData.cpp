@@ -2,6 +2,7 @@
 
 #include "editor/model/AppSettings.h"
 #include "editor/model/Instance.h"
+#include "editor/model/ObjectsByPlace.h"
 #include "editor/model/VyxDocument.h"
 #include "editor/model/VyxObj.h"
 
@@ -41,26 +42,19 @@ std::unique_ptr<Figure> VIEW_DATA::Release(const Figure* symbol) {
     return out;
 }
 
-namespace {
-// Both corners inside, a corner on the right or bottom edge counting as outside.
-bool Holds(const Figure& o, const Figure& i) {
-    auto in = [&](std::int32_t x, std::int32_t y) {
-        return x >= o.left && x < o.right && y >= o.top && y < o.bottom;
-    };
-    return in(i.left, i.top) && in(i.right, i.bottom);
-}
-}  // namespace
-
-void VIEW_DATA::Convert15Instances(VyxDocument& doc) {
+std::vector<CVyxObj*> VIEW_DATA::Convert15Instances(VyxDocument& doc) {
+    std::vector<CVyxObj*> madeObjects;
     const std::size_t n = symbols.size();
+    // The objects before the instance in the list, its own place's first.
+    ObjectsByPlace earlier;
     for (std::size_t k = 0; k < n; ++k) {
+        if (auto* o = dynamic_cast<CVyxObj*>(symbols[k].get())) {
+            earlier.Add(o, k);
+            continue;
+        }
         auto* inst = dynamic_cast<CInstance*>(symbols[k].get());
         if (!inst) continue;
-        CVyxObj* object = nullptr;
-        for (std::size_t j = 0; j < k && !object; ++j) {
-            auto* o = dynamic_cast<CVyxObj*>(symbols[j].get());
-            if (o && Holds(*o, *inst)) object = o;
-        }
+        CVyxObj* object = earlier.FirstHolding(*inst);
         if (!object) {
             const AppSettings& app = doc.app();
             const std::int32_t s = app.sizeFactor;
@@ -72,6 +66,9 @@ void VIEW_DATA::Convert15Instances(VyxDocument& doc) {
             // The new thing belongs to the scheme it was made in.
             if (CBaseFigure* record = doc.FindThing(made->thingId)) record->owningSchemeId = schemeId;
             object = made.get();
+            madeObjects.push_back(object);
+            // It takes the instance's place, before every instance still to come.
+            earlier.Add(object, k);
             std::unique_ptr<Figure> moved = std::move(symbols[k]);
             symbols[k] = std::move(made);
             symbols.push_back(std::move(moved));
@@ -79,6 +76,7 @@ void VIEW_DATA::Convert15Instances(VyxDocument& doc) {
         object->AddInstance(inst);
         object->textPosition = TopCentre;
     }
+    return madeObjects;
 }
 
 void VIEW_DATA::RelinkObjects() {

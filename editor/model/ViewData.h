@@ -9,6 +9,7 @@
 
 namespace vyx {
 
+class CVyxObj;
 class SchemeView;
 
 class VIEW_DATA {
@@ -32,8 +33,8 @@ public:
 
     // After a 1.5 reading: joins every instance to the first earlier object that holds it,
     // or to a new object made around it ("<thing name> object"). Symbols appended during
-    // the pass are not visited.
-    void Convert15Instances(VyxDocument& doc);
+    // the pass are not visited. Answers the objects it made.
+    std::vector<CVyxObj*> Convert15Instances(VyxDocument& doc);
     // After reading: every object takes its instances as theirs and lays them out.
     void RelinkObjects();
 };

@@ -147,3 +147,42 @@ TEST_F(Convert15, AnObjectThatWouldReachOutOfRangeRejectsTheFile) {
     EXPECT_TRUE(doc.schemes.empty());
     EXPECT_TRUE(doc.things.empty());
 }
+
+// The first object in list order that holds an instance takes it, whether it spans the
+// page or stands beside the instance, and an object made around an earlier instance
+// stands in that instance's place.
+TEST_F(Convert15, TheFirstHolderInListOrderTakesTheInstanceWhateverItsSize) {
+    struct Case {
+        const char* what;
+        std::vector<Symbol> symbols;
+        std::size_t holder;  // where the object that takes the last instance stands
+    };
+    const Rect inst{5000, 3000, 5100, 3040};
+    const Rect page{-20000, -20000, 40000, 30000};
+    const Rect beside{4900, 2900, 5300, 3300};
+    const Case cases[] = {
+        {"a page-wide object before a small one", {object15(1, page), object15(3, beside), instance15(5, inst)}, 0},
+        {"a small object before a page-wide one", {object15(1, beside), object15(3, page), instance15(5, inst)}, 0},
+        {"one that does not hold it, then one that does",
+         {object15(1, {4900, 2900, 5100, 3300}), object15(3, page), instance15(5, inst)}, 1},
+        {"across cells at negative places",
+         {object15(1, {-700, -700, -100, -100}), instance15(3, {-600, -300, -200, -120})}, 0},
+        {"an object made around an earlier loose instance",
+         {instance15(1, {4990, 2990, 5200, 3100}), object15(3, beside), instance15(5, inst)}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        load(File15(c.symbols, 9));
+        auto& holder = dynamic_cast<CVyxObj&>(*scheme().symbols.at(c.holder));
+        const std::int32_t lastId = c.symbols.back().c.figureId;
+        ASSERT_FALSE(holder.Instances().empty());
+        EXPECT_EQ(holder.Instances().back()->figureId, lastId);
+        for (const auto& symbol : scheme().symbols) {
+            auto* other = dynamic_cast<CVyxObj*>(symbol.get());
+            if (!other || other == &holder)
+                continue;
+            for (const CInstance* instance : other->Instances())
+                EXPECT_NE(instance->figureId, lastId);
+        }
+    }
+}

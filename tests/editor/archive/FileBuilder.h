@@ -26,8 +26,14 @@ struct Builder {
         b.push_back(v);
         return *this;
     }
-    Builder& str(const std::string& s) {  // short form only: the tests keep texts short
-        b.push_back(static_cast<std::uint8_t>(s.size()));
+    Builder& str(const std::string& s) {  // 8-bit text, its length in the shortest form
+        if (s.size() < 0xFF) {
+            u8(static_cast<std::uint8_t>(s.size()));
+        } else if (s.size() < 0xFFFF) {
+            u8(0xFF).u16(static_cast<std::uint16_t>(s.size()));
+        } else {
+            u8(0xFF).u16(0xFFFF).i32(static_cast<std::int32_t>(s.size()));
+        }
         b.insert(b.end(), s.begin(), s.end());
         return *this;
     }
@@ -121,8 +127,10 @@ inline void symbolRecord(IndexedFile& d, const Symbol& s, bool gen17) {
         linkTail(d.f, gen17, s.ids);
 }
 
-// A whole document of one scheme (id 1) holding these symbols, no things, and the counter.
-inline Bytes oneScheme(const std::vector<Symbol>& symbols, std::int32_t nextId, bool gen17) {
+// A whole document of one scheme (id 1) holding these symbols, a thing record of each of
+// `thingNames` (thing ids from 1, other texts empty), and the counter.
+inline Bytes oneScheme(const std::vector<Symbol>& symbols, std::int32_t nextId, bool gen17,
+                       const std::vector<std::string>& thingNames = {}) {
     IndexedFile d;
     d.f.u16(1);
     d.newObject("VIEW_DATA");
@@ -132,7 +140,14 @@ inline Bytes oneScheme(const std::vector<Symbol>& symbols, std::int32_t nextId, 
         symbolRecord(d, s, gen17);
     }
     d.f.i32(0).i32(1).i32(1);
-    d.f.u16(0).i32(2).i32(nextId);
+    d.f.u16(static_cast<std::uint16_t>(thingNames.size()));
+    std::int32_t thingId = 0;
+    for (const std::string& name : thingNames) {
+        d.newObject("CBaseFigure");
+        d.f.i32(++thingId).i32(0).i32(0).i32(0).i32(0).i32(0).i32(0);
+        d.f.str(name).str("").str("").i32(1).str("").str("").str("");
+    }
+    d.f.i32(2).i32(nextId);
     return d.f.b;
 }
 

@@ -5,6 +5,7 @@
 #include "editor/archive/DocArchive.h"
 #include "editor/model/AppSettings.h"
 #include "editor/model/Link.h"
+#include "editor/model/TextEncoding.h"
 #include "editor/model/VyxDocument.h"
 
 #include <gtest/gtest.h>
@@ -395,5 +396,79 @@ TEST_F(ReadRules, ACountTheRestCannotHoldIsRefusedAtOnce) {
         } catch (const ArchiveError& e) {
             EXPECT_STREQ(e.what(), "count beyond the end of file");
         }
+    }
+}
+
+// A 1.7 file's strings are 8-bit text when one thing text or one symbol name the document
+// keeps is not UTF-8; a name that went with a link the binding removed does not count.
+TEST_F(ReadRules, TheEncodingFollowsTheTextsTheDocumentKeeps) {
+    const std::string eightBit = "Caf\xE9";
+    const std::string utf8 = "Caf\xC3\xA9";
+    auto named = [](Symbol s, const std::string& name) {
+        s.c.name = name;
+        return s;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Symbol> symbols;
+        std::vector<std::string> things;
+        TextEncoding expected;
+    };
+    const Case cases[] = {
+        {"all UTF-8", {named(thing("CVyxObj", 19, 1), utf8), thing("CProcess", 20, 2, 300)}, {utf8},
+         TextEncoding::Utf8},
+        {"a thing's name", {thing("CVyxObj", 19, 1)}, {utf8, eightBit}, TextEncoding::EightBit},
+        {"a symbol's name", {thing("CVyxObj", 19, 1), named(thing("CProcess", 20, 2, 300), eightBit)},
+         {utf8}, TextEncoding::EightBit},
+        {"a kept link's name", {thing("CVyxObj", 19, 1), thing("CProcess", 20, 2, 300),
+                                named(link(1, {1, 2}), eightBit)},
+         {}, TextEncoding::EightBit},
+        {"a removed link's name", {thing("CVyxObj", 19, 1), thing("CProcess", 20, 2, 300),
+                                   named(link(1, {1, 7}), eightBit), link(1, {1, 2})},
+         {utf8}, TextEncoding::Utf8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        load(oneScheme(c.symbols, 4, true, c.things));
+        EXPECT_EQ(doc.textEncoding, c.expected);
+    }
+}
+
+// Links are bound while the reading goes where their ends are settled by then; what the
+// rest of the file says (a later symbol with an end id, the counter at its end) binds them
+// all as one pass over the whole list would.
+TEST_F(ReadRules, LinksBindAsOnePassOverTheWholeListWouldBindThem) {
+    auto ends = [this](std::size_t k) { return at(k).GetAttachedArray(); };
+    auto symbol = [this](std::size_t k) { return const_cast<Figure*>(&at(k)); };
+    {
+        SCOPED_TRACE("an end read after its link, then a link whose ends came before");
+        load(oneScheme({thing("CVyxObj", 19, 1), link(1, {1, 3}), thing("CProcess", 20, 3, 300),
+                        link(1, {1, 3})},
+                       4, true));
+        ASSERT_EQ(scheme().symbols.size(), 4u);
+        EXPECT_EQ(ends(0), (std::vector<Figure*>{symbol(1), symbol(3)}));
+        EXPECT_EQ(ends(2), (std::vector<Figure*>{symbol(1), symbol(3)}));
+    }
+    {
+        SCOPED_TRACE("one id named twice, its second symbol read after the link");
+        load(oneScheme({thing("CVyxObj", 19, 1), link(1, {1, 1}), thing("CProcess", 20, 1, 300)}, 2,
+                       true));
+        ASSERT_EQ(scheme().symbols.size(), 3u);
+        auto& l = static_cast<const CLink&>(at(1));
+        EXPECT_EQ(l.StartSymbol(), &at(0));
+        EXPECT_EQ(l.EndSymbol(), &at(2));
+    }
+    {
+        SCOPED_TRACE("an end id beyond the counter read after the symbols");
+        load(oneScheme({thing("CVyxObj", 19, 1), thing("CProcess", 20, 2, 300), thing("CVyxObj", 19, 5, 600),
+                        link(1, {1, 2}), link(1, {5, 2}), link(1, {2, 1})},
+                       4, true));
+        ASSERT_EQ(scheme().symbols.size(), 5u);
+        EXPECT_EQ(ends(0), (std::vector<Figure*>{symbol(3), symbol(4)}));
+        EXPECT_EQ(ends(1), (std::vector<Figure*>{symbol(3), symbol(4)}));
+        EXPECT_TRUE(ends(2).empty());
+        auto& last = static_cast<const CLink&>(at(4));
+        EXPECT_EQ(last.StartSymbol(), &at(1));
+        EXPECT_EQ(last.EndSymbol(), &at(0));
     }
 }
