@@ -39,9 +39,9 @@ void CopyStates(const SystemSession& session, RowId iNewParentID, RowId iOldPare
 RowId CopyHereOf(const SystemSession& session, RowId iShapeID);
 // Copies tblConnector row iConnectorID into strTable (tblConnector or
 // tblAlgorithmConnector). blnKeepEnds: iOriginID and iEndID are the new ends. Otherwise
-// they are ends on the source diagram, each mapped to its copy (CopyHereOf); an iOriginID other than the
-// link's own origin (a fork's origin seen through the fork) gives the copy the tag and
-// origin glue point of the link between it and the link's origin, when there is one.
+// they are ends on the source diagram, each mapped to its copy (CopyHereOf); an iOriginID
+// other than the link's own origin (a fork's origin seen through the fork) gives the copy the
+// tag and origin glue point of the link between it and the link's origin, when there is one.
 RowId CopyConnectorRow(const SystemSession& session, const std::string& strTable,
                        RowId iConnectorID, RowId iOriginID, RowId iEndID, bool blnKeepEnds);
 
