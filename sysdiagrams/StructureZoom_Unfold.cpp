@@ -79,7 +79,7 @@ void CopyProceduralLinks(SystemSession& session, RowId iNewID, RowId iShapeID, i
         }
         if (IsStateOfHeir(session, far, iNewID)) continue;
         EnsureCopied(session, far);
-        const RowId farCopy = IdLookups::FindCopyID(session, "tblShape", far.id);
+        const RowId farCopy = ZoomingIn::CopyHereOf(session, far.id);
         if (farCopy == kNoRow || farCopy == iNewID) continue;
         const RowId origin = iDirection == 1 ? iNewID : farCopy;
         const RowId end = iDirection == 1 ? farCopy : iNewID;

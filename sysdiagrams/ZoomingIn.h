@@ -33,11 +33,15 @@ RowId CopyShapeRowUnder(const SystemSession& session, const std::string& strTabl
 // iNewParentID, as states refined nowhere. fromDiagram is handed on to the nested calls.
 void CopyStates(const SystemSession& session, RowId iNewParentID, RowId iOldParentID,
                 int fromDiagram);
+// The copy on the current diagram of shape row iShapeID: the one the zoom in under way made
+// from it (ZoomCopies), else the one FindCopyID finds through its container's copy; -1 when
+// there is none.
+RowId CopyHereOf(const SystemSession& session, RowId iShapeID);
 // Copies tblConnector row iConnectorID into strTable (tblConnector or
 // tblAlgorithmConnector). blnKeepEnds: iOriginID and iEndID are the new ends. Otherwise
-// they are ends on the source diagram, each mapped to its copy; an iOriginID other than the
-// link's own origin (a fork's origin seen through the fork) gives the copy the tag and
-// origin glue point of the link between it and the link's origin, when there is one.
+// they are ends on the source diagram, each mapped to its copy (CopyHereOf); an iOriginID
+// other than the link's own origin (a fork's origin seen through the fork) gives the copy the
+// tag and origin glue point of the link between it and the link's origin, when there is one.
 RowId CopyConnectorRow(const SystemSession& session, const std::string& strTable,
                        RowId iConnectorID, RowId iOriginID, RowId iEndID, bool blnKeepEnds);
 
@@ -61,7 +65,7 @@ void SetZoomStatus(SystemSession& session, RowId iShapeID, int zoomDiagram, bool
 // True when the current diagram holds a shape named like row iShapeID whose container is
 // named like row iParentID (or which, like it, has none).
 bool IsOnCurrentDiagram(const SystemSession& session, RowId iShapeID, RowId iParentID);
-// IsOnCurrentDiagram, or the current diagram holds the copy FindCopyID finds for the row.
+// IsOnCurrentDiagram, or the current diagram holds the row's copy (CopyHereOf).
 bool IsCopiedHere(const SystemSession& session, RowId iShapeID, RowId iParentID);
 // The origin of the first link that ends at iShapeID; 0 when none.
 void GetLinkOrigin(RowId iShapeID, RowId& iOriginID);

@@ -10,6 +10,7 @@
 #include "store/ShapeRows.h"
 #include "store/CopiedText.h"
 #include "store/TableStatements.h"
+#include "sysdiagrams/ZoomCopies.h"
 #include "sysdiagrams/ZoomTransaction.h"
 #include "store/OpmTypes.h"
 
@@ -75,8 +76,10 @@ RowId CopyShapeRowUnder(const SystemSession& session, const std::string& strTabl
         replaced["Height"] = db::formatReal(0.75);
     }
     // Copied inside the database: every value arrives unchanged, but a NULL text as "".
-    return ZoomTransaction::Insert(CopyStatement(strTable, "tblShape", replaced),
-                                   std::move(values));
+    const RowId copy = ZoomTransaction::Insert(CopyStatement(strTable, "tblShape", replaced),
+                                               std::move(values));
+    if (strTable == "tblShape") ZoomCopies::Note(iShapeID, copy);
+    return copy;
 }
 
 void CopyStates(const SystemSession& session, RowId iNewParentID, RowId iOldParentID,
@@ -89,8 +92,14 @@ void CopyStates(const SystemSession& session, RowId iNewParentID, RowId iOldPare
         replaced["ZoomStatus"] = db::SqlBool(false);
         const RowId copy = ZoomTransaction::Insert(CopyStatement("tblShape", "tblShape", replaced),
                                                    {iNewParentID, state});
+        ZoomCopies::Note(state, copy);
         if (copy != kNoRow) CopyStates(session, copy, state, fromDiagram);
     }
+}
+
+RowId CopyHereOf(const SystemSession& session, RowId iShapeID) {
+    const RowId made = ZoomCopies::Of(iShapeID);
+    return made != kNoRow ? made : IdLookups::FindCopyID(session, "tblShape", iShapeID);
 }
 
 RowId CopyConnectorRow(const SystemSession& session, const std::string& strTable,
@@ -109,8 +118,8 @@ RowId CopyConnectorRow(const SystemSession& session, const std::string& strTable
     replaced["EndID"] = "?";
     std::vector<db::Value> taken;
     if (!blnKeepEnds) {
-        origin = IdLookups::FindCopyID(session, "tblShape", iOriginID);
-        end = IdLookups::FindCopyID(session, "tblShape", iEndID);
+        origin = CopyHereOf(session, iOriginID);
+        end = CopyHereOf(session, iEndID);
         // A link row with a missing end would be a link to nowhere.
         if (origin == kNoRow || end == kNoRow) return kNoRow;
         if (sourceOrigin != iOriginID) {

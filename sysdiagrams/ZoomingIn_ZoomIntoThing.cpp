@@ -16,6 +16,7 @@
 #include "store/LinkRows.h"
 #include "store/ZoomRows.h"
 #include "sysdiagrams/CoveredByContainer.h"
+#include "sysdiagrams/ZoomCopies.h"
 #include "sysdiagrams/ZoomTransaction.h"
 #include "sysdiagrams/StructureZoom.h"
 #include "store/OpmTypes.h"
@@ -72,13 +73,14 @@ bool IsCopiedHere(const SystemSession& session, RowId iShapeID, RowId iParentID)
     // The name test, or the copy the link copier will attach to (a far end whose container
     // was not copied stands free here, yet is the same thing).
     return IsOnCurrentDiagram(session, iShapeID, iParentID) ||
-           IdLookups::FindCopyID(session, "tblShape", iShapeID) != kNoRow;
+           CopyHereOf(session, iShapeID) != kNoRow;
 }
 
 bool ZoomIntoThing(SystemSession& session, RowId iThingID, int parentDiagram) {
     ZoomShapeRow thing;
     if (!ReadZoomShapeRow(iThingID, thing)) return false;
     ZoomTransaction zoom;
+    ZoomCopies copies;
     const int newDiagram = session.currentDiagram;
 
     RowId enclosing = kNoRow;

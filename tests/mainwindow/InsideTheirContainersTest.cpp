@@ -3,6 +3,7 @@
 // when the page is drawn again from the rows. Read from the page's geometry by the page
 // check and by comparing every open page with its rows.
 #include "store/ChildRows.h"
+#include "store/LinkRows.h"
 #include "tests/support/OpenPages.h"
 #include "tests/support/PagePicture.h"
 #include "tests/support/TypingFixture.h"
@@ -84,6 +85,32 @@ protected:
         prompts.expectMessage("physical object", ui::Answer::No);
         main->Item("mnuConsolidate")->trigger();
         ASSERT_TRUE(prompts.finished());
+    }
+
+    // Card holding a Lamp that exhibits Card, Card consolidated into another Lamp, and from that
+    // Lamp's diagram a zoom into the Lamp inside Card: the exhibition's symbol stands in Card,
+    // which is copied only after the symbol.
+    void zoomIntoTheLampInsideCard() {
+        type("Card is an object.");
+        clickOn(shapeNamed("Card"));
+        prompts.expectMessage("embed this shape inside Card", ui::Answer::Yes);
+        prompts.expectInput("", "Lamp");
+        clickTool(OPMType::Object);
+        type("Lamp exhibits Card.");
+        clickOn(shapeNamed("Card"));
+        prompts.expectInput("", "Lamp");
+        prompts.expectMessage("physical object", ui::Answer::No);
+        main->Item("mnuConsolidate")->trigger();
+        clickOn(shapeNamed("Lamp"));
+        main->Item("mnuZoomIn")->trigger();
+        ASSERT_TRUE(prompts.finished());
+        const drawing::Shape inner = pagelookup::ShapeByName(page(), "Lamp", "Card");
+        ASSERT_FALSE(inner.IsNothing()) << "no Lamp inside Card";
+        const int parentDiagram = TheSession().currentDiagram;
+        clickOn(inner);
+        main->Item("mnuZoomIn")->trigger();
+        ASSERT_TRUE(prompts.finished());
+        ASSERT_NE(TheSession().currentDiagram, parentDiagram);
     }
 };
 
@@ -407,26 +434,8 @@ namespace {
 // diagram: that frame holds Card within its outline and covers nothing else, and every shape
 // is drawn where and as large as its row says, also once opened again.
 TEST_F(InsideTheirContainers, AThingZoomedIntoInsideItsNamesakeHoldsWhatItsNamesakeHeld) {
-    type("Card is an object.");
-    clickOn(shapeNamed("Card"));
-    prompts.expectMessage("embed this shape inside Card", ui::Answer::Yes);
-    prompts.expectInput("", "Lamp");
-    clickTool(OPMType::Object);
-    type("Lamp exhibits Card.");
-    clickOn(shapeNamed("Card"));
-    prompts.expectInput("", "Lamp");
-    prompts.expectMessage("physical object", ui::Answer::No);
-    main->Item("mnuConsolidate")->trigger();
-    clickOn(shapeNamed("Lamp"));
-    main->Item("mnuZoomIn")->trigger();
-    ASSERT_TRUE(prompts.finished());
-    const drawing::Shape inner = pagelookup::ShapeByName(page(), "Lamp", "Card");
-    ASSERT_FALSE(inner.IsNothing()) << "no Lamp inside Card";
-    const int parentDiagram = TheSession().currentDiagram;
-    clickOn(inner);
-    main->Item("mnuZoomIn")->trigger();
-    ASSERT_TRUE(prompts.finished());
-    ASSERT_NE(TheSession().currentDiagram, parentDiagram);
+    zoomIntoTheLampInsideCard();
+    if (HasFatalFailure()) return;
 
     const auto expectCardInsideTheFrame = [&](const char* when) {
         const drawing::Shape card = shapeNamed("Card");
@@ -446,6 +455,38 @@ TEST_F(InsideTheirContainers, AThingZoomedIntoInsideItsNamesakeHoldsWhatItsNames
     restart();
     main->mnuDiagram(zoomed)->trigger();
     expectCardInsideTheFrame("opened again");
+}
+
+// The same zoom keeps every link of the exhibition: the pipe from the frame to the symbol
+// and the leg from the symbol to Card, and its sentence.
+TEST_F(InsideTheirContainers, AThingZoomedIntoInsideItsNamesakeKeepsItsStructureLinks) {
+    zoomIntoTheLampInsideCard();
+    if (HasFatalFailure()) return;
+    const auto expectTheExhibition = [&](const char* when) {
+        const RowId card = pagelookup::RowIdOf(shapeNamed("Card"));
+        RowId symbol = kNoRow;
+        for (const drawing::Shape& s : page().ShapesInOrder())
+            if (pagelookup::TypeOf(s) == OPMType::Exhibition) symbol = pagelookup::RowIdOf(s);
+        ASSERT_NE(symbol, kNoRow) << when << ": no exhibition symbol";
+        const RowId frame = ParentRowOf(shapeNamed("Card"));
+        bool pipe = false, leg = false;
+        const int diagram = TheSession().currentDiagram;
+        for (const LinkRows::LinkEnds& link : LinkRows::LinksOfDiagramIndex(TheSession(), diagram)) {
+            pipe = pipe || (link.origin == frame && link.end == symbol);
+            leg = leg || (link.origin == symbol && link.end == card);
+        }
+        EXPECT_TRUE(pipe) << when << ": no pipe from the frame to the symbol";
+        EXPECT_TRUE(leg) << when << ": no leg from the symbol to Card";
+        // The frame is the Lamp unfolded from the diagram above.
+        EXPECT_TRUE(saysSentence("Lamp from SD1 unfolds in SD1.1 to exhibit Card."))
+            << when << ":\n" << allText();
+        EXPECT_EQ(pageFaults(), Names{}) << when;
+    };
+    expectTheExhibition("after the zoom");
+    const int zoomed = TheSession().currentDiagram;
+    restart();
+    main->mnuDiagram(zoomed)->trigger();
+    expectTheExhibition("opened again");
 }
 
 }  // namespace
