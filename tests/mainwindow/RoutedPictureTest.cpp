@@ -2,6 +2,7 @@
 // leg is routed around the boxes it does not join, and no label or end mark covers a name,
 // another label or another link's end mark, and no two links run along one another. Read from
 // the page's geometry.
+#include "tests/support/BankModel.h"
 #include "tests/support/NamesDrawn.h"
 #include "tests/support/PagePicture.h"
 #include "tests/support/TypingFixture.h"
@@ -19,32 +20,6 @@ struct Model {
     const char* name;
     std::vector<const char*> sentences;
     bool imported;
-};
-
-// A bank, with links, states, structures and conditions of every kind.
-const std::vector<const char*> kBank = {
-    "Bank consists of ATM and Branch.",
-    "Bank serves Customer.",
-    "Customer handles Withdrawing.",
-    "Cafe Owner handles Balance Updating.",
-    "Balance Updating affects Account Balance.",
-    "Account exhibits Account Balance.",
-    "Bank Card exhibits Card Number.",
-    "Withdrawing requires Bank Card.",
-    "Withdrawing yields Cash.",
-    "Withdrawing consumes Withdrawal Request.",
-    "Account can be open or closed.",
-    "Withdrawing occurs if Account is open.",
-    "ATM consists of Screen and Keypad.",
-    "Depositing affects Account.",
-    "Customer handles Depositing.",
-    "Depositing consumes Cash.",
-    "Withdrawing invokes Balance Updating.",
-    "Statement Printing yields Statement.",
-    "Branch exhibits Address.",
-    "Cafe Owner handles Depositing.",
-    "Bank Card and Cash are Assets.",
-    "Account relates to 2 Bank Card.",
 };
 
 class RoutedPicture : public TypingTest, public ::testing::WithParamInterface<Model> {
@@ -113,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Drags, CrowdedEnds,
 INSTANTIATE_TEST_SUITE_P(
     Models, RoutedPicture,
     ::testing::Values(
-        Model{"BankImported", kBank, true},
+        Model{"BankImported", kBankModel, true},
         Model{"BankTyped", {"Bank consists of ATM and Branch.", "Bank serves Customer."}, false},
         Model{"LendingWithACondition",
               {"Member and Librarian handle Lending.", "Book can be available or loaned.",

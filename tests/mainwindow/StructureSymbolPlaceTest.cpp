@@ -49,6 +49,7 @@ struct Model {
     std::vector<const char*> sentences;
     bool imported;
     PartsSide toolbar;  // None: the sentences draw the structure
+    // A structure the page must show (the one the toolbar case draws); every symbol is checked.
     const char* whole;
     std::vector<const char*> parts;
 };
@@ -110,26 +111,42 @@ protected:
         ASSERT_NEAR(Cell(s, "PinY"), at.y, 0.05) << name;
     }
 
+    // Every structure symbol of the page, with its whole and parts as its pipe and legs join
+    // them: the pipe begins at the whole and ends at the symbol, a leg begins at the symbol.
+    void expectSymbolBetweenPointingFromTheWhole(const char* when) {
+        SCOPED_TRACE(when);
+        std::vector<std::string> wholes;
+        for (const drawing::Shape& s : page().ShapesInOrder()) {
+            if (s.Is1D() || !OpmTypes::IsStructureSymbol(pagelookup::TypeOf(s))) continue;
+            drawing::Shape whole;
+            std::vector<drawing::Shape> parts;
+            for (const drawing::Connect& c : s.FromConnects())
+                for (const drawing::Connect& end : c.FromSheet().Connects()) {
+                    if (end.ToSheet() == s) continue;
+                    if (end.FromCell().Name() == "BeginX") whole = end.ToSheet();
+                    else parts.push_back(end.ToSheet());
+                }
+            expectBetweenPointingFromTheWhole(s, whole, parts);
+            if (!whole.IsNothing()) wholes.push_back(LabelOf(whole));
+        }
+        EXPECT_NE(std::find(wholes.begin(), wholes.end(), GetParam().whole), wholes.end())
+            << GetParam().whole;
+    }
+
     // Along the axis from the whole's centre to its parts' centre, the symbol's box lies
     // beyond the whole's edge and short of every part's near edge; its apex (where the pipe
     // from the whole ends) lies towards the whole from its base (where the legs leave), and
     // neither the pipe nor a leg goes round.
-    void expectSymbolBetweenPointingFromTheWhole(const char* when) {
-        SCOPED_TRACE(when);
-        const Model& m = GetParam();
-        drawing::Shape symbol;
-        for (const drawing::Shape& s : page().ShapesInOrder())
-            if (!s.Is1D() && OpmTypes::IsStructureSymbol(pagelookup::TypeOf(s))) symbol = s;
-        ASSERT_FALSE(symbol.IsNothing());
-        const drawing::Shape whole = shapeNamed(m.whole);
-        ASSERT_FALSE(whole.IsNothing());
+    void expectBetweenPointingFromTheWhole(const drawing::Shape& symbol,
+                                           const drawing::Shape& whole,
+                                           const std::vector<drawing::Shape>& parts) {
+        ASSERT_FALSE(whole.IsNothing()) << LabelOf(symbol);
+        ASSERT_FALSE(parts.empty()) << LabelOf(symbol);
+        SCOPED_TRACE(LabelOf(whole));
         Vec partsCentre;
-        std::vector<drawing::Shape> parts;
-        for (const char* name : m.parts) {
-            parts.push_back(shapeNamed(name));
-            ASSERT_FALSE(parts.back().IsNothing()) << name;
-            partsCentre.x += CentreOf(parts.back()).x / static_cast<double>(m.parts.size());
-            partsCentre.y += CentreOf(parts.back()).y / static_cast<double>(m.parts.size());
+        for (const drawing::Shape& p : parts) {
+            partsCentre.x += CentreOf(p).x / static_cast<double>(parts.size());
+            partsCentre.y += CentreOf(p).y / static_cast<double>(parts.size());
         }
         const Vec from = CentreOf(whole);
         const Vec axis = Unit(Minus(partsCentre, from));
