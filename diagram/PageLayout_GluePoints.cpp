@@ -105,11 +105,7 @@ std::set<int> PointsUsedByOthers(RowId thing, RowId link,
 // cover another link's mark or a name, or its line run through another link's mark: taken,
 // like a point another link uses.
 std::set<int> PointsWithoutRoomForMark(const drawing::Shape& link, int end, const drawing::Shape& thing) {
-    std::set<int> crowded;
-    for (int k = 1; k <= std::min(thing.ConnectionPointCount(), 20); ++k)
-        if (!drawing::EndMarkHasRoom(link, end, thing, k) || !drawing::EndLineClearOfMarks(link, end, thing, k))
-            crowded.insert(k);
-    return crowded;
+    return drawing::PointsWithoutRoomForEnd(link, end, thing, std::min(thing.ConnectionPointCount(), 20));
 }
 
 std::set<int> PointsWithoutWayOut(const drawing::Shape& thing, const drawing::Shape& other);

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 namespace drawing {
 
@@ -181,38 +183,47 @@ PageRect Bounds(const std::vector<PagePoint>& poly) {
     return area;
 }
 
+// Other links' ends' rooms, each made once however many points of one box a choice weighs:
+// they do not depend on the point weighed.
+class RoomsOfOthers {
+public:
+    const EndRoom& Of(const ShapeImpl& link, int part, const ShapeImpl& box, int point) {
+        const Key key{&link, part, &box, point};
+        auto it = kept_.find(key);
+        if (it == kept_.end()) it = kept_.emplace(key, RoomAt(link, part, box, point)).first;
+        return it->second;
+    }
+
+private:
+    using Key = std::tuple<const ShapeImpl*, int, const ShapeImpl*, int>;
+    std::map<Key, EndRoom> kept_;
+};
+
 // Whether the end's room meets that of another link's end at the boxes near it, this box or
 // a neighbour, as `meet` tells, found by their boxes (a route drawn before this command may be
 // out of date); one at the same point is the same end drawn again (a fan).
 template <class Meet>
 bool MeetsEndNear(const EndRoom& mine, const std::vector<ShapeImpl*>& boxes, const ShapeImpl& l, const ShapeImpl& b,
-                  int point, Meet meet) {
+                  int point, RoomsOfOthers& others, Meet meet) {
     for (const ShapeImpl* box : boxes) {
         for (const ShapeImpl* other : box->incoming) {
             if (other == &l || !other->is1D || !other->Alive()) continue;
             for (const detail::Glue& g : other->glues) {
                 if (g.to != box || g.toPoint < 1 || (box == &b && g.toPoint == point)) continue;
-                if (meet(mine, RoomAt(*other, g.fromPart, *box, g.toPoint))) return true;
+                if (meet(mine, others.Of(*other, g.fromPart, *box, g.toPoint))) return true;
             }
         }
     }
     return false;
 }
 
-}  // namespace
-
-bool EndMarkHasRoom(const Shape& link, int end, const Shape& box, int point) {
-    const ShapeImpl& l = detail::LiveOf(link);
-    ShapeImpl& b = detail::LiveOf(box);
-    if (!l.is1D || b.is1D || !b.page) return true;
-    const int part = end == 1 ? detail::kBegin : detail::kEnd;
-    const EndRoom mine{MarkRoom(l, part, b, point), {}};
+bool MarkHasRoom(const ShapeImpl& l, int part, ShapeImpl& b, int point, const EndRoom& mine, RoomsOfOthers& others) {
     const std::vector<PagePoint>& room = mine.mark;
     if (room.empty()) return true;
     const PageRect area = Bounds(room);
     if (ReachesOtherEnd(room, area, l, part, b)) return false;
     const std::vector<ShapeImpl*> boxes = detail::BoxesNear(*b.page, area.Grown(kReach));
-    if (MeetsEndNear(mine, boxes, l, b, point, MarksOverlap)) return false;
+    if (MeetsEndNear(mine, boxes, l, b, point, others, MarksOverlap)) return false;
     for (const ShapeImpl* near : boxes) {
         if (near == &b || GluedTo(l, near)) continue;
         const PageRect name = detail::NameBoxOf(*near);
@@ -227,15 +238,38 @@ bool EndMarkHasRoom(const Shape& link, int end, const Shape& box, int point) {
     return true;
 }
 
-bool EndLineClearOfMarks(const Shape& link, int end, const Shape& box, int point) {
-    const ShapeImpl& l = detail::LiveOf(link);
-    ShapeImpl& b = detail::LiveOf(box);
-    if (!l.is1D || b.is1D || !b.page) return true;
-    const EndRoom mine = RoomAt(l, end == 1 ? detail::kBegin : detail::kEnd, b, point);
+bool LineClearOfMarks(const ShapeImpl& l, ShapeImpl& b, int point, const EndRoom& mine, RoomsOfOthers& others) {
     if (mine.stub.empty()) return true;
     PageRect reach = Bounds(mine.stub);
     if (!mine.mark.empty()) reach.Include(Bounds(mine.mark));
-    return !MeetsEndNear(mine, detail::BoxesNear(*b.page, reach.Grown(kReach)), l, b, point, LineThroughMark);
+    return !MeetsEndNear(mine, detail::BoxesNear(*b.page, reach.Grown(kReach)), l, b, point, others, LineThroughMark);
+}
+
+int PartOf(int end) { return end == 1 ? detail::kBegin : detail::kEnd; }
+
+}  // namespace
+
+bool EndMarkHasRoom(const Shape& link, int end, const Shape& box, int point) {
+    const ShapeImpl& l = detail::LiveOf(link);
+    ShapeImpl& b = detail::LiveOf(box);
+    if (!l.is1D || b.is1D || !b.page) return true;
+    const int part = PartOf(end);
+    RoomsOfOthers others;
+    return MarkHasRoom(l, part, b, point, EndRoom{MarkRoom(l, part, b, point), {}}, others);
+}
+
+std::set<int> PointsWithoutRoomForEnd(const Shape& link, int end, const Shape& box, int lastPoint) {
+    std::set<int> crowded;
+    const ShapeImpl& l = detail::LiveOf(link);
+    ShapeImpl& b = detail::LiveOf(box);
+    if (!l.is1D || b.is1D || !b.page) return crowded;
+    const int part = PartOf(end);
+    RoomsOfOthers others;
+    for (int k = 1; k <= lastPoint; ++k) {
+        const EndRoom mine = RoomAt(l, part, b, k);
+        if (!MarkHasRoom(l, part, b, k, mine, others) || !LineClearOfMarks(l, b, k, mine, others)) crowded.insert(k);
+    }
+    return crowded;
 }
 
 }  // namespace drawing

@@ -7,15 +7,18 @@
 // a box holding that end alone.
 #include "platform/drawing/Shape.h"
 
+#include <set>
+
 namespace drawing {
 
 // `end` 1 for the link's begin, 2 for its end; true also for an end drawn without a mark.
 bool EndMarkHasRoom(const Shape& link, int end, const Shape& box, int point);
 
-// Whether a link end's line, leaving point `point` of `box` as the router draws it (past its
-// mark on a curved outline, then square out of the box), runs through no mark another link
-// end has or may come to have at another point near it, and no other end's line runs so
-// through this end's mark: a reader takes a line through a mark as ending in it.
-bool EndLineClearOfMarks(const Shape& link, int end, const Shape& box, int point);
+// The points 1 to `lastPoint` of `box` where the end's mark has no room (as above), or where
+// its line, leaving the point as the router draws it (past its mark on a curved outline, then
+// square out of the box), runs through a mark another link end has or may come to have at
+// another point near it, or another end's line runs so through this end's mark: a reader
+// takes a line through a mark as ending in it. The other ends' room is made once for all.
+std::set<int> PointsWithoutRoomForEnd(const Shape& link, int end, const Shape& box, int lastPoint);
 
 }  // namespace drawing
