@@ -118,7 +118,7 @@ TEST(ArchivePrimitives, CountForms) {
         w.writeCount(c.count);
         EXPECT_EQ(w.bytes(), c.bytes);
         Bytes data = c.bytes;
-        data.resize(data.size() + c.count);  // room for one byte per element
+        data.insert(data.end(), c.count, 0);  // room for one byte per element
         ArchiveReader r(data);
         EXPECT_EQ(r.readCount(1), c.count);
     }
