@@ -1675,13 +1675,13 @@ std::vector<PagePoint> MakeRoute(PageImpl& page, const ShapeImpl& link, End b, E
         const std::vector<PagePoint> path =
             FewBendsPath(page, b, e, bStub, bDir, eStub, eDir, reach.Grown(kClearance));
         // Found among the boxes alone: the lines had a say only in leaving the straight one.
-        // One through another link's mark is searched for again, round the marks.
-        if (!path.empty() && !RouteCrossesMarks(page, link, joined(path))) {
+        // Other links' marks have none: going round them, a line this long costs a search
+        // over much of the page, for each such link of a long imported text.
+        if (!path.empty()) {
             link.routeHeedsLines = straightAlong.has_value();
             return joined(path);
         }
-        if (SearchedWayHolds(page, link, b, e, bStub, bDir, eStub, eDir) &&
-            !RouteCrossesMarks(page, link, joined(link.searchedWay)))
+        if (SearchedWayHolds(page, link, b, e, bStub, bDir, eStub, eDir))
             return joined(link.searchedWay);
     }
     link.searchedWay.clear();
