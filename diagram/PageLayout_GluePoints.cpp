@@ -540,16 +540,23 @@ void SeparateKindsAtPoints(drawing::Page& page, const std::vector<RowId>& change
 
 namespace {
 
+// The outward normal (not of unit length) of a process's ellipse at q, a point on it;
+// nothing for a thing of another outline or an ellipse without area.
+std::optional<Point> EllipseNormalAt(const drawing::Shape& thing, Point q) {
+    if (!OpmTypes::IsProcess(pagelookup::TypeOf(thing))) return std::nullopt;
+    const Box b = BoxOf(thing);
+    const double a2 = std::pow((b.right - b.left) / 2, 2);
+    const double b2 = std::pow((b.top - b.bottom) / 2, 2);
+    if (a2 <= 0 || b2 <= 0) return std::nullopt;
+    return Point{(q.x - (b.left + b.right) / 2) / a2, (q.y - (b.bottom + b.top) / 2) / b2};
+}
+
 // True when the line from q, a point of the thing, to p leaves the thing at once: p lies
 // beyond the side that holds q, or beyond the tangent of a process's ellipse at q.
 bool LeavesAtOnce(const drawing::Shape& thing, int k, Point q, Point p) {
     if (OpmTypes::IsProcess(pagelookup::TypeOf(thing))) {
-        const Box b = BoxOf(thing);
-        const double cx = (b.left + b.right) / 2, cy = (b.bottom + b.top) / 2;
-        const double a2 = std::pow((b.right - b.left) / 2, 2);
-        const double b2 = std::pow((b.top - b.bottom) / 2, 2);
-        if (a2 <= 0 || b2 <= 0) return false;
-        return (p.x - q.x) * (q.x - cx) / a2 + (p.y - q.y) * (q.y - cy) / b2 >= 0;
+        const std::optional<Point> n = EllipseNormalAt(thing, q);
+        return n && (p.x - q.x) * n->x + (p.y - q.y) * n->y >= 0;
     }
     switch (SideOf(k)) {
     case 1: return p.y >= q.y;
@@ -615,14 +622,25 @@ std::vector<Box> BoxesBetween(const drawing::Shape& thing, const drawing::Shape&
     return boxes;
 }
 
+// The side (its first point: 1, 6, 11 or 16) whose way a line leaves point k, at q: on a
+// process's ellipse the way its normal there points most, as the router leaves it, else the
+// side that holds k.
+int SideLeftBy(const drawing::Shape& thing, int k, Point q) {
+    const std::optional<Point> n = EllipseNormalAt(thing, q);
+    if (!n) return SideOf(k);
+    if (std::abs(n->x) >= std::abs(n->y)) return n->x >= 0 ? 6 : 16;
+    return n->y >= 0 ? 1 : 11;
+}
+
 // The points of `thing` at which a link to `other` finds no way out: the line leaving the
-// point square for kRouteRoom enters a box of the page that is neither end nor holds one (a
-// neighbour a hair beyond that side, such as the next state of the same object), or ends
-// closer to it than half that room, where the line could only go on along its edge. So too
-// where the line meets, about where that room ends, the outline of a box holding the thing
-// and not the other: neither short of the outline nor clearly past it, the line turns along
-// the thing's edge, its mark with it. The name written in a box holding the thing (an
-// object's, over its states) is such a neighbour too: the line may cross that box, not its name.
+// point square the way SideLeftBy tells for kRouteRoom enters a box of the page that is
+// neither end nor holds one (a neighbour a hair beyond that side, such as the next state of
+// the same object), or ends closer to it than half that room, where the line could only go
+// on along its edge. So too where the line meets, about where that room ends, the outline of
+// a box holding the thing and not the other: neither short of the outline nor clearly past
+// it, the line turns along the thing's edge, its mark with it. The name written in a box
+// holding the thing (an object's, over its states) is such a neighbour too: the line may
+// cross that box, not its name.
 std::set<int> PointsWithoutWayOut(const drawing::Shape& thing, const drawing::Shape& other) {
     std::set<int> blocked;
     const Box own = BoxOf(thing), far = BoxOf(other);
@@ -657,7 +675,7 @@ std::set<int> PointsWithoutWayOut(const drawing::Shape& thing, const drawing::Sh
     constexpr double kNearRoomEnd = kRouteRoom / 4;
     for (int k = 1; k <= std::min(thing.ConnectionPointCount(), 20); ++k) {
         const Point q = PointOnPage(thing, k);
-        const int side = SideOf(k);
+        const int side = SideLeftBy(thing, k, q);
         Point out = q;
         switch (side) {
         case 1: out.y += kRouteRoom; break;

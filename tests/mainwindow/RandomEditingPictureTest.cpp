@@ -32,8 +32,6 @@ struct OpenFault {
 };
 const std::vector<OpenFault> kFaultsNotYetHeld = {
     {"a line through another link's end mark", "runs through an end mark of"},
-    {"a line through the name written in a box that holds one of its ends",
-     "runs through the name of "},
 };
 
 bool NotYetHeld(const std::string& fault) {
