@@ -932,7 +932,11 @@ std::vector<PagePoint> SearchedPath(PagePoint s, PagePoint sDir, PagePoint t, Pa
         const PageRect grown = box.Grown(keep);
         block(StrictlyInside(grown, s) || StrictlyInside(grown, t) ? box : grown);
     }
-    for (const PageRect& mark : marks) block(mark.Grown(kMarkGap - kHairOfClearance));
+    for (const PageRect& mark : marks) {
+        // So is a mark: a line leaving the stub may pass it closer than the gap.
+        const PageRect grown = mark.Grown(kMarkGap - kHairOfClearance);
+        block(StrictlyInside(grown, s) || StrictlyInside(grown, t) ? mark : grown);
+    }
     StampedMarks& hAlongSet = scratch.hAlongSet;
     StampedMarks& vAlongSet = scratch.vAlongSet;
     hAlongSet.Start(nodes);
@@ -1747,9 +1751,8 @@ std::vector<PagePoint> MakeRoute(PageImpl& page, const ShapeImpl& link, End b, E
             for (int round = 0; round < kMarkRounds && !path.empty(); ++round) {
                 const std::size_t before = marks.size();
                 for (const PageRect& mark : MarksCrossed(page, link, joined(path)))
-                    // One a stub ends beside cannot be gone round: the line must leave the stub.
-                    if (!StrictlyInside(mark.Grown(kMarkGap), bStub) && !StrictlyInside(mark.Grown(kMarkGap), eStub))
-                        marks.push_back(mark);
+                    // One a stub ends in cannot be gone round: the line must leave the stub.
+                    if (!StrictlyInside(mark, bStub) && !StrictlyInside(mark, eStub)) marks.push_back(mark);
                 if (marks.size() == before) break;
                 std::vector<PagePoint> roundWay = searchFramed(others, marks, bound);
                 if (roundWay.empty()) break;

@@ -40,6 +40,21 @@ protected:
         return link;
     }
 
+    // The connection point of `s` nearest to (x, y).
+    static int PointNear(const Shape& s, double x, double y) {
+        int best = 0;
+        double nearest = 1e9;
+        for (int k = 1; s.CellExists("Connections.X" + std::to_string(k)); ++k) {
+            const auto [px, py] = PointOf(s, k);
+            const double d = std::hypot(px - x, py - y);
+            if (d < nearest) {
+                nearest = d;
+                best = k;
+            }
+        }
+        return best;
+    }
+
     static bool RightAngled(const std::vector<PagePoint>& route) {
         for (std::size_t i = 2; i + 1 < route.size(); ++i) {
             const PagePoint a = route[i - 1], b = route[i];
@@ -596,17 +611,7 @@ TEST_F(RoutingTest, LabelsAndEndMarksCoverNoNameLabelOrMark) {
 TEST_F(RoutingTest, ATagPlacedBeforeAnotherLinksMarkMovesClearOfIt) {
     Shape kettle = Thing("Object", "Kettle", 1.06, 4.89), cook = Thing("Object", "Cook", 3.12, 4.58);
     Shape lamp = Thing("Object", "Lamp", 7.78, 7.72);
-    // The connection point of `s` nearest to (x, y).
-    const auto pointNear = [](const Shape& s, double x, double y) {
-        int best = 0;
-        double nearest = 1e9;
-        for (int k = 1; s.CellExists("Connections.X" + std::to_string(k)); ++k) {
-            const auto [px, py] = PointOf(s, k);
-            const double d = std::hypot(px - x, py - y);
-            if (d < nearest) { nearest = d; best = k; }
-        }
-        return best;
-    };
+    const auto pointNear = PointNear;
     Shape owns = Link("Relation", cook, pointNear(cook, 2.37, 4.83), kettle, pointNear(kettle, 1.81, 5.14));
     owns.SetText("owns");
     Shape related = Link("Mutual Relation", kettle, pointNear(kettle, 1.81, 4.89), lamp, pointNear(lamp, 7.03, 7.59));
@@ -697,6 +702,17 @@ TEST_F(RoutingTest, TheCheckNamesLinesThroughBoxesSharedPointsAndStrayInnerShape
     const std::vector<std::string> faults = CheckPage(page, rules);
     EXPECT_THAT(faults, ::testing::Contains("point 18 of B holds ends of Agent and Instrument"));
     EXPECT_THAT(faults, ::testing::Contains("Inner lies outside B"));
+}
+
+// Cook and Printing stand half an inch apart; Meal's arrowhead ends on Cook's side in the gap,
+// just above the point Printing's line leaves from to Water, up and to the left. The stub
+// stops beside the arrowhead, and the line turns clear of it rather than up through it.
+TEST_F(RoutingTest, ALineWhoseStubStopsBesideAMarkTurnsClearOfIt) {
+    Shape cook = Thing("Object", "Cook", 8.50469, 3.21167), printing = Thing("Process", "Printing", 10.56575, 3.24127);
+    Shape meal = Thing("Object", "Meal", 8.90864, 1.78316), water = Thing("Object", "Water", 1.01907, 6.05078);
+    Marked(Link("Mutual Relation", meal, PointNear(meal, 9.15864, 2.15816), cook, PointNear(cook, 9.25469, 3.33667)));
+    Marked(Link("Effect", printing, PointNear(printing, 9.81575, 3.24127), water, PointNear(water, 1.76907, 5.80078)));
+    EXPECT_THAT(CheckPage(page), IsEmpty());
 }
 
 }  // namespace
