@@ -283,6 +283,18 @@ void StaleNear(RouteIndex& index, const PageRect& area) {
     });
 }
 
+// How far below and left of the boxes that lie off the sheet the page is shown grown.
+constexpr double kShownBeyondBoxes = 0.25;
+
+// The lowest, leftmost point of the page a route may reach: the sheet's corner, or beyond it
+// as far as the page is shown grown around boxes that lie off the sheet. A line beyond it is
+// neither seen nor printed.
+PagePoint ShownCorner(const RouteIndex& index) {
+    if (index.lefts.empty()) return {0, 0};
+    return {std::min(0.0, *index.lefts.begin() - kShownBeyondBoxes),
+            std::min(0.0, *index.bottoms.begin() - kShownBeyondBoxes)};
+}
+
 void Unindex(RouteIndex& index, ShapeImpl& s) {
     if (!s.indexed) return;
     (s.is1D ? index.links : index.boxes).Remove(s);
@@ -344,6 +356,25 @@ void IndexStraight(RouteIndex& index, ShapeImpl& link) {
     }
 }
 
+// The page as shown shrinks when its lowest or leftmost box leaves or moves in: the links
+// that ran in the room it gave, beyond where the page now ends, are made again on it.
+void StaleBeyondShownCorner(RouteIndex& index, PagePoint before) {
+    const PagePoint now = ShownCorner(index);
+    if (!index.hasExtent || (now.x <= before.x && now.y <= before.y)) return;
+    const PageRect all = index.extent.Grown(1.0);
+    const auto staleWhere = [&](const PageRect& beyond, auto isBeyond) {
+        index.links.ForEachNear(beyond, index.visitMark, [&](ShapeImpl& link) {
+            if (isBeyond(link.indexedArea)) MarkStale(link);
+        });
+    };
+    if (now.y > before.y)
+        staleWhere(PageRect{all.left, std::min(all.bottom, before.y), all.right, now.y},
+                   [&](const PageRect& area) { return area.bottom < now.y; });
+    if (now.x > before.x)
+        staleWhere(PageRect{std::min(all.left, before.x), all.bottom, now.x, all.top},
+                   [&](const PageRect& area) { return area.left < now.x; });
+}
+
 }  // namespace
 
 void GeometryChanged(ShapeImpl& s) {
@@ -358,8 +389,10 @@ void GeometryChanged(ShapeImpl& s) {
     // A name's room changes with its box, so links whose labels lie there are made again.
     if (s.indexed) StaleNear(*index, s.indexedArea);
     for (ShapeImpl* link : s.incoming) MarkStale(*link);
+    const PagePoint shownCorner = ShownCorner(*index);
     if (!IsObstacle(s)) {
         Unindex(*index, s);
+        StaleBeyondShownCorner(*index, shownCorner);
         return;
     }
     const PageRect box = BoxOf(s);
@@ -368,6 +401,7 @@ void GeometryChanged(ShapeImpl& s) {
     if (index->hasExtent) index->extent.Include(box);
     else index->extent = box;
     index->hasExtent = true;
+    StaleBeyondShownCorner(*index, shownCorner);
 }
 
 void TextChanged(ShapeImpl& s) {
@@ -382,7 +416,9 @@ void Unrouted(ShapeImpl& s) {
     if (!index) return;
     for (ShapeImpl* link : s.incoming) MarkStale(*link);
     if (s.indexed && !s.is1D) StaleNear(*index, s.indexedArea);
+    const PagePoint shownCorner = ShownCorner(*index);
     Unindex(*index, s);
+    StaleBeyondShownCorner(*index, shownCorner);
     index->straight.Remove(s);
     index->stale.erase(&s);
     index->neverRouted.erase(&s);
@@ -1155,18 +1191,6 @@ PagePoint StubTip(const End& end, PagePoint axis) {
 // How near a stub's tip may come to the outline of a box holding its end, or of a box in
 // its way: a line any nearer reads as running along that outline.
 constexpr double kStubTipRoom = 0.04;
-
-// How far below and left of the boxes that lie off the sheet the page is shown grown.
-constexpr double kShownBeyondBoxes = 0.25;
-
-// The lowest, leftmost point of the page a route may reach: the sheet's corner, or beyond it
-// as far as the page is shown grown around boxes that lie off the sheet. A line beyond it is
-// neither seen nor printed.
-PagePoint ShownCorner(const RouteIndex& index) {
-    if (index.lefts.empty()) return {0, 0};
-    return {std::min(0.0, *index.lefts.begin() - kShownBeyondBoxes),
-            std::min(0.0, *index.bottoms.begin() - kShownBeyondBoxes)};
-}
 
 // How long the end's stub along `axis` is. A stub that ends on or near the outline of a box
 // holding its end runs the line along it, or out of that box and back in; one that leaves a

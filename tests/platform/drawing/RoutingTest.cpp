@@ -430,6 +430,34 @@ TEST_F(RoutingTest, LinesFromTheLowestLeftmostBoxStayOnThePageAsShown) {
     }
 }
 
+// Lending and Cook side by side at the page's bottom, a link from Lending's bottom to Cook's
+// top drawn while a thing far below and left holds the page's shown corner there: once that
+// thing is deleted, the page as shown ends a quarter inch below them, and the line is routed
+// again to stay on it.
+TEST_F(RoutingTest, ALineBeyondThePageAsShownIsRoutedAgainWhenThePageShrinks) {
+    Shape lending = Thing("Process", "Lending", 4.5, 0.6);
+    Shape cook = Thing("Process", "Cook", 6.25, 0.6);
+    Shape card = Thing("Object", "Card", -6, -5);
+    const double lowest = Val(lending, "PinY") - Val(lending, "Height") / 2 - 0.25;
+    int bottomPoint = 0, topPoint = 0;
+    for (int k = 1; k <= 32; ++k) {
+        try {
+            if (bottomPoint == 0 || PointOf(lending, k).second < PointOf(lending, bottomPoint).second)
+                bottomPoint = k;
+            if (topPoint == 0 || PointOf(cook, k).second > PointOf(cook, topPoint).second) topPoint = k;
+        } catch (const Error&) {
+            break;
+        }
+    }
+    ASSERT_GT(bottomPoint, 0);
+    Shape link = Marked(Link("Consumer", lending, bottomPoint, cook, topPoint));
+    std::string drawn;
+    for (const PagePoint& p : link.Route()) drawn += " (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
+    card.Delete();
+    for (const PagePoint& p : link.Route())
+        EXPECT_GE(p.y, lowest - 1e-9) << "(" << p.x << ", " << p.y << "), drawn first" << drawn;
+}
+
 // Links between the top and the bottom of a tall page of things in rows, as a large model
 // lays them out: along a gap between columns where there is one, and around the side of
 // the page where a column of wide things joins its neighbours into walls. Each goes round
