@@ -746,6 +746,9 @@ bool RouteCrossesMarks(PageImpl& page, const ShapeImpl& link, const std::vector<
 
 // How many times a grid search goes round the marks its way ran through.
 constexpr int kMarkRounds = 3;
+// A search that took more states than this goes round no marks: on a page packed tighter than
+// a line's clearance each round costs as much again, and a drop there took seconds more.
+constexpr std::size_t kMarkRoundsWithin = 5000;
 
 // The boxes of the other links' end marks the route runs through.
 std::vector<PageRect> MarksCrossed(PageImpl& page, const ShapeImpl& link, const std::vector<PagePoint>& route) {
@@ -1770,9 +1773,11 @@ std::vector<PagePoint> MakeRoute(PageImpl& page, const ShapeImpl& link, End b, E
         // whose states all count.
         const auto search = [&](const std::vector<Run>& others, double bound = kAnyCost) {
             ++index.gridSearches;
+            const std::size_t statesBefore = index.gridStatesTaken;
             std::vector<PagePoint> path = searchFramed(others, {}, bound);
+            const int rounds = index.gridStatesTaken - statesBefore > kMarkRoundsWithin ? 0 : kMarkRounds;
             std::vector<PageRect> marks;
-            for (int round = 0; round < kMarkRounds && !path.empty(); ++round) {
+            for (int round = 0; round < rounds && !path.empty(); ++round) {
                 const std::size_t before = marks.size();
                 for (const PageRect& mark : MarksCrossed(page, link, joined(path)))
                     // One a stub ends in cannot be gone round: the line must leave the stub.
