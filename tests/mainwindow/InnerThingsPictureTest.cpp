@@ -63,14 +63,6 @@ protected:
         main->Item("mnuZoomIn")->trigger();
     }
 
-    // A new thing drawn from the toolbar into the selected container.
-    void drawInto(const char* container, OPMType tool, const char* name) {
-        clickOn(shapeNamed(container));
-        prompts.expectMessage("embed this shape inside " + std::string(container), ui::Answer::Yes);
-        prompts.expectInput("", name);
-        clickTool(tool);
-    }
-
     // The system opened again, on the diagram of that index.
     void reopenOn(int diagram) {
         restart();

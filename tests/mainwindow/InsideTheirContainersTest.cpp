@@ -92,10 +92,7 @@ protected:
     // which is copied only after the symbol.
     void zoomIntoTheLampInsideCard() {
         type("Card is an object.");
-        clickOn(shapeNamed("Card"));
-        prompts.expectMessage("embed this shape inside Card", ui::Answer::Yes);
-        prompts.expectInput("", "Lamp");
-        clickTool(OPMType::Object);
+        drawInto("Card", OPMType::Object, "Lamp");
         type("Lamp exhibits Card.");
         clickOn(shapeNamed("Card"));
         prompts.expectInput("", "Lamp");

@@ -213,12 +213,8 @@ TEST_F(LinkEndPoints, AGrownZoomedProcessMovesItsNeighboursLinkEnds) {
     clickOn(shapeNamed("Cooking"));
     main->Item("mnuZoomIn")->trigger();
     ASSERT_EQ(TheSession().currentDiagram, 1);
-    for (const char* inner : {"Boiling", "Frying", "Baking", "Stirring", "Serving", "Tasting"}) {
-        clickOn(shapeNamed("Cooking"));
-        prompts.expectMessage("embed this shape inside Cooking", ui::Answer::Yes);
-        prompts.expectInput("", inner);
-        clickTool(OPMType::Process);
-    }
+    for (const char* inner : {"Boiling", "Frying", "Baking", "Stirring", "Serving", "Tasting"})
+        drawInto("Cooking", OPMType::Process, inner);
     ASSERT_TRUE(prompts.finished());
     EXPECT_EQ(LinesThroughTheirOwnEnds(page()), Names{});
     EXPECT_EQ(EndsUnlikeRows(page()), Names{});

@@ -22,10 +22,7 @@ protected:
     // Kettle's box to reach Water.
     void drawResultIntoContainer() {
         type("Kettle is an object.");
-        clickOn(shapeNamed("Kettle"));
-        prompts.expectMessage("embed this shape inside Kettle", ui::Answer::Yes);
-        prompts.expectInput("", "Water");
-        clickTool(OPMType::Object);
+        drawInto("Kettle", OPMType::Object, "Water");
         type("Boiling yields Water.");
         ASSERT_TRUE(prompts.finished());
         ASSERT_TRUE(saysSentence("Boiling yields Water.")) << allText();

@@ -57,10 +57,7 @@ TEST_P(DraggedAcrossTheOutline, StaysInsideItsContainer) {
     } else {
         type("Steam is an object.");
     }
-    clickOn(shapeNamed(container));
-    prompts.expectMessage("embed this shape inside " + std::string(container), ui::Answer::Yes);
-    prompts.expectInput("", "Printing");
-    clickTool(OPMType::Process);
+    drawInto(container, OPMType::Process, "Printing");
     ASSERT_TRUE(prompts.finished());
     type("Cook handles Printing.");
     const drawing::Shape holder = shapeNamed(container);

@@ -135,6 +135,13 @@ protected:
         ASSERT_NE(button, nullptr) << OpmTypes::TypeName(type);
         QTest::mouseClick(button, Qt::LeftButton);
     }
+    // A new thing drawn from the toolbar into the selected container, the embedding agreed to.
+    void drawInto(const std::string& container, OPMType tool, const std::string& name) {
+        clickOn(shapeNamed(container));
+        prompts.expectMessage("embed this shape inside " + container, ui::Answer::Yes);
+        prompts.expectInput("", name);
+        clickTool(tool);
+    }
 };
 
 }  // namespace testsupport
