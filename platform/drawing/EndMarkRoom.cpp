@@ -177,12 +177,6 @@ bool ReachesOtherEnd(const std::vector<PagePoint>& room, const PageRect& area, c
     return false;
 }
 
-PageRect Bounds(const std::vector<PagePoint>& poly) {
-    PageRect area{poly[0].x, poly[0].y, poly[0].x, poly[0].y};
-    for (const PagePoint& p : poly) area.Include(p);
-    return area;
-}
-
 // Other links' ends' rooms, each made once however many points of one box a choice weighs:
 // they do not depend on the point weighed.
 class RoomsOfOthers {
@@ -220,7 +214,7 @@ bool MeetsEndNear(const EndRoom& mine, const std::vector<ShapeImpl*>& boxes, con
 bool MarkHasRoom(const ShapeImpl& l, int part, ShapeImpl& b, int point, const EndRoom& mine, RoomsOfOthers& others) {
     const std::vector<PagePoint>& room = mine.mark;
     if (room.empty()) return true;
-    const PageRect area = Bounds(room);
+    const PageRect area = BoundsOf(room);
     if (ReachesOtherEnd(room, area, l, part, b)) return false;
     const std::vector<ShapeImpl*> boxes = detail::BoxesNear(*b.page, area.Grown(kReach));
     if (MeetsEndNear(mine, boxes, l, b, point, others, MarksOverlap)) return false;
@@ -240,8 +234,8 @@ bool MarkHasRoom(const ShapeImpl& l, int part, ShapeImpl& b, int point, const En
 
 bool LineClearOfMarks(const ShapeImpl& l, ShapeImpl& b, int point, const EndRoom& mine, RoomsOfOthers& others) {
     if (mine.stub.empty()) return true;
-    PageRect reach = Bounds(mine.stub);
-    if (!mine.mark.empty()) reach.Include(Bounds(mine.mark));
+    PageRect reach = BoundsOf(mine.stub);
+    if (!mine.mark.empty()) reach.Include(BoundsOf(mine.mark));
     return !MeetsEndNear(mine, detail::BoxesNear(*b.page, reach.Grown(kReach)), l, b, point, others, LineThroughMark);
 }
 

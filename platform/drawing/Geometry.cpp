@@ -73,6 +73,12 @@ std::vector<PagePoint> Corners(const PageRect& r) {
     return {{r.left, r.bottom}, {r.right, r.bottom}, {r.right, r.top}, {r.left, r.top}};
 }
 
+PageRect BoundsOf(const std::vector<PagePoint>& points) {
+    PageRect r{points.front().x, points.front().y, points.front().x, points.front().y};
+    for (const PagePoint& p : points) r.Include(p);
+    return r;
+}
+
 bool ConvexOverlap(const std::vector<PagePoint>& a, const std::vector<PagePoint>& b) {
     constexpr double kHair = 1e-3;
     // Separating axes: the normals of both polygons' edges.

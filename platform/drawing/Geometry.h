@@ -48,6 +48,8 @@ bool SegmentEnters(PagePoint a, PagePoint b, const Obstacle& o, double inset = 0
 // True when the two convex polygons overlap by more than a hair.
 bool ConvexOverlap(const std::vector<PagePoint>& a, const std::vector<PagePoint>& b);
 std::vector<PagePoint> Corners(const PageRect& r);
+// The smallest rectangle holding every point of a polyline or polygon (not empty).
+PageRect BoundsOf(const std::vector<PagePoint>& points);
 
 // A point of a figure as fractions of its box (from the left and bottom), after the figure
 // is turned `quarterTurns` times counterclockwise about the box's centre.

@@ -113,12 +113,6 @@ private:
         }
     }
 
-    static PageRect Bounds(const std::vector<PagePoint>& poly) {
-        PageRect r{poly[0].x, poly[0].y, poly[0].x, poly[0].y};
-        for (const PagePoint& p : poly) r.Include(p);
-        return r;
-    }
-
     // Two links whose marks share their tip share a point: a fan of one kind, one mark drawn
     // twice, or two kinds at one point, told once as such (SharedPoints).
     static bool SamePoint(PagePoint ta, PagePoint tb) { return std::hypot(ta.x - tb.x, ta.y - tb.y) < 1e-6; }
@@ -128,7 +122,7 @@ private:
     void LineThroughMarks(const ShapeImpl& link) {
         const std::vector<PagePoint>& route = link.route;
         if (route.size() < 2) return;
-        std::vector<ShapeImpl*> near = detail::LinksNear(page_, Bounds(route));
+        std::vector<ShapeImpl*> near = detail::LinksNear(page_, BoundsOf(route));
         std::sort(near.begin(), near.end(), [](const ShapeImpl* a, const ShapeImpl* b) { return a->slot < b->slot; });
         for (ShapeImpl* other : near) {
             if (other == &link) continue;
@@ -157,7 +151,7 @@ private:
         for (std::size_t k = 0; k < own.size(); ++k) {
             const auto& [what, poly, tip] = own[k];
             const bool isLabel = k == 0 && !link.labelBox.Empty();
-            const PageRect area = Bounds(poly);
+            const PageRect area = BoundsOf(poly);
             for (ShapeImpl* box : detail::BoxesNear(page_, area.Grown(1.0))) {
                 // A mark sits outside its own end's outline, which its name keeps inside.
                 if (!isLabel && (box == EndOf(link, detail::kBegin) || box == EndOf(link, detail::kEnd))) continue;

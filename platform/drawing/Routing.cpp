@@ -701,12 +701,6 @@ bool RunsAlong(const std::vector<PagePoint>& path, const std::vector<Run>& runs)
 // line shares.
 constexpr double kMarkGap = 0.04;
 
-PageRect BoundsOf(const std::vector<PagePoint>& poly) {
-    PageRect r{poly.front().x, poly.front().y, poly.front().x, poly.front().y};
-    for (const PagePoint& p : poly) r.Include(p);
-    return r;
-}
-
 bool SameSpot(PagePoint p, PagePoint q) { return std::abs(p.x - q.x) < 1e-6 && std::abs(p.y - q.y) < 1e-6; }
 
 // Each end mark of another link's made route that a segment of `path`, part of a route from
