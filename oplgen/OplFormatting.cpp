@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -93,7 +94,7 @@ public:
                 while (end < size && bytes[end] != ' ' && bytes[end] != '\r' && bytes[end] != '.')
                     ++end;
                 if (end < size && bytes[end] == '.') {
-                    if (end > 0) places_.push_back({end, kWalk});
+                    if (end > 0) places_.push_back({static_cast<uint32_t>(end), kWalk});
                     continue;
                 }
                 if (end == size || bytes[end] == ' ' || (end + 1 < size && bytes[end + 1] == '\n'))
@@ -117,7 +118,8 @@ public:
                 }
                 if (period) known = kWalk;  // the blank after the period
             }
-            if (end > 0 && end < size && bytes[end] == ' ') places_.push_back({end, known});
+            if (end > 0 && end < size && bytes[end] == ' ')
+                places_.push_back({static_cast<uint32_t>(end), known});
         }
         // Each node's nearest word on its way to the root, itself included, and the one
         // above it: a parent is made before its children.
@@ -175,10 +177,12 @@ private:
         int word = kNoWord;  // its number in words_, or kReserved
     };
     // A place a name may end (a blank or a period), and the node of the word of the text
-    // that ends there after a blank; kWalk where the words ending there are walked for.
+    // that ends there after a blank; kWalk where the words ending there are walked for. In
+    // eight bytes (a text shown is far shorter than 4 GiB): a long text has a place every few
+    // bytes, each written and read once, so the fewer bytes the less memory they pass through.
     struct Place {
-        size_t end;
-        int node;
+        uint32_t end;
+        int32_t node;
     };
     static constexpr int kWalk = -1;
 
