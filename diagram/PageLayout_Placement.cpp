@@ -59,6 +59,10 @@ std::vector<PageBox> StoredBoxesWhere(const SystemSession& session, RowId except
 // never leaves out a box the exact test would find.
 constexpr double kBandSlack = 0.01;
 
+// The height up to which a box's pin bounds the band it is read in; a taller one (a
+// container holding much of the diagram) is read by its height.
+constexpr double kOrdinaryBox = 4;
+
 // Half the height of the tallest stored box of the current diagram (0 when there is none):
 // no box reaches further than that from its pin.
 double HalfTallestStoredBox(const SystemSession& session) {
@@ -72,8 +76,10 @@ double HalfTallestStoredBox(const SystemSession& session) {
 // index on PinY (a box without a pin lies at 0 and is tested as such).
 PlacementRows::Band BandCondition(const SystemSession& session, double top,
                                   std::optional<double> bottom = std::nullopt) {
-    const double reach = HalfTallestStoredBox(session) + kBandSlack;
+    const double halfTallest = HalfTallestStoredBox(session);
     PlacementRows::Band band;
+    if (halfTallest > kOrdinaryBox / 2) band.tallerThan = kOrdinaryBox;
+    const double reach = std::min(halfTallest, kOrdinaryBox / 2) + kBandSlack;
     band.pinsBelow = top + kBandSlack + reach;
     band.reachesBelow = top + kBandSlack;
     if (bottom) {

@@ -127,7 +127,7 @@ bool AnyLinkTouchesInCurrentDiagram(const SystemSession& session, const std::vec
     const std::vector<db::Value> once = linked;
     linked.insert(linked.end(), once.begin(), once.end());
     return StatementChannel::QueryHasRow("SELECT ID FROM tblConnector WHERE " +
-                                             StatementChannel::CurrentDiagramCondition(session) +
+                                             StatementChannel::CurrentDiagramFilter(session) +
                                              " AND (OriginID IN (" + ids + ") OR EndID IN (" +
                                              ids + "))",
                                          std::move(linked));

@@ -35,15 +35,27 @@ StatementChannel::Rows BoxesOfCurrentDiagram(const SystemSession& session, RowId
             boxes += " AND " + std::string(kStoredTop) + " > ?";
             boxValues.emplace_back(*band->reachesAbove);
         }
+        const std::string height = "ABS(IFNULL(Height, 0))";
+        // Written so that it matches no index: the pins' range is the one to read by.
+        if (band->tallerThan) pins += " AND ABS(IFNULL(+Height, 0)) <= ?";
         // The pins in range, and apart the rows without a pin (which lie at 0): joined by OR
         // in one condition, the range could not be read from the index of pins and every row
         // of the diagram was read for each placement.
         sql += " AND " + pins + " AND " + boxes + " UNION ALL " + rowsOf +
                " AND PinY IS NULL AND " + boxes;
         values.insert(values.end(), pinValues.begin(), pinValues.end());
+        if (band->tallerThan) values.emplace_back(*band->tallerThan);
         values.insert(values.end(), boxValues.begin(), boxValues.end());
         values.emplace_back(except);
         values.insert(values.end(), boxValues.begin(), boxValues.end());
+        if (band->tallerThan) {
+            // The tall boxes, from the index on heights.
+            sql += " UNION ALL " + rowsOf + " AND " + height + " > ? AND PinY IS NOT NULL AND " +
+                   boxes;
+            values.emplace_back(except);
+            values.emplace_back(*band->tallerThan);
+            values.insert(values.end(), boxValues.begin(), boxValues.end());
+        }
     }
     return StatementChannel::QueryRows(sql, std::move(values));
 }

@@ -18,6 +18,10 @@ struct Band {
     std::optional<double> pinsAbove;
     double reachesBelow = 0;
     std::optional<double> reachesAbove;
+    // Boxes taller than this (absolute height) are read by their height, not their pin:
+    // their pins may lie anywhere, and one such box would otherwise widen the pins' range
+    // over the whole page.
+    std::optional<double> tallerThan;
 };
 
 // The columns PinX, PinY, Width, Height of the current diagram's shape rows but `except`,

@@ -84,7 +84,7 @@ std::vector<RowId> ShapesInsideInCurrentDiagram(const SystemSession& session,
     std::vector<db::Value> values;
     const std::string parents = StatementChannel::Placeholders(containers, values);
     return StatementChannel::ColumnAsIds(StatementChannel::QueryRows(
-        "SELECT ID FROM tblShape WHERE " + StatementChannel::CurrentDiagramCondition(session) +
+        "SELECT ID FROM tblShape WHERE " + StatementChannel::CurrentDiagramFilter(session) +
             " AND ParentID IN (" + parents + ")",
         std::move(values)));
 }

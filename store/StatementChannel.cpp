@@ -222,6 +222,11 @@ std::string CurrentDiagramCondition(const SystemSession& session) {
     return DiagramCondition(session, session.CurrentDiagramId());
 }
 
+std::string CurrentDiagramFilter(const SystemSession& session) {
+    return "+SD = " + db::SqlText(session.CurrentDiagramId()) + " AND +Project = " +
+           db::SqlText(session.name);
+}
+
 std::string EndTypeCondition(const std::string& typeList) {
     // The end's own row, by its identifier: a list of every such shape would read them all,
     // in every diagram and system.

@@ -99,6 +99,10 @@ db::Value RealAsWritten(double value);
 std::string OpenSystemCondition(const SystemSession& session);
 std::string DiagramCondition(const SystemSession& session, const std::string& diagramId);
 std::string CurrentDiagramCondition(const SystemSession& session);
+// The same condition as a filter the planner takes no index from, for a look-up led by a
+// narrower index (a parent, a link end): given the diagram's index, SQLite reads the whole
+// diagram and tests each row against the narrower list.
+std::string CurrentDiagramFilter(const SystemSession& session);
 // A link that ends at a shape whose type is in `typeList`
 // (OpmTypes::SqlList), such as a structure symbol of one kind.
 std::string EndTypeCondition(const std::string& typeList);

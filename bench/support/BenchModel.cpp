@@ -34,6 +34,15 @@ constexpr int kColumnsOfThings = 20;
 constexpr double kThingWidth = 1.5;
 constexpr double kThingHeight = 0.75;
 
+// A state's size, the step between the states of one object and how far below the
+// object's pin they stand; a structure symbol's size.
+constexpr double kStateWidth = 0.45;
+constexpr double kStateHeight = 0.25;
+constexpr double kStateStep = 0.5;
+constexpr double kStateBelowPin = 0.2;
+constexpr double kSymbolWidth = 1.0;
+constexpr double kSymbolHeight = 0.9;
+
 struct Place {
     double x = 0;
     double y = 0;
@@ -71,17 +80,23 @@ public:
 
     const std::string& NamePrefix() const { return diagram_.namePrefix; }
 
-    RowId Shape(const std::string& name, OPMType type, RowId parent, Place at) {
+    RowId Shape(const std::string& name, OPMType type, RowId parent, Place at,
+                Place size = {kThingWidth, kThingHeight}) {
         const RowId id = Insert(
             "INSERT INTO tblShape (" + ColumnsGivenValues("tblShape") + ") VALUES (" +
             db::SqlText(name) + ", " + db::SqlText(OpmTypes::TypeName(type)) +
             ", " + OpmTypes::Sql(type) + ", " + std::to_string(parent) + ", " +
             db::SqlText(diagram_.id) + ", " + db::SqlText(diagram_.system) + ", " +
-            Number(at.x) + ", " + Number(at.y) + ", " + Number(kThingWidth) + ", " +
-            Number(kThingHeight) + ", 0.1667, " + std::to_string(diagram_.index) + ", " +
+            Number(at.x) + ", " + Number(at.y) + ", " + Number(size.x) + ", " +
+            Number(size.y) + ", 0.1667, " + std::to_string(diagram_.index) + ", " +
             std::to_string(diagram_.index) + ", FALSE, FALSE, FALSE, 1, 1)");
         places_[id] = at;
         return id;
+    }
+
+    Place PlaceOf(RowId id) const {
+        const auto known = places_.find(id);
+        return known == places_.end() ? Place{} : known->second;
     }
 
     // A shape the writer did not make, so that its links start and end at its place.
@@ -126,11 +141,16 @@ RowId BuildModel(int things, const Diagram& diagram = {}) {
     }
     for (int i = 0; i < states; ++i) {
         const RowId owner = objects[static_cast<size_t>(i / 3) % objects.size()];
+        // Side by side along the bottom of their object, as the editor sets them.
+        const Place in = model.PlaceOf(owner);
+        const Place at{in.x + (i % 3 - 1) * kStateStep, in.y - kStateBelowPin};
         stateIds.push_back(model.Shape("state" + std::to_string(i),
-                                       i % 7 == 0 ? InitialState : State, owner, {1, 1}));
+                                       i % 7 == 0 ? InitialState : State, owner, at,
+                                       {kStateWidth, kStateHeight}));
     }
     int made = 0;
     int point = 1;
+    int symbols = 0;
     while (made < links) {
         const int p1 = point++ % 20 + 1;
         const int p2 = point++ % 20 + 1;
@@ -145,9 +165,13 @@ RowId BuildModel(int things, const Diagram& diagram = {}) {
             case 7: model.Link(pick(processes), pick(stateIds), Instrument, "occurs if", p1, p2); break;
             case 8: model.Link(pick(processes), pick(stateIds), Yielder, "yields", p1, p2); break;
             case 9: {
-                // An aggregation: the whole, its symbol and two parts (three pipes).
-                const RowId symbol =
-                    model.Shape("Aggregation." + std::to_string(made), Aggregation, -1, {1, 1});
+                // An aggregation: the whole, its symbol and two parts (three pipes). The
+                // symbols stand in rows of their own below the things, each at its place.
+                const Place at{1 + (symbols % kColumnsOfThings) * 2.0,
+                               -(symbols / kColumnsOfThings) * 1.5};
+                ++symbols;
+                const RowId symbol = model.Shape("Aggregation." + std::to_string(made),
+                                                 Aggregation, -1, at, {kSymbolWidth, kSymbolHeight});
                 model.Link(pick(objects), symbol, Pipe, "aggregation", 1, 1);
                 model.Link(symbol, pick(objects), Pipe, "aggregation", 1, 1);
                 model.Link(symbol, pick(objects), Pipe, "aggregation", 1, 1, "+");

@@ -124,6 +124,22 @@ TEST_F(Placement, AFreePositionReadsTheBandItLooksAtNotTheWholeDiagram) {
     EXPECT_LT(many, few + 100);
 }
 
+TEST_F(Placement, ATallContainerFarAwayDoesNotWidenTheBandAPlacementReads) {
+    for (double x = 1.25; x <= 11; x += 2) shapeAt(x, 0.75);
+    // Taller than the page: a box this tall could reach the bottom from anywhere, but it
+    // is read by its height, and the pins near the bottom by their range.
+    boxAt(40, 80, 6, 30);
+    const auto stepsOfAPlacement = [] {
+        testsupport::StatementTrace trace;
+        FindFreePosition(TheSession(), 13);
+        trace.stop();
+        return trace.steps();
+    };
+    const long long few = stepsOfAPlacement();
+    for (int i = 0; i < 400; ++i) shapeAt(1 + i % 10, 6 + (i / 10) * 0.2);
+    EXPECT_LT(stepsOfAPlacement(), few + 100);
+}
+
 namespace {
 
 class InnerShapes : public Placement {
