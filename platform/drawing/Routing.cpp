@@ -1665,6 +1665,10 @@ std::vector<PagePoint> MakeRoute(PageImpl& page, const ShapeImpl& link, End b, E
         }
     }
 
+    // Ends that meet where two things touch leave no room for a way between them: any way
+    // round would run back across one of the things and what it holds.
+    if (b.box && e.box && std::hypot(e.at.x - b.at.x, e.at.y - b.at.y) < kStubTipRoom) return straight;
+
     // A stub leaves the end's box square, past its edge (an ellipse's frame), so that the
     // mark sits on a square line and the rest of the route starts clear of the box.
     const bool bFree = ChooseStub(page, link, b, b, e);

@@ -753,6 +753,23 @@ TEST_F(RoutingTest, ALineBetweenCloseEndsDoesNotDoubleBackOnItself) {
     }
 }
 
+// A wide thing holding a process near its right side, and another process set against that
+// side from outside: the link between the two outer ones, from points that meet across the
+// shared outline, stays out of the inner process.
+TEST_F(RoutingTest, ALinkBetweenTouchingThingsKeepsOutOfAThingHeldNearTheirMeeting) {
+    Shape card = Thing("Object", "Card", 5.25, 0.9662);
+    card.SetCells({{"Width", 10}, {"Height", 1.9324}});
+    Thing("Process", "Printing", 9.25, 0.625);
+    Shape boiling = Thing("Process", "Boiling", 11, 0.625);
+    Shape l = Link("Agent", card, PointNear(card, 10.25, 0.67), boiling, PointNear(boiling, 10.25, 0.67));
+    const std::vector<PagePoint> route = l.Route();
+    ExpectEnds(l, route);
+    std::string drawn;
+    for (const PagePoint& p : route) drawn += " (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
+    EXPECT_EQ(StretchesInside(route, PageRect{8.5, 0.25, 10, 1}), 0) << drawn;
+    EXPECT_THAT(CheckPage(page), IsEmpty()) << drawn;
+}
+
 // The check itself names what it finds.
 TEST_F(RoutingTest, TheCheckNamesLinesThroughBoxesSharedPointsAndStrayInnerShapes) {
     Shape a = Thing("Object", "A", 2, 5), b = Thing("Process", "B", 6, 5);
