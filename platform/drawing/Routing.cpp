@@ -1242,10 +1242,11 @@ std::optional<double> StubLength(PageImpl& page, const End& end, const End& othe
         } else if (holdsOther && across(frame)) {
             blockedAt(ahead(frame, false));
         } else if (!frame.Holds(own) && across(frame)) {
-            // A box just short of where the usual stub ends, or past it within the clearance:
-            // the line would turn there along its outline, and read as that outline.
+            // A box just short of where the usual stub ends, or past it nearer than the
+            // clearance by more than a tip's room: the line would turn there along its
+            // outline, and read as that outline.
             const double d = ahead(frame, false);
-            if (d >= 0 && usual - d < kStubTipRoom && d - usual < kClearance) blockedAt(d);
+            if (d >= 0 && usual - d < kStubTipRoom && d - usual < kClearance - kStubTipRoom) blockedAt(d);
         } else if (!frame.Holds(own) && across(frame.Grown(kClearance))) {
             // A box a hair beside the line, ahead within the clearance of where the usual
             // stub ends: the line leaving the tip would run along its outline.
