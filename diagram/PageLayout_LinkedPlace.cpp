@@ -200,18 +200,41 @@ std::optional<PagePoint> FreePlaceLinkedTo(const SystemSession& session, drawing
     return NearestPointWhere(below, fits);
 }
 
-std::optional<PagePoint> PlaceBelowWithRoomForSymbol(const SystemSession& session,
+std::optional<PagePoint> PlaceApartWithRoomForSymbol(const SystemSession& session,
                                                      drawing::Page& page,
-                                                     const drawing::Shape& whole,
-                                                     const drawing::Shape& part) {
-    const PageBox above = BoxOf(whole), below = BoxOf(part);
-    const PagePoint wholeCentre = Centre(above), partCentre = Centre(below);
-    if (std::abs(partCentre.X - wholeCentre.X) > kHair || below.top > above.bottom) return std::nullopt;
-    const double wanting = kStructureGap - (above.bottom - below.top);
+                                                     const drawing::Shape& moved,
+                                                     const drawing::Shape& other) {
+    const PageBox from = BoxOf(other), at = BoxOf(moved);
+    const PagePoint movedCentre = Centre(at);
+    // The way from the other to the moved one, and the room between them along it.
+    const bool sameColumn = at.left < from.right && from.left < at.right;
+    const bool sameRow = at.bottom < from.top && from.bottom < at.top;
+    PagePoint away;
+    double gap = 0;
+    if (sameColumn && at.top <= from.bottom) {
+        away = {0, -1};
+        gap = from.bottom - at.top;
+    } else if (sameColumn && at.bottom >= from.top) {
+        away = {0, 1};
+        gap = at.bottom - from.top;
+    } else if (sameRow && at.left >= from.right) {
+        away = {1, 0};
+        gap = at.left - from.right;
+    } else if (sameRow && at.right <= from.left) {
+        away = {-1, 0};
+        gap = from.left - at.right;
+    } else {
+        return std::nullopt;
+    }
+    const double wanting = kStructureGap - gap;
     if (wanting <= kHair) return std::nullopt;
-    const PagePoint p{partCentre.X, partCentre.Y - wanting};
-    const PageBox box = PageBox::Around(p.X, p.Y, below.right - below.left, below.top - below.bottom);
-    const RowId id = pagelookup::RowIdOf(part);
+    const PagePoint p{movedCentre.X + away.X * wanting, movedCentre.Y + away.Y * wanting};
+    const PageBox box = PageBox::Around(p.X, p.Y, at.right - at.left, at.top - at.bottom);
+    // The page grows downwards, not sideways or up.
+    const PageBox onPage = PageRoom(page);
+    if (box.left < onPage.left || box.right > onPage.right || box.top > onPage.top)
+        return std::nullopt;
+    const RowId id = pagelookup::RowIdOf(moved);
     if (!IsFree(Grown(box, kCloseClear), StoredBoxesOver(session, Grown(box, kCloseClear), id)))
         return std::nullopt;
     if (LineNear(page, box)) return std::nullopt;

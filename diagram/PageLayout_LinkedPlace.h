@@ -18,8 +18,8 @@ namespace PageLayout {
 // for a relation symbol with its pipe and leg.
 constexpr double kLinkRoom = 1.0;
 constexpr double kStructureRoom = 1.75;
-// Room between a new whole and the new part the walk puts straight below it: the doubled
-// relation symbol, with a short pipe above it and legs below it that run straight.
+// Room between a new thing and the other end of its structure where the walk puts it next to
+// that end: the doubled relation symbol, with a short pipe to it and legs that run straight.
 constexpr double kStructureGap = 1.5;
 
 // A free place next to `anchor` for a new thing of the given size, `room` away from it,
@@ -31,14 +31,15 @@ std::optional<PagePoint> FreePlaceLinkedTo(const SystemSession& session, drawing
                                            const drawing::Shape& anchor, double width,
                                            double height, double room);
 
-// Where the new part `part`, dropped by the walk straight below its new whole `whole`,
-// goes so that a relation symbol with its pipe and legs fits between them: the same
-// column, kStructureGap below the whole, when its box there is clear of every other shape
-// and line; nothing when it stands elsewhere, has that room already, or the place is taken.
-std::optional<PagePoint> PlaceBelowWithRoomForSymbol(const SystemSession& session,
+// Where the new thing `moved`, a whole or a part dropped below, above or beside `other`, the
+// other end of its structure, goes so that a relation symbol with its pipe and legs fits
+// between them: further the same way, kStructureGap from `other`, when its box there is on
+// the page's width, not above its top, and clear of every other shape and line; nothing
+// when it stands elsewhere (at a corner), has that room already, or the place is taken.
+std::optional<PagePoint> PlaceApartWithRoomForSymbol(const SystemSession& session,
                                                      drawing::Page& page,
-                                                     const drawing::Shape& whole,
-                                                     const drawing::Shape& part);
+                                                     const drawing::Shape& moved,
+                                                     const drawing::Shape& other);
 
 // Where a relation symbol aims to stand: along the axis from the centre of
 // `ends`' first (its whole) to the centre of the others (its parts), halfway between the

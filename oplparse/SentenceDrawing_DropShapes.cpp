@@ -161,17 +161,18 @@ private:
         closing({});
     }
 
-    // The walk puts a new part a row below its new whole, too near for the symbol between
-    // them: the part goes down until the symbol with its pipe and legs fits there.
-    void keepRoomForSymbol() const {
-        const drawing::Shape whole = pagelookup::ShapeByName(w->myPage(), strOriginName, "");
-        const drawing::Shape part = pagelookup::ShapeByName(w->myPage(), strEndName, "");
-        if (whole.IsNothing() || part.IsNothing()) return;
-        const auto p = PageLayout::PlaceBelowWithRoomForSymbol(session, w->myPage(), whole, part);
+    // The walk puts a new thing a row below or beside the other end of its structure, too
+    // near for the symbol between them: the new thing goes further off until the symbol with
+    // its pipe and legs fits.
+    void keepRoomForSymbol(const std::string& newName, const std::string& otherName) const {
+        const drawing::Shape moved = pagelookup::ShapeByName(w->myPage(), newName, "");
+        const drawing::Shape other = pagelookup::ShapeByName(w->myPage(), otherName, "");
+        if (moved.IsNothing() || other.IsNothing()) return;
+        const auto p = PageLayout::PlaceApartWithRoomForSymbol(session, w->myPage(), moved, other);
         if (!p) return;
         const DiagramWindow::PlacingScope placing(*w);
         try {
-            part.SetCells({{cellname::kPinX, p->X}, {cellname::kPinY, p->Y}});
+            moved.SetCells({{cellname::kPinX, p->X}, {cellname::kPinY, p->Y}});
         } catch (const drawing::ShapeGone&) {
             // Deleted by a handler of its move: the structure then says what is missing.
         }
@@ -203,11 +204,12 @@ private:
         if (originNew) {
             w->AddShape(endNew ? origin : nextTo(origin, strEndName));
             w->DisSelectAll();
+            if (!endNew) keepRoomForSymbol(strOriginName, strEndName);
         }
         if (endNew) {
             w->AddShape(originNew ? end : nextTo(end, strOriginName));
             w->DisSelectAll();
-            if (originNew) keepRoomForSymbol();
+            if (originNew) keepRoomForSymbol(strEndName, strOriginName);
         }
         dropStructure();
         // A structure that did not come about leaves nothing of the sentence behind.

@@ -1242,10 +1242,11 @@ std::optional<double> StubLength(PageImpl& page, const End& end, const End& othe
         } else if (holdsOther && across(frame)) {
             blockedAt(ahead(frame, false));
         } else if (!frame.Holds(own) && across(frame)) {
-            // A box just past where the usual stub ends: the line would turn there along
-            // its outline, and read as that outline.
+            // A box just short of where the usual stub ends, or past it nearer than the
+            // clearance by more than a tip's room: the line would turn there along its
+            // outline, and read as that outline.
             const double d = ahead(frame, false);
-            if (d >= 0 && std::abs(usual - d) < kStubTipRoom) blockedAt(d);
+            if (d >= 0 && usual - d < kStubTipRoom && d - usual < kClearance - kStubTipRoom) blockedAt(d);
         } else if (!frame.Holds(own) && across(frame.Grown(kClearance))) {
             // A box a hair beside the line, ahead within the clearance of where the usual
             // stub ends: the line leaving the tip would run along its outline.
@@ -1664,6 +1665,10 @@ std::vector<PagePoint> MakeRoute(PageImpl& page, const ShapeImpl& link, End b, E
             straightAlong = std::move(line);
         }
     }
+
+    // Ends that meet where two things touch leave no room for a way between them: any way
+    // round would run back across one of the things and what it holds.
+    if (b.box && e.box && std::hypot(e.at.x - b.at.x, e.at.y - b.at.y) < kStubTipRoom) return straight;
 
     // A stub leaves the end's box square, past its edge (an ellipse's frame), so that the
     // mark sits on a square line and the rest of the route starts clear of the box.

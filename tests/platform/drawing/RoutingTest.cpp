@@ -458,6 +458,41 @@ TEST_F(RoutingTest, ALineBeyondThePageAsShownIsRoutedAgainWhenThePageShrinks) {
         EXPECT_GE(p.y, lowest - 1e-9) << "(" << p.x << ", " << p.y << "), drawn first" << drawn;
 }
 
+// A thing a short way below another, linked from its top to a thing far up and to the right:
+// its stub stops short of the box above rather than reach within the clearance of it, so the
+// line does not run along that box's bottom.
+TEST_F(RoutingTest, AStubStopsClearOfABoxJustPastItsTip) {
+    Shape below = Thing("Object", "Asset", 6.6, 0.5);
+    // Its bottom 0.3 above Asset's top: a hair farther than a stub's usual length.
+    const double gap = 0.3;
+    const double belowTop = Val(below, "PinY") + Val(below, "Height") / 2;
+    Shape above = Thing("Object", "Bank Card", 6.0, belowTop + gap + Val(below, "Height") / 2);
+    Shape far = Thing("Object", "Cash", 10.1, 9.75);
+    int topPoint = 0;
+    for (int k = 1; k <= 32; ++k) {
+        try {
+            if (topPoint == 0 || PointOf(below, k).second > PointOf(below, topPoint).second) topPoint = k;
+        } catch (const Error&) {
+            break;
+        }
+    }
+    ASSERT_GT(topPoint, 0);
+    Shape link = Link("Instrument", below, topPoint, far, 3);
+    const double left = Val(above, "PinX") - Val(above, "Width") / 2 - 0.1;
+    const double right = Val(above, "PinX") + Val(above, "Width") / 2 + 0.1;
+    const double bottom = Val(above, "PinY") - Val(above, "Height") / 2 - 0.1;
+    const double top = Val(above, "PinY") + Val(above, "Height") / 2 + 0.1;
+    const std::vector<PagePoint> route = link.Route();
+    std::string drawn;
+    for (const PagePoint& p : route) drawn += " (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
+    for (std::size_t i = 1; i < route.size(); ++i) {
+        const PagePoint a = route[i - 1], b = route[i];
+        const bool meets = std::max(a.x, b.x) > left && std::min(a.x, b.x) < right &&
+                           std::max(a.y, b.y) > bottom && std::min(a.y, b.y) < top;
+        EXPECT_FALSE(meets) << "segment " << i << " of" << drawn;
+    }
+}
+
 // Links between the top and the bottom of a tall page of things in rows, as a large model
 // lays them out: along a gap between columns where there is one, and around the side of
 // the page where a column of wide things joins its neighbours into walls. Each goes round
@@ -716,6 +751,23 @@ TEST_F(RoutingTest, ALineBetweenCloseEndsDoesNotDoubleBackOnItself) {
         EXPECT_THAT(CheckPage(page), IsEmpty()) << kind;
         l.Delete();
     }
+}
+
+// A wide thing holding a process near its right side, and another process set against that
+// side from outside: the link between the two outer ones, from points that meet across the
+// shared outline, stays out of the inner process.
+TEST_F(RoutingTest, ALinkBetweenTouchingThingsKeepsOutOfAThingHeldNearTheirMeeting) {
+    Shape card = Thing("Object", "Card", 5.25, 0.9662);
+    card.SetCells({{"Width", 10}, {"Height", 1.9324}});
+    Thing("Process", "Printing", 9.25, 0.625);
+    Shape boiling = Thing("Process", "Boiling", 11, 0.625);
+    Shape l = Link("Agent", card, PointNear(card, 10.25, 0.67), boiling, PointNear(boiling, 10.25, 0.67));
+    const std::vector<PagePoint> route = l.Route();
+    ExpectEnds(l, route);
+    std::string drawn;
+    for (const PagePoint& p : route) drawn += " (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
+    EXPECT_EQ(StretchesInside(route, PageRect{8.5, 0.25, 10, 1}), 0) << drawn;
+    EXPECT_THAT(CheckPage(page), IsEmpty()) << drawn;
 }
 
 // The check itself names what it finds.
