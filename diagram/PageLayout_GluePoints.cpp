@@ -55,10 +55,8 @@ struct Box {
 };
 
 Box BoxOf(const drawing::Shape& s) {
-    const double x = s.Cells(cellname::kPinX).ResultIU(), y = s.Cells(cellname::kPinY).ResultIU();
-    const double w = s.Cells(cellname::kWidth).ResultIU(),
-                 h = s.Cells(cellname::kHeight).ResultIU();
-    return {x - w / 2, x + w / 2, y - h / 2, y + h / 2};
+    const drawing::PageRect r = s.Box();
+    return {r.left, r.right, r.bottom, r.top};
 }
 
 // A side of the origin may carry the link when the end lies beyond it.
