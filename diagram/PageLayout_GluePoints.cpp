@@ -608,13 +608,15 @@ std::vector<Box> BoxesBetween(const drawing::Shape& thing, const drawing::Shape&
     for (const drawing::Shape& s :
          thing.ContainingPage().BoxesAlong({middle.x, middle.y}, {p.x, p.y}, pad)) {
         if (s == thing || s == symbol || s.Is1D()) continue;
-        const OPMType t = pagelookup::TypeOf(s);
-        if (!OpmTypes::IsThingOrState(t) && !OpmTypes::IsRelationSymbol(t)) continue;
+        // The box first, its kind last: symbols stacked on the symbol's own spot hold it, and
+        // are passed over without a cell read each.
         const Box box = BoxOf(s);
         if (box.right <= span.left || span.right <= box.left || box.top <= span.bottom ||
             span.top <= box.bottom)
             continue;
         if (Holds(box, a) || Holds(box, b)) continue;
+        const OPMType t = pagelookup::TypeOf(s);
+        if (!OpmTypes::IsThingOrState(t) && !OpmTypes::IsRelationSymbol(t)) continue;
         boxes.push_back(box);
     }
     return boxes;
