@@ -55,10 +55,8 @@ struct Box {
 };
 
 Box BoxOf(const drawing::Shape& s) {
-    const double x = s.Cells(cellname::kPinX).ResultIU(), y = s.Cells(cellname::kPinY).ResultIU();
-    const double w = s.Cells(cellname::kWidth).ResultIU(),
-                 h = s.Cells(cellname::kHeight).ResultIU();
-    return {x - w / 2, x + w / 2, y - h / 2, y + h / 2};
+    const drawing::PageRect r = s.Box();
+    return {r.left, r.right, r.bottom, r.top};
 }
 
 // A side of the origin may carry the link when the end lies beyond it.
@@ -610,13 +608,15 @@ std::vector<Box> BoxesBetween(const drawing::Shape& thing, const drawing::Shape&
     for (const drawing::Shape& s :
          thing.ContainingPage().BoxesAlong({middle.x, middle.y}, {p.x, p.y}, pad)) {
         if (s == thing || s == symbol || s.Is1D()) continue;
-        const OPMType t = pagelookup::TypeOf(s);
-        if (!OpmTypes::IsThingOrState(t) && !OpmTypes::IsRelationSymbol(t)) continue;
+        // The box first, its kind last: symbols stacked on the symbol's own spot hold it, and
+        // are passed over without a cell read each.
         const Box box = BoxOf(s);
         if (box.right <= span.left || span.right <= box.left || box.top <= span.bottom ||
             span.top <= box.bottom)
             continue;
         if (Holds(box, a) || Holds(box, b)) continue;
+        const OPMType t = pagelookup::TypeOf(s);
+        if (!OpmTypes::IsThingOrState(t) && !OpmTypes::IsRelationSymbol(t)) continue;
         boxes.push_back(box);
     }
     return boxes;

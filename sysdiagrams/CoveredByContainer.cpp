@@ -121,10 +121,17 @@ std::vector<RowId> MoveShapesBesideOut(const SystemSession& session, int diagram
             {PageLayout::SearchedAround(aim, width, height)},
             std::max(PageLayout::kRouteRoom, PageLayout::kLinkRoom)).front();
         std::vector<PageBox> taken, linkedTo;
-        grid.ForEachNear(searched, [&](RowId other, const PageBox& near) {
-            if (moving.count(other) || near.Holds(box)) return;
-            taken.push_back(near);
-            if (partners.count(other) && setDown.count(other)) linkedTo.push_back(near);
+        // A box shared by several rows (shapes stacked on one spot) is taken once.
+        grid.ForEachNear(searched, [&](const std::vector<RowId>& others, const PageBox& near) {
+            if (near.Holds(box)) return;
+            bool takenByOther = false, linkedToOther = false;
+            for (const RowId other : others) {
+                if (moving.count(other)) continue;
+                takenByOther = true;
+                linkedToOther = linkedToOther || (partners.count(other) && setDown.count(other));
+            }
+            if (takenByOther) taken.push_back(near);
+            if (linkedToOther) linkedTo.push_back(near);
         });
         taken.push_back(holder.box);
         // Inside the container both stand in, when they stand in one.

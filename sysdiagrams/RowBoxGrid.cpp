@@ -16,11 +16,26 @@ std::int64_t Key(std::int64_t x, std::int64_t y) {
                                      static_cast<std::uint32_t>(y));
 }
 
+bool SameBox(const PageLayout::PageBox& a, const PageLayout::PageBox& b) {
+    return a.left == b.left && a.right == b.right && a.bottom == b.bottom && a.top == b.top;
+}
+
+template <class Entries, class Entry>
+void Add(Entries& entries, RowId id, const Entry& entry) {
+    const auto found = std::find_if(entries.begin(), entries.end(),
+                                    [&](const auto& e) { return SameBox(e.box, entry.box); });
+    if (found != entries.end()) found->ids.push_back(id);
+    else entries.push_back(entry);
+}
+
 template <class Entries>
 void Erase(Entries& entries, RowId id) {
-    const auto found =
-        std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.id == id; });
-    if (found != entries.end()) entries.erase(found);
+    const auto found = std::find_if(entries.begin(), entries.end(), [&](const auto& e) {
+        return std::find(e.ids.begin(), e.ids.end(), id) != e.ids.end();
+    });
+    if (found == entries.end()) return;
+    std::erase(found->ids, id);
+    if (found->ids.empty()) entries.erase(found);
 }
 
 }  // namespace
@@ -35,13 +50,13 @@ bool RowBoxGrid::Cells(const PageLayout::PageBox& box, CellRange& cells) {
 }
 
 void RowBoxGrid::Insert(RowId id, const PageLayout::PageBox& box) {
-    CellRange c;
-    if (!Cells(box, c)) {
-        everywhere_.push_back({id, box, c});
+    Entry entry{{id}, box, {}};
+    if (!Cells(box, entry.cells)) {
+        Add(everywhere_, id, entry);
         return;
     }
-    for (std::int64_t x = c.x0; x <= c.x1; ++x)
-        for (std::int64_t y = c.y0; y <= c.y1; ++y) cells_[Key(x, y)].push_back({id, box, c});
+    for (std::int64_t x = entry.cells.x0; x <= entry.cells.x1; ++x)
+        for (std::int64_t y = entry.cells.y0; y <= entry.cells.y1; ++y) Add(cells_[Key(x, y)], id, entry);
 }
 
 void RowBoxGrid::Remove(RowId id, const PageLayout::PageBox& box) {
@@ -61,14 +76,14 @@ void RowBoxGrid::Remove(RowId id, const PageLayout::PageBox& box) {
 
 void RowBoxGrid::ForEachNear(
     const PageLayout::PageBox& area,
-    const std::function<void(RowId, const PageLayout::PageBox&)>& visit) const {
-    for (const Entry& e : everywhere_) visit(e.id, e.box);
+    const std::function<void(const std::vector<RowId>&, const PageLayout::PageBox&)>& visit) const {
+    for (const Entry& e : everywhere_) visit(e.ids, e.box);
     CellRange a;
     if (!Cells(area, a)) {
         // An area beyond the cells: every row, told from its own first cell.
         for (const auto& [key, entries] : cells_)
             for (const Entry& e : entries)
-                if (Key(e.cells.x0, e.cells.y0) == key) visit(e.id, e.box);
+                if (Key(e.cells.x0, e.cells.y0) == key) visit(e.ids, e.box);
         return;
     }
     // A box over several cells is told from one of them: the first of its cells that the
@@ -79,6 +94,6 @@ void RowBoxGrid::ForEachNear(
             if (cell == cells_.end()) continue;
             for (const Entry& e : cell->second)
                 if (x == std::max(e.cells.x0, a.x0) && y == std::max(e.cells.y0, a.y0))
-                    visit(e.id, e.box);
+                    visit(e.ids, e.box);
         }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Shape rows by the square inches their stored boxes cover, so that what stands near a place
-// is found without reading every box of the diagram; boxes move as their rows do.
+// is found without reading every box of the diagram; boxes move as their rows do. Rows whose
+// boxes are the same are told together: shapes stacked on one spot cost a search one box.
 #include "diagram/PageLayout_Placement.h"
 #include "store/RowId.h"
 
@@ -14,17 +15,18 @@ public:
     void Insert(RowId id, const PageLayout::PageBox& box);
     // `box` is where the row was inserted.
     void Remove(RowId id, const PageLayout::PageBox& box);
-    // Each row whose box may meet `area`, once, with its box, in no set order; the caller
-    // tests the boxes themselves.
-    void ForEachNear(const PageLayout::PageBox& area,
-                     const std::function<void(RowId, const PageLayout::PageBox&)>& visit) const;
+    // Each box that may meet `area`, once, with the rows that have it, in no set order; the
+    // caller tests the boxes themselves.
+    void ForEachNear(
+        const PageLayout::PageBox& area,
+        const std::function<void(const std::vector<RowId>&, const PageLayout::PageBox&)>& visit) const;
 
 private:
     struct CellRange {
         std::int64_t x0 = 0, x1 = 0, y0 = 0, y1 = 0;
     };
     struct Entry {
-        RowId id;
+        std::vector<RowId> ids;  // the rows with this box
         PageLayout::PageBox box;
         CellRange cells;  // those it covers
     };

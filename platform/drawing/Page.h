@@ -135,8 +135,9 @@ public:
     // `area` or touch it, in no set order. Reads only the boxes near the area.
     std::vector<Shape> BoxesNear(const PageRect& area) const;
     // The boxes BoxesNear answers for the band `pad` wide on each side of the segment from
-    // `a` to `b`: every box within it, with a few that only lie near (the caller tests the
-    // box). A long diagonal costs the cells along it, not those of the rectangle it spans.
+    // `a` to `b`: every box within it, with a few by its corners that only lie near (the
+    // caller tests the box), and none beyond. A long diagonal costs the cells along it, not
+    // those of the rectangle it spans.
     std::vector<Shape> BoxesAlong(PagePoint a, PagePoint b, double pad) const;
     // The links whose straight line between their ends may meet `area`: every one that does,
     // with a few that only pass near (the caller tests the line), in no set order. Reads only

@@ -184,8 +184,12 @@ std::vector<ShapeImpl*> BoxesAlong(PageImpl& page, PagePoint a, PagePoint b, dou
     PageRect band{a.x, a.y, a.x, a.y};
     band.Include(b);
     band = band.Grown(pad + 1e-9);
+    // The cells along the line hold boxes well beside the band too: only a box the band
+    // reaches is answered, or a long line would cost its callers that slop again.
+    const double reach = pad + 1e-9;
     page.routes.boxes.AllAlong(a, b, pad, page.routes.visitMark, [&](ShapeImpl& s) {
-        if (s.indexedArea.Overlaps(band)) out.push_back(&s);
+        if (s.indexedArea.Overlaps(band) && SegmentEnters(a, b, {s.indexedArea.Grown(reach)}, 0))
+            out.push_back(&s);
         return true;
     });
     return out;

@@ -102,6 +102,18 @@ PageRect Shape::LabelBox() const {
     return detail::Routed(s).labelBox;
 }
 PageRect Shape::NameBox() const { return detail::NameBoxOf(Live()); }
+
+PageRect Shape::Box() const {
+    const ShapeImpl& s = Live();
+    if (s.is1D || s.isSub || s.isSheet) {
+        const double x = Cells("PinX").ResultIU(), y = Cells("PinY").ResultIU();
+        const double w = Cells("Width").ResultIU(), h = Cells("Height").ResultIU();
+        return {x - w / 2, y - h / 2, x + w / 2, y + h / 2};
+    }
+    // As a read of its frame cells would, the links its text rides on are routed first.
+    detail::RouteWhatHolds(s);
+    return {s.pinX - s.width / 2, s.pinY - s.height / 2, s.pinX + s.width / 2, s.pinY + s.height / 2};
+}
 bool Shape::RouteIsCurrent() const {
     const ShapeImpl& s = Live();
     return !s.is1D || s.isSub || !s.routeStale;

@@ -55,6 +55,9 @@ public:
     // Where a 2D shape's text is written in its box, as lines keep clear of it; empty for a
     // link or a shape without a text.
     PageRect NameBox() const;
+    // The box its PinX, PinY, Width and Height give, read without a cell handle each: a
+    // question about the boxes along a line reads many.
+    PageRect Box() const;
     void SetText(const std::string& text) const;
     std::string Data1() const;
     std::string Data2() const;

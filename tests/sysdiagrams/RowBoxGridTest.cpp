@@ -15,7 +15,9 @@ using ::testing::UnorderedElementsAre;
 
 std::vector<RowId> Near(const RowBoxGrid& grid, const PageBox& area) {
     std::vector<RowId> out;
-    grid.ForEachNear(area, [&](RowId id, const PageBox&) { out.push_back(id); });
+    grid.ForEachNear(area, [&](const std::vector<RowId>& ids, const PageBox&) {
+        out.insert(out.end(), ids.begin(), ids.end());
+    });
     return out;
 }
 
@@ -46,6 +48,28 @@ TEST(RowBoxGridTest, FollowsMovesAndKeepsDamagedBoxesEverywhere) {
     grid.Remove(2, {0, 1, 0, std::nan("")});
     grid.Remove(3, {-1e6, 1e6, 0, 1});
     EXPECT_THAT(Near(grid, {19, 22, 19, 22}), ElementsAre(1));
+}
+
+// Shapes stacked on one spot (symbols a file left at one place) are one box to a search, with
+// all their rows: a search beside them costs one box, not one per shape.
+TEST(RowBoxGridTest, TellsRowsStackedOnOneSpotAsOneBox) {
+    RowBoxGrid grid;
+    constexpr RowId kStacked = 1000;
+    for (RowId id = 1; id <= kStacked; ++id) grid.Insert(id, {0.5, 1.5, 0.5, 1.5});
+    grid.Insert(kStacked + 1, {3, 4, 3, 4});
+    int boxes = 0;
+    size_t rows = 0;
+    grid.ForEachNear({0, 5, 0, 5}, [&](const std::vector<RowId>& ids, const PageBox&) {
+        ++boxes;
+        rows += ids.size();
+    });
+    EXPECT_EQ(boxes, 2);
+    EXPECT_EQ(rows, static_cast<size_t>(kStacked + 1));
+    // One of the stack moved away leaves the rest together where they were.
+    grid.Remove(7, {0.5, 1.5, 0.5, 1.5});
+    grid.Insert(7, {3, 4, 3, 4});
+    EXPECT_EQ(Near(grid, {0, 2, 0, 2}).size(), static_cast<size_t>(kStacked - 1));
+    EXPECT_THAT(Near(grid, {2.5, 5, 2.5, 5}), UnorderedElementsAre(7, kStacked + 1));
 }
 
 }  // namespace

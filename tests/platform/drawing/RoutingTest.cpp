@@ -204,6 +204,45 @@ bool SegmentMeets(PagePoint a, PagePoint b, const PageRect& r) {
     return t0 <= t1;
 }
 
+// The box a 2D shape takes on the page.
+PageRect BoxOn(const Shape& s) {
+    const double x = s.Cells("PinX").ResultIU(), y = s.Cells("PinY").ResultIU();
+    const double w = s.Cells("Width").ResultIU(), h = s.Cells("Height").ResultIU();
+    return {x - w / 2, y - h / 2, x + w / 2, y + h / 2};
+}
+
+// Along a long line over a crowded page, the boxes answered are the boxes of its band and no
+// others: a line from a thing to a symbol across the page is weighed against each box it
+// reads, so the cells' slop beside the band would cost as much again as the band itself.
+TEST_F(RoutingTest, BoxesAlongALongLineAreOnlyThoseOfItsBand) {
+    std::vector<Shape> boxes;
+    for (int row = 0; row < 40; ++row)
+        for (int column = 0; column < 20; ++column)
+            boxes.push_back(Thing("Object", std::to_string(row) + "/" + std::to_string(column),
+                                  1 + column * 2.0, 2 + row * 1.5));
+    struct Line {
+        PagePoint a, b;
+        double pad;
+    };
+    const Line lines[] = {{{1, 1}, {38, 60}, 0.7},   // steep, across the page
+                          {{39, 2}, {2, 50}, 0.7},   // the other way
+                          {{1, 1}, {39, 30}, 0.3},   // a shallower slope, a narrow band
+                          {{20, 1}, {20, 61}, 0.7}};  // straight up
+    for (const Line& line : lines) {
+        std::vector<std::string> inBand;
+        for (const Shape& s : boxes)
+            if (SegmentMeets(line.a, line.b, BoxOn(s).Grown(line.pad))) inBand.push_back(s.Text());
+        std::vector<std::string> answered;
+        for (const Shape& s : page.BoxesAlong(line.a, line.b, line.pad)) answered.push_back(s.Text());
+        std::sort(inBand.begin(), inBand.end());
+        std::sort(answered.begin(), answered.end());
+        EXPECT_EQ(answered, inBand) << "from (" << line.a.x << ", " << line.a.y << ") to ("
+                                    << line.b.x << ", " << line.b.y << ") with pad " << line.pad
+                                    << ": " << answered.size() << " boxes answered, "
+                                    << inBand.size() << " in the band";
+    }
+}
+
 // The lines near an area are every link whose straight line between its ends runs through
 // it, and no line more than a cell of the page's grid away: long slanting lines, lines whose
 // ends were moved or follow a moved thing, and deleted lines, on a page of seeded lines.

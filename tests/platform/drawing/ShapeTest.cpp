@@ -170,6 +170,28 @@ TEST_F(ShapeTest, CellOrReadsEachKindOfCellAsTheCellDoes) {
     EXPECT_EQ(obj.CellOr("User.ID", -1), 12.5);
 }
 
+// A shape's box is the one its frame cells give, for a box moved and resized and a link
+// alike; a deleted shape has none.
+TEST_F(ShapeTest, BoxIsTheOneItsFrameCellsGive) {
+    Shape obj = Drop("Object", 2, 2);
+    Shape process = Drop("Process", 7, 3);
+    process.SetCells({{"PinX", 6.25}, {"Width", 1.7}, {"Height", 0.9}});
+    Shape link = Link("Agent", obj, process);
+    const std::vector<std::pair<std::string, Shape>> shapes{
+        {"object", obj}, {"process", process}, {"link", link}};
+    for (const auto& [what, shape] : shapes) {
+        const double x = shape.Cells("PinX").ResultIU(), y = shape.Cells("PinY").ResultIU();
+        const double w = shape.Cells("Width").ResultIU(), h = shape.Cells("Height").ResultIU();
+        const PageRect box = shape.Box();
+        EXPECT_EQ(box.left, x - w / 2) << what;
+        EXPECT_EQ(box.right, x + w / 2) << what;
+        EXPECT_EQ(box.bottom, y - h / 2) << what;
+        EXPECT_EQ(box.top, y + h / 2) << what;
+    }
+    obj.Delete();
+    EXPECT_THROW(obj.Box(), Error);
+}
+
 TEST_F(ShapeTest, NonFiniteNumbersAndNegativeSizesAreRefused) {
     Shape obj = Drop("Object", 2, 2);
     Shape link = Link("Agent", obj, Drop("Process", 5, 2));
