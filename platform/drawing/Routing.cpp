@@ -1645,6 +1645,98 @@ bool TurnsBackAcross(const End& end, PagePoint to) {
     return !StrictlyInside(box, end.lead) && SegmentEnters(end.lead, to, Obstacle{box, false}, 0);
 }
 
+// ---- legs moved off marks -----------------------------------------------------------------
+
+// A way that went round no marks (a long link's few bends, a search over its bound) or round
+// too few may still run through another link's end mark. A leg through one is moved aside,
+// square to itself, just clear of the marks it crosses, where the legs it joins stay square
+// and the moved legs keep clear of boxes, other marks and other lines: that costs the three
+// legs, not another search.
+constexpr int kLegMovesAtMost = 4;
+
+// Whether the leg from `p` to `q` keeps its clearance from every box but its ends (the
+// outline alone of one it starts or stops beside).
+bool LegKeepsClear(PageImpl& page, PagePoint p, PagePoint q, const End& b, const End& e) {
+    const double keep = kClearance - kHairOfClearance;
+    const auto blocks = [&](const Obstacle& o) {
+        const PageRect grown = o.box.Grown(keep);
+        const PageRect r = StrictlyInside(grown, p) || StrictlyInside(grown, q) ? o.box : grown;
+        return SegmentEnters(p, q, Obstacle{r, o.ellipse}, 0);
+    };
+    return !FirstBlockAlong(page, p, q, b, e, blocks, kClearance);
+}
+
+// The route with leg `k` (from route[k - 1] to route[k]) moved by `by` square to itself, or
+// nothing where a leg it joins would turn back or leave its end shorter than the end's mark
+// needs.
+std::optional<std::vector<PagePoint>> LegMoved(const std::vector<PagePoint>& route, std::size_t k, PagePoint by,
+                                               const End& b, const End& e) {
+    std::vector<PagePoint> moved = route;
+    moved[k - 1] = {moved[k - 1].x + by.x, moved[k - 1].y + by.y};
+    moved[k] = {moved[k].x + by.x, moved[k].y + by.y};
+    for (const auto& [from, to] : {std::pair{k - 2, k - 1}, std::pair{k + 1, k}}) {
+        const PagePoint was{route[to].x - route[from].x, route[to].y - route[from].y};
+        const PagePoint now{moved[to].x - moved[from].x, moved[to].y - moved[from].y};
+        const double length = std::hypot(now.x, now.y);
+        const End* end = from == 0 ? &b : from + 1 == route.size() ? &e : nullptr;
+        const double least = end ? UsualStub(*end) : kMarkGap;
+        if (now.x * was.x + now.y * was.y <= 0 || length < least) return std::nullopt;
+    }
+    return moved;
+}
+
+std::vector<PagePoint> NudgedOffMarks(PageImpl& page, const ShapeImpl& link, const std::vector<PagePoint>& route,
+                                      const End& b, const End& e) {
+    if (route.size() < 4) return route;
+    std::vector<PagePoint> way = route;
+    for (int move = 0; move < kLegMovesAtMost; ++move) {
+        // The first leg through a mark, and the marks it runs through.
+        std::size_t k = 0;
+        std::vector<PageRect> marks;
+        for (std::size_t i = 1; i < way.size() && marks.empty(); ++i) {
+            ForEachMarkCrossed(page, link, {way[i - 1], way[i]}, way.front(), way.back(), [&](const EndMark& mark) {
+                marks.push_back(BoundsOf(mark.outline));
+                return true;
+            });
+            k = i;
+        }
+        if (marks.empty()) return way;
+        // The end legs hold the marks of the link's own ends; the legs beside the moved one
+        // must be square to it.
+        if (k < 2 || k + 2 > way.size()) return route;
+        const PagePoint p = way[k - 1], q = way[k];
+        const bool level = std::abs(p.y - q.y) < 1e-9, upright = std::abs(p.x - q.x) < 1e-9;
+        if (level == upright) return route;
+        const auto square = [&](PagePoint x, PagePoint y) {
+            return level ? std::abs(x.x - y.x) < 1e-9 : std::abs(x.y - y.y) < 1e-9;
+        };
+        if (!square(way[k - 2], p) || !square(q, way[k + 1])) return route;
+        std::vector<double> shifts;
+        for (const PageRect& m : marks) {
+            const double at = level ? p.y : p.x;
+            shifts.push_back((level ? m.top : m.right) + kMarkGap - at);
+            shifts.push_back((level ? m.bottom : m.left) - kMarkGap - at);
+        }
+        std::sort(shifts.begin(), shifts.end(), [](double x, double y) { return std::abs(x) < std::abs(y); });
+        std::optional<std::vector<PagePoint>> found;
+        for (double shift : shifts) {
+            found = LegMoved(way, k, level ? PagePoint{0, shift} : PagePoint{shift, 0}, b, e);
+            if (!found) continue;
+            const std::vector<PagePoint> legs(found->begin() + static_cast<std::ptrdiff_t>(k - 2),
+                                              found->begin() + static_cast<std::ptrdiff_t>(k + 2));
+            bool clear = !RouteCrossesMarks(page, link, legs, way.front(), way.back()) &&
+                         !RunsAlong(legs, OtherRunsNear(page, link, BoundsOf(legs)));
+            for (std::size_t i = 1; i < legs.size() && clear; ++i)
+                clear = LegKeepsClear(page, legs[i - 1], legs[i], b, e);
+            if (clear) break;
+            found.reset();
+        }
+        if (!found) return route;
+        way = std::move(*found);
+    }
+    return RouteCrossesMarks(page, link, way) ? route : way;
+}
+
 std::vector<PagePoint> MakeRoute(PageImpl& page, const ShapeImpl& link, End b, End e) {
     const std::vector<PagePoint> straight{b.at, e.at};
     link.routeHeedsLines = b.box || e.box;
@@ -2180,7 +2272,7 @@ void MoveLabelsFromLineAndMarks(PageImpl& page, const ShapeImpl& link) {
 void RouteOne(ShapeImpl& link) {
     PageImpl& page = *link.page;
     const auto [b, e] = EndsOf(link);
-    link.route = MakeRoute(page, link, b, e);
+    link.route = NudgedOffMarks(page, link, MakeRoute(page, link, b, e), b, e);
     MakeMarks(link, b, e);
     link.labelBox = PlaceLabel(page, link);
     link.routeStale = false;
