@@ -1653,17 +1653,20 @@ bool TurnsBackAcross(const End& end, PagePoint to) {
 // and the moved legs keep clear of boxes, other marks and other lines: that costs the three
 // legs, not another search.
 constexpr int kLegMovesAtMost = 4;
+// The places tried on each side of a mark, a line's apartness from each other.
+constexpr int kLegPlacesBeyondMark = 4;
+// How far a leg moves at most: farther, it is another way, which the search would have found.
+constexpr double kLegReach = 1.0;
 
-// Whether the leg from `p` to `q` keeps its clearance from every box but its ends (the
-// outline alone of one it starts or stops beside).
-bool LegKeepsClear(PageImpl& page, PagePoint p, PagePoint q, const End& b, const End& e) {
-    const double keep = kClearance - kHairOfClearance;
+// Whether the leg from `p` to `q` keeps `keep` from every box but its ends (the outline
+// alone of one it starts or stops beside).
+bool LegKeepsClear(PageImpl& page, PagePoint p, PagePoint q, const End& b, const End& e, double keep) {
     const auto blocks = [&](const Obstacle& o) {
         const PageRect grown = o.box.Grown(keep);
         const PageRect r = StrictlyInside(grown, p) || StrictlyInside(grown, q) ? o.box : grown;
         return SegmentEnters(p, q, Obstacle{r, o.ellipse}, 0);
     };
-    return !FirstBlockAlong(page, p, q, b, e, blocks, kClearance);
+    return !FirstBlockAlong(page, p, q, b, e, blocks, keep);
 }
 
 // The route with leg `k` (from route[k - 1] to route[k]) moved by `by` square to itself, or
@@ -1711,26 +1714,60 @@ std::vector<PagePoint> NudgedOffMarks(PageImpl& page, const ShapeImpl& link, con
             return level ? std::abs(x.x - y.x) < 1e-9 : std::abs(x.y - y.y) < 1e-9;
         };
         if (!square(way[k - 2], p) || !square(q, way[k + 1])) return route;
+        // The places tried: just clear of each mark crossed, or a little farther where a line
+        // or box lies there; beside the other marks and the boxes the leg may meet as it moves.
+        const double at = level ? p.y : p.x;
         std::vector<double> shifts;
-        for (const PageRect& m : marks) {
-            const double at = level ? p.y : p.x;
-            shifts.push_back((level ? m.top : m.right) + kMarkGap - at);
-            shifts.push_back((level ? m.bottom : m.left) - kMarkGap - at);
+        const auto besides = [&](const PageRect& r, double gap) {
+            shifts.push_back((level ? r.top : r.right) + gap - at);
+            shifts.push_back((level ? r.bottom : r.left) - gap - at);
+        };
+        for (const PageRect& m : marks)
+            for (int farther = 0; farther < kLegPlacesBeyondMark; ++farther) besides(m, kMarkGap + farther * kApart);
+        const PageRect reach = BoundsOf({p, q}).Grown(kLegReach);
+        const auto across = [&](const PageRect& r) {
+            return level ? r.right > std::min(p.x, q.x) && r.left < std::max(p.x, q.x)
+                         : r.top > std::min(p.y, q.y) && r.bottom < std::max(p.y, q.y);
+        };
+        for (ShapeImpl* other : LinksNear(page, reach)) {
+            if (other == &link || other->routeStale) continue;
+            for (const EndMark& mark : other->marks)
+                if (!mark.outline.empty() && across(BoundsOf(mark.outline))) besides(BoundsOf(mark.outline), kMarkGap);
         }
+        for (ShapeImpl* box : BoxesNear(page, reach))
+            if (box->indexed && across(BoxOf(*box))) {
+                besides(BoxOf(*box), kClearance);
+                besides(BoxOf(*box), kMarkGap);
+            }
+        std::erase_if(shifts, [](double shift) { return std::abs(shift) > kLegReach; });
         std::sort(shifts.begin(), shifts.end(), [](double x, double y) { return std::abs(x) < std::abs(y); });
+        const std::vector<PagePoint> before(way.begin() + static_cast<std::ptrdiff_t>(k - 2),
+                                            way.begin() + static_cast<std::ptrdiff_t>(k + 2));
+        // Legs that ran along other lines (no way kept off them) may do so still.
+        const bool alongBefore = RunsAlong(before, OtherRunsNear(page, link, BoundsOf(before)));
+        const PagePoint corner = ShownCorner(page.routes);
+        // The route with the leg moved by `shift`, where the legs it joins keep `keep` from
+        // the boxes and clear of marks and lines.
+        const auto movedClear = [&](double shift, double keep) -> std::optional<std::vector<PagePoint>> {
+            std::optional<std::vector<PagePoint>> moved =
+                LegMoved(way, k, level ? PagePoint{0, shift} : PagePoint{shift, 0}, b, e);
+            if (!moved) return std::nullopt;
+            const std::vector<PagePoint> legs(moved->begin() + static_cast<std::ptrdiff_t>(k - 2),
+                                              moved->begin() + static_cast<std::ptrdiff_t>(k + 2));
+            // Nor does a moved leg leave the page as shown, where it lay on it.
+            const double movedTo = level ? legs[1].y : legs[1].x, shown = level ? corner.y : corner.x;
+            if ((movedTo < shown && movedTo < at) || RouteCrossesMarks(page, link, legs, way.front(), way.back()) ||
+                (!alongBefore && RunsAlong(legs, OtherRunsNear(page, link, BoundsOf(legs)))))
+                return std::nullopt;
+            for (std::size_t i = 1; i < legs.size(); ++i)
+                if (!LegKeepsClear(page, legs[i - 1], legs[i], b, e, keep)) return std::nullopt;
+            return moved;
+        };
+        // Clear of the boxes by the clearance first, and only where that leaves no place by a
+        // mark's gap, as a line between crowded neighbours passes them.
         std::optional<std::vector<PagePoint>> found;
-        for (double shift : shifts) {
-            found = LegMoved(way, k, level ? PagePoint{0, shift} : PagePoint{shift, 0}, b, e);
-            if (!found) continue;
-            const std::vector<PagePoint> legs(found->begin() + static_cast<std::ptrdiff_t>(k - 2),
-                                              found->begin() + static_cast<std::ptrdiff_t>(k + 2));
-            bool clear = !RouteCrossesMarks(page, link, legs, way.front(), way.back()) &&
-                         !RunsAlong(legs, OtherRunsNear(page, link, BoundsOf(legs)));
-            for (std::size_t i = 1; i < legs.size() && clear; ++i)
-                clear = LegKeepsClear(page, legs[i - 1], legs[i], b, e);
-            if (clear) break;
-            found.reset();
-        }
+        for (const double keep : {kClearance - kHairOfClearance, kMarkGap})
+            for (std::size_t i = 0; i < shifts.size() && !found; ++i) found = movedClear(shifts[i], keep);
         if (!found) return route;
         way = std::move(*found);
     }
