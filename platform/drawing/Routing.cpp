@@ -1657,6 +1657,9 @@ constexpr int kLegMovesAtMost = 4;
 constexpr int kLegPlacesBeyondMark = 4;
 // How far a leg moves at most: farther, it is another way, which the search would have found.
 constexpr double kLegReach = 1.0;
+// The nearest places tried for a leg: a long leg across a crowded page passes the marks and
+// boxes of many, and trying each cost an import of a long text many times its routing.
+constexpr std::size_t kLegPlacesTried = 12;
 
 // Whether the leg from `p` to `q` keeps `keep` from every box but its ends (the outline
 // alone of one it starts or stops beside).
@@ -1741,10 +1744,15 @@ std::vector<PagePoint> NudgedOffMarks(PageImpl& page, const ShapeImpl& link, con
             }
         std::erase_if(shifts, [](double shift) { return std::abs(shift) > kLegReach; });
         std::sort(shifts.begin(), shifts.end(), [](double x, double y) { return std::abs(x) < std::abs(y); });
+        if (shifts.size() > kLegPlacesTried) shifts.resize(kLegPlacesTried);
         const std::vector<PagePoint> before(way.begin() + static_cast<std::ptrdiff_t>(k - 2),
                                             way.begin() + static_cast<std::ptrdiff_t>(k + 2));
-        // Legs that ran along other lines (no way kept off them) may do so still.
-        const bool alongBefore = RunsAlong(before, OtherRunsNear(page, link, BoundsOf(before)));
+        // Legs that ran along other lines (no way kept off them) may do so still. The lines
+        // are gathered once for every place the leg may move to.
+        PageRect moves = BoundsOf(before);
+        moves.Include(reach);
+        const std::vector<Run> runs = OtherRunsNear(page, link, moves);
+        const bool alongBefore = RunsAlong(before, runs);
         const PagePoint corner = ShownCorner(page.routes);
         // The route with the leg moved by `shift`, where the legs it joins keep `keep` from
         // the boxes and clear of marks and lines.
@@ -1756,11 +1764,10 @@ std::vector<PagePoint> NudgedOffMarks(PageImpl& page, const ShapeImpl& link, con
                                               moved->begin() + static_cast<std::ptrdiff_t>(k + 2));
             // Nor does a moved leg leave the page as shown, where it lay on it.
             const double movedTo = level ? legs[1].y : legs[1].x, shown = level ? corner.y : corner.x;
-            if ((movedTo < shown && movedTo < at) || RouteCrossesMarks(page, link, legs, way.front(), way.back()) ||
-                (!alongBefore && RunsAlong(legs, OtherRunsNear(page, link, BoundsOf(legs)))))
-                return std::nullopt;
+            if ((movedTo < shown && movedTo < at) || (!alongBefore && RunsAlong(legs, runs))) return std::nullopt;
             for (std::size_t i = 1; i < legs.size(); ++i)
                 if (!LegKeepsClear(page, legs[i - 1], legs[i], b, e, keep)) return std::nullopt;
+            if (RouteCrossesMarks(page, link, legs, way.front(), way.back())) return std::nullopt;
             return moved;
         };
         // Clear of the boxes by the clearance first, and only where that leaves no place by a
@@ -1774,7 +1781,9 @@ std::vector<PagePoint> NudgedOffMarks(PageImpl& page, const ShapeImpl& link, con
     return RouteCrossesMarks(page, link, way) ? route : way;
 }
 
-std::vector<PagePoint> MakeRoute(PageImpl& page, const ShapeImpl& link, End b, End e) {
+// `clearOfMarks` is set where the way is known to run through no other link's end mark.
+std::vector<PagePoint> MakeRoute(PageImpl& page, const ShapeImpl& link, End b, End e, bool& clearOfMarks) {
+    clearOfMarks = false;
     const std::vector<PagePoint> straight{b.at, e.at};
     link.routeHeedsLines = b.box || e.box;
     if (!link.routeHeedsLines) return straight;
@@ -1789,7 +1798,10 @@ std::vector<PagePoint> MakeRoute(PageImpl& page, const ShapeImpl& link, End b, E
         PageRect area{b.at.x, b.at.y, b.at.x, b.at.y};
         area.Include(e.at);
         if (!RouteCrossesMarks(page, link, line)) {
-            if (!RunsAlong(line, OtherRunsNear(page, link, area))) return line;
+            if (!RunsAlong(line, OtherRunsNear(page, link, area))) {
+                clearOfMarks = true;
+                return line;
+            }
             straightAlong = std::move(line);
         }
     }
@@ -1893,8 +1905,11 @@ std::vector<PagePoint> MakeRoute(PageImpl& page, const ShapeImpl& link, End b, E
         // The marks a way runs through are gone round in a search again, a few times at most:
         // only the marks near the way cost the search, not those of the whole window. Where
         // they leave no way, the way through them stands. The rounds are one search for a way,
-        // whose states all count.
+        // whose states all count. `searchedClear` tells whether the last way found went round
+        // every mark it met.
+        bool searchedClear = false;
         const auto search = [&](const std::vector<Run>& others, double bound = kAnyCost) {
+            searchedClear = false;
             ++index.gridSearches;
             const std::size_t statesBefore = index.gridStatesTaken;
             std::vector<PagePoint> path = searchFramed(others, {}, bound);
@@ -1902,10 +1917,14 @@ std::vector<PagePoint> MakeRoute(PageImpl& page, const ShapeImpl& link, End b, E
             std::vector<PageRect> marks;
             for (int round = 0; round < rounds && !path.empty(); ++round) {
                 const std::size_t before = marks.size();
-                for (const PageRect& mark : MarksCrossed(page, link, joined(path)))
+                const std::vector<PageRect> crossed = MarksCrossed(page, link, joined(path));
+                for (const PageRect& mark : crossed)
                     // One a stub ends in cannot be gone round: the line must leave the stub.
                     if (!StrictlyInside(mark, bStub) && !StrictlyInside(mark, eStub)) marks.push_back(mark);
-                if (marks.size() == before) break;
+                if (marks.size() == before) {
+                    searchedClear = crossed.empty();
+                    break;
+                }
                 std::vector<PagePoint> roundWay = searchFramed(others, marks, bound);
                 if (roundWay.empty()) break;
                 path = std::move(roundWay);
@@ -1933,6 +1952,7 @@ std::vector<PagePoint> MakeRoute(PageImpl& page, const ShapeImpl& link, End b, E
         std::vector<PagePoint> route = joined(path);
         if (others.empty() || !RunsAlong(route, others)) {
             keep(path, false);
+            clearOfMarks = searchedClear;
             return route;
         }
         // No way keeps off the other lines: the line is drawn as though they were not there,
@@ -1940,6 +1960,7 @@ std::vector<PagePoint> MakeRoute(PageImpl& page, const ShapeImpl& link, End b, E
         if (straightAlong) return *straightAlong;
         const std::vector<PagePoint> acrossLines = search({});
         keep(acrossLines, true);
+        clearOfMarks = searchedClear;
         return joined(acrossLines);
     }
     return straightAlong ? *straightAlong : straight;
@@ -2309,7 +2330,9 @@ void MoveLabelsFromLineAndMarks(PageImpl& page, const ShapeImpl& link) {
 void RouteOne(ShapeImpl& link) {
     PageImpl& page = *link.page;
     const auto [b, e] = EndsOf(link);
-    link.route = NudgedOffMarks(page, link, MakeRoute(page, link, b, e), b, e);
+    bool clearOfMarks = false;
+    std::vector<PagePoint> route = MakeRoute(page, link, b, e, clearOfMarks);
+    link.route = clearOfMarks ? std::move(route) : NudgedOffMarks(page, link, route, b, e);
     MakeMarks(link, b, e);
     link.labelBox = PlaceLabel(page, link);
     link.routeStale = false;
