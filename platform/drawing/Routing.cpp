@@ -1748,14 +1748,23 @@ std::vector<PagePoint> NudgedOffMarks(PageImpl& page, const ShapeImpl& link, con
         const std::vector<PagePoint> before(way.begin() + static_cast<std::ptrdiff_t>(k - 2),
                                             way.begin() + static_cast<std::ptrdiff_t>(k + 2));
         // Legs that ran along other lines (no way kept off them) may do so still. The lines
-        // are gathered once for every place the leg may move to.
-        PageRect moves = BoundsOf(before);
-        moves.Include(reach);
-        const std::vector<Run> runs = OtherRunsNear(page, link, moves);
-        const bool alongBefore = RunsAlong(before, runs);
+        // are gathered once, for the first place clear of boxes and marks.
+        std::optional<std::vector<Run>> runs;
+        std::optional<bool> alongBefore;
+        const auto runsAlongMore = [&](const std::vector<PagePoint>& legs) {
+            if (!runs) {
+                PageRect moves = BoundsOf(before);
+                moves.Include(reach);
+                runs = OtherRunsNear(page, link, moves);
+                alongBefore = RunsAlong(before, *runs);
+            }
+            return !*alongBefore && RunsAlong(legs, *runs);
+        };
         const PagePoint corner = ShownCorner(page.routes);
         // The route with the leg moved by `shift`, where the legs it joins keep `keep` from
-        // the boxes and clear of marks and lines.
+        // the boxes and clear of marks and lines. A shift that came too near a box is kept in
+        // `tooNear`: nothing else of it depends on how near.
+        std::vector<double> tooNear;
         const auto movedClear = [&](double shift, double keep) -> std::optional<std::vector<PagePoint>> {
             std::optional<std::vector<PagePoint>> moved =
                 LegMoved(way, k, level ? PagePoint{0, shift} : PagePoint{shift, 0}, b, e);
@@ -1764,17 +1773,22 @@ std::vector<PagePoint> NudgedOffMarks(PageImpl& page, const ShapeImpl& link, con
                                               moved->begin() + static_cast<std::ptrdiff_t>(k + 2));
             // Nor does a moved leg leave the page as shown, where it lay on it.
             const double movedTo = level ? legs[1].y : legs[1].x, shown = level ? corner.y : corner.x;
-            if ((movedTo < shown && movedTo < at) || (!alongBefore && RunsAlong(legs, runs))) return std::nullopt;
+            if (movedTo < shown && movedTo < at) return std::nullopt;
             for (std::size_t i = 1; i < legs.size(); ++i)
-                if (!LegKeepsClear(page, legs[i - 1], legs[i], b, e, keep)) return std::nullopt;
-            if (RouteCrossesMarks(page, link, legs, way.front(), way.back())) return std::nullopt;
+                if (!LegKeepsClear(page, legs[i - 1], legs[i], b, e, keep)) {
+                    tooNear.push_back(shift);
+                    return std::nullopt;
+                }
+            if (RouteCrossesMarks(page, link, legs, way.front(), way.back()) || runsAlongMore(legs)) return std::nullopt;
             return moved;
         };
         // Clear of the boxes by the clearance first, and only where that leaves no place by a
         // mark's gap, as a line between crowded neighbours passes them.
         std::optional<std::vector<PagePoint>> found;
-        for (const double keep : {kClearance - kHairOfClearance, kMarkGap})
-            for (std::size_t i = 0; i < shifts.size() && !found; ++i) found = movedClear(shifts[i], keep);
+        for (std::size_t i = 0; i < shifts.size() && !found; ++i)
+            found = movedClear(shifts[i], kClearance - kHairOfClearance);
+        const std::vector<double> tight = std::move(tooNear);
+        for (std::size_t i = 0; i < tight.size() && !found; ++i) found = movedClear(tight[i], kMarkGap);
         if (!found) return route;
         way = std::move(*found);
     }
