@@ -1650,7 +1650,159 @@ bool TurnsBackAcross(const End& end, PagePoint to) {
     return !StrictlyInside(box, end.lead) && SegmentEnters(end.lead, to, Obstacle{box, false}, 0);
 }
 
-std::vector<PagePoint> MakeRoute(PageImpl& page, const ShapeImpl& link, End b, End e) {
+// ---- legs moved off marks -----------------------------------------------------------------
+
+// A way that went round no marks (a long link's few bends, a search over its bound) or round
+// too few may still run through another link's end mark. A leg through one is moved aside,
+// square to itself, just clear of the marks it crosses, where the legs it joins stay square
+// and the moved legs keep clear of boxes, other marks and other lines: that costs the three
+// legs, not another search.
+constexpr int kLegMovesAtMost = 4;
+// The places tried on each side of a mark, a line's apartness from each other.
+constexpr int kLegPlacesBeyondMark = 4;
+// How far a leg moves at most: farther, it is another way, which the search would have found.
+constexpr double kLegReach = 1.0;
+// The nearest places tried for a leg: a long leg across a crowded page passes the marks and
+// boxes of many, and trying each cost an import of a long text many times its routing.
+constexpr std::size_t kLegPlacesTried = 12;
+
+// Whether the leg from `p` to `q` keeps `keep` from every box but its ends (the outline
+// alone of one it starts or stops beside).
+bool LegKeepsClear(PageImpl& page, PagePoint p, PagePoint q, const End& b, const End& e, double keep) {
+    const auto blocks = [&](const Obstacle& o) {
+        const PageRect grown = o.box.Grown(keep);
+        const PageRect r = StrictlyInside(grown, p) || StrictlyInside(grown, q) ? o.box : grown;
+        return SegmentEnters(p, q, Obstacle{r, o.ellipse}, 0);
+    };
+    return !FirstBlockAlong(page, p, q, b, e, blocks, keep);
+}
+
+// The route with leg `k` (from route[k - 1] to route[k]) moved by `by` square to itself, or
+// nothing where a leg it joins would turn back or leave its end shorter than the end's mark
+// needs.
+std::optional<std::vector<PagePoint>> LegMoved(const std::vector<PagePoint>& route, std::size_t k, PagePoint by,
+                                               const End& b, const End& e) {
+    std::vector<PagePoint> moved = route;
+    moved[k - 1] = {moved[k - 1].x + by.x, moved[k - 1].y + by.y};
+    moved[k] = {moved[k].x + by.x, moved[k].y + by.y};
+    for (const auto& [from, to] : {std::pair{k - 2, k - 1}, std::pair{k + 1, k}}) {
+        const PagePoint was{route[to].x - route[from].x, route[to].y - route[from].y};
+        const PagePoint now{moved[to].x - moved[from].x, moved[to].y - moved[from].y};
+        const double length = std::hypot(now.x, now.y);
+        const End* end = from == 0 ? &b : from + 1 == route.size() ? &e : nullptr;
+        const double least = end ? UsualStub(*end) : kMarkGap;
+        if (now.x * was.x + now.y * was.y <= 0 || length < least) return std::nullopt;
+    }
+    return moved;
+}
+
+std::vector<PagePoint> NudgedOffMarks(PageImpl& page, const ShapeImpl& link, const std::vector<PagePoint>& route,
+                                      const End& b, const End& e) {
+    if (route.size() < 4) return route;
+    std::vector<PagePoint> way = route;
+    for (int move = 0; move < kLegMovesAtMost; ++move) {
+        // The first leg through a mark, and the marks it runs through.
+        std::size_t k = 0;
+        std::vector<PageRect> marks;
+        for (std::size_t i = 1; i < way.size() && marks.empty(); ++i) {
+            ForEachMarkCrossed(page, link, {way[i - 1], way[i]}, way.front(), way.back(), [&](const EndMark& mark) {
+                marks.push_back(BoundsOf(mark.outline));
+                return true;
+            });
+            k = i;
+        }
+        if (marks.empty()) return way;
+        // The end legs hold the marks of the link's own ends; the legs beside the moved one
+        // must be square to it.
+        if (k < 2 || k + 2 > way.size()) return route;
+        const PagePoint p = way[k - 1], q = way[k];
+        const bool level = std::abs(p.y - q.y) < 1e-9, upright = std::abs(p.x - q.x) < 1e-9;
+        if (level == upright) return route;
+        const auto square = [&](PagePoint x, PagePoint y) {
+            return level ? std::abs(x.x - y.x) < 1e-9 : std::abs(x.y - y.y) < 1e-9;
+        };
+        if (!square(way[k - 2], p) || !square(q, way[k + 1])) return route;
+        // The places tried: just clear of each mark crossed, or a little farther where a line
+        // or box lies there; beside the other marks and the boxes the leg may meet as it moves.
+        const double at = level ? p.y : p.x;
+        std::vector<double> shifts;
+        const auto besides = [&](const PageRect& r, double gap) {
+            shifts.push_back((level ? r.top : r.right) + gap - at);
+            shifts.push_back((level ? r.bottom : r.left) - gap - at);
+        };
+        for (const PageRect& m : marks)
+            for (int farther = 0; farther < kLegPlacesBeyondMark; ++farther) besides(m, kMarkGap + farther * kApart);
+        const PageRect reach = BoundsOf({p, q}).Grown(kLegReach);
+        const auto across = [&](const PageRect& r) {
+            return level ? r.right > std::min(p.x, q.x) && r.left < std::max(p.x, q.x)
+                         : r.top > std::min(p.y, q.y) && r.bottom < std::max(p.y, q.y);
+        };
+        for (ShapeImpl* other : LinksNear(page, reach)) {
+            if (other == &link || other->routeStale) continue;
+            for (const EndMark& mark : other->marks)
+                if (!mark.outline.empty() && across(BoundsOf(mark.outline))) besides(BoundsOf(mark.outline), kMarkGap);
+        }
+        for (ShapeImpl* box : BoxesNear(page, reach))
+            if (box->indexed && across(BoxOf(*box))) {
+                besides(BoxOf(*box), kClearance);
+                besides(BoxOf(*box), kMarkGap);
+            }
+        std::erase_if(shifts, [](double shift) { return std::abs(shift) > kLegReach; });
+        std::sort(shifts.begin(), shifts.end(), [](double x, double y) { return std::abs(x) < std::abs(y); });
+        if (shifts.size() > kLegPlacesTried) shifts.resize(kLegPlacesTried);
+        const std::vector<PagePoint> before(way.begin() + static_cast<std::ptrdiff_t>(k - 2),
+                                            way.begin() + static_cast<std::ptrdiff_t>(k + 2));
+        // Legs that ran along other lines (no way kept off them) may do so still. The lines
+        // are gathered once, for the first place clear of boxes and marks.
+        std::optional<std::vector<Run>> runs;
+        std::optional<bool> alongBefore;
+        const auto runsAlongMore = [&](const std::vector<PagePoint>& legs) {
+            if (!runs) {
+                PageRect moves = BoundsOf(before);
+                moves.Include(reach);
+                runs = OtherRunsNear(page, link, moves);
+                alongBefore = RunsAlong(before, *runs);
+            }
+            return !*alongBefore && RunsAlong(legs, *runs);
+        };
+        const PagePoint corner = ShownCorner(page.routes);
+        // The route with the leg moved by `shift`, where the legs it joins keep `keep` from
+        // the boxes and clear of marks and lines. A shift that came too near a box is kept in
+        // `tooNear`: nothing else of it depends on how near.
+        std::vector<double> tooNear;
+        const auto movedClear = [&](double shift, double keep) -> std::optional<std::vector<PagePoint>> {
+            std::optional<std::vector<PagePoint>> moved =
+                LegMoved(way, k, level ? PagePoint{0, shift} : PagePoint{shift, 0}, b, e);
+            if (!moved) return std::nullopt;
+            const std::vector<PagePoint> legs(moved->begin() + static_cast<std::ptrdiff_t>(k - 2),
+                                              moved->begin() + static_cast<std::ptrdiff_t>(k + 2));
+            // Nor does a moved leg leave the page as shown, where it lay on it.
+            const double movedTo = level ? legs[1].y : legs[1].x, shown = level ? corner.y : corner.x;
+            if (movedTo < shown && movedTo < at) return std::nullopt;
+            for (std::size_t i = 1; i < legs.size(); ++i)
+                if (!LegKeepsClear(page, legs[i - 1], legs[i], b, e, keep)) {
+                    tooNear.push_back(shift);
+                    return std::nullopt;
+                }
+            if (RouteCrossesMarks(page, link, legs, way.front(), way.back()) || runsAlongMore(legs)) return std::nullopt;
+            return moved;
+        };
+        // Clear of the boxes by the clearance first, and only where that leaves no place by a
+        // mark's gap, as a line between crowded neighbours passes them.
+        std::optional<std::vector<PagePoint>> found;
+        for (std::size_t i = 0; i < shifts.size() && !found; ++i)
+            found = movedClear(shifts[i], kClearance - kHairOfClearance);
+        const std::vector<double> tight = std::move(tooNear);
+        for (std::size_t i = 0; i < tight.size() && !found; ++i) found = movedClear(tight[i], kMarkGap);
+        if (!found) return route;
+        way = std::move(*found);
+    }
+    return RouteCrossesMarks(page, link, way) ? route : way;
+}
+
+// `clearOfMarks` is set where the way is known to run through no other link's end mark.
+std::vector<PagePoint> MakeRoute(PageImpl& page, const ShapeImpl& link, End b, End e, bool& clearOfMarks) {
+    clearOfMarks = false;
     const std::vector<PagePoint> straight{b.at, e.at};
     link.routeHeedsLines = b.box || e.box;
     if (!link.routeHeedsLines) return straight;
@@ -1665,7 +1817,10 @@ std::vector<PagePoint> MakeRoute(PageImpl& page, const ShapeImpl& link, End b, E
         PageRect area{b.at.x, b.at.y, b.at.x, b.at.y};
         area.Include(e.at);
         if (!RouteCrossesMarks(page, link, line)) {
-            if (!RunsAlong(line, OtherRunsNear(page, link, area))) return line;
+            if (!RunsAlong(line, OtherRunsNear(page, link, area))) {
+                clearOfMarks = true;
+                return line;
+            }
             straightAlong = std::move(line);
         }
     }
@@ -1773,8 +1928,11 @@ std::vector<PagePoint> MakeRoute(PageImpl& page, const ShapeImpl& link, End b, E
         // The marks a way runs through are gone round in a search again, a few times at most:
         // only the marks near the way cost the search, not those of the whole window. Where
         // they leave no way, the way through them stands. The rounds are one search for a way,
-        // whose states all count.
+        // whose states all count. `searchedClear` tells whether the last way found went round
+        // every mark it met.
+        bool searchedClear = false;
         const auto search = [&](const std::vector<Run>& others, double bound = kAnyCost) {
+            searchedClear = false;
             ++index.gridSearches;
             const std::size_t statesBefore = index.gridStatesTaken;
             std::vector<PagePoint> path = searchFramed(others, {}, bound);
@@ -1782,10 +1940,14 @@ std::vector<PagePoint> MakeRoute(PageImpl& page, const ShapeImpl& link, End b, E
             std::vector<PageRect> marks;
             for (int round = 0; round < rounds && !path.empty(); ++round) {
                 const std::size_t before = marks.size();
-                for (const PageRect& mark : MarksCrossed(page, link, joined(path)))
+                const std::vector<PageRect> crossed = MarksCrossed(page, link, joined(path));
+                for (const PageRect& mark : crossed)
                     // One a stub ends in cannot be gone round: the line must leave the stub.
                     if (!StrictlyInside(mark, bStub) && !StrictlyInside(mark, eStub)) marks.push_back(mark);
-                if (marks.size() == before) break;
+                if (marks.size() == before) {
+                    searchedClear = crossed.empty();
+                    break;
+                }
                 std::vector<PagePoint> roundWay = searchFramed(others, marks, bound);
                 if (roundWay.empty()) break;
                 path = std::move(roundWay);
@@ -1813,6 +1975,7 @@ std::vector<PagePoint> MakeRoute(PageImpl& page, const ShapeImpl& link, End b, E
         std::vector<PagePoint> route = joined(path);
         if (others.empty() || !RunsAlong(route, others)) {
             keep(path, false);
+            clearOfMarks = searchedClear;
             return route;
         }
         // No way keeps off the other lines: the line is drawn as though they were not there,
@@ -1820,6 +1983,7 @@ std::vector<PagePoint> MakeRoute(PageImpl& page, const ShapeImpl& link, End b, E
         if (straightAlong) return *straightAlong;
         const std::vector<PagePoint> acrossLines = search({});
         keep(acrossLines, true);
+        clearOfMarks = searchedClear;
         return joined(acrossLines);
     }
     return straightAlong ? *straightAlong : straight;
@@ -2189,7 +2353,9 @@ void MoveLabelsFromLineAndMarks(PageImpl& page, const ShapeImpl& link) {
 void RouteOne(ShapeImpl& link) {
     PageImpl& page = *link.page;
     const auto [b, e] = EndsOf(link);
-    link.route = MakeRoute(page, link, b, e);
+    bool clearOfMarks = false;
+    std::vector<PagePoint> route = MakeRoute(page, link, b, e, clearOfMarks);
+    link.route = clearOfMarks ? std::move(route) : NudgedOffMarks(page, link, route, b, e);
     MakeMarks(link, b, e);
     link.labelBox = PlaceLabel(page, link);
     link.routeStale = false;

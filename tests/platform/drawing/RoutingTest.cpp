@@ -834,5 +834,31 @@ TEST_F(RoutingTest, ALineWhoseStubStopsBesideAMarkTurnsClearOfIt) {
     EXPECT_THAT(CheckPage(page), IsEmpty());
 }
 
+// Washing's instrument line to Card, far up and right, is long enough to take a way of a
+// few bends, which goes round no marks: it runs up along Kettle's clearance past Book's side,
+// where the mutual relation to Lamp leaves with its arrowhead. The upright leg moves aside,
+// clear of the arrowhead. Where Steam stands just right of the arrowhead up the way, the leg
+// moved clear of it passes Steam closer than the clearance: it keeps a mark's gap from Steam
+// rather than running on through the arrowhead.
+class LongLinkPastAnArrowhead : public RoutingTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LongLinkPastAnArrowhead, ItsLegMovesAsideOffTheMark) {
+    Shape washing = Thing("Process", "Washing", 1.25, 1.6013), card = Thing("Object", "Card", 10.31443, 15.0455);
+    Shape book = Thing("Object", "Book", 1.72554, 3.271677), lamp = Thing("Object", "Lamp", 9.67308, 6.90762);
+    Thing("Object", "Kettle", 1.74402, 5.20434);
+    if (GetParam()) Thing("Object", "Steam", 3.53, 9);
+    Drop("Exhibition", 4.13778, 5.71769);
+    Marked(Link("Mutual Relation", book, PointNear(book, 2.47554, 3.271677), lamp, PointNear(lamp, 8.92308, 6.65762)));
+    Shape instrument =
+        Marked(Link("Instrument", washing, PointNear(washing, 1.80902, 1.8513), card, PointNear(card, 9.81443, 14.6705)));
+    EXPECT_THAT(CheckPage(page), IsEmpty());
+    EXPECT_TRUE(RightAngled(instrument.Route()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Beside, LongLinkPastAnArrowhead, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "ABoxCloserThanTheClearance" : "NothingElse");
+                         });
+
 }  // namespace
 }  // namespace drawing::test
