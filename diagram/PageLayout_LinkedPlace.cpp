@@ -206,9 +206,11 @@ std::optional<PagePoint> PlaceApartWithRoomForSymbol(const SystemSession& sessio
                                                      const drawing::Shape& other) {
     const PageBox from = BoxOf(other), at = BoxOf(moved);
     const PagePoint movedCentre = Centre(at);
-    // The way from the other to the moved one, and the room between them along it.
+    // The way from the other to the moved one, and the room between them along it. Only a
+    // thing in the same column moves: one beside the other end in the walk's row, moved
+    // along the row, broke the row's rhythm, and a long text's lines then found no way
+    // between its things but long searches.
     const bool sameColumn = at.left < from.right && from.left < at.right;
-    const bool sameRow = at.bottom < from.top && from.bottom < at.top;
     PagePoint away;
     double gap = 0;
     if (sameColumn && at.top <= from.bottom) {
@@ -217,12 +219,6 @@ std::optional<PagePoint> PlaceApartWithRoomForSymbol(const SystemSession& sessio
     } else if (sameColumn && at.bottom >= from.top) {
         away = {0, 1};
         gap = at.bottom - from.top;
-    } else if (sameRow && at.left >= from.right) {
-        away = {1, 0};
-        gap = at.left - from.right;
-    } else if (sameRow && at.right <= from.left) {
-        away = {-1, 0};
-        gap = from.left - at.right;
     } else {
         return std::nullopt;
     }

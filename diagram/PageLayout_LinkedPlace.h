@@ -31,11 +31,11 @@ std::optional<PagePoint> FreePlaceLinkedTo(const SystemSession& session, drawing
                                            const drawing::Shape& anchor, double width,
                                            double height, double room);
 
-// Where the new thing `moved`, a whole or a part dropped below, above or beside `other`, the
-// other end of its structure, goes so that a relation symbol with its pipe and legs fits
-// between them: further the same way, kStructureGap from `other`, when its box there is on
-// the page's width, not above its top, and clear of every other shape and line; nothing
-// when it stands elsewhere (at a corner), has that room already, or the place is taken.
+// Where the new thing `moved`, a whole or a part dropped below or above `other`, the other
+// end of its structure, goes so that a relation symbol with its pipe and legs fits between
+// them: further the same way, kStructureGap from `other`, when its box there is on the
+// page's width, not above its top, and clear of every other shape and line; nothing when it
+// stands elsewhere (beside it or at a corner), has that room already, or the place is taken.
 std::optional<PagePoint> PlaceApartWithRoomForSymbol(const SystemSession& session,
                                                      drawing::Page& page,
                                                      const drawing::Shape& moved,

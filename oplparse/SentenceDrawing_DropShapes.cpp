@@ -161,9 +161,9 @@ private:
         closing({});
     }
 
-    // The walk puts a new thing a row below or beside the other end of its structure, too
-    // near for the symbol between them: the new thing goes further off until the symbol with
-    // its pipe and legs fits.
+    // The walk puts a new thing a row below the other end of its structure, too near for the
+    // symbol between them: the new thing goes further down until the symbol with its pipe
+    // and legs fits.
     void keepRoomForSymbol(const std::string& newName, const std::string& otherName) const {
         const drawing::Shape moved = pagelookup::ShapeByName(w->myPage(), newName, "");
         const drawing::Shape other = pagelookup::ShapeByName(w->myPage(), otherName, "");

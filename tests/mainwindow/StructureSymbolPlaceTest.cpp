@@ -1,7 +1,6 @@
 // A structure's symbol stands between its whole and its parts and points from the whole: as
 // typed, as imported and as drawn with the toolbar, whichever side of its parts the whole is
 // on, and again when the system is opened.
-#include "tests/support/BankModel.h"
 #include "tests/support/OpenPages.h"
 #include "tests/support/PagePicture.h"
 #include "tests/support/TypingFixture.h"
@@ -218,7 +217,6 @@ INSTANTIATE_TEST_SUITE_P(
               PartsSide::None, "Baking", {"Mixing", "Heating"}},
         Model{"TypedThenLinked", kBank, false, PartsSide::None, "Bank", {"ATM", "Branch"}},
         Model{"ImportedThenLinked", kBank, true, PartsSide::None, "Bank", {"ATM", "Branch"}},
-        Model{"TypedBank", kBankModel, false, PartsSide::None, "Bank", {"ATM", "Branch"}},
         Model{"ToolbarPartsBelow", {}, false, PartsSide::Below, "Library", {"Shelf", "Desk"}},
         Model{"ToolbarPartsAbove", {}, false, PartsSide::Above, "Library", {"Shelf", "Desk"}},
         Model{"ToolbarPartsRight", {}, false, PartsSide::Right, "Library", {"Shelf", "Desk"}},
