@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace parsetext {
 
@@ -130,13 +131,15 @@ bool SameSentence(std::string_view a, std::string_view b) {
 }
 
 std::vector<std::string> NewSentences(std::string_view text, std::string_view old) {
-    std::vector<std::string> unmatched = SplitSentences(old);
+    // The old sentences counted by the form SameSentence compares: the OPL text of a large
+    // diagram holds thousands, and a search of a list for each would grow with their square.
+    std::unordered_map<std::string, int> unmatched;
+    for (const std::string& sentence : SplitSentences(old)) ++unmatched[Upper(Trim(sentence))];
     std::vector<std::string> added;
     for (std::string& sentence : SplitSentences(text)) {
-        auto same = std::find_if(unmatched.begin(), unmatched.end(),
-                                 [&](const std::string& o) { return SameSentence(o, sentence); });
-        if (same != unmatched.end()) {
-            unmatched.erase(same);
+        const auto same = unmatched.find(Upper(Trim(sentence)));
+        if (same != unmatched.end() && same->second > 0) {
+            --same->second;
             continue;
         }
         added.push_back(std::move(sentence));
