@@ -126,18 +126,16 @@ std::vector<std::string> SplitSentences(std::string_view text) {
     return sentences;
 }
 
-bool SameSentence(std::string_view a, std::string_view b) {
-    return Upper(Trim(a)) == Upper(Trim(b));
-}
+std::string SentenceKey(std::string_view sentence) { return Upper(Trim(sentence)); }
 
 std::vector<std::string> NewSentences(std::string_view text, std::string_view old) {
-    // The old sentences counted by the form SameSentence compares: the OPL text of a large
+    // The old sentences counted by their keys: the OPL text of a large
     // diagram holds thousands, and a search of a list for each would grow with their square.
     std::unordered_map<std::string, int> unmatched;
-    for (const std::string& sentence : SplitSentences(old)) ++unmatched[Upper(Trim(sentence))];
+    for (const std::string& sentence : SplitSentences(old)) ++unmatched[SentenceKey(sentence)];
     std::vector<std::string> added;
     for (std::string& sentence : SplitSentences(text)) {
-        const auto same = unmatched.find(Upper(Trim(sentence)));
+        const auto same = unmatched.find(SentenceKey(sentence));
         if (same != unmatched.end() && same->second > 0) {
             --same->second;
             continue;

@@ -52,7 +52,8 @@ std::vector<std::string> SplitSentences(std::string_view text);
 // The sentences of `text` that `old` lacks, in their order; each old sentence answers for
 // one equal new sentence, wherever it stands.
 std::vector<std::string> NewSentences(std::string_view text, std::string_view old);
-// Two sentences are the same when they differ only in blanks at their ends and letter case.
-bool SameSentence(std::string_view a, std::string_view b);
+// What two sentences share when they are the same: they differ only in blanks at their ends
+// and letter case.
+std::string SentenceKey(std::string_view sentence);
 
 }  // namespace parsetext
