@@ -31,6 +31,12 @@ public:
         if (!on) bold.clear();
     }
     void SetBold(size_t start, size_t length) override { bold.push_back({start, length}); }
+    // Room made once: a long text has many ranges, and growing the list copies it again and
+    // again.
+    void SetBoldRanges(const std::vector<std::pair<size_t, size_t>>& ranges) override {
+        bold.reserve(bold.size() + ranges.size());
+        for (const auto& [start, length] : ranges) SetBold(start, length);
+    }
     void SetColor(size_t start, size_t length, OPLColor color) override {
         if (color == kOPLRed) red.push_back({start, length});
     }
