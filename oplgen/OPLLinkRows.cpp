@@ -205,7 +205,7 @@ void Load(const std::vector<std::pair<RowId, db::Value>>& shapeTypes,
     std::vector<RowId> shapeIds;
     shapeIds.reserve(shapeTypes.size());
     for (const auto& shape : shapeTypes) shapeIds.push_back(shape.first);
-    std::optional<OplRows::LinkTable> read =
+    std::optional<OplRows::RowTable> read =
         OplRows::DiagramLinks(StoredColumns(), shapeCondition, shapeIds);
     if (!read) return;  // the read failed: ask the database
     LinkTable all{std::move(read->values), read->width};

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <optional>
 #include <set>
+#include <string_view>
 #include <unordered_map>
 
 namespace OPLRead {
@@ -71,7 +72,16 @@ constexpr size_t kCachedParent = 2;
 
 struct ShapeRowCache {
     bool active = false;
-    Rows rows;  // ID, then CachedColumns()
+    // ID, then CachedColumns(), then PinY and PinX, row after row as read: a row's columns
+    // are taken together, and the read is not turned into columns first.
+    OplRows::RowTable rows;
+    const db::Value& At(size_t row, size_t column) const {
+        return rows.values[row * rows.width + column];
+    }
+    size_t Count() const { return rows.width == 0 ? 0 : rows.values.size() / rows.width; }
+    // How many rows the last generation read: the next mostly reads about as many, and
+    // room made for them at once spares copying the rows over and over as they come.
+    size_t lastCount = 0;
     RowPositions at;
     // Positions of the rows under each parent, by ID.
     std::unordered_map<RowId, std::vector<size_t>> children;
@@ -81,16 +91,24 @@ struct ShapeRowCache {
     std::unordered_map<std::string, std::string> plurals;
     // Row positions top to bottom and left to right on the page.
     std::vector<size_t> pageOrder;
-    // Names with their operators in words, made when first asked for, by row.
-    std::vector<std::optional<std::string>> wordedNames;
-    // Type and ParentID of each row as ShapeType and ShapeParent read them, side by side:
-    // they are asked for the ends of links all over the diagram, and in eight bytes a row
-    // more of them stay near the processor than of the stored values.
-    struct TypeAndParent {
-        int type = 0;
-        int parent = 0;
+    // What the sentences read of each row, by row, side by side in one record: they are
+    // asked for the ends of links all over the diagram, and a record read in one look stays
+    // near the processor where the stored values, a column each, are three looks far apart.
+    struct Shape {
+        uint32_t nameAt = 0, nameSize = 0;  // the stored name in `names` ("" for empty)
+        // The name with its operators in words in `names`, made when first asked for.
+        uint32_t wordedAt = kNotWorded, wordedSize = 0;
+        int type = 0;                       // Type and ParentID as whole numbers,
+        int parent = 0;                     // empty as 0
+        RowId parentId = kNoRow;            // ParentID as an identifier, empty as none
     };
-    std::vector<TypeAndParent> typesAndParents;
+    static constexpr uint32_t kNotWorded = static_cast<uint32_t>(-1);
+    std::vector<Shape> shapes;
+    // The names of all rows in one text, each met once: no block of its own per name.
+    std::string names;
+    std::string_view Name(const Shape& shape) const {
+        return std::string_view(names).substr(shape.nameAt, shape.nameSize);
+    }
 };
 
 ShapeRowCache& Cache() {
@@ -98,29 +116,35 @@ ShapeRowCache& Cache() {
     return cache;
 }
 
-// The name of a cached row with its operators in words, made once; null when not cached.
-const std::string* CachedWordedName(RowId id) {
-    static const std::string kNoName;
+// A cached row's record; null when the row is not cached.
+ShapeRowCache::Shape* CachedShape(RowId id) {
     ShapeRowCache& cache = Cache();
     if (!cache.active) return nullptr;
     const std::optional<size_t> row = cache.at.Find(id);
     if (!row) return nullptr;
-    const db::Value& value = cache.rows[kCachedName + 1][*row];
-    if (value.isNull()) return &kNoName;
-    std::optional<std::string>& worded = cache.wordedNames[*row];
-    if (!worded)
-        worded = StoreQueries::WordOperators(value.toString(),
-                                             Type(cache.rows, kCachedType + 1, *row));
-    return &*worded;
+    return &cache.shapes[*row];
 }
 
-// A cached row's type and parent; null when the row is not cached.
-const ShapeRowCache::TypeAndParent* CachedTypeAndParent(RowId id) {
-    const ShapeRowCache& cache = Cache();
-    if (!cache.active) return nullptr;
-    const std::optional<size_t> row = cache.at.Find(id);
-    if (!row) return nullptr;
-    return &cache.typesAndParents[*row];
+// The name of a cached row with its operators in words, made once; nullopt when not cached.
+std::optional<std::string_view> CachedWordedName(RowId id) {
+    ShapeRowCache::Shape* shape = CachedShape(id);
+    if (!shape) return std::nullopt;
+    ShapeRowCache& cache = Cache();
+    if (shape->wordedAt == ShapeRowCache::kNotWorded) {
+        // An empty name stays empty; most names have no operators and keep their place.
+        const std::string stored(cache.Name(*shape));
+        const OPMType type = OpmTypes::TypeFromStored(shape->type);
+        const std::string worded =
+            stored.empty() ? stored : StoreQueries::WordOperators(stored, type);
+        if (worded == stored) {
+            shape->wordedAt = shape->nameAt;
+        } else {
+            shape->wordedAt = static_cast<uint32_t>(cache.names.size());
+            cache.names += worded;
+        }
+        shape->wordedSize = static_cast<uint32_t>(worded.size());
+    }
+    return std::string_view(cache.names).substr(shape->wordedAt, shape->wordedSize);
 }
 
 // What GetFieldByID answers for a cached row and column; nullopt when not cached.
@@ -132,7 +156,7 @@ std::optional<db::Value> CachedField(RowId id, const std::string& column) {
     const auto& columns = CachedColumns();
     for (size_t c = 0; c < columns.size(); ++c) {
         if (columns[c] != column) continue;
-        const db::Value& value = cache.rows[c + 1][*row];
+        const db::Value& value = cache.At(*row, c + 1);
         if (column != "Name" || value.isNull()) return value;
         return db::Value(*CachedWordedName(id));
     }
@@ -198,7 +222,8 @@ std::optional<double> ExactNumber(const db::Value& v) {
 // The rows in the order of the page (pinY descending, pinX, ID) when every pin is a number
 // a double holds: then sorted by plain numbers side by side, as the keys would sort them.
 // False, `order` untouched, when a pin is empty, a text or too large a whole number.
-bool SortByNumberedPins(const Rows& rows, size_t pinY, size_t pinX, std::vector<size_t>& order) {
+bool SortByNumberedPins(const ShapeRowCache& rows, size_t pinY, size_t pinX,
+                        std::vector<size_t>& order) {
     struct Place {
         double y, x;
         RowId id;
@@ -207,10 +232,10 @@ bool SortByNumberedPins(const Rows& rows, size_t pinY, size_t pinX, std::vector<
     std::vector<Place> places;
     places.reserve(order.size());
     for (size_t r = 0; r < order.size(); ++r) {
-        const std::optional<double> y = ExactNumber(rows[pinY][r]);
-        const std::optional<double> x = ExactNumber(rows[pinX][r]);
+        const std::optional<double> y = ExactNumber(rows.At(r, pinY));
+        const std::optional<double> x = ExactNumber(rows.At(r, pinX));
         if (!y || !x) return false;
-        places.push_back({*y, *x, Id(rows, 0, r), r});
+        places.push_back({*y, *x, ToRowId(rows.At(r, 0)), r});
     }
     std::sort(places.begin(), places.end(), [](const Place& a, const Place& b) {
         if (a.y != b.y) return a.y > b.y;
@@ -249,52 +274,64 @@ DiagramShapeRows::DiagramShapeRows(const SystemSession& session) {
     ShapeRowCache& cache = Cache();
     // With what Told() needs, so that one read serves both: it is put in the order of the
     // page here rather than by the database, whose sorting costs more than the read.
-    cache.rows = OplRows::ShapesOfCurrentDiagram(session, CachedColumns());
-    const size_t count = RowCount(cache.rows);
+    cache.rows = OplRows::ShapesOfCurrentDiagram(session, CachedColumns(),
+                                                 cache.lastCount + cache.lastCount / 8)
+                     .value_or(OplRows::RowTable{});
+    const size_t count = cache.Count();
+    cache.lastCount = count;
     cache.pageOrder.resize(count);
     for (size_t r = 0; r < count; ++r) cache.pageOrder[r] = r;
     const size_t pinY = CachedColumns().size() + 1, pinX = pinY + 1;
-    if (!SortByNumberedPins(cache.rows, pinY, pinX, cache.pageOrder)) {
+    if (!SortByNumberedPins(cache, pinY, pinX, cache.pageOrder)) {
         // The pins' places in the database's order side by side, so that sorting does not
         // go through the columns; made only here, as pins mostly are plain numbers.
         std::vector<PageKey> keys(count);
         for (size_t r = 0; r < count; ++r)
-            keys[r] = {SortKey(cache.rows[pinY][r]), SortKey(cache.rows[pinX][r]),
-                       Id(cache.rows, 0, r)};
+            keys[r] = {SortKey(cache.At(r, pinY)), SortKey(cache.At(r, pinX)),
+                       ToRowId(cache.At(r, 0))};
         std::sort(cache.pageOrder.begin(), cache.pageOrder.end(), [&](size_t a, size_t b) {
-            if (const int y = keys[b].y.Compare(keys[a].y, cache.rows[pinY][b], cache.rows[pinY][a]))
+            if (const int y = keys[b].y.Compare(keys[a].y, cache.At(b, pinY), cache.At(a, pinY)))
                 return y < 0;
-            if (const int x = keys[a].x.Compare(keys[b].x, cache.rows[pinX][a], cache.rows[pinX][b]))
+            if (const int x = keys[a].x.Compare(keys[b].x, cache.At(a, pinX), cache.At(b, pinX)))
                 return x < 0;
             return keys[a].id < keys[b].id;
         });
     }
-    cache.wordedNames.assign(count, std::nullopt);
-    cache.typesAndParents.resize(count);
-    for (size_t r = 0; r < count; ++r)
-        cache.typesAndParents[r] = {static_cast<int>(cache.rows[kCachedType + 1][r].toInt()),
-                                    static_cast<int>(cache.rows[kCachedParent + 1][r].toInt())};
+    cache.shapes.resize(count);
+    for (size_t r = 0; r < count; ++r) {
+        ShapeRowCache::Shape& shape = cache.shapes[r];
+        const db::Value& name = cache.At(r, kCachedName + 1);
+        const db::Value& parent = cache.At(r, kCachedParent + 1);
+        shape.type = static_cast<int>(cache.At(r, kCachedType + 1).toInt());
+        shape.parent = static_cast<int>(parent.toInt());
+        shape.parentId = ToRowId(parent);
+        if (name.isNull()) continue;
+        const std::string text = name.toString();
+        shape.nameAt = static_cast<uint32_t>(cache.names.size());
+        shape.nameSize = static_cast<uint32_t>(text.size());
+        cache.names += text;
+    }
     std::vector<std::pair<RowId, size_t>> byId;
     byId.reserve(count);
-    for (size_t r = 0; r < count; ++r) byId.emplace_back(Id(cache.rows, 0, r), r);
+    for (size_t r = 0; r < count; ++r) byId.emplace_back(ToRowId(cache.At(r, 0)), r);
     cache.at.Assign(byId);
     cache.active = count > 0;
     if (!cache.active) return;
     // Children listed in ID order: the rows taken by ID, each added to its parent's list.
     std::sort(byId.begin(), byId.end());
     for (const auto& [id, r] : byId) {
-        const db::Value& parent = cache.rows[kCachedParent + 1][r];
+        const db::Value& parent = cache.At(r, kCachedParent + 1);
         if (parent.kind() == db::Value::Kind::Integer)
-            cache.children[Id(cache.rows, kCachedParent + 1, r)].push_back(r);
+            cache.children[ToRowId(cache.At(r, kCachedParent + 1))].push_back(r);
     }
     // States, though, as the page draws them, left to right (ChildRows::kStatesLeftToRight):
     // they take the places of their list that states held, so other children keep theirs.
     for (auto& [parent, list] : cache.children) {
         std::vector<size_t> places, states;
         for (size_t i = 0; i < list.size(); ++i) {
-            const db::Value& type = cache.rows[kCachedType + 1][list[i]];
+            const db::Value& type = cache.At(list[i], kCachedType + 1);
             if (type.kind() == db::Value::Kind::Integer &&
-                OpmTypes::IsState(Type(cache.rows, kCachedType + 1, list[i]))) {
+                OpmTypes::IsState(OpmTypes::TypeFromStored(type.toInt()))) {
                 places.push_back(i);
                 states.push_back(list[i]);
             }
@@ -302,15 +339,15 @@ DiagramShapeRows::DiagramShapeRows(const SystemSession& session) {
         if (states.size() < 2) continue;
         // Stable, so that states at one place stay in ID order.
         std::stable_sort(states.begin(), states.end(), [&](size_t a, size_t b) {
-            const db::Value& xa = cache.rows[pinX][a];
-            const db::Value& xb = cache.rows[pinX][b];
+            const db::Value& xa = cache.At(a, pinX);
+            const db::Value& xb = cache.At(b, pinX);
             return SortKey(xa).Compare(SortKey(xb), xa, xb) < 0;
         });
         for (size_t k = 0; k < places.size(); ++k) list[places[k]] = states[k];
     }
     std::vector<std::pair<RowId, db::Value>> shapeTypes;
     shapeTypes.reserve(count);
-    for (const auto& [id, row] : byId) shapeTypes.emplace_back(id, cache.rows[kCachedType + 1][row]);
+    for (const auto& [id, row] : byId) shapeTypes.emplace_back(id, cache.At(row, kCachedType + 1));
     LinkRows::Load(shapeTypes, InCurrentDiagram(session));
 }
 
@@ -319,10 +356,10 @@ Rows DiagramShapeRows::Told() const {
     if (!cache.active) return {};
     Rows told(2);
     for (const size_t r : cache.pageOrder) {
-        if (!TellsOwnSentences(cache.rows[kCachedName + 1][r], cache.rows[kCachedType + 1][r]))
+        if (!TellsOwnSentences(cache.At(r, kCachedName + 1), cache.At(r, kCachedType + 1)))
             continue;
-        told[0].push_back(cache.rows[0][r]);
-        told[1].push_back(cache.rows[kCachedType + 1][r]);
+        told[0].push_back(cache.At(r, 0));
+        told[1].push_back(cache.At(r, kCachedType + 1));
     }
     if (told[0].empty()) return {};
     return told;
@@ -331,13 +368,13 @@ Rows DiagramShapeRows::Told() const {
 DiagramShapeRows::~DiagramShapeRows() {
     ShapeRowCache& cache = Cache();
     cache.active = false;
-    cache.rows.clear();
+    cache.rows = OplRows::RowTable{};
     cache.at.Clear();
     cache.children.clear();
     cache.queried.clear();
     cache.plurals.clear();
-    cache.wordedNames.clear();
-    cache.typesAndParents.clear();
+    cache.shapes.clear();
+    cache.names.clear();
     cache.pageOrder.clear();
     LinkRows::Clear();
 }
@@ -349,12 +386,13 @@ std::optional<Rows> DiagramChildren(RowId parent, bool (*kind)(OPMType)) {
     if (found == cache.children.end()) return Rows{};
     Rows rows(3);
     for (const size_t r : found->second) {
-        const db::Value& type = cache.rows[kCachedType + 1][r];
+        const db::Value& type = cache.At(r, kCachedType + 1);
         // As "Type IN (...)" reads it: a stored number of that kind.
-        if (type.kind() != db::Value::Kind::Integer || !kind(Type(cache.rows, kCachedType + 1, r)))
+        if (type.kind() != db::Value::Kind::Integer ||
+            !kind(OpmTypes::TypeFromStored(type.toInt())))
             continue;
-        rows[0].push_back(cache.rows[0][r]);
-        rows[1].push_back(cache.rows[kCachedName + 1][r]);
+        rows[0].push_back(cache.At(r, 0));
+        rows[1].push_back(cache.At(r, kCachedName + 1));
         rows[2].push_back(type);
     }
     if (rows[0].empty()) return Rows{};
@@ -375,8 +413,8 @@ std::optional<Rows> DiagramNamesOfKind(OPMType type) {
     const db::Value stored(OpmTypes::StoredType(type));
     Rows names(1);
     for (const size_t r : cache.pageOrder)
-        if (cache.rows[kCachedType + 1][r] == stored)
-            names[0].push_back(cache.rows[kCachedName + 1][r]);
+        if (cache.At(r, kCachedType + 1) == stored)
+            names[0].push_back(cache.At(r, kCachedName + 1));
     if (names[0].empty()) return Rows{};
     return names;
 }
@@ -408,7 +446,8 @@ std::string PluralForm(const std::string& noun) {
 }
 
 std::string ShapeName(RowId id) {
-    if (const std::string* name = CachedWordedName(id)) return *name;
+    if (const std::optional<std::string_view> name = CachedWordedName(id))
+        return std::string(*name);
     db::Value v = ShapeField(id, "Name");
     // The store answers the Boolean False for a missing row; a stored name is text.
     if (v.kind() == db::Value::Kind::Boolean) throw SkipSentence{};
@@ -424,13 +463,10 @@ std::string StoredName(RowId id) {
 }
 
 bool StoredShape(RowId id, std::string& name, RowId& parent, OPMType& type) {
-    const ShapeRowCache& cache = Cache();
-    const std::optional<size_t> cached = cache.active ? cache.at.Find(id) : std::nullopt;
-    if (cached) {
-        const size_t row = *cached;
-        name = Text(cache.rows, kCachedName + 1, row);
-        parent = Id(cache.rows, kCachedParent + 1, row);
-        type = Type(cache.rows, kCachedType + 1, row);
+    if (const ShapeRowCache::Shape* cached = CachedShape(id)) {
+        name = Cache().Name(*cached);
+        parent = cached->parentId;
+        type = OpmTypes::TypeFromStored(cached->type);
         return true;
     }
     const Rows rows = OplRows::NameParentAndType(id);
@@ -443,12 +479,12 @@ bool StoredShape(RowId id, std::string& name, RowId& parent, OPMType& type) {
 
 // The two columns asked for most are read from the cache side by side, not by their name.
 OPMType ShapeType(RowId id) {
-    const ShapeRowCache::TypeAndParent* cached = CachedTypeAndParent(id);
+    const ShapeRowCache::Shape* cached = CachedShape(id);
     return OpmTypes::TypeFromStored(cached ? cached->type : ShapeInt(id, "Type"));
 }
 
 RowId ShapeParent(RowId id) {
-    const ShapeRowCache::TypeAndParent* cached = CachedTypeAndParent(id);
+    const ShapeRowCache::Shape* cached = CachedShape(id);
     return static_cast<RowId>(cached ? cached->parent : ShapeInt(id, "ParentID"));
 }
 

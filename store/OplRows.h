@@ -90,25 +90,28 @@ Rows ShapeColumnAndType(RowId id, const std::string& column);
 Rows NameParentAndType(RowId id);
 // Type of the shape `id`.
 Rows TypeOfShape(RowId id);
-// ID, the `columns`, PinY and PinX of the current diagram's shapes, in no set order.
-Rows ShapesOfCurrentDiagram(const SystemSession& session, const std::vector<std::string>& columns);
+// Rows one after another, `width` values each.
+struct RowTable {
+    std::vector<db::Value> values;
+    size_t width = 0;
+};
+// ID, the `columns`, PinY and PinX of the current diagram's shapes, in no set order, with
+// room made for about `expectedRows`; nullopt when the read failed (reported).
+std::optional<RowTable> ShapesOfCurrentDiagram(const SystemSession& session,
+                                               const std::vector<std::string>& columns,
+                                               size_t expectedRows);
 // The `columns` (a select list of plain names) of the links whose `sideColumn` (OriginID or
 // EndID) is `id`, with verb `name` and tag `connectorText`, no pipes, no forks, both ends
 // existing, oldest first.
 Rows LinkGroup(const std::string& columns, const std::string& sideColumn, RowId id,
                const std::string& name, const std::string& connectorText);
 
-// Link rows one after another, `width` values each.
-struct LinkTable {
-    std::vector<db::Value> values;
-    size_t width = 0;
-};
 // The `columns` (plain names, "ID" among them) of the links with an end among the shapes that
 // `diagramCondition` selects from tblShape, and of those stored in that diagram, in ID order;
 // nullopt when a read failed (reported). A link with both ends in the diagram is read once;
 // one of the diagram with no end there is read too. `shapeIds` are the IDs of those shapes,
 // ascending.
-std::optional<LinkTable> DiagramLinks(const std::vector<std::string>& columns,
+std::optional<RowTable> DiagramLinks(const std::vector<std::string>& columns,
                                       const std::string& diagramCondition,
                                       const std::vector<RowId>& shapeIds);
 

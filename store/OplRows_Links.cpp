@@ -18,13 +18,6 @@ Rows NameParentAndType(RowId id) {
 
 Rows TypeOfShape(RowId id) { return RunQuery("SELECT Type FROM tblShape WHERE ID = ?", {id}); }
 
-Rows ShapesOfCurrentDiagram(const SystemSession& session,
-                            const std::vector<std::string>& columns) {
-    std::string select = "SELECT ID";
-    for (const std::string& column : columns) select += ", " + column;
-    return StatementChannel::QueryRows(select + ", PinY, PinX FROM tblShape WHERE " +
-                                       StatementChannel::CurrentDiagramCondition(session));
-}
 
 Rows LinkGroup(const std::string& columns, const std::string& sideColumn, RowId id,
                const std::string& name, const std::string& connectorText) {
@@ -39,9 +32,9 @@ Rows LinkGroup(const std::string& columns, const std::string& sideColumn, RowId 
 
 namespace {
 
-// The rows of a link query as read, row after row, with room made for about `expectedRows`;
+// The rows of a query as read, row after row, with room made for about `expectedRows`;
 // nullopt when the read failed (reported as every failed query is).
-std::optional<LinkTable> ReadLinkTable(const std::string& sql, size_t expectedRows = 0) {
+std::optional<RowTable> ReadRowTable(const std::string& sql, size_t expectedRows = 0) {
     db::Recordset rs;
     rs.setActiveConnection(&gConnection);
     rs.setSource(sql);
@@ -50,7 +43,7 @@ std::optional<LinkTable> ReadLinkTable(const std::string& sql, size_t expectedRo
         StatementChannel::ReportFailedRead(gConnection.lastError());
         return std::nullopt;
     }
-    LinkTable table;
+    RowTable table;
     table.width = rs.columnNames().size();
     table.values = rs.takeValues();
     return table;
@@ -63,7 +56,7 @@ std::optional<LinkTable> ReadLinkTable(const std::string& sql, size_t expectedRo
 // diagram's own shapes is counted, so that the counts never read the links of the rest of
 // the file; a span holding other shapes' links as well tells nothing, and the links are
 // then found shape by shape.
-bool NoLinksElsewhere(const LinkTable& table, size_t originAt, size_t endAt,
+bool NoLinksElsewhere(const RowTable& table, size_t originAt, size_t endAt,
                       const std::vector<RowId>& shapeIds) {
     const size_t width = table.width;
     if (width == 0 || originAt >= width || endAt >= width) return false;
@@ -91,6 +84,16 @@ bool NoLinksElsewhere(const LinkTable& table, size_t originAt, size_t endAt,
 
 }  // namespace
 
+std::optional<RowTable> ShapesOfCurrentDiagram(const SystemSession& session,
+                                               const std::vector<std::string>& columns,
+                                               size_t expectedRows) {
+    std::string select = "SELECT ID";
+    for (const std::string& column : columns) select += ", " + column;
+    return ReadRowTable(select + ", PinY, PinX FROM tblShape WHERE " +
+                            StatementChannel::CurrentDiagramCondition(session),
+                        expectedRows);
+}
+
 // Nearly all the links are stored in the diagram itself and are read through its index in
 // one pass; the IDs of all are found through the indexes on the ends, which hold them, and
 // the few stored elsewhere are fetched by ID. Reading the rows through the ends' indexes
@@ -98,7 +101,7 @@ bool NoLinksElsewhere(const LinkTable& table, size_t originAt, size_t endAt,
 // the one pass. A link with both ends here is found twice by its ends; no set is made of
 // them, as the one question asked of each, whether the diagram holds it, has the same
 // answer twice.
-std::optional<LinkTable> DiagramLinks(const std::vector<std::string>& columns,
+std::optional<RowTable> DiagramLinks(const std::vector<std::string>& columns,
                                       const std::string& diagramCondition,
                                       const std::vector<RowId>& shapeIds) {
     const auto at = [&](std::string_view column) {
@@ -111,22 +114,22 @@ std::optional<LinkTable> DiagramLinks(const std::vector<std::string>& columns,
     select.resize(select.size() - 2);
     // A diagram mostly holds fewer links than this many per shape; room unused costs nothing.
     constexpr size_t kLinkRoomPerShape = 4;
-    std::optional<LinkTable> table =
-        ReadLinkTable(select + " FROM tblConnector WHERE " + diagramCondition + " ORDER BY ID",
+    std::optional<RowTable> table =
+        ReadRowTable(select + " FROM tblConnector WHERE " + diagramCondition + " ORDER BY ID",
                       kLinkRoomPerShape * shapeIds.size());
     if (table &&
         (shapeIds.empty() || NoLinksElsewhere(*table, at("OriginID"), at("EndID"), shapeIds)))
         return table;
     const std::string diagramShapes = "(SELECT ID FROM tblShape WHERE " + diagramCondition + ")";
-    const std::optional<LinkTable> atEnds =
-        table ? ReadLinkTable("SELECT ID FROM tblConnector WHERE OriginID IN " + diagramShapes +
+    const std::optional<RowTable> atEnds =
+        table ? ReadRowTable("SELECT ID FROM tblConnector WHERE OriginID IN " + diagramShapes +
                               " UNION ALL SELECT ID FROM tblConnector WHERE EndID IN " +
                               diagramShapes)
               : std::nullopt;
     if (!atEnds) return std::nullopt;
     const size_t width = table->width;
     const size_t count = width == 0 ? 0 : table->values.size() / width;
-    const auto idAt = [&](const LinkTable& from, size_t row) {
+    const auto idAt = [&](const RowTable& from, size_t row) {
         return ToRowId(from.values[row * width + kId]);
     };
     std::vector<RowId> inDiagram(count);
@@ -138,15 +141,15 @@ std::optional<LinkTable> DiagramLinks(const std::vector<std::string>& columns,
         elsewhere += (elsewhere.empty() ? "" : ", ") + std::to_string(ToRowId(id));
     }
     if (elsewhere.empty()) return table;
-    std::optional<LinkTable> others = ReadLinkTable(
+    std::optional<RowTable> others = ReadRowTable(
         select + " FROM tblConnector WHERE ID IN (" + elsewhere + ") ORDER BY ID");
     if (!others) return std::nullopt;
     // Both in ID order: merged row by row.
-    LinkTable merged;
+    RowTable merged;
     merged.width = width;
     merged.values.reserve(table->values.size() + others->values.size());
     const size_t otherCount = width == 0 ? 0 : others->values.size() / width;
-    const auto take = [&](LinkTable& from, size_t row) {
+    const auto take = [&](RowTable& from, size_t row) {
         const auto first = from.values.begin() + static_cast<std::ptrdiff_t>(row * width);
         std::move(first, first + static_cast<std::ptrdiff_t>(width),
                   std::back_inserter(merged.values));
