@@ -72,6 +72,10 @@ struct KindOrder {
 struct RowTests {
     uint32_t kind = 0;
     OPMType endType = OPMType::None;  // None too when the end's row is missing
+    // The link's type when stored as a whole number of that size, so that a type is tested
+    // without reading the row; else the row's Type is compared.
+    int32_t type = 0;
+    bool typeHere = false;
     bool notPipe = false;
     bool atFork = false;
     bool originExists = false;
@@ -265,6 +269,10 @@ void Load(const std::vector<std::pair<RowId, db::Value>>& shapeTypes,
         }
         tests.kind = static_cast<uint32_t>(number->second);
         tests.notPipe = NotPipe(all(r, kType));
+        const db::Value& type = all(r, kType);
+        tests.typeHere = type.kind() == db::Value::Kind::Integer &&
+                         type.toInt() == static_cast<int32_t>(type.toInt());
+        if (tests.typeHere) tests.type = static_cast<int32_t>(type.toInt());
         tests.atFork = originFork || endFork;
         tests.originExists = originExists;
         tests.endExists = endExists;
@@ -333,6 +341,12 @@ void Clear() {
 }
 
 namespace {
+
+// Whether a link's Type equals `stored` (a whole number), as "Type = n" finds it.
+bool HasType(const SideLink& link, const db::Value& stored) {
+    if (link.tests.typeHere) return stored == db::Value(static_cast<int64_t>(link.tests.type));
+    return Cache().rows(link.row, kType) == stored;
+}
 
 // Calls `member(row)` for each row of the group LinkGroup reads, by ID.
 template <typename Member>
@@ -420,7 +434,7 @@ std::optional<Rows> From(RowId origin, std::optional<OPMType> type, const ViewHi
     Rows links(2);
     for (const SideLink& link : *at) {
         const size_t r = link.row;
-        if (type && !(rows(r, kType) == stored)) continue;
+        if (type && !HasType(link, stored)) continue;
         if (view && std::find(view->begin(), view->end(), rows.Id(r, kId)) != view->end())
             continue;
         links[0].push_back(rows(r, kEnd));
@@ -452,10 +466,9 @@ std::optional<RowId> FirstPipeEnd(RowId origin, std::optional<OPMType> endType) 
     const LinkTable& rows = Cache().rows;
     const db::Value pipe(OpmTypes::StoredType(OPMType::Pipe));
     for (const SideLink& link : *at) {
-        const size_t r = link.row;
-        if (!(rows(r, kType) == pipe)) continue;
+        if (!HasType(link, pipe)) continue;
         if (endType && (!link.tests.endExists || link.tests.endType != *endType)) continue;
-        return rows.Id(r, kEnd);
+        return rows.Id(link.row, kEnd);
     }
     return kNoRow;
 }
@@ -467,17 +480,15 @@ std::optional<RowId> WholeOf(RowId part) {
     const db::Value pipe(OpmTypes::StoredType(OPMType::Pipe));
     std::optional<RowId> first;
     for (const SideLink& pipeLink : *pipes) {
-        const size_t p = pipeLink.row;
-        if (!(rows(p, kType) == pipe)) continue;
-        const RowId symbol = rows.Id(p, kOrigin);
+        if (!HasType(pipeLink, pipe)) continue;
+        const RowId symbol = rows.Id(pipeLink.row, kOrigin);
         const std::optional<RowList> wholes = At("EndID", symbol);
         if (!wholes) return std::nullopt;  // a symbol outside the diagram
         const OPMType symbolType = DiagramShapeType(symbol);
         if (symbolType != OPMType::Aggregation && symbolType != OPMType::Exhibition) continue;
         for (const SideLink& wholeLink : *wholes) {
-            const size_t w = wholeLink.row;
-            if (!(rows(w, kType) == pipe) || !wholeLink.tests.originExists) continue;
-            const RowId whole = rows.Id(w, kOrigin);
+            if (!HasType(wholeLink, pipe) || !wholeLink.tests.originExists) continue;
+            const RowId whole = rows.Id(wholeLink.row, kOrigin);
             if (!first || whole < *first) first = whole;
         }
     }

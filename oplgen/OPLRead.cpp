@@ -69,6 +69,8 @@ const std::vector<std::string>& CachedColumns() {
 constexpr size_t kCachedName = 0;
 constexpr size_t kCachedType = 1;
 constexpr size_t kCachedParent = 2;
+constexpr size_t kCachedZoomStatus = 4;
+constexpr size_t kCachedNonComprehensive = 5;
 
 struct ShapeRowCache {
     bool active = false;
@@ -101,6 +103,8 @@ struct ShapeRowCache {
         int type = 0;                       // Type and ParentID as whole numbers,
         int parent = 0;                     // empty as 0
         RowId parentId = kNoRow;            // ParentID as an identifier, empty as none
+        bool zoomed = false;                // ZoomStatus and Non_Comprehensive as flags
+        bool nonComprehensive = false;
     };
     static constexpr uint32_t kNotWorded = static_cast<uint32_t>(-1);
     std::vector<Shape> shapes;
@@ -305,6 +309,8 @@ DiagramShapeRows::DiagramShapeRows(const SystemSession& session) {
         shape.type = static_cast<int>(cache.At(r, kCachedType + 1).toInt());
         shape.parent = static_cast<int>(parent.toInt());
         shape.parentId = ToRowId(parent);
+        shape.zoomed = cache.At(r, kCachedZoomStatus + 1).toBool();
+        shape.nonComprehensive = cache.At(r, kCachedNonComprehensive + 1).toBool();
         if (name.isNull()) continue;
         const std::string text = name.toString();
         shape.nameAt = static_cast<uint32_t>(cache.names.size());
@@ -493,6 +499,11 @@ int ShapeInt(RowId id, const std::string& column) {
 }
 
 bool ShapeFlag(RowId id, const std::string& column) {
+    // The flags the sentences ask for are in the row's record, not looked for by name.
+    if (const ShapeRowCache::Shape* cached = CachedShape(id)) {
+        if (column == CachedColumns()[kCachedZoomStatus]) return cached->zoomed;
+        if (column == CachedColumns()[kCachedNonComprehensive]) return cached->nonComprehensive;
+    }
     return ShapeField(id, column).toBool();
 }
 
