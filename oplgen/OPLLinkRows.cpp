@@ -268,8 +268,8 @@ void Load(const std::vector<std::pair<RowId, db::Value>>& shapeTypes,
                                                cache.kinds.size() - 1).first;
         }
         tests.kind = static_cast<uint32_t>(number->second);
-        tests.notPipe = NotPipe(all(r, kType));
         const db::Value& type = all(r, kType);
+        tests.notPipe = NotPipe(type);
         tests.typeHere = type.kind() == db::Value::Kind::Integer &&
                          type.toInt() == static_cast<int32_t>(type.toInt());
         if (tests.typeHere) tests.type = static_cast<int32_t>(type.toInt());

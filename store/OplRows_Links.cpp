@@ -18,7 +18,6 @@ Rows NameParentAndType(RowId id) {
 
 Rows TypeOfShape(RowId id) { return RunQuery("SELECT Type FROM tblShape WHERE ID = ?", {id}); }
 
-
 Rows LinkGroup(const std::string& columns, const std::string& sideColumn, RowId id,
                const std::string& name, const std::string& connectorText) {
     return RunQuery("SELECT " + columns + " FROM tblConnector WHERE " + sideColumn +
