@@ -1875,6 +1875,9 @@ std::vector<PagePoint> MakeRoute(PageImpl& page, const ShapeImpl& link, End b, E
     }
     link.searchedWay.clear();
     RouteIndex& index = page.routes;
+    // A way through marks that fill every gap of a window (two arrowheads between close
+    // boxes) is drawn only where no wider window goes round them.
+    std::optional<std::vector<PagePoint>> throughMarks;
     for (double grow : {1.0, 3.0, -1.0}) {
         // An end hemmed in by its neighbours has its line cross one of them in any window:
         // a search of the whole page would only send it around the page's margin, at the
@@ -1929,10 +1932,11 @@ std::vector<PagePoint> MakeRoute(PageImpl& page, const ShapeImpl& link, End b, E
         // only the marks near the way cost the search, not those of the whole window. Where
         // they leave no way, the way through them stands. The rounds are one search for a way,
         // whose states all count. `searchedClear` tells whether the last way found went round
-        // every mark it met.
-        bool searchedClear = false;
+        // every mark it met, `hemmedByMarks` whether the marks it met left it no way round.
+        bool searchedClear = false, hemmedByMarks = false;
         const auto search = [&](const std::vector<Run>& others, double bound = kAnyCost) {
             searchedClear = false;
+            hemmedByMarks = false;
             ++index.gridSearches;
             const std::size_t statesBefore = index.gridStatesTaken;
             std::vector<PagePoint> path = searchFramed(others, {}, bound);
@@ -1949,7 +1953,10 @@ std::vector<PagePoint> MakeRoute(PageImpl& page, const ShapeImpl& link, End b, E
                     break;
                 }
                 std::vector<PagePoint> roundWay = searchFramed(others, marks, bound);
-                if (roundWay.empty()) break;
+                if (roundWay.empty()) {
+                    hemmedByMarks = true;
+                    break;
+                }
                 path = std::move(roundWay);
             }
             return path;
@@ -1973,6 +1980,11 @@ std::vector<PagePoint> MakeRoute(PageImpl& page, const ShapeImpl& link, End b, E
         const std::vector<PagePoint> path = search(others);
         if (path.empty()) continue;
         std::vector<PagePoint> route = joined(path);
+        const bool widerWindowLeft = grow > 0 && !(grow > 1 && hemmedIn);
+        if (hemmedByMarks && widerWindowLeft) {
+            if (!throughMarks) throughMarks = std::move(route);
+            continue;
+        }
         if (others.empty() || !RunsAlong(route, others)) {
             keep(path, false);
             clearOfMarks = searchedClear;
@@ -1986,6 +1998,7 @@ std::vector<PagePoint> MakeRoute(PageImpl& page, const ShapeImpl& link, End b, E
         clearOfMarks = searchedClear;
         return joined(acrossLines);
     }
+    if (throughMarks) return *throughMarks;
     return straightAlong ? *straightAlong : straight;
 }
 
