@@ -1456,12 +1456,13 @@ bool EntersFramesOnce(const std::vector<PagePoint>& path, const std::vector<Page
 }
 
 // A path from s (leaving along sDir) to t (arriving along tDir) of four legs at most,
-// entering none of what the link's route keeps clear of but the boxes that hold s or t;
-// empty when none is found. The lines tried between are those of the ends and of the edges
+// entering none of what the link's route keeps clear of but the boxes that hold s or t, and
+// through no other link's end mark where such a path is found; empty when none is found. The lines tried between are those of the ends and of the edges
 // of the boxes the legs meet, cheapest first, so that the search costs the boxes it meets
 // and the cells along its legs, not the rectangle between the ends.
-std::vector<PagePoint> FewBendsPath(PageImpl& page, const End& b, const End& e, PagePoint s, PagePoint sDir,
-                                    PagePoint t, PagePoint tDir, const PageRect& reach) {
+std::vector<PagePoint> FewBendsPath(PageImpl& page, const ShapeImpl& link, const End& b, const End& e, PagePoint s,
+                                    PagePoint sDir, PagePoint t, PagePoint tDir, const PageRect& reach) {
+    std::optional<std::vector<PagePoint>> throughMarks;
     const int startDir = DirectionOf(sDir), goalDir = DirectionOf(tDir);
     const auto dearer = [](const LineWay& x, const LineWay& y) {
         if (x.cost != y.cost) return x.cost > y.cost;
@@ -1534,6 +1535,7 @@ std::vector<PagePoint> FewBendsPath(PageImpl& page, const End& b, const End& e, 
             blocked = k;
             if (block) break;
         }
+        std::optional<PageRect> markCrossed;
         if (!block) {
             // The frames are crossed once, or the way is left to the grid search, which
             // crosses them so. A frame holds an end's box: it is looked for there, not over
@@ -1544,10 +1546,20 @@ std::vector<PagePoint> FewBendsPath(PageImpl& page, const End& b, const End& e, 
                     const std::vector<PageRect> near = FramesFor(page, EndBox(*end).Grown(0.01), b, e);
                     frames.insert(frames.end(), near.begin(), near.end());
                 }
-            if (EntersFramesOnce(path, frames)) return path;
-            continue;
+            if (!EntersFramesOnce(path, frames)) continue;
+            // A way through another link's end mark is passed by as a box is, where a way
+            // of a few bends goes round it; else the first way clear of the boxes stands.
+            for (std::size_t k = 0; k < legCount && !markCrossed; ++k) {
+                ForEachMarkCrossed(page, link, {path[k], path[k + 1]}, b.at, e.at, [&](const EndMark& mark) {
+                    markCrossed = BoundsOf(mark.outline);
+                    return false;
+                });
+                blocked = k;
+            }
+            if (!markCrossed) return path;
+            if (!throughMarks) throughMarks = path;
         }
-        const PageRect r = block->box;
+        const PageRect r = block ? block->box : *markCrossed;
         // The line of kind x (or y) just before the box, seen from `from`, and its sides.
         const auto low = [&](bool x) { return (x ? r.left : r.bottom) - kClearance; };
         const auto high = [&](bool x) { return (x ? r.right : r.top) + kClearance; };
@@ -1576,7 +1588,7 @@ std::vector<PagePoint> FewBendsPath(PageImpl& page, const End& b, const End& e, 
             offer(WayThrough(s, t, !x, {before(!x, way.lines[3]), way.lines[2]}));
         }
     }
-    return {};
+    return throughMarks ? *throughMarks : std::vector<PagePoint>{};
 }
 
 bool SamePoint(PagePoint p, PagePoint q) { return std::abs(p.x - q.x) < 1e-9 && std::abs(p.y - q.y) < 1e-9; }
@@ -1862,10 +1874,11 @@ std::vector<PagePoint> MakeRoute(PageImpl& page, const ShapeImpl& link, End b, E
     const bool longLink = span.Width() + span.Height() > kFewBendsFrom;
     if (longLink) {
         const std::vector<PagePoint> path =
-            FewBendsPath(page, b, e, bStub, bDir, eStub, eDir, reach.Grown(kClearance));
+            FewBendsPath(page, link, b, e, bStub, bDir, eStub, eDir, reach.Grown(kClearance));
         // Found among the boxes alone: the lines had a say only in leaving the straight one.
-        // Other links' marks have none: going round them, a line this long costs a search
-        // over much of the page, for each such link of a long imported text.
+        // Other links' marks are gone round only by another way of few bends: a grid search
+        // round them, for a line this long, costs much of the page, for each such link of a
+        // long imported text.
         if (!path.empty()) {
             link.routeHeedsLines = straightAlong.has_value();
             return joined(path);
