@@ -1625,6 +1625,59 @@ std::optional<LongWay> LongWayAmongLines(const Search& search, const Join& joine
     return LongWay{std::move(across), true};
 }
 
+// A way from a search too dear for rounds round the marks it met may run on through them. The
+// stretch of it about those marks is searched again round them, in a window this far about
+// the marks alone, then a little farther: that costs the cells about them, not the window of
+// the whole way.
+constexpr double kStretchReaches[] = {1.0, 2.0};
+
+// The boxes of the end marks of other links' made routes within `area`, but those at `from`
+// or `to`, the ends of the route: a fan's, which the route shares.
+std::vector<PageRect> MarksNear(PageImpl& page, const ShapeImpl& link, const PageRect& area, PagePoint from,
+                                PagePoint to) {
+    std::vector<PageRect> marks;
+    for (ShapeImpl* other : LinksNear(page, area)) {
+        if (other == &link || other->routeStale || !other->is1D) continue;
+        for (const EndMark& mark : other->marks)
+            if (!mark.outline.empty() && !SameSpot(mark.tip, from) && !SameSpot(mark.tip, to) &&
+                BoundsOf(mark.outline).Overlaps(area))
+                marks.push_back(BoundsOf(mark.outline));
+    }
+    return marks;
+}
+
+// The path with its stretch within `area` (from where it enters the area to where it last
+// leaves it) replaced by `search(in, inDir, out, outDir)`'s way; the path as it was where
+// that finds none.
+template <class Search>
+std::vector<PagePoint> WithStretchSearchedAgain(const std::vector<PagePoint>& path, const PageRect& area,
+                                                const Search& search) {
+    std::optional<std::size_t> first;
+    std::size_t last = 0;
+    PagePoint in, out;
+    for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+        const auto part = PartStrictlyInside(path[i], path[i + 1], area);
+        if (!part) continue;
+        const auto at = [&](double f) {
+            return PagePoint{path[i].x + (path[i + 1].x - path[i].x) * f, path[i].y + (path[i + 1].y - path[i].y) * f};
+        };
+        if (!first) {
+            first = i;
+            in = at(part->first);
+        }
+        last = i;
+        out = at(part->second);
+    }
+    if (!first) return path;
+    const auto along = [&](std::size_t i) { return AxisOf(Unit(path[i + 1].x - path[i].x, path[i + 1].y - path[i].y)); };
+    const std::vector<PagePoint> stretch = search(in, along(*first), out, along(last));
+    if (stretch.empty()) return path;
+    std::vector<PagePoint> mended(path.begin(), path.begin() + static_cast<std::ptrdiff_t>(*first + 1));
+    mended.insert(mended.end(), stretch.begin(), stretch.end());
+    mended.insert(mended.end(), path.begin() + static_cast<std::ptrdiff_t>(last + 1), path.end());
+    return Simplified(mended);
+}
+
 // Whether the way the grid search last found for `link` still leads from stub to stub as the
 // search takes them, keeping its clearance from every box (the outline alone of one a stub
 // stops beside, none of one a stub ends inside) and off other links' lines. Boxes come and
@@ -1971,6 +2024,33 @@ std::vector<PagePoint> MakeRoute(PageImpl& page, const ShapeImpl& link, End b, E
                     break;
                 }
                 path = std::move(roundWay);
+            }
+            // A way too dear for rounds has only its stretch about the marks it runs through
+            // searched again, round every mark near them.
+            if (rounds == 0 && !path.empty() && RouteCrossesMarks(page, link, joined(path))) {
+                const std::vector<PageRect> crossed = MarksCrossed(page, link, joined(path));
+                PageRect about = crossed.front();
+                for (const PageRect& mark : crossed) about.Include(mark);
+                for (double reach : kStretchReaches) {
+                    const PageRect near = about.Grown(reach);
+                    std::vector<PageRect> marks;
+                    for (const PageRect& mark : MarksNear(page, link, near, b.at, e.at))
+                        if (!StrictlyInside(mark, bStub) && !StrictlyInside(mark, eStub)) marks.push_back(mark);
+                    std::vector<PagePoint> mended = WithStretchSearchedAgain(
+                        path, near, [&](PagePoint s, PagePoint sDir, PagePoint t, PagePoint tDir) {
+                            PageRect stretchWindow = near;
+                            stretchWindow.Include(s);
+                            stretchWindow.Include(t);
+                            return OrthogonalPath(s, sDir, t, tDir, boxes, stretchWindow.Grown(kClearance),
+                                                  kClearance - kHairOfClearance, others, frames, marks, kAnyCost,
+                                                  index.gridStatesTaken);
+                        });
+                    if (!RouteCrossesMarks(page, link, joined(mended))) {
+                        path = std::move(mended);
+                        searchedClear = true;
+                        break;
+                    }
+                }
             }
             return path;
         };
