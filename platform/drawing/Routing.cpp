@@ -1625,10 +1625,10 @@ std::optional<LongWay> LongWayAmongLines(const Search& search, const Join& joine
     return LongWay{std::move(across), true};
 }
 
-// A way from a search too dear for rounds round the marks it met may run on through them. The
-// stretch of it about those marks is searched again round them, in a window this far about
-// the marks alone, then a little farther: that costs the cells about them, not the window of
-// the whole way.
+// A way from a search too dear for rounds round the marks it met, or from rounds that met a
+// mark again or too many, may run on through them. The stretch of it about those marks is
+// searched again round them, in a window this far about the marks alone, then a little
+// farther: that costs the cells about them, not the window of the whole way.
 constexpr double kStretchReaches[] = {1.0, 2.0};
 
 // The boxes of the end marks of other links' made routes within `area`, but those at `from`
@@ -2025,14 +2025,18 @@ std::vector<PagePoint> MakeRoute(PageImpl& page, const ShapeImpl& link, End b, E
                 }
                 path = std::move(roundWay);
             }
-            // A way too dear for rounds has only its stretch about the marks it runs through
-            // searched again, round every mark near them.
-            if (rounds == 0 && !path.empty() && RouteCrossesMarks(page, link, joined(path))) {
+            // A way too dear for rounds, or one they left running through marks, has only its
+            // stretch about those marks searched again, round every mark near them.
+            if (!searchedClear && !path.empty() && RouteCrossesMarks(page, link, joined(path))) {
                 const std::vector<PageRect> crossed = MarksCrossed(page, link, joined(path));
                 PageRect about = crossed.front();
                 for (const PageRect& mark : crossed) about.Include(mark);
                 for (double reach : kStretchReaches) {
-                    const PageRect near = about.Grown(reach);
+                    // Within the window, whose boxes alone the search was given.
+                    const PageRect grown = about.Grown(reach);
+                    const PageRect near{std::max(grown.left, window.left), std::max(grown.bottom, window.bottom),
+                                        std::min(grown.right, window.right), std::min(grown.top, window.top)};
+                    if (near.Empty()) break;
                     std::vector<PageRect> marks;
                     for (const PageRect& mark : MarksNear(page, link, near, b.at, e.at))
                         if (!StrictlyInside(mark, bStub) && !StrictlyInside(mark, eStub)) marks.push_back(mark);
@@ -2041,13 +2045,14 @@ std::vector<PagePoint> MakeRoute(PageImpl& page, const ShapeImpl& link, End b, E
                             PageRect stretchWindow = near;
                             stretchWindow.Include(s);
                             stretchWindow.Include(t);
-                            return OrthogonalPath(s, sDir, t, tDir, boxes, stretchWindow.Grown(kClearance),
+                            return OrthogonalPath(s, sDir, t, tDir, boxes, stretchWindow,
                                                   kClearance - kHairOfClearance, others, frames, marks, kAnyCost,
                                                   index.gridStatesTaken);
                         });
                     if (!RouteCrossesMarks(page, link, joined(mended))) {
                         path = std::move(mended);
                         searchedClear = true;
+                        hemmedByMarks = false;
                         break;
                     }
                 }
