@@ -1456,12 +1456,13 @@ bool EntersFramesOnce(const std::vector<PagePoint>& path, const std::vector<Page
 }
 
 // A path from s (leaving along sDir) to t (arriving along tDir) of four legs at most,
-// entering none of what the link's route keeps clear of but the boxes that hold s or t;
-// empty when none is found. The lines tried between are those of the ends and of the edges
+// entering none of what the link's route keeps clear of but the boxes that hold s or t, and
+// through no other link's end mark where such a path is found; empty when none is found. The lines tried between are those of the ends and of the edges
 // of the boxes the legs meet, cheapest first, so that the search costs the boxes it meets
 // and the cells along its legs, not the rectangle between the ends.
-std::vector<PagePoint> FewBendsPath(PageImpl& page, const End& b, const End& e, PagePoint s, PagePoint sDir,
-                                    PagePoint t, PagePoint tDir, const PageRect& reach) {
+std::vector<PagePoint> FewBendsPath(PageImpl& page, const ShapeImpl& link, const End& b, const End& e, PagePoint s,
+                                    PagePoint sDir, PagePoint t, PagePoint tDir, const PageRect& reach) {
+    std::optional<std::vector<PagePoint>> throughMarks;
     const int startDir = DirectionOf(sDir), goalDir = DirectionOf(tDir);
     const auto dearer = [](const LineWay& x, const LineWay& y) {
         if (x.cost != y.cost) return x.cost > y.cost;
@@ -1534,6 +1535,7 @@ std::vector<PagePoint> FewBendsPath(PageImpl& page, const End& b, const End& e, 
             blocked = k;
             if (block) break;
         }
+        std::optional<PageRect> markCrossed;
         if (!block) {
             // The frames are crossed once, or the way is left to the grid search, which
             // crosses them so. A frame holds an end's box: it is looked for there, not over
@@ -1544,10 +1546,20 @@ std::vector<PagePoint> FewBendsPath(PageImpl& page, const End& b, const End& e, 
                     const std::vector<PageRect> near = FramesFor(page, EndBox(*end).Grown(0.01), b, e);
                     frames.insert(frames.end(), near.begin(), near.end());
                 }
-            if (EntersFramesOnce(path, frames)) return path;
-            continue;
+            if (!EntersFramesOnce(path, frames)) continue;
+            // A way through another link's end mark is passed by as a box is, where a way
+            // of a few bends goes round it; else the first way clear of the boxes stands.
+            for (std::size_t k = 0; k < legCount && !markCrossed; ++k) {
+                ForEachMarkCrossed(page, link, {path[k], path[k + 1]}, b.at, e.at, [&](const EndMark& mark) {
+                    markCrossed = BoundsOf(mark.outline);
+                    return false;
+                });
+                blocked = k;
+            }
+            if (!markCrossed) return path;
+            if (!throughMarks) throughMarks = path;
         }
-        const PageRect r = block->box;
+        const PageRect r = block ? block->box : *markCrossed;
         // The line of kind x (or y) just before the box, seen from `from`, and its sides.
         const auto low = [&](bool x) { return (x ? r.left : r.bottom) - kClearance; };
         const auto high = [&](bool x) { return (x ? r.right : r.top) + kClearance; };
@@ -1576,7 +1588,7 @@ std::vector<PagePoint> FewBendsPath(PageImpl& page, const End& b, const End& e, 
             offer(WayThrough(s, t, !x, {before(!x, way.lines[3]), way.lines[2]}));
         }
     }
-    return {};
+    return throughMarks ? *throughMarks : std::vector<PagePoint>{};
 }
 
 bool SamePoint(PagePoint p, PagePoint q) { return std::abs(p.x - q.x) < 1e-9 && std::abs(p.y - q.y) < 1e-9; }
@@ -1611,6 +1623,59 @@ std::optional<LongWay> LongWayAmongLines(const Search& search, const Join& joine
     std::vector<PagePoint> off = search(others, PathCost(across, startDir, goalDir) + kWayOffLinesAtMost);
     if (!off.empty() && !RunsAlong(joined(off), others)) return LongWay{std::move(off), false};
     return LongWay{std::move(across), true};
+}
+
+// A way from a search too dear for rounds round the marks it met, or from rounds that met a
+// mark again or too many, may run on through them. The stretch of it about those marks is
+// searched again round them, in a window this far about the marks alone, then a little
+// farther: that costs the cells about them, not the window of the whole way.
+constexpr double kStretchReaches[] = {1.0, 2.0};
+
+// The boxes of the end marks of other links' made routes within `area`, but those at `from`
+// or `to`, the ends of the route: a fan's, which the route shares.
+std::vector<PageRect> MarksNear(PageImpl& page, const ShapeImpl& link, const PageRect& area, PagePoint from,
+                                PagePoint to) {
+    std::vector<PageRect> marks;
+    for (ShapeImpl* other : LinksNear(page, area)) {
+        if (other == &link || other->routeStale || !other->is1D) continue;
+        for (const EndMark& mark : other->marks)
+            if (!mark.outline.empty() && !SameSpot(mark.tip, from) && !SameSpot(mark.tip, to) &&
+                BoundsOf(mark.outline).Overlaps(area))
+                marks.push_back(BoundsOf(mark.outline));
+    }
+    return marks;
+}
+
+// The path with its stretch within `area` (from where it enters the area to where it last
+// leaves it) replaced by `search(in, inDir, out, outDir)`'s way; the path as it was where
+// that finds none.
+template <class Search>
+std::vector<PagePoint> WithStretchSearchedAgain(const std::vector<PagePoint>& path, const PageRect& area,
+                                                const Search& search) {
+    std::optional<std::size_t> first;
+    std::size_t last = 0;
+    PagePoint in, out;
+    for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+        const auto part = PartStrictlyInside(path[i], path[i + 1], area);
+        if (!part) continue;
+        const auto at = [&](double f) {
+            return PagePoint{path[i].x + (path[i + 1].x - path[i].x) * f, path[i].y + (path[i + 1].y - path[i].y) * f};
+        };
+        if (!first) {
+            first = i;
+            in = at(part->first);
+        }
+        last = i;
+        out = at(part->second);
+    }
+    if (!first) return path;
+    const auto along = [&](std::size_t i) { return AxisOf(Unit(path[i + 1].x - path[i].x, path[i + 1].y - path[i].y)); };
+    const std::vector<PagePoint> stretch = search(in, along(*first), out, along(last));
+    if (stretch.empty()) return path;
+    std::vector<PagePoint> mended(path.begin(), path.begin() + static_cast<std::ptrdiff_t>(*first + 1));
+    mended.insert(mended.end(), stretch.begin(), stretch.end());
+    mended.insert(mended.end(), path.begin() + static_cast<std::ptrdiff_t>(last + 1), path.end());
+    return Simplified(mended);
 }
 
 // Whether the way the grid search last found for `link` still leads from stub to stub as the
@@ -1862,10 +1927,11 @@ std::vector<PagePoint> MakeRoute(PageImpl& page, const ShapeImpl& link, End b, E
     const bool longLink = span.Width() + span.Height() > kFewBendsFrom;
     if (longLink) {
         const std::vector<PagePoint> path =
-            FewBendsPath(page, b, e, bStub, bDir, eStub, eDir, reach.Grown(kClearance));
+            FewBendsPath(page, link, b, e, bStub, bDir, eStub, eDir, reach.Grown(kClearance));
         // Found among the boxes alone: the lines had a say only in leaving the straight one.
-        // Other links' marks have none: going round them, a line this long costs a search
-        // over much of the page, for each such link of a long imported text.
+        // Other links' marks are gone round only by another way of few bends: a grid search
+        // round them, for a line this long, costs much of the page, for each such link of a
+        // long imported text.
         if (!path.empty()) {
             link.routeHeedsLines = straightAlong.has_value();
             return joined(path);
@@ -1875,6 +1941,9 @@ std::vector<PagePoint> MakeRoute(PageImpl& page, const ShapeImpl& link, End b, E
     }
     link.searchedWay.clear();
     RouteIndex& index = page.routes;
+    // A way through marks that fill every gap of a window (two arrowheads between close
+    // boxes) is drawn only where no wider window goes round them.
+    std::optional<std::vector<PagePoint>> throughMarks;
     for (double grow : {1.0, 3.0, -1.0}) {
         // An end hemmed in by its neighbours has its line cross one of them in any window:
         // a search of the whole page would only send it around the page's margin, at the
@@ -1929,10 +1998,11 @@ std::vector<PagePoint> MakeRoute(PageImpl& page, const ShapeImpl& link, End b, E
         // only the marks near the way cost the search, not those of the whole window. Where
         // they leave no way, the way through them stands. The rounds are one search for a way,
         // whose states all count. `searchedClear` tells whether the last way found went round
-        // every mark it met.
-        bool searchedClear = false;
+        // every mark it met, `hemmedByMarks` whether the marks it met left it no way round.
+        bool searchedClear = false, hemmedByMarks = false;
         const auto search = [&](const std::vector<Run>& others, double bound = kAnyCost) {
             searchedClear = false;
+            hemmedByMarks = false;
             ++index.gridSearches;
             const std::size_t statesBefore = index.gridStatesTaken;
             std::vector<PagePoint> path = searchFramed(others, {}, bound);
@@ -1949,8 +2019,43 @@ std::vector<PagePoint> MakeRoute(PageImpl& page, const ShapeImpl& link, End b, E
                     break;
                 }
                 std::vector<PagePoint> roundWay = searchFramed(others, marks, bound);
-                if (roundWay.empty()) break;
+                if (roundWay.empty()) {
+                    hemmedByMarks = true;
+                    break;
+                }
                 path = std::move(roundWay);
+            }
+            // A way too dear for rounds, or one they left running through marks, has only its
+            // stretch about those marks searched again, round every mark near them.
+            if (!searchedClear && !path.empty() && RouteCrossesMarks(page, link, joined(path))) {
+                const std::vector<PageRect> crossed = MarksCrossed(page, link, joined(path));
+                PageRect about = crossed.front();
+                for (const PageRect& mark : crossed) about.Include(mark);
+                for (double reach : kStretchReaches) {
+                    // Within the window, whose boxes alone the search was given.
+                    const PageRect grown = about.Grown(reach);
+                    const PageRect near{std::max(grown.left, window.left), std::max(grown.bottom, window.bottom),
+                                        std::min(grown.right, window.right), std::min(grown.top, window.top)};
+                    if (near.Empty()) break;
+                    std::vector<PageRect> marks;
+                    for (const PageRect& mark : MarksNear(page, link, near, b.at, e.at))
+                        if (!StrictlyInside(mark, bStub) && !StrictlyInside(mark, eStub)) marks.push_back(mark);
+                    std::vector<PagePoint> mended = WithStretchSearchedAgain(
+                        path, near, [&](PagePoint s, PagePoint sDir, PagePoint t, PagePoint tDir) {
+                            PageRect stretchWindow = near;
+                            stretchWindow.Include(s);
+                            stretchWindow.Include(t);
+                            return OrthogonalPath(s, sDir, t, tDir, boxes, stretchWindow,
+                                                  kClearance - kHairOfClearance, others, frames, marks, kAnyCost,
+                                                  index.gridStatesTaken);
+                        });
+                    if (!RouteCrossesMarks(page, link, joined(mended))) {
+                        path = std::move(mended);
+                        searchedClear = true;
+                        hemmedByMarks = false;
+                        break;
+                    }
+                }
             }
             return path;
         };
@@ -1973,6 +2078,11 @@ std::vector<PagePoint> MakeRoute(PageImpl& page, const ShapeImpl& link, End b, E
         const std::vector<PagePoint> path = search(others);
         if (path.empty()) continue;
         std::vector<PagePoint> route = joined(path);
+        const bool widerWindowLeft = grow > 0 && !(grow > 1 && hemmedIn);
+        if (hemmedByMarks && widerWindowLeft) {
+            if (!throughMarks) throughMarks = std::move(route);
+            continue;
+        }
         if (others.empty() || !RunsAlong(route, others)) {
             keep(path, false);
             clearOfMarks = searchedClear;
@@ -1986,6 +2096,7 @@ std::vector<PagePoint> MakeRoute(PageImpl& page, const ShapeImpl& link, End b, E
         clearOfMarks = searchedClear;
         return joined(acrossLines);
     }
+    if (throughMarks) return *throughMarks;
     return straightAlong ? *straightAlong : straight;
 }
 

@@ -132,6 +132,7 @@ struct Model {
 };
 
 class LinesClearOfEndMarks : public TypingTest, public ::testing::WithParamInterface<Model> {};
+class LinesClearOfEndMarksDragged : public TypingTest {};
 
 TEST_P(LinesClearOfEndMarks, NoLineRunsThroughAnotherLinksMark) {
     for (const char* s : GetParam().sentences) type(s);
@@ -152,5 +153,24 @@ INSTANTIATE_TEST_SUITE_P(
         // An instrument circle beside an invocation's head at one process.
         Model{"Invoking", {"Printing requires Paper.", "Copying invokes Printing.", "Printing yields Page."}}),
     [](const ::testing::TestParamInfo<Model>& info) { return std::string(info.param.name); });
+
+// Kettle and Washing stand a little apart, the gap between them filled by their effect's two
+// arrowheads: Cook's agent line to Heating, above them, goes round the pair, not through the
+// gap and an arrowhead.
+TEST_F(LinesClearOfEndMarksDragged, LineGoesRoundMarksFillingTheGapBetweenBoxes) {
+    type("Washing affects Kettle.");
+    type("Cook handles Heating.");
+    ASSERT_TRUE(prompts.finished());
+    // Out of the way first, so that no drag ends on another thing.
+    dragTo("Heating", 16, 16);
+    dragTo("Cook", 16, 13);
+    dragTo("Kettle", 20, 16);
+    dragTo("Washing", 20, 13);
+    dragTo("Heating", 1.87, 7.84);
+    dragTo("Cook", 1.25, 2.79);
+    dragTo("Kettle", 1.25, 4.54);
+    dragTo("Washing", 3.06, 4.47);
+    EXPECT_EQ(LinesThroughMarks(page()), std::vector<std::string>{}) << RoutesTold(page());
+}
 
 }  // namespace

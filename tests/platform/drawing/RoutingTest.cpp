@@ -860,5 +860,18 @@ INSTANTIATE_TEST_SUITE_P(Beside, LongLinkPastAnArrowhead, ::testing::Values(fals
                              return std::string(info.param ? "ABoxCloserThanTheClearance" : "NothingElse");
                          });
 
+// Meal's mutual relation to Lamp, far up and right, is long enough to take a way of a few
+// bends: one bend, along the bottom of Book, through the arrowhead Heating's result ends with
+// there. A way of two legs has no middle leg to move aside: it takes another way of few
+// bends, round the arrowhead.
+TEST_F(RoutingTest, ALongLinkTakesAnotherWayOfFewBendsRoundAMarkOnItsFirst) {
+    Shape meal = Thing("Object", "Meal", 2, 2), lamp = Thing("Object", "Lamp", 16, 12);
+    Shape book = Thing("Object", "Book", 8, 2.505), heating = Thing("Process", "Heating", 8, 0.8);
+    Marked(Link("Yielder", heating, PointNear(heating, 8, 1.175), book, PointNear(book, 8, 2.13)));
+    Shape mutual = Marked(Link("Mutual Relation", meal, PointNear(meal, 2.75, 2), lamp, PointNear(lamp, 16, 11.625)));
+    EXPECT_THAT(CheckPage(page), IsEmpty());
+    EXPECT_TRUE(RightAngled(mutual.Route()));
+}
+
 }  // namespace
 }  // namespace drawing::test
