@@ -225,6 +225,10 @@ std::string OpenModelDatabase(SystemSession& session, const std::string& folder)
     if (const std::string problem = SchemaMigration::BringUpToCurrentVersion(gConnection);
         !problem.empty())
         return refuse(" cannot be used: ", problem);
+    // The checks (and the indexes made for an older file) read every page of the file. Left
+    // in the cache they would cost every later commit that splits a page, as SQLite then
+    // walks the whole cache: an action would cost more the more the file holds elsewhere.
+    sqlite3_db_release_memory(gConnection.handle());
     return "";
 }
 
