@@ -112,15 +112,15 @@ void SpatialGrid::Remove(ShapeImpl& s) {
     std::vector<GridPlace>& places = PlacesOf(s, places_);
     if (!places.empty()) ++changes_;
     for (const GridPlace& place : places) {
-        const auto found = cells_.find(place.cell);
-        if (found == cells_.end()) continue;
-        auto& list = found->second;
+        std::vector<Entry>* found = cells_.Find(place.cell);
+        if (!found) continue;
+        auto& list = *found;
         // The last of the cell takes the leaving shape's slot, and is told so.
         const Entry last = list.back();
         list[place.slot] = last;
         PlacesOf(*last.shape, places_)[last.place].slot = place.slot;
         list.pop_back();
-        if (list.empty()) cells_.erase(found);
+        if (list.empty()) cells_.Erase(place.cell);
     }
     places.clear();
 }
@@ -131,9 +131,9 @@ void SpatialGrid::ForEachNear(const PageRect& area, std::uint64_t& mark, Visit v
     ForCells(
         area,
         [&](std::int64_t key) {
-            const auto found = cells_.find(key);
-            if (found == cells_.end()) return;
-            for (const Entry& entry : found->second) {
+            const std::vector<Entry>* found = cells_.Find(key);
+            if (!found) return;
+            for (const Entry& entry : *found) {
                 ShapeImpl* s = entry.shape;
                 if (s->visitMark == now) continue;
                 s->visitMark = now;
@@ -164,9 +164,9 @@ bool SpatialGrid::AllAlong(PagePoint a, PagePoint b, double pad, std::uint64_t& 
         for (std::int64_t ix = stepX > 0 ? x0 : x1; ix >= x0 && ix <= x1; ix += stepX)
             for (std::int64_t iy = stepY > 0 ? y0 : y1; iy >= y0 && iy <= y1; iy += stepY) {
                 if (ix >= lastX0 && ix <= lastX1 && iy >= lastY0 && iy <= lastY1) continue;
-                const auto found = cells_.find(CellKey(ix, iy));
-                if (found == cells_.end()) continue;
-                for (const Entry& entry : found->second) {
+                const std::vector<Entry>* found = cells_.Find(CellKey(ix, iy));
+                if (!found) continue;
+                for (const Entry& entry : *found) {
                     ShapeImpl* s = entry.shape;
                     if (s->visitMark == now) continue;
                     s->visitMark = now;

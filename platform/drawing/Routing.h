@@ -4,6 +4,7 @@
 // resized, renamed or deleted where the route, its label or its marks lie, or an end of the
 // link moved. A grid of the page's boxes and of the links' areas finds those without a walk
 // of the page, so that a change costs the links near it.
+#include "platform/drawing/CellTable.h"
 #include "platform/drawing/Geometry.h"
 #include "platform/drawing/MasterLook.h"
 
@@ -64,7 +65,7 @@ private:
         ShapeImpl* shape = nullptr;
         std::size_t place = 0;
     };
-    std::unordered_map<std::int64_t, std::vector<Entry>> cells_;
+    CellTable<std::vector<Entry>> cells_;
     GridPlaces places_ = GridPlaces::Area;
     std::uint64_t changes_ = 0;
 };
