@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <span>
 #include <tuple>
 
 namespace drawing {
@@ -85,8 +86,12 @@ std::vector<PagePoint> MarkRoom(const ShapeImpl& link, int part, const ShapeImpl
     const bool ellipse = box.master && box.master->outline == Outline::Ellipse;
     const PagePoint normal = NormalAt(box, point);
     if (normal.x == 0 && normal.y == 0) return {};
+    static constexpr double kTurns[] = {-kSlant, 0, kSlant};
+    const std::span<const double> turns(ellipse ? kTurns + 1 : kTurns, ellipse ? 1 : 3);
+    // An outline has eight points at most (a circle's octagon).
     std::vector<PagePoint> all;
-    for (double turn : ellipse ? std::vector<double>{0} : std::vector<double>{-kSlant, 0, kSlant}) {
+    all.reserve(8 * turns.size());
+    for (double turn : turns) {
         const double c = std::cos(turn), s = std::sin(turn);
         const PagePoint along{normal.x * c - normal.y * s, normal.x * s + normal.y * c};
         const PagePoint from{tip.x + along.x, tip.y + along.y};
@@ -163,11 +168,11 @@ const ShapeImpl* OtherEnd(const ShapeImpl& link, int part) {
 // other end is kept at the line's length past the mark too: its line, with no room to turn
 // short of that outline, pokes in and runs along it.
 bool ReachesOtherEnd(const std::vector<PagePoint>& room, const PageRect& area, const ShapeImpl& link, int part,
-                     const ShapeImpl& own) {
+                     const ShapeImpl& own, const detail::BoxesWithin& around) {
     const ShapeImpl* other = OtherEnd(link, part);
     if (!other || other == &own || !own.page) return false;
     const PageRect ownBox = detail::BoxOf(own), otherBox = detail::BoxOf(*other);
-    for (const ShapeImpl* near : detail::BoxesNear(*own.page, area.Grown(kLinePastMark))) {
+    for (const ShapeImpl* near : around.Near(area.Grown(kLinePastMark))) {
         const PageRect box = detail::BoxOf(*near);
         const bool holdsOther = near == other || box.Holds(otherBox);
         if (near == &own || !holdsOther || box.Holds(ownBox)) continue;
@@ -211,12 +216,22 @@ bool MeetsEndNear(const EndRoom& mine, const std::vector<ShapeImpl*>& boxes, con
     return false;
 }
 
-bool MarkHasRoom(const ShapeImpl& l, int part, ShapeImpl& b, int point, const EndRoom& mine, RoomsOfOthers& others) {
+// The area whose boxes tell whether the end has room: around its mark and its line's first
+// stretch, as far as another mark may reach. Empty for an end that takes none.
+PageRect ReachOf(const EndRoom& room) {
+    if (room.stub.empty() && room.mark.empty()) return {};
+    PageRect reach = BoundsOf(room.stub.empty() ? room.mark : room.stub);
+    if (!room.mark.empty()) reach.Include(BoundsOf(room.mark));
+    return reach.Grown(kReach);
+}
+
+bool MarkHasRoom(const ShapeImpl& l, int part, ShapeImpl& b, int point, const EndRoom& mine, RoomsOfOthers& others,
+                 const detail::BoxesWithin& around) {
     const std::vector<PagePoint>& room = mine.mark;
     if (room.empty()) return true;
     const PageRect area = BoundsOf(room);
-    if (ReachesOtherEnd(room, area, l, part, b)) return false;
-    const std::vector<ShapeImpl*> boxes = detail::BoxesNear(*b.page, area.Grown(kReach));
+    if (ReachesOtherEnd(room, area, l, part, b, around)) return false;
+    const std::vector<ShapeImpl*> boxes = around.Near(area.Grown(kReach));
     if (MeetsEndNear(mine, boxes, l, b, point, others, MarksOverlap)) return false;
     for (const ShapeImpl* near : boxes) {
         if (near == &b || GluedTo(l, near)) continue;
@@ -232,11 +247,10 @@ bool MarkHasRoom(const ShapeImpl& l, int part, ShapeImpl& b, int point, const En
     return true;
 }
 
-bool LineClearOfMarks(const ShapeImpl& l, ShapeImpl& b, int point, const EndRoom& mine, RoomsOfOthers& others) {
+bool LineClearOfMarks(const ShapeImpl& l, ShapeImpl& b, int point, const EndRoom& mine, RoomsOfOthers& others,
+                      const detail::BoxesWithin& around) {
     if (mine.stub.empty()) return true;
-    PageRect reach = BoundsOf(mine.stub);
-    if (!mine.mark.empty()) reach.Include(BoundsOf(mine.mark));
-    return !MeetsEndNear(mine, detail::BoxesNear(*b.page, reach.Grown(kReach)), l, b, point, others, LineThroughMark);
+    return !MeetsEndNear(mine, around.Near(ReachOf(mine)), l, b, point, others, LineThroughMark);
 }
 
 int PartOf(int end) { return end == 1 ? detail::kBegin : detail::kEnd; }
@@ -249,7 +263,9 @@ bool EndMarkHasRoom(const Shape& link, int end, const Shape& box, int point) {
     if (!l.is1D || b.is1D || !b.page) return true;
     const int part = PartOf(end);
     RoomsOfOthers others;
-    return MarkHasRoom(l, part, b, point, EndRoom{MarkRoom(l, part, b, point), {}}, others);
+    const EndRoom mine{MarkRoom(l, part, b, point), {}};
+    if (mine.mark.empty()) return true;
+    return MarkHasRoom(l, part, b, point, mine, others, detail::BoxesWithin(*b.page, ReachOf(mine)));
 }
 
 std::set<int> PointsWithoutRoomForEnd(const Shape& link, int end, const Shape& box, int lastPoint) {
@@ -259,9 +275,25 @@ std::set<int> PointsWithoutRoomForEnd(const Shape& link, int end, const Shape& b
     if (!l.is1D || b.is1D || !b.page) return crowded;
     const int part = PartOf(end);
     RoomsOfOthers others;
+    // The boxes around every point weighed, read once for all of them.
+    std::vector<EndRoom> rooms;
+    rooms.reserve(static_cast<std::size_t>(std::max(lastPoint, 0)));
+    PageRect reach;
+    bool reaches = false;
     for (int k = 1; k <= lastPoint; ++k) {
-        const EndRoom mine = RoomAt(l, part, b, k);
-        if (!MarkHasRoom(l, part, b, k, mine, others) || !LineClearOfMarks(l, b, k, mine, others)) crowded.insert(k);
+        rooms.push_back(RoomAt(l, part, b, k));
+        const PageRect own = ReachOf(rooms.back());
+        if (own.Empty()) continue;
+        if (reaches) reach.Include(own);
+        else reach = own;
+        reaches = true;
+    }
+    if (!reaches) return crowded;
+    const detail::BoxesWithin around(*b.page, reach);
+    for (int k = 1; k <= lastPoint; ++k) {
+        const EndRoom& mine = rooms[static_cast<std::size_t>(k - 1)];
+        if (!MarkHasRoom(l, part, b, k, mine, others, around) || !LineClearOfMarks(l, b, k, mine, others, around))
+            crowded.insert(k);
     }
     return crowded;
 }

@@ -62,18 +62,26 @@ std::int64_t CellKey(std::int64_t ix, std::int64_t iy) { return (ix << 32) ^ (iy
 // The side of a cell at `level`: each level's cells are twice as wide as the level's below.
 double CellSizeAt(int level) { return kCell * static_cast<double>(std::int64_t{1} << level); }
 
+// The columns and rows of the cells `r` meets at `level`.
+struct CellRange {
+    std::int64_t x0, x1, y0, y1;
+    bool Meets(const CellRange& o) const { return x0 <= o.x1 && o.x0 <= x1 && y0 <= o.y1 && o.y0 <= y1; }
+};
+
+CellRange CellsOf(const PageRect& r, int level = 0) {
+    const double size = CellSizeAt(level);
+    return {static_cast<std::int64_t>(std::floor(r.left / size)), static_cast<std::int64_t>(std::floor(r.right / size)),
+            static_cast<std::int64_t>(std::floor(r.bottom / size)), static_cast<std::int64_t>(std::floor(r.top / size))};
+}
+
 // The cells `r` meets at `level`; a level's keys are told apart from the others' by their top
 // bits (level 0 keeps the plain keys).
 template <class Fn>
 void ForCells(const PageRect& r, Fn fn, int level = 0) {
-    const double size = CellSizeAt(level);
     const std::int64_t tag = static_cast<std::int64_t>(level) << 58;
-    const auto x0 = static_cast<std::int64_t>(std::floor(r.left / size));
-    const auto x1 = static_cast<std::int64_t>(std::floor(r.right / size));
-    const auto y0 = static_cast<std::int64_t>(std::floor(r.bottom / size));
-    const auto y1 = static_cast<std::int64_t>(std::floor(r.top / size));
-    for (auto ix = x0; ix <= x1; ++ix)
-        for (auto iy = y0; iy <= y1; ++iy) fn(CellKey(ix, iy) ^ tag);
+    const CellRange cells = CellsOf(r, level);
+    for (auto ix = cells.x0; ix <= cells.x1; ++ix)
+        for (auto iy = cells.y0; iy <= cells.y1; ++iy) fn(CellKey(ix, iy) ^ tag);
 }
 
 }  // namespace
@@ -89,6 +97,7 @@ std::vector<GridPlace>& PlacesOf(ShapeImpl& s, GridPlaces kind) {
 void SpatialGrid::Insert(ShapeImpl& s, const PageRect& area, int level) {
     // A link is inserted piece by piece: its places gather until Remove clears them.
     std::vector<GridPlace>& places = PlacesOf(s, places_);
+    ++changes_;
     ForCells(
         area,
         [&](std::int64_t key) {
@@ -101,16 +110,17 @@ void SpatialGrid::Insert(ShapeImpl& s, const PageRect& area, int level) {
 
 void SpatialGrid::Remove(ShapeImpl& s) {
     std::vector<GridPlace>& places = PlacesOf(s, places_);
+    if (!places.empty()) ++changes_;
     for (const GridPlace& place : places) {
-        const auto found = cells_.find(place.cell);
-        if (found == cells_.end()) continue;
-        auto& list = found->second;
+        std::vector<Entry>* found = cells_.Find(place.cell);
+        if (!found) continue;
+        auto& list = *found;
         // The last of the cell takes the leaving shape's slot, and is told so.
         const Entry last = list.back();
         list[place.slot] = last;
         PlacesOf(*last.shape, places_)[last.place].slot = place.slot;
         list.pop_back();
-        if (list.empty()) cells_.erase(found);
+        if (list.empty()) cells_.Erase(place.cell);
     }
     places.clear();
 }
@@ -121,9 +131,9 @@ void SpatialGrid::ForEachNear(const PageRect& area, std::uint64_t& mark, Visit v
     ForCells(
         area,
         [&](std::int64_t key) {
-            const auto found = cells_.find(key);
-            if (found == cells_.end()) return;
-            for (const Entry& entry : found->second) {
+            const std::vector<Entry>* found = cells_.Find(key);
+            if (!found) return;
+            for (const Entry& entry : *found) {
                 ShapeImpl* s = entry.shape;
                 if (s->visitMark == now) continue;
                 s->visitMark = now;
@@ -154,9 +164,9 @@ bool SpatialGrid::AllAlong(PagePoint a, PagePoint b, double pad, std::uint64_t& 
         for (std::int64_t ix = stepX > 0 ? x0 : x1; ix >= x0 && ix <= x1; ix += stepX)
             for (std::int64_t iy = stepY > 0 ? y0 : y1; iy >= y0 && iy <= y1; iy += stepY) {
                 if (ix >= lastX0 && ix <= lastX1 && iy >= lastY0 && iy <= lastY1) continue;
-                const auto found = cells_.find(CellKey(ix, iy));
-                if (found == cells_.end()) continue;
-                for (const Entry& entry : found->second) {
+                const std::vector<Entry>* found = cells_.Find(CellKey(ix, iy));
+                if (!found) continue;
+                for (const Entry& entry : *found) {
                     ShapeImpl* s = entry.shape;
                     if (s->visitMark == now) continue;
                     s->visitMark = now;
@@ -172,6 +182,7 @@ bool SpatialGrid::AllAlong(PagePoint a, PagePoint b, double pad, std::uint64_t& 
 }
 
 std::vector<ShapeImpl*> BoxesNear(PageImpl& page, const PageRect& area) {
+    ++page.routes.boxLookUps;
     std::vector<ShapeImpl*> out;
     page.routes.boxes.ForEachNear(area, page.routes.visitMark, [&](ShapeImpl& s) {
         if (s.indexedArea.Overlaps(area.Grown(1e-9))) out.push_back(&s);
@@ -179,7 +190,23 @@ std::vector<ShapeImpl*> BoxesNear(PageImpl& page, const PageRect& area) {
     return out;
 }
 
+BoxesWithin::BoxesWithin(PageImpl& page, const PageRect& reach)
+    : page_(page), changes_(page.routes.boxes.Changes()), boxes_(BoxesNear(page, reach)) {}
+
+std::vector<ShapeImpl*> BoxesWithin::Near(const PageRect& area) const {
+    if (page_.routes.boxes.Changes() != changes_) return BoxesNear(page_, area);
+    // A box is held by the cells of its box alone: one in none of the area's cells is one
+    // the grid would not have met, however near its edge comes.
+    const CellRange cells = CellsOf(area);
+    const PageRect touched = area.Grown(1e-9);
+    std::vector<ShapeImpl*> out;
+    for (ShapeImpl* s : boxes_)
+        if (s->indexedArea.Overlaps(touched) && CellsOf(s->indexedArea).Meets(cells)) out.push_back(s);
+    return out;
+}
+
 std::vector<ShapeImpl*> BoxesAlong(PageImpl& page, PagePoint a, PagePoint b, double pad) {
+    ++page.routes.boxLookUps;
     std::vector<ShapeImpl*> out;
     PageRect band{a.x, a.y, a.x, a.y};
     band.Include(b);
@@ -2128,6 +2155,7 @@ std::vector<PagePoint> MarkOutline(LineEnd kind, PagePoint tip, PagePoint from, 
     case LineEnd::HollowCircle: {
         const PagePoint c{tip.x - d.x * w, tip.y - d.y * w};
         std::vector<PagePoint> octagon;
+        octagon.reserve(8);
         const double r = w / std::cos(3.14159265358979 / 8);
         for (int k = 0; k < 8; ++k) {
             const double a = (k + 0.5) * 3.14159265358979 / 4;

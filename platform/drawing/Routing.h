@@ -4,6 +4,7 @@
 // resized, renamed or deleted where the route, its label or its marks lie, or an end of the
 // link moved. A grid of the page's boxes and of the links' areas finds those without a walk
 // of the page, so that a change costs the links near it.
+#include "platform/drawing/CellTable.h"
 #include "platform/drawing/Geometry.h"
 #include "platform/drawing/MasterLook.h"
 
@@ -54,6 +55,9 @@ public:
     // costs the cells along it, not those of the rectangle it spans.
     template <class Visit>
     bool AllAlong(PagePoint a, PagePoint b, double pad, std::uint64_t& mark, Visit visit) const;
+    // How many times a shape entered or left the grid: what was read from it holds while
+    // this stays.
+    std::uint64_t Changes() const { return changes_; }
 
 private:
     // A shape in a cell, and which of its places names this cell.
@@ -61,8 +65,9 @@ private:
         ShapeImpl* shape = nullptr;
         std::size_t place = 0;
     };
-    std::unordered_map<std::int64_t, std::vector<Entry>> cells_;
+    CellTable<std::vector<Entry>> cells_;
     GridPlaces places_ = GridPlaces::Area;
+    std::uint64_t changes_ = 0;
 };
 
 struct RouteIndex {
@@ -80,6 +85,7 @@ struct RouteIndex {
     std::size_t gridSearches = 0;  // searches of a grid of lines between a link's ends
     std::size_t gridStatesTaken = 0;  // states those searches took from their queues
     std::size_t routesMade = 0;
+    std::size_t boxLookUps = 0;  // look-ups of the boxes near an area or along a line
     std::uint64_t visitMark = 0;
 };
 
@@ -118,6 +124,19 @@ void RouteWhatHolds(const ShapeImpl& s);
 
 // The boxes (obstacles) and the links whose indexed areas meet `area`.
 std::vector<ShapeImpl*> BoxesNear(PageImpl& page, const PageRect& area);
+// The boxes near any area within `reach`, read from the grid once: many questions about one
+// neighbourhood cost one look-up of its cells. Each answer holds what BoxesNear answers for
+// that area (asked of the grid again once a box moved meanwhile).
+class BoxesWithin {
+public:
+    BoxesWithin(PageImpl& page, const PageRect& reach);
+    std::vector<ShapeImpl*> Near(const PageRect& area) const;
+
+private:
+    PageImpl& page_;
+    std::uint64_t changes_;
+    std::vector<ShapeImpl*> boxes_;
+};
 std::vector<ShapeImpl*> BoxesAlong(PageImpl& page, PagePoint a, PagePoint b, double pad);
 std::vector<ShapeImpl*> LinksNear(PageImpl& page, const PageRect& area);
 // The links whose straight line between their ends runs through the grid's cells that

@@ -21,7 +21,9 @@ double LowestShapeEdge(const drawing::Page& page) {
     double lowest = 0;
     for (const Shape& s : page.ShapesInOrder()) {
         if (s.Is1D()) continue;
-        const double bottom = s.CellOr("PinY", 0) - s.CellOr("Height", 0) / 2;
+        // Read from the frame: a paint asks this of every shape of the page, and a cell
+        // handle made for each, twice, cost more than the rest of the walk.
+        const double bottom = s.Box().bottom;
         if (bottom < kGrowMargin) lowest = std::min(lowest, bottom - kGrowMargin);
     }
     return lowest;
