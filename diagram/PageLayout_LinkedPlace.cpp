@@ -200,6 +200,26 @@ std::optional<PagePoint> FreePlaceLinkedTo(const SystemSession& session, drawing
     return NearestPointWhere(below, fits);
 }
 
+namespace {
+
+// The place `p` for the new thing `moved` when its box there is on the page's width, not
+// above its top (the page grows downwards, not sideways or up), and clear of every other
+// shape and line.
+std::optional<PagePoint> FreeForMoved(const SystemSession& session, drawing::Page& page,
+                                      const drawing::Shape& moved, const PageBox& at, PagePoint p) {
+    const PageBox box = PageBox::Around(p.X, p.Y, at.right - at.left, at.top - at.bottom);
+    const PageBox onPage = PageRoom(page);
+    if (box.left < onPage.left || box.right > onPage.right || box.top > onPage.top)
+        return std::nullopt;
+    const RowId id = pagelookup::RowIdOf(moved);
+    if (!IsFree(Grown(box, kCloseClear), StoredBoxesOver(session, Grown(box, kCloseClear), id)))
+        return std::nullopt;
+    if (LineNear(page, box)) return std::nullopt;
+    return p;
+}
+
+}  // namespace
+
 std::optional<PagePoint> PlaceApartWithRoomForSymbol(const SystemSession& session,
                                                      drawing::Page& page,
                                                      const drawing::Shape& moved,
@@ -224,17 +244,17 @@ std::optional<PagePoint> PlaceApartWithRoomForSymbol(const SystemSession& sessio
     }
     const double wanting = kStructureGap - gap;
     if (wanting <= kHair) return std::nullopt;
-    const PagePoint p{movedCentre.X + away.X * wanting, movedCentre.Y + away.Y * wanting};
-    const PageBox box = PageBox::Around(p.X, p.Y, at.right - at.left, at.top - at.bottom);
-    // The page grows downwards, not sideways or up.
-    const PageBox onPage = PageRoom(page);
-    if (box.left < onPage.left || box.right > onPage.right || box.top > onPage.top)
-        return std::nullopt;
-    const RowId id = pagelookup::RowIdOf(moved);
-    if (!IsFree(Grown(box, kCloseClear), StoredBoxesOver(session, Grown(box, kCloseClear), id)))
-        return std::nullopt;
-    if (LineNear(page, box)) return std::nullopt;
-    return p;
+    return FreeForMoved(session, page, moved, at,
+                        {movedCentre.X + away.X * wanting, movedCentre.Y + away.Y * wanting});
+}
+
+std::optional<PagePoint> PlaceWholeAbovePart(const SystemSession& session, drawing::Page& page,
+                                             const drawing::Shape& whole,
+                                             const drawing::Shape& part) {
+    const PageBox at = BoxOf(whole), to = BoxOf(part);
+    if (at.left < to.right && to.left < at.right) return std::nullopt;
+    return FreeForMoved(session, page, whole, at,
+                        {Centre(to).X, to.top + kStructureGap + (at.top - at.bottom) / 2});
 }
 
 namespace {

@@ -41,6 +41,15 @@ std::optional<PagePoint> PlaceApartWithRoomForSymbol(const SystemSession& sessio
                                                      const drawing::Shape& moved,
                                                      const drawing::Shape& other);
 
+// Where the new whole `whole` goes when the walk put its new part `part` beside it, not in
+// its column: straight above the part, kStructureGap over it, so that the symbol stands
+// between them pointing up to the whole and the walk's row keeps the part where the walk
+// goes on; nothing when it stands so already or its box there is off the page's width or
+// not clear of every other shape and line.
+std::optional<PagePoint> PlaceWholeAbovePart(const SystemSession& session, drawing::Page& page,
+                                             const drawing::Shape& whole,
+                                             const drawing::Shape& part);
+
 // Where a relation symbol aims to stand: along the axis from the centre of
 // `ends`' first (its whole) to the centre of the others (its parts), halfway between the
 // whole's edge and the parts' near edge; below the whole when the parts leave no room

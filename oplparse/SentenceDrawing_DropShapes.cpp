@@ -163,16 +163,23 @@ private:
 
     // The walk puts a new thing a row below the other end of its structure, too near for the
     // symbol between them: the new thing goes further down until the symbol with its pipe
-    // and legs fits.
-    void keepRoomForSymbol(const std::string& newName, const std::string& otherName) const {
+    // and legs fits. A new whole the walk put beside its new part, where the symbol finds no
+    // place between them, goes above the part instead where there is room.
+    void keepRoomForSymbol(const std::string& newName, const std::string& otherName,
+                           bool partOfNewWhole = false) const {
         const drawing::Shape moved = pagelookup::ShapeByName(w->myPage(), newName, "");
         const drawing::Shape other = pagelookup::ShapeByName(w->myPage(), otherName, "");
         if (moved.IsNothing() || other.IsNothing()) return;
-        const auto p = PageLayout::PlaceApartWithRoomForSymbol(session, w->myPage(), moved, other);
+        drawing::Shape shifted = moved;
+        auto p = PageLayout::PlaceApartWithRoomForSymbol(session, w->myPage(), moved, other);
+        if (!p && partOfNewWhole) {
+            shifted = other;
+            p = PageLayout::PlaceWholeAbovePart(session, w->myPage(), other, moved);
+        }
         if (!p) return;
         const DiagramWindow::PlacingScope placing(*w);
         try {
-            moved.SetCells({{cellname::kPinX, p->X}, {cellname::kPinY, p->Y}});
+            shifted.SetCells({{cellname::kPinX, p->X}, {cellname::kPinY, p->Y}});
         } catch (const drawing::ShapeGone&) {
             // Deleted by a handler of its move: the structure then says what is missing.
         }
@@ -209,7 +216,7 @@ private:
         if (endNew) {
             w->AddShape(originNew ? end : nextTo(end, strOriginName));
             w->DisSelectAll();
-            if (originNew) keepRoomForSymbol(strEndName, strOriginName);
+            if (originNew) keepRoomForSymbol(strEndName, strOriginName, true);
         }
         dropStructure();
         // A structure that did not come about leaves nothing of the sentence behind.

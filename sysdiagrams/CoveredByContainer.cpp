@@ -88,6 +88,39 @@ std::set<RowId> LinkedTo(const std::map<RowId, std::set<RowId>>& linked,
     return partners;
 }
 
+// A relation symbol stands beside the whole its row names as its container, not inside it,
+// and moves with it: carried to where the whole found room, it may come down on another
+// shape. It then steps aside alone to the nearest place that leaves a line room to pass.
+void StepCarriedSymbolAside(std::map<RowId, ShapeRow>& shapes, RowBoxGrid& grid, RowId id,
+                            const PageBox* within) {
+    ShapeRow& symbol = shapes[id];
+    const auto whole = shapes.find(symbol.parent);
+    if (whole == shapes.end() || whole->second.box.HoldsAsStored(symbol.box)) return;
+    const PageBox box = symbol.box;
+    const PageLayout::PagePoint aim{(box.left + box.right) / 2, (box.bottom + box.top) / 2};
+    const double width = box.right - box.left, height = box.top - box.bottom;
+    const PageBox searched = PageLayout::Grown(
+        {PageLayout::SearchedAround(aim, width, height)}, PageLayout::kRouteRoom).front();
+    std::vector<PageBox> others;
+    bool covers = false;
+    grid.ForEachNear(searched, [&](const std::vector<RowId>& rows, const PageBox& near) {
+        if (near.HoldsAsStored(box) || (rows.size() == 1 && rows.front() == id)) return;
+        others.push_back(near);
+        covers = covers || near.Overlaps(box);
+    });
+    if (!covers) return;
+    const std::optional<PageLayout::PagePoint> to = PageLayout::NearestRoomyPlace(box, others, within);
+    if (!to) return;
+    const double dx = to->X - aim.X, dy = to->Y - aim.Y;
+    grid.Remove(id, box);
+    symbol.box = {box.left + dx, box.right + dx, box.bottom + dy, box.top + dy};
+    grid.Insert(id, symbol.box);
+    ZoomTransaction::Write([&] {
+        return ShapeRows::MoveShapesBy({id}, StatementChannel::RealAsWritten(dx),
+                                       StatementChannel::RealAsWritten(dy));
+    });
+}
+
 // MoveCoveredShapesOut on the diagram `diagramIndex`. Without `pageWidth`, a covered shape
 // that finds no free place near it stays: the rows below the lowest shape are the current
 // diagram's.
@@ -168,6 +201,8 @@ std::vector<RowId> MoveShapesBesideOut(const SystemSession& session, int diagram
                                            StatementChannel::RealAsWritten(dy));
         });
         moved.insert(moved.end(), ids.begin(), ids.end());
+        for (const RowId id : moving)
+            if (id != row) StepCarriedSymbolAside(shapes, grid, id, within);
     }
     return moved;
 }

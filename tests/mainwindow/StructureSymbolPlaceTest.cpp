@@ -62,6 +62,22 @@ const std::vector<const char*> kLending{
 
 const std::vector<const char*> kBank{"Bank consists of ATM and Branch.", "Bank serves Customer."};
 
+// Ten sentences of a bank, then a structure of a new whole and new parts, which the walk puts
+// in the lower part of the partly filled page.
+std::vector<const char*> AfterTenSentences(const char* sentence) {
+    return {"Bank consists of ATM and Branch.",
+            "Bank serves Customer.",
+            "Customer handles Withdrawing.",
+            "Cafe Owner handles Balance Updating.",
+            "Balance Updating affects Account Balance.",
+            "Account exhibits Account Balance.",
+            "Withdrawing requires Bank Card.",
+            "Withdrawing yields Cash.",
+            "Withdrawing consumes Withdrawal Request.",
+            "Account can be open or closed.",
+            sentence};
+}
+
 class StructureSymbolPlace : public TypingTest, public ::testing::WithParamInterface<Model> {
 protected:
     void draw() {
@@ -217,6 +233,10 @@ INSTANTIATE_TEST_SUITE_P(
               PartsSide::None, "Baking", {"Mixing", "Heating"}},
         Model{"TypedThenLinked", kBank, false, PartsSide::None, "Bank", {"ATM", "Branch"}},
         Model{"ImportedThenLinked", kBank, true, PartsSide::None, "Bank", {"ATM", "Branch"}},
+        Model{"TypedLowOnAFilledPage", AfterTenSentences("Car consists of Engine and Wheel."),
+              false, PartsSide::None, "Car", {"Engine", "Wheel"}},
+        Model{"ImportedLowOnAFilledPage", AfterTenSentences("Car consists of Engine and Wheel."),
+              true, PartsSide::None, "Car", {"Engine", "Wheel"}},
         Model{"ToolbarPartsBelow", {}, false, PartsSide::Below, "Library", {"Shelf", "Desk"}},
         Model{"ToolbarPartsAbove", {}, false, PartsSide::Above, "Library", {"Shelf", "Desk"}},
         Model{"ToolbarPartsRight", {}, false, PartsSide::Right, "Library", {"Shelf", "Desk"}},
