@@ -713,11 +713,15 @@ int FacingPoint(const drawing::Shape& link, const drawing::Shape& thing,
     const std::set<int> used = PointsUsedByOthers(id, self);
     const std::set<int> usedByOtherKinds =
         PointsUsedByOthers(id, self, pagelookup::TypeOf(link), true);
+    // A line leaving through a neighbouring end's mark reads as ending in it.
+    const int end = GluedShapeAt(link, 1) == symbol ? 2 : 1;
+    const std::set<int> throughMarks = drawing::PointsWithLineThroughMarks(
+        link, end, thing, std::min(thing.ConnectionPointCount(), 20), {p.x, p.y});
     // Ranked by use by a link of another kind (never shared while another point faces it),
     // then by the boxes crossed, then by those passed so near that the line reads as their
-    // edge, then by use, then by length.
+    // edge, then by a way out through another link's mark, then by use, then by length.
     int best = fallback;
-    int bestOtherKind = 0, bestCrossed = 0, bestPassedNear = 0, bestUsed = 0;
+    int bestOtherKind = 0, bestCrossed = 0, bestPassedNear = 0, bestThroughMark = 0, bestUsed = 0;
     double bestLength = 0;
     bool found = false;
     // A symbol inside the thing is met from within, at whichever point suits.
@@ -735,6 +739,7 @@ int FacingPoint(const drawing::Shape& link, const drawing::Shape& thing,
         }
         const int otherKind = usedByOtherKinds.count(k) ? 1 : 0;
         const int inUse = used.count(k) ? 1 : 0;
+        const int throughMark = throughMarks.count(k) ? 1 : 0;
         const double length = std::hypot(q.x - p.x, q.y - p.y);
         const bool shorter = length < bestLength - 1e-9;
         const bool better =
@@ -743,13 +748,16 @@ int FacingPoint(const drawing::Shape& link, const drawing::Shape& thing,
              (crossed < bestCrossed ||
               (crossed == bestCrossed &&
                (passedNear < bestPassedNear ||
-                (passedNear == bestPassedNear && (inUse < bestUsed || (inUse == bestUsed && shorter)))))));
+                (passedNear == bestPassedNear &&
+                 (throughMark < bestThroughMark ||
+                  (throughMark == bestThroughMark && (inUse < bestUsed || (inUse == bestUsed && shorter)))))))));
         if (!better) continue;
         found = true;
         bestOtherKind = otherKind;
         best = k;
         bestCrossed = crossed;
         bestPassedNear = passedNear;
+        bestThroughMark = throughMark;
         bestUsed = inUse;
         bestLength = length;
     }

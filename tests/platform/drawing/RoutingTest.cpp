@@ -2,12 +2,14 @@
 // names, labels and each other, read from the page's geometry and its check.
 #include "DrawingFixture.h"
 
+#include "platform/drawing/EndMarkRoom.h"
 #include "platform/drawing/PageCheck.h"
 #include "tests/support/LinesAlong.h"
 
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -736,6 +738,52 @@ TEST_F(RoutingTest, ATagPlacedBeforeAnotherLinksMarkMovesClearOfIt) {
     EXPECT_THAT(CheckPage(page), IsEmpty());
     EXPECT_EQ(related.Route().front().y, PointOf(kettle, pointNear(kettle, 1.81, 4.89)).second);
 }
+
+// A structure line leaving a thing towards its symbol: the points whose way out, square out of
+// the thing or straight towards the symbol, runs through another end's arrowhead are named,
+// and those clear of it are not.
+struct PipeOutCase {
+    const char* name;
+    // The thing, the end its neighbour's arrowhead lies at (on the thing's only state, drawn
+    // along its bottom, where `onState`), and the symbol's point.
+    double thingX, thingY, markedX, markedY, towardsX, towardsY;
+    bool onState;
+    std::vector<std::pair<double, double>> through, clear;
+};
+
+class PipeWayOut : public RoutingTest, public ::testing::WithParamInterface<PipeOutCase> {};
+
+TEST_P(PipeWayOut, PointsWhoseWayRunsThroughAMarkAreNamed) {
+    const PipeOutCase& c = GetParam();
+    Shape thing = Thing("Object", "Card", c.thingX, c.thingY);
+    Shape process = Thing("Process", "Washing", c.thingX - 4, c.thingY + 3);
+    Shape symbol = Drop("Specialization", c.towardsX, c.towardsY - 0.45);
+    Shape marked = thing;
+    if (c.onState) {
+        marked = Thing("State", "shut", c.thingX, c.thingY - 0.1873);
+        marked.SetCells({{"Width", 1.35}, {"Height", 0.25}});
+    }
+    Marked(Link("Yielder", process, 8, marked, PointNear(marked, c.markedX, c.markedY)));
+    Shape pipe = Link("Pipe", thing, 13, symbol, 1);
+    const std::set<int> through = PointsWithLineThroughMarks(pipe, 1, thing, 20, {c.towardsX, c.towardsY});
+    for (const auto& [x, y] : c.through) EXPECT_TRUE(through.count(PointNear(thing, x, y))) << x << ", " << y;
+    for (const auto& [x, y] : c.clear) EXPECT_FALSE(through.count(PointNear(thing, x, y))) << x << ", " << y;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Beside, PipeWayOut,
+    ::testing::Values(
+        // The arrowhead ends at the left of the state, just inside the thing's lowest left point;
+        // the symbol lies far below and to the left. The lowest point leaves square through the
+        // arrowhead, the two above it down through it; the higher ones and the bottom's pass it.
+        PipeOutCase{"SquareOutThroughTheArrowhead", 2.75, 1.934, 2.075, 1.663, -3, -6.76, true,
+                    {{2, 1.684}, {2, 1.809}, {2, 1.934}}, {{2, 2.059}, {2, 2.184}, {2.25, 1.559}}},
+        // The arrowhead ends at the top of the thing's right side; the symbol lies high above
+        // and a little to the right. The points below it leave square clear of it, but the
+        // line turning up from them crosses it; the top side's points leave clear.
+        PipeOutCase{"StraightOnThroughTheArrowhead", 1.25, 4.155, 2, 4.405, 2.78, 8.1, false,
+                    {{2, 4.03}, {2, 4.155}, {2, 4.28}}, {{1.25, 4.53}, {1.75, 4.53}}}),
+    [](const ::testing::TestParamInfo<PipeOutCase>& info) { return std::string(info.param.name); });
 
 // Cook owns Water, Water standing a third of an inch above Cook, and two lines run across
 // the gap between them to Cook's top and right side: no place along the short line between
