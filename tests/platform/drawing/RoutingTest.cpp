@@ -11,6 +11,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace drawing::test {
@@ -855,6 +856,77 @@ TEST_F(RoutingTest, ALinkBetweenTouchingThingsKeepsOutOfAThingHeldNearTheirMeeti
     for (const PagePoint& p : route) drawn += " (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
     EXPECT_EQ(StretchesInside(route, PageRect{8.5, 0.25, 10, 1}), 0) << drawn;
     EXPECT_THAT(CheckPage(page), IsEmpty()) << drawn;
+}
+
+// Aggregation's pipe to the Cook on the left runs down, left under the tall Cook just along its
+// foot, and up through the gap between Cook and Cooking, where Lending's invocation arrives at
+// Cooking. An Exhibition dropped over the pipe's last leg sends it round: the search among
+// the many lines near is too long to go round marks as well, and its upright leg runs along
+// Cooking's edge through the invocation's arrowhead. The leg moves aside off it, though the
+// leg it joins under Cook runs nearer than the clearance: that one only gets shorter.
+TEST_F(RoutingTest, ALegMovesOffAMarkWhereTheLegItShortensRunsAlongABox) {
+    struct Box {
+        const char* master;
+        const char* name;  // none for a symbol
+        double x, y, width, height;
+    };
+    struct Line {
+        const char* master;
+        std::size_t from, to;
+        double fromX, fromY, toX, toY;
+    };
+    const std::vector<Box> boxes{
+        {"Object", "Meal", 9.60522, 8.74879, 1.64477, 0.75},
+        {"Object", "Kettle", 3.75, 7.5, 1.5, 0.75},
+        {"Object", "Cook", 1.95354, 8.64798, 1.5, 0.75},
+        {"Object", "Cook", 6.36053, 6.88481, 3, 8.28038},
+        {"Process", "Lending", 8.9222, 6.01651, 1.5, 0.75},
+        {"Object", "Card", 1.86823, 4.92461, 1.5, 0.75},
+        {"Process", "Cooking", 3.86053, 4.86962, 1.5, 0.75},
+        {"Aggregation", nullptr, 8.80527, 4.55981, 1, 0.9},
+        {"Process", "Washing", 3.10469, 3.22023, 1.5, 0.75},
+        {"Object", "Steam", 0.96625, 2.4655, 1.5, 0.75},
+        {"Process", "Heating", 3.82687, 1.44121, 1.5, 0.75},
+        {"Process", "Printing", 3.25, -0.125, 1.5, 0.75},
+        {"State", "open", 9.05696, 8.56129, 0.49344, 0.25},
+        {"State", "shut", 10.15348, 8.56129, 0.49343, 0.25},
+        {"Object", "Water", 6.86053, 9.75, 1.5, 0.75},
+        {"State", "hot", 5.86053, 3.18212, 1.35, 0.25},
+        {"State", "open", 1.86823, 4.73711, 1.35, 0.25},
+        {"Specialization", nullptr, 1.55527, 3.62231, 1, 0.9},
+    };
+    std::vector<Shape> shapes;
+    const auto add = [&](const Box& b) {
+        Shape s = b.name ? Thing(b.master, b.name, b.x, b.y) : Drop(b.master, b.x, b.y);
+        s.SetCells({{"Width", b.width}, {"Height", b.height}});
+        shapes.push_back(s);
+    };
+    const auto link = [&](const Line& l) {
+        const Shape& a = shapes[l.from];
+        const Shape& z = shapes[l.to];
+        Shape made = Link(l.master, a, PointNear(a, l.fromX, l.fromY), z, PointNear(z, l.toX, l.toY));
+        if (std::string_view(l.master) != "Pipe") Marked(made);
+    };
+    for (const Box& b : boxes) add(b);
+    for (const Line& l : std::vector<Line>{
+             {"Pipe", 7, 2, 8.80527, 4.10981, 2.70354, 8.52298},
+             {"Pipe", 14, 7, 7.11053, 9.375, 8.80527, 5.00981},
+             {"Pipe", 17, 11, 1.05527, 3.62231, 3.5, 0.22855},
+             {"Invocation", 4, 6, 8.21509, 5.89151, 4.56764, 4.99462},
+             {"Mutual Relation", 10, 2, 3.57687, 1.79476, 2.20354, 8.27298},
+             {"Mutual Relation", 0, 14, 9.05696, 9.12379, 6.86053, 9.375},
+             {"Instrument", 10, 13, 4.38589, 1.69121, 9.98901, 8.43629},
+             {"Instrument", 10, 16, 3.32687, 1.72072, 2.54323, 4.65378},
+         })
+        link(l);
+    ASSERT_THAT(CheckPage(page), IsEmpty());
+    add({"Exhibition", nullptr, 3.80527, 8.875, 1, 0.9});
+    for (const Line& l : std::vector<Line>{
+             {"Pipe", 18, 1, 3.30527, 8.875, 3.5, 7.875},
+             {"Pipe", 14, 18, 6.11053, 9.5, 4.30527, 8.875},
+         })
+        link(l);
+    EXPECT_THAT(CheckPage(page), IsEmpty());
 }
 
 // The check itself names what it finds.
