@@ -279,7 +279,7 @@ std::set<int> PointsWithoutRoomForEnd(const Shape& link, int end, const Shape& b
     return crowded;
 }
 
-std::set<int> PointsWithLineThroughMarks(const Shape& link, int end, const Shape& box, int lastPoint,
+std::set<int> PointsWithLineThroughMarks(const Shape& link, int end, const Shape& box, const std::vector<int>& points,
                                          PagePoint towards) {
     std::set<int> through;
     const ShapeImpl& l = detail::LiveOf(link);
@@ -287,7 +287,7 @@ std::set<int> PointsWithLineThroughMarks(const Shape& link, int end, const Shape
     if (!l.is1D || b.is1D || !b.page) return through;
     const int part = PartOf(end);
     RoomsOfOthers others;
-    for (int k = 1; k <= lastPoint; ++k) {
+    for (int k : points) {
         const EndRoom mine = RoomAt(l, part, b, k);
         const EndRoom straight{mine.mark, StraightRoom(mine.stub, towards)};
         if (!LineClearOfMarks(l, b, k, mine, others) || !LineClearOfMarks(l, b, k, straight, others))

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <random>
 #include <set>
 #include <string>
@@ -766,7 +767,9 @@ TEST_P(PipeWayOut, PointsWhoseWayRunsThroughAMarkAreNamed) {
     }
     Marked(Link("Yielder", process, 8, marked, PointNear(marked, c.markedX, c.markedY)));
     Shape pipe = Link("Pipe", thing, 13, symbol, 1);
-    const std::set<int> through = PointsWithLineThroughMarks(pipe, 1, thing, 20, {c.towardsX, c.towardsY});
+    std::vector<int> points(20);
+    std::iota(points.begin(), points.end(), 1);
+    const std::set<int> through = PointsWithLineThroughMarks(pipe, 1, thing, points, {c.towardsX, c.towardsY});
     for (const auto& [x, y] : c.through) EXPECT_TRUE(through.count(PointNear(thing, x, y))) << x << ", " << y;
     for (const auto& [x, y] : c.clear) EXPECT_FALSE(through.count(PointNear(thing, x, y))) << x << ", " << y;
 }
