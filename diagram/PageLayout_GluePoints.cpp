@@ -20,6 +20,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace PageLayout {
@@ -715,11 +716,13 @@ int FacingPoint(const drawing::Shape& link, const drawing::Shape& thing,
         PointsUsedByOthers(id, self, pagelookup::TypeOf(link), true);
     // Ranked by use by a link of another kind (never shared while another point faces it),
     // then by the boxes crossed, then by those passed so near that the line reads as their
-    // edge, then by use, then by length.
-    int best = fallback;
-    int bestOtherKind = 0, bestCrossed = 0, bestPassedNear = 0, bestUsed = 0;
-    double bestLength = 0;
-    bool found = false;
+    // edge, then by a way out through another link's mark, then by use, then by length.
+    struct Candidate {
+        int k, otherKind, crossed, passedNear, inUse;
+        double length;
+        std::tuple<int, int, int> Rank() const { return {otherKind, crossed, passedNear}; }
+    };
+    std::vector<Candidate> candidates;
     // A symbol inside the thing is met from within, at whichever point suits.
     const bool within = WithinOutline(thing, p);
     for (size_t i = 0; i < order.size(); ++i) {
@@ -733,25 +736,37 @@ int FacingPoint(const drawing::Shape& link, const drawing::Shape& thing,
                                           b.top + kLineClear}))
                 ++passedNear;
         }
-        const int otherKind = usedByOtherKinds.count(k) ? 1 : 0;
-        const int inUse = used.count(k) ? 1 : 0;
-        const double length = std::hypot(q.x - p.x, q.y - p.y);
-        const bool shorter = length < bestLength - 1e-9;
+        candidates.push_back({k, usedByOtherKinds.count(k) ? 1 : 0, crossed, passedNear, used.count(k) ? 1 : 0,
+                              std::hypot(q.x - p.x, q.y - p.y)});
+    }
+    if (candidates.empty()) return fallback;
+    // The marks are asked about only at the points ranked first so far: the rooms of the other
+    // ends cost each point asked.
+    const auto first = std::min_element(candidates.begin(), candidates.end(),
+                                        [](const Candidate& a, const Candidate& b) { return a.Rank() < b.Rank(); });
+    const std::tuple<int, int, int> top = first->Rank();
+    std::erase_if(candidates, [&](const Candidate& c) { return c.Rank() != top; });
+    std::vector<int> tied;
+    for (const Candidate& c : candidates) tied.push_back(c.k);
+    // A line leaving through a neighbouring end's mark reads as ending in it.
+    const int end = GluedShapeAt(link, 1) == symbol ? 2 : 1;
+    const std::set<int> throughMarks = drawing::PointsWithLineThroughMarks(link, end, thing, tied, {p.x, p.y});
+    int best = fallback;
+    int bestThroughMark = 0, bestUsed = 0;
+    double bestLength = 0;
+    bool found = false;
+    for (const Candidate& c : candidates) {
+        const int throughMark = throughMarks.count(c.k) ? 1 : 0;
+        const bool shorter = c.length < bestLength - 1e-9;
         const bool better =
-            !found || otherKind < bestOtherKind ||
-            (otherKind == bestOtherKind &&
-             (crossed < bestCrossed ||
-              (crossed == bestCrossed &&
-               (passedNear < bestPassedNear ||
-                (passedNear == bestPassedNear && (inUse < bestUsed || (inUse == bestUsed && shorter)))))));
+            !found || throughMark < bestThroughMark ||
+            (throughMark == bestThroughMark && (c.inUse < bestUsed || (c.inUse == bestUsed && shorter)));
         if (!better) continue;
         found = true;
-        bestOtherKind = otherKind;
-        best = k;
-        bestCrossed = crossed;
-        bestPassedNear = passedNear;
-        bestUsed = inUse;
-        bestLength = length;
+        best = c.k;
+        bestThroughMark = throughMark;
+        bestUsed = c.inUse;
+        bestLength = c.length;
     }
     return best;
 }

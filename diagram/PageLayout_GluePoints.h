@@ -59,8 +59,9 @@ void SeparateKindsAtPoints(drawing::Page& page, const std::vector<RowId>& change
 // The point of `thing` for the structure link `link` that joins it to `symbol` (a relation
 // symbol or fork) at the symbol's point `symbolPoint`: among the points on the sides of the
 // thing that face the symbol's point (every point, where the symbol's point lies inside the
-// thing), the nearest whose line to it passes through no other box, a point no other link
-// uses before one in use; `fallback` when no side faces it.
+// thing), the nearest whose line to it passes through no other box and leaves through no
+// other link's end mark, a point no other link uses before one in use; `fallback` when no
+// side faces it.
 int FacingPoint(const drawing::Shape& link, const drawing::Shape& thing,
                 const drawing::Shape& symbol, int symbolPoint, int fallback);
 

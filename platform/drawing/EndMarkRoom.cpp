@@ -255,6 +255,19 @@ bool LineClearOfMarks(const ShapeImpl& l, ShapeImpl& b, int point, const EndRoom
 
 int PartOf(int end) { return end == 1 ? detail::kBegin : detail::kEnd; }
 
+// The line's first stretch from its point straight towards `towards`, as long as its stub
+// and the reach of a neighbour's mark: a line drawn straight leaves so, and one that leaves
+// square and turns towards `towards` crosses about what lies across that stretch.
+std::vector<PagePoint> StraightRoom(const std::vector<PagePoint>& stub, PagePoint towards) {
+    if (stub.size() < 2) return {};
+    const PagePoint tip = stub.front();
+    const double length = std::hypot(stub.back().x - tip.x, stub.back().y - tip.y) + kReach;
+    const double far = std::hypot(towards.x - tip.x, towards.y - tip.y);
+    if (far <= 0) return {};
+    const double share = std::min(1.0, length / far);
+    return {tip, {tip.x + (towards.x - tip.x) * share, tip.y + (towards.y - tip.y) * share}};
+}
+
 }  // namespace
 
 bool EndMarkHasRoom(const Shape& link, int end, const Shape& box, int point) {
@@ -296,6 +309,23 @@ std::set<int> PointsWithoutRoomForEnd(const Shape& link, int end, const Shape& b
             crowded.insert(k);
     }
     return crowded;
+}
+
+std::set<int> PointsWithLineThroughMarks(const Shape& link, int end, const Shape& box, const std::vector<int>& points,
+                                         PagePoint towards) {
+    std::set<int> through;
+    const ShapeImpl& l = detail::LiveOf(link);
+    ShapeImpl& b = detail::LiveOf(box);
+    if (!l.is1D || b.is1D || !b.page) return through;
+    const int part = PartOf(end);
+    RoomsOfOthers others;
+    for (int k : points) {
+        const EndRoom mine = RoomAt(l, part, b, k);
+        const EndRoom straight{mine.mark, StraightRoom(mine.stub, towards)};
+        if (!LineClearOfMarks(l, b, k, mine, others) || !LineClearOfMarks(l, b, k, straight, others))
+            through.insert(k);
+    }
+    return through;
 }
 
 }  // namespace drawing

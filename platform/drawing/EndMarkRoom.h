@@ -8,6 +8,7 @@
 #include "platform/drawing/Shape.h"
 
 #include <set>
+#include <vector>
 
 namespace drawing {
 
@@ -20,5 +21,11 @@ bool EndMarkHasRoom(const Shape& link, int end, const Shape& box, int point);
 // another point near it, or another end's line runs so through this end's mark: a reader
 // takes a line through a mark as ending in it. The other ends' room is made once for all.
 std::set<int> PointsWithoutRoomForEnd(const Shape& link, int end, const Shape& box, int lastPoint);
+
+// Those of `points` of `box` whose line, leaving as the router draws it or straight towards
+// `towards`, runs through a mark another link end has or may come to have at another point
+// near it.
+std::set<int> PointsWithLineThroughMarks(const Shape& link, int end, const Shape& box, const std::vector<int>& points,
+                                         PagePoint towards);
 
 }  // namespace drawing

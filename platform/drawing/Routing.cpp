@@ -1788,6 +1788,21 @@ std::optional<std::vector<PagePoint>> LegMoved(const std::vector<PagePoint>& rou
     return moved;
 }
 
+// The stretches of the three legs `after` (a leg moved square to itself between the two it
+// joins) not drawn in `before`: the moved leg, and what each joined leg gained where it grew.
+// A joined leg that only got shorter passes nothing it did not pass before.
+std::vector<std::pair<PagePoint, PagePoint>> NewlyDrawn(const std::vector<PagePoint>& before,
+                                                        const std::vector<PagePoint>& after) {
+    std::vector<std::pair<PagePoint, PagePoint>> drawn{{after[1], after[2]}};
+    for (const auto& [far, joint] : {std::pair{0, 1}, std::pair{3, 2}}) {
+        const PagePoint was{before[joint].x - before[far].x, before[joint].y - before[far].y};
+        const PagePoint now{after[joint].x - after[far].x, after[joint].y - after[far].y};
+        if (now.x * was.x + now.y * was.y > was.x * was.x + was.y * was.y)
+            drawn.push_back({before[joint], after[joint]});
+    }
+    return drawn;
+}
+
 std::vector<PagePoint> NudgedOffMarks(PageImpl& page, const ShapeImpl& link, const std::vector<PagePoint>& route,
                                       const End& b, const End& e) {
     if (route.size() < 4) return route;
@@ -1858,8 +1873,8 @@ std::vector<PagePoint> NudgedOffMarks(PageImpl& page, const ShapeImpl& link, con
             return !*alongBefore && RunsAlong(legs, *runs);
         };
         const PagePoint corner = ShownCorner(page.routes);
-        // The route with the leg moved by `shift`, where the legs it joins keep `keep` from
-        // the boxes and clear of marks and lines. A shift that came too near a box is kept in
+        // The route with the leg moved by `shift`, where what it newly draws keeps `keep` from
+        // the boxes and the legs stay clear of marks and lines. A shift that came too near a box is kept in
         // `tooNear`: nothing else of it depends on how near.
         std::vector<double> tooNear;
         const auto movedClear = [&](double shift, double keep) -> std::optional<std::vector<PagePoint>> {
@@ -1871,8 +1886,8 @@ std::vector<PagePoint> NudgedOffMarks(PageImpl& page, const ShapeImpl& link, con
             // Nor does a moved leg leave the page as shown, where it lay on it.
             const double movedTo = level ? legs[1].y : legs[1].x, shown = level ? corner.y : corner.x;
             if (movedTo < shown && movedTo < at) return std::nullopt;
-            for (std::size_t i = 1; i < legs.size(); ++i)
-                if (!LegKeepsClear(page, legs[i - 1], legs[i], b, e, keep)) {
+            for (const auto& [from, to] : NewlyDrawn(before, legs))
+                if (!LegKeepsClear(page, from, to, b, e, keep)) {
                     tooNear.push_back(shift);
                     return std::nullopt;
                 }

@@ -2,13 +2,17 @@
 // names, labels and each other, read from the page's geometry and its check.
 #include "DrawingFixture.h"
 
+#include "platform/drawing/EndMarkRoom.h"
 #include "platform/drawing/PageCheck.h"
 #include "tests/support/LinesAlong.h"
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <random>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace drawing::test {
@@ -737,6 +741,54 @@ TEST_F(RoutingTest, ATagPlacedBeforeAnotherLinksMarkMovesClearOfIt) {
     EXPECT_EQ(related.Route().front().y, PointOf(kettle, pointNear(kettle, 1.81, 4.89)).second);
 }
 
+// A structure line leaving a thing towards its symbol: the points whose way out, square out of
+// the thing or straight towards the symbol, runs through another end's arrowhead are named,
+// and those clear of it are not.
+struct PipeOutCase {
+    const char* name;
+    // The thing, the end its neighbour's arrowhead lies at (on the thing's only state, drawn
+    // along its bottom, where `onState`), and the symbol's point.
+    double thingX, thingY, markedX, markedY, towardsX, towardsY;
+    bool onState;
+    std::vector<std::pair<double, double>> through, clear;
+};
+
+class PipeWayOut : public RoutingTest, public ::testing::WithParamInterface<PipeOutCase> {};
+
+TEST_P(PipeWayOut, PointsWhoseWayRunsThroughAMarkAreNamed) {
+    const PipeOutCase& c = GetParam();
+    Shape thing = Thing("Object", "Card", c.thingX, c.thingY);
+    Shape process = Thing("Process", "Washing", c.thingX - 4, c.thingY + 3);
+    Shape symbol = Drop("Specialization", c.towardsX, c.towardsY - 0.45);
+    Shape marked = thing;
+    if (c.onState) {
+        marked = Thing("State", "shut", c.thingX, c.thingY - 0.1873);
+        marked.SetCells({{"Width", 1.35}, {"Height", 0.25}});
+    }
+    Marked(Link("Yielder", process, 8, marked, PointNear(marked, c.markedX, c.markedY)));
+    Shape pipe = Link("Pipe", thing, 13, symbol, 1);
+    std::vector<int> points(20);
+    std::iota(points.begin(), points.end(), 1);
+    const std::set<int> through = PointsWithLineThroughMarks(pipe, 1, thing, points, {c.towardsX, c.towardsY});
+    for (const auto& [x, y] : c.through) EXPECT_TRUE(through.count(PointNear(thing, x, y))) << x << ", " << y;
+    for (const auto& [x, y] : c.clear) EXPECT_FALSE(through.count(PointNear(thing, x, y))) << x << ", " << y;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Beside, PipeWayOut,
+    ::testing::Values(
+        // The arrowhead ends at the left of the state, just inside the thing's lowest left point;
+        // the symbol lies far below and to the left. The lowest point leaves square through the
+        // arrowhead, the two above it down through it; the higher ones and the bottom's pass it.
+        PipeOutCase{"SquareOutThroughTheArrowhead", 2.75, 1.934, 2.075, 1.663, -3, -6.76, true,
+                    {{2, 1.684}, {2, 1.809}, {2, 1.934}}, {{2, 2.059}, {2, 2.184}, {2.25, 1.559}}},
+        // The arrowhead ends at the top of the thing's right side; the symbol lies high above
+        // and a little to the right. The points below it leave square clear of it, but the
+        // line turning up from them crosses it; the top side's points leave clear.
+        PipeOutCase{"StraightOnThroughTheArrowhead", 1.25, 4.155, 2, 4.405, 2.78, 8.1, false,
+                    {{2, 4.03}, {2, 4.155}, {2, 4.28}}, {{1.25, 4.53}, {1.75, 4.53}}}),
+    [](const ::testing::TestParamInfo<PipeOutCase>& info) { return std::string(info.param.name); });
+
 // Cook owns Water, Water standing a third of an inch above Cook, and two lines run across
 // the gap between them to Cook's top and right side: no place along the short line between
 // them is clear of both, and the name stands at an end of its line, over Cook's outline,
@@ -807,6 +859,77 @@ TEST_F(RoutingTest, ALinkBetweenTouchingThingsKeepsOutOfAThingHeldNearTheirMeeti
     for (const PagePoint& p : route) drawn += " (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
     EXPECT_EQ(StretchesInside(route, PageRect{8.5, 0.25, 10, 1}), 0) << drawn;
     EXPECT_THAT(CheckPage(page), IsEmpty()) << drawn;
+}
+
+// Aggregation's pipe to the Cook on the left runs down, left under the tall Cook just along its
+// foot, and up through the gap between Cook and Cooking, where Lending's invocation arrives at
+// Cooking. An Exhibition dropped over the pipe's last leg sends it round: the search among
+// the many lines near is too long to go round marks as well, and its upright leg runs along
+// Cooking's edge through the invocation's arrowhead. The leg moves aside off it, though the
+// leg it joins under Cook runs nearer than the clearance: that one only gets shorter.
+TEST_F(RoutingTest, ALegMovesOffAMarkWhereTheLegItShortensRunsAlongABox) {
+    struct Box {
+        const char* master;
+        const char* name;  // none for a symbol
+        double x, y, width, height;
+    };
+    struct Line {
+        const char* master;
+        std::size_t from, to;
+        double fromX, fromY, toX, toY;
+    };
+    const std::vector<Box> boxes{
+        {"Object", "Meal", 9.60522, 8.74879, 1.64477, 0.75},
+        {"Object", "Kettle", 3.75, 7.5, 1.5, 0.75},
+        {"Object", "Cook", 1.95354, 8.64798, 1.5, 0.75},
+        {"Object", "Cook", 6.36053, 6.88481, 3, 8.28038},
+        {"Process", "Lending", 8.9222, 6.01651, 1.5, 0.75},
+        {"Object", "Card", 1.86823, 4.92461, 1.5, 0.75},
+        {"Process", "Cooking", 3.86053, 4.86962, 1.5, 0.75},
+        {"Aggregation", nullptr, 8.80527, 4.55981, 1, 0.9},
+        {"Process", "Washing", 3.10469, 3.22023, 1.5, 0.75},
+        {"Object", "Steam", 0.96625, 2.4655, 1.5, 0.75},
+        {"Process", "Heating", 3.82687, 1.44121, 1.5, 0.75},
+        {"Process", "Printing", 3.25, -0.125, 1.5, 0.75},
+        {"State", "open", 9.05696, 8.56129, 0.49344, 0.25},
+        {"State", "shut", 10.15348, 8.56129, 0.49343, 0.25},
+        {"Object", "Water", 6.86053, 9.75, 1.5, 0.75},
+        {"State", "hot", 5.86053, 3.18212, 1.35, 0.25},
+        {"State", "open", 1.86823, 4.73711, 1.35, 0.25},
+        {"Specialization", nullptr, 1.55527, 3.62231, 1, 0.9},
+    };
+    std::vector<Shape> shapes;
+    const auto add = [&](const Box& b) {
+        Shape s = b.name ? Thing(b.master, b.name, b.x, b.y) : Drop(b.master, b.x, b.y);
+        s.SetCells({{"Width", b.width}, {"Height", b.height}});
+        shapes.push_back(s);
+    };
+    const auto link = [&](const Line& l) {
+        const Shape& a = shapes[l.from];
+        const Shape& z = shapes[l.to];
+        Shape made = Link(l.master, a, PointNear(a, l.fromX, l.fromY), z, PointNear(z, l.toX, l.toY));
+        if (std::string_view(l.master) != "Pipe") Marked(made);
+    };
+    for (const Box& b : boxes) add(b);
+    for (const Line& l : std::vector<Line>{
+             {"Pipe", 7, 2, 8.80527, 4.10981, 2.70354, 8.52298},
+             {"Pipe", 14, 7, 7.11053, 9.375, 8.80527, 5.00981},
+             {"Pipe", 17, 11, 1.05527, 3.62231, 3.5, 0.22855},
+             {"Invocation", 4, 6, 8.21509, 5.89151, 4.56764, 4.99462},
+             {"Mutual Relation", 10, 2, 3.57687, 1.79476, 2.20354, 8.27298},
+             {"Mutual Relation", 0, 14, 9.05696, 9.12379, 6.86053, 9.375},
+             {"Instrument", 10, 13, 4.38589, 1.69121, 9.98901, 8.43629},
+             {"Instrument", 10, 16, 3.32687, 1.72072, 2.54323, 4.65378},
+         })
+        link(l);
+    ASSERT_THAT(CheckPage(page), IsEmpty());
+    add({"Exhibition", nullptr, 3.80527, 8.875, 1, 0.9});
+    for (const Line& l : std::vector<Line>{
+             {"Pipe", 18, 1, 3.30527, 8.875, 3.5, 7.875},
+             {"Pipe", 14, 18, 6.11053, 9.5, 4.30527, 8.875},
+         })
+        link(l);
+    EXPECT_THAT(CheckPage(page), IsEmpty());
 }
 
 // The check itself names what it finds.
