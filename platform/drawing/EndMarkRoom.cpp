@@ -322,7 +322,10 @@ std::set<int> PointsWithLineThroughMarks(const Shape& link, int end, const Shape
     for (int k : points) {
         const EndRoom mine = RoomAt(l, part, b, k);
         const EndRoom straight{mine.mark, StraightRoom(mine.stub, towards)};
-        if (!LineClearOfMarks(l, b, k, mine, others) || !LineClearOfMarks(l, b, k, straight, others))
+        PageRect reach = ReachOf(mine);
+        if (!straight.stub.empty()) reach.Include(ReachOf(straight));
+        const detail::BoxesWithin around(*b.page, reach);
+        if (!LineClearOfMarks(l, b, k, mine, others, around) || !LineClearOfMarks(l, b, k, straight, others, around))
             through.insert(k);
     }
     return through;
