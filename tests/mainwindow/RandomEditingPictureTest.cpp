@@ -30,9 +30,7 @@ struct OpenFault {
     const char* what;
     const char* pattern;
 };
-const std::vector<OpenFault> kFaultsNotYetHeld = {
-    {"a line through another link's end mark", "runs through an end mark of"},
-};
+const std::vector<OpenFault> kFaultsNotYetHeld = {};
 
 bool NotYetHeld(const std::string& fault) {
     for (const OpenFault& open : kFaultsNotYetHeld)
