@@ -201,6 +201,8 @@ std::size_t Page::RouteGridStateCount() const { return impl_->routes.gridStatesT
 
 std::size_t Page::RouteMadeCount() const { return impl_->routes.routesMade; }
 
+std::size_t Page::EndRoomsMadeCount() const { return impl_->endRoomsMade; }
+
 bool Page::RouteCrosses(const PageRect& box) const {
     // A stale route is indexed where it lay before the change: made again first where it
     // can reach the box (one that cannot waits for the paint).

@@ -128,6 +128,7 @@ struct PageImpl {
     std::uint64_t reflowEpoch = 0;
     ValueIndex index;
     RouteIndex routes;
+    std::size_t endRoomsMade = 0;  // see Page::EndRoomsMadeCount
 
     // A Fenwick tree over the order's slots counts live shapes, so that an index and a slot
     // convert in logarithmic time although deletions leave holes in the order.
