@@ -474,8 +474,10 @@ void GiveCrowdedMarksRoom(drawing::Page& page, const EndsToCheck& toCheck) {
 }
 
 void SeparateKindsThenGiveRoom(drawing::Page& page, EndsToCheck toCheck) {
-    // Each end moved asks for the points at its things, where a thousand other ends may sit.
+    // Each end moved asks for the points and marks at its things, where a thousand other ends
+    // may sit; the pass moves link ends only.
     const PointsInUseKept pointsKept;
+    const drawing::EndRoomsKept roomsKept;
     // The ends at each point of a thing or state, the shape told by its drawing name. A
     // relation symbol's points are fixed for its pipes and legs.
     std::map<std::pair<std::string, int>, std::vector<EndAtPoint>> atPoint;

@@ -187,22 +187,53 @@ bool ReachesOtherEnd(const std::vector<PagePoint>& room, const PageRect& area, c
     return false;
 }
 
-// The ends of links other than one at the boxes a choice asks about, told apart only by
-// their point and mark: ends alike take the same room, made and weighed once however many
-// links share it (a thousand pipes at one whole), and each box's ends are gathered once
-// however many points of one box the choice weighs.
+// The ends links have at a box, told apart only by their point and mark: ends alike take the
+// same room, made and weighed once however many links share it (a thousand pipes at one
+// whole).
+struct AlikeEnds {
+    int point;
+    Mark mark;
+    int count;  // how many ends are alike
+    std::optional<EndRoom> room;
+};
+
+struct EndsAtBox {
+    std::vector<AlikeEnds> ends;
+    std::map<std::pair<int, Mark>, std::size_t> byKind;  // where in `ends` each kind is
+
+    void Count(int point, const Mark& mark, int change) {
+        const auto [at, fresh] = byKind.emplace(std::pair{point, mark}, ends.size());
+        if (fresh) ends.push_back({point, mark, 0, std::nullopt});
+        ends[at->second].count += change;
+    }
+};
+
+EndsAtBox Gather(const ShapeImpl& box) {
+    EndsAtBox out;
+    for (const ShapeImpl* other : box.incoming) {
+        if (!other->is1D || !other->Alive()) continue;
+        for (const detail::Glue& g : other->glues)
+            if (g.to == &box && g.toPoint >= 1) out.Count(g.toPoint, MarkOf(*other, g.fromPart), 1);
+    }
+    return out;
+}
+
+using KeptEnds = std::map<const ShapeImpl*, EndsAtBox>;
+
+KeptEnds*& Kept() {
+    static KeptEnds* kept = nullptr;
+    return kept;
+}
+
+// The ends of links other than one at the boxes a choice asks about, each box's gathered
+// once however many points of it the choice weighs, or once while EndRoomsKept lives.
 class RoomsOfOthers {
 public:
     explicit RoomsOfOthers(const ShapeImpl& link) : link_(link) {}
 
-    struct AlikeEnds {
-        int point;
-        Mark mark;
-        std::optional<EndRoom> room;
-    };
-    std::vector<AlikeEnds>& At(const ShapeImpl& box) {
-        auto it = kept_.find(&box);
-        if (it == kept_.end()) it = kept_.emplace(&box, Gather(box)).first;
+    const std::vector<AlikeEnds*>& At(const ShapeImpl& box) {
+        auto it = others_.find(&box);
+        if (it == others_.end()) it = others_.emplace(&box, Others(box)).first;
         return it->second;
     }
     static const EndRoom& RoomOf(AlikeEnds& ends, const ShapeImpl& box) {
@@ -214,23 +245,29 @@ public:
     }
 
 private:
-    std::vector<AlikeEnds> Gather(const ShapeImpl& box) const {
-        std::vector<AlikeEnds> out;
-        std::map<std::pair<int, Mark>, std::size_t> seen;
-        for (const ShapeImpl* other : box.incoming) {
-            if (other == &link_ || !other->is1D || !other->Alive()) continue;
-            for (const detail::Glue& g : other->glues) {
-                if (g.to != &box || g.toPoint < 1) continue;
-                const Mark mark = MarkOf(*other, g.fromPart);
-                if (seen.emplace(std::pair{g.toPoint, mark}, out.size()).second)
-                    out.push_back({g.toPoint, mark, std::nullopt});
-            }
+    EndsAtBox& Gathered(const ShapeImpl& box) {
+        KeptEnds& store = Kept() ? *Kept() : own_;
+        auto it = store.find(&box);
+        if (it == store.end()) it = store.emplace(&box, Gather(box)).first;
+        return it->second;
+    }
+    // The ends at the box but the link's own.
+    std::vector<AlikeEnds*> Others(const ShapeImpl& box) {
+        EndsAtBox& all = Gathered(box);
+        std::map<std::pair<int, Mark>, int> own;
+        for (const detail::Glue& g : link_.glues)
+            if (g.to == &box && g.toPoint >= 1) ++own[{g.toPoint, MarkOf(link_, g.fromPart)}];
+        std::vector<AlikeEnds*> out;
+        for (AlikeEnds& ends : all.ends) {
+            const auto mine = own.find({ends.point, ends.mark});
+            if (ends.count > (mine == own.end() ? 0 : mine->second)) out.push_back(&ends);
         }
         return out;
     }
 
     const ShapeImpl& link_;
-    std::map<const ShapeImpl*, std::vector<AlikeEnds>> kept_;
+    KeptEnds own_;
+    std::map<const ShapeImpl*, std::vector<AlikeEnds*>> others_;
 };
 
 // Whether the end's room meets that of another link's end at the boxes near it, this box or
@@ -240,9 +277,9 @@ template <class Meet>
 bool MeetsEndNear(const EndRoom& mine, const std::vector<ShapeImpl*>& boxes, const ShapeImpl& b, int point,
                   RoomsOfOthers& others, Meet meet) {
     for (const ShapeImpl* box : boxes)
-        for (RoomsOfOthers::AlikeEnds& ends : others.At(*box)) {
-            if (box == &b && ends.point == point) continue;
-            if (meet(mine, RoomsOfOthers::RoomOf(ends, *box))) return true;
+        for (AlikeEnds* ends : others.At(*box)) {
+            if (box == &b && ends->point == point) continue;
+            if (meet(mine, RoomsOfOthers::RoomOf(*ends, *box))) return true;
         }
     return false;
 }
@@ -301,6 +338,23 @@ std::set<int> PointsWithoutRoomForEnd(const Shape& link, int end, const Shape& b
         if (!MarkHasRoom(l, part, b, k, mine, others) || !LineClearOfMarks(b, k, mine, others)) crowded.insert(k);
     }
     return crowded;
+}
+
+void detail::GlueOntoChanged(const ShapeImpl& box, const ShapeImpl& link, int part, int point, int change) {
+    KeptEnds* kept = Kept();
+    if (!kept || !link.is1D || point < 1) return;
+    const auto it = kept->find(&box);
+    if (it != kept->end()) it->second.Count(point, MarkOf(link, part), change);
+}
+
+EndRoomsKept::EndRoomsKept() : keeps_(Kept() == nullptr) {
+    if (keeps_) Kept() = new KeptEnds;
+}
+
+EndRoomsKept::~EndRoomsKept() {
+    if (!keeps_) return;
+    delete Kept();
+    Kept() = nullptr;
 }
 
 }  // namespace drawing

@@ -21,4 +21,20 @@ bool EndMarkHasRoom(const Shape& link, int end, const Shape& box, int point);
 // takes a line through a mark as ending in it. The other ends' room is made once for all.
 std::set<int> PointsWithoutRoomForEnd(const Shape& link, int end, const Shape& box, int lastPoint);
 
+// While one lives, the ends other links have at a box, and the room each kind of end takes at
+// each point, are gathered once for all the questions above and kept, following the glues
+// made onto the box and taken off it: a pass that moves the ends of a thousand links at one
+// thing asks at it for each. Boxes must not move or go nor links change their marks
+// meanwhile. Only one keeps ends at a time: one made inside another leaves them to it.
+class EndRoomsKept {
+public:
+    EndRoomsKept();
+    ~EndRoomsKept();
+    EndRoomsKept(const EndRoomsKept&) = delete;
+    EndRoomsKept& operator=(const EndRoomsKept&) = delete;
+
+private:
+    bool keeps_ = false;
+};
+
 }  // namespace drawing

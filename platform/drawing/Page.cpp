@@ -107,6 +107,7 @@ void PageImpl::RemoveShape(ShapeImpl& s) {
         auto& in = g.to->incoming;
         auto it = std::find(in.begin(), in.end(), &s);
         if (it != in.end()) in.erase(it);
+        GlueOntoChanged(*g.to, s, g.fromPart, g.toPoint, -1);
     }
     s.glues.clear();
     // The shapes glued onto it lose those glues silently: no ConnectionsDeleted for the

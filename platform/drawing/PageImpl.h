@@ -208,4 +208,8 @@ void DeleteShape(ShapeImpl& s);
 void RaiseCellChanged(ShapeImpl& s, const std::string& name);
 void RaiseConnections(PageImpl& page, bool added, ShapeImpl& from, const Glue& glue);
 
+// A glue of `link`'s `part` onto point `point` of `box` was made (`change` 1) or taken off
+// (-1): the ends kept while an EndRoomsKept lives follow it (see EndMarkRoom.h).
+void GlueOntoChanged(const ShapeImpl& box, const ShapeImpl& link, int part, int point, int change);
+
 }  // namespace drawing::detail
