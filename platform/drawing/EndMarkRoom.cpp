@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <map>
 #include <optional>
 #include <utility>
@@ -198,7 +199,7 @@ struct AlikeEnds {
 };
 
 struct EndsAtBox {
-    std::vector<AlikeEnds> ends;
+    std::deque<AlikeEnds> ends;  // kept in place as kinds come: a choice holds them by address
     std::map<std::pair<int, Mark>, std::size_t> byKind;  // where in `ends` each kind is
 
     void Count(int point, const Mark& mark, int change) {
