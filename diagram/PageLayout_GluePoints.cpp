@@ -1,6 +1,7 @@
 #include "diagram/PageLayout_GluePoints.h"
 
 #include "diagram/PageLayout_Placement.h"
+#include "diagram/PageLayout_PointsInUse.h"
 #include "diagram/PageLookup.h"
 #include "platform/db/Value.h"
 #include "platform/drawing/Drawing.h"
@@ -78,26 +79,6 @@ bool EndMayUse(int group, const Box& a, const Box& b) {
     case 11: return a.bottom < b.bottom;
     default: return a.right < b.left;
     }
-}
-
-// The points of the shape row `thing` at which links other than `link` (of `type`, when
-// given) start or end. A new link kept off them is told as a link of its own, not as an
-// alternative.
-// With `otherKinds`, only those of links of another type than `type`.
-std::set<int> PointsUsedByOthers(RowId thing, RowId link,
-                                 std::optional<OPMType> type = std::nullopt,
-                                 bool otherKinds = false) {
-    std::set<int> used;
-    if (thing < 1) return used;
-    const StatementChannel::Rows rows =
-        GluePointRows::PointsUsedByOtherLinks(thing, link, type, otherKinds);
-    if (rows.empty()) return used;
-    for (const db::Value& v : rows[0]) {
-        double point = 0;
-        if (!v.isNull() && db::parseNumber(v.toString(), point))
-            used.insert(static_cast<int>(std::lround(point)));
-    }
-    return used;
 }
 
 // The points of `thing` where the mark of the link's `end` (1 its begin, 2 its end) would
@@ -304,12 +285,14 @@ void StoreEndsAt(const drawing::Shape& link, const drawing::Shape& a, const draw
         link.Cells(cellname::kBeginX).GlueTo(a.Cells(originCell));
         link.Cells(cellname::kEndX).GlueTo(b.Cells(endCell));
     }
-    GluePointRows::SetGluePointsAndEnds(
-        pagelookup::RowIdOf(link), originPoint, endPoint,
-        StatementChannel::RealAsWritten(link.Cells(cellname::kBeginX).ResultIU()),
-        StatementChannel::RealAsWritten(link.Cells(cellname::kBeginY).ResultIU()),
-        StatementChannel::RealAsWritten(link.Cells(cellname::kEndX).ResultIU()),
-        StatementChannel::RealAsWritten(link.Cells(cellname::kEndY).ResultIU()));
+    const RowId id = pagelookup::RowIdOf(link);
+    if (GluePointRows::SetGluePointsAndEnds(
+            id, originPoint, endPoint,
+            StatementChannel::RealAsWritten(link.Cells(cellname::kBeginX).ResultIU()),
+            StatementChannel::RealAsWritten(link.Cells(cellname::kBeginY).ResultIU()),
+            StatementChannel::RealAsWritten(link.Cells(cellname::kEndX).ResultIU()),
+            StatementChannel::RealAsWritten(link.Cells(cellname::kEndY).ResultIU())))
+        NoteGluePointsStored(id, originPoint, endPoint);
 }
 
 // The link's ends take the points facing each other, a fan's end keeping its point.
@@ -492,6 +475,10 @@ void GiveCrowdedMarksRoom(drawing::Page& page, const EndsToCheck& toCheck) {
 }
 
 void SeparateKindsThenGiveRoom(drawing::Page& page, EndsToCheck toCheck) {
+    // Each end moved asks for the points and marks at its things, where a thousand other ends
+    // may sit; the pass moves link ends only.
+    const PointsInUseKept pointsKept;
+    const drawing::EndRoomsKept roomsKept;
     // The ends at each point of a thing or state, the shape told by its drawing name. A
     // relation symbol's points are fixed for its pipes and legs.
     std::map<std::pair<std::string, int>, std::vector<EndAtPoint>> atPoint;

@@ -18,6 +18,13 @@ StatementChannel::Rows PointsUsedByOtherLinks(RowId thing, RowId link,
         {thing, link, thing, link});
 }
 
+StatementChannel::Rows LinkEndsAt(RowId thing) {
+    return StatementChannel::QueryRows(
+        "SELECT ID, Type, OriginConnectionsXY, 1 FROM tblConnector WHERE OriginID = ? UNION ALL "
+        "SELECT ID, Type, EndConnectionsXY, 0 FROM tblConnector WHERE EndID = ?",
+        {thing, thing});
+}
+
 bool SetGluePointsAndEnds(RowId link, int originPoint, int endPoint, db::Value beginX,
                           db::Value beginY, db::Value endX, db::Value endY) {
     return StatementChannel::Execute(

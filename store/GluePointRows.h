@@ -14,6 +14,9 @@ namespace GluePointRows {
 // end: of kind `type` when given, or with `otherKinds` of any kind but `type`.
 StatementChannel::Rows PointsUsedByOtherLinks(RowId thing, RowId link,
                                               std::optional<OPMType> type, bool otherKinds);
+// Every end of a link row at the shape row `thing`, one row each: the link's ID, its Type, the
+// point stored for that end, and 1 where it is the link's origin, 0 where its end.
+StatementChannel::Rows LinkEndsAt(RowId thing);
 // Writes the link row's glue points and the page position of its ends, each position a
 // number to bind for a column of reals (StatementChannel::RealAsWritten). False when it failed
 // (reported).

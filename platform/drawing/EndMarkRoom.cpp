@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <map>
+#include <optional>
 #include <span>
-#include <tuple>
+#include <utility>
 
 namespace drawing {
 
@@ -23,12 +25,22 @@ constexpr double kReach = 0.3;
 // end: the router's shortest stub beyond a mark, and the room its tip keeps from an outline.
 constexpr double kLinePastMark = 0.02 + 0.04;
 
-double MarkLength(const ShapeImpl& link, int part) {
-    if (!link.master) return 0;
+// An end's mark: its kind and length; None and 0 for an end without one. All the room an end
+// takes at a point follows from it.
+struct Mark {
+    LineEnd look = LineEnd::None;
+    double length = 0;
+    bool operator<(const Mark& o) const { return look != o.look ? look < o.look : length < o.length; }
+};
+
+Mark MarkOf(const ShapeImpl& link, int part) {
+    if (!link.master) return {};
     const LineEnd look = part == detail::kBegin ? link.master->look.begin : link.master->look.end;
-    if (look == LineEnd::None) return 0;
+    if (look == LineEnd::None) return {};
     const detail::CellValue* size = detail::KeptCell(link, part == detail::kBegin ? "BeginArrowSize" : "EndArrowSize");
-    return EndMarkLength(size ? detail::NumberOr(*size, 0) : 0);
+    const double length = EndMarkLength(size ? detail::NumberOr(*size, 0) : 0);
+    if (length <= 0) return {};
+    return {look, length};
 }
 
 // How far a line leaves its box square before it may turn: the router's usual stub.
@@ -79,8 +91,8 @@ std::vector<PagePoint> Hull(std::vector<PagePoint> p) {
 // Every place the mark of the link's end `part` may take at point `point` of `box`: on a
 // curved outline square to it (the route leaves along the normal for the mark's length),
 // on a straight side turned up to kSlant either way. Empty for an end without a mark.
-std::vector<PagePoint> MarkRoom(const ShapeImpl& link, int part, const ShapeImpl& box, int point) {
-    const double length = MarkLength(link, part);
+std::vector<PagePoint> MarkRoom(const Mark& mark, const ShapeImpl& box, int point) {
+    const double length = mark.length;
     if (length <= 0 || point < 1 || point > box.PointCount()) return {};
     const PagePoint tip = detail::PointPosition(box, point);
     const bool ellipse = box.master && box.master->outline == Outline::Ellipse;
@@ -95,8 +107,7 @@ std::vector<PagePoint> MarkRoom(const ShapeImpl& link, int part, const ShapeImpl
         const double c = std::cos(turn), s = std::sin(turn);
         const PagePoint along{normal.x * c - normal.y * s, normal.x * s + normal.y * c};
         const PagePoint from{tip.x + along.x, tip.y + along.y};
-        for (const PagePoint& p : detail::MarkOutline(part == detail::kBegin ? link.master->look.begin : link.master->look.end,
-                                                      tip, from, length))
+        for (const PagePoint& p : detail::MarkOutline(mark.look, tip, from, length))
             all.push_back(p);
     }
     return Hull(std::move(all));
@@ -105,11 +116,11 @@ std::vector<PagePoint> MarkRoom(const ShapeImpl& link, int part, const ShapeImpl
 // The line's first stretch from point `point` of `box` as the router draws it: past its mark
 // along the normal on a curved outline, then square out of the box (an ellipse's frame) for a
 // stub's length.
-std::vector<PagePoint> StubRoom(const ShapeImpl& link, int part, const ShapeImpl& box, int point) {
+std::vector<PagePoint> StubRoom(const Mark& endMark, const ShapeImpl& box, int point) {
     if (point < 1 || point > box.PointCount()) return {};
     const PagePoint tip = detail::PointPosition(box, point), normal = NormalAt(box, point);
     if (normal.x == 0 && normal.y == 0) return {};
-    const double mark = MarkLength(link, part);
+    const double mark = endMark.length;
     const bool ellipse = box.master && box.master->outline == Outline::Ellipse;
     const double past = ellipse && mark > 0 ? mark + kLeadPastMark : 0;
     const PagePoint lead{tip.x + normal.x * past, tip.y + normal.y * past};
@@ -138,8 +149,8 @@ struct EndRoom {
     std::vector<PagePoint> stub;
 };
 
-EndRoom RoomAt(const ShapeImpl& link, int part, const ShapeImpl& box, int point) {
-    return {MarkRoom(link, part, box, point), StubRoom(link, part, box, point)};
+EndRoom RoomAt(const Mark& mark, const ShapeImpl& box, int point) {
+    return {MarkRoom(mark, box, point), StubRoom(mark, box, point)};
 }
 
 bool MarksOverlap(const EndRoom& a, const EndRoom& b) {
@@ -182,37 +193,100 @@ bool ReachesOtherEnd(const std::vector<PagePoint>& room, const PageRect& area, c
     return false;
 }
 
-// Other links' ends' rooms, each made once however many points of one box a choice weighs:
-// they do not depend on the point weighed.
+// The ends links have at a box, told apart only by their point and mark: ends alike take the
+// same room, made and weighed once however many links share it (a thousand pipes at one
+// whole).
+struct AlikeEnds {
+    int point;
+    Mark mark;
+    int count;  // how many ends are alike
+    std::optional<EndRoom> room;
+};
+
+struct EndsAtBox {
+    std::deque<AlikeEnds> ends;  // kept in place as kinds come: a choice holds them by address
+    std::map<std::pair<int, Mark>, std::size_t> byKind;  // where in `ends` each kind is
+
+    void Count(int point, const Mark& mark, int change) {
+        const auto [at, fresh] = byKind.emplace(std::pair{point, mark}, ends.size());
+        if (fresh) ends.push_back({point, mark, 0, std::nullopt});
+        ends[at->second].count += change;
+    }
+};
+
+EndsAtBox Gather(const ShapeImpl& box) {
+    EndsAtBox out;
+    for (const ShapeImpl* other : box.incoming) {
+        if (!other->is1D || !other->Alive()) continue;
+        for (const detail::Glue& g : other->glues)
+            if (g.to == &box && g.toPoint >= 1) out.Count(g.toPoint, MarkOf(*other, g.fromPart), 1);
+    }
+    return out;
+}
+
+using KeptEnds = std::map<const ShapeImpl*, EndsAtBox>;
+
+KeptEnds*& Kept() {
+    static KeptEnds* kept = nullptr;
+    return kept;
+}
+
+// The ends of links other than one at the boxes a choice asks about, each box's gathered
+// once however many points of it the choice weighs, or once while EndRoomsKept lives.
 class RoomsOfOthers {
 public:
-    const EndRoom& Of(const ShapeImpl& link, int part, const ShapeImpl& box, int point) {
-        const Key key{&link, part, &box, point};
-        auto it = kept_.find(key);
-        if (it == kept_.end()) it = kept_.emplace(key, RoomAt(link, part, box, point)).first;
+    explicit RoomsOfOthers(const ShapeImpl& link) : link_(link) {}
+
+    const std::vector<AlikeEnds*>& At(const ShapeImpl& box) {
+        auto it = others_.find(&box);
+        if (it == others_.end()) it = others_.emplace(&box, Others(box)).first;
         return it->second;
+    }
+    static const EndRoom& RoomOf(AlikeEnds& ends, const ShapeImpl& box) {
+        if (!ends.room) {
+            ends.room = RoomAt(ends.mark, box, ends.point);
+            if (box.page) ++box.page->endRoomsMade;
+        }
+        return *ends.room;
     }
 
 private:
-    using Key = std::tuple<const ShapeImpl*, int, const ShapeImpl*, int>;
-    std::map<Key, EndRoom> kept_;
+    EndsAtBox& Gathered(const ShapeImpl& box) {
+        KeptEnds& store = Kept() ? *Kept() : own_;
+        auto it = store.find(&box);
+        if (it == store.end()) it = store.emplace(&box, Gather(box)).first;
+        return it->second;
+    }
+    // The ends at the box but the link's own.
+    std::vector<AlikeEnds*> Others(const ShapeImpl& box) {
+        EndsAtBox& all = Gathered(box);
+        std::map<std::pair<int, Mark>, int> own;
+        for (const detail::Glue& g : link_.glues)
+            if (g.to == &box && g.toPoint >= 1) ++own[{g.toPoint, MarkOf(link_, g.fromPart)}];
+        std::vector<AlikeEnds*> out;
+        for (AlikeEnds& ends : all.ends) {
+            const auto mine = own.find({ends.point, ends.mark});
+            if (ends.count > (mine == own.end() ? 0 : mine->second)) out.push_back(&ends);
+        }
+        return out;
+    }
+
+    const ShapeImpl& link_;
+    KeptEnds own_;
+    std::map<const ShapeImpl*, std::vector<AlikeEnds*>> others_;
 };
 
 // Whether the end's room meets that of another link's end at the boxes near it, this box or
 // a neighbour, as `meet` tells, found by their boxes (a route drawn before this command may be
 // out of date); one at the same point is the same end drawn again (a fan).
 template <class Meet>
-bool MeetsEndNear(const EndRoom& mine, const std::vector<ShapeImpl*>& boxes, const ShapeImpl& l, const ShapeImpl& b,
-                  int point, RoomsOfOthers& others, Meet meet) {
-    for (const ShapeImpl* box : boxes) {
-        for (const ShapeImpl* other : box->incoming) {
-            if (other == &l || !other->is1D || !other->Alive()) continue;
-            for (const detail::Glue& g : other->glues) {
-                if (g.to != box || g.toPoint < 1 || (box == &b && g.toPoint == point)) continue;
-                if (meet(mine, others.Of(*other, g.fromPart, *box, g.toPoint))) return true;
-            }
+bool MeetsEndNear(const EndRoom& mine, const std::vector<ShapeImpl*>& boxes, const ShapeImpl& b, int point,
+                  RoomsOfOthers& others, Meet meet) {
+    for (const ShapeImpl* box : boxes)
+        for (AlikeEnds* ends : others.At(*box)) {
+            if (box == &b && ends->point == point) continue;
+            if (meet(mine, RoomsOfOthers::RoomOf(*ends, *box))) return true;
         }
-    }
     return false;
 }
 
@@ -232,7 +306,7 @@ bool MarkHasRoom(const ShapeImpl& l, int part, ShapeImpl& b, int point, const En
     const PageRect area = BoundsOf(room);
     if (ReachesOtherEnd(room, area, l, part, b, around)) return false;
     const std::vector<ShapeImpl*> boxes = around.Near(area.Grown(kReach));
-    if (MeetsEndNear(mine, boxes, l, b, point, others, MarksOverlap)) return false;
+    if (MeetsEndNear(mine, boxes, b, point, others, MarksOverlap)) return false;
     for (const ShapeImpl* near : boxes) {
         if (near == &b || GluedTo(l, near)) continue;
         const PageRect name = detail::NameBoxOf(*near);
@@ -247,10 +321,10 @@ bool MarkHasRoom(const ShapeImpl& l, int part, ShapeImpl& b, int point, const En
     return true;
 }
 
-bool LineClearOfMarks(const ShapeImpl& l, ShapeImpl& b, int point, const EndRoom& mine, RoomsOfOthers& others,
+bool LineClearOfMarks(ShapeImpl& b, int point, const EndRoom& mine, RoomsOfOthers& others,
                       const detail::BoxesWithin& around) {
     if (mine.stub.empty()) return true;
-    return !MeetsEndNear(mine, around.Near(ReachOf(mine)), l, b, point, others, LineThroughMark);
+    return !MeetsEndNear(mine, around.Near(ReachOf(mine)), b, point, others, LineThroughMark);
 }
 
 int PartOf(int end) { return end == 1 ? detail::kBegin : detail::kEnd; }
@@ -275,8 +349,8 @@ bool EndMarkHasRoom(const Shape& link, int end, const Shape& box, int point) {
     ShapeImpl& b = detail::LiveOf(box);
     if (!l.is1D || b.is1D || !b.page) return true;
     const int part = PartOf(end);
-    RoomsOfOthers others;
-    const EndRoom mine{MarkRoom(l, part, b, point), {}};
+    RoomsOfOthers others(l);
+    const EndRoom mine{MarkRoom(MarkOf(l, part), b, point), {}};
     if (mine.mark.empty()) return true;
     return MarkHasRoom(l, part, b, point, mine, others, detail::BoxesWithin(*b.page, ReachOf(mine)));
 }
@@ -287,14 +361,15 @@ std::set<int> PointsWithoutRoomForEnd(const Shape& link, int end, const Shape& b
     ShapeImpl& b = detail::LiveOf(box);
     if (!l.is1D || b.is1D || !b.page) return crowded;
     const int part = PartOf(end);
-    RoomsOfOthers others;
+    RoomsOfOthers others(l);
+    const Mark mark = MarkOf(l, part);
     // The boxes around every point weighed, read once for all of them.
     std::vector<EndRoom> rooms;
     rooms.reserve(static_cast<std::size_t>(std::max(lastPoint, 0)));
     PageRect reach;
     bool reaches = false;
     for (int k = 1; k <= lastPoint; ++k) {
-        rooms.push_back(RoomAt(l, part, b, k));
+        rooms.push_back(RoomAt(mark, b, k));
         const PageRect own = ReachOf(rooms.back());
         if (own.Empty()) continue;
         if (reaches) reach.Include(own);
@@ -305,7 +380,7 @@ std::set<int> PointsWithoutRoomForEnd(const Shape& link, int end, const Shape& b
     const detail::BoxesWithin around(*b.page, reach);
     for (int k = 1; k <= lastPoint; ++k) {
         const EndRoom& mine = rooms[static_cast<std::size_t>(k - 1)];
-        if (!MarkHasRoom(l, part, b, k, mine, others, around) || !LineClearOfMarks(l, b, k, mine, others, around))
+        if (!MarkHasRoom(l, part, b, k, mine, others, around) || !LineClearOfMarks(b, k, mine, others, around))
             crowded.insert(k);
     }
     return crowded;
@@ -318,17 +393,35 @@ std::set<int> PointsWithLineThroughMarks(const Shape& link, int end, const Shape
     ShapeImpl& b = detail::LiveOf(box);
     if (!l.is1D || b.is1D || !b.page) return through;
     const int part = PartOf(end);
-    RoomsOfOthers others;
+    RoomsOfOthers others(l);
+    const Mark mark = MarkOf(l, part);
     for (int k : points) {
-        const EndRoom mine = RoomAt(l, part, b, k);
+        const EndRoom mine = RoomAt(mark, b, k);
         const EndRoom straight{mine.mark, StraightRoom(mine.stub, towards)};
         PageRect reach = ReachOf(mine);
         if (!straight.stub.empty()) reach.Include(ReachOf(straight));
         const detail::BoxesWithin around(*b.page, reach);
-        if (!LineClearOfMarks(l, b, k, mine, others, around) || !LineClearOfMarks(l, b, k, straight, others, around))
+        if (!LineClearOfMarks(b, k, mine, others, around) || !LineClearOfMarks(b, k, straight, others, around))
             through.insert(k);
     }
     return through;
+}
+
+void detail::GlueOntoChanged(const ShapeImpl& box, const ShapeImpl& link, int part, int point, int change) {
+    KeptEnds* kept = Kept();
+    if (!kept || !link.is1D || point < 1) return;
+    const auto it = kept->find(&box);
+    if (it != kept->end()) it->second.Count(point, MarkOf(link, part), change);
+}
+
+EndRoomsKept::EndRoomsKept() : keeps_(Kept() == nullptr) {
+    if (keeps_) Kept() = new KeptEnds;
+}
+
+EndRoomsKept::~EndRoomsKept() {
+    if (!keeps_) return;
+    delete Kept();
+    Kept() = nullptr;
 }
 
 }  // namespace drawing

@@ -28,4 +28,20 @@ std::set<int> PointsWithoutRoomForEnd(const Shape& link, int end, const Shape& b
 std::set<int> PointsWithLineThroughMarks(const Shape& link, int end, const Shape& box, const std::vector<int>& points,
                                          PagePoint towards);
 
+// While one lives, the ends other links have at a box, and the room each kind of end takes at
+// each point, are gathered once for all the questions above and kept, following the glues
+// made onto the box and taken off it: a pass that moves the ends of a thousand links at one
+// thing asks at it for each. Boxes must not move or go nor links change their marks
+// meanwhile. Only one keeps ends at a time: one made inside another leaves them to it.
+class EndRoomsKept {
+public:
+    EndRoomsKept();
+    ~EndRoomsKept();
+    EndRoomsKept(const EndRoomsKept&) = delete;
+    EndRoomsKept& operator=(const EndRoomsKept&) = delete;
+
+private:
+    bool keeps_ = false;
+};
+
 }  // namespace drawing

@@ -231,11 +231,13 @@ void GlueCell(ShapeImpl& from, std::string_view fromCell, ShapeImpl& to, std::st
         hadOld = true;
         keepOld = g->to->shared_from_this();
         RemoveOne(g->to->incoming, &from);
+        GlueOntoChanged(*g->to, from, part, g->toPoint, -1);
         *g = Glue{part, &to, toPoint};
     } else {
         from.glues.push_back(Glue{part, &to, toPoint});
     }
     to.incoming.push_back(&from);
+    GlueOntoChanged(to, from, part, toPoint, 1);
     PlaceGlues(from);
     Reflow(from);
     page.Changed();
@@ -266,6 +268,7 @@ void ReleaseEnd(ShapeImpl& link, int part, double x, double y) {
         hadOld = true;
         keepOld = it->to->shared_from_this();
         RemoveOne(it->to->incoming, &link);
+        GlueOntoChanged(*it->to, link, it->fromPart, it->toPoint, -1);
         link.glues.erase(it);
         break;
     }

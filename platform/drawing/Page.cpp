@@ -107,6 +107,7 @@ void PageImpl::RemoveShape(ShapeImpl& s) {
         auto& in = g.to->incoming;
         auto it = std::find(in.begin(), in.end(), &s);
         if (it != in.end()) in.erase(it);
+        GlueOntoChanged(*g.to, s, g.fromPart, g.toPoint, -1);
     }
     s.glues.clear();
     // The shapes glued onto it lose those glues silently: no ConnectionsDeleted for the
@@ -200,6 +201,8 @@ std::size_t Page::RouteGridSearchCount() const { return impl_->routes.gridSearch
 std::size_t Page::RouteGridStateCount() const { return impl_->routes.gridStatesTaken; }
 
 std::size_t Page::RouteMadeCount() const { return impl_->routes.routesMade; }
+
+std::size_t Page::EndRoomsMadeCount() const { return impl_->endRoomsMade; }
 
 bool Page::RouteCrosses(const PageRect& box) const {
     // A stale route is indexed where it lay before the change: made again first where it

@@ -124,6 +124,9 @@ public:
     std::size_t RouteGridStateCount() const;
     // How many times a link's route was made, the first time included.
     std::size_t RouteMadeCount() const;
+    // How many times the room another link's end takes at its point (its mark, its first
+    // stretch of line) was made for a choice of points weighing an end against it.
+    std::size_t EndRoomsMadeCount() const;
     // True when a link's route (as made for the page now) passes through the inside of
     // `box`: where a new shape would lie on a line. Reads only the links near the box, and
     // makes again only the stale routes that can reach it.

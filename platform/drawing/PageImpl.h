@@ -128,6 +128,7 @@ struct PageImpl {
     std::uint64_t reflowEpoch = 0;
     ValueIndex index;
     RouteIndex routes;
+    std::size_t endRoomsMade = 0;  // see Page::EndRoomsMadeCount
 
     // A Fenwick tree over the order's slots counts live shapes, so that an index and a slot
     // convert in logarithmic time although deletions leave holes in the order.
@@ -206,5 +207,9 @@ void DeleteShape(ShapeImpl& s);
 // Events.
 void RaiseCellChanged(ShapeImpl& s, const std::string& name);
 void RaiseConnections(PageImpl& page, bool added, ShapeImpl& from, const Glue& glue);
+
+// A glue of `link`'s `part` onto point `point` of `box` was made (`change` 1) or taken off
+// (-1): the ends kept while an EndRoomsKept lives follow it (see EndMarkRoom.h).
+void GlueOntoChanged(const ShapeImpl& box, const ShapeImpl& link, int part, int point, int change);
 
 }  // namespace drawing::detail

@@ -1,15 +1,21 @@
 // Which connection points a link uses: found on the page, chosen for a new link, and
 // read from or tested against the stored link rows.
 #include "diagram/PageLayout_GluePoints.h"
+#include "diagram/PageLayout_PointsInUse.h"
 
 #include "platform/drawing/Drawing.h"
 #include "store/Globals.h"
+#include "store/GluePointRows.h"
+#include "tests/support/StatementTrace.h"
 #include "tests/support/TempDatabase.h"
 #include "store/OpmMasters.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <set>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 using namespace PageLayout;
@@ -285,4 +291,101 @@ TEST_F(GluePoints, AFanKeepsAPointAnotherKindLeaves) {
         EXPECT_EQ(FindGluedConnectionPoint(2, links[k].line), 8);
         EXPECT_EQ(storedEnd(links[k].id), 8);
     }
+}
+
+namespace {
+
+// What separating the kinds costs where `count` links meet one thing at one point, half of
+// them effects and half instrument links, each from a process of its own in a row below: the
+// rooms of other ends made, and the steps of the statements run. Each leaving end weighs the
+// ends at the thing; weighing each against every other grows with the square of the links.
+struct SeparationCost {
+    double roomsMade;
+    double statementSteps;
+};
+
+SeparationCost SeparateAtOneThing(const drawing::Document& masters, int count, RowId firstRow) {
+    drawing::Document doc;
+    drawing::Page& page = doc.ActivePage();
+    const auto thing = [&](const char* master, double x, double y, RowId id) {
+        drawing::Shape s = page.Drop(masters.Masters(master), x, y);
+        s.SetCells({{"Width", 2}, {"Height", 1}});
+        s.Cells("User.ID").SetResultIU(id);
+        return s;
+    };
+    const drawing::Shape whole = thing("Object", 1.5 * count, 30, firstRow);
+    for (int i = 0; i < count; ++i) {
+        const RowId id = firstRow + 1 + i;
+        const drawing::Shape process = thing("Process", 3.0 * i, 10, id);
+        const OPMType type = i % 2 == 0 ? OPMType::Effect : OPMType::Instrument;
+        drawing::Shape l = page.Drop(masters.Masters(OpmTypes::TypeName(type)), 3.0 * i, 20);
+        l.Cells("BeginX").GlueTo(process.Cells("Connections.X3"));
+        l.Cells("EndX").GlueTo(whole.Cells("Connections.X13"));
+        testsupport::LinkSpec spec = testsupport::linkSpec(id, firstRow, type);
+        spec.originConnectionsXY = 3;
+        spec.endConnectionsXY = 13;
+        l.Cells("User.ID").SetResultIU(static_cast<double>(testsupport::insertLink(spec)));
+    }
+    page.UpdateRoutes();
+    const std::size_t roomsBefore = page.EndRoomsMadeCount();
+    testsupport::StatementTrace trace;
+    SeparateKindsAtPoints(page);
+    trace.stop();
+    return {static_cast<double>(page.EndRoomsMadeCount() - roomsBefore), static_cast<double>(trace.steps())};
+}
+
+}  // namespace
+
+TEST_F(GluePoints, SeparatingManyEndsAtOnePointGrowsWithTheirNumber) {
+    const SeparationCost few = SeparateAtOneThing(masters, 40, 1000);
+    const SeparationCost many = SeparateAtOneThing(masters, 160, 2000);
+    // Four times the links: four times the work, with room for what a page of more links
+    // around the row adds; sixteen times where each end is weighed against every other.
+    EXPECT_LT(many.roomsMade / few.roomsMade, 6) << few.roomsMade << " rooms, then " << many.roomsMade;
+    EXPECT_LT(many.statementSteps / few.statementSteps, 6)
+        << few.statementSteps << " statement steps, then " << many.statementSteps;
+}
+
+// The points kept through a pass answer as the rows do, before and after an end is stored at
+// another point: of every kind, of one kind, of the other kinds, with the asking link's own
+// ends (one of them a link from the thing to itself) left out.
+TEST_F(GluePoints, PointsKeptAnswerAsTheRows) {
+    const auto store = [](RowId origin, RowId end, OPMType type, int originPoint, int endPoint) {
+        testsupport::LinkSpec spec = testsupport::linkSpec(origin, end, type);
+        spec.originConnectionsXY = originPoint;
+        spec.endConnectionsXY = endPoint;
+        return testsupport::insertLink(spec);
+    };
+    const RowId thing = 7;
+    const RowId effect = store(thing, 8, OPMType::Effect, 13, 3);
+    store(9, thing, OPMType::Effect, 3, 13);
+    const RowId instrument = store(10, thing, OPMType::Instrument, 3, 8);
+    const RowId loop = store(thing, thing, OPMType::Invocation, 6, 16);
+    store(11, 12, OPMType::Effect, 13, 13);  // at other things
+    const auto answers = [&] {
+        std::vector<std::set<int>> out;
+        for (const RowId asking : {effect, instrument, loop, RowId{999}})
+            for (const auto& [type, otherKinds] : {std::pair<std::optional<OPMType>, bool>{std::nullopt, false},
+                                                   {OPMType::Effect, false}, {OPMType::Effect, true},
+                                                   {OPMType::Invocation, false}})
+                out.push_back(PointsUsedByOthers(thing, asking, type, otherKinds));
+        return out;
+    };
+    const auto moveEffect = [&] {
+        ASSERT_TRUE(GluePointRows::SetGluePointsAndEnds(effect, 8, 3, 0.0, 0.0, 0.0, 0.0));
+        NoteGluePointsStored(effect, 8, 3);
+    };
+    const std::vector<std::set<int>> fromRows = answers();
+    moveEffect();
+    const std::vector<std::set<int>> fromRowsAfter = answers();
+    ASSERT_TRUE(GluePointRows::SetGluePointsAndEnds(effect, 13, 3, 0.0, 0.0, 0.0, 0.0));
+    {
+        const PointsInUseKept kept;
+        EXPECT_EQ(answers(), fromRows);
+        moveEffect();
+        EXPECT_EQ(answers(), fromRowsAfter);
+    }
+    EXPECT_EQ(fromRows[0], (std::set<int>{13, 8, 6, 16}));
+    EXPECT_EQ(fromRowsAfter[0], (std::set<int>{13, 8, 6, 16}));
+    EXPECT_EQ(fromRowsAfter[1], (std::set<int>{13}));
 }
