@@ -87,6 +87,18 @@ bool OthersLineNear(const drawing::Page& page, const PageLayout::PageBox& slot,
     return false;
 }
 
+// True when a pipe or leg joins `thing` to a structure symbol other than `own`: it is a whole
+// or part of another structure, whose symbol stands between it and that structure's ends.
+bool InOtherStructure(const drawing::Shape& thing, const std::optional<drawing::Shape>& own) {
+    for (const drawing::Connect& c : thing.FromConnects())
+        for (const drawing::Connect& end : c.FromSheet().Connects()) {
+            const drawing::Shape other = end.ToSheet();
+            if (other == thing || (own && other == *own)) continue;
+            if (OpmTypes::IsStructureSymbol(pagelookup::TypeOf(other))) return true;
+        }
+    return false;
+}
+
 }  // namespace
 
 void DiagramWindow::RePositionShapes(const std::string& strOrigin,
@@ -173,7 +185,8 @@ void DiagramWindow::RePositionShapes(const std::string& strOrigin,
                 symbolShape = Take(*this, symbol);
             Release(*this);
             // Centred only where it covers no other shape and leaves a line room beside
-            // it: never onto a thing beside it.
+            // it: never onto a thing beside it. A whole that is an end of another structure
+            // too stays, or that structure's symbol would no longer stand between its ends.
             std::vector<PageLayout::PageBox> symbolBox;
             if (symbolShape) symbolBox.push_back(BoxOf(*symbolShape));
             const double shift = middle - origin->Cells(cellname::kPinX).ResultIU();
@@ -182,7 +195,7 @@ void DiagramWindow::RePositionShapes(const std::string& strOrigin,
             centred.right += shift;
             const PageLayout::PageBox reach =
                 PageLayout::Grown({centred}, PageLayout::kRouteRoom).front();
-            if (above &&
+            if (above && !InOtherStructure(*origin, symbolShape) &&
                 PageLayout::IsFree(
                     reach, TakenNear(originBox,
                                      PageLayout::StoredBoxesOver(session_, reach, originID),

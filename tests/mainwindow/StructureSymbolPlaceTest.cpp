@@ -1,6 +1,7 @@
 // A structure's symbol stands between its whole and its parts and points from the whole: as
 // typed, as imported and as drawn with the toolbar, whichever side of its parts the whole is
 // on, and again when the system is opened.
+#include "tests/support/BankModel.h"
 #include "tests/support/OpenPages.h"
 #include "tests/support/PagePicture.h"
 #include "tests/support/TypingFixture.h"
@@ -76,6 +77,13 @@ std::vector<const char*> AfterTenSentences(const char* sentence) {
             "Withdrawing consumes Withdrawal Request.",
             "Account can be open or closed.",
             sentence};
+}
+
+// The bank's sentences before `sentence`: a whole that is a part too (ATM) gets parts of its
+// own where the page is crowded, and a part gets a new feature far from it (Address).
+std::vector<const char*> BankBefore(const std::string& sentence) {
+    const auto last = std::find(kBankModel.begin(), kBankModel.end(), sentence);
+    return {kBankModel.begin(), last};
 }
 
 class StructureSymbolPlace : public TypingTest, public ::testing::WithParamInterface<Model> {
@@ -233,6 +241,10 @@ INSTANTIATE_TEST_SUITE_P(
               PartsSide::None, "Baking", {"Mixing", "Heating"}},
         Model{"TypedThenLinked", kBank, false, PartsSide::None, "Bank", {"ATM", "Branch"}},
         Model{"ImportedThenLinked", kBank, true, PartsSide::None, "Bank", {"ATM", "Branch"}},
+        Model{"TypedBankBeforeAssets", BankBefore("Bank Card and Cash are Assets."), false,
+              PartsSide::None, "Bank", {"ATM", "Branch"}},
+        Model{"ImportedBankBeforeAssets", BankBefore("Bank Card and Cash are Assets."), true,
+              PartsSide::None, "Bank", {"ATM", "Branch"}},
         Model{"TypedLowOnAFilledPage", AfterTenSentences("Car consists of Engine and Wheel."),
               false, PartsSide::None, "Car", {"Engine", "Wheel"}},
         Model{"ImportedLowOnAFilledPage", AfterTenSentences("Car consists of Engine and Wheel."),
