@@ -50,6 +50,28 @@ protected:
         return l;
     }
 
+    // A shape dropped with its name written in it.
+    Shape Thing(const char* master, const std::string& name, double x, double y) {
+        Shape s = Drop(master, x, y);
+        s.SetText(name);
+        return s;
+    }
+
+    // A link from point `from` of a to point `to` of b.
+    Shape Link(const char* master, const Shape& a, int from, const Shape& b, int to) {
+        Shape l = Drop(master, 1, 1);
+        l.Cells("BeginX").GlueTo(a.Cells("Connections.X" + std::to_string(from)));
+        l.Cells("EndX").GlueTo(b.Cells("Connections.X" + std::to_string(to)));
+        return l;
+    }
+
+    // The link with its end marks at the size the modeller's links have.
+    static Shape Marked(Shape link) {
+        link.Cells("BeginArrowSize").SetResultIU(5);
+        link.Cells("EndArrowSize").SetResultIU(5);
+        return link;
+    }
+
     static double Val(const Shape& s, const char* name) { return s.Cells(name).ResultIU(); }
 
     // Page position of connection point k, as the program computes it.

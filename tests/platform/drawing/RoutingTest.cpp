@@ -23,27 +23,6 @@ using ::testing::SizeIs;
 
 class RoutingTest : public DrawingFixture {
 protected:
-    Shape Thing(const char* master, const std::string& name, double x, double y) {
-        Shape s = Drop(master, x, y);
-        s.SetText(name);
-        return s;
-    }
-
-    // A link from point `from` of a to point `to` of b.
-    Shape Link(const char* master, const Shape& a, int from, const Shape& b, int to) {
-        Shape l = Drop(master, 1, 1);
-        l.Cells("BeginX").GlueTo(a.Cells("Connections.X" + std::to_string(from)));
-        l.Cells("EndX").GlueTo(b.Cells("Connections.X" + std::to_string(to)));
-        return l;
-    }
-
-    // The link with its end marks at the size the modeller's links have.
-    static Shape Marked(Shape link) {
-        link.Cells("BeginArrowSize").SetResultIU(5);
-        link.Cells("EndArrowSize").SetResultIU(5);
-        return link;
-    }
-
     // The connection point of `s` nearest to (x, y).
     static int PointNear(const Shape& s, double x, double y) {
         int best = 0;
