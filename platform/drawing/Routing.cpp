@@ -1484,9 +1484,10 @@ bool EntersFramesOnce(const std::vector<PagePoint>& path, const std::vector<Page
 
 // A path from s (leaving along sDir) to t (arriving along tDir) of four legs at most,
 // entering none of what the link's route keeps clear of but the boxes that hold s or t, and
-// through no other link's end mark where such a path is found; empty when none is found. The lines tried between are those of the ends and of the edges
-// of the boxes the legs meet, cheapest first, so that the search costs the boxes it meets
-// and the cells along its legs, not the rectangle between the ends.
+// through no other link's end mark where such a path is found; empty when none is found.
+// The lines tried between are those of the ends and of the edges of the boxes the legs
+// meet, cheapest first, so that the search costs the boxes it meets and the cells along its
+// legs, not the rectangle between the ends.
 std::vector<PagePoint> FewBendsPath(PageImpl& page, const ShapeImpl& link, const End& b, const End& e, PagePoint s,
                                     PagePoint sDir, PagePoint t, PagePoint tDir, const PageRect& reach) {
     std::optional<std::vector<PagePoint>> throughMarks;
@@ -1874,8 +1875,8 @@ std::vector<PagePoint> NudgedOffMarks(PageImpl& page, const ShapeImpl& link, con
         };
         const PagePoint corner = ShownCorner(page.routes);
         // The route with the leg moved by `shift`, where what it newly draws keeps `keep` from
-        // the boxes and the legs stay clear of marks and lines. A shift that came too near a box is kept in
-        // `tooNear`: nothing else of it depends on how near.
+        // the boxes and the legs stay clear of marks and lines. A shift that came too near a
+        // box is kept in `tooNear`: nothing else of it depends on how near.
         std::vector<double> tooNear;
         const auto movedClear = [&](double shift, double keep) -> std::optional<std::vector<PagePoint>> {
             std::optional<std::vector<PagePoint>> moved =
