@@ -230,10 +230,12 @@ public:
     void AddNonComp(const std::string& strName, const std::string& strStruct, int diagramIndex,
                     int zoomedDiagram);
     // Lays the ends of a parsed structure out in rows within the page's width, below each
-    // other when a row is full; the moves are stored but never taken for embedding.
+    // other when a row is full; the moves are stored but never taken for embedding. A new
+    // whole over parts that stood already (`newWholeOverStandingParts`) may go where its
+    // symbol finds a place between it and them all.
     void RePositionShapes(const std::string& strOrigin,
                           const std::vector<std::string>& EndConnectorArray,
-                          OPMType structureType);
+                          OPMType structureType, bool newWholeOverStandingParts = false);
     // While one lives, the program itself places shapes (a layout, an undone move): the cell
     // events the moves raise store the geometry but never ask about embedding, so that they
     // cannot re-enter the placing through a question's answer.

@@ -103,7 +103,7 @@ bool InOtherStructure(const drawing::Shape& thing, const std::optional<drawing::
 
 void DiagramWindow::RePositionShapes(const std::string& strOrigin,
                               const std::vector<std::string>& EndConnectorArray,
-                              OPMType structureType) {
+                              OPMType structureType, bool newWholeOverStandingParts) {
     const size_t m = EndConnectorArray.size();
     if (m == 0) return;
     PlacingScope placing(*this);
@@ -225,8 +225,20 @@ void DiagramWindow::RePositionShapes(const std::string& strOrigin,
             if (const auto part = Take(*this, EndConnectorArray[i])) ends.push_back(*part);
             Release(*this);
         }
-        std::optional<PageLayout::PagePoint> p = PageLayout::FreePlaceForSymbol(
-            session_, myPage(), box.right - box.left, height, symbolID, ends);
+        // A new whole the walk put among parts that stood apart already may leave the symbol
+        // no place between them all: the whole goes where the symbol has one.
+        std::optional<PageLayout::PagePoint> p;
+        if (newWholeOverStandingParts && ends.size() == m + 1) {
+            if (const auto placed = PageLayout::PlaceNewWholeBesideStandingParts(
+                    session_, myPage(), ends.front(), {ends.begin() + 1, ends.end()}, *symbolShape)) {
+                ends.front().SetCells(
+                    {{cellname::kPinX, placed->whole.X}, {cellname::kPinY, placed->whole.Y}});
+                p = placed->symbol;
+            }
+        }
+        if (!p)
+            p = PageLayout::FreePlaceForSymbol(session_, myPage(), box.right - box.left, height,
+                                               symbolID, ends);
         if (!p) {
             const PageLayout::PagePoint aim{(box.left + box.right) / 2, (box.bottom + box.top) / 2};
             const std::vector<PageLayout::PageBox> stored =

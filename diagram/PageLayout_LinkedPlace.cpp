@@ -128,6 +128,21 @@ bool WayCrossesOthers(const Segment& way, const std::vector<PageBox>& boxes,
     return false;
 }
 
+// True when both right-angled ways from the centre of `from` to the centre of `to` (along,
+// then across, or across, then along) come within `clear` of a box of `boxes` other than
+// `to`'s own, as WayCrossesOthers counts them: a line routed round boxes then has no way
+// there that is no longer than the right-angled one.
+bool TurningWaysCrossOthers(const PageBox& from, const PageBox& to,
+                            const std::vector<PageBox>& boxes, double clear) {
+    const PagePoint a = Centre(from), b = Centre(to);
+    for (const PagePoint corner : {PagePoint{b.X, a.Y}, PagePoint{a.X, b.Y}}) {
+        if (!WayCrossesOthers({a.X, a.Y, corner.X, corner.Y}, boxes, {to}, clear) &&
+            !WayCrossesOthers({corner.X, corner.Y, b.X, b.Y}, boxes, {to}, clear))
+            return false;
+    }
+    return true;
+}
+
 // The page within its edges' room.
 PageBox PageRoom(drawing::Page& page) {
     const drawing::Shape sheet = page.PageSheet();
@@ -276,11 +291,8 @@ double ReachAlong(const PageBox& b, PagePoint axis) {
 }
 
 // Nothing when there are no parts or they leave no stretch between them and the whole.
-std::optional<Between> BetweenWholeAndParts(const std::vector<drawing::Shape>& ends) {
-    std::vector<PageBox> boxes;
-    for (const drawing::Shape& s : ends)
-        if (s.Exists()) boxes.push_back(BoxOf(s));
-    if (ends.size() < 2 || boxes.size() != ends.size()) return std::nullopt;
+std::optional<Between> BetweenWholeAndParts(const std::vector<PageBox>& boxes) {
+    if (boxes.size() < 2) return std::nullopt;
     const PagePoint from = Centre(boxes.front());
     PagePoint parts;
     for (size_t i = 1; i < boxes.size(); ++i) {
@@ -301,25 +313,49 @@ std::optional<Between> BetweenWholeAndParts(const std::vector<drawing::Shape>& e
     return b;
 }
 
-}  // namespace
+// A symbol's ends as its place is looked for: the boxes of those on the page (its whole
+// first), the stretch between the whole and the parts when all are there, and where the
+// symbol aims to stand (below the whole when there is no stretch).
+struct SymbolEndsOnPage {
+    std::vector<PageBox> boxes;
+    std::optional<Between> between;
+    PagePoint aim;
+};
 
-PagePoint SymbolAim(const std::vector<drawing::Shape>& ends) {
-    if (const auto b = BetweenWholeAndParts(ends)) {
-        const double at = (b->from + b->to) / 2;
-        return {b->origin.X + b->axis.X * at, b->origin.Y + b->axis.Y * at};
+SymbolEndsOnPage EndsAt(std::vector<PageBox> boxes, bool wholeThere, bool allThere) {
+    SymbolEndsOnPage ends{std::move(boxes), std::nullopt, {}};
+    if (allThere) ends.between = BetweenWholeAndParts(ends.boxes);
+    if (ends.between) {
+        const double at = (ends.between->from + ends.between->to) / 2;
+        ends.aim = {ends.between->origin.X + ends.between->axis.X * at,
+                    ends.between->origin.Y + ends.between->axis.Y * at};
+    } else if (wholeThere) {
+        ends.aim = {Centre(ends.boxes.front()).X, ends.boxes.front().bottom - kSymbolBelowWhole};
     }
-    if (ends.empty() || !ends.front().Exists()) return {};
-    const PageBox whole = BoxOf(ends.front());
-    return {Centre(whole).X, whole.bottom - kSymbolBelowWhole};
+    return ends;
 }
 
-std::optional<PagePoint> FreePlaceForSymbol(const SystemSession& session, drawing::Page& page,
-                                            double width, double height, RowId id,
-                                            const std::vector<drawing::Shape>& ends) {
-    const PagePoint aim = SymbolAim(ends);
-    std::vector<PageBox> endBoxes;
+SymbolEndsOnPage EndsOnPage(const std::vector<drawing::Shape>& ends) {
+    std::vector<PageBox> boxes;
     for (const drawing::Shape& s : ends)
-        if (s.Exists()) endBoxes.push_back(BoxOf(s));
+        if (s.Exists()) boxes.push_back(BoxOf(s));
+    const bool wholeThere = !ends.empty() && ends.front().Exists();
+    const bool allThere = boxes.size() == ends.size();
+    return EndsAt(std::move(boxes), wholeThere, allThere);
+}
+
+// How a symbol's place is looked for: for its box between the whole and the parts, then for
+// its centre between them, then for any place (`Box` stops after the first). With
+// `TurningWays`, the box between may also be one whose straight ways to its ends meet other
+// boxes where a way that turns once meets none.
+enum class SymbolBetween { Box, BoxThenAny, BoxWithTurningWays };
+
+std::optional<PagePoint> SymbolPlace(const SystemSession& session, drawing::Page& page,
+                                     double width, double height, RowId id,
+                                     const SymbolEndsOnPage& ends, SymbolBetween how,
+                                     const std::vector<PageBox>& stale = {}) {
+    const std::vector<PageBox>& endBoxes = ends.boxes;
+    const PagePoint aim = ends.aim;
     // The page goes on below its sheet, where things are laid out in rows further down when
     // the sheet is full: where the sheet has no room near the ends (or is out of the search's
     // reach, where a long import goes on), the symbol goes below it too rather than hard by
@@ -333,17 +369,25 @@ std::optional<PagePoint> FreePlaceForSymbol(const SystemSession& session, drawin
         if (Grown(area, kReach).Holds(aimed)) areas.push_back(area);
     if (areas.empty()) return std::nullopt;
     const PageBox region = SearchRegion(aim, width, height, endBoxes);
-    const std::vector<PageBox> boxes = StoredBoxesOver(session, region, id);
+    std::vector<PageBox> boxes;
+    for (const PageBox& b : StoredBoxesOver(session, region, id))
+        if (std::none_of(stale.begin(), stale.end(), [&](const PageBox& s) { return SameBox(b, s); }))
+            boxes.push_back(b);
+    // An end tried where its row does not say is in the way there.
+    for (const PageBox& e : endBoxes)
+        if (std::none_of(boxes.begin(), boxes.end(), [&](const PageBox& b) { return SameBox(b, e); }))
+            boxes.push_back(e);
     std::vector<PageBox> others;
     for (const PageBox& b : boxes)
         if (std::none_of(endBoxes.begin(), endBoxes.end(), [&](const PageBox& e) { return SameBox(b, e); }))
             others.push_back(b);
     std::optional<std::vector<Segment>> lines;  // read once a place gets that far
-    const std::optional<Between> between = BetweenWholeAndParts(ends);
+    const std::optional<Between>& between = ends.between;
     // The symbol's box between the whole and the parts first; where they stand close, its
     // centre at least.
     double betweenReach = 0;
     double othersClear = kSymbolRoom, wayClear = kWayClear;
+    bool waysTurn = false;
     PageBox within = areas.front();
     const auto fits = [&](const PagePoint& p) {
         if (between && !between->Holds(p, betweenReach)) return false;
@@ -352,7 +396,9 @@ std::optional<PagePoint> FreePlaceForSymbol(const SystemSession& session, drawin
             !IsFree(Grown(box, othersClear), others))
             return false;
         for (const PageBox& end : endBoxes)
-            if (WayCrossesOthers(WayBetween(box, end), boxes, {end}, wayClear)) return false;
+            if (WayCrossesOthers(WayBetween(box, end), boxes, {end}, wayClear) &&
+                (!waysTurn || TurningWaysCrossOthers(box, end, boxes, wayClear)))
+                return false;
         if (!lines) lines = LinesNear(page, region, Tried(aim, width, height), id);
         return !CrossedByAny(Grown(box, kLineClear), *lines);
     };
@@ -361,12 +407,16 @@ std::optional<PagePoint> FreePlaceForSymbol(const SystemSession& session, drawin
             within = area;
             othersClear = kSymbolRoom;
             wayClear = kWayClear;
+            waysTurn = false;
             if (const auto p = NearestPointWhere(aim, fits)) return p;
             // Where the things about it stand close, with less room to them.
             othersClear = kSymbolClear;
             if (const auto p = NearestPointWhere(aim, fits)) return p;
             wayClear = kLineClear;
             if (const auto p = NearestPointWhere(aim, fits)) return p;
+            waysTurn = how == SymbolBetween::BoxWithTurningWays;
+            if (waysTurn)
+                if (const auto p = NearestPointWhere(aim, fits)) return p;
         }
         return std::nullopt;
     };
@@ -375,7 +425,88 @@ std::optional<PagePoint> FreePlaceForSymbol(const SystemSession& session, drawin
         if (const auto p = nearest()) return p;
         betweenReach = 0;
     }
+    if (how != SymbolBetween::BoxThenAny) return std::nullopt;
     return nearest();
+}
+
+}  // namespace
+
+PagePoint SymbolAim(const std::vector<drawing::Shape>& ends) { return EndsOnPage(ends).aim; }
+
+std::optional<PagePoint> FreePlaceForSymbol(const SystemSession& session, drawing::Page& page,
+                                            double width, double height, RowId id,
+                                            const std::vector<drawing::Shape>& ends) {
+    return SymbolPlace(session, page, width, height, id, EndsOnPage(ends), SymbolBetween::BoxThenAny);
+}
+
+std::optional<WholeAndSymbolPlace> PlaceNewWholeBesideStandingParts(
+    const SystemSession& session, drawing::Page& page, const drawing::Shape& whole,
+    const std::vector<drawing::Shape>& parts, const drawing::Shape& symbol) {
+    if (parts.empty() || !whole.Exists() || !symbol.Exists()) return std::nullopt;
+    std::vector<drawing::Shape> ends{whole};
+    ends.insert(ends.end(), parts.begin(), parts.end());
+    const SymbolEndsOnPage today = EndsOnPage(ends);
+    if (today.boxes.size() != ends.size()) return std::nullopt;
+    const PageBox at = today.boxes.front(), symbolBox = BoxOf(symbol);
+    const double width = symbolBox.right - symbolBox.left, height = symbolBox.top - symbolBox.bottom;
+    const RowId symbolId = pagelookup::RowIdOf(symbol);
+    // Where it stands, the symbol has its place between already.
+    if (SymbolPlace(session, page, width, height, symbolId, today, SymbolBetween::Box))
+        return std::nullopt;
+
+    PageBox group = today.boxes[1];
+    for (size_t i = 2; i < today.boxes.size(); ++i) group = Joined(group, today.boxes[i]);
+    const double halfWidth = (at.right - at.left) / 2, halfHeight = (at.top - at.bottom) / 2;
+    const PagePoint middle = Centre(group);
+    // Each side of the parts' group: how far a box stands beyond it, and where a whole
+    // centred on that side a gap from it stands.
+    struct Side {
+        double (*beyond)(const PageBox& box, const PageBox& group);
+        PagePoint aim;
+    };
+    const Side sides[] = {
+        {[](const PageBox& b, const PageBox& g) { return b.bottom - g.top; },
+         {middle.X, group.top + kStructureGap + halfHeight}},
+        {[](const PageBox& b, const PageBox& g) { return g.left - b.right; },
+         {group.left - kStructureGap - halfWidth, middle.Y}},
+        {[](const PageBox& b, const PageBox& g) { return b.left - g.right; },
+         {group.right + kStructureGap + halfWidth, middle.Y}},
+        {[](const PageBox& b, const PageBox& g) { return g.bottom - b.top; },
+         {middle.X, group.bottom - kStructureGap - halfHeight}}};
+    std::vector<PagePoint> tried;
+    for (const Side& side : sides) {
+        const auto free = [&](const PagePoint& p) {
+            const PageBox box = PageBox::Around(p.X, p.Y, 2 * halfWidth, 2 * halfHeight);
+            return side.beyond(box, group) >= kStructureGap - kHair &&
+                   FreeForMoved(session, page, whole, at, p).has_value();
+        };
+        if (const auto p = NearestPointWhere(side.aim, free)) tried.push_back(*p);
+    }
+    // Where the walk would put a new thing of its size, below the lowest thing when the page
+    // is full.
+    const PagePoint walked =
+        FindFreePosition(session, CellOf(page.PageSheet(), cellname::kPageWidth), 2 * halfWidth,
+                         2 * halfHeight, &page);
+    if (FreeForMoved(session, page, whole, at, walked)) tried.push_back(walked);
+
+    // Of the places where the symbol then has its place between, the nearest to where the
+    // whole stands.
+    std::optional<WholeAndSymbolPlace> best;
+    double bestDistance = std::numeric_limits<double>::max();
+    const PagePoint now = Centre(at);
+    for (const PagePoint& p : tried) {
+        const double distance = std::hypot(p.X - now.X, p.Y - now.Y);
+        if (distance >= bestDistance) continue;
+        std::vector<PageBox> boxes = today.boxes;
+        boxes.front() = PageBox::Around(p.X, p.Y, 2 * halfWidth, 2 * halfHeight);
+        if (const auto s = SymbolPlace(session, page, width, height, symbolId,
+                                       EndsAt(boxes, true, true), SymbolBetween::BoxWithTurningWays,
+                                       {at})) {
+            best = WholeAndSymbolPlace{p, *s};
+            bestDistance = distance;
+        }
+    }
+    return best;
 }
 
 void PlaceRelationSymbol(const SystemSession& session, drawing::Page& page,
@@ -446,3 +577,4 @@ void ClearCarriedSymbols(const SystemSession& session, drawing::Page& page, RowI
 }
 
 }  // namespace PageLayout
+

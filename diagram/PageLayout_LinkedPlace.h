@@ -65,6 +65,20 @@ std::optional<PagePoint> FreePlaceForSymbol(const SystemSession& session, drawin
                                             double width, double height, RowId id,
                                             const std::vector<drawing::Shape>& ends);
 
+// Where the new whole `whole` and its relation symbol `symbol` go when its parts `parts` stood
+// apart already and the symbol finds no place between them and the whole where the whole
+// stands: the whole beyond one side of the parts' group (a gap from it) or where the walk
+// would put it, nearest to where it stands, with the symbol's box between it and every part
+// along their axis, clear of every other shape and line, its ways to its ends meeting no
+// other box straight or turning once; nothing when the symbol has its place already or no
+// such place is found. Nothing is moved.
+struct WholeAndSymbolPlace {
+    PagePoint whole, symbol;
+};
+std::optional<WholeAndSymbolPlace> PlaceNewWholeBesideStandingParts(
+    const SystemSession& session, drawing::Page& page, const drawing::Shape& whole,
+    const std::vector<drawing::Shape>& parts, const drawing::Shape& symbol);
+
 // Moves the just-dropped relation symbol `symbol` (row `id`), before its geometry is stored,
 // to the place FreePlaceForSymbol finds between `whole` and `parts`; failing that, to the
 // nearest place that only covers no other shape. Page events are held back.

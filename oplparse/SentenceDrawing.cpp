@@ -4,6 +4,7 @@
 #include "oplparse/SentenceDrawing.h"
 
 #include "diagram/DiagramWindow.h"
+#include "diagram/ThingNaming.h"
 #include "oplgen/OplText.h"
 #include "oplparse/ParseText.h"
 #include "oplparse/SentenceExecution.h"
@@ -268,6 +269,12 @@ void DropLinks(SystemSession& session, ParsedSentence& parse, const LinkWords& w
     GlueFans(session, origins, originTypes, ends, endTypes, members, kind, alternatives);
 }
 
+// True when no thing of that name and kind is stored yet: the sentence adds it.
+bool IsNew(SystemSession& session, const std::string& name, OPMType type) {
+    return ThingNaming::IsShapeNameFree(session, name,
+                                        ParsedLinks::StoredThingType(session, name, type), "");
+}
+
 // A structure: each whole with each of its parts (their cardinalities on the legs), the
 // parts arranged, and the not-comprehensive mark where the sentence says so.
 void DropStructure(SystemSession& session, ParsedSentence& parse, const LinkWords& words,
@@ -281,6 +288,8 @@ void DropStructure(SystemSession& session, ParsedSentence& parse, const LinkWord
     ParsedNameLists::ClassifyNameListSafe(ends, endTypes, parse.endName);
     for (size_t o = 0; o < origins.size(); ++o) {
         LearnIfObject(origins[o], originTypes[o]);
+        // A new whole over parts that all stood already: asked only while it may still be so.
+        bool partsStood = IsNew(session, origins[o], originTypes[o]);
         for (size_t e = 0; e < ends.size(); ++e) {
             const LinkStoringArmed armed;
             if (e + 1 == ends.size()) batched.reset();
@@ -288,13 +297,14 @@ void DropStructure(SystemSession& session, ParsedSentence& parse, const LinkWord
             ParsedCardinality::ExtractCardinality(cardinality, ends[e]);
             ends[e] = parsetext::Trim(ends[e]);
             LearnIfObject(ends[e], endTypes[e]);
+            partsStood = partsStood && !IsNew(session, ends[e], endTypes[e]);
             DropShapes(session, origins[o], originTypes[o], ends[e], endTypes[e], "", words, kind);
             if (!cardinality.empty())
                 ParsedLinks::SetPartCardinality(session, origins[o], ends[e], kind, cardinality);
         }
         if (ends.size() >= 2) {
             if (DiagramWindow* w = session.CurrentWindow())
-                w->RePositionShapes(origins[o], ends, kind);
+                w->RePositionShapes(origins[o], ends, kind, partsStood);
         }
         if (notComprehensive && sentenceexecution::Going())
             ParsedLinks::MarkNotComprehensive(session, origins[o], kind);

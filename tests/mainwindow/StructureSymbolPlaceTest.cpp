@@ -241,6 +241,8 @@ INSTANTIATE_TEST_SUITE_P(
               PartsSide::None, "Baking", {"Mixing", "Heating"}},
         Model{"TypedThenLinked", kBank, false, PartsSide::None, "Bank", {"ATM", "Branch"}},
         Model{"ImportedThenLinked", kBank, true, PartsSide::None, "Bank", {"ATM", "Branch"}},
+        Model{"TypedBank", kBankModel, false, PartsSide::None, "Bank", {"ATM", "Branch"}},
+        Model{"ImportedBank", kBankModel, true, PartsSide::None, "Bank", {"ATM", "Branch"}},
         Model{"TypedBankBeforeAssets", BankBefore("Bank Card and Cash are Assets."), false,
               PartsSide::None, "Bank", {"ATM", "Branch"}},
         Model{"ImportedBankBeforeAssets", BankBefore("Bank Card and Cash are Assets."), true,
