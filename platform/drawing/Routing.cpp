@@ -2122,7 +2122,10 @@ std::vector<PagePoint> MakeRoute(PageImpl& page, const ShapeImpl& link, End b, E
         if (path.empty()) continue;
         std::vector<PagePoint> route = joined(path);
         const bool widerWindowLeft = grow > 0 && !(grow > 1 && hemmedIn);
-        if (hemmedByMarks && widerWindowLeft) {
+        // A way the rounds and the mending left running through marks waits for a wider
+        // window too, as one the marks hemmed in.
+        const bool leftThroughMarks = !searchedClear && RouteCrossesMarks(page, link, route);
+        if ((hemmedByMarks || leftThroughMarks) && widerWindowLeft) {
             if (!throughMarks) throughMarks = std::move(route);
             continue;
         }
