@@ -231,8 +231,11 @@ void DiagramWindow::RePositionShapes(const std::string& strOrigin,
         if (newWholeOverStandingParts && ends.size() == m + 1) {
             if (const auto placed = PageLayout::PlaceNewWholeBesideStandingParts(
                     session_, myPage(), ends.front(), {ends.begin() + 1, ends.end()}, *symbolShape)) {
-                ends.front().SetCells(
-                    {{cellname::kPinX, placed->whole.X}, {cellname::kPinY, placed->whole.Y}});
+                const PageLayout::PageBox now = BoxOf(ends.front());
+                if (placed->whole.X != (now.left + now.right) / 2 ||
+                    placed->whole.Y != (now.bottom + now.top) / 2)
+                    ends.front().SetCells(
+                        {{cellname::kPinX, placed->whole.X}, {cellname::kPinY, placed->whole.Y}});
                 p = placed->symbol;
             }
         }

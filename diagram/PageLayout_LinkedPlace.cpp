@@ -346,7 +346,7 @@ SymbolEndsOnPage EndsOnPage(const std::vector<drawing::Shape>& ends) {
 
 // How a symbol's place is looked for: for its box between the whole and the parts, then for
 // its centre between them, then for any place (`Box` stops after the first). With
-// `TurningWays`, the box between may also be one whose straight ways to its ends meet other
+// `BoxWithTurningWays`, the box between may also be one whose straight ways to its ends meet other
 // boxes where a way that turns once meets none.
 enum class SymbolBetween { Box, BoxThenAny, BoxWithTurningWays };
 
@@ -473,7 +473,9 @@ std::optional<WholeAndSymbolPlace> PlaceNewWholeBesideStandingParts(
          {group.right + kStructureGap + halfWidth, middle.Y}},
         {[](const PageBox& b, const PageBox& g) { return g.bottom - b.top; },
          {middle.X, group.bottom - kStructureGap - halfHeight}}};
-    std::vector<PagePoint> tried;
+    // Where it stands first, where the symbol may have a place whose ways turn.
+    const PagePoint now = Centre(at);
+    std::vector<PagePoint> tried{now};
     for (const Side& side : sides) {
         const auto free = [&](const PagePoint& p) {
             const PageBox box = PageBox::Around(p.X, p.Y, 2 * halfWidth, 2 * halfHeight);
@@ -493,7 +495,6 @@ std::optional<WholeAndSymbolPlace> PlaceNewWholeBesideStandingParts(
     // whole stands.
     std::optional<WholeAndSymbolPlace> best;
     double bestDistance = std::numeric_limits<double>::max();
-    const PagePoint now = Centre(at);
     for (const PagePoint& p : tried) {
         const double distance = std::hypot(p.X - now.X, p.Y - now.Y);
         if (distance >= bestDistance) continue;
