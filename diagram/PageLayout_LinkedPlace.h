@@ -67,11 +67,11 @@ std::optional<PagePoint> FreePlaceForSymbol(const SystemSession& session, drawin
 
 // Where the new whole `whole` and its relation symbol `symbol` go when its parts `parts` stood
 // apart already and the symbol finds no place between them and the whole where the whole
-// stands: the whole beyond one side of the parts' group (a gap from it) or where the walk
-// would put it, nearest to where it stands, with the symbol's box between it and every part
-// along their axis, clear of every other shape and line, its ways to its ends meeting no
-// other box straight or turning once; nothing when the symbol has its place already or no
-// such place is found. Nothing is moved.
+// stands: the whole where it stands, beyond one side of the parts' group (a gap from it) or
+// where the walk would put it, nearest to where it stands, with the symbol's box between it
+// and every part along their axis, clear of every other shape and line, its ways to its ends
+// meeting no other box straight or turning once; nothing when the symbol has its place
+// already or no such place is found. Nothing is moved.
 struct WholeAndSymbolPlace {
     PagePoint whole, symbol;
 };
