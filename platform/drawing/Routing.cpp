@@ -717,11 +717,21 @@ double LengthBeside(PagePoint a, PagePoint b, PagePoint c, PagePoint d) {
     return t1 - t0;
 }
 
-// Whether the path runs along any of the runs for more than a hair.
+// Whether the path runs along any of the runs for more than a hair. A run beside a segment
+// meets the segment's box grown by kBeside: the others are passed over unmeasured, since a long
+// line's runs near it are those of much of the page.
 bool RunsAlong(const std::vector<PagePoint>& path, const std::vector<Run>& runs) {
-    for (std::size_t i = 1; i < path.size(); ++i)
-        for (const Run& r : runs)
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        PageRect beside{path[i - 1].x, path[i - 1].y, path[i - 1].x, path[i - 1].y};
+        beside.Include(path[i]);
+        beside = beside.Grown(kBeside + 1e-6);
+        for (const Run& r : runs) {
+            if (std::max(r.a.x, r.b.x) < beside.left || std::min(r.a.x, r.b.x) > beside.right ||
+                std::max(r.a.y, r.b.y) < beside.bottom || std::min(r.a.y, r.b.y) > beside.top)
+                continue;
             if (LengthBeside(path[i - 1], path[i], r.a, r.b) > 0.02) return true;
+        }
+    }
     return false;
 }
 
