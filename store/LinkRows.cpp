@@ -54,11 +54,13 @@ std::optional<std::pair<RowId, int>> OldestLinkToNamed(RowId shared, End sharedE
     const std::string sharedColumn = sharedIsOrigin ? "OriginID" : "EndID";
     const std::string otherColumn = sharedIsOrigin ? "EndID" : "OriginID";
     const std::string pointColumn = sharedIsOrigin ? "OriginConnectionsXY" : "EndConnectionsXY";
+    // The state's container by its row: the names are indexed by system, which this
+    // look-up does not name.
     const std::string linked =
         state.empty() ? "s.Name = " + db::SqlText(name)
                       : "s.Name = " + db::SqlText(state) +
-                            " AND s.ParentID IN (SELECT ID FROM tblShape WHERE Name = " +
-                            db::SqlText(name) + ")";
+                            " AND (SELECT p.Name FROM tblShape p WHERE p.ID = s.ParentID) = " +
+                            db::SqlText(name);
     const auto rows = StatementChannel::QueryRows(
         "SELECT c.ID, IFNULL(c." + pointColumn +
         ", 0) FROM tblConnector c JOIN tblShape s "

@@ -69,8 +69,8 @@ std::optional<std::vector<std::string>> NamesOfKindAt(const SystemSession& sessi
         where += " AND ParentID = ?";
         values.emplace_back(place.container);
     } else if (place.outsideAnyThing) {
-        // The rows outside any thing, states read through their own index (whose condition
-        // the statement repeats word for word).
+        // The rows outside any thing, in the words of the conditions of the indexes that hold
+        // them (for states, that of their own index word for word).
         where += " AND ParentID IS " + std::to_string(kNoRow);
         if (OpmTypes::IsState(typeCode)) where += " AND " + AnyStateType();
     }

@@ -13,7 +13,8 @@ std::string SameKindAs(const SystemSession& session, OPMType type, RowId parent)
     if (!OpmTypes::IsState(type)) return system + " AND Type = " + OpmTypes::Sql(type);
     const std::string states =
         system + " AND Type IN " + OpmTypes::SqlList(OpmTypes::IsState);
-    if (parent == kNoRow) return states + " AND ParentID = " + std::to_string(kNoRow);
+    // "IS": the condition of the index of names of a kind, which holds these states.
+    if (parent == kNoRow) return states + " AND ParentID IS " + std::to_string(kNoRow);
     const std::string p = std::to_string(parent);
     // Found through the copies' inner shapes ("+": not among every row of the system).
     return "+" + states + " AND ParentID IN (SELECT ID FROM tblShape WHERE " + system +

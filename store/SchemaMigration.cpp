@@ -34,6 +34,19 @@ const std::string& InsideNewerCovered() {
     return script;
 }
 
+// The names of a kind leave out the states inside objects, and the names in a diagram lead
+// with the system: a copied state's entries landed in the runs of its namesakes in every
+// diagram and system. The index of kinds and names goes: the names of a kind serve its
+// look-ups.
+const std::string& NamesNearTheirDiagram() {
+    static const std::string script =
+        "DROP INDEX IF EXISTS idxShapeName;\n"
+        "DROP INDEX IF EXISTS idxShapeNameOfKind;\n"
+        "DROP INDEX IF EXISTS idxShapeNameInDiagram;\n" +
+        IndexSql();
+    return script;
+}
+
 // In order; step n brings version n - 1 to version n.
 constexpr Step kSteps[] = {
     {IndexSql},          // the indexes, made before versions were kept
@@ -41,6 +54,7 @@ constexpr Step kSteps[] = {
     {NamesByDiagram},    // names by system and diagram; the enlarged copies by name
     {InsideNewerCovered},  // the shapes inside a newer container from the index alone
     {IndexSql},            // the names of a kind in the system from the index alone
+    {NamesNearTheirDiagram},  // no states inside objects among the names of a kind
 };
 
 // The statements that add the columns of version `version` to the tables of an older file.

@@ -14,12 +14,14 @@ std::vector<RowId> NamedUnderParentNamed(const SystemSession& session,
         // Read from the parents of that name down (the "+" keeps the statement off the name,
         // kind and diagram indexes): states of a common name ("new") can be many in a large
         // model, and the diagram's rows are all its things. The names are bound: the look-up
-        // runs for every state a sentence names.
+        // runs for every state a sentence names. (The parents are of the open system: the
+        // index of names leads with the system.)
+        const std::string system = StatementChannel::OpenSystemCondition(session);
         return StatementChannel::ColumnAsIds(StatementChannel::QueryRows(
             "SELECT ID FROM tblShape WHERE +Name = ? AND +" + type + " AND +SD = " +
-                db::SqlText(session.CurrentDiagramId()) + " AND +" +
-                StatementChannel::OpenSystemCondition(session) +
-                " AND ParentID IN (SELECT ID FROM tblShape WHERE Name = ?) ORDER BY ID",
+                db::SqlText(session.CurrentDiagramId()) + " AND +" + system +
+                " AND ParentID IN (SELECT ID FROM tblShape WHERE Name = ? AND " + system +
+                ") ORDER BY ID",
             {childName, parentName}));
     }
     // An empty name is also what a parent row that is gone reads as.

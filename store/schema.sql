@@ -10,20 +10,23 @@ CREATE INDEX IF NOT EXISTS idxConnectorEnd ON tblConnector (EndID);
 -- Zoom Out looks for a link between two given shapes for every link it lifts, and one of
 -- them is the thing, met by more and more links as they are lifted.
 CREATE INDEX IF NOT EXISTS idxConnectorOriginEnd ON tblConnector (OriginID, EndID);
--- The check that a new name is free runs for every thing added; these keep it from reading
--- every name of a kind (names beyond plain ASCII are compared outside the statement).
-CREATE INDEX IF NOT EXISTS idxShapeName ON tblShape (Type, Name COLLATE NOCASE);
+-- The check that a new name is free runs for every thing added, and the names of a kind in
+-- the system that may equal a name are asked when a thing or state is renamed: both read
+-- this index alone, not every name of a kind (names beyond plain ASCII are compared outside
+-- the statement). It holds the things (Object, Boolean Object, Process, Physical Object,
+-- Physical Process) and the shapes outside any thing ("ParentID IS -1", as the look-ups of
+-- states outside a thing say it), not the states inside an object, which are looked for
+-- among their object's inner shapes: a state's name recurs in every diagram showing its
+-- object, and a copied state's entry would land in the run of its namesakes, a page apart
+-- from its diagram's other entries. (The name first, compared ignoring case, so that
+-- look-ups of an exact name never take it for an index of kinds, nor of the system.)
+CREATE INDEX IF NOT EXISTS idxShapeNameOfKind ON tblShape
+    (Name COLLATE NOCASE, Type, Project, ParentID)
+    WHERE Type = 1 OR Type = 2 OR Type = 3 OR Type = 21 OR Type = 22 OR ParentID IS -1;
 CREATE INDEX IF NOT EXISTS idxShapeForeignNameInSystem ON tblShape (Project, Type)
     WHERE Name GLOB '*[^ -~]*';
--- The names of a kind in the system that may equal a name, asked when a thing or state is
--- renamed: read from this index alone. Without it the look-up read rows through the index on
--- kind and name or the one on system and status, of near-equal cost, and SQLite's choice
--- between them turned on the width of a row. (The name first, compared ignoring case, so
--- that look-ups of an exact name never take it for an index of kinds.)
-CREATE INDEX IF NOT EXISTS idxShapeNameOfKind ON tblShape
-    (Name COLLATE NOCASE, Type, Project, ParentID);
 -- A state named inside a thing not stored yet is looked for among the states outside any
--- thing: through the index on kind and name that would read every state of a common name.
+-- thing: not among every state of a common name.
 -- ("IS", not "=": no statement compares ParentID so with a bound value, which would have
 -- SQLite prepare such a statement again for every value to see whether this index fits; the
 -- kinds joined by OR, as a list would cost every insert a table of its own.)
@@ -31,8 +34,10 @@ CREATE INDEX IF NOT EXISTS idxShapeLooseState ON tblShape (Type, Name COLLATE NO
     WHERE ParentID IS -1 AND (Type = 4 OR Type = 5 OR Type = 6 OR Type = 20);
 -- Zoom Out and the copiers find each copied row's copy by its exact name, once per row, in
 -- the one diagram they fill, not among the copies in the system's other diagrams; the copies
--- of a thing in the open system are found by name and system, not in every system.
-CREATE INDEX IF NOT EXISTS idxShapeNameInDiagram ON tblShape (Name, Project, SD);
+-- of a thing in the open system are found by name and system, not in every system. The
+-- system first: a copied row's entry lands among its own system's, not in the runs of its
+-- namesakes in every other system.
+CREATE INDEX IF NOT EXISTS idxShapeNameInDiagram ON tblShape (Project, Name, SD);
 -- A moved or new shape's enclosing box is looked for in a band of pins as wide as the
 -- tallest stored box (the height as the statements write it).
 CREATE INDEX IF NOT EXISTS idxShapeHeight ON tblShape (ABS(IFNULL(Height, 0)));
