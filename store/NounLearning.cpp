@@ -183,11 +183,15 @@ void LearnNoun(std::vector<std::string>& words, int index) {
 }
 
 std::string GetPluralForm(const std::string& name) {
-    // A learned noun comes first: an object may be named like a process ("Serving").
     const auto plural = StatementChannel::QueryValue(
         "SELECT PluralForm FROM tblNoun WHERE SingleForm = ? ORDER BY ID", {name}, "PluralForm");
-    // A row whose plural is empty would print the noun as nothing at all.
-    if (plural && !plural->toString().empty()) return plural->toString();
+    return PluralFormLearnedAs(name, plural ? plural->toString() : std::string());
+}
+
+std::string PluralFormLearnedAs(const std::string& name, const std::string& learned) {
+    // A learned noun comes first: an object may be named like a process ("Serving"). A row
+    // whose plural is empty would print the noun as nothing at all.
+    if (!learned.empty()) return learned;
     std::string processName = name;
     if (ProcessNaming::IsValidProcessName(processName)) return processName;
     return name + "s";

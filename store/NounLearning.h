@@ -22,5 +22,8 @@ void NounFormsOf(const std::string& word, const WordList& words, std::string& si
 // The plural to write for a name: the learned plural, else a process name as the process
 // rule leaves it, else the name and "s".
 std::string GetPluralForm(const std::string& name);
+// The same for a name whose first learned row (lowest ID) gives `learned` as its plural: ""
+// for none, or an empty one.
+std::string PluralFormLearnedAs(const std::string& name, const std::string& learned);
 
 }  // namespace NounLearning
