@@ -65,7 +65,8 @@ bool CanOverlapItself(std::string_view word) {
 // and where that word follows a line break and a word starting with its line feed is known,
 // that word too. Each distinct word of the text keeps the list of the words it ends with, so
 // that a place after a word of the text costs one look; the other places (a period inside a
-// word) ask the table for each ending back to the blank before them.
+// word, and a word after a line break once a word starts with a line feed) ask the table for
+// each ending back to the blank before them.
 class WordMatcher {
 public:
     // The distinct words the name rule searches for are those of `text`, split at blanks
@@ -79,10 +80,9 @@ public:
         places_.reserve(marks);
         // A text has a distinct word for about every eight blanks and periods.
         table_.MakeRoom(ReservedOPLWords().size() + marks / 8);
-        for (const std::string_view reserved : ReservedOPLWords()) {
+        for (const std::string_view reserved : ReservedOPLWords())
             table_.Add(reserved, WordTable::HashOf(reserved));
-            wordOf_.push_back(kReserved);
-        }
+        wordOf_.assign(table_.Size(), kReserved);
         // The places after a word that follows a line break: looked for the long way when
         // a word starts with a line feed, as the word there may begin before the break.
         std::vector<size_t> afterBreaks;
@@ -119,7 +119,7 @@ public:
                 }
                 // Its end is the period just kept as a place.
                 if (period) {
-                    places_.back().node = known;
+                    places_.back().entry = known;
                     if (!afterBlank) afterBreaks.push_back(places_.size() - 1);
                     known = kWalk;  // the blank after the period
                 }
@@ -130,7 +130,7 @@ public:
             }
         }
         if (lineFeedWord)
-            for (const size_t place : afterBreaks) places_[place].node = kWalk;
+            for (const size_t place : afterBreaks) places_[place].entry = kWalk;
         // Each entry's words it ends with, itself included, longest first: its endings
         // asked for from the shortest, then turned.
         chainStart_.reserve(table_.Size() + 1);
@@ -140,7 +140,8 @@ public:
             uint32_t hash = WordTable::kEmptyHash;
             for (size_t at = entry.size(); at-- > 0;) {
                 hash = WordTable::Prepend(hash, entry[at]);
-                const int ending = at == 0 ? static_cast<int>(e) : table_.Find(entry.substr(at), hash);
+                const int ending =
+                    at == 0 ? static_cast<int>(e) : table_.Find(entry.substr(at), hash);
                 if (ending >= 0 && wordOf_[static_cast<size_t>(ending)] >= 0)
                     chain_.push_back(wordOf_[static_cast<size_t>(ending)]);
             }
@@ -165,8 +166,8 @@ public:
         std::vector<int> ending;  // the words ending at one place, shortest first
         for (const Place& place : places_) {
             const size_t end = place.end;
-            if (place.node != kWalk) {
-                const auto entry = static_cast<size_t>(place.node);
+            if (place.entry != kWalk) {
+                const auto entry = static_cast<size_t>(place.entry);
                 for (uint32_t i = chainStart_[entry]; i < chainStart_[entry + 1]; ++i)
                     found(static_cast<size_t>(chain_[i]), end);
                 continue;
@@ -193,7 +194,7 @@ private:
     // bytes, each written and read once, so the fewer bytes the less memory they pass through.
     struct Place {
         uint32_t end;
-        int32_t node;
+        int32_t entry;
     };
     static constexpr int kWalk = -1;
     // The word number of an entry that is a reserved word.
