@@ -454,19 +454,11 @@ namespace {
 // holds more of them than the diagram holds shapes: reading them all would then cost more
 // than the diagram's own rows, and each noun is asked alone.
 const std::unordered_map<std::string, std::string>* LearnedPlurals(ShapeRowCache& cache) {
-    if (cache.learnedRead) return cache.learned ? &*cache.learned : nullptr;
-    cache.learnedRead = true;
-    const size_t most = cache.Count();
-    // Only a text singular is found by the noun's text.
-    const Rows rows = Query(
-        "SELECT SingleForm, PluralForm, typeof(SingleForm) = 'text' FROM tblNoun ORDER BY ID"
-        " LIMIT ?",
-        {db::Value(static_cast<int64_t>(most + 1))});
-    if (RowCount(rows) > most) return nullptr;
-    auto& learned = cache.learned.emplace();
-    for (size_t r = 0; r < RowCount(rows); ++r)
-        if (rows[2][r].toBool()) learned.emplace(Text(rows, 0, r), Text(rows, 1, r));
-    return &learned;
+    if (!cache.learnedRead) {
+        cache.learnedRead = true;
+        cache.learned = NounLearning::LearnedPlurals(cache.Count());
+    }
+    return cache.learned ? &*cache.learned : nullptr;
 }
 }  // namespace
 
