@@ -91,6 +91,10 @@ struct ShapeRowCache {
     std::unordered_map<std::string, Rows> queried;
     // PluralForm's answers by noun.
     std::unordered_map<std::string, std::string> plurals;
+    // The learned plurals by singular, each its first row's (lowest ID), read at the first
+    // plural asked; nullopt until then, and where the nouns are asked one by one.
+    std::optional<std::unordered_map<std::string, std::string>> learned;
+    bool learnedRead = false;
     // Row positions top to bottom and left to right on the page.
     std::vector<size_t> pageOrder;
     // What the sentences read of each row, by row, side by side in one record: they are
@@ -379,6 +383,8 @@ DiagramShapeRows::~DiagramShapeRows() {
     cache.children.clear();
     cache.queried.clear();
     cache.plurals.clear();
+    cache.learned.reset();
+    cache.learnedRead = false;
     cache.shapes.clear();
     cache.names.clear();
     cache.pageOrder.clear();
@@ -443,12 +449,32 @@ Rows QueryOncePerGeneration(const std::string& sql, std::vector<db::Value> value
     return rows;
 }
 
+namespace {
+// The learned plurals, read in one statement rather than one per noun; null when the file
+// holds more of them than the diagram holds shapes: reading them all would then cost more
+// than the diagram's own rows, and each noun is asked alone.
+const std::unordered_map<std::string, std::string>* LearnedPlurals(ShapeRowCache& cache) {
+    if (!cache.learnedRead) {
+        cache.learnedRead = true;
+        cache.learned = NounLearning::LearnedPlurals(cache.Count());
+    }
+    return cache.learned ? &*cache.learned : nullptr;
+}
+}  // namespace
+
 std::string PluralForm(const std::string& noun) {
     ShapeRowCache& cache = Cache();
     if (!cache.active) return NounLearning::GetPluralForm(noun);
     const auto found = cache.plurals.find(noun);
     if (found != cache.plurals.end()) return found->second;
-    return cache.plurals.emplace(noun, NounLearning::GetPluralForm(noun)).first->second;
+    std::string plural;
+    if (const auto* learned = LearnedPlurals(cache)) {
+        const auto row = learned->find(noun);
+        plural = NounLearning::PluralFormLearnedAs(noun, row == learned->end() ? "" : row->second);
+    } else {
+        plural = NounLearning::GetPluralForm(noun);
+    }
+    return cache.plurals.emplace(noun, std::move(plural)).first->second;
 }
 
 std::string ShapeName(RowId id) {

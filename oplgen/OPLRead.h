@@ -106,8 +106,9 @@ inline constexpr const char* kSentenceEnd = ".\r\n\r\n";
 // often its sentences ask the same; outside a generation the query runs each time.
 Rows QueryOncePerGeneration(const std::string& sql, std::vector<db::Value> values);
 
-// The plural of a noun as the store learned or forms it, asked once per noun for one
-// generation (while a DiagramShapeRows lives); outside a generation asked each time.
+// The plural of a noun as the store learned or forms it, worked out once per noun for one
+// generation (while a DiagramShapeRows lives), the learned plurals read together; outside a
+// generation asked each time.
 std::string PluralForm(const std::string& noun);
 
 // ID, Name and Type as stored of the current diagram's shapes under `parent` whose type is

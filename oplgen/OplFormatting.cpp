@@ -1,14 +1,12 @@
 #include "oplgen/OplFormatting.h"
 
 #include "oplgen/OplPhrases.h"
-#include "oplgen/RecentWords.h"
+#include "oplgen/WordTable.h"
 #include "store/LinkVocabulary.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <optional>
-#include <unordered_map>
 #include <unordered_set>
 
 namespace OplFormatting {
@@ -63,28 +61,32 @@ bool CanOverlapItself(std::string_view word) {
 }
 
 // Finds the words of a text where a blank or a period follows them. A name holds no blank,
-// so the words ending at such a place are found by walking back from it through a trie of
-// the words spelt backwards. Where a word of the text itself ends, after a blank, that walk
-// is the one that added the word: the words it meets are kept with the word's node, so that
-// only the other places (a period inside a word, a word after a line break) are walked.
+// so the words ending at such a place are the endings of the text's word that ends there,
+// and where that word follows a line break and a word starting with its line feed is known,
+// that word too. Each distinct word of the text keeps the list of the words it ends with, so
+// that a place after a word of the text costs one look; the other places (a period inside a
+// word, and a word after a line break once a word starts with a line feed) ask the table for
+// each ending back to the blank before them.
 class WordMatcher {
 public:
     // The distinct words the name rule searches for are those of `text`, split at blanks
     // and at CR LF pairs (which the rule reads as blanks), a period ending one dropped,
-    // reserved words left out; numbered in order of first appearance. Each is looked up in
-    // the trie as it is added, so that a word met again costs no more than its walk.
+    // reserved words left out; numbered in order of first appearance.
     explicit WordMatcher(const std::string& text) {
-        nodes_.emplace_back();
-        rootChild_.fill(-1);
         // A place is a blank or a period: room for them all at once, as a long text has
         // many and growing the list step by step copies it again and again.
         size_t marks = 0;
         for (const char c : text) marks += static_cast<size_t>(c == ' ' || c == '.');
         places_.reserve(marks);
         // A text has a distinct word for about every eight blanks and periods.
-        recent_.MakeRoom(marks / 8);
+        table_.MakeRoom(ReservedOPLWords().size() + marks / 8);
         for (const std::string_view reserved : ReservedOPLWords())
-            nodes_[NodeOf(reserved)].word = kReserved;
+            table_.Add(reserved, WordTable::HashOf(reserved));
+        wordOf_.assign(table_.Size(), kReserved);
+        // The places after a word that follows a line break: looked for the long way when
+        // a word starts with a line feed, as the word there may begin before the break.
+        std::vector<size_t> afterBreaks;
+        bool lineFeedWord = false;
         const size_t size = text.size();
         const char* const bytes = text.data();
         size_t pos = 0;
@@ -103,33 +105,49 @@ public:
             std::string_view word(bytes + pos, end - pos);
             const bool afterBlank = pos == 0 || bytes[pos - 1] == ' ';
             pos = end + (end < size && bytes[end] == '\r' ? 2 : 1);
-            int known = kWalk;  // the word's node, where its end needs no walk
+            int known = kWalk;  // the word's entry, where its end needs no walk
             if (!word.empty() && word != ".") {
                 const bool period = word.back() == '.';
                 if (period) word.remove_suffix(1);
-                const size_t node = NodeOf(word);
-                if (afterBlank) known = static_cast<int>(node);
-                // Its end is the period just kept as a place.
-                if (period && known != kWalk) places_.back().node = known;
-                Node& last = nodes_[node];
-                if (last.word == kNoWord) {  // not met before, nor reserved
-                    last.word = static_cast<int>(words_.size());
+                const size_t entries = table_.Size();
+                known = table_.Add(word, WordTable::HashOf(word));
+                if (table_.Size() > entries) {  // not met before, nor reserved
+                    wordOf_.push_back(static_cast<int>(words_.size()));
                     words_.push_back({word, CanOverlapItself(word)});
+                    longest_ = std::max(longest_, word.size());
+                    lineFeedWord = lineFeedWord || word.front() == '\n';
                 }
-                if (period) known = kWalk;  // the blank after the period
+                // Its end is the period just kept as a place.
+                if (period) {
+                    places_.back().entry = known;
+                    if (!afterBlank) afterBreaks.push_back(places_.size() - 1);
+                    known = kWalk;  // the blank after the period
+                }
             }
-            if (end > 0 && end < size && bytes[end] == ' ')
+            if (end > 0 && end < size && bytes[end] == ' ') {
+                if (!afterBlank && known != kWalk) afterBreaks.push_back(places_.size());
                 places_.push_back({static_cast<uint32_t>(end), known});
+            }
         }
-        // Each node's nearest word on its way to the root, itself included, and the one
-        // above it: a parent is made before its children.
-        chain_.assign(nodes_.size(), Chain{});
-        for (size_t n = 1; n < nodes_.size(); ++n) {
-            const Chain& parent = chain_[static_cast<size_t>(nodes_[n].parent)];
-            chain_[n].word = nodes_[n].word;
-            chain_[n].above = parent.nearest;
-            chain_[n].nearest = nodes_[n].word >= 0 ? static_cast<int>(n) : parent.nearest;
+        if (lineFeedWord)
+            for (const size_t place : afterBreaks) places_[place].entry = kWalk;
+        // Each entry's words it ends with, itself included, longest first: its endings
+        // asked for from the shortest, then turned.
+        chainStart_.reserve(table_.Size() + 1);
+        for (size_t e = 0; e < table_.Size(); ++e) {
+            chainStart_.push_back(static_cast<uint32_t>(chain_.size()));
+            const std::string_view entry = table_.Word(e);
+            uint32_t hash = WordTable::kEmptyHash;
+            for (size_t at = entry.size(); at-- > 0;) {
+                hash = WordTable::Prepend(hash, entry[at]);
+                const int ending =
+                    at == 0 ? static_cast<int>(e) : table_.Find(entry.substr(at), hash);
+                if (ending >= 0 && wordOf_[static_cast<size_t>(ending)] >= 0)
+                    chain_.push_back(wordOf_[static_cast<size_t>(ending)]);
+            }
+            std::reverse(chain_.begin() + chainStart_.back(), chain_.end());
         }
+        chainStart_.push_back(static_cast<uint32_t>(chain_.size()));
     }
 
     struct Word {
@@ -148,20 +166,21 @@ public:
         std::vector<int> ending;  // the words ending at one place, shortest first
         for (const Place& place : places_) {
             const size_t end = place.end;
-            if (place.node != kWalk) {
-                // The word and the words it ends with, longest first, as its walk met them.
-                for (int n = chain_[static_cast<size_t>(place.node)].nearest; n > 0;
-                     n = chain_[static_cast<size_t>(n)].above)
-                    found(static_cast<size_t>(chain_[static_cast<size_t>(n)].word), end);
+            if (place.entry != kWalk) {
+                const auto entry = static_cast<size_t>(place.entry);
+                for (uint32_t i = chainStart_[entry]; i < chainStart_[entry + 1]; ++i)
+                    found(static_cast<size_t>(chain_[i]), end);
                 continue;
             }
+            // Every ending back to the blank before it, no longer than the longest word.
             ending.clear();
-            int node = rootChild_[static_cast<unsigned char>(text[end - 1])];
-            for (size_t at = end - 1; node >= 0;) {
-                if (nodes_[static_cast<size_t>(node)].word >= 0)
-                    ending.push_back(nodes_[static_cast<size_t>(node)].word);
-                if (at == 0) break;
-                node = Child(node, static_cast<unsigned char>(text[--at]));
+            uint32_t hash = WordTable::kEmptyHash;
+            for (size_t at = end; at > 0 && end - at < longest_ && text[at - 1] != ' ';) {
+                --at;
+                hash = WordTable::Prepend(hash, text[at]);
+                const int entry = table_.Find(std::string_view(text).substr(at, end - at), hash);
+                if (entry >= 0 && wordOf_[static_cast<size_t>(entry)] >= 0)
+                    ending.push_back(wordOf_[static_cast<size_t>(entry)]);
             }
             for (auto word = ending.rbegin(); word != ending.rend(); ++word)
                 found(static_cast<size_t>(*word), end);
@@ -169,81 +188,28 @@ public:
     }
 
 private:
-    struct Node {
-        int firstChild = -1;
-        int nextSibling = -1;
-        int parent = 0;
-        unsigned char byte = 0;
-        int word = kNoWord;  // its number in words_, or kReserved
-    };
-    // A place a name may end (a blank or a period), and the node of the word of the text
-    // that ends there after a blank; kWalk where the words ending there are walked for. In
+    // A place a name may end (a blank or a period), and the table's entry of the word of the
+    // text that ends there; kWalk where the words ending there are looked for one by one. In
     // eight bytes (a text shown is far shorter than 4 GiB): a long text has a place every few
     // bytes, each written and read once, so the fewer bytes the less memory they pass through.
     struct Place {
         uint32_t end;
-        int32_t node;
+        int32_t entry;
     };
     static constexpr int kWalk = -1;
-
-    // The word of a node that ends none, and of one that ends a reserved word.
-    static constexpr int kNoWord = -1;
+    // The word number of an entry that is a reserved word.
     static constexpr int kReserved = -2;
 
-    int Child(int node, unsigned char c) const {
-        // The root is met at every walk: its children by byte, not by search.
-        if (node == 0) return rootChild_[c];
-        for (int child = nodes_[static_cast<size_t>(node)].firstChild; child >= 0;
-             child = nodes_[static_cast<size_t>(child)].nextSibling)
-            if (nodes_[static_cast<size_t>(child)].byte == c) return child;
-        return -1;
-    }
-
-    // The node that ends `word` spelt backwards, made with the nodes before it where they
-    // are missing.
-    size_t Insert(std::string_view word) {
-        int node = 0;
-        for (auto ch = word.rbegin(); ch != word.rend(); ++ch) {
-            const auto c = static_cast<unsigned char>(*ch);
-            int next = Child(node, c);
-            if (next < 0) {
-                next = static_cast<int>(nodes_.size());
-                Node child;
-                child.byte = c;
-                child.parent = node;
-                child.nextSibling = nodes_[static_cast<size_t>(node)].firstChild;
-                nodes_.push_back(child);
-                nodes_[static_cast<size_t>(node)].firstChild = next;
-                if (node == 0) rootChild_[c] = next;
-            }
-            node = next;
-        }
-        return static_cast<size_t>(node);
-    }
-
-    // The node of `word`: a word met lately is found without walking the trie, as a long
-    // text names its things again and again, and the walk visits many nodes far apart.
-    size_t NodeOf(std::string_view word) {
-        if (const std::optional<int> known = recent_.Find(word)) return static_cast<size_t>(*known);
-        const size_t node = Insert(word);
-        recent_.Keep(word, static_cast<int>(node));
-        return node;
-    }
-
     std::vector<Word> words_;
-    std::vector<Node> nodes_;
-    RecentWords recent_;
-    // By node, what Scan follows from a word's end: the nearest word on the way to the root
-    // (itself included), that word's number, and the nearest word above it; -1 for none.
-    // Together, so that each step of the way is one look.
-    struct Chain {
-        int nearest = -1;
-        int word = kNoWord;
-        int above = -1;
-    };
-    std::vector<Chain> chain_;
+    // The reserved words and the text's words, and by entry its number in words_ or kReserved.
+    WordTable table_;
+    std::vector<int> wordOf_;
+    size_t longest_ = 0;  // the length of the longest word
+    // By entry, the numbers of the words it ends with, longest first: those of entry e are
+    // chain_[chainStart_[e]] up to chain_[chainStart_[e + 1]].
+    std::vector<uint32_t> chainStart_;
+    std::vector<int> chain_;
     std::vector<Place> places_;  // ascending
-    std::array<int, 256> rootChild_{};
 };
 
 // Whether the occurrence of `word` at `start` is one a search of the word from the start of

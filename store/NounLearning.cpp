@@ -183,11 +183,29 @@ void LearnNoun(std::vector<std::string>& words, int index) {
 }
 
 std::string GetPluralForm(const std::string& name) {
-    // A learned noun comes first: an object may be named like a process ("Serving").
     const auto plural = StatementChannel::QueryValue(
         "SELECT PluralForm FROM tblNoun WHERE SingleForm = ? ORDER BY ID", {name}, "PluralForm");
-    // A row whose plural is empty would print the noun as nothing at all.
-    if (plural && !plural->toString().empty()) return plural->toString();
+    return PluralFormLearnedAs(name, plural ? plural->toString() : std::string());
+}
+
+std::optional<std::unordered_map<std::string, std::string>> LearnedPlurals(size_t most) {
+    // Only a text singular is found by a noun's text.
+    const StatementChannel::Rows rows = StatementChannel::QueryRows(
+        "SELECT SingleForm, PluralForm, typeof(SingleForm) = 'text' FROM tblNoun ORDER BY ID"
+        " LIMIT ?",
+        {db::Value(static_cast<int64_t>(most + 1))});
+    const size_t count = rows.empty() ? 0 : rows[0].size();
+    if (count > most) return std::nullopt;
+    std::unordered_map<std::string, std::string> learned;
+    for (size_t r = 0; r < count; ++r)
+        if (rows[2][r].toBool()) learned.emplace(rows[0][r].toString(), rows[1][r].toString());
+    return learned;
+}
+
+std::string PluralFormLearnedAs(const std::string& name, const std::string& learned) {
+    // A learned noun comes first: an object may be named like a process ("Serving"). A row
+    // whose plural is empty would print the noun as nothing at all.
+    if (!learned.empty()) return learned;
     std::string processName = name;
     if (ProcessNaming::IsValidProcessName(processName)) return processName;
     return name + "s";

@@ -1,6 +1,9 @@
 #pragma once
 // Learned nouns (tblNoun) and the plural of names for OPL sentences.
+#include <cstddef>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class WordList;
@@ -22,5 +25,11 @@ void NounFormsOf(const std::string& word, const WordList& words, std::string& si
 // The plural to write for a name: the learned plural, else a process name as the process
 // rule leaves it, else the name and "s".
 std::string GetPluralForm(const std::string& name);
+// The same for a name whose first learned row (lowest ID) gives `learned` as its plural: ""
+// for none, or an empty one.
+std::string PluralFormLearnedAs(const std::string& name, const std::string& learned);
+// The learned plural of each singular, its first row's, read in one statement of at most
+// `most` rows; nullopt when the file learned more than that.
+std::optional<std::unordered_map<std::string, std::string>> LearnedPlurals(size_t most);
 
 }  // namespace NounLearning

@@ -1,12 +1,13 @@
 // The work of generation's reads of links, counted in SQLite's steps (the same on every
-// machine), against one read of the diagram's links, and a link whose row is stored in
-// another diagram still told when an end of it stands here.
+// machine), against one read of the diagram's links; a link whose row is stored in another
+// diagram still told when an end of it stands here; the learned plurals read once.
 #include "tests/oplgen/OplFixture.h"
 #include "tests/support/StatementTrace.h"
 
 #include "platform/db/Connection.h"
 #include "store/StatementChannel.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -63,6 +64,40 @@ TEST_F(GenerationStepsTest, TellsALinkStoredInAnotherDiagramAtAThingHere) {
     const std::string text = Generate();
     EXPECT_NE(text.find("Making consumes Tool and Part."), std::string::npos) << text;
     EXPECT_NE(text.find("Tool affects Part."), std::string::npos) << text;
+}
+
+// Each noun told in the plural asked the learned plurals a statement of its own. A file
+// that learned more nouns than the diagram holds shapes has them asked noun by noun still,
+// and tells the same plurals.
+TEST_F(GenerationStepsTest, ReadsTheLearnedPluralsInOneStatement) {
+    for (const int otherNouns : {0, 20}) {
+        ClearRows();
+        ASSERT_TRUE(gConnection.execute(
+            "INSERT INTO tblNoun (SingleForm, PluralForm) VALUES ('Mouse', 'Mice'), ('Box', ''),"
+            " ('Box', 'Boxen'), ('Mouse', 'Mouses')"));
+        for (int i = 0; i < otherNouns; ++i)
+            ASSERT_TRUE(gConnection.execute("INSERT INTO tblNoun (SingleForm, PluralForm) VALUES"
+                                            " ('Goose " + std::to_string(i) + "', 'Geese')"));
+        const RowId making = Process("Making");
+        LinkOpts many;
+        many.endCard = "m";
+        for (const char* name : {"Mouse", "Box", "Cheese", "Grain", "Packing"})
+            Link(making, Thing(name), OPMType::Effect, "affects", many);
+        testsupport::StatementTrace trace;
+        const std::string text = Generate();
+        trace.stop();
+        const auto& statements = trace.statements();
+        const auto nounReads = std::count_if(statements.begin(), statements.end(),
+                                             [](const std::string& s) {
+                                                 return s.find("tblNoun") != std::string::npos;
+                                             });
+        EXPECT_EQ(nounReads, otherNouns == 0 ? 1 : 1 + 5);
+        // The first learned row of a noun tells its plural, an empty one none.
+        EXPECT_NE(text.find("Making affects many Mice, many Boxs, many Cheeses, many Grains, "
+                            "and many Packing."),
+                  std::string::npos)
+            << otherNouns << " other nouns: " << text;
+    }
 }
 
 }  // namespace

@@ -112,7 +112,12 @@ TEST(OplPhrases, BoldNamesAreWhatAWordByWordSearchFinds) {
     // Lone CR and LF make words that run across a line break.
     const std::vector<std::string> pieces = {"a", "b",  "ab", "aa", "ba", " ",
                                              ".", "\r\n", "is", "\r", "\n"};
-    for (const std::string& text : RandomTexts(pieces, 12345, 300)) {
+    // A word that starts with a line feed also ends where a word after a line break ends,
+    // as do the words that word ends with; a period inside a word ends the words before it.
+    std::vector<std::string> texts = {"x\r\n\nab ab\r\nab.", "b\r\nab \nab a.b ab.a b.",
+                                      "ab\r\nb. \nb\r\n\nb"};
+    for (const std::string& text : RandomTexts(pieces, 12345, 300)) texts.push_back(text);
+    for (const std::string& text : texts) {
         std::vector<std::pair<size_t, size_t>> bold;
         for (const TextRange& r : OplFormatting::BoldNameRanges(text))
             bold.emplace_back(r.start, r.length);
