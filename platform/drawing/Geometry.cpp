@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace drawing {
 
@@ -33,9 +34,14 @@ std::vector<PagePoint> TriangleIn(const PageRect& box, int quarterTurns) {
 
 namespace {
 
-bool SegmentEntersBox(PagePoint a, PagePoint b, const PageRect& r) {
-    if (r.Empty()) return false;
-    // The part of the segment inside the box, clipped one side at a time.
+// A stretch of a segment a + t (b - a), as the fractions t where it begins and ends.
+struct Stretch {
+    double from = 0, to = 0;
+};
+
+// The part of the segment strictly inside `r`, clipped one side at a time.
+std::optional<Stretch> StretchInBox(PagePoint a, PagePoint b, const PageRect& r) {
+    if (r.Empty()) return std::nullopt;
     double t0 = 0, t1 = 1;
     const double dx = b.x - a.x, dy = b.y - a.y;
     const auto clip = [&](double p, double q) {
@@ -45,8 +51,26 @@ bool SegmentEntersBox(PagePoint a, PagePoint b, const PageRect& r) {
         else t1 = std::min(t1, t);
         return t0 < t1;
     };
-    return clip(-dx, a.x - r.left) && clip(dx, r.right - a.x) && clip(-dy, a.y - r.bottom) &&
-           clip(dy, r.top - a.y);
+    if (clip(-dx, a.x - r.left) && clip(dx, r.right - a.x) && clip(-dy, a.y - r.bottom) && clip(dy, r.top - a.y))
+        return Stretch{t0, t1};
+    return std::nullopt;
+}
+
+// The part of the segment inside the ellipse inscribed in `r`.
+std::optional<Stretch> StretchInEllipse(PagePoint a, PagePoint b, const PageRect& r) {
+    if (r.Empty()) return std::nullopt;
+    const PagePoint c = r.Centre();
+    const double rx = r.Width() / 2, ry = r.Height() / 2;
+    // Where |A + tD| = 1 in the ellipse's unit circle.
+    const double ax = (a.x - c.x) / rx, ay = (a.y - c.y) / ry;
+    const double dx = (b.x - a.x) / rx, dy = (b.y - a.y) / ry;
+    const double qa = dx * dx + dy * dy, qb = ax * dx + ay * dy, qc = ax * ax + ay * ay - 1;
+    if (qa <= 0) return std::nullopt;
+    const double disc = qb * qb - qa * qc;
+    if (disc <= 0) return std::nullopt;
+    const double t0 = std::max(0.0, (-qb - std::sqrt(disc)) / qa), t1 = std::min(1.0, (-qb + std::sqrt(disc)) / qa);
+    if (t0 >= t1) return std::nullopt;
+    return Stretch{t0, t1};
 }
 
 bool SegmentEntersEllipse(PagePoint a, PagePoint b, const PageRect& r) {
@@ -62,11 +86,44 @@ bool SegmentEntersEllipse(PagePoint a, PagePoint b, const PageRect& r) {
     return px * px + py * py < 1;
 }
 
+// The total length of the union of the stretches, as a fraction of the segment.
+double UnionOf(std::vector<Stretch> parts) {
+    std::sort(parts.begin(), parts.end(), [](const Stretch& p, const Stretch& q) { return p.from < q.from; });
+    double total = 0, reached = 0;
+    for (const Stretch& p : parts) {
+        const double from = std::max(p.from, reached);
+        if (p.to > from) total += p.to - from;
+        reached = std::max(reached, p.to);
+    }
+    return total;
+}
+
 }  // namespace
 
 bool SegmentEnters(PagePoint a, PagePoint b, const Obstacle& o, double inset) {
     const PageRect shrunk = o.box.Grown(-inset);
-    return o.ellipse ? SegmentEntersEllipse(a, b, shrunk) : SegmentEntersBox(a, b, shrunk);
+    return o.ellipse ? SegmentEntersEllipse(a, b, shrunk) : StretchInBox(a, b, shrunk).has_value();
+}
+
+double LengthNearOutline(PagePoint a, PagePoint b, const Obstacle& o, double near) {
+    const double len = std::hypot(b.x - a.x, b.y - a.y);
+    if (len <= 0 || o.box.Empty()) return 0;
+    std::vector<Stretch> parts;
+    const auto add = [&](const std::optional<Stretch>& part) {
+        if (part) parts.push_back(*part);
+    };
+    if (o.ellipse) {
+        add(StretchInEllipse(a, b, o.box.Grown(near)));
+    } else {
+        // The box grown by `near` with rounded corners: grown across, grown upright, and a
+        // disc about each corner.
+        const PageRect& r = o.box;
+        add(StretchInBox(a, b, {r.left - near, r.bottom, r.right + near, r.top}));
+        add(StretchInBox(a, b, {r.left, r.bottom - near, r.right, r.top + near}));
+        for (const PagePoint& corner : Corners(r))
+            add(StretchInEllipse(a, b, PageRect::Around(corner, 2 * near, 2 * near)));
+    }
+    return UnionOf(std::move(parts)) * len;
 }
 
 std::vector<PagePoint> Corners(const PageRect& r) {

@@ -44,6 +44,9 @@ struct Obstacle {
 // True when the segment a-b passes through the inside of the outline shrunk by `inset`
 // (grazing an edge does not count).
 bool SegmentEnters(PagePoint a, PagePoint b, const Obstacle& o, double inset = 0.02);
+// How long the segment a-b runs within the outline grown by `near` (round a box's corners): for
+// a line that does not enter it, the stretch a reader takes for the outline itself.
+double LengthNearOutline(PagePoint a, PagePoint b, const Obstacle& o, double near);
 
 // True when the two convex polygons overlap by more than a hair.
 bool ConvexOverlap(const std::vector<PagePoint>& a, const std::vector<PagePoint>& b);

@@ -646,6 +646,26 @@ std::optional<Obstacle> FirstBlockAlong(PageImpl& page, PagePoint p, PagePoint q
     return FirstBlockAlong(page, ends, p, q, b, e, blocks, pad);
 }
 
+// A line nearer a box's outline than this, for longer than kAlongOutlineAtMost, reads as that
+// outline: whether it meets the box or enters it cannot be told.
+constexpr double kNearOutline = 0.1;
+constexpr double kAlongOutlineAtMost = 0.25;
+
+// Whether the segment from `p` to `q` runs along the outline of a box that is no end of the
+// route and holds none, looked for in the cells along the segment only.
+bool RunsAlongAnOutline(PageImpl& page, PagePoint p, PagePoint q, const End& b, const End& e) {
+    bool along = false;
+    RouteIndex& index = page.routes;
+    index.boxes.AllAlong(p, q, kNearOutline, index.visitMark, [&](ShapeImpl& s) {
+        if (&s == b.box || &s == e.box || !s.indexed) return true;
+        const PageRect box = BoxOf(s);
+        if ((b.box && box.Holds(EndBox(b))) || (e.box && box.Holds(EndBox(e)))) return true;
+        along = LengthNearOutline(p, q, ObstacleOf(s), kNearOutline) > kAlongOutlineAtMost;
+        return !along;
+    });
+    return along;
+}
+
 // A marked end whose line arrives slanting puts its mark beside its neighbour's. An end with
 // a lead has its mark square by the lead.
 bool SquareEnough(const End& end, PagePoint towards) {
@@ -1930,7 +1950,8 @@ std::vector<PagePoint> MakeRoute(PageImpl& page, const ShapeImpl& link, End b, E
     // A straight line that meets no box but runs along another link's line is drawn so only
     // where no way round it keeps off that line; one through another link's end mark, never.
     std::optional<std::vector<PagePoint>> straightAlong;
-    if (square && onward && !FirstBlockAlong(page, b.lead, e.lead, b, e, entered)) {
+    if (square && onward && !FirstBlockAlong(page, b.lead, e.lead, b, e, entered) &&
+        !RunsAlongAnOutline(page, b.lead, e.lead, b, e)) {
         std::vector<PagePoint> line = Simplified({b.at, b.lead, e.lead, e.at});
         PageRect area{b.at.x, b.at.y, b.at.x, b.at.y};
         area.Include(e.at);

@@ -45,6 +45,16 @@ inline std::vector<std::string> LabelsOverLinesOnOpenPages() {
     return out;
 }
 
+// Every line on the open pages that runs along the outline of a box it does not join, each
+// told with its diagram.
+inline std::vector<std::string> LinesAlongOutlinesOnOpenPages() {
+    std::vector<std::string> out;
+    ForEachOpenPage([&](const DiagramTableRow& d, DiagramWindow& w) {
+        for (const std::string& f : LinesAlongOutlines(w.myPage())) out.push_back("diagram " + d.id + ": " + f);
+    });
+    return out;
+}
+
 // Every line on the open pages that steps out of a box holding one of its ends and back in,
 // or runs off the page, each told with its diagram.
 inline std::vector<std::string> RoutesAstrayOnOpenPages() {

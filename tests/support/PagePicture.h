@@ -185,6 +185,38 @@ inline std::vector<std::string> LinesThroughBoxes(drawing::Page& page, double in
     return crossings;
 }
 
+// Every line of the page (a link, pipe or leg glued at both ends) that runs beside the outline
+// of a box other than its two ends and the shapes that hold them, no farther than `near` from
+// it, for longer than `longest` inches in all, told as "line along box": a reader
+// cannot tell whether it meets the box or enters it. A line through the box is told by
+// LinesThroughBoxes instead.
+inline std::vector<std::string> LinesAlongOutlines(drawing::Page& page, double near = 0.1, double longest = 0.25) {
+    const std::vector<drawing::Shape> boxes = ModelBoxes(page);
+    std::vector<std::string> found;
+    for (const drawing::Shape& line : page.ShapesInOrder()) {
+        if (!line.Is1D() || line.Connects().Count() != 2) continue;
+        std::vector<drawing::Shape> own = WithContainers(page, line.Connects().Item(1).ToSheet());
+        for (const drawing::Shape& s : WithContainers(page, line.Connects().Item(2).ToSheet())) own.push_back(s);
+        const std::vector<drawing::PagePoint> route = line.Route();
+        for (const drawing::Shape& b : boxes) {
+            if (std::find(own.begin(), own.end(), b) != own.end()) continue;
+            const PictureBox box = PictureBoxOf(b);
+            const drawing::Obstacle outline{{box.left, box.bottom, box.right, box.top},
+                                            OpmTypes::IsProcess(pagelookup::TypeOf(b))};
+            bool through = false;
+            double along = 0;
+            for (size_t i = 1; i < route.size(); ++i) {
+                through = through || drawing::SegmentEnters(route[i - 1], route[i], outline);
+                along += drawing::LengthNearOutline(route[i - 1], route[i], outline, near);
+            }
+            if (through || along <= longest) continue;
+            found.push_back(line.MasterName() + " " + LabelOf(own.front()) + "-" +
+                            LabelOf(line.Connects().Item(2).ToSheet()) + " along " + LabelOf(b));
+        }
+    }
+    return found;
+}
+
 // A line of the page (a link, pipe or leg glued at both ends) as a reader follows it.
 struct PictureLine {
     drawing::Shape shape;

@@ -977,3 +977,36 @@ TEST_F(RoutingTest, ALongLinkTakesAnotherWayOfFewBendsRoundAMarkOnItsFirst) {
 
 }  // namespace
 }  // namespace drawing::test
+
+namespace drawing::test {
+namespace {
+
+// How long the route runs no farther than 0.1 in from the outline of `s`: a reader takes such
+// a stretch for that outline.
+double AlongOutlineOf(const std::vector<PagePoint>& route, const Shape& s, bool ellipse) {
+    const Obstacle outline{s.Box(), ellipse};
+    double along = 0;
+    for (std::size_t i = 1; i < route.size(); ++i) along += LengthNearOutline(route[i - 1], route[i], outline, 0.1);
+    return along;
+}
+
+// A straight line between two things one above the other, a hair beside the side of a third
+// thing between them (or on it): it reads as that side, so it goes round the thing at its
+// clearance instead.
+TEST_F(RoutingTest, AStraightLineThatWouldRunAlongABoxGoesRoundIt) {
+    for (const double gap : {0.0, 0.05, 0.09}) {
+        Shape below = Thing("Object", "Book", 1, 1);
+        Shape above = Thing("Object", "Card", 1, 6);
+        // Its left side `gap` right of the line from Book's top to Card's bottom.
+        Shape beside = Thing("Object", "Lamp", 1 + gap + 0.75, 3.5);
+        Shape link = Link("Relation", below, PointNear(below, 1, 1.375), above, PointNear(above, 1, 5.625));
+        const std::vector<PagePoint> route = link.Route();
+        std::string drawn;
+        for (const PagePoint& p : route) drawn += " (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
+        EXPECT_LE(AlongOutlineOf(route, beside, false), 0.25) << "gap " << gap << ":" << drawn;
+        for (Shape s : {link, below, above, beside}) s.Delete();
+    }
+}
+
+}  // namespace
+}  // namespace drawing::test
