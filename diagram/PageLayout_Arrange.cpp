@@ -2,10 +2,12 @@
 
 #include "diagram/PageLookup.h"
 #include "diagram/PageLayout_GluePoints.h"
+#include "diagram/PageLayout_PointsInUse.h"
 #include "diagram/DiagramWindow.h"
 #include "diagram/PageRowUpdates_Geometry.h"
 #include "diagram/StateNameFit.h"
 #include "platform/drawing/Drawing.h"
+#include "platform/drawing/EndMarkRoom.h"
 #include "store/Globals.h"
 #include "store/OpmTypes.h"
 #include "store/ChildRows.h"
@@ -155,7 +157,11 @@ void StoreStatesAsLaidOut(drawing::Page& page, RowId onlyOf) {
         PageRowUpdates::UpdateShapeGeometry(s, "");
         stored.push_back(s);
     }
-    // Faced once every state stands in its place, as after an arrangement.
+    // Faced once every state stands in its place, as after an arrangement. The facing moves
+    // link ends only: the points and marks at a thing are read once, not again for each of
+    // its links (a thing holding a tenth of the model has thousands).
+    const PointsInUseKept pointsKept;
+    const drawing::EndRoomsKept roomsKept;
     for (const drawing::Shape& state : stored)
         if (state.Exists()) FaceLinksOf(state);
 }

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -22,6 +23,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 namespace PageLayout {
@@ -420,7 +422,11 @@ public:
             const Box b = BoxOf(thing);
             near_.push_back({b.left - kMarksMeetWithin, b.right + kMarksMeetWithin,
                              b.bottom - kMarksMeetWithin, b.top + kMarksMeetWithin});
+            widest_ = std::max(widest_, near_.back().right - near_.back().left);
         }
+        // By their left sides: each end asks only of the boxes whose span can reach it, not of
+        // every shape a consolidation set down.
+        std::sort(near_.begin(), near_.end(), [](const Box& x, const Box& y) { return x.left < y.left; });
     }
     void AddMovedLink(RowId link) { movedLinks_.insert(link); }
     bool Includes(RowId link, const drawing::Connect& atOrigin, const drawing::Connect& atEnd) const {
@@ -432,13 +438,16 @@ private:
     bool NearChanged(const drawing::Shape& thing) const {
         if (near_.empty()) return false;
         const Box b = BoxOf(thing);
-        return std::any_of(near_.begin(), near_.end(), [&](const Box& n) {
-            return b.left <= n.right && n.left <= b.right && b.bottom <= n.top && n.bottom <= b.top;
-        });
+        const auto byLeft = [](const Box& n, double left) { return n.left < left; };
+        const auto first = std::lower_bound(near_.begin(), near_.end(), b.left - widest_, byLeft);
+        for (auto n = first; n != near_.end() && n->left <= b.right; ++n)
+            if (b.left <= n->right && b.bottom <= n->top && n->bottom <= b.top) return true;
+        return false;
     }
 
     bool wholePage_ = true;
-    std::vector<Box> near_;
+    std::vector<Box> near_;  // by their left sides
+    double widest_ = 0;
     std::set<RowId> movedLinks_;
 };
 
@@ -474,14 +483,23 @@ void GiveCrowdedMarksRoom(drawing::Page& page, const EndsToCheck& toCheck) {
     }
 }
 
+// A point of a shape, told by the shape's drawing name and the point's number.
+struct PointOfShapeHash {
+    std::size_t operator()(const std::pair<std::string, int>& at) const {
+        return std::hash<std::string>{}(at.first) * 31 + std::hash<int>{}(at.second);
+    }
+};
+
 void SeparateKindsThenGiveRoom(drawing::Page& page, EndsToCheck toCheck) {
     // Each end moved asks for the points and marks at its things, where a thousand other ends
     // may sit; the pass moves link ends only.
     const PointsInUseKept pointsKept;
     const drawing::EndRoomsKept roomsKept;
     // The ends at each point of a thing or state, the shape told by its drawing name. A
-    // relation symbol's points are fixed for its pipes and legs.
-    std::map<std::pair<std::string, int>, std::vector<EndAtPoint>> atPoint;
+    // relation symbol's points are fixed for its pipes and legs. Hashed: the points are
+    // taken in no order, and a tree of every end of a large page costs more per end.
+    std::unordered_map<std::pair<std::string, int>, std::vector<EndAtPoint>, PointOfShapeHash>
+        atPoint;
     for (const drawing::Shape& line : page.ShapesInOrder()) {
         if (!line.Is1D()) continue;
         const RowId id = pagelookup::RowIdOf(line);

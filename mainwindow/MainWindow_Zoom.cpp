@@ -307,12 +307,17 @@ void MainWindow::mnuConsolidate_Click() {
     bool selected = false;  // ... and selected again, re-parented, on the redrawn page
     bool done = false;
     bool writeFailed = false;  // reported already, by the statement channel
+    bool failureSaid = false;  // ... or otherwise said, before the consolidation ended
+    bool undoneWithCommand = false;  // rolled back, if at all, when the command ends
     // The windows are painted after each step, and take no other command meanwhile.
     const ui::LongCommand consolidating;
     // The text is told once, of the diagram the consolidation ends in.
     const OplText::DeferredGeneration toldOnce;
     {
-        ZoomTransaction consolidation;
+        // Undone with the command rather than by a savepoint: under one, every copy of the
+        // zoom out would walk all the consolidation wrote before it.
+        ZoomTransaction consolidation(ZoomTransaction::Undo::WithItsCommand);
+        undoneWithCommand = consolidation.UndoneWithCommand();
         std::vector<int> gathered;  // the rows that go into the new thing
         {
             // The pull towards the centre is only shown, not stored.
@@ -384,13 +389,15 @@ void MainWindow::mnuConsolidate_Click() {
             }
         }
         writeFailed = ZoomTransaction::Failed();
+        failureSaid = Command::FailureSaid();
     }
     if (!done) {
         // Rolled back: the diagrams, the Window menu and the pages are what the database
         // holds (the inner Zoom Out may have listed and drawn its outer diagram already).
-        RebuildFromDatabase();
+        // Undone with the command, they are drawn again from the rows when it has rolled back.
+        if (!undoneWithCommand) RebuildFromDatabase();
         // A failed write has been reported already; a new thing never dropped is no failure.
-        if (stored && !selected && !writeFailed && !Command::FailureSaid())
+        if (stored && !selected && !writeFailed && !failureSaid)
             ui::MsgBox("Consolidation failed\r\nPlease try again", ui::Buttons::OK,
                        ui::Icon::Critical);
     }

@@ -25,6 +25,10 @@ public:
     ZoomTransaction(const ZoomTransaction&) = delete;
     ZoomTransaction& operator=(const ZoomTransaction&) = delete;
 
+    // True when a failure is undone by the running command's rollback, at its end, rather
+    // than at once.
+    bool UndoneWithCommand() const { return withCommand_; }
+
     // True when every write since the start succeeded and the transaction committed.
     [[nodiscard]] bool Commit();
 

@@ -526,24 +526,42 @@ public:
     static std::vector<Action> Actions() {
         return ActionsWhere([](const Action& a) { return std::string(a.name) == "ZoomOut"; });
     }
+
+protected:
+    // Every row the action inserts is inserted in the command's own transaction (depth 1).
+    void expectInsertsUnderNoSavepoint() {
+        if (GetParam().prepare) (this->*GetParam().prepare)();
+        std::vector<int> depths;  // the transaction depth of each row inserted
+        sqlite3_update_hook(
+            gConnection.handle(),
+            [](void* seen, int change, const char*, const char*, sqlite3_int64) {
+                if (change == SQLITE_INSERT)
+                    static_cast<std::vector<int>*>(seen)->push_back(gConnection.transactionDepth());
+            },
+            &depths);
+        (this->*GetParam().act)();
+        sqlite3_update_hook(gConnection.handle(), nullptr, nullptr);
+        EXPECT_TRUE(prompts.finished());
+        if (GetParam().check) (this->*GetParam().check)();
+        ASSERT_FALSE(depths.empty());
+        for (const int depth : depths) EXPECT_EQ(depth, 1);
+    }
 };
 
-TEST_P(ZoomOutOfACrowdedSystem, InsertsItsCopiesUnderNoSavepoint) {
-    if (GetParam().prepare) (this->*GetParam().prepare)();
-    std::vector<int> depths;  // the transaction depth of each row inserted
-    sqlite3_update_hook(
-        gConnection.handle(),
-        [](void* seen, int change, const char*, const char*, sqlite3_int64) {
-            if (change == SQLITE_INSERT)
-                static_cast<std::vector<int>*>(seen)->push_back(gConnection.transactionDepth());
-        },
-        &depths);
-    (this->*GetParam().act)();
-    sqlite3_update_hook(gConnection.handle(), nullptr, nullptr);
-    EXPECT_TRUE(prompts.finished());
-    if (GetParam().check) (this->*GetParam().check)();
-    ASSERT_FALSE(depths.empty());
-    for (const int depth : depths) EXPECT_EQ(depth, 1);
+TEST_P(ZoomOutOfACrowdedSystem, InsertsItsCopiesUnderNoSavepoint) { expectInsertsUnderNoSavepoint(); }
+
+// Consolidate's writes, the new thing, the re-parenting and the zoom out of it, are undone with
+// its command, not by a savepoint: under one, each copy of the zoom out would walk all that
+// was written before it.
+class ConsolidateInACrowdedSystem : public ZoomOutOfACrowdedSystem {
+public:
+    static std::vector<Action> Actions() {
+        return ActionsWhere([](const Action& a) { return std::string(a.name) == "Consolidate"; });
+    }
+};
+
+TEST_P(ConsolidateInACrowdedSystem, InsertsItsCopiesUnderNoSavepoint) {
+    expectInsertsUnderNoSavepoint();
 }
 
 INSTANTIATE_TEST_SUITE_P(Actions, IndexedStatements,
@@ -560,6 +578,9 @@ INSTANTIATE_TEST_SUITE_P(Actions, ManyOtherSystems,
                          [](const auto& info) { return std::string(info.param.name); });
 INSTANTIATE_TEST_SUITE_P(Actions, ZoomOutOfACrowdedSystem,
                          ::testing::ValuesIn(ZoomOutOfACrowdedSystem::Actions()),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Actions, ConsolidateInACrowdedSystem,
+                         ::testing::ValuesIn(ConsolidateInACrowdedSystem::Actions()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
