@@ -14,17 +14,12 @@ using namespace testsupport;
 
 namespace {
 
-struct Model {
-    const char* name;
-    std::vector<const char*> sentences;
-    bool imported;
-};
+using Model = WrittenModel;
 
 class LinesClearOfOutlines : public TypingTest, public ::testing::WithParamInterface<Model> {};
 
 TEST_P(LinesClearOfOutlines, NoLineRunsAlongABoxItDoesNotJoin) {
-    if (GetParam().imported) importFile(GetParam().sentences);
-    else for (const char* s : GetParam().sentences) type(s);
+    writeDown(GetParam());
     ASSERT_TRUE(prompts.finished());
     EXPECT_EQ(LinesAlongOutlines(page()), std::vector<std::string>{}) << allText();
 }

@@ -13,11 +13,7 @@ using namespace testsupport;
 
 namespace {
 
-struct Model {
-    const char* name;
-    std::vector<const char*> sentences;
-    bool imported;
-};
+using Model = WrittenModel;
 
 // A loan at a library, as a new modeller writes it down.
 const std::vector<const char*> kLibrary = {
@@ -34,8 +30,7 @@ const std::vector<const char*> kLibrary = {
 class LinksClearOfBoxes : public TypingTest, public ::testing::WithParamInterface<Model> {};
 
 TEST_P(LinksClearOfBoxes, NoLineRunsThroughABoxButItsEnds) {
-    if (GetParam().imported) importFile(GetParam().sentences, "library.txt");
-    else for (const char* s : GetParam().sentences) type(s);
+    writeDown(GetParam(), "library.txt");
     ASSERT_TRUE(prompts.finished());
     EXPECT_EQ(LinesThroughBoxes(page()), std::vector<std::string>{}) << allText();
     EXPECT_EQ(OverlappingBoxes(page()), std::vector<std::string>{});

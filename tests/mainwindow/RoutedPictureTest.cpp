@@ -16,17 +16,12 @@ using namespace testsupport;
 
 namespace {
 
-struct Model {
-    const char* name;
-    std::vector<const char*> sentences;
-    bool imported;
-};
+using Model = WrittenModel;
 
 class RoutedPicture : public TypingTest, public ::testing::WithParamInterface<Model> {
 protected:
     void writeDown() {
-        if (GetParam().imported) importFile(GetParam().sentences);
-        else for (const char* s : GetParam().sentences) type(s);
+        TypingTest::writeDown(GetParam());
         ASSERT_TRUE(prompts.finished());
     }
 };

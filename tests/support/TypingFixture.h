@@ -27,6 +27,13 @@
 
 namespace testsupport {
 
+// A model as a new modeller writes it down: typed sentence by sentence, or imported as a file.
+struct WrittenModel {
+    const char* name;
+    std::vector<const char*> sentences;
+    bool imported;
+};
+
 class TypingTest : public MainWindowTest {
 protected:
     PromptScript prompts;
@@ -72,6 +79,11 @@ protected:
         file.close();
         prompts.expectOpenFile(path);
         main->Item("mnuImportFromFile")->trigger();
+    }
+
+    void writeDown(const WrittenModel& model, const std::string& fileName = "model.txt") {
+        if (model.imported) importFile(model.sentences, fileName);
+        else for (const char* s : model.sentences) type(s);
     }
 
     // The current diagram's window (the first one before any other was opened).
