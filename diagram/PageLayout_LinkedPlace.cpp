@@ -346,8 +346,8 @@ SymbolEndsOnPage EndsOnPage(const std::vector<drawing::Shape>& ends) {
 
 // How a symbol's place is looked for: for its box between the whole and the parts, then for
 // its centre between them, then for any place (`Box` stops after the first). With
-// `BoxWithTurningWays`, the box between may also be one whose straight ways to its ends meet other
-// boxes where a way that turns once meets none.
+// `BoxWithTurningWays`, the box between may also be one whose straight ways to its ends meet
+// other boxes where a way that turns once meets none.
 enum class SymbolBetween { Box, BoxThenAny, BoxWithTurningWays };
 
 std::optional<PagePoint> SymbolPlace(const SystemSession& session, drawing::Page& page,
@@ -578,4 +578,3 @@ void ClearCarriedSymbols(const SystemSession& session, drawing::Page& page, RowI
 }
 
 }  // namespace PageLayout
-
